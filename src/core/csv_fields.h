@@ -1,0 +1,38 @@
+#pragma once
+// Access to the fields of comma-separated record lines. Fields are counted from 0 and taken
+// exactly as they stand between the commas; there is no quoting, so a field never holds a
+// comma (writers store commas inside values as ";").
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Field n of the line; "" when the line has no field n. CR and LF are removed from the
+// caller's line first.
+QString get_csv_field(QString& line, int n);
+// The same for a line the caller does not need shortened.
+QString csv_field(const QString& line, int n);
+
+// Field n without one leading and one trailing double quote. The line is split as given;
+// CR and LF are removed from the caller's line afterwards. With expected > 0 and a last
+// field number other than expected, the result is "0".
+QString get_csv_field_unquoted(QString& line, int n, int expected = 0);
+
+// The field distance places before the last one (0 = last); only fields 0 to 50 are seen.
+QString get_csv_field_from_end(QString& line, int distance);
+
+// The line with field n replaced; nullopt when the line has no field n.
+std::optional<QString> replace_csv_field(const QString& line, const QString& value, int n);
+// Replaces field n in place; the line stays as it was when it has no field n.
+bool set_csv_field(QString& line, const QString& value, int n);
+
+// How many positions of text hold c (a one-character text).
+int count_char(const QString& text, const QString& c);
+
+// value when the list holds it (exact compare), else the list's entry at default_index;
+// "" for an empty list, nullopt for a default index outside a non-empty list.
+std::optional<QString> pick_list_value(const QString& value, int default_index,
+                                       const QStringList& list);
+
+// A value made fit for a comma-separated field: "," becomes ";", CR, LF and TAB go.
+QString to_field_text(const QString& value);

@@ -1,0 +1,79 @@
+#include "core/file_dialog.h"
+
+#include <QFileInfo>
+
+#include "core/program.h"
+#include "platform/prompter.h"
+
+namespace {
+
+using Filters = QList<QPair<QString, QString>>;
+
+// Parses "Desc|*.ext|Desc|*.ext" into pairs.
+Filters parse_filter(const QString& text) {
+    Filters out;
+    const QStringList parts = text.split(u'|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) out.append({parts[i], parts[i + 1]});
+    return out;
+}
+
+// The filter text of a format code for a mode, or nullopt for a code that sets none.
+std::optional<QString> filter_for(int mode, int code) {
+    const bool save = mode == kDialogSave;
+    switch (code) {
+        case kFormatSystemText: return QStringLiteral("QX Data Files|*.qxf|All Files|*.*");
+        case kFormatHtml: return QStringLiteral("HTML Files|*.html|All Files|*.*");
+        case kFormatProfile: return QStringLiteral("ZormXT Profile Files|*.pfl");
+        case kFormatMemory:
+            return QStringLiteral("Zorm396/330 Files|*.mem|Zorm996/15 Files|*.m96|All Files|*.*");
+        case kFormatCsvExport: return QStringLiteral("Comma Separated Files (*.csv)|*.csv");
+        case kFormatHpd:
+            return save ? QStringLiteral("HPD Files|*.hpd|HPD Files (HP1 format)|*.hpd|"
+                                         "HPD Files (V1_0)|*.hpd")
+                        : QStringLiteral("HPD Files|*.hpd");
+        case kFormatUnitIds: return QStringLiteral("HP1 UID Files|*.hpu");
+        case kFormatListIndex: return QStringLiteral("Zorm536 Config Files|*.cfg");
+        case kFormatStartupList:
+            if (save) return QString();
+            return QStringLiteral("HPD Files|*.hpd|Zorm536 Profile Files|*.pfl");
+        case kFormatSentinelExport:
+            return save ? QStringLiteral("HPE Sentinel Files|*.hpe")
+                        : QStringLiteral("HPE Sentinel |*.hpe");
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+QString show_file_dialog(int mode, int format_code, int use_start_folder,
+                         const QString& start_folder, const QString& title) {
+    Program& p = program();
+    FileDialogRequest r;
+    r.mode = mode == kDialogSave ? FileDialogRequest::Mode::Save : FileDialogRequest::Mode::Open;
+    r.title = title;
+
+    if (const auto filter = filter_for(mode, format_code)) {
+        // Code 19 in save mode sets nothing: the dialog keeps the filter it had.
+        if (!filter->isEmpty()) p.dialog_filters = parse_filter(*filter);
+        if (format_code == kFormatHtml) {
+            r.title = QStringLiteral("QuickKey Overview:");
+            r.default_extension = QStringLiteral("HTML");
+        }
+    } else {
+        msg_box(QString::number(format_code));
+    }
+    r.filters = p.dialog_filters;
+
+    if (use_start_folder == -1) {
+        r.start_folder = start_folder;
+    } else if (p.options.value(1) == QStringLiteral("1")) {
+        r.start_folder = p.options.value(2);
+    }
+    r.filter_index = 1;
+
+    QString path = prompter().file_dialog(r);
+    if (path.isEmpty()) return QString();
+    if (!r.default_extension.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += u'.' + r.default_extension;
+    return path;
+}

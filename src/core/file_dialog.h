@@ -1,0 +1,26 @@
+#pragma once
+// The one open/save file dialog of the program. Callers name the direction and the kind of
+// file by a format code; the dialog offers that kind's filter.
+
+#include <QString>
+
+enum FileDialogMode { kDialogOpen = 1, kDialogSave = 2 };
+
+enum FileFormatCode {
+    kFormatSystemText = 0,
+    kFormatHtml = 4,
+    kFormatProfile = 5,
+    kFormatMemory = 7,
+    kFormatCsvExport = 11,
+    kFormatHpd = 14,
+    kFormatUnitIds = 16,
+    kFormatListIndex = 18,
+    kFormatStartupList = 19,
+    kFormatSentinelExport = 21,
+};
+
+// use_start_folder -1: start in start_folder; otherwise in the folder of options 1 and 2 when
+// the user keeps the data in a folder of their own. A title of "" keeps the default title.
+// Returns the chosen path, or "" on Cancel.
+QString show_file_dialog(int mode, int format_code, int use_start_folder,
+                         const QString& start_folder, const QString& title);

@@ -1,0 +1,32 @@
+#pragma once
+// Paths, files and folders. Paths use "/" inside the program; "\" is accepted where a path
+// may come from an older file.
+
+#include <QString>
+
+// The text after the last separator; "" when there is none or it ends the path.
+QString get_file_name(const QString& path);
+// True only for an existing file (not a folder).
+bool file_exists(const QString& path);
+// Removes the folder with everything in it. Refuses an empty, relative or root path and a
+// folder that is a symbolic link; links inside are removed, never followed. Stops at the
+// first failure (false); what was deleted before stays deleted.
+bool delete_folder_tree(const QString& folder);
+// Creates every missing folder along the path; false when one cannot be created.
+bool make_folder_tree(const QString& path);
+
+// The shell's special folders by their old numbers.
+enum SpecialFolder {
+    kFolderDocuments = 5,
+    kFolderAppData = 26,
+    kFolderCommonAppData = 35,
+    kFolderProgramFiles = 38,
+};
+// The folder's path, or "" for a number the program does not know.
+QString get_special_folder(int number);
+
+// The folder dialog; "" on Cancel. Flags 0 count as 1; they only shape the native dialog.
+QString browse_for_folder(const QString& title, int flags);
+// The folder dialog opening at start ("" for none), optionally offering files too.
+QString browse_for_folder_at(const QString& start, const QString& title, bool include_files,
+                             bool new_style);

@@ -1,0 +1,36 @@
+#include "core/key_filters.h"
+
+#include "core/program.h"
+
+namespace {
+
+// Control codes other than Enter pass every filter; codes below 0 count as control codes.
+bool is_passing_control(int c) { return c < 13 || (c >= 14 && c <= 24); }
+
+bool pass_and_mark(bool pass) {
+    if (pass) mark_current_system_changed();
+    return pass;
+}
+
+}  // namespace
+
+bool filter_tag_key(int c) {
+    const bool pass = is_passing_control(c) ||
+                      (c >= 31 && c <= 122 && c != 34 && c != 44 && c != 58 && c != 61 && c != 92);
+    return pass_and_mark(pass);
+}
+
+bool filter_digit_key(int c) {
+    return pass_and_mark(is_passing_control(c) || (c >= 48 && c <= 57));
+}
+
+bool filter_hex_key(int c) {
+    return c <= 24 || c == 32 || (c >= 48 && c <= 57) || (c >= 65 && c <= 70) ||
+           (c >= 97 && c <= 102);
+}
+
+bool filter_decimal_key(int c) {
+    return is_passing_control(c) || c == 45 || c == 46 || (c >= 48 && c <= 57);
+}
+
+bool filter_decimal_key2(int c) { return filter_decimal_key(c); }

@@ -1,0 +1,9 @@
+#pragma once
+// Which typed keys the program's text boxes accept. Each filter takes the typed key's
+// character code and answers true to let it through, false to swallow it.
+
+bool filter_tag_key(int key_code);      // alpha tags and names; marks the system changed
+bool filter_digit_key(int key_code);    // decimal digits; marks the system changed
+bool filter_hex_key(int key_code);      // hexadecimal digits and the blank
+bool filter_decimal_key(int key_code);  // signed decimal numbers
+bool filter_decimal_key2(int key_code);

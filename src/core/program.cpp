@@ -1,0 +1,18 @@
+#include "core/program.h"
+
+#include <memory>
+
+namespace {
+std::unique_ptr<Program> g_program = std::make_unique<Program>();
+}
+
+Program& program() { return *g_program; }
+
+void reset_program() { g_program = std::make_unique<Program>(); }
+
+void mark_current_system_changed() {
+    Program& p = program();
+    p.unsaved_changes = 1;
+    if (p.current_system > 0 && p.current_system < Program::kSystemSlots)
+        p.system_changed[p.current_system] = -1;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The program-wide values every window reaches. There is one Program object; the main window
+// fills it at start-up and owns its life. Nothing else in the program keeps mutable globals.
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class QWidget;
+
+struct Program {
+    static constexpr int kOptionCount = 51;  // options 0 to 50
+    static constexpr int kSystemSlots = 1000;
+
+    QPointer<QWidget> main_form;
+    QPointer<QWidget> work_form;
+
+    QString edition_name = QStringLiteral("Zorm536PRO");
+    int model_code = 245;
+    bool x36_edition = true;
+
+    QStringList options = QStringList(kOptionCount, QString());
+    QString data_folder;
+    QString temp_folder;  // ends with "/"
+
+    int unsaved_changes = 0;
+    std::array<int, kSystemSlots> system_changed{};  // -1 = changed
+    int current_system = 0;
+    int current_group = 0;
+    int current_site = 0;
+    int current_fav_list = 0;
+
+    int justify_width = 30;
+    int tag_width = 64;
+    int abort_wait = 0;
+
+    // The shared file dialog remembers its filter between calls.
+    QList<QPair<QString, QString>> dialog_filters;
+};
+
+Program& program();
+// A fresh Program with every start-up default (tests start from it).
+void reset_program();
+
+// Marks the store changed, and the current system with it when one is selected.
+void mark_current_system_changed();

@@ -1,0 +1,62 @@
+#include "core/settings_store.h"
+
+#include "core/program.h"
+#include "core/text_shaping.h"
+#include "platform/credential_store.h"
+#include "platform/settings_backend.h"
+
+const QString kRrSettingsKey = QStringLiteral("Software\\Merrow\\Lumnet\\settings");
+
+namespace {
+
+bool is_secret(const QString& key_path, const QString& name) {
+    return key_path.compare(kRrSettingsKey, Qt::CaseInsensitive) == 0 &&
+           name.compare(QStringLiteral("pass"), Qt::CaseInsensitive) == 0;
+}
+
+QString secret_key(const QString& name) { return QStringLiteral("rr/") + name.toLower(); }
+
+QString without_last_char(const QString& s) { return s.isEmpty() ? s : s.left(s.size() - 1); }
+
+}  // namespace
+
+QString settings_key_path(const QString& section) {
+    QString path = QStringLiteral("Software\\Merrow\\") + program().edition_name;
+    if (!section.isEmpty()) path += u'\\' + section;
+    return path;
+}
+
+QString read_registry_value(const QString& key_path, const QString& name) {
+    if (is_secret(key_path, name)) return credential_store().read(secret_key(name)).value_or(QString());
+    return settings_backend::read_value(key_path, name);
+}
+
+void write_registry_value(const QString& key_path, const QString& name, const QString& value) {
+    // The store trims blanks at both ends; the trailing "x" protects the value's own.
+    const QString v = trim_blanks(value);
+    if (is_secret(key_path, name)) {
+        credential_store().write(secret_key(name), v);
+        return;
+    }
+    settings_backend::write_value(key_path, name, v);
+}
+
+QString get_setting(const QString& name, const QString& default_value, const QString& section) {
+    QString v = read_registry_value(settings_key_path(section), name);
+    if (v.isEmpty()) v = default_value;
+    return without_last_char(v);
+}
+
+void save_setting(const QString& name, const QString& value, const QString& section) {
+    write_registry_value(settings_key_path(section), name, value + u'x');
+}
+
+QString get_rr_setting(const QString& name, const QString& default_value) {
+    QString v = read_registry_value(kRrSettingsKey, name);
+    if (v.isEmpty()) v = default_value;
+    return without_last_char(v);
+}
+
+void save_rr_setting(const QString& name, const QString& value) {
+    write_registry_value(kRrSettingsKey, name, value + u'x');
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The program's settings: named text values under the edition's key and a section, kept with
+// a trailing "x" so that trailing blanks survive. Readers pass their default with the "x"
+// already appended and always get the text back without its last character.
+
+#include <QString>
+
+// "Software\Merrow\" + edition name, with "\" + section when section is not "".
+QString settings_key_path(const QString& section);
+
+QString get_setting(const QString& name, const QString& default_value, const QString& section);
+void save_setting(const QString& name, const QString& value, const QString& section);
+
+// The RadioReference import window's own key, which does not depend on the edition.
+QString get_rr_setting(const QString& name, const QString& default_value);
+void save_rr_setting(const QString& name, const QString& value);
+
+// The raw store: "" when nothing is stored. Secret values (the web-service password) are
+// routed to the credential store and never written to the settings file.
+QString read_registry_value(const QString& key_path, const QString& name);
+void write_registry_value(const QString& key_path, const QString& name, const QString& value);
+
+extern const QString kRrSettingsKey;

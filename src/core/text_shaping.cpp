@@ -1,0 +1,51 @@
+#include "core/text_shaping.h"
+
+#include "core/program.h"
+
+int justify_field_width() {
+    const Program& p = program();
+    return p.justify_width > 0 ? p.justify_width : p.tag_width;
+}
+
+QString trim_blanks(const QString& text) {
+    qsizetype b = 0, e = text.size();
+    while (b < e && text[b] == u' ') ++b;
+    while (e > b && text[e - 1] == u' ') --e;
+    return text.mid(b, e - b);
+}
+
+namespace {
+
+QString cut_and_trim(const QString& text, int width) { return trim_blanks(text.left(width)); }
+
+}  // namespace
+
+QString center_text(QString& text) {
+    const int w = justify_field_width();
+    const QString t = cut_and_trim(text, w);
+    const qsizetype pad = std::max<qsizetype>(0, (w - t.size()) / 2);
+    text = QString(pad, u' ') + t;
+    return text;
+}
+
+QString right_align_text(QString& text) {
+    const int w = justify_field_width();
+    const QString t = cut_and_trim(text, w);
+    text = QString(std::max<qsizetype>(0, w - t.size()), u' ') + t;
+    return text;
+}
+
+QString alternate_case(QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        text[i] = (i % 2 == 0) ? text[i].toUpper() : text[i].toLower();
+    return text;
+}
+
+QString justify_text(QString& text, int mode) {
+    switch (mode) {
+        case 0: return trim_blanks(text);
+        case 1: return center_text(text);
+        case 2: return right_align_text(text);
+        default: return QString();
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The 8-bit text of every file the program reads and writes: the Windows-1252 code page,
+// with the five bytes it leaves undefined mapped to the code points of the same value, so
+// that any byte sequence decodes and encodes back to the same bytes.
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+
+QString decode_ansi(const QByteArray& bytes);
+// Characters the code page cannot hold become "?".
+QByteArray encode_ansi(const QString& text);
+QChar ansi_to_unicode(unsigned char byte);
+// -1 when the character has no byte in the code page.
+int unicode_to_ansi(QChar c);

@@ -1,0 +1,63 @@
+#pragma once
+// Every question the program puts to the user goes through one Prompter: message boxes,
+// input boxes, file and folder dialogs and the warning beep. The real one shows Qt dialogs;
+// tests install a scripted one so nothing ever blocks on a modal dialog.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class MsgIcon { None, Information, Question, Exclamation, Critical };
+enum class MsgAnswer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+struct FileDialogRequest {
+    enum class Mode { Open, Save };
+    Mode mode = Mode::Open;
+    QString title;
+    // Pairs of description and pattern ("HPD Files", "*.hpd"), in the order offered.
+    QList<QPair<QString, QString>> filters;
+    int filter_index = 1;  // counted from 1, as the filter pairs are
+    QString start_folder;  // "" = let the dialog choose
+    QString default_extension;
+    bool overwrite_prompt = true;
+    bool must_exist = true;
+};
+
+struct FolderDialogRequest {
+    QString title;
+    QString start_folder;
+    bool include_files = false;
+};
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    virtual MsgAnswer message(const QString& text, MsgButtons buttons, MsgIcon icon,
+                              const QString& title) = 0;
+    // nullopt when the user cancels.
+    virtual std::optional<QString> input(const QString& prompt, const QString& title,
+                                         const QString& default_text) = 0;
+    // "" when the user cancels.
+    virtual QString file_dialog(const FileDialogRequest& request) = 0;
+    virtual QString folder_dialog(const FolderDialogRequest& request) = 0;
+    virtual void beep() = 0;
+};
+
+// The prompter in force. Without one installed, the Qt prompter is used.
+Prompter& prompter();
+// Installs p (not owned); nullptr returns to the Qt prompter.
+void set_prompter(Prompter* p);
+// The window that owns the dialogs of the Qt prompter.
+void set_prompter_owner(QWidget* owner);
+
+// Shorthand for the common message box; the title defaults to the application's name.
+MsgAnswer msg_box(const QString& text, MsgButtons buttons = MsgButtons::Ok,
+                  MsgIcon icon = MsgIcon::None, const QString& title = QString());
+void beep();
+
+// Qt filter text for a list of description/pattern pairs ("HPD Files (*.hpd)").
+QString qt_filter_text(const QList<QPair<QString, QString>>& filters);

@@ -1,0 +1,21 @@
+#pragma once
+// The per-user settings file that stands in for the registry. Key paths are written with "\"
+// as the registry's are ("Software\Merrow\Zorm536PRO\com"); key paths and value names are
+// compared without regard to case, and every value is kept as text.
+
+#include <QString>
+
+namespace settings_backend {
+
+// The INI file in use; by default one file in the user's configuration folder.
+QString file_path();
+// Points the store at another file (tests use a temporary folder); "" restores the default.
+void set_file_path(const QString& path);
+
+// "" when the key or the value does not exist.
+QString read_value(const QString& key_path, const QString& name);
+// False when the value could not be stored.
+bool write_value(const QString& key_path, const QString& name, const QString& value);
+bool remove_value(const QString& key_path, const QString& name);
+
+}  // namespace settings_backend

@@ -1,0 +1,119 @@
+#include "platform/text_file.h"
+
+#include <QSaveFile>
+
+#include "platform/ansi_codec.h"
+
+QStringList split_text_lines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            lines << text.mid(start, i - start);
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n) lines << text.mid(start);
+    return lines;
+}
+
+std::optional<QByteArray> read_file_bytes(const QString& path) {
+    QFile f(path);
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return f.readAll();
+}
+
+std::optional<QStringList> read_text_lines(const QString& path) {
+    auto bytes = read_file_bytes(path);
+    if (!bytes) return std::nullopt;
+    return split_text_lines(decode_ansi(*bytes));
+}
+
+bool write_file_bytes(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty()) return false;
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool write_text_lines(const QString& path, const QStringList& lines) {
+    QByteArray out;
+    qsizetype total = 0;
+    for (const QString& l : lines) total += l.size() + 2;
+    out.reserve(total);
+    for (const QString& l : lines) {
+        out += encode_ansi(l);
+        out += "\r\n";
+    }
+    return write_file_bytes(path, out);
+}
+
+bool append_text_line(const QString& path, const QString& line) {
+    QFile f(path);
+    if (path.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    const QByteArray b = encode_ansi(line) + "\r\n";
+    return f.write(b) == b.size();
+}
+
+bool TextLineReader::open(const QString& path) {
+    close();
+    file_.setFileName(path);
+    if (path.isEmpty() || !file_.open(QIODevice::ReadOnly)) return false;
+    eof_ = false;
+    fill();
+    return true;
+}
+
+bool TextLineReader::fill() {
+    if (eof_) return false;
+    if (pos_ > 0) {
+        buf_.remove(0, pos_);
+        pos_ = 0;
+    }
+    const QByteArray more = file_.read(1 << 16);
+    if (more.isEmpty()) {
+        eof_ = true;
+        return false;
+    }
+    buf_ += more;
+    return true;
+}
+
+bool TextLineReader::at_end() const { return eof_ && pos_ >= buf_.size(); }
+
+bool TextLineReader::next(QString& line) {
+    for (;;) {
+        for (qsizetype i = pos_; i < buf_.size(); ++i) {
+            const char c = buf_[i];
+            if (c != '\r' && c != '\n') continue;
+            // A CR at the end of the buffer may be the first half of CR LF.
+            if (c == '\r' && i + 1 == buf_.size() && !eof_) break;
+            line = decode_ansi(buf_.mid(pos_, i - pos_));
+            if (c == '\r' && i + 1 < buf_.size() && buf_[i + 1] == '\n') ++i;
+            pos_ = i + 1;
+            return true;
+        }
+        if (eof_) break;
+        fill();
+    }
+    if (pos_ < buf_.size()) {
+        line = decode_ansi(buf_.mid(pos_));
+        pos_ = buf_.size();
+        return true;
+    }
+    return false;
+}
+
+void TextLineReader::close() {
+    if (file_.isOpen()) file_.close();
+    buf_.clear();
+    pos_ = 0;
+    eof_ = true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Line-based reading and writing of the program's 8-bit text files. Reading accepts CR LF,
+// LF and a lone CR as line ends; writing ends every line with CR LF. Whole-file writes go
+// through QSaveFile, so a failed write leaves the old file as it was.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Splits decoded text into lines; a final line end does not start another line.
+QStringList split_text_lines(const QString& text);
+
+// nullopt when the file cannot be opened.
+std::optional<QStringList> read_text_lines(const QString& path);
+std::optional<QByteArray> read_file_bytes(const QString& path);
+
+// Writes each line followed by CR LF; false (old file untouched) on any failure.
+bool write_text_lines(const QString& path, const QStringList& lines);
+bool write_file_bytes(const QString& path, const QByteArray& bytes);
+// Appends one line and CR LF, creating the file when needed (the program's text logs).
+bool append_text_line(const QString& path, const QString& line);
+
+// Reads a file line by line without holding it whole in memory.
+class TextLineReader {
+public:
+    bool open(const QString& path);
+    // False at the end of the file.
+    bool next(QString& line);
+    bool at_end() const;
+    void close();
+
+private:
+    bool fill();
+    QFile file_;
+    QByteArray buf_;
+    qsizetype pos_ = 0;
+    bool eof_ = true;
+};

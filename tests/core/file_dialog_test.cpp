@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "core/file_dialog.h"
+#include "core/program.h"
+#include "support/test_env.h"
+
+class FileDialogTest : public ZormTest {};
+
+namespace {
+using Filters = QList<QPair<QString, QString>>;
+}
+
+TEST_F(FileDialogTest, EachFormatCodeOffersItsFilter) {
+    struct Case {
+        int mode;
+        int code;
+        Filters filters;
+    } cases[] = {
+        {1, 0, {{"QX Data Files", "*.qxf"}, {"All Files", "*.*"}}},
+        {2, 5, {{"ZormXT Profile Files", "*.pfl"}}},
+        {1, 7, {{"Zorm396/330 Files", "*.mem"}, {"Zorm996/15 Files", "*.m96"}, {"All Files", "*.*"}}},
+        {2, 11, {{"Comma Separated Files (*.csv)", "*.csv"}}},
+        {1, 14, {{"HPD Files", "*.hpd"}}},
+        {2, 14, {{"HPD Files", "*.hpd"}, {"HPD Files (HP1 format)", "*.hpd"}, {"HPD Files (V1_0)", "*.hpd"}}},
+        {1, 16, {{"HP1 UID Files", "*.hpu"}}},
+        {1, 18, {{"Zorm536 Config Files", "*.cfg"}}},
+        {1, 19, {{"HPD Files", "*.hpd"}, {"Zorm536 Profile Files", "*.pfl"}}},
+        {1, 21, {{"HPE Sentinel ", "*.hpe"}}},
+        {2, 21, {{"HPE Sentinel Files", "*.hpe"}}},
+    };
+    for (const auto& c : cases) {
+        prompts.clear();
+        prompts.answer_file("/x/chosen.dat");
+        EXPECT_EQ(show_file_dialog(c.mode, c.code, 0, "", "Pick"), QStringLiteral("/x/chosen.dat"));
+        ASSERT_EQ(prompts.shown.size(), 1u) << c.code;
+        const FileDialogRequest& r = prompts.shown[0].file;
+        EXPECT_EQ(r.filters, c.filters) << c.code;
+        EXPECT_EQ(r.filter_index, 1);
+        EXPECT_EQ(r.title, QStringLiteral("Pick"));
+        EXPECT_EQ(r.mode == FileDialogRequest::Mode::Save, c.mode == 2);
+    }
+}
+
+TEST_F(FileDialogTest, HtmlCodeForcesTitleAndExtension) {
+    prompts.answer_file("/out/page");
+    EXPECT_EQ(show_file_dialog(2, 4, 0, "", "Create HTML of Group"), QStringLiteral("/out/page.HTML"));
+    EXPECT_EQ(prompts.shown[0].file.title, QStringLiteral("QuickKey Overview:"));
+    prompts.answer_file("/out/page.htm");
+    EXPECT_EQ(show_file_dialog(2, 4, 0, "", ""), QStringLiteral("/out/page.htm"));
+}
+
+TEST_F(FileDialogTest, StartingFolderRules) {
+    program().options[1] = "1";
+    program().options[2] = "/data/mine";
+    show_file_dialog(1, 14, -1, "/x", "");
+    show_file_dialog(1, 14, 0, "/x", "");
+    program().options[1] = "0";
+    show_file_dialog(1, 14, 0, "/x", "");
+    ASSERT_EQ(prompts.shown.size(), 3u);
+    EXPECT_EQ(prompts.shown[0].file.start_folder, QStringLiteral("/x"));
+    EXPECT_EQ(prompts.shown[1].file.start_folder, QStringLiteral("/data/mine"));
+    EXPECT_EQ(prompts.shown[2].file.start_folder, QString());
+}
+
+TEST_F(FileDialogTest, UnknownCodeShowsItsNumberAndKeepsTheLastFilter) {
+    show_file_dialog(1, 16, 0, "", "");
+    prompts.clear();
+    prompts.answer(MsgAnswer::Ok);
+    EXPECT_EQ(show_file_dialog(1, 23, 0, "", ""), QString());  // cancelled
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.messages(), QStringList{"23"});
+    EXPECT_EQ(prompts.shown[1].file.filters, (Filters{{"HP1 UID Files", "*.hpu"}}));
+    // Code 19 in save mode sets no filter either.
+    prompts.clear();
+    show_file_dialog(2, 19, 0, "", "");
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(prompts.shown[0].file.filters, (Filters{{"HP1 UID Files", "*.hpu"}}));
+}

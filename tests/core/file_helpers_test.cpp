@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "core/file_helpers.h"
+#include "support/test_env.h"
+
+class FileHelpersTest : public ZormTest {};
+
+TEST_F(FileHelpersTest, FileNameAndExistence) {
+    EXPECT_EQ(get_file_name("/data/list.hpd"), QStringLiteral("list.hpd"));
+    EXPECT_EQ(get_file_name("C:\\data\\list.hpd"), QStringLiteral("list.hpd"));
+    EXPECT_EQ(get_file_name("/data/"), QString());
+    EXPECT_EQ(get_file_name("list.hpd"), QString());
+    EXPECT_EQ(get_file_name(""), QString());
+
+    write_bytes(tmp_path("f.txt"), "x");
+    EXPECT_TRUE(file_exists(tmp_path("f.txt")));
+    EXPECT_FALSE(file_exists(tmp.path()));
+    EXPECT_FALSE(file_exists(tmp_path("missing")));
+    EXPECT_FALSE(file_exists(""));
+}
+
+TEST_F(FileHelpersTest, MakeFolderTreeCreatesEveryLevel) {
+    QDir().mkpath(tmp_path("a"));
+    EXPECT_TRUE(make_folder_tree(tmp_path("a/b/c")));
+    EXPECT_TRUE(QDir(tmp_path("a/b/c")).exists());
+    EXPECT_TRUE(make_folder_tree(tmp_path("a/b/d/")));
+    EXPECT_TRUE(QDir(tmp_path("a/b/d")).exists());
+    write_bytes(tmp_path("file"), "x");
+    EXPECT_FALSE(make_folder_tree(tmp_path("file/sub")));
+}
+
+TEST_F(FileHelpersTest, DeleteFolderTreeRemovesEverythingButFollowsNoLink) {
+    const QString root = tmp_path("tree");
+    write_bytes(root + "/a.txt", "a");
+    write_bytes(root + "/.hidden", "h");
+    write_bytes(root + "/sub/deeper/b.txt", "b");
+    QFile::setPermissions(root + "/a.txt", QFileDevice::ReadOwner);
+    // A link inside the tree to a folder outside it: the link goes, the folder stays.
+    write_bytes(tmp_path("outside/keep.txt"), "k");
+    ASSERT_TRUE(QFile::link(tmp_path("outside"), root + "/sub/link"));
+
+    EXPECT_TRUE(delete_folder_tree(root));
+    EXPECT_FALSE(QDir(root).exists());
+    EXPECT_TRUE(QFile::exists(tmp_path("outside/keep.txt")));
+}
+
+TEST_F(FileHelpersTest, DeleteFolderTreeRefusesDangerousPaths) {
+    EXPECT_FALSE(delete_folder_tree(""));
+    EXPECT_FALSE(delete_folder_tree("relative/folder"));
+    EXPECT_FALSE(delete_folder_tree("/"));
+    EXPECT_FALSE(delete_folder_tree("/tmp/.."));
+    write_bytes(tmp_path("real/x.txt"), "x");
+    ASSERT_TRUE(QFile::link(tmp_path("real"), tmp_path("alias")));
+    EXPECT_FALSE(delete_folder_tree(tmp_path("alias")));
+    EXPECT_TRUE(QFile::exists(tmp_path("real/x.txt")));
+}
+
+TEST_F(FileHelpersTest, SpecialFoldersAndFolderDialog) {
+    EXPECT_FALSE(get_special_folder(kFolderDocuments).isEmpty());
+    EXPECT_FALSE(get_special_folder(kFolderAppData).isEmpty());
+    EXPECT_FALSE(get_special_folder(kFolderCommonAppData).isEmpty());
+    EXPECT_FALSE(get_special_folder(kFolderProgramFiles).isEmpty());
+    EXPECT_EQ(get_special_folder(99), QString());
+
+    prompts.answer_folder(tmp_path("chosen"));
+    EXPECT_EQ(browse_for_folder_at(tmp.path(), "Choose a folder:", false, false), tmp_path("chosen"));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].folder.title, QStringLiteral("Choose a folder:"));
+    EXPECT_EQ(prompts.shown[0].folder.start_folder, tmp.path());
+    EXPECT_EQ(browse_for_folder("Choose a folder:", 2), QString());  // Cancel
+}

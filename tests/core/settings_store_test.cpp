@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "core/program.h"
+#include "core/settings_store.h"
+#include "platform/settings_backend.h"
+#include "support/test_env.h"
+
+class SettingsStoreTest : public ZormTest {};
+
+TEST_F(SettingsStoreTest, TrailingXRule) {
+    EXPECT_EQ(get_setting("wleft", "100x", ""), QStringLiteral("100"));
+    EXPECT_EQ(get_setting("wleft", "10", ""), QStringLiteral("1"));
+    EXPECT_EQ(get_setting("wleft", "", ""), QString());
+
+    save_setting("comport", "3", "com");
+    EXPECT_EQ(settings_backend::read_value("Software\\Merrow\\Zorm536PRO\\com", "comport"),
+              QStringLiteral("3x"));
+    EXPECT_EQ(get_setting("comport", "1x", "com"), QStringLiteral("3"));
+    EXPECT_EQ(get_setting("comport", "1x", ""), QStringLiteral("1"));  // other key
+
+    save_setting("empty", "", "options");
+    EXPECT_EQ(get_setting("empty", "5x", "options"), QString());
+
+    save_setting("spaced", "  a  ", "");
+    EXPECT_EQ(get_setting("spaced", "x", ""), QStringLiteral("a  "));
+
+    // A value another program wrote without the "x" loses its last character.
+    settings_backend::write_value(settings_key_path(""), "foreign", "123");
+    EXPECT_EQ(get_setting("foreign", "x", ""), QStringLiteral("12"));
+}
+
+TEST_F(SettingsStoreTest, NamesIgnoreCaseAndTheEditionChoosesTheKey) {
+    save_setting("Optie4", "1", "Options");
+    EXPECT_EQ(get_setting("optie4", "0x", "options"), QStringLiteral("1"));
+    EXPECT_EQ(get_setting("OPTIE4", "0x", "OPTIONS"), QStringLiteral("1"));
+    program().edition_name = QStringLiteral("Other");
+    EXPECT_EQ(get_setting("optie4", "0x", "options"), QStringLiteral("0"));
+}
+
+TEST_F(SettingsStoreTest, ImportWindowKeyAndThePasswordKeptOutOfTheFile) {
+    EXPECT_EQ(get_rr_setting("user", "x"), QString());
+    save_rr_setting("user", "jane");
+    EXPECT_EQ(get_rr_setting("user", "x"), QStringLiteral("jane"));
+    EXPECT_EQ(settings_backend::read_value(kRrSettingsKey, "user"), QStringLiteral("janex"));
+
+    save_rr_setting("pass", "s3cret pw");
+    EXPECT_EQ(get_rr_setting("pass", "x"), QStringLiteral("s3cret pw"));
+    EXPECT_EQ(settings_backend::read_value(kRrSettingsKey, "pass"), QString());
+    QFile f(settings_backend::file_path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains("s3cret"));
+    EXPECT_EQ(secrets.read("rr/pass"), std::optional<QString>("s3cret pwx"));
+}

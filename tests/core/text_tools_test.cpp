@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "core/key_filters.h"
+#include "core/program.h"
+#include "core/text_shaping.h"
+#include "platform/key_codes.h"
+#include "support/test_env.h"
+
+class TextToolsTest : public ZormTest {};
+
+TEST_F(TextToolsTest, ShapingCases) {
+    QString abc = "ABC";
+    EXPECT_EQ(center_text(abc), QString(13, ' ') + "ABC");
+    EXPECT_EQ(abc, QString(13, ' ') + "ABC");
+    QString r = "ABC";
+    EXPECT_EQ(right_align_text(r), QString(27, ' ') + "ABC");
+    QString padded = "  ABCD  ";
+    EXPECT_EQ(center_text(padded), QString(13, ' ') + "ABCD");
+    QString five = "ABCDE";
+    EXPECT_EQ(center_text(five), QString(12, ' ') + "ABCDE");
+    QString forty(40, 'x');
+    EXPECT_EQ(center_text(forty), QString(30, 'x'));
+
+    QString a = "alpha tag";
+    EXPECT_EQ(alternate_case(a), QStringLiteral("AlPhA TaG"));
+    QString d = "123abc";
+    EXPECT_EQ(alternate_case(d), QStringLiteral("123aBc"));
+
+    QString t = "  x  ";
+    EXPECT_EQ(justify_text(t, 3), QString());
+    EXPECT_EQ(justify_text(t, 0), QStringLiteral("x"));
+    EXPECT_EQ(t, QStringLiteral("  x  "));
+    EXPECT_EQ(justify_text(t, 2), QString(29, ' ') + "x");
+
+    program().justify_width = 0;  // falls back to the tag width
+    QString w = "A";
+    EXPECT_EQ(right_align_text(w).size(), 64);
+}
+
+TEST_F(TextToolsTest, KeyFilterTablesOverEveryCode) {
+    auto in = [](int c, std::initializer_list<std::pair<int, int>> ranges) {
+        for (auto [lo, hi] : ranges)
+            if (c >= lo && c <= hi) return true;
+        return false;
+    };
+    for (int c = 0; c < 256; ++c) {
+        const bool tag = in(c, {{0, 12}, {14, 24}, {31, 122}}) &&
+                         !in(c, {{34, 34}, {44, 44}, {58, 58}, {61, 61}, {92, 92}});
+        EXPECT_EQ(filter_tag_key(c), tag) << c;
+        EXPECT_EQ(filter_digit_key(c), in(c, {{0, 12}, {14, 24}, {48, 57}})) << c;
+        EXPECT_EQ(filter_hex_key(c), in(c, {{0, 24}, {32, 32}, {48, 57}, {65, 70}, {97, 102}})) << c;
+        const bool dec = in(c, {{0, 12}, {14, 24}, {45, 46}, {48, 57}});
+        EXPECT_EQ(filter_decimal_key(c), dec) << c;
+        EXPECT_EQ(filter_decimal_key2(c), dec) << c;
+    }
+    EXPECT_TRUE(filter_tag_key(-3));
+    EXPECT_TRUE(filter_decimal_key(-1));
+}
+
+TEST_F(TextToolsTest, TagAndDigitFiltersMarkTheSystemChanged) {
+    Program& p = program();
+    p.current_system = 0;
+    EXPECT_TRUE(filter_digit_key(8));
+    EXPECT_EQ(p.unsaved_changes, 1);
+    EXPECT_EQ(p.system_changed[0], 0);
+
+    p.unsaved_changes = 0;
+    p.current_system = 7;
+    EXPECT_FALSE(filter_tag_key(13));  // swallowed keys mark nothing
+    EXPECT_EQ(p.unsaved_changes, 0);
+    EXPECT_TRUE(filter_tag_key('a'));
+    EXPECT_EQ(p.unsaved_changes, 1);
+    EXPECT_EQ(p.system_changed[7], -1);
+    p.unsaved_changes = 0;
+    EXPECT_TRUE(filter_hex_key('a'));
+    EXPECT_EQ(p.unsaved_changes, 0);
+}
+
+TEST_F(TextToolsTest, InstalledFilterSwallowsTypedKeys) {
+    QLineEdit box;
+    install_key_filter(&box, filter_digit_key);
+    QTest::keyClicks(&box, "a1b2,3");
+    EXPECT_EQ(box.text(), QStringLiteral("123"));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), QStringLiteral("12"));
+    QTest::keyClick(&box, Qt::Key_Left);  // keys that type nothing always pass
+    QTest::keyClicks(&box, "9");
+    EXPECT_EQ(box.text(), QStringLiteral("192"));
+}

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "platform/ansi_codec.h"
+#include "platform/text_file.h"
+#include "support/test_env.h"
+
+namespace {
+
+QByteArray all_bytes_except_line_ends() {
+    QByteArray b;
+    for (int i = 0; i < 256; ++i)
+        if (i != '\r' && i != '\n') b += char(i);
+    return b;
+}
+
+}  // namespace
+
+TEST(AnsiCodec, EveryByteRoundTrips) {
+    QByteArray all;
+    for (int i = 0; i < 256; ++i) all += char(i);
+    const QString text = decode_ansi(all);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(encode_ansi(text), all);
+}
+
+TEST(AnsiCodec, ShowsTheCodePagesCharacters) {
+    EXPECT_EQ(decode_ansi("\xE9"), QStringLiteral("\u00E9"));   // é
+    EXPECT_EQ(decode_ansi("\x80"), QStringLiteral("\u20AC"));   // €
+    EXPECT_EQ(decode_ansi("\x93\x94"), QStringLiteral("\u201C\u201D"));
+    EXPECT_EQ(decode_ansi("\x81").at(0).unicode(), 0x81);  // undefined byte keeps its value
+    EXPECT_EQ(encode_ansi(QStringLiteral("\u20AC\u00E9")), QByteArray("\x80\xE9"));
+    EXPECT_EQ(encode_ansi(QStringLiteral("\u4E2D")), QByteArray("?"));
+}
+
+TEST(TextLines, SplitsEveryKindOfLineEnd) {
+    struct Case {
+        const char* text;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"\r\n", {""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(split_text_lines(QString::fromLatin1(c.text)), c.lines) << c.text;
+}
+
+class TextFileTest : public ZormTest {};
+
+TEST_F(TextFileTest, WritesCrLfAndReadsBackEveryByte) {
+    const QString path = tmp_path("all.txt");
+    const QString line = decode_ansi(all_bytes_except_line_ends());
+    ASSERT_TRUE(write_text_lines(path, {line, QString(), QStringLiteral("end")}));
+    EXPECT_EQ(read_bytes(path), all_bytes_except_line_ends() + "\r\n\r\nend\r\n");
+    const auto back = read_text_lines(path);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, (QStringList{line, QString(), QStringLiteral("end")}));
+}
+
+TEST_F(TextFileTest, StreamingReaderAgreesWithWholeFileSplitAcrossChunks) {
+    // A CR LF pair falls exactly on the reader's 64 KiB chunk boundary.
+    QByteArray bytes(65535, 'x');
+    bytes += "\r\nsecond\rthird\nlast";
+    const QString path = tmp_path("big.txt");
+    write_bytes(path, bytes);
+    TextLineReader reader;
+    ASSERT_TRUE(reader.open(path));
+    QStringList streamed;
+    QString line;
+    while (reader.next(line)) streamed << line;
+    EXPECT_EQ(streamed, *read_text_lines(path));
+    ASSERT_EQ(streamed.size(), 4);
+    EXPECT_EQ(streamed[0].size(), 65535);
+    EXPECT_EQ(streamed[1], QStringLiteral("second"));
+}
+
+TEST_F(TextFileTest, FailedWriteKeepsTheOldFileAndMissingFileReadsAsNothing) {
+    EXPECT_FALSE(read_text_lines(tmp_path("missing.txt")).has_value());
+    // A folder where the file should be cannot be replaced.
+    QDir().mkpath(tmp_path("dir.txt"));
+    EXPECT_FALSE(write_text_lines(tmp_path("dir.txt"), {QStringLiteral("x")}));
+    EXPECT_FALSE(write_text_lines(tmp_path("no/such/folder/f.txt"), {QStringLiteral("x")}));
+    EXPECT_FALSE(write_text_lines(QString(), {QStringLiteral("x")}));
+
+    const QString path = tmp_path("log.txt");
+    ASSERT_TRUE(append_text_line(path, QStringLiteral("one")));
+    ASSERT_TRUE(append_text_line(path, QStringLiteral("two")));
+    EXPECT_EQ(read_bytes(path), QByteArray("one\r\ntwo\r\n"));
+}

@@ -1,0 +1,51 @@
+#include "support/test_env.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/program.h"
+#include "platform/settings_backend.h"
+
+void ZormTest::SetUp() {
+    ASSERT_TRUE(tmp.isValid());
+    reset_program();
+    settings_backend::set_file_path(tmp.filePath(QStringLiteral("settings/settings.ini")));
+    set_credential_store(&secrets);
+}
+
+void ZormTest::TearDown() {
+    settings_backend::set_file_path(QString());
+    set_credential_store(nullptr);
+    reset_program();
+}
+
+QString ZormTest::tmp_path(const QString& name) const { return tmp.filePath(name); }
+
+QByteArray fixture_bytes(const QString& name) {
+    QFile f(QStringLiteral(ZORM_TEST_DATA_DIR "/") + name);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "missing fixture " << name.toStdString();
+        return {};
+    }
+    return f.readAll();
+}
+
+QString copy_fixture(const QString& name, const QString& folder) {
+    const QString dest = QDir(folder).filePath(QFileInfo(name).fileName());
+    write_bytes(dest, fixture_bytes(name));
+    return dest;
+}
+
+void write_bytes(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+}
+
+QByteArray read_bytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The common test fixture: a fresh Program, settings and secrets kept in a temporary folder,
+// and a scripted prompter in place of every dialog.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include "platform/credential_store.h"
+#include "support/scripted_prompter.h"
+
+class ZormTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A path inside the test's temporary folder.
+    QString tmp_path(const QString& name) const;
+
+    QTemporaryDir tmp;
+    ScriptedPrompter prompts;
+    MemoryCredentialStore secrets;
+};
+
+// The bytes of a fixture file of tests/data.
+QByteArray fixture_bytes(const QString& name);
+// Copies a fixture into folder and returns the copy's path.
+QString copy_fixture(const QString& name, const QString& folder);
+// Writes bytes to a file, creating its folder; fails the test when it cannot.
+void write_bytes(const QString& path, const QByteArray& bytes);
+QByteArray read_bytes(const QString& path);
