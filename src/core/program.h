@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 class QWidget;
 
@@ -31,17 +34,34 @@ struct Program {
     int current_site = 0;
     int current_fav_list = 0;
 
+    // The model's capacities, fixed at start-up.
+    int max_systems = 999;
+    int max_sites = 999;
+    int max_groups = 399;
+
     int justify_width = 30;
     int tag_width = 64;
     int abort_wait = 0;
 
     // The shared file dialog remembers its filter between calls.
     QList<QPair<QString, QString>> dialog_filters;
+
+    // The state each subsystem keeps program-wide, in a type of its own folder (see
+    // program_state); created on first use and dropped with the Program.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> parts;
 };
 
 Program& program();
 // A fresh Program with every start-up default (tests start from it).
 void reset_program();
+
+// The program-wide state of one subsystem, T being a type of that subsystem's folder.
+template <typename T>
+T& program_state() {
+    auto& slot = program().parts[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+}
 
 // Marks the store changed, and the current system with it when one is selected.
 void mark_current_system_changed();

@@ -49,3 +49,18 @@ QString justify_text(QString& text, int mode) {
         default: return QString();
     }
 }
+
+QString proper_case(const QString& text) {
+    QString out = text;
+    bool word_start = true;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out[i];
+        if (c.isSpace() || c == QChar(0)) {
+            word_start = true;
+            continue;
+        }
+        out[i] = word_start ? c.toUpper() : c.toLower();
+        word_start = false;
+    }
+    return out;
+}

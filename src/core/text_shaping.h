@@ -14,5 +14,8 @@ QString alternate_case(QString& text);
 // gives "".
 QString justify_text(QString& text, int mode);
 
+// The first letter of every word upper case, the other letters lower case.
+QString proper_case(const QString& text);
+
 // Blanks removed at both ends (only blanks: tabs and other white space stay).
 QString trim_blanks(const QString& text);

@@ -35,8 +35,10 @@ std::optional<QStringList> read_text_lines(const QString& path) {
 bool write_file_bytes(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty()) return false;
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(bytes) != bytes.size()) {
+    // Unbuffered, so a short write (a full disk) shows in write()'s result; a buffered
+    // device can lose it on the way to commit() and put a truncated file in place.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    if (f.write(bytes) != bytes.size() || f.error() != QFileDevice::NoError) {
         f.cancelWriting();
         return false;
     }

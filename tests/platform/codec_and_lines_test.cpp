@@ -88,6 +88,15 @@ TEST_F(TextFileTest, FailedWriteKeepsTheOldFileAndMissingFileReadsAsNothing) {
     EXPECT_FALSE(write_text_lines(tmp_path("no/such/folder/f.txt"), {QStringLiteral("x")}));
     EXPECT_FALSE(write_text_lines(QString(), {QStringLiteral("x")}));
 
+    // A full disk: the old file stays, and no half-written copy takes its place.
+    const QString kept = tmp_path("kept.txt");
+    write_bytes(kept, "old content\r\n");
+    {
+        FileSizeLimit full_disk(8);
+        EXPECT_FALSE(write_text_lines(kept, {QString(100, u'n')}));
+    }
+    EXPECT_EQ(read_bytes(kept), QByteArray("old content\r\n"));
+
     const QString path = tmp_path("log.txt");
     ASSERT_TRUE(append_text_line(path, QStringLiteral("one")));
     ASSERT_TRUE(append_text_line(path, QStringLiteral("two")));

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include "core/program.h"
 #include "platform/settings_backend.h"
 
@@ -48,4 +51,21 @@ QByteArray read_bytes(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
+}
+
+FileSizeLimit::FileSizeLimit(long long limit) {
+    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit rl{};
+    getrlimit(RLIMIT_FSIZE, &rl);
+    old_soft_ = static_cast<long long>(rl.rlim_cur);
+    rl.rlim_cur = static_cast<rlim_t>(limit);
+    setrlimit(RLIMIT_FSIZE, &rl);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    rlimit rl{};
+    getrlimit(RLIMIT_FSIZE, &rl);
+    rl.rlim_cur = static_cast<rlim_t>(old_soft_);
+    setrlimit(RLIMIT_FSIZE, &rl);
+    std::signal(SIGXFSZ, old_handler_);
 }

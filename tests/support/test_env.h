@@ -31,3 +31,17 @@ QString copy_fixture(const QString& name, const QString& folder);
 // Writes bytes to a file, creating its folder; fails the test when it cannot.
 void write_bytes(const QString& path, const QByteArray& bytes);
 QByteArray read_bytes(const QString& path);
+
+// While alive, no file of this process can grow past limit bytes: writes beyond it fail, as on
+// a full disk. Works whatever the rights of the user running the tests.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(long long limit);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    long long old_soft_ = 0;
+    void (*old_handler_)(int) = nullptr;
+};

@@ -1,0 +1,178 @@
+#include "store/channel_files.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include "core/csv_fields.h"
+#include "core/program.h"
+#include "core/text_shaping.h"
+#include "platform/numbers.h"
+#include "platform/prompter.h"
+#include "platform/text_file.h"
+#include "store/node_keys.h"
+#include "store/node_primitives.h"
+#include "store/store_state.h"
+#include "store/systems.h"
+
+const QString kScratchFileName = QStringLiteral("temp.tmp");
+
+namespace {
+
+QDir temp_dir() { return QDir(program().temp_folder); }
+
+bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+void remove_scratch() {
+    const QString s = temp_dir().filePath(kScratchFileName);
+    if (QFile::exists(s)) QFile::remove(s);
+}
+
+// Department files of the temporary folder in ascending order of name.
+QStringList list_group_files() {
+    QStringList names = temp_dir().entryList({QStringLiteral("*.tmp")}, QDir::Files, QDir::Name);
+    names.removeIf([](const QString& n) { return !is_group_file_name(n); });
+    return names;
+}
+
+// Rewrites a department file line by line. The new content is written aside and put in
+// place in one step, so a failure leaves the old file as it was.
+template <typename F>
+void rewrite_file(const QString& name, F&& transform, bool busy_cursor) {
+    if (!temp_folder_usable()) return;
+    remove_scratch();
+    if (!is_group_file_name(name)) return;
+    const QString path = temp_dir().filePath(name);
+    const auto lines = read_text_lines(path);
+    if (!lines) return;
+    if (busy_cursor && qApp) QApplication::setOverrideCursor(Qt::WaitCursor);
+    QStringList out;
+    out.reserve(lines->size());
+    for (QString line : *lines)
+        if (transform(line)) out << line;
+    write_text_lines(path, out);
+    if (busy_cursor && qApp) QApplication::restoreOverrideCursor();
+}
+
+// The file a justify or case call works on: the bare name given, else the numbers' file.
+std::optional<QString> target_name(int system, int group, const QString& file_name) {
+    if (!file_name.isEmpty()) return file_name;
+    if (!in_range(system, 0, 999) || !in_range(group, 0, 999)) return std::nullopt;
+    return group_file_name(system, group);
+}
+
+void replace_tag(QString& line, const QString& tag) { set_csv_field(line, tag, 2); }
+
+bool is_channel(const QString& line, int channel) {
+    const double n = val(csv_field(line, 0));
+    return n > 0 && n < 9999 && n == channel;
+}
+
+}  // namespace
+
+QString group_file_path(int system, int group) {
+    if (!temp_folder_usable()) return QString();
+    return temp_dir().filePath(group_file_name(system, group));
+}
+
+void kill_tempies(const QString& mode) {
+    if (mode != QStringLiteral("all") || !temp_folder_usable()) return;
+    if (qApp) QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QStringList names =
+        temp_dir().entryList({QStringLiteral("*.tmp")}, QDir::Files, QDir::Name);
+    for (auto it = names.crbegin(); it != names.crend(); ++it) QFile::remove(temp_dir().filePath(*it));
+    if (qApp) QApplication::restoreOverrideCursor();
+}
+
+void clear_groupdata() { store().group_table.clear(); }
+
+namespace {
+
+void build_channel_index(NodeTree& tree, const QString& kind, int system) {
+    clear_tree(tree);
+    if (!temp_folder_usable()) return;
+    remove_scratch();
+    const bool frq = kind == QStringLiteral("FRQ-");
+    const bool tid = kind == QStringLiteral("TID-");
+    int counter = -1;
+    tree.set_visible(false);
+    for (const QString& name : list_group_files()) {
+        const QString sys_part = name.mid(8, 3);
+        const QString grp_part = name.mid(12, 3);
+        if (system > 0 && val_int(sys_part) != system) continue;
+        TextLineReader reader;
+        if (!reader.open(temp_dir().filePath(name))) continue;
+        QString line;
+        while (reader.next(line)) {
+            QString copy = line;
+            const QString f1 = get_csv_field_unquoted(copy, 1, 0);
+            const QString f0 = get_csv_field_unquoted(copy, 0, 0);
+            if (f1.isEmpty()) continue;
+            const bool has_point = f1.contains(u'.');
+            if (!((frq && has_point) || (tid && !has_point))) continue;
+            if (++counter > 30000) {
+                tree.set_visible(true);
+                msg_box(QStringLiteral("error, temp memory is full"));
+                return;
+            }
+            tree.add(QString(), channel_index_key(kind, sys_part, grp_part, val_int(f0)), line);
+        }
+    }
+    tree.set_visible(true);
+}
+
+}  // namespace
+
+void laad_van_tempie(const QString& kind, int system) {
+    build_channel_index(store().TreeView1, kind, system);
+}
+
+void load_tmp_tree(NodeTree& tree, const QString& kind) { build_channel_index(tree, kind, 0); }
+
+void justify_tmpfile(int system, int group, const QString& mode, const QString& file_name) {
+    const auto name = target_name(system, group, file_name);
+    if (!name) return;
+    rewrite_file(*name, [&](QString& line) {
+        QString tag = csv_field(line, 2);
+        if (mode == QStringLiteral("Center")) replace_tag(line, center_text(tag));
+        else if (mode == QStringLiteral("Left")) replace_tag(line, trim_blanks(tag));
+        else if (mode == QStringLiteral("Right")) replace_tag(line, right_align_text(tag));
+        return true;
+    }, false);
+}
+
+void case_tmpfile(int system, int group, const QString& mode, const QString& file_name) {
+    const auto name = target_name(system, group, file_name);
+    if (!name) return;
+    rewrite_file(*name, [&](QString& line) {
+        const QString tag = csv_field(line, 2);
+        if (mode == QStringLiteral("up")) replace_tag(line, tag.toUpper());
+        else if (mode == QStringLiteral("low")) replace_tag(line, tag.toLower());
+        else if (mode == QStringLiteral("sp")) replace_tag(line, proper_case(tag));
+        return true;
+    }, false);
+}
+
+void set_tmp_channel_field(int system, int group, int channel, int field, const QString& value,
+                           const QString& index_key) {
+    if (!index_key.isEmpty()) {
+        if (!is_channel_index_key(index_key)) return;
+        system = key_number(index_key, 5, 3);
+        group = key_number(index_key, 9, 3);
+        channel = key_number(index_key, 13, 4);
+    }
+    if (!in_range(system, 1, 999) || !in_range(group, 0, 999) || !in_range(channel, 1, 9999))
+        return;
+    rewrite_file(group_file_name(system, group), [&](QString& line) {
+        if (is_channel(line, channel)) set_csv_field(line, to_field_text(value), field);
+        return true;
+    }, true);
+}
+
+void delete_tmp_channel(int system, int group, int channel) {
+    if (!in_range(system, 0, 999) || !in_range(group, 0, 999) || !in_range(channel, 1, 9999))
+        return;
+    rewrite_file(group_file_name(system, group),
+                 [&](QString& line) { return !is_channel(line, channel); }, false);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// A department's channels live in its channel file in the session temporary folder
+// ("GRP-999-sss-ggg.tmp", one comma-separated line per channel). These operations work on
+// those files from outside the department editor, and build the channel index over them.
+
+#include <QString>
+
+#include "platform/node_tree.h"
+
+class FlexGrid;
+
+// Name of the scratch file a rewrite may leave behind.
+extern const QString kScratchFileName;
+
+// Mode "all" deletes every ".tmp" file of the temporary folder; any other mode nothing.
+void kill_tempies(const QString& mode);
+// Empties group_table for every system and department.
+void clear_groupdata();
+// Rebuilds the channel index (TreeView1) of kind "FRQ-" or "TID-", over one system when
+// system > 0, else over all.
+void laad_van_tempie(const QString& kind, int system);
+// Rebuilds tree as the channel index of kind over all systems.
+void load_tmp_tree(NodeTree& tree, const QString& kind);
+
+// Re-aligns the alpha tag of every line: "Left", "Center" or "Right". A non-empty file_name
+// (a bare department file name) names the file in place of the numbers.
+void justify_tmpfile(int system, int group, const QString& mode, const QString& file_name);
+// Re-cases the alpha tag of every line: "up", "low" or "sp".
+void case_tmpfile(int system, int group, const QString& mode, const QString& file_name);
+// Sets one field of a channel's line; a non-empty index key names system, group and channel.
+void set_tmp_channel_field(int system, int group, int channel, int field, const QString& value,
+                           const QString& index_key);
+// Removes the lines of one channel.
+void delete_tmp_channel(int system, int group, int channel);
+// Fills grid from one department file, each line in the row of its channel number.
+void tmpfile_to_grid(int system, int group, FlexGrid& grid);
+
+// The full path of a department's channel file, or "" when the temporary folder is unusable.
+QString group_file_path(int system, int group);

@@ -1,0 +1,121 @@
+#include "store/copy_paste.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "core/csv_fields.h"
+#include "core/program.h"
+#include "platform/numbers.h"
+#include "platform/prompter.h"
+#include "store/channel_files.h"
+#include "store/free_numbers.h"
+#include "store/list_tables.h"
+#include "store/node_keys.h"
+#include "store/node_primitives.h"
+#include "store/store_state.h"
+#include "store/systems.h"
+
+namespace {
+
+QString n3(int v) { return pad_number(v, 3); }
+
+void copy_channel_file(int from_system, int from_group, int to_system, int to_group) {
+    const QString from = group_file_path(from_system, from_group);
+    const QString to = group_file_path(to_system, to_group);
+    if (from.isEmpty() || to.isEmpty() || !QFile::exists(from)) return;
+    if (QFile::exists(to)) QFile::remove(to);
+    QFile::copy(from, to);
+}
+
+// Store order of the nodes present now: nodes added by a pass stay out of it.
+std::vector<TreeNode*> snapshot(const NodeTree& tree) {
+    std::vector<TreeNode*> nodes;
+    nodes.reserve(tree.count());
+    tree.for_each([&](TreeNode* n) { nodes.push_back(n); });
+    return nodes;
+}
+
+}  // namespace
+
+void paste_system(NodeTree& tree, int src, int list) {
+    if (src <= 0) {
+        beep();
+        return;
+    }
+    const QString src_key = sys_key(src);
+    if (!tree.contains(src_key)) return;
+    const int dst = g_n_i(QStringLiteral("system"), tree, 0);
+    if (dst <= 0) return;
+    if (!list_tables().list_in_use(list)) list = 0;
+
+    StoreState& s = store();
+    s.system_table.set(dst, 0, QStringLiteral("1"));
+    s.system_table.set(dst, 1, s.system_table.get(src, 1));
+    s.system_table.set(dst, 10, s.system_table.get(src, 10));
+    clear_tree(s.TreeView1);
+
+    const QString old_part = n3(src);
+    const QString new_part = n3(dst);
+    const QString new_sys = sys_key(dst);
+
+    // Pass 1: the system node.
+    tree.add(QString(), new_sys, get_record(src_key, tree));
+    set_record_field(tree, new_sys, QString::number(list), 23);
+
+    // Pass 2: the system's direct parts. The fleet map is not copied.
+    static const QStringList kPass2{"SIT-", "MCP-", "TRN-", "QGL-"};
+    for (TreeNode* n : snapshot(tree)) {
+        const QString& k = n->key;
+        const QString head = k.left(4);
+        if (kPass2.contains(head) && k.mid(4, 3) == old_part) {
+            tree.add(new_sys, head + new_part + k.mid(7), n->text);
+        } else if (head == QStringLiteral("UID-") && k.mid(4, 3) == old_part) {
+            tree.add(new_sys, uid_list_key(dst), n->text);
+        } else if (k.left(11) == QStringLiteral("GRP-999-") + old_part) {
+            const int g = key_group(k);
+            tree.add(new_sys, group_key(dst, g), n->text);
+            copy_channel_file(src, g, dst, g);
+        }
+    }
+
+    // Pass 3: site frequencies and unit IDs under the new site and unit-ID list.
+    for (TreeNode* n : snapshot(tree)) {
+        const QString& k = n->key;
+        if (k.mid(4, 3) != old_part) continue;
+        if (k.startsWith(QStringLiteral("TFQ-"))) {
+            tree.add(QStringLiteral("SIT-") + new_part + u'-' + k.mid(8, 3),
+                     QStringLiteral("TFQ-") + new_part + k.mid(7), n->text);
+        } else if (k.startsWith(QStringLiteral("UDD-"))) {
+            tree.add(uid_list_key(dst), QStringLiteral("UDD-") + new_part + k.mid(7), n->text);
+        }
+    }
+}
+
+void paste_group(NodeTree& tree, int src, int dst, int group) {
+    const Program& p = program();
+    if (src <= 0 || group < 0 || group > p.max_groups) return;
+    const QString src_key = group_key(src, group);
+    if (!tree.contains(src_key)) return;
+    const int g = g_n_i(QStringLiteral("group"), tree, dst);
+    if (g < 0 || g > p.max_groups) return;
+    StoreState& s = store();
+    if (g > s.max_loaded_group) {
+        if (s.hooks.load_group_controls) s.hooks.load_group_controls(g);
+        s.max_loaded_group = g;
+    }
+    tree.add(sys_key(dst), group_key(dst, g), get_record(src_key, tree));
+    copy_channel_file(src, group, dst, g);
+}
+
+void paste_site(NodeTree& tree, int src, int dst, int site) {
+    if (src <= 0 || site <= 0) return;
+    TreeNode* source = tree.find(site_key(src, site));
+    if (!source) return;
+    const int t = g_n_i(QStringLiteral("site"), tree, dst);
+    if (t < 0 || t > 999) return;
+    const QString new_site = site_key(dst, t);
+    if (!tree.add(sys_key(dst), new_site, source->text)) return;
+    const auto children = source->children;
+    for (const TreeNode* c : children)
+        tree.add(new_site, c->key.left(4) + n3(dst) + u'-' + n3(t) + u'-' + c->key.right(3), c->text);
+}

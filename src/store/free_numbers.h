@@ -1,0 +1,14 @@
+#pragma once
+// New systems, departments and sites take the lowest free number of their kind; this is also
+// where the store's size limit is enforced.
+
+#include <QString>
+
+#include "platform/node_tree.h"
+
+constexpr int kMaxStoreNodes = 30000;
+
+// kind: "system"/"SYSTEM"/"SYS"/"sys", "group"/"GROUP"/"grp"/"GRP", "site"/"SITE"/"SIT"/"sit"
+// or "channel". Departments and sites are searched inside system. -1 when no number is free
+// or the request fails.
+int g_n_i(const QString& kind, NodeTree& tree, int system);

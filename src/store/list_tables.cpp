@@ -1,0 +1,34 @@
+#include "store/list_tables.h"
+
+#include "core/program.h"
+
+QString ListTables::fav(int list, int column) const {
+    if (list < 0 || list >= kEntries || column < 0 || column >= kColumns) return QString();
+    return fav_list_table[list][column];
+}
+
+void ListTables::set_fav(int list, int column, const QString& value) {
+    if (list < 0 || list >= kEntries || column < 0 || column >= kColumns) return;
+    fav_list_table[list][column] = value;
+}
+
+void ListTables::clear_fav(int list) {
+    if (list < 0 || list >= kEntries) return;
+    fav_list_table[list] = {};
+}
+
+bool ListTables::list_in_use(int list) const {
+    return list >= 1 && list <= 99 && fav_list_table[list][0] == QStringLiteral("1");
+}
+
+QString ListTables::system_file(int system) const {
+    if (system < 0 || system >= kEntries) return QString();
+    return system_files[system][0];
+}
+
+void ListTables::set_system_file(int system, const QString& path) {
+    if (system < 0 || system >= kEntries) return;
+    system_files[system][0] = path;
+}
+
+ListTables& list_tables() { return program_state<ListTables>(); }

@@ -1,0 +1,31 @@
+#pragma once
+// The tables of the open favorites lists. The store's own operations (closing a list,
+// deleting a system) write them too, so they live here rather than with the list files.
+
+#include <QString>
+#include <array>
+#include <vector>
+
+struct ListTables {
+    static constexpr int kEntries = 1000;  // entry 0 = systems of no list; lists 1 to 99
+    static constexpr int kColumns = 12;
+    static constexpr int kFileColumns = 4;
+
+    ListTables() : fav_list_table(kEntries), system_files(kEntries) {}
+
+    // One FavListEntry of 12 text columns per list number.
+    std::vector<std::array<QString, kColumns>> fav_list_table;
+    // Column 0 of system s: the path system s was loaded from or last saved to.
+    std::vector<std::array<QString, kFileColumns>> system_files;
+    // The favorites-list file opened or added last.
+    QString last_list_path;
+
+    QString fav(int list, int column) const;
+    void set_fav(int list, int column, const QString& value);
+    void clear_fav(int list);
+    bool list_in_use(int list) const;  // lists 1 to 99 whose column 0 is "1"
+    QString system_file(int system) const;
+    void set_system_file(int system, const QString& path);
+};
+
+ListTables& list_tables();

@@ -1,0 +1,152 @@
+#include "store/quick_keys.h"
+
+#include <QRegularExpression>
+
+#include "core/csv_fields.h"
+#include "core/program.h"
+#include "platform/numbers.h"
+#include "store/node_keys.h"
+#include "store/node_primitives.h"
+#include "store/store_state.h"
+
+namespace {
+
+bool no_key(const QString& qk) {
+    return qk.isEmpty() || qk == QStringLiteral(".") || qk == QStringLiteral("None") ||
+           qk == QStringLiteral("Off");
+}
+
+// Only whole numbers 0 to 99 have a counter; anything else is not counted.
+void count_key(const QString& qk) {
+    static const QRegularExpression re(QStringLiteral("^\\s*\\d{1,2}\\s*$"));
+    if (!re.match(qk).hasMatch()) return;
+    ++store().qkey_usage[val_int(qk)];
+}
+
+void reset_usage() { store().qkey_usage.fill(0); }
+
+struct PrefixKind {
+    const char* prefix;
+    QChar letter;
+    int qk_field;
+};
+
+constexpr int kNameField = 4;
+
+const PrefixKind* prefix_kind(const QString& key) {
+    static const PrefixKind kinds[] = {{"SYS-", u'S', 13}, {"SIT-", u'T', 17}, {"GRP-", u'D', 10}};
+    for (const auto& k : kinds)
+        if (key.startsWith(QLatin1String(k.prefix))) return &k;
+    return nullptr;
+}
+
+int key_tail_system(const QString& key) { return static_cast<int>(val_int(key.right(3))); }
+
+}  // namespace
+
+void count_system_qkeys(const NodeTree& tree) {
+    reset_usage();
+    StoreState& s = store();
+    tree.for_each([&](TreeNode* n) {
+        if (!n->key.startsWith(QStringLiteral("SYS-"))) return;
+        const int sys = key_tail_system(n->key);
+        s.system_table.set(sys, 1, csv_field(n->text, kNameField));
+        const QString qk = csv_field(n->text, 13);
+        s.system_table.set(sys, 2, QString());
+        if (no_key(qk)) return;
+        count_key(qk);
+        s.system_table.set(sys, 2, qk);
+    });
+}
+
+void count_site_qkeys(const NodeTree& tree) {
+    reset_usage();
+    StoreState& s = store();
+    tree.for_each([&](TreeNode* n) {
+        if (!n->key.startsWith(QStringLiteral("SYS-"))) return;
+        const int sys = key_tail_system(n->key);
+        s.system_table.set(sys, 1, csv_field(n->text, kNameField));
+        if (n->text.startsWith(QStringLiteral("SIN,Conventional"))) {
+            const QString qk = csv_field(n->text, 13);
+            s.system_table.set(sys, 2, QString());
+            if (no_key(qk)) return;
+            count_key(qk);
+            s.system_table.set(sys, 2, qk);
+            return;
+        }
+        for (const TreeNode* c : n->children) {
+            if (!c->key.startsWith(QStringLiteral("SIT-"))) continue;
+            const QString qk = csv_field(c->text, 17);
+            if (!no_key(qk)) count_key(qk);
+        }
+    });
+}
+
+void add_qkey_prefixes(NodeTree& tree) {
+    std::vector<std::pair<QString, QString>> changes;
+    tree.for_each([&](TreeNode* n) {
+        const PrefixKind* k = prefix_kind(n->key);
+        if (!k) return;
+        const QString name = csv_field(n->text, kNameField);
+        const QString qk = csv_field(n->text, k->qk_field);
+        if (qk.isEmpty() || qk == QStringLiteral("Off") || qk == QStringLiteral("None")) return;
+        if (name.startsWith(u'[')) return;
+        changes.emplace_back(n->key, u'[' + k->letter + qk + u']' + name);
+    });
+    for (const auto& [key, name] : changes) set_record_field(tree, key, name, kNameField);
+}
+
+void remove_qkey_prefixes(NodeTree& tree) {
+    std::vector<TreeNode*> nodes;
+    tree.for_each([&](TreeNode* n) {
+        if (prefix_kind(n->key)) nodes.push_back(n);
+    });
+    for (TreeNode* n : nodes) {
+        const PrefixKind* k = prefix_kind(n->key);
+        QString name = csv_field(n->text, kNameField);
+        if (name.startsWith(QStringLiteral("[]"))) {
+            name.remove(QStringLiteral("[]"));
+            if (k->letter == u'S') set_record_field(tree, n->key, name, kNameField);
+        }
+        if (name.startsWith(QString(u'[') + k->letter)) {
+            const qsizetype close = name.indexOf(u']');  // 0-based: 3rd..5th character
+            if (close >= 2 && close <= 4) set_record_field(tree, n->key, name.mid(close + 1), kNameField);
+        }
+    }
+}
+
+QColor colour_from_number(long long number) {
+    return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF));
+}
+
+void set_node_colors(NodeTree& tree, const QString& key, const QString& back_colour) {
+    TreeNode* n = tree.find(key);
+    if (!n) return;
+    tree.set_colors(n, Qt::black, colour_from_number(val_int(back_colour, 0, 0xFFFFFF)));
+}
+
+void highlight_nodes(NodeTree& tree, const QString& criterion) {
+    const QString c = criterion.toUpper();
+    tree.set_selected(nullptr);
+    const QColor green(0, 255, 0);
+    auto paint = [&](TreeNode* n) { tree.set_colors(n, Qt::black, green); };
+    if (c == QStringLiteral("GROUPS")) {
+        tree.for_each([&](TreeNode* n) {
+            if (n->key.startsWith(QStringLiteral("GRP-"))) paint(n);
+        });
+        return;
+    }
+    if (c != QStringLiteral("SYSTEM") && c != QStringLiteral("CSYSTEM") && c != QStringLiteral("LSYSTEM"))
+        return;
+    const auto roots = tree.roots();
+    for (TreeNode* n : roots) {
+        if (!n->key.startsWith(QStringLiteral("SYS-"))) continue;
+        const int sys = key_number(n->key, 5, 3);
+        bool hit = true;
+        if (c == QStringLiteral("CSYSTEM"))
+            hit = sys >= 0 && sys < Program::kSystemSlots && program().system_changed[sys] != 0;
+        else if (c == QStringLiteral("LSYSTEM"))
+            hit = csv_field(get_record(n->key, store().tv_data), 5) == QStringLiteral("1");
+        if (hit) paint(n);
+    }
+}

@@ -1,0 +1,46 @@
+#include "store/store_state.h"
+
+#include "core/program.h"
+
+SystemTable::SystemTable() : rows_(kRows) {}
+
+QString SystemTable::get(int s, int f) const {
+    if (s < 0 || s >= kRows || f < 0 || f >= kFields) return QString();
+    return rows_[s][f];
+}
+
+void SystemTable::set(int s, int f, const QString& v) {
+    if (s < 0 || s >= kRows || f < 0 || f >= kFields) return;
+    rows_[s][f] = v;
+}
+
+void SystemTable::clear_row(int s) {
+    if (s < 0 || s >= kRows) return;
+    rows_[s] = {};
+}
+
+void SystemTable::clear() {
+    for (auto& r : rows_) r = {};
+}
+
+QString GroupTable::get(int s, int g, int f) const {
+    if (g < 0 || g >= kGroups || f < 0 || f >= kFields) return QString();
+    auto it = systems_.constFind(s);
+    return it == systems_.constEnd() ? QString() : (*it)[g][f];
+}
+
+void GroupTable::set(int s, int g, int f, const QString& v) {
+    if (s < 0 || s >= SystemTable::kRows || g < 0 || g >= kGroups || f < 0 || f >= kFields) return;
+    auto it = systems_.find(s);
+    if (it == systems_.end()) {
+        if (v.isEmpty()) return;
+        it = systems_.insert(s, std::vector<std::array<QString, kFields>>(kGroups));
+    }
+    (*it)[g][f] = v;
+}
+
+void GroupTable::clear_system(int s) { systems_.remove(s); }
+
+void GroupTable::clear() { systems_.clear(); }
+
+StoreState& store() { return program_state<StoreState>(); }

@@ -1,0 +1,70 @@
+#pragma once
+// The object store and the tables that mirror it, kept program-wide for the session.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/node_tree.h"
+
+// system_table: systems 0 to 999 by fields 0 to 25. Field 0 "1" = number in use, 1 name,
+// 2 quick key, 10 the type index of the system editor's type list ("0" = conventional).
+class SystemTable {
+public:
+    static constexpr int kRows = 1000;
+    static constexpr int kFields = 26;
+    SystemTable();
+    QString get(int system, int field) const;
+    void set(int system, int field, const QString& value);
+    void clear_row(int system);
+    void clear();
+
+private:
+    std::vector<std::array<QString, kFields>> rows_;
+};
+
+// group_table: systems 0 to 999 by departments 0 to 399 by fields 0 to 6. Field 0 "1" = the
+// department exists, 1 its name, 2 its avoid value. Kept sparse: few systems have any.
+class GroupTable {
+public:
+    static constexpr int kGroups = 400;
+    static constexpr int kFields = 7;
+    QString get(int system, int group, int field) const;
+    void set(int system, int group, int field, const QString& value);
+    void clear_system(int system);
+    void clear();
+
+private:
+    QHash<int, std::vector<std::array<QString, kFields>>> systems_;
+};
+
+// What the store needs of the windows above it, set by the main window.
+struct StoreHooks {
+    std::function<void()> goto_def;                  // rebuild the browser, reset the selection
+    std::function<void(int)> load_group_controls;    // give the department editor a tab
+};
+
+struct StoreState {
+    NodeTree tv_data;    // the object store
+    NodeTree TreeView1;  // the channel index
+    SystemTable system_table;
+    GroupTable group_table;
+
+    // The copy buffer: numbers of the object copied last, never its data.
+    int clip_system = 0;
+    int clip_group = 0;
+    int clip_site = 0;
+
+    std::array<int, 101> qkey_usage{};
+    // Expanded keys carried across a tree rebuild; one list serves every tree.
+    std::optional<QStringList> saved_expanded_keys;
+    // The highest department number whose tab the department editor has loaded.
+    int max_loaded_group = 19;
+
+    StoreHooks hooks;
+};
+
+StoreState& store();

@@ -1,0 +1,104 @@
+#include "store/systems.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include "core/csv_fields.h"
+#include "core/program.h"
+#include "platform/numbers.h"
+#include "store/list_tables.h"
+#include "store/node_keys.h"
+#include "store/node_primitives.h"
+#include "store/store_state.h"
+
+namespace {
+
+int system_list(const TreeNode* n) {
+    return static_cast<int>(val_int(csv_field(n->text, kSystemListField)));
+}
+
+bool is_system(const TreeNode* n) { return n->key.startsWith(QStringLiteral("SYS-")); }
+
+bool is_number(const QString& text) {
+    static const QRegularExpression re(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
+    return re.match(text).hasMatch();
+}
+
+}  // namespace
+
+bool temp_folder_usable() {
+    const QString t = program().temp_folder;
+    return !t.isEmpty() && QDir::isAbsolutePath(t);
+}
+
+void move_systems_to_file(NodeTree& tree, int from_list, int to_list) {
+    if (tree.empty() || from_list < 0) return;
+    const auto roots = tree.roots();
+    for (TreeNode* n : roots)
+        if (is_system(n) && system_list(n) == from_list)
+            set_record_field(tree, n->key, QString::number(to_list), kSystemListField);
+}
+
+void close_file_systems(int list, NodeTree& tree) {
+    if (list == 0) return;
+    // Walk from the back: a system's descendants lie behind it, so removing one never moves
+    // a node not yet visited.
+    for (int pos = tree.count(); pos >= 1; --pos) {
+        TreeNode* n = tree.at(pos);
+        if (!n || !is_system(n) || system_list(n) != list) continue;
+        delete_system(key_number(n->key, 5, 3), tree, true);
+    }
+    // The list's entry is freed even when it had no systems, so an empty list can be closed.
+    list_tables().clear_fav(list);
+}
+
+void delete_system(int system, NodeTree& tree, bool skip_rebuild) {
+    const QString key = sys_key(system);
+    clear_node_children(key, tree);
+    remove_node(tree, key);
+
+    Program& p = program();
+    if (temp_folder_usable()) {
+        const QDir temp(p.temp_folder);
+        for (int g = 0; g <= p.max_groups; ++g) {
+            const QString f = temp.filePath(group_file_name(system, g));
+            if (QFile::exists(f)) QFile::remove(f);
+        }
+    }
+    if (system >= 0 && system < Program::kSystemSlots) p.system_changed[system] = 0;
+    StoreState& s = store();
+    s.system_table.clear_row(system);
+    s.group_table.clear_system(system);
+    // A later system given this number must not inherit (and overwrite) the old file.
+    list_tables().set_system_file(system, QString());
+
+    if (!skip_rebuild && s.hooks.goto_def) s.hooks.goto_def();
+}
+
+void propagate_site_field(NodeTree& tree) {
+    const auto roots = tree.roots();
+    for (TreeNode* sys : roots) {
+        if (!is_system(sys) || csv_field(sys->text, 1) == QStringLiteral("Conventional") ||
+            sys->children.empty())
+            continue;
+        QString best;
+        double best_value = 0;
+        bool found = false;
+        for (const TreeNode* child : sys->children) {
+            if (!child->key.startsWith(QStringLiteral("SIT-"))) continue;
+            const QString v = csv_field(child->text, 3);
+            if (v.isEmpty() || v == QStringLiteral(".") || v == QStringLiteral("None") ||
+                !is_number(v))
+                continue;
+            const double d = val(v);
+            if (d < 0) continue;
+            if (!found || d < best_value) {
+                best = v;
+                best_value = d;
+                found = true;
+            }
+        }
+        set_record_field(tree, sys->key, best, 3);
+    }
+}

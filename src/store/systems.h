@@ -1,0 +1,16 @@
+#pragma once
+// Operations on whole systems: handing a list's systems to another list, closing a list,
+// deleting a system with everything that belongs to it, and carrying the sites' value up.
+
+#include "platform/node_tree.h"
+
+// Field 23 of a system record: the owning favorites list, 0 = none.
+constexpr int kSystemListField = 23;
+
+void move_systems_to_file(NodeTree& tree, int from_list, int to_list);
+void close_file_systems(int list, NodeTree& tree);
+void delete_system(int system, NodeTree& tree, bool skip_rebuild);
+void propagate_site_field(NodeTree& tree);
+
+// The temporary folder, when it is one the program may delete files in: absolute and set.
+bool temp_folder_usable();

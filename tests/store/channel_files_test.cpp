@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "store/channel_files.h"
+#include "store/node_primitives.h"
+#include "store_fixture.h"
+
+namespace {
+
+const QByteArray kChannels =
+    "1,154.430000,  Fire Disp ,Off,AUTO\r\n"
+    "2,155.100000,ems tac two,Off,AUTO\r\n"
+    "42,460.025000,Law,Off,AUTO\r\n";
+
+const QByteArray kTalkgroups =
+    "1,100,Dispatch,Off,ALL\r\n"
+    "42,200,Tac,Off,ALL\r\n"
+    "42,201,Dup,Off,ALL\r\n"
+    "1500,300,Big,Off,ALL\r\n";
+
+}  // namespace
+
+using ChannelFilesTest = StoreTest;
+
+TEST_F(ChannelFilesTest, LineRewritesChangeOnlyTheirField) {
+    const QString f = temp_file("GRP-999-012-003.tmp");
+    write_bytes(f, kChannels);
+    justify_tmpfile(12, 3, "Center", "");
+    EXPECT_EQ(read_bytes(f), QByteArray("1,154.430000,") + QByteArray(10, ' ') + "Fire Disp,Off,AUTO\r\n"
+              "2,155.100000,         ems tac two,Off,AUTO\r\n"
+              "42,460.025000," + QByteArray(13, ' ') + "Law,Off,AUTO\r\n");
+    justify_tmpfile(12, 3, "Left", "");
+    EXPECT_EQ(read_bytes(f), QByteArray("1,154.430000,Fire Disp,Off,AUTO\r\n"
+                                        "2,155.100000,ems tac two,Off,AUTO\r\n"
+                                        "42,460.025000,Law,Off,AUTO\r\n"));
+    // A file name given wins over the numbers.
+    case_tmpfile(0, 0, "sp", "GRP-999-012-003.tmp");
+    EXPECT_TRUE(read_bytes(f).contains("2,155.100000,Ems Tac Two,Off"));
+    case_tmpfile(12, 3, "up", "");
+    EXPECT_TRUE(read_bytes(f).contains("1,154.430000,FIRE DISP,Off"));
+    case_tmpfile(12, 3, "Up", "");  // modes are exact
+    EXPECT_TRUE(read_bytes(f).contains("FIRE DISP"));
+
+    const QByteArray before = read_bytes(f);
+    justify_tmpfile(1000, 3, "Center", "");
+    case_tmpfile(-1, 3, "low", "");
+    case_tmpfile(0, 0, "low", "../outside.tmp");  // only department file names are touched
+    EXPECT_EQ(read_bytes(f), before);
+    EXPECT_FALSE(QFile::exists(temp_file("temp.tmp")));
+}
+
+TEST_F(ChannelFilesTest, NamingTheScratchFileDeletesIt) {
+    write_bytes(temp_file("temp.tmp"), "left over");
+    case_tmpfile(0, 0, "low", "temp.tmp");
+    EXPECT_FALSE(QFile::exists(temp_file("temp.tmp")));
+}
+
+TEST_F(ChannelFilesTest, SettingAndDeletingOneChannel) {
+    const QString f = temp_file("GRP-999-005-010.tmp");
+    write_bytes(f, kTalkgroups);
+    set_tmp_channel_field(0, 0, 0, 4, "DIG", "TID-005-010-0042");
+    EXPECT_EQ(read_bytes(f), QByteArray("1,100,Dispatch,Off,ALL\r\n"
+                                        "42,200,Tac,Off,DIG\r\n"
+                                        "42,201,Dup,Off,DIG\r\n"
+                                        "1500,300,Big,Off,ALL\r\n"));
+    set_tmp_channel_field(5, 10, 1500, 2, "Huge, wide", "");
+    EXPECT_TRUE(read_bytes(f).contains("1500,300,Huge; wide,Off,ALL\r\n"));
+    const QByteArray before = read_bytes(f);
+    set_tmp_channel_field(5, 10, 9999, 2, "x", "");
+    set_tmp_channel_field(5, 10, 1, 20, "x", "");    // no such field
+    set_tmp_channel_field(0, 0, 0, 2, "x", "TID-000-010-0001");  // system 0
+    set_tmp_channel_field(0, 0, 0, 2, "x", "TID-005-../-0001");  // not an index key
+    EXPECT_EQ(read_bytes(f), before);
+
+    delete_tmp_channel(5, 10, 42);
+    EXPECT_EQ(read_bytes(f), QByteArray("1,100,Dispatch,Off,ALL\r\n"
+                                        "1500,300,Huge; wide,Off,ALL\r\n"));
+    delete_tmp_channel(5, 10, 7);
+    EXPECT_EQ(read_bytes(f), QByteArray("1,100,Dispatch,Off,ALL\r\n"
+                                        "1500,300,Huge; wide,Off,ALL\r\n"));
+}
+
+TEST_F(ChannelFilesTest, FailedReplacementLeavesTheOriginal) {
+    const QString f = temp_file("GRP-999-005-010.tmp");
+    write_bytes(f, kTalkgroups);
+    {
+        FileSizeLimit full_disk(16);
+        set_tmp_channel_field(5, 10, 1, 2, "Renamed", "");
+        delete_tmp_channel(5, 10, 42);
+    }
+    EXPECT_EQ(read_bytes(f), kTalkgroups);
+    EXPECT_EQ(QDir(tmp_path("temp")).entryList(QDir::Files), QStringList{"GRP-999-005-010.tmp"});
+}
+
+TEST_F(ChannelFilesTest, ChannelIndexAndDeletingAll) {
+    write_bytes(temp_file("GRP-999-012-003.tmp"), kChannels + "7,,no frequency\r\n");
+    write_bytes(temp_file("GRP-999-005-010.tmp"), kTalkgroups);
+    write_bytes(temp_file("GRP-999-012-004.tmp"), "");
+    write_bytes(temp_file("temp.tmp"), "1,9.9,scratch\r\n");
+    write_bytes(temp_file("notes.txt"), "keep");
+
+    laad_van_tempie("FRQ-", 12);
+    NodeTree& idx = store().TreeView1;
+    QStringList keys;
+    idx.for_each([&](TreeNode* n) { keys << n->key; });
+    EXPECT_EQ(keys, (QStringList{"FRQ-012-003-0001", "FRQ-012-003-0002", "FRQ-012-003-0042"}));
+    EXPECT_EQ(get_record("FRQ-012-003-0042", idx), QStringLiteral("42,460.025000,Law,Off,AUTO"));
+    EXPECT_FALSE(QFile::exists(temp_file("temp.tmp")));
+
+    laad_van_tempie("TID-", 0);
+    keys.clear();
+    idx.for_each([&](TreeNode* n) { keys << n->key; });
+    // The second talkgroup numbered 42 has a key already there: it is not added.
+    EXPECT_EQ(keys, (QStringList{"TID-005-010-0001", "TID-005-010-0042", "TID-005-010-1500"}));
+
+    laad_van_tempie("XYZ-", 0);
+    EXPECT_EQ(idx.count(), 0);
+
+    NodeTree other;
+    load_tmp_tree(other, "FRQ-");
+    EXPECT_EQ(other.count(), 3);
+
+    kill_tempies("system");
+    EXPECT_TRUE(QFile::exists(temp_file("GRP-999-005-010.tmp")));
+    kill_tempies("all");
+    EXPECT_FALSE(QFile::exists(temp_file("GRP-999-005-010.tmp")));
+    EXPECT_FALSE(QFile::exists(temp_file("GRP-999-012-004.tmp")));
+    EXPECT_TRUE(QFile::exists(temp_file("notes.txt")));
+}
+
+TEST_F(ChannelFilesTest, FullChannelIndexStopsWithAMessage) {
+    QByteArray lines;
+    for (int i = 1; i <= 9000; ++i) lines += QByteArray::number(i) + ",100.000000,x\r\n";
+    for (int g = 0; g < 4; ++g) write_bytes(temp_file(QStringLiteral("GRP-999-001-00%1.tmp").arg(g)), lines);
+    laad_van_tempie("FRQ-", 0);
+    EXPECT_EQ(store().TreeView1.count(), 30001);
+    EXPECT_EQ(prompts.messages(), QStringList{"error, temp memory is full"});
+}
+
+TEST_F(ChannelFilesTest, NothingIsDeletedWithoutAnAbsoluteTemporaryFolder) {
+    write_bytes(temp_file("GRP-999-001-000.tmp"), "1,1.0,a\r\n");
+    program().temp_folder = "relative/";
+    kill_tempies("all");
+    program().temp_folder = "";
+    kill_tempies("all");
+    EXPECT_TRUE(QFile::exists(temp_file("GRP-999-001-000.tmp")));
+}

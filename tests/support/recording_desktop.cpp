@@ -1,0 +1,26 @@
+#include "support/recording_desktop.h"
+
+RecordingSoundPlayer::RecordingSoundPlayer() {
+    set_sound_player(this);
+}
+
+RecordingSoundPlayer::~RecordingSoundPlayer() {
+    set_sound_player(nullptr);
+}
+
+void RecordingSoundPlayer::play_wave_file(const QString& path) {
+    played << path;
+}
+
+RecordingUrlOpener::RecordingUrlOpener() {
+    set_url_opener(this);
+}
+
+RecordingUrlOpener::~RecordingUrlOpener() {
+    set_url_opener(nullptr);
+}
+
+bool RecordingUrlOpener::open_url(const QUrl& url) {
+    opened << url;
+    return succeed;
+}
