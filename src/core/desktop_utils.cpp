@@ -1,0 +1,89 @@
+#include "core/desktop_utils.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTime>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+#include <cmath>
+
+#include "core/program.h"
+#include "platform/desktop_services.h"
+#include "platform/sound_player.h"
+
+namespace {
+
+class SystemPauseClock final : public PauseClock {
+  public:
+    SystemPauseClock() { timer_.start(); }
+
+    double seconds_since_midnight() override {
+        return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    }
+
+    qint64 monotonic_ms() override { return timer_.elapsed(); }
+
+    void run_events_for(int ms) override {
+        QEventLoop loop;
+        QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+  private:
+    QElapsedTimer timer_;
+};
+
+constexpr float kLongestPause = 20;
+// No wait starts within the last six seconds of the day; the program has always behaved so.
+constexpr double kLastStartOfDay = 86394;
+
+}  // namespace
+
+QString program_file_path(const QString& name) {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+}
+
+void play_alert_sound(int n) {
+    if (n < 1 || n > 9) return;
+    sound_player().play_wave_file(program_file_path(QStringLiteral("alert%1.wav").arg(n)));
+}
+
+void open_manual() {
+    url_opener().open_url(QUrl::fromLocalFile(program_file_path(QStringLiteral("zorm536.pdf"))));
+}
+
+PauseClock& system_pause_clock() {
+    static SystemPauseClock clock;
+    return clock;
+}
+
+void pause_seconds(float& seconds, PauseClock& clock) {
+    if (!(seconds > 0)) return;
+    if (seconds > kLongestPause) seconds = kLongestPause;
+    if (clock.seconds_since_midnight() > kLastStartOfDay || program().abort_wait == 1) return;
+
+    const qint64 start = clock.monotonic_ms();
+    const qint64 length = static_cast<qint64>(std::ceil(double(seconds) * 1000.0));
+    for (qint64 elapsed = 0; elapsed < length; elapsed = clock.monotonic_ms() - start)
+        clock.run_events_for(int(length - elapsed));
+}
+
+void set_topmost(QWidget* window, int flag) {
+    if (!window) return;
+    const bool on_top = flag == -1;
+    const bool visible = window->isVisible();
+    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != on_top) {
+        // Changing a window's flags hides it and may let the window manager place it anew.
+        const QRect place = window->geometry();
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, on_top);
+        window->setGeometry(place);
+        if (visible) window->show();
+    }
+    if (visible) {
+        window->raise();
+        window->activateWindow();
+    }
+}

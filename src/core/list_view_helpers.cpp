@@ -1,0 +1,73 @@
+#include "core/list_view_helpers.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kKeyRole = Qt::UserRole + 1;
+
+template <typename F>
+void for_each_item(QTreeWidget* list, F f) {
+    if (!list) return;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) f(list->topLevelItem(i));
+}
+
+}  // namespace
+
+QString listitem_key(const QTreeWidgetItem* item) {
+    return item ? item->data(0, kKeyRole).toString() : QString();
+}
+
+QTreeWidgetItem* add_listitem(QTreeWidget* list, const QString& key, const QStringList& texts) {
+    if (!list || (!key.isEmpty() && find_listitem_index(list, key) > 0)) return nullptr;
+    auto* item = new QTreeWidgetItem(texts);
+    item->setData(0, kKeyRole, key);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, Qt::Unchecked);
+    list->addTopLevelItem(item);
+    return item;
+}
+
+void check_listitem(QTreeWidget* list, const QString& key) {
+    const int index = find_listitem_index(list, key);
+    if (index > 0) list->topLevelItem(index - 1)->setCheckState(0, Qt::Checked);
+}
+
+int find_listitem_index(QTreeWidget* list, const QString& key) {
+    if (!list || key.isEmpty()) return 0;  // an empty key names no item
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (listitem_key(list->topLevelItem(i)) == key) return i + 1;
+    return 0;
+}
+
+void check_listitems_by_prefix(QTreeWidget* list, const QString& prefix) {
+    for_each_item(list, [&](QTreeWidgetItem* item) {
+        if (prefix.size() != 4 || listitem_key(item).left(4) == prefix)
+            item->setCheckState(0, Qt::Checked);
+    });
+}
+
+void uncheck_all_listitems(QTreeWidget* list) {
+    for_each_item(list, [](QTreeWidgetItem* item) { item->setCheckState(0, Qt::Unchecked); });
+}
+
+int count_checked_listitems(QTreeWidget* list) {
+    int count = 0;
+    for_each_item(list, [&](QTreeWidgetItem* item) {
+        if (item->checkState(0) == Qt::Checked) ++count;
+    });
+    return count;
+}
+
+void copy_listview_to_clipboard(QTreeWidget* list, int n) {
+    if (!list || list->topLevelItemCount() == 0) return;
+    const int last_column = list->columnCount() - n;
+    QString text;
+    for_each_item(list, [&](QTreeWidgetItem* item) {
+        for (int c = 0; c <= last_column; ++c) text += item->text(c) + u'\t';
+        text += QStringLiteral("\r\n");
+    });
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
+}

@@ -1,0 +1,108 @@
+#include "core/number_text.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QLocale>
+#include <cmath>
+
+#include "core/text_shaping.h"
+#include "platform/numbers.h"
+
+namespace {
+
+int hex_digit(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9') return u - u'0';
+    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
+    return -1;
+}
+
+// The shortest decimal text of a number, with the locale's decimal sign.
+QString locale_number_text(double v) {
+    if (v == 0) v = 0;  // no "-0"
+    QString s = QString::number(v, 'g', 15).replace(u'e', u'E');
+    const QString sign = QLocale().decimalPoint();
+    if (sign != QStringLiteral(".")) s.replace(u'.', sign);
+    return s;
+}
+
+bool is_blanked(char16_t u) {
+    return (u >= 1 && u <= 31) || (u >= 33 && u <= 45) || u == 47;
+}
+
+}  // namespace
+
+HexNumber hex_to_number(const QString& text) {
+    const QString upper = text.toUpper();
+    if (upper == QStringLiteral("SRCH") || upper == QStringLiteral("NONEERR"))
+        return {HexNumber::Kind::Empty, 0};
+    double sum = 0;
+    const qsizetype n = text.size();
+    for (qsizetype pos = 0; pos < n; ++pos) {
+        const int d = hex_digit(text[n - 1 - pos]);
+        if (d < 0) return {HexNumber::Kind::Invalid, 0};
+        sum += d * std::pow(16.0, double(pos));
+    }
+    if (!std::isfinite(sum)) return {HexNumber::Kind::Invalid, 0};  // overflow
+    return {HexNumber::Kind::Number, sum};
+}
+
+bool uses_decimal_comma() {
+    return QLocale().toString(2.0 / 3.0).contains(u',');
+}
+
+QString clamp_number_text(QString& text, std::int16_t lowest, std::int32_t highest,
+                          std::int16_t default_value) {
+    if (text.isEmpty()) return QString::number(default_value);
+    const double v = val(text);
+    text = locale_number_text(v);
+    if (v < lowest) text = QString::number(lowest);
+    // The text is read again here, as the leading number of what it now holds.
+    if (val(text) > highest) text = QString::number(highest);
+    return text;
+}
+
+QStringList freq_list_from_text(const QString& text, const FrequencyChecker& check_frequency,
+                                const QStringList& ctcss_tones) {
+    // Keep digits, "." and blanks; everything else separates or goes.
+    QString kept;
+    kept.reserve(text.size() + 1);
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (is_blanked(u))
+            kept += u' ';
+        else if (u < 58)
+            kept += c;
+    }
+    kept += u' ';
+    kept.replace(QStringLiteral("  "), QStringLiteral(" "));
+
+    QStringList found;
+    QList<double> values;
+    for (const QString& token : kept.split(u' ')) {
+        if (!(val(token) > 0) || !token.contains(u'.')) continue;
+        const QString freq = check_frequency ? check_frequency(trim_blanks(token)) : QString();
+        const double v = val(freq);
+        if (v > 25 && !values.contains(v)) {
+            found << freq;
+            values << v;
+        }
+    }
+
+    QList<double> tones;
+    for (const QString& t : ctcss_tones) tones << val(t);
+    for (qsizetype i = found.size() - 1; i >= 0; --i)
+        if (tones.contains(values[i])) found.removeAt(i);
+    return found;
+}
+
+void paste_freq_list(QListWidget* list, const FrequencyChecker& check_frequency,
+                     const QStringList& ctcss_tones) {
+    if (!list) return;
+    list->clear();
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return;
+    list->addItems(freq_list_from_text(clipboard->text(), check_frequency, ctcss_tones));
+}

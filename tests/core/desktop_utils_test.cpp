@@ -1,0 +1,149 @@
+#include "core/desktop_utils.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "core/program.h"
+#include "support/recording_desktop.h"
+#include "support/test_env.h"
+
+namespace {
+
+// Simulated time: every wait moves the monotonic count and the time of day together, the time
+// of day restarting at 0 at midnight.
+class SimulatedClock : public PauseClock {
+  public:
+    explicit SimulatedClock(double time_of_day) : day_ms_(qint64(time_of_day * 1000)) {}
+
+    double seconds_since_midnight() override { return day_ms_ / 1000.0; }
+    qint64 monotonic_ms() override { return mono_ms_; }
+    void run_events_for(int ms) override {
+        ++waits;
+        if (ms <= 0 || mono_ms_ > 3'600'000) {
+            // A wait that makes no progress or never ends would hang the test run.
+            std::fputs("pause_seconds does not come to an end\n", stderr);
+            std::abort();
+        }
+        mono_ms_ += ms;
+        day_ms_ = (day_ms_ + ms) % 86'400'000;
+    }
+
+    int waits = 0;
+
+  private:
+    qint64 day_ms_;
+    qint64 mono_ms_ = 0;
+};
+
+}  // namespace
+
+class DesktopUtilsTest : public ZormTest {
+  protected:
+    RecordingSoundPlayer sounds;
+    RecordingUrlOpener urls;
+};
+
+TEST_F(DesktopUtilsTest, AlertSoundsPlayOnlyForAlertNumbers) {
+    for (int n : {0, 10, -1, 100}) play_alert_sound(n);
+    EXPECT_TRUE(sounds.played.isEmpty());
+
+    play_alert_sound(3);
+    play_alert_sound(1);
+    play_alert_sound(9);
+    const QString dir = QCoreApplication::applicationDirPath();
+    EXPECT_EQ(sounds.played,
+              QStringList({dir + "/alert3.wav", dir + "/alert1.wav", dir + "/alert9.wav"}));
+}
+
+TEST_F(DesktopUtilsTest, ManualOpensBesideTheProgramWithoutMessages) {
+    urls.succeed = false;  // as when the file is missing or nothing shows PDF files
+    open_manual();
+    ASSERT_EQ(urls.opened.size(), 1);
+    EXPECT_EQ(urls.opened[0],
+              QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/zorm536.pdf"));
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(DesktopUtilsTest, PauseWithSimulatedClock) {
+    const struct {
+        const char* name;
+        double time_of_day;
+        float seconds;
+        int abort_wait;
+        float seconds_after;
+        qint64 waited_ms;
+    } cases[] = {
+        {"plain wait", 36000, 1.5f, 0, 1.5f, 1500},
+        {"capped at 20 seconds", 36000, 30, 0, 20, 20000},
+        {"negative", 36000, -1, 0, -1, 0},
+        {"zero", 36000, 0, 0, 0, 0},
+        {"5 seconds before midnight", 86395, 2, 0, 2, 0},
+        {"just outside the last six seconds", 86394, 2, 0, 2, 2000},
+        {"runs across midnight", 86385, 20, 0, 20, 20000},
+        {"runs across midnight, long request", 86390, 25, 0, 20, 20000},
+        {"abort_wait set", 36000, 30, 1, 20, 0},
+        {"abort_wait other than 1", 36000, 2, 2, 2, 2000},
+    };
+    for (const auto& c : cases) {
+        SimulatedClock clock(c.time_of_day);
+        program().abort_wait = c.abort_wait;
+        float seconds = c.seconds;
+        pause_seconds(seconds, clock);
+        EXPECT_EQ(seconds, c.seconds_after) << c.name;
+        EXPECT_EQ(clock.monotonic_ms(), c.waited_ms) << c.name;
+    }
+}
+
+TEST_F(DesktopUtilsTest, PauseKeepsTheEventLoopRunningWithoutSpinning) {
+    bool timer_ran = false;
+    QTimer::singleShot(50, [&] { timer_ran = true; });
+    QElapsedTimer wall;
+    wall.start();
+    const std::clock_t cpu_before = std::clock();
+
+    float seconds = 0.4f;
+    pause_seconds(seconds);
+
+    const double cpu_seconds = double(std::clock() - cpu_before) / CLOCKS_PER_SEC;
+    EXPECT_TRUE(timer_ran);
+    EXPECT_GE(wall.elapsed(), 400);
+    EXPECT_LT(wall.elapsed(), 3000);
+    EXPECT_LT(cpu_seconds, 0.2) << "the wait keeps a processor busy";
+}
+
+TEST_F(DesktopUtilsTest, TopmostKeepsPlaceAndSize) {
+    QWidget window;
+    window.setGeometry(120, 140, 320, 200);
+    window.show();
+    const QRect place = window.geometry();
+
+    set_topmost(&window, -1);
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.geometry(), place);
+
+    set_topmost(&window, -1);  // already on top: nothing changes
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    set_topmost(&window, 0);
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.geometry(), place);
+
+    set_topmost(&window, 1);  // only -1 means on top
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    QWidget hidden;
+    set_topmost(&hidden, -1);
+    EXPECT_TRUE(hidden.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(hidden.isVisible());
+    set_topmost(nullptr, -1);
+}
