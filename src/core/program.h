@@ -38,6 +38,15 @@ struct Program {
     int max_systems = 999;
     int max_sites = 999;
     int max_groups = 399;
+    int num_chan = 10;  // data rows of a fresh channel grid
+    int max_site_freqs = 256;
+    int num_trunk_banks = 1;
+    int trunk_bank_size = 10;
+
+    // The grid engine's shared scratch: the column count the grid set-up left behind, and
+    // column widths in twips by column 0 to 30 and table kind 0 to 5.
+    int col_count = 0;
+    std::array<std::array<int, 6>, 31> col_width_table{};
 
     int justify_width = 30;
     int tag_width = 64;

@@ -1,0 +1,68 @@
+#include "vocabulary/grid_layouts.h"
+
+#include "core/program.h"
+#include "platform/flex_grid.h"
+
+namespace {
+
+constexpr int kRecordColumnWidth = 500;  // twips
+
+template <size_t N>
+void fill(GridHeaderArray& headers, const std::array<const char*, N>& texts) {
+    for (size_t i = 0; i < N; ++i) headers[i + 1] = QString::fromLatin1(texts[i]);
+}
+
+template <size_t N>
+void setup_record_grid(int row_count, FlexGrid& grid, const std::array<const char*, N>& keys) {
+    grid.setRedraw(false);
+    grid.Clear();
+    grid.setCols(static_cast<int>(N));
+    grid.setRows(row_count + 1);
+    for (int c = 1; c < static_cast<int>(N); ++c) {
+        grid.setTextMatrix(0, c, QString::fromLatin1(keys[c]));
+        grid.setColWidth(c, kRecordColumnWidth);
+    }
+    grid.setRedraw(true);
+}
+
+}  // namespace
+
+GridHeaders& grid_headers() {
+    return program_state<GridHeaders>();
+}
+
+void clear_grid_headers() {
+    GridHeaders& h = grid_headers();
+    for (int i = 1; i < kGridHeaderSlots; ++i) {
+        h.channel_headers[i].clear();
+        h.talkgroup_headers[i].clear();
+    }
+    h.tag_column.clear();
+    h.sq_code_column.clear();
+}
+
+void load_grid_headers() {
+    clear_grid_headers();
+    GridHeaders& h = grid_headers();
+    fill(h.channel_headers,
+         std::array{"Frequency", "Alpha Tag", "Avoid", "Mode", "SQ Mode", "SQ Code", "Service Type",
+                    "Attenuator", "Delay Time", "Volume Offset", "Alert Tone", "Alert Level",
+                    "Alert Light", "Alert Pattern", "NumberTag", "Priority"});
+    h.tag_column = QStringLiteral("Alpha Tag");
+    h.sq_code_column = QStringLiteral("SQ Code");
+    fill(h.talkgroup_headers,
+         std::array{"Talkgroup", "Alpha Tag", "Avoid", "AudioType", "Service Type", "Delay Time",
+                    "Volume Offset", "Alert Tone", "Alert Level", "Alert Light", "Alert Pattern",
+                    "NumberTag", "Priority", "DMR Tslot"});
+    fill(h.uid_headers, std::array{"Unit ID", "Alpha Tag", "Alert Tone", "Alert Level",
+                                   "Alert Light", "Alert Pattern"});
+    fill(h.site_freq_headers, std::array{"Frequency", "LCN", "ColorCode", "RAN"});
+}
+
+void setup_conv_record_grid(int row_count, FlexGrid& grid) {
+    setup_record_grid(row_count, grid, ChannelRecordGrid::kKeys);
+}
+
+void setup_trunk_record_grid(int row_count, FlexGrid& grid) {
+    setup_record_grid(row_count, grid, TalkgroupRecordGrid::kKeys);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The start-up shape of the editing grids: one column per header of the grid's header array
+// after the "#" number column, a 400-twip header row, numbered data rows, and data column
+// widths that come back from the settings (section "colwidth", value prefix + column number)
+// so a column keeps the width the user gave it last run. A stored width of 100 twips or less,
+// or none, gives the default width.
+//
+// Each runs once at start-up, after load_grid_headers and the model set-up values. The grid
+// is left drawn and visible; banding its rows is the caller's next step. With an empty header
+// array each shows "<name> error"; setup_fgrid then leaves its grid alone, the others go on
+// and build the number column only.
+
+class FlexGrid;
+
+// Channel grids: channel_headers, num_chan data rows, "ccol_width", 1200 twips.
+void setup_grid(FlexGrid& grid);
+// Talkgroup grids: talkgroup_headers, trunk_bank_size x num_trunk_banks rows, "tcol_width",
+// 1200 twips.
+void setup_tgrid(FlexGrid& grid);
+// The unit-ID grid: uid_headers, trunk_bank_size x num_trunk_banks rows, "ucol_width",
+// 1500 twips.
+void setup_ugrid(FlexGrid& grid);
+// The site-frequency grid: site_freq_headers, max_site_freqs rows, "fcol_width", 1200 twips.
+void setup_fgrid(FlexGrid& grid);
