@@ -1,5 +1,7 @@
 #include "store/channel_files.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include "core/csv_fields.h"
 #include "core/program.h"
 #include "core/text_shaping.h"
+#include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
@@ -175,4 +178,37 @@ void delete_tmp_channel(int system, int group, int channel) {
         return;
     rewrite_file(group_file_name(system, group),
                  [&](QString& line) { return !is_channel(line, channel); }, false);
+}
+
+void tmpfile_to_grid(int system, int group, FlexGrid& grid) {
+    grid.setRows(1);
+    grid.setCols(1);
+    if (!in_range(system, 0, 999) || !in_range(group, 0, 999) || !temp_folder_usable()) return;
+    TextLineReader reader;
+    if (!reader.open(temp_dir().filePath(group_file_name(system, group)))) return;
+    grid.setCols(15);
+    grid.setRedraw(false);
+    grid.setVisible(false);
+    int fields = 14;
+    int lines = 0;
+    int highest = 0;
+    QString line;
+    while (reader.next(line)) {
+        ++lines;
+        const int channel = static_cast<int>(val_int(csv_field(line, 0)));
+        if (csv_field(line, 1).contains(u'.') && fields < 16) {
+            fields = 16;
+            grid.setCols(17);
+        }
+        // A channel numbered below 1 has no row of its own: it would overwrite the header.
+        if (channel < 1) continue;
+        highest = std::max(highest, channel);
+        if (channel >= grid.Rows()) grid.setRows(channel + 1);
+        for (int i = 1; i <= fields; ++i) grid.setTextMatrix(channel, i, csv_field(line, i));
+    }
+    // Every channel keeps its row: the grid is as long as the highest channel number needs.
+    grid.setRows(std::max({11, lines + 1, highest + 1}));
+    grid.setRedraw(true);
+    grid.setVisible(true);
+    grid.Refresh();
 }

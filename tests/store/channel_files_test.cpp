@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "platform/flex_grid.h"
 #include "store/channel_files.h"
 #include "store/node_primitives.h"
 #include "store_fixture.h"
@@ -145,4 +146,33 @@ TEST_F(ChannelFilesTest, NothingIsDeletedWithoutAnAbsoluteTemporaryFolder) {
     program().temp_folder = "";
     kill_tempies("all");
     EXPECT_TRUE(QFile::exists(temp_file("GRP-999-001-000.tmp")));
+}
+
+TEST_F(ChannelFilesTest, FileIntoGridKeepsEveryChannelRow) {
+    FlexGrid grid;
+    write_bytes(temp_file("GRP-999-001-000.tmp"), "1,100,a\r\n2,101,b\r\n3,102,c\r\n");
+    tmpfile_to_grid(1, 0, grid);
+    EXPECT_EQ(grid.Rows(), 11);
+    EXPECT_EQ(grid.Cols(), 15);
+    EXPECT_EQ(grid.TextMatrix(2, 2), QStringLiteral("b"));
+
+    // A talkgroup line, then frequency lines: the grid widens to the channel layout.
+    write_bytes(temp_file("GRP-999-001-001.tmp"),
+                "1,100,tg,,,,,,,,,,,,t14,t15,t16\r\n2,154.430000,fr,,,,,,,,,,,,f14,f15,f16\r\n");
+    tmpfile_to_grid(1, 1, grid);
+    EXPECT_EQ(grid.Cols(), 17);
+    EXPECT_EQ(grid.TextMatrix(1, 14), QStringLiteral("t14"));
+    EXPECT_EQ(grid.TextMatrix(1, 15), QString());
+    EXPECT_EQ(grid.TextMatrix(2, 16), QStringLiteral("f16"));
+
+    // Channels 1, 2 and 15: the row of 15 stays; channel 0 never lands on the header row.
+    write_bytes(temp_file("GRP-999-001-002.tmp"), "1,100,a\r\n2,101,b\r\n15,115,o\r\n0,999,zero\r\n");
+    tmpfile_to_grid(1, 2, grid);
+    EXPECT_EQ(grid.Rows(), 16);
+    EXPECT_EQ(grid.TextMatrix(15, 2), QStringLiteral("o"));
+    EXPECT_EQ(grid.TextMatrix(0, 2), QString());
+
+    tmpfile_to_grid(1, 9, grid);  // no such file
+    EXPECT_EQ(grid.Rows(), 1);
+    EXPECT_EQ(grid.Cols(), 1);
 }
