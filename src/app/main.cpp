@@ -2,13 +2,18 @@
 
 #include "core/program.h"
 #include "shell/mdi_editor_patrol.h"
+#include "shell/shell_commands.h"
+#include "shell/startup.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zorm536"));
     QApplication::setApplicationDisplayName(program().edition_name);
 
-    mdi_editor_patrol w;
-    w.show();
+    register_shell_commands();
+    auto* w = new mdi_editor_patrol;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    MDIForm_Load(*w);
+    w->show();
     return app.exec();
 }

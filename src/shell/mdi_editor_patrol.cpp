@@ -1,9 +1,29 @@
 #include "shell/mdi_editor_patrol.h"
 
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include "core/program.h"
+#include "platform/node_tree_model.h"
 #include "platform/prompter.h"
+#include "shell/menus.h"
+#include "shell/shell_state.h"
+#include "shell/shutdown.h"
+#include "store/store_state.h"
+
+mdi_editor_patrol* main_window() {
+    return qobject_cast<mdi_editor_patrol*>(program().main_form.data());
+}
 
 mdi_editor_patrol::mdi_editor_patrol(QWidget* parent) : QMainWindow(parent) {
     Program& p = program();
@@ -12,11 +32,191 @@ mdi_editor_patrol::mdi_editor_patrol(QWidget* parent) : QMainWindow(parent) {
 
     setObjectName(QStringLiteral("mdi_editor_patrol"));
     setWindowTitle(p.edition_name);
+
     mdi_area_ = new QMdiArea(this);
-    setCentralWidget(mdi_area_);
-    resize(1024, 720);
+    mdi_area_->setObjectName(QStringLiteral("MDIClient"));
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->addWidget(build_browser_panel());
+    splitter_->addWidget(mdi_area_);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({280, 900});
+
+    build_debug_panel();
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter_, 1);
+    layout->addWidget(picture2_);
+    setCentralWidget(central);
+
+    build_menus();
+    build_toolbar();
+    build_status_bar();
+    resize(1200, 800);
 }
 
-mdi_editor_patrol::~mdi_editor_patrol() {
-    set_prompter_owner(nullptr);
+mdi_editor_patrol::~mdi_editor_patrol() { set_prompter_owner(nullptr); }
+
+QMenu* mdi_editor_patrol::build_menu(const MenuEntry& entry, QWidget* parent) {
+    auto* m = new QMenu(entry.caption, parent);
+    m->setObjectName(entry.name);
+    menus_.insert(entry.name, m);
+    int index = 0;
+    for (const MenuEntry& c : entry.children) {
+        const int i = index++;
+        if (c.caption == QStringLiteral("-")) {
+            m->addSeparator();
+            continue;
+        }
+        if (!c.children.empty()) {
+            QMenu* sub = build_menu(c, m);
+            m->addMenu(sub)->setVisible(!c.hidden);
+            continue;
+        }
+        QAction* a = m->addAction(c.caption);
+        if (!c.shortcut.isEmpty()) a->setShortcut(QKeySequence(c.shortcut));
+        a->setVisible(!c.hidden);
+        const QString menu = entry.name, caption = c.caption;
+        connect(a, &QAction::triggered, this, [menu, caption, i] { run_command(menu, caption, i); });
+        actions_.insert(menu + u'|' + caption, a);
+    }
+    return m;
+}
+
+void mdi_editor_patrol::build_menus() {
+    for (const MenuEntry& top : main_menus()) menuBar()->addMenu(build_menu(top, this));
+    popup_ = build_menu(browser_popup_menu(), this);
+    for (const char* sort : {"No Sort", "Sort By Name", "Sort By SystemType", "Sort By QuickKey"})
+        if (QAction* a = menu_action("mnu_tree_sort", sort)) a->setCheckable(true);
+}
+
+void mdi_editor_patrol::build_toolbar() {
+    toolbar_ = addToolBar(QStringLiteral("Toolbar"));
+    toolbar_->setObjectName(QStringLiteral("toolbar"));
+    toolbar_->setMovable(false);
+    picture5_ = new QLabel(QStringLiteral("  "), toolbar_);
+    picture5_->setObjectName(QStringLiteral("Picture5"));
+    picture5_->installEventFilter(this);
+    toolbar_->addWidget(picture5_);
+    for (const ToolbarButton& b : toolbar_buttons()) {
+        auto* tb = new QToolButton(toolbar_);
+        tb->setObjectName(QStringLiteral("CandyButton1_%1").arg(b.index));
+        tb->setText(b.caption);
+        tb->setAutoRaise(true);
+        connect(tb, &QToolButton::clicked, this, [tb] { run_toolbar_command(tb->text()); });
+        toolbar_->addWidget(tb);
+        buttons_.insert(b.index, tb);
+    }
+}
+
+QWidget* mdi_editor_patrol::build_browser_panel() {
+    auto* panel = new QWidget(this);
+    auto* v = new QVBoxLayout(panel);
+    v->setContentsMargins(4, 4, 4, 4);
+    auto* title = new QLabel(QStringLiteral("Favorite Browser:"), panel);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(title, 1);
+    for (const char* caption : {"+", "-", "<>"}) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), panel);
+        b->setObjectName(QStringLiteral("Command6_%1").arg(caption));
+        b->setFixedWidth(32);
+        const QString c = QString::fromLatin1(caption);
+        connect(b, &QPushButton::clicked, this, [c] { run_command("Command6", c, 0); });
+        buttons->addWidget(b);
+    }
+    v->addLayout(buttons);
+
+    browser_ = new NodeTreeView(&shell().TreeView2, panel);
+    browser_->setObjectName(QStringLiteral("TreeView2"));
+    browser_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(browser_, &NodeTreeView::node_clicked, this, [](TreeNode* n) {
+        if (shell().hooks.node_click) shell().hooks.node_click(n);
+    });
+    connect(browser_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        popup_->popup(browser_->viewport()->mapToGlobal(pos));
+    });
+    v->addWidget(browser_, 1);
+
+    auto* grid = new QVBoxLayout;
+    auto add_status = [&](const char* caption, QLabel*& target, const char* name) {
+        auto* row = new QHBoxLayout;
+        auto* l = new QLabel(QString::fromLatin1(caption), panel);
+        target = new QLabel(panel);
+        target->setObjectName(QString::fromLatin1(name));
+        target->setStyleSheet(QStringLiteral("font-weight: bold"));
+        row->addWidget(l);
+        row->addWidget(target, 1);
+        grid->addLayout(row);
+    };
+    add_status("Active System:", lbl_sys, "lbl_sys");
+    add_status("Group:", lbl_grp, "lbl_grp");
+    add_status("Site:", lbl_site, "lbl_site");
+    add_status("Active HPD:", lbl_hpd, "lbl_hpd");
+    v->addLayout(grid);
+    return panel;
+}
+
+void mdi_editor_patrol::build_status_bar() {
+    for (int i = 1; i <= 5; ++i) {
+        panels_[i] = new QLabel(this);
+        panels_[i]->setObjectName(QStringLiteral("StatusBar1_panel%1").arg(i));
+        panels_[i]->setMinimumWidth(i == 5 ? 300 : 120);
+        statusBar()->addWidget(panels_[i], i == 5 ? 1 : 0);
+    }
+}
+
+void mdi_editor_patrol::build_debug_panel() {
+    picture2_ = new QWidget(this);
+    picture2_->setObjectName(QStringLiteral("Picture2"));
+    auto* h = new QHBoxLayout(picture2_);
+    auto* store_view = new NodeTreeView(&store().tv_data, picture2_);
+    store_view->setObjectName(QStringLiteral("tv_data"));
+    auto* index_view = new NodeTreeView(&store().TreeView1, picture2_);
+    index_view->setObjectName(QStringLiteral("TreeView1"));
+    h->addWidget(store_view);
+    h->addWidget(index_view);
+    picture2_->setMaximumHeight(220);
+    picture2_->installEventFilter(this);
+    picture2_->hide();
+}
+
+void mdi_editor_patrol::toggle_debug_panel() { picture2_->setVisible(!picture2_->isVisible()); }
+
+bool mdi_editor_patrol::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == picture5_) {
+            toggle_debug_panel();
+            return true;
+        }
+        if (watched == picture2_) {
+            picture2_->hide();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void mdi_editor_patrol::set_status_panel(int panel, const QString& text) {
+    if (panel >= 1 && panel <= 5) panels_[panel]->setText(text);
+}
+
+QString mdi_editor_patrol::status_panel(int panel) const {
+    return (panel >= 1 && panel <= 5) ? panels_[panel]->text() : QString();
+}
+
+QAction* mdi_editor_patrol::menu_action(const QString& menu, const QString& caption) const {
+    return actions_.value(menu + u'|' + caption, nullptr);
+}
+
+QMenu* mdi_editor_patrol::menu_by_name(const QString& name) const { return menus_.value(name, nullptr); }
+
+QToolButton* mdi_editor_patrol::toolbar_button(int index) const { return buttons_.value(index, nullptr); }
+
+void mdi_editor_patrol::closeEvent(QCloseEvent* event) {
+    if (!MDIForm_QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    allow_close_ = true;
+    event->accept();
 }

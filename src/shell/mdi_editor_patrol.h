@@ -1,9 +1,22 @@
 #pragma once
-// The main window: the program's start object and the hub every other window reaches.
+// The main window: the program's start object and the hub every other window reaches. It
+// holds the browser, the status members and the menus; what the menus do lives with the
+// commands registered for their captions.
 
+#include <QHash>
 #include <QMainWindow>
 
+class QAction;
+class QLabel;
+class QListWidget;
 class QMdiArea;
+class QMenu;
+class QSplitter;
+class QToolBar;
+class QToolButton;
+class NodeTreeView;
+struct MenuEntry;
+struct TreeNode;
 
 class mdi_editor_patrol : public QMainWindow {
     Q_OBJECT
@@ -12,7 +25,54 @@ public:
     ~mdi_editor_patrol() override;
 
     QMdiArea* mdi_area() const { return mdi_area_; }
+    NodeTreeView* TreeView2() const { return browser_; }
+    QSplitter* splitter() const { return splitter_; }
+
+    // Status members.
+    QLabel* lbl_sys = nullptr;
+    QLabel* lbl_grp = nullptr;
+    QLabel* lbl_site = nullptr;
+    QLabel* lbl_hpd = nullptr;
+    void set_status_panel(int panel, const QString& text);  // StatusBar1 panels 1 to 5
+    QString status_panel(int panel) const;
+
+    // The menu item of a menu array by caption (nullptr when absent).
+    QAction* menu_action(const QString& menu, const QString& caption) const;
+    QMenu* menu_by_name(const QString& name) const;
+    QToolButton* toolbar_button(int index) const;
+    QMenu* browser_popup() const { return popup_; }
+
+    // The debug panel with the store and the channel index.
+    QWidget* Picture2() const { return picture2_; }
+    void toggle_debug_panel();
+
+    bool closing_allowed() const { return allow_close_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void build_menus();
+    QMenu* build_menu(const MenuEntry& entry, QWidget* parent);
+    void build_toolbar();
+    QWidget* build_browser_panel();
+    void build_status_bar();
+    void build_debug_panel();
+
     QMdiArea* mdi_area_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    NodeTreeView* browser_ = nullptr;
+    QMenu* popup_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QWidget* picture2_ = nullptr;
+    QWidget* picture5_ = nullptr;
+    QLabel* panels_[6] = {};
+    QHash<QString, QAction*> actions_;
+    QHash<QString, QMenu*> menus_;
+    QHash<int, QToolButton*> buttons_;
+    bool allow_close_ = false;
 };
+
+// The main window, when one exists.
+mdi_editor_patrol* main_window();

@@ -46,6 +46,7 @@ struct StoreHooks {
     std::function<void()> goto_def;                  // rebuild the browser, reset the selection
     std::function<void(int)> load_group_controls;    // give the department editor a tab
     std::function<void()> commit;                    // store the open editors (Command12_Click)
+    std::function<void()> commit_all;                // the same, site editor included (command10_Click)
     std::function<void(const QString&)> create_browser_tree;  // rebuild the browser in a mode
     std::function<void()> init_all;                  // empty the store and every table
 };

@@ -1,0 +1,8 @@
+#pragma once
+// Procedures of the main window that reset the selection after the store changed.
+
+// Rebuilds the browser and clears the selection: no system, site, department or list is
+// held any more, so the next selection commits nothing.
+void goto_def_procedure();
+// Installs the main window's own procedures into the store's hooks.
+void install_hub_procedures();

@@ -1,0 +1,204 @@
+#include "shell/menus.h"
+
+#include <QHash>
+
+#include "core/program.h"
+
+namespace {
+
+MenuEntry item(const QString& caption, const QString& shortcut = QString(), bool hidden = false) {
+    MenuEntry e;
+    e.caption = caption;
+    e.shortcut = shortcut;
+    e.hidden = hidden;
+    return e;
+}
+
+MenuEntry sep() { return item(QStringLiteral("-")); }
+
+MenuEntry menu(const QString& name, const QString& caption, std::vector<MenuEntry> children) {
+    MenuEntry e;
+    e.name = name;
+    e.caption = caption;
+    e.children = std::move(children);
+    return e;
+}
+
+MenuEntry duplicates_menu(const QString& name, const QString& caption) {
+    return menu(name, caption,
+                {item("In Current System"), item("In All Systems (Frequencies)"),
+                 item("In All Systems (TGid)")});
+}
+
+std::vector<MenuEntry> build_menus() {
+    std::vector<MenuEntry> m;
+    m.push_back(menu("mnu_file", "&File", {
+        item("Open HPD File", "Ctrl+O"), item("Add HPD File"), item("Save HPD File", "Ctrl+S"),
+        item("Save HPD File As"), item("Save All HPD Files"), sep(),
+        item("Close HPD File"), item("Close System"), item("Close All"), sep(),
+        item("Quick Save All Systems"), sep(),
+        item("Open Profile"), item("Save Profile"), sep(),
+        item("Open Unit ID file"), item("Save Unit ID file"), sep(),
+        item("Open Favorites Config File"), item("Convert Sentinel Export File"), sep(),
+        menu("mnu_ex_csv", "Import", {
+            item("Import Zorm396/996 File"), item("Import Zorm XT File"), item("Import CSV File"),
+            menu("mnu_imp1", "Batch Import", {
+                item("HPD Files"), sep(), item("Conv. Systems from HPD file"),
+                item("Trunk Systems from HPD file"), item("DataBase File"),
+                item("Import System(s) from Database")})}),
+        menu("mnu_exp", "Export", {item("Fav data"), item("To CSV")}),
+        menu("mnu_ex_csv1", "HTML", {item("Create HTML of Group")}),
+        menu("mnu_print1", "Print", {item("Current Grid"), item("Current System"), item("All Systems")}),
+        sep(), item("Exit")}));
+    m.push_back(menu("mnu_editt", "&Edit", {
+        item("Cut", "Ctrl+X"), item("Copy", "Ctrl+C"), item("Paste", "Ctrl+V"), sep(),
+        item("Cut Line"), item("Copy Line"), item("Paste Line"), sep(),
+        item("Delete", "Del"), sep(), item("Select All", "Ctrl+A"), sep(),
+        item("Shift Up"), item("Shift Down"), sep(),
+        item("Copy ID/Freq to Alpha Tag"), item("Clear Current Grid"), item("Paste Frequencies"), sep(),
+        item("Find", "Ctrl+F"), item("Replace")}));
+    m.push_back(menu("mnu_options1", "&Options", {
+        item("Insert Empty Line"), item("Clear Selected Line(s)"), item("Cleanup Grid"),
+        item("Clear LockOut Channels"), item("Unlock All Channels"), item("Remove Empty Line(s)"), sep(),
+        item("Fill Down", "Ctrl+D"), item("Fill Series"), sep(),
+        menu("mnu_justify", "Justify Alpha Tags", {
+            menu("mnu_justify_group", "Current Group", {item("Center"), item("Left"), item("Right")}),
+            sep(), item("Advanced >")}),
+        menu("mnu_case", "Alpha Tags", {
+            menu("mnu_case_group", "Current Department", {item("Upper Case"), item("Lower Case")}),
+            item("Advanced>")}),
+        sep(),
+        duplicates_menu("mnu_find_dup", "Find Duplicates"),
+        duplicates_menu("mnu_remove_dup", "Remove Duplicates"), sep(),
+        item("Bulk Channel Edit"), item("Easy Fill Channels"),
+        item("Save Individual Systems as HPD file"), sep(),
+        item("Copy QuickKey In Names"), item("Remove QuickKey From Names"), sep(),
+        item("Settings...")}));
+    m.push_back(menu("mnu_setup1", "Set&up", {
+        item("QuickKey Manager"), item("GPS Home"), item("GPS Defaults"), item("Department Setup"),
+        item("System Selector", QString(), true)}));
+    m.push_back(menu("mnu_scanner_misc", "BCDx36HP scanner", {
+        item("Read"), item("Write"), item("Backup HP1 Data", QString(), true),
+        item("Edit Favorites Configuration", QString(), true),
+        item("Add Service Search", QString(), true), item("Manage Full Database"),
+        item("QuickKey Overview"), sep(), item("Virtual Control SDS series"),
+        item("Virtual Control BCDx36HP")}));
+    m.push_back(menu("mnu_tools1", "&Tools", {
+        item("RadioReference Frequency Search"), item("DEC HEX Converter"),
+        item("GPS Location Search"), item("RadioReference Import")}));
+    m.push_back(menu("mnu_add1", "&Add", {
+        item("New Favourite"), sep(), item("New Conventional System"), item("New Trunk System"),
+        item("New Rebanded Trunk System"), sep(), item("New Motorola Trunk System"),
+        item("New Edacs Trunk System"), item("New LT Trunk System"), item("New P25 Trunk System"),
+        item("New X2 TDMA Trunk System"), item("New MotoTRBO Trunk System"),
+        item("New DMR One Frequency System"), item("New Nxdn Trunk System"),
+        item("New Nxdn One Frequency System"), sep(), item("New Channel"), sep(),
+        item("New Site"), item("New Department"), item("New File")}));
+    m.push_back(menu("mnu_browser", "&Browser", {
+        menu("mnu_tree_sort", "Sort", {item("No Sort"), item("Sort By Name"),
+                                       item("Sort By SystemType"), item("Sort By QuickKey")}),
+        item("Sort Sites By Name"),
+        menu("mnu_highlight", "HighLight", {item("Changed Systems"), item("Systems"),
+                                            item("LockOut Systems"), item("Groups")})}));
+    m.push_back(menu("mnu_help", "&Help", {item("Manual", "F1")}));
+    return m;
+}
+
+struct CommandRegistry {
+    QHash<QString, MenuHandler> handlers;
+};
+
+QHash<QString, MenuHandler>& registry() { return program_state<CommandRegistry>().handlers; }
+
+QString command_key(const QString& menu, const QString& caption) { return menu + u'|' + caption; }
+
+const MenuEntry* find_in(const std::vector<MenuEntry>& entries, const QString& menu,
+                         const QString& caption) {
+    for (const MenuEntry& e : entries) {
+        if (e.children.empty()) continue;
+        if (e.name == menu)
+            for (const MenuEntry& c : e.children)
+                if (c.caption == caption) return &c;
+        if (const MenuEntry* f = find_in(e.children, menu, caption)) return f;
+    }
+    return nullptr;
+}
+
+const MenuEntry* find_menu(const std::vector<MenuEntry>& entries, const QString& menu) {
+    for (const MenuEntry& e : entries) {
+        if (e.name == menu) return &e;
+        if (const MenuEntry* f = find_menu(e.children, menu)) return f;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const std::vector<MenuEntry>& main_menus() {
+    static const std::vector<MenuEntry> menus = build_menus();
+    return menus;
+}
+
+const MenuEntry& browser_popup_menu() {
+    static const MenuEntry popup = menu("mnu_ppop_tree", "popup", {
+        item("Copy System"), item("Copy Department"), item("Copy Site"), sep(),
+        item("Paste System"), item("Paste Department"), item("Paste Site"), sep(),
+        item("Delete Department"), item("Edit Departments"), item("Delete Site"),
+        item("Delete System"), item("Delete Multiple Systems", QString(), true), sep(),
+        item("Close HPD File")});
+    return popup;
+}
+
+const std::vector<ToolbarButton>& toolbar_buttons() {
+    static const std::vector<ToolbarButton> buttons = {
+        {17, "Open", "Open"},           {18, "Save", "Save"},
+        {1, "SaveAll", "SaveAll"},      {0, "Read HP-1", "Read Data"},
+        {28, "Send HP-1", "Write Data"}, {19, "Cut", "Cut"},
+        {20, "Copy", "Copy"},           {21, "Paste", "Paste"},
+        {22, "Cut Line", "Cut Line"},   {23, "CopyLine", "CopyLine"},
+        {24, "PasteLine", "PasteLine"}, {25, "Delete", "Delete"},
+        {26, "Fill", "Fill"},           {32, "Down", "Down"},
+        {33, "Up", "Up"},               {29, "Check", "Check"},
+        {31, "Trunk", "Trunk"},         {30, "RR", "RR"},
+        {27, "BCD", "BCD"},             {2, "SDS", "SDS"},
+    };
+    return buttons;
+}
+
+void register_command(const QString& menu, const QString& caption, MenuHandler handler) {
+    registry().insert(command_key(menu, caption), std::move(handler));
+}
+
+bool has_command(const QString& menu, const QString& caption) {
+    return registry().contains(command_key(menu, caption));
+}
+
+bool run_command(const QString& menu, const QString& caption, int index) {
+    auto it = registry().constFind(command_key(menu, caption));
+    if (it == registry().constEnd()) return false;
+    const MenuHandler h = *it;  // a handler may register or clear commands
+    h(index);
+    return true;
+}
+
+bool run_toolbar_command(const QString& caption) { return run_command("toolbar", caption, 0); }
+
+void clear_commands() { registry().clear(); }
+
+const MenuEntry* find_menu_entry(const QString& menu, const QString& caption) {
+    if (menu == browser_popup_menu().name) {
+        for (const MenuEntry& c : browser_popup_menu().children)
+            if (c.caption == caption) return &c;
+        return nullptr;
+    }
+    return find_in(main_menus(), menu, caption);
+}
+
+int menu_index(const QString& menu, const QString& caption) {
+    const MenuEntry* m = menu == browser_popup_menu().name ? &browser_popup_menu()
+                                                           : find_menu(main_menus(), menu);
+    if (!m) return -1;
+    for (size_t i = 0; i < m->children.size(); ++i)
+        if (m->children[i].caption == caption) return static_cast<int>(i);
+    return -1;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The program's folders. Every one is derived from three roots (the user's documents, the
+// user's application data and the data common to all users); tests point the roots at a
+// temporary folder.
+
+#include <QString>
+
+struct FolderRoots {
+    QString documents;
+    QString app_data;
+    QString common_app_data;
+};
+
+// The roots in force: the standard locations unless overridden.
+FolderRoots folder_roots();
+// Overrides the roots; empty roots return to the standard locations.
+void set_folder_roots(const FolderRoots& roots);
+
+// Fills the folder values of the program from the roots and the edition name, and gives the
+// session a temporary folder of its own. Creates nothing.
+void compute_folders(qint64 session_stamp);
+// Creates the folders that must exist, and fills the service-search folder from the
+// program's "hpd files" folder the first time.
+void create_folders();

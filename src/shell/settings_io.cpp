@@ -1,0 +1,96 @@
+#include "shell/settings_io.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSplitter>
+
+#include "core/program.h"
+#include "core/settings_store.h"
+#include "platform/numbers.h"
+#include "shell/mdi_editor_patrol.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+QString flag_text(int v) { return v == 1 ? QStringLiteral("1") : QStringLiteral("0"); }
+
+}  // namespace
+
+void read_settings() {
+    Program& p = program();
+    ShellState& s = shell();
+    s.comport = get_setting("comport", "1x", "com");
+    s.baudrate = get_setting("baudrate", "115200x", "com");
+    for (int i = 0; i < Program::kOptionCount; ++i)
+        p.options[i] = get_setting(QStringLiteral("optie%1").arg(i), "x", "options");
+    if (p.options[7].isEmpty()) p.options[7] = QStringLiteral("Custom 1");
+    s.update_check = get_setting("updatecheck", "1x", "");
+    s.version_url = get_setting("versionurl", "x", "");
+    s.tree_sort = static_cast<int>(val_int(get_setting("treesort", "0x", ""), 0, 3));
+    s.splitter = static_cast<int>(val_int(get_setting("splitter", "0x", ""), 0, 100000));
+    s.def_lat = get_setting("def_lat", "x", "gps");
+    s.def_long = get_setting("def_long", "x", "gps");
+    s.def_range = get_setting("def_range", "10x", "gps");
+    for (int i = 0; i < 4; ++i)
+        s.def_ena[i] = val(get_setting(QStringLiteral("def_ena%1").arg(i), "1x", "gps")) == 1 ? 1 : 0;
+    s.default_gps = s.def_lat + u',' + s.def_long + u',' + s.def_range + u',' + QString::number(s.def_ena[0]);
+}
+
+void save_options() {
+    const Program& p = program();
+    for (int i = 0; i < Program::kOptionCount; ++i)
+        save_setting(QStringLiteral("optie%1").arg(i), p.options[i], "options");
+}
+
+void save_settings() {
+    ShellState& s = shell();
+    save_setting("comport", s.comport, "com");
+    save_setting("baudrate", s.baudrate, "com");
+    save_options();
+    save_setting("updatecheck", s.update_check, "");
+    save_setting("treesort", QString::number(s.tree_sort), "");
+    if (mdi_editor_patrol* w = main_window()) {
+        const QList<int> sizes = w->splitter()->sizes();
+        if (!sizes.isEmpty()) s.splitter = pixels_to_twips(sizes.first());
+    }
+    save_setting("splitter", QString::number(s.splitter), "");
+    save_setting("def_lat", s.def_lat, "gps");
+    save_setting("def_long", s.def_long, "gps");
+    save_setting("def_range", s.def_range, "gps");
+    for (int i = 0; i < 4; ++i) save_setting(QStringLiteral("def_ena%1").arg(i), flag_text(s.def_ena[i]), "gps");
+    save_window_placement();
+}
+
+void restore_window_placement() {
+    mdi_editor_patrol* w = main_window();
+    if (!w) return;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+    const int screen_w = pixels_to_twips(avail.width());
+    const int screen_h = pixels_to_twips(avail.height());
+    auto coord = [](int v, int limit) { return (v > 0 && v < limit - 500) ? v : 100; };
+    const int left = coord(static_cast<int>(val_int(get_setting("wleft", "100x", ""))), screen_w);
+    const int top = coord(static_cast<int>(val_int(get_setting("wtop", "100x", ""))), screen_h);
+    int width = static_cast<int>(val_int(get_setting("wwidth", "18000x", "")));
+    int height = static_cast<int>(val_int(get_setting("wheight", "12000x", "")));
+    if (width <= 0 || width > screen_w) width = std::min(18000, screen_w);
+    if (height <= 0 || height > screen_h) height = std::min(12000, screen_h);
+    w->setGeometry(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),
+                   twips_to_pixels(height));
+    if (get_setting("wstate", "0x", "") == QStringLiteral("2")) w->setWindowState(Qt::WindowMaximized);
+    const int split = shell().splitter;
+    if (split > 0) w->splitter()->setSizes({twips_to_pixels(split), twips_to_pixels(width) - twips_to_pixels(split)});
+}
+
+void save_window_placement() {
+    mdi_editor_patrol* w = main_window();
+    if (!w) return;
+    const bool maximized = w->windowState() & Qt::WindowMaximized;
+    save_setting("wstate", maximized ? QStringLiteral("2") : QStringLiteral("0"), "");
+    if (maximized) return;
+    const QRect g = w->geometry();
+    save_setting("wleft", QString::number(pixels_to_twips(g.x())), "");
+    save_setting("wtop", QString::number(pixels_to_twips(g.y())), "");
+    save_setting("wwidth", QString::number(pixels_to_twips(g.width())), "");
+    save_setting("wheight", QString::number(pixels_to_twips(g.height())), "");
+}

@@ -1,0 +1,33 @@
+#include "shell/shutdown.h"
+
+#include <QDir>
+
+#include "core/file_helpers.h"
+#include "core/program.h"
+#include "platform/prompter.h"
+#include "shell/settings_io.h"
+#include "shell/shell_state.h"
+#include "shell/windows.h"
+#include "store/channel_files.h"
+#include "store/systems.h"
+
+void remove_session_folder() {
+    if (!temp_folder_usable()) return;
+    kill_tempies("all");
+    // Other files of the session ("import.hpd", "map.html") go too, or the folder would stay.
+    delete_folder_tree(QDir::cleanPath(program().temp_folder));
+}
+
+bool MDIForm_QueryUnload() {
+    Program& p = program();
+    if (p.unsaved_changes == 1) {
+        const MsgAnswer a = msg_box(QStringLiteral("Changes are not saved yet."), MsgButtons::OkCancel,
+                                    MsgIcon::Exclamation, p.edition_name);
+        if (a != MsgAnswer::Ok) return false;
+    }
+    p.abort_wait = 1;
+    unload_all_windows();
+    save_settings();
+    remove_session_folder();
+    return true;
+}

@@ -1,0 +1,136 @@
+#include "shell/startup.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTime>
+#include <QTimer>
+
+#include "core/file_helpers.h"
+#include "core/program.h"
+#include "shell/mdi_editor_patrol.h"
+#include "shell/paths.h"
+#include "shell/settings_io.h"
+#include "shell/shell_state.h"
+#include "shell/splash.h"
+#include "shell/version_check.h"
+#include "shell/windows.h"
+#include "store/channel_files.h"
+#include "store/store_state.h"
+#include "vocabulary/grid_layouts.h"
+#include "vocabulary/grid_setup.h"
+#include "vocabulary/service_types.h"
+#include "vocabulary/tab_captions.h"
+#include "vocabulary/tone_tables.h"
+
+void init_qkey_flags() { shell().sys_qkey_flags = QString(100, u'1'); }
+
+void set_scanner() {
+    Program& p = program();
+    ShellState& s = shell();
+    p.max_systems = 999;
+    p.max_sites = 999;
+    p.max_groups = 399;
+    p.num_chan = 10;
+    p.max_site_freqs = 256;
+    p.num_trunk_banks = 1;
+    p.trunk_bank_size = 10;
+    s.num_offs = 1;
+    s.channel_numbering = 1;
+    s.has_trunk_grids = true;
+    s.num_banks = 0;
+    s.num_bank_grids = s.num_banks;
+    set_tab_captions(p.model_code);
+    load_grid_headers();
+}
+
+namespace {
+
+void setup_hidden_grids() {
+    ShellState& s = shell();
+    setup_conv_record_grid(2, s.opengrid);
+    setup_conv_record_grid(2, s.savegrid);
+    setup_trunk_record_grid(2, s.topengrid);
+    setup_trunk_record_grid(2, s.tsavegrid);
+    for (auto& g : s.tempgridc) setup_grid(g);
+    for (auto& g : s.tempgridt) setup_tgrid(g);
+}
+
+}  // namespace
+
+void run_auto_load() {
+    const Program& p = program();
+    if (p.options[4] != QStringLiteral("1") || !file_exists(p.options[5])) return;
+    if (shell().hooks.auto_load) shell().hooks.auto_load(p.options[5]);
+}
+
+void run_auto_virtual_control() {
+    if (program().options[6] == QStringLiteral("1")) show_window(QStringLiteral("frm_vc536"), false);
+}
+
+std::vector<StartupStep> startup_steps(mdi_editor_patrol& w) {
+    return {
+        {"session stamp",
+         [] { shell().session_stamp = QTime::currentTime().msecsSinceStartOfDay() / 100; }},
+        {"main form",
+         [&w] {
+             program().main_form = &w;
+             shell().suppress_enter_cell = 1;
+         }},
+        {"edition",
+         [&w] {
+             Program& p = program();
+             p.x36_edition = true;
+             p.edition_name = QStringLiteral("Zorm536PRO");
+             w.setWindowTitle(p.edition_name);
+             compute_folders(shell().session_stamp);
+         }},
+        {"value tables",
+         [] {
+             fill_service_types();
+             fill_ctcss_list();
+             program_state<VocabularyState>().building_tabs = true;
+             init_qkey_flags();
+             program().model_code = 245;
+             fill_dcs_list();
+             build_tone_code_table();
+             program().tag_width = 64;
+             program().justify_width = 30;
+             set_scanner();
+         }},
+        {"editors",
+         [] {
+             if (shell().hooks.create_editors) shell().hooks.create_editors();
+         }},
+        {"splash", [] { show_splash(); }},
+        {"settings", [] { read_settings(); }},
+        {"colours and captions", [] {}},
+        {"editor grids",
+         [] {
+             setup_hidden_grids();
+             if (shell().hooks.setup_editor_grids) shell().hooks.setup_editor_grids();
+         }},
+        {"folders",
+         [] {
+             create_folders();
+             Program& p = program();
+             if (p.options[2].isEmpty()) p.options[2] = p.data_folder;
+         }},
+        {"window placement", [] { restore_window_placement(); }},
+        {"leftover temporary files", [] { kill_tempies("all"); }},
+        {"hide editors",
+         [] {
+             if (shell().hooks.hide_forms) shell().hooks.hide_forms();
+             shell().labels.Label19 = QStringLiteral("0");
+         }},
+        {"editing allowed", [] { shell().suppress_enter_cell = 0; }},
+    };
+}
+
+void MDIForm_Load(mdi_editor_patrol& w, bool start_timers) {
+    for (const StartupStep& step : startup_steps(w)) step.run();
+    close_splash();
+    if (!start_timers) return;
+    QTimer::singleShot(1000, &w, [] { check_for_new_version(); });
+    QTimer::singleShot(200, &w, [] { run_auto_load(); });
+    QTimer::singleShot(400, &w, [] { run_auto_virtual_control(); });
+}

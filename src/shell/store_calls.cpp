@@ -1,0 +1,24 @@
+#include "shell/store_calls.h"
+
+#include "shell/shell_state.h"
+#include "store/store_state.h"
+
+void Command12_Click() {
+    if (store().hooks.commit) store().hooks.commit();
+}
+
+void command10_Click() {
+    if (store().hooks.commit_all) store().hooks.commit_all();
+}
+
+void goto_def() {
+    if (store().hooks.goto_def) store().hooks.goto_def();
+}
+
+void create_browser_tree(const QString& mode) {
+    if (store().hooks.create_browser_tree) store().hooks.create_browser_tree(mode);
+}
+
+void valideer() {
+    if (shell().hooks.valideer) shell().hooks.valideer();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The windows of the program are reached by name through the shell, so a menu of the main
+// window can open a window of any subsystem. A subsystem registers its windows when the
+// program starts; a name nobody registered opens nothing.
+
+#include <QString>
+#include <functional>
+
+struct WindowHandler {
+    std::function<void(bool modal)> show;
+    std::function<void()> unload;
+};
+
+void register_window(const QString& name, WindowHandler handler);
+bool window_registered(const QString& name);
+// Shows the window, modally when asked; false when no window of that name exists yet.
+bool show_window(const QString& name, bool modal);
+void unload_window(const QString& name);
+// Unloads every registered window (shutdown), in the order they were registered.
+void unload_all_windows();
