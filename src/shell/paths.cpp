@@ -30,6 +30,7 @@ FolderRoots folder_roots() {
         r.app_data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (r.common_app_data.isEmpty())
         r.common_app_data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (r.program_folder.isEmpty()) r.program_folder = QCoreApplication::applicationDirPath();
     return r;
 }
 
@@ -58,7 +59,7 @@ void create_folders() {
         make_folder_tree(f);
     if (QDir(s.service_search_folder).exists()) return;
     make_folder_tree(s.service_search_folder);
-    const QString source = join(QCoreApplication::applicationDirPath(), "hpd files");
+    const QString source = join(folder_roots().program_folder, "hpd files");
     QDirIterator it(source, QDir::Files);
     while (it.hasNext()) {
         const QString from = it.next();

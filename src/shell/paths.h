@@ -9,6 +9,7 @@ struct FolderRoots {
     QString documents;
     QString app_data;
     QString common_app_data;
+    QString program_folder;  // where the program's own data files lie
 };
 
 // The roots in force: the standard locations unless overridden.

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QToolButton>
+
+#include "core/settings_store.h"
+#include "shell/frm_options.h"
+#include "shell/settings_io.h"
+#include "shell/shutdown.h"
+#include "shell/startup.h"
+#include "shell_fixture.h"
+#include "store/store_state.h"
+#include "vocabulary/grid_layouts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+
+using StartupTest = ShellTest;
+
+TEST_F(StartupTest, FirstStartWithNothingStored) {
+    write_bytes(tmp_path("Program/hpd files/police.hpd"), "list");
+    std::vector<QString> hooks_run;
+    shell().hooks.create_editors = [&] { hooks_run.push_back("editors"); };
+    shell().hooks.setup_editor_grids = [&] { hooks_run.push_back("grids"); };
+    shell().hooks.hide_forms = [&] { hooks_run.push_back("hide"); };
+
+    QStringList names;
+    for (const StartupStep& s : startup_steps(*window)) names << s.name;
+    EXPECT_EQ(names.indexOf("value tables"), names.indexOf("edition") + 1);
+    EXPECT_LT(names.indexOf("editors"), names.indexOf("settings"));
+    EXPECT_LT(names.indexOf("folders"), names.indexOf("leftover temporary files"));
+
+    MDIForm_Load(*window, false);
+    const Program& p = program();
+    EXPECT_EQ(p.edition_name, QStringLiteral("Zorm536PRO"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zorm536PRO"));
+    EXPECT_EQ(p.model_code, 245);
+    EXPECT_EQ(p.tag_width, 64);
+    EXPECT_EQ(p.justify_width, 30);
+    EXPECT_EQ(p.options[7], QStringLiteral("Custom 1"));
+    EXPECT_EQ(p.options[2], p.data_folder);
+    EXPECT_EQ(p.data_folder, tmp_path("Documents/My Scanner Data Files/Zorm536PRO"));
+    for (const QString& f : {p.data_folder, shell().recordings_folder, shell().work_folder, p.temp_folder})
+        EXPECT_TRUE(QDir(f).exists()) << f.toStdString();
+    EXPECT_TRUE(p.temp_folder.endsWith(u'/'));
+    EXPECT_TRUE(QFile::exists(shell().service_search_folder + "/police.hpd"));
+    EXPECT_EQ(hooks_run, (std::vector<QString>{"editors", "grids", "hide"}));
+    EXPECT_EQ(shell().labels.Label19, QStringLiteral("0"));
+    EXPECT_EQ(shell().suppress_enter_cell, 0);
+    EXPECT_FALSE(grid_headers().channel_headers[1].isEmpty());
+    EXPECT_EQ(shell().savegrid.Cols(), ChannelRecordGrid::kColumnCount);
+
+    for (const char* hidden : {"Backup HP1 Data", "Edit Favorites Configuration", "Add Service Search"})
+        EXPECT_FALSE(window->menu_action("mnu_scanner_misc", hidden)->isVisible()) << hidden;
+    EXPECT_EQ(window->menu_by_name("mnu_scanner_misc")->title(), QStringLiteral("BCDx36HP scanner"));
+    EXPECT_EQ(window->toolbar_button(0)->text(), QStringLiteral("Read Data"));
+    EXPECT_EQ(window->toolbar_button(28)->text(), QStringLiteral("Write Data"));
+}
+
+TEST_F(StartupTest, SettingsComeBackAtTheNextStart) {
+    MDIForm_Load(*window, false);
+    Program& p = program();
+    for (int i = 1; i <= 50; ++i) p.options[i] = QStringLiteral("v%1 ").arg(i);
+    p.options[22] = QString();
+    shell().def_range = "25";
+    shell().def_ena[2] = 0;
+    shell().tree_sort = 2;
+    save_settings();
+    EXPECT_EQ(get_setting("def_ena2", "9x", "gps"), QStringLiteral("0"));
+    EXPECT_EQ(get_setting("optie5", "x", "options"), QStringLiteral("v5 "));
+
+    const QStringList saved = p.options;
+    for (auto& o : p.options) o.clear();
+    shell().def_range.clear();
+    read_settings();
+    for (int i = 1; i <= 50; ++i) EXPECT_EQ(p.options[i], saved[i]) << i;
+    EXPECT_EQ(shell().def_range, QStringLiteral("25"));
+    EXPECT_EQ(shell().def_ena[2], 0);
+    EXPECT_EQ(shell().def_ena[0], 1);
+    EXPECT_EQ(shell().tree_sort, 2);
+}
+
+TEST_F(StartupTest, GpsDefaultsAndEmptyRegionInTheSettingsDialog) {
+    read_settings();
+    EXPECT_EQ(shell().def_range, QStringLiteral("10"));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(shell().def_ena[i], 1);
+
+    program().options[22] = QString();
+    frm_options dlg(window);
+    EXPECT_EQ(dlg.cmb_region->currentText(), QStringLiteral("US version - BCDx - SDS"));
+    EXPECT_FALSE(dlg.chk_aor->isVisible());
+    dlg.chk_autoload->setChecked(true);
+    dlg.txt_autoload->setText("/lists/a.hpd");
+    dlg.accept();
+    EXPECT_EQ(program().options[22], QStringLiteral("0"));
+    EXPECT_EQ(program().options[4], QStringLiteral("1"));
+    EXPECT_EQ(get_setting("optie5", "x", "options"), QStringLiteral("/lists/a.hpd"));
+
+    frm_options cancelled(window);
+    cancelled.cmb_region->setCurrentIndex(2);
+    cancelled.reject();
+    EXPECT_EQ(program().options[22], QStringLiteral("0"));
+}
+
+TEST_F(StartupTest, ClosingAsksAboutUnsavedChangesAndCleansUp) {
+    MDIForm_Load(*window, false);
+    Program& p = program();
+    const QString temp = p.temp_folder;
+    for (const char* f : {"GRP-999-001-000.tmp", "import.hpd", "map.html"}) write_bytes(temp + f, "x");
+    p.unsaved_changes = 1;
+
+    prompts.answer(MsgAnswer::Cancel);
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(prompts.messages(), QStringList{"Changes are not saved yet."});
+    EXPECT_TRUE(QDir(temp).exists());
+    EXPECT_EQ(p.abort_wait, 0);
+
+    p.options[9] = "kept";
+    prompts.answer(MsgAnswer::Ok);
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(QDir(temp).exists());
+    EXPECT_EQ(p.abort_wait, 1);
+    EXPECT_EQ(get_setting("optie9", "x", "options"), QStringLiteral("kept"));
+}

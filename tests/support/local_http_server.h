@@ -1,0 +1,39 @@
+#pragma once
+// A small HTTP server on 127.0.0.1 that stands in for the web services in tests. It answers
+// each path with a recorded reply, or keeps the connection silent to provoke a timeout.
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QTcpServer>
+#include <QUrl>
+
+class LocalHttpServer : public QObject {
+    Q_OBJECT
+public:
+    struct Reply {
+        int status = 200;
+        QByteArray body;
+        QByteArray content_type = "text/plain";
+        bool silent = false;  // accept the request and never answer
+    };
+    struct Request {
+        QByteArray method;
+        QByteArray path;
+        QHash<QByteArray, QByteArray> headers;  // names in lower case
+        QByteArray body;
+    };
+
+    LocalHttpServer();
+    bool listening() const { return server_.isListening(); }
+    QUrl url(const QString& path) const;
+    void set_reply(const QString& path, Reply reply);
+    const QList<Request>& requests() const { return requests_; }
+
+private:
+    void serve(QTcpSocket* socket);
+    QTcpServer server_;
+    QHash<QString, Reply> replies_;
+    QList<Request> requests_;
+};
