@@ -1,9 +1,17 @@
 #include "shell/hub.h"
 
+#include <QLabel>
+
 #include "core/program.h"
+#include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
 #include "shell/store_calls.h"
+#include "store/channel_files.h"
+#include "store/list_tables.h"
+#include "store/node_primitives.h"
 #include "store/store_state.h"
+
+void init_qkey_flags() { shell().sys_qkey_flags = QString(100, u'1'); }
 
 void goto_def_procedure() {
     create_browser_tree();
@@ -22,4 +30,47 @@ void goto_def_procedure() {
     if (s.hooks.hide_forms) s.hooks.hide_forms();
 }
 
-void install_hub_procedures() { store().hooks.goto_def = goto_def_procedure; }
+void init_all_procedure() {
+    Program& p = program();
+    ShellState& s = shell();
+    StoreState& st = store();
+    ListTables& lists = list_tables();
+
+    s.edit_system = -1;
+    p.current_system = 0;
+    p.current_group = 0;
+    p.current_fav_list = 0;
+    p.current_site = 0;
+    s.edit_fav_list = 0;
+    lists.last_list_path.clear();
+    s.current_file.clear();
+    clear_tree(st.tv_data);
+    clear_tree(s.TreeView2);
+    for (QString* l : {&s.labels.Label21, &s.labels.Label20, &s.labels.Label7, &s.labels.Label24, &s.labels.Label8})
+        *l = QStringLiteral("-1");
+    s.selected_node_key.clear();
+    if (s.hooks.hide_forms) s.hooks.hide_forms();
+    mdi_editor_patrol* w = main_window();
+    if (w) {
+        w->lbl_sys->clear();
+        w->lbl_hpd->clear();
+    }
+    init_qkey_flags();
+    for (int i = 0; i < ListTables::kEntries; ++i) {
+        lists.system_files[i] = {};
+        lists.clear_fav(i);
+    }
+    p.system_changed.fill(0);
+    st.system_table.clear();
+    st.group_table.clear();
+    if (w) {
+        w->setWindowTitle(p.edition_name);
+        w->set_status_panel(1, QStringLiteral("Ready"));
+    }
+    kill_tempies(QStringLiteral("all"));
+}
+
+void install_hub_procedures() {
+    store().hooks.goto_def = goto_def_procedure;
+    store().hooks.init_all = init_all_procedure;
+}

@@ -7,6 +7,7 @@
 
 #include "core/file_helpers.h"
 #include "core/program.h"
+#include "shell/hub.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/paths.h"
 #include "shell/settings_io.h"
@@ -21,8 +22,6 @@
 #include "vocabulary/service_types.h"
 #include "vocabulary/tab_captions.h"
 #include "vocabulary/tone_tables.h"
-
-void init_qkey_flags() { shell().sys_qkey_flags = QString(100, u'1'); }
 
 void set_scanner() {
     Program& p = program();

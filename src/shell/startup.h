@@ -24,5 +24,3 @@ void run_auto_virtual_control();
 
 // Every value of the model set-up, and the tab captions and grid headers that depend on it.
 void set_scanner();
-// The hundred system quick-key flags, all on.
-void init_qkey_flags();

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+
+#include "shell/hub.h"
+#include "shell/startup.h"
+#include "shell_fixture.h"
+#include "store/list_tables.h"
+#include "store/node_keys.h"
+#include "store/store_state.h"
+
+class HubTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        install_hub_procedures();
+        QDir().mkpath(tmp_path("temp"));
+        program().temp_folder = tmp_path("temp") + u'/';
+        store().hooks.create_browser_tree = [this](const QString&) { calls << "rebuild"; };
+        shell().hooks.show_system = [this] { calls << "show system " + QString::number(program().current_system); };
+        shell().hooks.hide_forms = [this] { calls << "hide"; };
+    }
+    QStringList calls;
+};
+
+TEST_F(HubTest, GotoDefStopsAfterTheRebuildOnAnEmptyStore) {
+    shell().labels.Label8 = "4";
+    program().current_system = 3;
+    store().hooks.goto_def();
+    EXPECT_EQ(calls, QStringList{"rebuild"});
+    EXPECT_EQ(shell().labels.Label8, QStringLiteral("-1"));
+    EXPECT_EQ(program().current_system, 3);
+
+    store().tv_data.add("", sys_key(3), "SIN,Conventional");
+    program().current_fav_list = 2;
+    shell().edit_system = 3;
+    shell().selected_node_key = "SYS-003";
+    calls.clear();
+    store().hooks.goto_def();
+    EXPECT_EQ(calls, (QStringList{"rebuild", "show system 0", "hide"}));
+    EXPECT_EQ(shell().edit_system, 0);
+    EXPECT_EQ(program().current_fav_list, 2);
+    EXPECT_TRUE(shell().selected_node_key.isEmpty());
+}
+
+TEST_F(HubTest, InitAllEmptiesEverythingButTheEditedSite) {
+    StoreState& s = store();
+    s.tv_data.add("", sys_key(1), "SIN,Conventional");
+    shell().TreeView2.add("", "FAV-000", "Unsaved Systems:");
+    s.system_table.set(1, 0, "1");
+    s.group_table.set(1, 2, 1, "Fire");
+    list_tables().set_fav(3, 0, "1");
+    list_tables().set_system_file(1, "/x.hpd");
+    list_tables().last_list_path = "/x.hpd";
+    program().system_changed[1] = -1;
+    shell().edit_site = 4;
+    shell().sys_qkey_flags = "0";
+    write_bytes(tmp_path("temp/GRP-999-001-002.tmp"), "1,1.0,a\r\n");
+    window->lbl_sys->setText("Metro");
+
+    s.hooks.init_all();
+    EXPECT_TRUE(s.tv_data.empty());
+    EXPECT_TRUE(shell().TreeView2.empty());
+    EXPECT_EQ(s.system_table.get(1, 0), QString());
+    EXPECT_EQ(s.group_table.get(1, 2, 1), QString());
+    EXPECT_FALSE(list_tables().list_in_use(3));
+    EXPECT_EQ(list_tables().system_file(1), QString());
+    EXPECT_TRUE(list_tables().last_list_path.isEmpty());
+    EXPECT_EQ(program().system_changed[1], 0);
+    EXPECT_EQ(shell().edit_system, -1);
+    EXPECT_EQ(shell().edit_site, 4);
+    EXPECT_EQ(shell().labels.Label21, QStringLiteral("-1"));
+    EXPECT_EQ(shell().sys_qkey_flags, QString(100, '1'));
+    EXPECT_FALSE(QFile::exists(tmp_path("temp/GRP-999-001-002.tmp")));
+    EXPECT_TRUE(window->lbl_sys->text().isEmpty());
+    EXPECT_EQ(window->status_panel(1), QStringLiteral("Ready"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zorm536PRO"));
+    EXPECT_EQ(calls, QStringList{"hide"});
+}
