@@ -1,0 +1,11 @@
+#include "checks/grid_checks.h"
+
+#include "checks/cell_check.h"
+#include "checks/text_cleaners.h"
+#include "grid/grid_state.h"
+
+void install_grid_checks() {
+    GridCheckHooks& hooks = grid_state().checks;
+    hooks.g_check_cell = g_check_cell;
+    hooks.clean_paste_text = clean_paste_text;
+}

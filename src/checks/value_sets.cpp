@@ -1,0 +1,93 @@
+#include "checks/value_sets.h"
+
+#include <initializer_list>
+
+#include "checks/text_cleaners.h"
+#include "core/text_shaping.h"
+#include "vocabulary/tone_tables.h"
+
+namespace {
+
+bool in_set(const QString& text, std::initializer_list<const char*> values) {
+    const QString t = trim_blanks(text);
+    if (t.isEmpty()) return false;
+    for (const char* v : values)
+        if (t.compare(QLatin1String(v), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// The number a text starts with: blanks anywhere are skipped, then an optional sign, digits
+// and at most one "."; reading stops at any other character. 0 when no digit comes first.
+double leading_number(const QString& text) {
+    QString num;
+    bool point = false;
+    for (QChar c : text) {
+        if (c == u' ') continue;
+        if (num.isEmpty() && (c == u'+' || c == u'-')) {
+            num += c;
+        } else if (c.isDigit() && c.unicode() < 128) {
+            num += c;
+        } else if (c == u'.' && !point) {
+            point = true;
+            num += c;
+        } else {
+            break;
+        }
+    }
+    bool ok = false;
+    const double v = num.toDouble(&ok);
+    return ok ? v : 0;
+}
+
+}  // namespace
+
+bool check_mode(const QString& t) {
+    return in_set(t, {"FM", "NFM", "AM", "AUTO"});
+}
+bool check_sq_mode(const QString& t) {
+    return in_set(t, {"ALL", "CTCSS", "DCS", "P25", "DMR", "RAN", "IDAS", "dPMR"});
+}
+bool check_on_off(const QString& t) {
+    return in_set(t, {"OFF", "ON"});
+}
+bool check_delay_time(const QString& t) {
+    return in_set(t, {"-10", "-5", "0", "1", "2", "3", "4", "5", "10", "30"});
+}
+bool check_volume_offset(const QString& t) {
+    return in_set(t, {"-3", "-2", "-1", "1", "2", "3"});
+}
+bool check_alert_tone(const QString& t) {
+    return in_set(t, {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+}
+bool check_alert_level(const QString& t) {
+    return in_set(
+        t, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"});
+}
+bool check_alert_light(const QString& t) {
+    return in_set(t, {"BLUE", "RED", "MAGENTA", "GREEN", "CYAN", "YELLOW", "WHITE"});
+}
+bool check_alert_pattern(const QString& t) {
+    return in_set(t, {"OFF", "ON", "SLOW", "FAST", "SLOW BLINK", "FAST BLINK"});
+}
+bool check_audio_type(const QString& t) {
+    return in_set(t, {"ALL", "ANALOG", "DIGITAL"});
+}
+
+ToneKind classify_tone(QString& text) {
+    text = trim_blanks(text);
+    if (text.isEmpty()) return kToneNone;
+    if (text == u"Search") return kToneCtcss;
+    const QStringList& tones = ctcss_tones();
+    for (int i = 1; i <= ctcss_count && i < tones.size(); ++i)
+        if (text == tones[i]) return kToneCtcss;
+    const double value = leading_number(text);
+    for (const QString& code : dcs_codes())
+        if (!code.isEmpty() && code.toDouble() == value) return kToneDcs;
+    if (text.contains(u'.')) return kToneNone;
+    text = clean_hex_text(text);
+    // A text with no hexadecimal digit left is no code at all, not NAC 0.
+    if (text.isEmpty() || text.size() > 8) return kToneNone;
+    bool ok = false;
+    const long long nac = text.toLongLong(&ok, 16);
+    return ok && nac <= 0x1000 ? kToneNac : kToneNone;
+}

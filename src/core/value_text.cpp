@@ -1,0 +1,122 @@
+#include "core/value_text.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+#include "platform/ansi_codec.h"
+
+namespace {
+
+// The leading number of a position text: blanks, tabs and line feeds anywhere are ignored,
+// then an optional sign and digits with at most one "." ("." is the only decimal sign).
+double leading_number(const QString& text) {
+    QByteArray num;
+    bool digits = false;
+    bool point = false;
+    bool started = false;
+    for (QChar c : text) {
+        if (c == u' ' || c == u'\t' || c == u'\n') continue;
+        if (!started && (c == u'+' || c == u'-')) {
+            num += char(c.unicode());
+            started = true;
+            continue;
+        }
+        started = true;
+        if (c >= u'0' && c <= u'9') {
+            num += char(c.unicode());
+            digits = true;
+        } else if (c == u'.' && !point) {
+            num += '.';
+            point = true;
+        } else {
+            break;
+        }
+    }
+    return digits ? num.toDouble() : 0;
+}
+
+QString dotted_value_to_decimal(double v) {
+    const bool negative = v < 0;
+    v = std::fabs(v);
+    if (v > 1800000) v = 1800000;
+    if (v == 0) return QStringLiteral("0");
+    const double whole = std::floor(v);
+    const double fraction = v - whole;
+    const long long w = static_cast<long long>(whole);
+    const long long seconds = w % 100;
+    const long long minutes = (w / 100) % 100;
+    const long long degrees = w / 10000;
+    const double decimal = degrees + minutes / 60.0 + (seconds + fraction) / 3600.0;
+    // Halves away from zero at the sixth decimal.
+    const double rounded = std::round(decimal * 1e6) / 1e6;
+    const QString text = QString::number(rounded, 'f', 6);
+    return negative ? u'-' + text : text;
+}
+
+// The code-page byte of a character, or -1 when the code page cannot hold it.
+int code_of(QChar c) { return unicode_to_ansi(c); }
+
+}  // namespace
+
+QString format_fixed_number(const QString& text, int width, int point, QString* padded) {
+    qsizetype start = 0;
+    while (start < text.size() && (text[start] == u' ' || text[start] == u'0')) ++start;
+    QString t = text.mid(start);
+    if (!t.contains(u'.')) t += u'.';
+    const qsizetype p = t.indexOf(u'.') + 1;
+    if (point - p > 0) t.prepend(QString(point - p, u'0'));
+    if (t.size() < width + 1) t += QString(width + 1 - t.size(), u'0');
+    if (padded) *padded = t;
+    return t.left(width + 1);
+}
+
+QString limit_name(const QString& text, const QString& default_text) {
+    if (text.isEmpty()) return default_text;
+    QString out;
+    const QString cut = text.left(64);
+    out.reserve(cut.size());
+    for (QChar c : cut) {
+        const int code = code_of(c);
+        if (code < 0 || (code >= 1 && code <= 20) || code >= 127) continue;
+        out += c;
+    }
+    return out;
+}
+
+QString clean_tgid(const QString& text) {
+    QString step1;
+    step1.reserve(text.size());
+    for (QChar c : text) {
+        const int code = code_of(c);
+        if (code >= 1 && code <= 41) continue;
+        step1 += c;
+    }
+    if (step1.startsWith(u'I')) step1[0] = u'i';
+    QString out;
+    out.reserve(step1.size());
+    for (QChar c : step1) {
+        const int code = code_of(c);
+        const bool keep = code == 0 || code == 42 || code == 45 || (code >= 48 && code <= 57) ||
+                          code == 105;
+        if (keep) out += c;
+    }
+    return out;
+}
+
+QString dms_to_decimal(const QString& text, int flag) {
+    const QChar last = text.isEmpty() ? QChar() : text.back();
+    const bool negative = (flag == 0 && last == u'S') || (flag == 1 && last == u'W');
+    const QString part = text.left(flag == 0 ? 8 : 9);
+    const QString result = dotted_value_to_decimal(leading_number(part) / 100.0);
+    return negative ? u'-' + result : result;
+}
+
+QString dotted_dms_to_decimal(const QString& text) {
+    return dotted_value_to_decimal(leading_number(text));
+}
+
+bool is_packed_position(const QString& text, int flag) {
+    static const QRegularExpression latitude(QStringLiteral("^\\d{7,8}[NS]$"));
+    static const QRegularExpression longitude(QStringLiteral("^\\d{9}[EW]$"));
+    return (flag == 0 ? latitude : longitude).match(text).hasMatch();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Pure value helpers shared by the list-file writer and the value checks: the fixed-layout
+// number text, the two cleaners of names and talkgroup IDs written to the scanner's files,
+// and the packed degree-minute-second positions turned into decimal degrees.
+
+#include <QString>
+
+// The text as a fixed-layout number of at most width + 1 characters: leading blanks and
+// zeros go, "." is appended when there is none, zeros are put in front until the "." stands
+// at the 1-based position point and appended up to width + 1 characters; what lies beyond
+// is cut, never rounded ("146.52", 10, 5 gives "0146.520000"). padded, when given, receives
+// the text before that cut.
+QString format_fixed_number(const QString& text, int width, int point, QString* padded = nullptr);
+
+// A name fit for the scanner's files: "" gives default_text; otherwise the first 64
+// characters without the code-page characters 1 to 20 and 127 to 255 (and without any
+// character the code page cannot hold). The result may be empty.
+QString limit_name(const QString& text, const QString& default_text);
+
+// A talkgroup ID reduced to digits, "*", "-" and "i": control characters, blanks and
+// ! " # $ % & ' ( ) go first, then a leading "I" becomes "i", then every other character goes.
+QString clean_tgid(const QString& text);
+
+// A packed position ("40123456N", "074002124W") in decimal degrees ("40.209600"): flag 0
+// reads a latitude (8 characters, "S" is south), any other flag a longitude (9 characters,
+// "W" is west, for flag 1 only). Every text gives some result; "" gives "0".
+QString dms_to_decimal(const QString& text, int flag);
+// A dotted position ("401234.56" = 40 degrees 12 minutes 34.56 seconds) in decimal degrees.
+QString dotted_dms_to_decimal(const QString& text);
+// True for a packed latitude (flag 0: 7 or 8 digits and "N" or "S") or longitude (flag 1: 9
+// digits and "E" or "W"): the form the location editor keeps, which files must not receive.
+bool is_packed_position(const QString& text, int flag);

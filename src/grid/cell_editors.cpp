@@ -1,0 +1,256 @@
+#include "grid/cell_editors.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRect>
+
+#include "core/program.h"
+#include "grid/grid_columns.h"
+#include "grid/grid_host.h"
+#include "grid/grid_state.h"
+#include "grid/set_bar.h"
+#include "platform/ansi_codec.h"
+#include "platform/flex_grid.h"
+#include "platform/numbers.h"
+#include "platform/prompter.h"
+#include "shell/shell_state.h"
+#include "vocabulary/grid_layouts.h"
+
+namespace {
+
+constexpr int kMinComboWidth = 1000;  // twips
+
+QRect to_pixels(const QRect& twips) {
+    return QRect(twips_to_pixels(twips.left()), twips_to_pixels(twips.top()),
+                 twips_to_pixels(twips.width()), twips_to_pixels(twips.height()));
+}
+
+QRect cell_rect(const FlexGrid& grid) {
+    GridEditorHost* host = work_form_host();
+    return host ? host->cell_rect_twips(grid) : model_cell_rect_twips(grid);
+}
+
+void focus_grid(FlexGrid* grid) {
+    if (GridEditorHost* host = work_form_host(); host && grid) host->focus_grid(*grid);
+}
+
+bool is_one_of(const QString& header, std::initializer_list<const char*> texts) {
+    for (const char* t : texts)
+        if (header == QLatin1String(t)) return true;
+    return false;
+}
+
+// The first entry after `start`, wrapping to the top, that begins with text ignoring case.
+int find_prefix(const QComboBox& combo, const QString& text, int start) {
+    const int n = combo.count();
+    if (text.isEmpty() || n == 0) return -1;
+    for (int i = 1; i <= n; ++i) {
+        const int k = (start + i) % n;
+        if (combo.itemText(k).startsWith(text, Qt::CaseInsensitive)) return k;
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::optional<int> text_editor_max_length(const QString& h) {
+    if (is_one_of(h, {"Unit ID", "Talkgroup"})) return 9;
+    if (h == u"TGID") return 5;
+    if (is_one_of(h, {"FIPS Code", "dPMR Scr. Key", "NXDN Enc. Key", "DCR Enc. Key"})) return 6;
+    if (is_one_of(h, {"Frequency", "Start Frequency", "End Frequency", "Stop Frequency",
+                      "Offset Frequency", "Latitude", "Longitude"}))
+        return 16;
+    if (is_one_of(h, {"LCN", "ColorCode"})) return 4;
+    if (is_one_of(h, {"Car#", "Bank Channel", "NumberTag", "P25NAC", "NAC", "RF Gain"})) return 3;
+    if (!h.isEmpty() && h == grid_headers().tag_column) return program().tag_width;
+    if (!h.isEmpty() && h == shell().comments_column) return 60;
+    return std::nullopt;
+}
+
+bool is_cell_combo_header(const QString& h) {
+    return is_one_of(h, {"Digital Waiting",
+                         "CTCSS-R",
+                         "DCS-R",
+                         "DTCS-R",
+                         "dPMR CC",
+                         "Common ID",
+                         "RF-Gain",
+                         "RAN",
+                         "DMR Tslot",
+                         "NXDN",
+                         "Offset",
+                         "Notch",
+                         "AGC",
+                         "NR",
+                         "Voice Sql",
+                         "Squelch",
+                         "NXDN Ran",
+                         "DMR Slot",
+                         "Tetra Slot",
+                         "DMR Color",
+                         "SQ Code",
+                         "IF Bandwidth",
+                         "BandWidth",
+                         "Delay Time",
+                         "SQL Type",
+                         "Attenuator",
+                         "Service Type",
+                         "SQ Mode",
+                         "FuncTag",
+                         "Step SSB",
+                         "Step FM",
+                         "Filter",
+                         "TSQL",
+                         "DTCS Polarity",
+                         "DTCS",
+                         "CTCSS",
+                         "DCS",
+                         "Subtone",
+                         "Mode",
+                         "Skip",
+                         "Step",
+                         "Volume Offset",
+                         "Alert Light",
+                         "Alert Pattern",
+                         "Alert Tone",
+                         "Alert Level",
+                         "AudioType",
+                         "Duplex",
+                         "Tone",
+                         "Bank Group"});
+}
+
+QString squelch_code_list_name(const QString& m) {
+    if (m == u"DMR") return QStringLiteral("SQ Code_dmr");
+    if (is_one_of(m, {"DCS", "DTCS", "DCS-R", "DTCS-R"})) return QStringLiteral("SQ Code_d");
+    if (m == u"P25") return QStringLiteral("SQ Code_n");
+    if (m == u"RAN") return QStringLiteral("SQ Code_r");
+    if (m == u"IDAS") return QStringLiteral("SQ Code_a");
+    if (m == u"Common ID") return QStringLiteral("SQ Code_i");
+    if (m == u"dPMR") return QStringLiteral("SQ Code_dpmr");
+    if (m == u"CSQL") return QStringLiteral("SQ Code_dstar");
+    if (m == u"UC") return QStringLiteral("SQ Code_dcr");
+    return QStringLiteral("SQ Code_c");
+}
+
+void open_cell_editor(FlexGrid* grid, QComboBox* option_combo, QLineEdit* text_editor,
+                      QComboBox* tone_combo) {
+    if (!grid) return;
+    const QString header = grid->TextMatrix(0, grid->Col());
+    if (text_editor_max_length(header) || header == u"Tag (file only)") {
+        open_text_editor(text_editor, grid);
+    } else if (is_cell_combo_header(header)) {
+        QString sq_mode;
+        if (header == u"SQ Code") {
+            shell().grid_redraw = true;
+            sq_mode = g_get_data(grid, grid->Row(), QStringLiteral("SQ Mode"));
+        }
+        fill_cell_choices(option_combo, header, nullptr, sq_mode);
+        place_cell_combo(grid, option_combo);
+    } else if (header != u"PL/DPL") {
+        msg_box(QStringLiteral("not defined:") + header);
+    }
+}
+
+void open_text_editor(QLineEdit* text_editor, FlexGrid* grid) {
+    if (!grid || !text_editor || grid->Col() == 0) return;
+    const QString header = grid->TextMatrix(0, grid->Col());
+    GridMainHost* main = main_form_host();
+    if (main) {
+        main->set_status_panel(1,
+                               QStringLiteral("# ") + QString::number(text_editor->text().size()));
+        if (shell().dynamic_memory) main->set_grid_delete_enabled(false);
+    }
+    const std::optional<int> max_length = text_editor_max_length(header);
+    if (!max_length) return;
+    text_editor->setMaxLength(*max_length);
+    text_editor->setToolTip(QString());
+    text_editor->setGeometry(to_pixels(cell_rect(*grid)));
+    text_editor->setText(grid->Text());
+    text_editor->setVisible(true);
+    text_editor->setCursorPosition(static_cast<int>(text_editor->text().size()));
+    text_editor->setFocus();
+}
+
+void place_cell_combo(FlexGrid* grid, QComboBox* option_combo) {
+    if (!option_combo || !grid) return;
+    QRect r = cell_rect(*grid);
+    if (r.width() <= kMinComboWidth) r.setWidth(kMinComboWidth);
+    const QRect px = to_pixels(r);
+    option_combo->move(px.topLeft());
+    option_combo->resize(px.width(), option_combo->height());
+    option_combo->setVisible(true);
+    option_combo->setFocus();
+    set_combo_text(option_combo, grid->Text());
+}
+
+void handle_combo_keydown(QComboBox* combo, int key_code, FlexGrid* grid, GridEditorHost* window) {
+    // Esc gives the cell back as it was, so it leaves the changed flag as it found it.
+    if (key_code != 27) program().unsaved_changes = 1;
+    if (!grid || !combo) return;
+    if (key_code == 9 || key_code == 13) {
+        grid->setText(combo_text(combo));
+        mark_current_system_changed();
+        grid_state().cell_edit_done = 1;
+        if (GridEditorHost* host = work_form_host()) host->hide_editboxes();
+        focus_grid(grid);
+    } else if (key_code == 27) {
+        grid->setText(grid->Tag());
+        if (window) window->hide_editboxes();
+        grid_state().cell_edit_done = 1;
+        focus_grid(grid);
+    }
+}
+
+int autocomplete_combo(QComboBox* combo, int key_code, int flag) {
+    QLineEdit* edit = combo ? combo->lineEdit() : nullptr;
+    if (!edit) return 0;
+    QString text = edit->text();
+    int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int selected = static_cast<int>(edit->selectedText().size());
+    QString remembered_text;
+    int remembered_caret = 0;
+
+    if (key_code == 8) {
+        if (caret == 0) return 0;
+        --caret;
+        text = text.left(caret);
+    } else {
+        remembered_text = text;
+        remembered_caret = caret;
+        const QChar typed = ansi_to_unicode(static_cast<unsigned char>(key_code)).toUpper();
+        text = text.left(caret) + typed + text.mid(caret + selected);
+        ++caret;
+    }
+
+    const int k = find_prefix(*combo, text, 0);
+    if (k < 0) {
+        edit->setText(remembered_text);
+        const int tail = static_cast<int>(remembered_text.size()) - remembered_caret;
+        if (tail > 0)
+            edit->setSelection(remembered_caret, tail);
+        else
+            edit->setCursorPosition(remembered_caret);
+        return 0;
+    }
+    const QString entry = combo->itemText(k);
+    const int n = static_cast<int>(entry.size() - text.size());
+    edit->setText(text.left(caret) + entry.right(n) + text.mid(caret));
+    if (n > 0)
+        edit->setSelection(caret, n);
+    else
+        edit->setCursorPosition(caret);
+    return 0;
+}
+
+QString combo_text(const QComboBox* combo) {
+    return combo ? combo->currentText() : QString();
+}
+
+void set_combo_text(QComboBox* combo, const QString& text) {
+    if (!combo) return;
+    if (combo->isEditable())
+        combo->setEditText(text);
+    else
+        combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly));
+}

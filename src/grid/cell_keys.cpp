@@ -1,0 +1,345 @@
+#include "grid/cell_keys.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <initializer_list>
+
+#include "core/program.h"
+#include "grid/cell_editors.h"
+#include "grid/grid_host.h"
+#include "grid/grid_keys.h"
+#include "grid/grid_navigation.h"
+#include "grid/grid_rows.h"
+#include "grid/grid_state.h"
+#include "grid/row_verbs.h"
+#include "grid/sort_verbs.h"
+#include "platform/ansi_codec.h"
+#include "platform/flex_grid.h"
+#include "shell/shell_state.h"
+#include "vocabulary/grid_layouts.h"
+
+namespace {
+
+struct CodeRange {
+    int first;
+    int last;
+};
+using CodeSet = std::initializer_list<CodeRange>;
+
+bool in_ranges(int key, CodeSet ranges) {
+    for (const CodeRange& r : ranges)
+        if (key >= r.first && key <= r.last) return true;
+    return false;
+}
+
+bool is_one_of(const QString& header, std::initializer_list<const char*> texts) {
+    for (const char* t : texts)
+        if (header == QLatin1String(t)) return true;
+    return false;
+}
+
+bool is_tag_or_comments(const QString& header) {
+    return !header.isEmpty() &&
+           (header == grid_headers().tag_column || header == shell().comments_column);
+}
+
+QChar char_of(int key) {
+    return ansi_to_unicode(static_cast<unsigned char>(key));
+}
+
+void focus_grid(GridEditorHost* window, FlexGrid* grid) {
+    if (window && grid) window->focus_grid(*grid);
+}
+
+// The editor's text as it will read once the line edit has taken the typed character.
+QString text_after_typing(const QLineEdit& editor, QChar c) {
+    const QString text = editor.text();
+    const int start = editor.hasSelectedText() ? editor.selectionStart() : editor.cursorPosition();
+    const int selected = static_cast<int>(editor.selectedText().size());
+    if (text.size() - selected >= editor.maxLength()) return text;
+    return text.left(start) + c + text.mid(start + selected);
+}
+
+// The editor's text as it will read once the line edit has taken a Backspace.
+QString text_after_backspace(const QLineEdit& editor) {
+    QString text = editor.text();
+    if (editor.hasSelectedText())
+        return text.remove(editor.selectionStart(), editor.selectedText().size());
+    const int caret = editor.cursorPosition();
+    if (caret > 0) text.remove(caret - 1, 1);
+    return text;
+}
+
+bool is_flag_header(const QString& h) {
+    return is_one_of(h, {"dPMR Scrambler", "NXDN Encryption", "DCR Encryption", "Avoid",
+                         "Tone L/Out", "LockOut", "Delay", "Trunk", "Attenuator", "Priority",
+                         "RF Amplifier", "Select", "Record", "VSC", "AF Filter"});
+}
+
+bool is_activated_text_header(const QString& h) {
+    return is_tag_or_comments(h) || is_one_of(h, {"dPMR Scr. Key",
+                                                  "NXDN Enc. Key",
+                                                  "DCR Enc. Key",
+                                                  "Latitude",
+                                                  "Longitude",
+                                                  "ColorCode",
+                                                  "Unit ID",
+                                                  "NAC",
+                                                  "TGID",
+                                                  "Frequency",
+                                                  "Car#",
+                                                  "FIPS Code",
+                                                  "Talkgroup",
+                                                  "NumberTag",
+                                                  "LCN",
+                                                  "P25NAC",
+                                                  "Start Frequency",
+                                                  "End Frequency",
+                                                  "Offset Frequency",
+                                                  "Bank Channel"});
+}
+
+bool is_activated_list_header(const QString& h) {
+    return is_one_of(
+        h, {"Digital Waiting", "CTCSS-R",       "DCS-R",       "DTCS-R",        "dPMR CC",
+            "Common ID",       "RF-Gain",       "RAN",         "DMR Tslot",     "Delay Time",
+            "SQL Type",        "Service Type",  "SQ Code",     "SQ Mode",       "FuncTag",
+            "Step SSB",        "Step FM",       "Filter",      "CTCSS",         "DCS",
+            "Subtone",         "Mode",          "PL/DPL",      "Skip",          "Step",
+            "AudioType",       "Volume Offset", "Alert Light", "Alert Pattern", "Alert Tone",
+            "Alert Level",     "TSQL",          "DTCS",        "Duplex",        "Tone",
+            "Bank Group"});
+}
+
+int first_row_number() {
+    const ShellState& sh = shell();
+    GridEditorHost* work = work_form_host();
+    const int bank = work ? work->current_bank() : 0;
+    switch (sh.channel_numbering) {
+        case 0:
+            return bank * program().num_chan + sh.num_offs;
+        case 2:
+            return bank * 100 + sh.num_offs;
+        default:
+            return sh.num_offs;
+    }
+}
+
+void sort_by_current_column(FlexGrid* grid) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const int kind = g_get_sort_kind(grid->TextMatrix(0, grid->Col()));
+    g_sort_column(grid, grid->Col(), kind);
+    g_r_elines(grid, 0);
+    g_first_gol(grid, first_row_number(), 0);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void toggle_cell(FlexGrid* grid, const QString& header) {
+    const QString text = grid->Text();
+    if (is_flag_header(header)) {
+        if (header == u"Priority" && text != u"On") g_clear_column(grid);
+        const QString now = grid->Text();
+        if (now.isEmpty() || now == u"Off" || now == u"OFF")
+            grid->setText(QStringLiteral("On"));
+        else if (now == u"On" || now == u"ON")
+            grid->setText(QStringLiteral("Off"));
+    } else if (header == u"DTCS Polarity") {
+        if (text.isEmpty() || text == u"Reverse")
+            grid->setText(QStringLiteral("Normal"));
+        else if (text == u"Normal")
+            grid->setText(QStringLiteral("Reverse"));
+    } else if (header == u"Primary") {
+        if (text.isEmpty())
+            grid->setText(QStringLiteral("Yes"));
+        else if (text == u"Yes")
+            grid->setText(QString());
+    }
+}
+
+}  // namespace
+
+bool is_text_edited_header(const QString& h) {
+    return is_tag_or_comments(h) || is_one_of(h, {"dPMR Scr. Key",
+                                                  "NXDN Enc. Key",
+                                                  "DCR Enc. Key",
+                                                  "Latitude",
+                                                  "Longitude",
+                                                  "ColorCode",
+                                                  "RF Gain",
+                                                  "Unit ID",
+                                                  "NAC",
+                                                  "TGID",
+                                                  "LCN",
+                                                  "Frequency",
+                                                  "Car#",
+                                                  "FIPS Code",
+                                                  "Talkgroup",
+                                                  "Start Frequency",
+                                                  "End Frequency",
+                                                  "Stop Frequency",
+                                                  "NumberTag",
+                                                  "P25NAC",
+                                                  "Offset Frequency",
+                                                  "Bank Channel"});
+}
+
+bool accepts_start_key(const QString& h, int key) {
+    if (is_one_of(h, {"Frequency", "Start Frequency", "End Frequency", "Offset Frequency"}))
+        return in_ranges(key, {{22, 32}, {46, 46}, {48, 57}});
+    if (is_one_of(h, {"Latitude", "Longitude"}))
+        return in_ranges(key, {{22, 32}, {45, 46}, {48, 57}});
+    if (is_one_of(h, {"Car#", "FIPS Code", "NumberTag", "LCN", "Bank Channel", "TGID", "Unit ID",
+                      "RF Gain", "ColorCode", "dPMR Scr. Key", "NXDN Enc. Key", "DCR Enc. Key"}))
+        return in_ranges(key, {{0, 32}, {48, 57}});
+    if (h == u"Talkgroup")
+        return in_ranges(key, {{22, 32}, {42, 42}, {45, 45}, {48, 57}, {73, 73}, {105, 105}});
+    if (is_tag_or_comments(h))
+        return in_ranges(key, {{0, 43}, {45, 57}, {59, 60}, {62, 90}, {94, 122}});
+    if (is_one_of(h, {"P25NAC", "NAC"}))
+        return in_ranges(key, {{0, 43}, {45, 57}, {59, 60}, {65, 70}, {97, 102}});
+    if (h == u"Stop Frequency") return true;
+    return false;
+}
+
+bool accepts_edit_key(const QString& h, int key) {
+    if (is_one_of(h, {"Frequency", "Car#", "Start Frequency", "End Frequency", "Stop Frequency"}))
+        return in_ranges(key, {{0, 24}, {46, 46}, {48, 57}});
+    if (h == u"SQ Code")
+        return in_ranges(key, {{0, 24}, {32, 32}, {46, 46}, {48, 57}, {65, 70}, {97, 102}});
+    if (is_one_of(h, {"Unit ID", "TGID", "Talkgroup ID", "Talkgroup", "TalkGroup", "FIPS Code"}))
+        return in_ranges(key, {{0, 24}, {42, 42}, {45, 45}, {48, 57}});
+    if (is_tag_or_comments(h) || is_one_of(h, {"Name", "P25NAC", "NAC"}))
+        return in_ranges(key, {{0, 24}, {31, 33}, {35, 43}, {45, 60}, {62, 91}, {93, 122}});
+    return true;
+}
+
+KeyVerdict start_cell_typing(int key, FlexGrid* grid, QLineEdit* text_editor,
+                             QComboBox* option_combo, QComboBox* tone_combo) {
+    if (!grid) return KeyVerdict::Keep;
+    const QString header = grid->TextMatrix(0, grid->Col());
+    if (key == kKeyEnter) {
+        incr_celld(grid);
+        return KeyVerdict::Drop;
+    }
+    if (!is_text_edited_header(header)) return KeyVerdict::Keep;
+    if (!accepts_start_key(header, key)) return KeyVerdict::Drop;
+    if (key == kKeyTab || key == kKeyEscape) return KeyVerdict::Keep;
+    if (key == kKeyBackspace) {
+        QString text = grid->Text();
+        if (text.isEmpty()) return KeyVerdict::Keep;
+        text.chop(1);
+        grid->setText(text);
+        mark_current_system_changed();
+        open_cell_editor(grid, option_combo, text_editor, tone_combo);
+        return KeyVerdict::Keep;
+    }
+    const QString typed(char_of(key));
+    grid->setText(typed);
+    if (text_editor) text_editor->setText(typed);
+    if (tone_combo) set_combo_text(tone_combo, typed);
+    mark_current_system_changed();
+    open_cell_editor(grid, option_combo, text_editor, tone_combo);
+    return KeyVerdict::Keep;
+}
+
+KeyVerdict filter_cell_key(FlexGrid* grid, int key) {
+    if (!grid) return KeyVerdict::Drop;
+    return accepts_edit_key(grid->TextMatrix(0, grid->Col()), key) ? KeyVerdict::Keep
+                                                                   : KeyVerdict::Drop;
+}
+
+KeyVerdict handle_text_keypress(QLineEdit* text_editor, int key, FlexGrid* grid,
+                                GridEditorHost* window) {
+    if (!grid || !text_editor) return KeyVerdict::Drop;
+    if (filter_cell_key(grid, key) == KeyVerdict::Drop) return KeyVerdict::Drop;
+    GridState& g = grid_state();
+    if (key == kKeyTab || key == kKeyEnter) {
+        QString text = text_editor->text();
+        run_cell_check(*grid, text);
+        if (window) window->hide_editboxes();
+        if (key == kKeyTab)
+            g_move_next_col();
+        else
+            g_move_next_row();
+        g.cell_edit_done = 1;
+        mark_current_system_changed();
+        focus_grid(window, grid);
+        return KeyVerdict::Drop;
+    }
+    if (key == kKeyBackspace) {
+        grid->setText(text_after_backspace(*text_editor));
+        mark_current_system_changed();
+        return KeyVerdict::Keep;
+    }
+    if (key == kKeyEscape) {
+        if (grid->Col() == 2) text_editor->setText(text_editor->text().left(16));
+        grid->setText(text_editor->text());
+        return KeyVerdict::Keep;
+    }
+    QString text = text_after_typing(*text_editor, char_of(key));
+    run_cell_check(*grid, text);
+    mark_current_system_changed();
+    return KeyVerdict::Keep;
+}
+
+void handle_text_keydown(QLineEdit* text_editor, int key_code, FlexGrid* grid,
+                         GridEditorHost* window) {
+    // Esc gives the cell back as it was, so it leaves the changed flag as it found it.
+    if (key_code != kKeyEscape) program().unsaved_changes = 1;
+    if (!grid || !text_editor) return;
+    GridState& g = grid_state();
+    switch (key_code) {
+        case kKeyTab:
+            grid->setText(text_editor->text());
+            mark_current_system_changed();
+            if (window) window->hide_editboxes();
+            focus_grid(window, grid);
+            break;
+        case kKeyEscape:
+            text_editor->setText(grid->Tag());
+            grid->setText(grid->Tag());
+            if (window) window->hide_editboxes();
+            g.cell_edit_done = 1;
+            focus_grid(window, grid);
+            break;
+        case kKeyUp:
+        case kKeyDown: {
+            QString text = text_editor->text();
+            run_cell_check(*grid, text);
+            mark_current_system_changed();
+            if (window) window->hide_editboxes();
+            if (key_code == kKeyUp)
+                decr_celld(grid);
+            else
+                incr_celld(grid);
+            g.cell_edit_done = 1;
+            focus_grid(window, grid);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void activate_cell(FlexGrid* grid, QLineEdit* text_editor, QComboBox* option_combo,
+                   QLabel* count_label, QComboBox* tone_combo) {
+    mark_current_system_changed();
+    if (!grid) return;
+    GridEditorHost* work = work_form_host();
+    if (work && work->mouse_row(*grid) == 0) {
+        sort_by_current_column(grid);
+        return;
+    }
+    const QString header = grid->TextMatrix(0, grid->Col());
+    if (is_activated_text_header(header)) {
+        if (count_label && text_editor)
+            count_label->setText(QString::number(text_editor->text().size()));
+        open_cell_editor(grid, option_combo, text_editor, tone_combo);
+    } else if (is_activated_list_header(header)) {
+        open_cell_editor(grid, option_combo, text_editor, tone_combo);
+    } else {
+        toggle_cell(grid, header);
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The keys typed on an editing grid and in its in-cell text editor: starting an edit by
+// typing, the characters each column takes, committing with Tab and Enter, reverting with Esc,
+// and the double click (or F2) that sorts by a header, toggles a flag or opens the editor.
+
+#include <QString>
+
+class FlexGrid;
+class GridEditorHost;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// What the control that raised a typed key does with it.
+enum class KeyVerdict { Keep, Drop };
+
+// True for the headers whose cells are edited in the text editor.
+bool is_text_edited_header(const QString& header);
+// Whether a character code typed on a cell of a text-edited column may start its edit.
+bool accepts_start_key(const QString& header, int key);
+// Whether a character code may be typed while the column's text is edited.
+bool accepts_edit_key(const QString& header, int key);
+
+// A character typed on the grid: Enter moves one row down; on a text column an accepted
+// character becomes the cell's text and opens the text editor, Backspace shortens the cell.
+KeyVerdict start_cell_typing(int key, FlexGrid* grid, QLineEdit* text_editor,
+                             QComboBox* option_combo, QComboBox* tone_combo);
+// The edit set of the current column (the set bar's entry box uses it too).
+KeyVerdict filter_cell_key(FlexGrid* grid, int key);
+// A character typed in the text editor: Tab and Enter commit through the cell check and move
+// on; any other accepted character updates the cell as the editor's text will read.
+KeyVerdict handle_text_keypress(QLineEdit* text_editor, int key, FlexGrid* grid,
+                                GridEditorHost* window);
+// A key down in the text editor: Esc restores the cell's text from before the edit, Up and
+// Down commit and move a row, Tab stores the editor's text.
+void handle_text_keydown(QLineEdit* text_editor, int key_code, FlexGrid* grid,
+                         GridEditorHost* window);
+// Double click or F2: over the header row sorts by the current column; otherwise opens the
+// column's editor, toggles a flag cell or cycles a two-state cell.
+void activate_cell(FlexGrid* grid, QLineEdit* text_editor, QComboBox* option_combo,
+                   QLabel* count_label, QComboBox* tone_combo);

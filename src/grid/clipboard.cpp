@@ -1,0 +1,191 @@
+#include "grid/clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QStringList>
+#include <algorithm>
+
+#include "core/program.h"
+#include "grid/grid_columns.h"
+#include "grid/grid_rows.h"
+#include "grid/grid_state.h"
+#include "platform/flex_grid.h"
+#include "platform/numbers.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr int kLastPasteColumn = 20;
+
+QString clipboard_text() {
+    const QClipboard* cb = QGuiApplication::clipboard();
+    return cb ? cb->text() : QString();
+}
+
+// Cells end up in comma-separated channel lines: a "," would split a field and a control
+// character would break the line, so the text loses both (TAB and CR stay as separators).
+QString fit_for_record_lines(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c == u',')
+            out += u';';
+        else if (c.unicode() >= 32 || c == u'\t' || c == u'\r')
+            out += c;
+    }
+    return out;
+}
+
+QString cleaned_clipboard_text() {
+    const auto& clean = grid_state().checks.clean_paste_text;
+    const QString raw = clipboard_text();
+    return fit_for_record_lines(clean ? clean(raw) : raw);
+}
+
+void empty_selection(FlexGrid& grid) {
+    grid.setFillStyle(kFlexFillRepeat);
+    grid.setText(QString());
+    grid.setFillStyle(kFlexFillSingle);
+}
+
+bool is_index_header(const QString& header) {
+    return header == u"index" || header == u"tindex";
+}
+
+}  // namespace
+
+void g_copy_selection(FlexGrid* grid) {
+    if (!grid) {
+        grid_trace_missing("g_copy_selection", false);
+        return;
+    }
+    QString text = grid->Clip();
+    if (text.isEmpty()) return;
+    text.replace(u'\r', QStringLiteral("\r\n"));
+    if (QClipboard* cb = QGuiApplication::clipboard()) {
+        cb->clear();
+        cb->setText(text);
+    }
+}
+
+void g_cut_selection(FlexGrid* grid) {
+    if (!grid) {
+        grid_trace_missing("g_cut_selection", false);
+        return;
+    }
+    g_copy_selection(grid);
+    empty_selection(*grid);
+    mark_current_system_changed();
+}
+
+void g_count_clip_rows() {
+    const QString text = clipboard_text();
+    int count = static_cast<int>(text.count(u'\r'));
+    if (text.endsWith(u"\r\n")) --count;
+    grid_state().clip_row_count = std::max(count, 0);
+}
+
+void g_count_clip_cols() {
+    const QString text = clipboard_text();
+    long long count = text.count(u'\t');
+    const int rows = grid_state().clip_row_count;
+    if (rows > 0) count = round_half_even(static_cast<double>(count) / (rows + 1));
+    program().col_count = static_cast<int>(count);
+}
+
+void g_paste(FlexGrid* grid) {
+    if (!grid) {
+        grid_trace_missing("g_paste", false);
+        return;
+    }
+    mark_current_system_changed();
+    const int col = grid->Col();
+    const int row = grid->Row();
+    g_count_clip_rows();
+    g_count_clip_cols();
+    const int rows_below = grid_state().clip_row_count;
+    const int cols_right = program().col_count;
+
+    if (rows_below > 0) {
+        if (row + rows_below >= grid->Rows()) grid->setRows(row + rows_below + 1);
+        grid->setRowSel(row + rows_below);
+    }
+    grid->setColSel(std::min(col + cols_right, grid->Cols() - 1));
+
+    QString text = cleaned_clipboard_text();
+    text.remove(u'\n');
+    if (rows_below == 0 && text.endsWith(u'\r')) text.chop(1);
+
+    if (rows_below == 0) {
+        if (!text.isEmpty() && cols_right == 0) {
+            grid->setFillStyle(kFlexFillRepeat);
+            grid->setText(text);
+            grid->setTag(text);
+            grid->setFillStyle(kFlexFillSingle);
+        } else if (!text.isEmpty()) {
+            const QStringList parts = text.split(u'\t');
+            const FlexRange sel = grid->selection();
+            const int last_col = std::min(grid->Cols() - 1, kLastPasteColumn);
+            for (int k = 0; k < parts.size() && k <= kLastPasteColumn; ++k) {
+                if (col + k > last_col) break;
+                for (int i = sel.top; i <= sel.bottom; ++i)
+                    grid->setTextMatrix(i, col + k, parts[k]);
+            }
+        }
+        grid->set_cursor(row, col);
+    } else if (!text.isEmpty()) {
+        grid->setClip(text);
+        grid->setTag(text);
+    }
+    g_band_rows(grid, shell().dynamic_memory, false);
+    grid->setVisible(true);
+}
+
+void g_delete_cells(FlexGrid* grid) {
+    if (!grid) {
+        grid_trace_missing("g_delete_cells", false);
+        return;
+    }
+    if (!grid_state().current_grid) return;
+    if (grid->ColSel() == grid->Col()) {
+        if (grid->Col() == 0 || is_index_header(g_get_header(grid))) return;
+        empty_selection(*grid);
+        mark_current_system_changed();
+        return;
+    }
+    const int col = grid->Col();
+    const int row = grid->Row();
+    const int col_sel = grid->ColSel();
+    const int row_sel = grid->RowSel();
+    const int left = std::max(std::min(col, col_sel), 1);
+    const int right = std::max(col, col_sel);
+    for (int c = left; c <= right; ++c) {
+        if (grid->ColWidth(c) == 0 || is_index_header(grid->TextMatrix(0, c))) continue;
+        grid->set_cursor(row, c);
+        grid->setRowSel(row_sel);
+        empty_selection(*grid);
+        mark_current_system_changed();
+    }
+    grid->set_cursor(row, col);
+    grid->setColSel(col_sel);
+    grid->setRowSel(row_sel);
+}
+
+void g_select_all(FlexGrid* grid) {
+    if (!grid) {
+        grid_trace_missing("g_select_all", false);
+        return;
+    }
+    grid->set_cursor(1, 1);
+    grid->setRowSel(grid->Rows() - 1);
+    grid->setColSel(grid->Cols() - 1);
+}
+
+void g_select_rows(FlexGrid* grid) {
+    if (!grid) return;
+    const int row = grid->Row();
+    const int row_sel = grid->RowSel();
+    grid->set_cursor(row, 1);
+    grid->setColSel(grid->Cols() - 1);
+    grid->setRowSel(row_sel);
+}

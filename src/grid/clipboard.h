@@ -1,0 +1,22 @@
+#pragma once
+// Copy, cut, paste and delete on an editing grid, and the two selection helpers. Blocks go
+// through the system clipboard as plain text: cells separated by TAB, rows by CR LF.
+
+class FlexGrid;
+
+void g_copy_selection(FlexGrid* grid);
+// Copies, then empties the selected cells.
+void g_cut_selection(FlexGrid* grid);
+// Writes the clipboard text at the cursor: a single value into every selected cell of the
+// cursor column, one row of cells into every selected row, or a block of rows from the cursor
+// down, growing the grid when the block reaches past its last row.
+void g_paste(FlexGrid* grid);
+// clip_row_count: the clipboard text's rows less one (a final line break starts no row).
+void g_count_clip_rows();
+// col_count: the cells per clipboard row less one.
+void g_count_clip_cols();
+// Empties the selected cells, passing over hidden columns and the "index" columns.
+void g_delete_cells(FlexGrid* grid);
+void g_select_all(FlexGrid* grid);
+// Widens the selection to whole rows (columns 1 to the last).
+void g_select_rows(FlexGrid* grid);

@@ -1,0 +1,25 @@
+#pragma once
+// Finding a grid's columns by their header text and reading cells through them. Every grid
+// the engine touches has its headers in row 0 and its row numbers in column 0; a data row is
+// in use when its column-1 cell is not empty. A routine given no grid leaves a trace line
+// and returns its default.
+
+#include <QString>
+
+class FlexGrid;
+
+// The first data column whose header matches, ignoring case; -1 when none does.
+int g_get_colnum(FlexGrid* grid, const QString& header);
+// The row's cell under the header; "" when there is no such column. A row past the last one
+// shows "row error in get_data".
+QString g_get_data(FlexGrid* grid, int row, const QString& header);
+// The header of the current column.
+QString g_get_header(FlexGrid* grid);
+
+// Empties every data cell and puts the cursor on the first one; headers and row numbers stay.
+void g_clear_grid(FlexGrid* grid);
+// True when no data row is in use (no grid gives false).
+bool g_grid_is_empty(FlexGrid* grid);
+bool g_grid_is_blank(FlexGrid* grid);
+// Drops a trailing "lastsort" column; always true.
+bool g_remove_hidd(FlexGrid* grid);

@@ -1,0 +1,201 @@
+#include "grid/quick_entry.h"
+
+#include <initializer_list>
+
+#include "core/program.h"
+#include "grid/grid_keys.h"
+#include "grid/grid_state.h"
+#include "grid/row_verbs.h"
+#include "platform/flex_grid.h"
+#include "vocabulary/option_lists.h"
+
+namespace {
+
+constexpr int kServiceTypeCycle = 28;
+
+struct KeyValue {
+    std::initializer_list<int> keys;
+    const char* value;
+};
+
+bool is_minus(int key) {
+    return key == kKeyPadMinus || key == kKeyMinus;
+}
+
+// Writes into every selected cell (the grid fills its selection while quick entry runs).
+void put(FlexGrid& grid, const QString& value) {
+    grid.setText(value);
+    mark_current_system_changed();
+}
+
+// Writes the value of the first entry naming the key; false when none does.
+bool put_for_key(FlexGrid& grid, int key, std::initializer_list<KeyValue> table) {
+    for (const KeyValue& kv : table)
+        for (int k : kv.keys)
+            if (k == key) {
+                put(grid, QString::fromLatin1(kv.value));
+                return true;
+            }
+    return false;
+}
+
+// A minus turns the cell's value negative, each listed text once, in order.
+void put_negative(FlexGrid& grid, std::initializer_list<std::pair<const char*, const char*>> map) {
+    const QString text = grid.Text();
+    for (const auto& [from, to] : map)
+        if (text == QLatin1String(from)) {
+            put(grid, QString::fromLatin1(to));
+            return;
+        }
+}
+
+void flag_keys(FlexGrid& grid, const QString& header, int key) {
+    const bool priority = header == u"Priority";
+    const auto on = [&](bool clear_first) {
+        if (clear_first) g_clear_column(&grid);
+        put(grid, QStringLiteral("On"));
+    };
+    if (header == u"Attenuator" && key == 'A') {
+        on(false);
+    } else if (priority && key == 'P') {
+        on(true);
+    } else if (key == '1' || key == 'N' || key == kKeyPad1) {
+        on(priority);
+    } else if (key == '0' || key == 'F' || key == kKeyPad0) {
+        put(grid, QStringLiteral("Off"));
+    } else if (key == kKeySpace && grid.Text().isEmpty()) {
+        on(priority);
+    }
+}
+
+void service_type_keys(FlexGrid& grid, int key) {
+    GridState& g = grid_state();
+    const QStringList names = quick_service_types();
+    auto name_at = [&](int i) { return i >= 1 && i <= names.size() ? names[i - 1] : QString(); };
+    if (key == kKeySpace || key == kKeyPadPlus ||
+        (g.service_type_last_key != 0 && key == g.service_type_last_key)) {
+        g.service_type_index =
+            g.service_type_index + 1 > kServiceTypeCycle ? 1 : g.service_type_index + 1;
+    } else if (key == kKeyPadMinus) {
+        g.service_type_index =
+            g.service_type_index - 1 < 1 ? kServiceTypeCycle : g.service_type_index - 1;
+    } else {
+        for (int i = 1; i <= kServiceTypeCycle; ++i) {
+            const QString name = name_at(i);
+            if (!name.isEmpty() && name[0].unicode() == key) {
+                put(grid, name);
+                g.service_type_last_key = key;
+                g.service_type_index = i;
+                return;
+            }
+        }
+        return;
+    }
+    const QString name = name_at(g.service_type_index);
+    if (!name.isEmpty()) put(grid, name);
+}
+
+void column_keys(FlexGrid& grid, const QString& h, int key) {
+    if (h == u"ColorCode") {
+        put_for_key(grid, key, {{{'S'}, "Srch"}});
+    } else if (h == u"DMR Tslot") {
+        put_for_key(grid, key, {{{'A'}, "Any"}, {{'1'}, "1"}, {{'2'}, "2"}});
+    } else if (h == u"Service Type") {
+        service_type_keys(grid, key);
+    } else if (h == u"Delay Time") {
+        if (is_minus(key))
+            put_negative(grid, {{"", "-5"}, {"5", "-5"}, {"10", "-10"}});
+        else
+            put_for_key(grid, key,
+                        {{{'F', '0'}, "0"},
+                         {{'1'}, "10"},
+                         {{'D', 'N', '2'}, "2"},
+                         {{'3'}, "30"},
+                         {{'4'}, "4"},
+                         {{'5'}, "5"}});
+    } else if (h == u"Volume Offset") {
+        if (is_minus(key))
+            put_negative(grid, {{"", "-1"}, {"1", "-1"}, {"2", "-2"}, {"3", "-3"}});
+        else
+            put_for_key(grid, key, {{{'0'}, "0"}, {{'1'}, "1"}, {{'2'}, "2"}, {{'3'}, "3"}});
+    } else if (h == u"Alert Light") {
+        put_for_key(grid, key,
+                    {{{'F'}, "Off"},
+                     {{'R'}, "Red"},
+                     {{'B'}, "Blue"},
+                     {{'G'}, "Green"},
+                     {{'M'}, "Magenta"},
+                     {{'C'}, "Cyan"},
+                     {{'W'}, "White"},
+                     {{'Y'}, "Yellow"}});
+    } else if (h == u"Alert Pattern") {
+        put_for_key(grid, key,
+                    {{{'O', 'N', '1'}, "On"}, {{'S'}, "Slow Blink"}, {{'F'}, "Fast Blink"}});
+    } else if (h == u"AudioType") {
+        put_for_key(grid, key, {{{'A'}, "Analog"}, {{'L'}, "All"}, {{'D'}, "Digital"}});
+    } else if (h == u"Alert Tone") {
+        if (key == 'F')
+            put(grid, QStringLiteral("Off"));
+        else if (key >= '1' && key <= '9')
+            put(grid, QString(QChar(key)));
+    } else if (h == u"Alert Level") {
+        if (key == 'A')
+            put(grid, QStringLiteral("Auto"));
+        else if (key >= '1' && key <= '9')
+            put(grid, QString(QChar(key)));
+        else if (key == '0')
+            put(grid, QStringLiteral("10"));
+    } else if (h == u"Mode") {
+        put_for_key(grid, key,
+                    {{{'A'}, "AM"}, {{'F'}, "FM"}, {{'N', 'P'}, "NFM"}, {{'T', 'U', 'O'}, "AUTO"}});
+    } else if (h == u"SQ Mode") {
+        put_for_key(grid, key,
+                    {{{'A', 'F', 'N', '0'}, "All"},
+                     {{'T', 'C'}, "CTCSS"},
+                     {{'D'}, "DCS"},
+                     {{'P'}, "P25"},
+                     {{'R'}, "RAN"}});
+    } else if (h == u"SQ Code") {
+        put_for_key(grid, key, {{{'S'}, "Search"}});
+    } else if (h == u"Avoid" || h == u"Attenuator" || h == u"Priority") {
+        flag_keys(grid, h, key);
+    }
+}
+
+}  // namespace
+
+QStringList quick_service_types() {
+    QStringList names;
+    for (const OptionItem& item : option_list_items(QStringLiteral("Service Type"), 0)) {
+        if (names.size() == kServiceTypeCycle) break;
+        names << item.text;
+    }
+    return names;
+}
+
+void g_grid_keydown(FlexGrid* grid, int key_code, int shift) {
+    if ((shift & kAltMask) && key_code == kKeyInsert) return;
+    if (shift & kCtrlMask) {
+        if (key_code == 'C') return;
+        if (key_code == 'U') {
+            g_move_row_up(grid);
+            return;
+        }
+        if (key_code == 'D') {
+            g_move_row_down(grid);
+            return;
+        }
+    }
+    if (!grid) {
+        grid_trace_missing("g_grid_keydown", false);
+        return;
+    }
+    grid->setFillStyle(kFlexFillRepeat);
+    const QString header = grid->TextMatrix(0, grid->Col());
+    const QString text = grid->Text();
+    if (key_code == kKeySpace && header != u"Alert Tone" && (text == u"On" || text == u"Off"))
+        put(*grid, text == u"On" ? QStringLiteral("Off") : QStringLiteral("On"));
+    else
+        column_keys(*grid, header, key_code);
+    grid->setFillStyle(kFlexFillSingle);
+}

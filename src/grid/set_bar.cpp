@@ -1,0 +1,116 @@
+#include "grid/set_bar.h"
+
+#include <QComboBox>
+
+#include "core/program.h"
+#include "grid/cell_editors.h"
+#include "grid/grid_host.h"
+#include "grid/grid_state.h"
+#include "platform/flex_grid.h"
+#include "shell/shell_state.h"
+#include "vocabulary/grid_layouts.h"
+#include "vocabulary/option_lists.h"
+
+namespace {
+
+constexpr int kMaxButtons = 8;
+constexpr int kButtonsLeft = 760;  // twips
+constexpr int kButtonWidth = 1000;
+constexpr int kGpsButtonWidth = 1300;
+constexpr int kListPanelWidth = 2500;
+constexpr int kAlertToneListWidth = 4000;
+constexpr int kEntryWidth = 1935;
+constexpr int kEntryMaxLength = 20;
+constexpr int kTagEntryWidth = 6200;
+constexpr int kTagEntryMaxLength = 64;
+
+// Grid popup items the column decides on.
+constexpr int kPopupLowerCase = 17;
+constexpr int kPopupUpperCase = 18;
+constexpr int kPopupSpecialCase = 19;
+constexpr int kPopupConvertDecimal = 24;
+constexpr int kPopupConvertAfs = 25;
+constexpr int kPopupSplitComments = 26;
+
+void set_popup_commands(const QString& header) {
+    GridMainHost* main = main_form_host();
+    if (!main) return;
+    const bool on_tag = header == grid_headers().tag_column;
+    for (int item : {kPopupLowerCase, kPopupUpperCase, kPopupSpecialCase})
+        main->set_popup_enabled(item, on_tag);
+    main->set_popup_visible(kPopupSplitComments, header == shell().comments_column);
+    GridEditorHost* work = work_form_host();
+    const bool edacs_talkgroup = shell().has_trunk_grids && header == u"Talkgroup" && work &&
+                                 work->system_type_text() == u"Edacs";
+    main->set_popup_visible(kPopupConvertDecimal, edacs_talkgroup);
+    main->set_popup_visible(kPopupConvertAfs, edacs_talkgroup);
+}
+
+SetBarState build_set_bar(const QComboBox& combo, const QString& header, const QString& cell) {
+    SetBarState bar;
+    const int count = combo.count();
+    const int width = header == u"GPS" ? kGpsButtonWidth : kButtonWidth;
+    if (count <= kMaxButtons) {
+        int n = -1;
+        for (int i = 0; i < count; ++i) {
+            const QString entry = combo.itemText(i);
+            if (entry.isEmpty()) continue;
+            ++n;
+            bar.buttons.append(
+                {n * width + kButtonsLeft, width, entry, !cell.isEmpty() && cell == entry});
+        }
+    }
+    for (int i = 0; i <= count; ++i)
+        bar.list_entries << (i < count ? combo.itemText(i) : QString());
+    if (count > kMaxButtons) {
+        bar.list_panel = true;
+        bar.list_panel_width = header == u"Alert Tone" ? kAlertToneListWidth : kListPanelWidth;
+    } else if (count > 0) {
+        bar.buttons_panel = true;
+    } else {
+        bar.text_panel = true;
+        const bool on_tag = header == grid_headers().tag_column;
+        bar.edit_text_width = on_tag ? kTagEntryWidth : kEntryWidth;
+        bar.edit_text_max_length = on_tag ? kTagEntryMaxLength : kEntryMaxLength;
+    }
+    return bar;
+}
+
+}  // namespace
+
+void fill_cell_choices(QComboBox* option_combo, const QString& header, FlexGrid* grid,
+                       const QString& sq_mode) {
+    const QString cell = grid ? grid->Text() : QString();
+    if (option_combo) {
+        const QString list = header == u"SQ Code" ? squelch_code_list_name(sq_mode) : header;
+        fill_option_list(option_combo, list, 0, 0);
+        if (header == u"Digital Waiting")
+            fill_option_list(option_combo, QStringLiteral("p25wait"), 0, 0);
+    }
+    GridEditorHost* work = work_form_host();
+    if (header.isEmpty() || !option_combo) {
+        if (work) work->show_set_bar(SetBarState{});
+        return;
+    }
+    set_popup_commands(header);
+    if (work) work->show_set_bar(build_set_bar(*option_combo, header, cell));
+}
+
+void g_setbar_write(const QString& value) {
+    FlexGrid* grid = grid_state().current_grid;
+    if (!grid) return;
+    grid->setFillStyle(kFlexFillRepeat);
+    grid->setText(value);
+    grid->setFillStyle(kFlexFillSingle);
+    mark_current_system_changed();
+}
+
+void g_setbar_commit_text(const QString& text) {
+    FlexGrid* grid = grid_state().current_grid;
+    if (!grid) return;
+    QString entry = text;
+    grid->setFillStyle(kFlexFillRepeat);
+    run_cell_check(*grid, entry);
+    grid->setFillStyle(kFlexFillSingle);
+    mark_current_system_changed();
+}

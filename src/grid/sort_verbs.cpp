@@ -1,0 +1,34 @@
+#include "grid/sort_verbs.h"
+
+#include "grid/grid_rows.h"
+#include "grid/grid_state.h"
+#include "platform/flex_grid.h"
+
+int g_get_sort_kind(const QString& header) {
+    static const char* const kNumeric[] = {
+        "Unit ID",   "Signal",    "Hitcount",     "Volume Offset",   "LCN",           "NumberTag",
+        "Talkgroup", "Frequency", "CTCSS/DCS",    "HitCount",        "Delay Time",    "Scan Lists",
+        "Object-ID", "SQ Code",   "Talkgroup ID", "Start Frequency", "Stop Frequency"};
+    for (const char* h : kNumeric)
+        if (header == QLatin1String(h)) return 0;
+    return -1;
+}
+
+void g_sort_column(FlexGrid* grid, int column, int text_flag) {
+    if (!grid) return;
+    grid->setCol(column);
+    grid->setColSel(column);
+    grid->setRedraw(false);
+    if (column >= 1 && column < grid->Cols()) {
+        QString& mark = grid_state().sort_mark;
+        const bool descending = mark == u"^";
+        mark = descending ? QStringLiteral("v") : QStringLiteral("^");
+        if (text_flag != 0)
+            grid->setSort(descending ? kFlexSortStringNoCaseDescending
+                                     : kFlexSortStringNoCaseAscending);
+        else
+            grid->setSort(descending ? kFlexSortNumericDescending : kFlexSortNumericAscending);
+    }
+    grid->setRedraw(true);
+    g_band_rows(grid, false, false);
+}

@@ -1,0 +1,121 @@
+// The check of one typed cell value, alone and as the grid engine's commit calls it.
+#include "checks/cell_check.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "checks/grid_checks.h"
+#include "core/program.h"
+#include "grid/cell_keys.h"
+#include "grid/grid_state.h"
+#include "platform/flex_grid.h"
+#include "support/test_env.h"
+#include "vocabulary/grid_layouts.h"
+#include "vocabulary/grid_setup.h"
+#include "vocabulary/value_tables.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class CellCheck : public ZormTest {
+  protected:
+    void SetUp() override {
+        ZormTest::SetUp();
+        build_value_tables();
+        load_grid_headers();
+        setup_grid(grid);
+        install_grid_checks();
+    }
+    // Puts the cursor on the column with this header in row 1.
+    void go_to(const QString& header) {
+        for (int c = 1; c < grid.Cols(); ++c)
+            if (grid.TextMatrix(0, c) == header) grid.set_cursor(1, c);
+        ASSERT_EQ(grid.TextMatrix(0, grid.Col()), header);
+    }
+    // A one-column grid headed `header`, for the rules of columns the channel grid lacks.
+    void use_header(const QString& header) {
+        grid.setCols(2);
+        grid.setTextMatrix(0, 1, header);
+        grid.set_cursor(1, 1);
+    }
+    FlexGrid grid;
+};
+
+}  // namespace
+
+TEST_F(CellCheck, EachColumnRuleWritesItsOutcome) {
+    struct Case {
+        const char* header;
+        const char* entry;
+        const char* cell;  // what the cell holds afterwards (it starts as "old")
+    };
+    const Case cases[] = {
+        {"Frequency", "146.52", "146.520000"},
+        {"Frequency", "", ""},
+        {"Offset Frequency", "5", "5.000"},
+        {"Step:", "12.5", "12.500"},
+        {"Talkgroup", "I12a", "i12"},
+        {"Alpha Tag", "Fire \"A\"", "Fire _A_"},
+        {"LCN", "5000", "4094"},
+        {"LCN", "-7", "0"},
+        {"LCN", "0012", "12"},
+        {"LCN", "", "old"},
+        {"NumberTag", "1000", "999"},
+        {"Lo Chan:", "70000", "65535"},
+        {"ColorCode", "16", "15"},
+        {"Unit ID", "0", "1"},
+        {"Unit ID", "123456789", "99999999"},
+        {"SQ Code", "f2a ", "F2A"},
+    };
+    for (const Case& c : cases) {
+        use_header(QString::fromLatin1(c.header));
+        grid.setText(u"old"_s);
+        program().unsaved_changes = 0;
+        QString text = QString::fromLatin1(c.entry);
+        g_check_cell(grid, text);
+        EXPECT_EQ(grid.Text(), QString::fromLatin1(c.cell)) << c.header << " " << c.entry;
+        EXPECT_EQ(program().unsaved_changes, 1) << c.header;
+    }
+    use_header(u"Alpha Tag"_s);
+    QString tag = QString(70, u'x');
+    g_check_cell(grid, tag);
+    EXPECT_EQ(grid.Text(), QString(64, u'x'));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(CellCheck, AColumnWithoutARuleIsReportedAndLeftAlone) {
+    for (const char* header : {"Avoid", "lcn"}) {
+        use_header(QString::fromLatin1(header));
+        grid.setText(u"old"_s);
+        program().unsaved_changes = 0;
+        QString text = u"On"_s;
+        g_check_cell(grid, text);
+        EXPECT_EQ(grid.Text(), u"old"_s);
+        EXPECT_EQ(program().unsaved_changes, 0);
+    }
+    EXPECT_EQ(prompts.messages(), QStringList({u"define table cgrid"_s, u"define table cgrid"_s}));
+}
+
+TEST_F(CellCheck, TypingAFrequencyAndPressingEnterStoresItNormalised) {
+    QLineEdit editor;
+    QComboBox combo;
+    QComboBox tone;
+    grid_state().current_grid = &grid;
+    program().current_system = 3;
+    go_to(u"Frequency"_s);
+    EXPECT_EQ(start_cell_typing('1', &grid, &editor, &combo, &tone), KeyVerdict::Keep);
+    for (char c : QByteArray("46,5")) {
+        const KeyVerdict v = handle_text_keypress(&editor, c, &grid, nullptr);
+        if (v == KeyVerdict::Keep) editor.insert(QString(QChar(c)));
+    }
+    EXPECT_EQ(editor.text(), u"1465"_s) << "the comma is refused while typing";
+    EXPECT_EQ(grid.Text(), u"1300.000000"_s) << "the cell follows the typing, checked";
+    editor.setText(u"146.52"_s);
+    EXPECT_EQ(handle_text_keypress(&editor, 13, &grid, nullptr), KeyVerdict::Drop);
+    EXPECT_EQ(grid.TextMatrix(1, 1), u"146.520000"_s);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(program().system_changed[3], -1);
+    EXPECT_EQ(grid_state().cell_edit_done, 1);
+}

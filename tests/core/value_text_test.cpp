@@ -1,0 +1,90 @@
+#include "core/value_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FixedCase {
+    const char* text;
+    int width;
+    int point;
+    const char* result;
+    const char* padded;
+};
+
+TEST(ValueTextTest, FixedNumberLayout) {
+    const FixedCase cases[] = {
+        {"146.52", 10, 5, "0146.520000", "0146.520000"},
+        {"146.52", 8, 5, "0146.5200", "0146.5200"},
+        {"146.52499", 8, 5, "0146.5249", "0146.52499"},  // cut, never rounded
+        {"12.5", 6, 4, "012.500", "012.500"},
+        {" 406.0125", 9, 5, "0406.01250", "0406.01250"},
+        {"0851.006250", 8, 5, "0851.0062", "0851.006250"},
+        {"29.7", 8, 5, "0029.7000", "0029.7000"},
+        {"0.5", 8, 5, "0000.5000", "0000.5000"},   // the zero before the point goes too
+        {"", 8, 5, "0000.0000", "0000.0000"},
+        {"10306", 9, 5, "10306.0000", "10306.0000"},  // a long integer part costs decimals
+        {"-5", 6, 4, "0-5.000", "0-5.000"},         // a sign is not treated apart
+    };
+    for (const auto& c : cases) {
+        QString padded;
+        EXPECT_EQ(format_fixed_number(c.text, c.width, c.point, &padded), c.result) << c.text;
+        EXPECT_EQ(padded, c.padded) << c.text;
+    }
+}
+
+TEST(ValueTextTest, LimitName) {
+    EXPECT_EQ(limit_name("", "Group"), "Group");
+    EXPECT_EQ(limit_name("   ", "Group"), "   ");
+    EXPECT_EQ(limit_name(QString(70, u'a'), "x"), QString(64, u'a'));
+    // The cut comes first, then the removals: the result may end up shorter than 64.
+    EXPECT_EQ(limit_name(QString(60, u'a') + QString::fromUtf8("\u00e9\u20acbcdef"), "x"),
+              QString(60, u'a') + "bc");
+    EXPECT_EQ(limit_name(QString::fromUtf8("Caf\u00e9\t\x14 Bar~\x7f"), "x"), "Caf Bar~");
+    EXPECT_EQ(limit_name(QString::fromUtf8("\u00e9"), "Group"), "");  // only "" gives the default
+    EXPECT_EQ(limit_name(QString::fromUtf8("\u4e2dA"), ""), "A");  // no byte in the code page
+}
+
+TEST(ValueTextTest, CleanTgid) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"I1234", "i1234"},       {"12I34", "1234"},       {"+I12", "12"},
+        {" I12", "i12"},          {"1,234", "1234"},       {"01-2345", "01-2345"},
+        {"*12i*", "*12i*"},       {"ABCxyz", ""},          {"12.5/3:4", "12534"},
+        {"(100) talk", "100"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(clean_tgid(in), out) << in;
+}
+
+TEST(ValueTextTest, PackedPositionsInDecimalDegrees) {
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"40123456N", 0, "40.209600"},   {"40123456S", 0, "-40.209600"},
+        {"40123456S", 1, "40.209600"},   {"074003600W", 1, "-74.010000"},
+        {"122300000W", 1, "-122.500000"}, {"074003600w", 1, "74.010000"},
+        {"5300000N", 0, "5.500000"},     {"0491806S", 0, "-0.821683"},
+        {"00000000N", 0, "0"},           {"000000000W", 1, "-0"},
+        {"", 0, "0"},                    {"40.123456", 0, "0.000111"},
+        {"40172556N", 0, "40.290433"},
+    };
+    for (const auto& [text, flag, out] : cases) EXPECT_EQ(dms_to_decimal(text, flag), out) << text;
+
+    const std::pair<const char*, const char*> dotted[] = {
+        {"401234.56", "40.209600"}, {"-401234.56", "-40.209600"}, {"2500000", "180.000000"},
+        {"9999.99", "1.677775"},    {"0.75", "0.000208"},         {"0", "0"},
+        {"-0", "0"},
+    };
+    for (const auto& [text, out] : dotted) EXPECT_EQ(dotted_dms_to_decimal(text), out) << text;
+}
+
+TEST(ValueTextTest, PackedPositionForms) {
+    EXPECT_TRUE(is_packed_position("40123456N", 0));
+    EXPECT_TRUE(is_packed_position("0491806S", 0));
+    EXPECT_TRUE(is_packed_position("074002124W", 1));
+    EXPECT_FALSE(is_packed_position("074002124W", 0));
+    EXPECT_FALSE(is_packed_position("40123456N", 1));
+    EXPECT_FALSE(is_packed_position("40.209600", 0));
+    EXPECT_FALSE(is_packed_position("-74.010000", 1));
+    EXPECT_FALSE(is_packed_position("40123456n", 0));
+    EXPECT_FALSE(is_packed_position("", 0));
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+// Typing on the grid and in the text editor, commit and revert, and double-click toggles.
+#include "grid/cell_keys.h"
+
+#include "grid_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Codes {
+    int first;
+    int last;
+};
+
+struct KeySetCase {
+    const char* name;
+    bool start;  // the start set of a cell (else the edit set of its text)
+    std::vector<const char*> headers;
+    std::vector<Codes> accepted;
+};
+
+void PrintTo(const KeySetCase& c, std::ostream* os) {
+    *os << (c.start ? "start " : "edit ") << c.name;
+}
+
+const KeySetCase kKeySets[] = {
+    {"frequency",
+     true,
+     {"Frequency", "Start Frequency", "End Frequency", "Offset Frequency"},
+     {{22, 32}, {46, 46}, {48, 57}}},
+    {"position", true, {"Latitude", "Longitude"}, {{22, 32}, {45, 46}, {48, 57}}},
+    {"number",
+     true,
+     {"Car#", "FIPS Code", "NumberTag", "LCN", "Bank Channel", "TGID", "Unit ID", "RF Gain",
+      "ColorCode", "dPMR Scr. Key", "NXDN Enc. Key", "DCR Enc. Key"},
+     {{0, 32}, {48, 57}}},
+    {"talkgroup",
+     true,
+     {"Talkgroup"},
+     {{22, 32}, {42, 42}, {45, 45}, {48, 57}, {73, 73}, {105, 105}}},
+    {"tag", true, {"Alpha Tag", "Comments"}, {{0, 43}, {45, 57}, {59, 60}, {62, 90}, {94, 122}}},
+    {"nac", true, {"P25NAC", "NAC"}, {{0, 43}, {45, 57}, {59, 60}, {65, 70}, {97, 102}}},
+    {"stop frequency", true, {"Stop Frequency"}, {{0, 255}}},
+    {"list column", true, {"Mode", "Service Type"}, {}},
+    {"frequency",
+     false,
+     {"Frequency", "Car#", "Start Frequency", "End Frequency", "Stop Frequency"},
+     {{0, 24}, {46, 46}, {48, 57}}},
+    {"squelch code",
+     false,
+     {"SQ Code"},
+     {{0, 24}, {32, 32}, {46, 46}, {48, 57}, {65, 70}, {97, 102}}},
+    {"id",
+     false,
+     {"Unit ID", "TGID", "Talkgroup ID", "Talkgroup", "TalkGroup", "FIPS Code"},
+     {{0, 24}, {42, 42}, {45, 45}, {48, 57}}},
+    {"name",
+     false,
+     {"Alpha Tag", "Comments", "Name", "P25NAC", "NAC"},
+     {{0, 24}, {31, 33}, {35, 43}, {45, 60}, {62, 91}, {93, 122}}},
+    {"other", false, {"NumberTag", "LCN", "Mode"}, {{0, 255}}},
+};
+
+class KeySets : public ZormTest, public ::testing::WithParamInterface<KeySetCase> {
+  protected:
+    void SetUp() override {
+        ZormTest::SetUp();
+        load_grid_headers();  // names the alpha-tag column
+    }
+};
+
+}  // namespace
+
+TEST_P(KeySets, EachColumnTakesExactlyItsCharacters) {
+    const KeySetCase& c = GetParam();
+    for (const char* h : c.headers) {
+        const QString header = QString::fromLatin1(h);
+        for (int code = 0; code < 256; ++code) {
+            bool expected = false;
+            for (const Codes& r : c.accepted) expected |= code >= r.first && code <= r.last;
+            const bool got =
+                c.start ? accepts_start_key(header, code) : accepts_edit_key(header, code);
+            ASSERT_EQ(got, expected) << h << " code " << code;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CellKeys, KeySets, ::testing::ValuesIn(kKeySets));
+
+TEST_F(GridTest, TypingOnATextCellStartsItsEdit) {
+    program().current_system = 2;
+    go_to(2, u"Frequency"_s);
+    EXPECT_EQ(start_cell_typing('4', &grid, &host.txt_conv, &host.cmb_conv, &host.ctc),
+              KeyVerdict::Keep);
+    EXPECT_EQ(grid.Text(), u"4"_s);
+    EXPECT_EQ(host.txt_conv.text(), u"4"_s);
+    EXPECT_EQ(host.ctc.currentText(), u"4"_s);
+    EXPECT_TRUE(host.txt_conv.isVisibleTo(&host));
+    EXPECT_EQ(program().system_changed[2], -1);
+
+    go_to(3, u"Frequency"_s);
+    grid.setText(u"146"_s);
+    EXPECT_EQ(start_cell_typing('A', &grid, &host.txt_conv, &host.cmb_conv, &host.ctc),
+              KeyVerdict::Drop);
+    EXPECT_EQ(start_cell_typing(8, &grid, &host.txt_conv, &host.cmb_conv, &host.ctc),
+              KeyVerdict::Drop);
+    EXPECT_EQ(grid.Text(), u"146"_s);
+
+    go_to(3, u"Alpha Tag"_s);
+    grid.setText(u"Abc"_s);
+    start_cell_typing(8, &grid, &host.txt_conv, &host.cmb_conv, &host.ctc);
+    EXPECT_EQ(grid.Text(), u"Ab"_s);
+    EXPECT_EQ(host.txt_conv.text(), u"Ab"_s);
+
+    go_to(3, u"Mode"_s);
+    EXPECT_EQ(start_cell_typing('F', &grid, &host.txt_conv, &host.cmb_conv, &host.ctc),
+              KeyVerdict::Keep);
+    EXPECT_EQ(grid.Text(), QString()) << "list columns take keys through quick entry";
+    EXPECT_EQ(start_cell_typing(13, &grid, &host.txt_conv, &host.cmb_conv, &host.ctc),
+              KeyVerdict::Drop);
+    EXPECT_EQ(grid.Row(), 4);
+}
+
+TEST_F(GridTest, EscInTheTextEditorRestoresTheCellAndLeavesTheChangedFlag) {
+    go_to(2, u"Alpha Tag"_s);
+    grid.setText(u"Old"_s);
+    grid.setTag(u"Old"_s);
+    start_cell_typing('N', &grid, &host.txt_conv, &host.cmb_conv, &host.ctc);
+    handle_text_keypress(&host.txt_conv, 'e', &grid, &host);
+    host.txt_conv.insert(u"e"_s);
+    EXPECT_EQ(grid.Text(), u"Ne"_s);
+    for (int before : {0, 1}) {
+        program().unsaved_changes = before;
+        handle_text_keydown(&host.txt_conv, 27, &grid, &host);
+        EXPECT_EQ(handle_text_keypress(&host.txt_conv, 27, &grid, &host), KeyVerdict::Drop);
+        EXPECT_EQ(grid.Text(), u"Old"_s);
+        EXPECT_EQ(host.txt_conv.text(), u"Old"_s);
+        EXPECT_EQ(program().unsaved_changes, before);
+        EXPECT_EQ(grid_state().cell_edit_done, 1);
+    }
+}
+
+TEST_F(GridTest, BackspaceLeavesTheCellAsTheEditorWillRead) {
+    go_to(2, u"Alpha Tag"_s);
+    struct Case {
+        int caret;
+        int select_from;  // -1 = no selection
+        int select_length;
+        const char* cell;
+    };
+    const Case cases[] = {
+        {2, -1, 0, "Acd"}, {0, -1, 0, "Abcd"}, {4, -1, 0, "Abc"}, {0, 1, 2, "Ad"}};
+    for (const Case& c : cases) {
+        grid.setText(u"Abcd"_s);
+        host.txt_conv.setText(u"Abcd"_s);
+        if (c.select_from >= 0)
+            host.txt_conv.setSelection(c.select_from, c.select_length);
+        else
+            host.txt_conv.setCursorPosition(c.caret);
+        EXPECT_EQ(handle_text_keypress(&host.txt_conv, 8, &grid, &host), KeyVerdict::Keep);
+        EXPECT_EQ(grid.Text(), QString::fromLatin1(c.cell)) << c.caret << "/" << c.select_from;
+    }
+}
+
+TEST_F(GridTest, TabInTheTextEditorCommitsAndMovesToTheNextVisibleColumn) {
+    go_to(2, u"Alpha Tag"_s);
+    grid.setColWidth(grid.Col() + 1, 0);
+    host.txt_conv.setText(u"Fire"_s);
+    handle_text_keydown(&host.txt_conv, 9, &grid, &host);
+    EXPECT_EQ(handle_text_keypress(&host.txt_conv, 9, &grid, &host), KeyVerdict::Drop);
+    EXPECT_EQ(cell(2, u"Alpha Tag"_s), u"Fire"_s);
+    EXPECT_EQ(grid.Col(), col_of(u"Alpha Tag"_s) + 2);
+    EXPECT_GE(host.grid_focused, 1);
+}
+
+TEST_F(GridTest, DoubleClickTogglesFlagsAndKeepsOnePriority) {
+    set_cell(5, u"Priority"_s, u"On"_s);
+    go_to(2, u"Priority"_s);
+    activate_cell(&grid, &host.txt_conv, &host.cmb_conv, &host.count_label, &host.ctc);
+    EXPECT_EQ(cell(2, u"Priority"_s), u"On"_s);
+    EXPECT_EQ(cell(5, u"Priority"_s), QString());
+    set_cell(6, u"Priority"_s, u"On"_s);
+    activate_cell(&grid, &host.txt_conv, &host.cmb_conv, &host.count_label, &host.ctc);
+    EXPECT_EQ(cell(2, u"Priority"_s), u"Off"_s);
+    EXPECT_EQ(cell(6, u"Priority"_s), u"On"_s) << "switching off clears nothing";
+
+    const std::pair<const char*, const char*> avoid[] = {
+        {"", "On"}, {"On", "Off"}, {"ON", "Off"}, {"OFF", "On"}, {"on", "on"}};
+    for (const auto& [before, after] : avoid) {
+        go_to(3, u"Avoid"_s);
+        grid.setText(QString::fromLatin1(before));
+        activate_cell(&grid, &host.txt_conv, &host.cmb_conv, &host.count_label, &host.ctc);
+        EXPECT_EQ(grid.Text(), QString::fromLatin1(after)) << before;
+    }
+}
+
+TEST_F(GridTest, DoubleClickOnTheHeaderSortsClosesUpAndRenumbers) {
+    program().current_system = 9;
+    const char* freqs[] = {"446.000000", "", "146.520000", "", "25.000000"};
+    for (int r = 1; r <= 5; ++r) set_cell(r, u"Frequency"_s, QString::fromLatin1(freqs[r - 1]));
+    host.mouse = 0;
+    go_to(1, u"Frequency"_s);
+    activate_cell(&grid, &host.txt_conv, &host.cmb_conv, &host.count_label, &host.ctc);
+    QStringList firsts;
+    for (int r = 1; r <= 3; ++r) firsts << grid.TextMatrix(r, 1);
+    EXPECT_EQ(firsts, QStringList({u"25.000000"_s, u"146.520000"_s, u"446.000000"_s}));
+    EXPECT_EQ(grid.TextMatrix(4, 1), QString());
+    EXPECT_EQ(grid.TextMatrix(3, 0), u"3"_s);
+    EXPECT_EQ(program().system_changed[9], -1);
+}

@@ -1,0 +1,179 @@
+// Keyboard quick entry: the key table per column, the flag keys and the service-type cycle.
+#include "grid/quick_entry.h"
+
+#include "grid/grid_keys.h"
+#include "grid_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct QuickCase {
+    const char* header;
+    int key;
+    const char* before;
+    const char* after;
+};
+
+// Unlisted keys leave the cell as it was ("x" stands for an untouched cell).
+const QuickCase kQuick[] = {
+    {"Mode", 'A', "x", "AM"},
+    {"Mode", 'F', "x", "FM"},
+    {"Mode", 'N', "x", "NFM"},
+    {"Mode", 'P', "x", "NFM"},
+    {"Mode", 'T', "x", "AUTO"},
+    {"Mode", 'U', "x", "AUTO"},
+    {"Mode", 'O', "x", "AUTO"},
+    {"Mode", 'W', "x", "x"},
+    {"Mode", 'S', "x", "x"},
+    {"SQ Mode", 'A', "x", "All"},
+    {"SQ Mode", '0', "x", "All"},
+    {"SQ Mode", 'C', "x", "CTCSS"},
+    {"SQ Mode", 'T', "x", "CTCSS"},
+    {"SQ Mode", 'D', "x", "DCS"},
+    {"SQ Mode", 'P', "x", "P25"},
+    {"SQ Mode", 'R', "x", "RAN"},
+    {"SQ Code", 'S', "x", "Search"},
+    {"SQ Code", '1', "x", "x"},
+    {"Delay Time", 'F', "x", "0"},
+    {"Delay Time", '0', "x", "0"},
+    {"Delay Time", '1', "x", "10"},
+    {"Delay Time", 'D', "x", "2"},
+    {"Delay Time", '2', "x", "2"},
+    {"Delay Time", '3', "x", "30"},
+    {"Delay Time", '5', "x", "5"},
+    {"Delay Time", kKeyMinus, "", "-5"},
+    {"Delay Time", kKeyPadMinus, "5", "-5"},
+    {"Delay Time", kKeyMinus, "10", "-10"},
+    {"Delay Time", kKeyMinus, "4", "4"},
+    {"Volume Offset", '3', "x", "3"},
+    {"Volume Offset", kKeyMinus, "", "-1"},
+    {"Volume Offset", kKeyMinus, "2", "-2"},
+    {"Volume Offset", kKeyMinus, "-2", "-2"},
+    {"Volume Offset", '4', "x", "x"},
+    {"Alert Light", 'F', "x", "Off"},
+    {"Alert Light", 'M', "x", "Magenta"},
+    {"Alert Light", 'Y', "x", "Yellow"},
+    {"Alert Pattern", '1', "x", "On"},
+    {"Alert Pattern", 'S', "x", "Slow Blink"},
+    {"Alert Pattern", 'F', "x", "Fast Blink"},
+    {"Alert Tone", 'F', "x", "Off"},
+    {"Alert Tone", '7', "x", "7"},
+    {"Alert Tone", kKeySpace, "On", "On"},
+    {"Alert Tone", '0', "x", "x"},
+    {"Alert Level", 'A', "x", "Auto"},
+    {"Alert Level", '0', "x", "10"},
+    {"Alert Level", '9', "x", "9"},
+    {"Avoid", '0', "x", "Off"},
+    {"Avoid", 'F', "x", "Off"},
+    {"Avoid", kKeyPad1, "x", "On"},
+    {"Avoid", 'N', "x", "On"},
+    {"Avoid", kKeySpace, "", "On"},
+    {"Avoid", kKeySpace, "On", "Off"},
+    {"Avoid", kKeySpace, "Off", "On"},
+    {"Avoid", 'A', "x", "x"},
+    {"Attenuator", 'A', "x", "On"},
+    {"Attenuator", kKeyPad0, "On", "Off"},
+    {"Frequency", '1', "x", "x"},
+    {"Alpha Tag", kKeySpace, "On", "Off"},
+    {"Alpha Tag", 'A', "x", "x"},
+};
+
+const QuickCase kTalkgroupQuick[] = {
+    {"AudioType", 'A', "x", "Analog"},  {"AudioType", 'L', "x", "All"},
+    {"AudioType", 'D', "x", "Digital"}, {"DMR Tslot", 'A', "x", "Any"},
+    {"DMR Tslot", '2', "x", "2"},       {"DMR Tslot", '3', "x", "x"},
+};
+
+}  // namespace
+
+TEST_F(GridTest, EachColumnTakesItsValueFromOneKey) {
+    for (const QuickCase& c : kQuick) {
+        go_to(2, QString::fromLatin1(c.header));
+        grid.setText(QString::fromLatin1(c.before));
+        g_grid_keydown(&grid, c.key, 0);
+        EXPECT_EQ(grid.Text(), QString::fromLatin1(c.after))
+            << c.header << " key " << c.key << " on " << c.before;
+        EXPECT_EQ(grid.FillStyle(), kFlexFillSingle);
+    }
+    setup_tgrid(grid);
+    for (const QuickCase& c : kTalkgroupQuick) {
+        go_to(2, QString::fromLatin1(c.header));
+        grid.setText(QString::fromLatin1(c.before));
+        g_grid_keydown(&grid, c.key, 0);
+        EXPECT_EQ(grid.Text(), QString::fromLatin1(c.after)) << c.header << " key " << c.key;
+    }
+    grid.setTextMatrix(0, 1, u"ColorCode"_s);
+    grid.set_cursor(2, 1);
+    g_grid_keydown(&grid, 'S', 0);
+    EXPECT_EQ(grid.Text(), u"Srch"_s);
+}
+
+TEST_F(GridTest, AQuickValueFillsTheWholeSelectionAndMarksTheChange) {
+    program().current_system = 4;
+    go_to(2, u"Mode"_s);
+    grid.setRowSel(5);
+    g_grid_keydown(&grid, 'A', 0);
+    for (int r = 2; r <= 5; ++r) EXPECT_EQ(cell(r, u"Mode"_s), u"AM"_s) << r;
+    EXPECT_EQ(cell(6, u"Mode"_s), QString());
+    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(program().system_changed[4], -1);
+    grid.setText(u"FM"_s);
+    EXPECT_EQ(cell(3, u"Mode"_s), u"AM"_s) << "fill mode ends with the key";
+}
+
+TEST_F(GridTest, PriorityOnByKeyClearsTheOtherRows) {
+    set_cell(5, u"Priority"_s, u"On"_s);
+    for (int key : {int(kKeySpace), int('1'), int('P'), int(kKeyPad1), int('N')}) {
+        set_cell(5, u"Priority"_s, u"On"_s);
+        go_to(2, u"Priority"_s);
+        grid.setText(QString());
+        g_grid_keydown(&grid, key, 0);
+        EXPECT_EQ(cell(2, u"Priority"_s), u"On"_s) << key;
+        EXPECT_EQ(cell(5, u"Priority"_s), QString()) << key;
+    }
+    set_cell(5, u"Priority"_s, u"On"_s);
+    go_to(2, u"Priority"_s);
+    grid.setText(u"Off"_s);
+    g_grid_keydown(&grid, kKeySpace, 0);
+    EXPECT_EQ(cell(2, u"Priority"_s), u"On"_s);
+    EXPECT_EQ(cell(5, u"Priority"_s), u"On"_s) << "the Space toggle clears nothing";
+}
+
+TEST_F(GridTest, ServiceTypesCycleByLetterPlusAndMinus) {
+    go_to(2, u"Service Type"_s);
+    const std::pair<int, const char*> steps[] = {
+        {'Z', ""},
+        {'T', "Transportation"},
+        {kKeyPadPlus, "Aircraft"},
+        {kKeyPadMinus, "Transportation"},
+        {'E', "Emergency Ops"},
+        {'E', "EMS Dispatch"},
+        {'E', "EMS-Tac"},
+        {kKeySpace, "EMS-Talk"},
+    };
+    for (const auto& [key, value] : steps) {
+        g_grid_keydown(&grid, key, 0);
+        EXPECT_EQ(grid.Text(), QString::fromLatin1(value)) << "key " << key;
+    }
+    EXPECT_EQ(quick_service_types().size(), 28);
+    EXPECT_EQ(quick_service_types().first(), u"Aircraft"_s);
+    EXPECT_EQ(quick_service_types().last(), u"Transportation"_s);
+}
+
+TEST_F(GridTest, CtrlKeysMoveRowsAndLeaveCellsAlone) {
+    set_cell(1, u"Frequency"_s, u"A"_s);
+    set_cell(2, u"Frequency"_s, u"B"_s);
+    go_to(2, u"Mode"_s);
+    g_grid_keydown(&grid, 'U', kCtrlMask);
+    EXPECT_EQ(cell(1, u"Frequency"_s), u"B"_s);
+    EXPECT_EQ(grid.selection(), (FlexRange{1, 1, 1, 1}));
+    g_grid_keydown(&grid, 'U', kCtrlMask);
+    EXPECT_EQ(prompts.beeps(), 1) << "row 1 cannot move up";
+    g_grid_keydown(&grid, 'D', kCtrlMask);
+    EXPECT_EQ(cell(2, u"Frequency"_s), u"B"_s);
+    go_to(3, u"Mode"_s);
+    g_grid_keydown(&grid, 'C', kCtrlMask);
+    g_grid_keydown(&grid, kKeyInsert, kAltMask);
+    EXPECT_EQ(cell(3, u"Mode"_s), QString());
+}
