@@ -54,7 +54,9 @@ QString dotted_value_to_decimal(double v) {
 }
 
 // The code-page byte of a character, or -1 when the code page cannot hold it.
-int code_of(QChar c) { return unicode_to_ansi(c); }
+int code_of(QChar c) {
+    return unicode_to_ansi(c);
+}
 
 }  // namespace
 
@@ -96,8 +98,8 @@ QString clean_tgid(const QString& text) {
     out.reserve(step1.size());
     for (QChar c : step1) {
         const int code = code_of(c);
-        const bool keep = code == 0 || code == 42 || code == 45 || (code >= 48 && code <= 57) ||
-                          code == 105;
+        const bool keep =
+            code == 0 || code == 42 || code == 45 || (code >= 48 && code <= 57) || code == 105;
         if (keep) out += c;
     }
     return out;

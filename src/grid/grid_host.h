@@ -50,6 +50,9 @@ class GridEditorHost {
     // The text of the system-type list of the selected bank ("Edacs" for an EDACS system).
     virtual QString system_type_text() const { return {}; }
     virtual int current_bank() const { return 0; }
+    // The window's channel (talkgroup) grid of an index; nullptr when it has none.
+    virtual FlexGrid* conv_grid(int index) { return nullptr; }
+    virtual FlexGrid* trunk_grid(int index) { return nullptr; }
     // The data row under the mouse pointer; 0 over the header row.
     virtual int mouse_row(const FlexGrid& grid) const { return -1; }
     // Where the current cell lies in the window, in twips: the place for an in-cell editor.

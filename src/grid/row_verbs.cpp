@@ -1,5 +1,9 @@
 #include "grid/row_verbs.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/program.h"
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
 #include "platform/prompter.h"
@@ -23,18 +27,104 @@ void swap_rows(FlexGrid& grid, int r, int other) {
     grid.setClip(other_text);
     grid.set_cursor(other, 1);
     grid.setRedraw(true);
+    mark_current_system_changed();
+}
+
+struct SavedSelection {
+    int col, row, col_sel, row_sel;
+};
+
+SavedSelection save_selection(const FlexGrid& grid) {
+    return {grid.Col(), grid.Row(), grid.ColSel(), grid.RowSel()};
+}
+
+void restore_selection(FlexGrid& grid, const SavedSelection& s) {
+    grid.set_cursor(s.row, s.col);
+    grid.setColSel(s.col_sel);
+    grid.setRowSel(s.row_sel);
+}
+
+bool needs_current_grid(FlexGrid* grid) {
+    if (grid_state().current_grid && grid) return true;
+    msg_box(QStringLiteral("Please click on a grid first."));
+    return false;
+}
+
+bool is_row_key_header(const QString& header) {
+    for (const char* h : {"Frequency", "Talkgroup ID", "Start Frequency", "SRVC", "Type",
+                          "Talkgroup", "Stop Frequency"})
+        if (header == QLatin1String(h)) return true;
+    return false;
+}
+
+bool row_has_text(const FlexGrid& grid, int row) {
+    for (int c = 1; c < grid.Cols(); ++c)
+        if (!grid.TextMatrix(row, c).isEmpty()) return true;
+    return false;
 }
 
 }  // namespace
 
-void g_clear_column(FlexGrid* grid) {
-    if (!grid_state().current_grid || !grid) {
-        msg_box(QStringLiteral("Please click on a grid first."));
+bool empty_grid_row(FlexGrid& grid, int row) {
+    if (row < 1 || row >= grid.Rows() || grid.Cols() < 2) return false;
+    select_data_row(grid, row);
+    grid.setFillStyle(kFlexFillRepeat);
+    grid.setText(QString());
+    grid.setFillStyle(kFlexFillSingle);
+    return true;
+}
+
+void g_insert_lines(FlexGrid* grid) {
+    if (!grid_state().current_grid) return;
+    if (!grid) {
+        grid_trace_missing("g_insert_lines", false);
         return;
     }
+    const SavedSelection saved = save_selection(*grid);
+    grid->setRedraw(false);
+    // A selection dragged upwards inserts above its top row, as many lines as it spans.
+    const int top = std::min(saved.row, saved.row_sel);
+    const int n = std::abs(saved.row_sel - saved.row) + 1;
+    grid->setRows(grid->Rows() + n);
+    for (int r = grid->Rows() - 1; r >= top + n; --r)
+        for (int c = 1; c < grid->Cols(); ++c)
+            grid->setTextMatrix(r, c, grid->TextMatrix(r - n, c));
+    for (int r = top; r < top + n; ++r)
+        for (int c = 1; c < grid->Cols(); ++c) grid->setTextMatrix(r, c, QString());
+    restore_selection(*grid, saved);
+    grid->setRedraw(true);
+    mark_current_system_changed();
+}
+
+void g_clear_selected_lines(FlexGrid* grid) {
+    if (!needs_current_grid(grid)) return;
+    const SavedSelection saved = save_selection(*grid);
+    grid->setRedraw(false);
+    grid->set_cursor(saved.row, 1);
+    grid->setRowSel(saved.row_sel);
+    grid->setColSel(grid->Cols() - 1);
+    grid->setFillStyle(kFlexFillRepeat);
+    grid->setText(QString());
+    grid->setFillStyle(kFlexFillSingle);
+    restore_selection(*grid, saved);
+    grid->setRedraw(true);
+    mark_current_system_changed();
+}
+
+void g_clear_column(FlexGrid* grid) {
+    if (!needs_current_grid(grid)) return;
     grid->setRedraw(false);
     for (int r = 1; r < grid->Rows(); ++r) grid->setTextMatrix(r, grid->Col(), QString());
     grid->setRedraw(true);
+    mark_current_system_changed();
+}
+
+void g_clear_row(FlexGrid* grid, int row) {
+    if (!grid) {
+        grid_trace_missing("g_clear_row", false);
+        return;
+    }
+    if (empty_grid_row(*grid, row)) mark_current_system_changed();
 }
 
 void g_move_row_up(FlexGrid* grid) {
@@ -60,4 +150,26 @@ void g_move_row_down(FlexGrid* grid) {
         return;
     }
     swap_rows(*grid, grid->Row(), grid->Row() + 1);
+}
+
+void g_cleanup_grid(FlexGrid* grid) {
+    if (!grid) {
+        grid_trace_missing("g_cleanup_grid", false);
+        return;
+    }
+    grid->setRedraw(false);
+    bool changed = false;
+    for (int c = 1; c < grid->Cols(); ++c) {
+        if (!is_row_key_header(grid->TextMatrix(0, c))) continue;
+        for (int r = 1; r < grid->Rows(); ++r)
+            if (grid->TextMatrix(r, c).isEmpty() && row_has_text(*grid, r)) {
+                empty_grid_row(*grid, r);
+                changed = true;
+            }
+    }
+    if (grid->Rows() > 1) grid->set_cursor(1, 1);
+    grid->setCol(1);
+    grid->setColSel(1);
+    grid->setRedraw(true);
+    if (changed) mark_current_system_changed();
 }

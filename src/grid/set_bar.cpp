@@ -7,6 +7,7 @@
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
+#include "shell/menus.h"
 #include "shell/shell_state.h"
 #include "vocabulary/grid_layouts.h"
 #include "vocabulary/option_lists.h"
@@ -24,17 +25,20 @@ constexpr int kEntryMaxLength = 20;
 constexpr int kTagEntryWidth = 6200;
 constexpr int kTagEntryMaxLength = 64;
 
-// Grid popup items the column decides on.
-constexpr int kPopupLowerCase = 17;
-constexpr int kPopupUpperCase = 18;
-constexpr int kPopupSpecialCase = 19;
-constexpr int kPopupConvertDecimal = 24;
-constexpr int kPopupConvertAfs = 25;
-constexpr int kPopupSplitComments = 26;
+// A grid popup item the column decides on, by its caption.
+int popup_item(const char* caption) {
+    return menu_index(grid_popup_menu().name, QString::fromLatin1(caption));
+}
 
 void set_popup_commands(const QString& header) {
     GridMainHost* main = main_form_host();
     if (!main) return;
+    const int kPopupLowerCase = popup_item("Lower Case");
+    const int kPopupUpperCase = popup_item("Upper Case");
+    const int kPopupSpecialCase = popup_item("Special Case (Sample Text)");
+    const int kPopupConvertDecimal = popup_item("Convert Decimal");
+    const int kPopupConvertAfs = popup_item("Convert AFS");
+    const int kPopupSplitComments = popup_item("Split Comments");
     const bool on_tag = header == grid_headers().tag_column;
     for (int item : {kPopupLowerCase, kPopupUpperCase, kPopupSpecialCase})
         main->set_popup_enabled(item, on_tag);

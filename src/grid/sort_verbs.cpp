@@ -1,5 +1,6 @@
 #include "grid/sort_verbs.h"
 
+#include "core/program.h"
 #include "grid/grid_rows.h"
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
@@ -28,6 +29,7 @@ void g_sort_column(FlexGrid* grid, int column, int text_flag) {
                                      : kFlexSortStringNoCaseAscending);
         else
             grid->setSort(descending ? kFlexSortNumericDescending : kFlexSortNumericAscending);
+        mark_current_system_changed();
     }
     grid->setRedraw(true);
     g_band_rows(grid, false, false);

@@ -32,20 +32,29 @@ std::optional<QStringList> read_text_lines(const QString& path) {
     return split_text_lines(decode_ansi(*bytes));
 }
 
-bool write_file_bytes(const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty()) return false;
+bool write_file_bytes(const QString& path, const QByteArray& bytes, FileWriteError* error) {
     QSaveFile f(path);
+    const auto fail = [&] {
+        if (error) {
+            error->number =
+                f.error() == QFileDevice::NoError ? int(QFileDevice::WriteError) : int(f.error());
+            error->text = f.errorString();
+        }
+        return false;
+    };
+    if (path.isEmpty()) return fail();
     // Unbuffered, so a short write (a full disk) shows in write()'s result; a buffered
     // device can lose it on the way to commit() and put a truncated file in place.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail();
     if (f.write(bytes) != bytes.size() || f.error() != QFileDevice::NoError) {
+        fail();
         f.cancelWriting();
         return false;
     }
-    return f.commit();
+    return f.commit() || fail();
 }
 
-bool write_text_lines(const QString& path, const QStringList& lines) {
+bool write_text_lines(const QString& path, const QStringList& lines, FileWriteError* error) {
     QByteArray out;
     qsizetype total = 0;
     for (const QString& l : lines) total += l.size() + 2;
@@ -54,7 +63,7 @@ bool write_text_lines(const QString& path, const QStringList& lines) {
         out += encode_ansi(l);
         out += "\r\n";
     }
-    return write_file_bytes(path, out);
+    return write_file_bytes(path, out, error);
 }
 
 bool append_text_line(const QString& path, const QString& line) {

@@ -16,22 +16,31 @@ QStringList split_text_lines(const QString& text);
 std::optional<QStringList> read_text_lines(const QString& path);
 std::optional<QByteArray> read_file_bytes(const QString& path);
 
-// Writes each line followed by CR LF; false (old file untouched) on any failure.
-bool write_text_lines(const QString& path, const QStringList& lines);
-bool write_file_bytes(const QString& path, const QByteArray& bytes);
+// Why a whole-file write failed: the file device's error number and text.
+struct FileWriteError {
+    int number = 0;
+    QString text;
+};
+
+// Writes each line followed by CR LF; false (old file untouched) on any failure. error, when
+// given, receives the reason of a failure.
+bool write_text_lines(const QString& path, const QStringList& lines,
+                      FileWriteError* error = nullptr);
+bool write_file_bytes(const QString& path, const QByteArray& bytes,
+                      FileWriteError* error = nullptr);
 // Appends one line and CR LF, creating the file when needed (the program's text logs).
 bool append_text_line(const QString& path, const QString& line);
 
 // Reads a file line by line without holding it whole in memory.
 class TextLineReader {
-public:
+  public:
     bool open(const QString& path);
     // False at the end of the file.
     bool next(QString& line);
     bool at_end() const;
     void close();
 
-private:
+  private:
     bool fill();
     QFile file_;
     QByteArray buf_;

@@ -149,6 +149,26 @@ const MenuEntry& browser_popup_menu() {
     return popup;
 }
 
+const MenuEntry& grid_popup_menu() {
+    // The grid engine shows and enables the case, conversion and comments items by column.
+    static const MenuEntry popup = menu("mnu_pop", "popup", {
+        item("Edit  (F2)"), item("Cut"), item("Copy"), item("Paste"), item("Paste Frequencies"),
+        item("Fill Down"), item("Fill Series"), item("Cut Line"), item("Copy Line"),
+        item("Paste Line"), sep(), item("Insert Empty Line"), item("Clear Selected Line(s)"),
+        item("Shift Up"), item("Shift Down"), sep(), item("Copy ID/Freq to Alpha Tag"),
+        item("Lower Case"), item("Upper Case"), item("Special Case (Sample Text)"), sep(),
+        item("Delete"), item("Select All"), sep(), item("Convert Decimal", QString(), true),
+        item("Convert AFS", QString(), true), item("Split Comments", QString(), true)});
+    return popup;
+}
+
+// The popup menus, which stand outside the menu bar.
+static const MenuEntry* popup_menu(const QString& menu) {
+    for (const MenuEntry* m : {&browser_popup_menu(), &grid_popup_menu()})
+        if (m->name == menu) return m;
+    return nullptr;
+}
+
 const std::vector<ToolbarButton>& toolbar_buttons() {
     static const std::vector<ToolbarButton> buttons = {
         {17, "Open", "Open"},           {18, "Save", "Save"},
@@ -186,8 +206,8 @@ bool run_toolbar_command(const QString& caption) { return run_command("toolbar",
 void clear_commands() { registry().clear(); }
 
 const MenuEntry* find_menu_entry(const QString& menu, const QString& caption) {
-    if (menu == browser_popup_menu().name) {
-        for (const MenuEntry& c : browser_popup_menu().children)
+    if (const MenuEntry* popup = popup_menu(menu)) {
+        for (const MenuEntry& c : popup->children)
             if (c.caption == caption) return &c;
         return nullptr;
     }
@@ -195,8 +215,8 @@ const MenuEntry* find_menu_entry(const QString& menu, const QString& caption) {
 }
 
 int menu_index(const QString& menu, const QString& caption) {
-    const MenuEntry* m = menu == browser_popup_menu().name ? &browser_popup_menu()
-                                                           : find_menu(main_menus(), menu);
+    const MenuEntry* m = popup_menu(menu);
+    if (!m) m = find_menu(main_menus(), menu);
     if (!m) return -1;
     for (size_t i = 0; i < m->children.size(); ++i)
         if (m->children[i].caption == caption) return static_cast<int>(i);

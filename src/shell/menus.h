@@ -18,6 +18,8 @@ struct MenuEntry {
 const std::vector<MenuEntry>& main_menus();
 // The browser's popup menu.
 const MenuEntry& browser_popup_menu();
+// The editing grids' popup menu ("mnu_pop"), shown on a right click in a grid.
+const MenuEntry& grid_popup_menu();
 
 struct ToolbarButton {
     int index;

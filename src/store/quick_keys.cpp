@@ -138,8 +138,14 @@ void highlight_nodes(NodeTree& tree, const QString& criterion) {
     }
     if (c != QStringLiteral("SYSTEM") && c != QStringLiteral("CSYSTEM") && c != QStringLiteral("LSYSTEM"))
         return;
-    const auto roots = tree.roots();
-    for (TreeNode* n : roots) {
+    // Systems stand at the top level, or in the browser one level down under their list.
+    std::vector<TreeNode*> tops;
+    for (TreeNode* r : tree.roots()) {
+        tops.push_back(r);
+        if (r->key.startsWith(QStringLiteral("FAV-")))
+            tops.insert(tops.end(), r->children.begin(), r->children.end());
+    }
+    for (TreeNode* n : tops) {
         if (!n->key.startsWith(QStringLiteral("SYS-"))) continue;
         const int sys = key_number(n->key, 5, 3);
         bool hit = true;

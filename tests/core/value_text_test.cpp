@@ -21,10 +21,10 @@ TEST(ValueTextTest, FixedNumberLayout) {
         {" 406.0125", 9, 5, "0406.01250", "0406.01250"},
         {"0851.006250", 8, 5, "0851.0062", "0851.006250"},
         {"29.7", 8, 5, "0029.7000", "0029.7000"},
-        {"0.5", 8, 5, "0000.5000", "0000.5000"},   // the zero before the point goes too
+        {"0.5", 8, 5, "0000.5000", "0000.5000"},  // the zero before the point goes too
         {"", 8, 5, "0000.0000", "0000.0000"},
         {"10306", 9, 5, "10306.0000", "10306.0000"},  // a long integer part costs decimals
-        {"-5", 6, 4, "0-5.000", "0-5.000"},         // a sign is not treated apart
+        {"-5", 6, 4, "0-5.000", "0-5.000"},           // a sign is not treated apart
     };
     for (const auto& c : cases) {
         QString padded;
@@ -42,34 +42,43 @@ TEST(ValueTextTest, LimitName) {
               QString(60, u'a') + "bc");
     EXPECT_EQ(limit_name(QString::fromUtf8("Caf\u00e9\t\x14 Bar~\x7f"), "x"), "Caf Bar~");
     EXPECT_EQ(limit_name(QString::fromUtf8("\u00e9"), "Group"), "");  // only "" gives the default
-    EXPECT_EQ(limit_name(QString::fromUtf8("\u4e2dA"), ""), "A");  // no byte in the code page
+    EXPECT_EQ(limit_name(QString::fromUtf8("\u4e2dA"), ""), "A");     // no byte in the code page
 }
 
 TEST(ValueTextTest, CleanTgid) {
     const std::pair<const char*, const char*> cases[] = {
-        {"I1234", "i1234"},       {"12I34", "1234"},       {"+I12", "12"},
-        {" I12", "i12"},          {"1,234", "1234"},       {"01-2345", "01-2345"},
-        {"*12i*", "*12i*"},       {"ABCxyz", ""},          {"12.5/3:4", "12534"},
-        {"(100) talk", "100"},
+        {"I1234", "i1234"},    {"12I34", "1234"},      {"+I12", "12"},     {" I12", "i12"},
+        {"1,234", "1234"},     {"01-2345", "01-2345"}, {"*12i*", "*12i*"}, {"ABCxyz", ""},
+        {"12.5/3:4", "12534"}, {"(100) talk", "100"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(clean_tgid(in), out) << in;
 }
 
 TEST(ValueTextTest, PackedPositionsInDecimalDegrees) {
     const std::tuple<const char*, int, const char*> cases[] = {
-        {"40123456N", 0, "40.209600"},   {"40123456S", 0, "-40.209600"},
-        {"40123456S", 1, "40.209600"},   {"074003600W", 1, "-74.010000"},
-        {"122300000W", 1, "-122.500000"}, {"074003600w", 1, "74.010000"},
-        {"5300000N", 0, "5.500000"},     {"0491806S", 0, "-0.821683"},
-        {"00000000N", 0, "0"},           {"000000000W", 1, "-0"},
-        {"", 0, "0"},                    {"40.123456", 0, "0.000111"},
+        {"40123456N", 0, "40.209600"},
+        {"40123456S", 0, "-40.209600"},
+        {"40123456S", 1, "40.209600"},
+        {"074003600W", 1, "-74.010000"},
+        {"122300000W", 1, "-122.500000"},
+        {"074003600w", 1, "74.010000"},
+        {"5300000N", 0, "5.500000"},
+        {"0491806S", 0, "-0.821683"},
+        {"00000000N", 0, "0"},
+        {"000000000W", 1, "-0"},
+        {"", 0, "0"},
+        {"40.123456", 0, "0.000111"},
         {"40172556N", 0, "40.290433"},
     };
     for (const auto& [text, flag, out] : cases) EXPECT_EQ(dms_to_decimal(text, flag), out) << text;
 
     const std::pair<const char*, const char*> dotted[] = {
-        {"401234.56", "40.209600"}, {"-401234.56", "-40.209600"}, {"2500000", "180.000000"},
-        {"9999.99", "1.677775"},    {"0.75", "0.000208"},         {"0", "0"},
+        {"401234.56", "40.209600"},
+        {"-401234.56", "-40.209600"},
+        {"2500000", "180.000000"},
+        {"9999.99", "1.677775"},
+        {"0.75", "0.000208"},
+        {"0", "0"},
         {"-0", "0"},
     };
     for (const auto& [text, out] : dotted) EXPECT_EQ(dotted_dms_to_decimal(text), out) << text;

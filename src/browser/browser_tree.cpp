@@ -1,0 +1,190 @@
+#include "browser/browser_tree.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QLabel>
+#include <algorithm>
+#include <vector>
+
+#include "browser/browser_display.h"
+#include "browser/tree_sort_menu.h"
+#include "core/csv_fields.h"
+#include "core/program.h"
+#include "platform/numbers.h"
+#include "platform/text_file.h"
+#include "shell/mdi_editor_patrol.h"
+#include "shell/shell_state.h"
+#include "store/channel_files.h"
+#include "store/list_tables.h"
+#include "store/node_keys.h"
+#include "store/node_primitives.h"
+#include "store/store_state.h"
+#include "store/systems.h"
+
+namespace {
+
+constexpr int kNameField = 4;
+constexpr int kAvoidField = 5;
+constexpr int kGroupQuickKeyField = 10;
+constexpr int kMaxLists = 99;
+
+bool has_prefix(const TreeNode* n, const char* prefix) {
+    return n->key.startsWith(QLatin1String(prefix));
+}
+
+TreeNode* add_node(NodeTree& tv, TreeNode* parent, const QString& key, const QString& text) {
+    TreeNode* n = tv.add_under(parent, key, text);
+    if (!n) log_tree_error(QStringLiteral("cannot add node ") + key);
+    return n;
+}
+
+// The tables other windows read the departments and system names from.
+void fill_tables(const NodeTree& data) {
+    StoreState& s = store();
+    clear_groupdata();
+    data.for_each([&](TreeNode* n) {
+        if (!has_prefix(n, "GRP-")) return;
+        const int sys = key_system(n->key), g = key_group(n->key);
+        s.group_table.set(sys, g, 0, QStringLiteral("1"));
+        s.group_table.set(sys, g, 1, csv_field(n->text, kNameField));
+        s.group_table.set(sys, g, 2, csv_field(n->text, kAvoidField));
+        s.group_table.set(sys, g, 3, csv_field(n->text, kGroupQuickKeyField));
+    });
+    for (int sys = 0; sys < SystemTable::kRows; ++sys) s.system_table.set(sys, 1, QString());
+    for (const TreeNode* n : data.roots())
+        if (has_prefix(n, "SYS-"))
+            s.system_table.set(key_system(n->key), 1, csv_field(n->text, kNameField));
+}
+
+void add_list_nodes(NodeTree& tv, bool store_has_nodes) {
+    if (store_has_nodes) add_node(tv, nullptr, fav_key(0), QStringLiteral("Unsaved Systems:"));
+    for (int list = 1; list <= kMaxLists; ++list)
+        if (list_tables().list_in_use(list))
+            add_node(tv, nullptr, fav_key(list), fav_caption(list));
+}
+
+void add_system_node(NodeTree& tv, const TreeNode* sys, BrowserDisplay display) {
+    // Only a list node of the browser can take a system: a record naming no open list (such
+    // as "-1") leaves the system out of the browser.
+    const int list = static_cast<int>(val_int(csv_field(sys->text, kSystemListField)));
+    TreeNode* fav = tv.find(fav_key(list));
+    if (!fav || fav->parent) return;
+    TreeNode* node = add_node(tv, fav, sys->key, system_caption(sys, display));
+    if (!node) return;
+    const int number = key_system(sys->key);
+    if (number >= 0 && number < Program::kSystemSlots && program().system_changed[number] == -1)
+        tv.set_colors(node, Qt::red, QColor());
+
+    std::vector<const TreeNode*> sites, groups;
+    for (const TreeNode* c : sys->children) {
+        if (has_prefix(c, "SIT-"))
+            sites.push_back(c);
+        else if (has_prefix(c, "GRP-"))
+            groups.push_back(c);
+    }
+    if (!sites.empty()) {
+        TreeNode* level = add_node(tv, node, QStringLiteral("SITELVL-") + pad_number(number, 3),
+                                   QStringLiteral("Sites"));
+        if (level)
+            for (const TreeNode* site : sites)
+                add_node(tv, level, site->key, csv_field(site->text, kNameField).trimmed());
+    }
+    if (store().tv_data.contains(uid_list_key(number)))
+        add_node(tv, node, QStringLiteral("UID-") + pad_number(number, 3),
+                 QStringLiteral("Unit IDs"));
+    std::stable_sort(groups.begin(), groups.end(), [](const TreeNode* a, const TreeNode* b) {
+        return key_group(a->key) < key_group(b->key);
+    });
+    for (const TreeNode* g : groups) add_node(tv, node, g->key, csv_field(g->text, kNameField));
+}
+
+// The systems in the order the display lists them: store order, or by quick key 0 to 99
+// followed by the systems without one.
+std::vector<const TreeNode*> systems_in_order(const NodeTree& data, BrowserDisplay display) {
+    std::vector<const TreeNode*> systems;
+    for (const TreeNode* n : data.roots())
+        if (has_prefix(n, "SYS-")) systems.push_back(n);
+    if (display != BrowserDisplay::ByQuickKey) return systems;
+    std::vector<std::pair<int, const TreeNode*>> keyed;
+    keyed.reserve(systems.size());
+    for (const TreeNode* s : systems)
+        keyed.emplace_back(quick_key_number(system_quick_key(s)).value_or(100), s);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) systems[i] = keyed[i].second;
+    return systems;
+}
+
+void sort_for(NodeTree& tv, BrowserDisplay display) {
+    switch (display) {
+        case BrowserDisplay::StoreOrder:
+            return;
+        case BrowserDisplay::ByQuickKey:
+            // The list nodes keep the quick-key order; only a system's own branches sort.
+            sort_sys_nodes(tv);
+            return;
+        default:
+            sort_fav_nodes(tv);
+            sort_sys_nodes(tv);
+    }
+}
+
+void reset_for_empty_store() {
+    Program& p = program();
+    ShellState& s = shell();
+    s.edit_fav_list = 0;
+    s.edit_system = 0;
+    p.current_system = 0;
+    p.current_group = 0;
+    if (s.hooks.hide_forms) s.hooks.hide_forms();
+    if (mdi_editor_patrol* w = main_window()) w->lbl_sys->clear();
+}
+
+}  // namespace
+
+void log_tree_error(const QString& text) {
+    const QString folder = program().data_folder;
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) return;
+    const QDateTime now = QDateTime::currentDateTime();
+    append_text_line(QDir(folder).filePath(QStringLiteral("tree_error.txt")),
+                     now.toString(QStringLiteral("yyyy-MM-dd")) + u'/' +
+                         now.toString(QStringLiteral("HH:mm:ss")) + u'/' + text);
+}
+
+void rebuild_browser_tree(const QString& mode) {
+    ShellState& sh = shell();
+    const NodeTree& data = store().tv_data;
+    NodeTree& tv = sh.TreeView2;
+    const BrowserDisplay display = browser_display(mode);
+
+    const QString selected = tv.selected() ? tv.selected()->key : QString();
+    save_expanded_nodes(tv);
+    clear_tree(tv);
+    fill_tables(data);
+
+    // Built hidden, so a view sees one reset instead of one change per node.
+    tv.set_visible(false);
+    add_list_nodes(tv, !data.empty());
+    for (const TreeNode* sys : systems_in_order(data, display)) add_system_node(tv, sys, display);
+    sort_for(tv, display);
+    tv.set_visible(true);
+
+    restore_expanded_nodes(tv);
+    select_node(tv, selected);
+    show_tree_sort_checks();
+
+    sh.edit_fav_list = 0;
+    sh.selected_node_key.clear();
+    if (data.empty()) reset_for_empty_store();
+}
+
+void update_browser_fav() {
+    NodeTree& tv = shell().TreeView2;
+    if (tv.empty()) return;
+    const auto roots = tv.roots();
+    for (TreeNode* n : roots) {
+        if (!has_prefix(n, "FAV-")) continue;
+        const int list = key_number(n->key, 5, 3);
+        if (list > 0) tv.set_text(n, fav_caption(list));
+    }
+}

@@ -1,0 +1,150 @@
+#include "browser/new_objects.h"
+
+#include "browser/browser_state.h"
+#include "browser/node_click.h"
+#include "core/program.h"
+#include "listfiles/fav_lists.h"
+#include "platform/numbers.h"
+#include "platform/prompter.h"
+#include "shell/shell_state.h"
+#include "shell/store_calls.h"
+#include "store/free_numbers.h"
+#include "store/node_keys.h"
+#include "store/node_primitives.h"
+#include "store/store_state.h"
+
+namespace {
+
+const QString kConventional = QStringLiteral("Conventional");
+
+// The list of the browser selection; the selection labels read "-1" before any click.
+int selected_list() {
+    return std::max(0, label_number(shell().labels.Label8));
+}
+
+}  // namespace
+
+const std::vector<NewSystemKind>& new_system_kinds() {
+    static const std::vector<NewSystemKind> kinds{
+        {"New Conventional System", "Conventional", "0"},
+        {"New Trunk System", "Motorola", "1"},
+        {"New Rebanded Trunk System", "Motorola", "1"},
+        {"New Motorola Trunk System", "Motorola", "1"},
+        {"New Edacs Trunk System", "Edacs Narrow/Wide", "2"},
+        {"New LT Trunk System", "LTR", "4"},
+        {"New P25 Trunk System", "P25 Standard", "5"},
+        {"New X2 TDMA Trunk System", "P25 X2 TDMA", "7"},
+        {"New MotoTRBO Trunk System", "MotoTRBO", "8"},
+        {"New DMR One Frequency System", "DMR One Frequency", "9"},
+        {"New Nxdn Trunk System", "Nxdn", "10"},
+        {"New Nxdn One Frequency System", "Nxdn One Frequency", "11"},
+    };
+    return kinds;
+}
+
+QString new_system_record(const QString& type, int list) {
+    // The system editor's defaults, as its commit writes them, with the type and the list.
+    return QStringLiteral("SIN,") + type + QStringLiteral(",,StateId=0,New System,0,,") + type +
+           QStringLiteral(",0,Off,Auto,0,Search,None,Off,0,0,Analog,0,0,400,Auto,8,") +
+           pad_number(list, 3);
+}
+
+QString new_site_record() {
+    return QStringLiteral(
+        "SIF,Site,SiteId=0,TrunkId=0,A New Site,Off,00.000000,-00.000000,0.0,AUTO,Standard,Wide,"
+        "Circle,0,500,Auto,9,None");
+}
+
+QString new_band_plan_record() {
+    return QStringLiteral(
+        "MCP,type,851.0250,854.0000,25.0,440,851.0125,868.9875,25.0,0,0,0,25.0,0,0,0,25.0,0,0,0,"
+        "25.0,0,0,0,25.0,0");
+}
+
+QString new_department_record(int group) {
+    return QStringLiteral("GIN,C-Group,CGroupId=0,AgencyId=0,Department: ") +
+           QString::number(group) + QStringLiteral(",Off,0.000000,-00.000000,0.0,Circle,Off");
+}
+
+int add_new_system(const NewSystemKind& kind) {
+    StoreState& st = store();
+    Program& p = program();
+    const int list = selected_list();
+    const int s = g_n_i(QStringLiteral("system"), st.tv_data, 0);
+    if (s < 1) return -1;
+    const QString key = sys_key(s);
+    st.tv_data.add(QString(), key, new_system_record(kind.type, list));
+    st.system_table.set(s, 0, QStringLiteral("1"));
+    st.system_table.set(s, 10, kind.code);
+    if (kind.type != kConventional)
+        st.tv_data.add(key, uid_list_key(s), QStringLiteral("UID,UID Editor"));
+    p.system_changed[s] = -1;
+
+    create_browser_tree();
+    // The new system opens in its editor, as if the user had clicked it.
+    NodeTree& tv = shell().TreeView2;
+    select_node(tv, key);
+    TreeView2_NodeClick(tv.find(key));
+    p.unsaved_changes = 1;
+    return s;
+}
+
+void add_new_site() {
+    StoreState& st = store();
+    const int cs = program().current_system;
+    if (st.system_table.get(cs, 10) == QStringLiteral("0")) {
+        msg_box(QStringLiteral("error, not a trunk system."));
+        return;
+    }
+    if (cs < 1) return;
+    const int t = g_n_i(QStringLiteral("site"), st.tv_data, cs);
+    if (t < 1) return;
+    st.tv_data.add(sys_key(cs), site_key(cs, t), new_site_record());
+    if (!st.tv_data.contains(band_plan_key(cs, t)))
+        st.tv_data.add(sys_key(cs), band_plan_key(cs, t), new_band_plan_record());
+    create_browser_tree();
+    select_node(shell().TreeView2, site_key(cs, t));
+    program().unsaved_changes = 1;
+}
+
+void add_new_department() {
+    StoreState& st = store();
+    Program& p = program();
+    const int cs = p.current_system;
+    // Department 0 is a number like any other: a system whose department 0 was deleted can
+    // get one again. Only a missing system refuses.
+    if (cs < 1 || !st.tv_data.contains(sys_key(cs))) {
+        msg_box(QStringLiteral(
+            "Can't add department. Please add a new system or select existing system."));
+        return;
+    }
+    const int g = g_n_i(QStringLiteral("group"), st.tv_data, cs);
+    if (g < 0) {
+        // A full store has said so already; a full system has not.
+        if (st.tv_data.count() <= kMaxStoreNodes)
+            msg_box(QStringLiteral(
+                "Can't add department. All department numbers of this system are in use."));
+        return;
+    }
+    if (g > st.max_loaded_group) {
+        if (st.hooks.load_group_controls) st.hooks.load_group_controls(g);
+        st.max_loaded_group = g;
+    }
+    st.tv_data.add(sys_key(cs), group_key(cs, g), new_department_record(g));
+    const BrowserHooks& hooks = browser().hooks;
+    if (hooks.set_grp_text)
+        hooks.set_grp_text(g, QStringLiteral("Department: ") + QString::number(g));
+    create_browser_tree();
+    const int shown = label_number(shell().labels.Label20);
+    if (hooks.vul_group)
+        for (int d = 0; d <= p.max_groups; ++d)
+            if (st.group_table.get(shown, d, 0) == QStringLiteral("1")) hooks.vul_group(shown, d);
+    if (hooks.update_tabcaption) hooks.update_tabcaption();
+    p.unsaved_changes = 1;
+}
+
+void add_new_favourite() {
+    if (alloc_fav_list(QString()) < 1) return;
+    create_browser_tree();
+    program().unsaved_changes = 1;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// New lists, systems, sites and departments made from fixed record lines. Each command
+// expects the open editors to be committed already (the Add menu does that first).
+
+#include <QString>
+#include <vector>
+
+// One entry of the Add menu that makes a system: the type written into the record and the
+// code the system table keeps for it ("0" = conventional).
+struct NewSystemKind {
+    QString caption;
+    QString type;
+    QString code;
+};
+const std::vector<NewSystemKind>& new_system_kinds();
+
+// The record line of a new system of type for list (0 = no list).
+QString new_system_record(const QString& type, int list);
+// The record line of a new site, and of the band plan a new site gets when it has none.
+QString new_site_record();
+QString new_band_plan_record();
+// The record line of new department group.
+QString new_department_record(int group);
+
+// Adds a system of kind to the list of the browser selection, shows it in the browser and
+// selects it as a click would. The new number, or -1 when none is free.
+int add_new_system(const NewSystemKind& kind);
+// Adds a site with its band plan to the selected trunked system.
+void add_new_site();
+// Adds a department with the lowest free number to the selected system.
+void add_new_department();
+// Opens a new, empty favorites list.
+void add_new_favourite();

@@ -1,0 +1,119 @@
+#include "browser/node_click.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include "core/program.h"
+#include "platform/node_tree.h"
+#include "platform/numbers.h"
+#include "shell/mdi_editor_patrol.h"
+#include "shell/shell_state.h"
+#include "store/list_tables.h"
+#include "store/node_keys.h"
+
+namespace {
+
+QString number_at(const QString& key, int first) {
+    return QString::number(key_number(key, first, 3));
+}
+
+// The number of the list node levels above node; "" when there is none.
+QString list_above(const TreeNode* node, int levels) {
+    for (int i = 0; i < levels && node; ++i) node = node->parent;
+    if (!node || !node->key.startsWith(QStringLiteral("FAV-"))) return QString();
+    return QString::number(val_int(node->key.mid(4)));
+}
+
+void enable_unit_id_items(bool on) {
+    mdi_editor_patrol* w = main_window();
+    if (!w) return;
+    for (const char* caption : {"Open Unit ID file", "Save Unit ID file"})
+        if (QAction* a = w->menu_action(QStringLiteral("mnu_file"), QString::fromLatin1(caption)))
+            a->setEnabled(on);
+}
+
+void paint_selection(NodeTree& tv, TreeNode* clicked) {
+    tv.for_each([&](TreeNode* n) { tv.set_colors(n, Qt::black, Qt::white); });
+    tv.set_colors(clicked, Qt::white, Qt::blue);
+}
+
+void set_labels(const TreeNode* node) {
+    ShellState& sh = shell();
+    Selection& l = sh.labels;
+    const QString& key = node->key;
+    if (key.startsWith(QStringLiteral("FAV-"))) {
+        l.Label16 = QStringLiteral("FAV");
+        l.Label8 = QString::number(val_int(key.mid(4)));
+    } else if (key.startsWith(QStringLiteral("UID-"))) {
+        l.Label16 = QStringLiteral("UID");
+        enable_unit_id_items(true);
+        l.Label20 = number_at(key, 5);
+        l.Label7 = l.Label21;
+        l.Label21 = QStringLiteral("-1");
+        l.Label8 = list_above(node, 2);
+    } else if (key.startsWith(QStringLiteral("SYS-"))) {
+        l.Label16 = QStringLiteral("SYSTEM");
+        l.Label20 = number_at(key, 5);
+        l.Label7 = l.Label21;
+        l.Label21 = QStringLiteral("-1");
+        l.Label8 = list_above(node, 1);
+    } else if (key.startsWith(QStringLiteral("GRP-"))) {
+        l.Label16 = QStringLiteral("GROUP");
+        l.Label20 = number_at(key, 9);
+        l.Label7 = l.Label21;
+        l.Label21 = number_at(key, 13);
+        l.Label8 = list_above(node, 2);
+    } else if (key.startsWith(QStringLiteral("SIT-"))) {
+        // The site editor still holds the site selected before, when that was one of the
+        // system it holds: its commit must go there.
+        if (label_number(l.Label20) == sh.edit_system) {
+            l.Label1 = l.Label19;
+            sh.edit_site = label_number(l.Label19);
+        }
+        l.Label16 = QStringLiteral("SITE");
+        l.Label20 = key.mid(4, 3);
+        l.Label7 = l.Label21;
+        l.Label19 = number_at(key, 9);
+        l.Label8 = list_above(node, 3);
+    } else if (key.startsWith(QStringLiteral("SITELVL-"))) {
+        l.Label8 = list_above(node, 2);
+    }
+}
+
+void show_list(int list) {
+    mdi_editor_patrol* w = main_window();
+    if (!w) return;
+    const ListTables& t = list_tables();
+    const QString path = t.fav(list, 3);
+    if (!path.isEmpty())
+        w->setWindowTitle(program().edition_name + QStringLiteral(" - file: ") + path);
+    w->lbl_hpd->setText(list == 0 ? QStringLiteral("Unsaved HPD systems")
+                                  : QString::number(list) + QStringLiteral(": ") + t.fav(list, 1));
+}
+
+}  // namespace
+
+void TreeView2_NodeClick(TreeNode* node) {
+    ShellState& sh = shell();
+    NodeTree& tv = sh.TreeView2;
+    if (!node || tv.by_id(node->id) != node) return;
+
+    paint_selection(tv, node);
+    Selection& l = sh.labels;
+    l.Label8.clear();
+    enable_unit_id_items(false);
+    l.Label16.clear();
+    if (sh.hooks.hide_forms) sh.hooks.hide_forms();
+    sh.selected_node_key = node->key;
+
+    set_labels(node);
+
+    Program& p = program();
+    p.current_system = label_number(l.Label20);
+    p.current_site = label_number(l.Label19);
+    p.current_group = label_number(l.Label21);
+    p.current_fav_list = label_number(l.Label8);
+
+    show_list(p.current_fav_list);
+    if (sh.hooks.display_data) sh.hooks.display_data();
+}

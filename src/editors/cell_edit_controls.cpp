@@ -1,0 +1,480 @@
+#include "editors/cell_edit_controls.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "core/program.h"
+#include "core/settings_store.h"
+#include "grid/cell_editors.h"
+#include "grid/cell_keys.h"
+#include "grid/grid_columns.h"
+#include "grid/grid_host.h"
+#include "grid/grid_keys.h"
+#include "grid/grid_navigation.h"
+#include "grid/grid_state.h"
+#include "grid/set_bar.h"
+#include "platform/flex_grid.h"
+#include "platform/flex_grid_view.h"
+#include "platform/numbers.h"
+#include "shell/mdi_editor_patrol.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr int kTrapTop = -10000;  // twips: the traps take the focus but are never seen
+constexpr int kSetBarHeight = 375;
+
+void status_panel(int panel, const QString& text) {
+    if (GridMainHost* main = main_form_host())
+        main->set_status_panel(panel, text);
+    else if (mdi_editor_patrol* w = main_window())
+        w->set_status_panel(panel, text);
+}
+
+void enable_grid_delete() {
+    if (GridMainHost* main = main_form_host()) main->set_grid_delete_enabled(true);
+}
+
+// A focus change the window causes itself (a list's drop-down opening, another window
+// activated) is no end of an edit.
+bool ends_edit(const QEvent* event) {
+    const Qt::FocusReason r = static_cast<const QFocusEvent*>(event)->reason();
+    return r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason;
+}
+
+int row_at(const FlexGridView* view, const QPoint& pos) {
+    const QModelIndex index = view->indexAt(pos);
+    return index.isValid() ? view->table_model()->grid_row(index.row()) : -1;
+}
+
+bool owns(const QWidget* owner, const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (w == owner) return true;
+    return false;
+}
+
+}  // namespace
+
+CellEditControls::CellEditControls(QWidget* window, GridEditorHost* host, Options options)
+    : QObject(window), window_(window), host_(host), options_(options) {
+    txt_conv = new QLineEdit(window);
+    txt_conv->setFrame(false);
+    txt_conv->setStyleSheet(QStringLiteral("background-color: #C0FFFF;"));
+    cmb_conv = new QComboBox(window);
+    ctc = new QComboBox(window);
+    ctc->setEditable(true);
+    length_label = new QLabel(window);
+    for (QWidget* w : std::initializer_list<QWidget*>{txt_conv, cmb_conv, ctc, length_label}) {
+        w->hide();
+        w->installEventFilter(this);
+    }
+    connect(txt_conv, &QLineEdit::textChanged, this, [this](const QString& text) {
+        status_panel(1, QStringLiteral("#:") + QString::number(text.size()));
+        edit_text->setText(text);
+    });
+    connect(cmb_conv, &QComboBox::activated, this, [this] { cmb_conv_Click(); });
+
+    build_set_bar(window);
+
+    for (QWidget** trap : {&picprev, &picnext}) {
+        *trap = new QWidget(window);
+        (*trap)->setFocusPolicy(Qt::StrongFocus);
+        (*trap)->setGeometry(0, twips_to_pixels(kTrapTop), 1, 1);
+        (*trap)->installEventFilter(this);
+    }
+}
+
+void CellEditControls::build_set_bar(QWidget* window) {
+    editpic[0] = new QWidget(window);
+    editpic[0]->setFixedHeight(twips_to_pixels(kSetBarHeight) + 8);
+    auto* strip = new QHBoxLayout(editpic[0]);
+    strip->setContentsMargins(0, 0, 0, 0);
+    editpic[4] = new QWidget(editpic[0]);
+    strip->addWidget(editpic[4]);
+    strip->addStretch();
+    auto* bar = new QHBoxLayout(editpic[4]);
+    bar->setContentsMargins(0, 0, 0, 0);
+
+    editpic[1] = new QWidget(editpic[4]);
+    for (int i = 0; i < static_cast<int>(opt_setbar.size()); ++i) {
+        opt_setbar[i] = new QRadioButton(editpic[1]);
+        opt_setbar[i]->setAutoExclusive(false);
+        opt_setbar[i]->hide();
+        connect(opt_setbar[i], &QRadioButton::pressed, this, [this, i] { opt_setbar_MouseDown(i); });
+    }
+
+    editpic[2] = new QWidget(editpic[4]);
+    auto* list_row = new QHBoxLayout(editpic[2]);
+    list_row->setContentsMargins(0, 0, 0, 0);
+    cmb_setbar = new QComboBox(editpic[2]);
+    cmb_setbar->setEditable(true);
+    cmb_setbar->setInsertPolicy(QComboBox::NoInsert);
+    list_row->addWidget(cmb_setbar, 1);
+    Picture1 = new QWidget(editpic[2]);
+    auto* tones = new QHBoxLayout(Picture1);
+    tones->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < static_cast<int>(Command1.size()); ++i) {
+        Command1[i] = new QPushButton(QStringLiteral("A") + QString::number(i + 1), Picture1);
+        tones->addWidget(Command1[i]);
+    }
+    Picture1->hide();
+    list_row->addWidget(Picture1);
+    connect(cmb_setbar, &QComboBox::activated, this, [this] { cmb_setbar_Click(); });
+    cmb_setbar->installEventFilter(this);
+    cmb_setbar->lineEdit()->installEventFilter(this);
+
+    editpic[3] = new QWidget(editpic[4]);
+    auto* text_row = new QHBoxLayout(editpic[3]);
+    text_row->setContentsMargins(0, 0, 0, 0);
+    edit_text = new QLineEdit(editpic[3]);
+    Label3 = new QLabel(QStringLiteral("-"), editpic[3]);
+    Label3->setToolTip(QStringLiteral("number of characters"));
+    text_row->addWidget(edit_text);
+    text_row->addSpacing(twips_to_pixels(50));
+    text_row->addWidget(Label3);
+    edit_text->installEventFilter(this);
+    connect(edit_text, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const QString length = text.isEmpty() ? QString() : QString::number(text.size());
+        Label3->setText(length);
+        if (options_.setbar_length_in_status) status_panel(3, length);
+    });
+
+    for (int i = 1; i <= 3; ++i) {
+        bar->addWidget(editpic[i]);
+        editpic[i]->hide();
+    }
+    editpic[4]->hide();
+}
+
+void CellEditControls::attach(FlexGridView* view, bool conventional) {
+    views_.push_back(view);
+    if (conventional) conv_views_.push_back(view);
+    view->installEventFilter(this);
+    view->viewport()->installEventFilter(this);
+    view->viewport()->setMouseTracking(true);
+    view->horizontalHeader()->viewport()->installEventFilter(this);
+    FlexGrid& g = view->grid();
+    g.set_enter_cell_handler([this, view] { grid_enter_cell(view); });
+    g.set_leave_cell_handler([this, view] { grid_leave_cell(view); });
+    if (views_.size() == 1) place_editors_on(view);
+}
+
+void CellEditControls::place_editors_on(FlexGridView* view) {
+    if (!view || txt_conv->parentWidget() == view->viewport()) return;
+    for (QWidget* w : std::initializer_list<QWidget*>{txt_conv, cmb_conv, ctc}) {
+        w->setParent(view->viewport());
+        w->hide();
+    }
+}
+
+FlexGridView* CellEditControls::view_of(const FlexGrid* grid) const {
+    for (FlexGridView* v : views_)
+        if (&v->grid() == grid) return v;
+    return nullptr;
+}
+
+CellEditorSet CellEditControls::editor_set() const {
+    return CellEditorSet{txt_conv, cmb_conv, ctc, length_label, host_};
+}
+
+void CellEditControls::park_focus() {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || !(owns(txt_conv, focused) || owns(cmb_conv, focused) || owns(ctc, focused)))
+        return;
+    FlexGridView* view = view_of(grid_state().current_grid);
+    if (!view && !views_.empty()) view = views_.front();
+    if (view && view->isVisible())
+        view->setFocus(Qt::OtherFocusReason);
+    else
+        focused->clearFocus();
+}
+
+void CellEditControls::hide_editboxes() {
+    if (hiding_) return;
+    hiding_ = true;
+    park_focus();
+    txt_conv->hide();
+    cmb_conv->hide();
+    cmb_conv->setCurrentIndex(-1);
+    ctc->hide();
+    ctc->setCurrentIndex(-1);
+    const int conv = grid_state().current_conv_grid;
+    if (conv >= 0 && conv < static_cast<int>(conv_views_.size()))
+        conv_views_[conv]->grid().setRedraw(true);
+    status_panel(1, QString());
+    enable_grid_delete();
+    hiding_ = false;
+}
+
+QRect CellEditControls::cell_rect_twips(const FlexGrid& grid) const {
+    const FlexGridView* view = view_of(&grid);
+    if (!view) return model_cell_rect_twips(grid);
+    const QModelIndex index = view->table_model()->table_index(grid.Row(), grid.Col());
+    if (!index.isValid()) return model_cell_rect_twips(grid);
+    QRect r = view->visualRect(index);
+    if (QWidget* parent = txt_conv->parentWidget(); parent && parent != view->viewport())
+        r.moveTopLeft(parent->mapFromGlobal(view->viewport()->mapToGlobal(r.topLeft())));
+    return QRect(pixels_to_twips(r.left()), pixels_to_twips(r.top()), pixels_to_twips(r.width()),
+                 pixels_to_twips(r.height()));
+}
+
+int CellEditControls::mouse_row(const FlexGrid&) const { return mouse_row_; }
+
+void CellEditControls::focus_grid(FlexGrid& grid) {
+    FlexGridView* view = view_of(&grid);
+    if (view && view->isEnabled() && view->isVisible()) view->setFocus(Qt::OtherFocusReason);
+}
+
+void CellEditControls::show_set_bar(const SetBarState& state) {
+    for (int i = 1; i <= 3; ++i) editpic[i]->hide();
+    for (QRadioButton* b : opt_setbar) {
+        b->hide();
+        b->setChecked(false);
+    }
+    cmb_setbar->clear();
+    int right = 0;
+    const int count = std::min<int>(state.buttons.size(), opt_setbar.size());
+    for (int i = 0; i < count; ++i) {
+        const SetBarButton& s = state.buttons[i];
+        QRadioButton* b = opt_setbar[i];
+        b->setText(s.caption);
+        b->setProperty("caption", s.caption);
+        b->setGeometry(twips_to_pixels(s.left), 0, twips_to_pixels(s.width),
+                       twips_to_pixels(kSetBarHeight));
+        b->setChecked(s.selected);
+        b->show();
+        right = std::max(right, twips_to_pixels(s.left + s.width));
+    }
+    editpic[1]->setMinimumWidth(right);
+    cmb_setbar->addItems(state.list_entries);
+    cmb_setbar->setCurrentIndex(-1);
+    if (state.buttons_panel) editpic[1]->show();
+    if (state.list_panel) {
+        editpic[2]->setMinimumWidth(twips_to_pixels(state.list_panel_width));
+        editpic[2]->show();
+    }
+    if (state.text_panel) {
+        edit_text->setMaxLength(std::max(1, state.edit_text_max_length));
+        edit_text->setFixedWidth(twips_to_pixels(state.edit_text_width));
+        editpic[3]->show();
+    }
+}
+
+void CellEditControls::set_set_bar_visible(bool visible) { editpic[4]->setVisible(visible); }
+
+void CellEditControls::set_edit_text(const QString& text) { edit_text->setText(text); }
+
+void CellEditControls::cmb_conv_Click() {
+    const int index = cmb_conv->currentIndex();
+    if (index >= 0) {
+        if (FlexGrid* grid = list_grid ? list_grid() : nullptr) grid->setText(cmb_conv->itemText(index));
+    }
+    mark_current_system_changed();
+}
+
+void CellEditControls::opt_setbar_MouseDown(int index) {
+    if (!grid_state().current_grid || index < 0 || index >= static_cast<int>(opt_setbar.size()))
+        return;
+    g_setbar_write(opt_setbar[index]->property("caption").toString());
+}
+
+void CellEditControls::cmb_setbar_Click() {
+    FlexGrid* grid = grid_state().current_grid;
+    if (!grid) return;
+    focus_grid(*grid);
+    g_setbar_write(cmb_setbar->currentText());
+}
+
+void CellEditControls::write_setbar_text() {
+    g_setbar_commit_text(edit_text->text());
+    edit_text->clear();
+}
+
+void CellEditControls::picnext_GotFocus() {
+    FlexGrid* grid = grid_state().current_grid;
+    if (!grid || grid_state().cell_edit_done == 1) return;
+    focus_trap_step(true);
+    focus_grid(*grid);
+}
+
+void CellEditControls::picprev_GotFocus() {
+    FlexGrid* grid = grid_state().current_grid;
+    if (!grid || grid_state().cell_edit_done == 1) return;
+    focus_trap_step(false);
+    focus_grid(*grid);
+}
+
+void CellEditControls::grid_enter_cell(FlexGridView* view) {
+    if (shell().suppress_enter_cell == 1) return;
+    FlexGrid& grid = view->grid();
+    if (grid.Col() == 0) return;
+    if (options_.alert_tone_buttons &&
+        std::find(conv_views_.begin(), conv_views_.end(), view) != conv_views_.end())
+        Picture1->setVisible(g_get_header(&grid) == u"Alert Tone");
+    route_grid_enter_cell(grid, editor_set());
+}
+
+void CellEditControls::grid_leave_cell(FlexGridView* view) {
+    // Moves made while a grid is refilled or banded are no edits.
+    if (shell().suppress_enter_cell == 1) return;
+    if (host_) host_->hide_editboxes();
+    if (view->isVisible()) view->setFocus(Qt::OtherFocusReason);
+}
+
+void CellEditControls::text_editor_lost_focus() {
+    GridState& g = grid_state();
+    g.cell_edit_done = 1;
+    txt_conv->hide();
+    enable_grid_delete();
+    if (g.current_grid) focus_grid(*g.current_grid);
+}
+
+void CellEditControls::list_editor_lost_focus() {
+    grid_state().cell_edit_done = 1;
+    if (host_) host_->hide_editboxes();
+    if (FlexGrid* grid = list_grid ? list_grid() : nullptr) focus_grid(*grid);
+}
+
+bool CellEditControls::grid_view_event(FlexGridView* view, QEvent* event) {
+    FlexGrid& grid = view->grid();
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            place_editors_on(view);
+            QWidget::setTabOrder(picprev, view);
+            QWidget::setTabOrder(view, picnext);
+            enter_grid(&grid, txt_conv, cmb_conv);
+            return false;
+        case QEvent::KeyPress:
+            return route_grid_key(grid, *static_cast<QKeyEvent*>(event), editor_set());
+        default:
+            return false;
+    }
+}
+
+bool CellEditControls::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    for (FlexGridView* view : views_) {
+        if (watched == view) return grid_view_event(view, event);
+        FlexGrid& grid = view->grid();
+        if (watched == view->viewport()) {
+            if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+                type != QEvent::MouseMove)
+                return false;
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            mouse_row_ = row_at(view, mouse->position().toPoint());
+            if (type == QEvent::MouseMove) {
+                update_editpic(&grid);
+                return false;
+            }
+            if (type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton) {
+                view->setFocus(Qt::MouseFocusReason);
+                if (mdi_editor_patrol* w = main_window())
+                    if (QMenu* popup = w->menu_by_name(QStringLiteral("mnu_pop")))
+                        popup->popup(mouse->globalPosition().toPoint());
+                return true;
+            }
+            if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
+                activate_cell(&grid, txt_conv, cmb_conv, length_label, ctc);
+                return true;
+            }
+            return false;
+        }
+        if (watched == view->horizontalHeader()->viewport()) {
+            if (type == QEvent::MouseButtonPress) mouse_row_ = 0;
+            if (type == QEvent::MouseButtonDblClick) {
+                mouse_row_ = 0;
+                activate_cell(&grid, txt_conv, cmb_conv, length_label, ctc);
+                mouse_row_ = -1;
+                return true;
+            }
+            return false;
+        }
+    }
+    return editor_event(watched, event);
+}
+
+bool CellEditControls::editor_event(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == picnext || watched == picprev) {
+        if (type == QEvent::FocusIn) {
+            if (watched == picnext)
+                picnext_GotFocus();
+            else
+                picprev_GotFocus();
+        }
+        return false;
+    }
+    if (watched == txt_conv) {
+        if (type == QEvent::KeyPress)
+            return route_text_editor_key(*static_cast<QKeyEvent*>(event), editor_set());
+        if (type == QEvent::FocusOut && ends_edit(event)) text_editor_lost_focus();
+        return false;
+    }
+    if (watched == cmb_conv) {
+        if (type == QEvent::KeyPress) {
+            const GridKey key = translate_grid_key(*static_cast<QKeyEvent*>(event));
+            handle_combo_keydown(cmb_conv, key.key_code, list_grid ? list_grid() : nullptr, host_);
+            return key.key_code == kKeyTab || key.key_code == kKeyEnter ||
+                   key.key_code == kKeyEscape;
+        }
+        if (type == QEvent::FocusOut && ends_edit(event)) list_editor_lost_focus();
+        return false;
+    }
+    if (watched == cmb_setbar || watched == cmb_setbar->lineEdit()) {
+        if (type != QEvent::KeyPress) return false;
+        auto* key_event = static_cast<QKeyEvent*>(event);
+        const GridKey key = translate_grid_key(*key_event);
+        const bool commits = key.char_code == kKeyEnter ||
+                             (options_.setbar_tab_commits && key.key_code == kKeyTab);
+        if (commits) {
+            cmb_setbar_Click();
+            return true;
+        }
+        return route_autocomplete_key(cmb_setbar, *key_event);
+    }
+    if (watched == edit_text) {
+        if (type == QEvent::FocusIn) show_text_edit_menu(edit_text);
+        if (type == QEvent::FocusOut) restore_edit_menu();
+        if (type != QEvent::KeyPress) return false;
+        FlexGrid* grid = grid_state().current_grid;
+        const GridKey key = translate_grid_key(*static_cast<QKeyEvent*>(event));
+        if (!grid || !key.char_code) return false;
+        if (filter_cell_key(grid, *key.char_code) == KeyVerdict::Drop) return true;
+        if (*key.char_code == kKeyEnter) {
+            write_setbar_text();
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+void focus_trap_step(bool forward) {
+    FlexGrid* grid = grid_state().current_grid;
+    if (!grid || !grid->Visible() || grid_state().cell_edit_done == 1) return;
+    g_step_cell(grid, forward);
+}
+
+void record_column_widths(const FlexGrid& grid) {
+    auto& table = program().col_width_table;
+    const int last = std::min<int>(grid.Cols(), static_cast<int>(table.size()));
+    for (int c = 1; c < last; ++c)
+        table[c][0] = grid.TextMatrix(0, c) == u"hiddensort" ? 0 : grid.ColWidth(c);
+}
+
+void save_column_widths(const FlexGrid& grid, const QString& value_prefix) {
+    for (int c = 1; c < grid.Cols(); ++c)
+        save_setting(value_prefix + QString::number(c), QString::number(grid.ColWidth(c)),
+                     QStringLiteral("colwidth"));
+}

@@ -1,0 +1,90 @@
+#include "editors/department_files.h"
+
+#include <QFile>
+#include <QStringList>
+#include <algorithm>
+
+#include "core/csv_fields.h"
+#include "grid/grid_columns.h"
+#include "grid/grid_rows.h"
+#include "platform/flex_grid.h"
+#include "platform/numbers.h"
+#include "platform/text_file.h"
+#include "store/store_state.h"
+
+namespace {
+
+// Cells 1 to Cols - 1 of row r from the fields of a line; missing fields leave empty cells.
+void put_fields(FlexGrid& grid, int r, const QString& line) {
+    const QStringList fields = line.split(u',');
+    for (int c = 1; c < grid.Cols(); ++c) grid.setTextMatrix(r, c, fields.value(c));
+}
+
+void grow_to(FlexGrid& grid, int r) {
+    if (r >= grid.Rows()) grid.setRows(r + 1);
+}
+
+}  // namespace
+
+bool is_conventional_system(int system) {
+    return store().system_table.get(system, 10) == QStringLiteral("0");
+}
+
+bool grid_to_channel_file(const QString& path, FlexGrid& grid) {
+    if (path.isEmpty()) return false;
+    if (g_grid_is_empty(&grid)) return !QFile::exists(path) || QFile::remove(path);
+    QStringList lines;
+    lines.reserve(grid.Rows());
+    for (int r = 1; r < grid.Rows(); ++r) {
+        // The number is the row itself, so the file's numbers run 1..N without gaps even if
+        // the number column was never filled.
+        QString line = QString::number(r);
+        for (int c = 1; c < grid.Cols(); ++c) line += u',' + to_field_text(grid.TextMatrix(r, c));
+        lines << line;
+    }
+    return write_text_lines(path, lines);
+}
+
+void channel_file_to_grid(const QString& path, FlexGrid& grid) {
+    if (path.isEmpty() || !QFile::exists(path)) return;
+    TextLineReader reader;
+    if (!reader.open(path)) return;
+    grid.setRedraw(false);
+    grid.setVisible(false);
+    int lines = 0;
+    int highest = 0;
+    QString line;
+    while (reader.next(line)) {
+        ++lines;
+        const int r = static_cast<int>(val_int(csv_field(line, 0)));
+        if (r < 1) continue;
+        highest = std::max(highest, r);
+        grow_to(grid, r);
+        put_fields(grid, r, line);
+    }
+    reader.close();
+    // Rows past the line count are kept: a file with gaps in its numbers loses nothing.
+    grid.setRows(std::max({kDepartmentGridRows, lines + 1, highest + 1}));
+    grid.setRedraw(true);
+    grid.setVisible(true);
+    grid.Refresh();
+    g_band_rows(&grid, true, false);
+}
+
+void channel_children_to_grid(const NodeTree& tree, const QString& department_key,
+                              FlexGrid& grid, const QString& kind) {
+    grid.setRows(1);
+    grid.setRows(kDepartmentGridRows);
+    grid.setRedraw(false);
+    grid.setVisible(false);
+    if (const TreeNode* node = tree.find(department_key)) {
+        for (const TreeNode* child : node->children) {
+            if (!child->text.startsWith(kind)) continue;
+            const int r = static_cast<int>(val_int(child->key.right(4)));
+            if (r < 1) continue;
+            grow_to(grid, r);
+            put_fields(grid, r, child->text);
+        }
+    }
+    g_band_rows(&grid, true, false);
+}

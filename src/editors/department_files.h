@@ -1,0 +1,36 @@
+#pragma once
+// A department's channels between its channel file and an editing grid. A line holds the row
+// number and then one field per data column of the grid, so a file line and a grid row match
+// field for cell; the grid's column layout is fixed for the run of the program. These work on
+// any grid of that layout (the department editor's grids and the hidden department grids).
+
+#include <QString>
+
+#include "platform/node_tree.h"
+
+class FlexGrid;
+
+// Data rows of a fresh department grid (the header row comes on top).
+constexpr int kDepartmentGridRows = 11;
+
+// True when the department's system keeps conventional channels (type code "0"); any other
+// code, or none, means talkgroups.
+bool is_conventional_system(int system);
+
+// Writes every data row of the grid as "row,cell1,...,cellN", empty rows included, or deletes
+// the file when no row holds a channel (column 1 empty everywhere). A cell's commas are stored
+// as ";" and its line breaks and tabs dropped, so every line keeps its field count. false when
+// the file could not be written or deleted.
+bool grid_to_channel_file(const QString& path, FlexGrid& grid);
+
+// Puts the lines of the file into the grid, each into the row its number names (a number of 0
+// or below is skipped, so the header row is never overwritten), and gives the grid at least
+// 11 rows and enough rows for every line. The data cells are not emptied first. A missing
+// file changes nothing.
+void channel_file_to_grid(const QString& path, FlexGrid& grid);
+
+// Fills the grid from the children of the department node whose text begins with kind
+// ("FRQ" or "TID"), each into the row named by the last four digits of its key. The grid
+// starts from 10 empty data rows; rows are banded and numbered afterwards.
+void channel_children_to_grid(const NodeTree& tree, const QString& department_key,
+                              FlexGrid& grid, const QString& kind);

@@ -1,0 +1,57 @@
+#include "editors/fav_entry_rules.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include "platform/numbers.h"
+
+namespace {
+
+constexpr int kNameLength = 64;
+
+bool is_whole_number(const QString& text, int max_digits) {
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    return !text.isEmpty() && text.size() <= max_digits && digits.match(text).hasMatch();
+}
+
+}  // namespace
+
+QString apply_qkey_prefix(const QString& name, bool copy_in_name, const QString& key) {
+    if (!copy_in_name) return name;
+    QString n = name;
+    if (n.startsWith(u'[')) {
+        const int close = n.indexOf(u']') + 1;  // position counted from 1
+        if (close == 4)
+            n.remove(0, 5);
+        else if (close == 5)
+            n.remove(0, 6);
+    }
+    if (key != QStringLiteral("None") && !n.startsWith(QStringLiteral("[F")))
+        n = QStringLiteral("[F") + key + QStringLiteral("] ") + n;
+    return n;
+}
+
+QString clean_list_name(const QString& name) {
+    QString n = name;
+    n.remove(u'\t');
+    n.remove(u'\r');
+    n.remove(u'\n');
+    return n.left(kNameLength);
+}
+
+QString clean_number_tag(const QString& text) {
+    const QString t = text.trimmed();
+    if (!is_whole_number(t, 3)) return QStringLiteral("Off");
+    return QString::number(t.toInt());
+}
+
+std::optional<int> list_file_number(const QString& text) {
+    const QString t = text.trimmed();
+    if (!is_whole_number(t, 6)) return std::nullopt;
+    return t.toInt();
+}
+
+QString card_list_file(const QString& scanner_folder, int number) {
+    return QDir(scanner_folder)
+        .filePath(QStringLiteral("favorites_lists/f_") + pad_number(number, 6));
+}

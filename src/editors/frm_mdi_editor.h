@@ -1,0 +1,255 @@
+#pragma once
+// The department editor: the departments of one system, one tab each, the fields of the
+// department shown, and one channel grid (convgrid(0) for a conventional system, trunkgrid(0)
+// for a trunked one). The main window fills it (vul_group, open_tmpfile), commits it
+// (cmd_opslaan_Click, Command5_Click) and shows one department at a time (group_set,
+// move_controls).
+//
+// Each department number 0 to max_loaded_group has a control set. The sets are values kept
+// per department; one visible panel shows the set of the department shown. Other windows reach
+// a set by the control names (grp_text(g).setText(...), chk_grp_lo(g).setChecked(false),
+// txt_lat(g).text(), ...); the visible panel follows a change of the set it shows.
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <map>
+#include <memory>
+
+#include "editors/department_records.h"
+#include "grid/grid_host.h"
+
+class CellEditControls;
+class FlexGrid;
+class FlexGridView;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QToolButton;
+class frm_mdi_editor;
+
+// A text box of one department's control set.
+class DeptTextBox {
+public:
+    QString text() const;
+    void setText(const QString& text);
+
+private:
+    friend class frm_mdi_editor;
+    DeptTextBox(frm_mdi_editor* editor, int group, QString DepartmentValues::*field)
+        : editor_(editor), group_(group), field_(field) {}
+    frm_mdi_editor* editor_;
+    int group_;
+    QString DepartmentValues::*field_;
+};
+
+// The Avoid box of one department's control set.
+class DeptCheckBox {
+public:
+    bool isChecked() const;
+    void setChecked(bool checked);
+
+private:
+    friend class frm_mdi_editor;
+    DeptCheckBox(frm_mdi_editor* editor, int group) : editor_(editor), group_(group) {}
+    frm_mdi_editor* editor_;
+    int group_;
+};
+
+// A fixed-choice list of one department's control set (quick key or filter).
+class DeptChoiceBox {
+public:
+    QString currentText() const;
+    // Selects the entry equal to text; false, changing nothing, when the list lacks it.
+    bool select_text(const QString& text);
+    bool isVisible() const;
+    void setVisible(bool visible);
+
+private:
+    friend class frm_mdi_editor;
+    DeptChoiceBox(frm_mdi_editor* editor, int group, bool filter)
+        : editor_(editor), group_(group), filter_(filter) {}
+    frm_mdi_editor* editor_;
+    int group_;
+    bool filter_;
+};
+
+// The panel of one department: showing it binds the visible panel to that department.
+class DeptPanel {
+public:
+    bool isVisible() const;
+    void setVisible(bool visible);
+
+private:
+    friend class frm_mdi_editor;
+    DeptPanel(frm_mdi_editor* editor, int group) : editor_(editor), group_(group) {}
+    frm_mdi_editor* editor_;
+    int group_;
+};
+
+class frm_mdi_editor : public QWidget, public GridEditorHost {
+    Q_OBJECT
+public:
+    explicit frm_mdi_editor(QWidget* parent = nullptr);
+    ~frm_mdi_editor() override;
+
+    // --- department control sets, by department number ---
+    bool has_control_set(int group) const;
+    DeptPanel group_set(int group);
+    DeptTextBox grp_text(int group);
+    DeptCheckBox chk_grp_lo(int group);
+    DeptTextBox txt_lat(int group);
+    DeptTextBox txt_long(int group);
+    DeptTextBox txt_range(int group);
+    DeptChoiceBox qk_combo(int group);
+    DeptChoiceBox d_filter(int group);
+    // The department the visible panel shows; -1 while it shows none.
+    int shown_group() const { return shown_group_; }
+
+    // The visible panel's controls.
+    QWidget* panel = nullptr;
+    QLabel* grp_label = nullptr;
+    QLineEdit* grp_text_box = nullptr;
+    QCheckBox* chk_grp_lo_box = nullptr;
+    QLineEdit* txt_lat_box = nullptr;
+    QLineEdit* txt_long_box = nullptr;
+    QLineEdit* txt_range_box = nullptr;
+    QLabel* qk_label = nullptr;
+    QComboBox* qk_combo_box = nullptr;
+    QLabel* fl_label = nullptr;
+    QComboBox* d_filter_box = nullptr;
+
+    // Shared buttons, kept on the panel shown.
+    QPushButton* SonicClick1 = nullptr;  // "+ Add Channel"
+    QPushButton* SonicClick2 = nullptr;  // "+ Add Dep."
+    QPushButton* SonicClick3 = nullptr;  // "- Delete Dep."
+    QPushButton* SonicClick4 = nullptr;  // "Edit GPS Data"
+    QPushButton* SonicClick5 = nullptr;  // "Paste GPS"
+    QPushButton* SonicClick6 = nullptr;  // "Edit Dep."
+    std::array<QPushButton*, 2> SonicClick7{};  // "Map", "Search"
+    std::array<QToolButton*, 3> Picture14{};    // align left, centre, right
+    std::map<int, QLabel*> Label2;              // 1: "FREQ" or "TG", never shown
+
+    QTabBar* TabStrip1 = nullptr;
+
+    // The grids and their in-cell editing (see CellEditControls).
+    std::array<QWidget*, 2> object{};  // 0 holds convgrid, 1 trunkgrid
+    std::array<FlexGridView*, 1> convgrid{};
+    std::array<FlexGridView*, 1> trunkgrid{};
+    QLineEdit* txt_conv = nullptr;
+    QComboBox* cmb_conv = nullptr;
+    QComboBox* ctc = nullptr;
+    std::map<int, QLabel*> Label10;  // 1: the length label
+    std::array<QWidget*, 5> editpic{};
+    std::array<QRadioButton*, 9> opt_setbar{};
+    QComboBox* cmb_setbar = nullptr;
+    QWidget* Picture1 = nullptr;
+    std::array<QPushButton*, 9> Command1{};
+    QLineEdit* edit_text = nullptr;
+    QLabel* Label3 = nullptr;
+    QWidget* picprev = nullptr;
+    QWidget* picnext = nullptr;
+    CellEditControls& cell_controls() { return *cells_; }
+
+    // Hidden hand-over controls of the location editor and the bank tab of other windows.
+    QWidget* Picture5 = nullptr;
+    QLineEdit* lat_text = nullptr;  // the location editor's packed form
+    QLineEdit* long_text = nullptr;
+    QLineEdit* range = nullptr;
+    QCheckBox* check_gps = nullptr;
+    QLineEdit* gpswhat = nullptr;
+    QWidget* Picture2 = nullptr;
+    QTabBar* banktab2 = nullptr;
+
+    // --- the editor protocol ---
+    // Lays out both grids from their headers (start-up).
+    void setup_grids();
+    void load_group_controls(int group);
+    void move_controls(int group);
+    void vul_group(int system, int group);
+    void update_tabcaption();
+    // Selects the tab keyed key as a click does; false when no tab has that key.
+    bool select_tab(const QString& key);
+    QString tab_key(int index) const;
+    void TabStrip1_Click();
+    void cmd_opslaan_Click();
+    void Command5_Click();
+    void Command4_Click();
+    void save_tmpfile(int system, int department, bool clear);
+    void open_tmpfile(int system, int department);
+    void vul_data_grid(int system, int department, FlexGrid& grid, const QString& kind);
+    // The system type's grid kind: the channel grid (true) or the talkgroup grid.
+    void show_department_grids(bool conventional);
+    // The grid of the shown kind.
+    FlexGrid& shown_grid();
+    // The grid the list editor writes into: the one Label2(1) names when both kinds are active.
+    FlexGrid* active_grid();
+    void wijd_opslaan();
+    // The window is unloaded with the main window: column widths into the settings.
+    void Form_QueryUnload();
+
+    // --- the department fields and buttons ---
+    void grp_text_Change(int group);
+    void chk_grp_lo_Click(int group);
+    void grp_label_DblClick(int group);
+    void qk_label_Click(int group);
+    void Picture14_Click(int mode);
+    void SonicClick1_Click();
+    void SonicClick2_Click();
+    void SonicClick3_Click();
+    void SonicClick4_Click();
+    void SonicClick5_Click();
+    void SonicClick6_Click();
+    void SonicClick7_Click(int index);
+
+    // --- the grid engine's window ---
+    void hide_editboxes() override;
+    QString grid_kind_caption() const override;
+    int grid_index(const FlexGrid& grid) const override;
+    QString system_type_text() const override;
+    int current_bank() const override;
+    int mouse_row(const FlexGrid& grid) const override;
+    QRect cell_rect_twips(const FlexGrid& grid) const override;
+    void focus_grid(FlexGrid& grid) override;
+    void show_set_bar(const SetBarState& state) override;
+    void set_set_bar_visible(bool visible) override;
+    void set_edit_text(const QString& text) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class DeptTextBox;
+    friend class DeptCheckBox;
+    friend class DeptChoiceBox;
+    friend class DeptPanel;
+
+    void build();
+    QWidget* build_panel();
+    void build_grids(QWidget* parent);
+    void build_hidden();
+    DepartmentValues* values(int group);
+    // Shows the set of group in the visible panel (nothing while group has none).
+    void bind_panel(int group);
+    void unbind_panel();
+    // A value of a set changed by code: the visible panel follows when it shows that set.
+    void set_text_value(int group, QString DepartmentValues::*field, const QString& text);
+    void set_choice(int group, bool filter, const QString& text);
+    void panel_text_edited(QString DepartmentValues::*field, const QString& text);
+    FlexGrid& convgrid0();
+    FlexGrid& trunkgrid0();
+
+    std::unique_ptr<CellEditControls> cells_;
+    std::map<int, DepartmentValues> sets_;
+    int shown_group_ = -1;
+    bool binding_ = false;        // the panel is being filled from a set
+    bool rebuilding_tabs_ = false;
+};
+
+// The editor, created and put into the main window on first use; it then serves the hooks the
+// browser, the store, the shell and the other editors call.
+frm_mdi_editor& dept_editor();

@@ -1,0 +1,158 @@
+#include "editors/frm_mdi_favedit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include "browser/browser_tree.h"
+#include "core/key_filters.h"
+#include "core/program.h"
+#include "editors/kept_values.h"
+#include "editors/mdi_child.h"
+#include "platform/key_codes.h"
+#include "shell/mdi_editor_patrol.h"
+#include "shell/shell_state.h"
+#include "store/list_tables.h"
+#include "store/node_keys.h"
+#include "store/node_primitives.h"
+#include "vocabulary/combo_selection.h"
+#include "vocabulary/option_lists.h"
+
+namespace {
+
+enum FavColumn : int {
+    kInUse = 0,
+    kFileName = 1,
+    kListName = 2,
+    kPath = 3,
+    kLocationControl = 5,
+    kQuickKey = 6,
+    kNumberTag = 7,
+    kEditorMark = 10,
+    kScannerPath = 11,
+};
+
+}  // namespace
+
+frm_mdi_favedit::frm_mdi_favedit(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Favorites List Editor"));
+    auto* g = new QGridLayout(this);
+    g->addWidget(new QLabel(QStringLiteral("Config file data:"), this), 0, 0, 1, 3);
+    Label3 = new QLabel(this);
+    g->addWidget(Label3, 1, 0, 1, 3);
+    txt_filename = new QLineEdit(this);
+    txt_longfilename = new QLineEdit(this);
+    txt_longnamescanner = new QLineEdit(this);
+    for (QLineEdit* box : {txt_filename, txt_longfilename, txt_longnamescanner})
+        box->setEnabled(false);
+    g->addWidget(txt_filename, 2, 0, 1, 3);
+    g->addWidget(txt_longfilename, 3, 0, 1, 3);
+    g->addWidget(txt_longnamescanner, 4, 0, 1, 3);
+    txt_sysname = new QLineEdit(this);
+    txt_sysname->setMaxLength(64);
+    Label2 = new QLabel(this);
+    Label2->setToolTip(QStringLiteral("number of characters"));
+    g->addWidget(new QLabel(QStringLiteral("Favorite Tag:"), this), 5, 0);
+    g->addWidget(txt_sysname, 5, 1);
+    g->addWidget(Label2, 5, 2);
+    Check1 = new QCheckBox(QStringLiteral("Enabled"), this);
+    g->addWidget(new QLabel(QStringLiteral("GPS control:"), this), 6, 0);
+    g->addWidget(Check1, 6, 1);
+    cmb_qkey = new QComboBox(this);
+    g->addWidget(new QLabel(QStringLiteral("Fav Quick Key:"), this), 7, 0);
+    g->addWidget(cmb_qkey, 7, 1);
+    txt_numtag = new QLineEdit(QStringLiteral("Off"), this);
+    txt_numtag->setToolTip(QStringLiteral("0-99"));
+    g->addWidget(new QLabel(QStringLiteral("Number Tag:"), this), 8, 0);
+    g->addWidget(txt_numtag, 8, 1);
+    Command1 = new QPushButton(QStringLiteral("save"), this);
+    Command1->hide();
+
+    fill_option_list(cmb_qkey, QStringLiteral("range99"), 1, 100);
+    install_key_filter(txt_numtag, filter_decimal_key);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(cmb_qkey, &QComboBox::currentIndexChanged, this, [this] { cmb_qkey_Click(); });
+    connect(txt_sysname, &QLineEdit::textChanged, this, [this] {
+        Label2->setText(QString::number(txt_sysname->text().size()));
+        user_changed();
+    });
+    connect(txt_numtag, &QLineEdit::textChanged, this, [this] { user_changed(); });
+    connect(Check1, &QCheckBox::toggled, this, [this] { user_changed(); });
+    for (QLineEdit* box : {txt_filename, txt_longfilename})
+        connect(box, &QLineEdit::textChanged, box, [box] { box->setToolTip(box->text()); });
+}
+
+void frm_mdi_favedit::user_changed() {
+    if (!filling_) changed_ = true;
+}
+
+void frm_mdi_favedit::show_fav_list(int list) {
+    const ListTables& t = list_tables();
+    filling_ = true;
+    drop_stored_values(this);
+    Label3->setText(QString::number(list) + QStringLiteral(" : ") + t.fav(list, kInUse));
+    txt_filename->setText(t.fav(list, kFileName));
+    txt_longfilename->setText(t.fav(list, kPath));
+    txt_sysname->setText(t.fav(list, kListName));
+    txt_longnamescanner->setText(t.fav(list, kScannerPath));
+    select_combo_text(cmb_qkey, QStringLiteral("None"));
+    txt_numtag->setText(t.fav(list, kNumberTag));
+    Check1->setChecked(t.fav(list, kLocationControl) == QStringLiteral("1"));
+    if (mdi_editor_patrol* w = main_window())
+        w->setWindowTitle(program().edition_name + QStringLiteral(" - file: ") +
+                          t.fav(list, kPath));
+    show_stored_text(cmb_qkey, t.fav(list, kQuickKey));
+    filled_list_ = list;
+    changed_ = false;
+    filling_ = false;
+}
+
+void frm_mdi_favedit::Command1_Click() {
+    const int list = shell().edit_fav_list;
+    if (list != filled_list_ || !changed_) return;
+    ListTables& t = list_tables();
+    t.set_fav(list, kListName, txt_sysname->text());
+    t.set_fav(list, kLocationControl,
+              Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    t.set_fav(list, kQuickKey, stored_or_current(cmb_qkey));
+    t.set_fav(list, kNumberTag, txt_numtag->text());
+    t.set_fav(list, kEditorMark, QStringLiteral("1"));
+    changed_ = false;
+    update_browser_fav();
+}
+
+void frm_mdi_favedit::cmb_qkey_Click() {
+    if (filling_) return;
+    user_changed();
+    const int list = program().current_fav_list;
+    const ListTables& t = list_tables();
+    put_record(fav_key(list),
+               t.fav(list, kFileName) + QStringLiteral(" / ") + t.fav(list, kListName) +
+                   QStringLiteral(" / QK:") + cmb_qkey->currentText(),
+               shell().TreeView2);
+}
+
+namespace {
+
+struct FavEditorSlot {
+    QPointer<frm_mdi_favedit> window;
+    ~FavEditorSlot() {
+        if (window && !window->parent()) delete window;
+    }
+};
+
+}  // namespace
+
+frm_mdi_favedit& fav_editor() {
+    FavEditorSlot& slot = program_state<FavEditorSlot>();
+    if (!slot.window) {
+        slot.window = new frm_mdi_favedit;
+        attach_to_mdi(slot.window);
+    }
+    return *slot.window;
+}

@@ -1,0 +1,602 @@
+#include "editors/frm_mdi_siteedit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "browser/browser_state.h"
+#include "checks/frequency_check.h"
+#include "core/csv_fields.h"
+#include "core/key_filters.h"
+#include "core/program.h"
+#include "core/text_shaping.h"
+#include "editors/editor_state.h"
+#include "editors/kept_values.h"
+#include "editors/mdi_child.h"
+#include "editors/record_fields.h"
+#include "editors/site_grid_editor.h"
+#include "editors/site_records.h"
+#include "editors/web_links.h"
+#include "grid/grid_navigation.h"
+#include "grid/grid_state.h"
+#include "platform/flex_grid_view.h"
+#include "platform/key_codes.h"
+#include "platform/numbers.h"
+#include "platform/prompter.h"
+#include "shell/mdi_editor_patrol.h"
+#include "shell/menus.h"
+#include "shell/shell_state.h"
+#include "shell/store_calls.h"
+#include "shell/windows.h"
+#include "store/node_keys.h"
+#include "store/node_primitives.h"
+#include "store/store_state.h"
+#include "vocabulary/combo_selection.h"
+#include "vocabulary/grid_layouts.h"
+#include "vocabulary/grid_setup.h"
+#include "vocabulary/option_lists.h"
+
+namespace {
+
+constexpr int kFrequencyColumn = 1;
+constexpr int kLastKeyRow = 999;  // site-frequency keys carry three digits
+constexpr int kShownColumnWidth = 1200;
+
+void clean_box(QLineEdit* box) {
+    const QString clean = to_field_text(box->text());
+    if (clean != box->text()) box->setText(clean);
+}
+
+QLabel* caption(const QString& text, QWidget* parent) {
+    return new QLabel(text, parent);
+}
+
+void number_rows(FlexGrid& g, int from) {
+    for (int r = from; r < g.Rows(); ++r) g.setTextMatrix(r, 0, QString::number(r));
+}
+
+}  // namespace
+
+frm_mdi_siteedit::frm_mdi_siteedit(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Site Editor"));
+    build();
+    define_combos();
+    systab1_Click(0);
+    txt_sysname->setMaxLength(program().tag_width);
+    if (!grid_headers().site_freq_headers[1].isEmpty()) setup_grid();
+}
+
+FlexGrid& frm_mdi_siteedit::grid() {
+    return convgrid[0]->grid();
+}
+
+void frm_mdi_siteedit::build() {
+    auto* root = new QVBoxLayout(this);
+    systab1 = new QTabBar(this);
+    systab1->addTab(QStringLiteral("General"));
+    systab1->addTab(QStringLiteral("Trunk Frequencies"));
+    connect(systab1, &QTabBar::tabBarClicked, this, [this](int i) { systab1_Click(i); });
+    root->addWidget(systab1);
+    Picture1[0] = build_settings_page();
+    root->addWidget(Picture1[0]);
+    Picture1[1] = new QWidget(this);
+    Picture1[1]->hide();
+    build_frequency_page();
+    root->addWidget(Picture1[2]);
+    build_band_plan();
+}
+
+QWidget* frm_mdi_siteedit::build_settings_page() {
+    auto* page = new QWidget(this);
+    auto* g = new QGridLayout(page);
+    txt_sysname = new QLineEdit(page);
+    Label2 = new QLabel(page);
+    Label2->setToolTip(QStringLiteral("number of characters"));
+    g->addWidget(caption(QStringLiteral("Site Name:"), page), 0, 0);
+    g->addWidget(txt_sysname, 0, 1);
+    g->addWidget(Label2, 0, 2);
+    auto* align = new QHBoxLayout;
+    const char* tips[] = {"Align Left", "Align Center", "Align Right"};
+    for (int i = 0; i < 3; ++i) {
+        Picture14[i] = new QToolButton(page);
+        Picture14[i]->setToolTip(QString::fromLatin1(tips[i]));
+        connect(Picture14[i], &QToolButton::clicked, this, [this, i] { Picture14_Click(i); });
+        align->addWidget(Picture14[i]);
+    }
+    g->addLayout(align, 0, 3);
+    chk_lo = new QCheckBox(QStringLiteral("Avoid"), page);
+    g->addWidget(chk_lo, 1, 1);
+    Label1[10] = caption(QStringLiteral("Quick key:"), page);
+    cmb_qkey = new QComboBox(page);
+    g->addWidget(Label1[10], 2, 0);
+    g->addWidget(cmb_qkey, 2, 1);
+
+    Frame1[0] = new QGroupBox(QStringLiteral("Site Settings:"), page);
+    auto* s = new QGridLayout(Frame1[0]);
+    const auto add_row = [s](int row, const QString& text, QWidget* w) {
+        s->addWidget(caption(text, w->parentWidget()), row, 0);
+        s->addWidget(w, row, 1);
+    };
+    cmb_mode = new QComboBox(Frame1[0]);
+    cmb_mtype = new QComboBox(Frame1[0]);
+    cmb_etype = new QComboBox(Frame1[0]);
+    chk_att = new QCheckBox(QStringLiteral("Attenuator"), Frame1[0]);
+    cmb_p25_mode = new QComboBox(Frame1[0]);
+    cmb_p25_level = new QComboBox(Frame1[0]);
+    cmb_p25_wait = new QComboBox(Frame1[0]);
+    add_row(0, QStringLiteral("Modulation:"), cmb_mode);
+    add_row(1, QStringLiteral("Mot/P25 Bandplan:"), cmb_mtype);
+    add_row(2, QStringLiteral("Edacs SiteType:"), cmb_etype);
+    s->addWidget(chk_att, 3, 1);
+    add_row(4, QStringLiteral("P25 Thresh. Mode:"), cmb_p25_mode);
+    add_row(5, QStringLiteral("P25 Thresh. Level:"), cmb_p25_level);
+    add_row(6, QStringLiteral("P25 Waiting:"), cmb_p25_wait);
+    g->addWidget(Frame1[0], 3, 0, 1, 4);
+
+    auto* location = new QGroupBox(QStringLiteral("Site Location:"), page);
+    auto* l = new QGridLayout(location);
+    lat_text = new QLineEdit(location);
+    long_text = new QLineEdit(location);
+    cmb_range = new QLineEdit(location);
+    cmb_loctype = new QComboBox(location);
+    l->addWidget(caption(QStringLiteral("Latitude:"), location), 0, 0);
+    l->addWidget(lat_text, 0, 1);
+    l->addWidget(caption(QStringLiteral("Longitude:"), location), 1, 0);
+    l->addWidget(long_text, 1, 1);
+    l->addWidget(caption(QStringLiteral("Range:"), location), 2, 0);
+    l->addWidget(cmb_range, 2, 1);
+    l->addWidget(caption(QStringLiteral("Location Type:"), location), 3, 0);
+    l->addWidget(cmb_loctype, 3, 1);
+    const std::pair<int, const char*> location_buttons[] = {
+        {5, "Lookup"}, {6, "Paste"}, {7, "Show Map"}};
+    auto* lb = new QHBoxLayout;
+    for (const auto& [index, text] : location_buttons) {
+        Command4[index] = new QPushButton(QString::fromLatin1(text), location);
+        lb->addWidget(Command4[index]);
+    }
+    l->addLayout(lb, 4, 0, 1, 2);
+    g->addWidget(location, 4, 0, 1, 4);
+
+    auto* filter = new QGroupBox(QStringLiteral("Filter:"), page);
+    auto* fl = new QHBoxLayout(filter);
+    s_filter = new QComboBox(filter);
+    fl->addWidget(s_filter);
+    g->addWidget(filter, 5, 0, 1, 2);
+    Frame2 = new QGroupBox(page);
+    auto* nl = new QHBoxLayout(Frame2);
+    txt_site_nac = new QLineEdit(Frame2);
+    txt_site_nac->setMaxLength(4);
+    nl->addWidget(caption(QStringLiteral("P25 NAC:"), Frame2));
+    nl->addWidget(txt_site_nac);
+    Frame2->hide();
+    g->addWidget(Frame2, 5, 2, 1, 2);
+
+    auto* buttons = new QHBoxLayout;
+    cmd_default = new QPushButton(QStringLiteral("Load Defaults"), page);
+    buttons->addWidget(cmd_default);
+    const std::pair<int, const char*> page_buttons[] = {
+        {1, "Edit Mot Bandplan"}, {3, "Delete Site"}, {8, "Add Site"}};
+    for (const auto& [index, text] : page_buttons) {
+        Command4[index] = new QPushButton(QString::fromLatin1(text), page);
+        buttons->addWidget(Command4[index]);
+    }
+    g->addLayout(buttons, 6, 0, 1, 4);
+
+    connect(cmd_default, &QPushButton::clicked, this, [this] { cmd_default_Click(); });
+    for (const auto& [index, button] : Command4) {
+        const int i = index;
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            const int site = program().current_site;
+            Command4_Click(i);
+            // The browser's popup rebuilds after its own delete; the button does it here.
+            if (i == 3 && site > 0 && program().current_site == 0) create_browser_tree();
+        });
+    }
+    connect(cmb_mtype, &QComboBox::currentIndexChanged, this, [this] { cmb_mtype_Click(); });
+    connect(txt_sysname, &QLineEdit::textChanged, this, [this] { name_changed(); });
+    install_key_filter(txt_sysname, filter_tag_key);
+    for (QLineEdit* box : {lat_text, long_text, cmb_range})
+        install_key_filter(box, filter_decimal_key);
+    install_key_filter(txt_site_nac, filter_hex_key);
+    for (QLineEdit* box : {txt_sysname, lat_text, long_text, cmb_range})
+        box->installEventFilter(this);
+    Label1[10]->installEventFilter(this);
+    return page;
+}
+
+void frm_mdi_siteedit::build_band_plan() {
+    bandplan_frame = new QGroupBox(QStringLiteral("Motorola Bandplan:"), this);
+    auto* g = new QGridLayout(bandplan_frame);
+    const char* headers[] = {"Lower:", "Upper:", "Step:", "Offset:"};
+    for (int c = 0; c < 4; ++c)
+        g->addWidget(caption(QString::fromLatin1(headers[c]), this), 0, c + 1);
+    for (int i = 0; i < 6; ++i) {
+        g->addWidget(caption(QString::number(i + 1) + u':', bandplan_frame), i + 1, 0);
+        Text1[i] = new QLineEdit(bandplan_frame);
+        Text2[i] = new QLineEdit(bandplan_frame);
+        Combo1[i] = new QComboBox(bandplan_frame);
+        Text3[i] = new QLineEdit(bandplan_frame);
+        g->addWidget(Text1[i], i + 1, 1);
+        g->addWidget(Text2[i], i + 1, 2);
+        g->addWidget(Combo1[i], i + 1, 3);
+        g->addWidget(Text3[i], i + 1, 4);
+    }
+    bandplan_frame->hide();
+}
+
+void frm_mdi_siteedit::build_frequency_page() {
+    Picture1[2] = new QWidget(this);
+    auto* v = new QVBoxLayout(Picture1[2]);
+    object[0] = new QWidget(Picture1[2]);
+    auto* o = new QVBoxLayout(object[0]);
+    o->setContentsMargins(0, 0, 0, 0);
+    convgrid[0] = new FlexGridView(object[0]);
+    convgrid[0]->setObjectName(QStringLiteral("convgrid_0"));
+    o->addWidget(convgrid[0]);
+    v->addWidget(object[0]);
+    cell_editor_ = new SiteGridEditor(
+        convgrid[0],
+        [this](int row, int column, const QString& text) { commit_cell(row, column, text); });
+    convgrid[0]->viewport()->installEventFilter(this);
+}
+
+void frm_mdi_siteedit::setup_grid() {
+    setup_fgrid(grid());
+}
+
+void frm_mdi_siteedit::define_combos() {
+    fill_option_list(cmb_mode, QStringLiteral("modext"), 0, 100);
+    fill_option_list(cmb_mtype, QStringLiteral("sitetype_m2"), 0, 100);
+    fill_option_list(cmb_etype, QStringLiteral("sitetype_e"), 0, 100);
+    fill_option_list(s_filter, QStringLiteral("ufilter"), 0, 100, QString(), 1);
+    cmb_loctype->clear();
+    cmb_loctype->addItems({QStringLiteral("Circle"), QStringLiteral("Rectangles")});
+    select_combo_index(cmb_loctype, 0);
+    for (QComboBox* box : Combo1) {
+        box->clear();
+        box->addItems(band_plan_steps());
+        box->setCurrentIndex(-1);
+    }
+    fill_option_list(cmb_p25_wait, QStringLiteral("p25wait"), 0, 104);
+    fill_option_list(cmb_p25_mode, QStringLiteral("P25_thres"), 0, 100);
+    fill_option_list(cmb_p25_level, QStringLiteral("Scanlijst"), 6, 108);
+    fill_option_list(cmb_qkey, QStringLiteral("range99"), 1, 100);
+}
+
+void frm_mdi_siteedit::cmd_default_Click() {
+    drop_stored_values(this);
+    txt_sysname->clear();
+    chk_lo->setChecked(false);
+    for (QComboBox* box : {cmb_mode, cmb_mtype, cmb_etype}) select_combo_index(box, 0);
+    lat_text->clear();
+    long_text->clear();
+    cmb_range->clear();
+    select_combo_index(cmb_loctype, 0);
+    chk_att->setChecked(false);
+    select_combo_text(cmb_p25_level, QStringLiteral("8"));
+    select_combo_text(cmb_p25_mode, QStringLiteral("Auto"));
+    select_combo_text(cmb_p25_wait, QStringLiteral("400"));
+    select_combo_text(cmb_qkey, QStringLiteral("None"));
+    txt_site_nac->clear();
+    select_combo_index(s_filter, 0);
+    const BandPlan& plan = default_band_plan();
+    for (int i = 0; i < kBandPlanRows; ++i) {
+        Text1[i]->setText(plan[i].lower);
+        Text2[i]->setText(plan[i].upper);
+        Text3[i]->setText(plan[i].offset);
+        // Every row's step is reset, so no step of the site shown before is carried over.
+        select_combo_text(Combo1[i], plan[i].step);
+    }
+}
+
+void frm_mdi_siteedit::show_site(int system, int site) {
+    using namespace site_field;
+    vul_tfreq(system, site);
+    cmd_default_Click();
+    NodeTree& tv = store().tv_data;
+    const QStringList f = get_record(site_key(system, site), tv).split(u',');
+    const auto field = [&f](int n) { return f.value(n); };
+    txt_sysname->setText(field(kName));
+    show_stored_flag(chk_lo, field(kAvoid));
+    lat_text->setText(field(kLatitude));
+    long_text->setText(field(kLongitude));
+    cmb_range->setText(field(kRange));
+    show_stored_text(cmb_mode, field(kModulation));
+    show_stored_text(cmb_mtype, field(kMotBand));
+    show_stored_text(cmb_etype, field(kEdacsType));
+    show_stored_text(cmb_loctype, field(kLocationType));
+    show_stored_flag(chk_att, field(kAttenuator));
+    show_stored_text(cmb_p25_wait, field(kP25Waiting));
+    show_stored_text(cmb_p25_mode, field(kP25Mode));
+    show_stored_text(cmb_p25_level, field(kP25Level));
+    show_stored_text(cmb_qkey, field(kQuickKey));
+    txt_site_nac->setText(field(kNac));
+    show_stored_text(s_filter, field(kFilter));
+
+    const QString plan = get_record(band_plan_key(system, site), tv);
+    if (plan.isEmpty()) return;
+    const QStringList p = plan.split(u',');
+    for (int i = 0; i < kBandPlanRows; ++i) {
+        Text1[i]->setText(p.value(band_plan_field(i, 0)));
+        Text2[i]->setText(p.value(band_plan_field(i, 1)));
+        show_stored_text(Combo1[i], p.value(band_plan_field(i, 2)));
+        Text3[i]->setText(p.value(band_plan_field(i, 3)));
+    }
+}
+
+void frm_mdi_siteedit::cmd_opslaan_Click() {
+    const ShellState& s = shell();
+    if (s.edit_system <= 0 || s.edit_site <= 0) return;
+    store_site(s.edit_system, s.edit_site);
+}
+
+void frm_mdi_siteedit::cmd_nu_opslaan_Click() {
+    store_site(program().current_system, program().current_site);
+}
+
+void frm_mdi_siteedit::store_site(int system, int site) {
+    using namespace site_field;
+    // An empty range is stored as "0", whichever operation stores.
+    if (cmb_range->text().isEmpty()) cmb_range->setText(QStringLiteral("0"));
+    for (QLineEdit* box : {txt_sysname, lat_text, long_text, cmb_range, txt_site_nac})
+        clean_box(box);
+    NodeTree& tv = store().tv_data;
+    TreeNode* node = tv.find(site_key(system, site));
+    if (node) {
+        const QString old = node->text;
+        // The site and trunk ids are not edited here; they stay what the store holds.
+        const QString site_id = csv_field(old, kSiteId);
+        const QString trunk_id = csv_field(old, kTrunkId);
+        QStringList f(kCount);
+        f[kTag] = QStringLiteral("SIF");
+        f[kKind] = QStringLiteral("Site");
+        f[kSiteId] = site_id.isEmpty() ? QStringLiteral("SiteId=0") : site_id;
+        f[kTrunkId] = trunk_id.isEmpty() ? QStringLiteral("TrunkId=0") : trunk_id;
+        f[kName] = txt_sysname->text();
+        f[kAvoid] = stored_or_flag(chk_lo, QStringLiteral("On"), QStringLiteral("Off"));
+        f[kLatitude] = lat_text->text();
+        f[kLongitude] = long_text->text();
+        f[kRange] = cmb_range->text();
+        f[kModulation] = stored_or_current(cmb_mode);
+        f[kMotBand] = stored_or_current(cmb_mtype);
+        f[kEdacsType] = stored_or_current(cmb_etype);
+        f[kLocationType] = stored_or_current(cmb_loctype);
+        f[kAttenuator] = stored_or_flag(chk_att, QStringLiteral("1"), QStringLiteral("0"));
+        f[kP25Waiting] = stored_or_current(cmb_p25_wait);
+        f[kP25Mode] = stored_or_current(cmb_p25_mode);
+        f[kP25Level] = stored_or_current(cmb_p25_level);
+        f[kQuickKey] = stored_or_current(cmb_qkey);
+        f[kNac] = txt_site_nac->text();
+        f[kFilter] = stored_or_current(s_filter);
+        tv.set_text(node, f.join(u','));
+    }
+    store_band_plan(system, site, node != nullptr);
+    store_frequencies(system, site);
+}
+
+void frm_mdi_siteedit::store_band_plan(int system, int site, bool site_exists) {
+    NodeTree& tv = store().tv_data;
+    const QString key = band_plan_key(system, site);
+    // A band plan lives only as long as its site: none is written for a site not stored.
+    if (!site_exists) {
+        remove_node(tv, key);
+        return;
+    }
+    BandPlan plan;
+    for (int i = 0; i < kBandPlanRows; ++i) {
+        for (QLineEdit* box : {Text1[i], Text2[i], Text3[i]}) clean_box(box);
+        plan[i] = {Text1[i]->text(), Text2[i]->text(), stored_or_current(Combo1[i]),
+                   Text3[i]->text()};
+    }
+    const QString line = band_plan_line(plan);
+    if (TreeNode* n = tv.find(key))
+        tv.set_text(n, line);
+    else
+        tv.add(sys_key(system), key, line, 1, 2);
+}
+
+void frm_mdi_siteedit::store_frequencies(int system, int site) {
+    NodeTree& tv = store().tv_data;
+    TreeNode* node = tv.find(site_key(system, site));
+    if (!node) return;
+    FlexGrid& g = grid();
+    tv.set_visible(false);
+    // The children go one by one, so the site keeps its place among the system's sites.
+    while (!node->children.empty()) tv.remove(node->children.back());
+    for (int r = 1; r < g.Rows(); ++r) {
+        const QString frequency = g.TextMatrix(r, kFrequencyColumn);
+        if (frequency.isEmpty()) continue;
+        tv.add_under(node, site_freq_key(system, site, r),
+                     site_frequency_line(frequency, g.TextMatrix(r, 2), g.TextMatrix(r, 3),
+                                         g.TextMatrix(r, 4)),
+                     1, 2);
+    }
+    tv.set_visible(true);
+}
+
+void frm_mdi_siteedit::vul_tfreq(int system, int site) {
+    FlexGrid& g = grid();
+    g.setRedraw(false);
+    const int standard_rows = program().max_site_freqs + 1;
+    if (g.Rows() != standard_rows) {
+        g.setRows(standard_rows);
+        number_rows(g, 1);
+    }
+    for (int r = 1; r < g.Rows(); ++r)
+        for (int c = 1; c < g.Cols(); ++c) g.setTextMatrix(r, c, QString());
+    g.set_cursor(std::min(1, g.Rows() - 1), std::min(1, g.Cols() - 1));
+
+    const TreeNode* node = store().tv_data.find(site_key(system, site));
+    std::vector<const TreeNode*> unplaced;
+    int last_used = 0;
+    const auto place = [&g, &last_used](int row, const QString& line) {
+        if (row >= g.Rows()) {
+            const int old_rows = g.Rows();
+            g.setRows(row + 1);
+            number_rows(g, old_rows);
+        }
+        g.setTextMatrix(row, kFrequencyColumn, site_frequency_text(csv_field(line, 1)));
+        for (int c = 2; c <= 4; ++c) g.setTextMatrix(row, c, csv_field(line, c));
+        last_used = std::max(last_used, row);
+    };
+    if (node) {
+        for (const TreeNode* child : node->children) {
+            if (!child->key.startsWith(QStringLiteral("TFQ-"))) continue;
+            const int row = key_number(child->key, child->key.size() - 2, 3);
+            if (row >= 1 && row <= kLastKeyRow && g.TextMatrix(row, kFrequencyColumn).isEmpty())
+                place(row, child->text);
+            else
+                unplaced.push_back(child);
+        }
+        // A record whose key names no data row still loads, below the others, so the next
+        // store keeps it.
+        for (const TreeNode* child : unplaced) place(last_used + 1, child->text);
+    }
+    g.setRedraw(true);
+}
+
+void frm_mdi_siteedit::show_frequency_columns(bool lcn, bool colour_code, bool ran) {
+    FlexGrid& g = grid();
+    const bool shown[] = {lcn, colour_code, ran};
+    for (int c = 2; c <= 4; ++c) g.setColWidth(c, shown[c - 2] ? kShownColumnWidth : 0);
+}
+
+void frm_mdi_siteedit::cmb_mtype_Click() {
+    Command4[1]->hide();
+    if (cmb_mtype->currentText() == QStringLiteral("Custom/Rebanded")) Command4[1]->show();
+}
+
+void frm_mdi_siteedit::name_changed() {
+    const QString name = txt_sysname->text();
+    Label2->setText(name.isEmpty() ? QString() : QString::number(name.size()));
+    const QString trimmed = name.trimmed();
+    if (mdi_editor_patrol* w = main_window()) w->lbl_site->setText(trimmed);
+    const Program& p = program();
+    if (p.current_system > 0 && p.current_site > 0)
+        put_record(site_key(p.current_system, p.current_site), trimmed, shell().TreeView2);
+}
+
+void frm_mdi_siteedit::Picture14_Click(int index) {
+    QString name = txt_sysname->text();
+    txt_sysname->setText(justify_text(name, index));
+}
+
+void frm_mdi_siteedit::Label1_Click(int index) {
+    if (index == 10) show_window(QStringLiteral("frm_qkview"), true);
+}
+
+void frm_mdi_siteedit::systab1_Click(int index) {
+    Picture1[0]->setVisible(index != 1);
+    Picture1[2]->setVisible(index == 1);
+}
+
+bool frm_mdi_siteedit::delete_site() {
+    Program& p = program();
+    const int system = p.current_system;
+    const int site = p.current_site;
+    const MsgAnswer a =
+        msg_box(QStringLiteral("This will delete the current site, data will be lost! Continue?"),
+                MsgButtons::YesNo, MsgIcon::Exclamation);
+    if (a != MsgAnswer::Yes) return false;
+    NodeTree& tv = store().tv_data;
+    remove_node(tv, site_key(system, site));
+    remove_node(tv, band_plan_key(system, site));
+    // Nothing may store into the deleted site any more: a later store would bring back its
+    // band plan without it, or give its data to a new site of the same number.
+    ShellState& s = shell();
+    if (s.edit_system == system && s.edit_site == site) s.edit_site = 0;
+    if (label_number(s.labels.Label19) == site) s.labels.Label19 = QStringLiteral("0");
+    if (label_number(s.labels.Label1) == site) s.labels.Label1 = QStringLiteral("0");
+    p.current_site = 0;
+    return true;
+}
+
+void frm_mdi_siteedit::Command4_Click(int index) {
+    cmd_nu_opslaan_Click();
+    EditorState& e = editor_state();
+    e.gps_target_form = this;
+    switch (index) {
+        case 1:
+            show_window(QStringLiteral("frm_motplan"), true);
+            break;
+        case 3:
+            delete_site();
+            break;
+        case 5:
+            show_window(QStringLiteral("frm_gpslookup"), false);
+            break;
+        case 6:
+            if (!e.gps_clip_lat.isEmpty()) lat_text->setText(e.gps_clip_lat);
+            if (!e.gps_clip_long.isEmpty()) long_text->setText(e.gps_clip_long);
+            break;
+        case 7:
+            open_web_page(map_url(lat_text->text(), long_text->text()));
+            break;
+        case 8: {
+            const QString menu = QStringLiteral("mnu_add1");
+            const QString item = QStringLiteral("New Site");
+            run_command(menu, item, menu_index(menu, item));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void frm_mdi_siteedit::commit_cell(int row, int column, const QString& typed) {
+    QString text = to_field_text(typed);
+    // A frequency is normalised as every frequency entry of the program is.
+    if (column == kFrequencyColumn) text = check_frequency(text);
+    FlexGrid& g = grid();
+    if (g.TextMatrix(row, column) == text) return;
+    g.setTextMatrix(row, column, text);
+    mark_current_system_changed();
+}
+
+bool frm_mdi_siteedit::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == convgrid[0]->viewport() && type == QEvent::MouseButtonPress) {
+        editor_state().current_site_grid = 0;
+        grid_state().current_grid = &grid();
+    } else if (watched == txt_sysname && type == QEvent::KeyPress) {
+        mark_current_system_changed();
+    } else if (type == QEvent::FocusIn && qobject_cast<QLineEdit*>(watched)) {
+        show_text_edit_menu(static_cast<QWidget*>(watched));
+    } else if (type == QEvent::FocusOut && qobject_cast<QLineEdit*>(watched)) {
+        restore_edit_menu();
+    } else if (watched == Label1[10] && type == QEvent::MouseButtonRelease) {
+        Label1_Click(10);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+namespace {
+
+struct SiteEditorSlot {
+    QPointer<frm_mdi_siteedit> window;
+    ~SiteEditorSlot() {
+        if (window && !window->parent()) delete window;
+    }
+};
+
+}  // namespace
+
+frm_mdi_siteedit& site_editor() {
+    SiteEditorSlot& slot = program_state<SiteEditorSlot>();
+    if (!slot.window) {
+        slot.window = new frm_mdi_siteedit;
+        attach_to_mdi(slot.window);
+        // The browser's popup deletes a site through the window's command array.
+        browser().hooks.site_command = [](int index) { site_editor().Command4_Click(index); };
+    }
+    return *slot.window;
+}

@@ -1,0 +1,609 @@
+#include "editors/frm_mdi_systemedit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "browser/browser_display.h"
+#include "core/csv_fields.h"
+#include "core/desktop_utils.h"
+#include "core/key_filters.h"
+#include "core/number_text.h"
+#include "core/program.h"
+#include "core/text_shaping.h"
+#include "editors/editor_hooks.h"
+#include "editors/editor_state.h"
+#include "editors/frm_mdi_siteedit.h"
+#include "editors/kept_values.h"
+#include "editors/mdi_child.h"
+#include "editors/record_fields.h"
+#include "editors/web_links.h"
+#include "grid/grid_navigation.h"
+#include "grid/grid_state.h"
+#include "platform/key_codes.h"
+#include "platform/numbers.h"
+#include "platform/prompter.h"
+#include "shell/mdi_editor_patrol.h"
+#include "shell/shell_state.h"
+#include "shell/windows.h"
+#include "store/list_tables.h"
+#include "store/node_keys.h"
+#include "store/node_primitives.h"
+#include "store/quick_keys.h"
+#include "store/store_state.h"
+#include "store/systems.h"
+#include "vocabulary/combo_selection.h"
+#include "vocabulary/option_lists.h"
+
+namespace {
+
+const QString kZeroFleetMap = QStringLiteral("FMP,0,0,0,0,0,0,0,0");
+
+// While alive, entries chosen in the lists are the program's, not the user's.
+class ProgramChoice {
+  public:
+    explicit ProgramChoice(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
+    ~ProgramChoice() { flag_ = old_; }
+
+  private:
+    bool& flag_;
+    bool old_;
+};
+
+bool all_codes_zero(const QString& line) {
+    const QStringList f = line.split(u',');
+    for (int i = 1; i < f.size(); ++i)
+        if (!f[i].isEmpty() && f[i] != QStringLiteral("0")) return false;
+    return true;
+}
+
+// The owning list as three digits; a text that is no number is kept as it stands.
+QString list_field(const QString& text) {
+    if (text.isEmpty()) return text;
+    for (const QChar c : text)
+        if (!c.isDigit()) return text;
+    return pad_number(val_int(text), 3);
+}
+
+// Puts the field text into a box, commas and line breaks removed as a record line needs.
+void clean_box(QLineEdit* box) {
+    const QString clean = to_field_text(box->text());
+    if (clean != box->text()) box->setText(clean);
+}
+
+QLabel* caption(const QString& text, QWidget* parent) {
+    return new QLabel(text, parent);
+}
+
+}  // namespace
+
+frm_mdi_systemedit::frm_mdi_systemedit(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("System Editor"));
+    build();
+    define_combos();
+    Picture1[0]->show();
+    Picture1[1]->hide();
+    Picture1[3]->show();
+    Picture1[4]->show();
+    txt_sysname->setMaxLength(program().tag_width);
+}
+
+void frm_mdi_systemedit::build() {
+    auto* root = new QVBoxLayout(this);
+    systab1 = new QTabBar(this);
+    systab1->addTab(QStringLiteral("General"));
+    systab1->addTab(QStringLiteral("Trunk System Parameters"));
+    root->addWidget(systab1);
+    connect(systab1, &QTabBar::tabBarClicked, this, [this] { systab1_Click(); });
+
+    // General panel.
+    Picture1[0] = new QWidget(this);
+    auto* g = new QGridLayout(Picture1[0]);
+    caption_systype = caption(QStringLiteral("System Type:"), Picture1[0]);
+    cmb_systype = new QComboBox(Picture1[0]);
+    g->addWidget(caption_systype, 0, 0);
+    g->addWidget(cmb_systype, 0, 1, 1, 3);
+    txt_sysname = new QLineEdit(Picture1[0]);
+    Label2 = new QLabel(Picture1[0]);
+    Label2->setToolTip(QStringLiteral("number of characters"));
+    g->addWidget(caption(QStringLiteral("Name Tag:"), Picture1[0]), 1, 0);
+    g->addWidget(txt_sysname, 1, 1);
+    g->addWidget(Label2, 1, 2);
+    auto* align = new QHBoxLayout;
+    const char* tips[] = {"Align Left", "Align Center", "Align Right"};
+    for (int i = 0; i < 3; ++i) {
+        Picture14[i] = new QToolButton(Picture1[0]);
+        Picture14[i]->setToolTip(QString::fromLatin1(tips[i]));
+        connect(Picture14[i], &QToolButton::clicked, this, [this, i] { Picture14_Click(i); });
+        align->addWidget(Picture14[i]);
+    }
+    g->addLayout(align, 1, 3);
+    chk_lo = new QCheckBox(QStringLiteral("Avoid"), Picture1[0]);
+    g->addWidget(chk_lo, 2, 1);
+    txt_lu = new QLineEdit(Picture1[0]);
+    txt_lu->setReadOnly(true);
+    g->addWidget(caption(QStringLiteral("Last Changed:"), Picture1[0]), 3, 0);
+    g->addWidget(txt_lu, 3, 1);
+    Label1[5] = caption(QStringLiteral("Id:"), Picture1[0]);
+    txt_id = new QLineEdit(Picture1[0]);
+    txt_id->setMaxLength(6);
+    Command2 = new QPushButton(QStringLiteral("View RR History"), Picture1[0]);
+    g->addWidget(Label1[5], 4, 0);
+    g->addWidget(txt_id, 4, 1);
+    g->addWidget(caption(QStringLiteral("(Optional)"), Picture1[0]), 4, 2);
+    g->addWidget(Command2, 4, 3);
+    lbl_hpd = new QLabel(Picture1[0]);
+    g->addWidget(caption(QStringLiteral("File Index:"), Picture1[0]), 5, 0);
+    g->addWidget(lbl_hpd, 5, 1);
+    auto* path_frame = new QGroupBox(QStringLiteral("Path + Filename:"), Picture1[0]);
+    lbl_filename = new QLabel(path_frame);
+    txt_parid = new QLineEdit(path_frame);
+    path_frame->hide();
+    root->addWidget(Picture1[0]);
+
+    // Trunk settings panel, with the fleet-map frame.
+    Picture1[2] = new QWidget(this);
+    auto* t = new QGridLayout(Picture1[2]);
+    chk_idsearch = new QCheckBox(QStringLiteral("ID Search ON"), Picture1[2]);
+    t->addWidget(caption(QStringLiteral("ID search:"), Picture1[2]), 0, 0);
+    t->addWidget(chk_idsearch, 0, 1);
+    caption_nac = caption(QStringLiteral("P25 NAC:"), Picture1[2]);
+    cmb_nac = new QComboBox(Picture1[2]);
+    t->addWidget(caption_nac, 1, 0);
+    t->addWidget(cmb_nac, 1, 1);
+    caption_alert = caption(QStringLiteral("Alert Tone:"), Picture1[2]);
+    cmb_alert = new QComboBox(Picture1[2]);
+    Command9 = new QPushButton(QStringLiteral(">"), Picture1[2]);
+    Command9->setToolTip(QStringLiteral("Play Alert Tone"));
+    t->addWidget(caption_alert, 2, 0);
+    t->addWidget(cmb_alert, 2, 1);
+    t->addWidget(Command9, 2, 2);
+    caption_level = caption(QStringLiteral("Alert Level:"), Picture1[2]);
+    cmb_level = new QComboBox(Picture1[2]);
+    t->addWidget(caption_level, 3, 0);
+    t->addWidget(cmb_level, 3, 1);
+    caption_statusb = caption(QStringLiteral("Status Bit:"), Picture1[2]);
+    chk_statusb = new QCheckBox(QStringLiteral("On/Yes"), Picture1[2]);
+    chk_statusb->setToolTip(QStringLiteral("Unchecked=Ignore/Checked=Yes"));
+    t->addWidget(caption_statusb, 4, 0);
+    t->addWidget(chk_statusb, 4, 1);
+    caption_fleetmap = caption(QStringLiteral("Fleetmap:"), Picture1[2]);
+    auto* fleet =
+        new QGroupBox(QStringLiteral("Fleetmap (Type 1/Type2 Hybrid Systems Only):"), Picture1[2]);
+    fleet->setFlat(true);
+    Picture1[1] = fleet;
+    auto* fl = new QHBoxLayout(fleet);
+    fl->addWidget(caption(QStringLiteral("Custom:"), fleet));
+    for (int k = 0; k < 8; ++k) {
+        cmb_fl[k] = new QComboBox(fleet);
+        fl->addWidget(cmb_fl[k]);
+    }
+    cmb_fleet = new QComboBox(fleet);
+    cmb_fleet->hide();
+    t->addWidget(caption_fleetmap, 5, 0);
+    t->addWidget(fleet, 5, 1, 1, 3);
+    root->addWidget(Picture1[2]);
+
+    // Scanner settings panel.
+    Picture1[3] = new QWidget(this);
+    auto* sc = new QGridLayout(Picture1[3]);
+    txt_hold = new QLineEdit(Picture1[3]);
+    txt_hold->setMaxLength(3);
+    sc->addWidget(caption(QStringLiteral("Hold time:"), Picture1[3]), 0, 0);
+    sc->addWidget(txt_hold, 0, 1);
+    chk_prio = new QCheckBox(QStringLiteral("On"), Picture1[3]);
+    sc->addWidget(caption(QStringLiteral("Priority ID Scan:"), Picture1[3]), 1, 0);
+    sc->addWidget(chk_prio, 1, 1);
+    cmb_endcode = new QComboBox(Picture1[3]);
+    sc->addWidget(caption(QStringLiteral("End code:"), Picture1[3]), 2, 0);
+    sc->addWidget(cmb_endcode, 2, 1);
+    chk_ana_agc = new QCheckBox(QStringLiteral("Analog"), Picture1[3]);
+    chk_dig_agc = new QCheckBox(QStringLiteral("Digital"), Picture1[3]);
+    sc->addWidget(caption(QStringLiteral("AGC:"), Picture1[3]), 3, 0);
+    sc->addWidget(chk_ana_agc, 3, 1);
+    sc->addWidget(chk_dig_agc, 3, 2);
+    const char* p25_captions[] = {"P25 Waiting:", "P25 Thresh. Mode:", "P25 Thresh. Level:"};
+    std::array<QComboBox**, 3> p25_boxes = {&cmb_p25_wait, &cmb_p25_mode, &cmb_p25_level};
+    for (int i = 0; i < 3; ++i) {
+        p25_rows[i] = new QWidget(Picture1[3]);
+        auto* row = new QHBoxLayout(p25_rows[i]);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(caption(QString::fromLatin1(p25_captions[i]), p25_rows[i]));
+        *p25_boxes[i] = new QComboBox(p25_rows[i]);
+        row->addWidget(*p25_boxes[i]);
+        sc->addWidget(p25_rows[i], 4 + i, 0, 1, 3);
+    }
+    root->addWidget(Picture1[3]);
+
+    // Quick-key panel.
+    Picture1[4] = new QWidget(this);
+    auto* q = new QGridLayout(Picture1[4]);
+    Label1[21] = caption(QStringLiteral("Sys Quick Key:"), Picture1[4]);
+    cmb_qkey = new QComboBox(Picture1[4]);
+    q->addWidget(Label1[21], 0, 0);
+    q->addWidget(cmb_qkey, 0, 1);
+    txt_numtag = new QLineEdit(Picture1[4]);
+    txt_numtag->setToolTip(QStringLiteral("0-99"));
+    q->addWidget(caption(QStringLiteral("Number Tag:"), Picture1[4]), 1, 0);
+    q->addWidget(txt_numtag, 1, 1);
+    Command4[0] = new QPushButton(QStringLiteral("Find Next Free Qkey"), Picture1[4]);
+    q->addWidget(Command4[0], 2, 1);
+    root->addWidget(Picture1[4]);
+
+    auto* buttons = new QHBoxLayout;
+    cmd_default = new QPushButton(QStringLiteral("Load Defaults"), this);
+    cmd_default->setStyleSheet(QStringLiteral("background-color: #80ff80"));
+    Command3 = new QPushButton(QStringLiteral("Delete System"), this);
+    Command3->setStyleSheet(QStringLiteral("background-color: #ffc0c0"));
+    buttons->addWidget(cmd_default);
+    buttons->addWidget(Command3);
+    root->addLayout(buttons);
+
+    connect(cmd_default, &QPushButton::clicked, this, [this] { load_defaults_keeping_type(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4[0], &QPushButton::clicked, this, [this] { Command4_Click(0); });
+    connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+    connect(cmb_systype, &QComboBox::currentIndexChanged, this, [this] { cmb_systype_Click(); });
+    connect(txt_sysname, &QLineEdit::textChanged, this, [this] { name_changed(); });
+    connect(txt_id, &QLineEdit::textChanged, this, [this] { id_changed(); });
+
+    install_key_filter(txt_sysname, filter_tag_key);
+    for (QLineEdit* box : {txt_id, txt_hold, txt_numtag}) install_key_filter(box, filter_digit_key);
+    // Installed after the key filter, so it sees every key first, refused ones too.
+    txt_sysname->installEventFilter(this);
+    txt_numtag->installEventFilter(this);
+    Label1[5]->installEventFilter(this);
+    Label1[21]->installEventFilter(this);
+}
+
+void frm_mdi_systemedit::define_combos() {
+    ProgramChoice program_choice(loading_);
+    fill_option_list(cmb_systype, QStringLiteral("System Type BC536"), 0, 100);
+    fill_option_list(cmb_alert, QStringLiteral("Alert Tone"), 0, 100);
+    fill_option_list(cmb_level, QStringLiteral("Alert Level"), 0, 100);
+    fill_option_list(cmb_nac, QStringLiteral("NAC_S"), 0, 100);
+    fill_option_list(cmb_qkey, QStringLiteral("range99"), 1, 100);
+    fill_option_list(cmb_endcode, QStringLiteral("mot_end1"), 0, 101);
+    fill_option_list(cmb_p25_wait, QStringLiteral("p25wait"), 0, 104);
+    fill_option_list(cmb_p25_mode, QStringLiteral("P25_thres"), 0, 100);
+    fill_option_list(cmb_p25_level, QStringLiteral("Scanlijst"), 6, 108);
+    for (QComboBox* box : cmb_fl) fill_option_list(box, QStringLiteral("sizecode"), 0, 100);
+    fill_option_list(cmb_fleet, QStringLiteral("Fleetmap"), 0, 116);
+}
+
+void frm_mdi_systemedit::cmd_default_Click() {
+    ProgramChoice program_choice(loading_);
+    drop_stored_values(this);
+    shown_system_ = 0;
+    shown_type_index_ = -1;
+    shown_type_code_.clear();
+    shown_family_.clear();
+    systab1->setCurrentIndex(0);
+    systab1_Click();
+    select_combo_text(cmb_systype, QStringLiteral("Conventional"));
+    txt_sysname->clear();
+    for (QCheckBox* box : {chk_lo, chk_idsearch, chk_prio, chk_statusb, chk_ana_agc, chk_dig_agc})
+        box->setChecked(false);
+    select_combo_text(cmb_alert, QStringLiteral("Off"));
+    select_combo_text(cmb_level, QStringLiteral("Auto"));
+    select_combo_text(cmb_nac, QStringLiteral("Search"));
+    txt_id->clear();
+    txt_lu->clear();
+    select_combo_text(cmb_fleet, QStringLiteral("Custom"));
+    for (QComboBox* box : cmb_fl) select_combo_text(box, QStringLiteral("0"));
+    Command2->hide();
+    select_combo_text(cmb_qkey, QStringLiteral("None"));
+    txt_numtag->setText(QStringLiteral("Off"));
+    txt_hold->setText(QStringLiteral("0"));
+    select_combo_text(cmb_endcode, QStringLiteral("Analog"));
+    select_combo_text(cmb_p25_level, QStringLiteral("8"));
+    select_combo_text(cmb_p25_mode, QStringLiteral("Auto"));
+    select_combo_text(cmb_p25_wait, QStringLiteral("400"));
+    lbl_hpd->clear();
+}
+
+void frm_mdi_systemedit::load_defaults_keeping_type() {
+    const int system = shown_system_;
+    const QString type = cmb_systype->currentText();
+    cmd_default_Click();
+    if (system <= 0 || type.isEmpty()) return;
+    ProgramChoice program_choice(loading_);
+    show_stored_text(cmb_systype, type);
+    if (cmb_systype->currentIndex() == 0) cmb_systype->hide();
+    shown_system_ = system;
+    shown_type_index_ = cmb_systype->currentIndex();
+    shown_type_code_ = store().system_table.get(system, 10);
+}
+
+void frm_mdi_systemedit::show_system(int system) {
+    using namespace system_field;
+    const QString record = get_record(sys_key(system), store().tv_data);
+    if (record.isEmpty()) return;
+    ProgramChoice program_choice(loading_);
+    cmd_default_Click();
+    const QStringList f = record.split(u',');
+    auto field = [&f](int n) { return f.value(n); };
+
+    shown_system_ = system;
+    shown_type_code_ = store().system_table.get(system, 10);
+    show_stored_text(cmb_systype, field(kType));
+    if (cmb_systype->currentIndex() == 0) cmb_systype->hide();
+    shown_type_index_ = cmb_systype->currentIndex();
+    shown_family_ = field(kFamily);
+    txt_sysname->setText(field(kName));
+    txt_id->setText(field(kId));
+    txt_parid->setText(field(kParent));
+    txt_lu->setText(field(kLastChanged));
+    show_stored_flag(chk_lo, field(kAvoid));
+    show_stored_flag(chk_idsearch, field(kIdSearch));
+    show_stored_text(cmb_alert, field(kAlertTone));
+    show_stored_text(cmb_level, field(kAlertLevel));
+    show_stored_flag(chk_statusb, field(kStatusBit));
+    show_stored_text(cmb_nac, field(kNac), without_quotes(field(kNac)));
+    lbl_filename->setText(list_tables().system_file(system));
+    lbl_filename->setToolTip(lbl_filename->text());
+    show_stored_text(cmb_qkey, field(kQuickKey));
+    txt_numtag->setText(field(kNumberTag));
+    txt_hold->setText(field(kHoldTime));
+    show_stored_flag(chk_prio, field(kPriorityScan));
+    show_stored_text(cmb_endcode, field(kEndCode));
+    show_stored_flag(chk_ana_agc, field(kAnalogAgc));
+    show_stored_flag(chk_dig_agc, field(kDigitalAgc));
+    // Every type keeps its P25 values: a trunked system's are shown and stored like the rest.
+    show_stored_text(cmb_p25_wait, field(kP25Waiting));
+    show_stored_text(cmb_p25_mode, field(kP25Mode));
+    show_stored_text(cmb_p25_level, field(kP25Level));
+    lbl_hpd->setText(field(kList));
+    lbl_hpd->setToolTip(lbl_hpd->text());
+    const QString fleet = get_record(fleet_map_key(system), store().tv_data);
+    if (!fleet.isEmpty()) {
+        const QStringList codes = fleet.split(u',');
+        for (int k = 1; k <= 8; ++k) show_stored_text(cmb_fl[k - 1], codes.value(k));
+    }
+}
+
+void frm_mdi_systemedit::cmd_opslaan_Click() {
+    using namespace system_field;
+    const int system = shell().edit_system;
+    if (system <= 0) return;
+    for (QLineEdit* box : {txt_sysname, txt_id, txt_lu, txt_numtag, txt_hold}) clean_box(box);
+
+    NodeTree& tv = store().tv_data;
+    const QString key = sys_key(system);
+    const QString old = get_record(key, tv);
+    const bool type_kept = system == shown_system_ && shown_type_index_ >= 0 &&
+                           cmb_systype->currentIndex() == shown_type_index_;
+    QStringList f(kCount);
+    f[kTag] = QStringLiteral("SIN");
+    f[kType] = stored_or_current(cmb_systype);
+    f[kId] = txt_id->text();
+    // The parent id is not edited here; it stays what the store holds.
+    f[kParent] = old.isEmpty() ? txt_parid->text() : csv_field(old, kParent);
+    f[kName] = txt_sysname->text();
+    f[kAvoid] = stored_or_flag(chk_lo, QStringLiteral("1"), QStringLiteral("0"));
+    f[kLastChanged] = txt_lu->text();
+    f[kFamily] = type_kept && !shown_family_.isEmpty() ? shown_family_ : f[kType];
+    f[kIdSearch] = stored_or_flag(chk_idsearch, QStringLiteral("1"), QStringLiteral("0"));
+    f[kAlertTone] = stored_or_current(cmb_alert);
+    f[kAlertLevel] = stored_or_current(cmb_level);
+    f[kStatusBit] = stored_or_flag(chk_statusb, QStringLiteral("1"), QStringLiteral("0"));
+    f[kNac] = stored_or_current(cmb_nac);
+    f[kQuickKey] = stored_or_current(cmb_qkey);
+    f[kNumberTag] = txt_numtag->text();
+    f[kHoldTime] = txt_hold->text();
+    f[kPriorityScan] = stored_or_flag(chk_prio, QStringLiteral("1"), QStringLiteral("0"));
+    f[kEndCode] = stored_or_current(cmb_endcode);
+    f[kAnalogAgc] = stored_or_flag(chk_ana_agc, QStringLiteral("1"), QStringLiteral("0"));
+    f[kDigitalAgc] = stored_or_flag(chk_dig_agc, QStringLiteral("1"), QStringLiteral("0"));
+    f[kP25Waiting] = stored_or_current(cmb_p25_wait);
+    f[kP25Mode] = stored_or_current(cmb_p25_mode);
+    f[kP25Level] = stored_or_current(cmb_p25_level);
+    f[kList] = list_field(lbl_hpd->text());
+    put_record(key, f.join(u','), tv);
+    store_fleet_map(system);
+}
+
+QString frm_mdi_systemedit::fleet_map_line() const {
+    QString line = QStringLiteral("FMP");
+    for (const QComboBox* box : cmb_fl) line += u',' + stored_or_current(box);
+    return line;
+}
+
+void frm_mdi_systemedit::store_fleet_map(int system) {
+    NodeTree& tv = store().tv_data;
+    const QString key = fleet_map_key(system);
+    const QString line = fleet_map_line();
+    const TreeNode* node = tv.find(key);
+    if (node && node->text == line) return;
+    const bool zero = line == kZeroFleetMap;
+    // A fleet map of zeros is not written, but one the store already holds is kept.
+    if (zero && node && all_codes_zero(node->text)) return;
+    remove_node(tv, key);
+    if (!zero) tv.add(sys_key(system), key, line, 1, 2);
+}
+
+bool frm_mdi_systemedit::type_change_refused(int index) {
+    if (layout_index_ < 0 || index == layout_index_) return false;
+    const int system = program().current_system;
+    const QString code = store().system_table.get(system, 10);
+    const bool to_conventional =
+        system_type_layout(cmb_systype->itemText(index), code).conventional;
+    if (to_conventional == layout_.conventional) return false;
+    const auto& grid_rows = editor_hooks().department_grid_has_rows;
+    const bool holds = (system > 0 && system_holds_channels(system)) || (grid_rows && grid_rows());
+    if (!holds) return false;
+    msg_box(QStringLiteral("The departments of this system hold channels.\r"
+                           "A system with channels cannot change between conventional and "
+                           "trunked; move or delete its channels first."),
+            MsgButtons::Ok, MsgIcon::Exclamation);
+    return true;
+}
+
+void frm_mdi_systemedit::cmb_systype_Click() {
+    const int index = cmb_systype->currentIndex();
+    if (index < 0) return;
+    if (!loading_ && type_change_refused(index)) {
+        ProgramChoice program_choice(loading_);
+        select_combo_index(cmb_systype, layout_index_);
+        return;
+    }
+    apply_layout(cmb_systype->currentText());
+    layout_index_ = index;
+    // Only a choice of the user records the type; Load Defaults and showing a system leave
+    // the system table's code alone.
+    const int system = program().current_system;
+    if (loading_ || system <= 0) return;
+    const bool back_to_stored =
+        system == shown_system_ && index == shown_type_index_ && !shown_type_code_.isEmpty();
+    store().system_table.set(system, 10,
+                             back_to_stored ? shown_type_code_ : QString::number(index));
+}
+
+void frm_mdi_systemedit::apply_layout(const QString& type) {
+    const SystemTypeLayout l =
+        system_type_layout(type, store().system_table.get(program().current_system, 10));
+    frm_mdi_siteedit& site = site_editor();
+    site.show_frequency_columns(l.lcn, l.colour_code, l.ran);
+    grid_state().current_conv_grid = -1;
+    grid_state().current_trunk_grid = -1;
+    editor_state().current_site_grid = -1;
+
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             chk_statusb, caption_statusb, cmb_nac, caption_nac, Command9, caption_fleetmap,
+             cmb_alert, caption_alert, cmb_level, caption_level})
+        w->hide();
+    caption_systype->setVisible(!l.conventional);
+    if (!l.conventional) cmb_systype->show();
+    // The three P25 rows belong to conventional systems only.
+    for (QWidget* row : p25_rows) row->setVisible(l.conventional);
+    if (editor_hooks().show_department_grids) editor_hooks().show_department_grids(l.conventional);
+    site.Frame2->setVisible(l.site_nac);
+
+    Picture1[1]->setVisible(l.fleet_map);
+    caption_fleetmap->setVisible(l.fleet_map);
+    Picture1[2]->setVisible(l.trunk_panel);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmb_alert, caption_alert, cmb_level,
+                                                      caption_level, Command9})
+        w->setVisible(l.alert);
+    chk_statusb->setVisible(l.status_bit);
+    caption_statusb->setVisible(l.status_bit);
+    cmb_nac->setVisible(l.nac);
+    caption_nac->setVisible(l.nac);
+    system_type_tag = ::system_type_tag(type);
+    layout_ = l;
+}
+
+void frm_mdi_systemedit::name_changed() {
+    const QString name = txt_sysname->text();
+    Label2->setText(name.isEmpty() ? QString() : QString::number(name.size()));
+    if (mdi_editor_patrol* w = main_window()) w->lbl_sys->setText(name);
+    const int system = program().current_system;
+    if (system <= 0) return;
+    const bool by_type = browser_display(QString()) == BrowserDisplay::ByType;
+    put_record(sys_key(system), by_type ? system_type_tag + name : name, shell().TreeView2);
+}
+
+void frm_mdi_systemedit::id_changed() {
+    if (val_int(txt_id->text()) > 0 && cmb_systype->currentIndex() >= 0) Command2->show();
+}
+
+void frm_mdi_systemedit::Command2_Click() {
+    open_web_page(rr_history_url(txt_id->text()));
+}
+
+void frm_mdi_systemedit::Command3_Click() {
+    Program& p = program();
+    if (p.current_system <= 0) return;
+    const MsgAnswer a =
+        msg_box(QStringLiteral("This will delete the selected System from the "
+                               "browser.\rIf not saved, data is lost!\rContinue?"),
+                MsgButtons::YesNoCancel, MsgIcon::Critical, QStringLiteral("Warning"));
+    if (a != MsgAnswer::Yes) return;
+    // The store changed: the lists must be saved again to keep the deletion.
+    p.unsaved_changes = 1;
+    delete_system(p.current_system, store().tv_data, false);
+}
+
+void frm_mdi_systemedit::Command4_Click(int index) {
+    if (index != 0) return;
+    cmd_opslaan_Click();
+    count_system_qkeys(store().tv_data);
+    const auto& usage = store().qkey_usage;
+    for (int k = 0; k <= 99; ++k) {
+        if (usage[k] == 0) {
+            select_combo_text(cmb_qkey, QString::number(k));
+            return;
+        }
+    }
+}
+
+void frm_mdi_systemedit::Command9_Click() {
+    const int position = cmb_alert->currentIndex();
+    if (position >= 1 && position <= 9) play_alert_sound(position);
+}
+
+void frm_mdi_systemedit::Label1_Click(int index) {
+    if (index == 5) open_web_page(rr_system_url(txt_id->text()));
+    if (index == 21) show_window(QStringLiteral("frm_qkview"), true);
+}
+
+void frm_mdi_systemedit::Picture14_Click(int index) {
+    QString name = txt_sysname->text();
+    txt_sysname->setText(justify_text(name, index));
+}
+
+void frm_mdi_systemedit::systab1_Click() {
+    Picture1[0]->show();
+}
+
+void frm_mdi_systemedit::txt_numtag_LostFocus() {
+    QString text = txt_numtag->text();
+    if (text.isEmpty()) return;
+    clamp_number_text(text, 0, 99, 0);
+    txt_numtag->setText(text);
+}
+
+bool frm_mdi_systemedit::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == txt_sysname) {
+        if (type == QEvent::KeyPress) mark_current_system_changed();
+        if (type == QEvent::FocusIn) show_text_edit_menu(txt_sysname);
+        if (type == QEvent::FocusOut) restore_edit_menu();
+    } else if (watched == txt_numtag && type == QEvent::FocusOut) {
+        txt_numtag_LostFocus();
+    } else if (type == QEvent::MouseButtonRelease) {
+        for (const auto& [index, label] : Label1)
+            if (watched == label) Label1_Click(index);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+namespace {
+
+struct SystemEditorSlot {
+    QPointer<frm_mdi_systemedit> window;
+    ~SystemEditorSlot() {
+        if (window && !window->parent()) delete window;
+    }
+};
+
+}  // namespace
+
+frm_mdi_systemedit& system_editor() {
+    SystemEditorSlot& slot = program_state<SystemEditorSlot>();
+    if (!slot.window) {
+        slot.window = new frm_mdi_systemedit;
+        attach_to_mdi(slot.window);
+    }
+    return *slot.window;
+}

@@ -1,0 +1,78 @@
+#include "editors/kept_values.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSignalBlocker>
+
+#include "vocabulary/combo_selection.h"
+
+namespace {
+
+constexpr int kExtraRole = Qt::UserRole + 7;
+constexpr const char* kStoredText = "zorm_stored_text";
+constexpr const char* kStoredIndex = "zorm_stored_index";
+constexpr const char* kStoredFlag = "zorm_stored_flag";
+
+}  // namespace
+
+QString without_quotes(const QString& text) {
+    QString t = text;
+    if (t.startsWith(u'"')) t.remove(0, 1);
+    if (t.endsWith(u'"')) t.chop(1);
+    return t;
+}
+
+void show_stored_text(QComboBox* box, const QString& stored, const QString& lookup) {
+    if (!box || stored.isEmpty()) return;
+    int index = box->findText(lookup, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        const QSignalBlocker quiet(box);
+        box->addItem(lookup);
+        index = box->count() - 1;
+        box->setItemData(index, true, kExtraRole);
+    }
+    box->setProperty(kStoredText, stored);
+    box->setProperty(kStoredIndex, index);
+    select_combo_index(box, index);
+}
+
+QString stored_or_current(const QComboBox* box) {
+    if (!box) return QString();
+    const QVariant index = box->property(kStoredIndex);
+    if (index.isValid() && index.toInt() == box->currentIndex())
+        return box->property(kStoredText).toString();
+    return box->currentText();
+}
+
+bool is_flag_on(const QString& text) {
+    const QString t = without_quotes(text).trimmed();
+    return t == QStringLiteral("1") || t.compare(QStringLiteral("on"), Qt::CaseInsensitive) == 0;
+}
+
+void show_stored_flag(QCheckBox* box, const QString& stored) {
+    if (!box) return;
+    box->setChecked(is_flag_on(stored));
+    box->setProperty(kStoredFlag, stored);
+}
+
+QString stored_or_flag(const QCheckBox* box, const QString& on, const QString& off) {
+    if (!box) return off;
+    const QVariant stored = box->property(kStoredFlag);
+    if (stored.isValid() && !stored.toString().isEmpty() &&
+        is_flag_on(stored.toString()) == box->isChecked())
+        return stored.toString();
+    return box->isChecked() ? on : off;
+}
+
+void drop_stored_values(QWidget* window) {
+    if (!window) return;
+    for (QComboBox* box : window->findChildren<QComboBox*>()) {
+        box->setProperty(kStoredText, QVariant());
+        box->setProperty(kStoredIndex, QVariant());
+        const QSignalBlocker quiet(box);
+        for (int i = box->count() - 1; i >= 0; --i)
+            if (box->itemData(i, kExtraRole).toBool()) box->removeItem(i);
+    }
+    for (QCheckBox* box : window->findChildren<QCheckBox*>())
+        box->setProperty(kStoredFlag, QVariant());
+}

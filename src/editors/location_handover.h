@@ -1,0 +1,25 @@
+#pragma once
+// Positions cross into the location editor in its packed degree-minute-second form
+// ("40123456N", "074002124W") and come back from it in that form; everything else of the
+// program (the boxes, the records, the map page) keeps decimal degrees. These convert at that
+// boundary and check a position before it becomes a web address.
+
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+// Decimal degrees as a number in range (-90..90 latitude, -180..180 longitude); nullopt for
+// anything else, an empty text included.
+std::optional<double> decimal_degrees(const QString& text, bool longitude);
+
+// The packed form of decimal degrees: two (latitude) or three (longitude) digits of degrees,
+// two of minutes, the seconds in hundredths, then the hemisphere letter. "" for 0, an empty
+// text or a text that is no position in range.
+QString decimal_to_packed(const QString& decimal, bool longitude);
+
+// The decimal degrees of a packed position; a text already in decimal degrees comes back as
+// it is. nullopt for anything else.
+std::optional<QString> packed_to_decimal(const QString& text, bool longitude);
+
+// The map page centred on the position; nullopt unless both are decimal degrees in range.
+std::optional<QUrl> department_map_url(const QString& latitude, const QString& longitude);

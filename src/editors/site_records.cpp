@@ -1,0 +1,42 @@
+#include "editors/site_records.h"
+
+#include "core/csv_fields.h"
+#include "core/value_text.h"
+
+const QStringList& band_plan_steps() {
+    static const QStringList steps{"5.0",   "6.25",  "10.0",  "12.5",  "15.0",  "18.75", "20.0",
+                                   "25.0",  "30.0",  "31.25", "35.0",  "37.50", "40.0",  "43.75",
+                                   "45.0",  "50.0",  "55.0",  "56.25", "60.0",  "62.50", "65.0",
+                                   "68.75", "70.0",  "75.0",  "80.0",  "81.25", "85.0",  "87.50",
+                                   "90.0",  "93.75", "95.0",  "100.0"};
+    return steps;
+}
+
+const BandPlan& default_band_plan() {
+    static const BandPlan plan = [] {
+        BandPlan p;
+        for (BandPlanRow& row : p) row.step = QStringLiteral("25.0");
+        p[0] = {"851.025", "854.000", "25.0", "440"};
+        p[1] = {"851.0125", "868.9875", "25.0", "0"};
+        return p;
+    }();
+    return plan;
+}
+
+QString band_plan_line(const BandPlan& plan) {
+    QString line = QStringLiteral("MCP,type,");
+    for (const BandPlanRow& row : plan)
+        for (const QString& text : {row.lower, row.upper, row.step, row.offset})
+            line += to_field_text(text) + u',';
+    return line;
+}
+
+QString site_frequency_text(const QString& frequency) {
+    return format_fixed_number(frequency, 10, 5);
+}
+
+QString site_frequency_line(const QString& frequency, const QString& lcn,
+                            const QString& colour_code, const QString& ran) {
+    return QStringLiteral("TFQ,") + site_frequency_text(to_field_text(frequency)) + u',' +
+           to_field_text(lcn) + u',' + to_field_text(colour_code) + u',' + to_field_text(ran);
+}

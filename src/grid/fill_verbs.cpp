@@ -1,0 +1,172 @@
+#include "grid/fill_verbs.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+
+#include "core/program.h"
+#include "core/text_shaping.h"
+#include "grid/grid_state.h"
+#include "platform/flex_grid.h"
+#include "vocabulary/tone_tables.h"
+
+namespace {
+
+constexpr int kMaxSeriesDigits = 6;
+
+bool is_protected_header(const QString& header) {
+    return header == u"Object_ID" || header == u"tindex" || header == u"index";
+}
+
+// The decimal number a text begins with (leading blanks skipped, an optional sign, digits and
+// decimals after one "."); 0 when it begins with none.
+double leading_decimal(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ') ++i;
+    QString num;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) num += text[i++];
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            num += c;
+        } else if (c == u'.' && !point) {
+            point = true;
+            num += c;
+        } else {
+            break;
+        }
+    }
+    bool ok = false;
+    const double v = num.toDouble(&ok);
+    return ok ? v : 0;
+}
+
+// A series number in plain digits, with its decimals only when it has any.
+QString series_number(double value) {
+    QString s = QString::number(value, 'f', 6);
+    while (s.endsWith(u'0')) s.chop(1);
+    if (s.endsWith(u'.')) s.chop(1);
+    return s == u"-0" ? QStringLiteral("0") : s;
+}
+
+QString trim_trailing_blanks(const QString& text) {
+    qsizetype e = text.size();
+    while (e > 0 && text[e - 1] == u' ') --e;
+    return text.left(e);
+}
+
+// Hides the grid and switches its drawing off for a fill that moves the cursor row by row.
+class HiddenFill {
+  public:
+    explicit HiddenFill(FlexGrid& grid, bool busy) : grid_(grid), busy_(busy) {
+        if (busy_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        grid_.setRedraw(false);
+        grid_.setVisible(false);
+    }
+    ~HiddenFill() {
+        grid_.setVisible(true);
+        grid_.setRedraw(true);
+        if (busy_) QGuiApplication::restoreOverrideCursor();
+    }
+    HiddenFill(const HiddenFill&) = delete;
+    HiddenFill& operator=(const HiddenFill&) = delete;
+
+  private:
+    FlexGrid& grid_;
+    bool busy_;
+};
+
+}  // namespace
+
+void g_fill_down(FlexGrid* grid) {
+    if (!grid) {
+        grid_trace_missing("g_fill_down", false);
+        return;
+    }
+    const int col = grid->Col(), col_sel = grid->ColSel();
+    const int row = grid->Row(), row_sel = grid->RowSel();
+    bool changed = false;
+    for (int c = col; c <= col_sel; ++c) {
+        if (is_protected_header(grid->TextMatrix(0, c))) continue;
+        int source_row = -1;
+        for (int r = row; r <= row_sel && source_row < 0; ++r)
+            if (grid->RowHeight(r) > 0) source_row = r;
+        if (source_row < 0) continue;
+        const QString value = grid->TextMatrix(source_row, c);
+        for (int r = row + 1; r <= row_sel; ++r) {
+            if (grid->RowHeight(r) <= 0 || grid->TextMatrix(r, c) == value) continue;
+            grid->setTextMatrix(r, c, value);
+            changed = true;
+        }
+    }
+    if (changed) mark_current_system_changed();
+}
+
+void g_fill_series(FlexGrid* grid) {
+    if (!grid_state().current_grid || !grid) return;
+    if (grid->ColSel() != grid->Col()) return;
+    const int col = grid->Col();
+    const int start = grid->Row();
+    const int last = grid->RowSel();
+    grid->setRedraw(false);
+    bool changed = false;
+    if (grid->Text().isEmpty()) {
+        grid->setText(QStringLiteral("1"));
+        changed = true;
+    }
+    const QString s = trim_trailing_blanks(grid->Text());
+    const double a = leading_decimal(grid->Text());
+    const double b = leading_decimal(grid->TextMatrix(start + 1, col));
+    const double step = b > a ? b - a : 1;
+    if (s.isEmpty() || !(s.back() >= u'0' && s.back() <= u'9')) {
+        grid->setRedraw(true);
+        if (changed) mark_current_system_changed();
+        return;
+    }
+    qsizetype digits_at = s.size();
+    while (digits_at > 0 && s.size() - digits_at < kMaxSeriesDigits && s[digits_at - 1] >= u'0' &&
+           s[digits_at - 1] <= u'9')
+        --digits_at;
+    const QString head = s.left(digits_at);
+    const double n = s.mid(digits_at).toDouble();
+    {
+        HiddenFill hidden(*grid, false);
+        int k = 0;
+        for (int r = start + 1; r <= last; ++r) {
+            ++k;
+            if (!grid->setRow(r)) continue;
+            grid->setText(head + series_number(n + k * step));
+            changed = true;
+        }
+    }
+    if (changed) mark_current_system_changed();
+}
+
+void g_fill_tone_series(FlexGrid* grid) {
+    if (!grid_state().current_grid || !grid) return;
+    if (grid->ColSel() != grid->Col()) return;
+    const int start = grid->Row();
+    const int last = grid->RowSel();
+    bool changed = false;
+    if (grid->Text().isEmpty()) {
+        grid->setText(QStringLiteral("67.0"));
+        changed = true;
+    }
+    const QString s = trim_blanks(grid->Text());
+    const bool ctcss = s.contains(u'.');
+    const QStringList& table = ctcss ? ctcss_tones() : dcs_codes();
+    const int table_last = ctcss ? ctcss_count : kDcsCodeCount;
+    int at = -1;
+    for (int i = 1; i <= table_last && i < table.size() && at < 0; ++i)
+        if (table[i] == s) at = i;
+    if (at > 0) {
+        HiddenFill hidden(*grid, true);
+        for (int r = start + 1; r <= last; ++r) {
+            if (!grid->setRow(r)) continue;
+            if (++at > table_last) continue;
+            grid->setText(table[at]);
+            changed = true;
+        }
+    }
+    if (changed) mark_current_system_changed();
+}

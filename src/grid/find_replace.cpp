@@ -1,0 +1,51 @@
+#include "grid/find_replace.h"
+
+#include "core/program.h"
+#include "core/text_shaping.h"
+#include "grid/grid_columns.h"
+#include "grid/grid_state.h"
+#include "platform/flex_grid.h"
+
+void g_find_mark(FlexGrid* grid, const QString& header, const QString& search) {
+    if (!grid) {
+        grid_trace_missing("g_find_mark", false);
+        return;
+    }
+    const int col = g_get_colnum(grid, header);
+    if (col <= 0) return;
+    grid->setRedraw(false);
+    const QString wanted = search.toUpper();
+    for (int r = 1; r < grid->Rows(); ++r) {
+        const QString cell = trim_blanks(grid->TextMatrix(r, col));
+        if (cell.isEmpty() || !cell.toUpper().contains(wanted)) continue;
+        grid->setFillStyle(kFlexFillSingle);
+        grid->set_cursor(r, col);
+        grid->setCellBackColor(kFindMarkColor);
+    }
+    grid->setRedraw(true);
+    grid->Refresh();
+}
+
+void g_replace_in_column(FlexGrid* grid, const QString& header, const QString& find_text,
+                         const QString& replacement) {
+    if (!grid) {
+        grid_trace_missing("g_replace_in_column", false);
+        return;
+    }
+    const int col = g_get_colnum(grid, header);
+    if (col <= 0) return;
+    grid->setRedraw(false);
+    bool changed = false;
+    if (!find_text.isEmpty()) {
+        for (int r = 1; r < grid->Rows(); ++r) {
+            const QString before = grid->TextMatrix(r, col);
+            QString after = before;
+            after.replace(find_text, replacement, Qt::CaseSensitive);
+            if (after == before) continue;
+            grid->setTextMatrix(r, col, after);
+            changed = true;
+        }
+    }
+    grid->setRedraw(true);
+    if (changed) mark_current_system_changed();
+}

@@ -1,0 +1,75 @@
+#include "grid/lockout_verbs.h"
+
+#include "core/program.h"
+#include "grid/grid_columns.h"
+#include "grid/grid_state.h"
+#include "grid/row_verbs.h"
+#include "platform/flex_grid.h"
+
+namespace {
+
+int lockout_column(FlexGrid* grid, const char* fallback) {
+    const int col = g_get_colnum(grid, QStringLiteral("LockOut"));
+    return col > 0 || !fallback ? col : g_get_colnum(grid, QString::fromLatin1(fallback));
+}
+
+void cursor_to_first_cell(FlexGrid& grid) {
+    if (grid.Rows() > 1 && grid.Cols() > 1) grid.set_cursor(1, 1);
+}
+
+}  // namespace
+
+void g_clear_lockout_rows(FlexGrid* grid) {
+    if (!grid) {
+        grid_trace_missing("g_clear_lockout_rows", false);
+        return;
+    }
+    grid->setRedraw(false);
+    const int col = lockout_column(grid, "Select");
+    if (col > 0) {
+        bool changed = false;
+        for (int r = 1; r < grid->Rows(); ++r)
+            if (grid->TextMatrix(r, col).compare(u"ON", Qt::CaseInsensitive) == 0)
+                changed |= empty_grid_row(*grid, r);
+        cursor_to_first_cell(*grid);
+        if (changed) mark_current_system_changed();
+    }
+    grid->setRedraw(true);
+}
+
+void g_unlock_all(FlexGrid* grid) {
+    if (!grid) {
+        grid_trace_missing("g_unlock_all", false);
+        return;
+    }
+    grid->setRedraw(false);
+    const int col = lockout_column(grid, "Skip");
+    if (col <= 0) {
+        grid->setRedraw(true);
+        return;
+    }
+    if (grid->Rows() > 1) {
+        grid->set_cursor(1, col);
+        grid->setRowSel(grid->Rows() - 1);
+        grid->setFillStyle(kFlexFillRepeat);
+        grid->setText(QString());
+        grid->setFillStyle(kFlexFillSingle);
+        mark_current_system_changed();
+    }
+    cursor_to_first_cell(*grid);
+    grid->setRedraw(true);
+}
+
+void g_unlock_row(FlexGrid* grid, int row) {
+    if (!grid) {
+        grid_trace_missing("g_unlock_row", false);
+        return;
+    }
+    grid->setRedraw(false);
+    const int col = lockout_column(grid, nullptr);
+    if (col > 0 && grid->set_cursor(row, col)) {
+        grid->setText(QString());
+        mark_current_system_changed();
+    }
+    grid->setRedraw(true);
+}

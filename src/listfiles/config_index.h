@@ -1,0 +1,11 @@
+#pragma once
+// The scanner's list index ("f_list.cfg"): one "F-List" line per favorites list, naming its
+// list file in the index's own folder and its settings.
+
+#include <QString>
+
+// Opens every list the index names, each into a new slot whose entry takes the line's name,
+// location control, monitor, quick key, number tag and key flags. A line whose file name is
+// not a bare name in the index's folder is passed over. Returns the number of lists opened;
+// the browser is not rebuilt.
+int load_config_index(const QString& path);

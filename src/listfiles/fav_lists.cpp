@@ -1,0 +1,83 @@
+#include "listfiles/fav_lists.h"
+
+#include <QFileInfo>
+
+#include "core/csv_fields.h"
+#include "listfiles/hpd_reader.h"
+#include "listfiles/list_file_sink.h"
+#include "listfiles/list_file_state.h"
+#include "platform/numbers.h"
+#include "platform/prompter.h"
+#include "store/list_tables.h"
+#include "store/store_state.h"
+#include "store/systems.h"
+
+namespace {
+
+constexpr int kFirstList = 1;
+constexpr int kLastList = 99;
+
+// Two names of one file are one list; a file that does not exist is compared by its text.
+bool same_file(const QString& a, const QString& b) {
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    const QString cb = QFileInfo(b).canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty()) return ca == cb;
+    return a == b;
+}
+
+void set_entry_defaults(int list) {
+    ListTables& t = list_tables();
+    t.clear_fav(list);
+    t.set_fav(list, 0, QStringLiteral("1"));
+    t.set_fav(list, 4, QStringLiteral("1"));
+    t.set_fav(list, 5, QStringLiteral("0"));
+    t.set_fav(list, 6, QStringLiteral("None"));
+    t.set_fav(list, 7, QStringLiteral("None"));
+    t.set_fav(list, 8, QStringLiteral("0000000000"));
+    t.set_fav(list, 9, QString(100, u'1'));
+    t.set_fav(list, 10, QStringLiteral("0"));
+}
+
+}  // namespace
+
+int alloc_fav_list(const QString& path) {
+    const ListTables& t = list_tables();
+    if (!path.isEmpty()) {
+        for (int n = kFirstList; n <= kLastList; ++n) {
+            if (t.list_in_use(n) && same_file(t.fav(n, 3), path)) {
+                msg_box(QStringLiteral("Error, this filename is already in use in browser!"));
+                return -2;
+            }
+        }
+    }
+    for (int n = kFirstList; n <= kLastList; ++n) {
+        if (t.list_in_use(n)) continue;
+        set_entry_defaults(n);
+        forget_list_files(n);
+        return n;
+    }
+    msg_box(QStringLiteral("Error, maximum numbur of hpd files is 99!"));
+    return -1;
+}
+
+int laad_file(const QString& path) {
+    const int list = alloc_fav_list(path);
+    if (list <= 0) return list;
+    ListFileSink& sink = list_file_sink();
+    sink.set_busy(true);
+    const ReadResult r = read_hpd_file(path, store().tv_data, 0, list);
+    sink.set_busy(false);
+    if (r.status == ReadResult::Status::Busy) list_tables().clear_fav(list);
+    if (!r.ok()) return 0;
+    list_tables().last_list_path = path;
+    return list;
+}
+
+int systems_of_no_list() {
+    int count = 0;
+    for (const TreeNode* n : store().tv_data.roots())
+        if (n->key.startsWith(QStringLiteral("SYS-")) &&
+            val_int(csv_field(n->text, kSystemListField)) == 0)
+            ++count;
+    return count;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The list slots: entries 1 to 99 of fav_list_table, one per open favorites list.
+
+#include <QString>
+
+// Takes the first free entry 1 to 99 for the list file at path, emptied and given the
+// defaults of a new list, and returns its number. A non-empty path that an open list
+// already holds gives -2, a table with every entry in use -1, each after its message.
+int alloc_fav_list(const QString& path);
+
+// Loads the list file at path into a new slot. Returns the list number, or 0 or less when
+// nothing was loaded (the allocator or the reader has said why). The browser is not rebuilt.
+int laad_file(const QString& path);
+
+// The number of store systems that belong to no list.
+int systems_of_no_list();

@@ -1,0 +1,240 @@
+#include "listfiles/file_menu.h"
+
+#include <QFileInfo>
+
+#include "core/file_dialog.h"
+#include "core/program.h"
+#include "listfiles/config_index.h"
+#include "listfiles/fav_lists.h"
+#include "listfiles/hpd_writer.h"
+#include "listfiles/list_file_sink.h"
+#include "listfiles/list_file_state.h"
+#include "listfiles/profiles.h"
+#include "listfiles/uid_files.h"
+#include "platform/prompter.h"
+#include "store/list_tables.h"
+#include "store/store_state.h"
+#include "store/systems.h"
+
+namespace {
+
+const QString kWarning = QStringLiteral("Warning");
+
+void commit() {
+    if (store().hooks.commit) store().hooks.commit();
+}
+
+void rebuild_browser() {
+    if (store().hooks.create_browser_tree) store().hooks.create_browser_tree(QString());
+}
+
+int store_system_count() {
+    int n = 0;
+    for (const TreeNode* r : store().tv_data.roots())
+        if (r->key.startsWith(QStringLiteral("SYS-"))) ++n;
+    return n;
+}
+
+// The file dialog; the path chosen is the program's current file.
+QString choose_file(int mode, int format_code) {
+    const QString path = show_file_dialog(mode, format_code, 0, QString(), QString());
+    if (!path.isEmpty()) list_file_sink().file_chosen(path);
+    return path;
+}
+
+QString ask_save_path() {
+    return choose_file(kDialogSave, kFormatHpd);
+}
+
+// Opens a list file chosen by the user as a new list (open and add both add a list).
+void open_list() {
+    commit();
+    const QString path = choose_file(kDialogOpen, kFormatHpd);
+    if (path.isEmpty()) return;
+    laad_file(path);
+    rebuild_browser();
+    list_tables().last_list_path = path;
+    list_file_sink().show_caption(program().edition_name + QStringLiteral(" - file: ") + path);
+}
+
+// Gives the systems of no list to a new list for path, so that they are written there.
+// 0 when no new list could be taken.
+int new_list_for_unsaved(const QString& path) {
+    const int n = alloc_fav_list(path);
+    if (n <= 0) return 0;
+    list_tables().set_fav(n, 1, QFileInfo(path).fileName());
+    move_systems_to_file(store().tv_data, 0, n);
+    return n;
+}
+
+// Writes list (a selected open list, or 0) to path; with no open list selected the
+// systems of no list become a new list for that file first.
+bool save_to(const QString& path, int list) {
+    ListTables& t = list_tables();
+    if (!t.list_in_use(list)) {
+        list = 0;
+        if (systems_of_no_list() > 0) {
+            list = new_list_for_unsaved(path);
+            if (list <= 0) return false;
+        }
+    } else {
+        t.set_fav(list, 1, QFileInfo(path).fileName());  // the list's file is now this one
+    }
+    const WriteResult r = write_hpd_file(path, store().tv_data, 0, 3, list, 0, false);
+    rebuild_browser();
+    return r.ok;
+}
+
+}  // namespace
+
+const std::vector<FileMenuItem>& file_menu_items() {
+    static const std::vector<FileMenuItem> items{
+        {FileCommand::OpenList, QStringLiteral("Open HPD File")},
+        {FileCommand::AddList, QStringLiteral("Add HPD File")},
+        {FileCommand::SaveList, QStringLiteral("Save HPD File")},
+        {FileCommand::SaveListAs, QStringLiteral("Save HPD File As")},
+        {FileCommand::SaveAll, QStringLiteral("Save All HPD Files")},
+        {FileCommand::CloseList, QStringLiteral("Close HPD File")},
+        {FileCommand::CloseSystem, QStringLiteral("Close System")},
+        {FileCommand::CloseAll, QStringLiteral("Close All")},
+        {FileCommand::QuickSave, QStringLiteral("Quick Save All Systems")},
+        {FileCommand::OpenProfile, QStringLiteral("Open Profile")},
+        {FileCommand::SaveProfile, QStringLiteral("Save Profile")},
+        {FileCommand::OpenUnitIds, QStringLiteral("Open Unit ID file")},
+        {FileCommand::SaveUnitIds, QStringLiteral("Save Unit ID file")},
+        {FileCommand::OpenConfig, QStringLiteral("Open Favorites Config File")},
+        {FileCommand::Exit, QStringLiteral("Exit")},
+    };
+    return items;
+}
+
+QString file_menu_caption(FileCommand command) {
+    for (const FileMenuItem& i : file_menu_items())
+        if (i.command == command) return i.caption;
+    return QString();
+}
+
+void file_open_list() {
+    open_list();
+}
+
+void file_add_list() {
+    open_list();
+}
+
+bool file_save_list() {
+    commit();
+    const int list = program().current_fav_list;
+    const ListTables& t = list_tables();
+    QString path = t.list_in_use(list) ? t.fav(list, 3) : QString();
+    if (path.isEmpty()) path = ask_save_path();
+    if (path.isEmpty()) return false;
+    return save_to(path, list);
+}
+
+bool file_save_list_as() {
+    commit();
+    const QString path = ask_save_path();
+    if (path.isEmpty()) return false;
+    return save_to(path, program().current_fav_list);
+}
+
+bool file_save_all() {
+    commit();
+    NodeTree& tv = store().tv_data;
+    const ListTables& t = list_tables();
+    bool all_ok = true;
+    int written = 0;
+    for (int n = 1; n <= 99; ++n) {
+        if (!t.list_in_use(n) || t.fav(n, 3).isEmpty()) continue;
+        const WriteResult r = write_hpd_file(t.fav(n, 3), tv, 0, 3, n, 0, false);
+        all_ok = all_ok && r.ok;
+        written += r.systems;
+    }
+    if (systems_of_no_list() > 0) {
+        const QString path = ask_save_path();
+        const int n = path.isEmpty() ? 0 : new_list_for_unsaved(path);
+        if (n > 0) {
+            const WriteResult r = write_hpd_file(path, tv, 0, 3, n, 0, false);
+            all_ok = all_ok && r.ok;
+            written += r.systems;
+        } else {
+            all_ok = false;
+        }
+    }
+    rebuild_browser();
+    if (all_ok && written == store_system_count()) program().unsaved_changes = 0;
+    return all_ok;
+}
+
+void file_close_list() {
+    commit();
+    const MsgAnswer a = msg_box(QStringLiteral("This will close the selected favorites list.\r"
+                                               "If not saved, data is lost!\rContinue?"),
+                                MsgButtons::YesNo, MsgIcon::Exclamation, kWarning);
+    if (a == MsgAnswer::Yes) {
+        const int list = program().current_fav_list;
+        close_file_systems(list, store().tv_data);
+        if (list > 0) forget_list_files(list);
+    }
+    if (store().hooks.goto_def) store().hooks.goto_def();
+    // Other lists may still hold edits; only an empty store has nothing left to save.
+    if (store().tv_data.empty()) program().unsaved_changes = 0;
+}
+
+void file_close_system() {
+    commit();
+    const MsgAnswer a =
+        msg_box(QStringLiteral("This will delete the selected System from the browser.\r"
+                               "If not saved, data is lost!\rContinue?"),
+                MsgButtons::YesNoCancel, MsgIcon::Exclamation, kWarning);
+    if (a != MsgAnswer::Yes) return;
+    delete_system(program().current_system, store().tv_data, false);
+    // The list file still holds the system: the list now differs from its file.
+    program().unsaved_changes = 1;
+}
+
+void file_close_all() {
+    // Committing first makes the question see edits still held by an editor.
+    commit();
+    if (program().unsaved_changes == 1 && !store().tv_data.empty()) {
+        const MsgAnswer a =
+            msg_box(QStringLiteral("This will delete all existing data.\r"
+                                   "If not saved, data is lost!\rContinue without saving?"),
+                    MsgButtons::YesNo, MsgIcon::Exclamation, kWarning);
+        if (a != MsgAnswer::Yes) return;
+    }
+    if (store().hooks.init_all) store().hooks.init_all();
+    forget_list_files(-1);
+    program().unsaved_changes = 0;
+}
+
+void file_open_profile() {
+    const QString path = choose_file(kDialogOpen, kFormatProfile);
+    if (!path.isEmpty()) load_profile(path);
+}
+
+void file_save_profile() {
+    commit();
+    const QString path = choose_file(kDialogSave, kFormatProfile);
+    if (path.isEmpty()) return;
+    save_profile(path);
+}
+
+void file_open_unit_ids(FlexGrid& grid) {
+    const QString path = choose_file(kDialogOpen, kFormatUnitIds);
+    if (!path.isEmpty()) load_uid_file(path, grid);
+}
+
+void file_save_unit_ids(FlexGrid& grid) {
+    const QString path = choose_file(kDialogSave, kFormatUnitIds);
+    if (!path.isEmpty()) save_uid_file(path, grid, 0);
+}
+
+void file_open_config() {
+    commit();
+    const QString path = choose_file(kDialogOpen, kFormatListIndex);
+    if (path.isEmpty()) return;
+    load_config_index(path);
+    rebuild_browser();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The File menu's commands on list files, profiles and unit-ID files, without any window:
+// the main window wires its menu items to them and shows their captions from one table.
+
+#include <QString>
+#include <vector>
+
+class FlexGrid;
+
+enum class FileCommand {
+    OpenList,
+    AddList,
+    SaveList,
+    SaveListAs,
+    SaveAll,
+    CloseList,
+    CloseSystem,
+    CloseAll,
+    QuickSave,
+    OpenProfile,
+    SaveProfile,
+    OpenUnitIds,
+    SaveUnitIds,
+    OpenConfig,
+    Exit,
+};
+
+struct FileMenuItem {
+    FileCommand command;
+    QString caption;
+};
+
+// The items in menu order with their captions.
+const std::vector<FileMenuItem>& file_menu_items();
+QString file_menu_caption(FileCommand command);
+
+// Each command commits the open editors first when it changes or saves the store, asks
+// through the prompter and shows its progress through the list-file sink. The save commands
+// return whether every file they wrote was written.
+void file_open_list();
+void file_add_list();
+bool file_save_list();
+bool file_save_list_as();
+bool file_save_all();
+void file_close_list();
+void file_close_system();
+void file_close_all();
+void file_open_profile();
+void file_save_profile();
+// The unit-ID editor's grid.
+void file_open_unit_ids(FlexGrid& grid);
+void file_save_unit_ids(FlexGrid& grid);
+void file_open_config();

@@ -1,0 +1,33 @@
+#include "listfiles/hpi_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "platform/text_file.h"
+#include "store/list_tables.h"
+
+const QString kHpiHeader = QStringLiteral("Zorm536 HPI V1.00");
+
+QString hpi_path(const QString& list_path) {
+    const QFileInfo fi(list_path);
+    return fi.dir().filePath(fi.completeBaseName() + QStringLiteral(".hpi"));
+}
+
+bool write_hpi_file(const QString& list_path, int list) {
+    if (list_path.isEmpty()) return false;
+    const ListTables& t = list_tables();
+    QStringList lines{kHpiHeader};
+    for (int c = 0; c < ListTables::kColumns; ++c) lines << t.fav(list, c);
+    return write_text_lines(hpi_path(list_path), lines);
+}
+
+bool read_hpi_file(const QString& list_path, int list) {
+    if (list_path.isEmpty()) return false;
+    const auto lines = read_text_lines(hpi_path(list_path));
+    if (!lines || lines->size() < 1 + ListTables::kColumns || lines->first() != kHpiHeader)
+        return false;
+    ListTables& t = list_tables();
+    for (int c : {2, 4, 5, 6, 7, 8, 9, 10, 11}) t.set_fav(list, c, lines->at(1 + c));
+    return true;
+}

@@ -1,0 +1,35 @@
+#include "listfiles/list_file_state.h"
+
+#include "core/program.h"
+#include "listfiles/list_file_sink.h"
+
+ListFileState& list_files() {
+    return program_state<ListFileState>();
+}
+
+QStringList& list_prefix_records(int list) {
+    return list_files().prefix_records[list];
+}
+
+void forget_list_files(int list) {
+    ListFileState& s = list_files();
+    if (list < 0) {
+        s.prefix_records.clear();
+        s.formats.clear();
+        s.List3.clear();
+        s.profiel.clear();
+        return;
+    }
+    s.prefix_records.remove(list);
+    s.formats.remove(list);
+}
+
+ListFileSink& list_file_sink() {
+    static ListFileSink silent;
+    ListFileSink* s = list_files().sink;
+    return s ? *s : silent;
+}
+
+void set_list_file_sink(ListFileSink* sink) {
+    list_files().sink = sink;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// What the list-file subsystem keeps program-wide for the session.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class FlexGrid;
+class ListFileSink;
+
+// What the list-file operations need of windows above them; an unset hook does nothing.
+struct ListFileHooks {
+    std::function<void(FlexGrid&)> band_rows;  // g_band_rows without renumbering
+};
+
+// The header values of a list file as read, for lists whose file is not of our format.
+struct ListFileFormat {
+    QString target_model;
+    QString format_version;
+};
+
+struct ListFileState {
+    // Records a list file held before its first system, by list (0 = no list); they are
+    // written back after the headers when the list is written whole.
+    QHash<int, QStringList> prefix_records;
+    QHash<int, ListFileFormat> formats;
+    // A read or write is running: list files are not read or written re-entrantly while
+    // the event loop runs between records.
+    bool file_busy = false;
+    ListFileSink* sink = nullptr;
+    QStringList List3;  // the lines of the profile loaded last
+    QString profiel;    // the path of that profile
+    ListFileHooks hooks;
+};
+
+ListFileState& list_files();
+
+// The records kept before the first system of list (0 = no list).
+QStringList& list_prefix_records(int list);
+// Forgets what is kept for one list; a list below 0 forgets every list, the profile lines
+// too (the store was emptied).
+void forget_list_files(int list);

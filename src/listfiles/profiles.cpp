@@ -1,0 +1,94 @@
+#include "listfiles/profiles.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "core/program.h"
+#include "listfiles/fav_lists.h"
+#include "listfiles/list_file_state.h"
+#include "platform/prompter.h"
+#include "platform/text_file.h"
+#include "store/list_tables.h"
+#include "store/store_state.h"
+
+const QString kProfileHeader = QStringLiteral("Zorm536 PRF V1.00");
+
+namespace {
+
+void rebuild_browser() {
+    if (store().hooks.create_browser_tree) store().hooks.create_browser_tree(QString());
+}
+
+// Loads the lists of a profile without rebuilding the browser.
+bool load_profile_lists(const QString& path) {
+    ListFileState& s = list_files();
+    const auto lines = read_text_lines(path);
+    s.List3 = lines.value_or(QStringList());
+    if (s.List3.isEmpty() || s.List3.first() != kProfileHeader) {
+        msg_box(QStringLiteral("This is not a valid profile file."));
+        return false;
+    }
+    for (qsizetype i = 1; i < s.List3.size(); ++i)
+        if (!s.List3[i].isEmpty()) laad_file(s.List3[i]);
+    s.profiel = path;
+    return true;
+}
+
+void log_profile_error(const FileWriteError& error) {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QStringList parts{now.toString(QStringLiteral("yyyy-MM-dd")),
+                            now.toString(QStringLiteral("HH:mm:ss")), QString::number(error.number),
+                            error.text};
+    append_text_line(QDir(program().data_folder).filePath(QStringLiteral("profile_error.txt")),
+                     parts.join(u'/'));
+}
+
+}  // namespace
+
+bool load_profile(const QString& path) {
+    if (!load_profile_lists(path)) return false;
+    rebuild_browser();
+    program().current_system = 0;
+    return true;
+}
+
+bool save_profile(const QString& path) {
+    const ListTables& t = list_tables();
+    QStringList lines{kProfileHeader};
+    int without_file = 0;
+    for (int n = 1; n <= 99; ++n) {
+        if (!t.list_in_use(n)) continue;
+        if (t.fav(n, 3).isEmpty())
+            ++without_file;
+        else
+            lines << t.fav(n, 3);
+    }
+    FileWriteError error;
+    if (!write_text_lines(path, lines, &error)) {
+        log_profile_error(error);
+        msg_box(QStringLiteral("Profile not saved: ") + error.text);
+        return false;
+    }
+    if (without_file > 0)
+        msg_box(QString::number(without_file) +
+                QStringLiteral(" open list(s) without a file on this computer are not in the "
+                               "profile."));
+    return true;
+}
+
+void startup_auto_load() {
+    const Program& p = program();
+    const QString file = p.options.value(5);
+    if (p.options.value(4) != QStringLiteral("1") || file.isEmpty() || !QFileInfo(file).isFile())
+        return;
+    if (store().hooks.init_all) store().hooks.init_all();
+    forget_list_files(-1);
+    if (QFileInfo(file).suffix().compare(QStringLiteral("pfl"), Qt::CaseInsensitive) == 0)
+        load_profile_lists(file);
+    else
+        laad_file(file);
+    rebuild_browser();
+    list_tables().last_list_path = file;
+}

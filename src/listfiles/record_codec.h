@@ -1,0 +1,63 @@
+#pragma once
+// The records of a favorites-list file and the program's record lines for them. A file line
+// is TAB-separated tokens, the record tag first; the program keeps the same values as
+// comma-separated fields with "," inside a value stored as ";". Each codec here is a pure
+// function between the two: decoding gives the program's fields and the tokens beyond those
+// the program models (kept, so they are written back as they were); encoding gives every
+// modelled token, with the scanner's default for a field the program left empty.
+
+#include <QString>
+#include <QStringList>
+
+// A file line as tokens in the program's comma form: split at TAB, every "," turned to ";".
+QStringList split_list_line(const QString& line);
+// The file line of tokens: every ";" turned back to ",", joined by TAB, without a line end.
+QString join_list_line(const QStringList& tokens);
+
+// How many tokens of each record, tag included, the program models.
+namespace modelled {
+constexpr int kConventional = 15;
+constexpr int kTrunk = 19;
+constexpr int kSite = 19;
+constexpr int kCGroup = 11;
+constexpr int kTGroup = 10;
+constexpr int kConvChannel = 18;
+constexpr int kTalkgroup = 17;
+constexpr int kSiteFreq = 8;
+constexpr int kUnitId = 9;
+constexpr int kFleetMap = 10;
+constexpr int kBandPlan = 26;
+}  // namespace modelled
+
+struct DecodedRecord {
+    QStringList fields;  // the program's record line (or channel line), split at its commas
+    QStringList tail;    // the file's tokens beyond the modelled ones
+};
+
+// "Conventional" or "Trunk" -> "SIN" with the owning list in field 23 (three digits).
+DecodedRecord decode_system(const QStringList& tokens, int list_no);
+QStringList encode_system(const QStringList& sin);
+// "Site" -> "SIT".
+DecodedRecord decode_site(const QStringList& tokens);
+QStringList encode_site(const QStringList& sif);
+// "BandPlan_Mot" -> "MCP".
+DecodedRecord decode_band_plan(const QStringList& tokens);
+QStringList encode_band_plan(const QStringList& mcp);
+// "T-Freq" -> "TFQ"; the system type decides where "Srch" is kept.
+DecodedRecord decode_site_freq(const QStringList& tokens, const QString& system_type);
+QStringList encode_site_freq(const QStringList& tfq, const QString& system_type);
+// "C-Group" -> "GIN", "T-Group" -> "TIN"; the writer's tag follows the system's type.
+DecodedRecord decode_group(const QStringList& tokens);
+QStringList encode_group(const QStringList& gin, bool conventional);
+// "C-Freq" -> a channel line numbered number.
+DecodedRecord decode_conv_channel(const QStringList& tokens, int number);
+QStringList encode_conv_channel(const QStringList& line);
+// "TGID" -> a talkgroup line numbered number.
+DecodedRecord decode_talkgroup(const QStringList& tokens, int number);
+QStringList encode_talkgroup(const QStringList& line);
+// "UnitIds" -> "UID" (a unit ID of the system's unit-ID list).
+DecodedRecord decode_unit_id(const QStringList& tokens);
+QStringList encode_unit_id(const QStringList& uid);
+// "FleetMap" -> "FMP".
+DecodedRecord decode_fleet_map(const QStringList& tokens);
+QStringList encode_fleet_map(const QStringList& fmp);

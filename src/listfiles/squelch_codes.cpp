@@ -1,0 +1,83 @@
+#include "listfiles/squelch_codes.h"
+
+#include <QRegularExpression>
+#include <iterator>
+#include <vector>
+
+#include "listfiles/system_types.h"
+
+namespace {
+
+const QString kSearch = QStringLiteral("Search");
+
+struct Form {
+    const char* prefix;
+    const char* mode;
+    const char* pattern;  // what a code of this form looks like
+};
+
+// The forms of the file, matched exactly as the scanner writes them. A code outside its
+// pattern (a lock-out suffix, a lower-case prefix) is no form of ours and stays a raw text.
+constexpr Form kForms[] = {
+    {"TONE=C", "CTCSS", "^\\d+(\\.\\d+)?$"},
+    {"TONE=D", "DCS", "^\\d+$"},
+    {"NAC=", "P25", "^[0-9A-Fa-f]+$"},
+    {"ColorCode=", "DMR", "^\\d+$"},
+    {"RAN=", "RAN", "^\\d+$"},
+    {"Area=", "IDAS", "^\\d+$"},
+};
+
+bool code_fits(int form, const QString& code) {
+    static const auto patterns = [] {
+        std::vector<QRegularExpression> p;
+        for (const Form& f : kForms) p.emplace_back(QString::fromLatin1(f.pattern));
+        return p;
+    }();
+    return patterns[form].match(code).hasMatch();
+}
+
+}  // namespace
+
+Squelch read_audio_option(const QString& v) {
+    if (v.isEmpty()) return {QStringLiteral("All"), QString()};
+    if (v == QStringLiteral("TONE=Srch")) return {QStringLiteral("CTCSS"), kSearch};
+    if (v == QStringLiteral("NAC=Srch")) return {QStringLiteral("P25"), kSearch};
+    for (int i = 0; i < int(std::size(kForms)); ++i) {
+        const QLatin1String prefix(kForms[i].prefix);
+        if (!v.startsWith(prefix)) continue;
+        const QString code = v.mid(prefix.size());
+        if (code_fits(i, code)) return {QString::fromLatin1(kForms[i].mode), code};
+    }
+    return {QString(), v};
+}
+
+QString write_audio_option(const Squelch& s) {
+    if (s.mode.isEmpty()) return s.code;
+    if (s.mode == QStringLiteral("All") || s.code.isEmpty()) return QString();
+    if (s.code == kSearch) {
+        if (s.mode == QStringLiteral("CTCSS") || s.mode == QStringLiteral("DCS"))
+            return QStringLiteral("TONE=Srch");
+        if (s.mode == QStringLiteral("P25")) return QStringLiteral("NAC=Srch");
+        if (s.mode == QStringLiteral("DMR")) return QString();
+    }
+    for (const Form& f : kForms)
+        if (s.mode == QLatin1String(f.mode)) return QString::fromLatin1(f.prefix) + s.code;
+    return QString();  // "dPMR" and modes the file has no form for
+}
+
+ColourRan read_colour_ran(const QString& v, const QString& system_type) {
+    if (v.startsWith(QStringLiteral("RAN=")) || v.startsWith(QStringLiteral("Area=")))
+        return {QString(), v};
+    if (v == QStringLiteral("Srch") && is_nxdn_type(system_type)) return {QString(), v};
+    return {v, QString()};
+}
+
+QString write_colour_ran(const ColourRan& value, const QString& system_type) {
+    QString v;
+    if (is_nxdn_type(system_type))
+        v = value.ran.isEmpty() ? value.colour_code : value.ran;
+    else
+        v = value.colour_code.isEmpty() ? value.ran : value.colour_code;
+    if (v == QStringLiteral("RAN=") || v == QStringLiteral("Area=")) return QStringLiteral("Srch");
+    return v;
+}

@@ -1,0 +1,49 @@
+#include "listfiles/uid_files.h"
+
+#include <QStringList>
+
+#include "core/csv_fields.h"
+#include "core/program.h"
+#include "listfiles/list_file_state.h"
+#include "platform/flex_grid.h"
+#include "platform/text_file.h"
+
+namespace {
+const QString kHeader1 = QStringLiteral("TargetModel HomePatrol-1");
+const QString kHeader2 = QStringLiteral("Zorm PATROL UID LIST V=1.00");
+}  // namespace
+
+bool save_uid_file(const QString& path, FlexGrid& grid, int) {
+    if (path.isEmpty()) return false;
+    const bool redraw = grid.Redraw();
+    grid.setRedraw(false);
+    QStringList lines{kHeader1, kHeader2};
+    for (int r = 1; r < grid.Rows(); ++r) {
+        if (grid.TextMatrix(r, 1).isEmpty()) continue;
+        QString line = QString::number(r);
+        for (int c = 1; c < grid.Cols(); ++c) line += u',' + to_field_text(grid.TextMatrix(r, c));
+        lines << line;
+    }
+    grid.setRedraw(redraw);
+    return write_text_lines(path, lines);
+}
+
+bool load_uid_file(const QString& path, FlexGrid& grid) {
+    if (path.isEmpty()) return false;
+    const auto lines = read_text_lines(path);
+    if (!lines) return false;
+    grid.setRedraw(false);
+    grid.setRows(1);
+    for (qsizetype i = 2; i < lines->size(); ++i) {
+        const QString& line = lines->at(i);
+        if (line.isEmpty()) continue;
+        const int r = grid.Rows();
+        grid.setRows(r + 1);
+        grid.setTextMatrix(r, 0, QString::number(r));
+        for (int c = 1; c < grid.Cols(); ++c) grid.setTextMatrix(r, c, csv_field(line, c));
+    }
+    grid.setRedraw(true);
+    if (list_files().hooks.band_rows) list_files().hooks.band_rows(grid);
+    mark_current_system_changed();
+    return true;
+}

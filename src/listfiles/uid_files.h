@@ -1,0 +1,15 @@
+#pragma once
+// Unit-ID list files (".hpu"): two header lines, then one line per unit ID of the unit-ID
+// editor's grid: the row number and the cells of columns 1 to the last, comma-separated
+// (a comma inside a cell is written as ";").
+
+#include <QString>
+
+class FlexGrid;
+
+// Writes every data row whose column 1 is not empty. An empty path does nothing.
+bool save_uid_file(const QString& path, FlexGrid& grid, int ignored);
+// Replaces the grid's data rows by the file's lines, every column the grid has. An empty
+// path, or a file that cannot be read, leaves the grid as it was. The store now differs
+// from the grid, so the current system is marked changed.
+bool load_uid_file(const QString& path, FlexGrid& grid);

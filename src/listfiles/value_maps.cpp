@@ -1,0 +1,203 @@
+#include "listfiles/value_maps.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <cmath>
+
+#include "core/number_text.h"
+#include "core/program.h"
+#include "core/value_text.h"
+#include "platform/numbers.h"
+#include "vocabulary/service_types.h"
+
+namespace {
+
+bool all_digits(const QString& t) {
+    if (t.isEmpty()) return false;
+    for (QChar c : t)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+bool is_decimal(const QString& t) {
+    static const QRegularExpression re(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    return re.match(t).hasMatch();
+}
+
+// A two-way map of a few fixed texts; everything else passes unchanged.
+QString swap(const QString& v, std::initializer_list<std::pair<const char*, const char*>> pairs) {
+    for (const auto& [from, to] : pairs)
+        if (v == QLatin1String(from)) return QString::fromLatin1(to);
+    return v;
+}
+
+// The step texts the site editor offers, in kHz.
+const QStringList& step_texts() {
+    static const QStringList steps{"5.0",   "6.25",  "10.0",  "12.5",  "15.0",  "18.75", "20.0",
+                                   "25.0",  "30.0",  "31.25", "35.0",  "37.50", "40.0",  "43.75",
+                                   "45.0",  "50.0",  "55.0",  "56.25", "60.0",  "62.50", "65.0",
+                                   "68.75", "70.0",  "75.0",  "80.0",  "81.25", "85.0",  "87.50",
+                                   "90.0",  "93.75", "95.0",  "100.0"};
+    return steps;
+}
+
+QString khz_to_hz(const QString& khz) {
+    return QString::number(std::llround(val(khz) * 1000.0));
+}
+
+QString read_step(const QString& hz) {
+    if (!all_digits(hz)) return hz;
+    const long long v = hz.toLongLong();
+    for (const QString& s : step_texts())
+        if (khz_to_hz(s).toLongLong() == v) return s;
+    QString text = QString::number(v / 1000);
+    QString fraction = pad_number(v % 1000, 3);
+    while (fraction.endsWith(u'0')) fraction.chop(1);
+    if (!fraction.isEmpty()) text += u'.' + fraction;
+    return text;
+}
+
+// The channel layout: six decimals and at least one integer digit ("9.500000").
+QString read_channel_freq(const QString& hz) {
+    if (!all_digits(hz)) return hz;
+    QString f = format_fixed_number(hz_to_mhz_text(hz), 10, 5);
+    if (f.startsWith(u'0')) f.remove(0, 1);
+    if (f.startsWith(QStringLiteral("00"))) f.remove(0, 2);
+    return f;
+}
+
+QString read_service(const QString& number) {
+    if (!all_digits(number)) return number;
+    const QString name = service_types().value(number.toInt());
+    if (name.isEmpty() || write_value(ValueMap::ServiceType, name) != number) return number;
+    return name;
+}
+
+QString write_service(const QString& name) {
+    if (all_digits(name)) return name;
+    const QStringList& t = service_types();
+    for (int i = 1; i <= kServiceTypeLast && i < t.size(); ++i)
+        if (!t[i].isEmpty() && t[i].compare(name, Qt::CaseInsensitive) == 0)
+            return QString::number(i);
+    return name;
+}
+
+QString read_fleet_block(const QString& digit) {
+    static const QRegularExpression re(QStringLiteral("^[0-9A-Fa-f]$"));
+    if (!re.match(digit).hasMatch()) return digit;
+    const HexNumber h = hex_to_number(digit);
+    return h.kind == HexNumber::Kind::Number ? QString::number(static_cast<int>(h.value)) : digit;
+}
+
+QString write_fleet_block(const QString& number) {
+    if (!all_digits(number) || (number.size() > 1 && number.startsWith(u'0'))) return number;
+    const int v = number.toInt();
+    return v <= 15 ? QString::number(v, 16).toUpper() : number;
+}
+
+QString write_audio_type(const QString& v) {
+    for (const char* t : {"ALL", "ANALOG", "DIGITAL"})
+        if (v.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return QString::fromLatin1(t);
+    return v;
+}
+
+}  // namespace
+
+QString hz_to_mhz_text(const QString& hz) {
+    if (!all_digits(hz)) return QString();
+    QString digits = hz;
+    while (digits.size() > 1 && digits.startsWith(u'0')) digits.remove(0, 1);
+    if (digits.size() < 7) digits.prepend(QString(7 - digits.size(), u'0'));
+    return digits.left(digits.size() - 6) + u'.' + digits.right(6);
+}
+
+QString mhz_text_to_hz(const QString& mhz) {
+    if (!mhz.contains(u'.')) return mhz;
+    QString hz = format_fixed_number(mhz, 10, 5).remove(u'.');
+    qsizetype i = 0;
+    while (i < hz.size() && hz[i] == u'0') ++i;
+    hz.remove(0, i);
+    return hz.isEmpty() ? QStringLiteral("0") : hz;
+}
+
+QString default_service_number() {
+    QString name = program().options.value(7);
+    if (name.isEmpty()) name = QStringLiteral("Custom 1");
+    const QString number = write_service(name);
+    return all_digits(number) ? number : QStringLiteral("208");
+}
+
+QString read_value(ValueMap map, const QString& v) {
+    switch (map) {
+        case ValueMap::Verbatim:
+            return v;
+        case ValueMap::OnOff:
+            return swap(v, {{"On", "1"}, {"Off", "0"}});
+        case ValueMap::StatusBit:
+            return swap(v, {{"Yes", "1"}, {"Ignore", "0"}});
+        case ValueMap::QuickKey:
+            return v;
+        case ValueMap::SystemNac:
+            return swap(v, {{"Srch", "Search"}});
+        case ValueMap::EndCode:
+            return swap(v, {{"Analog+Digital", "Analog and Digital"}});
+        case ValueMap::MotBand:
+            return swap(v, {{"Custom", "Custom/Rebanded"}});
+        case ValueMap::EdacsBand:
+            return v;
+        case ValueMap::ChannelFreq:
+        case ValueMap::BandEdge:
+            return read_channel_freq(v);
+        case ValueMap::SiteFreq:
+            return all_digits(v) ? format_fixed_number(hz_to_mhz_text(v), 10, 5) : v;
+        case ValueMap::BandStep:
+            return read_step(v);
+        case ValueMap::FleetBlock:
+            return read_fleet_block(v);
+        case ValueMap::ServiceType:
+            return read_service(v);
+        case ValueMap::AudioType:
+        case ValueMap::Latitude:
+        case ValueMap::Longitude:
+            return v;
+    }
+    return v;
+}
+
+QString write_value(ValueMap map, const QString& v) {
+    switch (map) {
+        case ValueMap::Verbatim:
+            return v;
+        case ValueMap::OnOff:
+            return swap(v, {{"1", "On"}, {"0", "Off"}});
+        case ValueMap::StatusBit:
+            return swap(v, {{"1", "Yes"}, {"0", "Ignore"}});
+        case ValueMap::QuickKey:
+            return swap(v, {{"None", "Off"}, {".", "Off"}});
+        case ValueMap::SystemNac:
+            return swap(v, {{"Search", "Srch"}});
+        case ValueMap::EndCode:
+            return swap(v, {{"Analog and Digital", "Analog+Digital"}});
+        case ValueMap::MotBand:
+            return swap(v, {{"Custom/Rebanded", "Custom"}});
+        case ValueMap::EdacsBand:
+            return swap(v, {{"Wide(standard)", "Wide"}});
+        case ValueMap::ChannelFreq:
+        case ValueMap::SiteFreq:
+        case ValueMap::BandEdge:
+            return mhz_text_to_hz(v);
+        case ValueMap::BandStep:
+            return is_decimal(v) ? khz_to_hz(v) : v;
+        case ValueMap::FleetBlock:
+            return write_fleet_block(v);
+        case ValueMap::ServiceType:
+            return write_service(v);
+        case ValueMap::AudioType:
+            return write_audio_type(v);
+        case ValueMap::Latitude:
+            return is_packed_position(v, 0) ? dms_to_decimal(v, 0) : v;
+        case ValueMap::Longitude:
+            return is_packed_position(v, 1) ? dms_to_decimal(v, 1) : v;
+    }
+    return v;
+}

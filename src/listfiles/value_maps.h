@@ -1,0 +1,41 @@
+#pragma once
+// The conversions between the values a favorites-list file holds and the values the program
+// keeps in its records. Each map is a bijection on the scanner's own value set, so a value
+// read and written back is the value the file held; any other value passes unchanged.
+
+#include <QString>
+
+enum class ValueMap {
+    Verbatim,
+    OnOff,        // "On"/"Off" <-> "1"/"0"
+    StatusBit,    // "Yes"/"Ignore" <-> "1"/"0"
+    QuickKey,     // "None" and "." are written "Off"
+    SystemNac,    // "Srch" <-> "Search"
+    EndCode,      // "Analog+Digital" <-> "Analog and Digital"
+    MotBand,      // "Custom" <-> "Custom/Rebanded"
+    EdacsBand,    // "Wide(standard)" is written "Wide"
+    ChannelFreq,  // Hz <-> "146.520000"
+    SiteFreq,     // Hz <-> "0851.012500"
+    BandEdge,     // Hz <-> MHz, "" stays ""
+    BandStep,     // Hz <-> a step text in kHz ("25.0")
+    FleetBlock,   // one hex digit <-> "0".."15"
+    ServiceType,  // service-type number <-> its name
+    AudioType,    // "ALL"/"ANALOG"/"DIGITAL"
+    Latitude,     // decimal degrees; a packed position is written in decimal degrees
+    Longitude,
+};
+
+QString read_value(ValueMap map, const QString& file_value);
+// The file value of a non-empty program value (the callers supply the default for "").
+QString write_value(ValueMap map, const QString& value);
+
+// The number the writer gives a channel without a service type: that of the default service
+// type of the settings, "Custom 1" when none is set.
+QString default_service_number();
+
+// Hz as MHz text with exactly six decimals ("146520000" -> "146.520000"); "" when hz is not
+// a whole number.
+QString hz_to_mhz_text(const QString& hz);
+// A MHz text as a whole number of Hz ("146.52" -> "146520000"); the text itself when it has
+// no ".".
+QString mhz_text_to_hz(const QString& mhz);

@@ -1,0 +1,45 @@
+#include "shell/main_sink.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include "core/program.h"
+#include "listfiles/list_file_sink.h"
+#include "shell/mdi_editor_patrol.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+class MainWindowSink final : public ListFileSink {
+public:
+    void show_status(const QString& text) override {
+        if (mdi_editor_patrol* w = main_window()) {
+            w->lbl_sys->setText(text);
+            w->lbl_sys->setToolTip(text);
+        }
+    }
+    void show_panel(const QString& text) override {
+        if (mdi_editor_patrol* w = main_window()) w->set_status_panel(1, text);
+    }
+    void show_caption(const QString& text) override {
+        if (mdi_editor_patrol* w = main_window()) w->setWindowTitle(text);
+    }
+    void file_chosen(const QString& path) override { shell().current_file = path; }
+    void set_busy(bool on) override {
+        if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
+        else QApplication::restoreOverrideCursor();
+    }
+    // The window stays painted while a long load or save runs, but no click or key reaches
+    // it: a second save or a node click in the middle of one would see half-written data.
+    void yield_events() override {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+};
+
+struct SinkState {
+    MainWindowSink sink;
+};
+
+}  // namespace
+
+void install_main_sink() { set_list_file_sink(&program_state<SinkState>().sink); }

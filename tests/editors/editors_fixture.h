@@ -1,0 +1,38 @@
+#pragma once
+// A store, a session folder and the editor windows, with the desktop's URL opener and sound
+// player recording instead of acting.
+
+#include <QDir>
+
+#include "core/program.h"
+#include "shell/shell_state.h"
+#include "store/node_keys.h"
+#include "store/node_primitives.h"
+#include "store/store_state.h"
+#include "support/recording_desktop.h"
+#include "support/test_env.h"
+#include "vocabulary/grid_layouts.h"
+
+class EditorTest : public ZormTest {
+  protected:
+    void SetUp() override {
+        ZormTest::SetUp();
+        QDir().mkpath(tmp_path("temp"));
+        program().temp_folder = tmp_path("temp") + u'/';
+        load_grid_headers();
+    }
+
+    NodeTree& tv() { return store().tv_data; }
+    QString record(const QString& key) { return get_record(key, tv()); }
+
+    // Selects system s (and site t) as the browser and the show-system step leave it.
+    void select(int s, int t = 0) {
+        program().current_system = s;
+        program().current_site = t;
+        shell().edit_system = s;
+        shell().edit_site = t;
+    }
+
+    RecordingUrlOpener urls;
+    RecordingSoundPlayer sounds;
+};

@@ -1,0 +1,252 @@
+#include "listfiles/file_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSet>
+
+#include "core/csv_fields.h"
+#include "list_file_fixture.h"
+#include "listfiles/config_index.h"
+#include "listfiles/fav_lists.h"
+#include "listfiles/list_file_state.h"
+#include "store/list_tables.h"
+#include "store/node_primitives.h"
+
+namespace {
+
+class FileMenuTest : public ListFileTest {
+  protected:
+    void SetUp() override {
+        ListFileTest::SetUp();
+        StoreHooks& h = store().hooks;
+        h.commit = [this] { calls << "commit"; };
+        h.goto_def = [this] { calls << "goto_def"; };
+        h.create_browser_tree = [this](const QString& m) { calls << "browser" + m; };
+        h.init_all = [this] {
+            calls << "init_all";
+            clear_tree(tv());
+        };
+    }
+
+    QString list_with(const QString& name, const QStringList& systems) {
+        QStringList lines{"TargetModel\tBCDx36HP", "FormatVersion\t1.00"};
+        for (const QString& s : systems) {
+            lines << "Conventional\t\t\t" + s +
+                         "\tOff\t\tConventional\tOff\tOff\t0\tOff\tOff\t400\tAuto\t8";
+            lines << "C-Group\t\t\tD\tOff\t0.000000\t0.000000\t0.0\tCircle\tOff\tGlobal";
+            lines
+                << "C-"
+                   "Freq\t\t\tCh\tOff\t154430000\tFM\t\t3\tOff\t2\t0\tOff\tAuto\tOff\tOn\tOff\tOff";
+        }
+        return list_file(name, lines);
+    }
+
+    QStringList calls;
+};
+
+TEST_F(FileMenuTest, CaptionTable) {
+    EXPECT_EQ(file_menu_caption(FileCommand::SaveAll), "Save All HPD Files");
+    EXPECT_EQ(file_menu_caption(FileCommand::CloseAll), "Close All");
+    EXPECT_EQ(file_menu_caption(FileCommand::CloseSystem), "Close System");
+    EXPECT_EQ(file_menu_caption(FileCommand::OpenUnitIds), "Open Unit ID file");
+    EXPECT_EQ(file_menu_caption(FileCommand::QuickSave), "Quick Save All Systems");
+    QStringList captions;
+    for (const FileMenuItem& i : file_menu_items()) captions << i.caption;
+    EXPECT_EQ(captions.size(), QSet<QString>(captions.begin(), captions.end()).size());
+    EXPECT_FALSE(captions.contains(""));
+}
+
+TEST_F(FileMenuTest, OpenAddsAList) {
+    const QString a = list_with("a.hpd", {"A"});
+    const QString b = list_with("b.hpd", {"B1", "B2"});
+    prompts.answer_file(a);
+    file_open_list();
+    prompts.answer_file(b);
+    file_add_list();
+    EXPECT_EQ(tv().roots().size(), 3u);
+    EXPECT_EQ(list_tables().fav(2, 3), b);
+    EXPECT_EQ(list_tables().last_list_path, b);
+    EXPECT_EQ(sink.files, (QStringList{a, b}));
+    EXPECT_EQ(sink.caption.last(), "Zorm536PRO - file: " + b);
+    EXPECT_EQ(calls, (QStringList{"commit", "browser", "commit", "browser"}));
+    EXPECT_EQ(prompts.shown[0].file.filters.value(0).second, "*.hpd");
+}
+
+TEST_F(FileMenuTest, CloseListRemovesItsSystemsAndFreesTheSlot) {
+    prompts.answer_file(list_with("a.hpd", {"A"}));
+    file_open_list();
+    prompts.answer_file(list_with("b.hpd", {"B1", "B2"}));
+    file_open_list();
+    const QString b_file = temp_file(group_file_name(2, 0));
+    ASSERT_TRUE(QFile::exists(b_file));
+    program().current_fav_list = 2;
+    program().unsaved_changes = 1;
+    calls.clear();
+
+    prompts.answer(MsgAnswer::No);
+    file_close_list();
+    EXPECT_EQ(tv().roots().size(), 3u);
+    EXPECT_EQ(calls, (QStringList{"commit", "goto_def"}));
+    EXPECT_EQ(prompts.shown.back().title, "Warning");
+    EXPECT_EQ(prompts.shown.back().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(
+        prompts.messages().last(),
+        "This will close the selected favorites list.\rIf not saved, data is lost!\rContinue?");
+
+    prompts.answer(MsgAnswer::Yes);
+    file_close_list();
+    EXPECT_EQ(tv().roots().size(), 1u);
+    EXPECT_FALSE(tv().contains("SYS-002"));
+    EXPECT_FALSE(QFile::exists(b_file));
+    EXPECT_EQ(store().system_table.get(2, 0), "");
+    EXPECT_EQ(list_tables().fav_list_table[2], (std::array<QString, 12>{}));
+    // List 1 is still open, with whatever it holds unsaved.
+    EXPECT_EQ(program().unsaved_changes, 1);
+
+    // The next list takes the freed slot.
+    prompts.answer_file(list_with("c.hpd", {"C"}));
+    file_open_list();
+    EXPECT_EQ(list_tables().fav(2, 3), tmp_path("lists/c.hpd"));
+
+    program().current_fav_list = 1;
+    prompts.answer(MsgAnswer::Yes);
+    file_close_list();
+    program().current_fav_list = 2;
+    prompts.answer(MsgAnswer::Yes);
+    file_close_list();
+    EXPECT_TRUE(tv().empty());
+    EXPECT_EQ(program().unsaved_changes, 0);
+}
+
+TEST_F(FileMenuTest, SaveAllWritesEveryListAndGivesLooseSystemsAFile) {
+    const QString a = list_with("a.hpd", {"A"});
+    prompts.answer_file(a);
+    file_open_list();
+    add_system(5, "Conventional", 0, "Loose one");
+    add_system(6, "Conventional", 0, "Loose two");
+    set_record_field(tv(), "SYS-001", "Renamed", 4);
+    program().unsaved_changes = 1;
+    calls.clear();
+
+    const QString loose = tmp_path("lists/loose.hpd");
+    prompts.answer_file(loose);
+    EXPECT_TRUE(file_save_all());
+    EXPECT_TRUE(read_bytes(a).contains("\tRenamed\t"));
+    const QByteArray written = read_bytes(loose);
+    EXPECT_TRUE(written.contains("\tLoose one\t"));
+    EXPECT_TRUE(written.contains("\tLoose two\t"));
+    EXPECT_FALSE(written.contains("Renamed"));
+    EXPECT_EQ(csv_field(get_record("SYS-005", tv()), 23), "002");
+    EXPECT_EQ(list_tables().fav(2, 3), loose);
+    EXPECT_EQ(list_tables().fav(2, 2), "loose");
+    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(calls, (QStringList{"commit", "browser"}));
+
+    // Cancelling the file for loose systems leaves them unsaved.
+    add_system(7, "Conventional", 0, "Later");
+    program().unsaved_changes = 1;
+    prompts.answer_file("");
+    EXPECT_FALSE(file_save_all());
+    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(csv_field(get_record("SYS-007", tv()), 23), "000");
+}
+
+TEST_F(FileMenuTest, SaveWritesTheSelectedListOrAsksForAFile) {
+    const QString a = list_with("a.hpd", {"A"});
+    prompts.answer_file(a);
+    file_open_list();
+    set_record_field(tv(), "SYS-001", "Changed", 4);
+    program().current_fav_list = 1;
+    const size_t asked = prompts.shown.size();
+    EXPECT_TRUE(file_save_list());
+    EXPECT_EQ(prompts.shown.size(), asked);  // the list has its file
+    EXPECT_TRUE(read_bytes(a).contains("\tChanged\t"));
+
+    // Save As: the list now lives in the new file.
+    const QString copy = tmp_path("lists/copy.hpd");
+    prompts.answer_file(copy);
+    EXPECT_TRUE(file_save_list_as());
+    EXPECT_EQ(list_tables().fav(1, 3), copy);
+    EXPECT_EQ(list_tables().fav(1, 1), "copy.hpd");
+
+    // No list selected: the loose systems become a new list.
+    add_system(4, "Conventional", 0, "Loose");
+    program().current_fav_list = 0;
+    const QString loose = tmp_path("lists/new.hpd");
+    prompts.answer_file(loose);
+    EXPECT_TRUE(file_save_list());
+    EXPECT_EQ(csv_field(get_record("SYS-004", tv()), 23), "002");
+    EXPECT_FALSE(read_bytes(loose).contains("Changed"));
+}
+
+TEST_F(FileMenuTest, CloseSystemAndCloseAll) {
+    prompts.answer_file(list_with("a.hpd", {"A", "B"}));
+    file_open_list();
+    program().current_system = 2;
+    program().unsaved_changes = 0;
+    prompts.answer(MsgAnswer::Cancel);
+    file_close_system();
+    EXPECT_EQ(tv().roots().size(), 2u);
+    prompts.answer(MsgAnswer::Yes);
+    file_close_system();
+    EXPECT_FALSE(tv().contains("SYS-002"));
+    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(prompts.shown.back().buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(prompts.messages().last(),
+              "This will delete the selected System from the browser.\r"
+              "If not saved, data is lost!\rContinue?");
+
+    calls.clear();
+    prompts.answer(MsgAnswer::No);
+    file_close_all();
+    EXPECT_EQ(calls, QStringList{"commit"});
+    EXPECT_EQ(prompts.messages().last(),
+              "This will delete all existing data.\rIf not saved, data is lost!\r"
+              "Continue without saving?");
+    prompts.answer(MsgAnswer::Yes);
+    file_close_all();
+    EXPECT_TRUE(tv().empty());
+    EXPECT_EQ(program().unsaved_changes, 0);
+    // Nothing unsaved: no question.
+    const size_t shown = prompts.shown.size();
+    file_close_all();
+    EXPECT_EQ(prompts.shown.size(), shown);
+}
+
+TEST_F(FileMenuTest, ConfigIndexOpensTheListsItNames) {
+    list_with("f_000001.hpd", {"One"});
+    list_with("f_000002.hpd", {"Two"});
+    QByteArray cfg = "TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\n";
+    QByteArray keys;
+    for (int i = 0; i < 10; ++i) keys += i == 0 ? "On\t" : "Off\t";
+    for (int i = 0; i < 100; ++i) keys += i < 2 ? "Off\t" : "On\t";
+    cfg += "F-List\tFirst, list\tf_000001.hpd\tOn\tOff\t5\t12\t" + keys + "\r\n";
+    cfg += "F-List\tOutside\t../f_000002.hpd\tOn\tOn\t1\t1\t\r\n";
+    cfg +=
+        "F-List\tAbsolute\t" + tmp_path("lists/f_000002.hpd").toLatin1() + "\tOn\tOn\t1\t1\t\r\n";
+    cfg += "F-1ist\tNot ours\tf_000002.hpd\tOn\tOn\t1\t1\t\r\n";
+    cfg += "F-List\tSecond\tf_000002.hpd\tOff\tOn\tOff\tOff\t\r\n";
+    const QString path = tmp_path("lists/f_list.cfg");
+    write_bytes(path, cfg);
+    prompts.answer_file(path);
+    file_open_config();
+    EXPECT_EQ(prompts.shown[0].file.filters.value(0).second, "*.cfg");
+    const ListTables& t = list_tables();
+    EXPECT_EQ(t.fav(1, 2), "First; list");
+    EXPECT_EQ(t.fav(1, 3), tmp_path("lists/f_000001.hpd"));
+    EXPECT_EQ(t.fav(1, 4), "0");
+    EXPECT_EQ(t.fav(1, 5), "1");
+    EXPECT_EQ(t.fav(1, 6), "5");
+    EXPECT_EQ(t.fav(1, 7), "12");
+    EXPECT_EQ(t.fav(1, 8), "1000000000");
+    EXPECT_EQ(t.fav(1, 9), "00" + QString(98, u'1'));
+    EXPECT_EQ(t.fav(2, 2), "Second");
+    EXPECT_EQ(t.fav(2, 4), "1");
+    EXPECT_EQ(t.fav(2, 5), "0");
+    EXPECT_FALSE(t.list_in_use(3));
+    EXPECT_EQ(tv().roots().size(), 2u);
+    EXPECT_EQ(calls.last(), "browser");
+}
+
+}  // namespace

@@ -1,0 +1,329 @@
+#include "listfiles/hpd_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "core/csv_fields.h"
+#include "list_file_fixture.h"
+#include "listfiles/hpd_writer.h"
+#include "listfiles/hpi_file.h"
+#include "listfiles/list_file_state.h"
+#include "store/free_numbers.h"
+#include "store/list_tables.h"
+#include "store/node_primitives.h"
+
+namespace {
+
+using HpdReaderTest = ListFileTest;
+
+QString conv(const QString& name) {
+    return "Conventional\t\t\t" + name +
+           "\tOff\t\tConventional\tOff\tOff\t0\tOff\tOff\t400\tAuto\t8";
+}
+QString trunk(const QString& name, const QString& type = "Motorola") {
+    return "Trunk\t\t\t" + name + "\tOff\t\t" + type +
+           "\tOff\tOff\tAuto\tIgnore\tSrch\tOff\tOff\t0\tOff\tOff\tAnalog\tOff";
+}
+const QString kCGroup = "C-Group\t\t\tDept\tOff\t0.000000\t0.000000\t0.0\tCircle\tOff\tGlobal";
+const QString kTGroup = "T-Group\t\t\tDept\tOff\t0.000000\t0.000000\t0.0\tCircle\tOff";
+const QString kCFreq =
+    "C-Freq\t\t\tCh\tOff\t154430000\tFM\t\t3\tOff\t2\t0\tOff\tAuto\tOff\tOn\tOff\tOff";
+const QString kTgid = "TGID\t\t\tTg\tOff\t100\tALL\t2\t2\t0\tOff\tAuto\tOff\tOn\tOff\tOff\tAny";
+const QString kSite =
+    "Site\t\t\tS\tOff\t0\t0\t0\tAUTO\tStandard\tWide\tCircle\tOff\t400\tAuto\t8\tOff\tSrch\tGlobal";
+const QString kHeader1 = "TargetModel\tBCDx36HP";
+const QString kHeader2 = "FormatVersion\t1.00";
+
+QStringList names_in_store(NodeTree& tree) {
+    QStringList names;
+    for (const TreeNode* n : tree.roots()) names << csv_field(n->text, 4);
+    return names;
+}
+
+TEST_F(HpdReaderTest, KindFilterTakesOneKindWithEverythingBelongingToIt) {
+    const QString path = list_file("mixed.hpd", {kHeader1,
+                                                 kHeader2,
+                                                 conv("C1"),
+                                                 kCGroup,
+                                                 kCFreq,
+                                                 "Rectangle\t\t1\t2\t3\t4",
+                                                 trunk("T1"),
+                                                 kSite,
+                                                 "T-Freq\tTFreqId=0\t\t\tOff\t851012500\t1\t",
+                                                 kTGroup,
+                                                 kTgid,
+                                                 conv("C2"),
+                                                 kCGroup,
+                                                 kCFreq,
+                                                 kCFreq,
+                                                 trunk("T2"),
+                                                 kTGroup,
+                                                 "UnitIds\t\t\tU\t5\tOff\tAuto\tOff\tOn",
+                                                 trunk("T3"),
+                                                 "DQKs_Status\t\tOn"});
+    struct Case {
+        int filter;
+        QStringList systems;
+        int groups;
+        int kept;
+    } cases[] = {
+        {1, {"C1", "C2"}, 2, 1},
+        {2, {"T1", "T2", "T3"}, 2, 1},
+        {0, {"C1", "T1", "C2", "T2", "T3"}, 4, 2},
+    };
+    for (const Case& c : cases) {
+        clear_tree(tv());
+        const ReadResult r = read_hpd_file(path, tv(), c.filter, 0);
+        EXPECT_EQ(names_in_store(tv()), c.systems) << c.filter;
+        EXPECT_EQ(r.systems, c.systems.size());
+        EXPECT_EQ(r.kept_records, c.kept) << c.filter;
+        EXPECT_EQ(r.skipped, 0);
+        int groups = 0, sites = 0, uids = 0;
+        tv().for_each([&](TreeNode* n) {
+            groups += n->key.startsWith("GRP-");
+            sites += n->key.startsWith("SIT-");
+            uids += n->key.startsWith("UDD-");
+        });
+        EXPECT_EQ(groups, c.groups) << c.filter;
+        EXPECT_EQ(sites, c.filter == 1 ? 0 : 1);
+        EXPECT_EQ(uids, c.filter == 1 ? 0 : 1);
+    }
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(HpdReaderTest, SystemTypeCodes) {
+    const std::pair<const char*, const char*> types[] = {
+        {"Motorola", "1"},
+        {"Edacs", "2"},
+        {"Scat", "3"},
+        {"Ltr", "4"},
+        {"P25Standard", "5"},
+        {"P25OneFrequency", "6"},
+        {"P25X2_TDMA", "7"},
+        {"MotoTrbo", "8"},
+        {"DmrOneFrequency", "9"},
+        {"Nxdn", "10"},
+        {"NxdnOneFrequency", "11"},
+        {"nxdn", "10"},
+        {"SomethingNew", "1"},
+    };
+    QStringList lines{kHeader1, kHeader2, conv("C")};
+    for (const auto& [type, code] : types) lines << trunk(type, type);
+    read_hpd_file(list_file("types.hpd", lines), tv());
+    EXPECT_EQ(store().system_table.get(1, 10), "0");
+    int s = 2;
+    for (const auto& [type, code] : types) {
+        EXPECT_EQ(store().system_table.get(s, 10), code) << type;
+        EXPECT_EQ(store().system_table.get(s, 0), "1");
+        EXPECT_EQ(store().system_table.get(s, 1), type);
+        ++s;
+    }
+}
+
+TEST_F(HpdReaderTest, ImportFileKeepsSemicolonsAndWritesCommas) {
+    const QString path = list_file(
+        "import.hpd",
+        {conv("Fire;County"), "C-Group\t\t\tA;B\tOff\t0.000000\t0.000000\t0.0\tCircle\tOff\tGlobal",
+         "C-Freq\t\t\tX;Y\tOff\t154430000\tFM\t\t3\tOff\t2\t0\tOff\tAuto\tOff\tOn\tOff\tOff"});
+    write_bytes(hpi_path(path), "Zorm536 HPI V1.00\r\n");  // never looked at for this name
+    ASSERT_TRUE(read_hpd_file(path, tv(), 0, 0).ok());
+    EXPECT_EQ(csv_field(get_record("SYS-001", tv()), 4), "Fire;County");
+    EXPECT_EQ(csv_field(get_record("GRP-999-001-000", tv()), 4), "A;B");
+    EXPECT_EQ(csv_field(channel_lines(1, 0)[0], 2), "X;Y");
+    const QString out = tmp_path("out.hpd");
+    ASSERT_TRUE(write_hpd_file(out, tv(), 0, 3, 0, 0, false, {false, false}).ok);
+    const QByteArray bytes = read_bytes(out);
+    EXPECT_TRUE(bytes.contains("\tFire,County\t"));
+    EXPECT_TRUE(bytes.contains("\tA,B\t"));
+    EXPECT_TRUE(bytes.contains("\tX,Y\t"));
+    // No headers in the file: the status says how it was read.
+    EXPECT_TRUE(sink.status.contains("File format  read as 1.00"));
+}
+
+TEST_F(HpdReaderTest, EntryOfTheList) {
+    const QString path = list_file("North.hpd", {kHeader1, kHeader2, conv("C")});
+    struct Case {
+        ReadMode mode;
+        const char* option21;
+        QString name, full_path, gps, system_file;
+    } cases[] = {
+        {ReadMode::Normal, "1", "North.hpd", path, "1", path},
+        {ReadMode::Normal, "0", "North.hpd", path, "0", path},
+        {ReadMode::CardCopy, "1", "", "", "kept", ""},
+        {ReadMode::KeepNames, "1", "old name", "old path", "kept", path},
+    };
+    for (const Case& c : cases) {
+        reset_program();
+        ListFileTest::SetUp();
+        program().options[21] = c.option21;
+        list_tables().set_fav(3, 1, "old name");
+        list_tables().set_fav(3, 3, "old path");
+        list_tables().set_fav(3, 5, "kept");
+        ASSERT_TRUE(read_hpd_file(path, tv(), 0, 3, c.mode).ok());
+        EXPECT_EQ(list_tables().fav(3, 0), "1");
+        EXPECT_EQ(list_tables().fav(3, 1), c.name);
+        EXPECT_EQ(list_tables().fav(3, 3), c.full_path);
+        EXPECT_EQ(list_tables().fav(3, 5), c.gps);
+        EXPECT_EQ(list_tables().system_file(1), c.system_file);
+        EXPECT_EQ(csv_field(get_record("SYS-001", tv()), 23), "003");
+    }
+    // List 0 touches no entry.
+    reset_program();
+    ListFileTest::SetUp();
+    read_hpd_file(path, tv(), 0, 0);
+    EXPECT_EQ(list_tables().fav(0, 0), "");
+    EXPECT_EQ(csv_field(get_record("SYS-001", tv()), 23), "000");
+}
+
+TEST_F(HpdReaderTest, AFileThatCannotBeOpenedFreesItsEntry) {
+    list_tables().set_fav(4, 0, "1");
+    const QString path = tmp_path("lists/missing.hpd");
+    const ReadResult r = read_hpd_file(path, tv(), 0, 4);
+    EXPECT_EQ(r.status, ReadResult::Status::CouldNotOpen);
+    EXPECT_EQ(prompts.messages(), QStringList{"Error opening file: " + path});
+    EXPECT_FALSE(list_tables().list_in_use(4));
+    EXPECT_TRUE(tv().empty());
+}
+
+TEST_F(HpdReaderTest, ReadingTwiceGivesTwoCopiesAndKeepsWhatTheStoreHeld) {
+    add_system(1, "Conventional", 0, "Mine");
+    const QString path = list_file("a.hpd", {kHeader1, kHeader2, conv("C"), kCGroup, kCFreq});
+    program().unsaved_changes = 1;
+    read_hpd_file(path, tv());
+    read_hpd_file(path, tv());
+    EXPECT_EQ(names_in_store(tv()), (QStringList{"Mine", "C", "C"}));
+    EXPECT_EQ(channel_lines(3, 0).size(), 1);
+    // The store held edits of its own: reading must not hide them.
+    EXPECT_EQ(program().unsaved_changes, 1);
+
+    clear_tree(tv());
+    read_hpd_file(path, tv());
+    EXPECT_EQ(program().unsaved_changes, 0);
+}
+
+TEST_F(HpdReaderTest, ProgressTexts) {
+    const QString path = list_file("p.hpd", {"TargetModel\tBCDx36HP", "FormatVersion\t1.03",
+                                             conv("First; one"), trunk("Second")});
+    read_hpd_file(path, tv());
+    EXPECT_EQ(sink.status, (QStringList{"Opening System: First; one", "Opening System: Second",
+                                        "File format 1.03 read as 1.00", "Finished Loading."}));
+    EXPECT_EQ(sink.panel, QStringList{"Load Ok."});
+    EXPECT_EQ(sink.yields, 4);
+    EXPECT_EQ(list_files().formats.value(0).format_version, "1.03");
+}
+
+TEST_F(HpdReaderTest, ASecondReadWhileOneRunsIsRefused) {
+    const QString path = list_file("p.hpd", {kHeader1, kHeader2, conv("C")});
+    std::optional<ReadResult> inner;
+    std::optional<WriteResult> write;
+    sink.on_yield = [&] {
+        if (!inner) inner = read_hpd_file(path, tv());
+        if (!write) write = write_hpd_file(tmp_path("w.hpd"), tv(), 0, 3, 0, 0, false);
+    };
+    EXPECT_TRUE(read_hpd_file(path, tv()).ok());
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->status, ReadResult::Status::Busy);
+    // Nor is a half-read store written.
+    ASSERT_TRUE(write);
+    EXPECT_FALSE(write->ok);
+    EXPECT_FALSE(QFile::exists(tmp_path("w.hpd")));
+    EXPECT_EQ(prompts.beeps(), 2);
+    EXPECT_EQ(names_in_store(tv()), QStringList{"C"});
+    // The guard is released afterwards.
+    sink.on_yield = nullptr;
+    EXPECT_TRUE(read_hpd_file(path, tv()).ok());
+}
+
+TEST_F(HpdReaderTest, DepartmentsBeyondTheLimitAreCountedAndReported) {
+    QStringList lines{kHeader1, kHeader2, conv("Big")};
+    for (int g = 0; g < 402; ++g) lines << kCGroup << kCFreq;
+    lines << "Rectangle\t\t1\t2\t3\t4" << conv("Next") << kCGroup << kCFreq;
+    std::vector<int> loaded;
+    store().hooks.load_group_controls = [&](int g) { loaded.push_back(g); };
+    const ReadResult r = read_hpd_file(list_file("big.hpd", lines), tv());
+    // Two departments, their channels and the rectangle that belongs to the last one.
+    EXPECT_EQ(r.skipped, 5);
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"5 records could not be loaded: more than 400 departments in a system"});
+    EXPECT_TRUE(tv().contains(group_key(1, 399)));
+    EXPECT_FALSE(tv().contains(group_key(1, 400)));
+    EXPECT_EQ(channel_lines(1, 399).size(), 1);
+    EXPECT_EQ(channel_lines(2, 0).size(), 1);  // the next system is whole
+    EXPECT_EQ(loaded.size(), 380u);            // 20 to 399
+    EXPECT_EQ(loaded.front(), 20);
+    EXPECT_EQ(store().max_loaded_group, 399);
+}
+
+TEST_F(HpdReaderTest, AFullStoreStopsAddingAndSaysSo) {
+    add_system(1);
+    while (tv().count() < kMaxStoreNodes - 3)
+        tv().add(sys_key(1), QStringLiteral("X-%1").arg(tv().count()), "x");
+    const QString path = list_file(
+        "a.hpd", {kHeader1, kHeader2, trunk("T"), kSite, kTGroup, kTgid, conv("C"), kCGroup});
+    const ReadResult r = read_hpd_file(path, tv());
+    // The system, its unit-ID list and its site fit; the department and its talkgroup do
+    // not, nor does the next system with its department.
+    EXPECT_EQ(tv().count(), kMaxStoreNodes);
+    EXPECT_EQ(r.skipped, 4);
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"4 records could not be loaded: the store is full (30000 objects)"});
+}
+
+TEST_F(HpdReaderTest, RecordsBeforeTheFirstSystemAreKeptForTheList) {
+    const QString path =
+        list_file("pre.hpd", {kHeader1, kHeader2, "AreaState\t\t5", "", conv("C")});
+    read_hpd_file(path, tv(), 0, 2);
+    EXPECT_EQ(list_prefix_records(2), (QStringList{"AreaState,,5", ""}));
+    const QString out = tmp_path("pre_out.hpd");
+    write_hpd_file(out, tv(), 0, 3, 2, 0, false);
+    EXPECT_EQ(read_bytes(out), read_bytes(path));
+    // A single system is no whole list: the records stay out.
+    write_hpd_file(out, tv(), 1, 3, 2, 0, false);
+    EXPECT_FALSE(read_bytes(out).contains("AreaState"));
+}
+
+TEST_F(HpdReaderTest, RecordsWithoutTheirOwner) {
+    // Channels before any department, a band plan and site frequencies before any site, unit
+    // IDs of a conventional system and a second fleet map: kept as they stand.
+    const QString path = list_file(
+        "odd.hpd",
+        {kHeader1, kHeader2, conv("C"), kCFreq, "UnitIds\t\t\tU\t5\tOff\tAuto\tOff\tOn", trunk("T"),
+         "T-Freq\tTFreqId=0\t\t\tOff\t851012500\t1\t",
+         "BandPlan_Mot\t\t1\t2\t3\t4\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t",
+         "FleetMap\t\t0\t0\t0\t0\t0\t0\t0\t0", "FleetMap\t\t1\t0\t0\t0\t0\t0\t0\t0", kTgid});
+    const ReadResult r = read_hpd_file(path, tv());
+    EXPECT_EQ(r.kept_records, 6);
+    EXPECT_FALSE(tv().contains(band_plan_key(2, 0)));
+    const QString out = tmp_path("odd_out.hpd");
+    write_hpd_file(out, tv(), 0, 3, 0, 0, false);
+    EXPECT_EQ(read_bytes(out), read_bytes(path));
+}
+
+TEST_F(HpdReaderTest, CompanionFileIsReadOnlyForListsOfThisComputer) {
+    const QStringList lines{kHeader1, kHeader2, conv("C")};
+    const QString hpi_text =
+        "Zorm536 HPI V1.00\r\n1\r\nfile\r\nNorth\r\npath\r\n1\r\n1\r\n5\r\n7\r\n"
+        "1000000000\r\n" +
+        QString(100, u'0') + "\r\n1\r\ncard\r\n";
+    struct Case {
+        const char* name;
+        int list;
+        ReadMode mode;
+        bool read;
+    } cases[] = {
+        {"North.hpd", 1, ReadMode::Normal, true},     {"f_000001.hpd", 1, ReadMode::Normal, false},
+        {"North.hpd", 0, ReadMode::Normal, false},    {"North.hpd", 1, ReadMode::CardCopy, false},
+        {"North.hpd", 1, ReadMode::KeepNames, false}, {"import.hpd", 1, ReadMode::Normal, false},
+    };
+    for (const Case& c : cases) {
+        reset_program();
+        ListFileTest::SetUp();
+        const QString path = list_file(c.name, lines);
+        write_bytes(hpi_path(path), hpi_text.toLatin1());
+        read_hpd_file(path, tv(), 0, c.list, c.mode);
+        EXPECT_EQ(list_tables().fav(1, 2) == "North", c.read) << c.name << c.list;
+    }
+}
+
+}  // namespace

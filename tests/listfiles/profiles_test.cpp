@@ -1,0 +1,133 @@
+#include "listfiles/profiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "core/file_dialog.h"
+#include "list_file_fixture.h"
+#include "listfiles/file_menu.h"
+#include "listfiles/list_file_state.h"
+#include "store/list_tables.h"
+#include "store/node_primitives.h"
+
+namespace {
+
+using ProfileTest = ListFileTest;
+
+const QByteArray kList =
+    "TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\n"
+    "Conventional\t\t\tC\tOff\t\tConventional\tOff\tOff\t0\tOff\tOff\t400\tAuto\t8\r\n";
+
+QStringList three_lists(const QString& folder) {
+    QStringList paths;
+    for (const char* name : {"a.hpd", "b.hpd", "c.hpd"}) {
+        paths << QDir(folder).filePath(name);
+        write_bytes(paths.last(), kList);
+    }
+    return paths;
+}
+
+TEST_F(ProfileTest, SavedAndOpenedAgain) {
+    const QStringList paths = three_lists(tmp_path("lists"));
+    ListTables& t = list_tables();
+    for (int n = 1; n <= 3; ++n) {
+        t.set_fav(n, 0, "1");
+        t.set_fav(n, 3, paths[n - 1]);
+    }
+    t.set_fav(4, 0, "1");  // a card copy: no file on this computer
+    const QString profile = tmp_path("my.pfl");
+    prompts.answer_file(profile);
+    file_save_profile();
+    EXPECT_EQ(read_bytes(profile),
+              "Zorm536 PRF V1.00\r\n" + paths.join("\r\n").toLatin1() + "\r\n");
+    EXPECT_EQ(prompts.shown[0].file.filters.value(0).second, "*.pfl");
+    EXPECT_EQ(prompts.messages().size(), 1);  // the list without a file is named
+
+    reset_program();
+    ListFileTest::SetUp();
+    int rebuilds = 0;
+    store().hooks.create_browser_tree = [&](const QString& mode) {
+        EXPECT_EQ(mode, "");
+        ++rebuilds;
+    };
+    program().current_system = 5;
+    sink.files.clear();
+    prompts.answer_file(profile);
+    file_open_profile();
+    EXPECT_EQ(rebuilds, 1);
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(list_tables().fav(n, 3), paths[n - 1]);
+    EXPECT_FALSE(list_tables().list_in_use(4));
+    EXPECT_EQ(tv().roots().size(), 3u);
+    EXPECT_EQ(program().current_system, 0);
+    EXPECT_EQ(list_files().profiel, profile);
+    EXPECT_EQ(list_files().List3.size(), 4);
+    EXPECT_EQ(sink.files, QStringList{profile});
+}
+
+TEST_F(ProfileTest, AFileThatIsNoProfileLoadsNothing) {
+    const QStringList paths = three_lists(tmp_path("lists"));
+    const QString profile = tmp_path("bad.pfl");
+    write_bytes(profile, "Zorm536 PRF V1.01\r\n" + paths[0].toLatin1() + "\r\n");
+    int rebuilds = 0;
+    store().hooks.create_browser_tree = [&](const QString&) { ++rebuilds; };
+    EXPECT_FALSE(load_profile(profile));
+    EXPECT_FALSE(load_profile(tmp_path("missing.pfl")));
+    EXPECT_TRUE(tv().empty());
+    EXPECT_EQ(rebuilds, 0);
+    EXPECT_EQ(prompts.messages(), QStringList(2, "This is not a valid profile file."));
+}
+
+TEST_F(ProfileTest, AnUnwritableProfileIsLogged) {
+    list_tables().set_fav(1, 0, "1");
+    list_tables().set_fav(1, 3, "/lists/a.hpd");
+    QDir().mkpath(program().data_folder);
+    const QString log = QDir(program().data_folder).filePath("profile_error.txt");
+    EXPECT_FALSE(save_profile(tmp_path("no/such/folder/p.pfl")));
+    const QString logged = QString::fromLatin1(read_bytes(log));
+    ASSERT_TRUE(logged.endsWith("\r\n"));
+    EXPECT_EQ(logged.count("\r\n"), 1);
+    const QStringList parts = logged.trimmed().split('/');
+    ASSERT_EQ(parts.size(), 4);
+    EXPECT_TRUE(QDate::fromString(parts[0], "yyyy-MM-dd").isValid());
+    EXPECT_TRUE(QTime::fromString(parts[1], "HH:mm:ss").isValid());
+    EXPECT_GT(parts[2].toInt(), 0);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0], "Profile not saved: " + parts[3]);
+}
+
+TEST_F(ProfileTest, StartUpLoading) {
+    const QStringList paths = three_lists(tmp_path("lists"));
+    const QString profile = tmp_path("start.pfl");
+    write_bytes(profile,
+                "Zorm536 PRF V1.00\r\n" + paths.mid(0, 2).join("\r\n").toLatin1() + "\r\n");
+    int resets = 0, rebuilds = 0;
+    store().hooks.init_all = [&] { ++resets; };
+    store().hooks.create_browser_tree = [&](const QString&) { ++rebuilds; };
+    struct Case {
+        const char* option4;
+        QString option5;
+        int systems;
+    } cases[] = {
+        {"0", profile, 0},           {"1", tmp_path("missing.pfl"), 0},
+        {"1", tmp_path("lists"), 0},  // a folder is no file
+        {"1", profile, 2},           {"1", paths[2], 1},
+    };
+    for (const Case& c : cases) {
+        clear_tree(tv());
+        for (int n = 1; n <= 99; ++n) list_tables().clear_fav(n);
+        resets = rebuilds = 0;
+        program().options[4] = c.option4;
+        program().options[5] = c.option5;
+        startup_auto_load();
+        EXPECT_EQ(int(tv().roots().size()), c.systems) << c.option5.toStdString();
+        const bool loaded = c.systems > 0;
+        EXPECT_EQ(resets, loaded ? 1 : 0);
+        EXPECT_EQ(rebuilds, loaded ? 1 : 0);
+        if (loaded) {
+            EXPECT_EQ(list_tables().last_list_path, c.option5);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include "listfiles/record_codec.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_env.h"
+
+namespace {
+
+using RecordCodecTest = ZormTest;
+
+QStringList tokens(const char* line) {
+    return split_list_line(QString::fromLatin1(line));
+}
+
+TEST_F(RecordCodecTest, LineFrame) {
+    EXPECT_EQ(split_list_line("C-Group\t\t\tEMS, North\t"),
+              (QStringList{"C-Group", "", "", "EMS; North", ""}));
+    EXPECT_EQ(split_list_line(""), QStringList{""});
+    EXPECT_EQ(join_list_line({"UnitIds", "", "Medic; 2"}), "UnitIds\t\tMedic, 2");
+}
+
+TEST_F(RecordCodecTest, SystemRecords) {
+    const DecodedRecord conv = decode_system(
+        tokens("Conventional\tCountyId=5\tStateId=3\tFire, County\tOn\t01/01/2010\tConventional\t"
+               "Off\t12\t2\tOn\tOff\t250\tManual\t5"),
+        7);
+    EXPECT_EQ(conv.fields.join(u','),
+              "SIN,Conventional,CountyId=5,StateId=3,Fire; County,1,01/01/2010,Conventional,,,,,,"
+              "Off,12,2,,,1,0,250,Manual,5,007");
+    EXPECT_TRUE(conv.tail.isEmpty());
+    EXPECT_EQ(join_list_line(encode_system(conv.fields)),
+              "Conventional\tCountyId=5\tStateId=3\tFire, County\tOn\t01/01/2010\tConventional\t"
+              "Off\t12\t2\tOn\tOff\t250\tManual\t5");
+
+    // Tokens 15 to 18 of a trunk record: AGC, AGC, end code, priority ID scan.
+    const DecodedRecord trunk = decode_system(
+        tokens("Trunk\t\t\tMetro\tOff\t\tEdacs\tOn\t3\t5\tYes\tSrch\t2\t7\t10\tOn\tOff\t"
+               "Analog+Digital\tOn\tRed\tOn\tDEC"),
+        0);
+    EXPECT_EQ(trunk.fields.join(u','),
+              "SIN,Edacs Narrow/Wide,,,Metro,0,,Edacs,1,3,5,1,Search,2,7,10,1,Analog and Digital,1,"
+              "0,,,,000");
+    EXPECT_EQ(trunk.tail, (QStringList{"Red", "On", "DEC"}));
+    EXPECT_EQ(encode_system(trunk.fields).size(), modelled::kTrunk);
+}
+
+TEST_F(RecordCodecTest, ShortRecordsReadAsEmptyAndWriteEveryModelledToken) {
+    // A site without its filter, a C-Group without its filter: missing tokens read as "".
+    const DecodedRecord site =
+        decode_site(tokens("Site\t\t\tTower\tOff\t40.1\t-74.1\t5\tAUTO\tStandard\tWide\tCircle\t"
+                           "Off\t400\tAuto\t8\tOff\tSrch"));
+    EXPECT_EQ(site.fields.size(), 26);
+    EXPECT_EQ(site.fields[19], "");
+    EXPECT_EQ(encode_site(site.fields).value(18), "Global");
+    EXPECT_EQ(encode_site(site.fields).size(), modelled::kSite);
+
+    const DecodedRecord group =
+        decode_group(tokens("T-Group\t\t\tPolice\tOff\t0\t0\t0.0\tCircle\t4\tX"));
+    EXPECT_EQ(group.fields.join(u','), "TIN,T-Group,,,Police,Off,0,0,0.0,Circle,4,");
+    EXPECT_EQ(group.tail, QStringList{"X"});  // a T-Group has no filter token
+    EXPECT_EQ(encode_group(group.fields, false).size(), modelled::kTGroup);
+    EXPECT_EQ(join_list_line(encode_group(group.fields, true)),
+              "C-Group\t\t\tPolice\tOff\t0\t0\t0.0\tCircle\t4\tGlobal");
+}
+
+TEST_F(RecordCodecTest, ChannelsAndTalkgroups) {
+    const DecodedRecord ch = decode_conv_channel(
+        tokens(
+            "C-Freq\t\t\tHam\tOff\t146520000\tFM\tTONE=C100.0\t13\tOff\t2\t0\tOff\tAuto\tOff\tOn\t"
+            "Off\tOff\tnew1\tnew2"),
+        4);
+    EXPECT_EQ(ch.fields.join(u','),
+              "4,146.520000,Ham,Off,FM,CTCSS,100.0,Ham,Off,2,0,Off,Auto,Off,On,Off,Off");
+    EXPECT_EQ(ch.tail, (QStringList{"new1", "new2"}));
+
+    const DecodedRecord tg = decode_talkgroup(
+        tokens("TGID\t\t\tPD\tOff\t1001\tALL\t2\t2\t0\tOff\tAuto\tOff\tOn\tOff\tOff\tAny"), 9);
+    EXPECT_EQ(tg.fields.join(u','),
+              "9,1001,PD,Off,ALL,Law Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any");
+
+    // Names are limited, talkgroups cleaned, when written.
+    QStringList line = tg.fields;
+    line[1] = "I1,001 ";
+    line[2] = QString(70, u'x');
+    const QStringList t = encode_talkgroup(line);
+    EXPECT_EQ(t[5], "i1001");
+    EXPECT_EQ(t[3], QString(64, u'x'));
+}
+
+TEST_F(RecordCodecTest, SiteFrequenciesBandPlansUnitIdsAndFleetMaps) {
+    const DecodedRecord tfq =
+        decode_site_freq(tokens("T-Freq\tTFreqId=0\t\t\tOff\t851012500\t7\tSrch"), "Nxdn");
+    EXPECT_EQ(tfq.fields.join(u','), "TFQ,0851.012500,7,,Srch");
+    EXPECT_EQ(join_list_line(encode_site_freq({"TFQ", "851.01250", "", "2", ""}, "MotoTRBO")),
+              "T-Freq\tTFreqId=0\t\t\tOff\t851012500\t0\t2");
+
+    const DecodedRecord mcp = decode_band_plan(tokens(
+        "BandPlan_Mot\t\t851025000\t854000000\t25000\t440\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t"
+        "\t\t"));
+    EXPECT_EQ(mcp.fields.size(), 27);
+    EXPECT_EQ(mcp.fields.mid(0, 6).join(u','), "MCP,type,851.025000,854.000000,25.0,440");
+    EXPECT_EQ(encode_band_plan(mcp.fields).size(), modelled::kBandPlan);
+
+    const DecodedRecord uid =
+        decode_unit_id(tokens("UnitIds\t\t\tMedic, 2\t1002\t3\t5\tRed\tSlow Blink"));
+    EXPECT_EQ(uid.fields.join(u','), "UID,1002,Medic; 2,3,5,Red,Slow Blink");
+    EXPECT_EQ(encode_unit_id({"UIDDATA:3", "77"})[3], "No Tag");
+
+    const DecodedRecord fmp = decode_fleet_map(tokens("FleetMap\t\t0\t0\tA\t3\tE\t0\t0\t0"));
+    EXPECT_EQ(fmp.fields.join(u','), "FMP,0,0,10,3,14,0,0,0");
+    EXPECT_EQ(join_list_line(encode_fleet_map({"FMP", "15"})),
+              "FleetMap\t\tF\t0\t0\t0\t0\t0\t0\t0");
+}
+
+}  // namespace

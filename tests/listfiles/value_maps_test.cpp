@@ -1,0 +1,198 @@
+#include "listfiles/value_maps.h"
+
+#include <gtest/gtest.h>
+
+#include "core/program.h"
+#include "listfiles/squelch_codes.h"
+#include "listfiles/system_types.h"
+#include "support/test_env.h"
+
+namespace {
+
+using ValueMapTest = ZormTest;
+
+struct Pair {
+    ValueMap map;
+    const char* file;
+    const char* internal;
+};
+
+// Every value of the scanner's value set is read to the program's value and written back.
+TEST_F(ValueMapTest, ScannerValuesComeBackUnchanged) {
+    const Pair cases[] = {
+        {ValueMap::OnOff, "On", "1"},
+        {ValueMap::OnOff, "Off", "0"},
+        {ValueMap::StatusBit, "Yes", "1"},
+        {ValueMap::StatusBit, "Ignore", "0"},
+        {ValueMap::QuickKey, "Off", "Off"},
+        {ValueMap::QuickKey, "0", "0"},
+        {ValueMap::QuickKey, "99", "99"},
+        {ValueMap::SystemNac, "Srch", "Search"},
+        {ValueMap::SystemNac, "1A3", "1A3"},
+        {ValueMap::EndCode, "Analog", "Analog"},
+        {ValueMap::EndCode, "Analog+Digital", "Analog and Digital"},
+        {ValueMap::MotBand, "Standard", "Standard"},
+        {ValueMap::MotBand, "Splinter", "Splinter"},
+        {ValueMap::MotBand, "Custom", "Custom/Rebanded"},
+        {ValueMap::EdacsBand, "Wide", "Wide"},
+        {ValueMap::EdacsBand, "Narrow", "Narrow"},
+        {ValueMap::ChannelFreq, "146520000", "146.520000"},
+        {ValueMap::ChannelFreq, "25000000", "025.000000"},
+        {ValueMap::ChannelFreq, "9500000", "9.500000"},
+        {ValueMap::ChannelFreq, "1240000000", "1240.000000"},
+        {ValueMap::ChannelFreq, "0", "0.000000"},
+        {ValueMap::SiteFreq, "851012500", "0851.012500"},
+        {ValueMap::BandEdge, "851025000", "851.025000"},
+        {ValueMap::BandEdge, "", ""},
+        {ValueMap::BandStep, "25000", "25.0"},
+        {ValueMap::BandStep, "37500", "37.50"},
+        {ValueMap::BandStep, "6250", "6.25"},
+        {ValueMap::BandStep, "7000", "7"},  // no step item: plain kHz
+        {ValueMap::BandStep, "12345", "12.345"},
+        {ValueMap::FleetBlock, "0", "0"},
+        {ValueMap::FleetBlock, "9", "9"},
+        {ValueMap::FleetBlock, "A", "10"},
+        {ValueMap::FleetBlock, "E", "14"},
+        {ValueMap::FleetBlock, "F", "15"},
+        {ValueMap::ServiceType, "3", "Fire Dispatch"},
+        {ValueMap::ServiceType, "208", "Custom 1"},
+        {ValueMap::ServiceType, "217", "Racing Teams"},
+        {ValueMap::ServiceType, "0", "0"},  // no name: the number stays
+        {ValueMap::ServiceType, "5", "5"},
+        {ValueMap::AudioType, "ALL", "ALL"},
+        {ValueMap::AudioType, "ANALOG", "ANALOG"},
+        {ValueMap::AudioType, "DIGITAL", "DIGITAL"},
+        {ValueMap::Latitude, "40.209600", "40.209600"},
+        {ValueMap::Longitude, "-74.010000", "-74.010000"},
+        {ValueMap::Verbatim, "Any text; even this", "Any text; even this"},
+    };
+    for (const Pair& c : cases) {
+        EXPECT_EQ(read_value(c.map, c.file), c.internal) << c.file;
+        EXPECT_EQ(write_value(c.map, c.internal), c.file) << c.internal;
+    }
+}
+
+// Values only the program makes are written in the scanner's form.
+TEST_F(ValueMapTest, ProgramOnlyValuesAreWrittenInFileForm) {
+    const Pair cases[] = {
+        {ValueMap::QuickKey, "Off", "None"},
+        {ValueMap::QuickKey, "Off", "."},
+        {ValueMap::EdacsBand, "Wide", "Wide(standard)"},
+        {ValueMap::MotBand, "Custom", "Custom/Rebanded"},
+        {ValueMap::EndCode, "Analog+Digital", "Analog and Digital"},
+        {ValueMap::OnOff, "On", "On"},  // the builders write the file's words
+        {ValueMap::OnOff, "Off", "Off"},
+        {ValueMap::ServiceType, "7", "Law TAC"},  // names compare without case
+        {ValueMap::ServiceType, "2", "law dispatch"},
+        {ValueMap::ServiceType, "Nothing known", "Nothing known"},
+        {ValueMap::AudioType, "ALL", "All"},
+        {ValueMap::AudioType, "ANALOG", "Analog"},
+        {ValueMap::AudioType, "DIGITAL", "digital"},
+        {ValueMap::ChannelFreq, "146520000", "146.520000"},
+        {ValueMap::ChannelFreq, "154430000", "154.43000"},
+        {ValueMap::ChannelFreq, "851012500", "0851.012500"},
+        {ValueMap::ChannelFreq, "146520000", "146520000"},  // already Hz
+        {ValueMap::SiteFreq, "851012500", "851.01250"},     // the web import's layout
+        {ValueMap::BandEdge, "851025000", "851.0250"},
+        {ValueMap::BandStep, "12500", "12.5"},
+        {ValueMap::BandStep, "25000", "25"},
+        {ValueMap::FleetBlock, "16", "16"},  // no hex digit: as it stands
+        {ValueMap::Latitude, "40.209600", "40123456N"},
+        {ValueMap::Longitude, "-74.010000", "074003600W"},
+        {ValueMap::Latitude, "074003600W", "074003600W"},  // a longitude is no latitude
+    };
+    for (const Pair& c : cases) EXPECT_EQ(write_value(c.map, c.internal), c.file) << c.internal;
+}
+
+TEST_F(ValueMapTest, DefaultServiceTypeFollowsTheSetting) {
+    EXPECT_EQ(default_service_number(), "208");
+    program().options[7] = "Law Tac";
+    EXPECT_EQ(default_service_number(), "7");
+    program().options[7] = "No such type";
+    EXPECT_EQ(default_service_number(), "208");
+}
+
+TEST_F(ValueMapTest, AudioOptions) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"", "All", ""},
+        {"TONE=Srch", "CTCSS", "Search"},
+        {"TONE=C100.0", "CTCSS", "100.0"},
+        {"TONE=D023", "DCS", "023"},
+        {"NAC=Srch", "P25", "Search"},
+        {"NAC=293", "P25", "293"},
+        {"ColorCode=1", "DMR", "1"},
+        {"RAN=5", "RAN", "5"},
+        {"Area=1", "IDAS", "1"},
+        // Forms the program does not model keep their text.
+        {"TONE=C100.0;L/O", "", "TONE=C100.0;L/O"},
+        {"Tone=C67.0", "", "Tone=C67.0"},
+        {"TONE=C", "", "TONE=C"},
+        {"Something", "", "Something"},
+    };
+    for (const auto& [file, mode, code] : cases) {
+        EXPECT_EQ(read_audio_option(file), (Squelch{mode, code})) << file;
+        EXPECT_EQ(write_audio_option({mode, code}), file) << file;
+    }
+    const std::tuple<const char*, const char*, const char*> written[] = {
+        {"All", "Search", ""}, {"DCS", "Search", "TONE=Srch"},
+        {"DMR", "Search", ""}, {"DMR", "", ""},
+        {"CTCSS", "", ""},     {"P25", "", ""},
+        {"RAN", "", ""},       {"IDAS", "", ""},
+        {"dPMR", "7", ""},     {"", "", ""},
+    };
+    for (const auto& [mode, code, file] : written)
+        EXPECT_EQ(write_audio_option({mode, code}), file) << mode << "/" << code;
+}
+
+TEST_F(ValueMapTest, SiteColourCodeAndRan) {
+    struct Case {
+        const char* file;
+        const char* type;
+        const char* colour;
+        const char* ran;
+    } cases[] = {
+        {"3", "MotoTRBO", "3", ""},         {"Srch", "MotoTRBO", "Srch", ""},
+        {"Srch", "Nxdn", "", "Srch"},       {"RAN=1", "Nxdn", "", "RAN=1"},
+        {"RAN=1", "Motorola", "", "RAN=1"}, {"Area=2", "P25 Standard", "", "Area=2"},
+        {"", "Motorola", "", ""},           {"4", "Nxdn One Frequency", "4", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(read_colour_ran(c.file, c.type), (ColourRan{c.colour, c.ran})) << c.file;
+        EXPECT_EQ(write_colour_ran({c.colour, c.ran}, c.type), c.file) << c.file;
+    }
+    // Both columns filled (the web import writes both): the type decides.
+    EXPECT_EQ(write_colour_ran({"2", "RAN=3"}, "Nxdn"), "RAN=3");
+    EXPECT_EQ(write_colour_ran({"2", "RAN=3"}, "MotoTRBO"), "2");
+    EXPECT_EQ(write_colour_ran({"", "RAN="}, "Nxdn"), "Srch");
+}
+
+TEST_F(ValueMapTest, SystemTypes) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Conventional", "Conventional", "0"},
+        {"Motorola", "Motorola", "1"},
+        {"Edacs", "Edacs Narrow/Wide", "2"},
+        {"Scat", "Edacs Scat", "3"},
+        {"Ltr", "LTR", "4"},
+        {"P25Standard", "P25 Standard", "5"},
+        {"P25OneFrequency", "P25 One Freq Trunk", "6"},
+        {"P25X2_TDMA", "P25 X2 TDMA", "7"},
+        {"MotoTrbo", "MotoTRBO", "8"},
+        {"DmrOneFrequency", "DMR One Frequency", "9"},
+        {"Nxdn", "Nxdn", "10"},
+        {"NxdnOneFrequency", "Nxdn One Frequency", "11"},
+    };
+    for (const auto& [file, internal, code] : cases) {
+        const SystemType t = read_system_type(file);
+        EXPECT_EQ(t.internal, internal);
+        EXPECT_EQ(t.code, code);
+        EXPECT_EQ(write_system_type(internal, "ignored"), file);
+    }
+    EXPECT_EQ(read_system_type("MOTOROLA").internal, "Motorola");
+    EXPECT_EQ(read_system_type("Tetra").internal, "Tetra");
+    EXPECT_EQ(read_system_type("Tetra").code, "1");
+    // A type the table does not know is written from the family field, else as it stands.
+    EXPECT_EQ(write_system_type("Tetra", "DMR"), "DMR");
+    EXPECT_EQ(write_system_type("Tetra", ""), "Tetra");
+}
+
+}  // namespace
