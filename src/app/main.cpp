@@ -1,8 +1,8 @@
 #include <QApplication>
 
+#include "app/install_program.h"
 #include "core/program.h"
 #include "shell/mdi_editor_patrol.h"
-#include "shell/shell_commands.h"
 #include "shell/startup.h"
 
 int main(int argc, char* argv[]) {
@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("zorm536"));
     QApplication::setApplicationDisplayName(program().edition_name);
 
-    register_shell_commands();
+    install_program();
     auto* w = new mdi_editor_patrol;
     w->setAttribute(Qt::WA_DeleteOnClose);
     MDIForm_Load(*w);

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "core/program.h"
+#include "listfiles/list_file_state.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
 #include "shell/store_calls.h"
@@ -55,6 +56,8 @@ void init_all_procedure() {
         w->lbl_sys->clear();
         w->lbl_hpd->clear();
     }
+    // The profile lines and the records each list kept before its first system go too.
+    forget_list_files(-1);
     init_qkey_flags();
     for (int i = 0; i < ListTables::kEntries; ++i) {
         lists.system_files[i] = {};

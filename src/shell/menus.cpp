@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "core/program.h"
+#include "listfiles/file_menu.h"
 
 namespace {
 
@@ -32,24 +33,41 @@ MenuEntry duplicates_menu(const QString& name, const QString& caption) {
 
 std::vector<MenuEntry> build_menus() {
     std::vector<MenuEntry> m;
-    m.push_back(menu("mnu_file", "&File", {
-        item("Open HPD File", "Ctrl+O"), item("Add HPD File"), item("Save HPD File", "Ctrl+S"),
-        item("Save HPD File As"), item("Save All HPD Files"), sep(),
-        item("Close HPD File"), item("Close System"), item("Close All"), sep(),
-        item("Quick Save All Systems"), sep(),
-        item("Open Profile"), item("Save Profile"), sep(),
-        item("Open Unit ID file"), item("Save Unit ID file"), sep(),
-        item("Open Favorites Config File"), item("Convert Sentinel Export File"), sep(),
-        menu("mnu_ex_csv", "Import", {
-            item("Import Zorm396/996 File"), item("Import Zorm XT File"), item("Import CSV File"),
-            menu("mnu_imp1", "Batch Import", {
-                item("HPD Files"), sep(), item("Conv. Systems from HPD file"),
-                item("Trunk Systems from HPD file"), item("DataBase File"),
-                item("Import System(s) from Database")})}),
-        menu("mnu_exp", "Export", {item("Fav data"), item("To CSV")}),
-        menu("mnu_ex_csv1", "HTML", {item("Create HTML of Group")}),
-        menu("mnu_print1", "Print", {item("Current Grid"), item("Current System"), item("All Systems")}),
-        sep(), item("Exit")}));
+    // The File menu's own captions live with its commands, in one table.
+    std::vector<MenuEntry> file;
+    const auto caption = [](FileCommand c) { return file_menu_caption(c); };
+    for (FileCommand c : {FileCommand::OpenList, FileCommand::AddList, FileCommand::SaveList,
+                          FileCommand::SaveListAs, FileCommand::SaveAll})
+        file.push_back(item(caption(c)));
+    file.push_back(sep());
+    for (FileCommand c : {FileCommand::CloseList, FileCommand::CloseSystem, FileCommand::CloseAll})
+        file.push_back(item(caption(c)));
+    file.push_back(sep());
+    file.push_back(item(caption(FileCommand::QuickSave)));
+    file.push_back(sep());
+    file.push_back(item(caption(FileCommand::OpenProfile)));
+    file.push_back(item(caption(FileCommand::SaveProfile)));
+    file.push_back(sep());
+    file.push_back(item(caption(FileCommand::OpenUnitIds)));
+    file.push_back(item(caption(FileCommand::SaveUnitIds)));
+    file.push_back(sep());
+    file.push_back(item(caption(FileCommand::OpenConfig)));
+    file.push_back(item("Convert Sentinel Export File"));
+    file.push_back(sep());
+    file.push_back(menu("mnu_ex_csv", "Import", {
+        item("Import Zorm396/996 File"), item("Import Zorm XT File"), item("Import CSV File"),
+        menu("mnu_imp1", "Batch Import", {
+            item("HPD Files"), sep(), item("Conv. Systems from HPD file"),
+            item("Trunk Systems from HPD file"), item("DataBase File"),
+            item("Import System(s) from Database")})}));
+    file.push_back(menu("mnu_exp", "Export", {item("Fav data"), item("To CSV")}));
+    file.push_back(menu("mnu_ex_csv1", "HTML", {item("Create HTML of Group")}));
+    file.push_back(menu("mnu_print1", "Print", {item("Current Grid"), item("Current System"), item("All Systems")}));
+    file.push_back(sep());
+    file.push_back(item(caption(FileCommand::Exit)));
+    file[0].shortcut = "Ctrl+O";
+    file[2].shortcut = "Ctrl+S";
+    m.push_back(menu("mnu_file", "&File", std::move(file)));
     m.push_back(menu("mnu_editt", "&Edit", {
         item("Cut", "Ctrl+X"), item("Copy", "Ctrl+C"), item("Paste", "Ctrl+V"), sep(),
         item("Cut Line"), item("Copy Line"), item("Paste Line"), sep(),

@@ -2,6 +2,7 @@
 
 #include "core/desktop_utils.h"
 #include "core/program.h"
+#include "listfiles/file_menu.h"
 #include "platform/prompter.h"
 #include "shell/frm_options.h"
 #include "shell/mdi_editor_patrol.h"
@@ -162,7 +163,32 @@ void register_tools_and_help() {
         show_window("FrmImportRR", false);
     });
     register_command("mnu_help", "Manual", [](int) { open_manual(); });
-    register_command("mnu_file", "Exit", [](int) {
+}
+
+void register_file_menu() {
+    const auto on = [](FileCommand c, std::function<void()> f) {
+        register_command("mnu_file", file_menu_caption(c), [f](int) { f(); });
+    };
+    on(FileCommand::OpenList, file_open_list);
+    on(FileCommand::AddList, file_add_list);
+    on(FileCommand::SaveList, [] { file_save_list(); });
+    on(FileCommand::SaveListAs, [] { file_save_list_as(); });
+    on(FileCommand::SaveAll, [] { file_save_all(); });
+    on(FileCommand::CloseList, file_close_list);
+    on(FileCommand::CloseSystem, file_close_system);
+    on(FileCommand::CloseAll, file_close_all);
+    on(FileCommand::OpenProfile, file_open_profile);
+    on(FileCommand::SaveProfile, file_save_profile);
+    on(FileCommand::OpenConfig, file_open_config);
+    const auto with_unit_grid = [](void (*f)(FlexGrid&)) {
+        return [f] {
+            if (!shell().hooks.unit_id_grid) return;
+            if (FlexGrid* g = shell().hooks.unit_id_grid()) f(*g);
+        };
+    };
+    on(FileCommand::OpenUnitIds, with_unit_grid(file_open_unit_ids));
+    on(FileCommand::SaveUnitIds, with_unit_grid(file_save_unit_ids));
+    on(FileCommand::Exit, [] {
         if (mdi_editor_patrol* w = main_window()) w->close();
     });
 }
@@ -205,6 +231,7 @@ void register_toolbar() {
 }  // namespace
 
 void register_shell_commands() {
+    register_file_menu();
     register_options_menu();
     register_setup_menu();
     register_scanner_menu();

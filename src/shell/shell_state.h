@@ -39,6 +39,7 @@ struct ShellHooks {
     std::function<void(const QString&)> auto_load;  // a list or profile chosen for start-up
     std::function<void()> save_department_grid;     // the shown department's grid to its file
     std::function<void()> reload_department_grid;   // the shown department's file into its grid
+    std::function<FlexGrid*()> unit_id_grid;        // the unit-ID editor's grid
 };
 
 struct ShellState {

@@ -1,0 +1,15 @@
+#include "app/install_program.h"
+
+#include "browser/browser_commands.h"
+#include "checks/grid_checks.h"
+#include "shell/hub.h"
+#include "shell/main_sink.h"
+#include "shell/shell_commands.h"
+
+void install_program() {
+    register_shell_commands();
+    install_hub_procedures();
+    install_main_sink();
+    install_grid_checks();
+    install_browser();
+}
