@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "checks/frequency_check.h"
+#include "checks/number_rules.h"
 #include "checks/text_cleaners.h"
 #include "core/program.h"
+#include "core/text_shaping.h"
 #include "core/value_text.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
@@ -18,17 +20,6 @@ bool is_one_of(const QString& header, std::initializer_list<const char*> texts) 
     for (const char* t : texts)
         if (header == QLatin1String(t)) return true;
     return false;
-}
-
-// The text's leading number kept within [lo, hi], written plainly ("007" gives "7").
-QString limited_number(const QString& text, double lo, double hi) {
-    double v = val(text);
-    if (v > hi) v = hi;
-    if (v < lo) v = lo;
-    QString s = QString::number(v, 'f', 10);
-    while (s.endsWith(u'0')) s.chop(1);
-    if (s.endsWith(u'.')) s.chop(1);
-    return s == u"-0" ? QStringLiteral("0") : s;
 }
 
 struct Outcome {
@@ -50,7 +41,12 @@ Outcome outcome_for(const QString& header, const QString& text) {
         return {check_step(entry)};
     }
     if (header == u"Talkgroup") return {clean_tgid(text)};
-    if (header == u"SQ Code") return {clean_hex_text(text)};
+    if (header == u"SQ Code") {
+        // "Search" is a value of the squelch-code list, not hexadecimal digits to keep.
+        if (trim_blanks(text).compare(u"Search", Qt::CaseInsensitive) == 0)
+            return {QStringLiteral("Search")};
+        return {clean_hex_text(text)};
+    }
     if ((!header.isEmpty() && header == grid_headers().tag_column) || header == u"Name")
         return {clean_name(text).left(program().tag_width)};
 

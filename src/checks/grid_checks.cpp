@@ -1,11 +1,19 @@
 #include "checks/grid_checks.h"
 
 #include "checks/cell_check.h"
+#include "checks/frequency_check.h"
+#include "checks/grid_validation.h"
 #include "checks/text_cleaners.h"
 #include "grid/grid_state.h"
+#include "shell/shell_state.h"
 
 void install_grid_checks() {
     GridCheckHooks& hooks = grid_state().checks;
     hooks.g_check_cell = g_check_cell;
     hooks.clean_paste_text = clean_paste_text;
+    hooks.check_frequency = [](const QString& text) {
+        QString entry = text;
+        return check_frequency(entry);
+    };
+    shell().hooks.valideer = valideer_procedure;
 }

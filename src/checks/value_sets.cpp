@@ -39,6 +39,12 @@ double leading_number(const QString& text) {
     return ok ? v : 0;
 }
 
+bool is_plain_digits(const QString& text) {
+    for (QChar c : text)
+        if (c < u'0' || c > u'9') return false;
+    return !text.isEmpty();
+}
+
 }  // namespace
 
 bool check_mode(const QString& t) {
@@ -76,7 +82,10 @@ bool check_audio_type(const QString& t) {
 ToneKind classify_tone(QString& text) {
     text = trim_blanks(text);
     if (text.isEmpty()) return kToneNone;
-    if (text == u"Search") return kToneCtcss;
+    if (text.compare(u"Search", Qt::CaseInsensitive) == 0) {
+        text = QStringLiteral("Search");
+        return kToneCtcss;
+    }
     const QStringList& tones = ctcss_tones();
     for (int i = 1; i <= ctcss_count && i < tones.size(); ++i)
         if (text == tones[i]) return kToneCtcss;
@@ -84,6 +93,13 @@ ToneKind classify_tone(QString& text) {
     for (const QString& code : dcs_codes())
         if (!code.isEmpty() && code.toDouble() == value) return kToneDcs;
     if (text.contains(u'.')) return kToneNone;
+    // A tone typed without its decimal ("67", "100") is that tone, not a NAC.
+    if (is_plain_digits(text))
+        for (int i = 1; i <= ctcss_count && i < tones.size(); ++i)
+            if (tones[i].toDouble() == value) {
+                text = tones[i];
+                return kToneCtcss;
+            }
     text = clean_hex_text(text);
     // A text with no hexadecimal digit left is no code at all, not NAC 0.
     if (text.isEmpty() || text.size() > 8) return kToneNone;

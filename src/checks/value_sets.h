@@ -19,11 +19,12 @@ bool check_audio_type(const QString& text);     // "AudioType"
 // The kind of a squelch code.
 enum ToneKind : int {
     kToneNone = -1,  // empty, or no squelch code
-    kToneCtcss = 1,  // a CTCSS tone of the tone table, or "Search"
+    kToneCtcss = 1,  // a CTCSS tone of the tone table (also without its decimal), or "Search"
     kToneDcs = 2,    // a DCS code of the code table, compared by value ("23" is "023")
     kToneNac = 3,    // a hexadecimal NAC from 0 to 1000 hex
 };
 
-// text loses its blanks at both ends; when it is read as a NAC it becomes its cleaned
-// hexadecimal form ("f2a" becomes "F2A").
+// text loses its blanks at both ends; "Search" is recognised in any letter case and written
+// "Search", a tone typed without its decimal ("67") becomes the table's text ("67.0"), and a
+// text read as a NAC becomes its cleaned hexadecimal form ("f2a" becomes "F2A").
 ToneKind classify_tone(QString& text);

@@ -14,15 +14,9 @@ QString trim_blanks(const QString& text) {
     return text.mid(b, e - b);
 }
 
-namespace {
-
-QString cut_and_trim(const QString& text, int width) { return trim_blanks(text.left(width)); }
-
-}  // namespace
-
 QString center_text(QString& text) {
     const int w = justify_field_width();
-    const QString t = cut_and_trim(text, w);
+    const QString t = trim_blanks(text);
     const qsizetype pad = std::max<qsizetype>(0, (w - t.size()) / 2);
     text = QString(pad, u' ') + t;
     return text;
@@ -30,7 +24,7 @@ QString center_text(QString& text) {
 
 QString right_align_text(QString& text) {
     const int w = justify_field_width();
-    const QString t = cut_and_trim(text, w);
+    const QString t = trim_blanks(text);
     text = QString(std::max<qsizetype>(0, w - t.size()), u' ') + t;
     return text;
 }

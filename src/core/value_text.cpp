@@ -62,11 +62,16 @@ int code_of(QChar c) {
 
 QString format_fixed_number(const QString& text, int width, int point, QString* padded) {
     qsizetype start = 0;
+    while (start < text.size() && text[start] == u' ') ++start;
+    // A minus sign stays in front: the zeros that place the point go after it.
+    const bool negative = start < text.size() && text[start] == u'-';
+    if (negative) ++start;
     while (start < text.size() && (text[start] == u' ' || text[start] == u'0')) ++start;
     QString t = text.mid(start);
     if (!t.contains(u'.')) t += u'.';
-    const qsizetype p = t.indexOf(u'.') + 1;
+    const qsizetype p = t.indexOf(u'.') + 1 + (negative ? 1 : 0);
     if (point - p > 0) t.prepend(QString(point - p, u'0'));
+    if (negative) t.prepend(u'-');
     if (t.size() < width + 1) t += QString(width + 1 - t.size(), u'0');
     if (padded) *padded = t;
     return t.left(width + 1);

@@ -8,8 +8,9 @@
 // The text as a fixed-layout number of at most width + 1 characters: leading blanks and
 // zeros go, "." is appended when there is none, zeros are put in front until the "." stands
 // at the 1-based position point and appended up to width + 1 characters; what lies beyond
-// is cut, never rounded ("146.52", 10, 5 gives "0146.520000"). padded, when given, receives
-// the text before that cut.
+// is cut, never rounded ("146.52", 10, 5 gives "0146.520000"). A leading "-" stays in front
+// of the zeros ("-5", 6, 4 gives "-05.000"). padded, when given, receives the text before
+// that cut.
 QString format_fixed_number(const QString& text, int width, int point, QString* padded = nullptr);
 
 // A name fit for the scanner's files: "" gives default_text; otherwise the first 64

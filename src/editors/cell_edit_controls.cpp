@@ -111,7 +111,8 @@ void CellEditControls::build_set_bar(QWidget* window) {
         opt_setbar[i] = new QRadioButton(editpic[1]);
         opt_setbar[i]->setAutoExclusive(false);
         opt_setbar[i]->hide();
-        connect(opt_setbar[i], &QRadioButton::pressed, this, [this, i] { opt_setbar_MouseDown(i); });
+        connect(opt_setbar[i], &QRadioButton::pressed, this,
+                [this, i] { opt_setbar_MouseDown(i); });
     }
 
     editpic[2] = new QWidget(editpic[4]);
@@ -229,11 +230,17 @@ QRect CellEditControls::cell_rect_twips(const FlexGrid& grid) const {
                  pixels_to_twips(r.height()));
 }
 
-int CellEditControls::mouse_row(const FlexGrid&) const { return mouse_row_; }
+int CellEditControls::mouse_row(const FlexGrid&) const {
+    return mouse_row_;
+}
 
 void CellEditControls::focus_grid(FlexGrid& grid) {
     FlexGridView* view = view_of(&grid);
     if (view && view->isEnabled() && view->isVisible()) view->setFocus(Qt::OtherFocusReason);
+}
+
+void CellEditControls::activate_current_cell(FlexGrid& grid) {
+    activate_cell(&grid, txt_conv, cmb_conv, length_label, ctc);
 }
 
 void CellEditControls::show_set_bar(const SetBarState& state) {
@@ -271,14 +278,19 @@ void CellEditControls::show_set_bar(const SetBarState& state) {
     }
 }
 
-void CellEditControls::set_set_bar_visible(bool visible) { editpic[4]->setVisible(visible); }
+void CellEditControls::set_set_bar_visible(bool visible) {
+    editpic[4]->setVisible(visible);
+}
 
-void CellEditControls::set_edit_text(const QString& text) { edit_text->setText(text); }
+void CellEditControls::set_edit_text(const QString& text) {
+    edit_text->setText(text);
+}
 
 void CellEditControls::cmb_conv_Click() {
     const int index = cmb_conv->currentIndex();
     if (index >= 0) {
-        if (FlexGrid* grid = list_grid ? list_grid() : nullptr) grid->setText(cmb_conv->itemText(index));
+        if (FlexGrid* grid = list_grid ? list_grid() : nullptr)
+            grid->setText(cmb_conv->itemText(index));
     }
     mark_current_system_changed();
 }
@@ -435,8 +447,8 @@ bool CellEditControls::editor_event(QObject* watched, QEvent* event) {
         if (type != QEvent::KeyPress) return false;
         auto* key_event = static_cast<QKeyEvent*>(event);
         const GridKey key = translate_grid_key(*key_event);
-        const bool commits = key.char_code == kKeyEnter ||
-                             (options_.setbar_tab_commits && key.key_code == kKeyTab);
+        const bool commits =
+            key.char_code == kKeyEnter || (options_.setbar_tab_commits && key.key_code == kKeyTab);
         if (commits) {
             cmb_setbar_Click();
             return true;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "grid/grid_events.h"
+#include "shell/shell_state.h"
 
 class FlexGrid;
 class FlexGridView;
@@ -26,7 +27,7 @@ struct SetBarState;
 
 class CellEditControls : public QObject {
     Q_OBJECT
-public:
+  public:
     struct Options {
         bool alert_tone_buttons = false;       // the "A1" to "A9" panel of the channel grid
         bool setbar_tab_commits = false;       // Tab in the set bar's list writes like Enter
@@ -38,7 +39,7 @@ public:
 
     QLineEdit* txt_conv = nullptr;
     QComboBox* cmb_conv = nullptr;
-    QComboBox* ctc = nullptr;       // the tone list; no column of these grids opens it
+    QComboBox* ctc = nullptr;        // the tone list; no column of these grids opens it
     QLabel* length_label = nullptr;  // Label10(1): written by the engine, never shown
     std::array<QWidget*, 5> editpic{};
     std::array<QRadioButton*, 9> opt_setbar{};
@@ -69,6 +70,7 @@ public:
     QRect cell_rect_twips(const FlexGrid& grid) const;
     int mouse_row(const FlexGrid& grid) const;
     void focus_grid(FlexGrid& grid);
+    void activate_current_cell(FlexGrid& grid);
     void show_set_bar(const SetBarState& state);
     void set_set_bar_visible(bool visible);
     void set_edit_text(const QString& text);
@@ -80,10 +82,10 @@ public:
     void picnext_GotFocus();
     void picprev_GotFocus();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void build_set_bar(QWidget* window);
     bool grid_view_event(FlexGridView* view, QEvent* event);
     bool editor_event(QObject* watched, QEvent* event);
@@ -104,6 +106,17 @@ private:
     int mouse_row_ = -1;  // the row under the mouse at its last event; 0 = the header row
     bool hiding_ = false;
 };
+
+// Runs f, which refills or reshapes an editing grid, without the cell-entry steps a user's
+// move runs.
+template <typename F>
+void without_cell_entry(F&& f) {
+    ShellState& s = shell();
+    const int before = s.suppress_enter_cell;
+    s.suppress_enter_cell = 1;
+    f();
+    s.suppress_enter_cell = before;
+}
 
 // The focus traps' step in the current grid: one visible cell on (or back), wrapping to the
 // next (previous) row; the cursor stays on the last visible cell. Nothing while an in-cell

@@ -71,8 +71,8 @@ void channel_file_to_grid(const QString& path, FlexGrid& grid) {
     g_band_rows(&grid, true, false);
 }
 
-void channel_children_to_grid(const NodeTree& tree, const QString& department_key,
-                              FlexGrid& grid, const QString& kind) {
+void channel_children_to_grid(const NodeTree& tree, const QString& department_key, FlexGrid& grid,
+                              const QString& kind) {
     grid.setRows(1);
     grid.setRows(kDepartmentGridRows);
     grid.setRedraw(false);

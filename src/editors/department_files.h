@@ -32,5 +32,5 @@ void channel_file_to_grid(const QString& path, FlexGrid& grid);
 // Fills the grid from the children of the department node whose text begins with kind
 // ("FRQ" or "TID"), each into the row named by the last four digits of its key. The grid
 // starts from 10 empty data rows; rows are banded and numbered afterwards.
-void channel_children_to_grid(const NodeTree& tree, const QString& department_key,
-                              FlexGrid& grid, const QString& kind);
+void channel_children_to_grid(const NodeTree& tree, const QString& department_key, FlexGrid& grid,
+                              const QString& kind);

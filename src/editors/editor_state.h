@@ -17,6 +17,8 @@ struct EditorState {
     QString gps_clip_lat;
     QString gps_clip_long;
     QString gps_clip_range;
+    // True after the location editor was closed with Cancel; it sets False when it opens.
+    bool gps_cancelled = false;
     // 0 while the site editor's grid is the active grid, -1 otherwise.
     int current_site_grid = -1;
 };

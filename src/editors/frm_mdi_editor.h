@@ -14,7 +14,6 @@
 #include <QWidget>
 #include <array>
 #include <map>
-#include <memory>
 
 #include "editors/department_records.h"
 #include "grid/grid_host.h"
@@ -34,11 +33,11 @@ class frm_mdi_editor;
 
 // A text box of one department's control set.
 class DeptTextBox {
-public:
+  public:
     QString text() const;
     void setText(const QString& text);
 
-private:
+  private:
     friend class frm_mdi_editor;
     DeptTextBox(frm_mdi_editor* editor, int group, QString DepartmentValues::*field)
         : editor_(editor), group_(group), field_(field) {}
@@ -49,11 +48,11 @@ private:
 
 // The Avoid box of one department's control set.
 class DeptCheckBox {
-public:
+  public:
     bool isChecked() const;
     void setChecked(bool checked);
 
-private:
+  private:
     friend class frm_mdi_editor;
     DeptCheckBox(frm_mdi_editor* editor, int group) : editor_(editor), group_(group) {}
     frm_mdi_editor* editor_;
@@ -62,14 +61,14 @@ private:
 
 // A fixed-choice list of one department's control set (quick key or filter).
 class DeptChoiceBox {
-public:
+  public:
     QString currentText() const;
     // Selects the entry equal to text; false, changing nothing, when the list lacks it.
     bool select_text(const QString& text);
     bool isVisible() const;
     void setVisible(bool visible);
 
-private:
+  private:
     friend class frm_mdi_editor;
     DeptChoiceBox(frm_mdi_editor* editor, int group, bool filter)
         : editor_(editor), group_(group), filter_(filter) {}
@@ -80,11 +79,11 @@ private:
 
 // The panel of one department: showing it binds the visible panel to that department.
 class DeptPanel {
-public:
+  public:
     bool isVisible() const;
     void setVisible(bool visible);
 
-private:
+  private:
     friend class frm_mdi_editor;
     DeptPanel(frm_mdi_editor* editor, int group) : editor_(editor), group_(group) {}
     frm_mdi_editor* editor_;
@@ -93,7 +92,7 @@ private:
 
 class frm_mdi_editor : public QWidget, public GridEditorHost {
     Q_OBJECT
-public:
+  public:
     explicit frm_mdi_editor(QWidget* parent = nullptr);
     ~frm_mdi_editor() override;
 
@@ -124,12 +123,12 @@ public:
     QComboBox* d_filter_box = nullptr;
 
     // Shared buttons, kept on the panel shown.
-    QPushButton* SonicClick1 = nullptr;  // "+ Add Channel"
-    QPushButton* SonicClick2 = nullptr;  // "+ Add Dep."
-    QPushButton* SonicClick3 = nullptr;  // "- Delete Dep."
-    QPushButton* SonicClick4 = nullptr;  // "Edit GPS Data"
-    QPushButton* SonicClick5 = nullptr;  // "Paste GPS"
-    QPushButton* SonicClick6 = nullptr;  // "Edit Dep."
+    QPushButton* SonicClick1 = nullptr;         // "+ Add Channel"
+    QPushButton* SonicClick2 = nullptr;         // "+ Add Dep."
+    QPushButton* SonicClick3 = nullptr;         // "- Delete Dep."
+    QPushButton* SonicClick4 = nullptr;         // "Edit GPS Data"
+    QPushButton* SonicClick5 = nullptr;         // "Paste GPS"
+    QPushButton* SonicClick6 = nullptr;         // "Edit Dep."
     std::array<QPushButton*, 2> SonicClick7{};  // "Map", "Search"
     std::array<QToolButton*, 3> Picture14{};    // align left, centre, right
     std::map<int, QLabel*> Label2;              // 1: "FREQ" or "TG", never shown
@@ -215,14 +214,15 @@ public:
     int mouse_row(const FlexGrid& grid) const override;
     QRect cell_rect_twips(const FlexGrid& grid) const override;
     void focus_grid(FlexGrid& grid) override;
+    void activate_current_cell(FlexGrid& grid) override;
     void show_set_bar(const SetBarState& state) override;
     void set_set_bar_visible(bool visible) override;
     void set_edit_text(const QString& text) override;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     friend class DeptTextBox;
     friend class DeptCheckBox;
     friend class DeptChoiceBox;
@@ -243,13 +243,17 @@ private:
     FlexGrid& convgrid0();
     FlexGrid& trunkgrid0();
 
-    std::unique_ptr<CellEditControls> cells_;
+    CellEditControls* cells_ = nullptr;  // a child of the window
     std::map<int, DepartmentValues> sets_;
     int shown_group_ = -1;
-    bool binding_ = false;        // the panel is being filled from a set
+    bool binding_ = false;  // the panel is being filled from a set
     bool rebuilding_tabs_ = false;
 };
 
 // The editor, created and put into the main window on first use; it then serves the hooks the
 // browser, the store, the shell and the other editors call.
 frm_mdi_editor& dept_editor();
+
+// The Add button "Channel": a new row in the editor whose grids the engine works on (a
+// channel row in the department editor, a unit-ID row in the unit-ID editor).
+void add_row_in_work_form();

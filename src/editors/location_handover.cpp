@@ -39,7 +39,6 @@ std::optional<QString> packed_to_decimal(const QString& text, bool longitude) {
 }
 
 std::optional<QUrl> department_map_url(const QString& latitude, const QString& longitude) {
-    if (!decimal_degrees(latitude, false) || !decimal_degrees(longitude, true))
-        return std::nullopt;
+    if (!decimal_degrees(latitude, false) || !decimal_degrees(longitude, true)) return std::nullopt;
     return map_url(latitude.trimmed(), longitude.trimmed());
 }

@@ -20,14 +20,18 @@ int tag_col(FlexGrid* grid) {
 
 QString in_case(const QString& text, int mode) {
     switch (mode) {
-        case kCaseUpper: return text.toUpper();
-        case kCaseLower: return text.toLower();
-        case kCaseProper: return proper_case(text);
+        case kCaseUpper:
+            return text.toUpper();
+        case kCaseLower:
+            return text.toLower();
+        case kCaseProper:
+            return proper_case(text);
         case kCaseAlternate: {
             QString t = text;
             return alternate_case(t);
         }
-        default: return text;
+        default:
+            return text;
     }
 }
 
@@ -74,10 +78,14 @@ QString align_tag_text(const QString& text, int mode) {
     const qsizetype width = justify_field_width();
     const qsizetype room = std::max<qsizetype>(0, width - t.size());
     switch (mode) {
-        case kAlignTrim: return t;
-        case kAlignCenter: return QString(room / 2, u' ') + t;
-        case kAlignRight: return QString(room, u' ') + t;
-        default: return text;
+        case kAlignTrim:
+            return t;
+        case kAlignCenter:
+            return QString(room / 2, u' ') + t;
+        case kAlignRight:
+            return QString(room, u' ') + t;
+        default:
+            return text;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "grid/fill_verbs.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QStringList>
 

@@ -60,6 +60,9 @@ class GridEditorHost {
         return model_cell_rect_twips(grid);
     }
     virtual void focus_grid(FlexGrid& grid) {}
+    // Opens the editor of the grid's current cell with the window's in-cell editors, as a
+    // double click does.
+    virtual void activate_current_cell(FlexGrid& grid) {}
     virtual void show_set_bar(const SetBarState& state) {}
     virtual void set_set_bar_visible(bool visible) {}
     virtual void set_edit_text(const QString& text) {}

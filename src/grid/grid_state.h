@@ -19,6 +19,8 @@ struct GridCheckHooks {
     std::function<void(FlexGrid& grid, QString& text)> g_check_cell;
     // Reduces clipboard text to what a grid cell may hold, TAB and line breaks kept.
     std::function<QString(const QString& text)> clean_paste_text;
+    // The normalised frequency, or "" for a text that is none.
+    std::function<QString(const QString& text)> check_frequency;
 };
 
 struct GridState {
@@ -34,6 +36,8 @@ struct GridState {
     // The back colour of the even rows of every banded grid (the colour scheme sets it).
     QColor band_color = QColor(0xDE, 0xF4, 0xFF);
     GridCheckHooks checks;
+    // The site editor's frequency grid while it is the active grid; the editors set it.
+    std::function<FlexGrid*()> active_site_grid;
 };
 
 GridState& grid_state();

@@ -96,6 +96,7 @@ std::vector<RecordColumnHeaders> channel_record_columns() {
 std::vector<RecordColumnHeaders> talkgroup_record_columns() {
     const GridHeaders& h = grid_headers();
     // As for channels, "Avoid", "Delay Time" and "Service Type" take the free fields.
+    // clang-format off
     return {
         {Tg::kTgid, names({"Talkgroup"})},
         {Tg::kName, {h.tag_column}},
@@ -114,6 +115,7 @@ std::vector<RecordColumnHeaders> talkgroup_record_columns() {
         {Tg::kRes10, names({"Service Type"})},
         {Tg::kComments, {shell().comments_column}},
     };
+    // clang-format on
 }
 
 void g_read_opengrid(FlexGrid* grid) {

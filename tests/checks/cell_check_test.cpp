@@ -67,6 +67,7 @@ TEST_F(CellCheck, EachColumnRuleWritesItsOutcome) {
         {"Unit ID", "0", "1"},
         {"Unit ID", "123456789", "99999999"},
         {"SQ Code", "f2a ", "F2A"},
+        {"SQ Code", " search ", "Search"},  // a list value, not hexadecimal digits
     };
     for (const Case& c : cases) {
         use_header(QString::fromLatin1(c.header));

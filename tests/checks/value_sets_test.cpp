@@ -79,14 +79,17 @@ TEST(ClassifyTone, TellsTonesCodesAndNacsApart) {
         {"23", kToneDcs, "23"},
         {"23.0", kToneDcs, "23.0"},
         {"754", kToneDcs, "754"},
-        {"67", kToneNac, "67"},
+        {"67", kToneCtcss, "67.0"},  // a tone typed without its decimal
+        {"100", kToneCtcss, "100.0"},
+        {"69", kToneNac, "69"},  // 69.3 is no whole number: not guessed
         {"293", kToneNac, "293"},
         {"1000", kToneNac, "1000"},
         {"1001", kToneNone, "1001"},
         {"12.5", kToneNone, "12.5"},
         {"67.00", kToneNone, "67.00"},
         {" f2a ", kToneNac, "F2A"},
-        {"search", kToneNac, "EAC"},
+        {"search", kToneCtcss, "Search"},
+        {" SEARCH ", kToneCtcss, "Search"},
         {"123456789", kToneNone, "123456789"},
         {"xyz", kToneNone, ""},
     };

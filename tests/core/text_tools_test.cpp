@@ -21,8 +21,9 @@ TEST_F(TextToolsTest, ShapingCases) {
     EXPECT_EQ(center_text(padded), QString(13, ' ') + "ABCD");
     QString five = "ABCDE";
     EXPECT_EQ(center_text(five), QString(12, ' ') + "ABCDE");
-    QString forty(40, 'x');
-    EXPECT_EQ(center_text(forty), QString(30, 'x'));
+    QString forty = "  " + QString(40, 'x');
+    EXPECT_EQ(center_text(forty), QString(40, 'x')) << "longer than the field: trimmed, not cut";
+    EXPECT_EQ(right_align_text(forty), QString(40, 'x'));
 
     QString a = "alpha tag";
     EXPECT_EQ(alternate_case(a), QStringLiteral("AlPhA TaG"));

@@ -24,7 +24,9 @@ TEST(ValueTextTest, FixedNumberLayout) {
         {"0.5", 8, 5, "0000.5000", "0000.5000"},  // the zero before the point goes too
         {"", 8, 5, "0000.0000", "0000.0000"},
         {"10306", 9, 5, "10306.0000", "10306.0000"},  // a long integer part costs decimals
-        {"-5", 6, 4, "0-5.000", "0-5.000"},           // a sign is not treated apart
+        {"-5", 6, 4, "-05.000", "-05.000"},           // the sign stays in front
+        {" -007.5", 6, 4, "-07.500", "-07.500"},
+        {"-146.52", 10, 5, "-146.520000", "-146.520000"},
     };
     for (const auto& c : cases) {
         QString padded;

@@ -31,6 +31,9 @@ class TestHost : public QWidget, public GridEditorHost, public GridMainHost {
     QString system_type_text() const override { return system_type; }
     int mouse_row(const FlexGrid&) const override { return mouse; }
     void focus_grid(FlexGrid&) override { ++grid_focused; }
+    FlexGrid* conv_grid(int i) override { return i == 0 ? conv : nullptr; }
+    FlexGrid* trunk_grid(int i) override { return i == 0 ? trunk : nullptr; }
+    void activate_current_cell(FlexGrid&) override { ++activated; }
     void show_set_bar(const SetBarState& state) override { set_bar = state; }
     void set_set_bar_visible(bool visible) override { set_bar_visible = visible; }
     void set_edit_text(const QString& text) override { edit_text = text; }
@@ -52,6 +55,9 @@ class TestHost : public QWidget, public GridEditorHost, public GridMainHost {
     int mouse = 3;  // over a data row
     int hidden = 0;
     int grid_focused = 0;
+    FlexGrid* conv = nullptr;   // the window's first channel grid
+    FlexGrid* trunk = nullptr;  // and its first talkgroup grid
+    int activated = 0;
     SetBarState set_bar;
     bool set_bar_visible = true;
     QString edit_text;

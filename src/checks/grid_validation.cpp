@@ -1,0 +1,239 @@
+#include "checks/grid_validation.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "checks/frequency_check.h"
+#include "checks/number_rules.h"
+#include "checks/text_cleaners.h"
+#include "checks/value_sets.h"
+#include "core/program.h"
+#include "core/text_shaping.h"
+#include "core/value_text.h"
+#include "grid/grid_columns.h"
+#include "grid/grid_host.h"
+#include "grid/grid_state.h"
+#include "platform/flex_grid.h"
+#include "platform/numbers.h"
+#include "platform/prompter.h"
+#include "shell/shell_state.h"
+#include "vocabulary/grid_layouts.h"
+
+namespace {
+
+bool is_search(const QString& text) {
+    return trim_blanks(text).compare(u"Search", Qt::CaseInsensitive) == 0;
+}
+
+// The squelch mode a squelch code asks for; "" when the code names none.
+QString mode_for_code(QString code) {
+    if (!is_search(code)) code = clean_hex_text(code);
+    switch (classify_tone(code)) {
+        case kToneCtcss:
+            return QStringLiteral("CTCSS");
+        case kToneDcs:
+            return QStringLiteral("DCS");
+        case kToneNac:
+            return QStringLiteral("P25");
+        default:
+            return {};
+    }
+}
+
+class GridChecker {
+  public:
+    explicit GridChecker(FlexGrid& grid) : grid_(grid) {}
+
+    void run() {
+        for (int r = 1; r < grid_.Rows(); ++r)
+            if (used(r)) last_used_ = r;
+        if (last_used_ == 0) return;
+        grid_.setRedraw(false);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        for (int c = 1; c < grid_.Cols(); ++c) check_column(c, grid_.TextMatrix(0, c));
+        QGuiApplication::restoreOverrideCursor();
+        grid_.setRedraw(true);
+        if (changed_) mark_current_system_changed();
+    }
+
+    std::vector<RejectedCell> rejected;
+
+  private:
+    bool used(int r) const { return !grid_.TextMatrix(r, 1).isEmpty(); }
+    QString cell(int r, int c) const { return grid_.TextMatrix(r, c); }
+
+    void put(int r, int c, const QString& text) {
+        if (grid_.TextMatrix(r, c) == text) return;
+        grid_.setTextMatrix(r, c, text);
+        changed_ = true;
+    }
+
+    void reject(int r, int c) {
+        grid_.set_cell_back_color(r, c, kRejectedCellColor);
+        rejected.push_back({r, c, grid_.TextMatrix(0, c), cell(r, c)});
+    }
+
+    // A cleaned or checked value; one that would empty a key cell (column 1) or a frequency
+    // the check cannot read stays as typed and is reported.
+    void put_checked(int r, int c, const QString& value, bool keep_when_empty) {
+        if (value.isEmpty() && !cell(r, c).isEmpty() && (keep_when_empty || c == 1)) {
+            reject(r, c);
+            return;
+        }
+        put(r, c, value);
+    }
+
+    // Every data row; used_only limits the rule to rows in use.
+    template <typename Rule>
+    void each_row(bool used_only, Rule rule) {
+        for (int r = 1; r < grid_.Rows(); ++r)
+            if (!used_only || used(r)) rule(r);
+    }
+
+    // A cell outside the value set becomes the default; in_use limits it to rows in use.
+    void value_set(int c, bool (*accepts)(const QString&), const char* replacement, bool in_use) {
+        each_row(in_use, [&](int r) {
+            if (!accepts(cell(r, c))) put(r, c, QString::fromLatin1(replacement));
+        });
+    }
+
+    void check_column(int c, const QString& header) {
+        const QString& tag = grid_headers().tag_column;
+        if (header == u"Frequency" || header == u"Base:") {
+            each_row(false, [&](int r) {
+                QString entry = cell(r, c);
+                if (!entry.isEmpty()) put_checked(r, c, check_frequency(entry), true);
+            });
+        } else if (header == u"Step:") {
+            each_row(false, [&](int r) {
+                QString entry = cell(r, c);
+                put_checked(r, c, check_step(entry), false);
+            });
+        } else if (header == u"Lo Chan:" || header == u"Hi Chan:" || header == u"Offset:") {
+            each_row(false, [&](int r) {
+                if (cell(r, c).isEmpty()) return;
+                const double v = std::floor(val(cell(r, c)));
+                put(r, c, plain_number(std::clamp(v, 0.0, 65535.0)));
+            });
+        } else if ((!tag.isEmpty() && header == tag) || header == u"Name") {
+            each_row(false, [&](int r) {
+                put_checked(r, c, clean_name(cell(r, c)).left(program().tag_width), false);
+            });
+        } else if (header == u"Talkgroup") {
+            each_row(false, [&](int r) { put_checked(r, c, clean_tgid(cell(r, c)), false); });
+        } else if (header == u"LCN") {
+            each_row(false, [&](int r) { put(r, c, limited_number(cell(r, c), 1, 30)); });
+        } else if (header == u"NumberTag") {
+            each_row(false, [&](int r) {
+                if (cell(r, c).isEmpty()) return;
+                const double v = val(cell(r, c));
+                put(r, c, v < 0 ? QString() : plain_number(std::min(v, 999.0)));
+            });
+        } else if (header == u"SQ Code") {
+            check_squelch_codes(c);
+        } else if (header == u"Service Type") {
+            each_row(true, [&](int r) {
+                if (cell(r, c).isEmpty()) put(r, c, program().options.value(7));
+            });
+        } else if (header == u"Mode") {
+            value_set(c, check_mode, "FM", true);
+        } else if (header == u"SQ Mode") {
+            check_squelch_modes(c);
+        } else if (header == u"Delay Time") {
+            value_set(c, check_delay_time, "2", true);
+        } else if (header == u"Volume Offset") {
+            value_set(c, check_volume_offset, "0", true);
+        } else if (header == u"Alert Tone") {
+            value_set(c, check_alert_tone, "Off", true);
+        } else if (header == u"Alert Level") {
+            value_set(c, check_alert_level, "Auto", true);
+        } else if (header == u"Alert Light") {
+            value_set(c, check_alert_light, "Off", true);
+        } else if (header == u"Alert Pattern") {
+            value_set(c, check_alert_pattern, "On", true);
+        } else if (header == u"AudioType") {
+            value_set(c, check_audio_type, "All", false);
+        } else if (header == u"Attenuator") {
+            value_set(c, check_on_off, "", false);
+        } else if (header == u"Priority") {
+            for (int r = 1; r <= last_used_; ++r)
+                if (!check_on_off(cell(r, c))) put(r, c, QString());
+        }
+    }
+
+    void check_squelch_codes(int c) {
+        const int mode_col = g_get_colnum(&grid_, QStringLiteral("SQ Mode"));
+        each_row(false, [&](int r) {
+            if (is_search(cell(r, c))) {
+                put(r, c, QStringLiteral("Search"));
+            } else {
+                QString code = clean_hex_text(cell(r, c));
+                QString classified = code;
+                // A tone typed without its decimal is stored as the list writes it.
+                if (classify_tone(classified) == kToneCtcss) code = classified;
+                put(r, c, code);
+            }
+            const QString mode = mode_for_code(cell(r, c));
+            if (mode_col > 0 && !mode.isEmpty() && cell(r, mode_col).isEmpty())
+                put(r, mode_col, mode);
+        });
+    }
+
+    // An unaccepted squelch mode is emptied; a row in use then takes the mode its squelch
+    // code asks for, or "All".
+    void check_squelch_modes(int c) {
+        const int code_col = g_get_colnum(&grid_, QStringLiteral("SQ Code"));
+        each_row(false, [&](int r) {
+            if (check_sq_mode(cell(r, c))) return;
+            put(r, c, QString());
+            if (!used(r)) return;
+            const QString mode = code_col > 0 ? mode_for_code(cell(r, code_col)) : QString();
+            put(r, c, mode.isEmpty() ? QStringLiteral("All") : mode);
+        });
+    }
+
+    FlexGrid& grid_;
+    int last_used_ = 0;
+    bool changed_ = false;
+};
+
+}  // namespace
+
+std::vector<RejectedCell> g_check_grid(FlexGrid* grid) {
+    if (!grid) {
+        // The label several grid helpers share.
+        grid_trace_missing("g_r_elines", false);
+        return {};
+    }
+    GridChecker checker(*grid);
+    checker.run();
+    return checker.rejected;
+}
+
+void valideer_procedure() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ShellState& sh = shell();
+    sh.grid_redraw = true;
+    GridEditorHost* work = work_form_host();
+    std::vector<RejectedCell> rejected;
+    auto check = [&](FlexGrid* grid) {
+        for (const RejectedCell& cell : g_check_grid(grid)) rejected.push_back(cell);
+    };
+    for (int i = 0; i <= sh.num_bank_grids; ++i) {
+        check(work ? work->conv_grid(i) : nullptr);
+        if (sh.has_trunk_grids) check(work ? work->trunk_grid(i) : nullptr);
+        if (GridMainHost* main = main_form_host())
+            main->set_status_panel(1, QStringLiteral("Validate") + QString::number(i));
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (rejected.empty()) return;
+    QStringList lines;
+    for (const RejectedCell& cell : rejected)
+        lines << QStringLiteral("%1, row %2: %3").arg(cell.header).arg(cell.row).arg(cell.text);
+    msg_box(QStringLiteral("These values could not be read and were kept as entered (marked in "
+                           "the grid):\n") +
+            lines.join(u'\n'));
+}

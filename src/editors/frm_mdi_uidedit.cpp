@@ -1,0 +1,191 @@
+#include "editors/frm_mdi_uidedit.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "browser/browser_state.h"
+#include "core/program.h"
+#include "editors/cell_edit_controls.h"
+#include "editors/frm_mdi_editor.h"
+#include "editors/mdi_child.h"
+#include "editors/uid_records.h"
+#include "grid/grid_rows.h"
+#include "grid/grid_state.h"
+#include "platform/flex_grid_view.h"
+#include "shell/shell_state.h"
+#include "shell/windows.h"
+#include "store/store_state.h"
+#include "vocabulary/grid_setup.h"
+
+frm_mdi_uidedit::frm_mdi_uidedit(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("UID Editor"));
+    cells_ = new CellEditControls(this, this, {false, true, false});
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    Label5 = new QLabel(QStringLiteral("UID editor:"), this);
+    QFont bold = Label5->font();
+    bold.setBold(true);
+    Label5->setFont(bold);
+    top->addWidget(Label5);
+    const auto button = [this, top](const char* caption) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setStyleSheet(QStringLiteral("background-color: black; color: white;"));
+        top->addWidget(b);
+        return b;
+    };
+    SonicClick3 = button("Add 'UID:'  to tag");
+    SonicClick2 = button("Remove 'UID:'");
+    SonicClick4 = button("Add UID");
+    top->addStretch();
+    root->addLayout(top);
+
+    txt_conv = cells_->txt_conv;
+    cmb_conv = cells_->cmb_conv;
+    ctc = cells_->ctc;
+    Label10[1] = cells_->length_label;
+    editpic = cells_->editpic;
+    opt_setbar = cells_->opt_setbar;
+    cmb_setbar = cells_->cmb_setbar;
+    edit_text = cells_->edit_text;
+    Label3 = cells_->Label3;
+    picprev = cells_->picprev;
+    picnext = cells_->picnext;
+    root->addWidget(editpic[0]);
+
+    object[0] = new QWidget(this);
+    auto* l = new QVBoxLayout(object[0]);
+    l->setContentsMargins(0, 0, 0, 0);
+    convgrid[0] = new FlexGridView(object[0]);
+    convgrid[0]->setObjectName(QStringLiteral("convgrid_0"));
+    l->addWidget(convgrid[0]);
+    root->addWidget(object[0], 1);
+    cells_->attach(convgrid[0], true);
+    cells_->list_grid = [this]() -> FlexGrid* {
+        return grid_state().current_conv_grid == 0 ? &grid() : nullptr;
+    };
+
+    connect(SonicClick2, &QPushButton::clicked, this, [this] { SonicClick2_Click(); });
+    connect(SonicClick3, &QPushButton::clicked, this, [this] { SonicClick3_Click(); });
+    connect(SonicClick4, &QPushButton::clicked, this, [this] { SonicClick4_Click(); });
+}
+
+FlexGrid& frm_mdi_uidedit::grid() {
+    return convgrid[0]->grid();
+}
+
+void frm_mdi_uidedit::setup_grid() {
+    without_cell_entry([this] {
+        setup_ugrid(grid());
+        g_band_rows(&grid(), false, false);
+    });
+}
+
+void frm_mdi_uidedit::vul_data_grid(int system, FlexGrid& target) {
+    without_cell_entry([&] { fill_uid_grid(store().tv_data, system, target); });
+}
+
+void frm_mdi_uidedit::Command2_Click() {
+    store_uid_grid(store().tv_data, shell().edit_system, grid());
+}
+
+void frm_mdi_uidedit::SonicClick1_Click() {
+    if (grid_state().current_conv_grid < 0) return;
+    FlexGrid& g = grid();
+    g.setRows(g.Rows() + 1);
+    g_band_rows(&g, true, false);
+    mark_current_system_changed();
+}
+
+void frm_mdi_uidedit::SonicClick2_Click() {
+    set_uid_tag_prefix(grid(), false);
+    mark_current_system_changed();
+}
+
+void frm_mdi_uidedit::SonicClick3_Click() {
+    set_uid_tag_prefix(grid(), true);
+    mark_current_system_changed();
+}
+
+void frm_mdi_uidedit::SonicClick4_Click() {
+    SonicClick1_Click();
+}
+
+void frm_mdi_uidedit::wijd_opslaan() {
+    if (grid_state().current_conv_grid >= 0) record_column_widths(grid());
+}
+
+void frm_mdi_uidedit::Form_QueryUnload() {
+    wijd_opslaan();
+    save_column_widths(grid(), QStringLiteral("ucol_width"));
+}
+
+void frm_mdi_uidedit::hide_editboxes() {
+    cells_->hide_editboxes();
+}
+
+int frm_mdi_uidedit::grid_index(const FlexGrid& g) const {
+    return &g == &convgrid[0]->grid() ? 0 : -1;
+}
+
+int frm_mdi_uidedit::mouse_row(const FlexGrid& g) const {
+    return cells_->mouse_row(g);
+}
+
+QRect frm_mdi_uidedit::cell_rect_twips(const FlexGrid& g) const {
+    return cells_->cell_rect_twips(g);
+}
+
+void frm_mdi_uidedit::focus_grid(FlexGrid& g) {
+    cells_->focus_grid(g);
+}
+
+void frm_mdi_uidedit::activate_current_cell(FlexGrid& g) {
+    cells_->activate_current_cell(g);
+}
+
+void frm_mdi_uidedit::show_set_bar(const SetBarState& state) {
+    cells_->show_set_bar(state);
+}
+
+void frm_mdi_uidedit::set_set_bar_visible(bool visible) {
+    cells_->set_set_bar_visible(visible);
+}
+
+void frm_mdi_uidedit::set_edit_text(const QString& text) {
+    cells_->set_edit_text(text);
+}
+
+namespace {
+
+struct UidEditorSlot {
+    QPointer<frm_mdi_uidedit> window;
+    ~UidEditorSlot() {
+        if (window && !window->parent()) delete window;
+    }
+};
+
+}  // namespace
+
+frm_mdi_uidedit& uid_editor() {
+    UidEditorSlot& slot = program_state<UidEditorSlot>();
+    if (!slot.window) {
+        slot.window = new frm_mdi_uidedit;
+        attach_to_mdi(slot.window);
+        browser().hooks.add_row = add_row_in_work_form;
+        QPointer<frm_mdi_uidedit> window = slot.window;
+        register_window(QStringLiteral("frm_mdi_uidedit"),
+                        {[window](bool) {
+                             if (!window) return;
+                             set_form_visible(window, true);
+                             set_form_maximized(window, true);
+                         },
+                         // At shutdown the window may be gone already; nothing is made anew.
+                         [window] {
+                             if (window) window->Form_QueryUnload();
+                         }});
+    }
+    return *slot.window;
+}

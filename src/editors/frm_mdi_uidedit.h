@@ -1,0 +1,78 @@
+#pragma once
+// The unit-ID editor: the unit IDs of one system in one grid, one row each. The main window
+// fills the grid from the store (vul_data_grid), commits it back (Command2_Click) and shows
+// the window for a system's unit-ID branch; the File menu's unit-ID list files read into and
+// write from the same grid (convgrid(0)).
+
+#include <QWidget>
+#include <array>
+#include <map>
+
+#include "grid/grid_host.h"
+
+class CellEditControls;
+class FlexGrid;
+class FlexGridView;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class frm_mdi_uidedit : public QWidget, public GridEditorHost {
+    Q_OBJECT
+  public:
+    explicit frm_mdi_uidedit(QWidget* parent = nullptr);
+
+    QLabel* Label5 = nullptr;            // "UID editor:"
+    QPushButton* SonicClick3 = nullptr;  // "Add 'UID:'  to tag"
+    QPushButton* SonicClick2 = nullptr;  // "Remove 'UID:'"
+    QPushButton* SonicClick4 = nullptr;  // "Add UID"
+
+    std::array<QWidget*, 1> object{};
+    std::array<FlexGridView*, 1> convgrid{};
+    FlexGrid& grid();
+    QLineEdit* txt_conv = nullptr;
+    QComboBox* cmb_conv = nullptr;
+    QComboBox* ctc = nullptr;
+    std::map<int, QLabel*> Label10;  // 1: the length label
+    std::array<QWidget*, 5> editpic{};
+    std::array<QRadioButton*, 9> opt_setbar{};
+    QComboBox* cmb_setbar = nullptr;
+    QLineEdit* edit_text = nullptr;
+    QLabel* Label3 = nullptr;
+    QWidget* picprev = nullptr;
+    QWidget* picnext = nullptr;
+    CellEditControls& cell_controls() { return *cells_; }
+
+    // Lays the grid out from the unit-ID headers (start-up).
+    void setup_grid();
+    // The system's unit IDs into the grid (the main window passes convgrid(0)).
+    void vul_data_grid(int system, FlexGrid& grid);
+    // The grid into the unit IDs of edit_system.
+    void Command2_Click();
+    // A new empty row at the end (the main window's Add button "Channel" and "Add UID").
+    void SonicClick1_Click();
+    void SonicClick2_Click();
+    void SonicClick3_Click();
+    void SonicClick4_Click();
+    void wijd_opslaan();
+    // The window is unloaded with the main window: column widths into the settings.
+    void Form_QueryUnload();
+
+    void hide_editboxes() override;
+    int grid_index(const FlexGrid& grid) const override;
+    int mouse_row(const FlexGrid& grid) const override;
+    QRect cell_rect_twips(const FlexGrid& grid) const override;
+    void focus_grid(FlexGrid& grid) override;
+    void activate_current_cell(FlexGrid& grid) override;
+    void show_set_bar(const SetBarState& state) override;
+    void set_set_bar_visible(bool visible) override;
+    void set_edit_text(const QString& text) override;
+
+  private:
+    CellEditControls* cells_ = nullptr;  // a child of the window
+};
+
+// The editor, created and put into the main window on first use.
+frm_mdi_uidedit& uid_editor();

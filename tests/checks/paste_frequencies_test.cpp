@@ -1,0 +1,41 @@
+// Frequencies pasted from any text into the key column of the active frequency grid.
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "checks/grid_checks.h"
+#include "grid/grid_commands.h"
+#include "grid/grid_fixture.h"
+#include "shell/menus.h"
+
+using namespace Qt::StringLiterals;
+
+TEST_F(GridTest, PastedFrequenciesFillTheKeyColumnFromTheCursorRowDown) {
+    install_grid_checks();
+    install_grid_commands();
+    const QString edit = u"mnu_editt"_s;
+    for (int r = 1; r <= 4; ++r) set_cell(r, u"Frequency"_s, QString::number(r));
+    grid_state().current_conv_grid = 0;
+    host.conv = &grid;
+    grid.setRows(5);  // four data rows
+    go_to(3, u"Mode"_s);
+    // A tone among the frequencies stays out.
+    QGuiApplication::clipboard()->setText(u"146.52 x 155.34\r\n67.0 460.025 851.0125 154.1"_s);
+    EXPECT_TRUE(run_command(edit, u"Paste Frequencies"_s));
+    EXPECT_EQ(key_column(), u"1|2|146.520000|155.340000|460.025000|851.012500|154.100000"_s);
+    EXPECT_EQ(grid.TextMatrix(7, 0), u"7"_s) << "the grown grid is numbered again";
+
+    // The site editor's grid is not grown: what does not fit is dropped.
+    FlexGrid site;
+    setup_fgrid(site);
+    site.setRows(4);
+    site.set_cursor(2, 1);
+    grid_state().current_conv_grid = -1;
+    grid_state().active_site_grid = [&] { return &site; };
+    EXPECT_TRUE(run_command(edit, u"Paste Frequencies"_s));
+    EXPECT_EQ(site.Rows(), 4);
+    EXPECT_EQ(site.TextMatrix(2, 1) + u'|' + site.TextMatrix(3, 1), u"146.520000|155.340000"_s);
+
+    QGuiApplication::clipboard()->setText(u"no frequency here, 12.5"_s);
+    EXPECT_TRUE(run_command(edit, u"Paste Frequencies"_s));
+    EXPECT_EQ(site.TextMatrix(2, 1), u"146.520000"_s);
+}
