@@ -2,6 +2,8 @@
 
 #include "browser/browser_commands.h"
 #include "checks/grid_checks.h"
+#include "editors/commit_cycle.h"
+#include "grid/grid_commands.h"
 #include "shell/hub.h"
 #include "shell/main_sink.h"
 #include "shell/shell_commands.h"
@@ -12,4 +14,6 @@ void install_program() {
     install_main_sink();
     install_grid_checks();
     install_browser();
+    install_grid_commands();
+    install_commit_cycle();
 }

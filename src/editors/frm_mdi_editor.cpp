@@ -531,7 +531,8 @@ void frm_mdi_editor::Command4_Click() {
 // --- channel files ---
 
 void frm_mdi_editor::save_tmpfile(int system, int department, bool clear) {
-    if (!in_file_range(system) || !in_file_range(department)) return;
+    // System 0 is no system: a grid saved for it would be rows nobody owns.
+    if (system <= 0 || !in_file_range(system) || !in_file_range(department)) return;
     const QString path = group_file_path(system, department);
     if (path.isEmpty()) return;
     FlexGrid& grid = is_conventional_system(system) ? convgrid0() : trunkgrid0();
@@ -876,3 +877,8 @@ frm_mdi_editor& dept_editor() {
     }
     return *slot.window;
 }
+
+// Element 0 of each grid array is the one grid the editor has.
+FlexGrid* frm_mdi_editor::conv_grid(int) { return &convgrid0(); }
+
+FlexGrid* frm_mdi_editor::trunk_grid(int) { return &trunkgrid0(); }

@@ -218,6 +218,8 @@ class frm_mdi_editor : public QWidget, public GridEditorHost {
     void show_set_bar(const SetBarState& state) override;
     void set_set_bar_visible(bool visible) override;
     void set_edit_text(const QString& text) override;
+    FlexGrid* conv_grid(int index) override;
+    FlexGrid* trunk_grid(int index) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -189,3 +189,5 @@ frm_mdi_uidedit& uid_editor() {
     }
     return *slot.window;
 }
+
+FlexGrid* frm_mdi_uidedit::conv_grid(int) { return &grid(); }

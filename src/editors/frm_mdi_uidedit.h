@@ -69,6 +69,7 @@ class frm_mdi_uidedit : public QWidget, public GridEditorHost {
     void show_set_bar(const SetBarState& state) override;
     void set_set_bar_visible(bool visible) override;
     void set_edit_text(const QString& text) override;
+    FlexGrid* conv_grid(int index) override;
 
   private:
     CellEditControls* cells_ = nullptr;  // a child of the window

@@ -73,22 +73,6 @@ void rewrite_uid_prefix(FlexGrid* grid, bool add, const char* routine) {
 
 }  // namespace
 
-QString align_tag_text(const QString& text, int mode) {
-    const QString t = trim_blanks(text);
-    const qsizetype width = justify_field_width();
-    const qsizetype room = std::max<qsizetype>(0, width - t.size());
-    switch (mode) {
-        case kAlignTrim:
-            return t;
-        case kAlignCenter:
-            return QString(room / 2, u' ') + t;
-        case kAlignRight:
-            return QString(room, u' ') + t;
-        default:
-            return text;
-    }
-}
-
 void g_copy_alpha(FlexGrid* grid) {
     if (!grid) {
         grid_trace_missing("g_copy_alpha", false);
@@ -140,8 +124,10 @@ void g_align_text(FlexGrid* grid, const QString& header, int mode) {
     grid->setRedraw(false);
     bool changed = false;
     if (col > 0 && mode >= kAlignTrim && mode <= kAlignRight)
-        for (int r = 1; r < grid->Rows(); ++r)
-            changed |= put(*grid, r, col, align_tag_text(grid->TextMatrix(r, col), mode));
+        for (int r = 1; r < grid->Rows(); ++r) {
+            QString text = grid->TextMatrix(r, col);
+            changed |= put(*grid, r, col, justify_text(text, mode));
+        }
     grid->setRedraw(true);
     finish(changed);
 }

@@ -27,6 +27,3 @@ void g_case_alpha(FlexGrid* grid, int mode);
 // The same for the selected rows, only while the selection lies in the tag column alone and
 // runs downwards.
 void g_case_alpha_selection(FlexGrid* grid, int mode);
-
-// The text justified as g_align_text does it.
-QString align_tag_text(const QString& text, int mode);

@@ -14,9 +14,19 @@
 
 void init_qkey_flags() { shell().sys_qkey_flags = QString(100, u'1'); }
 
+namespace {
+
+// With the selection reset no system owns the department grids any more.
+void empty_department_grids() {
+    if (shell().hooks.empty_department_grids) shell().hooks.empty_department_grids();
+}
+
+}  // namespace
+
 void goto_def_procedure() {
     create_browser_tree();
     ShellState& s = shell();
+    empty_department_grids();
     s.labels.Label8 = QStringLiteral("-1");
     if (store().tv_data.empty()) return;
     Program& p = program();
@@ -51,6 +61,7 @@ void init_all_procedure() {
         *l = QStringLiteral("-1");
     s.selected_node_key.clear();
     if (s.hooks.hide_forms) s.hooks.hide_forms();
+    empty_department_grids();
     mdi_editor_patrol* w = main_window();
     if (w) {
         w->lbl_sys->clear();

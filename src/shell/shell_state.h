@@ -40,6 +40,7 @@ struct ShellHooks {
     std::function<void()> save_department_grid;     // the shown department's grid to its file
     std::function<void()> reload_department_grid;   // the shown department's file into its grid
     std::function<FlexGrid*()> unit_id_grid;        // the unit-ID editor's grid
+    std::function<void()> empty_department_grids;   // after the selection was reset
 };
 
 struct ShellState {

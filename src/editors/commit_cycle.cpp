@@ -1,0 +1,314 @@
+#include "editors/commit_cycle.h"
+
+#include <QLabel>
+
+#include "core/program.h"
+#include "editors/frm_mdi_editor.h"
+#include "editors/frm_mdi_favedit.h"
+#include "editors/frm_mdi_siteedit.h"
+#include "editors/frm_mdi_systemedit.h"
+#include "editors/frm_mdi_uidedit.h"
+#include "editors/mdi_child.h"
+#include "editors/editor_state.h"
+#include "grid/grid_state.h"
+#include "platform/numbers.h"
+#include "shell/mdi_editor_patrol.h"
+#include "shell/shell_state.h"
+#include "store/node_keys.h"
+#include "store/node_primitives.h"
+#include "store/store_state.h"
+
+namespace {
+
+// The site the site editor was last loaded with, so an edit made there is stored even when
+// the selection has moved on to a department of the same system.
+struct HeldSite {
+    int system = 0;
+    int site = 0;
+};
+
+HeldSite& held_site() { return program_state<HeldSite>(); }
+
+QString group_tab_key(int group) { return QStringLiteral("GRP-999-") + pad_number(group, 3); }
+
+// Writes the department grid to the channel file of (system, group).
+void save_department_grid(int system, int group) { dept_editor().save_tmpfile(system, group, false); }
+
+void commit_site(int site) {
+    ShellState& s = shell();
+    s.edit_site = site;
+    site_editor().cmd_opslaan_Click();
+    trace(QStringLiteral("nieuwe system, site opslaan: ") + QString::number(s.edit_site));
+}
+
+// The department grid belongs to the system the editors hold; with no system held, or
+// another one selected, writing it would put stale rows into a file.
+void save_selected_department_grid() {
+    const ShellState& s = shell();
+    if (s.edit_system >= 1 && s.edit_system == label_number(s.labels.Label20)) dept_editor().Command5_Click();
+}
+
+void set_status_labels_empty() {
+    if (mdi_editor_patrol* w = main_window()) {
+        w->lbl_sys->clear();
+        w->lbl_sys->setToolTip(QString());
+        w->lbl_grp->clear();
+        w->lbl_site->clear();
+    }
+}
+
+void select_department_tab(int group) {
+    ShellState& s = shell();
+    s.building_editor = true;
+    const QString key = group_tab_key(group);
+    if (dept_editor().select_tab(key)) s.current_group_key = key;
+    s.building_editor = false;
+}
+
+}  // namespace
+
+void hide_forms() {
+    set_form_visible(&dept_editor(), false);
+    set_form_visible(&system_editor(), false);
+    set_form_visible(&site_editor(), false);
+    set_form_visible(&uid_editor(), false);
+    set_form_visible(&fav_editor(), false);
+}
+
+void laatzien(int n) {
+    Program& p = program();
+    GridState& g = grid_state();
+    EditorState& e = editor_state();
+    mdi_editor_patrol* w = main_window();
+    auto set_delete = [w](bool on) {
+        if (w)
+            if (QAction* a = w->menu_action("mnu_editt", "Delete")) a->setEnabled(on);
+    };
+    set_delete(true);
+    p.work_form = &dept_editor();
+    trace(QStringLiteral("lz:") + QString::number(n));
+    switch (n) {
+        case 1:
+            hide_forms();
+            g.current_conv_grid = -1;
+            g.current_trunk_grid = -1;
+            e.current_site_grid = 0;
+            set_delete(false);
+            set_form_visible(&site_editor(), true);
+            break;
+        case 3:
+            g.current_conv_grid = -1;
+            g.current_trunk_grid = -1;
+            e.current_site_grid = -1;
+            set_delete(false);
+            hide_forms();
+            set_form_maximized(&system_editor(), false);
+            set_form_visible(&system_editor(), true);
+            break;
+        case 7:
+            e.current_site_grid = -1;
+            if (form_visible(&dept_editor())) break;
+            hide_forms();
+            set_form_maximized(&dept_editor(), true);
+            set_form_visible(&dept_editor(), true);
+            break;
+        case 8:
+            hide_forms();
+            g.current_conv_grid = 0;
+            g.current_trunk_grid = -1;
+            e.current_site_grid = -1;
+            set_delete(false);
+            set_form_maximized(&uid_editor(), true);
+            set_form_visible(&uid_editor(), true);
+            p.work_form = &uid_editor();
+            break;
+        case 9:
+            hide_forms();
+            g.current_conv_grid = -1;
+            g.current_trunk_grid = -1;
+            e.current_site_grid = -1;
+            set_delete(false);
+            set_form_maximized(&fav_editor(), true);
+            set_form_visible(&fav_editor(), true);
+            p.work_form = &fav_editor();
+            break;
+        default:
+            break;
+    }
+}
+
+void display_data() {
+    Program& p = program();
+    ShellState& s = shell();
+    Selection& l = s.labels;
+    const int S = label_number(l.Label20);
+    const QString K = l.Label16;
+    const int E = s.edit_system;
+    l.Label24 = QString::number(E);
+
+    if (S == E && K == QStringLiteral("GROUP")) {
+        trace(QStringLiteral("zelfde system, nieuwe group"));
+        save_department_grid(S, label_number(l.Label7));
+        dept_editor().open_tmpfile(S, label_number(l.Label21));
+        select_department_tab(label_number(l.Label21));
+    }
+    if (S == E && K == QStringLiteral("SYSTEM")) {
+        trace(QStringLiteral("zelfde system, klik op systeem "));
+        save_department_grid(S, label_number(l.Label7));
+    }
+    if (S == E && K == QStringLiteral("SITE")) {
+        trace(QStringLiteral("dd2"));
+        trace(QStringLiteral("zelfde system, nieuwe site vorig:") + l.Label1);
+        save_department_grid(S, label_number(l.Label7));
+        s.edit_site = label_number(l.Label1);
+        site_editor().cmd_opslaan_Click();
+        site_editor().cmd_default_Click();
+        held_site() = {};
+    }
+    if (S == E && K == QStringLiteral("UID")) {
+        trace(QStringLiteral("dd2uid"));
+        save_department_grid(S, label_number(l.Label7));
+    }
+    // The list editor is stored also when the same list is chosen again: it is filled anew
+    // from the table below, which would drop its edits otherwise.
+    if (K == QStringLiteral("FAV")) {
+        fav_editor().Command1_Click();
+        s.edit_fav_list = label_number(l.Label8);
+    }
+    if (S != E && S >= 0) {
+        trace(QStringLiteral("dd3"));
+        set_status_labels_empty();
+        system_editor().cmd_opslaan_Click();
+        dept_editor().cmd_opslaan_Click();
+        s.edit_site = K == QStringLiteral("SITE") ? label_number(l.Label1) : label_number(l.Label19);
+        trace(QStringLiteral("nieuwe system, site opslaan: ") + QString::number(s.edit_site));
+        site_editor().cmd_opslaan_Click();
+        held_site() = {};
+        uid_editor().Command2_Click();
+        save_department_grid(E, label_number(l.Label7));
+        if (K == QStringLiteral("UID") || K == QStringLiteral("SYSTEM") || K == QStringLiteral("GROUP")) {
+            l.Label19 = QStringLiteral("0");
+            p.current_site = 0;
+        }
+        p.current_system = S;
+        s.edit_system = S;
+        p.current_group = label_number(l.Label21);
+        Command11_Click();
+        grid_state().current_grid = nullptr;
+    }
+    if (K == QStringLiteral("SYSTEM")) {
+        trace(QStringLiteral("dd4"));
+        laatzien(3);
+    }
+    if (K == QStringLiteral("SITE")) {
+        trace(QStringLiteral("dd5"));
+        laatzien(1);
+        const int site = label_number(l.Label19);
+        site_editor().show_site(S, site);
+        held_site() = {S, site};
+    }
+    if (K == QStringLiteral("GROUP")) {
+        trace(QStringLiteral("dd6"));
+        s.suppress_width_save = true;
+        frm_mdi_editor& d = dept_editor();
+        for (int i = 0; i <= store().max_loaded_group; ++i)
+            if (d.has_control_set(i)) d.group_set(i).setVisible(false);
+        const int g = label_number(l.Label21);
+        if (d.has_control_set(g)) d.group_set(g).setVisible(true);
+        d.move_controls(g);
+        s.suppress_width_save = false;
+        laatzien(7);
+    }
+    if (K == QStringLiteral("UID")) laatzien(8);
+    if (K == QStringLiteral("FAV")) {
+        laatzien(9);
+        fav_editor().show_fav_list(p.current_fav_list);
+    }
+}
+
+void Command12_Click_procedure() {
+    Program& p = program();
+    ShellState& s = shell();
+    system_editor().cmd_opslaan_Click();
+    if (s.edit_system <= 0) s.edit_system = p.current_system;
+    fav_editor().Command1_Click();
+    dept_editor().cmd_opslaan_Click();
+    // A site edit stays in the site editor when a department of the same system is chosen
+    // next; it is stored here too, so a save never leaves it behind.
+    const HeldSite held = held_site();
+    if (s.labels.Label16 == QStringLiteral("SITE")) {
+        commit_site(label_number(s.labels.Label19));
+    } else if (held.site > 0 && held.system == s.edit_system) {
+        commit_site(held.site);
+    }
+    save_selected_department_grid();
+    uid_editor().Command2_Click();
+}
+
+void command10_Click_procedure() {
+    Program& p = program();
+    ShellState& s = shell();
+    system_editor().cmd_opslaan_Click();
+    dept_editor().cmd_opslaan_Click();
+    fav_editor().Command1_Click();
+    if (s.labels.Label16 == QStringLiteral("SITE")) {
+        s.edit_site = label_number(s.labels.Label1);
+        site_editor().cmd_nu_opslaan_Click();
+    } else {
+        s.edit_site = label_number(s.labels.Label19);
+        site_editor().cmd_opslaan_Click();
+    }
+    trace(QStringLiteral("nieuwe system, site opslaan: ") + QString::number(s.edit_site));
+    (void)p;
+    save_selected_department_grid();
+    uid_editor().Command2_Click();
+}
+
+void Command11_Click() {
+    Program& p = program();
+    ShellState& s = shell();
+    const QString record = get_record(sys_key(p.current_system), store().tv_data);
+    if (record.isEmpty()) return;
+    trace(QStringLiteral("nieuwe system laten zien: cmd11 ") + QString::number(p.current_system) +
+          QStringLiteral(" / ") + s.labels.Label21);
+    s.suppress_width_save = true;
+    system_editor().show_system(p.current_system);
+    const int S = label_number(s.labels.Label20);
+    uid_editor().vul_data_grid(S, uid_editor().grid());
+    frm_mdi_editor& d = dept_editor();
+    d.open_tmpfile(S, label_number(s.labels.Label21));
+    for (int g = 0; g <= p.max_groups; ++g)
+        if (store().group_table.get(p.current_system, g, 0) == QStringLiteral("1")) d.vul_group(S, g);
+    d.update_tabcaption();
+    select_department_tab(label_number(s.labels.Label21));
+    s.suppress_width_save = false;
+}
+
+void create_editors() {
+    dept_editor();
+    uid_editor();
+    system_editor();
+    site_editor();
+    fav_editor();
+    program().work_form = &dept_editor();
+}
+
+void install_commit_cycle() {
+    ShellState& s = shell();
+    s.hooks.display_data = display_data;
+    s.hooks.hide_forms = hide_forms;
+    s.hooks.show_system = Command11_Click;
+    s.hooks.create_editors = create_editors;
+    s.hooks.setup_editor_grids = [] {
+        dept_editor().setup_grids();
+        uid_editor().setup_grid();
+    };
+    s.hooks.unit_id_grid = [] { return &uid_editor().grid(); };
+    s.hooks.empty_department_grids = [] { dept_editor().open_tmpfile(-1, -1); };
+    grid_state().active_site_grid = []() -> FlexGrid* {
+        return editor_state().current_site_grid >= 0 ? &site_editor().grid() : nullptr;
+    };
+    StoreState& st = store();
+    st.hooks.commit = Command12_Click_procedure;
+    st.hooks.commit_all = command10_Click_procedure;
+}
