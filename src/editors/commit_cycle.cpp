@@ -10,6 +10,9 @@
 #include "editors/frm_mdi_uidedit.h"
 #include "editors/mdi_child.h"
 #include "editors/editor_state.h"
+#include "editors/quick_save.h"
+#include "listfiles/file_menu.h"
+#include "shell/menus.h"
 #include "grid/grid_state.h"
 #include "platform/numbers.h"
 #include "shell/mdi_editor_patrol.h"
@@ -308,6 +311,7 @@ void install_commit_cycle() {
     grid_state().active_site_grid = []() -> FlexGrid* {
         return editor_state().current_site_grid >= 0 ? &site_editor().grid() : nullptr;
     };
+    register_command(QStringLiteral("mnu_file"), file_menu_caption(FileCommand::QuickSave), [](int) { quick_save(); });
     StoreState& st = store();
     st.hooks.commit = Command12_Click_procedure;
     st.hooks.commit_all = command10_Click_procedure;

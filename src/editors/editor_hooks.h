@@ -3,7 +3,20 @@
 // them. The department editor sets these when it is created; an unset one does nothing, so
 // the system and site editors work (and are tested) without it.
 
+#include <QString>
 #include <functional>
+#include <map>
+
+class FlexGrid;
+
+// What the system text file writer receives for one system: its three record lines and one
+// grid of channels per department in use.
+struct SystemTextData {
+    QString save_sys_record;
+    QString save_trn_record;
+    QString save_qgl_record;
+    std::map<int, FlexGrid*> departments;
+};
 
 struct EditorHooks {
     // The system type changed: the department editor shows its channel grids (true) or its
@@ -13,6 +26,8 @@ struct EditorHooks {
     // True while the department editor's shown grid holds rows not yet written to their
     // department's channel file.
     std::function<bool()> department_grid_has_rows;
+    // Writes one system as a system text file at path; false when it could not be written.
+    std::function<bool(const QString& path, int system, const SystemTextData& data)> save_qxf_file;
 };
 
 EditorHooks& editor_hooks();

@@ -1,0 +1,151 @@
+#include "editors/quick_save.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <memory>
+
+#include "checks/text_cleaners.h"
+#include "core/file_helpers.h"
+#include "core/program.h"
+#include "editors/department_files.h"
+#include "editors/editor_hooks.h"
+#include "editors/frm_mdi_editor.h"
+#include "editors/frm_mdi_systemedit.h"
+#include "platform/flex_grid.h"
+#include "platform/numbers.h"
+#include "shell/mdi_editor_patrol.h"
+#include "shell/shell_state.h"
+#include "shell/store_calls.h"
+#include "store/channel_files.h"
+#include "store/list_tables.h"
+#include "store/node_keys.h"
+#include "store/node_primitives.h"
+#include "store/store_state.h"
+#include "vocabulary/grid_setup.h"
+
+namespace {
+
+struct QuickSaveState {
+    QStringList List4;
+    // Grids for departments beyond the twenty hidden ones of the main window.
+    std::map<int, std::unique_ptr<FlexGrid>> extra_grids;
+};
+
+QuickSaveState& state() { return program_state<QuickSaveState>(); }
+
+void show_status(const QString& text) {
+    if (mdi_editor_patrol* w = main_window()) {
+        w->lbl_sys->setText(text);
+        w->lbl_sys->setToolTip(text);
+    }
+}
+
+FlexGrid& department_grid(int group, bool conventional) {
+    ShellState& s = shell();
+    if (group >= 0 && group < 20) return conventional ? s.tempgridc[group] : s.tempgridt[group];
+    auto& slot = state().extra_grids[group];
+    slot = std::make_unique<FlexGrid>();
+    if (conventional) setup_grid(*slot);
+    else setup_tgrid(*slot);
+    return *slot;
+}
+
+// Channels of systems read from list files live only in their department files; those of
+// system text files are nodes of the store. Each department takes whichever it has.
+void fill_department(int system, int group, FlexGrid& grid, bool conventional) {
+    dept_editor().vul_data_grid(system, group, grid, conventional ? "FRQ" : "TID");
+    const TreeNode* node = store().tv_data.find(group_key(system, group));
+    if (!node || node->children.empty()) channel_file_to_grid(group_file_path(system, group), grid);
+}
+
+QString data_folder_for_save() {
+    const Program& p = program();
+    if (p.options[1] == QStringLiteral("1") && !p.options[2].isEmpty()) return p.options[2];
+    return p.data_folder;
+}
+
+// A name of the file's own: never one another system of this save wrote, nor, for a new
+// name, a file already on disk.
+QString free_target(QString path, bool new_name) {
+    const QStringList& written = state().List4;
+    int counter = 0;
+    while (written.contains(path) || (new_name && QFile::exists(path))) {
+        ++counter;
+        const QString stem = path.endsWith(QStringLiteral(".qxf")) ? path.chopped(4) : path;
+        path = stem + u'_' + QString::number(counter) + QStringLiteral(".qxf");
+    }
+    return path;
+}
+
+}  // namespace
+
+QStringList& quick_save_paths() { return state().List4; }
+
+bool save_system(int system) {
+    StoreState& st = store();
+    show_status(QStringLiteral("Please wait saving: ") + QString::number(system));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    SystemTextData data;
+    data.save_sys_record = get_record(sys_key(system), st.tv_data);
+    data.save_trn_record = get_record(trunk_key(system), st.tv_data);
+    data.save_qgl_record = get_record(qgl_key(system), st.tv_data);
+
+    const bool conventional = st.system_table.get(system, 10) == QStringLiteral("0");
+    state().extra_grids.clear();
+    for (int g = 0; g <= program().max_groups; ++g) {
+        const bool in_use = st.tv_data.contains(group_key(system, g));
+        if (!in_use && g >= 20) continue;
+        FlexGrid& grid = department_grid(g, conventional);
+        if (in_use) fill_department(system, g, grid, conventional);
+        else dept_editor().vul_data_grid(system, g, grid, conventional ? "FRQ" : "TID");
+        if (in_use) data.departments[g] = &grid;
+    }
+
+    ListTables& lists = list_tables();
+    QString path = lists.system_file(system);
+    const bool new_name = path.isEmpty();
+    if (new_name) {
+        const QString folder = data_folder_for_save();
+        QString stem = make_safe_filename(st.system_table.get(system, 1));
+        if (stem.isEmpty()) stem = QStringLiteral("System");
+        path = QDir(folder).filePath(stem + QStringLiteral(".qxf"));
+        if (!QDir(folder).exists()) make_folder_tree(folder);
+    }
+    path = free_target(path, new_name);
+    lists.set_system_file(system, path);
+
+    frm_mdi_systemedit& ed = system_editor();
+    if (ed.lbl_filename->text().isEmpty() && system == program().current_system)
+        ed.lbl_filename->setText(path);
+    state().List4 << path;
+
+    const auto& writer = editor_hooks().save_qxf_file;
+    return writer && writer(path, system, data);
+}
+
+void quick_save() {
+    Command12_Click();
+    state().List4.clear();
+    StoreState& st = store();
+    if (st.tv_data.empty()) return;
+    std::vector<int> systems;
+    const int n = st.tv_data.count();
+    for (int pos = 1; pos <= n; ++pos) {
+        const TreeNode* node = st.tv_data.at(pos);
+        if (node && node->key.startsWith(QStringLiteral("SYS-"))) systems.push_back(static_cast<int>(val_int(node->key.right(3))));
+    }
+    Program& p = program();
+    bool all_written = true;
+    for (int s : systems) {
+        // A system whose file could not be written stays marked as changed.
+        if (save_system(s)) {
+            if (s >= 0 && s < Program::kSystemSlots) p.system_changed[s] = 0;
+        } else {
+            all_written = false;
+        }
+    }
+    if (all_written) show_status(QStringLiteral("Done saving"));
+}

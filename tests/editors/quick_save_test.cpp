@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "core/program.h"
+#include "editors/commit_cycle.h"
+#include "editors/editor_hooks.h"
+#include "editors/quick_save.h"
+#include "platform/flex_grid.h"
+#include "shell/shell_state.h"
+#include "store/list_tables.h"
+#include "store/node_keys.h"
+#include "store/store_state.h"
+#include "support/test_env.h"
+#include "vocabulary/grid_layouts.h"
+
+class QuickSaveTest : public ZormTest {
+protected:
+    void SetUp() override {
+        ZormTest::SetUp();
+        QDir().mkpath(tmp_path("temp"));
+        program().temp_folder = tmp_path("temp") + u'/';
+        program().data_folder = tmp_path("data");
+        load_grid_headers();
+        install_commit_cycle();
+        editor_hooks().save_qxf_file = [this](const QString& path, int system, const SystemTextData& d) {
+            if (fail_system == system) return false;
+            QStringList lines{d.save_sys_record};
+            for (const auto& [g, grid] : d.departments)
+                lines << QStringLiteral("%1:%2").arg(g).arg(grid->TextMatrix(1, 2));
+            written[path] = lines;
+            write_bytes(path, "x");
+            return true;
+        };
+    }
+    void add_system(int s, const QString& name) {
+        store().tv_data.add("", sys_key(s), "SIN,Conventional,,,"+ name);
+        store().system_table.set(s, 1, name);
+        store().system_table.set(s, 10, "0");
+        program().system_changed[s] = -1;
+    }
+    QHash<QString, QStringList> written;
+    int fail_system = -1;
+};
+
+TEST_F(QuickSaveTest, SameNamesGetNumberedAndChannelsComeFromTheirFiles) {
+    for (int s : {1, 2, 3}) add_system(s, "Fire");
+    // A department beyond the twentieth, with channels only in its file.
+    store().tv_data.add(sys_key(2), group_key(2, 25), "GIN,C-Group");
+    write_bytes(tmp_path("temp/") + group_file_name(2, 25), "1,154.430000,Dispatch\r\n");
+    quick_save();
+    const QString base = tmp_path("data/");
+    EXPECT_EQ(quick_save_paths(), (QStringList{base + "Fire.qxf", base + "Fire_1.qxf", base + "Fire_1_2.qxf"}));
+    EXPECT_EQ(written[base + "Fire_1.qxf"], (QStringList{"SIN,Conventional,,,Fire", "25:Dispatch"}));
+    EXPECT_EQ(program().system_changed[1], 0);
+    EXPECT_EQ(list_tables().system_file(3), base + "Fire_1_2.qxf");
+
+    // The next save writes to the same files; a file another system wrote is never reused.
+    list_tables().set_system_file(2, base + "Fire.qxf");
+    quick_save();
+    EXPECT_EQ(quick_save_paths().at(1), base + "Fire_1.qxf");
+}
+
+TEST_F(QuickSaveTest, ASystemNotWrittenKeepsItsChangedFlag) {
+    add_system(1, "Law");
+    add_system(2, "");
+    fail_system = 1;
+    quick_save();
+    EXPECT_EQ(program().system_changed[1], -1);
+    EXPECT_EQ(program().system_changed[2], 0);
+    EXPECT_EQ(list_tables().system_file(2), tmp_path("data/System.qxf"));
+}
