@@ -137,7 +137,7 @@ void reset_for_empty_store() {
     p.current_system = 0;
     p.current_group = 0;
     if (s.hooks.hide_forms) s.hooks.hide_forms();
-    if (mdi_editor_patrol* w = main_window()) w->lbl_sys->clear();
+    if (mdi_editor_patrol* w = main_window()) w->set_lbl_sys(QString());
 }
 
 }  // namespace

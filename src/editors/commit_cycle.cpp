@@ -53,8 +53,7 @@ void save_selected_department_grid() {
 
 void set_status_labels_empty() {
     if (mdi_editor_patrol* w = main_window()) {
-        w->lbl_sys->clear();
-        w->lbl_sys->setToolTip(QString());
+        w->set_lbl_sys(QString());
         w->lbl_grp->clear();
         w->lbl_site->clear();
     }

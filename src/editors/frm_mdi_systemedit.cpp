@@ -506,7 +506,7 @@ void frm_mdi_systemedit::apply_layout(const QString& type) {
 void frm_mdi_systemedit::name_changed() {
     const QString name = txt_sysname->text();
     Label2->setText(name.isEmpty() ? QString() : QString::number(name.size()));
-    if (mdi_editor_patrol* w = main_window()) w->lbl_sys->setText(name);
+    if (mdi_editor_patrol* w = main_window()) w->set_lbl_sys(name);
     const int system = program().current_system;
     if (system <= 0) return;
     const bool by_type = browser_display(QString()) == BrowserDisplay::ByType;

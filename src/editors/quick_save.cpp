@@ -36,10 +36,7 @@ struct QuickSaveState {
 QuickSaveState& state() { return program_state<QuickSaveState>(); }
 
 void show_status(const QString& text) {
-    if (mdi_editor_patrol* w = main_window()) {
-        w->lbl_sys->setText(text);
-        w->lbl_sys->setToolTip(text);
-    }
+    if (mdi_editor_patrol* w = main_window()) w->set_lbl_sys(text);
 }
 
 FlexGrid& department_grid(int group, bool conventional) {

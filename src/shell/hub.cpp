@@ -64,7 +64,7 @@ void init_all_procedure() {
     empty_department_grids();
     mdi_editor_patrol* w = main_window();
     if (w) {
-        w->lbl_sys->clear();
+        w->set_lbl_sys(QString());
         w->lbl_hpd->clear();
     }
     // The profile lines and the records each list kept before its first system go too.

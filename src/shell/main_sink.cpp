@@ -13,10 +13,7 @@ namespace {
 class MainWindowSink final : public ListFileSink {
 public:
     void show_status(const QString& text) override {
-        if (mdi_editor_patrol* w = main_window()) {
-            w->lbl_sys->setText(text);
-            w->lbl_sys->setToolTip(text);
-        }
+        if (mdi_editor_patrol* w = main_window()) w->set_lbl_sys(text);
     }
     void show_panel(const QString& text) override {
         if (mdi_editor_patrol* w = main_window()) w->set_status_panel(1, text);

@@ -19,6 +19,7 @@
 #include "shell/menus.h"
 #include "shell/shell_state.h"
 #include "shell/shutdown.h"
+#include "store/list_tables.h"
 #include "store/store_state.h"
 
 mdi_editor_patrol* main_window() {
@@ -173,8 +174,18 @@ void mdi_editor_patrol::build_debug_panel() {
     store_view->setObjectName(QStringLiteral("tv_data"));
     auto* index_view = new NodeTreeView(&store().TreeView1, picture2_);
     index_view->setObjectName(QStringLiteral("TreeView1"));
+    connect(store_view, &NodeTreeView::node_clicked, this,
+            [this](TreeNode* n) { setWindowTitle(n->key + QStringLiteral(" / ") + n->text); });
+    connect(index_view, &NodeTreeView::node_clicked, this, [this](TreeNode* n) { setWindowTitle(n->key); });
+    List6 = new QListWidget(picture2_);
+    List6->setObjectName(QStringLiteral("List6"));
+    auto* slots = new QPushButton(QStringLiteral("Slots"), picture2_);
+    slots->setObjectName(QStringLiteral("Command5"));
+    connect(slots, &QPushButton::clicked, this, &mdi_editor_patrol::Command5_Click);
     h->addWidget(store_view);
     h->addWidget(index_view);
+    h->addWidget(List6);
+    h->addWidget(slots);
     picture2_->setMaximumHeight(220);
     picture2_->installEventFilter(this);
     picture2_->hide();
@@ -194,6 +205,18 @@ bool mdi_editor_patrol::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void mdi_editor_patrol::set_lbl_sys(const QString& text) {
+    lbl_sys->setText(text);
+    lbl_sys->setToolTip(text);
+}
+
+void mdi_editor_patrol::Command5_Click() {
+    List6->clear();
+    const ListTables& t = list_tables();
+    for (int i = 1; i <= 99; ++i)
+        List6->addItem(QStringLiteral("%1: %2 / %3 / %4").arg(i).arg(t.fav(i, 0), t.fav(i, 1), t.fav(i, 3)));
 }
 
 void mdi_editor_patrol::set_status_panel(int panel, const QString& text) {

@@ -34,6 +34,8 @@ public:
     QLabel* lbl_site = nullptr;
     QLabel* lbl_hpd = nullptr;
     void set_status_panel(int panel, const QString& text);  // StatusBar1 panels 1 to 5
+    // The active system's label; its tooltip always repeats it, for names too long to show.
+    void set_lbl_sys(const QString& text);
     QString status_panel(int panel) const;
 
     // The menu item of a menu array by caption (nullptr when absent).
@@ -45,6 +47,8 @@ public:
     // The debug panel with the store and the channel index.
     QWidget* Picture2() const { return picture2_; }
     void toggle_debug_panel();
+    QListWidget* List6 = nullptr;  // the list slots, filled by Command5
+    void Command5_Click();
 
     bool closing_allowed() const { return allow_close_; }
 

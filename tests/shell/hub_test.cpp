@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 
 #include "shell/hub.h"
 #include "shell/startup.h"
@@ -77,4 +78,16 @@ TEST_F(HubTest, InitAllEmptiesEverythingButTheEditedSite) {
     EXPECT_EQ(window->status_panel(1), QStringLiteral("Ready"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zorm536PRO"));
     EXPECT_EQ(calls, QStringList{"hide"});
+}
+
+TEST_F(HubTest, DebugPanelListsEverySlotAndTheSystemLabelKeepsItsTooltip) {
+    list_tables().set_fav(2, 0, "1");
+    list_tables().set_fav(2, 1, "north.hpd");
+    list_tables().set_fav(2, 3, "/lists/north.hpd");
+    window->Command5_Click();
+    ASSERT_EQ(window->List6->count(), 99);
+    EXPECT_EQ(window->List6->item(0)->text(), QStringLiteral("1:  /  / "));
+    EXPECT_EQ(window->List6->item(1)->text(), QStringLiteral("2: 1 / north.hpd / /lists/north.hpd"));
+    window->set_lbl_sys("A very long system name");
+    EXPECT_EQ(window->lbl_sys->toolTip(), QStringLiteral("A very long system name"));
 }
