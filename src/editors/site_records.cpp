@@ -2,15 +2,10 @@
 
 #include "core/csv_fields.h"
 #include "core/value_text.h"
+#include "listfiles/value_maps.h"
 
-const QStringList& band_plan_steps() {
-    static const QStringList steps{"5.0",   "6.25",  "10.0",  "12.5",  "15.0",  "18.75", "20.0",
-                                   "25.0",  "30.0",  "31.25", "35.0",  "37.50", "40.0",  "43.75",
-                                   "45.0",  "50.0",  "55.0",  "56.25", "60.0",  "62.50", "65.0",
-                                   "68.75", "70.0",  "75.0",  "80.0",  "81.25", "85.0",  "87.50",
-                                   "90.0",  "93.75", "95.0",  "100.0"};
-    return steps;
-}
+// The site editor offers the same step texts the list files map to and from.
+const QStringList& band_plan_steps() { return step_texts(); }
 
 const BandPlan& default_band_plan() {
     static const BandPlan plan = [] {

@@ -31,16 +31,6 @@ QString swap(const QString& v, std::initializer_list<std::pair<const char*, cons
     return v;
 }
 
-// The step texts the site editor offers, in kHz.
-const QStringList& step_texts() {
-    static const QStringList steps{"5.0",   "6.25",  "10.0",  "12.5",  "15.0",  "18.75", "20.0",
-                                   "25.0",  "30.0",  "31.25", "35.0",  "37.50", "40.0",  "43.75",
-                                   "45.0",  "50.0",  "55.0",  "56.25", "60.0",  "62.50", "65.0",
-                                   "68.75", "70.0",  "75.0",  "80.0",  "81.25", "85.0",  "87.50",
-                                   "90.0",  "93.75", "95.0",  "100.0"};
-    return steps;
-}
-
 QString khz_to_hz(const QString& khz) {
     return QString::number(std::llround(val(khz) * 1000.0));
 }
@@ -102,6 +92,17 @@ QString write_audio_type(const QString& v) {
 }
 
 }  // namespace
+
+// The step texts the site editor offers, in kHz.
+const QStringList& step_texts() {
+    static const QStringList steps{"5.0",   "6.25",  "10.0",  "12.5",  "15.0",  "18.75", "20.0",
+                                   "25.0",  "30.0",  "31.25", "35.0",  "37.50", "40.0",  "43.75",
+                                   "45.0",  "50.0",  "55.0",  "56.25", "60.0",  "62.50", "65.0",
+                                   "68.75", "70.0",  "75.0",  "80.0",  "81.25", "85.0",  "87.50",
+                                   "90.0",  "93.75", "95.0",  "100.0"};
+    return steps;
+}
+
 
 QString hz_to_mhz_text(const QString& hz) {
     if (!all_digits(hz)) return QString();

@@ -39,3 +39,6 @@ QString hz_to_mhz_text(const QString& hz);
 // A MHz text as a whole number of Hz ("146.52" -> "146520000"); the text itself when it has
 // no ".".
 QString mhz_text_to_hz(const QString& mhz);
+
+// The band-plan step texts in kHz, as the site editor offers them and the list files map them.
+const QStringList& step_texts();

@@ -36,7 +36,6 @@ struct ShellHooks {
     std::function<void(TreeNode*)> node_click;  // the browser's node click
     std::function<void()> create_editors;       // the editor windows, created once
     std::function<void()> setup_editor_grids;   // the editors' grids from their layouts
-    std::function<void(const QString&)> auto_load;  // a list or profile chosen for start-up
     std::function<void()> save_department_grid;     // the shown department's grid to its file
     std::function<void()> reload_department_grid;   // the shown department's file into its grid
     std::function<FlexGrid*()> unit_id_grid;        // the unit-ID editor's grid

@@ -7,6 +7,7 @@
 
 #include "core/file_helpers.h"
 #include "core/program.h"
+#include "listfiles/profiles.h"
 #include "shell/hub.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/paths.h"
@@ -56,11 +57,7 @@ void setup_hidden_grids() {
 
 }  // namespace
 
-void run_auto_load() {
-    const Program& p = program();
-    if (p.options[4] != QStringLiteral("1") || !file_exists(p.options[5])) return;
-    if (shell().hooks.auto_load) shell().hooks.auto_load(p.options[5]);
-}
+void run_auto_load() { startup_auto_load(); }
 
 void run_auto_virtual_control() {
     if (program().options[6] == QStringLiteral("1")) show_window(QStringLiteral("frm_vc536"), false);
