@@ -4,6 +4,7 @@
 // read and written back is the value the file held; any other value passes unchanged.
 
 #include <QString>
+#include <QStringList>
 
 enum class ValueMap {
     Verbatim,
