@@ -1,9 +1,12 @@
 #include "listfiles/file_menu.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "core/file_dialog.h"
 #include "core/program.h"
+#include "listfiles/archive_unpack.h"
 #include "listfiles/config_index.h"
 #include "listfiles/fav_lists.h"
 #include "listfiles/hpd_writer.h"
@@ -46,15 +49,50 @@ QString ask_save_path() {
     return choose_file(kDialogSave, kFormatHpd);
 }
 
+// Loads list files as new lists, rebuilds the browser once for all of them and shows the
+// last one as the program's file.
+void read_lists(const QStringList& paths) {
+    for (const QString& p : paths) laad_file(p);
+    rebuild_browser();
+    const QString last = paths.last();
+    list_tables().last_list_path = last;
+    list_file_sink().show_caption(program().edition_name + QStringLiteral(" - file: ") + last);
+}
+
 // Opens a list file chosen by the user as a new list (open and add both add a list).
 void open_list() {
     commit();
     const QString path = choose_file(kDialogOpen, kFormatHpd);
     if (path.isEmpty()) return;
-    laad_file(path);
-    rebuild_browser();
-    list_tables().last_list_path = path;
-    list_file_sink().show_caption(program().edition_name + QStringLiteral(" - file: ") + path);
+    read_lists({path});
+}
+
+// A folder under the temp folder that did not exist before, so that an export converted
+// twice gives files of other paths than the lists already open from it; "" when none can be
+// made.
+QString fresh_unpack_folder() {
+    QDir temp(program().temp_folder);
+    if (!temp.mkpath(QStringLiteral("."))) return QString();
+    for (int n = 1; n < 100000; ++n) {
+        const QString name = QStringLiteral("hpe_%1").arg(n);
+        if (temp.exists(name)) continue;
+        return temp.mkdir(name) ? temp.absoluteFilePath(name) : QString();
+    }
+    return QString();
+}
+
+// The list files among files, in name order.
+QStringList list_files_in(QStringList files) {
+    files.erase(std::remove_if(files.begin(), files.end(),
+                               [](const QString& f) {
+                                   return !f.endsWith(QLatin1String(".hpd"), Qt::CaseInsensitive);
+                               }),
+                files.end());
+    std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return files;
 }
 
 // Gives the systems of no list to a new list for path, so that they are written there.
@@ -103,6 +141,7 @@ const std::vector<FileMenuItem>& file_menu_items() {
         {FileCommand::OpenUnitIds, QStringLiteral("Open Unit ID file")},
         {FileCommand::SaveUnitIds, QStringLiteral("Save Unit ID file")},
         {FileCommand::OpenConfig, QStringLiteral("Open Favorites Config File")},
+        {FileCommand::ConvertSentinelExport, QStringLiteral("Convert Sentinel Export File")},
         {FileCommand::Exit, QStringLiteral("Exit")},
     };
     return items;
@@ -237,4 +276,38 @@ void file_open_config() {
     if (path.isEmpty()) return;
     load_config_index(path);
     rebuild_browser();
+}
+
+void file_convert_sentinel_export() {
+    const QString path = choose_file(kDialogOpen, kFormatSentinelExport);
+    if (path.isEmpty()) return;
+    // Only once there is something to load, so that Cancel leaves the editors alone.
+    commit();
+    const QString folder = fresh_unpack_folder();
+    if (folder.isEmpty()) {
+        msg_box(QStringLiteral("Could not make a folder to unpack the Sentinel export file in: ") +
+                    program().temp_folder,
+                MsgButtons::Ok, MsgIcon::Exclamation, kWarning);
+        return;
+    }
+    const UnpackResult r = unpack_archive(path, folder);
+    if (r.refused > 0)
+        msg_box(QStringLiteral("Entries not unpacked from %1: %2\r"
+                               "Their names lead outside the folder they are unpacked to, or "
+                               "they are links.")
+                    .arg(path)
+                    .arg(r.refused),
+                MsgButtons::Ok, MsgIcon::Exclamation, kWarning);
+    const QStringList lists = list_files_in(r.files);
+    // A damaged archive loads nothing rather than the lists that happened to come before the
+    // damage.
+    if (r.status != UnpackResult::Status::Ok || lists.isEmpty()) {
+        QDir(folder).removeRecursively();
+        msg_box(r.status == UnpackResult::Status::WriteFailed
+                    ? QStringLiteral("Could not unpack the Sentinel export file to: ") + folder
+                    : QStringLiteral("This is not a valid Sentinel export file: ") + path,
+                MsgButtons::Ok, MsgIcon::Exclamation, kWarning);
+        return;
+    }
+    read_lists(lists);
 }

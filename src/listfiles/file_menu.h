@@ -22,6 +22,7 @@ enum class FileCommand {
     OpenUnitIds,
     SaveUnitIds,
     OpenConfig,
+    ConvertSentinelExport,
     Exit,
 };
 
@@ -51,3 +52,6 @@ void file_save_profile();
 void file_open_unit_ids(FlexGrid& grid);
 void file_save_unit_ids(FlexGrid& grid);
 void file_open_config();
+// Unpacks an export archive into a fresh folder under the temp folder and opens each list file
+// in it, in name order, as Open does.
+void file_convert_sentinel_export();

@@ -52,7 +52,7 @@ std::vector<MenuEntry> build_menus() {
     file.push_back(item(caption(FileCommand::SaveUnitIds)));
     file.push_back(sep());
     file.push_back(item(caption(FileCommand::OpenConfig)));
-    file.push_back(item("Convert Sentinel Export File"));
+    file.push_back(item(caption(FileCommand::ConvertSentinelExport)));
     file.push_back(sep());
     file.push_back(menu("mnu_ex_csv", "Import", {
         item("Import Zorm396/996 File"), item("Import Zorm XT File"), item("Import CSV File"),

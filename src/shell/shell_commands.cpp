@@ -180,6 +180,7 @@ void register_file_menu() {
     on(FileCommand::OpenProfile, file_open_profile);
     on(FileCommand::SaveProfile, file_save_profile);
     on(FileCommand::OpenConfig, file_open_config);
+    on(FileCommand::ConvertSentinelExport, file_convert_sentinel_export);
     const auto with_unit_grid = [](void (*f)(FlexGrid&)) {
         return [f] {
             if (!shell().hooks.unit_id_grid) return;

@@ -133,3 +133,9 @@ TEST_F(DispatchTest, EveryMenuItemOfTheShellMenusHasACommand) {
                 EXPECT_TRUE(has_command(menu, e.caption)) << menu << " " << e.caption.toStdString();
     }
 }
+
+TEST_F(DispatchTest, ConvertSentinelExportAsksForAnExportFile) {
+    run("mnu_file", "Convert Sentinel Export File");
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].file.filters.value(0).second, "*.hpe");
+}
