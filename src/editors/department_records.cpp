@@ -45,15 +45,21 @@ void load_group_record(const QString& record, DepartmentValues& v, bool show_fil
     v.longitude = csv_field(record, kLongitude);
     v.range = csv_field(record, kRange);
     v.quick_key = choice_or_first(csv_field(record, kQuickKey), quick_key_choices());
-    if (show_filter) v.filter = choice_or_first(csv_field(record, kFilter), filter_choices());
+    // A filter the list does not offer is kept, as the other editors keep such texts: it is
+    // stored back unchanged unless the user chooses another.
+    const QString filter = csv_field(record, kFilter);
+    if (show_filter && !filter.isEmpty()) v.filter = filter;
 }
 
 QString group_record_line(const QString& stored, const DepartmentValues& v) {
     using namespace group_field;
     QStringList f = stored.isEmpty() ? QStringList() : stored.split(u',');
+    const qsizetype stored_fields = f.size();
     while (f.size() < kCount) f << QString();
-    const auto keep = [&f](int n, const char* fallback) {
-        if (f[n].isEmpty()) f[n] = QString::fromLatin1(fallback);
+    // A field the stored line has is carried over as it is, empty ones too: the list file
+    // read may leave an id empty, and showing the department must not fill it in.
+    const auto keep = [&f, stored_fields](int n, const char* fallback) {
+        if (n >= stored_fields) f[n] = QString::fromLatin1(fallback);
     };
     f[kTag] = QStringLiteral("GIN");
     keep(kKind, "C-Group");

@@ -47,14 +47,16 @@ const QStringList& quick_key_choices();
 const QStringList& filter_choices();
 
 // Loads a record into the values: name, avoid, quick key and filter start from their blanks;
-// the location takes the record's fields. A quick key or filter the lists do not offer leaves
-// the first entry. With show_filter false the filter is hidden and stays "Global".
+// the location takes the record's fields. A quick key the list does not offer leaves the first
+// entry; a filter the list does not offer is kept as it stands. With show_filter false the
+// filter is hidden and stays "Global".
 void load_group_record(const QString& record, DepartmentValues& v, bool show_filter);
 
 // The record line to store: the editable fields from the values (the name cut to 64
 // characters, commas as ";"), the fields the editor does not edit (kind, group id, agency
-// id, location type, and any beyond the filter) carried over from the stored line, or their
-// defaults for a new one.
+// id, location type, and any beyond the filter) carried over from the stored line as they
+// are, empty or not; only fields the stored line lacks (all of them for a new one) take
+// their defaults.
 QString group_record_line(const QString& stored, const DepartmentValues& v);
 
 // Stores every department of the system that has values, 0 to max_loaded_group: a department

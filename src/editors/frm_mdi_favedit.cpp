@@ -88,7 +88,10 @@ frm_mdi_favedit::frm_mdi_favedit(QWidget* parent) : QWidget(parent) {
 }
 
 void frm_mdi_favedit::user_changed() {
-    if (!filling_) changed_ = true;
+    if (filling_) return;
+    changed_ = true;
+    // The list's settings are saved with its file, so closing must ask first.
+    program().unsaved_changes = 1;
 }
 
 void frm_mdi_favedit::show_fav_list(int list) {

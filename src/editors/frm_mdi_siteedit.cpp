@@ -25,6 +25,7 @@
 #include "editors/record_fields.h"
 #include "editors/site_grid_editor.h"
 #include "editors/site_records.h"
+#include "editors/user_edits.h"
 #include "editors/web_links.h"
 #include "grid/grid_navigation.h"
 #include "grid/grid_state.h"
@@ -70,6 +71,7 @@ frm_mdi_siteedit::frm_mdi_siteedit(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Site Editor"));
     build();
     define_combos();
+    on_user_edits(Picture1[0], mark_current_system_changed);
     systab1_Click(0);
     txt_sysname->setMaxLength(program().tag_width);
     if (!grid_headers().site_freq_headers[1].isEmpty()) setup_grid();
@@ -191,7 +193,10 @@ QWidget* frm_mdi_siteedit::build_settings_page() {
     }
     g->addLayout(buttons, 6, 0, 1, 4);
 
-    connect(cmd_default, &QPushButton::clicked, this, [this] { cmd_default_Click(); });
+    connect(cmd_default, &QPushButton::clicked, this, [this] {
+        cmd_default_Click();
+        mark_current_system_changed();
+    });
     for (const auto& [index, button] : Command4) {
         const int i = index;
         connect(button, &QPushButton::clicked, this, [this, i] {
@@ -328,7 +333,12 @@ void frm_mdi_siteedit::show_site(int system, int site) {
     for (int i = 0; i < kBandPlanRows; ++i) {
         Text1[i]->setText(p.value(band_plan_field(i, 0)));
         Text2[i]->setText(p.value(band_plan_field(i, 1)));
-        show_stored_text(Combo1[i], p.value(band_plan_field(i, 2)));
+        // A row the plan leaves empty shows no step, so storing keeps it empty.
+        const QString step = p.value(band_plan_field(i, 2));
+        if (step.isEmpty())
+            Combo1[i]->setCurrentIndex(-1);
+        else
+            show_stored_text(Combo1[i], step);
         Text3[i]->setText(p.value(band_plan_field(i, 3)));
     }
 }
@@ -353,14 +363,13 @@ void frm_mdi_siteedit::store_site(int system, int site) {
     TreeNode* node = tv.find(site_key(system, site));
     if (node) {
         const QString old = node->text;
-        // The site and trunk ids are not edited here; they stay what the store holds.
-        const QString site_id = csv_field(old, kSiteId);
-        const QString trunk_id = csv_field(old, kTrunkId);
+        // The site and trunk ids are not edited here; they stay what the store holds, empty
+        // ones too (a list file may leave them out).
         QStringList f(kCount);
         f[kTag] = QStringLiteral("SIF");
         f[kKind] = QStringLiteral("Site");
-        f[kSiteId] = site_id.isEmpty() ? QStringLiteral("SiteId=0") : site_id;
-        f[kTrunkId] = trunk_id.isEmpty() ? QStringLiteral("TrunkId=0") : trunk_id;
+        f[kSiteId] = csv_field(old, kSiteId);
+        f[kTrunkId] = csv_field(old, kTrunkId);
         f[kName] = txt_sysname->text();
         f[kAvoid] = stored_or_flag(chk_lo, QStringLiteral("On"), QStringLiteral("Off"));
         f[kLatitude] = lat_text->text();
@@ -487,7 +496,9 @@ void frm_mdi_siteedit::name_changed() {
 
 void frm_mdi_siteedit::Picture14_Click(int index) {
     QString name = txt_sysname->text();
+    const QString before = name;
     txt_sysname->setText(justify_text(name, index));
+    if (txt_sysname->text() != before) mark_current_system_changed();
 }
 
 void frm_mdi_siteedit::Label1_Click(int index) {

@@ -26,6 +26,7 @@
 #include "editors/kept_values.h"
 #include "editors/mdi_child.h"
 #include "editors/record_fields.h"
+#include "editors/user_edits.h"
 #include "editors/web_links.h"
 #include "grid/grid_navigation.h"
 #include "grid/grid_state.h"
@@ -90,6 +91,7 @@ frm_mdi_systemedit::frm_mdi_systemedit(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("System Editor"));
     build();
     define_combos();
+    on_user_edits(this, mark_current_system_changed);
     Picture1[0]->show();
     Picture1[1]->hide();
     Picture1[3]->show();
@@ -248,7 +250,10 @@ void frm_mdi_systemedit::build() {
     buttons->addWidget(Command3);
     root->addLayout(buttons);
 
-    connect(cmd_default, &QPushButton::clicked, this, [this] { load_defaults_keeping_type(); });
+    connect(cmd_default, &QPushButton::clicked, this, [this] {
+        load_defaults_keeping_type();
+        mark_current_system_changed();
+    });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command4[0], &QPushButton::clicked, this, [this] { Command4_Click(0); });
@@ -408,7 +413,9 @@ void frm_mdi_systemedit::cmd_opslaan_Click() {
     f[kP25Waiting] = stored_or_current(cmb_p25_wait);
     f[kP25Mode] = stored_or_current(cmb_p25_mode);
     f[kP25Level] = stored_or_current(cmb_p25_level);
-    f[kList] = list_field(lbl_hpd->text());
+    // The owning list is no setting of this editor: "Load Defaults" empties its label, and a
+    // save may have moved the system to another list since it was shown.
+    f[kList] = old.isEmpty() ? list_field(lbl_hpd->text()) : csv_field(old, kList);
     put_record(key, f.join(u','), tv);
     store_fleet_map(system);
 }
@@ -559,7 +566,9 @@ void frm_mdi_systemedit::Label1_Click(int index) {
 
 void frm_mdi_systemedit::Picture14_Click(int index) {
     QString name = txt_sysname->text();
+    const QString before = name;
     txt_sysname->setText(justify_text(name, index));
+    if (txt_sysname->text() != before) mark_current_system_changed();
 }
 
 void frm_mdi_systemedit::systab1_Click() {

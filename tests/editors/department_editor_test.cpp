@@ -259,6 +259,21 @@ TEST_F(DepartmentEditorTest, CommitUpdatesRecordsInPlaceAndKeepsChildNodes) {
     EXPECT_EQ(record(group_key(1, 30)), "GIN,C-Group,CGroupId=0,AgencyId=0,Far");
 }
 
+TEST_F(DepartmentEditorTest, ShowAndCommitKeepEmptyIdsAndAFilterTheListLacks) {
+    add_system(1, "0", {0});
+    const QString stored = "GIN,C-Group,,,Fire,Off,40.5,-74.25,5,,7,Digital";
+    tv().find(group_key(1, 0))->text = stored;
+    select(1);
+    ed().vul_group(1, 0);
+    ed().cmd_opslaan_Click();
+    EXPECT_EQ(record(group_key(1, 0)), stored);
+
+    // The user's choice replaces it.
+    ASSERT_TRUE(ed().d_filter(0).select_text("Normal"));
+    ed().cmd_opslaan_Click();
+    EXPECT_EQ(record(group_key(1, 0)), "GIN,C-Group,,,Fire,Off,40.5,-74.25,5,,7,Normal");
+}
+
 TEST_F(DepartmentEditorTest, TalkgroupDepartmentsHideTheFilterAndStoreGlobal) {
     add_system(2, "5", {0});
     tv().find(group_key(2, 0))->text =

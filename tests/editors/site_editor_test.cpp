@@ -63,6 +63,18 @@ TEST_F(SiteEditorTest, ShowAndStoreKeepEveryStoredValue) {
     }
 }
 
+TEST_F(SiteEditorTest, EmptyIdsAndEmptyBandPlanRowsStayEmpty) {
+    const QString site =
+        "SIF,Site,,,Bare,Off,1.0,2.0,3,AUTO,Standard,Wide,Circle,0,400,Auto,8,None,,Global";
+    const QString plan = "MCP,type,851.0250,854.0000,25.0,440" + QString(20, u',');
+    tv().find(site_key(1, 1))->text = site;
+    tv().find(band_plan_key(1, 1))->text = plan;
+    ed().show_site(1, 1);
+    ed().cmd_opslaan_Click();
+    EXPECT_EQ(record(site_key(1, 1)), site);
+    EXPECT_EQ(record(band_plan_key(1, 1)), plan + ',');
+}
+
 TEST_F(SiteEditorTest, EmptyRangeIsStoredAsZeroByBothStoreOperations) {
     for (const bool by_selection : {false, true}) {
         SCOPED_TRACE(by_selection);

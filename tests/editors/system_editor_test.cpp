@@ -45,7 +45,7 @@ TEST_F(SystemEditorTest, LoadDefaultsThenCommitWritesTheDefaultRecordWithoutFlee
     ed().cmd_opslaan_Click();
     EXPECT_EQ(record(sys_key(1)),
               "SIN,Conventional,,StateId=6,,0,,Conventional,0,Off,Auto,0,Search,None,Off,0,0,"
-              "Analog,0,0,400,Auto,8,");
+              "Analog,0,0,400,Auto,8,002");  // the system stays in its list
     EXPECT_FALSE(tv().contains(fleet_map_key(1)));
     EXPECT_EQ(store().system_table.get(1, 10), "0");
 }

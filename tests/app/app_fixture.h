@@ -1,0 +1,117 @@
+#pragma once
+// The whole program as main builds it: every subsystem installed, the main window loaded
+// (without its start-up timers) over folders inside the test's temporary folder. The user is
+// played by node clicks, typing into the editors and the File menu commands, answered by the
+// scripted prompter.
+
+#include <QLineEdit>
+#include <QStringList>
+#include <QtTest/QTest>
+#include <ostream>
+
+#include "app/install_program.h"
+#include "browser/node_click.h"
+#include "core/program.h"
+#include "editors/frm_mdi_editor.h"
+#include "listfiles/file_menu.h"
+#include "platform/flex_grid.h"
+#include "platform/flex_grid_view.h"
+#include "shell/mdi_editor_patrol.h"
+#include "shell/paths.h"
+#include "shell/shell_state.h"
+#include "shell/startup.h"
+#include "store/channel_files.h"
+#include "store/node_primitives.h"
+#include "store/store_state.h"
+#include "support/test_env.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+// Byte equality of two files' contents; a failure names the lines that differ.
+inline ::testing::AssertionResult same_bytes(const QByteArray& actual, const QByteArray& expected) {
+    if (actual == expected) return ::testing::AssertionSuccess();
+    const QList<QByteArray> a = actual.split('\n');
+    const QList<QByteArray> e = expected.split('\n');
+    auto failure = ::testing::AssertionFailure();
+    failure << actual.size() << " bytes where " << expected.size() << " were expected";
+    int shown = 0;
+    for (qsizetype i = 0; i < std::max(a.size(), e.size()) && shown < 5; ++i) {
+        if (a.value(i) == e.value(i)) continue;
+        failure << "\n line " << i + 1 << ":\n   got  [" << a.value(i).toStdString()
+                << "]\n   want [" << e.value(i).toStdString() << "]";
+        ++shown;
+    }
+    return failure;
+}
+
+class AppTest : public ZormTest {
+  public:
+    void SetUp() override {
+        ZormTest::SetUp();
+        set_folder_roots(
+            {tmp_path("Documents"), tmp_path("AppData"), tmp_path("Common"), tmp_path("Program")});
+        install_program();
+        window = new mdi_editor_patrol;
+        MDIForm_Load(*window, false);
+        // Shown and active, so that focus moves as it does for a user: the grids take their
+        // cell edits only while they have the focus.
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    void TearDown() override {
+        delete window;
+        set_folder_roots({});
+        ZormTest::TearDown();
+    }
+
+    // A copy of the fixture list in the test's folder, opened through File > Open.
+    QString open_fixture_list(const QString& name = QStringLiteral("round_trip.hpd")) {
+        const QString path = copy_fixture(QStringLiteral("listfiles/") + name, tmp_path("lists"));
+        prompts.answer_file(path);
+        file_open_list();
+        return path;
+    }
+    // A click on the browser node keyed key, as the browser view delivers it.
+    void click(const QString& key) {
+        TreeNode* n = shell().TreeView2.find(key);
+        ASSERT_NE(n, nullptr) << key.toStdString();
+        shell().TreeView2.set_selected(n);
+        TreeView2_NodeClick(n);
+    }
+
+    FlexGridView* conv_view() { return dept_editor().convgrid[0]; }
+    FlexGridView* trunk_view() { return dept_editor().trunkgrid[0]; }
+    FlexGrid& conv() { return conv_view()->grid(); }
+    FlexGrid& trunk() { return trunk_view()->grid(); }
+
+    // Types text into a grid cell the way a user does: the first key opens the window's
+    // in-cell editor box over the cell, Return writes it back.
+    void type_in_cell(FlexGridView* view, int row, int col, const QString& text,
+                      QLineEdit* box = nullptr) {
+        ASSERT_FALSE(text.isEmpty());
+        if (!box) box = dept_editor().txt_conv;
+        ASSERT_TRUE(view->isVisible()) << "the grid is not shown";
+        view->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(view->hasFocus());
+        view->grid().set_cursor(row, col);
+        QTest::keyClicks(view, text.left(1));
+        ASSERT_FALSE(box->isHidden()) << "no in-cell editor opened";
+        QTest::keyClicks(box, text.mid(1));
+        QTest::keyClick(box, Qt::Key_Return);
+        ASSERT_EQ(view->grid().TextMatrix(row, col), text);
+    }
+
+    // The lines of a department's channel file.
+    static QStringList channel_lines(int system, int group) {
+        QString text = QString::fromLatin1(read_bytes(group_file_path(system, group)));
+        QStringList lines = text.split(QStringLiteral("\r\n"));
+        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+        return lines;
+    }
+    static QString record(const QString& key) { return get_record(key, store().tv_data); }
+
+    mdi_editor_patrol* window = nullptr;
+};

@@ -1,0 +1,69 @@
+// A list file opened, looked at in every editor and saved under another name is the same
+// file; one edit changes that one field and nothing else.
+
+#include <gtest/gtest.h>
+
+#include "app_fixture.h"
+#include "listfiles/file_menu.h"
+#include "store/list_tables.h"
+
+namespace {
+
+using ListRoundTripTest = AppTest;
+
+QStringList browser_keys() {
+    QStringList keys;
+    shell().TreeView2.for_each([&keys](TreeNode* n) { keys << n->key; });
+    return keys;
+}
+
+TEST_F(ListRoundTripTest, ShowingEveryNodeAndSavingUnderANewNameGivesTheSameBytes) {
+    const QString path = open_fixture_list();
+    const QByteArray original = read_bytes(path);
+    const QStringList keys = browser_keys();
+    // Every kind of node the list has is shown at least once.
+    for (const char* key :
+         {"FAV-001", "SYS-001", "GRP-999-001-000", "GRP-999-001-001", "SYS-002", "SITELVL-002",
+          "SIT-002-001", "SIT-002-002", "UID-002", "GRP-999-002-000", "GRP-999-002-001"})
+        ASSERT_TRUE(keys.contains(key)) << key;
+    for (const QString& key : keys) click(key);
+    // And backwards, so every editor is left for every other one.
+    for (auto it = keys.rbegin(); it != keys.rend(); ++it) click(*it);
+
+    click("FAV-001");
+    const QString copy = tmp_path("lists/copy.hpd");
+    prompts.answer_file(copy);
+    ASSERT_TRUE(file_save_list_as());
+    EXPECT_TRUE(same_bytes(read_bytes(copy), original));
+    EXPECT_TRUE(same_bytes(read_bytes(path), original));
+    EXPECT_EQ(list_tables().fav(1, 3), copy);
+    EXPECT_EQ(program().unsaved_changes, 0);
+}
+
+TEST_F(ListRoundTripTest, OneAlphaTagEditChangesExactlyThatField) {
+    const QString path = open_fixture_list();
+    const QByteArray original = read_bytes(path);
+    ASSERT_EQ(original.count("\tFire Tac\t"), 1);
+    ASSERT_EQ(original.count("\tPD Tac\t"), 1);
+
+    click("GRP-999-001-000");
+    type_in_cell(conv_view(), 2, 2, "Fire Talk");
+    click("FAV-001");
+    const QString first = tmp_path("lists/first.hpd");
+    prompts.answer_file(first);
+    ASSERT_TRUE(file_save_list_as());
+    QByteArray expected = original;
+    expected.replace("\tFire Tac\t", "\tFire Talk\t");
+    EXPECT_TRUE(same_bytes(read_bytes(first), expected));
+
+    // A talkgroup of the trunked system, saved in its turn while its department is shown.
+    click("GRP-999-002-000");
+    type_in_cell(trunk_view(), 2, 2, "PD Talk");
+    const QString second = tmp_path("lists/second.hpd");
+    prompts.answer_file(second);
+    ASSERT_TRUE(file_save_list_as());
+    expected.replace("\tPD Tac\t", "\tPD Talk\t");
+    EXPECT_TRUE(same_bytes(read_bytes(second), expected));
+}
+
+}  // namespace
