@@ -42,6 +42,13 @@ const PrefixKind* prefix_kind(const QString& key) {
 
 int key_tail_system(const QString& key) { return static_cast<int>(val_int(key.right(3))); }
 
+// Counts a system's own quick key and mirrors it into system_table field 2 ("" for none).
+void count_own_key(int system, const QString& record) {
+    const QString qk = csv_field(record, 13);
+    store().system_table.set(system, 2, no_key(qk) ? QString() : qk);
+    if (!no_key(qk)) count_key(qk);
+}
+
 }  // namespace
 
 void count_system_qkeys(const NodeTree& tree) {
@@ -51,11 +58,7 @@ void count_system_qkeys(const NodeTree& tree) {
         if (!n->key.startsWith(QStringLiteral("SYS-"))) return;
         const int sys = key_tail_system(n->key);
         s.system_table.set(sys, 1, csv_field(n->text, kNameField));
-        const QString qk = csv_field(n->text, 13);
-        s.system_table.set(sys, 2, QString());
-        if (no_key(qk)) return;
-        count_key(qk);
-        s.system_table.set(sys, 2, qk);
+        count_own_key(sys, n->text);
     });
 }
 
@@ -67,11 +70,7 @@ void count_site_qkeys(const NodeTree& tree) {
         const int sys = key_tail_system(n->key);
         s.system_table.set(sys, 1, csv_field(n->text, kNameField));
         if (n->text.startsWith(QStringLiteral("SIN,Conventional"))) {
-            const QString qk = csv_field(n->text, 13);
-            s.system_table.set(sys, 2, QString());
-            if (no_key(qk)) return;
-            count_key(qk);
-            s.system_table.set(sys, 2, qk);
+            count_own_key(sys, n->text);
             return;
         }
         for (const TreeNode* c : n->children) {
