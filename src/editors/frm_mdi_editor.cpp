@@ -149,6 +149,11 @@ void frm_mdi_editor::build() {
     auto* root = new QVBoxLayout(this);
     TabStrip1 = new QTabBar(this);
     TabStrip1->setExpanding(false);
+    // The strip starts without tabs; it keeps the height of a row of tabs, or the layout
+    // leaves it no room once the departments are added.
+    TabStrip1->addTab(QStringLiteral(" "));
+    TabStrip1->setMinimumHeight(TabStrip1->sizeHint().height());
+    TabStrip1->removeTab(0);
     connect(TabStrip1, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
     root->addWidget(TabStrip1);
     root->addWidget(build_panel());
