@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "grid/grid_events.h"
+#include "grid/grid_host.h"
 #include "shell/shell_state.h"
 
 class FlexGrid;
@@ -128,3 +129,20 @@ void focus_trap_step(bool forward);
 void record_column_widths(const FlexGrid& grid);
 // The widths of columns 1 to the last as settings "colwidth" value_prefix + column.
 void save_column_widths(const FlexGrid& grid, const QString& value_prefix);
+
+// The grid engine's window calls that an editor hands straight to its in-cell editing
+// controls; the department and unit-ID editors share them.
+class CellEditHost : public GridEditorHost {
+  public:
+    CellEditControls& cell_controls() { return *cells_; }
+    int mouse_row(const FlexGrid& grid) const override;
+    QRect cell_rect_twips(const FlexGrid& grid) const override;
+    void focus_grid(FlexGrid& grid) override;
+    void activate_current_cell(FlexGrid& grid) override;
+    void show_set_bar(const SetBarState& state) override;
+    void set_set_bar_visible(bool visible) override;
+    void set_edit_text(const QString& text) override;
+
+  protected:
+    CellEditControls* cells_ = nullptr;  // a child of the window
+};

@@ -770,33 +770,12 @@ int frm_mdi_editor::current_bank() const {
     return std::max(0, banktab2->currentIndex());
 }
 
-int frm_mdi_editor::mouse_row(const FlexGrid& grid) const {
-    return cells_->mouse_row(grid);
-}
 
-QRect frm_mdi_editor::cell_rect_twips(const FlexGrid& grid) const {
-    return cells_->cell_rect_twips(grid);
-}
 
-void frm_mdi_editor::focus_grid(FlexGrid& grid) {
-    cells_->focus_grid(grid);
-}
 
-void frm_mdi_editor::activate_current_cell(FlexGrid& grid) {
-    cells_->activate_current_cell(grid);
-}
 
-void frm_mdi_editor::show_set_bar(const SetBarState& state) {
-    cells_->show_set_bar(state);
-}
 
-void frm_mdi_editor::set_set_bar_visible(bool visible) {
-    cells_->set_set_bar_visible(visible);
-}
 
-void frm_mdi_editor::set_edit_text(const QString& text) {
-    cells_->set_edit_text(text);
-}
 
 bool frm_mdi_editor::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();

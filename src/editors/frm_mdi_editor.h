@@ -16,6 +16,7 @@
 #include <map>
 
 #include "editors/department_records.h"
+#include "editors/cell_edit_controls.h"
 #include "grid/grid_host.h"
 
 class CellEditControls;
@@ -90,7 +91,7 @@ class DeptPanel {
     int group_;
 };
 
-class frm_mdi_editor : public QWidget, public GridEditorHost {
+class frm_mdi_editor : public QWidget, public CellEditHost {
     Q_OBJECT
   public:
     explicit frm_mdi_editor(QWidget* parent = nullptr);
@@ -152,7 +153,6 @@ class frm_mdi_editor : public QWidget, public GridEditorHost {
     QLabel* Label3 = nullptr;
     QWidget* picprev = nullptr;
     QWidget* picnext = nullptr;
-    CellEditControls& cell_controls() { return *cells_; }
 
     // Hidden hand-over controls of the location editor and the bank tab of other windows.
     QWidget* Picture5 = nullptr;
@@ -211,13 +211,6 @@ class frm_mdi_editor : public QWidget, public GridEditorHost {
     int grid_index(const FlexGrid& grid) const override;
     QString system_type_text() const override;
     int current_bank() const override;
-    int mouse_row(const FlexGrid& grid) const override;
-    QRect cell_rect_twips(const FlexGrid& grid) const override;
-    void focus_grid(FlexGrid& grid) override;
-    void activate_current_cell(FlexGrid& grid) override;
-    void show_set_bar(const SetBarState& state) override;
-    void set_set_bar_visible(bool visible) override;
-    void set_edit_text(const QString& text) override;
     FlexGrid* conv_grid(int index) override;
     FlexGrid* trunk_grid(int index) override;
 
@@ -245,7 +238,6 @@ class frm_mdi_editor : public QWidget, public GridEditorHost {
     FlexGrid& convgrid0();
     FlexGrid& trunkgrid0();
 
-    CellEditControls* cells_ = nullptr;  // a child of the window
     std::map<int, DepartmentValues> sets_;
     int shown_group_ = -1;
     bool binding_ = false;  // the panel is being filled from a set

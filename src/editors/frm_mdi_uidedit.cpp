@@ -130,33 +130,12 @@ int frm_mdi_uidedit::grid_index(const FlexGrid& g) const {
     return &g == &convgrid[0]->grid() ? 0 : -1;
 }
 
-int frm_mdi_uidedit::mouse_row(const FlexGrid& g) const {
-    return cells_->mouse_row(g);
-}
 
-QRect frm_mdi_uidedit::cell_rect_twips(const FlexGrid& g) const {
-    return cells_->cell_rect_twips(g);
-}
 
-void frm_mdi_uidedit::focus_grid(FlexGrid& g) {
-    cells_->focus_grid(g);
-}
 
-void frm_mdi_uidedit::activate_current_cell(FlexGrid& g) {
-    cells_->activate_current_cell(g);
-}
 
-void frm_mdi_uidedit::show_set_bar(const SetBarState& state) {
-    cells_->show_set_bar(state);
-}
 
-void frm_mdi_uidedit::set_set_bar_visible(bool visible) {
-    cells_->set_set_bar_visible(visible);
-}
 
-void frm_mdi_uidedit::set_edit_text(const QString& text) {
-    cells_->set_edit_text(text);
-}
 
 namespace {
 

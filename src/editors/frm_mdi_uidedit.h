@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 
+#include "editors/cell_edit_controls.h"
 #include "grid/grid_host.h"
 
 class CellEditControls;
@@ -19,7 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class frm_mdi_uidedit : public QWidget, public GridEditorHost {
+class frm_mdi_uidedit : public QWidget, public CellEditHost {
     Q_OBJECT
   public:
     explicit frm_mdi_uidedit(QWidget* parent = nullptr);
@@ -43,7 +44,6 @@ class frm_mdi_uidedit : public QWidget, public GridEditorHost {
     QLabel* Label3 = nullptr;
     QWidget* picprev = nullptr;
     QWidget* picnext = nullptr;
-    CellEditControls& cell_controls() { return *cells_; }
 
     // Lays the grid out from the unit-ID headers (start-up).
     void setup_grid();
@@ -62,17 +62,9 @@ class frm_mdi_uidedit : public QWidget, public GridEditorHost {
 
     void hide_editboxes() override;
     int grid_index(const FlexGrid& grid) const override;
-    int mouse_row(const FlexGrid& grid) const override;
-    QRect cell_rect_twips(const FlexGrid& grid) const override;
-    void focus_grid(FlexGrid& grid) override;
-    void activate_current_cell(FlexGrid& grid) override;
-    void show_set_bar(const SetBarState& state) override;
-    void set_set_bar_visible(bool visible) override;
-    void set_edit_text(const QString& text) override;
     FlexGrid* conv_grid(int index) override;
 
   private:
-    CellEditControls* cells_ = nullptr;  // a child of the window
 };
 
 // The editor, created and put into the main window on first use.
