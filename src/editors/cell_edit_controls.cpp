@@ -506,3 +506,19 @@ void CellEditHost::show_set_bar(const SetBarState& state) { cells_->show_set_bar
 void CellEditHost::set_set_bar_visible(bool visible) { cells_->set_set_bar_visible(visible); }
 
 void CellEditHost::set_edit_text(const QString& text) { cells_->set_edit_text(text); }
+
+void CellEditHost::bind_cell_controls() {
+    txt_conv = cells_->txt_conv;
+    cmb_conv = cells_->cmb_conv;
+    ctc = cells_->ctc;
+    Label10[1] = cells_->length_label;
+    editpic = cells_->editpic;
+    opt_setbar = cells_->opt_setbar;
+    cmb_setbar = cells_->cmb_setbar;
+    Picture1 = cells_->Picture1;
+    Command1 = cells_->Command1;
+    edit_text = cells_->edit_text;
+    Label3 = cells_->Label3;
+    picprev = cells_->picprev;
+    picnext = cells_->picnext;
+}

@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "grid/grid_events.h"
@@ -135,6 +136,22 @@ void save_column_widths(const FlexGrid& grid, const QString& value_prefix);
 class CellEditHost : public GridEditorHost {
   public:
     CellEditControls& cell_controls() { return *cells_; }
+
+    // The in-cell editing controls under the names other windows reach them by.
+    QLineEdit* txt_conv = nullptr;
+    QComboBox* cmb_conv = nullptr;
+    QComboBox* ctc = nullptr;
+    std::map<int, QLabel*> Label10;  // 1: the length label
+    std::array<QWidget*, 5> editpic{};
+    std::array<QRadioButton*, 9> opt_setbar{};
+    QComboBox* cmb_setbar = nullptr;
+    QWidget* Picture1 = nullptr;
+    std::array<QPushButton*, 9> Command1{};
+    QLineEdit* edit_text = nullptr;
+    QLabel* Label3 = nullptr;
+    QWidget* picprev = nullptr;
+    QWidget* picnext = nullptr;
+
     int mouse_row(const FlexGrid& grid) const override;
     QRect cell_rect_twips(const FlexGrid& grid) const override;
     void focus_grid(FlexGrid& grid) override;
@@ -144,5 +161,7 @@ class CellEditHost : public GridEditorHost {
     void set_edit_text(const QString& text) override;
 
   protected:
+    // Takes the names above from the controls cells_ made.
+    void bind_cell_controls();
     CellEditControls* cells_ = nullptr;  // a child of the window
 };

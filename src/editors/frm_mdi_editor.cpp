@@ -158,19 +158,7 @@ void frm_mdi_editor::build() {
     root->addWidget(TabStrip1);
     root->addWidget(build_panel());
 
-    txt_conv = cells_->txt_conv;
-    cmb_conv = cells_->cmb_conv;
-    ctc = cells_->ctc;
-    Label10[1] = cells_->length_label;
-    editpic = cells_->editpic;
-    opt_setbar = cells_->opt_setbar;
-    cmb_setbar = cells_->cmb_setbar;
-    Picture1 = cells_->Picture1;
-    Command1 = cells_->Command1;
-    edit_text = cells_->edit_text;
-    Label3 = cells_->Label3;
-    picprev = cells_->picprev;
-    picnext = cells_->picnext;
+    bind_cell_controls();
     root->addWidget(editpic[0]);
     build_grids(this);
     root->addWidget(object[0], 1);

@@ -140,19 +140,6 @@ class frm_mdi_editor : public QWidget, public CellEditHost {
     std::array<QWidget*, 2> object{};  // 0 holds convgrid, 1 trunkgrid
     std::array<FlexGridView*, 1> convgrid{};
     std::array<FlexGridView*, 1> trunkgrid{};
-    QLineEdit* txt_conv = nullptr;
-    QComboBox* cmb_conv = nullptr;
-    QComboBox* ctc = nullptr;
-    std::map<int, QLabel*> Label10;  // 1: the length label
-    std::array<QWidget*, 5> editpic{};
-    std::array<QRadioButton*, 9> opt_setbar{};
-    QComboBox* cmb_setbar = nullptr;
-    QWidget* Picture1 = nullptr;
-    std::array<QPushButton*, 9> Command1{};
-    QLineEdit* edit_text = nullptr;
-    QLabel* Label3 = nullptr;
-    QWidget* picprev = nullptr;
-    QWidget* picnext = nullptr;
 
     // Hidden hand-over controls of the location editor and the bank tab of other windows.
     QWidget* Picture5 = nullptr;

@@ -42,17 +42,7 @@ frm_mdi_uidedit::frm_mdi_uidedit(QWidget* parent) : QWidget(parent) {
     top->addStretch();
     root->addLayout(top);
 
-    txt_conv = cells_->txt_conv;
-    cmb_conv = cells_->cmb_conv;
-    ctc = cells_->ctc;
-    Label10[1] = cells_->length_label;
-    editpic = cells_->editpic;
-    opt_setbar = cells_->opt_setbar;
-    cmb_setbar = cells_->cmb_setbar;
-    edit_text = cells_->edit_text;
-    Label3 = cells_->Label3;
-    picprev = cells_->picprev;
-    picnext = cells_->picnext;
+    bind_cell_controls();
     root->addWidget(editpic[0]);
 
     object[0] = new QWidget(this);

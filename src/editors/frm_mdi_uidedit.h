@@ -33,17 +33,6 @@ class frm_mdi_uidedit : public QWidget, public CellEditHost {
     std::array<QWidget*, 1> object{};
     std::array<FlexGridView*, 1> convgrid{};
     FlexGrid& grid();
-    QLineEdit* txt_conv = nullptr;
-    QComboBox* cmb_conv = nullptr;
-    QComboBox* ctc = nullptr;
-    std::map<int, QLabel*> Label10;  // 1: the length label
-    std::array<QWidget*, 5> editpic{};
-    std::array<QRadioButton*, 9> opt_setbar{};
-    QComboBox* cmb_setbar = nullptr;
-    QLineEdit* edit_text = nullptr;
-    QLabel* Label3 = nullptr;
-    QWidget* picprev = nullptr;
-    QWidget* picnext = nullptr;
 
     // Lays the grid out from the unit-ID headers (start-up).
     void setup_grid();
