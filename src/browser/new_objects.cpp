@@ -12,6 +12,7 @@
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
 #include "store/store_state.h"
+#include "store/systems.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ int add_new_system(const NewSystemKind& kind) {
 void add_new_site() {
     StoreState& st = store();
     const int cs = program().current_system;
-    if (st.system_table.get(cs, 10) == QStringLiteral("0")) {
+    if (is_conventional(cs)) {
         msg_box(QStringLiteral("error, not a trunk system."));
         return;
     }

@@ -74,6 +74,13 @@ Outcome outcome_for(const QString& header, const QString& text) {
 
 }  // namespace
 
+std::optional<QString> check_cell_value(const QString& header, const QString& text) {
+    const Outcome out = outcome_for(header, text);
+    if (!out.known || !out.value) return text;
+    if (out.value->isEmpty() && !trim_blanks(text).isEmpty()) return std::nullopt;
+    return out.value;
+}
+
 void g_check_cell(FlexGrid& grid, QString& text) {
     const QString header = grid.TextMatrix(0, grid.Col());
     const Outcome out = outcome_for(header, text);

@@ -4,8 +4,14 @@
 // selection) and into text, and the store counts as changed.
 
 #include <QString>
+#include <optional>
 
 class FlexGrid;
 
 // A header without a rule shows "define table cgrid" and changes nothing.
 void g_check_cell(FlexGrid& grid, QString& text);
+
+// The value text becomes in a column of header, by the same rule as a typed value: the text
+// itself for a column without a rule (or a rule that leaves an empty entry alone); nullopt
+// when the rule reads nothing of a text that is not blank.
+std::optional<QString> check_cell_value(const QString& header, const QString& text);

@@ -11,6 +11,7 @@ void install_grid_checks() {
     GridCheckHooks& hooks = grid_state().checks;
     hooks.g_check_cell = g_check_cell;
     hooks.clean_paste_text = clean_paste_text;
+    hooks.check_cell_value = check_cell_value;
     hooks.check_frequency = [](const QString& text) {
         QString entry = text;
         return check_frequency(entry);

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "checks/number_rules.h"
 #include "checks/text_cleaners.h"
 #include "checks/value_sets.h"
+#include "core/csv_fields.h"
 #include "core/program.h"
 #include "core/text_shaping.h"
 #include "core/value_text.h"
@@ -43,9 +45,22 @@ QString mode_for_code(QString code) {
     }
 }
 
+// A squelch code as the list reader keeps a raw audio option it has no form for
+// ("TONE=C100.0,L/O"): no code typed or picked from a list looks like that.
+bool is_raw_audio_option(const QString& code) {
+    return !code.isEmpty() && !is_search(code) && clean_hex_text(code) != code;
+}
+
 class GridChecker {
   public:
-    explicit GridChecker(FlexGrid& grid) : grid_(grid) {}
+    GridChecker(FlexGrid& grid, const QStringList& stored_lines) : grid_(grid) {
+        held_.resize(std::max(grid.Cols(), 1));
+        for (const QString& line : stored_lines) {
+            const QStringList fields = line.split(u',');
+            for (int c = 1; c < grid.Cols() && c < fields.size(); ++c)
+                if (!fields[c].isEmpty()) held_[c].insert(fields[c]);
+        }
+    }
 
     void run() {
         for (int r = 1; r < grid_.Rows(); ++r)
@@ -65,15 +80,21 @@ class GridChecker {
     bool used(int r) const { return !grid_.TextMatrix(r, 1).isEmpty(); }
     QString cell(int r, int c) const { return grid_.TextMatrix(r, c); }
 
+    // The cell holds a value its column holds in the store.
+    bool held(int r, int c) const {
+        const QString& text = grid_.TextMatrix(r, c);
+        return !text.isEmpty() && held_[c].contains(to_field_text(text));
+    }
+
     void put(int r, int c, const QString& text) {
-        if (grid_.TextMatrix(r, c) == text) return;
+        if (grid_.TextMatrix(r, c) == text || held(r, c)) return;
         grid_.setTextMatrix(r, c, text);
         changed_ = true;
     }
 
     void reject(int r, int c) {
-        grid_.set_cell_back_color(r, c, kRejectedCellColor);
-        rejected.push_back({r, c, grid_.TextMatrix(0, c), cell(r, c)});
+        if (held(r, c)) return;
+        rejected.push_back(mark_rejected(grid_, r, c, cell(r, c)));
     }
 
     // A cleaned or checked value; one that would empty a key cell (column 1) or a frequency
@@ -164,9 +185,17 @@ class GridChecker {
         }
     }
 
+    // A row the list reader left without a squelch mode because its audio option has no
+    // form of ours: both cells stay, so the option is written back as it was read.
+    bool raw_squelch_row(int r, int code_col, int mode_col) const {
+        return code_col > 0 && mode_col > 0 && cell(r, mode_col).isEmpty() &&
+               held(r, code_col) && is_raw_audio_option(cell(r, code_col));
+    }
+
     void check_squelch_codes(int c) {
         const int mode_col = g_get_colnum(&grid_, QStringLiteral("SQ Mode"));
         each_row(false, [&](int r) {
+            if (raw_squelch_row(r, c, mode_col)) return;
             if (is_search(cell(r, c))) {
                 put(r, c, QStringLiteral("Search"));
             } else {
@@ -187,7 +216,7 @@ class GridChecker {
     void check_squelch_modes(int c) {
         const int code_col = g_get_colnum(&grid_, QStringLiteral("SQ Code"));
         each_row(false, [&](int r) {
-            if (check_sq_mode(cell(r, c))) return;
+            if (check_sq_mode(cell(r, c)) || raw_squelch_row(r, code_col, c)) return;
             put(r, c, QString());
             if (!used(r)) return;
             const QString mode = code_col > 0 ? mode_for_code(cell(r, code_col)) : QString();
@@ -196,19 +225,20 @@ class GridChecker {
     }
 
     FlexGrid& grid_;
+    std::vector<QSet<QString>> held_;  // per column, the values the store holds
     int last_used_ = 0;
     bool changed_ = false;
 };
 
 }  // namespace
 
-std::vector<RejectedCell> g_check_grid(FlexGrid* grid) {
+std::vector<RejectedCell> g_check_grid(FlexGrid* grid, const QStringList& stored_lines) {
     if (!grid) {
         // The label several grid helpers share.
         grid_trace_missing("g_r_elines", false);
         return {};
     }
-    GridChecker checker(*grid);
+    GridChecker checker(*grid, stored_lines);
     checker.run();
     return checker.rejected;
 }
@@ -220,7 +250,8 @@ void valideer_procedure() {
     GridEditorHost* work = work_form_host();
     std::vector<RejectedCell> rejected;
     auto check = [&](FlexGrid* grid) {
-        for (const RejectedCell& cell : g_check_grid(grid)) rejected.push_back(cell);
+        const QStringList stored = grid && work ? work->stored_lines(*grid) : QStringList();
+        for (const RejectedCell& cell : g_check_grid(grid, stored)) rejected.push_back(cell);
     };
     for (int i = 0; i <= sh.num_bank_grids; ++i) {
         check(work ? work->conv_grid(i) : nullptr);
@@ -229,11 +260,7 @@ void valideer_procedure() {
             main->set_status_panel(1, QStringLiteral("Validate") + QString::number(i));
     }
     QGuiApplication::restoreOverrideCursor();
-    if (rejected.empty()) return;
-    QStringList lines;
-    for (const RejectedCell& cell : rejected)
-        lines << QStringLiteral("%1, row %2: %3").arg(cell.header).arg(cell.row).arg(cell.text);
-    msg_box(QStringLiteral("These values could not be read and were kept as entered (marked in "
-                           "the grid):\n") +
-            lines.join(u'\n'));
+    report_rejected(QStringLiteral("These values could not be read and were kept as entered "
+                                   "(marked in the grid):"),
+                    rejected);
 }

@@ -77,17 +77,31 @@ QString format_fixed_number(const QString& text, int width, int point, QString* 
     return t.left(width + 1);
 }
 
-QString limit_name(const QString& text, const QString& default_text) {
+namespace {
+
+// The first 64 characters of a name without the control characters 1 to 20, and without the
+// upper half of the code page unless keep_upper.
+QString limited_name(const QString& text, const QString& default_text, bool keep_upper) {
     if (text.isEmpty()) return default_text;
     QString out;
     const QString cut = text.left(64);
     out.reserve(cut.size());
     for (QChar c : cut) {
         const int code = code_of(c);
-        if (code < 0 || (code >= 1 && code <= 20) || code >= 127) continue;
+        if (code < 0 || (code >= 1 && code <= 20) || (!keep_upper && code >= 127)) continue;
         out += c;
     }
     return out;
+}
+
+}  // namespace
+
+QString limit_name(const QString& text, const QString& default_text) {
+    return limited_name(text, default_text, false);
+}
+
+QString limit_written_name(const QString& text, const QString& default_text) {
+    return limited_name(text, default_text, true);
 }
 
 QString clean_tgid(const QString& text) {

@@ -17,6 +17,11 @@ QString format_fixed_number(const QString& text, int width, int point, QString* 
 // characters without the code-page characters 1 to 20 and 127 to 255 (and without any
 // character the code page cannot hold). The result may be empty.
 QString limit_name(const QString& text, const QString& default_text);
+// A name as the list-file writer puts it back: "" gives default_text; otherwise the first 64
+// characters without the code-page characters 1 to 20, which would break the record. Letters
+// of the code page's upper half stay: a name read from a file is written back as read, and
+// limit_name belongs where a name is typed or imported.
+QString limit_written_name(const QString& text, const QString& default_text);
 
 // A talkgroup ID reduced to digits, "*", "-" and "i": control characters, blanks and
 // ! " # $ % & ' ( ) go first, then a leading "I" becomes "i", then every other character goes.

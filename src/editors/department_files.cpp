@@ -11,6 +11,7 @@
 #include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "store/store_state.h"
+#include "store/systems.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void grow_to(FlexGrid& grid, int r) {
 }  // namespace
 
 bool is_conventional_system(int system) {
-    return store().system_table.get(system, 10) == QStringLiteral("0");
+    return is_conventional(system);
 }
 
 bool grid_to_channel_file(const QString& path, FlexGrid& grid) {

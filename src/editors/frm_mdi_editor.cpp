@@ -35,6 +35,7 @@
 #include "platform/key_codes.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
+#include "platform/text_file.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
@@ -527,9 +528,16 @@ void frm_mdi_editor::save_tmpfile(int system, int department, bool clear) {
     // System 0 is no system: a grid saved for it would be rows nobody owns.
     if (system <= 0 || !in_file_range(system) || !in_file_range(department)) return;
     const QString path = group_file_path(system, department);
-    if (path.isEmpty()) return;
     FlexGrid& grid = is_conventional_system(system) ? convgrid0() : trunkgrid0();
-    grid_to_channel_file(path, grid);
+    if (!grid_to_channel_file(path, grid) && !(path.isEmpty() && g_grid_is_empty(&grid))) {
+        // The rows stay in the grid; a save now would write the list without them.
+        store().channels_unwritten = true;
+        const QString name = csv_field(get_record(group_key(system, department), store().tv_data), 4);
+        msg_box(QStringLiteral("Error, the channels of department \"%1\" could not be written to: %2")
+                    .arg(name, path.isEmpty() ? program().temp_folder : path),
+                MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Warning"));
+        return;
+    }
     if (clear) without_cell_entry([&grid] { g_clear_grid(&grid); });
 }
 
@@ -541,6 +549,15 @@ void frm_mdi_editor::open_tmpfile(int system, int department) {
         FlexGrid& grid = is_conventional_system(system) ? convgrid0() : trunkgrid0();
         channel_file_to_grid(group_file_path(system, department), grid);
     });
+}
+
+QStringList frm_mdi_editor::stored_lines(const FlexGrid& grid) const {
+    if (&grid != &convgrid[0]->grid() && &grid != &trunkgrid[0]->grid()) return {};
+    // The grid shows the department of the selection, as the commit that writes it back.
+    const Selection& l = shell().labels;
+    const auto lines =
+        read_text_lines(group_file_path(label_number(l.Label20), label_number(l.Label21)));
+    return lines ? *lines : QStringList();
 }
 
 void frm_mdi_editor::vul_data_grid(int system, int department, FlexGrid& grid,

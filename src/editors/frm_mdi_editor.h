@@ -200,6 +200,7 @@ class frm_mdi_editor : public QWidget, public CellEditHost {
     int current_bank() const override;
     FlexGrid* conv_grid(int index) override;
     FlexGrid* trunk_grid(int index) override;
+    QStringList stored_lines(const FlexGrid& grid) const override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -176,7 +176,7 @@ QWidget* frm_mdi_siteedit::build_settings_page() {
     Frame2 = new QGroupBox(page);
     auto* nl = new QHBoxLayout(Frame2);
     txt_site_nac = new QLineEdit(Frame2);
-    txt_site_nac->setMaxLength(4);
+    limit_typing(txt_site_nac, 4);
     nl->addWidget(caption(QStringLiteral("P25 NAC:"), Frame2));
     nl->addWidget(txt_site_nac);
     Frame2->hide();
@@ -324,7 +324,7 @@ void frm_mdi_siteedit::show_site(int system, int site) {
     show_stored_text(cmb_p25_mode, field(kP25Mode));
     show_stored_text(cmb_p25_level, field(kP25Level));
     show_stored_text(cmb_qkey, field(kQuickKey));
-    txt_site_nac->setText(field(kNac));
+    show_stored_text(txt_site_nac, field(kNac));
     show_stored_text(s_filter, field(kFilter));
 
     const QString plan = get_record(band_plan_key(system, site), tv);

@@ -137,7 +137,7 @@ void frm_mdi_systemedit::build() {
     g->addWidget(txt_lu, 3, 1);
     Label1[5] = caption(QStringLiteral("Id:"), Picture1[0]);
     txt_id = new QLineEdit(Picture1[0]);
-    txt_id->setMaxLength(6);
+    limit_typing(txt_id, 6);
     Command2 = new QPushButton(QStringLiteral("View RR History"), Picture1[0]);
     g->addWidget(Label1[5], 4, 0);
     g->addWidget(txt_id, 4, 1);
@@ -199,7 +199,7 @@ void frm_mdi_systemedit::build() {
     Picture1[3] = new QWidget(this);
     auto* sc = new QGridLayout(Picture1[3]);
     txt_hold = new QLineEdit(Picture1[3]);
-    txt_hold->setMaxLength(3);
+    limit_typing(txt_hold, 3);
     sc->addWidget(caption(QStringLiteral("Hold time:"), Picture1[3]), 0, 0);
     sc->addWidget(txt_hold, 0, 1);
     chk_prio = new QCheckBox(QStringLiteral("On"), Picture1[3]);
@@ -346,7 +346,7 @@ void frm_mdi_systemedit::show_system(int system) {
     shown_type_index_ = cmb_systype->currentIndex();
     shown_family_ = field(kFamily);
     txt_sysname->setText(field(kName));
-    txt_id->setText(field(kId));
+    show_stored_text(txt_id, field(kId));
     txt_parid->setText(field(kParent));
     txt_lu->setText(field(kLastChanged));
     show_stored_flag(chk_lo, field(kAvoid));
@@ -359,7 +359,7 @@ void frm_mdi_systemedit::show_system(int system) {
     lbl_filename->setToolTip(lbl_filename->text());
     show_stored_text(cmb_qkey, field(kQuickKey));
     txt_numtag->setText(field(kNumberTag));
-    txt_hold->setText(field(kHoldTime));
+    show_stored_text(txt_hold, field(kHoldTime));
     show_stored_flag(chk_prio, field(kPriorityScan));
     show_stored_text(cmb_endcode, field(kEndCode));
     show_stored_flag(chk_ana_agc, field(kAnalogAgc));

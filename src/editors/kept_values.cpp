@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "vocabulary/combo_selection.h"
 
@@ -12,6 +14,14 @@ constexpr int kExtraRole = Qt::UserRole + 7;
 constexpr const char* kStoredText = "zorm_stored_text";
 constexpr const char* kStoredIndex = "zorm_stored_index";
 constexpr const char* kStoredFlag = "zorm_stored_flag";
+constexpr const char* kTypingLimit = "zorm_typing_limit";
+
+// Room for the text the box holds, never less than the typing limit: a stored text keeps its
+// length, and what the user deletes of it gives no room to type past the limit.
+void fit_max_length(QLineEdit* box, qsizetype length) {
+    const int limit = box->property(kTypingLimit).toInt();
+    box->setMaxLength(int(std::max<qsizetype>(limit, length)));
+}
 
 }  // namespace
 
@@ -34,6 +44,19 @@ void show_stored_text(QComboBox* box, const QString& stored, const QString& look
     box->setProperty(kStoredText, stored);
     box->setProperty(kStoredIndex, index);
     select_combo_index(box, index);
+}
+
+void limit_typing(QLineEdit* box, int limit) {
+    box->setProperty(kTypingLimit, limit);
+    box->setMaxLength(limit);
+    QObject::connect(box, &QLineEdit::textEdited, box,
+                     [box](const QString& text) { fit_max_length(box, text.size()); });
+}
+
+void show_stored_text(QLineEdit* box, const QString& stored) {
+    if (!box) return;
+    if (box->property(kTypingLimit).isValid()) fit_max_length(box, stored.size());
+    box->setText(stored);
 }
 
 QString stored_or_current(const QComboBox* box) {

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QWidget;
 
 // Selects the entry equal to lookup (exactly), running the box's reaction; a lookup text the
@@ -21,6 +22,11 @@ inline void show_stored_text(QComboBox* box, const QString& stored) {
 // The text to store: the remembered text while the box still shows the entry it was given,
 // else the box's own text.
 QString stored_or_current(const QComboBox* box);
+
+// A text box's length limit is a limit on typing: the box takes up to limit typed characters,
+// while a longer stored text is shown whole (and so stored back whole while untouched).
+void limit_typing(QLineEdit* box, int limit);
+void show_stored_text(QLineEdit* box, const QString& stored);
 
 // "1" or "on" in any letter case, one pair of enclosing double quotes ignored.
 bool is_flag_on(const QString& text);

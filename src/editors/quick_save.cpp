@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <memory>
 
@@ -23,6 +24,7 @@
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
 #include "store/store_state.h"
+#include "store/systems.h"
 #include "vocabulary/grid_setup.h"
 
 namespace {
@@ -57,10 +59,17 @@ void fill_department(int system, int group, FlexGrid& grid, bool conventional) {
     if (!node || node->children.empty()) channel_file_to_grid(group_file_path(system, group), grid);
 }
 
-QString data_folder_for_save() {
+bool chosen_folder() {
     const Program& p = program();
-    if (p.options[1] == QStringLiteral("1") && !p.options[2].isEmpty()) return p.options[2];
-    return p.data_folder;
+    return p.options[1] == QStringLiteral("1") && !p.options[2].isEmpty();
+}
+
+QString data_folder_for_save() {
+    return chosen_folder() ? program().options[2] : program().data_folder;
+}
+
+bool is_system_text_file(const QString& path) {
+    return path.endsWith(QStringLiteral(".qxf"), Qt::CaseInsensitive);
 }
 
 // A name of the file's own: never one another system of this save wrote, nor, for a new
@@ -90,7 +99,7 @@ bool save_system(int system) {
     data.save_trn_record = get_record(trunk_key(system), st.tv_data);
     data.save_qgl_record = get_record(qgl_key(system), st.tv_data);
 
-    const bool conventional = st.system_table.get(system, 10) == QStringLiteral("0");
+    const bool conventional = is_conventional(system);
     state().extra_grids.clear();
     for (int g = 0; g <= program().max_groups; ++g) {
         const bool in_use = st.tv_data.contains(group_key(system, g));
@@ -103,9 +112,14 @@ bool save_system(int system) {
 
     ListTables& lists = list_tables();
     QString path = lists.system_file(system);
-    const bool new_name = path.isEmpty();
+    // A system read from a favorites list names that list: its own file is a new one beside
+    // the list (or in the chosen folder), never the list itself.
+    const bool from_list = !path.isEmpty() && !is_system_text_file(path);
+    const bool new_name = path.isEmpty() || from_list;
     if (new_name) {
-        const QString folder = data_folder_for_save();
+        const QString folder = from_list && !chosen_folder()
+                                   ? QFileInfo(path).absolutePath()
+                                   : data_folder_for_save();
         QString stem = make_safe_filename(st.system_table.get(system, 1));
         if (stem.isEmpty()) stem = QStringLiteral("System");
         path = QDir(folder).filePath(stem + QStringLiteral(".qxf"));

@@ -4,11 +4,14 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "core/program.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_rows.h"
 #include "grid/grid_state.h"
+#include "grid/rejected_cells.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "shell/shell_state.h"
@@ -22,24 +25,57 @@ QString clipboard_text() {
     return cb ? cb->text() : QString();
 }
 
-// Cells end up in comma-separated channel lines: a "," would split a field and a control
-// character would break the line, so the text loses both (TAB and CR stay as separators).
-QString fit_for_record_lines(const QString& text) {
+// Cells end up in comma-separated channel lines: a control character would break the line,
+// so the text loses them (TAB and CR stay as separators). Commas stay until each cell's
+// value is checked, where a lone "," may be a decimal sign.
+QString without_control_characters(const QString& text) {
     QString out;
     out.reserve(text.size());
-    for (QChar c : text) {
-        if (c == u',')
-            out += u';';
-        else if (c.unicode() >= 32 || c == u'\t' || c == u'\r')
-            out += c;
-    }
+    for (QChar c : text)
+        if (c.unicode() >= 32 || c == u'\t' || c == u'\r') out += c;
     return out;
 }
 
 QString cleaned_clipboard_text() {
     const auto& clean = grid_state().checks.clean_paste_text;
     const QString raw = clipboard_text();
-    return fit_for_record_lines(clean ? clean(raw) : raw);
+    return without_control_characters(clean ? clean(raw) : raw);
+}
+
+// The texts of a range of cells, row by row.
+std::vector<QString> cell_texts(const FlexGrid& grid, const FlexRange& r) {
+    std::vector<QString> texts;
+    for (int row = r.top; row <= r.bottom; ++row)
+        for (int col = r.left; col <= r.right; ++col) texts.push_back(grid.TextMatrix(row, col));
+    return texts;
+}
+
+// Every pasted cell goes through its column's check as a typed value does. A value the
+// check cannot read is not stored: the cell gets its old text back, is marked, and one
+// message lists them.
+void check_pasted_cells(FlexGrid& grid, const FlexRange& r, const std::vector<QString>& before) {
+    const auto& check = grid_state().checks.check_cell_value;
+    std::vector<RejectedCell> refused;
+    size_t i = 0;
+    for (int row = r.top; row <= r.bottom; ++row) {
+        for (int col = r.left; col <= r.right; ++col, ++i) {
+            const QString pasted = grid.TextMatrix(row, col);
+            if (pasted == before[i]) continue;
+            const std::optional<QString> value =
+                check ? check(grid.TextMatrix(0, col), pasted) : std::optional<QString>(pasted);
+            if (!value) {
+                grid.setTextMatrix(row, col, before[i]);
+                refused.push_back(mark_rejected(grid, row, col, pasted));
+                continue;
+            }
+            QString text = *value;
+            text.replace(u',', u';');
+            grid.setTextMatrix(row, col, text);
+        }
+    }
+    report_rejected(QStringLiteral("These values could not be read and were not pasted (marked "
+                                   "in the grid):"),
+                    refused);
 }
 
 void empty_selection(FlexGrid& grid) {
@@ -111,6 +147,8 @@ void g_paste(FlexGrid* grid) {
         grid->setRowSel(row + rows_below);
     }
     grid->setColSel(std::min(col + cols_right, grid->Cols() - 1));
+    const FlexRange target = grid->selection();
+    const std::vector<QString> before = cell_texts(*grid, target);
 
     QString text = cleaned_clipboard_text();
     text.remove(u'\n');
@@ -138,6 +176,8 @@ void g_paste(FlexGrid* grid) {
         grid->setTag(text);
     }
     g_band_rows(grid, shell().dynamic_memory, false);
+    // After the banding, which would take the marks away again.
+    check_pasted_cells(*grid, target, before);
     grid->setVisible(true);
 }
 

@@ -53,6 +53,9 @@ class GridEditorHost {
     // The window's channel (talkgroup) grid of an index; nullptr when it has none.
     virtual FlexGrid* conv_grid(int index) { return nullptr; }
     virtual FlexGrid* trunk_grid(int index) { return nullptr; }
+    // The channel lines the grid's department holds in the store (what its list file gave,
+    // or what was stored since): whole-grid validation leaves those values as they are.
+    virtual QStringList stored_lines(const FlexGrid& grid) const { return {}; }
     // The data row under the mouse pointer; 0 over the header row.
     virtual int mouse_row(const FlexGrid& grid) const { return -1; }
     // Where the current cell lies in the window, in twips: the place for an in-cell editor.

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class FlexGrid;
 class QWidget;
@@ -19,6 +20,10 @@ struct GridCheckHooks {
     std::function<void(FlexGrid& grid, QString& text)> g_check_cell;
     // Reduces clipboard text to what a grid cell may hold, TAB and line breaks kept.
     std::function<QString(const QString& text)> clean_paste_text;
+    // The value text becomes in a column of header by the typed-value rule: text itself for
+    // a column without one, nullopt when the rule reads nothing of it.
+    std::function<std::optional<QString>(const QString& header, const QString& text)>
+        check_cell_value;
     // The normalised frequency, or "" for a text that is none.
     std::function<QString(const QString& text)> check_frequency;
 };

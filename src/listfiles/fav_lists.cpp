@@ -40,15 +40,23 @@ void set_entry_defaults(int list) {
 
 }  // namespace
 
+int list_holding_file(const QString& path, int except) {
+    if (path.isEmpty()) return 0;
+    const ListTables& t = list_tables();
+    for (int n = kFirstList; n <= kLastList; ++n)
+        if (n != except && t.list_in_use(n) && same_file(t.fav(n, 3), path)) return n;
+    return 0;
+}
+
+void say_file_in_use() {
+    msg_box(QStringLiteral("Error, this filename is already in use in browser!"));
+}
+
 int alloc_fav_list(const QString& path) {
     const ListTables& t = list_tables();
-    if (!path.isEmpty()) {
-        for (int n = kFirstList; n <= kLastList; ++n) {
-            if (t.list_in_use(n) && same_file(t.fav(n, 3), path)) {
-                msg_box(QStringLiteral("Error, this filename is already in use in browser!"));
-                return -2;
-            }
-        }
+    if (list_holding_file(path) > 0) {
+        say_file_in_use();
+        return -2;
     }
     for (int n = kFirstList; n <= kLastList; ++n) {
         if (t.list_in_use(n)) continue;

@@ -8,6 +8,12 @@
 // already holds gives -2, a table with every entry in use -1, each after its message.
 int alloc_fav_list(const QString& path);
 
+// The open list (1 to 99, other than except) whose file is path, compared as the allocator
+// compares paths; 0 when none is.
+int list_holding_file(const QString& path, int except = 0);
+// The allocator's message for a file another open list holds.
+void say_file_in_use();
+
 // Loads the list file at path into a new slot. Returns the list number, or 0 or less when
 // nothing was loaded (the allocator or the reader has said why). The browser is not rebuilt.
 int laad_file(const QString& path);

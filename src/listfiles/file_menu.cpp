@@ -23,8 +23,13 @@ namespace {
 
 const QString kWarning = QStringLiteral("Warning");
 
-void commit() {
-    if (store().hooks.commit) store().hooks.commit();
+// Stores the open editors; false when a department's channels could not be written, so a
+// save now would lose them.
+bool commit() {
+    StoreState& s = store();
+    s.channels_unwritten = false;
+    if (s.hooks.commit) s.hooks.commit();
+    return !s.channels_unwritten;
 }
 
 void rebuild_browser() {
@@ -106,8 +111,9 @@ int new_list_for_unsaved(const QString& path) {
 }
 
 // Writes list (a selected open list, or 0) to path; with no open list selected the
-// systems of no list become a new list for that file first.
-bool save_to(const QString& path, int list) {
+// systems of no list become a new list for that file first. The writer refuses a file
+// another open list holds; the list then keeps its file name.
+bool write_list(const QString& path, int list, int* systems = nullptr) {
     ListTables& t = list_tables();
     if (!t.list_in_use(list)) {
         list = 0;
@@ -115,12 +121,33 @@ bool save_to(const QString& path, int list) {
             list = new_list_for_unsaved(path);
             if (list <= 0) return false;
         }
-    } else {
-        t.set_fav(list, 1, QFileInfo(path).fileName());  // the list's file is now this one
     }
+    const QString old_name = t.fav(list, 1);
+    if (list > 0) t.set_fav(list, 1, QFileInfo(path).fileName());  // the list's file is now this one
     const WriteResult r = write_hpd_file(path, store().tv_data, 0, 3, list, 0, false);
-    rebuild_browser();
+    if (!r.ok && list > 0) t.set_fav(list, 1, old_name);
+    if (systems) *systems += r.systems;
     return r.ok;
+}
+
+bool save_to(const QString& path, int list) {
+    const bool ok = write_list(path, list);
+    rebuild_browser();
+    return ok;
+}
+
+// The file of an open list that has none yet, asked for as Save As does; "" (after saying
+// so) when the user gives none.
+QString ask_list_path(int list) {
+    const QString path = ask_save_path();
+    if (path.isEmpty()) {
+        const ListTables& t = list_tables();
+        const QString name = t.fav(list, 2).isEmpty() ? t.fav(list, 1) : t.fav(list, 2);
+        msg_box(QStringLiteral("The favorites list \"%1\" has no file yet and was not saved.")
+                    .arg(name),
+                MsgButtons::Ok, MsgIcon::Exclamation, kWarning);
+    }
+    return path;
 }
 
 }  // namespace
@@ -162,7 +189,7 @@ void file_add_list() {
 }
 
 bool file_save_list() {
-    commit();
+    if (!commit()) return false;
     const int list = program().current_fav_list;
     const ListTables& t = list_tables();
     QString path = t.list_in_use(list) ? t.fav(list, 3) : QString();
@@ -172,34 +199,26 @@ bool file_save_list() {
 }
 
 bool file_save_list_as() {
-    commit();
+    if (!commit()) return false;
     const QString path = ask_save_path();
     if (path.isEmpty()) return false;
     return save_to(path, program().current_fav_list);
 }
 
 bool file_save_all() {
-    commit();
-    NodeTree& tv = store().tv_data;
+    if (!commit()) return false;
     const ListTables& t = list_tables();
     bool all_ok = true;
     int written = 0;
     for (int n = 1; n <= 99; ++n) {
-        if (!t.list_in_use(n) || t.fav(n, 3).isEmpty()) continue;
-        const WriteResult r = write_hpd_file(t.fav(n, 3), tv, 0, 3, n, 0, false);
-        all_ok = all_ok && r.ok;
-        written += r.systems;
+        if (!t.list_in_use(n)) continue;
+        QString path = t.fav(n, 3);
+        if (path.isEmpty()) path = ask_list_path(n);
+        all_ok = !path.isEmpty() && write_list(path, n, &written) && all_ok;
     }
     if (systems_of_no_list() > 0) {
         const QString path = ask_save_path();
-        const int n = path.isEmpty() ? 0 : new_list_for_unsaved(path);
-        if (n > 0) {
-            const WriteResult r = write_hpd_file(path, tv, 0, 3, n, 0, false);
-            all_ok = all_ok && r.ok;
-            written += r.systems;
-        } else {
-            all_ok = false;
-        }
+        all_ok = !path.isEmpty() && write_list(path, 0, &written) && all_ok;
     }
     rebuild_browser();
     if (all_ok && written == store_system_count()) program().unsaved_changes = 0;

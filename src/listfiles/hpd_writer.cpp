@@ -1,5 +1,6 @@
 #include "listfiles/hpd_writer.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
@@ -8,6 +9,7 @@
 
 #include "core/csv_fields.h"
 #include "core/program.h"
+#include "listfiles/fav_lists.h"
 #include "listfiles/hpi_file.h"
 #include "listfiles/kept_records.h"
 #include "listfiles/list_file_sink.h"
@@ -60,6 +62,9 @@ class SystemWriter {
     }
 
     void write();
+    // The department whose channels could not be read, "" when every one was.
+    const QString& failed_department() const { return failed_department_; }
+    const QString& failed_path() const { return failed_path_; }
 
   private:
     // The record's line (with its kept tail), then the records kept after it.
@@ -96,7 +101,17 @@ class SystemWriter {
     const TreeNode* sys_;
     QString& out_;
     QHash<QString, QList<KeptRecord>> kept_;
+    QString failed_department_;
+    QString failed_path_;
 };
+
+// A department without a channel file has no channels; a file that is there but cannot be
+// read, or a session folder that is gone, means its channels are lost to this write.
+bool channel_file_lost(const QString& path) {
+    if (path.isEmpty()) return true;
+    const QFileInfo file(path);
+    return file.exists() || !file.dir().exists();
+}
 
 void SystemWriter::write() {
     const QStringList sin = fields_of(sys_);
@@ -146,9 +161,16 @@ void SystemWriter::write() {
 }
 
 void SystemWriter::write_group(const TreeNode* group, bool conventional) {
+    const QString path = group_file_path(key_system(group->key), key_group(group->key));
+    const auto lines = read_text_lines(path);
+    if (!lines && channel_file_lost(path)) {
+        if (failed_department_.isEmpty()) {
+            failed_department_ = fields_of(group).value(4);
+            failed_path_ = path.isEmpty() ? program().temp_folder : path;
+        }
+        return;
+    }
     emit(encode_group(fields_of(group), conventional), group->key);
-    const auto lines =
-        read_text_lines(group_file_path(key_system(group->key), key_group(group->key)));
     const qsizetype count = lines ? lines->size() : 0;
     for (qsizetype i = 0; i < count; ++i) {
         const QString anchor = channel_anchor(group->key, int(i + 1));
@@ -216,9 +238,14 @@ WriteResult write_hpd_file(const QString& path, NodeTree& tree, int sys_no, int 
         msg_box(QStringLiteral("No data to save, please add at least one system."));
         return result;
     }
-    BusyMark busy;
     const QString target = avoid_overwrite != 0 ? unused_file_path(path) : path;
     const int entry = options.no_list_only ? 0 : std::max(list_no, 0);
+    // Two lists of one file: the later save would overwrite the other list's systems.
+    if (options.record_path && !card_copy && entry > 0 && list_holding_file(target, entry) > 0) {
+        say_file_in_use();
+        return result;
+    }
+    BusyMark busy;
     ListTables& table = list_tables();
     if (options.record_path && table.fav(entry, 2).isEmpty())
         table.set_fav(entry, 2, without_hpd(table.fav(entry, 1)));
@@ -231,7 +258,15 @@ WriteResult write_hpd_file(const QString& path, NodeTree& tree, int sys_no, int 
     for (const TreeNode* n : roots) {
         if (!chosen(n, sys_no, list_no, options)) continue;
         sink.show_status(QStringLiteral("Saving System: ") + n->key);
-        SystemWriter(tree, n, out).write();
+        SystemWriter writer(tree, n, out);
+        writer.write();
+        if (!writer.failed_department().isEmpty()) {
+            msg_box(QStringLiteral("Error, the channels of department \"%1\" could not be read "
+                                   "from: %2\rThe file was not saved.")
+                        .arg(writer.failed_department(), writer.failed_path()));
+            result.systems = 0;
+            return result;
+        }
         ++result.systems;
         sink.yield_events();
     }

@@ -221,7 +221,7 @@ QStringList encode_group(const QStringList& gin, bool conventional) {
     QStringList t = conventional
                         ? encode(gin, modelled::kCGroup, {"C-Group"}, kGroup)
                         : encode(gin, modelled::kTGroup, {"T-Group"}, std::span(kGroup).first(9));
-    t[3] = limit_name(gin.value(4), QStringLiteral("Group"));
+    t[3] = limit_written_name(gin.value(4), QStringLiteral("Group"));
     return t;
 }
 
@@ -236,7 +236,7 @@ DecodedRecord decode_conv_channel(const QStringList& tokens, int number) {
 
 QStringList encode_conv_channel(const QStringList& line) {
     QStringList t = encode(line, modelled::kConvChannel, {"C-Freq"}, kConvChannel);
-    t[3] = limit_name(line.value(2), QString());
+    t[3] = limit_written_name(line.value(2), QString());
     t[7] = write_audio_option({line.value(5), line.value(6)});
     return t;
 }
@@ -249,7 +249,7 @@ DecodedRecord decode_talkgroup(const QStringList& tokens, int number) {
 
 QStringList encode_talkgroup(const QStringList& line) {
     QStringList t = encode(line, modelled::kTalkgroup, {"TGID"}, kTalkgroup);
-    t[3] = limit_name(line.value(2), QString());
+    t[3] = limit_written_name(line.value(2), QString());
     t[5] = clean_tgid(line.value(1));
     return t;
 }
@@ -260,7 +260,7 @@ DecodedRecord decode_unit_id(const QStringList& tokens) {
 
 QStringList encode_unit_id(const QStringList& uid) {
     QStringList t = encode(uid, modelled::kUnitId, {"UnitIds"}, kUnitId);
-    t[3] = limit_name(uid.value(2), QStringLiteral("No Tag"));
+    t[3] = limit_written_name(uid.value(2), QStringLiteral("No Tag"));
     return t;
 }
 

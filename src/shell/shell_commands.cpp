@@ -14,6 +14,7 @@
 #include "store/node_primitives.h"
 #include "store/quick_keys.h"
 #include "store/store_state.h"
+#include "store/systems.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void find_duplicates(int index) {
             msg_box(QStringLiteral("Please click on a system first."));
             return;
         }
-        const bool conventional = store().system_table.get(cs, 10) == QStringLiteral("0");
+        const bool conventional = is_conventional(cs);
         laad_van_tempie(conventional ? QStringLiteral("FRQ-") : QStringLiteral("TID-"), cs);
         s.find_mode = conventional ? 10 : 11;
     } else if (index == 1) {

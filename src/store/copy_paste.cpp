@@ -96,6 +96,16 @@ void paste_group(NodeTree& tree, int src, int dst, int group) {
     if (src <= 0 || group < 0 || group > p.max_groups) return;
     const QString src_key = group_key(src, group);
     if (!tree.contains(src_key)) return;
+    // Channel lines and talkgroup lines have other fields: a department of the other kind
+    // would be written with its values in the wrong places.
+    if (is_conventional(src) != is_conventional(dst)) {
+        msg_box(is_conventional(src)
+                    ? QStringLiteral("error, a conventional department can not be pasted into a "
+                                     "trunk system.")
+                    : QStringLiteral("error, a trunk department can not be pasted into a "
+                                     "conventional system."));
+        return;
+    }
     const int g = g_n_i(QStringLiteral("group"), tree, dst);
     if (g < 0 || g > p.max_groups) return;
     StoreState& s = store();
@@ -111,6 +121,11 @@ void paste_site(NodeTree& tree, int src, int dst, int site) {
     if (src <= 0 || site <= 0) return;
     TreeNode* source = tree.find(site_key(src, site));
     if (!source) return;
+    if (is_conventional(dst)) {
+        msg_box(QStringLiteral("error, not a trunk system: a site can not be pasted into a "
+                               "conventional system."));
+        return;
+    }
     const int t = g_n_i(QStringLiteral("site"), tree, dst);
     if (t < 0 || t > 999) return;
     const QString new_site = site_key(dst, t);

@@ -67,6 +67,9 @@ struct StoreState {
     std::optional<QStringList> saved_expanded_keys;
     // The highest department number whose tab the department editor has loaded.
     int max_loaded_group = 19;
+    // Set when a commit could not write a department's channels to its file (the message has
+    // named it): a save that follows would write the list without them.
+    bool channels_unwritten = false;
 
     StoreHooks hooks;
 };

@@ -27,6 +27,10 @@ bool is_number(const QString& text) {
 
 }  // namespace
 
+bool is_conventional(int system) {
+    return store().system_table.get(system, 10) == QStringLiteral("0");
+}
+
 bool temp_folder_usable() {
     const QString t = program().temp_folder;
     return !t.isEmpty() && QDir::isAbsolutePath(t);

@@ -7,6 +7,9 @@
 // Field 23 of a system record: the owning favorites list, 0 = none.
 constexpr int kSystemListField = 23;
 
+// The system is conventional (system_table column 10 holds "0"); any other is trunked.
+bool is_conventional(int system);
+
 void move_systems_to_file(NodeTree& tree, int from_list, int to_list);
 void close_file_systems(int list, NodeTree& tree);
 void delete_system(int system, NodeTree& tree, bool skip_rebuild);
