@@ -25,10 +25,6 @@
 #include "store/store_state.h"
 #include "support/test_env.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 // Byte equality of two files' contents; a failure names the lines that differ.
 inline ::testing::AssertionResult same_bytes(const QByteArray& actual, const QByteArray& expected) {
     if (actual == expected) return ::testing::AssertionSuccess();

@@ -97,12 +97,3 @@ class BrowserTest : public ZormTest {
     QStringList calls;
 };
 
-// Readable failure messages for Qt texts.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '{';
-    for (const QString& s : l) *os << '"' << s.toStdString() << "\" ";
-    *os << '}';
-}

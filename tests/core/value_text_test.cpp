@@ -47,6 +47,16 @@ TEST(ValueTextTest, LimitName) {
     EXPECT_EQ(limit_name(QString::fromUtf8("\u4e2dA"), ""), "A");     // no byte in the code page
 }
 
+TEST(ValueTextTest, LimitWrittenNameKeepsTheCodePagesLetters) {
+    EXPECT_EQ(limit_written_name("", "Group"), "Group");
+    EXPECT_EQ(limit_written_name(QString::fromUtf8("\u00c9quipe Montr\u00e9al \u20ac\u00ab\u00bb"), "x"),
+              QString::fromUtf8("\u00c9quipe Montr\u00e9al \u20ac\u00ab\u00bb"));
+    // What would break the record still goes, and the length limit stays.
+    EXPECT_EQ(limit_written_name(QString::fromUtf8("Stra\u00dfe\t\x14 S\u00fcd"), "x"),
+              QString::fromUtf8("Stra\u00dfe S\u00fcd"));
+    EXPECT_EQ(limit_written_name(QString(70, QChar(0xe9)), "x"), QString(64, QChar(0xe9)));
+}
+
 TEST(ValueTextTest, CleanTgid) {
     const std::pair<const char*, const char*> cases[] = {
         {"I1234", "i1234"},    {"12I34", "1234"},      {"+I12", "12"},     {" I12", "i12"},

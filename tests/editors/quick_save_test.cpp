@@ -71,3 +71,27 @@ TEST_F(QuickSaveTest, ASystemNotWrittenKeepsItsChangedFlag) {
     EXPECT_EQ(program().system_changed[2], 0);
     EXPECT_EQ(list_tables().system_file(2), tmp_path("data/System.qxf"));
 }
+
+TEST_F(QuickSaveTest, ASystemReadFromAListGetsAFileOfItsOwnBesideTheList) {
+    const QString list = tmp_path("lists/my.hpd");
+    write_bytes(list, "the list");
+    write_bytes(tmp_path("lists/Fire.qxf"), "another file");
+    add_system(1, "Fire");
+    add_system(2, "Law");
+    list_tables().set_system_file(1, list);
+    list_tables().set_system_file(2, list);
+    quick_save();
+    EXPECT_EQ(quick_save_paths(),
+              (QStringList{tmp_path("lists/Fire_1.qxf"), tmp_path("lists/Law.qxf")}));
+    EXPECT_EQ(read_bytes(list), "the list");
+    EXPECT_EQ(read_bytes(tmp_path("lists/Fire.qxf")), "another file");
+    EXPECT_EQ(list_tables().system_file(1), tmp_path("lists/Fire_1.qxf"));
+
+    // With a folder chosen for system files, that folder.
+    list_tables().set_system_file(2, list);
+    program().options[1] = "1";
+    program().options[2] = tmp_path("chosen");
+    quick_save();
+    EXPECT_EQ(list_tables().system_file(2), tmp_path("chosen/Law.qxf"));
+    EXPECT_EQ(read_bytes(list), "the list");
+}

@@ -119,6 +119,61 @@ TEST_F(FileMenuTest, CloseListRemovesItsSystemsAndFreesTheSlot) {
     EXPECT_EQ(program().unsaved_changes, 0);
 }
 
+TEST_F(FileMenuTest, SaveAsOntoTheFileOfAnotherOpenListIsRefused) {
+    const QString a = list_with("a.hpd", {"A"});
+    const QString b = list_with("b.hpd", {"B"});
+    prompts.answer_file(a);
+    file_open_list();
+    prompts.answer_file(b);
+    file_open_list();
+    set_record_field(tv(), "SYS-001", "A2", 4);
+    program().current_fav_list = 1;
+    program().unsaved_changes = 1;
+    const QByteArray b_bytes = read_bytes(b);
+
+    // The same file under another spelling is the same file.
+    for (const QString& path : {b, tmp_path("lists/../lists/b.hpd")}) {
+        prompts.answer_file(path);
+        EXPECT_FALSE(file_save_list_as()) << path.toStdString();
+        EXPECT_EQ(prompts.messages().last(), "Error, this filename is already in use in browser!");
+    }
+    EXPECT_EQ(read_bytes(b), b_bytes);
+    EXPECT_EQ(list_tables().fav(1, 3), a);
+    EXPECT_EQ(list_tables().fav(1, 1), "a.hpd");
+    EXPECT_EQ(program().unsaved_changes, 1);
+
+    // Each list still goes to its own file.
+    EXPECT_TRUE(file_save_all());
+    EXPECT_TRUE(read_bytes(a).contains("\tA2\t"));
+    EXPECT_EQ(read_bytes(b), b_bytes);
+    EXPECT_EQ(program().unsaved_changes, 0);
+}
+
+TEST_F(FileMenuTest, SaveAllAsksForTheFileOfANewListAndFailsWithoutOne) {
+    const QString a = list_with("a.hpd", {"A"});
+    prompts.answer_file(a);
+    file_open_list();
+    const int fresh = alloc_fav_list(QString());
+    ASSERT_EQ(fresh, 2);
+    list_tables().set_fav(fresh, 2, "New list");
+    add_system(5, "Conventional", fresh, "Fresh");
+    program().unsaved_changes = 1;
+
+    prompts.answer_file("");
+    EXPECT_FALSE(file_save_all());
+    EXPECT_EQ(prompts.messages().last(),
+              "The favorites list \"New list\" has no file yet and was not saved.");
+    EXPECT_EQ(program().unsaved_changes, 1);
+
+    const QString path = tmp_path("lists/new.hpd");
+    prompts.answer_file(path);
+    EXPECT_TRUE(file_save_all());
+    EXPECT_TRUE(read_bytes(path).contains("\tFresh\t"));
+    EXPECT_FALSE(read_bytes(a).contains("Fresh"));
+    EXPECT_EQ(list_tables().fav(fresh, 3), path);
+    EXPECT_EQ(program().unsaved_changes, 0);
+}
+
 TEST_F(FileMenuTest, SaveAllWritesEveryListAndGivesLooseSystemsAFile) {
     const QString a = list_with("a.hpd", {"A"});
     prompts.answer_file(a);

@@ -10,11 +10,6 @@
 #include "listfiles/list_file_sink.h"
 #include "store/store_fixture.h"
 
-// Texts in failure messages as text.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 class RecordingSink : public ListFileSink {
   public:
     void show_status(const QString& t) override { status << t; }

@@ -85,6 +85,16 @@ TEST_F(RecordCodecTest, ChannelsAndTalkgroups) {
     const QStringList t = encode_talkgroup(line);
     EXPECT_EQ(t[5], "i1001");
     EXPECT_EQ(t[3], QString(64, u'x'));
+
+    // A name read with the code page's letters is written back with them.
+    const QString name = QString::fromUtf8("\u00c9quipe Montr\u00e9al \u20ac");
+    line[2] = name;
+    EXPECT_EQ(encode_talkgroup(line)[3], name);
+    QStringList channel = ch.fields;
+    channel[2] = name;
+    EXPECT_EQ(encode_conv_channel(channel)[3], name);
+    EXPECT_EQ(encode_unit_id({"UID", "77", name})[3], name);
+    EXPECT_EQ(encode_group({"GIN", "C-Group", "", "", name}, true)[3], name);
 }
 
 TEST_F(RecordCodecTest, SiteFrequenciesBandPlansUnitIdsAndFleetMaps) {

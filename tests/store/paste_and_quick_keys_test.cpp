@@ -112,6 +112,28 @@ TEST_F(PasteTest, DepartmentAndSitePaste) {
     EXPECT_TRUE(tv().contains("TFQ-003-002-001"));
 }
 
+TEST_F(PasteTest, ADepartmentOrSiteOfTheOtherKindIsRefusedAndNothingIsAdded) {
+    build_trunked(tv());
+    add_system(1);
+    add_group(1, 0);
+    store().system_table.set(1, 10, "0");  // system 1 is conventional
+    store().system_table.set(3, 10, "2");
+    write_bytes(temp_file("GRP-999-003-000.tmp"), "1,100,Dispatch\r\n");
+    const int before = tv().count();
+
+    paste_group(tv(), 3, 1, 0);
+    paste_group(tv(), 1, 3, 0);
+    paste_site(tv(), 3, 1, 1);
+    EXPECT_EQ(tv().count(), before);
+    EXPECT_FALSE(QFile::exists(temp_file("GRP-999-001-001.tmp")));
+    EXPECT_EQ(prompts.messages(),
+              (QStringList{
+                  "error, a trunk department can not be pasted into a conventional system.",
+                  "error, a conventional department can not be pasted into a trunk system.",
+                  "error, not a trunk system: a site can not be pasted into a conventional "
+                  "system."}));
+}
+
 using QuickKeysTest = StoreTest;
 
 TEST_F(QuickKeysTest, PrefixesOnAndOff) {

@@ -6,10 +6,22 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <ostream>
 #include <QTemporaryDir>
 
 #include "platform/credential_store.h"
 #include "support/scripted_prompter.h"
+
+// Qt texts in failure messages as text.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << '{';
+    for (const QString& s : l) *os << '"' << s.toStdString() << "\" ";
+    *os << '}';
+}
 
 class ZormTest : public ::testing::Test {
 protected:

@@ -1,0 +1,66 @@
+// Pasted cells go through the same check as typed ones: what the check reads is stored as it
+// normalises it, what it cannot read is not stored at all.
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "checks/grid_checks.h"
+#include "grid/clipboard.h"
+#include "grid/grid_fixture.h"
+#include "grid/rejected_cells.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class CheckedPaste : public GridTest {
+  protected:
+    void SetUp() override {
+        GridTest::SetUp();
+        install_grid_checks();
+    }
+    void paste_at(int row, const QString& header, const QString& clipboard) {
+        QGuiApplication::clipboard()->setText(clipboard);
+        go_to(row, header);
+        g_paste(&grid);
+    }
+};
+
+TEST_F(CheckedPaste, OneValueIsStoredAsItsColumnsCheckGivesIt) {
+    const struct {
+        const char* header;
+        const char* pasted;
+        const char* stored;
+    } cases[] = {
+        {"Frequency", "151.625 MHz", "151.625000"},
+        {"Frequency", "146,52", "146.520000"},  // a lone comma is the decimal sign
+        {"Alpha Tag", "Fire, North", "Fire; North"},
+        {"SQ Code", "f2a", "F2A"},
+        {"NumberTag", "1500", "999"},
+        {"Mode", "NFM", "NFM"},  // a list column without a typed-value rule
+    };
+    for (const auto& c : cases) {
+        const QString header = QString::fromLatin1(c.header);
+        set_cell(1, header, u"old"_s);
+        paste_at(1, header, QString::fromLatin1(c.pasted));
+        EXPECT_EQ(cell(1, header), QString::fromLatin1(c.stored)) << c.header << ": " << c.pasted;
+    }
+    EXPECT_EQ(prompts.messages(), QStringList());
+}
+
+TEST_F(CheckedPaste, AValueTheCheckCannotReadKeepsTheOldTextAndIsListedOnce) {
+    set_cell(1, u"Frequency"_s, u"155.000000"_s);
+    set_cell(2, u"Frequency"_s, u"156.000000"_s);
+    // A block of two rows: the first frequency reads, the second does not; the tags do.
+    paste_at(1, u"Frequency"_s, u"146,52\tTag one\r\nabc\tTag two\r\n"_s);
+    EXPECT_EQ(cell(1, u"Frequency"_s), u"146.520000"_s);
+    EXPECT_EQ(cell(2, u"Frequency"_s), u"156.000000"_s);
+    EXPECT_EQ(cell(1, u"Alpha Tag"_s) + u'|' + cell(2, u"Alpha Tag"_s), u"Tag one|Tag two"_s);
+    const int freq = col_of(u"Frequency"_s);
+    EXPECT_EQ(grid.cell_back_color(2, freq), kRejectedCellColor);
+    EXPECT_NE(grid.cell_back_color(1, freq), kRejectedCellColor);
+    EXPECT_EQ(prompts.messages(),
+              QStringList{u"These values could not be read and were not pasted (marked in the "
+                          "grid):\nFrequency, row 2: abc"_s});
+}
+
+}  // namespace
