@@ -2,7 +2,7 @@
 
 #include "browser/browser_commands.h"
 #include "checks/grid_checks.h"
-#include "editors/commit_cycle.h"
+#include "editors/editor_windows.h"
 #include "grid/grid_commands.h"
 #include "shell/hub.h"
 #include "shell/main_sink.h"
@@ -15,5 +15,5 @@ void install_program() {
     install_grid_checks();
     install_browser();
     install_grid_commands();
-    install_commit_cycle();
+    install_editors();
 }

@@ -1,5 +1,17 @@
 #pragma once
-// Installs every subsystem into the shell: the commands behind the menus, the procedures the
-// main window calls by name and the windows it opens. The program's main runs it once before
-// the main window loads; the end-to-end tests run it too.
+// The composition root: installs every subsystem into the shell (the commands behind the
+// menus, the procedures the main window calls by name, the windows it opens) and sets every
+// hook a lower library calls up through. The program's main runs it once before the main
+// window loads; the end-to-end tests run it too. Nothing else sets a hook.
+
+#include <QString>
+#include <vector>
+
 void install_program();
+
+// Every hook slot of the program by owner and name ("store.commit"), and whether it is set.
+struct NamedHookSlot {
+    QString name;
+    bool set = false;
+};
+std::vector<NamedHookSlot> program_hook_slots();

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include "core/hook_slots.h"
 
 struct BrowserHooks {
     // The department editor: the name box of department group, the record of department group
@@ -16,6 +17,14 @@ struct BrowserHooks {
     std::function<void(int index)> site_command;
     // A new row in the editor that owns the grids (a channel, or a unit ID).
     std::function<void()> add_row;
+
+    std::vector<HookSlot> slots() const {
+        return {ZORM_HOOK_SLOT(set_grp_text),
+            ZORM_HOOK_SLOT(vul_group),
+            ZORM_HOOK_SLOT(update_tabcaption),
+            ZORM_HOOK_SLOT(site_command),
+            ZORM_HOOK_SLOT(add_row)};
+    }
 };
 
 struct BrowserState {

@@ -10,6 +10,7 @@
 #include "editors/frm_mdi_uidedit.h"
 #include "editors/mdi_child.h"
 #include "editors/editor_state.h"
+#include "editors/editor_windows.h"
 #include "editors/quick_save.h"
 #include "listfiles/file_menu.h"
 #include "shell/menus.h"
@@ -287,11 +288,7 @@ void Command11_Click() {
 }
 
 void create_editors() {
-    dept_editor();
-    uid_editor();
-    system_editor();
-    site_editor();
-    fav_editor();
+    make_editors();
     program().work_form = &dept_editor();
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include "core/hook_slots.h"
 
 class FlexGrid;
 
@@ -28,6 +29,12 @@ struct EditorHooks {
     std::function<bool()> department_grid_has_rows;
     // Writes one system as a system text file at path; false when it could not be written.
     std::function<bool(const QString& path, int system, const SystemTextData& data)> save_qxf_file;
+
+    std::vector<HookSlot> slots() const {
+        return {ZORM_HOOK_SLOT(show_department_grids),
+            ZORM_HOOK_SLOT(department_grid_has_rows),
+            ZORM_HOOK_SLOT(save_qxf_file)};
+    }
 };
 
 EditorHooks& editor_hooks();

@@ -23,6 +23,7 @@
 #include "editors/department_files.h"
 #include "editors/editor_hooks.h"
 #include "editors/editor_state.h"
+#include "editors/editor_windows.h"
 #include "editors/frm_mdi_uidedit.h"
 #include "editors/location_handover.h"
 #include "editors/mdi_child.h"
@@ -810,15 +811,6 @@ void add_row_in_work_form() {
         dept->SonicClick1_Click();
 }
 
-namespace {
-
-struct DeptEditorSlot {
-    QPointer<frm_mdi_editor> window;
-    ~DeptEditorSlot() {
-        if (window && !window->parent()) delete window;
-    }
-};
-
 void install_department_hooks() {
     EditorHooks& e = editor_hooks();
     e.show_department_grids = [](bool conventional) {
@@ -841,30 +833,23 @@ void install_department_hooks() {
     };
     register_window(QStringLiteral("frm_mdi_editor.Command4"),
                     {[](bool) { dept_editor().Command4_Click(); }, {}});
-    QPointer<frm_mdi_editor> window = &dept_editor();
     register_window(QStringLiteral("frm_mdi_editor"),
-                    {[window](bool) {
-                         if (!window) return;
-                         set_form_visible(window, true);
-                         set_form_maximized(window, true);
+                    {[](bool) {
+                         set_form_visible(&dept_editor(), true);
+                         set_form_maximized(&dept_editor(), true);
                      },
                      // At shutdown the window may be gone already; nothing is made anew.
-                     [window] {
-                         if (window) window->Form_QueryUnload();
+                     [] {
+                         if (auto* window = existing_editor<frm_mdi_editor>())
+                             window->Form_QueryUnload();
                      }});
 }
 
-}  // namespace
-
 frm_mdi_editor& dept_editor() {
-    DeptEditorSlot& slot = program_state<DeptEditorSlot>();
-    if (!slot.window) {
-        slot.window = new frm_mdi_editor;
-        attach_to_mdi(slot.window);
-        if (!program().work_form) program().work_form = slot.window;
-        install_department_hooks();
-    }
-    return *slot.window;
+    // The department editor is the work form of the grid engine until another is chosen.
+    return editor_window<frm_mdi_editor>([](frm_mdi_editor& window) {
+        if (!program().work_form) program().work_form = &window;
+    });
 }
 
 // Element 0 of each grid array is the one grid the editor has.

@@ -232,9 +232,11 @@ class frm_mdi_editor : public QWidget, public CellEditHost {
     bool rebuilding_tabs_ = false;
 };
 
-// The editor, created and put into the main window on first use; it then serves the hooks the
-// browser, the store, the shell and the other editors call.
+// The editor in the main window (see editor_windows.h).
 frm_mdi_editor& dept_editor();
+// Registers the window and sets the hooks of the browser, the store, the shell and the other
+// editors that it answers.
+void install_department_hooks();
 
 // The Add button "Channel": a new row in the editor whose grids the engine works on (a
 // channel row in the department editor, a unit-ID row in the unit-ID editor).

@@ -11,6 +11,7 @@
 #include "browser/browser_tree.h"
 #include "core/key_filters.h"
 #include "core/program.h"
+#include "editors/editor_windows.h"
 #include "editors/kept_values.h"
 #include "editors/mdi_child.h"
 #include "platform/key_codes.h"
@@ -140,22 +141,6 @@ void frm_mdi_favedit::cmb_qkey_Click() {
                shell().TreeView2);
 }
 
-namespace {
-
-struct FavEditorSlot {
-    QPointer<frm_mdi_favedit> window;
-    ~FavEditorSlot() {
-        if (window && !window->parent()) delete window;
-    }
-};
-
-}  // namespace
-
 frm_mdi_favedit& fav_editor() {
-    FavEditorSlot& slot = program_state<FavEditorSlot>();
-    if (!slot.window) {
-        slot.window = new frm_mdi_favedit;
-        attach_to_mdi(slot.window);
-    }
-    return *slot.window;
+    return editor_window<frm_mdi_favedit>();
 }

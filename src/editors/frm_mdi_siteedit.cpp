@@ -20,6 +20,7 @@
 #include "core/program.h"
 #include "core/text_shaping.h"
 #include "editors/editor_state.h"
+#include "editors/editor_windows.h"
 #include "editors/kept_values.h"
 #include "editors/mdi_child.h"
 #include "editors/record_fields.h"
@@ -590,24 +591,6 @@ bool frm_mdi_siteedit::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-namespace {
-
-struct SiteEditorSlot {
-    QPointer<frm_mdi_siteedit> window;
-    ~SiteEditorSlot() {
-        if (window && !window->parent()) delete window;
-    }
-};
-
-}  // namespace
-
 frm_mdi_siteedit& site_editor() {
-    SiteEditorSlot& slot = program_state<SiteEditorSlot>();
-    if (!slot.window) {
-        slot.window = new frm_mdi_siteedit;
-        attach_to_mdi(slot.window);
-        // The browser's popup deletes a site through the window's command array.
-        browser().hooks.site_command = [](int index) { site_editor().Command4_Click(index); };
-    }
-    return *slot.window;
+    return editor_window<frm_mdi_siteedit>();
 }

@@ -22,6 +22,7 @@
 #include "core/text_shaping.h"
 #include "editors/editor_hooks.h"
 #include "editors/editor_state.h"
+#include "editors/editor_windows.h"
 #include "editors/frm_mdi_siteedit.h"
 #include "editors/kept_values.h"
 #include "editors/mdi_child.h"
@@ -597,22 +598,6 @@ bool frm_mdi_systemedit::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-namespace {
-
-struct SystemEditorSlot {
-    QPointer<frm_mdi_systemedit> window;
-    ~SystemEditorSlot() {
-        if (window && !window->parent()) delete window;
-    }
-};
-
-}  // namespace
-
 frm_mdi_systemedit& system_editor() {
-    SystemEditorSlot& slot = program_state<SystemEditorSlot>();
-    if (!slot.window) {
-        slot.window = new frm_mdi_systemedit;
-        attach_to_mdi(slot.window);
-    }
-    return *slot.window;
+    return editor_window<frm_mdi_systemedit>();
 }

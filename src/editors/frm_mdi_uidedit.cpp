@@ -9,6 +9,7 @@
 #include "browser/browser_state.h"
 #include "core/program.h"
 #include "editors/cell_edit_controls.h"
+#include "editors/editor_windows.h"
 #include "editors/frm_mdi_editor.h"
 #include "editors/mdi_child.h"
 #include "editors/uid_records.h"
@@ -127,36 +128,8 @@ int frm_mdi_uidedit::grid_index(const FlexGrid& g) const {
 
 
 
-namespace {
-
-struct UidEditorSlot {
-    QPointer<frm_mdi_uidedit> window;
-    ~UidEditorSlot() {
-        if (window && !window->parent()) delete window;
-    }
-};
-
-}  // namespace
-
 frm_mdi_uidedit& uid_editor() {
-    UidEditorSlot& slot = program_state<UidEditorSlot>();
-    if (!slot.window) {
-        slot.window = new frm_mdi_uidedit;
-        attach_to_mdi(slot.window);
-        browser().hooks.add_row = add_row_in_work_form;
-        QPointer<frm_mdi_uidedit> window = slot.window;
-        register_window(QStringLiteral("frm_mdi_uidedit"),
-                        {[window](bool) {
-                             if (!window) return;
-                             set_form_visible(window, true);
-                             set_form_maximized(window, true);
-                         },
-                         // At shutdown the window may be gone already; nothing is made anew.
-                         [window] {
-                             if (window) window->Form_QueryUnload();
-                         }});
-    }
-    return *slot.window;
+    return editor_window<frm_mdi_uidedit>();
 }
 
 FlexGrid* frm_mdi_uidedit::conv_grid(int) { return &grid(); }

@@ -16,6 +16,7 @@
 #include "grid/grid_state.h"
 #include "grid/lockout_verbs.h"
 #include "grid/row_verbs.h"
+#include "listfiles/list_file_state.h"
 #include "platform/flex_grid.h"
 #include "platform/prompter.h"
 #include "shell/menus.h"
@@ -217,4 +218,6 @@ void install_grid_commands() {
     register_edit_menu();
     register_options_menu();
     register_grid_popup();
+    // A unit-ID file opened from the File menu fills its grid below the grid engine.
+    list_files().hooks.band_rows = [](FlexGrid& grid) { g_band_rows(&grid, false, false); };
 }

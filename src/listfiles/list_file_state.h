@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include "core/hook_slots.h"
 
 class FlexGrid;
 class ListFileSink;
@@ -12,6 +13,10 @@ class ListFileSink;
 // What the list-file operations need of windows above them; an unset hook does nothing.
 struct ListFileHooks {
     std::function<void(FlexGrid&)> band_rows;  // g_band_rows without renumbering
+
+    std::vector<HookSlot> slots() const {
+        return {ZORM_HOOK_SLOT(band_rows)};
+    }
 };
 
 // The header values of a list file as read, for lists whose file is not of our format.

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "platform/flex_grid.h"
+#include "core/hook_slots.h"
 #include "platform/node_tree.h"
 
 // The hidden labels of the main window: decimal texts, read and written by name.
@@ -40,6 +41,20 @@ struct ShellHooks {
     std::function<void()> reload_department_grid;   // the shown department's file into its grid
     std::function<FlexGrid*()> unit_id_grid;        // the unit-ID editor's grid
     std::function<void()> empty_department_grids;   // after the selection was reset
+
+    std::vector<HookSlot> slots() const {
+        return {ZORM_HOOK_SLOT(display_data),
+                ZORM_HOOK_SLOT(show_system),
+                ZORM_HOOK_SLOT(hide_forms),
+                ZORM_HOOK_SLOT(valideer),
+                ZORM_HOOK_SLOT(node_click),
+                ZORM_HOOK_SLOT(create_editors),
+                ZORM_HOOK_SLOT(setup_editor_grids),
+                ZORM_HOOK_SLOT(save_department_grid),
+                ZORM_HOOK_SLOT(reload_department_grid),
+                ZORM_HOOK_SLOT(unit_id_grid),
+                ZORM_HOOK_SLOT(empty_department_grids)};
+    }
 };
 
 struct ShellState {

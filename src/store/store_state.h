@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/node_tree.h"
+#include "core/hook_slots.h"
 
 // system_table: systems 0 to 999 by fields 0 to 25. Field 0 "1" = number in use, 1 name,
 // 2 quick key, 10 the type index of the system editor's type list ("0" = conventional).
@@ -49,6 +50,15 @@ struct StoreHooks {
     std::function<void()> commit_all;                // the same, site editor included (command10_Click)
     std::function<void(const QString&)> create_browser_tree;  // rebuild the browser in a mode
     std::function<void()> init_all;                  // empty the store and every table
+
+    std::vector<HookSlot> slots() const {
+        return {ZORM_HOOK_SLOT(goto_def),
+            ZORM_HOOK_SLOT(load_group_controls),
+            ZORM_HOOK_SLOT(commit),
+            ZORM_HOOK_SLOT(commit_all),
+            ZORM_HOOK_SLOT(create_browser_tree),
+            ZORM_HOOK_SLOT(init_all)};
+    }
 };
 
 struct StoreState {

@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "core/program.h"
+#include "editors/editor_windows.h"
 #include "shell/shell_state.h"
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
@@ -20,6 +21,7 @@ class EditorTest : public ZormTest {
         QDir().mkpath(tmp_path("temp"));
         program().temp_folder = tmp_path("temp") + u'/';
         load_grid_headers();
+        install_editors();
     }
 
     NodeTree& tv() { return store().tv_data; }

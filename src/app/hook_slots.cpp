@@ -1,0 +1,30 @@
+#include "app/install_program.h"
+
+#include "browser/browser_state.h"
+#include "editors/editor_hooks.h"
+#include "grid/grid_state.h"
+#include "listfiles/list_file_state.h"
+#include "shell/shell_state.h"
+#include "store/store_state.h"
+
+namespace {
+
+void add(std::vector<NamedHookSlot>& out, const char* owner, const std::vector<HookSlot>& slots) {
+    for (const HookSlot& s : slots)
+        out.push_back({QString::fromLatin1(owner) + u'.' + QString::fromLatin1(s.name), s.set});
+}
+
+}  // namespace
+
+std::vector<NamedHookSlot> program_hook_slots() {
+    std::vector<NamedHookSlot> out;
+    add(out, "store", store().hooks.slots());
+    add(out, "listfiles", list_files().hooks.slots());
+    add(out, "shell", shell().hooks.slots());
+    add(out, "browser", browser().hooks.slots());
+    add(out, "grid.checks", grid_state().checks.slots());
+    out.push_back({QStringLiteral("grid.active_site_grid"),
+                   static_cast<bool>(grid_state().active_site_grid)});
+    add(out, "editors", editor_hooks().slots());
+    return out;
+}
