@@ -10,6 +10,7 @@
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
+#include "store/channel_files.h"
 #include "store/store_state.h"
 #include "store/systems.h"
 
@@ -48,28 +49,8 @@ bool grid_to_channel_file(const QString& path, FlexGrid& grid) {
 
 void channel_file_to_grid(const QString& path, FlexGrid& grid) {
     if (path.isEmpty() || !QFile::exists(path)) return;
-    TextLineReader reader;
-    if (!reader.open(path)) return;
-    grid.setRedraw(false);
-    grid.setVisible(false);
-    int lines = 0;
-    int highest = 0;
-    QString line;
-    while (reader.next(line)) {
-        ++lines;
-        const int r = static_cast<int>(val_int(csv_field(line, 0)));
-        if (r < 1) continue;
-        highest = std::max(highest, r);
-        grow_to(grid, r);
-        put_fields(grid, r, line);
-    }
-    reader.close();
-    // Rows past the line count are kept: a file with gaps in its numbers loses nothing.
-    grid.setRows(std::max({kDepartmentGridRows, lines + 1, highest + 1}));
-    grid.setRedraw(true);
-    grid.setVisible(true);
-    grid.Refresh();
-    g_band_rows(&grid, true, false);
+    if (channel_file_rows_to_grid(path, grid, ChannelColumns::GridsOwn, kDepartmentGridRows))
+        g_band_rows(&grid, true, false);
 }
 
 void channel_children_to_grid(const NodeTree& tree, const QString& department_key, FlexGrid& grid,

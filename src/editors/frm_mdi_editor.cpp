@@ -430,7 +430,7 @@ void frm_mdi_editor::vul_group(int system, int group) {
     const QString record = get_record(group_key(system, group), store().tv_data);
     if (record.isEmpty()) return;
     DepartmentValues loaded = *v;
-    load_group_record(record, loaded, Label2[1]->text() == u"FREQ");
+    load_group_record(record, loaded, !shows_talkgroups_);
     chk_grp_lo(group).setChecked(loaded.avoid);
     grp_text(group).setText(loaded.name);
     txt_lat(group).setText(loaded.latitude);
@@ -571,6 +571,7 @@ void frm_mdi_editor::vul_data_grid(int system, int department, FlexGrid& grid,
 // --- grid kinds ---
 
 void frm_mdi_editor::show_department_grids(bool conventional) {
+    shows_talkgroups_ = !conventional;
     Label2[1]->setText(conventional ? QStringLiteral("FREQ") : QStringLiteral("TG"));
     cells_->place_editors_on(conventional ? convgrid[0] : trunkgrid[0]);
     object[0]->setVisible(conventional);
@@ -580,7 +581,7 @@ void frm_mdi_editor::show_department_grids(bool conventional) {
 }
 
 FlexGrid& frm_mdi_editor::shown_grid() {
-    return Label2[1]->text() == u"TG" ? trunkgrid0() : convgrid0();
+    return shows_talkgroups_ ? trunkgrid0() : convgrid0();
 }
 
 FlexGrid* frm_mdi_editor::active_grid() {
@@ -588,7 +589,7 @@ FlexGrid* frm_mdi_editor::active_grid() {
     const bool conv = g.current_conv_grid >= 0;
     const bool trunk = g.current_trunk_grid >= 0;
     // Both kinds active at once: the kind shown decides, so no cell is written twice.
-    const bool use_trunk = trunk && (!conv || Label2[1]->text() == u"TG");
+    const bool use_trunk = trunk && (!conv || shows_talkgroups_);
     if (use_trunk) return g.current_trunk_grid == 0 ? &trunkgrid0() : nullptr;
     if (conv) return g.current_conv_grid == 0 ? &convgrid0() : nullptr;
     return nullptr;
@@ -759,7 +760,7 @@ void frm_mdi_editor::hide_editboxes() {
 }
 
 QString frm_mdi_editor::grid_kind_caption() const {
-    return Label2.at(1)->text();
+    return shows_talkgroups_ ? QStringLiteral("TG") : QStringLiteral("FREQ");
 }
 
 int frm_mdi_editor::grid_index(const FlexGrid& grid) const {

@@ -228,6 +228,9 @@ class frm_mdi_editor : public QWidget, public CellEditHost {
 
     std::map<int, DepartmentValues> sets_;
     int shown_group_ = -1;
+    // The talkgroup grids are shown (else the channel grids); the "FREQ"/"TG" label is
+    // written from it, never read back.
+    bool shows_talkgroups_ = false;
     bool binding_ = false;  // the panel is being filled from a set
     bool rebuilding_tabs_ = false;
 };

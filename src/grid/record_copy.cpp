@@ -134,33 +134,33 @@ void g_read_topengrid(FlexGrid* grid) {
     read_record_grid(grid, shell().topengrid, talkgroup_record_columns(), true);
 }
 
-void g_write_savegrid(FlexGrid* grid) {
+namespace {
+
+// The record grid target becomes the grid's rows in the record columns; with blank_empties a
+// grid without any text leaves target empty.
+void write_record_grid(const char* routine, FlexGrid* grid, FlexGrid& target,
+                       const std::vector<RecordColumnHeaders>& columns, bool blank_empties) {
     if (!grid) {
-        grid_trace_missing("g_write_savegrid", false);
+        grid_trace_missing(routine, false);
         return;
     }
-    FlexGrid& savegrid = shell().savegrid;
-    savegrid.Clear();
-    if (g_grid_is_blank(grid)) return;
+    target.Clear();
+    if (blank_empties && g_grid_is_blank(grid)) return;
     grid->setRedraw(false);
-    savegrid.setRedraw(false);
-    savegrid.setRows(grid->Rows());
-    save_columns(grid, savegrid, channel_record_columns());
+    target.setRedraw(false);
+    target.setRows(grid->Rows());
+    save_columns(grid, target, columns);
     grid->setRedraw(true);
-    savegrid.setRedraw(true);
+    target.setRedraw(true);
+}
+
+}  // namespace
+
+void g_write_savegrid(FlexGrid* grid) {
+    write_record_grid("g_write_savegrid", grid, shell().savegrid, channel_record_columns(), true);
 }
 
 void g_write_tsavegrid(FlexGrid* grid) {
-    if (!grid) {
-        grid_trace_missing("g_write_tsavegrid", false);
-        return;
-    }
-    FlexGrid& tsavegrid = shell().tsavegrid;
-    tsavegrid.Clear();
-    grid->setRedraw(false);
-    tsavegrid.setRedraw(false);
-    tsavegrid.setRows(grid->Rows());
-    save_columns(grid, tsavegrid, talkgroup_record_columns());
-    grid->setRedraw(true);
-    tsavegrid.setRedraw(true);
+    write_record_grid("g_write_tsavegrid", grid, shell().tsavegrid, talkgroup_record_columns(),
+                      false);
 }

@@ -184,31 +184,37 @@ void tmpfile_to_grid(int system, int group, FlexGrid& grid) {
     grid.setRows(1);
     grid.setCols(1);
     if (!in_range(system, 0, 999) || !in_range(group, 0, 999) || !temp_folder_usable()) return;
+    channel_file_rows_to_grid(temp_dir().filePath(group_file_name(system, group)), grid,
+                              ChannelColumns::ByLineKind, 11);
+}
+
+bool channel_file_rows_to_grid(const QString& path, FlexGrid& grid, ChannelColumns columns,
+                               int min_rows) {
     TextLineReader reader;
-    if (!reader.open(temp_dir().filePath(group_file_name(system, group)))) return;
-    grid.setCols(15);
+    if (!reader.open(path)) return false;
+    const bool by_kind = columns == ChannelColumns::ByLineKind;
+    if (by_kind) grid.setCols(15);
+    int fields = by_kind ? 14 : grid.Cols() - 1;
     grid.setRedraw(false);
     grid.setVisible(false);
-    int fields = 14;
     int lines = 0;
     int highest = 0;
     QString line;
     while (reader.next(line)) {
         ++lines;
         const int channel = static_cast<int>(val_int(csv_field(line, 0)));
-        if (csv_field(line, 1).contains(u'.') && fields < 16) {
+        if (by_kind && fields < 16 && csv_field(line, 1).contains(u'.')) {
             fields = 16;
             grid.setCols(17);
         }
-        // A channel numbered below 1 has no row of its own: it would overwrite the header.
         if (channel < 1) continue;
         highest = std::max(highest, channel);
         if (channel >= grid.Rows()) grid.setRows(channel + 1);
         for (int i = 1; i <= fields; ++i) grid.setTextMatrix(channel, i, csv_field(line, i));
     }
-    // Every channel keeps its row: the grid is as long as the highest channel number needs.
-    grid.setRows(std::max({11, lines + 1, highest + 1}));
+    grid.setRows(std::max({min_rows, lines + 1, highest + 1}));
     grid.setRedraw(true);
     grid.setVisible(true);
     grid.Refresh();
+    return true;
 }

@@ -35,5 +35,15 @@ void delete_tmp_channel(int system, int group, int channel);
 // Fills grid from one department file, each line in the row of its channel number.
 void tmpfile_to_grid(int system, int group, FlexGrid& grid);
 
+// Which cells a department file's line fills: the grid's own columns 1 to Cols - 1, or by the
+// kind of line (15 columns for talkgroups, 17 once a line's frequency shows a channel).
+enum class ChannelColumns { GridsOwn, ByLineKind };
+// Fills grid from the department file at path, each line in the row of its channel number
+// (a number below 1 has no row: it would overwrite the header). Every channel keeps its row:
+// the grid ends at least min_rows long and one past the highest channel and the line count.
+// False, and the grid untouched, when the file cannot be opened.
+bool channel_file_rows_to_grid(const QString& path, FlexGrid& grid, ChannelColumns columns,
+                               int min_rows);
+
 // The full path of a department's channel file, or "" when the temporary folder is unusable.
 QString group_file_path(int system, int group);

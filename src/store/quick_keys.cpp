@@ -49,26 +49,28 @@ void count_own_key(int system, const QString& record) {
     if (!no_key(qk)) count_key(qk);
 }
 
-}  // namespace
-
-void count_system_qkeys(const NodeTree& tree) {
+// Counting starts afresh; each system's name goes into system_table field 1 before count
+// looks at the system's node.
+template <typename Count>
+void count_over_systems(const NodeTree& tree, Count count) {
     reset_usage();
     StoreState& s = store();
     tree.for_each([&](TreeNode* n) {
         if (!n->key.startsWith(QStringLiteral("SYS-"))) return;
         const int sys = key_tail_system(n->key);
         s.system_table.set(sys, 1, csv_field(n->text, kNameField));
-        count_own_key(sys, n->text);
+        count(sys, n);
     });
 }
 
+}  // namespace
+
+void count_system_qkeys(const NodeTree& tree) {
+    count_over_systems(tree, [](int sys, const TreeNode* n) { count_own_key(sys, n->text); });
+}
+
 void count_site_qkeys(const NodeTree& tree) {
-    reset_usage();
-    StoreState& s = store();
-    tree.for_each([&](TreeNode* n) {
-        if (!n->key.startsWith(QStringLiteral("SYS-"))) return;
-        const int sys = key_tail_system(n->key);
-        s.system_table.set(sys, 1, csv_field(n->text, kNameField));
+    count_over_systems(tree, [](int sys, const TreeNode* n) {
         if (n->text.startsWith(QStringLiteral("SIN,Conventional"))) {
             count_own_key(sys, n->text);
             return;

@@ -23,9 +23,8 @@ class BrowserTest : public ZormTest {
         ZormTest::SetUp();
         Program& p = program();
         p.data_folder = tmp_path("data");
-        p.temp_folder = tmp_path("temp") + u'/';
         QDir().mkpath(p.data_folder);
-        QDir().mkpath(p.temp_folder);
+        use_session_folder();
         window = new mdi_editor_patrol;
         install_hub_procedures();
         install_browser();

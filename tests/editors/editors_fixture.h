@@ -18,8 +18,7 @@ class EditorTest : public ZormTest {
   protected:
     void SetUp() override {
         ZormTest::SetUp();
-        QDir().mkpath(tmp_path("temp"));
-        program().temp_folder = tmp_path("temp") + u'/';
+        use_session_folder();
         load_grid_headers();
         install_editors();
     }

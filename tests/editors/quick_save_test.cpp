@@ -19,8 +19,7 @@ class QuickSaveTest : public ZormTest {
 protected:
     void SetUp() override {
         ZormTest::SetUp();
-        QDir().mkpath(tmp_path("temp"));
-        program().temp_folder = tmp_path("temp") + u'/';
+        use_session_folder();
         program().data_folder = tmp_path("data");
         load_grid_headers();
         install_commit_cycle();

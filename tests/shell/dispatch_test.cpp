@@ -11,8 +11,7 @@ class DispatchTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        QDir().mkpath(tmp_path("temp"));
-        program().temp_folder = tmp_path("temp") + u'/';
+        use_session_folder();
         for (const char* w : {"frm_patrol", "frm_find_enh", "frm_superedit", "frm_efill", "frm_system_saver",
                               "frm_qkview", "frm_gps_home", "frm_gps_defaults", "frm_mdi_editor.Command4",
                               "frm_system_selector", "frm_dbase_superedit", "frm_qkey_browser", "frm_sds100",

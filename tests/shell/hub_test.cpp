@@ -16,8 +16,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         install_hub_procedures();
-        QDir().mkpath(tmp_path("temp"));
-        program().temp_folder = tmp_path("temp") + u'/';
+        use_session_folder();
         store().hooks.create_browser_tree = [this](const QString&) { calls << "rebuild"; };
         shell().hooks.show_system = [this] { calls << "show system " + QString::number(program().current_system); };
         shell().hooks.hide_forms = [this] { calls << "hide"; };

@@ -13,8 +13,7 @@ class StoreTest : public ZormTest {
 protected:
     void SetUp() override {
         ZormTest::SetUp();
-        QDir().mkpath(tmp_path("temp"));
-        program().temp_folder = tmp_path("temp") + u'/';
+        use_session_folder();
     }
 
     NodeTree& tv() { return store().tv_data; }

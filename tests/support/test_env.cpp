@@ -25,6 +25,11 @@ void ZormTest::TearDown() {
 
 QString ZormTest::tmp_path(const QString& name) const { return tmp.filePath(name); }
 
+void ZormTest::use_session_folder() {
+    QDir().mkpath(tmp_path("temp"));
+    program().temp_folder = tmp_path("temp") + u'/';
+}
+
 QByteArray fixture_bytes(const QString& name) {
     QFile f(QStringLiteral(ZORM_TEST_DATA_DIR "/") + name);
     if (!f.open(QIODevice::ReadOnly)) {

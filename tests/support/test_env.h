@@ -30,6 +30,8 @@ protected:
 
     // A path inside the test's temporary folder.
     QString tmp_path(const QString& name) const;
+    // Makes the folder "temp" inside the test's folder the program's session folder.
+    void use_session_folder();
 
     QTemporaryDir tmp;
     ScriptedPrompter prompts;
