@@ -5,8 +5,9 @@
 #include <QString>
 #include <QStringView>
 
-// How leniently a text's leading number is read. The defaults are those of val(); the few
-// readers that were always narrower say so here, so every reading shares one scanner.
+// How leniently a text's leading number is read. The defaults are val()'s; the narrower
+// readings (positions, tone codes, fill series, frequencies) name what they leave out, so
+// every reading shares one scanner.
 struct LeadingNumberRules {
     enum class Skip {
         BlanksTabsLineFeedsAnywhere,  // "1 2" is 12, "1\t2" is 12
