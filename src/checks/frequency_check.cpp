@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "checks/text_cleaners.h"
+#include "core/frequency.h"
 #include "core/program.h"
 #include "core/value_text.h"
 #include "platform/numbers.h"
@@ -11,9 +12,8 @@
 
 namespace {
 
-constexpr std::int64_t kHzPerMHz = 1000000;
-constexpr std::int64_t mhz(double v) {
-    return static_cast<std::int64_t>(v * 1e6 + 0.5);
+constexpr std::int64_t mhz(std::int64_t v) {
+    return Frequency::from_whole_mhz(v).hz();
 }
 
 // Digits with at most one "." and at least one digit: the only texts read as numbers here.
@@ -41,27 +41,6 @@ QString plain_decimal(double value) {
         if (s.endsWith(u'.')) s.chop(1);
     }
     return s;
-}
-
-// A whole number of Hz as MHz text without padding zeros ("146.52", "25").
-QString hz_to_mhz_text(std::int64_t hz) {
-    QString s = QString::number(hz / kHzPerMHz);
-    const std::int64_t fraction = hz % kHzPerMHz;
-    if (fraction != 0) {
-        QString f = QStringLiteral("%1").arg(fraction, 6, 10, QChar(u'0'));
-        while (f.endsWith(u'0')) f.chop(1);
-        s += u'.' + f;
-    }
-    return s;
-}
-
-// The MHz text of a digit-completed frequency (at most six decimals) in Hz, exactly.
-std::int64_t mhz_text_to_hz(const QString& text) {
-    const qsizetype point = text.indexOf(u'.');
-    const QString whole = point < 0 ? text : text.left(point);
-    QString fraction = point < 0 ? QString() : text.mid(point + 1);
-    fraction = fraction.left(6).leftJustified(6, u'0');
-    return whole.toLongLong() * kHzPerMHz + fraction.toLongLong();
 }
 
 struct BandLimit {
@@ -127,8 +106,8 @@ QString complete_freq_digits(const QString& text, QString* padded) {
 }
 
 QString check_frequency(QString& text) {
-    // A comma standing alone is a decimal comma typed by habit, not a thousands separator.
-    if (text.count(u',') == 1 && !text.contains(u'.')) text.replace(u',', u'.');
+    // Other commas are thousands separators, which the cleaning drops.
+    if (comma_is_decimal_sign(text)) text.replace(u',', u'.');
     text = clean_freq_text(text);
     if (text.isEmpty()) return {};
     if (!is_plain_number(text)) {
@@ -136,7 +115,9 @@ QString check_frequency(QString& text) {
         return {};
     }
     text = complete_freq_digits(plain_decimal(text.toDouble()));
-    std::int64_t hz = mhz_text_to_hz(text);
+    // The completed text has at most six decimals, so it reads to the hertz exactly.
+    const std::optional<Frequency> entered = Frequency::from_mhz_text(text);
+    std::int64_t hz = entered ? entered->hz() : 0;
     if (hz <= 0) {
         beep();
         return {};
@@ -146,11 +127,7 @@ QString check_frequency(QString& text) {
         hz = limited;
     else if (off_raster(hz, text))
         hz = hz / 5000 * 5000;
-    // Four integer digits and six decimals, less the zeros that lead below 100 and 10 MHz.
-    QString out = format_fixed_number(hz_to_mhz_text(hz), 10, 5);
-    if (out.startsWith(u'0')) out.remove(0, 1);
-    if (out.startsWith(u"00")) out.remove(0, 2);
-    return out;
+    return Frequency::from_hz(hz).channel_text();
 }
 
 QString check_step(QString& text) {

@@ -4,6 +4,7 @@
 
 #include "checks/text_cleaners.h"
 #include "core/text_shaping.h"
+#include "platform/numbers.h"
 #include "vocabulary/tone_tables.h"
 
 namespace {
@@ -16,27 +17,13 @@ bool in_set(const QString& text, std::initializer_list<const char*> values) {
     return false;
 }
 
-// The number a text starts with: blanks anywhere are skipped, then an optional sign, digits
-// and at most one "."; reading stops at any other character. 0 when no digit comes first.
+// The number a text starts with: blanks anywhere are skipped (a tab ends it), then an
+// optional sign, digits and at most one "."; reading stops at any other character. 0 when no
+// digit comes first.
 double leading_number(const QString& text) {
-    QString num;
-    bool point = false;
-    for (QChar c : text) {
-        if (c == u' ') continue;
-        if (num.isEmpty() && (c == u'+' || c == u'-')) {
-            num += c;
-        } else if (c.isDigit() && c.unicode() < 128) {
-            num += c;
-        } else if (c == u'.' && !point) {
-            point = true;
-            num += c;
-        } else {
-            break;
-        }
-    }
-    bool ok = false;
-    const double v = num.toDouble(&ok);
-    return ok ? v : 0;
+    return read_leading_number(text, {.skip = LeadingNumberRules::Skip::BlanksAnywhere,
+                                      .exponent = false,
+                                      .radix_prefix = false});
 }
 
 bool is_plain_digits(const QString& text) {

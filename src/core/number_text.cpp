@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <cmath>
 
+#include "core/frequency.h"
 #include "core/text_shaping.h"
 #include "platform/numbers.h"
 
@@ -80,19 +81,20 @@ QStringList freq_list_from_text(const QString& text, const FrequencyChecker& che
     kept.replace(QStringLiteral("  "), QStringLiteral(" "));
 
     QStringList found;
-    QList<double> values;
+    QList<Frequency> values;
     for (const QString& token : kept.split(u' ')) {
         if (!(val(token) > 0) || !token.contains(u'.')) continue;
         const QString freq = check_frequency ? check_frequency(trim_blanks(token)) : QString();
-        const double v = val(freq);
-        if (v > 25 && !values.contains(v)) {
+        const std::optional<Frequency> f = Frequency::from_mhz_text(freq);
+        if (f && *f > Frequency::from_whole_mhz(25) && !values.contains(*f)) {
             found << freq;
-            values << v;
+            values << *f;
         }
     }
 
-    QList<double> tones;
-    for (const QString& t : ctcss_tones) tones << val(t);
+    QList<Frequency> tones;
+    for (const QString& t : ctcss_tones)
+        if (const std::optional<Frequency> f = Frequency::from_mhz_text(t)) tones << *f;
     for (qsizetype i = found.size() - 1; i >= 0; --i)
         if (tones.contains(values[i])) found.removeAt(i);
     return found;

@@ -4,35 +4,15 @@
 #include <cmath>
 
 #include "platform/ansi_codec.h"
+#include "platform/numbers.h"
 
 namespace {
 
 // The leading number of a position text: blanks, tabs and line feeds anywhere are ignored,
-// then an optional sign and digits with at most one "." ("." is the only decimal sign).
+// then an optional sign and digits with at most one "." (no exponent: a letter after a
+// position's digits names its hemisphere).
 double leading_number(const QString& text) {
-    QByteArray num;
-    bool digits = false;
-    bool point = false;
-    bool started = false;
-    for (QChar c : text) {
-        if (c == u' ' || c == u'\t' || c == u'\n') continue;
-        if (!started && (c == u'+' || c == u'-')) {
-            num += char(c.unicode());
-            started = true;
-            continue;
-        }
-        started = true;
-        if (c >= u'0' && c <= u'9') {
-            num += char(c.unicode());
-            digits = true;
-        } else if (c == u'.' && !point) {
-            num += '.';
-            point = true;
-        } else {
-            break;
-        }
-    }
-    return digits ? num.toDouble() : 0;
+    return read_leading_number(text, {.exponent = false, .radix_prefix = false});
 }
 
 QString dotted_value_to_decimal(double v) {

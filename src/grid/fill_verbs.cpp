@@ -8,6 +8,7 @@
 #include "core/text_shaping.h"
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
+#include "platform/numbers.h"
 #include "vocabulary/tone_tables.h"
 
 namespace {
@@ -19,27 +20,11 @@ bool is_protected_header(const QString& header) {
 }
 
 // The decimal number a text begins with (leading blanks skipped, an optional sign, digits and
-// decimals after one "."); 0 when it begins with none.
+// decimals after one "."); 0 when it begins with none. A blank inside ends the number.
 double leading_decimal(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ') ++i;
-    QString num;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) num += text[i++];
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c >= u'0' && c <= u'9') {
-            num += c;
-        } else if (c == u'.' && !point) {
-            point = true;
-            num += c;
-        } else {
-            break;
-        }
-    }
-    bool ok = false;
-    const double v = num.toDouble(&ok);
-    return ok ? v : 0;
+    return read_leading_number(text, {.skip = LeadingNumberRules::Skip::LeadingBlanks,
+                                      .exponent = false,
+                                      .radix_prefix = false});
 }
 
 // A series number in plain digits, with its decimals only when it has any.

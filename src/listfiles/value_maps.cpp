@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cmath>
 
+#include "core/frequency.h"
 #include "core/number_text.h"
 #include "core/program.h"
 #include "core/value_text.h"
@@ -47,13 +48,20 @@ QString read_step(const QString& hz) {
     return text;
 }
 
-// The channel layout: six decimals and at least one integer digit ("9.500000").
-QString read_channel_freq(const QString& hz) {
+// Whole hertz in one of the MHz layouts; any other text, and a number beyond 64 bits, as it
+// stands, so that it is written back as read.
+QString read_frequency(const QString& hz, QString (Frequency::*layout)() const) {
     if (!all_digits(hz)) return hz;
-    QString f = format_fixed_number(hz_to_mhz_text(hz), 10, 5);
-    if (f.startsWith(u'0')) f.remove(0, 1);
-    if (f.startsWith(QStringLiteral("00"))) f.remove(0, 2);
-    return f;
+    const std::optional<Frequency> f = Frequency::from_hz_text(hz);
+    return f ? (*f.*layout)() : hz;
+}
+
+// A MHz text in whole hertz; a text without "." (already hertz, or no frequency) and one that
+// reads as no frequency as it stands.
+QString write_frequency(const QString& mhz) {
+    if (!mhz.contains(u'.')) return mhz;
+    const std::optional<Frequency> f = Frequency::from_mhz_text(mhz);
+    return f ? f->hz_text() : mhz;
 }
 
 QString read_service(const QString& number) {
@@ -103,24 +111,6 @@ const QStringList& step_texts() {
     return steps;
 }
 
-
-QString hz_to_mhz_text(const QString& hz) {
-    if (!all_digits(hz)) return QString();
-    QString digits = hz;
-    while (digits.size() > 1 && digits.startsWith(u'0')) digits.remove(0, 1);
-    if (digits.size() < 7) digits.prepend(QString(7 - digits.size(), u'0'));
-    return digits.left(digits.size() - 6) + u'.' + digits.right(6);
-}
-
-QString mhz_text_to_hz(const QString& mhz) {
-    if (!mhz.contains(u'.')) return mhz;
-    QString hz = format_fixed_number(mhz, 10, 5).remove(u'.');
-    qsizetype i = 0;
-    while (i < hz.size() && hz[i] == u'0') ++i;
-    hz.remove(0, i);
-    return hz.isEmpty() ? QStringLiteral("0") : hz;
-}
-
 QString default_service_number() {
     QString name = program().options.value(7);
     if (name.isEmpty()) name = QStringLiteral("Custom 1");
@@ -148,9 +138,9 @@ QString read_value(ValueMap map, const QString& v) {
             return v;
         case ValueMap::ChannelFreq:
         case ValueMap::BandEdge:
-            return read_channel_freq(v);
+            return read_frequency(v, &Frequency::channel_text);
         case ValueMap::SiteFreq:
-            return all_digits(v) ? format_fixed_number(hz_to_mhz_text(v), 10, 5) : v;
+            return read_frequency(v, &Frequency::site_text);
         case ValueMap::BandStep:
             return read_step(v);
         case ValueMap::FleetBlock:
@@ -186,7 +176,7 @@ QString write_value(ValueMap map, const QString& v) {
         case ValueMap::ChannelFreq:
         case ValueMap::SiteFreq:
         case ValueMap::BandEdge:
-            return mhz_text_to_hz(v);
+            return write_frequency(v);
         case ValueMap::BandStep:
             return is_decimal(v) ? khz_to_hz(v) : v;
         case ValueMap::FleetBlock:

@@ -34,12 +34,5 @@ QString write_value(ValueMap map, const QString& value);
 // type of the settings, "Custom 1" when none is set.
 QString default_service_number();
 
-// Hz as MHz text with exactly six decimals ("146520000" -> "146.520000"); "" when hz is not
-// a whole number.
-QString hz_to_mhz_text(const QString& hz);
-// A MHz text as a whole number of Hz ("146.52" -> "146520000"); the text itself when it has
-// no ".".
-QString mhz_text_to_hz(const QString& mhz);
-
 // The band-plan step texts in kHz, as the site editor offers them and the list files map them.
 const QStringList& step_texts();

@@ -5,15 +5,34 @@
 
 namespace {
 
-bool skippable(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+bool skippable(QChar c, LeadingNumberRules::Skip skip) {
+    if (c == u' ') return true;
+    return skip == LeadingNumberRules::Skip::BlanksTabsLineFeedsAnywhere &&
+           (c == u'\t' || c == u'\n');
+}
 
-// The text with the characters the reader skips taken out.
-QString compact(QStringView text) {
+// The text with the characters the rules skip taken out.
+QString compact(QStringView text, LeadingNumberRules::Skip skip) {
     QString s;
     s.reserve(text.size());
+    if (skip == LeadingNumberRules::Skip::LeadingBlanks) {
+        qsizetype i = 0;
+        while (i < text.size() && text[i] == u' ') ++i;
+        return text.mid(i).toString();
+    }
     for (QChar c : text)
-        if (!skippable(c)) s += c;
+        if (!skippable(c, skip)) s += c;
     return s;
+}
+
+bool is_digit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+QString digits_from(const QString& s, qsizetype& i) {
+    const qsizetype from = i;
+    while (i < s.size() && is_digit(s[i])) ++i;
+    return s.mid(from, i - from);
 }
 
 double radix_value(const QString& s, qsizetype i, int radix) {
@@ -29,46 +48,58 @@ double radix_value(const QString& s, qsizetype i, int radix) {
     return v;
 }
 
+LeadingNumber scan_compacted(const QString& s, const LeadingNumberRules& rules) {
+    LeadingNumber n;
+    qsizetype i = 0;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) n.sign = s[i++];
+    n.whole = digits_from(s, i);
+    if (i < s.size() && s[i] == rules.decimal_sign) {
+        ++i;
+        n.decimal_sign = true;
+        n.fraction = digits_from(s, i);
+    }
+    if (n.has_digits() && rules.exponent && i < s.size() &&
+        (s[i].toUpper() == u'E' || s[i].toUpper() == u'D')) {
+        qsizetype j = i + 1;
+        QString exp;
+        if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) exp += s[j++];
+        const QString digits = digits_from(s, j);
+        if (!digits.isEmpty()) {
+            n.exponent = exp + digits;
+            i = j;
+        }
+    }
+    n.rest = s.mid(i);
+    return n;
+}
+
 }  // namespace
 
-double val(QStringView text) {
-    const QString s = compact(text);
-    if (s.size() >= 2 && s[0] == u'&') {
+LeadingNumber scan_leading_number(QStringView text, const LeadingNumberRules& rules) {
+    return scan_compacted(compact(text, rules.skip), rules);
+}
+
+double read_leading_number(QStringView text, const LeadingNumberRules& rules) {
+    const QString s = compact(text, rules.skip);
+    if (rules.radix_prefix && s.size() >= 2 && s[0] == u'&') {
         const QChar k = s[1].toUpper();
         if (k == u'H') return radix_value(s, 2, 16);
         if (k == u'O') return radix_value(s, 2, 8);
     }
+    const LeadingNumber n = scan_compacted(s, rules);
+    if (!n.has_digits()) return 0;
     QByteArray num;
-    qsizetype i = 0;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) num += char(s[i++].unicode());
-    bool digits = false;
-    while (i < s.size() && s[i] >= u'0' && s[i] <= u'9') {
-        num += char(s[i++].unicode());
-        digits = true;
-    }
-    if (i < s.size() && s[i] == u'.') {
-        num += '.';
-        ++i;
-        while (i < s.size() && s[i] >= u'0' && s[i] <= u'9') {
-            num += char(s[i++].unicode());
-            digits = true;
-        }
-    }
-    if (!digits) return 0;
-    if (i < s.size() && (s[i].toUpper() == u'E' || s[i].toUpper() == u'D')) {
-        QByteArray exp = "e";
-        qsizetype j = i + 1;
-        if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) exp += char(s[j++].unicode());
-        bool exp_digits = false;
-        while (j < s.size() && s[j] >= u'0' && s[j] <= u'9') {
-            exp += char(s[j++].unicode());
-            exp_digits = true;
-        }
-        if (exp_digits) num += exp;
-    }
+    if (!n.sign.isNull()) num += char(n.sign.unicode());
+    num += n.whole.toLatin1();
+    if (!n.fraction.isEmpty()) num += '.' + n.fraction.toLatin1();
+    if (!n.exponent.isEmpty()) num += 'e' + n.exponent.toLatin1();
     bool ok = false;
     const double v = num.toDouble(&ok);  // QByteArray::toDouble uses the C locale
     return ok ? v : 0;
+}
+
+double val(QStringView text) {
+    return read_leading_number(text, {});
 }
 
 long long round_half_even(double value) {

@@ -42,6 +42,9 @@ TEST_F(ValueMapTest, ScannerValuesComeBackUnchanged) {
         {ValueMap::ChannelFreq, "1240000000", "1240.000000"},
         {ValueMap::ChannelFreq, "0", "0.000000"},
         {ValueMap::SiteFreq, "851012500", "0851.012500"},
+        {ValueMap::SiteFreq, "9500000", "0009.500000"},
+        // Beyond 10000 MHz the layout keeps five decimals, and the hertz still come back.
+        {ValueMap::ChannelFreq, "12345678900", "12345.67890"},
         {ValueMap::BandEdge, "851025000", "851.025000"},
         {ValueMap::BandEdge, "", ""},
         {ValueMap::BandStep, "25000", "25.0"},
@@ -102,6 +105,19 @@ TEST_F(ValueMapTest, ProgramOnlyValuesAreWrittenInFileForm) {
         {ValueMap::Latitude, "074003600W", "074003600W"},  // a longitude is no latitude
     };
     for (const Pair& c : cases) EXPECT_EQ(write_value(c.map, c.internal), c.file) << c.internal;
+}
+
+// A frequency field that holds no frequency keeps its text both ways, so that it is written
+// back as the file held it.
+TEST_F(ValueMapTest, FrequencyFieldsWithoutAFrequencyKeepTheirText) {
+    const char* const texts[] = {"",    "-146520000", "146.52 MHz",           ".",
+                                 "1,5", "146,52",     "99999999999999999999", " 146520000"};
+    for (ValueMap map : {ValueMap::ChannelFreq, ValueMap::SiteFreq, ValueMap::BandEdge}) {
+        for (const char* t : texts) {
+            EXPECT_EQ(read_value(map, t), t) << t;
+            EXPECT_EQ(write_value(map, t), t) << t;
+        }
+    }
 }
 
 TEST_F(ValueMapTest, DefaultServiceTypeFollowsTheSetting) {

@@ -42,6 +42,55 @@ TEST(Numbers, ValIsLenientAndLocaleFree) {
     QLocale::setDefault(saved);
 }
 
+// The narrower readings keep what each of their callers always read: a tab, an inner blank
+// or a letter after the digits ends the number there, where val() reads on.
+TEST(Numbers, NarrowerRulesStopWhereValReadsOn) {
+    using Skip = LeadingNumberRules::Skip;
+    const LeadingNumberRules plain{.exponent = false, .radix_prefix = false};
+    const LeadingNumberRules blanks{
+        .skip = Skip::BlanksAnywhere, .exponent = false, .radix_prefix = false};
+    const LeadingNumberRules leading{
+        .skip = Skip::LeadingBlanks, .exponent = false, .radix_prefix = false};
+    const struct {
+        const char* text;
+        double val, plain, blanks, leading;
+    } cases[] = {
+        {"1 2", 12, 12, 12, 1},
+        {"1\t2", 12, 12, 1, 1},
+        {"\n7", 7, 7, 0, 0},
+        {"  -4.5", -4.5, -4.5, -4.5, -4.5},
+        {"- 4", -4, -4, -4, 0},
+        {"1E3", 1000, 1, 1, 1},
+        {"074D2", 7400, 74, 74, 74},
+        {"&H1F", 31, 0, 0, 0},
+        {"3.1.4", 3.1, 3.1, 3.1, 3.1},
+        {".", 0, 0, 0, 0},
+        {"", 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_DOUBLE_EQ(val(text), c.val) << c.text;
+        EXPECT_DOUBLE_EQ(read_leading_number(text, plain), c.plain) << c.text;
+        EXPECT_DOUBLE_EQ(read_leading_number(text, blanks), c.blanks) << c.text;
+        EXPECT_DOUBLE_EQ(read_leading_number(text, leading), c.leading) << c.text;
+    }
+}
+
+TEST(Numbers, TheScannerSplitsTheLeadingNumber) {
+    const LeadingNumber n = scan_leading_number(u" -146,52 MHz", {.decimal_sign = u','});
+    EXPECT_EQ(n.sign, u'-');
+    EXPECT_EQ(n.whole, u"146");
+    EXPECT_TRUE(n.decimal_sign);
+    EXPECT_EQ(n.fraction, u"52");
+    EXPECT_EQ(n.rest, u"MHz");  // blanks anywhere are skipped by default
+    const LeadingNumber e = scan_leading_number(u"2.5e-3x");
+    EXPECT_EQ(e.exponent, u"-3");
+    EXPECT_EQ(e.rest, u"x");
+    const LeadingNumber none = scan_leading_number(u"abc");
+    EXPECT_FALSE(none.has_digits());
+    EXPECT_EQ(none.rest, u"abc");
+}
+
 TEST(Numbers, RoundingPaddingAndClamping) {
     EXPECT_EQ(round_half_even(0.5), 0);
     EXPECT_EQ(round_half_even(1.5), 2);

@@ -1,0 +1,85 @@
+#include "core/frequency.h"
+
+#include <limits>
+
+#include "core/value_text.h"
+#include "platform/numbers.h"
+
+namespace {
+
+constexpr int kMhzDecimals = 6;
+
+// The value of a run of decimal digits, or none beyond 64 bits.
+std::optional<std::int64_t> whole_number(const QString& digits) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    std::int64_t v = 0;
+    for (QChar c : digits) {
+        const int d = c.unicode() - u'0';
+        if (v > (kMax - d) / 10) return std::nullopt;
+        v = v * 10 + d;
+    }
+    return v;
+}
+
+// The leading number of a frequency text: leading blanks only, and no exponent or radix
+// prefix, for a letter after the digits makes the text no frequency.
+LeadingNumber scan_frequency(QStringView text, QChar decimal_sign) {
+    return scan_leading_number(text, {.skip = LeadingNumberRules::Skip::LeadingBlanks,
+                                      .exponent = false,
+                                      .radix_prefix = false,
+                                      .decimal_sign = decimal_sign});
+}
+
+bool is_whole_unsigned(const LeadingNumber& n) {
+    return n.sign.isNull() && n.has_digits() && n.rest.isEmpty();
+}
+
+// MHz with all six decimals and no zeros in front ("146.520000", "0.500000"): the text every
+// MHz layout is cut from.
+QString six_decimal_mhz_text(std::int64_t hz) {
+    if (hz < 0) return u'-' + six_decimal_mhz_text(-hz);
+    return QString::number(hz / kHzPerMHz) + u'.' +
+           QStringLiteral("%1").arg(hz % kHzPerMHz, kMhzDecimals, 10, QChar(u'0'));
+}
+
+}  // namespace
+
+bool comma_is_decimal_sign(QStringView text) {
+    return text.count(u',') == 1 && !text.contains(u'.');
+}
+
+std::optional<Frequency> Frequency::from_hz_text(QStringView text) {
+    const LeadingNumber n = scan_frequency(text, u'.');
+    if (!is_whole_unsigned(n) || n.decimal_sign) return std::nullopt;
+    const std::optional<std::int64_t> hz = whole_number(n.whole);
+    if (!hz) return std::nullopt;
+    return Frequency(*hz);
+}
+
+std::optional<Frequency> Frequency::from_mhz_text(QStringView text) {
+    const LeadingNumber n = scan_frequency(text, comma_is_decimal_sign(text) ? u',' : u'.');
+    if (!is_whole_unsigned(n)) return std::nullopt;
+    const std::optional<std::int64_t> mhz = whole_number(n.whole);
+    const std::int64_t below_mhz =
+        n.fraction.left(kMhzDecimals).leftJustified(kMhzDecimals, u'0').toLongLong();
+    if (!mhz || *mhz > (std::numeric_limits<std::int64_t>::max() - below_mhz) / kHzPerMHz)
+        return std::nullopt;
+    return Frequency(*mhz * kHzPerMHz + below_mhz);
+}
+
+QString Frequency::hz_text() const {
+    return QString::number(hz_);
+}
+
+QString Frequency::channel_text() const {
+    // The site layout less its first zero, and less the next two as well when both are zeros
+    // (below 10 MHz).
+    QString out = site_text();
+    if (out.startsWith(u'0')) out.remove(0, 1);
+    if (out.startsWith(u"00")) out.remove(0, 2);
+    return out;
+}
+
+QString Frequency::site_text() const {
+    return format_fixed_number(six_decimal_mhz_text(hz_), 10, 5);
+}
