@@ -12,62 +12,55 @@
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
-#include "vocabulary/grid_layouts.h"
+#include "vocabulary/column_traits.h"
 
 namespace {
-
-bool is_one_of(const QString& header, std::initializer_list<const char*> texts) {
-    for (const char* t : texts)
-        if (header == QLatin1String(t)) return true;
-    return false;
-}
 
 struct Outcome {
     std::optional<QString> value;  // nullopt: the cell stays as it is
     bool known = true;
 };
 
-Outcome outcome_for(const QString& header, const QString& text) {
-    if (is_one_of(header, {"Frequency", "Start Frequency", "Stop Frequency", "Base:", "Upper:"})) {
-        QString entry = text;
-        return {check_frequency(entry)};
-    }
-    if (header == u"Offset Frequency") {
-        QString entry = text;
-        return {check_offset(entry)};
-    }
-    if (is_one_of(header, {"Step:", "Spacing:"})) {
-        QString entry = text;
-        return {check_step(entry)};
-    }
-    if (header == u"Talkgroup") return {clean_tgid(text)};
-    if (header == u"SQ Code") {
-        // "Search" is a value of the squelch-code list, not hexadecimal digits to keep.
-        if (trim_blanks(text).compare(u"Search", Qt::CaseInsensitive) == 0)
-            return {QStringLiteral("Search")};
-        return {clean_hex_text(text)};
-    }
-    if ((!header.isEmpty() && header == grid_headers().tag_column) || header == u"Name")
-        return {clean_name(text).left(program().tag_width)};
+// A whole number within the rule's range; an empty entry stays as it is.
+Outcome number_in(const QString& text, double lo, double hi) {
+    if (text.isEmpty()) return {std::nullopt};
+    return {limited_number(text, lo, hi)};
+}
 
-    struct NumberRule {
-        const char* header;
-        double lo;
-        double hi;
-    };
-    static const NumberRule kNumbers[] = {{"LCN", 0, 4094},       {"NumberTag", 0, 999},
-                                          {"Lo Chan:", 0, 65535}, {"Hi Chan:", 0, 65535},
-                                          {"Offset:", 0, 65535},  {"ColorCode", 0, 15}};
-    for (const NumberRule& r : kNumbers)
-        if (header == QLatin1String(r.header)) {
+Outcome outcome_for(const QString& header, const QString& text) {
+    QString entry = text;
+    switch (column_traits(header).check) {
+        case CellCheck::None:
+            break;
+        case CellCheck::Frequency:
+            return {check_frequency(entry)};
+        case CellCheck::Offset:
+            return {check_offset(entry)};
+        case CellCheck::Step:
+            return {check_step(entry)};
+        case CellCheck::Talkgroup:
+            return {clean_tgid(text)};
+        case CellCheck::SquelchCode:
+            // "Search" is a value of the squelch-code list, not hexadecimal digits to keep.
+            if (trim_blanks(text).compare(u"Search", Qt::CaseInsensitive) == 0)
+                return {QStringLiteral("Search")};
+            return {clean_hex_text(text)};
+        case CellCheck::Name:
+            return {clean_name(text).left(program().tag_width)};
+        case CellCheck::Lcn:
+            return number_in(text, 0, 4094);
+        case CellCheck::NumberTag:
+            return number_in(text, 0, 999);
+        case CellCheck::ChannelNumber:
+            return number_in(text, 0, 65535);
+        case CellCheck::ColorCode:
+            return number_in(text, 0, 15);
+        case CellCheck::UnitId: {
             if (text.isEmpty()) return {std::nullopt};
-            return {limited_number(text, r.lo, r.hi)};
+            const long long id =
+                std::clamp(val_int(text, -99999999999LL, 99999999999LL), 1LL, 99999999LL);
+            return {QString::number(id)};
         }
-    if (header == u"Unit ID") {
-        if (text.isEmpty()) return {std::nullopt};
-        const long long id =
-            std::clamp(val_int(text, -99999999999LL, 99999999999LL), 1LL, 99999999LL);
-        return {QString::number(id)};
     }
     return {std::nullopt, false};
 }

@@ -22,7 +22,7 @@
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "shell/shell_state.h"
-#include "vocabulary/grid_layouts.h"
+#include "vocabulary/column_traits.h"
 
 namespace {
 
@@ -49,6 +49,33 @@ QString mode_for_code(QString code) {
 // ("TONE=C100.0,L/O"): no code typed or picked from a list looks like that.
 bool is_raw_audio_option(const QString& code) {
     return !code.isEmpty() && !is_search(code) && clean_hex_text(code) != code;
+}
+
+// A column whose values come from a fixed set: what the set takes, the value that replaces
+// anything else, and whether only rows in use are checked.
+struct ValueSet {
+    GridRule rule;
+    bool (*accepts)(const QString&);
+    const char* replacement;
+    bool in_use;
+};
+
+const ValueSet kValueSets[] = {
+    {GridRule::Mode, check_mode, "FM", true},
+    {GridRule::DelayTime, check_delay_time, "2", true},
+    {GridRule::VolumeOffset, check_volume_offset, "0", true},
+    {GridRule::AlertTone, check_alert_tone, "Off", true},
+    {GridRule::AlertLevel, check_alert_level, "Auto", true},
+    {GridRule::AlertLight, check_alert_light, "Off", true},
+    {GridRule::AlertPattern, check_alert_pattern, "On", true},
+    {GridRule::AudioType, check_audio_type, "All", false},
+    {GridRule::OnOff, check_on_off, "", false},
+};
+
+const ValueSet& value_set_of(GridRule rule) {
+    for (const ValueSet& set : kValueSets)
+        if (set.rule == rule) return set;
+    return kValueSets[0];  // not reached: each value-set rule has its row
 }
 
 class GridChecker {
@@ -115,73 +142,80 @@ class GridChecker {
     }
 
     // A cell outside the value set becomes the default; in_use limits it to rows in use.
-    void value_set(int c, bool (*accepts)(const QString&), const char* replacement, bool in_use) {
-        each_row(in_use, [&](int r) {
-            if (!accepts(cell(r, c))) put(r, c, QString::fromLatin1(replacement));
+    void value_set(int c, const ValueSet& set) {
+        each_row(set.in_use, [&](int r) {
+            if (!set.accepts(cell(r, c))) put(r, c, QString::fromLatin1(set.replacement));
         });
     }
 
     void check_column(int c, const QString& header) {
-        const QString& tag = grid_headers().tag_column;
-        if (header == u"Frequency" || header == u"Base:") {
-            each_row(false, [&](int r) {
-                QString entry = cell(r, c);
-                if (!entry.isEmpty()) put_checked(r, c, check_frequency(entry), true);
-            });
-        } else if (header == u"Step:") {
-            each_row(false, [&](int r) {
-                QString entry = cell(r, c);
-                put_checked(r, c, check_step(entry), false);
-            });
-        } else if (header == u"Lo Chan:" || header == u"Hi Chan:" || header == u"Offset:") {
-            each_row(false, [&](int r) {
-                if (cell(r, c).isEmpty()) return;
-                const double v = std::floor(val(cell(r, c)));
-                put(r, c, plain_number(std::clamp(v, 0.0, 65535.0)));
-            });
-        } else if ((!tag.isEmpty() && header == tag) || header == u"Name") {
-            each_row(false, [&](int r) {
-                put_checked(r, c, clean_name(cell(r, c)).left(program().tag_width), false);
-            });
-        } else if (header == u"Talkgroup") {
-            each_row(false, [&](int r) { put_checked(r, c, clean_tgid(cell(r, c)), false); });
-        } else if (header == u"LCN") {
-            each_row(false, [&](int r) { put(r, c, limited_number(cell(r, c), 1, 30)); });
-        } else if (header == u"NumberTag") {
-            each_row(false, [&](int r) {
-                if (cell(r, c).isEmpty()) return;
-                const double v = val(cell(r, c));
-                put(r, c, v < 0 ? QString() : plain_number(std::min(v, 999.0)));
-            });
-        } else if (header == u"SQ Code") {
-            check_squelch_codes(c);
-        } else if (header == u"Service Type") {
-            each_row(true, [&](int r) {
-                if (cell(r, c).isEmpty()) put(r, c, program().options.value(7));
-            });
-        } else if (header == u"Mode") {
-            value_set(c, check_mode, "FM", true);
-        } else if (header == u"SQ Mode") {
-            check_squelch_modes(c);
-        } else if (header == u"Delay Time") {
-            value_set(c, check_delay_time, "2", true);
-        } else if (header == u"Volume Offset") {
-            value_set(c, check_volume_offset, "0", true);
-        } else if (header == u"Alert Tone") {
-            value_set(c, check_alert_tone, "Off", true);
-        } else if (header == u"Alert Level") {
-            value_set(c, check_alert_level, "Auto", true);
-        } else if (header == u"Alert Light") {
-            value_set(c, check_alert_light, "Off", true);
-        } else if (header == u"Alert Pattern") {
-            value_set(c, check_alert_pattern, "On", true);
-        } else if (header == u"AudioType") {
-            value_set(c, check_audio_type, "All", false);
-        } else if (header == u"Attenuator") {
-            value_set(c, check_on_off, "", false);
-        } else if (header == u"Priority") {
-            for (int r = 1; r <= last_used_; ++r)
-                if (!check_on_off(cell(r, c))) put(r, c, QString());
+        const GridRule rule = column_traits(header).grid_rule;
+        switch (rule) {
+            case GridRule::None:
+                break;
+            case GridRule::Mode:
+            case GridRule::DelayTime:
+            case GridRule::VolumeOffset:
+            case GridRule::AlertTone:
+            case GridRule::AlertLevel:
+            case GridRule::AlertLight:
+            case GridRule::AlertPattern:
+            case GridRule::AudioType:
+            case GridRule::OnOff:
+                value_set(c, value_set_of(rule));
+                break;
+            case GridRule::Frequency:
+                each_row(false, [&](int r) {
+                    QString entry = cell(r, c);
+                    if (!entry.isEmpty()) put_checked(r, c, check_frequency(entry), true);
+                });
+                break;
+            case GridRule::Step:
+                each_row(false, [&](int r) {
+                    QString entry = cell(r, c);
+                    put_checked(r, c, check_step(entry), false);
+                });
+                break;
+            case GridRule::ChannelNumber:
+                each_row(false, [&](int r) {
+                    if (cell(r, c).isEmpty()) return;
+                    const double v = std::floor(val(cell(r, c)));
+                    put(r, c, plain_number(std::clamp(v, 0.0, 65535.0)));
+                });
+                break;
+            case GridRule::Name:
+                each_row(false, [&](int r) {
+                    put_checked(r, c, clean_name(cell(r, c)).left(program().tag_width), false);
+                });
+                break;
+            case GridRule::Talkgroup:
+                each_row(false, [&](int r) { put_checked(r, c, clean_tgid(cell(r, c)), false); });
+                break;
+            case GridRule::Lcn:
+                each_row(false, [&](int r) { put(r, c, limited_number(cell(r, c), 1, 30)); });
+                break;
+            case GridRule::NumberTag:
+                each_row(false, [&](int r) {
+                    if (cell(r, c).isEmpty()) return;
+                    const double v = val(cell(r, c));
+                    put(r, c, v < 0 ? QString() : plain_number(std::min(v, 999.0)));
+                });
+                break;
+            case GridRule::SquelchCode:
+                check_squelch_codes(c);
+                break;
+            case GridRule::ServiceType:
+                each_row(true, [&](int r) {
+                    if (cell(r, c).isEmpty()) put(r, c, program().options.value(7));
+                });
+                break;
+            case GridRule::SquelchMode:
+                check_squelch_modes(c);
+                break;
+            case GridRule::Priority:
+                for (int r = 1; r <= last_used_; ++r)
+                    if (!check_on_off(cell(r, c))) put(r, c, QString());
+                break;
         }
     }
 

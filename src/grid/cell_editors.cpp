@@ -14,7 +14,7 @@
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "shell/shell_state.h"
-#include "vocabulary/grid_layouts.h"
+#include "vocabulary/column_traits.h"
 
 namespace {
 
@@ -54,70 +54,14 @@ int find_prefix(const QComboBox& combo, const QString& text, int start) {
 }  // namespace
 
 std::optional<int> text_editor_max_length(const QString& h) {
-    if (is_one_of(h, {"Unit ID", "Talkgroup"})) return 9;
-    if (h == u"TGID") return 5;
-    if (is_one_of(h, {"FIPS Code", "dPMR Scr. Key", "NXDN Enc. Key", "DCR Enc. Key"})) return 6;
-    if (is_one_of(h, {"Frequency", "Start Frequency", "End Frequency", "Stop Frequency",
-                      "Offset Frequency", "Latitude", "Longitude"}))
-        return 16;
-    if (is_one_of(h, {"LCN", "ColorCode"})) return 4;
-    if (is_one_of(h, {"Car#", "Bank Channel", "NumberTag", "P25NAC", "NAC", "RF Gain"})) return 3;
-    if (!h.isEmpty() && h == grid_headers().tag_column) return program().tag_width;
-    if (!h.isEmpty() && h == shell().comments_column) return 60;
-    return std::nullopt;
+    const int length = text_length_of(column_traits(h));
+    if (length == 0) return std::nullopt;
+    return length;
 }
 
 bool is_cell_combo_header(const QString& h) {
-    return is_one_of(h, {"Digital Waiting",
-                         "CTCSS-R",
-                         "DCS-R",
-                         "DTCS-R",
-                         "dPMR CC",
-                         "Common ID",
-                         "RF-Gain",
-                         "RAN",
-                         "DMR Tslot",
-                         "NXDN",
-                         "Offset",
-                         "Notch",
-                         "AGC",
-                         "NR",
-                         "Voice Sql",
-                         "Squelch",
-                         "NXDN Ran",
-                         "DMR Slot",
-                         "Tetra Slot",
-                         "DMR Color",
-                         "SQ Code",
-                         "IF Bandwidth",
-                         "BandWidth",
-                         "Delay Time",
-                         "SQL Type",
-                         "Attenuator",
-                         "Service Type",
-                         "SQ Mode",
-                         "FuncTag",
-                         "Step SSB",
-                         "Step FM",
-                         "Filter",
-                         "TSQL",
-                         "DTCS Polarity",
-                         "DTCS",
-                         "CTCSS",
-                         "DCS",
-                         "Subtone",
-                         "Mode",
-                         "Skip",
-                         "Step",
-                         "Volume Offset",
-                         "Alert Light",
-                         "Alert Pattern",
-                         "Alert Tone",
-                         "Alert Level",
-                         "AudioType",
-                         "Duplex",
-                         "Tone",
-                         "Bank Group"});
+    const CellEditor editor = column_traits(h).editor;
+    return editor == CellEditor::Combo || editor == CellEditor::SquelchCombo;
 }
 
 QString squelch_code_list_name(const QString& m) {
@@ -137,18 +81,27 @@ void open_cell_editor(FlexGrid* grid, QComboBox* option_combo, QLineEdit* text_e
                       QComboBox* tone_combo) {
     if (!grid) return;
     const QString header = grid->TextMatrix(0, grid->Col());
-    if (text_editor_max_length(header) || header == u"Tag (file only)") {
-        open_text_editor(text_editor, grid);
-    } else if (is_cell_combo_header(header)) {
-        QString sq_mode;
-        if (header == u"SQ Code") {
-            shell().grid_redraw = true;
-            sq_mode = g_get_data(grid, grid->Row(), QStringLiteral("SQ Mode"));
+    const ColumnTraits& traits = column_traits(header);
+    switch (traits.editor) {
+        case CellEditor::Text:
+            open_text_editor(text_editor, grid);
+            break;
+        case CellEditor::Combo:
+        case CellEditor::SquelchCombo: {
+            QString sq_mode;
+            if (traits.editor == CellEditor::SquelchCombo) {
+                shell().grid_redraw = true;
+                sq_mode = g_get_data(grid, grid->Row(), QStringLiteral("SQ Mode"));
+            }
+            fill_cell_choices(option_combo, header, nullptr, sq_mode);
+            place_cell_combo(grid, option_combo);
+            break;
         }
-        fill_cell_choices(option_combo, header, nullptr, sq_mode);
-        place_cell_combo(grid, option_combo);
-    } else if (header != u"PL/DPL") {
-        msg_box(QStringLiteral("not defined:") + header);
+        case CellEditor::Silent:
+            break;
+        case CellEditor::Undefined:
+            msg_box(QStringLiteral("not defined:") + header);
+            break;
     }
 }
 

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <initializer_list>
 
 #include "core/program.h"
 #include "grid/cell_editors.h"
@@ -18,32 +17,9 @@
 #include "platform/ansi_codec.h"
 #include "platform/flex_grid.h"
 #include "shell/shell_state.h"
-#include "vocabulary/grid_layouts.h"
+#include "vocabulary/column_traits.h"
 
 namespace {
-
-struct CodeRange {
-    int first;
-    int last;
-};
-using CodeSet = std::initializer_list<CodeRange>;
-
-bool in_ranges(int key, CodeSet ranges) {
-    for (const CodeRange& r : ranges)
-        if (key >= r.first && key <= r.last) return true;
-    return false;
-}
-
-bool is_one_of(const QString& header, std::initializer_list<const char*> texts) {
-    for (const char* t : texts)
-        if (header == QLatin1String(t)) return true;
-    return false;
-}
-
-bool is_tag_or_comments(const QString& header) {
-    return !header.isEmpty() &&
-           (header == grid_headers().tag_column || header == shell().comments_column);
-}
 
 QChar char_of(int key) {
     return ansi_to_unicode(static_cast<unsigned char>(key));
@@ -72,47 +48,6 @@ QString text_after_backspace(const QLineEdit& editor) {
     return text;
 }
 
-bool is_flag_header(const QString& h) {
-    return is_one_of(h, {"dPMR Scrambler", "NXDN Encryption", "DCR Encryption", "Avoid",
-                         "Tone L/Out", "LockOut", "Delay", "Trunk", "Attenuator", "Priority",
-                         "RF Amplifier", "Select", "Record", "VSC", "AF Filter"});
-}
-
-bool is_activated_text_header(const QString& h) {
-    return is_tag_or_comments(h) || is_one_of(h, {"dPMR Scr. Key",
-                                                  "NXDN Enc. Key",
-                                                  "DCR Enc. Key",
-                                                  "Latitude",
-                                                  "Longitude",
-                                                  "ColorCode",
-                                                  "Unit ID",
-                                                  "NAC",
-                                                  "TGID",
-                                                  "Frequency",
-                                                  "Car#",
-                                                  "FIPS Code",
-                                                  "Talkgroup",
-                                                  "NumberTag",
-                                                  "LCN",
-                                                  "P25NAC",
-                                                  "Start Frequency",
-                                                  "End Frequency",
-                                                  "Offset Frequency",
-                                                  "Bank Channel"});
-}
-
-bool is_activated_list_header(const QString& h) {
-    return is_one_of(
-        h, {"Digital Waiting", "CTCSS-R",       "DCS-R",       "DTCS-R",        "dPMR CC",
-            "Common ID",       "RF-Gain",       "RAN",         "DMR Tslot",     "Delay Time",
-            "SQL Type",        "Service Type",  "SQ Code",     "SQ Mode",       "FuncTag",
-            "Step SSB",        "Step FM",       "Filter",      "CTCSS",         "DCS",
-            "Subtone",         "Mode",          "PL/DPL",      "Skip",          "Step",
-            "AudioType",       "Volume Offset", "Alert Light", "Alert Pattern", "Alert Tone",
-            "Alert Level",     "TSQL",          "DTCS",        "Duplex",        "Tone",
-            "Bank Group"});
-}
-
 int first_row_number() {
     const ShellState& sh = shell();
     GridEditorHost* work = work_form_host();
@@ -136,83 +71,38 @@ void sort_by_current_column(FlexGrid* grid) {
     QGuiApplication::restoreOverrideCursor();
 }
 
-void toggle_cell(FlexGrid* grid, const QString& header) {
+// A double click on a flag flips it between On and Off; on a two-value column it cycles them.
+void toggle_cell(FlexGrid* grid, const ColumnTraits& traits) {
     const QString text = grid->Text();
-    if (is_flag_header(header)) {
-        if (header == u"Priority" && text != u"On") g_clear_column(grid);
+    if (traits.kind == ColumnKind::Flag) {
+        if (traits.one_on_per_grid && text != u"On") g_clear_column(grid);
         const QString now = grid->Text();
         if (now.isEmpty() || now == u"Off" || now == u"OFF")
             grid->setText(QStringLiteral("On"));
         else if (now == u"On" || now == u"ON")
             grid->setText(QStringLiteral("Off"));
-    } else if (header == u"DTCS Polarity") {
-        if (text.isEmpty() || text == u"Reverse")
-            grid->setText(QStringLiteral("Normal"));
-        else if (text == u"Normal")
-            grid->setText(QStringLiteral("Reverse"));
-    } else if (header == u"Primary") {
-        if (text.isEmpty())
-            grid->setText(QStringLiteral("Yes"));
-        else if (text == u"Yes")
-            grid->setText(QString());
+    } else if (traits.kind == ColumnKind::Choice) {
+        const QString first = QString::fromLatin1(traits.first_choice);
+        const QString second = QString::fromLatin1(traits.second_choice);
+        if (text.isEmpty() || text == second)
+            grid->setText(first);
+        else if (text == first)
+            grid->setText(second);
     }
 }
 
 }  // namespace
 
 bool is_text_edited_header(const QString& h) {
-    return is_tag_or_comments(h) || is_one_of(h, {"dPMR Scr. Key",
-                                                  "NXDN Enc. Key",
-                                                  "DCR Enc. Key",
-                                                  "Latitude",
-                                                  "Longitude",
-                                                  "ColorCode",
-                                                  "RF Gain",
-                                                  "Unit ID",
-                                                  "NAC",
-                                                  "TGID",
-                                                  "LCN",
-                                                  "Frequency",
-                                                  "Car#",
-                                                  "FIPS Code",
-                                                  "Talkgroup",
-                                                  "Start Frequency",
-                                                  "End Frequency",
-                                                  "Stop Frequency",
-                                                  "NumberTag",
-                                                  "P25NAC",
-                                                  "Offset Frequency",
-                                                  "Bank Channel"});
+    return column_traits(h).kind == ColumnKind::Text;
 }
 
 bool accepts_start_key(const QString& h, int key) {
-    if (is_one_of(h, {"Frequency", "Start Frequency", "End Frequency", "Offset Frequency"}))
-        return in_ranges(key, {{22, 32}, {46, 46}, {48, 57}});
-    if (is_one_of(h, {"Latitude", "Longitude"}))
-        return in_ranges(key, {{22, 32}, {45, 46}, {48, 57}});
-    if (is_one_of(h, {"Car#", "FIPS Code", "NumberTag", "LCN", "Bank Channel", "TGID", "Unit ID",
-                      "RF Gain", "ColorCode", "dPMR Scr. Key", "NXDN Enc. Key", "DCR Enc. Key"}))
-        return in_ranges(key, {{0, 32}, {48, 57}});
-    if (h == u"Talkgroup")
-        return in_ranges(key, {{22, 32}, {42, 42}, {45, 45}, {48, 57}, {73, 73}, {105, 105}});
-    if (is_tag_or_comments(h))
-        return in_ranges(key, {{0, 43}, {45, 57}, {59, 60}, {62, 90}, {94, 122}});
-    if (is_one_of(h, {"P25NAC", "NAC"}))
-        return in_ranges(key, {{0, 43}, {45, 57}, {59, 60}, {65, 70}, {97, 102}});
-    if (h == u"Stop Frequency") return true;
-    return false;
+    return key_set_accepts(column_traits(h).start_keys, key);
 }
 
 bool accepts_edit_key(const QString& h, int key) {
-    if (is_one_of(h, {"Frequency", "Car#", "Start Frequency", "End Frequency", "Stop Frequency"}))
-        return in_ranges(key, {{0, 24}, {46, 46}, {48, 57}});
-    if (h == u"SQ Code")
-        return in_ranges(key, {{0, 24}, {32, 32}, {46, 46}, {48, 57}, {65, 70}, {97, 102}});
-    if (is_one_of(h, {"Unit ID", "TGID", "Talkgroup ID", "Talkgroup", "TalkGroup", "FIPS Code"}))
-        return in_ranges(key, {{0, 24}, {42, 42}, {45, 45}, {48, 57}});
-    if (is_tag_or_comments(h) || is_one_of(h, {"Name", "P25NAC", "NAC"}))
-        return in_ranges(key, {{0, 24}, {31, 33}, {35, 43}, {45, 60}, {62, 91}, {93, 122}});
-    return true;
+    return key_set_accepts(column_traits(h).edit_keys, key);
 }
 
 KeyVerdict start_cell_typing(int key, FlexGrid* grid, QLineEdit* text_editor,
@@ -223,8 +113,9 @@ KeyVerdict start_cell_typing(int key, FlexGrid* grid, QLineEdit* text_editor,
         incr_celld(grid);
         return KeyVerdict::Drop;
     }
-    if (!is_text_edited_header(header)) return KeyVerdict::Keep;
-    if (!accepts_start_key(header, key)) return KeyVerdict::Drop;
+    const ColumnTraits& traits = column_traits(header);
+    if (traits.kind != ColumnKind::Text) return KeyVerdict::Keep;
+    if (!key_set_accepts(traits.start_keys, key)) return KeyVerdict::Drop;
     if (key == kKeyTab || key == kKeyEscape) return KeyVerdict::Keep;
     if (key == kKeyBackspace) {
         QString text = grid->Text();
@@ -332,14 +223,13 @@ void activate_cell(FlexGrid* grid, QLineEdit* text_editor, QComboBox* option_com
         sort_by_current_column(grid);
         return;
     }
-    const QString header = grid->TextMatrix(0, grid->Col());
-    if (is_activated_text_header(header)) {
-        if (count_label && text_editor)
+    const ColumnTraits& traits = column_traits(grid->TextMatrix(0, grid->Col()));
+    const bool text = traits.kind == ColumnKind::Text;
+    if ((text || traits.kind == ColumnKind::List) && traits.opens_on_double_click) {
+        if (text && count_label && text_editor)
             count_label->setText(QString::number(text_editor->text().size()));
         open_cell_editor(grid, option_combo, text_editor, tone_combo);
-    } else if (is_activated_list_header(header)) {
-        open_cell_editor(grid, option_combo, text_editor, tone_combo);
     } else {
-        toggle_cell(grid, header);
+        toggle_cell(grid, traits);
     }
 }

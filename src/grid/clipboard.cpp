@@ -15,6 +15,7 @@
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "shell/shell_state.h"
+#include "vocabulary/column_traits.h"
 
 namespace {
 
@@ -84,8 +85,8 @@ void empty_selection(FlexGrid& grid) {
     grid.setFillStyle(kFlexFillSingle);
 }
 
-bool is_index_header(const QString& header) {
-    return header == u"index" || header == u"tindex";
+bool delete_skips(const QString& header) {
+    return column_traits(header).delete_skips;
 }
 
 }  // namespace
@@ -188,7 +189,7 @@ void g_delete_cells(FlexGrid* grid) {
     }
     if (!grid_state().current_grid) return;
     if (grid->ColSel() == grid->Col()) {
-        if (grid->Col() == 0 || is_index_header(g_get_header(grid))) return;
+        if (grid->Col() == 0 || delete_skips(g_get_header(grid))) return;
         empty_selection(*grid);
         mark_current_system_changed();
         return;
@@ -200,7 +201,7 @@ void g_delete_cells(FlexGrid* grid) {
     const int left = std::max(std::min(col, col_sel), 1);
     const int right = std::max(col, col_sel);
     for (int c = left; c <= right; ++c) {
-        if (grid->ColWidth(c) == 0 || is_index_header(grid->TextMatrix(0, c))) continue;
+        if (grid->ColWidth(c) == 0 || delete_skips(grid->TextMatrix(0, c))) continue;
         grid->set_cursor(row, c);
         grid->setRowSel(row_sel);
         empty_selection(*grid);

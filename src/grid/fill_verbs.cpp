@@ -9,15 +9,12 @@
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
+#include "vocabulary/column_traits.h"
 #include "vocabulary/tone_tables.h"
 
 namespace {
 
 constexpr int kMaxSeriesDigits = 6;
-
-bool is_protected_header(const QString& header) {
-    return header == u"Object_ID" || header == u"tindex" || header == u"index";
-}
 
 // The decimal number a text begins with (leading blanks skipped, an optional sign, digits and
 // decimals after one "."); 0 when it begins with none. A blank inside ends the number.
@@ -73,7 +70,7 @@ void g_fill_down(FlexGrid* grid) {
     const int row = grid->Row(), row_sel = grid->RowSel();
     bool changed = false;
     for (int c = col; c <= col_sel; ++c) {
-        if (is_protected_header(grid->TextMatrix(0, c))) continue;
+        if (column_traits(grid->TextMatrix(0, c)).fill_skips) continue;
         int source_row = -1;
         for (int r = row; r <= row_sel && source_row < 0; ++r)
             if (grid->RowHeight(r) > 0) source_row = r;

@@ -7,6 +7,7 @@
 #include "grid/grid_state.h"
 #include "grid/row_verbs.h"
 #include "platform/flex_grid.h"
+#include "vocabulary/column_traits.h"
 #include "vocabulary/option_lists.h"
 
 namespace {
@@ -49,22 +50,20 @@ void put_negative(FlexGrid& grid, std::initializer_list<std::pair<const char*, c
         }
 }
 
-void flag_keys(FlexGrid& grid, const QString& header, int key) {
-    const bool priority = header == u"Priority";
+// A flag only one row may have On clears the rest of its column before it turns On.
+void flag_keys(FlexGrid& grid, const ColumnTraits& traits, int key) {
+    const bool exclusive = traits.one_on_per_grid;
     const auto on = [&](bool clear_first) {
         if (clear_first) g_clear_column(&grid);
         put(grid, QStringLiteral("On"));
     };
-    if (header == u"Attenuator" && key == 'A') {
-        on(false);
-    } else if (priority && key == 'P') {
-        on(true);
-    } else if (key == '1' || key == 'N' || key == kKeyPad1) {
-        on(priority);
+    if ((traits.flag_letter != 0 && key == traits.flag_letter) || key == '1' || key == 'N' ||
+        key == kKeyPad1) {
+        on(exclusive);
     } else if (key == '0' || key == 'F' || key == kKeyPad0) {
         put(grid, QStringLiteral("Off"));
     } else if (key == kKeySpace && grid.Text().isEmpty()) {
-        on(priority);
+        on(exclusive);
     }
 }
 
@@ -95,70 +94,88 @@ void service_type_keys(FlexGrid& grid, int key) {
     if (!name.isEmpty()) put(grid, name);
 }
 
-void column_keys(FlexGrid& grid, const QString& h, int key) {
-    if (h == u"ColorCode") {
-        put_for_key(grid, key, {{{'S'}, "Srch"}});
-    } else if (h == u"DMR Tslot") {
-        put_for_key(grid, key, {{{'A'}, "Any"}, {{'1'}, "1"}, {{'2'}, "2"}});
-    } else if (h == u"Service Type") {
-        service_type_keys(grid, key);
-    } else if (h == u"Delay Time") {
-        if (is_minus(key))
-            put_negative(grid, {{"", "-5"}, {"5", "-5"}, {"10", "-10"}});
-        else
+void column_keys(FlexGrid& grid, const ColumnTraits& traits, int key) {
+    switch (traits.quick_keys) {
+        case QuickKeys::None:
+            break;
+        case QuickKeys::ColorCode:
+            put_for_key(grid, key, {{{'S'}, "Srch"}});
+            break;
+        case QuickKeys::DmrSlot:
+            put_for_key(grid, key, {{{'A'}, "Any"}, {{'1'}, "1"}, {{'2'}, "2"}});
+            break;
+        case QuickKeys::ServiceType:
+            service_type_keys(grid, key);
+            break;
+        case QuickKeys::DelayTime:
+            if (is_minus(key))
+                put_negative(grid, {{"", "-5"}, {"5", "-5"}, {"10", "-10"}});
+            else
+                put_for_key(grid, key,
+                            {{{'F', '0'}, "0"},
+                             {{'1'}, "10"},
+                             {{'D', 'N', '2'}, "2"},
+                             {{'3'}, "30"},
+                             {{'4'}, "4"},
+                             {{'5'}, "5"}});
+            break;
+        case QuickKeys::VolumeOffset:
+            if (is_minus(key))
+                put_negative(grid, {{"", "-1"}, {"1", "-1"}, {"2", "-2"}, {"3", "-3"}});
+            else
+                put_for_key(grid, key, {{{'0'}, "0"}, {{'1'}, "1"}, {{'2'}, "2"}, {{'3'}, "3"}});
+            break;
+        case QuickKeys::AlertLight:
             put_for_key(grid, key,
-                        {{{'F', '0'}, "0"},
-                         {{'1'}, "10"},
-                         {{'D', 'N', '2'}, "2"},
-                         {{'3'}, "30"},
-                         {{'4'}, "4"},
-                         {{'5'}, "5"}});
-    } else if (h == u"Volume Offset") {
-        if (is_minus(key))
-            put_negative(grid, {{"", "-1"}, {"1", "-1"}, {"2", "-2"}, {"3", "-3"}});
-        else
-            put_for_key(grid, key, {{{'0'}, "0"}, {{'1'}, "1"}, {{'2'}, "2"}, {{'3'}, "3"}});
-    } else if (h == u"Alert Light") {
-        put_for_key(grid, key,
-                    {{{'F'}, "Off"},
-                     {{'R'}, "Red"},
-                     {{'B'}, "Blue"},
-                     {{'G'}, "Green"},
-                     {{'M'}, "Magenta"},
-                     {{'C'}, "Cyan"},
-                     {{'W'}, "White"},
-                     {{'Y'}, "Yellow"}});
-    } else if (h == u"Alert Pattern") {
-        put_for_key(grid, key,
-                    {{{'O', 'N', '1'}, "On"}, {{'S'}, "Slow Blink"}, {{'F'}, "Fast Blink"}});
-    } else if (h == u"AudioType") {
-        put_for_key(grid, key, {{{'A'}, "Analog"}, {{'L'}, "All"}, {{'D'}, "Digital"}});
-    } else if (h == u"Alert Tone") {
-        if (key == 'F')
-            put(grid, QStringLiteral("Off"));
-        else if (key >= '1' && key <= '9')
-            put(grid, QString(QChar(key)));
-    } else if (h == u"Alert Level") {
-        if (key == 'A')
-            put(grid, QStringLiteral("Auto"));
-        else if (key >= '1' && key <= '9')
-            put(grid, QString(QChar(key)));
-        else if (key == '0')
-            put(grid, QStringLiteral("10"));
-    } else if (h == u"Mode") {
-        put_for_key(grid, key,
-                    {{{'A'}, "AM"}, {{'F'}, "FM"}, {{'N', 'P'}, "NFM"}, {{'T', 'U', 'O'}, "AUTO"}});
-    } else if (h == u"SQ Mode") {
-        put_for_key(grid, key,
-                    {{{'A', 'F', 'N', '0'}, "All"},
-                     {{'T', 'C'}, "CTCSS"},
-                     {{'D'}, "DCS"},
-                     {{'P'}, "P25"},
-                     {{'R'}, "RAN"}});
-    } else if (h == u"SQ Code") {
-        put_for_key(grid, key, {{{'S'}, "Search"}});
-    } else if (h == u"Avoid" || h == u"Attenuator" || h == u"Priority") {
-        flag_keys(grid, h, key);
+                        {{{'F'}, "Off"},
+                         {{'R'}, "Red"},
+                         {{'B'}, "Blue"},
+                         {{'G'}, "Green"},
+                         {{'M'}, "Magenta"},
+                         {{'C'}, "Cyan"},
+                         {{'W'}, "White"},
+                         {{'Y'}, "Yellow"}});
+            break;
+        case QuickKeys::AlertPattern:
+            put_for_key(grid, key,
+                        {{{'O', 'N', '1'}, "On"}, {{'S'}, "Slow Blink"}, {{'F'}, "Fast Blink"}});
+            break;
+        case QuickKeys::AudioType:
+            put_for_key(grid, key, {{{'A'}, "Analog"}, {{'L'}, "All"}, {{'D'}, "Digital"}});
+            break;
+        case QuickKeys::AlertTone:
+            if (key == 'F')
+                put(grid, QStringLiteral("Off"));
+            else if (key >= '1' && key <= '9')
+                put(grid, QString(QChar(key)));
+            break;
+        case QuickKeys::AlertLevel:
+            if (key == 'A')
+                put(grid, QStringLiteral("Auto"));
+            else if (key >= '1' && key <= '9')
+                put(grid, QString(QChar(key)));
+            else if (key == '0')
+                put(grid, QStringLiteral("10"));
+            break;
+        case QuickKeys::Mode:
+            put_for_key(
+                grid, key,
+                {{{'A'}, "AM"}, {{'F'}, "FM"}, {{'N', 'P'}, "NFM"}, {{'T', 'U', 'O'}, "AUTO"}});
+            break;
+        case QuickKeys::SquelchMode:
+            put_for_key(grid, key,
+                        {{{'A', 'F', 'N', '0'}, "All"},
+                         {{'T', 'C'}, "CTCSS"},
+                         {{'D'}, "DCS"},
+                         {{'P'}, "P25"},
+                         {{'R'}, "RAN"}});
+            break;
+        case QuickKeys::SquelchCode:
+            put_for_key(grid, key, {{{'S'}, "Search"}});
+            break;
+        case QuickKeys::Flag:
+            flag_keys(grid, traits, key);
+            break;
     }
 }
 
@@ -191,11 +208,13 @@ void g_grid_keydown(FlexGrid* grid, int key_code, int shift) {
         return;
     }
     grid->setFillStyle(kFlexFillRepeat);
-    const QString header = grid->TextMatrix(0, grid->Col());
+    const ColumnTraits& traits = column_traits(grid->TextMatrix(0, grid->Col()));
     const QString text = grid->Text();
-    if (key_code == kKeySpace && header != u"Alert Tone" && (text == u"On" || text == u"Off"))
+    // An alert tone's "Off" is one of its tones, not half of a flag.
+    if (key_code == kKeySpace && traits.quick_keys != QuickKeys::AlertTone &&
+        (text == u"On" || text == u"Off"))
         put(*grid, text == u"On" ? QStringLiteral("Off") : QStringLiteral("On"));
     else
-        column_keys(*grid, header, key_code);
+        column_keys(*grid, traits, key_code);
     grid->setFillStyle(kFlexFillSingle);
 }

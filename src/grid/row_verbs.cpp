@@ -7,6 +7,7 @@
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
 #include "platform/prompter.h"
+#include "vocabulary/column_traits.h"
 
 namespace {
 
@@ -47,13 +48,6 @@ void restore_selection(FlexGrid& grid, const SavedSelection& s) {
 bool needs_current_grid(FlexGrid* grid) {
     if (grid_state().current_grid && grid) return true;
     msg_box(QStringLiteral("Please click on a grid first."));
-    return false;
-}
-
-bool is_row_key_header(const QString& header) {
-    for (const char* h : {"Frequency", "Talkgroup ID", "Start Frequency", "SRVC", "Type",
-                          "Talkgroup", "Stop Frequency"})
-        if (header == QLatin1String(h)) return true;
     return false;
 }
 
@@ -160,7 +154,7 @@ void g_cleanup_grid(FlexGrid* grid) {
     grid->setRedraw(false);
     bool changed = false;
     for (int c = 1; c < grid->Cols(); ++c) {
-        if (!is_row_key_header(grid->TextMatrix(0, c))) continue;
+        if (!column_traits(grid->TextMatrix(0, c)).row_key) continue;
         for (int r = 1; r < grid->Rows(); ++r)
             if (grid->TextMatrix(r, c).isEmpty() && row_has_text(*grid, r)) {
                 empty_grid_row(*grid, r);

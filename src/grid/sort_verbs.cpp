@@ -4,15 +4,10 @@
 #include "grid/grid_rows.h"
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
+#include "vocabulary/column_traits.h"
 
 int g_get_sort_kind(const QString& header) {
-    static const char* const kNumeric[] = {
-        "Unit ID",   "Signal",    "Hitcount",     "Volume Offset",   "LCN",           "NumberTag",
-        "Talkgroup", "Frequency", "CTCSS/DCS",    "HitCount",        "Delay Time",    "Scan Lists",
-        "Object-ID", "SQ Code",   "Talkgroup ID", "Start Frequency", "Stop Frequency"};
-    for (const char* h : kNumeric)
-        if (header == QLatin1String(h)) return 0;
-    return -1;
+    return column_traits(header).numeric_sort ? 0 : -1;
 }
 
 void g_sort_column(FlexGrid* grid, int column, int text_flag) {

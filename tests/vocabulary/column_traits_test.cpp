@@ -1,0 +1,330 @@
+// The column table: what each kind of header is, the keys it takes, its editor and its help,
+// and that every header of the editing grids has an entry of its own.
+#include "vocabulary/column_traits.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <vector>
+
+#include "core/program.h"
+#include "support/test_env.h"
+#include "vocabulary/grid_layouts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ColumnTraitsTest : public ZormTest {};
+
+struct TraitsCase {
+    const char* header;
+    ColumnKind kind;
+    bool opens;  // a text or list column's double click opens its editor
+    std::vector<int> start_taken;
+    std::vector<int> start_refused;
+    std::vector<int> edit_taken;
+    std::vector<int> edit_refused;
+    CellEditor editor;
+    int length;
+    const char* help;  // nullptr: none
+};
+
+void PrintTo(const TraitsCase& c, std::ostream* os) {
+    *os << c.header;
+}
+
+constexpr const char* kOnOff =
+    "Select ON or OFF. You can use shortcuts 0 or F = OFF, 1 or N = ON. Use double click or "
+    "space bar to toggle data ON/OFF.";
+constexpr const char* kTone =
+    "Select tone or code. Use double click or F2 to show the selection box.";
+
+const TraitsCase kCases[] = {
+    // Text columns: typing starts the edit, each with its own start and edit sets.
+    {"Frequency",
+     ColumnKind::Text,
+     true,
+     {'0', '9', '.', ' ', 22},
+     {'-', 'A', 8, 21},
+     {'5', '.', 8, 13},
+     {'-', ' ', 'a', 25},
+     CellEditor::Text,
+     16,
+     "Enter frequency, press enter or TAB to store frequency. Use escape to restore original "
+     "frequency."},
+    {"Talkgroup",
+     ColumnKind::Text,
+     true,
+     {'1', '*', '-', 'I', 'i'},
+     {'J', 'j', '.', 21},
+     {'1', '*', '-'},
+     {'I', 'i', '.'},
+     CellEditor::Text,
+     9,
+     "Enter talkgroup, press enter or TAB to store. Use F2/double click to edit. Format: "
+     "MOT:1-65535 / EDA:AA-FFS / LTR:A-HH-UUU / AHHUUU "},
+    {"Latitude",
+     ColumnKind::Text,
+     true,
+     {'-', '.', '7'},
+     {'N', ','},
+     {'N', 200},
+     {},
+     CellEditor::Text,
+     16,
+     nullptr},
+    {"NAC",
+     ColumnKind::Text,
+     true,
+     {'F', 'f', '0', 1},
+     {'G', 'g', ':', '='},
+     {'G', '#'},
+     {'"', '\\', '=', 200},
+     CellEditor::Text,
+     3,
+     nullptr},
+    {"Comments",
+     ColumnKind::Text,
+     true,
+     {'a', 'Z', ';', '^'},
+     {',', ':', '=', '[', '{'},
+     {'a', ';'},
+     {'"', '=', '\\', '{'},
+     CellEditor::Text,
+     60,
+     "Enter comments (stored in the file only)."},
+    {"RF Gain",
+     ColumnKind::Text,
+     false,
+     {'3', 0},
+     {'A', '.'},
+     {'A', 255},
+     {},
+     CellEditor::Text,
+     3,
+     "set RG gain 0-99, also set AGC to manual"},
+    {"Stop Frequency",
+     ColumnKind::Text,
+     false,
+     {'A', 0, 255},
+     {},
+     {'1', '.'},
+     {'A', '-'},
+     CellEditor::Text,
+     16,
+     "Enter frequency, press enter or TAB to store frequency. Use escape to restore original "
+     "frequency."},
+    // List columns: a typed key starts nothing; the combo edits them.
+    {"Mode",
+     ColumnKind::List,
+     true,
+     {},
+     {'A', '1', ' ', 0},
+     {'A', 200},
+     {},
+     CellEditor::Combo,
+     0,
+     "Select receive mode, you can use shortcuts, for example: A=AM, F=FM etc."},
+    {"SQ Code",
+     ColumnKind::List,
+     true,
+     {},
+     {'1', 'F'},
+     {'F', 'f', ' ', '.', '1'},
+     {'G', '-'},
+     CellEditor::SquelchCombo,
+     0,
+     "Select subtone code use F2/doubleclick to edit, SQ Mode must be set before setting SQ "
+     "Code. P25 code is in hex format 000 - FFF."},
+    {"CTCSS-R", ColumnKind::List, true, {}, {'1'}, {'x'}, {}, CellEditor::Combo, 0, kTone},
+    {"PL/DPL", ColumnKind::List, true, {}, {'1'}, {'x'}, {}, CellEditor::Silent, 0, kTone},
+    {"NXDN", ColumnKind::List, false, {}, {'1'}, {'x'}, {}, CellEditor::Combo, 0, nullptr},
+    // Flags and two-value columns: a double click flips them.
+    {"Avoid", ColumnKind::Flag, true, {}, {'1', 'N'}, {'1'}, {}, CellEditor::Undefined, 0, kOnOff},
+    {"Attenuator", ColumnKind::Flag, true, {}, {'A'}, {'A'}, {}, CellEditor::Combo, 0, kOnOff},
+    {"LockOut", ColumnKind::Flag, true, {}, {'1'}, {'1'}, {}, CellEditor::Undefined, 0, nullptr},
+    {"DTCS Polarity",
+     ColumnKind::Choice,
+     true,
+     {},
+     {'N'},
+     {'N'},
+     {},
+     CellEditor::Combo,
+     0,
+     "Select DTCS polarity Normal or Reverse. Use double click or F2 to toggle."},
+    {"Primary",
+     ColumnKind::Choice,
+     true,
+     {},
+     {'Y'},
+     {'Y'},
+     {},
+     CellEditor::Undefined,
+     0,
+     "Use double click or F2 to mark the primary channel."},
+    // Columns without in-cell editing of their own.
+    {"Name",
+     ColumnKind::Plain,
+     true,
+     {},
+     {'a'},
+     {'a', '!'},
+     {'"', '='},
+     CellEditor::Undefined,
+     0,
+     nullptr},
+    {"Talkgroup ID",
+     ColumnKind::Plain,
+     true,
+     {},
+     {'1'},
+     {'1', '-'},
+     {'A'},
+     CellEditor::Undefined,
+     0,
+     "Enter talkgroup, press enter or TAB to store. Use F2/double click to edit. Format: "
+     "MOT:1-65535 / EDA:AA-FFS / LTR:A-HH-UUU / AHHUUU "},
+    {"Tag (file only)",
+     ColumnKind::Plain,
+     true,
+     {},
+     {'a'},
+     {'a'},
+     {},
+     CellEditor::Text,
+     0,
+     nullptr},
+    {"AutoMode", ColumnKind::Plain, true, {}, {'1'}, {'1'}, {}, CellEditor::Undefined, 0, kOnOff},
+    // Unknown headers, compared exactly.
+    {"frequency",
+     ColumnKind::None,
+     true,
+     {},
+     {'1'},
+     {'1', 'x'},
+     {},
+     CellEditor::Undefined,
+     0,
+     nullptr},
+    {"Foo", ColumnKind::None, true, {}, {'1'}, {'x'}, {}, CellEditor::Undefined, 0, nullptr},
+};
+
+class TraitsTable : public ColumnTraitsTest, public ::testing::WithParamInterface<TraitsCase> {};
+
+}  // namespace
+
+TEST_P(TraitsTable, EntryReadsAsTheColumnBehaves) {
+    const TraitsCase& c = GetParam();
+    const ColumnTraits& traits = column_traits(QString::fromLatin1(c.header));
+    EXPECT_EQ(traits.kind, c.kind);
+    if (c.kind == ColumnKind::Text || c.kind == ColumnKind::List) {
+        EXPECT_EQ(traits.opens_on_double_click, c.opens);
+    }
+    for (int k : c.start_taken) EXPECT_TRUE(key_set_accepts(traits.start_keys, k)) << "start " << k;
+    for (int k : c.start_refused)
+        EXPECT_FALSE(key_set_accepts(traits.start_keys, k)) << "start " << k;
+    for (int k : c.edit_taken) EXPECT_TRUE(key_set_accepts(traits.edit_keys, k)) << "edit " << k;
+    for (int k : c.edit_refused) EXPECT_FALSE(key_set_accepts(traits.edit_keys, k)) << "edit " << k;
+    EXPECT_EQ(traits.editor, c.editor);
+    EXPECT_EQ(text_length_of(traits), c.length);
+    if (c.help) {
+        EXPECT_STREQ(traits.help, c.help);
+    } else {
+        EXPECT_EQ(traits.help, nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ColumnTraits, TraitsTable, ::testing::ValuesIn(kCases));
+
+TEST_F(ColumnTraitsTest, TheAlphaTagFollowsTheModelsTagWidth) {
+    const ColumnTraits& tag = column_traits(u"Alpha Tag"_s);
+    EXPECT_EQ(tag.kind, ColumnKind::Text);
+    EXPECT_EQ(tag.check, CellCheck::Name);
+    EXPECT_EQ(tag.grid_rule, GridRule::Name);
+    program().tag_width = 16;
+    EXPECT_EQ(text_length_of(tag), 16);
+    program().tag_width = 64;
+    EXPECT_EQ(text_length_of(tag), 64);
+    EXPECT_TRUE(tag.help_names_tag_width);
+    EXPECT_TRUE(QString::fromLatin1(tag.help).contains(u"%1"_s));
+}
+
+TEST_F(ColumnTraitsTest, ChecksRulesSortAndRowRolesAreTheColumnsOwn) {
+    // A typed value and the whole-grid check do not always share a rule: the end of a range
+    // takes no typed check, and a tool's upper frequency no whole-grid rule. Bookkeeping
+    // columns are told apart from read-outs by their exact header.
+    struct Case {
+        const char* header;
+        CellCheck check;
+        GridRule rule;
+        bool numeric;
+        bool row_key;
+        bool fill_skips;
+        bool delete_skips;
+    } cases[] = {
+        {"Frequency", CellCheck::Frequency, GridRule::Frequency, true, true, false, false},
+        {"Start Frequency", CellCheck::Frequency, GridRule::None, true, true, false, false},
+        {"End Frequency", CellCheck::None, GridRule::None, false, false, false, false},
+        {"Upper:", CellCheck::Frequency, GridRule::None, false, false, false, false},
+        {"Talkgroup", CellCheck::Talkgroup, GridRule::Talkgroup, true, true, false, false},
+        {"Talkgroup ID", CellCheck::None, GridRule::None, true, true, false, false},
+        {"SRVC", CellCheck::None, GridRule::None, false, true, false, false},
+        {"LCN", CellCheck::Lcn, GridRule::Lcn, true, false, false, false},
+        {"Unit ID", CellCheck::UnitId, GridRule::None, true, false, false, false},
+        {"Alpha Tag", CellCheck::Name, GridRule::Name, false, false, false, false},
+        {"Priority", CellCheck::None, GridRule::Priority, false, false, false, false},
+        {"Attenuator", CellCheck::None, GridRule::OnOff, false, false, false, false},
+        {"Hitcount", CellCheck::None, GridRule::None, true, false, false, false},
+        {"index", CellCheck::None, GridRule::None, false, false, true, true},
+        {"tindex", CellCheck::None, GridRule::None, false, false, true, true},
+        {"Object_ID", CellCheck::None, GridRule::None, false, false, true, false},
+        {"Object-ID", CellCheck::None, GridRule::None, true, false, false, false},
+        {"Index", CellCheck::None, GridRule::None, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const ColumnTraits& traits = column_traits(QString::fromLatin1(c.header));
+        EXPECT_EQ(traits.check, c.check) << c.header;
+        EXPECT_EQ(traits.grid_rule, c.rule) << c.header;
+        EXPECT_EQ(traits.numeric_sort, c.numeric) << c.header;
+        EXPECT_EQ(traits.row_key, c.row_key) << c.header;
+        EXPECT_EQ(traits.fill_skips, c.fill_skips) << c.header;
+        EXPECT_EQ(traits.delete_skips, c.delete_skips) << c.header;
+    }
+}
+
+TEST_F(ColumnTraitsTest, EachHeaderHasOneEntryAndEveryEntryHoldsTogether) {
+    QSet<QString> seen;
+    for (const ColumnTraits& traits : all_column_traits()) {
+        const QString header = QString::fromLatin1(traits.header);
+        EXPECT_FALSE(header.isEmpty());
+        EXPECT_FALSE(seen.contains(header)) << "a second entry hides the first: " << traits.header;
+        seen.insert(header);
+        EXPECT_EQ(&column_traits(header), &traits) << traits.header;
+        EXPECT_NE(traits.kind, ColumnKind::None) << traits.header;
+        // Only typing on a text cell starts an edit, and it needs the text editor's length.
+        if (traits.kind == ColumnKind::Text) {
+            EXPECT_EQ(traits.editor, CellEditor::Text) << traits.header;
+            EXPECT_NE(text_length_of(traits), 0) << traits.header;
+        } else {
+            EXPECT_EQ(traits.start_keys, KeySet::None) << traits.header;
+        }
+        EXPECT_EQ(traits.kind == ColumnKind::Choice, traits.first_choice != nullptr)
+            << traits.header;
+        // The help's "%1" is filled only where the entry says so.
+        const QString help = QString::fromLatin1(traits.help ? traits.help : "");
+        EXPECT_EQ(traits.help_names_tag_width, help.contains(u"%1"_s)) << traits.header;
+    }
+}
+
+TEST_F(ColumnTraitsTest, EveryEditingGridHeaderHasAnEntry) {
+    load_grid_headers();
+    const GridHeaders& h = grid_headers();
+    for (const GridHeaderArray* headers :
+         {&h.channel_headers, &h.talkgroup_headers, &h.uid_headers, &h.site_freq_headers})
+        for (const QString& header : *headers) {
+            if (header.isEmpty()) continue;
+            EXPECT_NE(column_traits(header).kind, ColumnKind::None) << header.toStdString();
+        }
+}
