@@ -12,7 +12,7 @@
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
-#include "vocabulary/column_traits.h"
+#include "vocabulary/column_spec.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ Outcome number_in(const QString& text, double lo, double hi) {
 
 Outcome outcome_for(const QString& header, const QString& text) {
     QString entry = text;
-    switch (column_traits(header).check) {
+    switch (column_spec(header).check) {
         case CellCheck::None:
             break;
         case CellCheck::Frequency:

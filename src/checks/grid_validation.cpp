@@ -22,7 +22,7 @@
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "shell/shell_state.h"
-#include "vocabulary/column_traits.h"
+#include "vocabulary/column_spec.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ class GridChecker {
     }
 
     void check_column(int c, const QString& header) {
-        const GridRule rule = column_traits(header).grid_rule;
+        const GridRule rule = column_spec(header).grid_rule;
         switch (rule) {
             case GridRule::None:
                 break;

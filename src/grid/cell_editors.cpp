@@ -14,7 +14,7 @@
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "shell/shell_state.h"
-#include "vocabulary/column_traits.h"
+#include "vocabulary/column_spec.h"
 
 namespace {
 
@@ -54,13 +54,13 @@ int find_prefix(const QComboBox& combo, const QString& text, int start) {
 }  // namespace
 
 std::optional<int> text_editor_max_length(const QString& h) {
-    const int length = text_length_of(column_traits(h));
+    const int length = text_length_of(column_spec(h));
     if (length == 0) return std::nullopt;
     return length;
 }
 
 bool is_cell_combo_header(const QString& h) {
-    const CellEditor editor = column_traits(h).editor;
+    const CellEditor editor = column_spec(h).editor;
     return editor == CellEditor::Combo || editor == CellEditor::SquelchCombo;
 }
 
@@ -81,15 +81,15 @@ void open_cell_editor(FlexGrid* grid, QComboBox* option_combo, QLineEdit* text_e
                       QComboBox* tone_combo) {
     if (!grid) return;
     const QString header = grid->TextMatrix(0, grid->Col());
-    const ColumnTraits& traits = column_traits(header);
-    switch (traits.editor) {
+    const ColumnSpec& column = column_spec(header);
+    switch (column.editor) {
         case CellEditor::Text:
             open_text_editor(text_editor, grid);
             break;
         case CellEditor::Combo:
         case CellEditor::SquelchCombo: {
             QString sq_mode;
-            if (traits.editor == CellEditor::SquelchCombo) {
+            if (column.editor == CellEditor::SquelchCombo) {
                 shell().grid_redraw = true;
                 sq_mode = g_get_data(grid, grid->Row(), QStringLiteral("SQ Mode"));
             }

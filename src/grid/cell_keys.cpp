@@ -17,7 +17,7 @@
 #include "platform/ansi_codec.h"
 #include "platform/flex_grid.h"
 #include "shell/shell_state.h"
-#include "vocabulary/column_traits.h"
+#include "vocabulary/column_spec.h"
 
 namespace {
 
@@ -72,18 +72,18 @@ void sort_by_current_column(FlexGrid* grid) {
 }
 
 // A double click on a flag flips it between On and Off; on a two-value column it cycles them.
-void toggle_cell(FlexGrid* grid, const ColumnTraits& traits) {
+void toggle_cell(FlexGrid* grid, const ColumnSpec& column) {
     const QString text = grid->Text();
-    if (traits.kind == ColumnKind::Flag) {
-        if (traits.one_on_per_grid && text != u"On") g_clear_column(grid);
+    if (column.kind == ColumnKind::Flag) {
+        if (column.one_on_per_grid && text != u"On") g_clear_column(grid);
         const QString now = grid->Text();
         if (now.isEmpty() || now == u"Off" || now == u"OFF")
             grid->setText(QStringLiteral("On"));
         else if (now == u"On" || now == u"ON")
             grid->setText(QStringLiteral("Off"));
-    } else if (traits.kind == ColumnKind::Choice) {
-        const QString first = QString::fromLatin1(traits.first_choice);
-        const QString second = QString::fromLatin1(traits.second_choice);
+    } else if (column.kind == ColumnKind::Choice) {
+        const QString first = QString::fromLatin1(column.first_choice);
+        const QString second = QString::fromLatin1(column.second_choice);
         if (text.isEmpty() || text == second)
             grid->setText(first);
         else if (text == first)
@@ -94,15 +94,15 @@ void toggle_cell(FlexGrid* grid, const ColumnTraits& traits) {
 }  // namespace
 
 bool is_text_edited_header(const QString& h) {
-    return column_traits(h).kind == ColumnKind::Text;
+    return column_spec(h).kind == ColumnKind::Text;
 }
 
 bool accepts_start_key(const QString& h, int key) {
-    return key_set_accepts(column_traits(h).start_keys, key);
+    return key_set_accepts(column_spec(h).start_keys, key);
 }
 
 bool accepts_edit_key(const QString& h, int key) {
-    return key_set_accepts(column_traits(h).edit_keys, key);
+    return key_set_accepts(column_spec(h).edit_keys, key);
 }
 
 KeyVerdict start_cell_typing(int key, FlexGrid* grid, QLineEdit* text_editor,
@@ -113,9 +113,9 @@ KeyVerdict start_cell_typing(int key, FlexGrid* grid, QLineEdit* text_editor,
         incr_celld(grid);
         return KeyVerdict::Drop;
     }
-    const ColumnTraits& traits = column_traits(header);
-    if (traits.kind != ColumnKind::Text) return KeyVerdict::Keep;
-    if (!key_set_accepts(traits.start_keys, key)) return KeyVerdict::Drop;
+    const ColumnSpec& column = column_spec(header);
+    if (column.kind != ColumnKind::Text) return KeyVerdict::Keep;
+    if (!key_set_accepts(column.start_keys, key)) return KeyVerdict::Drop;
     if (key == kKeyTab || key == kKeyEscape) return KeyVerdict::Keep;
     if (key == kKeyBackspace) {
         QString text = grid->Text();
@@ -223,13 +223,13 @@ void activate_cell(FlexGrid* grid, QLineEdit* text_editor, QComboBox* option_com
         sort_by_current_column(grid);
         return;
     }
-    const ColumnTraits& traits = column_traits(grid->TextMatrix(0, grid->Col()));
-    const bool text = traits.kind == ColumnKind::Text;
-    if ((text || traits.kind == ColumnKind::List) && traits.opens_on_double_click) {
+    const ColumnSpec& column = column_spec(grid->TextMatrix(0, grid->Col()));
+    const bool text = column.kind == ColumnKind::Text;
+    if ((text || column.kind == ColumnKind::List) && column.opens_on_double_click) {
         if (text && count_label && text_editor)
             count_label->setText(QString::number(text_editor->text().size()));
         open_cell_editor(grid, option_combo, text_editor, tone_combo);
     } else {
-        toggle_cell(grid, traits);
+        toggle_cell(grid, column);
     }
 }

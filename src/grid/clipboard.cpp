@@ -15,7 +15,7 @@
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "shell/shell_state.h"
-#include "vocabulary/column_traits.h"
+#include "vocabulary/column_spec.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ void empty_selection(FlexGrid& grid) {
 }
 
 bool delete_skips(const QString& header) {
-    return column_traits(header).delete_skips;
+    return column_spec(header).delete_skips;
 }
 
 }  // namespace

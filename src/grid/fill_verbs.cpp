@@ -9,7 +9,7 @@
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
-#include "vocabulary/column_traits.h"
+#include "vocabulary/column_spec.h"
 #include "vocabulary/tone_tables.h"
 
 namespace {
@@ -70,7 +70,7 @@ void g_fill_down(FlexGrid* grid) {
     const int row = grid->Row(), row_sel = grid->RowSel();
     bool changed = false;
     for (int c = col; c <= col_sel; ++c) {
-        if (column_traits(grid->TextMatrix(0, c)).fill_skips) continue;
+        if (column_spec(grid->TextMatrix(0, c)).fill_skips) continue;
         int source_row = -1;
         for (int r = row; r <= row_sel && source_row < 0; ++r)
             if (grid->RowHeight(r) > 0) source_row = r;

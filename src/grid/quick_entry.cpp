@@ -7,7 +7,7 @@
 #include "grid/grid_state.h"
 #include "grid/row_verbs.h"
 #include "platform/flex_grid.h"
-#include "vocabulary/column_traits.h"
+#include "vocabulary/column_spec.h"
 #include "vocabulary/option_lists.h"
 
 namespace {
@@ -51,13 +51,13 @@ void put_negative(FlexGrid& grid, std::initializer_list<std::pair<const char*, c
 }
 
 // A flag only one row may have On clears the rest of its column before it turns On.
-void flag_keys(FlexGrid& grid, const ColumnTraits& traits, int key) {
-    const bool exclusive = traits.one_on_per_grid;
+void flag_keys(FlexGrid& grid, const ColumnSpec& column, int key) {
+    const bool exclusive = column.one_on_per_grid;
     const auto on = [&](bool clear_first) {
         if (clear_first) g_clear_column(&grid);
         put(grid, QStringLiteral("On"));
     };
-    if ((traits.flag_letter != 0 && key == traits.flag_letter) || key == '1' || key == 'N' ||
+    if ((column.flag_letter != 0 && key == column.flag_letter) || key == '1' || key == 'N' ||
         key == kKeyPad1) {
         on(exclusive);
     } else if (key == '0' || key == 'F' || key == kKeyPad0) {
@@ -94,8 +94,8 @@ void service_type_keys(FlexGrid& grid, int key) {
     if (!name.isEmpty()) put(grid, name);
 }
 
-void column_keys(FlexGrid& grid, const ColumnTraits& traits, int key) {
-    switch (traits.quick_keys) {
+void column_keys(FlexGrid& grid, const ColumnSpec& column, int key) {
+    switch (column.quick_keys) {
         case QuickKeys::None:
             break;
         case QuickKeys::ColorCode:
@@ -174,7 +174,7 @@ void column_keys(FlexGrid& grid, const ColumnTraits& traits, int key) {
             put_for_key(grid, key, {{{'S'}, "Search"}});
             break;
         case QuickKeys::Flag:
-            flag_keys(grid, traits, key);
+            flag_keys(grid, column, key);
             break;
     }
 }
@@ -208,13 +208,13 @@ void g_grid_keydown(FlexGrid* grid, int key_code, int shift) {
         return;
     }
     grid->setFillStyle(kFlexFillRepeat);
-    const ColumnTraits& traits = column_traits(grid->TextMatrix(0, grid->Col()));
+    const ColumnSpec& column = column_spec(grid->TextMatrix(0, grid->Col()));
     const QString text = grid->Text();
     // An alert tone's "Off" is one of its tones, not half of a flag.
-    if (key_code == kKeySpace && traits.quick_keys != QuickKeys::AlertTone &&
+    if (key_code == kKeySpace && column.quick_keys != QuickKeys::AlertTone &&
         (text == u"On" || text == u"Off"))
         put(*grid, text == u"On" ? QStringLiteral("Off") : QStringLiteral("On"));
     else
-        column_keys(*grid, traits, key_code);
+        column_keys(*grid, column, key_code);
     grid->setFillStyle(kFlexFillSingle);
 }

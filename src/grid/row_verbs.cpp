@@ -7,7 +7,7 @@
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
 #include "platform/prompter.h"
-#include "vocabulary/column_traits.h"
+#include "vocabulary/column_spec.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ void g_cleanup_grid(FlexGrid* grid) {
     grid->setRedraw(false);
     bool changed = false;
     for (int c = 1; c < grid->Cols(); ++c) {
-        if (!column_traits(grid->TextMatrix(0, c)).row_key) continue;
+        if (!column_spec(grid->TextMatrix(0, c)).row_key) continue;
         for (int r = 1; r < grid->Rows(); ++r)
             if (grid->TextMatrix(r, c).isEmpty() && row_has_text(*grid, r)) {
                 empty_grid_row(*grid, r);

@@ -4,10 +4,10 @@
 #include "grid/grid_rows.h"
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
-#include "vocabulary/column_traits.h"
+#include "vocabulary/column_spec.h"
 
 int g_get_sort_kind(const QString& header) {
-    return column_traits(header).numeric_sort ? 0 : -1;
+    return column_spec(header).numeric_sort ? 0 : -1;
 }
 
 void g_sort_column(FlexGrid* grid, int column, int text_flag) {

@@ -1,4 +1,4 @@
-#include "vocabulary/column_traits.h"
+#include "vocabulary/column_spec.h"
 
 #include <QHash>
 #include <initializer_list>
@@ -56,9 +56,9 @@ constexpr const char* kGroupsHelp = "Enter the groups or sub bands.";
 // Builds an entry: the kind's constructor below first, then what sets the column apart. Each
 // step changes the temporary entry and hands it on.
 struct Entry {
-    ColumnTraits s;
+    ColumnSpec s;
 
-    constexpr operator ColumnTraits() const { return s; }
+    constexpr operator ColumnSpec() const { return s; }
     constexpr Entry checked(CellCheck check, GridRule rule = GridRule::None) {
         s.check = check;
         s.grid_rule = rule;
@@ -140,9 +140,9 @@ constexpr Entry record_index(const char* header) {
         {.header = header, .kind = ColumnKind::Plain, .fill_skips = true, .delete_skips = true}};
 }
 
-constexpr ColumnTraits kUnknownColumn{};
+constexpr ColumnSpec kUnknownColumn{};
 
-constexpr ColumnTraits kColumns[] = {
+constexpr ColumnSpec kColumns[] = {
     // Text columns.
     text("Frequency", Keys::FrequencyStart, Keys::FrequencyEdit, 16)
         .row_key()
@@ -426,19 +426,19 @@ bool key_set_accepts(KeySet set, int key) {
     return false;
 }
 
-std::span<const ColumnTraits> all_column_traits() {
+std::span<const ColumnSpec> all_column_specs() {
     return {std::begin(kColumns), std::end(kColumns)};
 }
 
-const ColumnTraits& column_traits(const QString& header) {
-    static const QHash<QString, const ColumnTraits*> by_header = [] {
-        QHash<QString, const ColumnTraits*> map;
-        for (const ColumnTraits& s : kColumns) map.insert(QString::fromLatin1(s.header), &s);
+const ColumnSpec& column_spec(const QString& header) {
+    static const QHash<QString, const ColumnSpec*> by_header = [] {
+        QHash<QString, const ColumnSpec*> map;
+        for (const ColumnSpec& s : kColumns) map.insert(QString::fromLatin1(s.header), &s);
         return map;
     }();
     return *by_header.value(header, &kUnknownColumn);
 }
 
-int text_length_of(const ColumnTraits& traits) {
-    return traits.max_length == kTagWidthLength ? program().tag_width : traits.max_length;
+int text_length_of(const ColumnSpec& column) {
+    return column.max_length == kTagWidthLength ? program().tag_width : column.max_length;
 }

@@ -1,6 +1,6 @@
 // The column table: what each kind of header is, the keys it takes, its editor and its help,
 // and that every header of the editing grids has an entry of its own.
-#include "vocabulary/column_traits.h"
+#include "vocabulary/column_spec.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class ColumnTraitsTest : public ZormTest {};
+class ColumnSpecTest : public ZormTest {};
 
-struct TraitsCase {
+struct ColumnCase {
     const char* header;
     ColumnKind kind;
     bool opens;  // a text or list column's double click opens its editor
@@ -30,7 +30,7 @@ struct TraitsCase {
     const char* help;  // nullptr: none
 };
 
-void PrintTo(const TraitsCase& c, std::ostream* os) {
+void PrintTo(const ColumnCase& c, std::ostream* os) {
     *os << c.header;
 }
 
@@ -40,7 +40,7 @@ constexpr const char* kOnOff =
 constexpr const char* kTone =
     "Select tone or code. Use double click or F2 to show the selection box.";
 
-const TraitsCase kCases[] = {
+const ColumnCase kCases[] = {
     // Text columns: typing starts the edit, each with its own start and edit sets.
     {"Frequency",
      ColumnKind::Text,
@@ -211,35 +211,35 @@ const TraitsCase kCases[] = {
     {"Foo", ColumnKind::None, true, {}, {'1'}, {'x'}, {}, CellEditor::Undefined, 0, nullptr},
 };
 
-class TraitsTable : public ColumnTraitsTest, public ::testing::WithParamInterface<TraitsCase> {};
+class ColumnTable : public ColumnSpecTest, public ::testing::WithParamInterface<ColumnCase> {};
 
 }  // namespace
 
-TEST_P(TraitsTable, EntryReadsAsTheColumnBehaves) {
-    const TraitsCase& c = GetParam();
-    const ColumnTraits& traits = column_traits(QString::fromLatin1(c.header));
-    EXPECT_EQ(traits.kind, c.kind);
+TEST_P(ColumnTable, EntryReadsAsTheColumnBehaves) {
+    const ColumnCase& c = GetParam();
+    const ColumnSpec& column = column_spec(QString::fromLatin1(c.header));
+    EXPECT_EQ(column.kind, c.kind);
     if (c.kind == ColumnKind::Text || c.kind == ColumnKind::List) {
-        EXPECT_EQ(traits.opens_on_double_click, c.opens);
+        EXPECT_EQ(column.opens_on_double_click, c.opens);
     }
-    for (int k : c.start_taken) EXPECT_TRUE(key_set_accepts(traits.start_keys, k)) << "start " << k;
+    for (int k : c.start_taken) EXPECT_TRUE(key_set_accepts(column.start_keys, k)) << "start " << k;
     for (int k : c.start_refused)
-        EXPECT_FALSE(key_set_accepts(traits.start_keys, k)) << "start " << k;
-    for (int k : c.edit_taken) EXPECT_TRUE(key_set_accepts(traits.edit_keys, k)) << "edit " << k;
-    for (int k : c.edit_refused) EXPECT_FALSE(key_set_accepts(traits.edit_keys, k)) << "edit " << k;
-    EXPECT_EQ(traits.editor, c.editor);
-    EXPECT_EQ(text_length_of(traits), c.length);
+        EXPECT_FALSE(key_set_accepts(column.start_keys, k)) << "start " << k;
+    for (int k : c.edit_taken) EXPECT_TRUE(key_set_accepts(column.edit_keys, k)) << "edit " << k;
+    for (int k : c.edit_refused) EXPECT_FALSE(key_set_accepts(column.edit_keys, k)) << "edit " << k;
+    EXPECT_EQ(column.editor, c.editor);
+    EXPECT_EQ(text_length_of(column), c.length);
     if (c.help) {
-        EXPECT_STREQ(traits.help, c.help);
+        EXPECT_STREQ(column.help, c.help);
     } else {
-        EXPECT_EQ(traits.help, nullptr);
+        EXPECT_EQ(column.help, nullptr);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ColumnTraits, TraitsTable, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(ColumnSpec, ColumnTable, ::testing::ValuesIn(kCases));
 
-TEST_F(ColumnTraitsTest, TheAlphaTagFollowsTheModelsTagWidth) {
-    const ColumnTraits& tag = column_traits(u"Alpha Tag"_s);
+TEST_F(ColumnSpecTest, TheAlphaTagFollowsTheModelsTagWidth) {
+    const ColumnSpec& tag = column_spec(u"Alpha Tag"_s);
     EXPECT_EQ(tag.kind, ColumnKind::Text);
     EXPECT_EQ(tag.check, CellCheck::Name);
     EXPECT_EQ(tag.grid_rule, GridRule::Name);
@@ -251,7 +251,7 @@ TEST_F(ColumnTraitsTest, TheAlphaTagFollowsTheModelsTagWidth) {
     EXPECT_TRUE(QString::fromLatin1(tag.help).contains(u"%1"_s));
 }
 
-TEST_F(ColumnTraitsTest, ChecksRulesSortAndRowRolesAreTheColumnsOwn) {
+TEST_F(ColumnSpecTest, ChecksRulesSortAndRowRolesAreTheColumnsOwn) {
     // A typed value and the whole-grid check do not always share a rule: the end of a range
     // takes no typed check, and a tool's upper frequency no whole-grid rule. Bookkeeping
     // columns are told apart from read-outs by their exact header.
@@ -284,47 +284,47 @@ TEST_F(ColumnTraitsTest, ChecksRulesSortAndRowRolesAreTheColumnsOwn) {
         {"Index", CellCheck::None, GridRule::None, false, false, false, false},
     };
     for (const Case& c : cases) {
-        const ColumnTraits& traits = column_traits(QString::fromLatin1(c.header));
-        EXPECT_EQ(traits.check, c.check) << c.header;
-        EXPECT_EQ(traits.grid_rule, c.rule) << c.header;
-        EXPECT_EQ(traits.numeric_sort, c.numeric) << c.header;
-        EXPECT_EQ(traits.row_key, c.row_key) << c.header;
-        EXPECT_EQ(traits.fill_skips, c.fill_skips) << c.header;
-        EXPECT_EQ(traits.delete_skips, c.delete_skips) << c.header;
+        const ColumnSpec& column = column_spec(QString::fromLatin1(c.header));
+        EXPECT_EQ(column.check, c.check) << c.header;
+        EXPECT_EQ(column.grid_rule, c.rule) << c.header;
+        EXPECT_EQ(column.numeric_sort, c.numeric) << c.header;
+        EXPECT_EQ(column.row_key, c.row_key) << c.header;
+        EXPECT_EQ(column.fill_skips, c.fill_skips) << c.header;
+        EXPECT_EQ(column.delete_skips, c.delete_skips) << c.header;
     }
 }
 
-TEST_F(ColumnTraitsTest, EachHeaderHasOneEntryAndEveryEntryHoldsTogether) {
+TEST_F(ColumnSpecTest, EachHeaderHasOneEntryAndEveryEntryHoldsTogether) {
     QSet<QString> seen;
-    for (const ColumnTraits& traits : all_column_traits()) {
-        const QString header = QString::fromLatin1(traits.header);
+    for (const ColumnSpec& column : all_column_specs()) {
+        const QString header = QString::fromLatin1(column.header);
         EXPECT_FALSE(header.isEmpty());
-        EXPECT_FALSE(seen.contains(header)) << "a second entry hides the first: " << traits.header;
+        EXPECT_FALSE(seen.contains(header)) << "a second entry hides the first: " << column.header;
         seen.insert(header);
-        EXPECT_EQ(&column_traits(header), &traits) << traits.header;
-        EXPECT_NE(traits.kind, ColumnKind::None) << traits.header;
+        EXPECT_EQ(&column_spec(header), &column) << column.header;
+        EXPECT_NE(column.kind, ColumnKind::None) << column.header;
         // Only typing on a text cell starts an edit, and it needs the text editor's length.
-        if (traits.kind == ColumnKind::Text) {
-            EXPECT_EQ(traits.editor, CellEditor::Text) << traits.header;
-            EXPECT_NE(text_length_of(traits), 0) << traits.header;
+        if (column.kind == ColumnKind::Text) {
+            EXPECT_EQ(column.editor, CellEditor::Text) << column.header;
+            EXPECT_NE(text_length_of(column), 0) << column.header;
         } else {
-            EXPECT_EQ(traits.start_keys, KeySet::None) << traits.header;
+            EXPECT_EQ(column.start_keys, KeySet::None) << column.header;
         }
-        EXPECT_EQ(traits.kind == ColumnKind::Choice, traits.first_choice != nullptr)
-            << traits.header;
+        EXPECT_EQ(column.kind == ColumnKind::Choice, column.first_choice != nullptr)
+            << column.header;
         // The help's "%1" is filled only where the entry says so.
-        const QString help = QString::fromLatin1(traits.help ? traits.help : "");
-        EXPECT_EQ(traits.help_names_tag_width, help.contains(u"%1"_s)) << traits.header;
+        const QString help = QString::fromLatin1(column.help ? column.help : "");
+        EXPECT_EQ(column.help_names_tag_width, help.contains(u"%1"_s)) << column.header;
     }
 }
 
-TEST_F(ColumnTraitsTest, EveryEditingGridHeaderHasAnEntry) {
+TEST_F(ColumnSpecTest, EveryEditingGridHeaderHasAnEntry) {
     load_grid_headers();
     const GridHeaders& h = grid_headers();
     for (const GridHeaderArray* headers :
          {&h.channel_headers, &h.talkgroup_headers, &h.uid_headers, &h.site_freq_headers})
         for (const QString& header : *headers) {
             if (header.isEmpty()) continue;
-            EXPECT_NE(column_traits(header).kind, ColumnKind::None) << header.toStdString();
+            EXPECT_NE(column_spec(header).kind, ColumnKind::None) << header.toStdString();
         }
 }

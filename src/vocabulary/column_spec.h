@@ -112,7 +112,7 @@ enum class QuickKeys : unsigned char {
 // The text editor's length of the alpha-tag column follows the model's tag width.
 inline constexpr int kTagWidthLength = -1;
 
-struct ColumnTraits {
+struct ColumnSpec {
     const char* header = "";
     ColumnKind kind = ColumnKind::None;
     // A text or list column whose double click opens its editor; a flag or choice column's
@@ -143,8 +143,8 @@ struct ColumnTraits {
 };
 
 // Every entry, in table order, one a header.
-std::span<const ColumnTraits> all_column_traits();
+std::span<const ColumnSpec> all_column_specs();
 // The entry of a header, compared exactly; the unknown-column entry (kind None) for any other.
-const ColumnTraits& column_traits(const QString& header);
+const ColumnSpec& column_spec(const QString& header);
 // The text editor's maximum length of the column, the tag width resolved; 0 for none.
-int text_length_of(const ColumnTraits& traits);
+int text_length_of(const ColumnSpec& column);
