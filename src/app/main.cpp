@@ -2,6 +2,8 @@
 
 #include "app/install_program.h"
 #include "core/program.h"
+#include "platform/prompter.h"
+#include "platform_ui/qt_prompter.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/startup.h"
 
@@ -10,6 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("zorm536"));
     QApplication::setApplicationDisplayName(program().edition_name);
 
+    set_prompter(&qt_prompter());
     install_program();
     auto* w = new mdi_editor_patrol;
     w->setAttribute(Qt::WA_DeleteOnClose);

@@ -7,7 +7,6 @@
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
-#include <QWidget>
 #include <cmath>
 
 #include "core/program.h"
@@ -71,19 +70,3 @@ void pause_seconds(float& seconds, PauseClock& clock) {
         clock.run_events_for(int(length - elapsed));
 }
 
-void set_topmost(QWidget* window, int flag) {
-    if (!window) return;
-    const bool on_top = flag == -1;
-    const bool visible = window->isVisible();
-    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != on_top) {
-        // Changing a window's flags hides it and may let the window manager place it anew.
-        const QRect place = window->geometry();
-        window->setWindowFlag(Qt::WindowStaysOnTopHint, on_top);
-        window->setGeometry(place);
-        if (visible) window->show();
-    }
-    if (visible) {
-        window->raise();
-        window->activateWindow();
-    }
-}

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QtGlobal>
 
-class QWidget;
 
 // A file in the program's own folder (alert sounds, the manual, data files).
 QString program_file_path(const QString& name);
@@ -39,6 +38,3 @@ PauseClock& system_pause_clock();
 // across midnight.
 void pause_seconds(float& seconds, PauseClock& clock = system_pause_clock());
 
-// Flag -1 puts the window above all other windows; any other flag puts it back among the
-// normal ones. The window keeps its place and size and is activated.
-void set_topmost(QWidget* window, int flag);

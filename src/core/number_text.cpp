@@ -1,8 +1,5 @@
 #include "core/number_text.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QListWidget>
 #include <QLocale>
 #include <cmath>
 
@@ -100,11 +97,3 @@ QStringList freq_list_from_text(const QString& text, const FrequencyChecker& che
     return found;
 }
 
-void paste_freq_list(QListWidget* list, const FrequencyChecker& check_frequency,
-                     const QStringList& ctcss_tones) {
-    if (!list) return;
-    list->clear();
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard) return;
-    list->addItems(freq_list_from_text(clipboard->text(), check_frequency, ctcss_tones));
-}

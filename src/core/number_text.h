@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 
-class QListWidget;
 
 struct HexNumber {
     enum class Kind {
@@ -44,7 +43,3 @@ using FrequencyChecker = std::function<QString(const QString&)>;
 QStringList freq_list_from_text(const QString& text, const FrequencyChecker& check_frequency,
                                 const QStringList& ctcss_tones);
 
-// Empties the list and fills it with the frequencies found in the clipboard's text (see
-// freq_list_from_text). An empty or non-text clipboard leaves the list empty.
-void paste_freq_list(QListWidget* list, const FrequencyChecker& check_frequency,
-                     const QStringList& ctcss_tones);

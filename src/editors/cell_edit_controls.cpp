@@ -25,7 +25,7 @@
 #include "grid/grid_state.h"
 #include "grid/set_bar.h"
 #include "platform/flex_grid.h"
-#include "platform/flex_grid_view.h"
+#include "platform_ui/flex_grid_view.h"
 #include "platform/numbers.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"

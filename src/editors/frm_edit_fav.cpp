@@ -14,8 +14,8 @@
 #include "editors/fav_entry_rules.h"
 #include "platform/key_codes.h"
 #include "platform/numbers.h"
-#include "vocabulary/combo_selection.h"
-#include "vocabulary/option_lists.h"
+#include "vocabulary_ui/combo_selection.h"
+#include "vocabulary_ui/option_combos.h"
 
 namespace {
 

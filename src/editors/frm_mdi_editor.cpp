@@ -32,7 +32,7 @@
 #include "grid/grid_navigation.h"
 #include "grid/grid_rows.h"
 #include "grid/grid_state.h"
-#include "platform/flex_grid_view.h"
+#include "platform_ui/flex_grid_view.h"
 #include "platform/key_codes.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"

@@ -20,8 +20,8 @@
 #include "store/list_tables.h"
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
-#include "vocabulary/combo_selection.h"
-#include "vocabulary/option_lists.h"
+#include "vocabulary_ui/combo_selection.h"
+#include "vocabulary_ui/option_combos.h"
 
 namespace {
 

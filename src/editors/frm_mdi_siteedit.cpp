@@ -30,7 +30,7 @@
 #include "editors/web_links.h"
 #include "grid/grid_navigation.h"
 #include "grid/grid_state.h"
-#include "platform/flex_grid_view.h"
+#include "platform_ui/flex_grid_view.h"
 #include "platform/key_codes.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
@@ -42,10 +42,10 @@
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
 #include "store/store_state.h"
-#include "vocabulary/combo_selection.h"
+#include "vocabulary_ui/combo_selection.h"
 #include "vocabulary/grid_layouts.h"
 #include "vocabulary/grid_setup.h"
-#include "vocabulary/option_lists.h"
+#include "vocabulary_ui/option_combos.h"
 
 namespace {
 

@@ -43,8 +43,8 @@
 #include "store/quick_keys.h"
 #include "store/store_state.h"
 #include "store/systems.h"
-#include "vocabulary/combo_selection.h"
-#include "vocabulary/option_lists.h"
+#include "vocabulary_ui/combo_selection.h"
+#include "vocabulary_ui/option_combos.h"
 
 namespace {
 

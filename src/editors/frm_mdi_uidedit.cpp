@@ -15,7 +15,7 @@
 #include "editors/uid_records.h"
 #include "grid/grid_rows.h"
 #include "grid/grid_state.h"
-#include "platform/flex_grid_view.h"
+#include "platform_ui/flex_grid_view.h"
 #include "shell/shell_state.h"
 #include "shell/windows.h"
 #include "store/store_state.h"

@@ -6,7 +6,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "vocabulary/combo_selection.h"
+#include "vocabulary_ui/combo_selection.h"
 
 namespace {
 

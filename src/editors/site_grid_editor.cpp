@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "platform/flex_grid_view.h"
+#include "platform_ui/flex_grid_view.h"
 
 SiteGridEditor::SiteGridEditor(FlexGridView* view,
                                std::function<void(int, int, const QString&)> commit)

@@ -10,7 +10,7 @@
 #include "shell/menus.h"
 #include "shell/shell_state.h"
 #include "vocabulary/grid_layouts.h"
-#include "vocabulary/option_lists.h"
+#include "vocabulary_ui/option_combos.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "platform/key_codes.h"
 
 #include <QKeyEvent>
-#include <QWidget>
+#include <QObject>
 
 #include "platform/ansi_codec.h"
 
@@ -46,6 +46,6 @@ private:
 
 }  // namespace
 
-void install_key_filter(QWidget* target, std::function<bool(int)> accept) {
+void install_key_filter(QObject* target, std::function<bool(int)> accept) {
     target->installEventFilter(new KeyFilter(target, std::move(accept)));
 }

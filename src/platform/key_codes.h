@@ -7,10 +7,10 @@
 #include <optional>
 
 class QKeyEvent;
-class QWidget;
+class QObject;
 
 std::optional<int> ansi_key_code(const QKeyEvent& event);
 
 // Lets through only the typed keys for which accept(code) is true; keys without a code
 // (arrows, Delete, function keys) always pass.
-void install_key_filter(QWidget* target, std::function<bool(int code)> accept);
+void install_key_filter(QObject* target, std::function<bool(int code)> accept);

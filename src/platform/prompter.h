@@ -8,7 +8,6 @@
 #include <QString>
 #include <optional>
 
-class QWidget;
 
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
 enum class MsgIcon { None, Information, Question, Exclamation, Critical };
@@ -51,8 +50,6 @@ public:
 Prompter& prompter();
 // Installs p (not owned); nullptr returns to the Qt prompter.
 void set_prompter(Prompter* p);
-// The window that owns the dialogs of the Qt prompter.
-void set_prompter_owner(QWidget* owner);
 
 // Shorthand for the common message box; the title defaults to the application's name.
 MsgAnswer msg_box(const QString& text, MsgButtons buttons = MsgButtons::Ok,

@@ -14,8 +14,8 @@
 #include "platform/numbers.h"
 #include "shell/settings_io.h"
 #include "shell/shell_state.h"
-#include "vocabulary/combo_selection.h"
-#include "vocabulary/option_lists.h"
+#include "vocabulary_ui/combo_selection.h"
+#include "vocabulary_ui/option_combos.h"
 
 namespace {
 

@@ -14,8 +14,9 @@
 #include <QVBoxLayout>
 
 #include "core/program.h"
-#include "platform/node_tree_model.h"
+#include "platform_ui/node_tree_model.h"
 #include "platform/prompter.h"
+#include "platform_ui/qt_prompter.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
 #include "shell/shutdown.h"

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/desktop_utils.h"
+#include "core_ui/widget_helpers.h"
 #include "core/program.h"
 #include "shell/shell_state.h"
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -49,13 +50,13 @@ void rewrite_file(const QString& name, F&& transform, bool busy_cursor) {
     const QString path = temp_dir().filePath(name);
     const auto lines = read_text_lines(path);
     if (!lines) return;
-    if (busy_cursor && qApp) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (busy_cursor && qApp) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     QStringList out;
     out.reserve(lines->size());
     for (QString line : *lines)
         if (transform(line)) out << line;
     write_text_lines(path, out);
-    if (busy_cursor && qApp) QApplication::restoreOverrideCursor();
+    if (busy_cursor && qApp) QGuiApplication::restoreOverrideCursor();
 }
 
 // The file a justify or case call works on: the bare name given, else the numbers' file.
@@ -81,11 +82,11 @@ QString group_file_path(int system, int group) {
 
 void kill_tempies(const QString& mode) {
     if (mode != QStringLiteral("all") || !temp_folder_usable()) return;
-    if (qApp) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (qApp) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QStringList names =
         temp_dir().entryList({QStringLiteral("*.tmp")}, QDir::Files, QDir::Name);
     for (auto it = names.crbegin(); it != names.crend(); ++it) QFile::remove(temp_dir().filePath(*it));
-    if (qApp) QApplication::restoreOverrideCursor();
+    if (qApp) QGuiApplication::restoreOverrideCursor();
 }
 
 void clear_groupdata() { store().group_table.clear(); }

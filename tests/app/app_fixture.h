@@ -15,7 +15,7 @@
 #include "editors/frm_mdi_editor.h"
 #include "listfiles/file_menu.h"
 #include "platform/flex_grid.h"
-#include "platform/flex_grid_view.h"
+#include "platform_ui/flex_grid_view.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/paths.h"
 #include "shell/shell_state.h"

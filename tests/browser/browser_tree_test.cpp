@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "browser_fixture.h"
-#include "platform/node_tree_model.h"
+#include "platform_ui/node_tree_model.h"
 #include "store/node_primitives.h"
 
 namespace {

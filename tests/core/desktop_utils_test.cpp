@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QUrl>
-#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -119,31 +118,3 @@ TEST_F(DesktopUtilsTest, PauseKeepsTheEventLoopRunningWithoutSpinning) {
     EXPECT_LT(cpu_seconds, 0.2) << "the wait keeps a processor busy";
 }
 
-TEST_F(DesktopUtilsTest, TopmostKeepsPlaceAndSize) {
-    QWidget window;
-    window.setGeometry(120, 140, 320, 200);
-    window.show();
-    const QRect place = window.geometry();
-
-    set_topmost(&window, -1);
-    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.geometry(), place);
-
-    set_topmost(&window, -1);  // already on top: nothing changes
-    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-
-    set_topmost(&window, 0);
-    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.geometry(), place);
-
-    set_topmost(&window, 1);  // only -1 means on top
-    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-
-    QWidget hidden;
-    set_topmost(&hidden, -1);
-    EXPECT_TRUE(hidden.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_FALSE(hidden.isVisible());
-    set_topmost(nullptr, -1);
-}

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QListWidget>
 #include <QLocale>
 
 #include "platform/numbers.h"
@@ -37,11 +34,6 @@ QStringList tones() {
     return {"67.0", "71.9", "100.0", "123.0", "250.3"};
 }
 
-QStringList list_texts(const QListWidget& list) {
-    QStringList out;
-    for (int i = 0; i < list.count(); ++i) out << list.item(i)->text();
-    return out;
-}
 
 }  // namespace
 
@@ -150,21 +142,3 @@ TEST_F(NumberTextTest, FrequenciesFromText) {
         EXPECT_EQ(freq_list_from_text(c.text, c.checker, tones()), c.expected) << c.name;
 }
 
-TEST_F(NumberTextTest, PasteFreqListReplacesTheListFromTheClipboard) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    ASSERT_NE(clipboard, nullptr);
-    QListWidget list;
-    list.addItems({"old 1", "old 2"});
-
-    clipboard->setText("154.2800, 154.3400 PL 100.0 / 453.125MHz");
-    paste_freq_list(&list, check_frequency, tones());
-    EXPECT_EQ(list_texts(list), QStringList({"154.2800", "154.3400", "453.1250"}));
-
-    clipboard->clear();
-    paste_freq_list(&list, check_frequency, tones());
-    EXPECT_EQ(list.count(), 0);
-
-    clipboard->setText("154.28");
-    paste_freq_list(&list, nullptr, tones());  // no checker: nothing is a frequency
-    EXPECT_EQ(list.count(), 0);
-}

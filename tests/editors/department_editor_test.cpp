@@ -21,7 +21,7 @@
 #include "grid/grid_columns.h"
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
-#include "platform/flex_grid_view.h"
+#include "platform_ui/flex_grid_view.h"
 #include "shell/windows.h"
 #include "store/channel_files.h"
 #include "vocabulary/grid_setup.h"

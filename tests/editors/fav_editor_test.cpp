@@ -10,7 +10,7 @@
 #include "editors/frm_mdi_favedit.h"
 #include "editors_fixture.h"
 #include "store/list_tables.h"
-#include "vocabulary/combo_selection.h"
+#include "vocabulary_ui/combo_selection.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "editors/frm_mdi_siteedit.h"
 #include "editors_fixture.h"
 #include "platform/flex_grid.h"
-#include "platform/flex_grid_view.h"
-#include "vocabulary/combo_selection.h"
+#include "platform_ui/flex_grid_view.h"
+#include "vocabulary_ui/combo_selection.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/flex_grid.h"
 #include "store/channel_files.h"
 #include "support/test_env.h"
-#include "vocabulary/combo_selection.h"
+#include "vocabulary_ui/combo_selection.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "grid/grid_state.h"
 #include "listfiles/uid_files.h"
 #include "platform/flex_grid.h"
-#include "platform/flex_grid_view.h"
+#include "platform_ui/flex_grid_view.h"
 #include "vocabulary/value_tables.h"
 
 namespace {

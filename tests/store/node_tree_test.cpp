@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/node_tree.h"
-#include "platform/node_tree_model.h"
+#include "platform_ui/node_tree_model.h"
 #include "store/node_primitives.h"
 #include "store/store_state.h"
 #include "support/test_env.h"

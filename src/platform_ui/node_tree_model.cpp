@@ -1,4 +1,4 @@
-#include "platform/node_tree_model.h"
+#include "platform_ui/node_tree_model.h"
 
 #include <QBrush>
 #include <QFont>

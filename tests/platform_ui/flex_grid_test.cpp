@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "platform/flex_grid_view.h"
+#include "platform_ui/flex_grid_view.h"
 
 namespace {
 

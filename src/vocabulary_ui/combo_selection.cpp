@@ -1,4 +1,4 @@
-#include "vocabulary/combo_selection.h"
+#include "vocabulary_ui/combo_selection.h"
 
 #include <QComboBox>
 

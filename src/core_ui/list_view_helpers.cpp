@@ -1,4 +1,4 @@
-#include "core/list_view_helpers.h"
+#include "core_ui/list_view_helpers.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "platform/flex_grid_view.h"
+#include "platform_ui/flex_grid_view.h"
 
 #include <QBrush>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "vocabulary/option_lists.h"
+#include "vocabulary_ui/option_combos.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 
 #include "support/test_env.h"
-#include "vocabulary/combo_selection.h"
+#include "vocabulary_ui/combo_selection.h"
 #include "vocabulary/tone_tables.h"
 
 namespace {

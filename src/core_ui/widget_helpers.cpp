@@ -1,0 +1,32 @@
+#include "core_ui/widget_helpers.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QWidget>
+
+void paste_freq_list(QListWidget* list, const FrequencyChecker& check_frequency,
+                     const QStringList& ctcss_tones) {
+    if (!list) return;
+    list->clear();
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return;
+    list->addItems(freq_list_from_text(clipboard->text(), check_frequency, ctcss_tones));
+}
+
+void set_topmost(QWidget* window, int flag) {
+    if (!window) return;
+    const bool on_top = flag == -1;
+    const bool visible = window->isVisible();
+    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != on_top) {
+        // Changing a window's flags hides it and may let the window manager place it anew.
+        const QRect place = window->geometry();
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, on_top);
+        window->setGeometry(place);
+        if (visible) window->show();
+    }
+    if (visible) {
+        window->raise();
+        window->activateWindow();
+    }
+}

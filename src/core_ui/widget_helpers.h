@@ -1,0 +1,18 @@
+#pragma once
+// Small helpers on widgets that the core's text helpers feed.
+
+#include <QStringList>
+
+#include "core/number_text.h"
+
+class QListWidget;
+class QWidget;
+
+// Empties the list and fills it with the frequencies found in the clipboard's text (see
+// freq_list_from_text). An empty or non-text clipboard leaves the list empty.
+void paste_freq_list(QListWidget* list, const FrequencyChecker& check_frequency,
+                     const QStringList& ctcss_tones);
+
+// Flag -1 puts the window above all other windows; any other flag puts it back among the
+// normal ones. The window keeps its place and size and is activated.
+void set_topmost(QWidget* window, int flag);

@@ -1,0 +1,93 @@
+#include "platform_ui/qt_prompter.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+#include "platform/prompter.h"
+
+namespace {
+
+class QtPrompter final : public Prompter {
+public:
+    QPointer<QWidget> owner;
+
+    MsgAnswer message(const QString& text, MsgButtons buttons, MsgIcon icon,
+                      const QString& title) override {
+        QMessageBox box(owner);
+        box.setText(text);
+        box.setWindowTitle(title);
+        switch (icon) {
+            case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+            case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+            case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+            case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+            case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+        }
+        using B = QMessageBox::StandardButton;
+        QMessageBox::StandardButtons set;
+        switch (buttons) {
+            case MsgButtons::Ok: set = B::Ok; break;
+            case MsgButtons::OkCancel: set = B::Ok | B::Cancel; break;
+            case MsgButtons::YesNo: set = B::Yes | B::No; break;
+            case MsgButtons::YesNoCancel: set = B::Yes | B::No | B::Cancel; break;
+            case MsgButtons::RetryCancel: set = B::Retry | B::Cancel; break;
+            case MsgButtons::AbortRetryIgnore: set = B::Abort | B::Retry | B::Ignore; break;
+        }
+        box.setStandardButtons(set);
+        switch (box.exec()) {
+            case B::Ok: return MsgAnswer::Ok;
+            case B::Yes: return MsgAnswer::Yes;
+            case B::No: return MsgAnswer::No;
+            case B::Retry: return MsgAnswer::Retry;
+            case B::Abort: return MsgAnswer::Abort;
+            case B::Ignore: return MsgAnswer::Ignore;
+            default: return MsgAnswer::Cancel;
+        }
+    }
+
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& default_text) override {
+        bool ok = false;
+        QString t = QInputDialog::getText(owner, title, prompt, QLineEdit::Normal, default_text, &ok);
+        if (!ok) return std::nullopt;
+        return t;
+    }
+
+    QString file_dialog(const FileDialogRequest& r) override {
+        QFileDialog dlg(owner, r.title, r.start_folder, qt_filter_text(r.filters));
+        const bool save = r.mode == FileDialogRequest::Mode::Save;
+        dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dlg.setFileMode(save || !r.must_exist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        if (!r.overwrite_prompt) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+        if (!r.default_extension.isEmpty()) dlg.setDefaultSuffix(r.default_extension);
+        const QStringList names = dlg.nameFilters();
+        if (r.filter_index >= 1 && r.filter_index <= names.size())
+            dlg.selectNameFilter(names.at(r.filter_index - 1));
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+        return dlg.selectedFiles().first();
+    }
+
+    QString folder_dialog(const FolderDialogRequest& r) override {
+        QFileDialog dlg(owner, r.title, r.start_folder);
+        dlg.setFileMode(r.include_files ? QFileDialog::AnyFile : QFileDialog::Directory);
+        if (!r.include_files) dlg.setOption(QFileDialog::ShowDirsOnly);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+        return dlg.selectedFiles().first();
+    }
+
+    void beep() override { QApplication::beep(); }
+};
+
+QtPrompter& the_qt_prompter() {
+    static QtPrompter p;
+    return p;
+}
+
+}  // namespace
+
+Prompter& qt_prompter() { return the_qt_prompter(); }
+
+void set_prompter_owner(QWidget* owner) { the_qt_prompter().owner = owner; }
