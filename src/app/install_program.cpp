@@ -1,7 +1,7 @@
 #include "app/install_program.h"
 
 #include "browser/browser_commands.h"
-#include "checks/grid_checks.h"
+#include "grid/check_hooks.h"
 #include "editors/editor_windows.h"
 #include "grid/grid_commands.h"
 #include "shell/hub.h"

@@ -15,13 +15,9 @@
 #include "core/program.h"
 #include "core/text_shaping.h"
 #include "core/value_text.h"
-#include "grid/grid_columns.h"
-#include "grid/grid_host.h"
-#include "grid/grid_state.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
-#include "shell/shell_state.h"
 #include "vocabulary/column_spec.h"
 
 namespace {
@@ -104,6 +100,13 @@ class GridChecker {
     std::vector<RejectedCell> rejected;
 
   private:
+    // The column under header; -1 when the grid has none.
+    int column_of(const QString& header) const {
+        for (int c = 0; c < grid_.Cols(); ++c)
+            if (grid_.TextMatrix(0, c) == header) return c;
+        return -1;
+    }
+
     bool used(int r) const { return !grid_.TextMatrix(r, 1).isEmpty(); }
     QString cell(int r, int c) const { return grid_.TextMatrix(r, c); }
 
@@ -227,7 +230,7 @@ class GridChecker {
     }
 
     void check_squelch_codes(int c) {
-        const int mode_col = g_get_colnum(&grid_, QStringLiteral("SQ Mode"));
+        const int mode_col = column_of(QStringLiteral("SQ Mode"));
         each_row(false, [&](int r) {
             if (raw_squelch_row(r, c, mode_col)) return;
             if (is_search(cell(r, c))) {
@@ -248,7 +251,7 @@ class GridChecker {
     // An unaccepted squelch mode is emptied; a row in use then takes the mode its squelch
     // code asks for, or "All".
     void check_squelch_modes(int c) {
-        const int code_col = g_get_colnum(&grid_, QStringLiteral("SQ Code"));
+        const int code_col = column_of(QStringLiteral("SQ Code"));
         each_row(false, [&](int r) {
             if (check_sq_mode(cell(r, c)) || raw_squelch_row(r, code_col, c)) return;
             put(r, c, QString());
@@ -267,34 +270,8 @@ class GridChecker {
 }  // namespace
 
 std::vector<RejectedCell> g_check_grid(FlexGrid* grid, const QStringList& stored_lines) {
-    if (!grid) {
-        // The label several grid helpers share.
-        grid_trace_missing("g_r_elines", false);
-        return {};
-    }
+    if (!grid) return {};
     GridChecker checker(*grid, stored_lines);
     checker.run();
     return checker.rejected;
-}
-
-void valideer_procedure() {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    ShellState& sh = shell();
-    sh.grid_redraw = true;
-    GridEditorHost* work = work_form_host();
-    std::vector<RejectedCell> rejected;
-    auto check = [&](FlexGrid* grid) {
-        const QStringList stored = grid && work ? work->stored_lines(*grid) : QStringList();
-        for (const RejectedCell& cell : g_check_grid(grid, stored)) rejected.push_back(cell);
-    };
-    for (int i = 0; i <= sh.num_bank_grids; ++i) {
-        check(work ? work->conv_grid(i) : nullptr);
-        if (sh.has_trunk_grids) check(work ? work->trunk_grid(i) : nullptr);
-        if (GridMainHost* main = main_form_host())
-            main->set_status_panel(1, QStringLiteral("Validate") + QString::number(i));
-    }
-    QGuiApplication::restoreOverrideCursor();
-    report_rejected(QStringLiteral("These values could not be read and were kept as entered "
-                                   "(marked in the grid):"),
-                    rejected);
 }

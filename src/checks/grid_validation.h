@@ -10,19 +10,15 @@
 #include <QStringList>
 #include <vector>
 
-#include "grid/rejected_cells.h"
+#include "checks/rejected_cells.h"
 
 class FlexGrid;
 
 // Validates and normalises the grid in place and returns the cells it kept unread. A grid
-// with no row in use is left untouched. Marks the store changed when a cell changed.
+// with no row in use (or no grid) is left untouched. Marks the store changed when a cell changed.
 // stored_lines are the channel lines the grid's department holds in the store: a non-empty
 // cell whose text is a value its column holds there stays as it is, since the list file
 // held it and the writer puts it back unchanged (a raw tone form, "Off" for no number tag,
 // a name with the code page's letters); the rules are for what was typed or brought in.
 std::vector<RejectedCell> g_check_grid(FlexGrid* grid, const QStringList& stored_lines = {});
 
-// The main window's validation: checks the editor window's channel grid and talkgroup grid
-// of every bank, leaves "Validate" and the last bank in status panel 1, and lists the cells
-// it could not read in one message.
-void valideer_procedure();

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "checks/grid_checks.h"
+#include "grid/check_hooks.h"
 #include "core/program.h"
 #include "grid/cell_keys.h"
 #include "grid/grid_state.h"

@@ -1,7 +1,7 @@
 // The whole-grid check and the main window's validation that runs it.
 #include "checks/grid_validation.h"
 
-#include "checks/grid_checks.h"
+#include "grid/check_hooks.h"
 #include "grid/grid_fixture.h"
 
 using namespace Qt::StringLiterals;

@@ -2,7 +2,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "checks/grid_checks.h"
+#include "grid/check_hooks.h"
 #include "grid/grid_commands.h"
 #include "grid/grid_fixture.h"
 #include "shell/menus.h"

@@ -1,10 +1,11 @@
-#include "checks/grid_checks.h"
+#include "grid/check_hooks.h"
 
 #include "checks/cell_check.h"
 #include "checks/frequency_check.h"
 #include "checks/grid_validation.h"
 #include "checks/text_cleaners.h"
 #include "grid/grid_state.h"
+#include "grid/validate_grids.h"
 #include "shell/shell_state.h"
 
 void install_grid_checks() {

@@ -1,4 +1,4 @@
-#include "grid/rejected_cells.h"
+#include "checks/rejected_cells.h"
 
 #include <QStringList>
 

@@ -1,0 +1,6 @@
+#pragma once
+// The main window's validation ("Check", and the check before the card is written).
+
+// Checks the editor window's channel grid and talkgroup grid of every bank, leaves "Validate"
+// and the last bank in status panel 1, and lists the cells it could not read in one message.
+void valideer_procedure();
