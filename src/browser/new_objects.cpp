@@ -75,8 +75,8 @@ int add_new_system(const NewSystemKind& kind) {
     if (s < 1) return -1;
     const QString key = sys_key(s);
     st.tv_data.add(QString(), key, new_system_record(kind.type, list));
-    st.system_table.set(s, 0, QStringLiteral("1"));
-    st.system_table.set(s, 10, kind.code);
+    st.system_table.set(s, SystemTable::kInUse, QStringLiteral("1"));
+    st.system_table.set(s, SystemTable::kTypeCode, kind.code);
     if (kind.type != kConventional)
         st.tv_data.add(key, uid_list_key(s), QStringLiteral("UID,UID Editor"));
     p.system_changed[s] = -1;

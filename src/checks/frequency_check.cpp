@@ -62,7 +62,7 @@ const BandLimit kBandLimits[] = {
 };
 
 std::int64_t apply_band_limits(std::int64_t hz) {
-    QString region = program().options.value(22);
+    QString region = program().options.value(Option::Region);
     if (region.isEmpty()) region = QStringLiteral("0");
     for (const BandLimit& b : kBandLimits) {
         const bool applies =

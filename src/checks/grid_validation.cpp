@@ -209,7 +209,7 @@ class GridChecker {
                 break;
             case GridRule::ServiceType:
                 each_row(true, [&](int r) {
-                    if (cell(r, c).isEmpty()) put(r, c, program().options.value(7));
+                    if (cell(r, c).isEmpty()) put(r, c, program().options.value(Option::DefaultServiceType));
                 });
                 break;
             case GridRule::SquelchMode:

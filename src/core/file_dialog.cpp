@@ -66,8 +66,8 @@ QString show_file_dialog(int mode, int format_code, int use_start_folder,
 
     if (use_start_folder == -1) {
         r.start_folder = start_folder;
-    } else if (p.options.value(1) == QStringLiteral("1")) {
-        r.start_folder = p.options.value(2);
+    } else if (p.options.value(Option::OwnDataFolder) == QStringLiteral("1")) {
+        r.start_folder = p.options.value(Option::DataFolder);
     }
     r.filter_index = 1;
 

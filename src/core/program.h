@@ -12,6 +12,21 @@
 
 class QWidget;
 
+// The program options the code reads, by their number in Program::options (the settings
+// section "options", values "optie" and the number).
+namespace Option {
+enum : int {
+    OwnDataFolder = 1,           // "1": the user keeps the data in the folder of option 2
+    DataFolder = 2,              // that folder
+    AutoLoad = 4,                // "1": load the list or profile of option 5 at start-up
+    AutoLoadFile = 5,            // that file
+    AutoOpenVirtualControl = 6,  // "1": open the virtual control at start-up
+    DefaultServiceType = 7,      // the service type empty cells of used rows take
+    LocationControl = 21,        // "1": new lists get GPS location control
+    Region = 22,                 // the frequency bands: "0" US, "1" Europe, "2" Australia
+};
+}
+
 struct Program {
     static constexpr int kOptionCount = 51;  // options 0 to 50
     static constexpr int kSystemSlots = 1000;

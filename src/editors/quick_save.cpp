@@ -61,11 +61,11 @@ void fill_department(int system, int group, FlexGrid& grid, bool conventional) {
 
 bool chosen_folder() {
     const Program& p = program();
-    return p.options[1] == QStringLiteral("1") && !p.options[2].isEmpty();
+    return p.options[Option::OwnDataFolder] == QStringLiteral("1") && !p.options[Option::DataFolder].isEmpty();
 }
 
 QString data_folder_for_save() {
-    return chosen_folder() ? program().options[2] : program().data_folder;
+    return chosen_folder() ? program().options[Option::DataFolder] : program().data_folder;
 }
 
 bool is_system_text_file(const QString& path) {
@@ -120,7 +120,7 @@ bool save_system(int system) {
         const QString folder = from_list && !chosen_folder()
                                    ? QFileInfo(path).absolutePath()
                                    : data_folder_for_save();
-        QString stem = make_safe_filename(st.system_table.get(system, 1));
+        QString stem = make_safe_filename(st.system_table.get(system, SystemTable::kName));
         if (stem.isEmpty()) stem = QStringLiteral("System");
         path = QDir(folder).filePath(stem + QStringLiteral(".qxf"));
         if (!QDir(folder).exists()) make_folder_tree(folder);

@@ -80,8 +80,8 @@ bool save_profile(const QString& path) {
 
 void startup_auto_load() {
     const Program& p = program();
-    const QString file = p.options.value(5);
-    if (p.options.value(4) != QStringLiteral("1") || file.isEmpty() || !QFileInfo(file).isFile())
+    const QString file = p.options.value(Option::AutoLoadFile);
+    if (p.options.value(Option::AutoLoad) != QStringLiteral("1") || file.isEmpty() || !QFileInfo(file).isFile())
         return;
     if (store().hooks.init_all) store().hooks.init_all();
     forget_list_files(-1);

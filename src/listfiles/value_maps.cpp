@@ -112,7 +112,7 @@ const QStringList& step_texts() {
 }
 
 QString default_service_number() {
-    QString name = program().options.value(7);
+    QString name = program().options.value(Option::DefaultServiceType);
     if (name.isEmpty()) name = QStringLiteral("Custom 1");
     const QString number = write_service(name);
     return all_digits(number) ? number : QStringLiteral("208");

@@ -40,31 +40,31 @@ frm_options::frm_options(QWidget* parent) : QDialog(parent) {
     cmb_region->addItems({QStringLiteral("US version - BCDx - SDS"),
                           QStringLiteral("Euro version - UBC3600 - SDS/E"),
                           QStringLiteral("Aus version - USDS")});
-    const int region = static_cast<int>(val_int(p.options[22], 0, 2));
+    const int region = static_cast<int>(val_int(p.options[Option::Region], 0, 2));
     cmb_region->setCurrentIndex(region);
     form->addRow(QStringLiteral("Region:"), cmb_region);
 
     chk_own_folder = new QCheckBox(QStringLiteral("Use this folder for data files:"), this);
-    chk_own_folder->setChecked(p.options[1] == QStringLiteral("1"));
-    txt_folder = new QLineEdit(p.options[2], this);
+    chk_own_folder->setChecked(p.options[Option::OwnDataFolder] == QStringLiteral("1"));
+    txt_folder = new QLineEdit(p.options[Option::DataFolder], this);
     auto* browse = new QPushButton(QStringLiteral("..."), this);
     connect(browse, &QPushButton::clicked, this, &frm_options::browse_folder);
     form->addRow(chk_own_folder, with_button(this, txt_folder, browse));
 
     cmb_service_type = new QComboBox(this);
     fill_option_list(cmb_service_type, QStringLiteral("Service Type"), 0, 100);
-    select_combo_text(cmb_service_type, p.options[7]);
+    select_combo_text(cmb_service_type, p.options[Option::DefaultServiceType]);
     form->addRow(QStringLiteral("Default service type:"), cmb_service_type);
 
     chk_autoload = new QCheckBox(QStringLiteral("Load at start-up:"), this);
-    chk_autoload->setChecked(p.options[4] == QStringLiteral("1"));
-    txt_autoload = new QLineEdit(p.options[5], this);
+    chk_autoload->setChecked(p.options[Option::AutoLoad] == QStringLiteral("1"));
+    txt_autoload = new QLineEdit(p.options[Option::AutoLoadFile], this);
     auto* browse_file = new QPushButton(QStringLiteral("..."), this);
     connect(browse_file, &QPushButton::clicked, this, &frm_options::browse_autoload);
     form->addRow(chk_autoload, with_button(this, txt_autoload, browse_file));
 
     chk_auto_vc = new QCheckBox(QStringLiteral("Open the virtual control at start-up"), this);
-    chk_auto_vc->setChecked(p.options[6] == QStringLiteral("1"));
+    chk_auto_vc->setChecked(p.options[Option::AutoOpenVirtualControl] == QStringLiteral("1"));
     form->addRow(chk_auto_vc);
 
     chk_update = new QCheckBox(QStringLiteral("Check for a new version at start-up"), this);
@@ -72,7 +72,7 @@ frm_options::frm_options(QWidget* parent) : QDialog(parent) {
     form->addRow(chk_update);
 
     chk_location_control = new QCheckBox(QStringLiteral("New lists use GPS location control"), this);
-    chk_location_control->setChecked(p.options[21] == QStringLiteral("1"));
+    chk_location_control->setChecked(p.options[Option::LocationControl] == QStringLiteral("1"));
     form->addRow(chk_location_control);
 
     chk_aor = new QCheckBox(QStringLiteral("AOR AR6000 model"), this);
@@ -97,14 +97,14 @@ void frm_options::browse_autoload() {
 void frm_options::store_options() {
     Program& p = program();
     auto flag = [](const QCheckBox* c) { return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
-    p.options[22] = QString::number(std::max(0, cmb_region->currentIndex()));
-    p.options[1] = flag(chk_own_folder);
-    p.options[2] = txt_folder->text();
-    if (cmb_service_type->currentIndex() >= 0) p.options[7] = cmb_service_type->currentText();
-    p.options[4] = flag(chk_autoload);
-    p.options[5] = txt_autoload->text();
-    p.options[6] = flag(chk_auto_vc);
-    p.options[21] = flag(chk_location_control);
+    p.options[Option::Region] = QString::number(std::max(0, cmb_region->currentIndex()));
+    p.options[Option::OwnDataFolder] = flag(chk_own_folder);
+    p.options[Option::DataFolder] = txt_folder->text();
+    if (cmb_service_type->currentIndex() >= 0) p.options[Option::DefaultServiceType] = cmb_service_type->currentText();
+    p.options[Option::AutoLoad] = flag(chk_autoload);
+    p.options[Option::AutoLoadFile] = txt_autoload->text();
+    p.options[Option::AutoOpenVirtualControl] = flag(chk_auto_vc);
+    p.options[Option::LocationControl] = flag(chk_location_control);
     shell().update_check = flag(chk_update);
     // Saved at once, so a crash does not lose them.
     save_options();

@@ -23,7 +23,7 @@ void read_settings() {
     s.baudrate = get_setting("baudrate", "115200x", "com");
     for (int i = 0; i < Program::kOptionCount; ++i)
         p.options[i] = get_setting(QStringLiteral("optie%1").arg(i), "x", "options");
-    if (p.options[7].isEmpty()) p.options[7] = QStringLiteral("Custom 1");
+    if (p.options[Option::DefaultServiceType].isEmpty()) p.options[Option::DefaultServiceType] = QStringLiteral("Custom 1");
     s.update_check = get_setting("updatecheck", "1x", "");
     s.version_url = get_setting("versionurl", "x", "");
     s.tree_sort = static_cast<int>(val_int(get_setting("treesort", "0x", ""), 0, 3));

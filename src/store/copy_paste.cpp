@@ -49,9 +49,9 @@ void paste_system(NodeTree& tree, int src, int list) {
     if (!list_tables().list_in_use(list)) list = 0;
 
     StoreState& s = store();
-    s.system_table.set(dst, 0, QStringLiteral("1"));
-    s.system_table.set(dst, 1, s.system_table.get(src, 1));
-    s.system_table.set(dst, 10, s.system_table.get(src, 10));
+    s.system_table.set(dst, SystemTable::kInUse, QStringLiteral("1"));
+    s.system_table.set(dst, SystemTable::kName, s.system_table.get(src, SystemTable::kName));
+    s.system_table.set(dst, SystemTable::kTypeCode, s.system_table.get(src, SystemTable::kTypeCode));
     clear_tree(s.TreeView1);
 
     const QString old_part = n3(src);

@@ -37,7 +37,7 @@ int g_n_i(const QString& kind, NodeTree& tree, int system) {
     switch (kind_of(kind)) {
         case Kind::System: {
             if (tree.empty()) {
-                store().system_table.set(1, 0, QStringLiteral("1"));
+                store().system_table.set(1, SystemTable::kInUse, QStringLiteral("1"));
                 return 1;
             }
             for (int c = 1; c <= p.max_systems; ++c) {

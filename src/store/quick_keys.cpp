@@ -45,7 +45,7 @@ int key_tail_system(const QString& key) { return static_cast<int>(val_int(key.ri
 // Counts a system's own quick key and mirrors it into system_table field 2 ("" for none).
 void count_own_key(int system, const QString& record) {
     const QString qk = csv_field(record, 13);
-    store().system_table.set(system, 2, no_key(qk) ? QString() : qk);
+    store().system_table.set(system, SystemTable::kQuickKey, no_key(qk) ? QString() : qk);
     if (!no_key(qk)) count_key(qk);
 }
 
@@ -58,7 +58,7 @@ void count_over_systems(const NodeTree& tree, Count count) {
     tree.for_each([&](TreeNode* n) {
         if (!n->key.startsWith(QStringLiteral("SYS-"))) return;
         const int sys = key_tail_system(n->key);
-        s.system_table.set(sys, 1, csv_field(n->text, kNameField));
+        s.system_table.set(sys, SystemTable::kName, csv_field(n->text, kNameField));
         count(sys, n);
     });
 }

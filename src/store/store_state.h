@@ -15,6 +15,8 @@
 // 2 quick key, 10 the type index of the system editor's type list ("0" = conventional).
 class SystemTable {
 public:
+    // The columns the program reads.
+    enum Column : int { kInUse = 0, kName = 1, kQuickKey = 2, kTypeCode = 10 };
     static constexpr int kRows = 1000;
     static constexpr int kFields = 26;
     SystemTable();

@@ -28,7 +28,7 @@ bool is_number(const QString& text) {
 }  // namespace
 
 bool is_conventional(int system) {
-    return store().system_table.get(system, 10) == QStringLiteral("0");
+    return store().system_table.get(system, SystemTable::kTypeCode) == QStringLiteral("0");
 }
 
 bool temp_folder_usable() {
