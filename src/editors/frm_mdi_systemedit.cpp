@@ -25,7 +25,7 @@
 #include "editors/frm_mdi_siteedit.h"
 #include "editors/kept_values.h"
 #include "editors/mdi_child.h"
-#include "editors/record_fields.h"
+#include "store/record_fields.h"
 #include "editors/user_edits.h"
 #include "editors/web_links.h"
 #include "grid/grid_navigation.h"

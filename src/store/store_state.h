@@ -12,6 +12,10 @@
 
 // system_table: systems 0 to 999 by fields 0 to 25. Field 0 "1" = number in use, 1 name,
 // 2 quick key, 10 the type index of the system editor's type list ("0" = conventional).
+namespace system_column {
+enum : int { kInUse = 0, kName = 1, kQuickKey = 2, kTypeIndex = 10 };
+}
+
 class SystemTable {
 public:
     static constexpr int kRows = 1000;
