@@ -104,7 +104,7 @@ constexpr FieldRule kGroup[] = {
     {5, gr::kLatitude, VM::Latitude, "0.000000"},
     {6, gr::kLongitude, VM::Longitude, "0.000000"},
     {7, gr::kRange, VM::Verbatim, "0.0"},
-    {8, gr::kShape, VM::Verbatim, "Circle"},
+    {8, gr::kLocationType, VM::Verbatim, "Circle"},
     {9, gr::kQuickKey, VM::QuickKey, "Off"},
     {10, gr::kFilter, VM::Verbatim, "Global"},
 };

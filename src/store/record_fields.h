@@ -78,7 +78,7 @@ enum : int { kTag = 0, kType, kCount = band_plan_field(kBandPlanRows, 0) + 1 };
 namespace group_field {
 enum : int {
     kTag = 0,
-    kKind,
+    kKind,  // "C-Group"
     kGroupId,
     kAgencyId,
     kName,
@@ -86,7 +86,7 @@ enum : int {
     kLatitude,
     kLongitude,
     kRange,
-    kShape,
+    kLocationType,  // "Circle"
     kQuickKey,
     kFilter,
     kCount

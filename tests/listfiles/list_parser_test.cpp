@@ -5,31 +5,23 @@
 #include <QList>
 #include <QStringList>
 
+#include "list_file_fixture.h"
+
 namespace {
 
-const QByteArray kHeader1 = "TargetModel\tBCDx36HP";
-const QByteArray kHeader2 = "FormatVersion\t1.00";
-const QByteArray kConv =
-    "Conventional\t\t\tFire\tOff\t\tConventional\tOff\tOff\t0\tOff\tOff\t400\tAuto\t8";
-const QByteArray kTrunk =
-    "Trunk\t\t\tMetro\tOff\t\tMotorola\tOff\tOff\tAuto\tIgnore\tSrch\tOff\tOff\t0\tOff\tOff\t"
-    "Analog\tOff";
-const QByteArray kCGroup = "C-Group\t\t\tDept\tOff\t0.000000\t0.000000\t0.0\tCircle\tOff\tGlobal";
-const QByteArray kTGroup = "T-Group\t\t\tDept\tOff\t0.000000\t0.000000\t0.0\tCircle\tOff";
-const QByteArray kCFreq =
-    "C-Freq\t\t\tCh\tOff\t154430000\tFM\t\t3\tOff\t2\t0\tOff\tAuto\tOff\tOn\tOff\tOff";
-const QByteArray kTgid = "TGID\t\t\tTg\tOff\t100\tALL\t2\t2\t0\tOff\tAuto\tOff\tOn\tOff\tOff\tAny";
-const QByteArray kSite =
-    "Site\t\t\tS\tOff\t0\t0\t0\tAUTO\tStandard\tWide\tCircle\tOff\t400\tAuto\t8\tOff\tSrch\tGlobal";
-const QByteArray kTFreq = "T-Freq\tTFreqId=0\t\t\tOff\t851012500\t1\t";
-const QByteArray kBandPlan = "BandPlan_Mot\t\t1\t2\t3\t4\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
-const QByteArray kFleetMap = "FleetMap\t\t0\t0\tA\t3\tE\t0\t0\t0";
-const QByteArray kUnitId = "UnitIds\t\t\tChief\t1001\tOff\tAuto\tOff\tOn";
-const QByteArray kRectangle = "Rectangle\t\t40.3\t-74.1\t40.1\t-73.9";
+using namespace sample_records;
 
-QByteArray joined(const QList<QByteArray>& lines, const QByteArray& end = "\r\n") {
+const QString kConv = conv("Fire");
+const QString kTrunk = trunk("Metro");
+const QString kTFreq = "T-Freq\tTFreqId=0\t\t\tOff\t851012500\t1\t";
+const QString kBandPlan = "BandPlan_Mot\t\t1\t2\t3\t4\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+const QString kFleetMap = "FleetMap\t\t0\t0\tA\t3\tE\t0\t0\t0";
+const QString kUnitId = "UnitIds\t\t\tChief\t1001\tOff\tAuto\tOff\tOn";
+const QString kRectangle = "Rectangle\t\t40.3\t-74.1\t40.1\t-73.9";
+
+QByteArray joined(const QStringList& lines, const QByteArray& end = "\r\n") {
     QByteArray out;
-    for (const QByteArray& l : lines) out += l + end;
+    for (const QString& l : lines) out += l.toLatin1() + end;
     return out;
 }
 
@@ -112,7 +104,7 @@ TEST(ListParser, RecordsSystemsKeptRecordsAndIssues) {
           "6: more than 400 departments in a system", "7: more than 400 departments in a system"},
          1},
         {"a last line without its line end",
-         kHeader1 + "\r\n" + kConv + "\r\n" + kCGroup,
+         (kHeader1 + "\r\n" + kConv + "\r\n" + kCGroup).toLatin1(),
          {"2:Conventional[3]"},
          {},
          {}},
@@ -126,7 +118,7 @@ TEST(ListParser, RecordsSystemsKeptRecordsAndIssues) {
 }
 
 TEST(ListParser, EveryLineEndGivesTheSameList) {
-    const QList<QByteArray> lines{kHeader1, kHeader2, kConv, kCGroup, "", kCFreq, kTrunk, kSite};
+    const QStringList lines{kHeader1, kHeader2, kConv, kCGroup, "", kCFreq, kTrunk, kSite};
     const ParsedList crlf = parse_list(joined(lines, "\r\n"));
     EXPECT_EQ(crlf.lines, 8);
     EXPECT_EQ(systems_of(crlf), (QStringList{"3:Conventional[4 5 6]", "7:Trunk[8]"}));
@@ -144,10 +136,8 @@ TEST(ListParser, EveryLineEndGivesTheSameList) {
 
 TEST(ListParser, HeadersPrefixAndTokens) {
     const ParsedList p =
-        parse_list(joined({"TargetModel\tOther", "FormatVersion\t1.03", "AreaState\t\t34",
-                           "Conventional\t\t\t"
-                           "Caf\xe9, North\tOff",
-                           kCGroup}));
+        parse_list(joined({"TargetModel\tOther", "FormatVersion\t1.03", "AreaState\t\t34"}) +
+                   "Conventional\t\t\tCaf\xe9 \x80, North\tOff\r\n" + kCGroup.toLatin1());
     EXPECT_EQ(p.target_model, "Other");
     EXPECT_EQ(p.format_version, "1.03");
     EXPECT_EQ(lines_of(p.headers), (QList<int>{1, 2}));
@@ -156,7 +146,7 @@ TEST(ListParser, HeadersPrefixAndTokens) {
     EXPECT_EQ(p.prefix[0].kind, ListRecordKind::Other);
     ASSERT_EQ(p.systems.size(), 1);
     // Windows-1252 text, commas in comma form.
-    EXPECT_EQ(p.systems[0].record.tokens.value(3), QStringLiteral("Caf\u00e9; North"));
+    EXPECT_EQ(p.systems[0].record.tokens.value(3), QStringLiteral("Caf\u00e9 \u20ac; North"));
     EXPECT_TRUE(p.systems[0].conventional());
     EXPECT_EQ(p.systems[0].records[0].kind, ListRecordKind::CGroup);
 }
