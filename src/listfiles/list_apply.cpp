@@ -104,7 +104,7 @@ void ListApplier::system(const ParsedSystem& s, bool filtered) {
     system_skip_.clear();
     conventional_ = s.conventional();
     filtered_ = filtered;
-    if (!filtered_) begin_system(s.record.tokens);
+    if (!filtered_) begin_system(s.record.tokens());
 }
 
 void ListApplier::record(const ListRecord& r) {
@@ -113,7 +113,7 @@ void ListApplier::record(const ListRecord& r) {
         skip(system_skip_);
         return;
     }
-    const QStringList& t = r.tokens;
+    const QStringList t = r.tokens();
     switch (r.kind) {
         case Kind::Site:
             return site(t);
@@ -406,7 +406,7 @@ ReadResult apply_list(const ParsedList& list, const ListTargets& targets, const 
     const int holder = std::max(list_no, 0);
     if (!list.prefix.isEmpty()) {
         QStringList& kept = targets.files.prefix_records[holder];
-        for (const ListRecord& r : list.prefix) kept << comma_line(r.tokens);
+        for (const ListRecord& r : list.prefix) kept << comma_line(r.tokens());
     }
     if (kind_filter == 0) targets.files.formats[holder] = {list.target_model, list.format_version};
     return applier.result;

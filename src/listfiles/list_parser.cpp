@@ -1,7 +1,7 @@
 #include "listfiles/list_parser.h"
 
-#include <QHash>
 #include <optional>
+#include <utility>
 
 #include "listfiles/record_codec.h"
 #include "platform/ansi_codec.h"
@@ -57,11 +57,18 @@ int modelled_tokens(Kind kind) {
     }
 }
 
+QByteArrayView tag_of(QByteArrayView line) {
+    const qsizetype tab = line.indexOf('\t');
+    return tab < 0 ? line : line.first(tab);
+}
+
 // A modelled record shorter than the program's model cannot be written back as it was read.
 void check_length(ParsedList& out, const ListRecord& r) {
     const int n = modelled_tokens(r.kind);
-    if (r.tokens.size() < n)
-        out.issues << ListIssue{r.line, load_issue::short_record(r.tokens[0], r.tokens.size(), n)};
+    const qsizetype count = r.token_count();
+    if (count < n)
+        out.issues << ListIssue{r.line,
+                                load_issue::short_record(decode_ansi(tag_of(r.text)), count, n)};
 }
 
 // Follows one system's records the way the store takes them, without the store's own limits
@@ -161,40 +168,47 @@ void SystemWalk::record(const ListRecord& r) {
 
 }  // namespace
 
-ListRecordKind list_record_kind(const QString& tag) {
-    static const QHash<QString, Kind> kinds{
-        {QStringLiteral("TargetModel"), Kind::TargetModel},
-        {QStringLiteral("FormatVersion"), Kind::FormatVersion},
-        {QStringLiteral("Conventional"), Kind::Conventional},
-        {QStringLiteral("Trunk"), Kind::Trunk},
-        {QStringLiteral("Site"), Kind::Site},
-        {QStringLiteral("BandPlan_Mot"), Kind::BandPlan},
-        {QStringLiteral("T-Freq"), Kind::SiteFreq},
-        {QStringLiteral("C-Group"), Kind::CGroup},
-        {QStringLiteral("T-Group"), Kind::TGroup},
-        {QStringLiteral("C-Freq"), Kind::ConvChannel},
-        {QStringLiteral("TGID"), Kind::Talkgroup},
-        {QStringLiteral("UnitIds"), Kind::UnitId},
-        {QStringLiteral("FleetMap"), Kind::FleetMap},
+QStringList ListRecord::tokens() const {
+    return split_list_line(decode_ansi(text));
+}
+
+ListRecordKind list_record_kind(QByteArrayView tag) {
+    static constexpr std::pair<const char*, Kind> kKinds[] = {
+        {"TargetModel", Kind::TargetModel},
+        {"FormatVersion", Kind::FormatVersion},
+        {"Conventional", Kind::Conventional},
+        {"Trunk", Kind::Trunk},
+        {"Site", Kind::Site},
+        {"BandPlan_Mot", Kind::BandPlan},
+        {"T-Freq", Kind::SiteFreq},
+        {"C-Group", Kind::CGroup},
+        {"T-Group", Kind::TGroup},
+        {"C-Freq", Kind::ConvChannel},
+        {"TGID", Kind::Talkgroup},
+        {"UnitIds", Kind::UnitId},
+        {"FleetMap", Kind::FleetMap},
     };
-    return kinds.value(tag, Kind::Other);
+    for (const auto& [name, kind] : kKinds)
+        if (tag == QByteArrayView(name)) return kind;
+    return Kind::Other;
 }
 
 ParsedList parse_list(const QByteArray& bytes, int last_group) {
     ParsedList out;
-    const QStringList lines = split_text_lines(decode_ansi(bytes));
+    out.bytes = bytes;
+    const QList<QByteArrayView> lines = split_byte_lines(out.bytes);
     out.lines = int(lines.size());
     std::optional<SystemWalk> walk;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         ListRecord r;
         r.line = int(i + 1);
-        r.tokens = split_list_line(lines[i]);
-        r.kind = list_record_kind(r.tokens[0]);
+        r.text = lines[i];
+        r.kind = list_record_kind(tag_of(r.text));
         switch (r.kind) {
             case Kind::TargetModel:
             case Kind::FormatVersion:
                 (r.kind == Kind::TargetModel ? out.target_model : out.format_version) =
-                    r.tokens.value(1);
+                    r.tokens().value(1);
                 if (!out.systems.isEmpty())
                     out.issues << ListIssue{r.line, load_issue::kHeaderInSystem};
                 out.headers << std::move(r);

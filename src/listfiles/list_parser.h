@@ -6,6 +6,7 @@
 // apply_list (list_apply.h) puts a parsed list into the store.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,12 +28,18 @@ enum class ListRecordKind {
     Other,  // a record the program does not model
 };
 
-ListRecordKind list_record_kind(const QString& tag);
+ListRecordKind list_record_kind(QByteArrayView tag);
 
 struct ListRecord {
     int line = 0;  // the file's line, counted from 1
     ListRecordKind kind = ListRecordKind::Other;
-    QStringList tokens;  // comma form (split_list_line), the tag first
+    // The line's bytes without its line end, inside ParsedList::bytes. A list is held as the
+    // bytes it was read from and decoded a record at a time where it is used, so a large
+    // list costs no second copy of itself.
+    QByteArrayView text;
+    // The tokens in comma form (split_list_line), the tag first.
+    QStringList tokens() const;
+    qsizetype token_count() const { return text.count('\t') + 1; }
 };
 
 struct ParsedSystem {
@@ -60,7 +67,8 @@ struct ParsedList {
     QList<ListRecord> kept;
     // What cannot be loaded as it stands, in file order.
     QList<ListIssue> issues;
-    int lines = 0;  // lines read
+    int lines = 0;     // lines read
+    QByteArray bytes;  // what was parsed (shared, not copied): the records' text
 };
 
 // The capacities a list is held to.
@@ -86,5 +94,6 @@ extern const QString kHeaderInSystem;
 QString short_record(const QString& tag, qsizetype tokens, int modelled);
 }  // namespace load_issue
 
+// bytes must own its data (not QByteArray::fromRawData): the records view into it.
 // last_group: the highest department number the store takes (program().max_groups).
 ParsedList parse_list(const QByteArray& bytes, int last_group = list_limits::kLastGroup);

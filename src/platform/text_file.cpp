@@ -20,6 +20,22 @@ QStringList split_text_lines(const QString& text) {
     return lines;
 }
 
+QList<QByteArrayView> split_byte_lines(QByteArrayView bytes) {
+    QList<QByteArrayView> lines;
+    qsizetype start = 0;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            lines << bytes.sliced(start, i - start);
+            if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n) lines << bytes.sliced(start);
+    return lines;
+}
+
 std::optional<QByteArray> read_file_bytes(const QString& path) {
     QFile f(path);
     if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return std::nullopt;

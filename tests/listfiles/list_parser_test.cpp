@@ -33,7 +33,7 @@ QStringList systems_of(const ParsedList& p) {
         for (const ListRecord& r : s.records) lines << QString::number(r.line);
         out << QStringLiteral("%1:%2[%3]")
                    .arg(s.record.line)
-                   .arg(s.record.tokens[0], lines.join(u' '));
+                   .arg(s.record.tokens()[0], lines.join(u' '));
     }
     return out;
 }
@@ -128,7 +128,7 @@ TEST(ListParser, EveryLineEndGivesTheSameList) {
         EXPECT_EQ(p.lines, crlf.lines) << end.toHex().constData();
         EXPECT_EQ(systems_of(p), systems_of(crlf)) << end.toHex().constData();
         EXPECT_EQ(lines_of(p.kept), lines_of(crlf.kept)) << end.toHex().constData();
-        EXPECT_EQ(p.systems[0].records[2].tokens, crlf.systems[0].records[2].tokens);
+        EXPECT_EQ(p.systems[0].records[2].tokens(), crlf.systems[0].records[2].tokens());
     }
     // A CR LF pair is one line end, a LF CR pair two.
     EXPECT_EQ(parse_list("A\r\nB\n\rC").lines, 4);
@@ -142,11 +142,11 @@ TEST(ListParser, HeadersPrefixAndTokens) {
     EXPECT_EQ(p.format_version, "1.03");
     EXPECT_EQ(lines_of(p.headers), (QList<int>{1, 2}));
     ASSERT_EQ(p.prefix.size(), 1);
-    EXPECT_EQ(p.prefix[0].tokens, (QStringList{"AreaState", "", "34"}));
+    EXPECT_EQ(p.prefix[0].tokens(), (QStringList{"AreaState", "", "34"}));
     EXPECT_EQ(p.prefix[0].kind, ListRecordKind::Other);
     ASSERT_EQ(p.systems.size(), 1);
     // Windows-1252 text, commas in comma form.
-    EXPECT_EQ(p.systems[0].record.tokens.value(3), QStringLiteral("Caf\u00e9 \u20ac; North"));
+    EXPECT_EQ(p.systems[0].record.tokens().value(3), QStringLiteral("Caf\u00e9 \u20ac; North"));
     EXPECT_TRUE(p.systems[0].conventional());
     EXPECT_EQ(p.systems[0].records[0].kind, ListRecordKind::CGroup);
 }
