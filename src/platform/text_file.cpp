@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include <QSaveFile>
+#include <cstring>
 
 #include "platform/ansi_codec.h"
 
@@ -21,18 +22,29 @@ QStringList split_text_lines(const QString& text) {
 }
 
 QList<QByteArrayView> split_byte_lines(QByteArrayView bytes) {
+    // LF found by memchr, lone CRs looked for only inside each LF-ended stretch: a list of
+    // megabytes is split at the speed of the library's search.
     QList<QByteArrayView> lines;
-    qsizetype start = 0;
+    const char* d = bytes.data();
     const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines << bytes.sliced(start, i - start);
-            if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
-            start = i + 1;
+    qsizetype start = 0;
+    while (start < n) {
+        const auto* lf = static_cast<const char*>(std::memchr(d + start, '\n', size_t(n - start)));
+        const qsizetype end = lf ? lf - d : n;
+        for (;;) {
+            const auto* cr = static_cast<const char*>(std::memchr(d + start, '\r', size_t(end - start)));
+            if (!cr || (lf && cr + 1 == lf)) break;  // none, or the CR of CR LF
+            lines << bytes.sliced(start, cr - d - start);
+            start = cr - d + 1;
         }
+        if (!lf) {
+            if (start < n) lines << bytes.sliced(start);
+            break;
+        }
+        const qsizetype line_end = end > start && d[end - 1] == '\r' ? end - 1 : end;
+        lines << bytes.sliced(start, line_end - start);
+        start = end + 1;
     }
-    if (start < n) lines << bytes.sliced(start);
     return lines;
 }
 
