@@ -200,7 +200,8 @@ ListBytes build_list_bytes(const NodeTree& tree, const ListChoice& choice,
     ListBytes result;
     QString out = QStringLiteral("TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\n");
     if (choice.sys_no == 0)
-        for (const QString& r : prefix) out += join_list_line(r.split(u',')) + QLatin1String("\r\n");
+        for (const QString& r : prefix)
+            out += join_list_line(r.split(u',')) + QLatin1String("\r\n");
     for (const TreeNode* n : tree.roots()) {
         if (!chosen(n, choice)) continue;
         if (progress) progress->show_status(QStringLiteral("Saving System: ") + n->key);
