@@ -9,6 +9,7 @@
 #include "list_generator.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpd_writer.h"
+#include "listfiles/list_parser.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
 #include "store/channel_files.h"
@@ -72,6 +73,14 @@ void BM_ReadIntoStore(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * s.bytes.size());
 }
 BENCHMARK(BM_ReadIntoStore)->Unit(benchmark::kMillisecond);
+
+// The parse alone: bytes to systems and records, nothing stored.
+void BM_ParseOnly(benchmark::State& state) {
+    const QByteArray bytes = generate_list(ListShape{});
+    for (auto _ : state) benchmark::DoNotOptimize(parse_list(bytes).systems.size());
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
 
 void BM_WriteBack(benchmark::State& state) {
     Session s;

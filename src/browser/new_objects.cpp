@@ -76,7 +76,7 @@ int add_new_system(const NewSystemKind& kind) {
     const QString key = sys_key(s);
     st.tv_data.add(QString(), key, new_system_record(kind.type, list));
     st.system_table.set(s, SystemTable::kInUse, QStringLiteral("1"));
-    st.system_table.set(s, SystemTable::kTypeCode, kind.code);
+    st.system_table.set(s, SystemTable::kTypeIndex, kind.code);
     if (kind.type != kConventional)
         st.tv_data.add(key, uid_list_key(s), QStringLiteral("UID,UID Editor"));
     p.system_changed[s] = -1;

@@ -7,26 +7,9 @@
 #include <map>
 
 #include "platform/node_tree.h"
+#include "store/record_fields.h"
 
 class GroupTable;
-
-namespace group_field {
-enum : int {
-    kTag = 0,
-    kKind,  // "C-Group"
-    kGroupId,
-    kAgencyId,
-    kName,
-    kAvoid,
-    kLatitude,
-    kLongitude,
-    kRange,
-    kLocationType,
-    kQuickKey,
-    kFilter,
-    kCount
-};
-}
 
 // One department's control set, as values: the one visible panel shows the department shown.
 // Latitude and longitude are decimal degrees.

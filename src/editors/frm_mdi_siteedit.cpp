@@ -23,7 +23,7 @@
 #include "editors/editor_windows.h"
 #include "editors/kept_values.h"
 #include "editors/mdi_child.h"
-#include "editors/record_fields.h"
+#include "store/record_fields.h"
 #include "editors/site_grid_editor.h"
 #include "editors/site_records.h"
 #include "editors/user_edits.h"

@@ -26,7 +26,7 @@
 #include "editors/frm_mdi_siteedit.h"
 #include "editors/kept_values.h"
 #include "editors/mdi_child.h"
-#include "editors/record_fields.h"
+#include "store/record_fields.h"
 #include "editors/user_edits.h"
 #include "editors/web_links.h"
 #include "grid/grid_navigation.h"
@@ -328,7 +328,7 @@ void frm_mdi_systemedit::load_defaults_keeping_type() {
     if (cmb_systype->currentIndex() == 0) cmb_systype->hide();
     shown_system_ = system;
     shown_type_index_ = cmb_systype->currentIndex();
-    shown_type_code_ = store().system_table.get(system, SystemTable::kTypeCode);
+    shown_type_code_ = store().system_table.get(system, SystemTable::kTypeIndex);
 }
 
 void frm_mdi_systemedit::show_system(int system) {
@@ -341,7 +341,7 @@ void frm_mdi_systemedit::show_system(int system) {
     auto field = [&f](int n) { return f.value(n); };
 
     shown_system_ = system;
-    shown_type_code_ = store().system_table.get(system, SystemTable::kTypeCode);
+    shown_type_code_ = store().system_table.get(system, SystemTable::kTypeIndex);
     show_stored_text(cmb_systype, field(kType));
     if (cmb_systype->currentIndex() == 0) cmb_systype->hide();
     shown_type_index_ = cmb_systype->currentIndex();
@@ -443,7 +443,7 @@ void frm_mdi_systemedit::store_fleet_map(int system) {
 bool frm_mdi_systemedit::type_change_refused(int index) {
     if (layout_index_ < 0 || index == layout_index_) return false;
     const int system = program().current_system;
-    const QString code = store().system_table.get(system, SystemTable::kTypeCode);
+    const QString code = store().system_table.get(system, SystemTable::kTypeIndex);
     const bool to_conventional =
         system_type_layout(cmb_systype->itemText(index), code).conventional;
     if (to_conventional == layout_.conventional) return false;
@@ -473,13 +473,13 @@ void frm_mdi_systemedit::cmb_systype_Click() {
     if (loading_ || system <= 0) return;
     const bool back_to_stored =
         system == shown_system_ && index == shown_type_index_ && !shown_type_code_.isEmpty();
-    store().system_table.set(system, SystemTable::kTypeCode,
+    store().system_table.set(system, SystemTable::kTypeIndex,
                              back_to_stored ? shown_type_code_ : QString::number(index));
 }
 
 void frm_mdi_systemedit::apply_layout(const QString& type) {
     const SystemTypeLayout l =
-        system_type_layout(type, store().system_table.get(program().current_system, SystemTable::kTypeCode));
+        system_type_layout(type, store().system_table.get(program().current_system, SystemTable::kTypeIndex));
     frm_mdi_siteedit& site = site_editor();
     site.show_frequency_columns(l.lcn, l.colour_code, l.ran);
     grid_state().current_conv_grid = -1;

@@ -1,9 +1,8 @@
 #pragma once
-// Writing systems of the store as a favorites-list file (".hpd"): the two header records,
-// then each chosen system with its fleet map, unit IDs, sites (band plans, site
-// frequencies) and departments (channels), with the records kept from reading back at their
-// places. The file is written aside and put in place in one step, so a failed write leaves
-// the old file as it was.
+// Writing systems of the store as a favorites-list file (".hpd"): the bytes are built from
+// the store (list_builder.h) and put in place in one step through QSaveFile, so a failed
+// write leaves the old file as it was. This is the File menu's step around them, with the
+// refusals, the messages, the entry's path and companion file and the unsaved flag.
 
 #include <QString>
 

@@ -7,6 +7,7 @@
 #include "listfiles/system_types.h"
 #include "listfiles/value_maps.h"
 #include "platform/numbers.h"
+#include "store/record_fields.h"
 
 namespace {
 
@@ -22,91 +23,164 @@ struct FieldRule {
     const char* fallback;
 };
 
+namespace sy = system_field;
+namespace si = site_field;
+namespace gr = group_field;
+namespace ch = channel_field;
+namespace tg = talkgroup_field;
+namespace ui = unit_id_field;
+namespace sq = site_freq_field;
+namespace fm = fleet_map_field;
+
 constexpr FieldRule kConventional[] = {
-    {1, 2, VM::Verbatim, ""},     {2, 3, VM::Verbatim, ""},      {3, 4, VM::Verbatim, ""},
-    {4, 5, VM::OnOff, "Off"},     {5, 6, VM::Verbatim, ""},      {7, 13, VM::QuickKey, "Off"},
-    {8, 14, VM::Verbatim, "Off"}, {9, 15, VM::Verbatim, "0"},    {10, 18, VM::OnOff, "Off"},
-    {11, 19, VM::OnOff, "Off"},   {12, 20, VM::Verbatim, "400"}, {13, 21, VM::Verbatim, "Auto"},
-    {14, 22, VM::Verbatim, "8"},
+    {1, sy::kId, VM::Verbatim, ""},
+    {2, sy::kParent, VM::Verbatim, ""},
+    {3, sy::kName, VM::Verbatim, ""},
+    {4, sy::kAvoid, VM::OnOff, "Off"},
+    {5, sy::kLastChanged, VM::Verbatim, ""},
+    {7, sy::kQuickKey, VM::QuickKey, "Off"},
+    {8, sy::kNumberTag, VM::Verbatim, "Off"},
+    {9, sy::kHoldTime, VM::Verbatim, "0"},
+    {10, sy::kAnalogAgc, VM::OnOff, "Off"},
+    {11, sy::kDigitalAgc, VM::OnOff, "Off"},
+    {12, sy::kP25Waiting, VM::Verbatim, "400"},
+    {13, sy::kP25Mode, VM::Verbatim, "Auto"},
+    {14, sy::kP25Level, VM::Verbatim, "8"},
 };
 
 // The order of tokens 15 to 18 follows the maker's description (AGC, AGC, end code,
-// priority); the program keeps priority in 16 and the end code in 17.
+// priority); the program keeps priority before the end code.
 constexpr FieldRule kTrunk[] = {
-    {1, 2, VM::Verbatim, ""},          {2, 3, VM::Verbatim, ""},
-    {3, 4, VM::Verbatim, ""},          {4, 5, VM::OnOff, "Off"},
-    {5, 6, VM::Verbatim, ""},          {7, 8, VM::OnOff, "Off"},
-    {8, 9, VM::Verbatim, "Off"},       {9, 10, VM::Verbatim, "Auto"},
-    {10, 11, VM::StatusBit, "Ignore"}, {11, 12, VM::SystemNac, "Srch"},
-    {12, 13, VM::QuickKey, "Off"},     {13, 14, VM::Verbatim, "Off"},
-    {14, 15, VM::Verbatim, "0"},       {15, 18, VM::OnOff, "Off"},
-    {16, 19, VM::OnOff, "Off"},        {17, 17, VM::EndCode, "Analog"},
-    {18, 16, VM::OnOff, "Off"},
+    {1, sy::kId, VM::Verbatim, ""},
+    {2, sy::kParent, VM::Verbatim, ""},
+    {3, sy::kName, VM::Verbatim, ""},
+    {4, sy::kAvoid, VM::OnOff, "Off"},
+    {5, sy::kLastChanged, VM::Verbatim, ""},
+    {7, sy::kIdSearch, VM::OnOff, "Off"},
+    {8, sy::kAlertTone, VM::Verbatim, "Off"},
+    {9, sy::kAlertLevel, VM::Verbatim, "Auto"},
+    {10, sy::kStatusBit, VM::StatusBit, "Ignore"},
+    {11, sy::kNac, VM::SystemNac, "Srch"},
+    {12, sy::kQuickKey, VM::QuickKey, "Off"},
+    {13, sy::kNumberTag, VM::Verbatim, "Off"},
+    {14, sy::kHoldTime, VM::Verbatim, "0"},
+    {15, sy::kAnalogAgc, VM::OnOff, "Off"},
+    {16, sy::kDigitalAgc, VM::OnOff, "Off"},
+    {17, sy::kEndCode, VM::EndCode, "Analog"},
+    {18, sy::kPriorityScan, VM::OnOff, "Off"},
 };
 
 constexpr FieldRule kSite[] = {
-    {1, 2, VM::Verbatim, ""},         {2, 3, VM::Verbatim, ""},
-    {3, 4, VM::Verbatim, ""},         {4, 5, VM::Verbatim, "Off"},
-    {5, 6, VM::Latitude, "0.000000"}, {6, 7, VM::Longitude, "0.000000"},
-    {7, 8, VM::Verbatim, "0"},        {8, 9, VM::Verbatim, "AUTO"},
-    {9, 10, VM::MotBand, "Standard"}, {10, 11, VM::EdacsBand, "Wide"},
-    {11, 12, VM::Verbatim, "Circle"}, {12, 13, VM::OnOff, "Off"},
-    {13, 14, VM::Verbatim, "400"},    {14, 15, VM::Verbatim, "Auto"},
-    {15, 16, VM::Verbatim, "8"},      {16, 17, VM::QuickKey, "Off"},
-    {17, 18, VM::Verbatim, "Srch"},   {18, 19, VM::Verbatim, "Global"},
+    {1, si::kSiteId, VM::Verbatim, ""},
+    {2, si::kTrunkId, VM::Verbatim, ""},
+    {3, si::kName, VM::Verbatim, ""},
+    {4, si::kAvoid, VM::Verbatim, "Off"},
+    {5, si::kLatitude, VM::Latitude, "0.000000"},
+    {6, si::kLongitude, VM::Longitude, "0.000000"},
+    {7, si::kRange, VM::Verbatim, "0"},
+    {8, si::kModulation, VM::Verbatim, "AUTO"},
+    {9, si::kMotBand, VM::MotBand, "Standard"},
+    {10, si::kEdacsType, VM::EdacsBand, "Wide"},
+    {11, si::kLocationType, VM::Verbatim, "Circle"},
+    {12, si::kAttenuator, VM::OnOff, "Off"},
+    {13, si::kP25Waiting, VM::Verbatim, "400"},
+    {14, si::kP25Mode, VM::Verbatim, "Auto"},
+    {15, si::kP25Level, VM::Verbatim, "8"},
+    {16, si::kQuickKey, VM::QuickKey, "Off"},
+    {17, si::kNac, VM::Verbatim, "Srch"},
+    {18, si::kFilter, VM::Verbatim, "Global"},
 };
+
+// The read site line has six empty fields past those the site editor writes; they stay, so a
+// line read and stored is the same line.
+constexpr int kSiteLineFields = si::kCount + 6;
 
 // Token 10 (the filter) exists for C-Groups only.
 constexpr FieldRule kGroup[] = {
-    {1, 2, VM::Verbatim, ""},         {2, 3, VM::Verbatim, ""},
-    {3, 4, VM::Verbatim, "Group"},    {4, 5, VM::Verbatim, "Off"},
-    {5, 6, VM::Latitude, "0.000000"}, {6, 7, VM::Longitude, "0.000000"},
-    {7, 8, VM::Verbatim, "0.0"},      {8, 9, VM::Verbatim, "Circle"},
-    {9, 10, VM::QuickKey, "Off"},     {10, 11, VM::Verbatim, "Global"},
+    {1, gr::kGroupId, VM::Verbatim, ""},
+    {2, gr::kAgencyId, VM::Verbatim, ""},
+    {3, gr::kName, VM::Verbatim, "Group"},
+    {4, gr::kAvoid, VM::Verbatim, "Off"},
+    {5, gr::kLatitude, VM::Latitude, "0.000000"},
+    {6, gr::kLongitude, VM::Longitude, "0.000000"},
+    {7, gr::kRange, VM::Verbatim, "0.0"},
+    {8, gr::kLocationType, VM::Verbatim, "Circle"},
+    {9, gr::kQuickKey, VM::QuickKey, "Off"},
+    {10, gr::kFilter, VM::Verbatim, "Global"},
 };
+constexpr std::size_t kTGroupRules = 9;
 
 constexpr FieldRule kSiteFreq[] = {
-    {5, 1, VM::SiteFreq, ""},
-    {6, 2, VM::Verbatim, "0"},
+    {5, sq::kFrequency, VM::SiteFreq, ""},
+    {6, sq::kLcn, VM::Verbatim, "0"},
 };
 
 constexpr FieldRule kConvChannel[] = {
-    {3, 2, VM::Verbatim, ""},       {4, 3, VM::Verbatim, "Off"},      {5, 1, VM::ChannelFreq, ""},
-    {6, 4, VM::Verbatim, "AUTO"},   {8, 7, VM::ServiceType, nullptr}, {9, 8, VM::Verbatim, "Off"},
-    {10, 9, VM::Verbatim, "2"},     {11, 10, VM::Verbatim, "0"},      {12, 11, VM::Verbatim, "Off"},
-    {13, 12, VM::Verbatim, "Auto"}, {14, 13, VM::Verbatim, "Off"},    {15, 14, VM::Verbatim, "On"},
-    {16, 15, VM::Verbatim, "Off"},  {17, 16, VM::Verbatim, "Off"},
+    {3, ch::kAlphaTag, VM::Verbatim, ""},
+    {4, ch::kAvoid, VM::Verbatim, "Off"},
+    {5, ch::kFrequency, VM::ChannelFreq, ""},
+    {6, ch::kMode, VM::Verbatim, "AUTO"},
+    {8, ch::kServiceType, VM::ServiceType, nullptr},
+    {9, ch::kAttenuator, VM::Verbatim, "Off"},
+    {10, ch::kDelay, VM::Verbatim, "2"},
+    {11, ch::kVolumeOffset, VM::Verbatim, "0"},
+    {12, ch::kAlertTone, VM::Verbatim, "Off"},
+    {13, ch::kAlertLevel, VM::Verbatim, "Auto"},
+    {14, ch::kAlertLight, VM::Verbatim, "Off"},
+    {15, ch::kAlertPattern, VM::Verbatim, "On"},
+    {16, ch::kNumberTag, VM::Verbatim, "Off"},
+    {17, ch::kPriority, VM::Verbatim, "Off"},
 };
 
 constexpr FieldRule kTalkgroup[] = {
-    {3, 2, VM::Verbatim, ""},      {4, 3, VM::Verbatim, "Off"},      {5, 1, VM::Verbatim, ""},
-    {6, 4, VM::AudioType, "ALL"},  {7, 5, VM::ServiceType, nullptr}, {8, 6, VM::Verbatim, "2"},
-    {9, 7, VM::Verbatim, "0"},     {10, 8, VM::Verbatim, "Off"},     {11, 9, VM::Verbatim, "Auto"},
-    {12, 10, VM::Verbatim, "Off"}, {13, 11, VM::Verbatim, "On"},     {14, 12, VM::Verbatim, "Off"},
-    {15, 13, VM::Verbatim, "Off"}, {16, 14, VM::Verbatim, "Any"},
+    {3, tg::kAlphaTag, VM::Verbatim, ""},
+    {4, tg::kAvoid, VM::Verbatim, "Off"},
+    {5, tg::kTalkgroup, VM::Verbatim, ""},
+    {6, tg::kAudioType, VM::AudioType, "ALL"},
+    {7, tg::kServiceType, VM::ServiceType, nullptr},
+    {8, tg::kDelay, VM::Verbatim, "2"},
+    {9, tg::kVolumeOffset, VM::Verbatim, "0"},
+    {10, tg::kAlertTone, VM::Verbatim, "Off"},
+    {11, tg::kAlertLevel, VM::Verbatim, "Auto"},
+    {12, tg::kAlertLight, VM::Verbatim, "Off"},
+    {13, tg::kAlertPattern, VM::Verbatim, "On"},
+    {14, tg::kNumberTag, VM::Verbatim, "Off"},
+    {15, tg::kPriority, VM::Verbatim, "Off"},
+    {16, tg::kDmrSlot, VM::Verbatim, "Any"},
 };
 
 constexpr FieldRule kUnitId[] = {
-    {3, 2, VM::Verbatim, "No Tag"}, {4, 1, VM::Verbatim, ""},    {5, 3, VM::Verbatim, "Off"},
-    {6, 4, VM::Verbatim, "Auto"},   {7, 5, VM::Verbatim, "Off"}, {8, 6, VM::Verbatim, "On"},
+    {3, ui::kAlphaTag, VM::Verbatim, "No Tag"},
+    {4, ui::kUnitId, VM::Verbatim, ""},
+    {5, ui::kAlertTone, VM::Verbatim, "Off"},
+    {6, ui::kAlertLevel, VM::Verbatim, "Auto"},
+    {7, ui::kAlertLight, VM::Verbatim, "Off"},
+    {8, ui::kAlertPattern, VM::Verbatim, "On"},
 };
 
-constexpr FieldRule kFleetMap[] = {
-    {2, 1, VM::FleetBlock, "0"}, {3, 2, VM::FleetBlock, "0"}, {4, 3, VM::FleetBlock, "0"},
-    {5, 4, VM::FleetBlock, "0"}, {6, 5, VM::FleetBlock, "0"}, {7, 6, VM::FleetBlock, "0"},
-    {8, 7, VM::FleetBlock, "0"}, {9, 8, VM::FleetBlock, "0"},
-};
-
-// Lower and upper edge, step and offset of each of the six rows.
-const std::vector<FieldRule>& band_plan_rules() {
+// Token 2 + b holds block b.
+const std::vector<FieldRule>& fleet_map_rules() {
     static const std::vector<FieldRule> rules = [] {
         std::vector<FieldRule> r;
-        for (int row = 0; row < 6; ++row) {
-            const int f = 2 + 4 * row;
-            r.push_back({f, f, VM::BandEdge, ""});
-            r.push_back({f + 1, f + 1, VM::BandEdge, ""});
-            r.push_back({f + 2, f + 2, VM::BandStep, ""});
-            r.push_back({f + 3, f + 3, VM::Verbatim, ""});
+        for (int b = 0; b < fm::kBlocks; ++b)
+            r.push_back({2 + b, fm::kFirstBlock + b, VM::FleetBlock, "0"});
+        return r;
+    }();
+    return rules;
+}
+
+// Lower and upper edge, step and offset of each of the six rows, at the same places in the
+// file's record as in the program's line.
+const std::vector<FieldRule>& band_plan_rules() {
+    static const std::vector<FieldRule> rules = [] {
+        namespace bp = band_plan_column;
+        std::vector<FieldRule> r;
+        for (int row = 0; row < kBandPlanRows; ++row) {
+            const auto at = [&](int column) { return band_plan_field(row, column); };
+            r.push_back({at(bp::kLower), at(bp::kLower), VM::BandEdge, ""});
+            r.push_back({at(bp::kUpper), at(bp::kUpper), VM::BandEdge, ""});
+            r.push_back({at(bp::kStep), at(bp::kStep), VM::BandStep, ""});
+            r.push_back({at(bp::kOffset), at(bp::kOffset), VM::Verbatim, ""});
         }
         return r;
     }();
@@ -160,28 +234,29 @@ QString join_list_line(const QStringList& tokens) {
 }
 
 DecodedRecord decode_system(const QStringList& tokens, int list_no) {
-    const bool conventional = tokens.value(0) == QStringLiteral("Conventional");
-    DecodedRecord r = conventional
-                          ? decode(tokens, 24, {"SIN"}, kConventional, modelled::kConventional)
-                          : decode(tokens, 24, {"SIN"}, kTrunk, modelled::kTrunk);
-    const QString type = tokens.value(6);
-    r.fields[1] = conventional ? QStringLiteral("Conventional") : read_system_type(type).internal;
-    r.fields[7] = type;
-    r.fields[23] = pad_number(std::max(list_no, 0), 3);
+    const bool conventional = tokens.value(list_token::kTag) == QStringLiteral("Conventional");
+    DecodedRecord r = conventional ? decode(tokens, sy::kCount, {"SIN"}, kConventional,
+                                            modelled::kConventional)
+                                   : decode(tokens, sy::kCount, {"SIN"}, kTrunk, modelled::kTrunk);
+    const QString type = tokens.value(list_token::kSystemType);
+    r.fields[sy::kType] =
+        conventional ? QStringLiteral("Conventional") : read_system_type(type).internal;
+    r.fields[sy::kFamily] = type;
+    r.fields[sy::kList] = pad_number(std::max(list_no, 0), 3);
     return r;
 }
 
 QStringList encode_system(const QStringList& sin) {
-    const bool conventional = is_conventional_type(sin.value(1));
+    const bool conventional = is_conventional_type(sin.value(sy::kType));
     QStringList t = conventional
                         ? encode(sin, modelled::kConventional, {"Conventional"}, kConventional)
                         : encode(sin, modelled::kTrunk, {"Trunk"}, kTrunk);
-    t[6] = write_system_type(sin.value(1), sin.value(7));
+    t[list_token::kSystemType] = write_system_type(sin.value(sy::kType), sin.value(sy::kFamily));
     return t;
 }
 
 DecodedRecord decode_site(const QStringList& tokens) {
-    return decode(tokens, 26, {"SIT", "Site"}, kSite, modelled::kSite);
+    return decode(tokens, kSiteLineFields, {"SIT", "Site"}, kSite, modelled::kSite);
 }
 
 QStringList encode_site(const QStringList& sif) {
@@ -189,7 +264,8 @@ QStringList encode_site(const QStringList& sif) {
 }
 
 DecodedRecord decode_band_plan(const QStringList& tokens) {
-    return decode(tokens, 27, {"MCP", "type"}, band_plan_rules(), modelled::kBandPlan);
+    return decode(tokens, band_plan_record::kCount, {"MCP", "type"}, band_plan_rules(),
+                  modelled::kBandPlan);
 }
 
 QStringList encode_band_plan(const QStringList& mcp) {
@@ -197,77 +273,80 @@ QStringList encode_band_plan(const QStringList& mcp) {
 }
 
 DecodedRecord decode_site_freq(const QStringList& tokens, const QString& system_type) {
-    DecodedRecord r = decode(tokens, 5, {"TFQ"}, kSiteFreq, modelled::kSiteFreq);
-    const ColourRan cr = read_colour_ran(tokens.value(7), system_type);
-    r.fields[3] = cr.colour_code;
-    r.fields[4] = cr.ran;
+    DecodedRecord r = decode(tokens, sq::kCount, {"TFQ"}, kSiteFreq, modelled::kSiteFreq);
+    const ColourRan cr = read_colour_ran(tokens.value(list_token::kColourRan), system_type);
+    r.fields[sq::kColourCode] = cr.colour_code;
+    r.fields[sq::kRan] = cr.ran;
     return r;
 }
 
 QStringList encode_site_freq(const QStringList& tfq, const QString& system_type) {
     QStringList t =
         encode(tfq, modelled::kSiteFreq, {"T-Freq", "TFreqId=0", "", "", "Off"}, kSiteFreq);
-    t[7] = write_colour_ran({tfq.value(3), tfq.value(4)}, system_type);
+    t[list_token::kColourRan] =
+        write_colour_ran({tfq.value(sq::kColourCode), tfq.value(sq::kRan)}, system_type);
     return t;
 }
 
 DecodedRecord decode_group(const QStringList& tokens) {
-    const bool c_group = tokens.value(0) == QStringLiteral("C-Group");
-    if (c_group) return decode(tokens, 12, {"GIN", "C-Group"}, kGroup, modelled::kCGroup);
-    return decode(tokens, 12, {"TIN", "T-Group"}, std::span(kGroup).first(9), modelled::kTGroup);
+    const bool c_group = tokens.value(list_token::kTag) == QStringLiteral("C-Group");
+    if (c_group) return decode(tokens, gr::kCount, {"GIN", "C-Group"}, kGroup, modelled::kCGroup);
+    return decode(tokens, gr::kCount, {"TIN", "T-Group"}, std::span(kGroup).first(kTGroupRules),
+                  modelled::kTGroup);
 }
 
 QStringList encode_group(const QStringList& gin, bool conventional) {
-    QStringList t = conventional
-                        ? encode(gin, modelled::kCGroup, {"C-Group"}, kGroup)
-                        : encode(gin, modelled::kTGroup, {"T-Group"}, std::span(kGroup).first(9));
-    t[3] = limit_written_name(gin.value(4), QStringLiteral("Group"));
+    QStringList t = conventional ? encode(gin, modelled::kCGroup, {"C-Group"}, kGroup)
+                                 : encode(gin, modelled::kTGroup, {"T-Group"},
+                                          std::span(kGroup).first(kTGroupRules));
+    t[list_token::kName] = limit_written_name(gin.value(gr::kName), QStringLiteral("Group"));
     return t;
 }
 
 DecodedRecord decode_conv_channel(const QStringList& tokens, int number) {
-    DecodedRecord r = decode(tokens, 17, {}, kConvChannel, modelled::kConvChannel);
-    r.fields[0] = QString::number(number);
-    const Squelch sq = read_audio_option(tokens.value(7));
-    r.fields[5] = sq.mode;
-    r.fields[6] = sq.code;
+    DecodedRecord r = decode(tokens, ch::kCount, {}, kConvChannel, modelled::kConvChannel);
+    r.fields[ch::kNumber] = QString::number(number);
+    const Squelch squelch = read_audio_option(tokens.value(list_token::kAudioOption));
+    r.fields[ch::kSqMode] = squelch.mode;
+    r.fields[ch::kSqCode] = squelch.code;
     return r;
 }
 
 QStringList encode_conv_channel(const QStringList& line) {
     QStringList t = encode(line, modelled::kConvChannel, {"C-Freq"}, kConvChannel);
-    t[3] = limit_written_name(line.value(2), QString());
-    t[7] = write_audio_option({line.value(5), line.value(6)});
+    t[list_token::kName] = limit_written_name(line.value(ch::kAlphaTag), QString());
+    t[list_token::kAudioOption] =
+        write_audio_option({line.value(ch::kSqMode), line.value(ch::kSqCode)});
     return t;
 }
 
 DecodedRecord decode_talkgroup(const QStringList& tokens, int number) {
-    DecodedRecord r = decode(tokens, 15, {}, kTalkgroup, modelled::kTalkgroup);
-    r.fields[0] = QString::number(number);
+    DecodedRecord r = decode(tokens, tg::kCount, {}, kTalkgroup, modelled::kTalkgroup);
+    r.fields[tg::kNumber] = QString::number(number);
     return r;
 }
 
 QStringList encode_talkgroup(const QStringList& line) {
     QStringList t = encode(line, modelled::kTalkgroup, {"TGID"}, kTalkgroup);
-    t[3] = limit_written_name(line.value(2), QString());
-    t[5] = clean_tgid(line.value(1));
+    t[list_token::kName] = limit_written_name(line.value(tg::kAlphaTag), QString());
+    t[list_token::kTalkgroupId] = clean_tgid(line.value(tg::kTalkgroup));
     return t;
 }
 
 DecodedRecord decode_unit_id(const QStringList& tokens) {
-    return decode(tokens, 7, {"UID"}, kUnitId, modelled::kUnitId);
+    return decode(tokens, ui::kCount, {"UID"}, kUnitId, modelled::kUnitId);
 }
 
 QStringList encode_unit_id(const QStringList& uid) {
     QStringList t = encode(uid, modelled::kUnitId, {"UnitIds"}, kUnitId);
-    t[3] = limit_written_name(uid.value(2), QStringLiteral("No Tag"));
+    t[list_token::kName] = limit_written_name(uid.value(ui::kAlphaTag), QStringLiteral("No Tag"));
     return t;
 }
 
 DecodedRecord decode_fleet_map(const QStringList& tokens) {
-    return decode(tokens, 9, {"FMP"}, kFleetMap, modelled::kFleetMap);
+    return decode(tokens, fm::kCount, {"FMP"}, fleet_map_rules(), modelled::kFleetMap);
 }
 
 QStringList encode_fleet_map(const QStringList& fmp) {
-    return encode(fmp, modelled::kFleetMap, {"FleetMap"}, kFleetMap);
+    return encode(fmp, modelled::kFleetMap, {"FleetMap"}, fleet_map_rules());
 }

@@ -26,11 +26,13 @@ int unicode_to_ansi(QChar c) {
     return -1;
 }
 
-QString decode_ansi(const QByteArray& bytes) {
-    QString out;
-    out.resize(bytes.size());
-    QChar* d = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) d[i] = ansi_to_unicode(static_cast<unsigned char>(bytes[i]));
+QString decode_ansi(QByteArrayView bytes) {
+    // Latin-1 is the code page but for 0x80..0x9F: a whole list file decodes in one pass of
+    // Qt's own conversion and one pass over those 32 bytes.
+    QString out = QString::fromLatin1(bytes);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    for (qsizetype i = 0; i < out.size(); ++i)
+        if (char16_t(d[i] - 0x80) < 0x20) d[i] = kHigh[d[i] - 0x80];
     return out;
 }
 

@@ -4,10 +4,11 @@
 // that any byte sequence decodes and encodes back to the same bytes.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
 
-QString decode_ansi(const QByteArray& bytes);
+QString decode_ansi(QByteArrayView bytes);
 // Characters the code page cannot hold become "?".
 QByteArray encode_ansi(const QString& text);
 QChar ansi_to_unicode(unsigned char byte);

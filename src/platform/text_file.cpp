@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include <QSaveFile>
+#include <cstring>
 
 #include "platform/ansi_codec.h"
 
@@ -17,6 +18,33 @@ QStringList split_text_lines(const QString& text) {
         }
     }
     if (start < n) lines << text.mid(start);
+    return lines;
+}
+
+QList<QByteArrayView> split_byte_lines(QByteArrayView bytes) {
+    // LF found by memchr, lone CRs looked for only inside each LF-ended stretch: a list of
+    // megabytes is split at the speed of the library's search.
+    QList<QByteArrayView> lines;
+    const char* d = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    while (start < n) {
+        const auto* lf = static_cast<const char*>(std::memchr(d + start, '\n', size_t(n - start)));
+        const qsizetype end = lf ? lf - d : n;
+        for (;;) {
+            const auto* cr = static_cast<const char*>(std::memchr(d + start, '\r', size_t(end - start)));
+            if (!cr || (lf && cr + 1 == lf)) break;  // none, or the CR of CR LF
+            lines << bytes.sliced(start, cr - d - start);
+            start = cr - d + 1;
+        }
+        if (!lf) {
+            if (start < n) lines << bytes.sliced(start);
+            break;
+        }
+        const qsizetype line_end = end > start && d[end - 1] == '\r' ? end - 1 : end;
+        lines << bytes.sliced(start, line_end - start);
+        start = end + 1;
+    }
     return lines;
 }
 

@@ -4,6 +4,8 @@
 // through QSaveFile, so a failed write leaves the old file as it was.
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -11,6 +13,9 @@
 
 // Splits decoded text into lines; a final line end does not start another line.
 QStringList split_text_lines(const QString& text);
+
+// The same split over undecoded bytes: each line a view into bytes.
+QList<QByteArrayView> split_byte_lines(QByteArrayView bytes);
 
 // nullopt when the file cannot be opened.
 std::optional<QStringList> read_text_lines(const QString& path);

@@ -51,7 +51,7 @@ void paste_system(NodeTree& tree, int src, int list) {
     StoreState& s = store();
     s.system_table.set(dst, SystemTable::kInUse, QStringLiteral("1"));
     s.system_table.set(dst, SystemTable::kName, s.system_table.get(src, SystemTable::kName));
-    s.system_table.set(dst, SystemTable::kTypeCode, s.system_table.get(src, SystemTable::kTypeCode));
+    s.system_table.set(dst, SystemTable::kTypeIndex, s.system_table.get(src, SystemTable::kTypeIndex));
     clear_tree(s.TreeView1);
 
     const QString old_part = n3(src);

@@ -16,7 +16,7 @@
 class SystemTable {
 public:
     // The columns the program reads.
-    enum Column : int { kInUse = 0, kName = 1, kQuickKey = 2, kTypeCode = 10 };
+    enum Column : int { kInUse = 0, kName = 1, kQuickKey = 2, kTypeIndex = 10 };
     static constexpr int kRows = 1000;
     static constexpr int kFields = 26;
     SystemTable();

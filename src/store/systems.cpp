@@ -18,8 +18,6 @@ int system_list(const TreeNode* n) {
     return static_cast<int>(val_int(csv_field(n->text, kSystemListField)));
 }
 
-bool is_system(const TreeNode* n) { return n->key.startsWith(QStringLiteral("SYS-")); }
-
 bool is_number(const QString& text) {
     static const QRegularExpression re(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
     return re.match(text).hasMatch();
@@ -27,8 +25,12 @@ bool is_number(const QString& text) {
 
 }  // namespace
 
+bool is_system(const TreeNode* n) {
+    return n->key.startsWith(QStringLiteral("SYS-"));
+}
+
 bool is_conventional(int system) {
-    return store().system_table.get(system, SystemTable::kTypeCode) == QStringLiteral("0");
+    return store().system_table.get(system, SystemTable::kTypeIndex) == QStringLiteral("0");
 }
 
 bool temp_folder_usable() {

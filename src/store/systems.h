@@ -7,6 +7,9 @@
 // Field 23 of a system record: the owning favorites list, 0 = none.
 constexpr int kSystemListField = 23;
 
+// A system node ("SYS-sss") of the store.
+bool is_system(const TreeNode* n);
+
 // The system is conventional (system_table column 10 holds "0"); any other is trunked.
 bool is_conventional(int system);
 

@@ -17,23 +17,7 @@ namespace {
 
 using HpdReaderTest = ListFileTest;
 
-QString conv(const QString& name) {
-    return "Conventional\t\t\t" + name +
-           "\tOff\t\tConventional\tOff\tOff\t0\tOff\tOff\t400\tAuto\t8";
-}
-QString trunk(const QString& name, const QString& type = "Motorola") {
-    return "Trunk\t\t\t" + name + "\tOff\t\t" + type +
-           "\tOff\tOff\tAuto\tIgnore\tSrch\tOff\tOff\t0\tOff\tOff\tAnalog\tOff";
-}
-const QString kCGroup = "C-Group\t\t\tDept\tOff\t0.000000\t0.000000\t0.0\tCircle\tOff\tGlobal";
-const QString kTGroup = "T-Group\t\t\tDept\tOff\t0.000000\t0.000000\t0.0\tCircle\tOff";
-const QString kCFreq =
-    "C-Freq\t\t\tCh\tOff\t154430000\tFM\t\t3\tOff\t2\t0\tOff\tAuto\tOff\tOn\tOff\tOff";
-const QString kTgid = "TGID\t\t\tTg\tOff\t100\tALL\t2\t2\t0\tOff\tAuto\tOff\tOn\tOff\tOff\tAny";
-const QString kSite =
-    "Site\t\t\tS\tOff\t0\t0\t0\tAUTO\tStandard\tWide\tCircle\tOff\t400\tAuto\t8\tOff\tSrch\tGlobal";
-const QString kHeader1 = "TargetModel\tBCDx36HP";
-const QString kHeader2 = "FormatVersion\t1.00";
+using namespace sample_records;
 
 QStringList names_in_store(NodeTree& tree) {
     QStringList names;

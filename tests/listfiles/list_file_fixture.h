@@ -10,6 +10,29 @@
 #include "listfiles/list_file_sink.h"
 #include "store/store_fixture.h"
 
+// Records of each modelled kind with every token, as the file holds them.
+namespace sample_records {
+inline QString conv(const QString& name) {
+    return "Conventional\t\t\t" + name +
+           "\tOff\t\tConventional\tOff\tOff\t0\tOff\tOff\t400\tAuto\t8";
+}
+inline QString trunk(const QString& name, const QString& type = "Motorola") {
+    return "Trunk\t\t\t" + name + "\tOff\t\t" + type +
+           "\tOff\tOff\tAuto\tIgnore\tSrch\tOff\tOff\t0\tOff\tOff\tAnalog\tOff";
+}
+inline const QString kCGroup =
+    "C-Group\t\t\tDept\tOff\t0.000000\t0.000000\t0.0\tCircle\tOff\tGlobal";
+inline const QString kTGroup = "T-Group\t\t\tDept\tOff\t0.000000\t0.000000\t0.0\tCircle\tOff";
+inline const QString kCFreq =
+    "C-Freq\t\t\tCh\tOff\t154430000\tFM\t\t3\tOff\t2\t0\tOff\tAuto\tOff\tOn\tOff\tOff";
+inline const QString kTgid =
+    "TGID\t\t\tTg\tOff\t100\tALL\t2\t2\t0\tOff\tAuto\tOff\tOn\tOff\tOff\tAny";
+inline const QString kSite =
+    "Site\t\t\tS\tOff\t0\t0\t0\tAUTO\tStandard\tWide\tCircle\tOff\t400\tAuto\t8\tOff\tSrch\tGlobal";
+inline const QString kHeader1 = "TargetModel\tBCDx36HP";
+inline const QString kHeader2 = "FormatVersion\t1.00";
+}  // namespace sample_records
+
 class RecordingSink : public ListFileSink {
   public:
     void show_status(const QString& t) override { status << t; }

@@ -47,8 +47,17 @@ TEST(TextLines, SplitsEveryKindOfLineEnd) {
         {"a\r\n\r\nb", {"a", "", "b"}},
         {"a\n\rb", {"a", "", "b"}},
         {"\r\n", {""}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"\r", {""}},
+        {"a\rb\r\nc\rd", {"a", "b", "c", "d"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(split_text_lines(QString::fromLatin1(c.text)), c.lines) << c.text;
+    for (const auto& c : cases) {
+        EXPECT_EQ(split_text_lines(QString::fromLatin1(c.text)), c.lines) << c.text;
+        // The same lines from the undecoded bytes.
+        QStringList from_bytes;
+        for (QByteArrayView l : split_byte_lines(c.text)) from_bytes << QString::fromLatin1(l);
+        EXPECT_EQ(from_bytes, c.lines) << c.text;
+    }
 }
 
 class TextFileTest : public ZormTest {};

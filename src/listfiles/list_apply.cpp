@@ -1,0 +1,413 @@
+#include "listfiles/list_apply.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+
+#include "core/program.h"
+#include "listfiles/kept_records.h"
+#include "listfiles/list_file_sink.h"
+#include "listfiles/list_file_state.h"
+#include "listfiles/record_codec.h"
+#include "listfiles/system_types.h"
+#include "platform/ansi_codec.h"
+#include "store/channel_files.h"
+#include "store/free_numbers.h"
+#include "store/list_tables.h"
+#include "store/node_keys.h"
+#include "store/record_fields.h"
+#include "store/store_state.h"
+
+namespace {
+
+using Kind = ListRecordKind;
+using namespace load_issue;
+
+QString comma_line(const QStringList& fields) {
+    return fields.join(u',');
+}
+
+class ListApplier {
+  public:
+    ListApplier(const ListTargets& targets, const QString& path, int list_no)
+        : targets_(targets), tree_(targets.tree), path_(path), list_no_(list_no) {}
+
+    void system(const ParsedSystem& s, bool filtered);
+    void record(const ListRecord& r);
+    // Writes the last department's channels and gives the reasons of what was skipped.
+    void finish();
+
+    ReadResult result;
+    bool record_paths = true;
+
+  private:
+    void begin_system(const QStringList& t);
+    void site(const QStringList& t);
+    void band_plan(const QStringList& t);
+    void site_freq(const QStringList& t);
+    void group(const QStringList& t);
+    void channel(const QStringList& t, bool talkgroup);
+    void unit_id(const QStringList& t);
+    void fleet_map(const QStringList& t);
+    void kept(const QStringList& t);
+
+    TreeNode* add(const QString& parent, const QString& key, const QString& text);
+    void keep(const QString& anchor, KeptRecord::Kind kind, const QStringList& tokens);
+    void skip(const QString& reason) {
+        ++result.skipped;
+        reasons_[reason] += 1;
+    }
+    void flush_group();
+
+    const ListTargets& targets_;
+    NodeTree& tree_;
+    QString path_;
+    int list_no_;
+
+    // The system being read: 0 before the first one and while one is skipped.
+    int sys_ = 0;
+    bool filtered_ = false;  // skipped by the kind filter: nothing is counted
+    QString system_skip_;    // why the system could not be loaded
+    QString type_;
+    bool conventional_ = false;
+    int sites_ = 0, site_ = 0, site_freqs_ = 0;
+    QString site_skip_;
+    int groups_ = 0, group_ = -1, lines_ = 0;
+    QString group_skip_;
+    QStringList group_lines_;
+    int unit_ids_ = 0, kept_ = 0;
+    QString anchor_;
+    QString anchor_skip_;  // why the object read last (the anchor) was not loaded
+    QMap<QString, int> reasons_;
+};
+
+TreeNode* ListApplier::add(const QString& parent, const QString& key, const QString& text) {
+    // The store's limit is held here, before the node is added, so a read never carries
+    // the store past it.
+    if (tree_.count() >= kMaxStoreNodes) {
+        skip(kStoreFull);
+        return nullptr;
+    }
+    return tree_.add(parent, key, text, 1, 1);
+}
+
+void ListApplier::keep(const QString& anchor, KeptRecord::Kind kind, const QStringList& tokens) {
+    if (add(sys_key(sys_), kept_key(sys_, kept_ + 1), kept_text({anchor, kind, tokens}))) {
+        ++kept_;
+        ++result.kept_records;
+    }
+}
+
+void ListApplier::system(const ParsedSystem& s, bool filtered) {
+    flush_group();
+    sys_ = 0;
+    system_skip_.clear();
+    conventional_ = s.conventional();
+    filtered_ = filtered;
+    if (!filtered_) begin_system(s.record.tokens());
+}
+
+void ListApplier::record(const ListRecord& r) {
+    if (filtered_) return;
+    if (!system_skip_.isEmpty()) {
+        skip(system_skip_);
+        return;
+    }
+    const QStringList t = r.tokens();
+    switch (r.kind) {
+        case Kind::Site:
+            return site(t);
+        case Kind::BandPlan:
+            return band_plan(t);
+        case Kind::SiteFreq:
+            return site_freq(t);
+        case Kind::CGroup:
+        case Kind::TGroup:
+            return group(t);
+        case Kind::ConvChannel:
+            return channel(t, false);
+        case Kind::Talkgroup:
+            return channel(t, true);
+        case Kind::UnitId:
+            return unit_id(t);
+        case Kind::FleetMap:
+            return fleet_map(t);
+        default:
+            return kept(t);
+    }
+}
+
+void ListApplier::begin_system(const QStringList& t) {
+    if (tree_.count() >= kMaxStoreNodes) {
+        system_skip_ = kStoreFull;
+        skip(system_skip_);
+        return;
+    }
+    const int s = g_n_i(QStringLiteral("system"), tree_, 0);
+    if (s < 1) {
+        system_skip_ = kNoSystemNumber;
+        skip(system_skip_);
+        return;
+    }
+    const DecodedRecord r = decode_system(t, list_no_);
+    if (!add(QString(), sys_key(s), comma_line(r.fields))) {
+        system_skip_ = kStoreFull;
+        return;
+    }
+    sys_ = s;
+    type_ = r.fields[system_field::kType];
+    sites_ = site_ = site_freqs_ = 0;
+    groups_ = 0;
+    group_ = -1;
+    unit_ids_ = kept_ = 0;
+    site_skip_.clear();
+    group_skip_.clear();
+    anchor_ = sys_key(s);
+    anchor_skip_.clear();
+    ++result.systems;
+
+    const QString& name = r.fields[system_field::kName];
+    SystemTable& table = targets_.system_table;
+    table.set(s, SystemTable::kInUse, QStringLiteral("1"));
+    table.set(s, SystemTable::kName, name);
+    table.set(s, SystemTable::kTypeIndex,
+              conventional_ ? QStringLiteral("0")
+                            : read_system_type(t.value(list_token::kSystemType)).code);
+    if (record_paths) targets_.lists.set_system_file(s, path_);
+    if (!conventional_) add(sys_key(s), uid_list_key(s), QStringLiteral("UID, OPEN FILE"));
+    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
+    list_file_sink().show_status(QStringLiteral("Opening System: ") + name);
+}
+
+void ListApplier::site(const QStringList& t) {
+    site_freqs_ = 0;
+    if (sites_ >= list_limits::kSites) {
+        site_ = -1;
+        site_skip_ = anchor_skip_ = kTooManySites;
+        skip(kTooManySites);
+        return;
+    }
+    const int n = ++sites_;
+    const DecodedRecord r = decode_site(t);
+    if (!add(sys_key(sys_), site_key(sys_, n), comma_line(r.fields))) {
+        site_ = -1;
+        site_skip_ = anchor_skip_ = kStoreFull;
+        return;
+    }
+    site_ = n;
+    site_skip_.clear();
+    anchor_ = site_key(sys_, n);
+    anchor_skip_.clear();
+    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
+}
+
+void ListApplier::band_plan(const QStringList& t) {
+    if (!site_skip_.isEmpty()) {
+        skip(site_skip_);
+        return;
+    }
+    // A band plan before any site, or a second one of a site, has no place of its own.
+    if (site_ <= 0 || tree_.contains(band_plan_key(sys_, site_))) {
+        kept(t);
+        return;
+    }
+    const DecodedRecord r = decode_band_plan(t);
+    if (!add(sys_key(sys_), band_plan_key(sys_, site_), comma_line(r.fields))) {
+        anchor_skip_ = kStoreFull;
+        return;
+    }
+    anchor_ = band_plan_key(sys_, site_);
+    anchor_skip_.clear();
+    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
+}
+
+void ListApplier::site_freq(const QStringList& t) {
+    if (!site_skip_.isEmpty()) {
+        skip(site_skip_);
+        return;
+    }
+    if (site_ <= 0) {
+        kept(t);
+        return;
+    }
+    if (site_freqs_ >= list_limits::kSiteFreqs) {
+        anchor_skip_ = kTooManyFreqs;
+        skip(kTooManyFreqs);
+        return;
+    }
+    const int n = site_freqs_ + 1;
+    const DecodedRecord r = decode_site_freq(t, type_);
+    if (!add(site_key(sys_, site_), site_freq_key(sys_, site_, n), comma_line(r.fields))) {
+        anchor_skip_ = kStoreFull;
+        return;
+    }
+    site_freqs_ = n;
+    anchor_ = site_freq_key(sys_, site_, n);
+    anchor_skip_.clear();
+    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
+}
+
+void ListApplier::group(const QStringList& t) {
+    flush_group();
+    const int g = groups_++;
+    lines_ = 0;
+    group_lines_.clear();
+    if (g > program().max_groups) {
+        group_ = -1;
+        group_skip_ = anchor_skip_ = kTooManyGroups;
+        skip(kTooManyGroups);
+        return;
+    }
+    const DecodedRecord r = decode_group(t);
+    if (!add(sys_key(sys_), group_key(sys_, g), comma_line(r.fields))) {
+        group_ = -1;
+        group_skip_ = anchor_skip_ = kStoreFull;
+        return;
+    }
+    group_ = g;
+    group_skip_.clear();
+    anchor_ = group_key(sys_, g);
+    anchor_skip_.clear();
+    result.highest_group = std::max(result.highest_group, g);
+    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
+}
+
+void ListApplier::channel(const QStringList& t, bool talkgroup) {
+    if (!group_skip_.isEmpty()) {
+        skip(group_skip_);
+        return;
+    }
+    if (group_ < 0) {
+        kept(t);
+        return;
+    }
+    const int n = ++lines_;
+    const DecodedRecord r = talkgroup ? decode_talkgroup(t, n) : decode_conv_channel(t, n);
+    group_lines_ << comma_line(r.fields);
+    anchor_ = channel_anchor(group_key(sys_, group_), n);
+    anchor_skip_.clear();
+    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
+}
+
+// A department's channel file is the session's scratch, made new for a new department:
+// there is no old content to keep, so it is written in place, without the sync a safe
+// replacement costs (a list of 2000 departments would wait seconds for the disk).
+bool write_channel_file(const QString& path, const QStringList& lines) {
+    QFile f(path);
+    if (path.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QString text;
+    for (const QString& l : lines) text += l + QLatin1String("\r\n");
+    const QByteArray bytes = encode_ansi(text);
+    return f.write(bytes) == bytes.size();
+}
+
+void ListApplier::flush_group() {
+    if (sys_ <= 0 || group_ < 0) return;
+    // The department is new, so whatever a file of its name held belongs to nobody: the
+    // file is written whole.
+    if (!write_channel_file(group_file_path(sys_, group_), group_lines_))
+        for (qsizetype i = 0; i < group_lines_.size(); ++i) skip(kNoChannelFile);
+    group_lines_.clear();
+    group_ = -1;
+}
+
+void ListApplier::unit_id(const QStringList& t) {
+    if (!tree_.contains(uid_list_key(sys_))) {
+        kept(t);
+        return;
+    }
+    if (unit_ids_ >= list_limits::kUnitIds) {
+        anchor_skip_ = kTooManyUnitIds;
+        skip(kTooManyUnitIds);
+        return;
+    }
+    const int n = unit_ids_ + 1;
+    const DecodedRecord r = decode_unit_id(t);
+    if (!add(uid_list_key(sys_), uid_key(sys_, 0, n), comma_line(r.fields))) {
+        anchor_skip_ = kStoreFull;
+        return;
+    }
+    unit_ids_ = n;
+    anchor_ = uid_key(sys_, 0, n);
+    anchor_skip_.clear();
+    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
+}
+
+void ListApplier::fleet_map(const QStringList& t) {
+    if (tree_.contains(fleet_map_key(sys_))) {
+        kept(t);
+        return;
+    }
+    const DecodedRecord r = decode_fleet_map(t);
+    if (!add(sys_key(sys_), fleet_map_key(sys_), comma_line(r.fields))) {
+        anchor_skip_ = kStoreFull;
+        return;
+    }
+    anchor_ = fleet_map_key(sys_);
+    anchor_skip_.clear();
+    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
+}
+
+void ListApplier::kept(const QStringList& t) {
+    // A record that follows an object which could not be loaded belongs to that object.
+    if (!anchor_skip_.isEmpty()) {
+        skip(anchor_skip_);
+        return;
+    }
+    keep(anchor_, KeptRecord::Kind::Record, t);
+}
+
+void ListApplier::finish() {
+    flush_group();
+    result.skip_reasons = reasons_.keys();
+}
+
+// Marks the entry of a list read from path.
+void fill_entry(ListTables& t, int list, const QString& path, ReadMode mode) {
+    t.set_fav(list, 0, QStringLiteral("1"));
+    if (mode == ReadMode::Normal) {
+        t.set_fav(list, 1, QFileInfo(path).fileName());
+        t.set_fav(list, 3, path);
+        t.set_fav(list, 5,
+                  program().options.value(Option::LocationControl) == QStringLiteral("1") ? QStringLiteral("1")
+                                                                     : QStringLiteral("0"));
+    } else if (mode == ReadMode::CardCopy) {
+        t.set_fav(list, 1, QString());
+        t.set_fav(list, 3, QString());
+    }
+}
+
+}  // namespace
+
+ReadResult apply_list(const ParsedList& list, const ListTargets& targets, const QString& path,
+                      int list_no, ReadMode mode, int kind_filter) {
+    if (list_no > 0) fill_entry(targets.lists, list_no, path, mode);
+    ListFileSink& sink = list_file_sink();
+    for (qsizetype i = 0; i < list.headers.size() + list.prefix.size(); ++i) sink.yield_events();
+
+    ListApplier applier(targets, path, list_no);
+    applier.record_paths = mode != ReadMode::CardCopy;
+    NodeTree& tree = targets.tree;
+    const bool was_visible = tree.visible();
+    tree.set_visible(false);
+    for (const ParsedSystem& s : list.systems) {
+        const bool conventional = s.conventional();
+        applier.system(s,
+                       (kind_filter == 1 && !conventional) || (kind_filter == 2 && conventional));
+        sink.yield_events();
+        for (const ListRecord& r : s.records) {
+            applier.record(r);
+            sink.yield_events();
+        }
+    }
+    applier.finish();
+    tree.set_visible(was_visible);
+
+    const int holder = std::max(list_no, 0);
+    if (!list.prefix.isEmpty()) {
+        QStringList& kept = targets.files.prefix_records[holder];
+        for (const ListRecord& r : list.prefix) kept << comma_line(r.tokens());
+    }
+    if (kind_filter == 0) targets.files.formats[holder] = {list.target_model, list.format_version};
+    return applier.result;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The bytes of a favorites-list file (".hpd") built from the store: the two header records,
+// the records the list held before its first system, then each chosen system with its fleet
+// map, unit IDs, sites (band plans, site frequencies) and departments (channels, read from
+// their channel files), with the records kept from reading back at their places. Nothing is
+// written: write_hpd_file (hpd_writer.h) puts the bytes on disk.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "platform/node_tree.h"
+
+class ListFileSink;
+
+// Which systems of the store make the list.
+struct ListChoice {
+    int sys_no = 0;             // 0 every chosen system, else only that system
+    int list_no = 0;            // 0 the systems of every list, else those of that list
+    bool no_list_only = false;  // only the systems of no list (list_no is then not looked at)
+};
+
+struct ListBytes {
+    QByteArray bytes;  // Windows-1252, CR LF
+    int systems = 0;   // systems written
+    // The first department whose channels could not be read, and the file (or the session
+    // folder) that failed; the bytes are then empty.
+    QString failed_department;
+    QString failed_path;
+    bool ok() const { return failed_department.isEmpty(); }
+};
+
+// prefix: the list's records before its first system (comma form), written after the
+// headers when every system is chosen (sys_no 0). progress, when given, is told of each
+// system and given time after it.
+ListBytes build_list_bytes(const NodeTree& tree, const ListChoice& choice,
+                           const QStringList& prefix, ListFileSink* progress = nullptr);

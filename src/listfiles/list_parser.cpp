@@ -1,0 +1,235 @@
+#include "listfiles/list_parser.h"
+
+#include <optional>
+#include <utility>
+
+#include "listfiles/record_codec.h"
+#include "platform/ansi_codec.h"
+#include "platform/text_file.h"
+
+namespace load_issue {
+const QString kStoreFull = QStringLiteral("the store is full (30000 objects)");
+const QString kNoSystemNumber = QStringLiteral("no free system number");
+const QString kTooManySites = QStringLiteral("more than 999 sites in a system");
+const QString kTooManyFreqs = QStringLiteral("more than 999 frequencies in a site");
+const QString kTooManyGroups = QStringLiteral("more than 400 departments in a system");
+const QString kTooManyUnitIds = QStringLiteral("more than 9999 unit IDs in a system");
+const QString kNoChannelFile = QStringLiteral("a channel file could not be written");
+const QString kHeaderInSystem =
+    QStringLiteral("a header record after the first system is not kept");
+
+QString short_record(const QString& tag, qsizetype tokens, int modelled) {
+    return QStringLiteral("%1 record of %2 fields, %3 expected").arg(tag).arg(tokens).arg(modelled);
+}
+}  // namespace load_issue
+
+namespace {
+
+using Kind = ListRecordKind;
+
+// Tokens, tag included, that the program models of each kind (0: none).
+int modelled_tokens(Kind kind) {
+    switch (kind) {
+        case Kind::Conventional:
+            return modelled::kConventional;
+        case Kind::Trunk:
+            return modelled::kTrunk;
+        case Kind::Site:
+            return modelled::kSite;
+        case Kind::BandPlan:
+            return modelled::kBandPlan;
+        case Kind::SiteFreq:
+            return modelled::kSiteFreq;
+        case Kind::CGroup:
+            return modelled::kCGroup;
+        case Kind::TGroup:
+            return modelled::kTGroup;
+        case Kind::ConvChannel:
+            return modelled::kConvChannel;
+        case Kind::Talkgroup:
+            return modelled::kTalkgroup;
+        case Kind::UnitId:
+            return modelled::kUnitId;
+        case Kind::FleetMap:
+            return modelled::kFleetMap;
+        default:
+            return 0;
+    }
+}
+
+QByteArrayView tag_of(QByteArrayView line) {
+    const qsizetype tab = line.indexOf('\t');
+    return tab < 0 ? line : line.first(tab);
+}
+
+// A modelled record shorter than the program's model cannot be written back as it was read.
+void check_length(ParsedList& out, const ListRecord& r) {
+    const int n = modelled_tokens(r.kind);
+    const qsizetype count = r.token_count();
+    if (count < n)
+        out.issues << ListIssue{r.line,
+                                load_issue::short_record(decode_ansi(tag_of(r.text)), count, n)};
+}
+
+// Follows one system's records the way the store takes them, without the store's own limits
+// (its 30000 objects, free system numbers, the session folder): which records have no owner
+// and are kept, and which cannot be loaded. A record after an object that cannot be loaded
+// belongs to that object and is lost with it.
+class SystemWalk {
+  public:
+    SystemWalk(ParsedList& out, bool conventional, int last_group)
+        : out_(out), conventional_(conventional), last_group_(last_group) {}
+
+    void record(const ListRecord& r);
+
+  private:
+    void other(const ListRecord& r) {
+        if (!anchor_lost_.isEmpty())
+            lost(r, anchor_lost_);
+        else
+            out_.kept << r;
+    }
+    void lost(const ListRecord& r, const QString& why) { out_.issues << ListIssue{r.line, why}; }
+    // A modelled record that has its place.
+    void loaded(const ListRecord& r) {
+        anchor_lost_.clear();
+        check_length(out_, r);
+    }
+
+    ParsedList& out_;
+    bool conventional_;
+    int last_group_;
+    int sites_ = 0, site_freqs_ = 0, groups_ = 0, unit_ids_ = 0;
+    bool in_site_ = false, band_plan_ = false, in_group_ = false, fleet_map_ = false;
+    QString site_lost_, group_lost_, anchor_lost_;
+};
+
+void SystemWalk::record(const ListRecord& r) {
+    switch (r.kind) {
+        case Kind::Site:
+            site_freqs_ = 0;
+            band_plan_ = false;
+            if (sites_ >= list_limits::kSites) {
+                in_site_ = false;
+                site_lost_ = anchor_lost_ = load_issue::kTooManySites;
+                lost(r, site_lost_);
+                return;
+            }
+            ++sites_;
+            in_site_ = true;
+            site_lost_.clear();
+            loaded(r);
+            return;
+        case Kind::BandPlan:
+            if (!site_lost_.isEmpty()) return lost(r, site_lost_);
+            if (!in_site_ || band_plan_) return other(r);
+            band_plan_ = true;
+            return loaded(r);
+        case Kind::SiteFreq:
+            if (!site_lost_.isEmpty()) return lost(r, site_lost_);
+            if (!in_site_) return other(r);
+            if (site_freqs_ >= list_limits::kSiteFreqs) {
+                anchor_lost_ = load_issue::kTooManyFreqs;
+                return lost(r, anchor_lost_);
+            }
+            ++site_freqs_;
+            return loaded(r);
+        case Kind::CGroup:
+        case Kind::TGroup:
+            if (groups_++ > last_group_) {
+                in_group_ = false;
+                group_lost_ = anchor_lost_ = load_issue::kTooManyGroups;
+                return lost(r, group_lost_);
+            }
+            in_group_ = true;
+            group_lost_.clear();
+            return loaded(r);
+        case Kind::ConvChannel:
+        case Kind::Talkgroup:
+            if (!group_lost_.isEmpty()) return lost(r, group_lost_);
+            if (!in_group_) return other(r);
+            return loaded(r);
+        case Kind::UnitId:
+            if (conventional_) return other(r);
+            if (unit_ids_ >= list_limits::kUnitIds) {
+                anchor_lost_ = load_issue::kTooManyUnitIds;
+                return lost(r, anchor_lost_);
+            }
+            ++unit_ids_;
+            return loaded(r);
+        case Kind::FleetMap:
+            if (fleet_map_) return other(r);
+            fleet_map_ = true;
+            return loaded(r);
+        default:
+            return other(r);
+    }
+}
+
+}  // namespace
+
+QStringList ListRecord::tokens() const {
+    return split_list_line(decode_ansi(text));
+}
+
+ListRecordKind list_record_kind(QByteArrayView tag) {
+    static constexpr std::pair<const char*, Kind> kKinds[] = {
+        {"TargetModel", Kind::TargetModel},
+        {"FormatVersion", Kind::FormatVersion},
+        {"Conventional", Kind::Conventional},
+        {"Trunk", Kind::Trunk},
+        {"Site", Kind::Site},
+        {"BandPlan_Mot", Kind::BandPlan},
+        {"T-Freq", Kind::SiteFreq},
+        {"C-Group", Kind::CGroup},
+        {"T-Group", Kind::TGroup},
+        {"C-Freq", Kind::ConvChannel},
+        {"TGID", Kind::Talkgroup},
+        {"UnitIds", Kind::UnitId},
+        {"FleetMap", Kind::FleetMap},
+    };
+    for (const auto& [name, kind] : kKinds)
+        if (tag == QByteArrayView(name)) return kind;
+    return Kind::Other;
+}
+
+ParsedList parse_list(const QByteArray& bytes, int last_group) {
+    ParsedList out;
+    out.bytes = bytes;
+    const QList<QByteArrayView> lines = split_byte_lines(out.bytes);
+    out.lines = int(lines.size());
+    std::optional<SystemWalk> walk;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        ListRecord r;
+        r.line = int(i + 1);
+        r.text = lines[i];
+        r.kind = list_record_kind(tag_of(r.text));
+        switch (r.kind) {
+            case Kind::TargetModel:
+            case Kind::FormatVersion:
+                (r.kind == Kind::TargetModel ? out.target_model : out.format_version) =
+                    r.tokens().value(1);
+                if (!out.systems.isEmpty())
+                    out.issues << ListIssue{r.line, load_issue::kHeaderInSystem};
+                out.headers << std::move(r);
+                break;
+            case Kind::Conventional:
+            case Kind::Trunk: {
+                ParsedSystem& s = out.systems.emplace_back();
+                s.record = std::move(r);
+                walk.emplace(out, s.conventional(), last_group);
+                check_length(out, s.record);
+                break;
+            }
+            default:
+                if (!walk) {
+                    out.kept << r;
+                    out.prefix << std::move(r);
+                } else {
+                    walk->record(r);
+                    out.systems.last().records << std::move(r);
+                }
+        }
+    }
+    return out;
+}

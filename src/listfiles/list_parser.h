@@ -1,0 +1,99 @@
+#pragma once
+// Parsing the bytes of a favorites-list file (".hpd": TAB-separated records, Windows-1252,
+// CR LF, LF or a lone CR between lines) into its header values, its systems with their
+// records in file order, the records kept verbatim and what cannot be loaded. Nothing else is
+// touched: the reader, the card and the importers all start from the same parse, and
+// apply_list (list_apply.h) puts a parsed list into the store.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+enum class ListRecordKind {
+    TargetModel,
+    FormatVersion,
+    Conventional,
+    Trunk,
+    Site,
+    BandPlan,  // "BandPlan_Mot"
+    SiteFreq,  // "T-Freq"
+    CGroup,
+    TGroup,
+    ConvChannel,  // "C-Freq"
+    Talkgroup,    // "TGID"
+    UnitId,       // "UnitIds"
+    FleetMap,
+    Other,  // a record the program does not model
+};
+
+ListRecordKind list_record_kind(QByteArrayView tag);
+
+struct ListRecord {
+    int line = 0;  // the file's line, counted from 1
+    ListRecordKind kind = ListRecordKind::Other;
+    // The line's bytes without its line end, inside ParsedList::bytes. A list is held as the
+    // bytes it was read from and decoded a record at a time where it is used, so a large
+    // list costs no second copy of itself.
+    QByteArrayView text;
+    // The tokens in comma form (split_list_line), the tag first.
+    QStringList tokens() const;
+    qsizetype token_count() const { return text.count('\t') + 1; }
+};
+
+struct ParsedSystem {
+    ListRecord record;          // the "Conventional" or "Trunk" record
+    QList<ListRecord> records;  // every record up to the next system, headers aside
+    bool conventional() const { return record.kind == ListRecordKind::Conventional; }
+};
+
+struct ListIssue {
+    int line = 0;
+    QString text;
+};
+
+struct ParsedList {
+    // The header values; a later header record of a kind wins. Empty when there is none.
+    QString target_model;
+    QString format_version;
+    QList<ListRecord> headers;  // "TargetModel" and "FormatVersion" records, wherever they stand
+    QList<ListRecord> prefix;   // the records before the first system (kept for the list)
+    QList<ParsedSystem> systems;
+    // The records kept verbatim, in file order: those before the first system, records of
+    // kinds the program does not model, and modelled records without their owner (channels
+    // before any department, a band plan or site frequency before any site, a second band
+    // plan of a site, unit IDs of a conventional system, a second fleet map).
+    QList<ListRecord> kept;
+    // What cannot be loaded as it stands, in file order.
+    QList<ListIssue> issues;
+    int lines = 0;     // lines read
+    QByteArray bytes;  // what was parsed (shared, not copied): the records' text
+};
+
+// The capacities a list is held to.
+namespace list_limits {
+constexpr int kSites = 999;      // sites in a system
+constexpr int kSiteFreqs = 999;  // frequencies in a site
+constexpr int kUnitIds = 9999;   // unit IDs in a system
+constexpr int kLastGroup = 399;  // department numbers run from 0
+}  // namespace list_limits
+
+// Why records were not loaded, as the reader reports them.
+namespace load_issue {
+extern const QString kStoreFull;
+extern const QString kNoSystemNumber;
+extern const QString kTooManySites;
+extern const QString kTooManyFreqs;
+extern const QString kTooManyGroups;
+extern const QString kTooManyUnitIds;
+extern const QString kNoChannelFile;
+extern const QString kHeaderInSystem;
+// A modelled record shorter than the program's model: the missing tokens come back as the
+// scanner's defaults.
+QString short_record(const QString& tag, qsizetype tokens, int modelled);
+}  // namespace load_issue
+
+// bytes must own its data (not QByteArray::fromRawData): the records view into it.
+// last_group: the highest department number the store takes (program().max_groups).
+ParsedList parse_list(const QByteArray& bytes, int last_group = list_limits::kLastGroup);
