@@ -19,6 +19,7 @@
 #include "shell/paths.h"
 #include "shell/shell_state.h"
 #include "shell/startup.h"
+#include "store/store_state.h"
 
 namespace {
 
@@ -135,6 +136,31 @@ void BM_OpenShowEveryDepartmentSave(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * s.bytes.size());
 }
 BENCHMARK(BM_OpenShowEveryDepartmentSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One rebuild of the browser over the opened list, as after every structural change.
+void BM_BrowserRebuild(benchmark::State& state) {
+    Session s;
+    s.open();
+    for (auto _ : state) store().hooks.create_browser_tree(QString());
+    state.counters["nodes"] = shell().TreeView2.count();
+}
+BENCHMARK(BM_BrowserRebuild)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One click on a department node: the editors store what they hold and show the department.
+void BM_DepartmentShownFromAClick(benchmark::State& state) {
+    Session s;
+    s.open();
+    QStringList keys;
+    shell().TreeView2.for_each([&keys](TreeNode* n) {
+        if (n->key.startsWith(QStringLiteral("GRP-"))) keys << n->key;
+    });
+    qsizetype next = 0;
+    for (auto _ : state) {
+        Session::click(keys[next]);
+        next = (next + 1) % keys.size();
+    }
+}
+BENCHMARK(BM_DepartmentShownFromAClick)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PlainCopyOfTheSameBytes(benchmark::State& state) {
     QTemporaryDir dir;
