@@ -10,6 +10,24 @@
 #include "editors/mdi_child.h"
 #include "shell/windows.h"
 
+namespace {
+
+// Opening the window by name shows it maximized; unloading it at shutdown stores its column
+// widths, when it was made (the window may be gone already, and nothing is made anew).
+template <class Window>
+void register_editor_window(const QString& name, Window& (*editor)()) {
+    register_window(name, {[editor](bool) {
+                               set_form_visible(&editor(), true);
+                               set_form_maximized(&editor(), true);
+                           },
+                           [] {
+                               if (auto* window = existing_editor<Window>())
+                                   window->Form_QueryUnload();
+                           }});
+}
+
+}  // namespace
+
 void attach_editor(QWidget* window) {
     attach_to_mdi(window);
 }
@@ -27,14 +45,6 @@ void install_editors() {
     install_department_hooks();
     // The browser's popup deletes a site through the site editor's command array.
     browser().hooks.site_command = [](int index) { site_editor().Command4_Click(index); };
-    register_window(QStringLiteral("frm_mdi_uidedit"),
-                    {[](bool) {
-                         set_form_visible(&uid_editor(), true);
-                         set_form_maximized(&uid_editor(), true);
-                     },
-                     // At shutdown the window may be gone already; nothing is made anew.
-                     [] {
-                         if (auto* window = existing_editor<frm_mdi_uidedit>())
-                             window->Form_QueryUnload();
-                     }});
+    register_editor_window<frm_mdi_editor>(QStringLiteral("frm_mdi_editor"), dept_editor);
+    register_editor_window<frm_mdi_uidedit>(QStringLiteral("frm_mdi_uidedit"), uid_editor);
 }

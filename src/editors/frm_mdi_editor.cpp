@@ -834,16 +834,6 @@ void install_department_hooks() {
     };
     register_window(QStringLiteral("frm_mdi_editor.Command4"),
                     {[](bool) { dept_editor().Command4_Click(); }, {}});
-    register_window(QStringLiteral("frm_mdi_editor"),
-                    {[](bool) {
-                         set_form_visible(&dept_editor(), true);
-                         set_form_maximized(&dept_editor(), true);
-                     },
-                     // At shutdown the window may be gone already; nothing is made anew.
-                     [] {
-                         if (auto* window = existing_editor<frm_mdi_editor>())
-                             window->Form_QueryUnload();
-                     }});
 }
 
 frm_mdi_editor& dept_editor() {

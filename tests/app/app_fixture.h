@@ -42,6 +42,13 @@ inline ::testing::AssertionResult same_bytes(const QByteArray& actual, const QBy
     return failure;
 }
 
+// The keys of the browser's nodes, in browser order.
+inline QStringList browser_keys() {
+    QStringList keys;
+    shell().TreeView2.for_each([&keys](TreeNode* n) { keys << n->key; });
+    return keys;
+}
+
 class AppTest : public ZormTest {
   public:
     void SetUp() override {

@@ -13,12 +13,6 @@ namespace {
 
 using HeldValuesTest = AppTest;
 
-QStringList browser_keys() {
-    QStringList keys;
-    shell().TreeView2.for_each([&keys](TreeNode* n) { keys << n->key; });
-    return keys;
-}
-
 TEST_F(HeldValuesTest, ClickingAndCheckingEveryDepartmentThenSavingGivesTheSameBytes) {
     const QString path = open_fixture_list(QStringLiteral("held_values.hpd"));
     const QByteArray original = read_bytes(path);

@@ -11,12 +11,6 @@ namespace {
 
 using ListRoundTripTest = AppTest;
 
-QStringList browser_keys() {
-    QStringList keys;
-    shell().TreeView2.for_each([&keys](TreeNode* n) { keys << n->key; });
-    return keys;
-}
-
 TEST_F(ListRoundTripTest, ShowingEveryNodeAndSavingUnderANewNameGivesTheSameBytes) {
     const QString path = open_fixture_list();
     const QByteArray original = read_bytes(path);
