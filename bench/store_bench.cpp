@@ -55,7 +55,8 @@ void BM_ChannelIndexBuild(benchmark::State& state) {
     for (int s = 1; s <= 30; ++s)
         for (int g = 0; g < 20; ++g) {
             QStringList lines;
-            for (int c = 1; c <= 50; ++c) lines << QStringLiteral("%1,154.%2,Tag %1,Off,AUTO").arg(c).arg(100000 + c);
+            for (int c = 1; c <= 50; ++c)
+                lines << QStringLiteral("%1,154.%2,Tag %1,Off,AUTO").arg(c).arg(100000 + c);
             write_text_lines(QDir(dir.path()).filePath(group_file_name(s, g)), lines);
         }
     for (auto _ : state) {

@@ -13,7 +13,8 @@ QStringList make_lines(int n) {
     QStringList lines;
     lines.reserve(n);
     for (int i = 0; i < n; ++i)
-        lines << QStringLiteral("%1,154.430000,Fire Dispatch %1,Off,AUTO,CTCSS,100.0,Off,2,0,Off,Off,,,,,")
+        lines << QStringLiteral(
+                     "%1,154.430000,Fire Dispatch %1,Off,AUTO,CTCSS,100.0,Off,2,0,Off,Off,,,,,")
                      .arg(i);
     return lines;
 }

@@ -1,5 +1,4 @@
 #include "app/install_program.h"
-
 #include "browser/browser_state.h"
 #include "editors/editor_hooks.h"
 #include "grid/grid_state.h"

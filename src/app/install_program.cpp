@@ -1,8 +1,8 @@
 #include "app/install_program.h"
 
 #include "browser/browser_commands.h"
-#include "grid/check_hooks.h"
 #include "editors/editor_windows.h"
+#include "grid/check_hooks.h"
 #include "grid/grid_commands.h"
 #include "shell/hub.h"
 #include "shell/main_sink.h"

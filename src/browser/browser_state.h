@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+
 #include "core/hook_slots.h"
 
 struct BrowserHooks {
@@ -19,11 +20,9 @@ struct BrowserHooks {
     std::function<void()> add_row;
 
     std::vector<HookSlot> slots() const {
-        return {ZORM_HOOK_SLOT(set_grp_text),
-            ZORM_HOOK_SLOT(vul_group),
-            ZORM_HOOK_SLOT(update_tabcaption),
-            ZORM_HOOK_SLOT(site_command),
-            ZORM_HOOK_SLOT(add_row)};
+        return {ZORM_HOOK_SLOT(set_grp_text), ZORM_HOOK_SLOT(vul_group),
+                ZORM_HOOK_SLOT(update_tabcaption), ZORM_HOOK_SLOT(site_command),
+                ZORM_HOOK_SLOT(add_row)};
     }
 };
 

@@ -50,10 +50,12 @@ void fill_tables(const NodeTree& data) {
         s.group_table.set(sys, g, 2, csv_field(n->text, kAvoidField));
         s.group_table.set(sys, g, 3, csv_field(n->text, kGroupQuickKeyField));
     });
-    for (int sys = 0; sys < SystemTable::kRows; ++sys) s.system_table.set(sys, SystemTable::kName, QString());
+    for (int sys = 0; sys < SystemTable::kRows; ++sys)
+        s.system_table.set(sys, SystemTable::kName, QString());
     for (const TreeNode* n : data.roots())
         if (has_prefix(n, "SYS-"))
-            s.system_table.set(key_system(n->key), SystemTable::kName, csv_field(n->text, kNameField));
+            s.system_table.set(key_system(n->key), SystemTable::kName,
+                               csv_field(n->text, kNameField));
 }
 
 void add_list_nodes(NodeTree& tv, bool store_has_nodes) {

@@ -209,7 +209,8 @@ class GridChecker {
                 break;
             case GridRule::ServiceType:
                 each_row(true, [&](int r) {
-                    if (cell(r, c).isEmpty()) put(r, c, program().options.value(Option::DefaultServiceType));
+                    if (cell(r, c).isEmpty())
+                        put(r, c, program().options.value(Option::DefaultServiceType));
                 });
                 break;
             case GridRule::SquelchMode:
@@ -225,8 +226,8 @@ class GridChecker {
     // A row the list reader left without a squelch mode because its audio option has no
     // form of ours: both cells stay, so the option is written back as it was read.
     bool raw_squelch_row(int r, int code_col, int mode_col) const {
-        return code_col > 0 && mode_col > 0 && cell(r, mode_col).isEmpty() &&
-               held(r, code_col) && is_raw_audio_option(cell(r, code_col));
+        return code_col > 0 && mode_col > 0 && cell(r, mode_col).isEmpty() && held(r, code_col) &&
+               is_raw_audio_option(cell(r, code_col));
     }
 
     void check_squelch_codes(int c) {

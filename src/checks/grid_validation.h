@@ -21,4 +21,3 @@ class FlexGrid;
 // held it and the writer puts it back unchanged (a raw tone form, "Off" for no number tag,
 // a name with the code page's letters); the rules are for what was typed or brought in.
 std::vector<RejectedCell> g_check_grid(FlexGrid* grid, const QStringList& stored_lines = {});
-

@@ -69,4 +69,3 @@ void pause_seconds(float& seconds, PauseClock& clock) {
     for (qint64 elapsed = 0; elapsed < length; elapsed = clock.monotonic_ms() - start)
         clock.run_events_for(int(length - elapsed));
 }
-

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QtGlobal>
 
-
 // A file in the program's own folder (alert sounds, the manual, data files).
 QString program_file_path(const QString& name);
 
@@ -37,4 +36,3 @@ PauseClock& system_pause_clock();
 // caller's variable. The wait is measured on a monotonic clock, so it also ends when it runs
 // across midnight.
 void pause_seconds(float& seconds, PauseClock& clock = system_pause_clock());
-

@@ -21,25 +21,33 @@ Filters parse_filter(const QString& text) {
 std::optional<QString> filter_for(int mode, int code) {
     const bool save = mode == kDialogSave;
     switch (code) {
-        case kFormatSystemText: return QStringLiteral("QX Data Files|*.qxf|All Files|*.*");
-        case kFormatHtml: return QStringLiteral("HTML Files|*.html|All Files|*.*");
-        case kFormatProfile: return QStringLiteral("ZormXT Profile Files|*.pfl");
+        case kFormatSystemText:
+            return QStringLiteral("QX Data Files|*.qxf|All Files|*.*");
+        case kFormatHtml:
+            return QStringLiteral("HTML Files|*.html|All Files|*.*");
+        case kFormatProfile:
+            return QStringLiteral("ZormXT Profile Files|*.pfl");
         case kFormatMemory:
             return QStringLiteral("Zorm396/330 Files|*.mem|Zorm996/15 Files|*.m96|All Files|*.*");
-        case kFormatCsvExport: return QStringLiteral("Comma Separated Files (*.csv)|*.csv");
+        case kFormatCsvExport:
+            return QStringLiteral("Comma Separated Files (*.csv)|*.csv");
         case kFormatHpd:
-            return save ? QStringLiteral("HPD Files|*.hpd|HPD Files (HP1 format)|*.hpd|"
-                                         "HPD Files (V1_0)|*.hpd")
+            return save ? QStringLiteral(
+                              "HPD Files|*.hpd|HPD Files (HP1 format)|*.hpd|"
+                              "HPD Files (V1_0)|*.hpd")
                         : QStringLiteral("HPD Files|*.hpd");
-        case kFormatUnitIds: return QStringLiteral("HP1 UID Files|*.hpu");
-        case kFormatListIndex: return QStringLiteral("Zorm536 Config Files|*.cfg");
+        case kFormatUnitIds:
+            return QStringLiteral("HP1 UID Files|*.hpu");
+        case kFormatListIndex:
+            return QStringLiteral("Zorm536 Config Files|*.cfg");
         case kFormatStartupList:
             if (save) return QString();
             return QStringLiteral("HPD Files|*.hpd|Zorm536 Profile Files|*.pfl");
         case kFormatSentinelExport:
             return save ? QStringLiteral("HPE Sentinel Files|*.hpe")
                         : QStringLiteral("HPE Sentinel |*.hpe");
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -24,8 +24,8 @@ namespace {
 
 bool remove_tree(const QString& folder) {
     const QDir dir(folder);
-    const auto entries = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                           QDir::NoDotAndDotDot);
+    const auto entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& e : entries) {
         const QString p = e.absoluteFilePath();
         if (e.isSymLink()) {

@@ -11,4 +11,7 @@ struct HookSlot {
 };
 
 // One entry of a slots() list: the member's name and whether it holds a function.
-#define ZORM_HOOK_SLOT(member) HookSlot{#member, static_cast<bool>(member)}
+#define ZORM_HOOK_SLOT(member)               \
+    HookSlot {                               \
+#member, static_cast < bool>(member) \
+    }

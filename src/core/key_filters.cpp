@@ -5,7 +5,9 @@
 namespace {
 
 // Control codes other than Enter pass every filter; codes below 0 count as control codes.
-bool is_passing_control(int c) { return c < 13 || (c >= 14 && c <= 24); }
+bool is_passing_control(int c) {
+    return c < 13 || (c >= 14 && c <= 24);
+}
 
 bool pass_and_mark(bool pass) {
     if (pass) mark_current_system_changed();
@@ -33,4 +35,6 @@ bool filter_decimal_key(int c) {
     return is_passing_control(c) || c == 45 || c == 46 || (c >= 48 && c <= 57);
 }
 
-bool filter_decimal_key2(int c) { return filter_decimal_key(c); }
+bool filter_decimal_key2(int c) {
+    return filter_decimal_key(c);
+}

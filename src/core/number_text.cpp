@@ -96,4 +96,3 @@ QStringList freq_list_from_text(const QString& text, const FrequencyChecker& che
         if (tones.contains(values[i])) found.removeAt(i);
     return found;
 }
-

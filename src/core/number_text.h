@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 
-
 struct HexNumber {
     enum class Kind {
         Number,   // value holds the number
@@ -42,4 +41,3 @@ using FrequencyChecker = std::function<QString(const QString&)>;
 // table.
 QStringList freq_list_from_text(const QString& text, const FrequencyChecker& check_frequency,
                                 const QStringList& ctcss_tones);
-

@@ -6,9 +6,13 @@ namespace {
 std::unique_ptr<Program> g_program = std::make_unique<Program>();
 }
 
-Program& program() { return *g_program; }
+Program& program() {
+    return *g_program;
+}
 
-void reset_program() { g_program = std::make_unique<Program>(); }
+void reset_program() {
+    g_program = std::make_unique<Program>();
+}
 
 void mark_current_system_changed() {
     Program& p = program();

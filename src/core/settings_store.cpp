@@ -14,9 +14,13 @@ bool is_secret(const QString& key_path, const QString& name) {
            name.compare(QStringLiteral("pass"), Qt::CaseInsensitive) == 0;
 }
 
-QString secret_key(const QString& name) { return QStringLiteral("rr/") + name.toLower(); }
+QString secret_key(const QString& name) {
+    return QStringLiteral("rr/") + name.toLower();
+}
 
-QString without_last_char(const QString& s) { return s.isEmpty() ? s : s.left(s.size() - 1); }
+QString without_last_char(const QString& s) {
+    return s.isEmpty() ? s : s.left(s.size() - 1);
+}
 
 }  // namespace
 
@@ -27,7 +31,8 @@ QString settings_key_path(const QString& section) {
 }
 
 QString read_registry_value(const QString& key_path, const QString& name) {
-    if (is_secret(key_path, name)) return credential_store().read(secret_key(name)).value_or(QString());
+    if (is_secret(key_path, name))
+        return credential_store().read(secret_key(name)).value_or(QString());
     return settings_backend::read_value(key_path, name);
 }
 

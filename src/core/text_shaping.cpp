@@ -37,10 +37,14 @@ QString alternate_case(QString& text) {
 
 QString justify_text(QString& text, int mode) {
     switch (mode) {
-        case 0: return trim_blanks(text);
-        case 1: return center_text(text);
-        case 2: return right_align_text(text);
-        default: return QString();
+        case 0:
+            return trim_blanks(text);
+        case 1:
+            return center_text(text);
+        case 2:
+            return right_align_text(text);
+        default:
+            return QString();
     }
 }
 

@@ -25,8 +25,8 @@
 #include "grid/grid_state.h"
 #include "grid/set_bar.h"
 #include "platform/flex_grid.h"
-#include "platform_ui/flex_grid_view.h"
 #include "platform/numbers.h"
+#include "platform_ui/flex_grid_view.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
 
@@ -491,21 +491,33 @@ void save_column_widths(const FlexGrid& grid, const QString& value_prefix) {
                      QStringLiteral("colwidth"));
 }
 
-int CellEditHost::mouse_row(const FlexGrid& grid) const { return cells_->mouse_row(grid); }
+int CellEditHost::mouse_row(const FlexGrid& grid) const {
+    return cells_->mouse_row(grid);
+}
 
 QRect CellEditHost::cell_rect_twips(const FlexGrid& grid) const {
     return cells_->cell_rect_twips(grid);
 }
 
-void CellEditHost::focus_grid(FlexGrid& grid) { cells_->focus_grid(grid); }
+void CellEditHost::focus_grid(FlexGrid& grid) {
+    cells_->focus_grid(grid);
+}
 
-void CellEditHost::activate_current_cell(FlexGrid& grid) { cells_->activate_current_cell(grid); }
+void CellEditHost::activate_current_cell(FlexGrid& grid) {
+    cells_->activate_current_cell(grid);
+}
 
-void CellEditHost::show_set_bar(const SetBarState& state) { cells_->show_set_bar(state); }
+void CellEditHost::show_set_bar(const SetBarState& state) {
+    cells_->show_set_bar(state);
+}
 
-void CellEditHost::set_set_bar_visible(bool visible) { cells_->set_set_bar_visible(visible); }
+void CellEditHost::set_set_bar_visible(bool visible) {
+    cells_->set_set_bar_visible(visible);
+}
 
-void CellEditHost::set_edit_text(const QString& text) { cells_->set_edit_text(text); }
+void CellEditHost::set_edit_text(const QString& text) {
+    cells_->set_edit_text(text);
+}
 
 void CellEditHost::bind_cell_controls() {
     txt_conv = cells_->txt_conv;

@@ -3,20 +3,20 @@
 #include <QLabel>
 
 #include "core/program.h"
+#include "editors/editor_state.h"
+#include "editors/editor_windows.h"
 #include "editors/frm_mdi_editor.h"
 #include "editors/frm_mdi_favedit.h"
 #include "editors/frm_mdi_siteedit.h"
 #include "editors/frm_mdi_systemedit.h"
 #include "editors/frm_mdi_uidedit.h"
 #include "editors/mdi_child.h"
-#include "editors/editor_state.h"
-#include "editors/editor_windows.h"
 #include "editors/quick_save.h"
-#include "listfiles/file_menu.h"
-#include "shell/menus.h"
 #include "grid/grid_state.h"
+#include "listfiles/file_menu.h"
 #include "platform/numbers.h"
 #include "shell/mdi_editor_patrol.h"
+#include "shell/menus.h"
 #include "shell/shell_state.h"
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
@@ -31,12 +31,18 @@ struct HeldSite {
     int site = 0;
 };
 
-HeldSite& held_site() { return program_state<HeldSite>(); }
+HeldSite& held_site() {
+    return program_state<HeldSite>();
+}
 
-QString group_tab_key(int group) { return QStringLiteral("GRP-999-") + pad_number(group, 3); }
+QString group_tab_key(int group) {
+    return QStringLiteral("GRP-999-") + pad_number(group, 3);
+}
 
 // Writes the department grid to the channel file of (system, group).
-void save_department_grid(int system, int group) { dept_editor().save_tmpfile(system, group, false); }
+void save_department_grid(int system, int group) {
+    dept_editor().save_tmpfile(system, group, false);
+}
 
 void commit_site(int site) {
     ShellState& s = shell();
@@ -49,7 +55,8 @@ void commit_site(int site) {
 // another one selected, writing it would put stale rows into a file.
 void save_selected_department_grid() {
     const ShellState& s = shell();
-    if (s.edit_system >= 1 && s.edit_system == label_number(s.labels.Label20)) dept_editor().Command5_Click();
+    if (s.edit_system >= 1 && s.edit_system == label_number(s.labels.Label20))
+        dept_editor().Command5_Click();
 }
 
 void set_status_labels_empty() {
@@ -183,13 +190,15 @@ void display_data() {
         set_status_labels_empty();
         system_editor().cmd_opslaan_Click();
         dept_editor().cmd_opslaan_Click();
-        s.edit_site = K == QStringLiteral("SITE") ? label_number(l.Label1) : label_number(l.Label19);
+        s.edit_site =
+            K == QStringLiteral("SITE") ? label_number(l.Label1) : label_number(l.Label19);
         trace(QStringLiteral("nieuwe system, site opslaan: ") + QString::number(s.edit_site));
         site_editor().cmd_opslaan_Click();
         held_site() = {};
         uid_editor().Command2_Click();
         save_department_grid(E, label_number(l.Label7));
-        if (K == QStringLiteral("UID") || K == QStringLiteral("SYSTEM") || K == QStringLiteral("GROUP")) {
+        if (K == QStringLiteral("UID") || K == QStringLiteral("SYSTEM") ||
+            K == QStringLiteral("GROUP")) {
             l.Label19 = QStringLiteral("0");
             p.current_site = 0;
         }
@@ -281,7 +290,8 @@ void Command11_Click() {
     frm_mdi_editor& d = dept_editor();
     d.open_tmpfile(S, label_number(s.labels.Label21));
     for (int g = 0; g <= p.max_groups; ++g)
-        if (store().group_table.get(p.current_system, g, 0) == QStringLiteral("1")) d.vul_group(S, g);
+        if (store().group_table.get(p.current_system, g, 0) == QStringLiteral("1"))
+            d.vul_group(S, g);
     d.update_tabcaption();
     select_department_tab(label_number(s.labels.Label21));
     s.suppress_width_save = false;
@@ -307,7 +317,8 @@ void install_commit_cycle() {
     grid_state().active_site_grid = []() -> FlexGrid* {
         return editor_state().current_site_grid >= 0 ? &site_editor().grid() : nullptr;
     };
-    register_command(QStringLiteral("mnu_file"), file_menu_caption(FileCommand::QuickSave), [](int) { quick_save(); });
+    register_command(QStringLiteral("mnu_file"), file_menu_caption(FileCommand::QuickSave),
+                     [](int) { quick_save(); });
     StoreState& st = store();
     st.hooks.commit = Command12_Click_procedure;
     st.hooks.commit_all = command10_Click_procedure;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+
 #include "core/hook_slots.h"
 
 class FlexGrid;
@@ -31,9 +32,8 @@ struct EditorHooks {
     std::function<bool(const QString& path, int system, const SystemTextData& data)> save_qxf_file;
 
     std::vector<HookSlot> slots() const {
-        return {ZORM_HOOK_SLOT(show_department_grids),
-            ZORM_HOOK_SLOT(department_grid_has_rows),
-            ZORM_HOOK_SLOT(save_qxf_file)};
+        return {ZORM_HOOK_SLOT(show_department_grids), ZORM_HOOK_SLOT(department_grid_has_rows),
+                ZORM_HOOK_SLOT(save_qxf_file)};
     }
 };
 

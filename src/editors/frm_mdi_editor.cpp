@@ -32,11 +32,11 @@
 #include "grid/grid_navigation.h"
 #include "grid/grid_rows.h"
 #include "grid/grid_state.h"
-#include "platform_ui/flex_grid_view.h"
 #include "platform/key_codes.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
+#include "platform_ui/flex_grid_view.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
@@ -533,10 +533,12 @@ void frm_mdi_editor::save_tmpfile(int system, int department, bool clear) {
     if (!grid_to_channel_file(path, grid) && !(path.isEmpty() && g_grid_is_empty(&grid))) {
         // The rows stay in the grid; a save now would write the list without them.
         store().channels_unwritten = true;
-        const QString name = csv_field(get_record(group_key(system, department), store().tv_data), 4);
-        msg_box(QStringLiteral("Error, the channels of department \"%1\" could not be written to: %2")
-                    .arg(name, path.isEmpty() ? program().temp_folder : path),
-                MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Warning"));
+        const QString name =
+            csv_field(get_record(group_key(system, department), store().tv_data), 4);
+        msg_box(
+            QStringLiteral("Error, the channels of department \"%1\" could not be written to: %2")
+                .arg(name, path.isEmpty() ? program().temp_folder : path),
+            MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Warning"));
         return;
     }
     if (clear) without_cell_entry([&grid] { g_clear_grid(&grid); });
@@ -777,13 +779,6 @@ int frm_mdi_editor::current_bank() const {
     return std::max(0, banktab2->currentIndex());
 }
 
-
-
-
-
-
-
-
 bool frm_mdi_editor::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == grp_label && type == QEvent::MouseButtonDblClick) {
@@ -844,6 +839,10 @@ frm_mdi_editor& dept_editor() {
 }
 
 // Element 0 of each grid array is the one grid the editor has.
-FlexGrid* frm_mdi_editor::conv_grid(int) { return &convgrid0(); }
+FlexGrid* frm_mdi_editor::conv_grid(int) {
+    return &convgrid0();
+}
 
-FlexGrid* frm_mdi_editor::trunk_grid(int) { return &trunkgrid0(); }
+FlexGrid* frm_mdi_editor::trunk_grid(int) {
+    return &trunkgrid0();
+}

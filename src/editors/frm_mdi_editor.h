@@ -15,8 +15,8 @@
 #include <array>
 #include <map>
 
-#include "editors/department_records.h"
 #include "editors/cell_edit_controls.h"
+#include "editors/department_records.h"
 #include "grid/grid_host.h"
 
 class CellEditControls;

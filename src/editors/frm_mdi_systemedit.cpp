@@ -26,7 +26,6 @@
 #include "editors/frm_mdi_siteedit.h"
 #include "editors/kept_values.h"
 #include "editors/mdi_child.h"
-#include "store/record_fields.h"
 #include "editors/user_edits.h"
 #include "editors/web_links.h"
 #include "grid/grid_navigation.h"
@@ -41,6 +40,7 @@
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
 #include "store/quick_keys.h"
+#include "store/record_fields.h"
 #include "store/store_state.h"
 #include "store/systems.h"
 #include "vocabulary_ui/combo_selection.h"
@@ -478,8 +478,8 @@ void frm_mdi_systemedit::cmb_systype_Click() {
 }
 
 void frm_mdi_systemedit::apply_layout(const QString& type) {
-    const SystemTypeLayout l =
-        system_type_layout(type, store().system_table.get(program().current_system, SystemTable::kTypeIndex));
+    const SystemTypeLayout l = system_type_layout(
+        type, store().system_table.get(program().current_system, SystemTable::kTypeIndex));
     frm_mdi_siteedit& site = site_editor();
     site.show_frequency_columns(l.lcn, l.colour_code, l.ran);
     grid_state().current_conv_grid = -1;

@@ -121,15 +121,10 @@ int frm_mdi_uidedit::grid_index(const FlexGrid& g) const {
     return &g == &convgrid[0]->grid() ? 0 : -1;
 }
 
-
-
-
-
-
-
-
 frm_mdi_uidedit& uid_editor() {
     return editor_window<frm_mdi_uidedit>();
 }
 
-FlexGrid* frm_mdi_uidedit::conv_grid(int) { return &grid(); }
+FlexGrid* frm_mdi_uidedit::conv_grid(int) {
+    return &grid();
+}

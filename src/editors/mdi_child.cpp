@@ -10,10 +10,10 @@ namespace {
 
 // A child window that hides on close, so the editor and its contents live on.
 class HidingSubWindow : public QMdiSubWindow {
-public:
+  public:
     using QMdiSubWindow::QMdiSubWindow;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override {
         if (main_window() && !main_window()->closing_allowed()) {
             event->ignore();

@@ -35,7 +35,9 @@ struct QuickSaveState {
     std::map<int, std::unique_ptr<FlexGrid>> extra_grids;
 };
 
-QuickSaveState& state() { return program_state<QuickSaveState>(); }
+QuickSaveState& state() {
+    return program_state<QuickSaveState>();
+}
 
 void show_status(const QString& text) {
     if (mdi_editor_patrol* w = main_window()) w->set_lbl_sys(text);
@@ -46,8 +48,10 @@ FlexGrid& department_grid(int group, bool conventional) {
     if (group >= 0 && group < 20) return conventional ? s.tempgridc[group] : s.tempgridt[group];
     auto& slot = state().extra_grids[group];
     slot = std::make_unique<FlexGrid>();
-    if (conventional) setup_grid(*slot);
-    else setup_tgrid(*slot);
+    if (conventional)
+        setup_grid(*slot);
+    else
+        setup_tgrid(*slot);
     return *slot;
 }
 
@@ -61,7 +65,8 @@ void fill_department(int system, int group, FlexGrid& grid, bool conventional) {
 
 bool chosen_folder() {
     const Program& p = program();
-    return p.options[Option::OwnDataFolder] == QStringLiteral("1") && !p.options[Option::DataFolder].isEmpty();
+    return p.options[Option::OwnDataFolder] == QStringLiteral("1") &&
+           !p.options[Option::DataFolder].isEmpty();
 }
 
 QString data_folder_for_save() {
@@ -87,7 +92,9 @@ QString free_target(QString path, bool new_name) {
 
 }  // namespace
 
-QStringList& quick_save_paths() { return state().List4; }
+QStringList& quick_save_paths() {
+    return state().List4;
+}
 
 bool save_system(int system) {
     StoreState& st = store();
@@ -105,8 +112,10 @@ bool save_system(int system) {
         const bool in_use = st.tv_data.contains(group_key(system, g));
         if (!in_use && g >= 20) continue;
         FlexGrid& grid = department_grid(g, conventional);
-        if (in_use) fill_department(system, g, grid, conventional);
-        else dept_editor().vul_data_grid(system, g, grid, conventional ? "FRQ" : "TID");
+        if (in_use)
+            fill_department(system, g, grid, conventional);
+        else
+            dept_editor().vul_data_grid(system, g, grid, conventional ? "FRQ" : "TID");
         if (in_use) data.departments[g] = &grid;
     }
 
@@ -117,9 +126,8 @@ bool save_system(int system) {
     const bool from_list = !path.isEmpty() && !is_system_text_file(path);
     const bool new_name = path.isEmpty() || from_list;
     if (new_name) {
-        const QString folder = from_list && !chosen_folder()
-                                   ? QFileInfo(path).absolutePath()
-                                   : data_folder_for_save();
+        const QString folder =
+            from_list && !chosen_folder() ? QFileInfo(path).absolutePath() : data_folder_for_save();
         QString stem = make_safe_filename(st.system_table.get(system, SystemTable::kName));
         if (stem.isEmpty()) stem = QStringLiteral("System");
         path = QDir(folder).filePath(stem + QStringLiteral(".qxf"));
@@ -146,7 +154,8 @@ void quick_save() {
     const int n = st.tv_data.count();
     for (int pos = 1; pos <= n; ++pos) {
         const TreeNode* node = st.tv_data.at(pos);
-        if (node && node->key.startsWith(QStringLiteral("SYS-"))) systems.push_back(static_cast<int>(val_int(node->key.right(3))));
+        if (node && node->key.startsWith(QStringLiteral("SYS-")))
+            systems.push_back(static_cast<int>(val_int(node->key.right(3))));
     }
     Program& p = program();
     bool all_written = true;

@@ -5,7 +5,9 @@
 #include "listfiles/value_maps.h"
 
 // The site editor offers the same step texts the list files map to and from.
-const QStringList& band_plan_steps() { return step_texts(); }
+const QStringList& band_plan_steps() {
+    return step_texts();
+}
 
 const BandPlan& default_band_plan() {
     static const BandPlan plan = [] {

@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
+#include "checks/rejected_cells.h"
 #include "core/program.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_rows.h"
 #include "grid/grid_state.h"
-#include "checks/rejected_cells.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "shell/shell_state.h"

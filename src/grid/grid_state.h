@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+
 #include "core/hook_slots.h"
 
 class FlexGrid;
@@ -29,10 +30,8 @@ struct GridCheckHooks {
     std::function<QString(const QString& text)> check_frequency;
 
     std::vector<HookSlot> slots() const {
-        return {ZORM_HOOK_SLOT(g_check_cell),
-                ZORM_HOOK_SLOT(clean_paste_text),
-                ZORM_HOOK_SLOT(check_cell_value),
-                ZORM_HOOK_SLOT(check_frequency)};
+        return {ZORM_HOOK_SLOT(g_check_cell), ZORM_HOOK_SLOT(clean_paste_text),
+                ZORM_HOOK_SLOT(check_cell_value), ZORM_HOOK_SLOT(check_frequency)};
     }
 };
 

@@ -369,8 +369,9 @@ void fill_entry(ListTables& t, int list, const QString& path, ReadMode mode) {
         t.set_fav(list, 1, QFileInfo(path).fileName());
         t.set_fav(list, 3, path);
         t.set_fav(list, 5,
-                  program().options.value(Option::LocationControl) == QStringLiteral("1") ? QStringLiteral("1")
-                                                                     : QStringLiteral("0"));
+                  program().options.value(Option::LocationControl) == QStringLiteral("1")
+                      ? QStringLiteral("1")
+                      : QStringLiteral("0"));
     } else if (mode == ReadMode::CardCopy) {
         t.set_fav(list, 1, QString());
         t.set_fav(list, 3, QString());

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+
 #include "core/hook_slots.h"
 
 class FlexGrid;
@@ -14,9 +15,7 @@ class ListFileSink;
 struct ListFileHooks {
     std::function<void(FlexGrid&)> band_rows;  // g_band_rows without renumbering
 
-    std::vector<HookSlot> slots() const {
-        return {ZORM_HOOK_SLOT(band_rows)};
-    }
+    std::vector<HookSlot> slots() const { return {ZORM_HOOK_SLOT(band_rows)}; }
 };
 
 // The header values of a list file as read, for lists whose file is not of our format.

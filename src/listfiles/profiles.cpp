@@ -81,7 +81,8 @@ bool save_profile(const QString& path) {
 void startup_auto_load() {
     const Program& p = program();
     const QString file = p.options.value(Option::AutoLoadFile);
-    if (p.options.value(Option::AutoLoad) != QStringLiteral("1") || file.isEmpty() || !QFileInfo(file).isFile())
+    if (p.options.value(Option::AutoLoad) != QStringLiteral("1") || file.isEmpty() ||
+        !QFileInfo(file).isFile())
         return;
     if (store().hooks.init_all) store().hooks.init_all();
     forget_list_files(-1);

@@ -97,16 +97,11 @@ constexpr int kSiteLineFields = si::kCount + 6;
 
 // Token 10 (the filter) exists for C-Groups only.
 constexpr FieldRule kGroup[] = {
-    {1, gr::kGroupId, VM::Verbatim, ""},
-    {2, gr::kAgencyId, VM::Verbatim, ""},
-    {3, gr::kName, VM::Verbatim, "Group"},
-    {4, gr::kAvoid, VM::Verbatim, "Off"},
-    {5, gr::kLatitude, VM::Latitude, "0.000000"},
-    {6, gr::kLongitude, VM::Longitude, "0.000000"},
-    {7, gr::kRange, VM::Verbatim, "0.0"},
-    {8, gr::kLocationType, VM::Verbatim, "Circle"},
-    {9, gr::kQuickKey, VM::QuickKey, "Off"},
-    {10, gr::kFilter, VM::Verbatim, "Global"},
+    {1, gr::kGroupId, VM::Verbatim, ""},          {2, gr::kAgencyId, VM::Verbatim, ""},
+    {3, gr::kName, VM::Verbatim, "Group"},        {4, gr::kAvoid, VM::Verbatim, "Off"},
+    {5, gr::kLatitude, VM::Latitude, "0.000000"}, {6, gr::kLongitude, VM::Longitude, "0.000000"},
+    {7, gr::kRange, VM::Verbatim, "0.0"},         {8, gr::kLocationType, VM::Verbatim, "Circle"},
+    {9, gr::kQuickKey, VM::QuickKey, "Off"},      {10, gr::kFilter, VM::Verbatim, "Global"},
 };
 constexpr std::size_t kTGroupRules = 9;
 
@@ -150,12 +145,9 @@ constexpr FieldRule kTalkgroup[] = {
 };
 
 constexpr FieldRule kUnitId[] = {
-    {3, ui::kAlphaTag, VM::Verbatim, "No Tag"},
-    {4, ui::kUnitId, VM::Verbatim, ""},
-    {5, ui::kAlertTone, VM::Verbatim, "Off"},
-    {6, ui::kAlertLevel, VM::Verbatim, "Auto"},
-    {7, ui::kAlertLight, VM::Verbatim, "Off"},
-    {8, ui::kAlertPattern, VM::Verbatim, "On"},
+    {3, ui::kAlphaTag, VM::Verbatim, "No Tag"}, {4, ui::kUnitId, VM::Verbatim, ""},
+    {5, ui::kAlertTone, VM::Verbatim, "Off"},   {6, ui::kAlertLevel, VM::Verbatim, "Auto"},
+    {7, ui::kAlertLight, VM::Verbatim, "Off"},  {8, ui::kAlertPattern, VM::Verbatim, "On"},
 };
 
 // Token 2 + b holds block b.
@@ -235,9 +227,9 @@ QString join_list_line(const QStringList& tokens) {
 
 DecodedRecord decode_system(const QStringList& tokens, int list_no) {
     const bool conventional = tokens.value(list_token::kTag) == QStringLiteral("Conventional");
-    DecodedRecord r = conventional ? decode(tokens, sy::kCount, {"SIN"}, kConventional,
-                                            modelled::kConventional)
-                                   : decode(tokens, sy::kCount, {"SIN"}, kTrunk, modelled::kTrunk);
+    DecodedRecord r =
+        conventional ? decode(tokens, sy::kCount, {"SIN"}, kConventional, modelled::kConventional)
+                     : decode(tokens, sy::kCount, {"SIN"}, kTrunk, modelled::kTrunk);
     const QString type = tokens.value(list_token::kSystemType);
     r.fields[sy::kType] =
         conventional ? QStringLiteral("Conventional") : read_system_type(type).internal;

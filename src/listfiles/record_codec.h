@@ -32,11 +32,11 @@ constexpr int kBandPlan = 26;
 // Tokens of the file's records that the codec reads or writes outside its field tables.
 namespace list_token {
 constexpr int kTag = 0;
-constexpr int kName = 3;          // system, department, channel and unit-ID names
-constexpr int kTalkgroupId = 5;   // "TGID"
-constexpr int kSystemType = 6;    // "Conventional" and "Trunk"
-constexpr int kAudioOption = 7;   // "C-Freq": the squelch as one token
-constexpr int kColourRan = 7;     // "T-Freq"
+constexpr int kName = 3;         // system, department, channel and unit-ID names
+constexpr int kTalkgroupId = 5;  // "TGID"
+constexpr int kSystemType = 6;   // "Conventional" and "Trunk"
+constexpr int kAudioOption = 7;  // "C-Freq": the squelch as one token
+constexpr int kColourRan = 7;    // "T-Freq"
 }  // namespace list_token
 
 struct DecodedRecord {

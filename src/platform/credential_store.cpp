@@ -1,8 +1,9 @@
 #include "platform/credential_store.h"
 
+#include <qt6keychain/keychain.h>
+
 #include <QEventLoop>
 #include <QTimer>
-#include <qt6keychain/keychain.h>
 
 std::optional<QString> MemoryCredentialStore::read(const QString& key) {
     auto it = values_.constFind(key);
@@ -44,7 +45,7 @@ bool run_job(QKeychain::Job& job) {
 }
 
 class KeychainCredentialStore final : public CredentialStore {
-public:
+  public:
     std::optional<QString> read(const QString& key) override {
         if (auto v = session_.read(key)) return v;
         if (!available_) return std::nullopt;
@@ -77,7 +78,7 @@ public:
         return true;
     }
 
-private:
+  private:
     MemoryCredentialStore session_;
     bool available_ = true;
 };
@@ -92,4 +93,6 @@ CredentialStore& credential_store() {
     return keychain;
 }
 
-void set_credential_store(CredentialStore* s) { installed = s; }
+void set_credential_store(CredentialStore* s) {
+    installed = s;
+}

@@ -7,7 +7,7 @@
 #include <optional>
 
 class CredentialStore {
-public:
+  public:
     virtual ~CredentialStore() = default;
     virtual std::optional<QString> read(const QString& key) = 0;
     virtual bool write(const QString& key, const QString& value) = 0;
@@ -16,12 +16,12 @@ public:
 
 // Keeps secrets in memory for the life of the process.
 class MemoryCredentialStore : public CredentialStore {
-public:
+  public:
     std::optional<QString> read(const QString& key) override;
     bool write(const QString& key, const QString& value) override;
     bool remove(const QString& key) override;
 
-private:
+  private:
     QHash<QString, QString> values_;
 };
 

@@ -8,8 +8,8 @@
 #include <QUrl>
 
 struct HttpReply {
-    bool ok = false;        // a reply with status 200 arrived in time
-    int status = 0;         // HTTP status, 0 when none arrived
+    bool ok = false;  // a reply with status 200 arrived in time
+    int status = 0;   // HTTP status, 0 when none arrived
     bool timed_out = false;
     QByteArray body;
 };

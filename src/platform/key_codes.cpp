@@ -7,12 +7,17 @@
 
 std::optional<int> ansi_key_code(const QKeyEvent& e) {
     switch (e.key()) {
-        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Backspace:
+            return 8;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Escape: return 27;
-        case Qt::Key_Tab: return 9;
-        default: break;
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Tab:
+            return 9;
+        default:
+            break;
     }
     if (e.modifiers() & Qt::ControlModifier) {
         if (e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z) return e.key() - Qt::Key_A + 1;
@@ -29,7 +34,7 @@ std::optional<int> ansi_key_code(const QKeyEvent& e) {
 namespace {
 
 class KeyFilter final : public QObject {
-public:
+  public:
     KeyFilter(QObject* parent, std::function<bool(int)> accept)
         : QObject(parent), accept_(std::move(accept)) {}
 
@@ -40,7 +45,7 @@ public:
         return !accept_(*code);
     }
 
-private:
+  private:
     std::function<bool(int)> accept_;
 };
 

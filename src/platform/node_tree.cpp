@@ -58,8 +58,8 @@ TreeNode* NodeTree::add(const QString& relative_key, const QString& key, const Q
     return add_under(parent, key, text, image, selected_image);
 }
 
-TreeNode* NodeTree::add_under(TreeNode* parent, const QString& key, const QString& text,
-                              int image, int selected_image) {
+TreeNode* NodeTree::add_under(TreeNode* parent, const QString& key, const QString& text, int image,
+                              int selected_image) {
     if (by_key_.contains(key)) return nullptr;
     auto owned = std::make_unique<TreeNode>();
     TreeNode* n = owned.get();
@@ -72,7 +72,8 @@ TreeNode* NodeTree::add_under(TreeNode* parent, const QString& key, const QStrin
 
     auto& list = child_list(parent);
     auto where = list.end();
-    if (parent && parent->sorted) where = std::upper_bound(list.begin(), list.end(), n, text_before);
+    if (parent && parent->sorted)
+        where = std::upper_bound(list.begin(), list.end(), n, text_before);
     const int row = static_cast<int>(where - list.begin());
 
     const bool tell = visible_ && observer_;
@@ -82,14 +83,20 @@ TreeNode* NodeTree::add_under(TreeNode* parent, const QString& key, const QStrin
     list.insert(list.begin() + row, n);
     by_key_.insert(key, n);
     by_id_.insert(n->id, n);
-    if (tell) observer_->after_insert();
-    else pending_reset_ = true;
+    if (tell)
+        observer_->after_insert();
+    else
+        pending_reset_ = true;
     return n;
 }
 
-TreeNode* NodeTree::find(const QString& key) const { return by_key_.value(key, nullptr); }
+TreeNode* NodeTree::find(const QString& key) const {
+    return by_key_.value(key, nullptr);
+}
 
-TreeNode* NodeTree::by_id(quint64 id) const { return by_id_.value(id, nullptr); }
+TreeNode* NodeTree::by_id(quint64 id) const {
+    return by_id_.value(id, nullptr);
+}
 
 void NodeTree::clean_positions() const {
     if (!positions_dirty_) return;
@@ -142,8 +149,10 @@ void NodeTree::remove(TreeNode* node) {
         std::erase_if(order_, [](const std::unique_ptr<TreeNode>& p) { return p->dead_; });
         positions_dirty_ = true;
     }
-    if (tell) observer_->after_remove();
-    else pending_reset_ = true;
+    if (tell)
+        observer_->after_remove();
+    else
+        pending_reset_ = true;
 }
 
 bool NodeTree::remove(const QString& key) {
@@ -160,8 +169,10 @@ void NodeTree::clear() {
     by_key_.clear();
     by_id_.clear();
     positions_dirty_ = false;
-    if (visible_ && observer_) observer_->reset();
-    else pending_reset_ = true;
+    if (visible_ && observer_)
+        observer_->reset();
+    else
+        pending_reset_ = true;
 }
 
 void NodeTree::notify_changed(TreeNode* node) {
@@ -176,8 +187,10 @@ void NodeTree::set_text(TreeNode* node, const QString& text) {
         // The node's place among sorted siblings follows its text.
         auto& list = parent->children;
         std::stable_sort(list.begin(), list.end(), text_before);
-        if (visible_ && observer_) observer_->children_reordered(parent);
-        else pending_reset_ = true;
+        if (visible_ && observer_)
+            observer_->children_reordered(parent);
+        else
+            pending_reset_ = true;
         return;
     }
     notify_changed(node);
@@ -194,8 +207,10 @@ void NodeTree::set_sorted(TreeNode* node, bool on) {
     node->sorted = on;
     if (on && node->children.size() > 1) {
         std::stable_sort(node->children.begin(), node->children.end(), text_before);
-        if (visible_ && observer_) observer_->children_reordered(node);
-        else pending_reset_ = true;
+        if (visible_ && observer_)
+            observer_->children_reordered(node);
+        else
+            pending_reset_ = true;
     }
 }
 

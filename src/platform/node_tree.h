@@ -32,14 +32,14 @@ struct TreeNode {
     int selected_image = 0;
     quint64 id = 0;  // never reused within a process: views address nodes by it
 
-private:
+  private:
     friend class NodeTree;
     int pos_ = 0;  // index in store order, valid while the tree's positions are clean
     bool dead_ = false;
 };
 
 class NodeTreeObserver {
-public:
+  public:
     virtual ~NodeTreeObserver() = default;
     virtual void before_insert(TreeNode* parent, int row) = 0;
     virtual void after_insert() = 0;
@@ -54,7 +54,7 @@ public:
 };
 
 class NodeTree {
-public:
+  public:
     NodeTree();
     ~NodeTree();
     NodeTree(const NodeTree&) = delete;
@@ -64,8 +64,8 @@ public:
     // nullptr, adding nothing, when the key is present or the relative is absent.
     TreeNode* add(const QString& relative_key, const QString& key, const QString& text,
                   int image = 0, int selected_image = 0);
-    TreeNode* add_under(TreeNode* parent, const QString& key, const QString& text,
-                        int image = 0, int selected_image = 0);
+    TreeNode* add_under(TreeNode* parent, const QString& key, const QString& text, int image = 0,
+                        int selected_image = 0);
 
     TreeNode* find(const QString& key) const;
     TreeNode* by_id(quint64 id) const;
@@ -115,7 +115,7 @@ public:
         for (const auto& n : order_) f(n.get());
     }
 
-private:
+  private:
     void clean_positions() const;
     void collect_subtree(TreeNode* node, std::vector<TreeNode*>& out) const;
     std::vector<TreeNode*>& child_list(TreeNode* parent);

@@ -133,6 +133,10 @@ QString format_fixed(double value, int decimals) {
     return QString::number(value, 'f', decimals);
 }
 
-int twips_to_pixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+int twips_to_pixels(int twips) {
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
 
-int pixels_to_twips(int pixels) { return pixels * kTwipsPerPixel; }
+int pixels_to_twips(int pixels) {
+    return pixels * kTwipsPerPixel;
+}

@@ -8,14 +8,19 @@ namespace {
 // Without an installed prompter (a program that never set one) no question can be asked: the
 // text goes to the log and the answer is the one that changes nothing.
 class UnattendedPrompter final : public Prompter {
-public:
-    MsgAnswer message(const QString& text, MsgButtons buttons, MsgIcon, const QString& title) override {
+  public:
+    MsgAnswer message(const QString& text, MsgButtons buttons, MsgIcon,
+                      const QString& title) override {
         qWarning("%s: %s", qUtf8Printable(title), qUtf8Printable(text));
         switch (buttons) {
-            case MsgButtons::Ok: return MsgAnswer::Ok;
-            case MsgButtons::YesNo: return MsgAnswer::No;
-            case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
-            default: return MsgAnswer::Cancel;
+            case MsgButtons::Ok:
+                return MsgAnswer::Ok;
+            case MsgButtons::YesNo:
+                return MsgAnswer::No;
+            case MsgButtons::AbortRetryIgnore:
+                return MsgAnswer::Abort;
+            default:
+                return MsgAnswer::Cancel;
         }
     }
     std::optional<QString> input(const QString&, const QString&, const QString&) override {
@@ -35,17 +40,22 @@ Prompter& prompter() {
     return installed ? *installed : unattended;
 }
 
-void set_prompter(Prompter* p) { installed = p; }
+void set_prompter(Prompter* p) {
+    installed = p;
+}
 
 MsgAnswer msg_box(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
     const QString t = title.isEmpty() ? QCoreApplication::applicationName() : title;
     return prompter().message(text, buttons, icon, t);
 }
 
-void beep() { prompter().beep(); }
+void beep() {
+    prompter().beep();
+}
 
 QString qt_filter_text(const QList<QPair<QString, QString>>& filters) {
     QStringList parts;
-    for (const auto& f : filters) parts << QStringLiteral("%1 (%2)").arg(f.first.trimmed(), f.second);
+    for (const auto& f : filters)
+        parts << QStringLiteral("%1 (%2)").arg(f.first.trimmed(), f.second);
     return parts.join(QStringLiteral(";;"));
 }

@@ -8,7 +8,6 @@
 #include <QString>
 #include <optional>
 
-
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
 enum class MsgIcon { None, Information, Question, Exclamation, Critical };
 enum class MsgAnswer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
@@ -33,7 +32,7 @@ struct FolderDialogRequest {
 };
 
 class Prompter {
-public:
+  public:
     virtual ~Prompter() = default;
     virtual MsgAnswer message(const QString& text, MsgButtons buttons, MsgIcon icon,
                               const QString& title) = 0;

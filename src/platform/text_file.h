@@ -5,8 +5,8 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QList>
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>

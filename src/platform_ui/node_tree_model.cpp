@@ -56,16 +56,22 @@ int NodeTreeModel::rowCount(const QModelIndex& parent) const {
     return kids ? static_cast<int>(kids->size()) : 0;
 }
 
-int NodeTreeModel::columnCount(const QModelIndex&) const { return 1; }
+int NodeTreeModel::columnCount(const QModelIndex&) const {
+    return 1;
+}
 
 QVariant NodeTreeModel::data(const QModelIndex& index, int role) const {
     TreeNode* n = node_at(index);
     if (!n) return {};
     switch (role) {
-        case Qt::DisplayRole: return n->text;
-        case Qt::ToolTipRole: return n->key;
-        case Qt::ForegroundRole: return n->fore.isValid() ? QVariant(QBrush(n->fore)) : QVariant();
-        case Qt::BackgroundRole: return n->back.isValid() ? QVariant(QBrush(n->back)) : QVariant();
+        case Qt::DisplayRole:
+            return n->text;
+        case Qt::ToolTipRole:
+            return n->key;
+        case Qt::ForegroundRole:
+            return n->fore.isValid() ? QVariant(QBrush(n->fore)) : QVariant();
+        case Qt::BackgroundRole:
+            return n->back.isValid() ? QVariant(QBrush(n->back)) : QVariant();
         case Qt::FontRole:
             if (n->bold) {
                 QFont f;
@@ -76,7 +82,8 @@ QVariant NodeTreeModel::data(const QModelIndex& index, int role) const {
         case Qt::CheckStateRole:
             if (!checkable_) return {};
             return n->checked ? Qt::Checked : Qt::Unchecked;
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -98,13 +105,17 @@ void NodeTreeModel::before_insert(TreeNode* parent, int row) {
     beginInsertRows(index_of(parent), row, row);
 }
 
-void NodeTreeModel::after_insert() { endInsertRows(); }
+void NodeTreeModel::after_insert() {
+    endInsertRows();
+}
 
 void NodeTreeModel::before_remove(TreeNode* parent, int row) {
     beginRemoveRows(index_of(parent), row, row);
 }
 
-void NodeTreeModel::after_remove() { endRemoveRows(); }
+void NodeTreeModel::after_remove() {
+    endRemoveRows();
+}
 
 void NodeTreeModel::node_changed(TreeNode* node) {
     const QModelIndex i = index_of(node);
@@ -126,7 +137,9 @@ void NodeTreeModel::reset() {
     endResetModel();
 }
 
-void NodeTreeModel::selection_changed(TreeNode* node) { Q_EMIT tree_selection_changed(index_of(node)); }
+void NodeTreeModel::selection_changed(TreeNode* node) {
+    Q_EMIT tree_selection_changed(index_of(node));
+}
 
 NodeTreeView::NodeTreeView(NodeTree* tree, QWidget* parent)
     : QTreeView(parent), model_(new NodeTreeModel(tree, this)) {
@@ -146,17 +159,20 @@ NodeTreeView::NodeTreeView(NodeTree* tree, QWidget* parent)
         Q_EMIT node_clicked(n);
     });
     connect(model_, &NodeTreeModel::tree_selection_changed, this, [this](const QModelIndex& i) {
-        if (i.isValid()) setCurrentIndex(i);
-        else clearSelection();
+        if (i.isValid())
+            setCurrentIndex(i);
+        else
+            clearSelection();
     });
     connect(model_, &QAbstractItemModel::modelReset, this, &NodeTreeView::sync_expanded);
-    connect(model_, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& i) {
-                if (TreeNode* n = model_->node_at(i)) setExpanded(i, n->expanded);
-            });
+    connect(model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& i) {
+        if (TreeNode* n = model_->node_at(i)) setExpanded(i, n->expanded);
+    });
 }
 
-void NodeTreeView::sync_expanded() { sync_subtree({}); }
+void NodeTreeView::sync_expanded() {
+    sync_subtree({});
+}
 
 void NodeTreeView::sync_subtree(const QModelIndex& parent) {
     const int rows = model_->rowCount(parent);

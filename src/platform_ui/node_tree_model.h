@@ -9,7 +9,7 @@
 
 class NodeTreeModel : public QAbstractItemModel, private NodeTreeObserver {
     Q_OBJECT
-public:
+  public:
     explicit NodeTreeModel(NodeTree* tree, QObject* parent = nullptr);
     ~NodeTreeModel() override;
 
@@ -28,10 +28,10 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void tree_selection_changed(const QModelIndex& index);
 
-private:
+  private:
     void before_insert(TreeNode* parent, int row) override;
     void after_insert() override;
     void before_remove(TreeNode* parent, int row) override;
@@ -52,17 +52,17 @@ private:
 // node in step with what the user does.
 class NodeTreeView : public QTreeView {
     Q_OBJECT
-public:
+  public:
     explicit NodeTreeView(NodeTree* tree, QWidget* parent = nullptr);
     NodeTreeModel* node_model() const { return model_; }
     // Expands and collapses the view's items as the nodes' flags say.
     void sync_expanded();
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // A node was clicked by the user.
     void node_clicked(TreeNode* node);
 
-private:
+  private:
     void sync_subtree(const QModelIndex& parent);
     NodeTreeModel* model_;
 };

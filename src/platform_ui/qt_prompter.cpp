@@ -11,7 +11,7 @@
 namespace {
 
 class QtPrompter final : public Prompter {
-public:
+  public:
     QPointer<QWidget> owner;
 
     MsgAnswer message(const QString& text, MsgButtons buttons, MsgIcon icon,
@@ -20,38 +20,68 @@ public:
         box.setText(text);
         box.setWindowTitle(title);
         switch (icon) {
-            case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-            case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-            case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-            case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-            case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+            case MsgIcon::None:
+                box.setIcon(QMessageBox::NoIcon);
+                break;
+            case MsgIcon::Information:
+                box.setIcon(QMessageBox::Information);
+                break;
+            case MsgIcon::Question:
+                box.setIcon(QMessageBox::Question);
+                break;
+            case MsgIcon::Exclamation:
+                box.setIcon(QMessageBox::Warning);
+                break;
+            case MsgIcon::Critical:
+                box.setIcon(QMessageBox::Critical);
+                break;
         }
         using B = QMessageBox::StandardButton;
         QMessageBox::StandardButtons set;
         switch (buttons) {
-            case MsgButtons::Ok: set = B::Ok; break;
-            case MsgButtons::OkCancel: set = B::Ok | B::Cancel; break;
-            case MsgButtons::YesNo: set = B::Yes | B::No; break;
-            case MsgButtons::YesNoCancel: set = B::Yes | B::No | B::Cancel; break;
-            case MsgButtons::RetryCancel: set = B::Retry | B::Cancel; break;
-            case MsgButtons::AbortRetryIgnore: set = B::Abort | B::Retry | B::Ignore; break;
+            case MsgButtons::Ok:
+                set = B::Ok;
+                break;
+            case MsgButtons::OkCancel:
+                set = B::Ok | B::Cancel;
+                break;
+            case MsgButtons::YesNo:
+                set = B::Yes | B::No;
+                break;
+            case MsgButtons::YesNoCancel:
+                set = B::Yes | B::No | B::Cancel;
+                break;
+            case MsgButtons::RetryCancel:
+                set = B::Retry | B::Cancel;
+                break;
+            case MsgButtons::AbortRetryIgnore:
+                set = B::Abort | B::Retry | B::Ignore;
+                break;
         }
         box.setStandardButtons(set);
         switch (box.exec()) {
-            case B::Ok: return MsgAnswer::Ok;
-            case B::Yes: return MsgAnswer::Yes;
-            case B::No: return MsgAnswer::No;
-            case B::Retry: return MsgAnswer::Retry;
-            case B::Abort: return MsgAnswer::Abort;
-            case B::Ignore: return MsgAnswer::Ignore;
-            default: return MsgAnswer::Cancel;
+            case B::Ok:
+                return MsgAnswer::Ok;
+            case B::Yes:
+                return MsgAnswer::Yes;
+            case B::No:
+                return MsgAnswer::No;
+            case B::Retry:
+                return MsgAnswer::Retry;
+            case B::Abort:
+                return MsgAnswer::Abort;
+            case B::Ignore:
+                return MsgAnswer::Ignore;
+            default:
+                return MsgAnswer::Cancel;
         }
     }
 
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& default_text) override {
         bool ok = false;
-        QString t = QInputDialog::getText(owner, title, prompt, QLineEdit::Normal, default_text, &ok);
+        QString t =
+            QInputDialog::getText(owner, title, prompt, QLineEdit::Normal, default_text, &ok);
         if (!ok) return std::nullopt;
         return t;
     }
@@ -88,6 +118,10 @@ QtPrompter& the_qt_prompter() {
 
 }  // namespace
 
-Prompter& qt_prompter() { return the_qt_prompter(); }
+Prompter& qt_prompter() {
+    return the_qt_prompter();
+}
 
-void set_prompter_owner(QWidget* owner) { the_qt_prompter().owner = owner; }
+void set_prompter_owner(QWidget* owner) {
+    the_qt_prompter().owner = owner;
+}

@@ -71,7 +71,8 @@ frm_options::frm_options(QWidget* parent) : QDialog(parent) {
     chk_update->setChecked(shell().update_check == QStringLiteral("1"));
     form->addRow(chk_update);
 
-    chk_location_control = new QCheckBox(QStringLiteral("New lists use GPS location control"), this);
+    chk_location_control =
+        new QCheckBox(QStringLiteral("New lists use GPS location control"), this);
     chk_location_control->setChecked(p.options[Option::LocationControl] == QStringLiteral("1"));
     form->addRow(chk_location_control);
 
@@ -85,7 +86,8 @@ frm_options::frm_options(QWidget* parent) : QDialog(parent) {
 }
 
 void frm_options::browse_folder() {
-    const QString f = browse_for_folder_at(txt_folder->text(), QStringLiteral("Choose a folder:"), false, false);
+    const QString f =
+        browse_for_folder_at(txt_folder->text(), QStringLiteral("Choose a folder:"), false, false);
     if (!f.isEmpty()) txt_folder->setText(f);
 }
 
@@ -96,11 +98,14 @@ void frm_options::browse_autoload() {
 
 void frm_options::store_options() {
     Program& p = program();
-    auto flag = [](const QCheckBox* c) { return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
+    auto flag = [](const QCheckBox* c) {
+        return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    };
     p.options[Option::Region] = QString::number(std::max(0, cmb_region->currentIndex()));
     p.options[Option::OwnDataFolder] = flag(chk_own_folder);
     p.options[Option::DataFolder] = txt_folder->text();
-    if (cmb_service_type->currentIndex() >= 0) p.options[Option::DefaultServiceType] = cmb_service_type->currentText();
+    if (cmb_service_type->currentIndex() >= 0)
+        p.options[Option::DefaultServiceType] = cmb_service_type->currentText();
     p.options[Option::AutoLoad] = flag(chk_autoload);
     p.options[Option::AutoLoadFile] = txt_autoload->text();
     p.options[Option::AutoOpenVirtualControl] = flag(chk_auto_vc);

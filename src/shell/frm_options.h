@@ -12,7 +12,7 @@ class QLineEdit;
 
 class frm_options : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit frm_options(QWidget* parent = nullptr);
 
     QComboBox* cmb_region = nullptr;
@@ -29,10 +29,10 @@ public:
     // Writes the controls into the options and saves them.
     void store_options();
 
-public Q_SLOTS:
+  public Q_SLOTS:
     void accept() override;
 
-private:
+  private:
     void browse_folder();
     void browse_autoload();
 };

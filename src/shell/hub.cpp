@@ -12,7 +12,9 @@
 #include "store/node_primitives.h"
 #include "store/store_state.h"
 
-void init_qkey_flags() { shell().sys_qkey_flags = QString(100, u'1'); }
+void init_qkey_flags() {
+    shell().sys_qkey_flags = QString(100, u'1');
+}
 
 namespace {
 
@@ -57,7 +59,8 @@ void init_all_procedure() {
     s.current_file.clear();
     clear_tree(st.tv_data);
     clear_tree(s.TreeView2);
-    for (QString* l : {&s.labels.Label21, &s.labels.Label20, &s.labels.Label7, &s.labels.Label24, &s.labels.Label8})
+    for (QString* l : {&s.labels.Label21, &s.labels.Label20, &s.labels.Label7, &s.labels.Label24,
+                       &s.labels.Label8})
         *l = QStringLiteral("-1");
     s.selected_node_key.clear();
     if (s.hooks.hide_forms) s.hooks.hide_forms();

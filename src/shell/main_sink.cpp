@@ -11,7 +11,7 @@
 namespace {
 
 class MainWindowSink final : public ListFileSink {
-public:
+  public:
     void show_status(const QString& text) override {
         if (mdi_editor_patrol* w = main_window()) w->set_lbl_sys(text);
     }
@@ -23,8 +23,10 @@ public:
     }
     void file_chosen(const QString& path) override { shell().current_file = path; }
     void set_busy(bool on) override {
-        if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
-        else QApplication::restoreOverrideCursor();
+        if (on)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
     }
     // The window stays painted while a long load or save runs, but no click or key reaches
     // it: a second save or a node click in the middle of one would see half-written data.
@@ -39,4 +41,6 @@ struct SinkState {
 
 }  // namespace
 
-void install_main_sink() { set_list_file_sink(&program_state<SinkState>().sink); }
+void install_main_sink() {
+    set_list_file_sink(&program_state<SinkState>().sink);
+}

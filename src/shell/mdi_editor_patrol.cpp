@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 
 #include "core/program.h"
-#include "platform_ui/node_tree_model.h"
 #include "platform/prompter.h"
+#include "platform_ui/node_tree_model.h"
 #include "platform_ui/qt_prompter.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
@@ -57,7 +57,9 @@ mdi_editor_patrol::mdi_editor_patrol(QWidget* parent) : QMainWindow(parent) {
     resize(1200, 800);
 }
 
-mdi_editor_patrol::~mdi_editor_patrol() { set_prompter_owner(nullptr); }
+mdi_editor_patrol::~mdi_editor_patrol() {
+    set_prompter_owner(nullptr);
+}
 
 QMenu* mdi_editor_patrol::build_menu(const MenuEntry& entry, QWidget* parent) {
     auto* m = new QMenu(entry.caption, parent);
@@ -79,7 +81,8 @@ QMenu* mdi_editor_patrol::build_menu(const MenuEntry& entry, QWidget* parent) {
         if (!c.shortcut.isEmpty()) a->setShortcut(QKeySequence(c.shortcut));
         a->setVisible(!c.hidden);
         const QString menu = entry.name, caption = c.caption;
-        connect(a, &QAction::triggered, this, [menu, caption, i] { run_command(menu, caption, i); });
+        connect(a, &QAction::triggered, this,
+                [menu, caption, i] { run_command(menu, caption, i); });
         actions_.insert(menu + u'|' + caption, a);
     }
     return m;
@@ -134,9 +137,8 @@ QWidget* mdi_editor_patrol::build_browser_panel() {
     connect(browser_, &NodeTreeView::node_clicked, this, [](TreeNode* n) {
         if (shell().hooks.node_click) shell().hooks.node_click(n);
     });
-    connect(browser_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        popup_->popup(browser_->viewport()->mapToGlobal(pos));
-    });
+    connect(browser_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { popup_->popup(browser_->viewport()->mapToGlobal(pos)); });
     v->addWidget(browser_, 1);
 
     auto* grid = new QVBoxLayout;
@@ -177,7 +179,8 @@ void mdi_editor_patrol::build_debug_panel() {
     index_view->setObjectName(QStringLiteral("TreeView1"));
     connect(store_view, &NodeTreeView::node_clicked, this,
             [this](TreeNode* n) { setWindowTitle(n->key + QStringLiteral(" / ") + n->text); });
-    connect(index_view, &NodeTreeView::node_clicked, this, [this](TreeNode* n) { setWindowTitle(n->key); });
+    connect(index_view, &NodeTreeView::node_clicked, this,
+            [this](TreeNode* n) { setWindowTitle(n->key); });
     List6 = new QListWidget(picture2_);
     List6->setObjectName(QStringLiteral("List6"));
     auto* slots = new QPushButton(QStringLiteral("Slots"), picture2_);
@@ -192,7 +195,9 @@ void mdi_editor_patrol::build_debug_panel() {
     picture2_->hide();
 }
 
-void mdi_editor_patrol::toggle_debug_panel() { picture2_->setVisible(!picture2_->isVisible()); }
+void mdi_editor_patrol::toggle_debug_panel() {
+    picture2_->setVisible(!picture2_->isVisible());
+}
 
 bool mdi_editor_patrol::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
@@ -217,7 +222,8 @@ void mdi_editor_patrol::Command5_Click() {
     List6->clear();
     const ListTables& t = list_tables();
     for (int i = 1; i <= 99; ++i)
-        List6->addItem(QStringLiteral("%1: %2 / %3 / %4").arg(i).arg(t.fav(i, 0), t.fav(i, 1), t.fav(i, 3)));
+        List6->addItem(
+            QStringLiteral("%1: %2 / %3 / %4").arg(i).arg(t.fav(i, 0), t.fav(i, 1), t.fav(i, 3)));
 }
 
 void mdi_editor_patrol::set_status_panel(int panel, const QString& text) {
@@ -232,9 +238,13 @@ QAction* mdi_editor_patrol::menu_action(const QString& menu, const QString& capt
     return actions_.value(menu + u'|' + caption, nullptr);
 }
 
-QMenu* mdi_editor_patrol::menu_by_name(const QString& name) const { return menus_.value(name, nullptr); }
+QMenu* mdi_editor_patrol::menu_by_name(const QString& name) const {
+    return menus_.value(name, nullptr);
+}
 
-QToolButton* mdi_editor_patrol::toolbar_button(int index) const { return buttons_.value(index, nullptr); }
+QToolButton* mdi_editor_patrol::toolbar_button(int index) const {
+    return buttons_.value(index, nullptr);
+}
 
 void mdi_editor_patrol::closeEvent(QCloseEvent* event) {
     if (!MDIForm_QueryUnload()) {

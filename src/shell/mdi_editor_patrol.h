@@ -20,7 +20,7 @@ struct TreeNode;
 
 class mdi_editor_patrol : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit mdi_editor_patrol(QWidget* parent = nullptr);
     ~mdi_editor_patrol() override;
 
@@ -52,11 +52,11 @@ public:
 
     bool closing_allowed() const { return allow_close_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void build_menus();
     QMenu* build_menu(const MenuEntry& entry, QWidget* parent);
     void build_toolbar();

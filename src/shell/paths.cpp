@@ -16,9 +16,13 @@ struct RootOverride {
     FolderRoots roots;
 };
 
-RootOverride& override_roots() { return program_state<RootOverride>(); }
+RootOverride& override_roots() {
+    return program_state<RootOverride>();
+}
 
-QString join(const QString& a, const QString& b) { return QDir(a).filePath(b); }
+QString join(const QString& a, const QString& b) {
+    return QDir(a).filePath(b);
+}
 
 }  // namespace
 
@@ -34,7 +38,9 @@ FolderRoots folder_roots() {
     return r;
 }
 
-void set_folder_roots(const FolderRoots& roots) { override_roots().roots = roots; }
+void set_folder_roots(const FolderRoots& roots) {
+    override_roots().roots = roots;
+}
 
 void compute_folders(qint64 stamp) {
     Program& p = program();
@@ -48,7 +54,10 @@ void compute_folders(qint64 stamp) {
     s.sentinel_db_folder = join(r.common_app_data, "Uniden/BCDx36HP_Sentinel/Database");
     s.rr_work_folder = join(join(r.app_data, "merrowsoap"), ed);
     // The stamp alone can repeat when two sessions start in the same tenth of a second.
-    p.temp_folder = join(s.work_folder, QStringLiteral("S%1_%2").arg(stamp).arg(QCoreApplication::applicationPid())) + u'/';
+    p.temp_folder =
+        join(s.work_folder,
+             QStringLiteral("S%1_%2").arg(stamp).arg(QCoreApplication::applicationPid())) +
+        u'/';
     s.session_stamp = stamp;
 }
 

@@ -12,7 +12,9 @@
 
 namespace {
 
-QString flag_text(int v) { return v == 1 ? QStringLiteral("1") : QStringLiteral("0"); }
+QString flag_text(int v) {
+    return v == 1 ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 }  // namespace
 
@@ -23,7 +25,8 @@ void read_settings() {
     s.baudrate = get_setting("baudrate", "115200x", "com");
     for (int i = 0; i < Program::kOptionCount; ++i)
         p.options[i] = get_setting(QStringLiteral("optie%1").arg(i), "x", "options");
-    if (p.options[Option::DefaultServiceType].isEmpty()) p.options[Option::DefaultServiceType] = QStringLiteral("Custom 1");
+    if (p.options[Option::DefaultServiceType].isEmpty())
+        p.options[Option::DefaultServiceType] = QStringLiteral("Custom 1");
     s.update_check = get_setting("updatecheck", "1x", "");
     s.version_url = get_setting("versionurl", "x", "");
     s.tree_sort = static_cast<int>(val_int(get_setting("treesort", "0x", ""), 0, 3));
@@ -32,8 +35,10 @@ void read_settings() {
     s.def_long = get_setting("def_long", "x", "gps");
     s.def_range = get_setting("def_range", "10x", "gps");
     for (int i = 0; i < 4; ++i)
-        s.def_ena[i] = val(get_setting(QStringLiteral("def_ena%1").arg(i), "1x", "gps")) == 1 ? 1 : 0;
-    s.default_gps = s.def_lat + u',' + s.def_long + u',' + s.def_range + u',' + QString::number(s.def_ena[0]);
+        s.def_ena[i] =
+            val(get_setting(QStringLiteral("def_ena%1").arg(i), "1x", "gps")) == 1 ? 1 : 0;
+    s.default_gps =
+        s.def_lat + u',' + s.def_long + u',' + s.def_range + u',' + QString::number(s.def_ena[0]);
 }
 
 void save_options() {
@@ -57,7 +62,8 @@ void save_settings() {
     save_setting("def_lat", s.def_lat, "gps");
     save_setting("def_long", s.def_long, "gps");
     save_setting("def_range", s.def_range, "gps");
-    for (int i = 0; i < 4; ++i) save_setting(QStringLiteral("def_ena%1").arg(i), flag_text(s.def_ena[i]), "gps");
+    for (int i = 0; i < 4; ++i)
+        save_setting(QStringLiteral("def_ena%1").arg(i), flag_text(s.def_ena[i]), "gps");
     save_window_placement();
 }
 
@@ -77,9 +83,12 @@ void restore_window_placement() {
     if (height <= 0 || height > screen_h) height = std::min(12000, screen_h);
     w->setGeometry(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),
                    twips_to_pixels(height));
-    if (get_setting("wstate", "0x", "") == QStringLiteral("2")) w->setWindowState(Qt::WindowMaximized);
+    if (get_setting("wstate", "0x", "") == QStringLiteral("2"))
+        w->setWindowState(Qt::WindowMaximized);
     const int split = shell().splitter;
-    if (split > 0) w->splitter()->setSizes({twips_to_pixels(split), twips_to_pixels(width) - twips_to_pixels(split)});
+    if (split > 0)
+        w->splitter()->setSizes(
+            {twips_to_pixels(split), twips_to_pixels(width) - twips_to_pixels(split)});
 }
 
 void save_window_placement() {

@@ -75,19 +75,23 @@ void register_options_menu() {
         show_window("frm_superedit", true);
         goto_def();
     });
-    register_command("mnu_options1", "Easy Fill Channels", [](int) { show_window("frm_efill", true); });
+    register_command("mnu_options1", "Easy Fill Channels",
+                     [](int) { show_window("frm_efill", true); });
     register_command("mnu_options1", "Save Individual Systems as HPD file", [](int) {
         Command12_Click();
         show_window("frm_system_saver", true);
     });
     auto quick_key_names = [](bool add) {
         command10_Click();
-        if (add) add_qkey_prefixes(store().tv_data);
-        else remove_qkey_prefixes(store().tv_data);
+        if (add)
+            add_qkey_prefixes(store().tv_data);
+        else
+            remove_qkey_prefixes(store().tv_data);
         create_browser_tree();
     };
     register_command("mnu_options1", "Copy QuickKey In Names", [=](int) { quick_key_names(true); });
-    register_command("mnu_options1", "Remove QuickKey From Names", [=](int) { quick_key_names(false); });
+    register_command("mnu_options1", "Remove QuickKey From Names",
+                     [=](int) { quick_key_names(false); });
     register_command("mnu_options1", "Settings...", [](int) {
         frm_options dlg(main_window());
         dlg.exec();
@@ -95,14 +99,17 @@ void register_options_menu() {
     for (const char* mode : {"Center", "Left", "Right"}) {
         const QString m = QString::fromLatin1(mode);
         register_command("mnu_justify_group", m, [m](int) {
-            retag_departments([&](int g) { justify_tmpfile(program().current_system, g, m, QString()); });
+            retag_departments(
+                [&](int g) { justify_tmpfile(program().current_system, g, m, QString()); });
         });
     }
     register_command("mnu_case_group", "Upper Case", [](int) {
-        retag_departments([](int g) { case_tmpfile(program().current_system, g, "up", QString()); });
+        retag_departments(
+            [](int g) { case_tmpfile(program().current_system, g, "up", QString()); });
     });
     register_command("mnu_case_group", "Lower Case", [](int) {
-        retag_departments([](int g) { case_tmpfile(program().current_system, g, "low", QString()); });
+        retag_departments(
+            [](int g) { case_tmpfile(program().current_system, g, "low", QString()); });
     });
     register_command("mnu_justify", "Advanced >", [](int) { open_tool("frm_justify", 0); });
     register_command("mnu_case", "Advanced>", [](int) { open_tool("frm_justify", 1); });
@@ -115,8 +122,10 @@ void register_setup_menu() {
         goto_def();
     });
     register_command("mnu_setup1", "GPS Home", [](int) { show_window("frm_gps_home", true); });
-    register_command("mnu_setup1", "GPS Defaults", [](int) { show_window("frm_gps_defaults", true); });
-    register_command("mnu_setup1", "Department Setup", [](int) { show_window("frm_mdi_editor.Command4", true); });
+    register_command("mnu_setup1", "GPS Defaults",
+                     [](int) { show_window("frm_gps_defaults", true); });
+    register_command("mnu_setup1", "Department Setup",
+                     [](int) { show_window("frm_mdi_editor.Command4", true); });
     register_command("mnu_setup1", "System Selector", [](int) {
         Command12_Click();
         show_window("frm_system_selector", true);
@@ -132,16 +141,20 @@ void register_scanner_menu() {
             if (after) after();
         };
     };
-    register_command("mnu_scanner_misc", "Read", card([] { shell().patrol_mode = 3; }, [] {
-        if (mdi_editor_patrol* w = main_window())
-            w->setWindowTitle(program().edition_name + " - file: " + shell().current_file);
-    }));
+    register_command(
+        "mnu_scanner_misc", "Read",
+        card([] { shell().patrol_mode = 3; },
+             [] {
+                 if (mdi_editor_patrol* w = main_window())
+                     w->setWindowTitle(program().edition_name + " - file: " + shell().current_file);
+             }));
     register_command("mnu_scanner_misc", "Write", card([] {
-        Command12_Click();
-        shell().patrol_mode = 0;
-        valideer();
-    }));
-    register_command("mnu_scanner_misc", "Add Service Search", card([] { shell().patrol_mode = 4; }));
+                         Command12_Click();
+                         shell().patrol_mode = 0;
+                         valideer();
+                     }));
+    register_command("mnu_scanner_misc", "Add Service Search",
+                     card([] { shell().patrol_mode = 4; }));
     auto plain = [](const char* window, bool modal) {
         const QString w = QString::fromLatin1(window);
         return [w, modal](int) {
@@ -149,16 +162,20 @@ void register_scanner_menu() {
             show_window(w, modal);
         };
     };
-    register_command("mnu_scanner_misc", "Manage Full Database", plain("frm_dbase_superedit", true));
+    register_command("mnu_scanner_misc", "Manage Full Database",
+                     plain("frm_dbase_superedit", true));
     register_command("mnu_scanner_misc", "QuickKey Overview", plain("frm_qkey_browser", false));
     register_command("mnu_scanner_misc", "Virtual Control SDS series", plain("frm_sds100", false));
     register_command("mnu_scanner_misc", "Virtual Control BCDx36HP", plain("frm_vc536", false));
 }
 
 void register_tools_and_help() {
-    register_command("mnu_tools1", "RadioReference Frequency Search", [](int) { show_window("frm_rr_search", false); });
-    register_command("mnu_tools1", "DEC HEX Converter", [](int) { show_window("frm_calc", false); });
-    register_command("mnu_tools1", "GPS Location Search", [](int) { show_window("frm_gpslookup", false); });
+    register_command("mnu_tools1", "RadioReference Frequency Search",
+                     [](int) { show_window("frm_rr_search", false); });
+    register_command("mnu_tools1", "DEC HEX Converter",
+                     [](int) { show_window("frm_calc", false); });
+    register_command("mnu_tools1", "GPS Location Search",
+                     [](int) { show_window("frm_gpslookup", false); });
     register_command("mnu_tools1", "RadioReference Import", [](int) {
         unload_window("FrmImportRR");
         show_window("FrmImportRR", false);
@@ -211,15 +228,24 @@ void register_toolbar() {
         const char* item;
     };
     static const Route routes[] = {
-        {"Read Data", "mnu_scanner_misc", "Read"},   {"Write Data", "mnu_scanner_misc", "Write"},
-        {"SaveAll", "mnu_file", "Save All HPD Files"}, {"Open", "mnu_file", "Open HPD File"},
-        {"Save", "mnu_file", "Save HPD File"},       {"Cut", "mnu_editt", "Cut"},
-        {"Copy", "mnu_editt", "Copy"},               {"Paste", "mnu_editt", "Paste"},
-        {"Cut Line", "mnu_editt", "Cut Line"},       {"CopyLine", "mnu_editt", "Copy Line"},
-        {"PasteLine", "mnu_editt", "Paste Line"},    {"Delete", "mnu_editt", "Delete"},
-        {"Fill", "mnu_options1", "Fill Down"},       {"Down", "mnu_editt", "Shift Down"},
-        {"Up", "mnu_editt", "Shift Up"},             {"RR", "mnu_tools1", "RadioReference Import"},
-        {"Trunk", "mnu_add1", "New Trunk System"},   {"SDS", "mnu_scanner_misc", "Virtual Control SDS series"},
+        {"Read Data", "mnu_scanner_misc", "Read"},
+        {"Write Data", "mnu_scanner_misc", "Write"},
+        {"SaveAll", "mnu_file", "Save All HPD Files"},
+        {"Open", "mnu_file", "Open HPD File"},
+        {"Save", "mnu_file", "Save HPD File"},
+        {"Cut", "mnu_editt", "Cut"},
+        {"Copy", "mnu_editt", "Copy"},
+        {"Paste", "mnu_editt", "Paste"},
+        {"Cut Line", "mnu_editt", "Cut Line"},
+        {"CopyLine", "mnu_editt", "Copy Line"},
+        {"PasteLine", "mnu_editt", "Paste Line"},
+        {"Delete", "mnu_editt", "Delete"},
+        {"Fill", "mnu_options1", "Fill Down"},
+        {"Down", "mnu_editt", "Shift Down"},
+        {"Up", "mnu_editt", "Shift Up"},
+        {"RR", "mnu_tools1", "RadioReference Import"},
+        {"Trunk", "mnu_add1", "New Trunk System"},
+        {"SDS", "mnu_scanner_misc", "Virtual Control SDS series"},
         {"BCD", "mnu_scanner_misc", "Virtual Control BCDx36HP"},
     };
     for (const Route& r : routes) {

@@ -7,9 +7,13 @@ namespace {
 constexpr int kTraceCap = 500;
 }
 
-int label_number(const QString& label) { return static_cast<int>(val_int(label)); }
+int label_number(const QString& label) {
+    return static_cast<int>(val_int(label));
+}
 
-ShellState& shell() { return program_state<ShellState>(); }
+ShellState& shell() {
+    return program_state<ShellState>();
+}
 
 void trace(const QString& line) {
     QStringList& l = shell().List1;

@@ -4,12 +4,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 
-#include <array>
-
-#include "platform/flex_grid.h"
 #include "core/hook_slots.h"
+#include "platform/flex_grid.h"
 #include "platform/node_tree.h"
 
 // The hidden labels of the main window: decimal texts, read and written by name.
@@ -34,13 +33,13 @@ struct ShellHooks {
     std::function<void()> show_system;  // Command11_Click: the current system into the editors
     std::function<void()> hide_forms;
     std::function<void()> valideer;
-    std::function<void(TreeNode*)> node_click;  // the browser's node click
-    std::function<void()> create_editors;       // the editor windows, created once
-    std::function<void()> setup_editor_grids;   // the editors' grids from their layouts
-    std::function<void()> save_department_grid;     // the shown department's grid to its file
-    std::function<void()> reload_department_grid;   // the shown department's file into its grid
-    std::function<FlexGrid*()> unit_id_grid;        // the unit-ID editor's grid
-    std::function<void()> empty_department_grids;   // after the selection was reset
+    std::function<void(TreeNode*)> node_click;     // the browser's node click
+    std::function<void()> create_editors;          // the editor windows, created once
+    std::function<void()> setup_editor_grids;      // the editors' grids from their layouts
+    std::function<void()> save_department_grid;    // the shown department's grid to its file
+    std::function<void()> reload_department_grid;  // the shown department's file into its grid
+    std::function<FlexGrid*()> unit_id_grid;       // the unit-ID editor's grid
+    std::function<void()> empty_department_grids;  // after the selection was reset
 
     std::vector<HookSlot> slots() const {
         return {ZORM_HOOK_SLOT(display_data),

@@ -21,8 +21,8 @@ void remove_session_folder() {
 bool MDIForm_QueryUnload() {
     Program& p = program();
     if (p.unsaved_changes == 1) {
-        const MsgAnswer a = msg_box(QStringLiteral("Changes are not saved yet."), MsgButtons::OkCancel,
-                                    MsgIcon::Exclamation, p.edition_name);
+        const MsgAnswer a = msg_box(QStringLiteral("Changes are not saved yet."),
+                                    MsgButtons::OkCancel, MsgIcon::Exclamation, p.edition_name);
         if (a != MsgAnswer::Ok) return false;
     }
     p.abort_wait = 1;

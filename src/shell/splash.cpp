@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "core/desktop_utils.h"
-#include "core_ui/widget_helpers.h"
 #include "core/program.h"
+#include "core_ui/widget_helpers.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -18,7 +18,8 @@ struct SplashState {
 
 }  // namespace
 
-frm_splash::frm_splash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+frm_splash::frm_splash(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frm_splash"));
     auto* v = new QVBoxLayout(this);
     auto* title = new QLabel(program().edition_name, this);
@@ -27,7 +28,8 @@ frm_splash::frm_splash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt:
     f.setBold(true);
     title->setFont(f);
     v->addWidget(title, 0, Qt::AlignCenter);
-    v->addWidget(new QLabel(QStringLiteral("Version ") + shell().version_text, this), 0, Qt::AlignCenter);
+    v->addWidget(new QLabel(QStringLiteral("Version ") + shell().version_text, this), 0,
+                 Qt::AlignCenter);
     setStyleSheet(QStringLiteral("background: #FFF4DE;"));
     resize(360, 160);
 }

@@ -7,7 +7,7 @@
 
 class frm_splash : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frm_splash(QWidget* parent = nullptr);
 };
 

@@ -57,10 +57,13 @@ void setup_hidden_grids() {
 
 }  // namespace
 
-void run_auto_load() { startup_auto_load(); }
+void run_auto_load() {
+    startup_auto_load();
+}
 
 void run_auto_virtual_control() {
-    if (program().options[Option::AutoOpenVirtualControl] == QStringLiteral("1")) show_window(QStringLiteral("frm_vc536"), false);
+    if (program().options[Option::AutoOpenVirtualControl] == QStringLiteral("1"))
+        show_window(QStringLiteral("frm_vc536"), false);
 }
 
 std::vector<StartupStep> startup_steps(mdi_editor_patrol& w) {
@@ -109,7 +112,8 @@ std::vector<StartupStep> startup_steps(mdi_editor_patrol& w) {
          [] {
              create_folders();
              Program& p = program();
-             if (p.options[Option::DataFolder].isEmpty()) p.options[Option::DataFolder] = p.data_folder;
+             if (p.options[Option::DataFolder].isEmpty())
+                 p.options[Option::DataFolder] = p.data_folder;
          }},
         {"window placement", [] { restore_window_placement(); }},
         {"leftover temporary files", [] { kill_tempies("all"); }},

@@ -1,8 +1,8 @@
 #include "shell/version_check.h"
 
 #include <QRegularExpression>
-#include <array>
 #include <QUrl>
+#include <array>
 
 #include "platform/ansi_codec.h"
 #include "platform/http_client.h"

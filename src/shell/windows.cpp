@@ -12,7 +12,9 @@ struct WindowRegistry {
     QStringList order;
 };
 
-WindowRegistry& windows() { return program_state<WindowRegistry>(); }
+WindowRegistry& windows() {
+    return program_state<WindowRegistry>();
+}
 
 }  // namespace
 
@@ -22,7 +24,9 @@ void register_window(const QString& name, WindowHandler handler) {
     w.handlers.insert(name, std::move(handler));
 }
 
-bool window_registered(const QString& name) { return windows().handlers.contains(name); }
+bool window_registered(const QString& name) {
+    return windows().handlers.contains(name);
+}
 
 bool show_window(const QString& name, bool modal) {
     auto it = windows().handlers.constFind(name);

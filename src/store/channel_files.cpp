@@ -1,12 +1,11 @@
 #include "store/channel_files.h"
 
-#include <algorithm>
-
 #include <QCursor>
-#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QStringList>
+#include <algorithm>
 
 #include "core/csv_fields.h"
 #include "core/program.h"
@@ -24,9 +23,13 @@ const QString kScratchFileName = QStringLiteral("temp.tmp");
 
 namespace {
 
-QDir temp_dir() { return QDir(program().temp_folder); }
+QDir temp_dir() {
+    return QDir(program().temp_folder);
+}
 
-bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool in_range(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
 
 void remove_scratch() {
     const QString s = temp_dir().filePath(kScratchFileName);
@@ -66,7 +69,9 @@ std::optional<QString> target_name(int system, int group, const QString& file_na
     return group_file_name(system, group);
 }
 
-void replace_tag(QString& line, const QString& tag) { set_csv_field(line, tag, 2); }
+void replace_tag(QString& line, const QString& tag) {
+    set_csv_field(line, tag, 2);
+}
 
 bool is_channel(const QString& line, int channel) {
     const double n = val(csv_field(line, 0));
@@ -85,11 +90,14 @@ void kill_tempies(const QString& mode) {
     if (qApp) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QStringList names =
         temp_dir().entryList({QStringLiteral("*.tmp")}, QDir::Files, QDir::Name);
-    for (auto it = names.crbegin(); it != names.crend(); ++it) QFile::remove(temp_dir().filePath(*it));
+    for (auto it = names.crbegin(); it != names.crend(); ++it)
+        QFile::remove(temp_dir().filePath(*it));
     if (qApp) QGuiApplication::restoreOverrideCursor();
 }
 
-void clear_groupdata() { store().group_table.clear(); }
+void clear_groupdata() {
+    store().group_table.clear();
+}
 
 namespace {
 
@@ -132,30 +140,44 @@ void laad_van_tempie(const QString& kind, int system) {
     build_channel_index(store().TreeView1, kind, system);
 }
 
-void load_tmp_tree(NodeTree& tree, const QString& kind) { build_channel_index(tree, kind, 0); }
+void load_tmp_tree(NodeTree& tree, const QString& kind) {
+    build_channel_index(tree, kind, 0);
+}
 
 void justify_tmpfile(int system, int group, const QString& mode, const QString& file_name) {
     const auto name = target_name(system, group, file_name);
     if (!name) return;
-    rewrite_file(*name, [&](QString& line) {
-        QString tag = csv_field(line, 2);
-        if (mode == QStringLiteral("Center")) replace_tag(line, center_text(tag));
-        else if (mode == QStringLiteral("Left")) replace_tag(line, trim_blanks(tag));
-        else if (mode == QStringLiteral("Right")) replace_tag(line, right_align_text(tag));
-        return true;
-    }, false);
+    rewrite_file(
+        *name,
+        [&](QString& line) {
+            QString tag = csv_field(line, 2);
+            if (mode == QStringLiteral("Center"))
+                replace_tag(line, center_text(tag));
+            else if (mode == QStringLiteral("Left"))
+                replace_tag(line, trim_blanks(tag));
+            else if (mode == QStringLiteral("Right"))
+                replace_tag(line, right_align_text(tag));
+            return true;
+        },
+        false);
 }
 
 void case_tmpfile(int system, int group, const QString& mode, const QString& file_name) {
     const auto name = target_name(system, group, file_name);
     if (!name) return;
-    rewrite_file(*name, [&](QString& line) {
-        const QString tag = csv_field(line, 2);
-        if (mode == QStringLiteral("up")) replace_tag(line, tag.toUpper());
-        else if (mode == QStringLiteral("low")) replace_tag(line, tag.toLower());
-        else if (mode == QStringLiteral("sp")) replace_tag(line, proper_case(tag));
-        return true;
-    }, false);
+    rewrite_file(
+        *name,
+        [&](QString& line) {
+            const QString tag = csv_field(line, 2);
+            if (mode == QStringLiteral("up"))
+                replace_tag(line, tag.toUpper());
+            else if (mode == QStringLiteral("low"))
+                replace_tag(line, tag.toLower());
+            else if (mode == QStringLiteral("sp"))
+                replace_tag(line, proper_case(tag));
+            return true;
+        },
+        false);
 }
 
 void set_tmp_channel_field(int system, int group, int channel, int field, const QString& value,
@@ -168,17 +190,21 @@ void set_tmp_channel_field(int system, int group, int channel, int field, const 
     }
     if (!in_range(system, 1, 999) || !in_range(group, 0, 999) || !in_range(channel, 1, 9999))
         return;
-    rewrite_file(group_file_name(system, group), [&](QString& line) {
-        if (is_channel(line, channel)) set_csv_field(line, to_field_text(value), field);
-        return true;
-    }, true);
+    rewrite_file(
+        group_file_name(system, group),
+        [&](QString& line) {
+            if (is_channel(line, channel)) set_csv_field(line, to_field_text(value), field);
+            return true;
+        },
+        true);
 }
 
 void delete_tmp_channel(int system, int group, int channel) {
     if (!in_range(system, 0, 999) || !in_range(group, 0, 999) || !in_range(channel, 1, 9999))
         return;
-    rewrite_file(group_file_name(system, group),
-                 [&](QString& line) { return !is_channel(line, channel); }, false);
+    rewrite_file(
+        group_file_name(system, group), [&](QString& line) { return !is_channel(line, channel); },
+        false);
 }
 
 void tmpfile_to_grid(int system, int group, FlexGrid& grid) {

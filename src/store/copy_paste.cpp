@@ -17,7 +17,9 @@
 
 namespace {
 
-QString n3(int v) { return pad_number(v, 3); }
+QString n3(int v) {
+    return pad_number(v, 3);
+}
 
 void copy_channel_file(int from_system, int from_group, int to_system, int to_group) {
     const QString from = group_file_path(from_system, from_group);
@@ -51,7 +53,8 @@ void paste_system(NodeTree& tree, int src, int list) {
     StoreState& s = store();
     s.system_table.set(dst, SystemTable::kInUse, QStringLiteral("1"));
     s.system_table.set(dst, SystemTable::kName, s.system_table.get(src, SystemTable::kName));
-    s.system_table.set(dst, SystemTable::kTypeIndex, s.system_table.get(src, SystemTable::kTypeIndex));
+    s.system_table.set(dst, SystemTable::kTypeIndex,
+                       s.system_table.get(src, SystemTable::kTypeIndex));
     clear_tree(s.TreeView1);
 
     const QString old_part = n3(src);
@@ -122,8 +125,9 @@ void paste_site(NodeTree& tree, int src, int dst, int site) {
     TreeNode* source = tree.find(site_key(src, site));
     if (!source) return;
     if (is_conventional(dst)) {
-        msg_box(QStringLiteral("error, not a trunk system: a site can not be pasted into a "
-                               "conventional system."));
+        msg_box(
+            QStringLiteral("error, not a trunk system: a site can not be pasted into a "
+                           "conventional system."));
         return;
     }
     const int t = g_n_i(QStringLiteral("site"), tree, dst);
@@ -132,5 +136,6 @@ void paste_site(NodeTree& tree, int src, int dst, int site) {
     if (!tree.add(sys_key(dst), new_site, source->text)) return;
     const auto children = source->children;
     for (const TreeNode* c : children)
-        tree.add(new_site, c->key.left(4) + n3(dst) + u'-' + n3(t) + u'-' + c->key.right(3), c->text);
+        tree.add(new_site, c->key.left(4) + n3(dst) + u'-' + n3(t) + u'-' + c->key.right(3),
+                 c->text);
 }

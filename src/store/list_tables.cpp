@@ -31,4 +31,6 @@ void ListTables::set_system_file(int system, const QString& path) {
     system_files[system][0] = path;
 }
 
-ListTables& list_tables() { return program_state<ListTables>(); }
+ListTables& list_tables() {
+    return program_state<ListTables>();
+}

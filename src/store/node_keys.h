@@ -4,17 +4,17 @@
 
 #include <QString>
 
-QString sys_key(int system);                        // SYS-sss
-QString site_key(int system, int site);             // SIT-sss-ttt
-QString group_key(int system, int group);           // GRP-999-sss-ggg
-QString band_plan_key(int system, int site);        // MCP-sss-ttt
+QString sys_key(int system);                           // SYS-sss
+QString site_key(int system, int site);                // SIT-sss-ttt
+QString group_key(int system, int group);              // GRP-999-sss-ggg
+QString band_plan_key(int system, int site);           // MCP-sss-ttt
 QString site_freq_key(int system, int site, int row);  // TFQ-sss-ttt-nnn
-QString uid_list_key(int system);                   // UID-sss-001
-QString uid_key(int system, int grid, int row);     // UDD-sss-ii-nnnn
-QString fleet_map_key(int system);                  // FMP-sss-000
-QString trunk_key(int system);                      // TRN-sss
-QString qgl_key(int system);                        // QGL-sss
-QString fav_key(int list);                          // FAV-nnn
+QString uid_list_key(int system);                      // UID-sss-001
+QString uid_key(int system, int grid, int row);        // UDD-sss-ii-nnnn
+QString fleet_map_key(int system);                     // FMP-sss-000
+QString trunk_key(int system);                         // TRN-sss
+QString qgl_key(int system);                           // QGL-sss
+QString fav_key(int list);                             // FAV-nnn
 
 // The numeric value of length characters starting at position first (counted from 1).
 int key_number(const QString& key, int first, int length);

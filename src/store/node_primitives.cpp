@@ -48,9 +48,12 @@ void justify_record_field(NodeTree& tree, const QString& key, int n, int mode) {
 
 void case_record_field(NodeTree& tree, const QString& key, int n, int mode) {
     rewrite_field(tree, key, n, [&](QString& f) {
-        if (mode == 1) f = f.toUpper();
-        else if (mode == 0) f = f.toLower();
-        else if (mode == 2) f = proper_case(f);
+        if (mode == 1)
+            f = f.toUpper();
+        else if (mode == 0)
+            f = f.toLower();
+        else if (mode == 2)
+            f = proper_case(f);
     });
 }
 
@@ -104,9 +107,13 @@ void sort_where(NodeTree& tree, Pred&& pred) {
 
 }  // namespace
 
-void expand_all(NodeTree& tree) { set_all_expanded(tree, true); }
+void expand_all(NodeTree& tree) {
+    set_all_expanded(tree, true);
+}
 
-void collapse_all(NodeTree& tree) { set_all_expanded(tree, false); }
+void collapse_all(NodeTree& tree) {
+    set_all_expanded(tree, false);
+}
 
 void sort_by_prefix(NodeTree& tree, const QString& prefix) {
     sort_where(tree, [&](TreeNode* n) { return n->key.startsWith(prefix); });

@@ -23,7 +23,9 @@ void count_key(const QString& qk) {
     ++store().qkey_usage[val_int(qk)];
 }
 
-void reset_usage() { store().qkey_usage.fill(0); }
+void reset_usage() {
+    store().qkey_usage.fill(0);
+}
 
 struct PrefixKind {
     const char* prefix;
@@ -40,7 +42,9 @@ const PrefixKind* prefix_kind(const QString& key) {
     return nullptr;
 }
 
-int key_tail_system(const QString& key) { return static_cast<int>(val_int(key.right(3))); }
+int key_tail_system(const QString& key) {
+    return static_cast<int>(val_int(key.right(3)));
+}
 
 // Counts a system's own quick key and mirrors it into system_table field 2 ("" for none).
 void count_own_key(int system, const QString& record) {
@@ -111,7 +115,8 @@ void remove_qkey_prefixes(NodeTree& tree) {
         }
         if (name.startsWith(QString(u'[') + k->letter)) {
             const qsizetype close = name.indexOf(u']');  // 0-based: 3rd..5th character
-            if (close >= 2 && close <= 4) set_record_field(tree, n->key, name.mid(close + 1), kNameField);
+            if (close >= 2 && close <= 4)
+                set_record_field(tree, n->key, name.mid(close + 1), kNameField);
         }
     }
 }
@@ -137,7 +142,8 @@ void highlight_nodes(NodeTree& tree, const QString& criterion) {
         });
         return;
     }
-    if (c != QStringLiteral("SYSTEM") && c != QStringLiteral("CSYSTEM") && c != QStringLiteral("LSYSTEM"))
+    if (c != QStringLiteral("SYSTEM") && c != QStringLiteral("CSYSTEM") &&
+        c != QStringLiteral("LSYSTEM"))
         return;
     // Systems stand at the top level, or in the browser one level down under their list.
     std::vector<TreeNode*> tops;

@@ -39,8 +39,14 @@ void GroupTable::set(int s, int g, int f, const QString& v) {
     (*it)[g][f] = v;
 }
 
-void GroupTable::clear_system(int s) { systems_.remove(s); }
+void GroupTable::clear_system(int s) {
+    systems_.remove(s);
+}
 
-void GroupTable::clear() { systems_.clear(); }
+void GroupTable::clear() {
+    systems_.clear();
+}
 
-StoreState& store() { return program_state<StoreState>(); }
+StoreState& store() {
+    return program_state<StoreState>();
+}

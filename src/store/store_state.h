@@ -8,13 +8,13 @@
 #include <optional>
 #include <vector>
 
-#include "platform/node_tree.h"
 #include "core/hook_slots.h"
+#include "platform/node_tree.h"
 
 // system_table: systems 0 to 999 by fields 0 to 25. Field 0 "1" = number in use, 1 name,
 // 2 quick key, 10 the type index of the system editor's type list ("0" = conventional).
 class SystemTable {
-public:
+  public:
     // The columns the program reads.
     enum Column : int { kInUse = 0, kName = 1, kQuickKey = 2, kTypeIndex = 10 };
     static constexpr int kRows = 1000;
@@ -25,14 +25,14 @@ public:
     void clear_row(int system);
     void clear();
 
-private:
+  private:
     std::vector<std::array<QString, kFields>> rows_;
 };
 
 // group_table: systems 0 to 999 by departments 0 to 399 by fields 0 to 6. Field 0 "1" = the
 // department exists, 1 its name, 2 its avoid value. Kept sparse: few systems have any.
 class GroupTable {
-public:
+  public:
     static constexpr int kGroups = 400;
     static constexpr int kFields = 7;
     QString get(int system, int group, int field) const;
@@ -40,26 +40,26 @@ public:
     void clear_system(int system);
     void clear();
 
-private:
+  private:
     QHash<int, std::vector<std::array<QString, kFields>>> systems_;
 };
 
 // What the store needs of the windows above it, set by the main window.
 struct StoreHooks {
-    std::function<void()> goto_def;                  // rebuild the browser, reset the selection
-    std::function<void(int)> load_group_controls;    // give the department editor a tab
-    std::function<void()> commit;                    // store the open editors (Command12_Click)
-    std::function<void()> commit_all;                // the same, site editor included (command10_Click)
+    std::function<void()> goto_def;                // rebuild the browser, reset the selection
+    std::function<void(int)> load_group_controls;  // give the department editor a tab
+    std::function<void()> commit;                  // store the open editors (Command12_Click)
+    std::function<void()> commit_all;  // the same, site editor included (command10_Click)
     std::function<void(const QString&)> create_browser_tree;  // rebuild the browser in a mode
-    std::function<void()> init_all;                  // empty the store and every table
+    std::function<void()> init_all;                           // empty the store and every table
 
     std::vector<HookSlot> slots() const {
         return {ZORM_HOOK_SLOT(goto_def),
-            ZORM_HOOK_SLOT(load_group_controls),
-            ZORM_HOOK_SLOT(commit),
-            ZORM_HOOK_SLOT(commit_all),
-            ZORM_HOOK_SLOT(create_browser_tree),
-            ZORM_HOOK_SLOT(init_all)};
+                ZORM_HOOK_SLOT(load_group_controls),
+                ZORM_HOOK_SLOT(commit),
+                ZORM_HOOK_SLOT(commit_all),
+                ZORM_HOOK_SLOT(create_browser_tree),
+                ZORM_HOOK_SLOT(init_all)};
     }
 };
 

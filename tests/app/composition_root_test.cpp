@@ -61,8 +61,8 @@ TEST_F(UnitIdFileTest, AUnitIdFileOpenedFromTheFileMenuIsBanded) {
                 "1,1001,Chief,Off,Auto,Off,On\r\n2,1002,Medic,Off,Auto,Off,On\r\n"
                 "3,1003,Unit 3,Off,Auto,Off,On\r\n");
     prompts.answer_file(path);
-    ASSERT_TRUE(run_command(QStringLiteral("mnu_file"),
-                            file_menu_caption(FileCommand::OpenUnitIds)));
+    ASSERT_TRUE(
+        run_command(QStringLiteral("mnu_file"), file_menu_caption(FileCommand::OpenUnitIds)));
     const FlexGrid& grid = uid_editor().grid();
     ASSERT_EQ(grid.TextMatrix(2, 2), "Medic");
     EXPECT_EQ(grid.cell_back_color(2, 1), grid_state().band_color);

@@ -16,7 +16,9 @@ using HeldValuesTest = AppTest;
 TEST_F(HeldValuesTest, ClickingAndCheckingEveryDepartmentThenSavingGivesTheSameBytes) {
     const QString path = open_fixture_list(QStringLiteral("held_values.hpd"));
     const QByteArray original = read_bytes(path);
-    ASSERT_TRUE(original.contains("\t\xC9quipe Montr\xE9" "al\t"));
+    ASSERT_TRUE(
+        original.contains("\t\xC9quipe Montr\xE9"
+                          "al\t"));
     const QStringList keys = browser_keys();
     int departments = 0;
     for (const QString& key : keys) {

@@ -95,4 +95,3 @@ class BrowserTest : public ZormTest {
     mdi_editor_patrol* window = nullptr;
     QStringList calls;
 };
-

@@ -4,9 +4,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "grid/check_hooks.h"
 #include "core/program.h"
 #include "grid/cell_keys.h"
+#include "grid/check_hooks.h"
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
 #include "support/test_env.h"

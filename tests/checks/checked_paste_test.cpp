@@ -3,10 +3,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "checks/rejected_cells.h"
 #include "grid/check_hooks.h"
 #include "grid/clipboard.h"
 #include "grid/grid_fixture.h"
-#include "checks/rejected_cells.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/csv_fields.h"
+
+#include <gtest/gtest.h>
 
 TEST(CsvFields, GetFieldTable) {
     struct Case {
@@ -8,10 +8,14 @@ TEST(CsvFields, GetFieldTable) {
         int n;
         QString want;
     } cases[] = {
-        {"SIN,Conventional,,abc", 2, ""}, {"SIN,Conventional,,abc", 3, "abc"},
-        {"SIN,Conventional,,abc", 4, ""}, {"SIN,Conventional,,abc", -1, ""},
-        {"abc", 0, "abc"},                {"abc,", 1, ""},
-        {"", 0, ""},                      {"", 5, ""},
+        {"SIN,Conventional,,abc", 2, ""},
+        {"SIN,Conventional,,abc", 3, "abc"},
+        {"SIN,Conventional,,abc", 4, ""},
+        {"SIN,Conventional,,abc", -1, ""},
+        {"abc", 0, "abc"},
+        {"abc,", 1, ""},
+        {"", 0, ""},
+        {"", 5, ""},
         {" a , b ", 1, " b "},
     };
     for (auto c : cases) EXPECT_EQ(get_csv_field(c.line, c.n), c.want) << c.line.toStdString();
@@ -32,15 +36,9 @@ TEST(CsvFields, UnquotedTable) {
         int expected;
         QString want;
     } cases[] = {
-        {"a,\"b c\",d", 1, 0, "b c"},
-        {"a,\"\",d", 1, 0, ""},
-        {"a,\",d", 1, 0, ""},
-        {"a,\"x,d", 1, 0, "x"},
-        {"a,x\",d", 1, 0, "x"},
-        {"a,\"\"x\"\",d", 1, 0, "\"x\""},
-        {"a,b,c", 1, 3, "0"},
-        {"a,b,c", 1, 2, "b"},
-        {"a,b,c", 1, 0, "b"},
+        {"a,\"b c\",d", 1, 0, "b c"}, {"a,\"\",d", 1, 0, ""}, {"a,\",d", 1, 0, ""},
+        {"a,\"x,d", 1, 0, "x"},       {"a,x\",d", 1, 0, "x"}, {"a,\"\"x\"\",d", 1, 0, "\"x\""},
+        {"a,b,c", 1, 3, "0"},         {"a,b,c", 1, 2, "b"},   {"a,b,c", 1, 0, "b"},
         {"a,,c", 1, 3, ""},  // an empty field returns before the count test
         {"a,b,c", 7, 0, ""},
     };

@@ -117,4 +117,3 @@ TEST_F(DesktopUtilsTest, PauseKeepsTheEventLoopRunningWithoutSpinning) {
     EXPECT_LT(wall.elapsed(), 3000);
     EXPECT_LT(cpu_seconds, 0.2) << "the wait keeps a processor busy";
 }
-

@@ -1,6 +1,7 @@
+#include "core/file_dialog.h"
+
 #include <gtest/gtest.h>
 
-#include "core/file_dialog.h"
 #include "core/program.h"
 #include "support/test_env.h"
 
@@ -18,10 +19,16 @@ TEST_F(FileDialogTest, EachFormatCodeOffersItsFilter) {
     } cases[] = {
         {1, 0, {{"QX Data Files", "*.qxf"}, {"All Files", "*.*"}}},
         {2, 5, {{"ZormXT Profile Files", "*.pfl"}}},
-        {1, 7, {{"Zorm396/330 Files", "*.mem"}, {"Zorm996/15 Files", "*.m96"}, {"All Files", "*.*"}}},
+        {1,
+         7,
+         {{"Zorm396/330 Files", "*.mem"}, {"Zorm996/15 Files", "*.m96"}, {"All Files", "*.*"}}},
         {2, 11, {{"Comma Separated Files (*.csv)", "*.csv"}}},
         {1, 14, {{"HPD Files", "*.hpd"}}},
-        {2, 14, {{"HPD Files", "*.hpd"}, {"HPD Files (HP1 format)", "*.hpd"}, {"HPD Files (V1_0)", "*.hpd"}}},
+        {2,
+         14,
+         {{"HPD Files", "*.hpd"},
+          {"HPD Files (HP1 format)", "*.hpd"},
+          {"HPD Files (V1_0)", "*.hpd"}}},
         {1, 16, {{"HP1 UID Files", "*.hpu"}}},
         {1, 18, {{"Zorm536 Config Files", "*.cfg"}}},
         {1, 19, {{"HPD Files", "*.hpd"}, {"Zorm536 Profile Files", "*.pfl"}}},
@@ -43,7 +50,8 @@ TEST_F(FileDialogTest, EachFormatCodeOffersItsFilter) {
 
 TEST_F(FileDialogTest, HtmlCodeForcesTitleAndExtension) {
     prompts.answer_file("/out/page");
-    EXPECT_EQ(show_file_dialog(2, 4, 0, "", "Create HTML of Group"), QStringLiteral("/out/page.HTML"));
+    EXPECT_EQ(show_file_dialog(2, 4, 0, "", "Create HTML of Group"),
+              QStringLiteral("/out/page.HTML"));
     EXPECT_EQ(prompts.shown[0].file.title, QStringLiteral("QuickKey Overview:"));
     prompts.answer_file("/out/page.htm");
     EXPECT_EQ(show_file_dialog(2, 4, 0, "", ""), QStringLiteral("/out/page.htm"));

@@ -1,9 +1,10 @@
+#include "core/file_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 
-#include "core/file_helpers.h"
 #include "support/test_env.h"
 
 class FileHelpersTest : public ZormTest {};
@@ -66,7 +67,8 @@ TEST_F(FileHelpersTest, SpecialFoldersAndFolderDialog) {
     EXPECT_EQ(get_special_folder(99), QString());
 
     prompts.answer_folder(tmp_path("chosen"));
-    EXPECT_EQ(browse_for_folder_at(tmp.path(), "Choose a folder:", false, false), tmp_path("chosen"));
+    EXPECT_EQ(browse_for_folder_at(tmp.path(), "Choose a folder:", false, false),
+              tmp_path("chosen"));
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].folder.title, QStringLiteral("Choose a folder:"));
     EXPECT_EQ(prompts.shown[0].folder.start_folder, tmp.path());

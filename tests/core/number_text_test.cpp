@@ -34,7 +34,6 @@ QStringList tones() {
     return {"67.0", "71.9", "100.0", "123.0", "250.3"};
 }
 
-
 }  // namespace
 
 class NumberTextTest : public ZormTest {};
@@ -141,4 +140,3 @@ TEST_F(NumberTextTest, FrequenciesFromText) {
     for (const auto& c : cases)
         EXPECT_EQ(freq_list_from_text(c.text, c.checker, tones()), c.expected) << c.name;
 }
-

@@ -1,9 +1,10 @@
+#include "core/settings_store.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 
 #include "core/program.h"
-#include "core/settings_store.h"
 #include "platform/settings_backend.h"
 #include "support/test_env.h"
 

@@ -52,7 +52,8 @@ TEST_F(TextToolsTest, KeyFilterTablesOverEveryCode) {
                          !in(c, {{34, 34}, {44, 44}, {58, 58}, {61, 61}, {92, 92}});
         EXPECT_EQ(filter_tag_key(c), tag) << c;
         EXPECT_EQ(filter_digit_key(c), in(c, {{0, 12}, {14, 24}, {48, 57}})) << c;
-        EXPECT_EQ(filter_hex_key(c), in(c, {{0, 24}, {32, 32}, {48, 57}, {65, 70}, {97, 102}})) << c;
+        EXPECT_EQ(filter_hex_key(c), in(c, {{0, 24}, {32, 32}, {48, 57}, {65, 70}, {97, 102}}))
+            << c;
         const bool dec = in(c, {{0, 12}, {14, 24}, {45, 46}, {48, 57}});
         EXPECT_EQ(filter_decimal_key(c), dec) << c;
         EXPECT_EQ(filter_decimal_key2(c), dec) << c;

@@ -49,8 +49,9 @@ TEST(ValueTextTest, LimitName) {
 
 TEST(ValueTextTest, LimitWrittenNameKeepsTheCodePagesLetters) {
     EXPECT_EQ(limit_written_name("", "Group"), "Group");
-    EXPECT_EQ(limit_written_name(QString::fromUtf8("\u00c9quipe Montr\u00e9al \u20ac\u00ab\u00bb"), "x"),
-              QString::fromUtf8("\u00c9quipe Montr\u00e9al \u20ac\u00ab\u00bb"));
+    EXPECT_EQ(
+        limit_written_name(QString::fromUtf8("\u00c9quipe Montr\u00e9al \u20ac\u00ab\u00bb"), "x"),
+        QString::fromUtf8("\u00c9quipe Montr\u00e9al \u20ac\u00ab\u00bb"));
     // What would break the record still goes, and the length limit stays.
     EXPECT_EQ(limit_written_name(QString::fromUtf8("Stra\u00dfe\t\x14 S\u00fcd"), "x"),
               QString::fromUtf8("Stra\u00dfe S\u00fcd"));

@@ -1,3 +1,5 @@
+#include "editors/quick_save.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -6,7 +8,6 @@
 #include "core/program.h"
 #include "editors/commit_cycle.h"
 #include "editors/editor_hooks.h"
-#include "editors/quick_save.h"
 #include "platform/flex_grid.h"
 #include "shell/shell_state.h"
 #include "store/list_tables.h"
@@ -16,14 +17,15 @@
 #include "vocabulary/grid_layouts.h"
 
 class QuickSaveTest : public ZormTest {
-protected:
+  protected:
     void SetUp() override {
         ZormTest::SetUp();
         use_session_folder();
         program().data_folder = tmp_path("data");
         load_grid_headers();
         install_commit_cycle();
-        editor_hooks().save_qxf_file = [this](const QString& path, int system, const SystemTextData& d) {
+        editor_hooks().save_qxf_file = [this](const QString& path, int system,
+                                              const SystemTextData& d) {
             if (fail_system == system) return false;
             QStringList lines{d.save_sys_record};
             for (const auto& [g, grid] : d.departments)
@@ -34,7 +36,7 @@ protected:
         };
     }
     void add_system(int s, const QString& name) {
-        store().tv_data.add("", sys_key(s), "SIN,Conventional,,,"+ name);
+        store().tv_data.add("", sys_key(s), "SIN,Conventional,,," + name);
         store().system_table.set(s, 1, name);
         store().system_table.set(s, 10, "0");
         program().system_changed[s] = -1;
@@ -50,8 +52,10 @@ TEST_F(QuickSaveTest, SameNamesGetNumberedAndChannelsComeFromTheirFiles) {
     write_bytes(tmp_path("temp/") + group_file_name(2, 25), "1,154.430000,Dispatch\r\n");
     quick_save();
     const QString base = tmp_path("data/");
-    EXPECT_EQ(quick_save_paths(), (QStringList{base + "Fire.qxf", base + "Fire_1.qxf", base + "Fire_1_2.qxf"}));
-    EXPECT_EQ(written[base + "Fire_1.qxf"], (QStringList{"SIN,Conventional,,,Fire", "25:Dispatch"}));
+    EXPECT_EQ(quick_save_paths(),
+              (QStringList{base + "Fire.qxf", base + "Fire_1.qxf", base + "Fire_1_2.qxf"}));
+    EXPECT_EQ(written[base + "Fire_1.qxf"],
+              (QStringList{"SIN,Conventional,,,Fire", "25:Dispatch"}));
     EXPECT_EQ(program().system_changed[1], 0);
     EXPECT_EQ(list_tables().system_file(3), base + "Fire_1_2.qxf");
 

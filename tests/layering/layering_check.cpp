@@ -25,8 +25,8 @@ Graph read_graph(const QString& text) {
         QString line = lines[i].trimmed();
         if (line.isEmpty() || line.startsWith(u'#')) continue;
         line = line.section(u'|', 0, 0);
-        const QStringList words = line.split(QRegularExpression(QStringLiteral("\\s+")),
-                                             Qt::SkipEmptyParts);
+        const QStringList words =
+            line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         auto fault = [&](const QString& what) {
             g.faults.push_back({QStringLiteral("library_graph.txt"), i + 1, what});
         };
@@ -81,8 +81,9 @@ std::vector<LayeringViolation> check_layering(const QString& source_root, const 
         const QString folder = folder_of(file);
         if (!graph.libraries.contains(folder)) {
             if (!folders_without_line.contains(folder))
-                out.push_back({file, 0, QStringLiteral("the folder ") + folder +
-                                            QStringLiteral(" has no line in the graph")});
+                out.push_back({file, 0,
+                               QStringLiteral("the folder ") + folder +
+                                   QStringLiteral(" has no line in the graph")});
             folders_without_line.insert(folder);
             continue;
         }
@@ -99,16 +100,18 @@ std::vector<LayeringViolation> check_layering(const QString& source_root, const 
                 if (target.isEmpty() || target == folder) continue;
                 if (!graph.libraries.contains(target) && !root.exists(target)) continue;
                 if (!lib.uses.contains(target))
-                    out.push_back({file, i + 1, folder + QStringLiteral(" includes ") + target +
-                                                    QStringLiteral(", which is not among its uses")});
+                    out.push_back({file, i + 1,
+                                   folder + QStringLiteral(" includes ") + target +
+                                       QStringLiteral(", which is not among its uses")});
             } else if (const auto a = angled.match(lines[i]); a.hasMatch() && lib.model) {
                 const QString header = a.captured(1);
                 if (header == u"QtWidgets" || header.startsWith(u"QtWidgets/") ||
                     widget_headers.contains(header))
-                    out.push_back({file, i + 1, folder +
-                                                    QStringLiteral(" is a model library and "
-                                                                   "includes the Qt Widgets header ") +
-                                                    header});
+                    out.push_back({file, i + 1,
+                                   folder +
+                                       QStringLiteral(" is a model library and "
+                                                      "includes the Qt Widgets header ") +
+                                       header});
             }
         }
     }

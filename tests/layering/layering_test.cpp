@@ -41,7 +41,9 @@ class LayeringFixture : public ZormTest {
         put("leaf/parse.h", "#pragma once\n#include \"base/text.h\"\n");
         put("leaf/parse.cpp", "#include \"leaf/parse.h\"\n#include <QStringList>\n");
     }
-    void put(const QString& path, const QByteArray& text) { write_bytes(tmp_path("src/" + path), text); }
+    void put(const QString& path, const QByteArray& text) {
+        write_bytes(tmp_path("src/" + path), text);
+    }
     std::vector<LayeringViolation> check(const QString& graph) {
         return check_layering(tmp_path("src"), graph, widget_headers());
     }
@@ -64,18 +66,22 @@ TEST_F(LayeringFixture, EachFaultIsNamedWithItsFileAndLine) {
         const char* graph;  // the fixture's graph when empty
         const char* expected;
     } cases[] = {
-        {"an upward include", "leaf/up.cpp", "#include \"leaf/parse.h\"\n#include \"view/window.h\"\n",
-         "", "leaf/up.cpp:2: leaf includes view, which is not among its uses"},
+        {"an upward include", "leaf/up.cpp",
+         "#include \"leaf/parse.h\"\n#include \"view/window.h\"\n", "",
+         "leaf/up.cpp:2: leaf includes view, which is not among its uses"},
         {"a widget header in a model folder", "leaf/box.cpp", "// a list\n\n#include <QComboBox>\n",
-         "", "leaf/box.cpp:3: leaf is a model library and includes the Qt Widgets header QComboBox"},
+         "",
+         "leaf/box.cpp:3: leaf is a model library and includes the Qt Widgets header QComboBox"},
         {"the whole widgets module", "base/all.cpp", "#include <QtWidgets/QLabel>\n", "",
          "base/all.cpp:1: base is a model library and includes the Qt Widgets header "
          "QtWidgets/QLabel"},
         {"a folder without a line", "extra/x.cpp", "#include \"base/text.h\"\n", "",
          "extra/x.cpp:0: the folder extra has no line in the graph"},
-        {"a model library using a ui one", "leaf/ok.cpp", "\n", "base model\nview ui base\nleaf model base view\n",
+        {"a model library using a ui one", "leaf/ok.cpp", "\n",
+         "base model\nview ui base\nleaf model base view\n",
          "library_graph.txt:3: leaf is a model library and uses the ui library view"},
-        {"a use declared before its folder", "leaf/ok.cpp", "\n", "leaf model base\nbase model\nview ui base\n",
+        {"a use declared before its folder", "leaf/ok.cpp", "\n",
+         "leaf model base\nbase model\nview ui base\n",
          "library_graph.txt:1: leaf uses base, which is not declared above it"},
     };
     for (const auto& c : cases) {

@@ -8,25 +8,29 @@
 
 // Records, in order, every window opened and every store procedure run.
 class DispatchTest : public ShellTest {
-protected:
+  protected:
     void SetUp() override {
         ShellTest::SetUp();
         use_session_folder();
-        for (const char* w : {"frm_patrol", "frm_find_enh", "frm_superedit", "frm_efill", "frm_system_saver",
-                              "frm_qkview", "frm_gps_home", "frm_gps_defaults", "frm_mdi_editor.Command4",
-                              "frm_system_selector", "frm_dbase_superedit", "frm_qkey_browser", "frm_sds100",
-                              "frm_vc536", "frm_rr_search", "frm_calc", "frm_gpslookup", "FrmImportRR",
-                              "frm_justify"}) {
+        for (const char* w :
+             {"frm_patrol", "frm_find_enh", "frm_superedit", "frm_efill", "frm_system_saver",
+              "frm_qkview", "frm_gps_home", "frm_gps_defaults", "frm_mdi_editor.Command4",
+              "frm_system_selector", "frm_dbase_superedit", "frm_qkey_browser", "frm_sds100",
+              "frm_vc536", "frm_rr_search", "frm_calc", "frm_gpslookup", "FrmImportRR",
+              "frm_justify"}) {
             const QString name = QString::fromLatin1(w);
-            register_window(name, {[this, name](bool modal) { calls << (modal ? "modal " : "show ") + name; },
-                                   [this, name] { calls << "unload " + name; }});
+            register_window(
+                name, {[this, name](bool modal) { calls << (modal ? "modal " : "show ") + name; },
+                       [this, name] { calls << "unload " + name; }});
         }
         StoreState& s = store();
         s.hooks.commit = [this] { calls << "commit"; };
         s.hooks.commit_all = [this] { calls << "commit all"; };
         s.hooks.goto_def = [this] { calls << "goto_def"; };
         s.hooks.create_browser_tree = [this](const QString&) { calls << "rebuild"; };
-        shell().hooks.valideer = [this] { calls << "valideer:" + QString::number(shell().patrol_mode); };
+        shell().hooks.valideer = [this] {
+            calls << "valideer:" + QString::number(shell().patrol_mode);
+        };
     }
     QStringList run(const QString& menu, const QString& caption) {
         calls.clear();
@@ -42,22 +46,34 @@ TEST_F(DispatchTest, MenuCaptionsRunTheirCommands) {
         const char* caption;
         QStringList calls;
     } cases[] = {
-        {"mnu_scanner_misc", "Write", {"unload frm_patrol", "commit", "valideer:0", "modal frm_patrol"}},
+        {"mnu_scanner_misc",
+         "Write",
+         {"unload frm_patrol", "commit", "valideer:0", "modal frm_patrol"}},
         {"mnu_scanner_misc", "Read", {"unload frm_patrol", "modal frm_patrol"}},
         {"mnu_scanner_misc", "Add Service Search", {"unload frm_patrol", "modal frm_patrol"}},
-        {"mnu_scanner_misc", "Manage Full Database", {"unload frm_patrol", "modal frm_dbase_superedit"}},
+        {"mnu_scanner_misc",
+         "Manage Full Database",
+         {"unload frm_patrol", "modal frm_dbase_superedit"}},
         {"mnu_scanner_misc", "QuickKey Overview", {"unload frm_patrol", "show frm_qkey_browser"}},
-        {"mnu_scanner_misc", "Virtual Control SDS series", {"unload frm_patrol", "show frm_sds100"}},
+        {"mnu_scanner_misc",
+         "Virtual Control SDS series",
+         {"unload frm_patrol", "show frm_sds100"}},
         {"mnu_scanner_misc", "Virtual Control BCDx36HP", {"unload frm_patrol", "show frm_vc536"}},
         {"mnu_options1", "Bulk Channel Edit", {"commit", "modal frm_superedit", "goto_def"}},
         {"mnu_options1", "Easy Fill Channels", {"modal frm_efill"}},
-        {"mnu_options1", "Save Individual Systems as HPD file", {"commit", "modal frm_system_saver"}},
+        {"mnu_options1",
+         "Save Individual Systems as HPD file",
+         {"commit", "modal frm_system_saver"}},
         {"mnu_options1", "Copy QuickKey In Names", {"commit all", "rebuild"}},
         {"mnu_options1", "Remove QuickKey From Names", {"commit all", "rebuild"}},
         {"mnu_justify", "Advanced >", {"commit", "modal frm_justify", "goto_def"}},
         {"mnu_case", "Advanced>", {"commit", "modal frm_justify", "goto_def"}},
-        {"mnu_find_dup", "In All Systems (Frequencies)", {"commit", "unload frm_find_enh", "modal frm_find_enh", "goto_def"}},
-        {"mnu_remove_dup", "In All Systems (TGid)", {"commit", "unload frm_find_enh", "modal frm_find_enh", "goto_def"}},
+        {"mnu_find_dup",
+         "In All Systems (Frequencies)",
+         {"commit", "unload frm_find_enh", "modal frm_find_enh", "goto_def"}},
+        {"mnu_remove_dup",
+         "In All Systems (TGid)",
+         {"commit", "unload frm_find_enh", "modal frm_find_enh", "goto_def"}},
         {"mnu_setup1", "QuickKey Manager", {"commit all", "modal frm_qkview", "goto_def"}},
         {"mnu_setup1", "GPS Home", {"modal frm_gps_home"}},
         {"mnu_setup1", "GPS Defaults", {"modal frm_gps_defaults"}},
@@ -67,7 +83,9 @@ TEST_F(DispatchTest, MenuCaptionsRunTheirCommands) {
         {"mnu_tools1", "DEC HEX Converter", {"show frm_calc"}},
         {"mnu_tools1", "GPS Location Search", {"show frm_gpslookup"}},
         {"mnu_tools1", "RadioReference Import", {"unload FrmImportRR", "show FrmImportRR"}},
-        {"toolbar", "Write Data", {"unload frm_patrol", "commit", "valideer:0", "modal frm_patrol"}},
+        {"toolbar",
+         "Write Data",
+         {"unload frm_patrol", "commit", "valideer:0", "modal frm_patrol"}},
         {"toolbar", "Read Data", {"unload frm_patrol", "modal frm_patrol"}},
         {"toolbar", "RR", {"unload FrmImportRR", "show FrmImportRR"}},
         {"toolbar", "SDS", {"unload frm_patrol", "show frm_sds100"}},
@@ -75,7 +93,8 @@ TEST_F(DispatchTest, MenuCaptionsRunTheirCommands) {
         {"toolbar", "Check", {"valideer:3"}},  // the mode "Read Data" left behind
         {"Command6", "<>", {"commit", "rebuild"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(run(c.menu, c.caption), c.calls) << c.menu << " " << c.caption;
+    for (const auto& c : cases)
+        EXPECT_EQ(run(c.menu, c.caption), c.calls) << c.menu << " " << c.caption;
 
     shell().patrol_mode = 9;
     run("mnu_scanner_misc", "Read");
@@ -86,7 +105,8 @@ TEST_F(DispatchTest, MenuCaptionsRunTheirCommands) {
 
 TEST_F(DispatchTest, FindDuplicatesInTheCurrentSystem) {
     program().current_system = 0;
-    EXPECT_EQ(run("mnu_find_dup", "In Current System"), (QStringList{"commit", "unload frm_find_enh"}));
+    EXPECT_EQ(run("mnu_find_dup", "In Current System"),
+              (QStringList{"commit", "unload frm_find_enh"}));
     EXPECT_EQ(prompts.messages(), QStringList{"Please click on a system first."});
 
     write_bytes(tmp_path("temp/GRP-999-004-000.tmp"), "1,100,tg\r\n2,154.430000,fr\r\n");
@@ -117,7 +137,8 @@ TEST_F(DispatchTest, QuickKeyNamesAndJustifyingTheCurrentSystem) {
     shell().hooks.reload_department_grid = [this] { calls << "reload grid"; };
     EXPECT_EQ(run("mnu_justify_group", "Left"), (QStringList{"save grid", "reload grid"}));
     run("mnu_case_group", "Upper Case");
-    EXPECT_EQ(read_bytes(tmp_path("temp/GRP-999-001-000.tmp")), QByteArray("1,154.430000,FIRE\r\n"));
+    EXPECT_EQ(read_bytes(tmp_path("temp/GRP-999-001-000.tmp")),
+              QByteArray("1,154.430000,FIRE\r\n"));
 }
 
 TEST_F(DispatchTest, EveryMenuItemOfTheShellMenusHasACommand) {
@@ -127,8 +148,9 @@ TEST_F(DispatchTest, EveryMenuItemOfTheShellMenusHasACommand) {
             if (top.name == QLatin1String(menu)) m = &top;
         ASSERT_NE(m, nullptr) << menu;
         for (const MenuEntry& e : m->children)
-            if (e.caption != "-" && e.children.empty() && e.caption != "Read" && e.caption != "Write" &&
-                !e.caption.startsWith("Backup") && !e.caption.startsWith("Edit Favorites"))
+            if (e.caption != "-" && e.children.empty() && e.caption != "Read" &&
+                e.caption != "Write" && !e.caption.startsWith("Backup") &&
+                !e.caption.startsWith("Edit Favorites"))
                 EXPECT_TRUE(has_command(menu, e.caption)) << menu << " " << e.caption.toStdString();
     }
 }

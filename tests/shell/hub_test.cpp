@@ -1,10 +1,11 @@
+#include "shell/hub.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 
-#include "shell/hub.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
 #include "store/list_tables.h"
@@ -12,13 +13,15 @@
 #include "store/store_state.h"
 
 class HubTest : public ShellTest {
-protected:
+  protected:
     void SetUp() override {
         ShellTest::SetUp();
         install_hub_procedures();
         use_session_folder();
         store().hooks.create_browser_tree = [this](const QString&) { calls << "rebuild"; };
-        shell().hooks.show_system = [this] { calls << "show system " + QString::number(program().current_system); };
+        shell().hooks.show_system = [this] {
+            calls << "show system " + QString::number(program().current_system);
+        };
         shell().hooks.hide_forms = [this] { calls << "hide"; };
     }
     QStringList calls;
@@ -86,7 +89,8 @@ TEST_F(HubTest, DebugPanelListsEverySlotAndTheSystemLabelKeepsItsTooltip) {
     window->Command5_Click();
     ASSERT_EQ(window->List6->count(), 99);
     EXPECT_EQ(window->List6->item(0)->text(), QStringLiteral("1:  /  / "));
-    EXPECT_EQ(window->List6->item(1)->text(), QStringLiteral("2: 1 / north.hpd / /lists/north.hpd"));
+    EXPECT_EQ(window->List6->item(1)->text(),
+              QStringLiteral("2: 1 / north.hpd / /lists/north.hpd"));
     window->set_lbl_sys("A very long system name");
     EXPECT_EQ(window->lbl_sys->toolTip(), QStringLiteral("A very long system name"));
 }

@@ -13,10 +13,11 @@
 // A main window over folders of the test's own: documents, application data and the
 // program folder all lie in the temporary folder.
 class ShellTest : public ZormTest {
-protected:
+  protected:
     void SetUp() override {
         ZormTest::SetUp();
-        set_folder_roots({tmp_path("Documents"), tmp_path("AppData"), tmp_path("Common"), tmp_path("Program")});
+        set_folder_roots(
+            {tmp_path("Documents"), tmp_path("AppData"), tmp_path("Common"), tmp_path("Program")});
         register_shell_commands();
         window = new mdi_editor_patrol;
     }

@@ -1,24 +1,24 @@
+#include "shell/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QToolButton>
 
 #include "core/settings_store.h"
 #include "shell/frm_options.h"
 #include "shell/settings_io.h"
 #include "shell/shutdown.h"
-#include "shell/startup.h"
 #include "shell_fixture.h"
 #include "store/store_state.h"
 #include "vocabulary/grid_layouts.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QMenu>
 
 using StartupTest = ShellTest;
 
@@ -45,7 +45,8 @@ TEST_F(StartupTest, FirstStartWithNothingStored) {
     EXPECT_EQ(p.options[7], QStringLiteral("Custom 1"));
     EXPECT_EQ(p.options[2], p.data_folder);
     EXPECT_EQ(p.data_folder, tmp_path("Documents/My Scanner Data Files/Zorm536PRO"));
-    for (const QString& f : {p.data_folder, shell().recordings_folder, shell().work_folder, p.temp_folder})
+    for (const QString& f :
+         {p.data_folder, shell().recordings_folder, shell().work_folder, p.temp_folder})
         EXPECT_TRUE(QDir(f).exists()) << f.toStdString();
     EXPECT_TRUE(p.temp_folder.endsWith(u'/'));
     EXPECT_TRUE(QFile::exists(shell().service_search_folder + "/police.hpd"));
@@ -55,9 +56,11 @@ TEST_F(StartupTest, FirstStartWithNothingStored) {
     EXPECT_FALSE(grid_headers().channel_headers[1].isEmpty());
     EXPECT_EQ(shell().savegrid.Cols(), ChannelRecordGrid::kColumnCount);
 
-    for (const char* hidden : {"Backup HP1 Data", "Edit Favorites Configuration", "Add Service Search"})
+    for (const char* hidden :
+         {"Backup HP1 Data", "Edit Favorites Configuration", "Add Service Search"})
         EXPECT_FALSE(window->menu_action("mnu_scanner_misc", hidden)->isVisible()) << hidden;
-    EXPECT_EQ(window->menu_by_name("mnu_scanner_misc")->title(), QStringLiteral("BCDx36HP scanner"));
+    EXPECT_EQ(window->menu_by_name("mnu_scanner_misc")->title(),
+              QStringLiteral("BCDx36HP scanner"));
     EXPECT_EQ(window->toolbar_button(0)->text(), QStringLiteral("Read Data"));
     EXPECT_EQ(window->toolbar_button(28)->text(), QStringLiteral("Write Data"));
 }
@@ -111,7 +114,8 @@ TEST_F(StartupTest, ClosingAsksAboutUnsavedChangesAndCleansUp) {
     MDIForm_Load(*window, false);
     Program& p = program();
     const QString temp = p.temp_folder;
-    for (const char* f : {"GRP-999-001-000.tmp", "import.hpd", "map.html"}) write_bytes(temp + f, "x");
+    for (const char* f : {"GRP-999-001-000.tmp", "import.hpd", "map.html"})
+        write_bytes(temp + f, "x");
     p.unsaved_changes = 1;
 
     prompts.answer(MsgAnswer::Cancel);

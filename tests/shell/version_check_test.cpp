@@ -1,14 +1,16 @@
+#include "shell/version_check.h"
+
 #include <gtest/gtest.h>
 
 #include "shell/shell_state.h"
-#include "shell/version_check.h"
 #include "support/local_http_server.h"
 #include "support/test_env.h"
 
 class VersionCheckTest : public ZormTest {};
 
 TEST_F(VersionCheckTest, PageParsingAndComparison) {
-    EXPECT_EQ(parse_version_page("name=x\r\nversion=2.7 - Build 1\r\n"), std::optional<QString>("2.7 - Build 1"));
+    EXPECT_EQ(parse_version_page("name=x\r\nversion=2.7 - Build 1\r\n"),
+              std::optional<QString>("2.7 - Build 1"));
     EXPECT_EQ(parse_version_page("garbage"), std::nullopt);
     EXPECT_EQ(parse_version_page("version=\r\n"), std::nullopt);
     EXPECT_TRUE(is_newer_version("2.7 - Build 1", "2.6 - Build 1"));

@@ -1,9 +1,10 @@
+#include "store/channel_files.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 
 #include "platform/flex_grid.h"
-#include "store/channel_files.h"
 #include "store/node_primitives.h"
 #include "store_fixture.h"
 
@@ -28,9 +29,11 @@ TEST_F(ChannelFilesTest, LineRewritesChangeOnlyTheirField) {
     const QString f = temp_file("GRP-999-012-003.tmp");
     write_bytes(f, kChannels);
     justify_tmpfile(12, 3, "Center", "");
-    EXPECT_EQ(read_bytes(f), QByteArray("1,154.430000,") + QByteArray(10, ' ') + "Fire Disp,Off,AUTO\r\n"
-              "2,155.100000,         ems tac two,Off,AUTO\r\n"
-              "42,460.025000," + QByteArray(13, ' ') + "Law,Off,AUTO\r\n");
+    EXPECT_EQ(read_bytes(f), QByteArray("1,154.430000,") + QByteArray(10, ' ') +
+                                 "Fire Disp,Off,AUTO\r\n"
+                                 "2,155.100000,         ems tac two,Off,AUTO\r\n"
+                                 "42,460.025000," +
+                                 QByteArray(13, ' ') + "Law,Off,AUTO\r\n");
     justify_tmpfile(12, 3, "Left", "");
     EXPECT_EQ(read_bytes(f), QByteArray("1,154.430000,Fire Disp,Off,AUTO\r\n"
                                         "2,155.100000,ems tac two,Off,AUTO\r\n"
@@ -69,7 +72,7 @@ TEST_F(ChannelFilesTest, SettingAndDeletingOneChannel) {
     EXPECT_TRUE(read_bytes(f).contains("1500,300,Huge; wide,Off,ALL\r\n"));
     const QByteArray before = read_bytes(f);
     set_tmp_channel_field(5, 10, 9999, 2, "x", "");
-    set_tmp_channel_field(5, 10, 1, 20, "x", "");    // no such field
+    set_tmp_channel_field(5, 10, 1, 20, "x", "");                // no such field
     set_tmp_channel_field(0, 0, 0, 2, "x", "TID-000-010-0001");  // system 0
     set_tmp_channel_field(0, 0, 0, 2, "x", "TID-005-../-0001");  // not an index key
     EXPECT_EQ(read_bytes(f), before);
@@ -133,7 +136,8 @@ TEST_F(ChannelFilesTest, ChannelIndexAndDeletingAll) {
 TEST_F(ChannelFilesTest, FullChannelIndexStopsWithAMessage) {
     QByteArray lines;
     for (int i = 1; i <= 9000; ++i) lines += QByteArray::number(i) + ",100.000000,x\r\n";
-    for (int g = 0; g < 4; ++g) write_bytes(temp_file(QStringLiteral("GRP-999-001-00%1.tmp").arg(g)), lines);
+    for (int g = 0; g < 4; ++g)
+        write_bytes(temp_file(QStringLiteral("GRP-999-001-00%1.tmp").arg(g)), lines);
     laad_van_tempie("FRQ-", 0);
     EXPECT_EQ(store().TreeView1.count(), 30001);
     EXPECT_EQ(prompts.messages(), QStringList{"error, temp memory is full"});
@@ -166,7 +170,8 @@ TEST_F(ChannelFilesTest, FileIntoGridKeepsEveryChannelRow) {
     EXPECT_EQ(grid.TextMatrix(2, 16), QStringLiteral("f16"));
 
     // Channels 1, 2 and 15: the row of 15 stays; channel 0 never lands on the header row.
-    write_bytes(temp_file("GRP-999-001-002.tmp"), "1,100,a\r\n2,101,b\r\n15,115,o\r\n0,999,zero\r\n");
+    write_bytes(temp_file("GRP-999-001-002.tmp"),
+                "1,100,a\r\n2,101,b\r\n15,115,o\r\n0,999,zero\r\n");
     tmpfile_to_grid(1, 2, grid);
     EXPECT_EQ(grid.Rows(), 16);
     EXPECT_EQ(grid.TextMatrix(15, 2), QStringLiteral("o"));

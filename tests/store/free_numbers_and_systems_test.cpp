@@ -66,7 +66,8 @@ TEST_F(FreeNumbersTest, FailuresAndTheirMessages) {
 
 TEST_F(FreeNumbersTest, StorageLimit) {
     add_system(1);
-    while (tv().count() < kMaxStoreNodes) tv().add(sys_key(1), QStringLiteral("X-%1").arg(tv().count()), "x");
+    while (tv().count() < kMaxStoreNodes)
+        tv().add(sys_key(1), QStringLiteral("X-%1").arg(tv().count()), "x");
     EXPECT_EQ(g_n_i("system", tv(), 0), 2);  // exactly 30000 nodes still get numbers
     tv().add(sys_key(1), "X-last", "x");
     tv().set_visible(false);
@@ -155,12 +156,8 @@ TEST_F(SystemsTest, SiteValueCarriedUpToTrunkedSystems) {
         QStringList site_values;
         const char* want;
     } cases[] = {
-        {{"7", "12", "None"}, "7"},
-        {{"12", "7"}, "7"},
-        {{"", ".", "None"}, ""},
-        {{"TrunkId=3", "TrunkId=1"}, ""},
-        {{"-2", "5"}, "5"},
-        {{}, ""},
+        {{"7", "12", "None"}, "7"},       {{"12", "7"}, "7"}, {{"", ".", "None"}, ""},
+        {{"TrunkId=3", "TrunkId=1"}, ""}, {{"-2", "5"}, "5"}, {{}, ""},
     };
     for (const auto& c : cases) {
         clear_tree(tv());

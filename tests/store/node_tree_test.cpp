@@ -1,6 +1,7 @@
+#include "platform/node_tree.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/node_tree.h"
 #include "platform_ui/node_tree_model.h"
 #include "store/node_primitives.h"
 #include "store/store_state.h"
@@ -31,7 +32,7 @@ TEST_F(NodeTreeTest, StoreOrderUniqueKeysAndSubtreeRemoval) {
     ASSERT_TRUE(t.add("", "SYS-002", "b"));
     ASSERT_TRUE(t.add("SIT-001-001", "TFQ-001-001-001", "f"));
     ASSERT_TRUE(t.add("SYS-002", "GRP-999-002-000", "g"));
-    EXPECT_EQ(t.add("", "SYS-001", "dup"), nullptr);       // keys are unique
+    EXPECT_EQ(t.add("", "SYS-001", "dup"), nullptr);           // keys are unique
     EXPECT_EQ(t.add("SYS-009", "SIT-009-001", "x"), nullptr);  // absent relative
     EXPECT_EQ(get_record("SYS-001", t), QStringLiteral("a"));
 
@@ -101,17 +102,20 @@ TEST_F(NodeTreeTest, JustifyAndCaseOneField) {
     EXPECT_EQ(get_record("SYS-001", t), QStringLiteral("SIN,x,,,Metro North,0"));
     case_record_field(t, "SYS-001", 4, 1);
     justify_record_field(t, "SYS-001", 4, 2);
-    EXPECT_EQ(get_record("SYS-001", t), QStringLiteral("SIN,x,,,") + QString(19, ' ') + "METRO NORTH,0");
+    EXPECT_EQ(get_record("SYS-001", t),
+              QStringLiteral("SIN,x,,,") + QString(19, ' ') + "METRO NORTH,0");
     justify_record_field(t, "SYS-001", 4, 7);  // other modes change nothing
     case_record_field(t, "SYS-001", 4, 5);
-    EXPECT_EQ(get_record("SYS-001", t), QStringLiteral("SIN,x,,,") + QString(19, ' ') + "METRO NORTH,0");
+    EXPECT_EQ(get_record("SYS-001", t),
+              QStringLiteral("SIN,x,,,") + QString(19, ' ') + "METRO NORTH,0");
 }
 
 TEST_F(NodeTreeTest, ClearChildrenLeavesAFreshNodeLastUnderItsParent) {
     NodeTree t;
     t.add("", "SYS-001", "sys");
     t.add("SYS-001", "SIT-001-001", "site");
-    for (int i = 1; i <= 3; ++i) t.add("SIT-001-001", QStringLiteral("TFQ-001-001-00%1").arg(i), "f");
+    for (int i = 1; i <= 3; ++i)
+        t.add("SIT-001-001", QStringLiteral("TFQ-001-001-00%1").arg(i), "f");
     t.add("SYS-001", "GRP-999-001-000", "grp");
     t.set_expanded(t.find("SIT-001-001"), true);
 
@@ -188,7 +192,8 @@ TEST_F(NodeTreeTest, ModelFollowsChangesAndResetsOnceForAHiddenRebuild) {
     EXPECT_EQ(model.parent(model.index(0, 0, fav)), fav);
 
     t.set_visible(false);
-    for (int i = 2; i < 200; ++i) t.add("FAV-001", QStringLiteral("SYS-%1").arg(i, 3, 10, QChar('0')), "x");
+    for (int i = 2; i < 200; ++i)
+        t.add("FAV-001", QStringLiteral("SYS-%1").arg(i, 3, 10, QChar('0')), "x");
     EXPECT_EQ(resets, 0);
     t.set_visible(true);
     EXPECT_EQ(resets, 1);

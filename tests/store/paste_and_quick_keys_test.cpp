@@ -57,7 +57,8 @@ TEST_F(PasteTest, SystemPasteCopiesEveryNodeButTheFleetMap) {
     set_csv_field(src, "4", 23);
     EXPECT_EQ(copy, src);
     EXPECT_EQ(get_record("GRP-999-002-002", tv()), get_record("GRP-999-003-002", tv()));
-    EXPECT_EQ(read_bytes(temp_file("GRP-999-002-002.tmp")), read_bytes(temp_file("GRP-999-003-002.tmp")));
+    EXPECT_EQ(read_bytes(temp_file("GRP-999-002-002.tmp")),
+              read_bytes(temp_file("GRP-999-003-002.tmp")));
     EXPECT_EQ(store().system_table.get(2, 0), QStringLiteral("1"));
     EXPECT_EQ(store().system_table.get(2, 1), QStringLiteral("Metro"));
     EXPECT_EQ(store().system_table.get(2, 10), QStringLiteral("2"));
@@ -126,12 +127,12 @@ TEST_F(PasteTest, ADepartmentOrSiteOfTheOtherKindIsRefusedAndNothingIsAdded) {
     paste_site(tv(), 3, 1, 1);
     EXPECT_EQ(tv().count(), before);
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-001-001.tmp")));
-    EXPECT_EQ(prompts.messages(),
-              (QStringList{
-                  "error, a trunk department can not be pasted into a conventional system.",
-                  "error, a conventional department can not be pasted into a trunk system.",
-                  "error, not a trunk system: a site can not be pasted into a conventional "
-                  "system."}));
+    EXPECT_EQ(
+        prompts.messages(),
+        (QStringList{"error, a trunk department can not be pasted into a conventional system.",
+                     "error, a conventional department can not be pasted into a trunk system.",
+                     "error, not a trunk system: a site can not be pasted into a conventional "
+                     "system."}));
 }
 
 using QuickKeysTest = StoreTest;

@@ -10,7 +10,7 @@
 #include "support/test_env.h"
 
 class StoreTest : public ZormTest {
-protected:
+  protected:
     void SetUp() override {
         ZormTest::SetUp();
         use_session_folder();
@@ -23,14 +23,20 @@ protected:
                     const QString& name = QString()) {
         const QString n = name.isEmpty() ? QStringLiteral("Sys%1").arg(s) : name;
         tv().add(QString(), sys_key(s),
-                 QStringLiteral("SIN,%1,,,%2,0,,,,,,,,Off,,,,,,,,,,%3").arg(type, n).arg(list, 3, 10, QChar('0')));
+                 QStringLiteral("SIN,%1,,,%2,0,,,,,,,,Off,,,,,,,,,,%3")
+                     .arg(type, n)
+                     .arg(list, 3, 10, QChar('0')));
     }
     void add_group(int s, int g, const QString& name = QString()) {
         const QString n = name.isEmpty() ? QStringLiteral("Dept%1").arg(g) : name;
-        tv().add(sys_key(s), group_key(s, g), QStringLiteral("GIN,C-Group,CGroupId=0,AgencyId=0,%1,Off,,,,,Off,").arg(n));
+        tv().add(sys_key(s), group_key(s, g),
+                 QStringLiteral("GIN,C-Group,CGroupId=0,AgencyId=0,%1,Off,,,,,Off,").arg(n));
     }
     void add_site(int s, int t, const QString& qk = "Off", const QString& field3 = "TrunkId=0") {
         tv().add(sys_key(s), site_key(s, t),
-                 QStringLiteral("SIF,Site,SiteId=0,%1,Site%2,Off,,,,AUTO,,,,0,,,,%3,,").arg(field3).arg(t).arg(qk));
+                 QStringLiteral("SIF,Site,SiteId=0,%1,Site%2,Off,,,,AUTO,,,,0,,,,%3,,")
+                     .arg(field3)
+                     .arg(t)
+                     .arg(qk));
     }
 };

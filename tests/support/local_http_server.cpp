@@ -16,7 +16,9 @@ QUrl LocalHttpServer::url(const QString& path) const {
     return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path));
 }
 
-void LocalHttpServer::set_reply(const QString& path, Reply reply) { replies_.insert(path, std::move(reply)); }
+void LocalHttpServer::set_reply(const QString& path, Reply reply) {
+    replies_.insert(path, std::move(reply));
+}
 
 void LocalHttpServer::serve(QTcpSocket* socket) {
     QByteArray data = socket->property("buffer").toByteArray() + socket->readAll();
@@ -32,7 +34,9 @@ void LocalHttpServer::serve(QTcpSocket* socket) {
     req.path = first.value(1);
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const qsizetype colon = lines[i].indexOf(':');
-        if (colon > 0) req.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+        if (colon > 0)
+            req.headers.insert(lines[i].left(colon).trimmed().toLower(),
+                               lines[i].mid(colon + 1).trimmed());
     }
     const qsizetype length = req.headers.value("content-length", "0").toLongLong();
     if (data.size() - head_end - 4 < length) {
@@ -46,7 +50,8 @@ void LocalHttpServer::serve(QTcpSocket* socket) {
     const QString path = QString::fromLatin1(req.path.split('?').value(0));
     const Reply r = replies_.value(path, Reply{404, "not found", "text/plain", false});
     if (r.silent) return;
-    QByteArray out = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status == 200 ? " OK" : " Error") + "\r\n";
+    QByteArray out =
+        "HTTP/1.1 " + QByteArray::number(r.status) + (r.status == 200 ? " OK" : " Error") + "\r\n";
     out += "Content-Type: " + r.content_type + "\r\n";
     out += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\nConnection: close\r\n\r\n";
     out += r.body;

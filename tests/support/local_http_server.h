@@ -11,7 +11,7 @@
 
 class LocalHttpServer : public QObject {
     Q_OBJECT
-public:
+  public:
     struct Reply {
         int status = 200;
         QByteArray body;
@@ -31,7 +31,7 @@ public:
     void set_reply(const QString& path, Reply reply);
     const QList<Request>& requests() const { return requests_; }
 
-private:
+  private:
     void serve(QTcpSocket* socket);
     QTcpServer server_;
     QHash<QString, Reply> replies_;

@@ -2,14 +2,26 @@
 
 #include <gtest/gtest.h>
 
-ScriptedPrompter::ScriptedPrompter() { set_prompter(this); }
+ScriptedPrompter::ScriptedPrompter() {
+    set_prompter(this);
+}
 
-ScriptedPrompter::~ScriptedPrompter() { set_prompter(nullptr); }
+ScriptedPrompter::~ScriptedPrompter() {
+    set_prompter(nullptr);
+}
 
-void ScriptedPrompter::answer(MsgAnswer a) { script_.push_back(a); }
-void ScriptedPrompter::answer_input(std::optional<QString> text) { script_.push_back(std::move(text)); }
-void ScriptedPrompter::answer_file(const QString& path) { script_.push_back(FileAnswer{path}); }
-void ScriptedPrompter::answer_folder(const QString& path) { script_.push_back(FolderAnswer{path}); }
+void ScriptedPrompter::answer(MsgAnswer a) {
+    script_.push_back(a);
+}
+void ScriptedPrompter::answer_input(std::optional<QString> text) {
+    script_.push_back(std::move(text));
+}
+void ScriptedPrompter::answer_file(const QString& path) {
+    script_.push_back(FileAnswer{path});
+}
+void ScriptedPrompter::answer_folder(const QString& path) {
+    script_.push_back(FolderAnswer{path});
+}
 
 QStringList ScriptedPrompter::messages() const {
     QStringList out;
@@ -53,11 +65,15 @@ MsgAnswer ScriptedPrompter::message(const QString& text, MsgButtons buttons, Msg
     // Unscripted: the first button of the box.
     switch (buttons) {
         case MsgButtons::Ok:
-        case MsgButtons::OkCancel: return MsgAnswer::Ok;
+        case MsgButtons::OkCancel:
+            return MsgAnswer::Ok;
         case MsgButtons::YesNo:
-        case MsgButtons::YesNoCancel: return MsgAnswer::Yes;
-        case MsgButtons::RetryCancel: return MsgAnswer::Retry;
-        case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
+        case MsgButtons::YesNoCancel:
+            return MsgAnswer::Yes;
+        case MsgButtons::RetryCancel:
+            return MsgAnswer::Retry;
+        case MsgButtons::AbortRetryIgnore:
+            return MsgAnswer::Abort;
     }
     return MsgAnswer::Ok;
 }

@@ -22,7 +22,7 @@ struct PromptRecord {
 };
 
 class ScriptedPrompter : public Prompter {
-public:
+  public:
     // Installs itself as the program's prompter for its lifetime.
     ScriptedPrompter();
     ~ScriptedPrompter() override;
@@ -49,9 +49,13 @@ public:
     QString folder_dialog(const FolderDialogRequest& request) override;
     void beep() override;
 
-private:
-    struct FileAnswer { QString path; };
-    struct FolderAnswer { QString path; };
+  private:
+    struct FileAnswer {
+        QString path;
+    };
+    struct FolderAnswer {
+        QString path;
+    };
     using Answer = std::variant<MsgAnswer, std::optional<QString>, FileAnswer, FolderAnswer>;
     template <typename T>
     std::optional<T> take();

@@ -1,11 +1,11 @@
 #include "support/test_env.h"
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <csignal>
-#include <sys/resource.h>
 
 #include "core/program.h"
 #include "platform/settings_backend.h"
@@ -23,7 +23,9 @@ void ZormTest::TearDown() {
     reset_program();
 }
 
-QString ZormTest::tmp_path(const QString& name) const { return tmp.filePath(name); }
+QString ZormTest::tmp_path(const QString& name) const {
+    return tmp.filePath(name);
+}
 
 void ZormTest::use_session_folder() {
     QDir().mkpath(tmp_path("temp"));

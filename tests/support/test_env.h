@@ -7,8 +7,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <ostream>
 #include <QTemporaryDir>
+#include <ostream>
 
 #include "platform/credential_store.h"
 #include "support/scripted_prompter.h"
@@ -24,7 +24,7 @@ inline void PrintTo(const QStringList& l, std::ostream* os) {
 }
 
 class ZormTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -49,13 +49,13 @@ QByteArray read_bytes(const QString& path);
 // While alive, no file of this process can grow past limit bytes: writes beyond it fail, as on
 // a full disk. Works whatever the rights of the user running the tests.
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(long long limit);
     ~FileSizeLimit();
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-private:
+  private:
     long long old_soft_ = 0;
     void (*old_handler_)(int) = nullptr;
 };

@@ -7,8 +7,8 @@
 #include <QSignalSpy>
 
 #include "support/test_env.h"
-#include "vocabulary_ui/combo_selection.h"
 #include "vocabulary/tone_tables.h"
+#include "vocabulary_ui/combo_selection.h"
 
 namespace {
 
