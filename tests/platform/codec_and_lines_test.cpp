@@ -80,6 +80,26 @@ TEST_F(TextFileTest, StreamingReaderAgreesWithWholeFileSplitAcrossChunks) {
     EXPECT_EQ(streamed[1], QStringLiteral("second"));
 }
 
+TEST_F(TextFileTest, StreamingReaderReadsALineOfManyChunks) {
+    // The first line fills three chunks but for its CR, which ends the third; its LF starts
+    // the fourth. A 5 MB line once took the reader a minute under the sanitizers.
+    QByteArray bytes(3 * 65536 - 1, 'x');
+    bytes += "\r\nafter\r\n";
+    bytes += QByteArray(5 * 1024 * 1024, 'y');
+    const QString path = tmp_path("long.txt");
+    write_bytes(path, bytes);
+    TextLineReader reader;
+    ASSERT_TRUE(reader.open(path));
+    QStringList streamed;
+    QString line;
+    while (reader.next(line)) streamed << line;
+    ASSERT_EQ(streamed.size(), 3);
+    EXPECT_EQ(streamed[0], QString(3 * 65536 - 1, u'x'));
+    EXPECT_EQ(streamed[1], QStringLiteral("after"));
+    EXPECT_EQ(streamed[2], QString(5 * 1024 * 1024, u'y'));
+    EXPECT_EQ(streamed, *read_text_lines(path));
+}
+
 TEST_F(TextFileTest, FailedWriteKeepsTheOldFileAndMissingFileReadsAsNothing) {
     EXPECT_FALSE(read_text_lines(tmp_path("missing.txt")).has_value());
     // A folder where the file should be cannot be replaced.
