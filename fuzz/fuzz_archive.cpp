@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzRun run;
     const QString target = empty_folder(QStringLiteral("unpacked"));
     const QString inside = QFileInfo(target).canonicalFilePath() + u'/';
-    const UnpackResult r =
-        unpack_archive(input_file(QStringLiteral("in.zip"), data, size), target);
+    const UnpackResult r = unpack_archive(input_file(QStringLiteral("in.zip"), data, size), target);
     const qsizetype entries = qsizetype(size) / kLocalHeader;
     FUZZ_CHECK(r.files.size() <= entries);
     FUZZ_CHECK(r.refused >= 0 && r.refused <= entries);

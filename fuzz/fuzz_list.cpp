@@ -15,9 +15,9 @@ namespace {
 // the bytes go through one in the scratch folder.
 ReadResult load_list(const QByteArray& bytes) {
     fresh_program();
-    const QString path = input_file(QStringLiteral("in.hpd"),
-                                    reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                    size_t(bytes.size()));
+    const QString path =
+        input_file(QStringLiteral("in.hpd"), reinterpret_cast<const uint8_t*>(bytes.constData()),
+                   size_t(bytes.size()));
     return read_hpd_file(path, store().tv_data, 0, 1);
 }
 

@@ -18,7 +18,8 @@ const char kList[] =
 
 bool starts_with_header(const uint8_t* data, size_t size) {
     const QByteArray header = kProfileHeader.toLatin1();
-    const QByteArray in = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray in =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     return in.startsWith(header) &&
            (in.size() == header.size() || in[header.size()] == '\r' || in[header.size()] == '\n');
 }

@@ -21,10 +21,14 @@ class SilentPrompter : public Prompter {
   public:
     MsgAnswer message(const QString&, MsgButtons buttons, MsgIcon, const QString&) override {
         switch (buttons) {
-            case MsgButtons::Ok: return MsgAnswer::Ok;
-            case MsgButtons::YesNo: return MsgAnswer::No;
-            case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
-            default: return MsgAnswer::Cancel;
+            case MsgButtons::Ok:
+                return MsgAnswer::Ok;
+            case MsgButtons::YesNo:
+                return MsgAnswer::No;
+            case MsgButtons::AbortRetryIgnore:
+                return MsgAnswer::Abort;
+            default:
+                return MsgAnswer::Cancel;
         }
     }
     std::optional<QString> input(const QString&, const QString&, const QString&) override {
@@ -74,7 +78,9 @@ FuzzRun::~FuzzRun() {
     reset_program();
 }
 
-QString scratch_path(const QString& name) { return process().scratch.filePath(name); }
+QString scratch_path(const QString& name) {
+    return process().scratch.filePath(name);
+}
 
 QString empty_folder(const QString& name) {
     const QString path = scratch_path(name);

@@ -35,7 +35,7 @@ qsizetype line_count(const uint8_t* data, size_t size);
 
 [[noreturn]] void fuzz_fail(const char* what, const char* file, int line);
 
-#define FUZZ_CHECK(cond) \
-    do {                 \
+#define FUZZ_CHECK(cond)                                   \
+    do {                                                   \
         if (!(cond)) fuzz_fail(#cond, __FILE__, __LINE__); \
     } while (0)

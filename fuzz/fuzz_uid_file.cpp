@@ -35,12 +35,12 @@ QByteArray cells(const QByteArray& saved) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzRun run;
     int rows = 0;
-    const QByteArray first =
-        loaded_and_saved(input_file(QStringLiteral("in.hpu"), data, size), QStringLiteral("first.hpu"), &rows);
+    const QByteArray first = loaded_and_saved(input_file(QStringLiteral("in.hpu"), data, size),
+                                              QStringLiteral("first.hpu"), &rows);
     FUZZ_CHECK(rows >= 0 && rows <= line_count(data, size));
     int rows_again = 0;
-    const QByteArray second =
-        loaded_and_saved(scratch_path(QStringLiteral("first.hpu")), QStringLiteral("second.hpu"), &rows_again);
+    const QByteArray second = loaded_and_saved(scratch_path(QStringLiteral("first.hpu")),
+                                               QStringLiteral("second.hpu"), &rows_again);
     FUZZ_CHECK(rows_again <= rows);
     FUZZ_CHECK(cells(second) == cells(first));
     return 0;
