@@ -23,11 +23,16 @@ QByteArray loaded_and_saved(const QString& path, const QString& name, int* rows)
     return file_bytes(out);
 }
 
-// The saved lines without the row number that starts each unit's line.
+// The saved lines without the row number that starts each unit's line. A unit ID of tabs
+// alone is saved empty, and a row without a unit ID is left out of the next save, so lines
+// with an empty unit ID are not compared.
 QByteArray cells(const QByteArray& saved) {
     QList<QByteArray> lines = saved.split('\n');
     for (qsizetype i = 2; i < lines.size(); ++i) lines[i] = lines[i].mid(lines[i].indexOf(',') + 1);
-    return lines.join('\n');
+    QList<QByteArray> kept = lines.mid(0, 2);
+    for (qsizetype i = 2; i < lines.size(); ++i)
+        if (!lines[i].startsWith(',')) kept << lines[i];
+    return kept.join('\n');
 }
 
 }  // namespace
