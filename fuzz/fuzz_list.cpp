@@ -1,5 +1,6 @@
 // The favorites-list reader: any bytes read into an empty store as list 1, the list written
-// back, and what was written read and written again, which must give the same bytes.
+// back, and what was written read and written again, which must give the same bytes (band
+// plans aside, below).
 
 #include <QByteArray>
 #include <QString>

@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kUidCols = 7;
 
-// Loads the file into a fresh grid and saves it as name; the grid's data rows are returned.
+// Loads the file into a fresh grid, saves it as name and returns the saved bytes; rows gets
+// the grid's number of data rows.
 QByteArray loaded_and_saved(const QString& path, const QString& name, int* rows) {
     FlexGrid grid;
     grid.setCols(kUidCols);
