@@ -1,6 +1,7 @@
-// The favorites-list reader: any bytes read into an empty store as list 1, the list written
-// back, and what was written read and written again, which must give the same bytes (band
-// plans aside, below).
+// The favorites-list reader: any bytes read into an empty store as list 1 and the list written
+// back. The first write puts the input in the writer's form (fields it cannot hold are
+// emptied, records it does not keep are left out); from the second write on, reading what was
+// written and writing it again must give the same bytes.
 
 #include <QByteArray>
 #include <QString>
@@ -30,16 +31,6 @@ QByteArray written_list() {
     return file_bytes(out);
 }
 
-// The written bytes without band-plan lines. The writer leaves out the band plan of a site
-// whose band type is not custom, yet writes a second band plan of that site, kept as read;
-// the next read makes that one the site's own, and the next write leaves it out in turn. A
-// list holds such a pair only when made elsewhere, so band plans are not compared.
-QByteArray without_band_plans(const QByteArray& written) {
-    QList<QByteArray> lines = written.split('\n');
-    lines.removeIf([](const QByteArray& l) { return l.startsWith("BandPlan_Mot\t"); });
-    return lines.join('\n');
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -58,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray first = written_list();
 
     const ReadResult again = load_list(first);
-    FUZZ_CHECK(again.ok());
-    FUZZ_CHECK(again.systems == r.systems);
-    FUZZ_CHECK(without_band_plans(written_list()) == without_band_plans(first));
+    FUZZ_CHECK(again.ok() && again.systems == r.systems);
+    const QByteArray second = written_list();
+    FUZZ_CHECK(load_list(second).systems == r.systems);
+    FUZZ_CHECK(written_list() == second);
     return 0;
 }

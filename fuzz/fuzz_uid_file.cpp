@@ -1,7 +1,9 @@
 // The unit-ID file reader: any bytes loaded into the unit-ID editor's grid (the row number
-// and six columns), saved, loaded into a second grid and saved again: both saves hold the
-// same cells (a save numbers its lines by grid row, and a load renumbers), and no more rows
-// appear than the file has lines.
+// and six columns) and saved; no more rows appear than the file has lines. The first save
+// puts the input in the writer's form (a unit ID of tabs alone is saved empty, and such a
+// row is left out of the next save); from the second save on, loading what was saved and
+// saving it again must give the same cells (a save numbers its lines by grid row, and a load
+// renumbers).
 
 #include "fuzz_support.h"
 #include "listfiles/uid_files.h"
@@ -24,16 +26,11 @@ QByteArray loaded_and_saved(const QString& path, const QString& name, int* rows)
     return file_bytes(out);
 }
 
-// The saved lines without the row number that starts each unit's line. A unit ID of tabs
-// alone is saved empty, and a row without a unit ID is left out of the next save, so lines
-// with an empty unit ID are not compared.
+// The saved lines without the row number that starts each unit's line.
 QByteArray cells(const QByteArray& saved) {
     QList<QByteArray> lines = saved.split('\n');
     for (qsizetype i = 2; i < lines.size(); ++i) lines[i] = lines[i].mid(lines[i].indexOf(',') + 1);
-    QList<QByteArray> kept = lines.mid(0, 2);
-    for (qsizetype i = 2; i < lines.size(); ++i)
-        if (!lines[i].startsWith(',')) kept << lines[i];
-    return kept.join('\n');
+    return lines.join('\n');
 }
 
 }  // namespace
@@ -41,13 +38,15 @@ QByteArray cells(const QByteArray& saved) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzRun run;
     int rows = 0;
-    const QByteArray first = loaded_and_saved(input_file(QStringLiteral("in.hpu"), data, size),
-                                              QStringLiteral("first.hpu"), &rows);
+    loaded_and_saved(input_file(QStringLiteral("in.hpu"), data, size), QStringLiteral("first.hpu"),
+                     &rows);
     FUZZ_CHECK(rows >= 0 && rows <= line_count(data, size));
     int rows_again = 0;
     const QByteArray second = loaded_and_saved(scratch_path(QStringLiteral("first.hpu")),
                                                QStringLiteral("second.hpu"), &rows_again);
     FUZZ_CHECK(rows_again <= rows);
-    FUZZ_CHECK(cells(second) == cells(first));
+    const QByteArray third = loaded_and_saved(scratch_path(QStringLiteral("second.hpu")),
+                                              QStringLiteral("third.hpu"), &rows_again);
+    FUZZ_CHECK(cells(third) == cells(second));
     return 0;
 }
