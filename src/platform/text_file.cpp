@@ -32,7 +32,8 @@ QList<QByteArrayView> split_byte_lines(QByteArrayView bytes) {
         const auto* lf = static_cast<const char*>(std::memchr(d + start, '\n', size_t(n - start)));
         const qsizetype end = lf ? lf - d : n;
         for (;;) {
-            const auto* cr = static_cast<const char*>(std::memchr(d + start, '\r', size_t(end - start)));
+            const auto* cr =
+                static_cast<const char*>(std::memchr(d + start, '\r', size_t(end - start)));
             if (!cr || (lf && cr + 1 == lf)) break;  // none, or the CR of CR LF
             lines << bytes.sliced(start, cr - d - start);
             start = cr - d + 1;
@@ -125,21 +126,29 @@ bool TextLineReader::fill() {
     return true;
 }
 
-bool TextLineReader::at_end() const { return eof_ && pos_ >= buf_.size(); }
+bool TextLineReader::at_end() const {
+    return eof_ && pos_ >= buf_.size();
+}
 
 bool TextLineReader::next(QString& line) {
+    // How much of the line has been looked at, counted from pos_: a line longer than a chunk
+    // is looked at once, not again from its start after every chunk read.
+    qsizetype scanned = 0;
     for (;;) {
-        for (qsizetype i = pos_; i < buf_.size(); ++i) {
-            const char c = buf_[i];
+        const char* d = buf_.constData();
+        qsizetype i = pos_ + scanned;
+        for (; i < buf_.size(); ++i) {
+            const char c = d[i];
             if (c != '\r' && c != '\n') continue;
             // A CR at the end of the buffer may be the first half of CR LF.
             if (c == '\r' && i + 1 == buf_.size() && !eof_) break;
             line = decode_ansi(buf_.mid(pos_, i - pos_));
-            if (c == '\r' && i + 1 < buf_.size() && buf_[i + 1] == '\n') ++i;
+            if (c == '\r' && i + 1 < buf_.size() && d[i + 1] == '\n') ++i;
             pos_ = i + 1;
             return true;
         }
         if (eof_) break;
+        scanned = i - pos_;
         fill();
     }
     if (pos_ < buf_.size()) {

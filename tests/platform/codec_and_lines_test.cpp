@@ -15,6 +15,16 @@ QByteArray all_bytes_except_line_ends() {
     return b;
 }
 
+// The lines the streaming reader gives for the file at path.
+QStringList streamed_lines(const QString& path) {
+    TextLineReader reader;
+    EXPECT_TRUE(reader.open(path));
+    QStringList lines;
+    QString line;
+    while (reader.next(line)) lines << line;
+    return lines;
+}
+
 }  // namespace
 
 TEST(AnsiCodec, EveryByteRoundTrips) {
@@ -26,8 +36,8 @@ TEST(AnsiCodec, EveryByteRoundTrips) {
 }
 
 TEST(AnsiCodec, ShowsTheCodePagesCharacters) {
-    EXPECT_EQ(decode_ansi("\xE9"), QStringLiteral("\u00E9"));   // é
-    EXPECT_EQ(decode_ansi("\x80"), QStringLiteral("\u20AC"));   // €
+    EXPECT_EQ(decode_ansi("\xE9"), QStringLiteral("\u00E9"));  // é
+    EXPECT_EQ(decode_ansi("\x80"), QStringLiteral("\u20AC"));  // €
     EXPECT_EQ(decode_ansi("\x93\x94"), QStringLiteral("\u201C\u201D"));
     EXPECT_EQ(decode_ansi("\x81").at(0).unicode(), 0x81);  // undefined byte keeps its value
     EXPECT_EQ(encode_ansi(QStringLiteral("\u20AC\u00E9")), QByteArray("\x80\xE9"));
@@ -78,15 +88,27 @@ TEST_F(TextFileTest, StreamingReaderAgreesWithWholeFileSplitAcrossChunks) {
     bytes += "\r\nsecond\rthird\nlast";
     const QString path = tmp_path("big.txt");
     write_bytes(path, bytes);
-    TextLineReader reader;
-    ASSERT_TRUE(reader.open(path));
-    QStringList streamed;
-    QString line;
-    while (reader.next(line)) streamed << line;
+    const QStringList streamed = streamed_lines(path);
     EXPECT_EQ(streamed, *read_text_lines(path));
     ASSERT_EQ(streamed.size(), 4);
     EXPECT_EQ(streamed[0].size(), 65535);
     EXPECT_EQ(streamed[1], QStringLiteral("second"));
+}
+
+TEST_F(TextFileTest, StreamingReaderReadsALineOfManyChunks) {
+    // The first line fills three chunks but for its CR, which ends the third; its LF starts
+    // the fourth. A 5 MB line once took the reader a minute in the fuzzing build.
+    QByteArray bytes(3 * 65536 - 1, 'x');
+    bytes += "\r\nafter\r\n";
+    bytes += QByteArray(5 * 1024 * 1024, 'y');
+    const QString path = tmp_path("long.txt");
+    write_bytes(path, bytes);
+    const QStringList streamed = streamed_lines(path);
+    ASSERT_EQ(streamed.size(), 3);
+    EXPECT_EQ(streamed[0], QString(3 * 65536 - 1, u'x'));
+    EXPECT_EQ(streamed[1], QStringLiteral("after"));
+    EXPECT_EQ(streamed[2], QString(5 * 1024 * 1024, u'y'));
+    EXPECT_EQ(streamed, *read_text_lines(path));
 }
 
 TEST_F(TextFileTest, FailedWriteKeepsTheOldFileAndMissingFileReadsAsNothing) {

@@ -1,0 +1,67 @@
+// The favorites-list reader: any bytes parsed, put into an empty store as list 1, and the list
+// written back. The first write puts the input in the writer's form (fields it cannot hold are
+// emptied, records it does not keep are left out); from the second write on, reading what was
+// written and writing it again must give the same bytes.
+
+#include <QByteArray>
+#include <QString>
+
+#include "core/program.h"
+#include "fuzz_support.h"
+#include "listfiles/hpd_writer.h"
+#include "listfiles/list_apply.h"
+#include "listfiles/list_file_state.h"
+#include "listfiles/list_parser.h"
+#include "store/list_tables.h"
+#include "store/store_state.h"
+
+namespace {
+
+// Empties the store and puts the parsed list bytes into it as list 1. The parser's own
+// promises are checked on the way: it reads no more lines than the bytes hold, and every
+// record and issue names one of them.
+ReadResult load_list(const QByteArray& bytes) {
+    fresh_program();
+    const ParsedList list = parse_list(bytes, program().max_groups);
+    FUZZ_CHECK(list.lines <= bytes.size() + 1);
+    for (const ListIssue& issue : list.issues)
+        FUZZ_CHECK(issue.line >= 1 && issue.line <= list.lines);
+    for (const ParsedSystem& system : list.systems)
+        FUZZ_CHECK(system.record.line >= 1 && system.record.line <= list.lines);
+    StoreState& st = store();
+    return apply_list(list, {st.tv_data, st.system_table, list_tables(), list_files()},
+                      scratch_path(QStringLiteral("in.hpd")), 1, ReadMode::Normal);
+}
+
+// The bytes of list 1 as the writer makes them.
+QByteArray written_list() {
+    const QString out = scratch_path(QStringLiteral("out.hpd"));
+    const WriteResult w = write_hpd_file(out, store().tv_data, 0, 3, 1, 0, false);
+    FUZZ_CHECK(w.ok);
+    return file_bytes(out);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const FuzzRun run;
+    const ReadResult r =
+        load_list(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
+    FUZZ_CHECK(r.ok());
+    const qsizetype lines = line_count(data, size);
+    // Each system comes from a line of its own; a line is kept or skipped as a record and
+    // at most once more as a record's tail.
+    FUZZ_CHECK(r.systems <= lines);
+    FUZZ_CHECK(r.kept_records <= 2 * lines);
+    FUZZ_CHECK(r.skipped <= 2 * lines);
+    // The writer refuses a store without systems.
+    if (r.systems == 0) return 0;
+    const QByteArray first = written_list();
+
+    const ReadResult again = load_list(first);
+    FUZZ_CHECK(again.ok() && again.systems == r.systems);
+    const QByteArray second = written_list();
+    FUZZ_CHECK(load_list(second).systems == r.systems);
+    FUZZ_CHECK(written_list() == second);
+    return 0;
+}

@@ -1,0 +1,50 @@
+// The settings value reader: any bytes as the settings file, then the values the program
+// reads from it. A value is never longer than the file, and a value read, saved and read
+// again keeps what the second read gave.
+
+#include <QString>
+
+#include "core/settings_store.h"
+#include "fuzz_support.h"
+#include "platform/settings_backend.h"
+
+namespace {
+
+struct Name {
+    const char* section;
+    const char* name;
+};
+
+// Values under the edition's key, under a section of it, and the import window's key with
+// its secret.
+const Name kNames[] = {{"", "lastfile"}, {"", "name"}, {"com", "port"}, {"grid", "ucol_width1"}};
+const char* const kRrNames[] = {"user", "pass"};
+
+void check_round_trip(const QString& name, const QString& section, qsizetype size) {
+    const QString raw = read_registry_value(settings_key_path(section), name);
+    FUZZ_CHECK(raw.size() <= size);
+    const QString first = get_setting(name, QStringLiteral("dflx"), section);
+    FUZZ_CHECK(first.size() <= qMax(raw.size(), qsizetype(4)));
+    save_setting(name, first, section);
+    const QString second = get_setting(name, QStringLiteral("dflx"), section);
+    save_setting(name, second, section);
+    FUZZ_CHECK(get_setting(name, QStringLiteral("dflx"), section) == second);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const FuzzRun run;
+    settings_backend::set_file_path(input_file(QStringLiteral("settings.ini"), data, size));
+    for (const Name& n : kNames)
+        check_round_trip(QLatin1String(n.name), QLatin1String(n.section), qsizetype(size));
+    for (const char* n : kRrNames) {
+        const QString name = QLatin1String(n);
+        const QString first = get_rr_setting(name, QStringLiteral("dflx"));
+        save_rr_setting(name, first);
+        const QString second = get_rr_setting(name, QStringLiteral("dflx"));
+        save_rr_setting(name, second);
+        FUZZ_CHECK(get_rr_setting(name, QStringLiteral("dflx")) == second);
+    }
+    return 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// What the fuzz targets share: one Qt application for the process, a prompter that answers
+// every question at once with its most cautious choice, a scratch folder of the process's
+// own, and a check that stops the run with the reason when a reader breaks a promise.
+
+#include <QByteArray>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+
+// Makes the application and the scratch folder on the first call; every call gives a fresh
+// program state whose data and session folders ("data", "temp") are empty folders of the
+// scratch folder.
+void fresh_program();
+
+// One run of a target: a fresh program state while it lasts, all of it released at its end,
+// so that what a run keeps allocated is a leak of the reader and not the program's state.
+class FuzzRun {
+  public:
+    FuzzRun() { fresh_program(); }
+    ~FuzzRun();
+    FuzzRun(const FuzzRun&) = delete;
+    FuzzRun& operator=(const FuzzRun&) = delete;
+};
+
+// A path inside the scratch folder.
+QString scratch_path(const QString& name);
+// Empties (or makes) a folder inside the scratch folder and returns its path.
+QString empty_folder(const QString& name);
+// Writes the input as the file name in the scratch folder and returns its path.
+QString input_file(const QString& name, const uint8_t* data, size_t size);
+QByteArray file_bytes(const QString& path);
+// The number of lines a reader can see in the input: line ends plus one.
+qsizetype line_count(const uint8_t* data, size_t size);
+
+[[noreturn]] void fuzz_fail(const char* what, const char* file, int line);
+
+#define FUZZ_CHECK(cond)                                   \
+    do {                                                   \
+        if (!(cond)) fuzz_fail(#cond, __FILE__, __LINE__); \
+    } while (0)
