@@ -18,7 +18,7 @@
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
-#include "vocabulary/column_spec.h"
+#include "vocabulary/column_table.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "shell/shell_state.h"
-#include "vocabulary/column_spec.h"
+#include "vocabulary/column_table.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/ansi_codec.h"
 #include "platform/flex_grid.h"
 #include "shell/shell_state.h"
-#include "vocabulary/column_spec.h"
+#include "vocabulary/column_table.h"
 
 namespace {
 

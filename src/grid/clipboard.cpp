@@ -15,7 +15,7 @@
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "shell/shell_state.h"
-#include "vocabulary/column_spec.h"
+#include "vocabulary/column_table.h"
 
 namespace {
 

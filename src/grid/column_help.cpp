@@ -1,7 +1,7 @@
 #include "grid/column_help.h"
 
 #include "core/program.h"
-#include "vocabulary/column_spec.h"
+#include "vocabulary/column_table.h"
 
 QString column_help_text(const QString& header) {
     const ColumnSpec& column = column_spec(header);

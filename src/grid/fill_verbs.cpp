@@ -9,7 +9,7 @@
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
-#include "vocabulary/column_spec.h"
+#include "vocabulary/column_table.h"
 #include "vocabulary/tone_tables.h"
 
 namespace {

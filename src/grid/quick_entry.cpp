@@ -7,7 +7,7 @@
 #include "grid/grid_state.h"
 #include "grid/row_verbs.h"
 #include "platform/flex_grid.h"
-#include "vocabulary/column_spec.h"
+#include "vocabulary/column_table.h"
 #include "vocabulary/option_lists.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
 #include "platform/prompter.h"
-#include "vocabulary/column_spec.h"
+#include "vocabulary/column_table.h"
 
 namespace {
 

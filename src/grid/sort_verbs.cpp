@@ -4,7 +4,7 @@
 #include "grid/grid_rows.h"
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
-#include "vocabulary/column_spec.h"
+#include "vocabulary/column_table.h"
 
 int g_get_sort_kind(const QString& header) {
     return column_spec(header).numeric_sort ? 0 : -1;

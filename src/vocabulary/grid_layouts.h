@@ -2,7 +2,7 @@
 // The column layouts of the grids. An editing grid's columns come from a header array: the
 // header text in row 0 is a column's only identity, and the grid engine finds columns and
 // copies cells by that text; what each column is (keys, editor, check, help, sort) is its
-// entry in column_spec.h. The hidden record grids have a fixed layout whose columns are
+// entry in column_table.h. The hidden record grids have a fixed layout whose columns are
 // addressed by position (the constants below).
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "vocabulary/column_spec.h"
+#include "vocabulary/column_table.h"
 
 #include <QHash>
 #include <initializer_list>

@@ -1,6 +1,6 @@
 // The column table: what each kind of header is, the keys it takes, its editor and its help,
 // and that every header of the editing grids has an entry of its own.
-#include "vocabulary/column_spec.h"
+#include "vocabulary/column_table.h"
 
 #include <gtest/gtest.h>
 
