@@ -16,36 +16,14 @@
 
 namespace {
 
-// Nothing may wait for a person: each question gets the answer that stops or declines.
-class SilentPrompter : public Prompter {
-  public:
-    MsgAnswer message(const QString&, MsgButtons buttons, MsgIcon, const QString&) override {
-        switch (buttons) {
-            case MsgButtons::Ok:
-                return MsgAnswer::Ok;
-            case MsgButtons::YesNo:
-                return MsgAnswer::No;
-            case MsgButtons::AbortRetryIgnore:
-                return MsgAnswer::Abort;
-            default:
-                return MsgAnswer::Cancel;
-        }
-    }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    QString file_dialog(const FileDialogRequest&) override { return QString(); }
-    QString folder_dialog(const FolderDialogRequest&) override { return QString(); }
-    void beep() override {}
-};
-
 struct Process {
     int argc = 1;
     char arg0[6] = "fuzz";
     char* argv[2] = {arg0, nullptr};
     std::unique_ptr<QCoreApplication> app;
     QTemporaryDir scratch;
-    SilentPrompter prompter;
+    // Nothing may wait for a person, and the messages are not worth the time to print.
+    DecliningPrompter prompter{false};
     MemoryCredentialStore secrets;
 };
 

@@ -5,38 +5,29 @@
 
 namespace {
 
-// Without an installed prompter (a program that never set one) no question can be asked: the
-// text goes to the log and the answer is the one that changes nothing.
-class UnattendedPrompter final : public Prompter {
-  public:
-    MsgAnswer message(const QString& text, MsgButtons buttons, MsgIcon,
-                      const QString& title) override {
-        qWarning("%s: %s", qUtf8Printable(title), qUtf8Printable(text));
-        switch (buttons) {
-            case MsgButtons::Ok:
-                return MsgAnswer::Ok;
-            case MsgButtons::YesNo:
-                return MsgAnswer::No;
-            case MsgButtons::AbortRetryIgnore:
-                return MsgAnswer::Abort;
-            default:
-                return MsgAnswer::Cancel;
-        }
-    }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    QString file_dialog(const FileDialogRequest&) override { return QString(); }
-    QString folder_dialog(const FolderDialogRequest&) override { return QString(); }
-    void beep() override {}
-};
-
 Prompter* installed = nullptr;
 
 }  // namespace
 
+MsgAnswer DecliningPrompter::message(const QString& text, MsgButtons buttons, MsgIcon,
+                                     const QString& title) {
+    if (log_) qWarning("%s: %s", qUtf8Printable(title), qUtf8Printable(text));
+    switch (buttons) {
+        case MsgButtons::Ok:
+            return MsgAnswer::Ok;
+        case MsgButtons::YesNo:
+            return MsgAnswer::No;
+        case MsgButtons::AbortRetryIgnore:
+            return MsgAnswer::Abort;
+        default:
+            return MsgAnswer::Cancel;
+    }
+}
+
 Prompter& prompter() {
-    static UnattendedPrompter unattended;
+    // Without an installed prompter (a program that never set one) no question can be asked:
+    // the text goes to the log and the answer is the one that changes nothing.
+    static DecliningPrompter unattended(true);
     return installed ? *installed : unattended;
 }
 

@@ -46,6 +46,24 @@ class Prompter {
 };
 
 // The prompter in force. Without one installed, the Qt prompter is used.
+// Asks nobody: every question gets the answer that declines or stops (Ok where that is the
+// only button), every dialog gives nothing. With log, each message text goes to the log.
+class DecliningPrompter final : public Prompter {
+  public:
+    explicit DecliningPrompter(bool log) : log_(log) {}
+    MsgAnswer message(const QString& text, MsgButtons buttons, MsgIcon icon,
+                      const QString& title) override;
+    std::optional<QString> input(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    QString file_dialog(const FileDialogRequest&) override { return QString(); }
+    QString folder_dialog(const FolderDialogRequest&) override { return QString(); }
+    void beep() override {}
+
+  private:
+    bool log_;
+};
+
 Prompter& prompter();
 // Installs p (not owned); nullptr returns to the Qt prompter.
 void set_prompter(Prompter* p);
