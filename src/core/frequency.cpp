@@ -1,5 +1,6 @@
 #include "core/frequency.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/value_text.h"
@@ -10,7 +11,7 @@ namespace {
 constexpr int kMhzDecimals = 6;
 
 // The value of a run of decimal digits, or none beyond 64 bits.
-std::optional<std::int64_t> whole_number(const QString& digits) {
+std::optional<std::int64_t> whole_number(QStringView digits) {
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
     std::int64_t v = 0;
     for (QChar c : digits) {
@@ -38,8 +39,7 @@ bool is_whole_unsigned(const LeadingNumber& n) {
 // MHz layout is cut from.
 QString six_decimal_mhz_text(std::int64_t hz) {
     if (hz < 0) return u'-' + six_decimal_mhz_text(-hz);
-    return QString::number(hz / kHzPerMHz) + u'.' +
-           QStringLiteral("%1").arg(hz % kHzPerMHz, kMhzDecimals, 10, QChar(u'0'));
+    return QString::number(hz / kHzPerMHz) + u'.' + pad_number(hz % kHzPerMHz, kMhzDecimals);
 }
 
 }  // namespace
@@ -49,6 +49,14 @@ bool comma_is_decimal_sign(QStringView text) {
 }
 
 std::optional<Frequency> Frequency::from_hz_text(QStringView text) {
+    // Plain digits are what a list file holds; they need none of the scan's rules.
+    const bool plain = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
+    if (plain) {
+        const std::optional<std::int64_t> hz = whole_number(text);
+        return hz ? std::optional(Frequency(*hz)) : std::nullopt;
+    }
     const LeadingNumber n = scan_frequency(text, u'.');
     if (!is_whole_unsigned(n) || n.decimal_sign) return std::nullopt;
     const std::optional<std::int64_t> hz = whole_number(n.whole);

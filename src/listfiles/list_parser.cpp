@@ -1,6 +1,7 @@
 #include "listfiles/list_parser.h"
 
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "listfiles/record_codec.h"
@@ -173,7 +174,7 @@ QStringList ListRecord::tokens() const {
 }
 
 ListRecordKind list_record_kind(QByteArrayView tag) {
-    static constexpr std::pair<const char*, Kind> kKinds[] = {
+    static constexpr std::pair<std::string_view, Kind> kKinds[] = {
         {"TargetModel", Kind::TargetModel},
         {"FormatVersion", Kind::FormatVersion},
         {"Conventional", Kind::Conventional},
@@ -188,21 +189,22 @@ ListRecordKind list_record_kind(QByteArrayView tag) {
         {"UnitIds", Kind::UnitId},
         {"FleetMap", Kind::FleetMap},
     };
+    const std::string_view text(tag.data(), std::size_t(tag.size()));
     for (const auto& [name, kind] : kKinds)
-        if (tag == QByteArrayView(name)) return kind;
+        if (text == name) return kind;
     return Kind::Other;
 }
 
 ParsedList parse_list(const QByteArray& bytes, int last_group) {
     ParsedList out;
     out.bytes = bytes;
-    const QList<QByteArrayView> lines = split_byte_lines(out.bytes);
-    out.lines = int(lines.size());
+    ByteLineReader lines(out.bytes);
+    QByteArrayView line;
     std::optional<SystemWalk> walk;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
+    while (lines.next(line)) {
         ListRecord r;
-        r.line = int(i + 1);
-        r.text = lines[i];
+        r.line = ++out.lines;
+        r.text = line;
         r.kind = list_record_kind(tag_of(r.text));
         switch (r.kind) {
             case Kind::TargetModel:

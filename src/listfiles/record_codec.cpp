@@ -214,9 +214,10 @@ QStringList encode(const QStringList& fields, int token_count,
 }  // namespace
 
 QStringList split_list_line(const QString& line) {
-    QStringList tokens = line.split(u'\t');
-    for (QString& t : tokens) t.replace(u',', u';');
-    return tokens;
+    // TAB and comma are different characters, so the commas go in one pass over the line.
+    if (!line.contains(u',')) return line.split(u'\t');
+    QString text = line;
+    return text.replace(u',', u';').split(u'\t');
 }
 
 QString join_list_line(const QStringList& tokens) {

@@ -21,31 +21,38 @@ QStringList split_text_lines(const QString& text) {
     return lines;
 }
 
-QList<QByteArrayView> split_byte_lines(QByteArrayView bytes) {
+bool ByteLineReader::next(QByteArrayView& line) {
     // LF found by memchr, lone CRs looked for only inside each LF-ended stretch: a list of
     // megabytes is split at the speed of the library's search.
-    QList<QByteArrayView> lines;
-    const char* d = bytes.data();
-    const qsizetype n = bytes.size();
-    qsizetype start = 0;
-    while (start < n) {
-        const auto* lf = static_cast<const char*>(std::memchr(d + start, '\n', size_t(n - start)));
-        const qsizetype end = lf ? lf - d : n;
-        for (;;) {
-            const auto* cr =
-                static_cast<const char*>(std::memchr(d + start, '\r', size_t(end - start)));
-            if (!cr || (lf && cr + 1 == lf)) break;  // none, or the CR of CR LF
-            lines << bytes.sliced(start, cr - d - start);
-            start = cr - d + 1;
-        }
-        if (!lf) {
-            if (start < n) lines << bytes.sliced(start);
-            break;
-        }
-        const qsizetype line_end = end > start && d[end - 1] == '\r' ? end - 1 : end;
-        lines << bytes.sliced(start, line_end - start);
-        start = end + 1;
+    const char* d = bytes_.data();
+    const qsizetype n = bytes_.size();
+    if (start_ >= n) return false;
+    if (lf_end_ < 0) {
+        const auto* lf =
+            static_cast<const char*>(std::memchr(d + start_, '\n', size_t(n - start_)));
+        last_ = !lf;
+        lf_end_ = lf ? lf - d : n;
     }
+    const auto* cr =
+        static_cast<const char*>(std::memchr(d + start_, '\r', size_t(lf_end_ - start_)));
+    if (cr && !(!last_ && cr + 1 == d + lf_end_)) {  // a lone CR, not the CR of CR LF
+        line = bytes_.sliced(start_, cr - d - start_);
+        start_ = cr - d + 1;
+        return true;
+    }
+    const qsizetype end = lf_end_;
+    const qsizetype line_end = !last_ && end > start_ && d[end - 1] == '\r' ? end - 1 : end;
+    line = bytes_.sliced(start_, line_end - start_);
+    start_ = end + 1;
+    lf_end_ = -1;
+    return true;
+}
+
+QList<QByteArrayView> split_byte_lines(QByteArrayView bytes) {
+    QList<QByteArrayView> lines;
+    ByteLineReader reader(bytes);
+    QByteArrayView line;
+    while (reader.next(line)) lines << line;
     return lines;
 }
 

@@ -17,6 +17,20 @@ QStringList split_text_lines(const QString& text);
 // The same split over undecoded bytes: each line a view into bytes.
 QList<QByteArrayView> split_byte_lines(QByteArrayView bytes);
 
+// The same split a line at a time, for a reader that need not hold every line at once.
+class ByteLineReader {
+  public:
+    explicit ByteLineReader(QByteArrayView bytes) : bytes_(bytes) {}
+    // False once every line has been given.
+    bool next(QByteArrayView& line);
+
+  private:
+    QByteArrayView bytes_;
+    qsizetype start_ = 0;
+    qsizetype lf_end_ = -1;  // where the LF-ended stretch being read ends; -1 before one is found
+    bool last_ = false;      // the stretch has no LF after it
+};
+
 // nullopt when the file cannot be opened.
 std::optional<QStringList> read_text_lines(const QString& path);
 std::optional<QByteArray> read_file_bytes(const QString& path);
