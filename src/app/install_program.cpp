@@ -1,6 +1,7 @@
 #include "app/install_program.h"
 
 #include "browser/browser_commands.h"
+#include "card_ui/install_card.h"
 #include "editors/editor_windows.h"
 #include "grid/check_hooks.h"
 #include "grid/grid_commands.h"
@@ -16,4 +17,5 @@ void install_program() {
     install_browser();
     install_grid_commands();
     install_editors();
+    install_card();
 }

@@ -1,18 +1,13 @@
 #include "editors/fav_entry_rules.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
+#include "listfiles/value_maps.h"
 #include "platform/numbers.h"
 
 namespace {
 
 constexpr int kNameLength = 64;
-
-bool is_whole_number(const QString& text, int max_digits) {
-    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
-    return !text.isEmpty() && text.size() <= max_digits && digits.match(text).hasMatch();
-}
 
 }  // namespace
 
@@ -39,15 +34,9 @@ QString clean_list_name(const QString& name) {
     return n.left(kNameLength);
 }
 
-QString clean_number_tag(const QString& text) {
-    const QString t = text.trimmed();
-    if (!is_whole_number(t, 3)) return QStringLiteral("Off");
-    return QString::number(t.toInt());
-}
-
 std::optional<int> list_file_number(const QString& text) {
     const QString t = text.trimmed();
-    if (!is_whole_number(t, 6)) return std::nullopt;
+    if (!is_digit_run(t, 6)) return std::nullopt;
     return t.toInt();
 }
 

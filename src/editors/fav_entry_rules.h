@@ -5,15 +5,14 @@
 #include <QString>
 #include <optional>
 
+#include "listfiles/value_maps.h"  // clean_number_tag
+
 // With copy_in_name, a leading "[Fn] " or "[Fnn] " is removed and, when key is not "None"
 // and the name does not begin "[F", "[F" key "] " is put in front. Without it the name stays.
 QString apply_qkey_prefix(const QString& name, bool copy_in_name, const QString& key);
 
 // A list name fit for the index: TAB, CR and LF removed, at most 64 characters.
 QString clean_list_name(const QString& name);
-
-// The number tag as the index holds it: a whole number 0 to 999, or "Off" for anything else.
-QString clean_number_tag(const QString& text);
 
 // The list file's number on the card: only a whole number 0 to 999999.
 std::optional<int> list_file_number(const QString& text);

@@ -11,13 +11,6 @@
 
 namespace {
 
-// The index names files inside its own folder; anything that could reach outside it is
-// refused.
-bool is_bare_file_name(const QString& name) {
-    return !name.isEmpty() && !name.contains(u'\\') && !name.contains(u'/') &&
-           !name.contains(u':') && !name.contains(QStringLiteral(".."));
-}
-
 // Fields first to last joined, each "On" as "1" and "Off" as "0".
 QString flags(const QStringList& f, int first, int last) {
     QString joined;
@@ -27,6 +20,11 @@ QString flags(const QStringList& f, int first, int last) {
 }
 
 }  // namespace
+
+bool is_bare_file_name(const QString& name) {
+    return !name.isEmpty() && !name.contains(u'\\') && !name.contains(u'/') &&
+           !name.contains(u':') && !name.contains(QStringLiteral(".."));
+}
 
 int load_config_index(const QString& path) {
     const auto lines = read_text_lines(path);

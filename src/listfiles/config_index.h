@@ -9,3 +9,7 @@
 // not a bare name in the index's folder is passed over. Returns the number of lists opened;
 // the browser is not rebuilt.
 int load_config_index(const QString& path);
+
+// The index names files inside its own folder: a name is used only when it is not empty and
+// holds no "/", "\\", ":" or "..", so nothing it names can reach outside that folder.
+bool is_bare_file_name(const QString& name);

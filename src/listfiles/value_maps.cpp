@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "core/frequency.h"
@@ -191,4 +192,15 @@ QString write_value(ValueMap map, const QString& v) {
             return is_packed_position(v, 1) ? dms_to_decimal(v, 1) : v;
     }
     return v;
+}
+
+bool is_digit_run(const QString& text, int max_digits) {
+    return !text.isEmpty() && text.size() <= max_digits &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+QString clean_number_tag(const QString& text) {
+    const QString t = text.trimmed();
+    if (!is_digit_run(t, 3)) return QStringLiteral("Off");
+    return QString::number(t.toInt());
 }

@@ -36,3 +36,10 @@ QString default_service_number();
 
 // The band-plan step texts in kHz, as the site editor offers them and the list files map them.
 const QStringList& step_texts();
+
+// True for 1 to max_digits ASCII digits and nothing else.
+bool is_digit_run(const QString& text, int max_digits);
+
+// The number tag as the card's list index holds it: a whole number 0 to 999, or "Off" for
+// anything else.
+QString clean_number_tag(const QString& text);

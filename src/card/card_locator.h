@@ -1,0 +1,33 @@
+#pragma once
+// Where the scanner's memory card may be: the mounted volumes in order, then a folder the user
+// chose, probed last so that it wins. Tests install a locator of their own.
+
+#include <QString>
+#include <QStringList>
+
+class CardLocator {
+  public:
+    virtual ~CardLocator() = default;
+    // The volume roots to probe, in order.
+    virtual QStringList volume_roots() const = 0;
+};
+
+// The mounted volumes that are valid and ready, sorted by root path, without the root file
+// system (the system disk is never probed).
+class MountedVolumes : public CardLocator {
+  public:
+    QStringList volume_roots() const override;
+};
+
+// The card subsystem's program-wide state.
+struct CardState {
+    // The volume root chosen with "Choose Card Folder...", kept while the program runs.
+    QString chosen_root;
+    // nullptr: the mounted volumes.
+    CardLocator* locator = nullptr;
+};
+
+// Installs the locator (nullptr: the mounted volumes again); the caller keeps it alive.
+void set_card_locator(CardLocator* locator);
+// The locator's roots, then the chosen root when there is one and it is not among them.
+QStringList card_candidates();

@@ -1,0 +1,3 @@
+#include "card_ui/install_card.h"
+
+void install_card() {}

@@ -1,0 +1,38 @@
+#include "card/card_locator.h"
+
+#include <gtest/gtest.h>
+
+#include "core/program.h"
+#include "support/test_env.h"
+
+namespace {
+
+class FixedVolumes : public CardLocator {
+  public:
+    explicit FixedVolumes(QStringList roots) : roots_(std::move(roots)) {}
+    QStringList volume_roots() const override { return roots_; }
+
+  private:
+    QStringList roots_;
+};
+
+class CardLocatorTest : public ZormTest {};
+
+TEST_F(CardLocatorTest, ChosenRootIsProbedLastAndOnce) {
+    FixedVolumes volumes({"/media/a", "/media/b"});
+    set_card_locator(&volumes);
+    EXPECT_EQ(card_candidates(), QStringList({"/media/a", "/media/b"}));
+    program_state<CardState>().chosen_root = "/media/a";
+    EXPECT_EQ(card_candidates(), QStringList({"/media/b", "/media/a"}));
+    program_state<CardState>().chosen_root = "/tmp/card";
+    EXPECT_EQ(card_candidates(), QStringList({"/media/a", "/media/b", "/tmp/card"}));
+    set_card_locator(nullptr);
+}
+
+TEST_F(CardLocatorTest, MountedVolumesLeaveOutTheSystemDisk) {
+    const QStringList roots = MountedVolumes().volume_roots();
+    EXPECT_FALSE(roots.contains("/"));
+    EXPECT_TRUE(std::is_sorted(roots.begin(), roots.end()));
+}
+
+}  // namespace
