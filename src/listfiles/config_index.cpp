@@ -4,22 +4,10 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "listfiles/f_list_line.h"
 #include "listfiles/fav_lists.h"
-#include "listfiles/record_codec.h"
 #include "platform/text_file.h"
 #include "store/list_tables.h"
-
-namespace {
-
-// Fields first to last joined, each "On" as "1" and "Off" as "0".
-QString flags(const QStringList& f, int first, int last) {
-    QString joined;
-    for (int i = first; i <= last; ++i) joined += f.value(i);
-    return joined.replace(QStringLiteral("On"), QStringLiteral("1"))
-        .replace(QStringLiteral("Off"), QStringLiteral("0"));
-}
-
-}  // namespace
 
 bool is_bare_file_name(const QString& name) {
     return !name.isEmpty() && !name.contains(u'\\') && !name.contains(u'/') &&
@@ -32,22 +20,22 @@ int load_config_index(const QString& path) {
     const QDir folder = QFileInfo(path).absoluteDir();
     int opened = 0;
     for (const QString& line : *lines) {
-        if (!line.startsWith(QStringLiteral("F-List"))) continue;
-        const QStringList f = split_list_line(line);
-        if (!is_bare_file_name(f.value(2))) continue;
-        const int n = laad_file(folder.filePath(f.value(2)));
+        if (!is_f_list_line(line, false)) continue;
+        const FListLine f = parse_f_list_line(line);
+        if (!is_bare_file_name(f.file)) continue;
+        const int n = laad_file(folder.filePath(f.file));
         if (n <= 0) continue;
         ++opened;
         ListTables& t = list_tables();
-        t.set_fav(n, 2, f.value(1));
+        t.set_fav(n, 2, f.name);
         t.set_fav(n, 5,
-                  f.value(3) == QStringLiteral("On") ? QStringLiteral("1") : QStringLiteral("0"));
+                  f.location == QStringLiteral("On") ? QStringLiteral("1") : QStringLiteral("0"));
         t.set_fav(n, 4,
-                  f.value(4) == QStringLiteral("Off") ? QStringLiteral("0") : QStringLiteral("1"));
-        t.set_fav(n, 6, f.value(5));
-        t.set_fav(n, 7, f.value(6));
-        t.set_fav(n, 8, flags(f, 7, 16));
-        t.set_fav(n, 9, flags(f, 17, 116));
+                  f.monitor == QStringLiteral("Off") ? QStringLiteral("0") : QStringLiteral("1"));
+        t.set_fav(n, 6, f.quick_key);
+        t.set_fav(n, 7, f.number_tag);
+        t.set_fav(n, 8, f.startup_keys);
+        t.set_fav(n, 9, f.quick_keys);
     }
     return opened;
 }

@@ -47,12 +47,14 @@ WriteResult write_hpd_file(const QString& path, NodeTree& tree, int sys_no, int 
     WriteResult result;
     if (path.isEmpty() || list_files().file_busy) {
         beep();
+        result.error = QStringLiteral("busy");
         return result;
     }
     const auto& roots = tree.roots();
     const int total = int(std::count_if(roots.begin(), roots.end(), is_system));
     if (total == 0) {
-        msg_box(QStringLiteral("No data to save, please add at least one system."));
+        result.error = QStringLiteral("No data to save, please add at least one system.");
+        msg_box(result.error);
         return result;
     }
     const QString target = avoid_overwrite != 0 ? unused_file_path(path) : path;
@@ -60,6 +62,7 @@ WriteResult write_hpd_file(const QString& path, NodeTree& tree, int sys_no, int 
     // Two lists of one file: the later save would overwrite the other list's systems.
     if (options.record_path && !card_copy && entry > 0 && list_holding_file(target, entry) > 0) {
         say_file_in_use();
+        result.error = QStringLiteral("file in use");
         return result;
     }
     BusyMark busy;
@@ -75,6 +78,7 @@ WriteResult write_hpd_file(const QString& path, NodeTree& tree, int sys_no, int 
         msg_box(QStringLiteral("Error, the channels of department \"%1\" could not be read "
                                "from: %2\rThe file was not saved.")
                     .arg(list.failed_department, list.failed_path));
+        result.error = list.failed_path;
         return result;
     }
     result.systems = list.systems;
@@ -84,6 +88,7 @@ WriteResult write_hpd_file(const QString& path, NodeTree& tree, int sys_no, int 
         msg_box(QStringLiteral("There was an error saving this file: ") +
                 QString::number(error.number) + QStringLiteral(" / ") + error.text);
         result.systems = 0;
+        result.error = error.text;
         return result;
     }
     if (options.record_path) {

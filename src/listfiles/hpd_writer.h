@@ -21,6 +21,7 @@ struct WriteResult {
     bool ok = false;
     QString path;     // the file written (avoid_overwrite may have changed its name)
     int systems = 0;  // systems written
+    QString error;    // why nothing was written, when nothing was
 };
 
 // sys_no 0: every chosen system, else only that system. format_no: kept for the callers

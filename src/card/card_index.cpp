@@ -1,0 +1,213 @@
+#include "card/card_index.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include "listfiles/config_index.h"
+#include "listfiles/value_maps.h"
+#include "platform/numbers.h"
+#include "platform/text_file.h"
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+QString on_off(bool on) {
+    return on ? QStringLiteral("On") : QStringLiteral("Off");
+}
+
+// Each flag as "On" or "Off" followed by TAB; a missing one takes fill.
+QString flag_fields(const QString& flags, int count, QChar fill) {
+    QString out;
+    for (int i = 0; i < count; ++i) {
+        const QChar f = i < flags.size() ? flags[i] : fill;
+        out += on_off(f == u'1') + u'\t';
+    }
+    return out;
+}
+
+QString without_line_breaks(QString text) {
+    text.remove(u'\t');
+    text.remove(u'\r');
+    text.remove(u'\n');
+    return text;
+}
+
+}  // namespace
+
+QString favorites_folder(const QString& card_folder) {
+    return card_folder.isEmpty() ? QString()
+                                 : QDir(card_folder).filePath(QStringLiteral("favorites_lists"));
+}
+
+QString card_index_path(const QString& card_folder) {
+    return card_folder.isEmpty()
+               ? QString()
+               : QDir(favorites_folder(card_folder)).filePath(QStringLiteral("f_list.cfg"));
+}
+
+QString card_index_backup_path(const QString& card_folder) {
+    return card_folder.isEmpty()
+               ? QString()
+               : QDir(favorites_folder(card_folder)).filePath(QStringLiteral("f_list.bac"));
+}
+
+QString card_list_key(int number) {
+    return QStringLiteral("a-") + QStringLiteral("%1").arg(number, 6, 10, QChar(u'0'));
+}
+
+int list_number_of_file(const QString& file) {
+    // The leading digits of the six characters, as a lenient number reading takes them.
+    const QString six = file.mid(2, 6);
+    qsizetype end = 0;
+    while (end < six.size() && six[end] >= u'0' && six[end] <= u'9') ++end;
+    return end == 0 ? 0 : six.left(end).toInt();
+}
+
+QString new_list_file_name(int number) {
+    return QStringLiteral("f_000") + QStringLiteral("%1").arg(number, 3, 10, QChar(u'0')) +
+           QStringLiteral(".hpd");
+}
+
+std::optional<int> free_list_number(const std::function<bool(int)>& taken) {
+    for (int n = 1; n <= 999; ++n)
+        if (!taken(n)) return n;
+    return std::nullopt;
+}
+
+CardListRow card_list_row(const FListLine& line, const QString& card_folder) {
+    using namespace CardColumn;
+    const int number = list_number_of_file(line.file);
+    CardListRow row;
+    row.key = card_list_key(number);
+    row.columns[kName] = line.name;
+    row.columns[kFile] = line.file;
+    row.columns[kMonitor] = on_off(line.monitor != QStringLiteral("Off"));
+    row.columns[kLocation] = on_off(line.location == QStringLiteral("On"));
+    row.columns[kQuickKey] = line.quick_key;
+    row.columns[kNumberTag] = line.number_tag;
+    row.columns[kStartupKeys] = line.startup_keys;
+    row.columns[kQuickKeys] = line.quick_keys;
+    row.columns[kIndex] = QString::number(number);
+    row.columns[kOriginalFile] = QDir(favorites_folder(card_folder)).filePath(line.file);
+    return row;
+}
+
+CardIndex read_card_index(const QString& card_folder) {
+    CardIndex index;
+    const auto lines = read_text_lines(card_index_path(card_folder));
+    if (!lines) return index;
+    index.opened = true;
+    const QDir folder(favorites_folder(card_folder));
+    QSet<QString> keys;
+    for (qsizetype i = 2; i < lines->size(); ++i) {
+        const QString& text = lines->at(i);
+        if (!is_f_list_line(text, true)) continue;
+        const FListLine line = parse_f_list_line(text);
+        if (!is_bare_file_name(line.file)) {
+            index.passed_over.push_back({line.file, QStringLiteral("not a file name")});
+            continue;
+        }
+        if (!QFileInfo(folder.filePath(line.file)).isFile()) {
+            index.passed_over.push_back({line.file, QStringLiteral("missing")});
+            continue;
+        }
+        CardListRow row = card_list_row(line, card_folder);
+        if (keys.contains(row.key)) {
+            index.passed_over.push_back({line.file, QStringLiteral("list number used twice")});
+            continue;
+        }
+        keys.insert(row.key);
+        index.rows.push_back(row);
+    }
+    return index;
+}
+
+QString index_tag(bool ubcdx36_folder, bool ubcd3600_model) {
+    if (ubcdx36_folder) return QStringLiteral("F-List ");
+    if (ubcd3600_model) return QStringLiteral("F-1ist");
+    return QStringLiteral("F-List");
+}
+
+QString clean_quick_key(const QString& text) {
+    const QString t = text.trimmed();
+    return is_digit_run(t, 2) ? QString::number(t.toInt()) : QStringLiteral("Off");
+}
+
+QString format_f_list_line(CardListRow& row, int position, const QString& tag) {
+    using namespace CardColumn;
+    QString name = without_line_breaks(row.column(kName));
+    if (name.isEmpty()) name = QStringLiteral("New system ") + QString::number(position);
+    const QString location = row.column(kLocation) == QStringLiteral("On") ? QStringLiteral("On")
+                                                                           : QStringLiteral("Off");
+    const QString monitor = row.column(kMonitor) == QStringLiteral("Off") ? QStringLiteral("Off")
+                                                                          : QStringLiteral("On");
+    row.columns[kQuickKey] = clean_quick_key(row.column(kQuickKey));
+    row.columns[kNumberTag] = clean_number_tag(row.column(kNumberTag));
+    return tag + u'\t' + name + u'\t' + without_line_breaks(row.column(kFile)) + u'\t' + location +
+           u'\t' + monitor + u'\t' + row.columns[kQuickKey] + u'\t' + row.columns[kNumberTag] +
+           u'\t' + flag_fields(row.column(kStartupKeys), FListLine::kStartupKeys, u'0') +
+           flag_fields(row.column(kQuickKeys), FListLine::kQuickKeys, u'1');
+}
+
+QStringList card_index_lines(QList<CardListRow>& rows, const QString& tag) {
+    QStringList lines{QStringLiteral("TargetModel\tBCDx36HP"),
+                      QStringLiteral("FormatVersion\t1.00")};
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        lines << format_f_list_line(rows[i], int(i + 1), tag);
+    return lines;
+}
+
+CardWriteResult write_card_index(const QString& path, const QStringList& lines) {
+    CardWriteResult result;
+    result.file = path;
+    if (path.isEmpty()) {
+        result.ok = false;
+        result.reason = QStringLiteral("no card folder");
+        return result;
+    }
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        result.ok = false;
+        result.reason = QStringLiteral("the folder cannot be created");
+        return result;
+    }
+    FileWriteError error;
+    if (!write_text_lines(path, lines, &error)) {
+        result.ok = false;
+        result.reason = error.text;
+    }
+    sync_folder(folder);
+    return result;
+}
+
+CardWriteResult backup_card_index(const QString& card_folder) {
+    CardWriteResult result;
+    result.file = card_index_backup_path(card_folder);
+    const auto bytes = read_file_bytes(card_index_path(card_folder));
+    if (!bytes) return result;
+    FileWriteError error;
+    if (!write_file_bytes(result.file, *bytes, &error)) {
+        result.ok = false;
+        result.reason = error.text;
+    }
+    sync_folder(favorites_folder(card_folder));
+    return result;
+}
+
+void sync_folder(const QString& folder) {
+#ifdef Q_OS_UNIX
+    const QByteArray path = QFile::encodeName(folder);
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+#else
+    Q_UNUSED(folder);
+#endif
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Finding the scanner among the card candidates: the identity file "scanner.inf" in the
+// scanner's folder ("BCDx36HP", or "UBCDx36") of a volume root, with model, serial number
+// and firmware version on its third line. Every candidate is probed and the last card found
+// wins; the logs "drivetest.txt" (anew) and "version.txt" (appended) go to the data folder.
+
+#include <QString>
+#include <QStringList>
+
+// What one identity line tells.
+struct ScannerInfo {
+    QString info_line;         // the third line as read
+    bool known_model = false;  // one of the scanner models (or "SDS") appears in it
+    bool ubcd3600 = false;     // it names the UBCD3600XLT
+    bool sds = false;          // it names an SDS scanner
+    QString serial;            // field 2
+    QString firmware;          // field 3
+};
+
+// The third line of the identity file's text; "" when the file has fewer than three lines.
+QString scanner_info_line(const QStringList& lines);
+// Fields at TAB and at ","; a field loses one leading and one trailing double quote. Serial
+// number and firmware version are only taken for a known model.
+ScannerInfo parse_scanner_info(const QString& info_line);
+
+struct DetectionRequest {
+    QStringList candidates;  // volume roots in probing order
+    bool include_c = false;  // only logged: the system disk is never probed
+    bool include_d = true;   // probe the first candidate
+    bool include_e = true;   // probe the second candidate
+    QString data_folder;     // where the logs go
+    QString version_text;    // the program's version, first line of the drive log
+    int card_file_format = 1;
+};
+
+struct DetectionResult {
+    bool found = false;
+    QString card_folder;  // the scanner's folder of the card found last
+    int card_file_format = 1;
+    bool ubcdx36_folder = false;
+    bool ubcd3600_model = false;
+    bool sds_detected = false;
+    QString status_text;  // the not-found text when nothing was found
+    QString firmware;     // from the last card of a known model
+    QString serial;
+};
+
+extern const QString kScannerNotFound;
+
+// Probes every candidate in order and stores firmware and serial number of each known card
+// as the settings "firmware" and "serienum" of section "general".
+DetectionResult detect_scanner(const DetectionRequest& request);

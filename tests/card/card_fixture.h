@@ -1,0 +1,58 @@
+#pragma once
+// Memory cards as folders under the test's temporary folder, found through a fixed locator.
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+#include "card/card_locator.h"
+#include "core/program.h"
+#include "support/test_env.h"
+
+// Returns the given volume roots, in order.
+class FixedVolumes : public CardLocator {
+  public:
+    explicit FixedVolumes(QStringList roots = {}) : roots(std::move(roots)) {}
+    QStringList volume_roots() const override { return roots; }
+    QStringList roots;
+};
+
+class CardTest : public ZormTest {
+  protected:
+    void SetUp() override {
+        ZormTest::SetUp();
+        program().data_folder = tmp_path("data");
+        QDir().mkpath(program().data_folder);
+        set_card_locator(&volumes);
+    }
+    void TearDown() override {
+        set_card_locator(nullptr);
+        ZormTest::TearDown();
+    }
+
+    // An empty volume root named name.
+    QString volume(const QString& name) {
+        const QString root = tmp_path("volumes/" + name);
+        QDir().mkpath(root);
+        return root;
+    }
+    // A volume with the scanner's folder holding an identity file whose third line is info.
+    QString card(const QString& name, const QString& info,
+                 const QString& folder = QStringLiteral("BCDx36HP")) {
+        const QString root = volume(name);
+        write_bytes(root + "/" + folder + "/scanner.inf",
+                    ("[Scanner]\r\nVersion 1\r\n" + info + "\r\n").toLatin1());
+        return root;
+    }
+    // The scanner folder's list folder.
+    static QString lists(const QString& card_folder) { return card_folder + "/favorites_lists"; }
+    // Puts a list file on the card.
+    static void put_list(const QString& card_folder, const QString& file,
+                         const QString& fixture = QStringLiteral("card/list_a.hpd")) {
+        write_bytes(lists(card_folder) + "/" + file, fixture_bytes(fixture));
+    }
+
+    FixedVolumes volumes;
+};
+
+inline const QString kInfo536 = QStringLiteral("Scanner\tBCD536HP\tSN1234\t1.05.01");
