@@ -1,3 +1,8 @@
 #include "card_ui/install_card.h"
 
-void install_card() {}
+#include "card_ui/frm_patrol.h"
+#include "shell/windows.h"
+
+void install_card() {
+    register_window(QStringLiteral("frm_patrol"), {show_patrol_window, unload_patrol_window});
+}

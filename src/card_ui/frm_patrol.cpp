@@ -1,0 +1,643 @@
+#include "card_ui/frm_patrol.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "card/card_locator.h"
+#include "card/card_transfer.h"
+#include "card/patrol_settings.h"
+#include "card/scanner_detection.h"
+#include "core/desktop_utils.h"
+#include "core/file_helpers.h"
+#include "core/program.h"
+#include "core_ui/list_view_helpers.h"
+#include "editors/frm_edit_fav.h"
+#include "platform/desktop_services.h"
+#include "platform/prompter.h"
+#include "shell/mdi_editor_patrol.h"
+#include "shell/shell_state.h"
+#include "store/list_tables.h"
+#include "store/node_primitives.h"
+#include "vocabulary_ui/option_combos.h"
+
+namespace {
+
+const QString kDesignCaption = QStringLiteral("Upload Data To BCDx36HP/UBCD3600XLT");
+const QString kNotDetected = QStringLiteral("Error: Scanner not detected.");
+// The card list's design width in twips; column widths are shares of it, 15 twips a pixel.
+constexpr double kListWidthPixels = 11805.0 / 15.0;
+
+struct ColumnSpec {
+    const char* header;
+    double share;
+};
+
+const ColumnSpec kCardColumns[] = {
+    {"#", 0.06},         {"Name:", 0.15},     {"File:", 0.13},        {"Monitor:", 0.09},
+    {"Location:", 0.09}, {"QuickKey:", 0.08}, {"NumberTag:", 0.09},   {"Startupkey:", 0.1},
+    {"Quickkeys:", 0.2}, {"Index:", 0.1},     {"original file", 0.3}, {"new file", 0.3},
+    {"new index", 0.1}};
+const ColumnSpec kUploadColumns[] = {
+    {"#", 0.06},         {"Name:", 0.15},     {"File:", 0.13},      {"Monitor:", 0.09},
+    {"Location:", 0.09}, {"QuickKey:", 0.08}, {"NumberTag:", 0.09}, {"Startupkey:", 0.1},
+    {"Quickkeys:", 0.1}, {"orig.loc:", 0.1},  {"Changed:", 0.05},   {"Index:", 0.05}};
+
+template <size_t N>
+void set_list_columns(QTreeWidget* list, const ColumnSpec (&spec)[N]) {
+    list->clear();
+    QStringList headers;
+    for (const ColumnSpec& c : spec) headers << QString::fromLatin1(c.header);
+    list->setColumnCount(int(N));
+    list->setHeaderLabels(headers);
+    for (size_t i = 0; i < N; ++i)
+        list->setColumnWidth(int(i), int(spec[i].share * kListWidthPixels));
+}
+
+QTreeWidget* make_list(QWidget* parent) {
+    auto* list = new QTreeWidget(parent);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setAllColumnsShowFocus(true);
+    return list;
+}
+
+QPushButton* button(const QString& caption, QWidget* parent) {
+    return new QPushButton(caption, parent);
+}
+
+// The row the list's verbs act on: the current row, else the first selected one.
+QTreeWidgetItem* selected_row(QTreeWidget* list) {
+    if (QTreeWidgetItem* item = list->currentItem()) return item;
+    const auto selected = list->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+Qt::CheckState check_state(int value) {
+    return value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+}
+
+int check_value(const QCheckBox* box) {
+    switch (box->checkState()) {
+        case Qt::Checked:
+            return 1;
+        case Qt::PartiallyChecked:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+struct PatrolWindowSlot {
+    QPointer<frm_patrol> window;
+};
+
+}  // namespace
+
+// --- building ---
+
+frm_patrol::frm_patrol(QWidget* parent) : QDialog(parent) {
+    build();
+    Form_Load();
+}
+
+frm_patrol::~frm_patrol() = default;
+
+void frm_patrol::build() {
+    setWindowTitle(kDesignCaption);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(QFont(QStringLiteral("Tahoma")));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    auto* main = new QVBoxLayout(this);
+    main->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Detection strip.
+    Picture3 = new QFrame(this);
+    Picture3->installEventFilter(this);
+    auto* strip = new QHBoxLayout(Picture3);
+    Command2 = button(QStringLiteral("Detect Scanner"), Picture3);
+    Command2->setStyleSheet(QStringLiteral("background-color: yellow"));
+    Command2->setEnabled(false);
+    choose_folder_button = button(QStringLiteral("Choose Card Folder..."), Picture3);
+    choose_folder_button->hide();
+    Shape1 = new QFrame(Picture3);
+    Shape1->setFixedSize(24, 24);
+    Shape1->setFrameShape(QFrame::Box);
+    strip->addWidget(Command2);
+    strip->addWidget(choose_folder_button);
+    strip->addWidget(Shape1);
+    strip->addWidget(new QLabel(QStringLiteral("Scanner Status"), Picture3));
+    const char* drives[] = {"include drive c", "include drive d", "include drive e"};
+    for (int i = 0; i < 3; ++i) {
+        Check10[i] = new QCheckBox(QString::fromLatin1(drives[i]), Picture3);
+        Check10[i]->hide();
+        strip->addWidget(Check10[i]);
+    }
+    strip->addStretch();
+    main->addWidget(Picture3);
+
+    // Card list panel.
+    Picture2_4 = new QFrame(this);
+    auto* card = new QGridLayout(Picture2_4);
+    card->addWidget(
+        new QLabel(QStringLiteral("Fav. Files in scanner (double click to edit):"), Picture2_4), 0,
+        0, 1, 2);
+    ListView1 = make_list(Picture2_4);
+    ListView1->setMinimumSize(int(kListWidthPixels), 2535 / 15);
+    card->addWidget(ListView1, 1, 0, 1, 2);
+    auto* card_buttons = new QHBoxLayout;
+    Command10[2] = button(QStringLiteral("Read All Fav."), Picture2_4);
+    Command10[3] = button(QStringLiteral("Read Selected"), Picture2_4);
+    Check9 = new QCheckBox(QStringLiteral("Clear Browser"), Picture2_4);
+    Check9->hide();
+    Command14 = button(QStringLiteral("Drivetest"), Picture2_4);
+    Command8[2] = button(QStringLiteral("Edit"), Picture2_4);
+    Command8[0] = button(QStringLiteral("Down"), Picture2_4);
+    Command8[1] = button(QStringLiteral("Up"), Picture2_4);
+    Command6[3] = button(QStringLiteral("Sel.All"), Picture2_4);
+    Command6[2] = button(QStringLiteral("Delete Selected"), Picture2_4);
+    Command6[1] = button(QStringLiteral("Save"), Picture2_4);
+    Command12 = button(QStringLiteral("All On"), Picture2_4);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Command10[2], Command10[3], Check9, Command14, Command8[2], Command8[0], Command8[1],
+             Command6[3], Command6[2], Command6[1], Command12})
+        card_buttons->addWidget(w);
+    card_buttons->addStretch();
+    card->addLayout(card_buttons, 2, 0, 1, 2);
+    auto* open_row = new QHBoxLayout;
+    open_row->addWidget(new QLabel(QStringLiteral("Open Favorite List:"), Picture2_4));
+    Combo2 = new QComboBox(Picture2_4);
+    Combo2->setMinimumWidth(250);
+    open_row->addWidget(Combo2);
+    Command10[0] = button(QStringLiteral("Open as New"), Picture2_4);
+    open_row->addWidget(Command10[0]);
+    open_row->addStretch();
+    card->addLayout(open_row, 3, 0, 1, 2);
+    main->addWidget(Picture2_4);
+
+    // Upload panel.
+    Picture2_7 = new QFrame(this);
+    auto* upload = new QVBoxLayout(Picture2_7);
+    upload->addWidget(new QLabel(
+        QStringLiteral("Files Available for Upload (double click to edit):"), Picture2_7));
+    ListView2 = make_list(Picture2_7);
+    ListView2->setMinimumSize(int(kListWidthPixels), 3075 / 15);
+    upload->addWidget(ListView2);
+    auto* upload_buttons = new QHBoxLayout;
+    Command10[4] = button(QStringLiteral("Write All"), Picture2_7);
+    Command10[5] = button(QStringLiteral("Write Selected"), Picture2_7);
+    Check8 = new QCheckBox(QStringLiteral("Overwrite files with same name"), Picture2_7);
+    Command8[3] = button(QStringLiteral("Edit"), Picture2_7);
+    Command7 = button(QStringLiteral("Update"), Picture2_7);
+    Check4 = new QCheckBox(QStringLiteral("Monitor"), Picture2_7);
+    Check3 = new QCheckBox(QStringLiteral("Enable Location Control"), Picture2_7);
+    for (QWidget* w : std::initializer_list<QWidget*>{Command10[4], Command10[5], Check8,
+                                                      Command8[3], Command7, Check4, Check3})
+        upload_buttons->addWidget(w);
+    upload_buttons->addStretch();
+    upload->addLayout(upload_buttons);
+    main->addWidget(Picture2_7);
+
+    // The basic panel: never shown.
+    Picture2_6 = new QFrame(this);
+    auto* basic = new QGridLayout(Picture2_6);
+    Check2 = new QCheckBox(QStringLiteral("Enable GPS Location Control"), Picture2_6);
+    Check5 = new QCheckBox(QStringLiteral("Enable Favorites List"), Picture2_6);
+    Check7 =
+        new QCheckBox(QStringLiteral("Enable Quickkeys/Service Type after upload"), Picture2_6);
+    Combo3 = new QComboBox(Picture2_6);
+    basic->addWidget(Check2, 0, 0, 1, 5);
+    basic->addWidget(Check5, 1, 0, 1, 5);
+    basic->addWidget(Check7, 2, 0, 1, 5);
+    basic->addWidget(new QLabel(QStringLiteral("FL QuickKey:"), Picture2_6), 3, 0);
+    basic->addWidget(Combo3, 3, 1, 1, 4);
+    for (int k = 0; k < 10; ++k) {
+        start[k] = new QCheckBox(QStringLiteral("Config ") + QString::number(k), Picture2_6);
+        start[k]->setTristate(true);
+        basic->addWidget(start[k], 4 + k / 5, k % 5);
+    }
+    Picture2_6->hide();
+    main->addWidget(Picture2_6);
+
+    // Status line with "Close" beside it, so that "Close" stays in view in every layout.
+    auto* bottom = new QHBoxLayout;
+    Label3 = new QLabel(QStringLiteral("x36 Status:"), this);
+    Label3->setWordWrap(true);
+    Label3->setMinimumWidth(int(kListWidthPixels) - 60);
+    Command6[4] = button(QStringLiteral("Close"), this);
+    bottom->addWidget(Label3, 1);
+    bottom->addWidget(Command6[4]);
+    main->addLayout(bottom);
+
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(500);
+
+    connect(Timer1, &QTimer::timeout, this, &frm_patrol::Timer1_Timer);
+    connect(Command2, &QPushButton::clicked, this, &frm_patrol::Command2_Click);
+    connect(choose_folder_button, &QPushButton::clicked, this, &frm_patrol::choose_card_folder);
+    connect(Command14, &QPushButton::clicked, this, &frm_patrol::Command14_Click);
+    connect(Command12, &QPushButton::clicked, this, [this] { Command12_Click(0); });
+    connect(Command7, &QPushButton::clicked, this, &frm_patrol::Command7_Click);
+    for (int i = 0; i < 4; ++i)
+        connect(Command8[i], &QPushButton::clicked, this, [this, i] { Command8_Click(i); });
+    for (int i = 1; i < 5; ++i)
+        connect(Command6[i], &QPushButton::clicked, this, [this, i] { Command6_Click(i); });
+    for (int i : {0, 2, 3, 4, 5})
+        connect(Command10[i], &QPushButton::clicked, this, [this, i] { command10_Click(i); });
+    connect(ListView1, &QTreeWidget::itemClicked, this, &frm_patrol::ListView1_Click);
+    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &frm_patrol::ListView1_DblClick);
+    connect(ListView2, &QTreeWidget::itemClicked, this, &frm_patrol::ListView2_Click);
+    connect(ListView2, &QTreeWidget::itemDoubleClicked, this, &frm_patrol::ListView2_DblClick);
+}
+
+void frm_patrol::set_columns() {
+    set_list_columns(ListView1, kCardColumns);
+    set_list_columns(ListView2, kUploadColumns);
+}
+
+// --- loading and closing ---
+
+void frm_patrol::Form_Load() {
+    if (child_count(shell().TreeView2, QStringLiteral("FAV-000")) > 0)
+        mark_unsaved_systems_entry(list_tables(), 1);
+    set_columns();
+    card_file_format = 1;
+    if (shell().patrol_mode == 3) {
+        setWindowTitle(QStringLiteral("Load Favorite File from Scanner"));
+        Picture2_4->show();
+    }
+    fill_option_list(Combo3, QStringLiteral("range99"), 1, 100);
+    const PatrolSettings s = load_patrol_settings(Combo3->count() - 1);
+    Check8->setChecked(s.overwrite_same_name);
+    Check9->setChecked(s.clear_browser);
+    Check2->setChecked(s.location_control);
+    Check5->setChecked(s.favorites_list);
+    Check7->setChecked(s.quick_keys_after_upload);
+    for (int k = 0; k < 10; ++k) start[k]->setCheckState(check_state(s.startup[k]));
+    Check10[0]->setChecked(s.include_c);
+    Check10[1]->setChecked(s.include_d);
+    Check10[2]->setChecked(s.include_e);
+    Combo3->setCurrentIndex(s.quick_key_position);
+    fill_upload_list();
+    program().options[CardOption::AdvancedLayout] = QStringLiteral("1");
+    Command5_Click(1);
+    index_changed = 0;
+    apply_mode_layout();
+    set_shape(false);
+    Timer1->start();
+}
+
+void frm_patrol::fill_upload_list() {
+    ListView2->clear();
+    for (const UploadListRow& row : build_upload_rows(list_tables()))
+        add_listitem(ListView2, row.key, row.columns);
+}
+
+void frm_patrol::Command5_Click(int index) {
+    if (index != 1) return;
+    Picture2_4->show();
+    Picture2_7->show();
+    Picture2_6->hide();
+    program().options[CardOption::AdvancedLayout] = QStringLiteral("1");
+}
+
+// What the opener changes for reading and writing; mode 4 opens like writing for now.
+void frm_patrol::apply_mode_layout() {
+    if (shell().patrol_mode == 3) {
+        Picture2_7->hide();
+        Check9->show();
+    } else {
+        Command10[2]->hide();
+        Command10[3]->hide();
+    }
+}
+
+void frm_patrol::closeEvent(QCloseEvent* event) {
+    run_closing_steps();
+    QDialog::closeEvent(event);
+}
+
+void frm_patrol::done(int result) {
+    run_closing_steps();
+    QDialog::done(result);
+}
+
+void frm_patrol::run_closing_steps() {
+    if (closing_done_) return;
+    closing_done_ = true;
+    Form_QueryUnload();
+}
+
+void frm_patrol::Form_QueryUnload() {
+    if (index_changed == 1 && msg_box(QStringLiteral("Save new Favorites Config file?"),
+                                      MsgButtons::YesNo) == MsgAnswer::Yes)
+        Command6_Click(1);
+    PatrolSettings s;
+    s.location_control = Check2->isChecked();
+    s.favorites_list = Check5->isChecked();
+    s.quick_keys_after_upload = Check7->isChecked();
+    for (int k = 0; k < 10; ++k) s.startup[k] = check_value(start[k]);
+    Timer1->stop();
+    s.overwrite_same_name = Check8->isChecked();
+    s.clear_browser = Check9->isChecked();
+    s.include_c = Check10[0]->isChecked();
+    s.include_d = Check10[1]->isChecked();
+    s.include_e = Check10[2]->isChecked();
+    s.quick_key_position = std::max(Combo3->currentIndex(), 0);
+    store_patrol_settings(s);
+}
+
+bool frm_patrol::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Picture3 && event->type() == QEvent::MouseButtonDblClick) Picture3_DblClick();
+    return QDialog::eventFilter(watched, event);
+}
+
+// --- detection ---
+
+QString frm_patrol::status_text() const {
+    return Label3->text();
+}
+
+void frm_patrol::set_status(const QString& text) {
+    Label3->setText(text);
+    Label3->setToolTip(text);
+    Label3->repaint();
+}
+
+void frm_patrol::set_shape(bool green) {
+    detected_ = green;
+    Shape1->setStyleSheet(green ? QStringLiteral("background-color: rgb(0, 255, 0)")
+                                : QStringLiteral("background-color: rgb(255, 0, 0)"));
+}
+
+void frm_patrol::Timer1_Timer() {
+    Timer1->stop();
+    Command2_Click();
+}
+
+void frm_patrol::Command2_Click() {
+    ubcdx36_folder = false;
+    ubcd3600_model = false;
+    shell().sds_detected = false;
+    set_status(QString());
+    card_folder.clear();
+    set_shape(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QPointer<frm_patrol> self(this);
+    float wait = 0.5f;
+    pause_seconds(wait, pause_clock_ ? *pause_clock_ : system_pause_clock());
+    if (!self) {
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    DetectionRequest request;
+    request.candidates = card_candidates();
+    request.include_c = Check10[0]->isChecked();
+    request.include_d = Check10[1]->isChecked();
+    request.include_e = Check10[2]->isChecked();
+    request.data_folder = program().data_folder;
+    request.version_text = shell().version_text;
+    request.card_file_format = card_file_format;
+    const DetectionResult r = detect_scanner(request);
+    QApplication::restoreOverrideCursor();
+    card_file_format = r.card_file_format;
+    ubcdx36_folder = r.ubcdx36_folder;
+    ubcd3600_model = r.ubcd3600_model;
+    shell().sds_detected = r.sds_detected;
+    set_status(r.status_text);
+    if (!r.found) {
+        Check10[1]->show();
+        Check10[2]->show();
+        choose_folder_button->show();
+        Command2->setEnabled(true);
+        return;
+    }
+    card_folder = r.card_folder;
+    set_shape(true);
+    Command3_Click();
+}
+
+void frm_patrol::choose_card_folder() {
+    const QString folder = browse_for_folder(QStringLiteral("Choose Card Folder..."), 1);
+    if (folder.isEmpty()) return;
+    const QFileInfo chosen(folder);
+    // The scanner's folder itself stands for the volume that holds it.
+    const bool scanner_folder = chosen.fileName() == QStringLiteral("BCDx36HP") ||
+                                chosen.fileName() == QStringLiteral("UBCDx36");
+    program_state<CardState>().chosen_root =
+        scanner_folder ? chosen.absolutePath() : chosen.absoluteFilePath();
+    Command2_Click();
+}
+
+void frm_patrol::Command14_Click() {
+    url_opener().open_url(
+        QUrl::fromLocalFile(QDir(program().data_folder).filePath(QStringLiteral("drivetest.txt"))));
+}
+
+void frm_patrol::Picture3_DblClick() {
+    Check10[1]->show();
+    Check10[2]->show();
+}
+
+// --- the card's index ---
+
+void frm_patrol::Command3_Click() {
+    Combo2->clear();
+    ListView1->clear();
+    const CardIndex index = read_card_index(card_folder);
+    for (const CardListRow& row : index.rows) {
+        add_listitem(ListView1, row.key, row.columns);
+        const QString name = row.column(CardColumn::kName);
+        const QString key = row.column(CardColumn::kQuickKey);
+        Combo2->addItem(
+            key == QStringLiteral("Off") ? name : name + QStringLiteral(" / FQK: ") + key,
+            list_number_of_file(row.column(CardColumn::kFile)));
+    }
+    if (index.passed_over.isEmpty()) return;
+    QStringList names;
+    for (const PassedOverLine& p : index.passed_over)
+        names << p.file + QStringLiteral(" (") + p.reason + u')';
+    set_status(status_text() + QStringLiteral(" Passed over in f_list.cfg: ") +
+               names.join(QStringLiteral(", ")) + u'.');
+}
+
+namespace {
+
+CardListRow row_of(const QTreeWidgetItem* item) {
+    CardListRow row;
+    row.key = listitem_key(item);
+    for (int c = 0; c < CardColumn::kCount; ++c) row.columns[c] = item->text(c);
+    return row;
+}
+
+}  // namespace
+
+bool frm_patrol::save_favie(const QString& index_path) {
+    if (index_path.isEmpty()) return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QList<CardListRow> rows;
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+        rows << row_of(ListView1->topLevelItem(i));
+    const QStringList lines = card_index_lines(rows, index_tag(ubcdx36_folder, ubcd3600_model));
+    for (int i = 0; i < rows.size(); ++i) {
+        QTreeWidgetItem* item = ListView1->topLevelItem(i);
+        item->setText(CardColumn::kQuickKey, rows[i].column(CardColumn::kQuickKey));
+        item->setText(CardColumn::kNumberTag, rows[i].column(CardColumn::kNumberTag));
+    }
+    const CardWriteResult r = write_card_index(index_path, lines);
+    QApplication::restoreOverrideCursor();
+    if (!r.ok)
+        set_status(QStringLiteral("Error: ") + r.file + QStringLiteral(" was not written: ") +
+                   r.reason);
+    return r.ok;
+}
+
+void frm_patrol::Command6_Click(int index) {
+    if (!scanner_detected()) {
+        set_status(kNotDetected);
+        return;
+    }
+    switch (index) {
+        case 1: {
+            if (msg_box(QStringLiteral("Ok to overwrite config file in scanner?"),
+                        MsgButtons::YesNo) != MsgAnswer::Yes)
+                return;
+            // Without its backup the old index is not given up.
+            const CardWriteResult backup = backup_card_index(card_folder);
+            if (!backup.ok) {
+                set_status(QStringLiteral("Error: ") + backup.file +
+                           QStringLiteral(" was not written: ") + backup.reason);
+                return;
+            }
+            if (save_favie(card_index_path(card_folder))) index_changed = 0;
+            break;
+        }
+        case 2:
+            if (msg_box(QStringLiteral("Are you sure you want to delete the selected files?"),
+                        MsgButtons::YesNo) != MsgAnswer::Yes)
+                return;
+            for (int i = ListView1->topLevelItemCount() - 1; i >= 0; --i)
+                if (ListView1->topLevelItem(i)->checkState(0) == Qt::Checked)
+                    delete ListView1->takeTopLevelItem(i);
+            index_changed = 1;
+            break;
+        case 3:
+            for (int i = ListView1->topLevelItemCount() - 1; i >= 0; --i)
+                ListView1->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            index_changed = 1;
+            break;
+        case 4:
+            close();
+            break;
+        default:
+            break;
+    }
+}
+
+void frm_patrol::Command8_Click(int index) {
+    if (ListView1->topLevelItemCount() == 0) return;
+    if (index == 2) return ListView1_DblClick();
+    if (index == 3) return ListView2_DblClick();
+    QTreeWidgetItem* item = selected_row(ListView1);
+    if (!item) return;
+    const int at = ListView1->indexOfTopLevelItem(item);
+    const int to = index == 1 ? at - 1 : at + 1;
+    if (to >= 0 && to < ListView1->topLevelItemCount()) {
+        ListView1->takeTopLevelItem(at);
+        ListView1->insertTopLevelItem(to, item);
+        item->setCheckState(0, Qt::Unchecked);
+        ListView1->setCurrentItem(item);
+    }
+    index_changed = 1;
+}
+
+void frm_patrol::Command12_Click(int index) {
+    if (index != 0) return;
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+        ListView1->topLevelItem(i)->setText(CardColumn::kMonitor, QStringLiteral("On"));
+    index_changed = 1;
+}
+
+void frm_patrol::ListView1_Click() {
+    if (ListView1->topLevelItemCount() == 0) return;
+    if (QTreeWidgetItem* item = selected_row(ListView1)) setWindowTitle(listitem_key(item));
+}
+
+void frm_patrol::ListView1_DblClick() {
+    if (ListView1->topLevelItemCount() == 0) return;
+    QTreeWidgetItem* item = selected_row(ListView1);
+    const int position = item ? ListView1->indexOfTopLevelItem(item) + 1 : 1;
+    const QPointer<frm_patrol> self(this);
+    const bool applied = edit_fav_entry(ListView1, position, card_folder, true);
+    if (self && applied) save_favie(card_index_path(card_folder));
+}
+
+void frm_patrol::ListView2_Click() {
+    if (ListView2->topLevelItemCount() == 0) return;
+    QTreeWidgetItem* item = selected_row(ListView2);
+    if (!item) return;
+    setWindowTitle(listitem_key(item));
+    Check4->setChecked(item->text(UploadColumn::kMonitor) == QStringLiteral("On"));
+    Check3->setChecked(item->text(UploadColumn::kLocation) == QStringLiteral("On"));
+}
+
+void frm_patrol::ListView2_DblClick() {
+    if (ListView2->topLevelItemCount() == 0) return;
+    QTreeWidgetItem* item = selected_row(ListView2);
+    if (!item) return;
+    edit_fav_entry(ListView2, ListView2->indexOfTopLevelItem(item) + 1, card_folder, false);
+}
+
+void frm_patrol::Command7_Click() {
+    index_changed = 1;
+    QTreeWidgetItem* item = selected_row(ListView2);
+    if (!item) return;
+    item->setText(UploadColumn::kLocation,
+                  Check3->isChecked() ? QStringLiteral("On") : QStringLiteral("Off"));
+    item->setText(UploadColumn::kMonitor,
+                  Check4->isChecked() ? QStringLiteral("On") : QStringLiteral("Off"));
+}
+
+// --- the registered window ---
+
+frm_patrol* patrol_window() {
+    return program_state<PatrolWindowSlot>().window;
+}
+
+void unload_patrol_window() {
+    QPointer<frm_patrol>& slot = program_state<PatrolWindowSlot>().window;
+    if (!slot) return;
+    slot->close();
+    delete slot.data();
+}
+
+void show_patrol_window(bool modal) {
+    unload_patrol_window();
+    auto* w = new frm_patrol(main_window());
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    program_state<PatrolWindowSlot>().window = w;
+    if (modal)
+        w->exec();
+    else
+        w->show();
+}

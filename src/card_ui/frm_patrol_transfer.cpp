@@ -1,0 +1,243 @@
+// The card window's transfers: reading lists of the card into the store and writing open
+// lists to the card with the index rewritten after them.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <optional>
+
+#include "card/card_transfer.h"
+#include "card_ui/frm_patrol.h"
+#include "core/program.h"
+#include "core_ui/list_view_helpers.h"
+#include "listfiles/config_index.h"
+#include "listfiles/fav_lists.h"
+#include "listfiles/hpd_reader.h"
+#include "listfiles/hpd_writer.h"
+#include "platform/prompter.h"
+#include "shell/store_calls.h"
+#include "store/list_tables.h"
+#include "store/store_state.h"
+
+namespace {
+
+constexpr int kWriteFormat = 3;
+
+// While a transfer runs the window's buttons are disabled; those that were enabled come back
+// when it ends, unless the window has gone meanwhile.
+class BusyButtons {
+  public:
+    explicit BusyButtons(frm_patrol* window) : window_(window) {
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            if (b->isEnabled()) {
+                b->setEnabled(false);
+                disabled_ << b;
+            }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~BusyButtons() {
+        QApplication::restoreOverrideCursor();
+        if (!window_) return;
+        for (const QPointer<QPushButton>& b : disabled_)
+            if (b) b->setEnabled(true);
+    }
+    BusyButtons(const BusyButtons&) = delete;
+    BusyButtons& operator=(const BusyButtons&) = delete;
+
+  private:
+    QPointer<frm_patrol> window_;
+    QList<QPointer<QPushButton>> disabled_;
+};
+
+CardListRow card_row_of(const QTreeWidgetItem* item) {
+    CardListRow row;
+    row.key = listitem_key(item);
+    for (int c = 0; c < CardColumn::kCount; ++c) row.columns[c] = item->text(c);
+    return row;
+}
+
+bool store_has_nodes() {
+    return !store().tv_data.roots().empty();
+}
+
+void init_all() {
+    if (store().hooks.init_all) store().hooks.init_all();
+}
+
+}  // namespace
+
+void frm_patrol::command10_Click(int index) {
+    if (!scanner_detected()) {
+        set_status(QStringLiteral("Error: Scanner not detected."));
+        return;
+    }
+    set_status(QStringLiteral("Wait reading data"));
+    if (index == 4)
+        for (int i = 0; i < ListView2->topLevelItemCount(); ++i)
+            ListView2->topLevelItem(i)->setCheckState(0, Qt::Checked);
+    if (index == 5 && count_checked_listitems(ListView2) == 0) {
+        msg_box(QStringLiteral("Error, no files selected for upload."));
+        return;
+    }
+    if (index == 4 || index == 5) return write_lists();
+    if (index != 0 && index != 2 && index != 3) return;
+
+    QList<QTreeWidgetItem*> rows;
+    if (index == 0) {
+        if (Combo2->currentIndex() < 0) {
+            msg_box(QStringLiteral("Please select a favorite file."));
+            return;
+        }
+        const int at = find_listitem_index(
+            ListView1, card_list_key(Combo2->itemData(Combo2->currentIndex()).toInt()));
+        if (at > 0) rows << ListView1->topLevelItem(at - 1);
+    } else {
+        for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = ListView1->topLevelItem(i);
+            if (index == 2 || item->checkState(0) == Qt::Checked) rows << item;
+        }
+    }
+    // Emptying the store first must not lose unsaved work without a question.
+    const bool clear = index == 0 || Check9->isChecked();
+    if (clear && program().unsaved_changes == 1 && store_has_nodes() &&
+        msg_box(QStringLiteral("This will delete all existing data.\rIf not saved, data is "
+                               "lost!\rContinue without saving?"),
+                MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Warning")) != MsgAnswer::Yes)
+        return;
+    if (clear) init_all();
+    const QPointer<frm_patrol> self(this);
+    read_lists(rows, index == 2);
+    if (!self) return;
+    if (index == 2) {
+        create_browser_tree();
+        close();
+    } else {
+        close();
+        create_browser_tree();
+    }
+}
+
+void frm_patrol::read_lists(const QList<QTreeWidgetItem*>& rows, bool status_per_list) {
+    const QPointer<frm_patrol> self(this);
+    BusyButtons busy(this);
+    if (status_per_list) ListView1->setEnabled(false);
+    const QDir lists(favorites_folder(card_folder));
+    QStringList failed;
+    // The rows are read as they stand now; the window may go while the reader yields.
+    QList<CardListRow> wanted;
+    for (const QTreeWidgetItem* item : rows) wanted << card_row_of(item);
+    for (const CardListRow& row : wanted) {
+        const QString file = row.column(CardColumn::kFile);
+        if (!is_bare_file_name(file)) {
+            failed << file;
+            continue;
+        }
+        const int n = alloc_fav_list(QString());
+        if (n < 0) continue;
+        if (status_per_list) set_status(QStringLiteral("Wait reading data: ") + file);
+        const QString path = lists.filePath(file);
+        const ReadResult r = read_hpd_file(path, store().tv_data, 0, n, ReadMode::CardCopy);
+        if (!self) return;
+        if (!r.ok()) {
+            list_tables().clear_fav(n);
+            failed << file;
+            continue;
+        }
+        set_card_entry(list_tables(), n, row, path);
+    }
+    if (status_per_list) ListView1->setEnabled(true);
+    if (!failed.isEmpty())
+        msg_box(QStringLiteral("These lists could not be read from the card: ") +
+                failed.join(QStringLiteral(", ")));
+}
+
+void frm_patrol::write_lists() {
+    const QPointer<frm_patrol> self(this);
+    const QString folder = favorites_folder(card_folder);
+    if (!QDir().mkpath(folder)) {
+        set_status(QStringLiteral("Error: ") + folder + QStringLiteral(" cannot be created."));
+        return;
+    }
+    // The lists on this computer are not saved by a write to the card.
+    const int unsaved = program().unsaved_changes;
+    QStringList failures;
+    {
+        BusyButtons busy(this);
+        const QDir lists(folder);
+        for (int i = 0; i < ListView2->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* upload = ListView2->topLevelItem(i);
+            if (upload->checkState(0) != Qt::Checked) continue;
+            const QString name = upload_list_name(upload->text(UploadColumn::kName),
+                                                  upload->text(UploadColumn::kFile));
+            upload->setText(UploadColumn::kName, name);
+            const int entry = upload->text(0).toInt();
+
+            QList<QTreeWidgetItem*> matches;
+            QString target;
+            if (Check8->isChecked())
+                for (int c = 0; c < ListView1->topLevelItemCount(); ++c) {
+                    QTreeWidgetItem* row = ListView1->topLevelItem(c);
+                    if (row->text(CardColumn::kName) != name ||
+                        !is_bare_file_name(row->text(CardColumn::kFile)))
+                        continue;
+                    matches << row;
+                    target = row->text(CardColumn::kFile);
+                }
+            std::optional<int> number;
+            if (matches.isEmpty()) {
+                number = free_list_number(
+                    [this](int n) { return find_listitem_index(ListView1, card_list_key(n)) > 0; });
+                if (!number) {
+                    failures << name +
+                                    QStringLiteral(": No free favorites-list number on the card.");
+                    continue;
+                }
+                target = new_list_file_name(*number);
+            }
+            WriteOptions options;
+            options.no_list_only = entry == 0;
+            const QString path = lists.filePath(target);
+            const WriteResult written =
+                write_hpd_file(path, store().tv_data, 0, kWriteFormat, entry, 0, true, options);
+            if (!self) return;
+            program().unsaved_changes = unsaved;
+            if (!written.ok) {
+                failures << target + QStringLiteral(" was not written: ") + written.error;
+                continue;
+            }
+            QStringList columns(CardColumn::kCount, QString());
+            for (int c = UploadColumn::kMonitor; c <= UploadColumn::kQuickKeys; ++c)
+                columns[c] = upload->text(c);
+            columns[CardColumn::kMonitor] =
+                index_monitor(list_tables(), entry, columns[CardColumn::kMonitor]);
+            if (matches.isEmpty()) {
+                columns[CardColumn::kName] = name;
+                columns[CardColumn::kFile] = target;
+                columns[CardColumn::kIndex] = QString::number(*number);
+                columns[CardColumn::kOriginalFile] = path;
+                add_listitem(ListView1, card_list_key(*number), columns);
+            } else {
+                for (QTreeWidgetItem* row : matches) {
+                    row->setText(CardColumn::kName, name);
+                    for (int c = CardColumn::kMonitor; c <= CardColumn::kQuickKeys; ++c)
+                        row->setText(c, columns[c]);
+                }
+            }
+        }
+    }
+    sync_folder(folder);
+    const bool index_written = save_favie(card_index_path(card_folder));
+    program().unsaved_changes = unsaved;
+    if (!failures.isEmpty()) {
+        // The window stays open so that the user reads which lists did not reach the card.
+        set_status(QStringLiteral("Error: ") + failures.join(QStringLiteral("; ")) +
+                   (index_written ? QString() : QStringLiteral("; ") + status_text()));
+        return;
+    }
+    if (!index_written) return;
+    close();
+    create_browser_tree();
+}

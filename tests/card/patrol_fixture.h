@@ -1,0 +1,93 @@
+#pragma once
+// The card window over a card folder under the test's temporary folder, with the browser
+// installed over the store and a simulated clock for detection's wait.
+
+#include <QTreeWidget>
+#include <memory>
+
+#include "browser/browser_commands.h"
+#include "card/card_index.h"
+#include "card_fixture.h"
+#include "card_ui/frm_patrol.h"
+#include "core/desktop_utils.h"
+#include "listfiles/fav_lists.h"
+#include "shell/hub.h"
+#include "shell/mdi_editor_patrol.h"
+#include "shell/shell_state.h"
+#include "store/list_tables.h"
+#include "store/store_state.h"
+
+// Time passes only while events are said to run.
+class StepClock : public PauseClock {
+  public:
+    double seconds_since_midnight() override { return 36000.0 + ms_ / 1000.0; }
+    qint64 monotonic_ms() override { return ms_; }
+    void run_events_for(int ms) override { ms_ += ms; }
+
+  private:
+    qint64 ms_ = 0;
+};
+
+class PatrolTest : public CardTest {
+  protected:
+    void SetUp() override {
+        CardTest::SetUp();
+        use_session_folder();
+        main = new mdi_editor_patrol;
+        install_hub_procedures();
+        install_browser();
+    }
+    void TearDown() override {
+        delete main;
+        CardTest::TearDown();
+    }
+
+    // A card on one volume: list files 1, 2 and 4 named "One", "Two" and "Four" in its index.
+    QString card_with_lists() {
+        const QString root = card("card", kInfo536);
+        folder = root + "/BCDx36HP";
+        put_list(folder, "f_000001.hpd");
+        put_list(folder, "f_000002.hpd", "card/list_b.hpd");
+        put_list(folder, "f_000004.hpd");
+        QByteArray index = "TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\n";
+        for (const char* line : {"F-List\tOne\tf_000001.hpd\tOff\tOn\tOff\tOff\t",
+                                 "F-List\tTwo\tf_000002.hpd\tOn\tOn\t5\t12\t",
+                                 "F-List\tFour\tf_000004.hpd\tOff\tOff\tOff\tOff\t"}) {
+            index += line;
+            for (int i = 0; i < 10; ++i) index += "Off\t";
+            for (int i = 0; i < 100; ++i) index += "On\t";
+            index += "\r\n";
+        }
+        write_bytes(card_index_path(folder), index);
+        volumes.roots = {root};
+        return root;
+    }
+
+    // Opens the window in a mode and runs its detection.
+    std::unique_ptr<frm_patrol> open(int mode, bool detect = true) {
+        shell().patrol_mode = mode;
+        auto w = std::make_unique<frm_patrol>();
+        w->set_pause_clock(&clock);
+        if (detect) w->Timer1_Timer();
+        return w;
+    }
+
+    static QStringList names(QTreeWidget* list) {
+        QStringList out;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) out << list->topLevelItem(i)->text(1);
+        return out;
+    }
+    QByteArray index_bytes() const { return read_bytes(card_index_path(folder)); }
+
+    // Opens a list file of the fixtures as an open list named name.
+    int open_list(const QString& fixture, const QString& name) {
+        const QString path = copy_fixture(fixture, tmp_path("pc/" + name));
+        const int n = laad_file(path);
+        list_tables().set_fav(n, 2, name);
+        return n;
+    }
+
+    StepClock clock;
+    mdi_editor_patrol* main = nullptr;
+    QString folder;
+};
