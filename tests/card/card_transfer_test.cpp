@@ -1,0 +1,268 @@
+#include "card/card_transfer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+#include "core_ui/list_view_helpers.h"
+#include "listfiles/hpd_reader.h"
+#include "patrol_fixture.h"
+#include "shell/store_calls.h"
+
+namespace {
+
+class TransferTest : public PatrolTest {
+  protected:
+    QString card_file(const QString& name) { return lists(folder) + "/" + name; }
+    QString card_text(const QString& name) {
+        return QString::fromLatin1(read_bytes(card_file(name)));
+    }
+    QStringList index_names() {
+        QStringList out;
+        for (const CardListRow& r : read_card_index(folder).rows)
+            out << r.column(CardColumn::kName) + "=" + r.column(CardColumn::kFile);
+        return out;
+    }
+    // Systems of the store by name, with the list each belongs to.
+    static QStringList system_names() {
+        QStringList out;
+        for (const TreeNode* n : store().tv_data.roots())
+            if (n->key.startsWith("SYS-")) out << n->text.section(',', 4, 4);
+        return out;
+    }
+};
+
+TEST_F(TransferTest, NewListsTakeTheFreeNumbers) {
+    card_with_lists();
+    open_list("card/list_a.hpd", "Alpha");
+    open_list("card/list_b.hpd", "Bravo");
+    program().options[12] = "0";
+    program().unsaved_changes = 1;
+    auto w = open(0);
+    w->command10_Click(4);
+    EXPECT_TRUE(w->closing_done());
+    EXPECT_EQ(index_names(),
+              QStringList({"One=f_000001.hpd", "Two=f_000002.hpd", "Four=f_000004.hpd",
+                           "Alpha=f_000003.hpd", "Bravo=f_000005.hpd"}));
+    EXPECT_TRUE(card_text("f_000003.hpd").contains("County Fire"));
+    EXPECT_FALSE(card_text("f_000003.hpd").contains("City Police"));
+    EXPECT_TRUE(card_text("f_000005.hpd").contains("City Police"));
+    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_tables().fav(1, 11), card_file("f_000003.hpd"));
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+}
+
+TEST_F(TransferTest, OverwriteByExactNameOnly) {
+    card_with_lists();
+    const QByteArray four = read_bytes(card_file("f_000004.hpd"));
+    open_list("card/list_b.hpd", "One");
+    open_list("card/list_b.hpd", "four");
+    auto w = open(0);
+    ASSERT_TRUE(w->Check8->isChecked());
+    w->command10_Click(4);
+    EXPECT_EQ(index_names(), QStringList({"One=f_000001.hpd", "Two=f_000002.hpd",
+                                          "Four=f_000004.hpd", "four=f_000003.hpd"}));
+    EXPECT_TRUE(card_text("f_000001.hpd").contains("City Police"));
+    EXPECT_EQ(read_bytes(card_file("f_000004.hpd")), four);
+}
+
+TEST_F(TransferTest, SameNamedCardListsAllTakeTheSettingsTheLastItsFile) {
+    card_with_lists();
+    const int n = open_list("card/list_b.hpd", "One");
+    list_tables().set_fav(n, 6, "7");
+    auto w = open(0);
+    w->ListView1->topLevelItem(2)->setText(1, "One");
+    w->command10_Click(4);
+    const CardIndex index = read_card_index(folder);
+    ASSERT_EQ(index.rows.size(), 3);
+    EXPECT_EQ(index.rows[0].column(CardColumn::kQuickKey), "7");
+    EXPECT_EQ(index.rows[2].column(CardColumn::kQuickKey), "7");
+    EXPECT_TRUE(card_text("f_000004.hpd").contains("City Police"));
+    EXPECT_FALSE(card_text("f_000001.hpd").contains("City Police"));
+}
+
+TEST_F(TransferTest, NamesLoseHpdAndFallBack) {
+    card_with_lists();
+    open_list("card/list_a.hpd", "Police.hpd");
+    const int unnamed = open_list("card/list_b.hpd", "");
+    list_tables().set_fav(unnamed, 1, "");
+    auto w = open(0);
+    w->command10_Click(4);
+    EXPECT_EQ(index_names().mid(3),
+              QStringList({"Police=f_000003.hpd", "New System=f_000005.hpd"}));
+}
+
+TEST_F(TransferTest, UnsavedSystemsRowWritesOnlySystemsOfNoList) {
+    card_with_lists();
+    open_list("card/list_a.hpd", "Listed");
+    ASSERT_TRUE(
+        read_hpd_file(copy_fixture("card/list_b.hpd", tmp_path("loose")), store().tv_data, 0, 0)
+            .ok());
+    create_browser_tree();
+    auto w = open(0);
+    ASSERT_EQ(listitem_key(w->ListView2->topLevelItem(0)), "x0");
+    w->ListView2->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    w->command10_Click(5);
+    EXPECT_EQ(index_names().mid(3), QStringList({"Unsaved Systems=f_000003.hpd"}));
+    EXPECT_TRUE(card_text("f_000003.hpd").contains("City Police"));
+    EXPECT_FALSE(card_text("f_000003.hpd").contains("County Fire"));
+}
+
+TEST_F(TransferTest, AFullCardKeepsTheOldIndexAndAddsNoRow) {
+    card_with_lists();
+    const QByteArray old_index = index_bytes();
+    open_list("card/list_a.hpd", "Alpha");
+    auto w = open(0);
+    {
+        FileSizeLimit limit(100);
+        w->command10_Click(4);
+    }
+    EXPECT_EQ(index_bytes(), old_index);
+    EXPECT_FALSE(QFile::exists(card_file("f_000003.hpd")));
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), 3);
+    EXPECT_FALSE(w->closing_done());
+    EXPECT_TRUE(w->status_text().startsWith("Error: f_000003.hpd was not written: "))
+        << w->status_text().toStdString();
+    EXPECT_TRUE(w->status_text().contains(card_index_path(folder) + " was not written: "));
+    EXPECT_TRUE(w->Command10[4]->isEnabled());
+}
+
+TEST_F(TransferTest, AFolderWithoutWritePermissionKeepsEverything) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "modes do not bind the superuser; the full card covers this";
+    card_with_lists();
+    const QByteArray old_index = index_bytes();
+    open_list("card/list_a.hpd", "Alpha");
+    auto w = open(0);
+    QFile::setPermissions(lists(folder), QFile::ReadOwner | QFile::ExeOwner);
+    w->command10_Click(4);
+    QFile::setPermissions(lists(folder), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(index_bytes(), old_index);
+    EXPECT_FALSE(w->closing_done());
+    EXPECT_TRUE(w->status_text().startsWith("Error: f_000003.hpd was not written: "));
+}
+
+TEST_F(TransferTest, NoFreeNumberWritesNothingForThatList) {
+    card_with_lists();
+    open_list("card/list_a.hpd", "Alpha");
+    program().options[12] = "0";
+    auto w = open(0);
+    for (int n = 1; n <= 999; ++n) add_listitem(w->ListView1, card_list_key(n), {"", "L", "f.hpd"});
+    w->command10_Click(4);
+    EXPECT_TRUE(w->status_text().contains("Alpha: No free favorites-list number on the card."));
+    EXPECT_FALSE(w->closing_done());
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), 999);
+}
+
+TEST_F(TransferTest, WriteRefusalsAndTheDetectedCondition) {
+    volumes.roots = {};
+    auto w = open(0);
+    w->command10_Click(4);
+    EXPECT_EQ(w->status_text(), "Error: Scanner not detected.");
+    card_with_lists();
+    w->Timer1_Timer();
+    w->command10_Click(5);
+    EXPECT_EQ(prompts.messages(), QStringList({"Error, no files selected for upload."}));
+    EXPECT_FALSE(w->closing_done());
+    w->command10_Click(4);  // an empty upload list still rewrites the index and closes
+    EXPECT_TRUE(w->closing_done());
+    EXPECT_EQ(index_names().size(), 3);
+}
+
+TEST_F(TransferTest, ReadAllFillsTheEntries) {
+    card_with_lists();
+    auto w = open(3);
+    w->command10_Click(2);
+    EXPECT_TRUE(w->closing_done());
+    EXPECT_EQ(system_names(), QStringList({"County Fire", "City Police", "County Fire"}));
+    const ListTables& t = list_tables();
+    const QStringList two = {"1",          "",
+                             "Two",        "",
+                             "1",          "1",
+                             "5",          "12",
+                             "0000000000", QString(100, '1'),
+                             "0",          card_file("f_000002.hpd")};
+    for (int c = 0; c < 12; ++c) EXPECT_EQ(t.fav(2, c), two[c]) << c;
+    EXPECT_EQ(t.fav(3, 4), "0");  // "Four" has its monitor off
+    EXPECT_EQ(t.fav(1, 5), "0");
+    EXPECT_NE(shell().TreeView2.find("FAV-002"), nullptr);
+}
+
+TEST_F(TransferTest, ReadSelectedAndOpenAsNew) {
+    card_with_lists();
+    open_list("card/list_a.hpd", "Mine");
+    auto w = open(3);
+    w->ListView1->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    w->command10_Click(3);
+    EXPECT_EQ(system_names(), QStringList({"County Fire", "City Police"}));
+
+    w = open(3);
+    w->Combo2->setCurrentIndex(-1);
+    w->command10_Click(0);
+    EXPECT_EQ(prompts.messages(), QStringList({"Please select a favorite file."}));
+    program().unsaved_changes = 1;
+    w->Combo2->setCurrentIndex(2);
+    prompts.answer(MsgAnswer::No);
+    w->command10_Click(0);
+    EXPECT_FALSE(w->closing_done());
+    EXPECT_EQ(system_names().size(), 2);
+    prompts.answer(MsgAnswer::Yes);
+    w->command10_Click(0);
+    EXPECT_EQ(prompts.shown.back().title, "Warning");
+    EXPECT_EQ(prompts.messages().last(),
+              "This will delete all existing data.\rIf not saved, data is lost!\rContinue "
+              "without saving?");
+    EXPECT_TRUE(w->closing_done());
+    EXPECT_EQ(system_names(), QStringList({"County Fire"}));
+    EXPECT_EQ(list_tables().fav(1, 2), "Four");
+}
+
+TEST_F(TransferTest, ClearingTheBrowserAsksBeforeLosingUnsavedWork) {
+    card_with_lists();
+    open_list("card/list_b.hpd", "Mine");
+    program().options[13] = "1";
+    program().unsaved_changes = 1;
+    auto w = open(3);
+    ASSERT_TRUE(w->Check9->isChecked());
+    prompts.answer(MsgAnswer::No);
+    w->command10_Click(2);
+    EXPECT_FALSE(w->closing_done());
+    EXPECT_EQ(system_names(), QStringList({"City Police"}));
+    prompts.answer(MsgAnswer::Yes);
+    w->command10_Click(3);  // nothing checked: an empty store
+    EXPECT_TRUE(w->closing_done());
+    EXPECT_TRUE(system_names().isEmpty());
+}
+
+TEST_F(TransferTest, AListThatCannotBeReadFreesItsEntry) {
+    card_with_lists();
+    auto w = open(3);
+    QFile::remove(card_file("f_000002.hpd"));
+    w->command10_Click(2);
+    ASSERT_FALSE(prompts.messages().isEmpty());
+    EXPECT_EQ(prompts.messages().last(),
+              "These lists could not be read from the card: f_000002.hpd");
+    EXPECT_EQ(system_names().size(), 2);
+    EXPECT_EQ(list_tables().fav(2, 2), "Four");
+    EXPECT_FALSE(list_tables().list_in_use(3));
+}
+
+TEST_F(TransferTest, WrittenListsComeBackAsTheSame) {
+    card_with_lists();
+    open_list("card/list_a.hpd", "Alpha");
+    open_list("card/list_b.hpd", "Bravo");
+    auto w = open(0);
+    w->command10_Click(4);
+    store().hooks.init_all();
+    w = open(3);
+    w->Check9->setChecked(true);
+    w->command10_Click(2);
+    EXPECT_EQ(system_names(), QStringList({"County Fire", "City Police", "County Fire",
+                                           "County Fire", "City Police"}));
+    EXPECT_EQ(list_tables().fav(5, 2), "Bravo");
+}
+
+}  // namespace
