@@ -1,0 +1,57 @@
+// The card's list index ("f_list.cfg") as the card window reads it: any bytes beside one
+// list file. Every row names a bare file that is there, keys are unique, the flags have their
+// fixed counts, and the index written back from the rows reads as the same rows.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include "card/card_index.h"
+#include "fuzz_support.h"
+#include "listfiles/config_index.h"
+#include "platform/text_file.h"
+
+namespace {
+
+void check_rows(const CardIndex& index, const QString& lists) {
+    QSet<QString> keys;
+    for (const CardListRow& row : index.rows) {
+        const QString file = row.column(CardColumn::kFile);
+        FUZZ_CHECK(is_bare_file_name(file));
+        FUZZ_CHECK(QFileInfo(QDir(lists).filePath(file)).isFile());
+        FUZZ_CHECK(!keys.contains(row.key));
+        keys.insert(row.key);
+        FUZZ_CHECK(row.column(CardColumn::kStartupKeys).size() == 10);
+        FUZZ_CHECK(row.column(CardColumn::kQuickKeys).size() == 100);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const FuzzRun run;
+    const QString card = empty_folder(QStringLiteral("card/BCDx36HP"));
+    const QString lists = favorites_folder(card);
+    QDir().mkpath(lists);
+    FUZZ_CHECK(write_text_lines(QDir(lists).filePath(QStringLiteral("f_000001.hpd")),
+                                {QStringLiteral("TargetModel\tBCDx36HP")}));
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    FUZZ_CHECK(write_file_bytes(card_index_path(card), input));
+
+    CardIndex index = read_card_index(card);
+    FUZZ_CHECK(index.opened);
+    FUZZ_CHECK(index.rows.size() + index.passed_over.size() <= line_count(data, size));
+    check_rows(index, lists);
+
+    const QStringList lines = card_index_lines(index.rows, index_tag(false, false));
+    FUZZ_CHECK(write_card_index(card_index_path(card), lines).ok);
+    const CardIndex again = read_card_index(card);
+    FUZZ_CHECK(again.rows.size() == index.rows.size());
+    check_rows(again, lists);
+    for (qsizetype i = 0; i < again.rows.size(); ++i) {
+        FUZZ_CHECK(again.rows[i].key == index.rows[i].key);
+        for (int c = CardColumn::kFile; c <= CardColumn::kQuickKeys; ++c)
+            FUZZ_CHECK(again.rows[i].column(c) == index.rows[i].column(c));
+    }
+    return 0;
+}
