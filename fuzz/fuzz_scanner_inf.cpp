@@ -31,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(r.status_text.contains(QStringLiteral(" DBase= Firmware=")));
     FUZZ_CHECK(QDir(program().data_folder).entryList(QDir::Files) ==
                QStringList({QStringLiteral("drivetest.txt"), QStringLiteral("version.txt")}));
-    FUZZ_CHECK(QDir(scanner).entryList(QDir::Files) == QStringList({QStringLiteral("scanner.inf")}));
+    FUZZ_CHECK(QDir(scanner).entryList(QDir::Files) ==
+               QStringList({QStringLiteral("scanner.inf")}));
     return 0;
 }
