@@ -288,7 +288,7 @@ TEST_F(FileMenuTest, ConfigIndexOpensTheListsItNames) {
     file_open_config();
     EXPECT_EQ(prompts.shown[0].file.filters.value(0).second, "*.cfg");
     const ListTables& t = list_tables();
-    EXPECT_EQ(t.fav(1, 2), "First; list");
+    EXPECT_EQ(t.fav(1, 2), "First, list");  // index lines split at TAB only
     EXPECT_EQ(t.fav(1, 3), tmp_path("lists/f_000001.hpd"));
     EXPECT_EQ(t.fav(1, 4), "0");
     EXPECT_EQ(t.fav(1, 5), "1");
