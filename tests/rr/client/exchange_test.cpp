@@ -170,6 +170,9 @@ TEST_F(ExchangeTest, EachFailureGivesOneMessageAndLeavesTheRecords) {
             std::optional<RrQuietCalls> scope;
             if (quiet) scope.emplace();
             stand.set_method_mode(c.mode);
+            // Only the silent stand-in is waited out; the others answer well within the
+            // long time-out even on a busy machine.
+            rr_client().call_timeout_ms = c.mode == RrStandIn::Mode::Silent ? 1000 : 30000;
             const int log_lines = fault_log().count(QStringLiteral("\r\n"));
             refused_logins = 0;
             prompts.clear();
