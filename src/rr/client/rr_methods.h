@@ -12,6 +12,8 @@
 RrCallResult rr_get_trs_talkgroup_cats(qint32 sid);
 // cat: the slot of rr_tg_cats that receives the talkgroups, 0 to rr_tg_cat_count - 1.
 RrCallResult rr_get_trs_talkgroups(int cat, qint32 sid, qint32 tgCid, qint32 tgTag, qint32 tgDec);
+// The same reading of a getTrsTalkgroups reply's bytes, without the transport.
+RrCallResult rr_read_trs_talkgroups(QByteArrayView reply, int cat);
 RrCallResult rr_get_trs_details(qint32 sid);
 RrCallResult rr_get_trs_sites(qint32 sid);
 

@@ -317,6 +317,21 @@ bool RrCall::exchange(const std::vector<RrParam>& params) {
     return true;
 }
 
+bool RrCall::take_reply(QByteArrayView bytes) {
+    if (!select_rr_method(int(method_))) {
+        result = {RrCallStatus::NotSent, QString()};
+        return false;
+    }
+    reply_ = read_rr_reply(bytes);
+    if (!reply_ || reply_->is_fault()) {
+        result = {reply_ ? RrCallStatus::Fault : RrCallStatus::Unreadable, QString()};
+        reply_.reset();
+        return false;
+    }
+    result = {};
+    return true;
+}
+
 bool RrCall::expected_reply(bool report) {
     const QString name = reply_->first()->local_name();
     if (name == rr_client().soap_output_message.mid(4)) return true;

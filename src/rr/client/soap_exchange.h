@@ -95,6 +95,9 @@ class RrCall {
     // Sends the request and reads the reply; false (result set, its message shown) when no
     // reply of the service could be used.
     bool exchange(const std::vector<RrParam>& params);
+    // Takes a reply's bytes in place of an exchange (reading a reply without the transport);
+    // false, with the result set and nothing shown, when they are no usable reply.
+    bool take_reply(QByteArrayView bytes);
     // Whether the reply's element is the method's; otherwise the "Unexpected Return:" box
     // (when report) and result Unexpected.
     bool expected_reply(bool report = true);

@@ -19,6 +19,8 @@ std::vector<RrBandPlanRow> band_plan(const RrReply& r, const std::vector<const X
         2);
 }
 
+RrCallResult read_talkgroups(RrCall& call, int cat);
+
 }  // namespace
 
 RrRecords& rr_records() {
@@ -61,9 +63,25 @@ RrCallResult rr_get_trs_talkgroups(int cat, qint32 sid, qint32 tgCid, qint32 tgT
     if (!call.exchange({{QStringLiteral("sid"), sid},
                         {QStringLiteral("tgCid"), tgCid},
                         {QStringLiteral("tgTag"), tgTag},
-                        {QStringLiteral("tgDec"), tgDec}}) ||
-        !call.expected_reply())
+                        {QStringLiteral("tgDec"), tgDec}}))
         return call.result;
+    return read_talkgroups(call, cat);
+}
+
+RrCallResult rr_read_trs_talkgroups(QByteArrayView reply, int cat) {
+    RrCall call(RrMethod::getTrsTalkgroups);
+    if (!call.take_reply(reply)) return call.result;
+    return read_talkgroups(call, cat);
+}
+
+namespace {
+
+RrCallResult read_talkgroups(RrCall& call, int cat) {
+    auto valid = [&] {
+        const RrRecords& rec = rr_records();
+        return cat >= 0 && cat < rec.rr_tg_cat_count && size_t(cat) < rec.rr_tg_cats.size();
+    };
+    if (!call.expected_reply()) return call.result;
     const RrReply& r = call.reply();
     const auto items = rr_items(r, call.return_value());
     if (!items || !valid()) return call.result;
@@ -94,6 +112,8 @@ RrCallResult rr_get_trs_talkgroups(int cat, qint32 sid, qint32 tgCid, qint32 tgT
     category.talkgroupCount = qint16(items->size());
     return call.result;
 }
+
+}  // namespace
 
 RrCallResult rr_get_trs_details(qint32 sid) {
     RrCall call(RrMethod::getTrsDetails);

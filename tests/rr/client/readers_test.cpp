@@ -114,6 +114,12 @@ TEST_F(ReadersTest, TalkgroupCategoriesAndTalkgroups) {
     EXPECT_EQ(c.talkgroups[1].tagCount, 0);
     EXPECT_EQ(c.talkgroups[1].tags.size(), 1u);  // an empty list: one empty entry
     EXPECT_EQ(c.talkgroups[2].tags.size(), 0u);  // no list at all
+    // The same reading on bytes, without the transport; bytes that are no reply change nothing.
+    ASSERT_TRUE(rr_read_trs_talkgroups(fixture_bytes("rr/getTrsTalkgroups.xml"), 1).ok());
+    EXPECT_EQ(r.rr_tg_cats[1].talkgroupCount, 3);
+    EXPECT_EQ(r.rr_tg_cats[1].talkgroups[0].tgAlpha, "PD;N");
+    EXPECT_EQ(rr_read_trs_talkgroups("<Envelope><Body><x>", 1).status, RrCallStatus::Unreadable);
+    EXPECT_EQ(r.rr_tg_cats[1].talkgroupCount, 3);
     // A nil reply keeps the category's talkgroups.
     stand.set_method_mode(RrStandIn::Mode::NilReturn);
     ASSERT_TRUE(rr_get_trs_talkgroups(0, 40000, 501, 0, 0).ok());
