@@ -199,6 +199,7 @@ TEST_F(ExchangeTest, EachFailureGivesOneMessageAndLeavesTheRecords) {
         }
     }
     EXPECT_EQ(read_bytes(tmp_path("settings/settings.ini")), settings_before);
+    EXPECT_FALSE(settings_before.contains(kTestPassword.toUtf8()));
     // The fault log holds no secret, and its block has its seven lines.
     const QString log = fault_log();
     EXPECT_FALSE(log.contains(kTestPassword));

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLocale>
+#include <QTimer>
 
 #include "rr/client/client_helpers.h"
 #include "rr/client/rr_tables.h"
@@ -58,6 +60,16 @@ TEST(ClientHelpersTest, ValLocaleReadsAPointOnEveryLocale) {
         }
     }
     QLocale::setDefault(before);
+}
+
+TEST(ClientHelpersTest, WaitSecondsLetsEventsRun) {
+    bool fired = false;
+    QTimer::singleShot(10, [&] { fired = true; });
+    QElapsedTimer clock;
+    clock.start();
+    wait_seconds(0.1);
+    EXPECT_GE(clock.elapsed(), 100);
+    EXPECT_TRUE(fired);
 }
 
 TEST(ClientHelpersTest, DatesOfTheServiceBecomeCaptions) {
