@@ -3,6 +3,7 @@
 #include "editors/editor_hooks.h"
 #include "grid/grid_state.h"
 #include "listfiles/list_file_state.h"
+#include "rr/client/rr_client_state.h"
 #include "shell/shell_state.h"
 #include "store/store_state.h"
 
@@ -25,5 +26,6 @@ std::vector<NamedHookSlot> program_hook_slots() {
     out.push_back({QStringLiteral("grid.active_site_grid"),
                    static_cast<bool>(grid_state().active_site_grid)});
     add(out, "editors", editor_hooks().slots());
+    add(out, "rr.client", rr_client().hooks.slots());
     return out;
 }

@@ -5,6 +5,7 @@
 #include "editors/editor_windows.h"
 #include "grid/check_hooks.h"
 #include "grid/grid_commands.h"
+#include "rr/client/install_rr_client.h"
 #include "shell/hub.h"
 #include "shell/main_sink.h"
 #include "shell/shell_commands.h"
@@ -18,4 +19,5 @@ void install_program() {
     install_grid_commands();
     install_editors();
     install_card();
+    install_rr_client();
 }

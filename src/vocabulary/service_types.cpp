@@ -29,6 +29,46 @@ const QStringList& service_types() {
     return table;
 }
 
+const QStringList& service_types_sorted() {
+    static const QStringList table = [] {
+        QStringList t = {QString(),
+                         QStringLiteral("Aircraft"),
+                         QStringLiteral("Business"),
+                         QStringLiteral("Corrections"),
+                         QStringLiteral("Emergency Ops"),
+                         QStringLiteral("EMS Dispatch"),
+                         QStringLiteral("EMS-Tac"),
+                         QStringLiteral("EMS-Talk"),
+                         QStringLiteral("Federal"),
+                         QStringLiteral("Fire Dispatch"),
+                         QStringLiteral("Fire-Tac"),
+                         QStringLiteral("Fire-Talk"),
+                         QStringLiteral("Ham"),
+                         QStringLiteral("Hospital"),
+                         QStringLiteral("Interop"),
+                         QStringLiteral("Law Dispatch"),
+                         QStringLiteral("Law TAC"),
+                         QStringLiteral("Law Talk"),
+                         QStringLiteral("Media"),
+                         QStringLiteral("Military"),
+                         QStringLiteral("Multi-Dispatch"),
+                         QStringLiteral("Multi-TAC"),
+                         QStringLiteral("Multi-Talk"),
+                         QStringLiteral("Other"),
+                         QStringLiteral("Public Works"),
+                         QStringLiteral("Railroad"),
+                         QStringLiteral("Schools"),
+                         QStringLiteral("Security"),
+                         QStringLiteral("Transportation"),
+                         QStringLiteral("Utilities")};
+        for (int i = 1; i <= 8; ++i) t << QStringLiteral("Custom %1").arg(i);
+        t << QStringLiteral("Racing Officials") << QStringLiteral("Racing Teams");
+        return t;
+    }();
+    return table;
+}
+
 void fill_service_types() {
     service_types();
+    service_types_sorted();
 }

@@ -12,3 +12,8 @@ const QStringList& service_types();
 
 // Builds the table when it does not exist yet; calling it again changes nothing.
 void fill_service_types();
+
+// The names in alphabetical order, entries 0 to 39: 1 to 29 the names of numbers 1 to 37
+// without regard to case (two spelled "Law TAC" and "Multi-TAC" here), 30 to 39 the custom
+// and racing names in number order; entry 0 is "".
+const QStringList& service_types_sorted();

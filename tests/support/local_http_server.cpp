@@ -20,6 +20,15 @@ void LocalHttpServer::set_reply(const QString& path, Reply reply) {
     replies_.insert(path, std::move(reply));
 }
 
+void LocalHttpServer::set_handler(const QString& path,
+                                  std::function<Reply(const Request&)> handler) {
+    handlers_.insert(path, std::move(handler));
+}
+
+void LocalHttpServer::close() {
+    server_.close();
+}
+
 void LocalHttpServer::serve(QTcpSocket* socket) {
     QByteArray data = socket->property("buffer").toByteArray() + socket->readAll();
     const qsizetype head_end = data.indexOf("\r\n\r\n");
@@ -48,11 +57,14 @@ void LocalHttpServer::serve(QTcpSocket* socket) {
     requests_ << req;
 
     const QString path = QString::fromLatin1(req.path.split('?').value(0));
-    const Reply r = replies_.value(path, Reply{404, "not found", "text/plain", false});
+    const Reply r = handlers_.contains(path)
+                        ? handlers_.value(path)(req)
+                        : replies_.value(path, Reply{404, "not found", "text/plain", false, {}});
     if (r.silent) return;
     QByteArray out =
         "HTTP/1.1 " + QByteArray::number(r.status) + (r.status == 200 ? " OK" : " Error") + "\r\n";
     out += "Content-Type: " + r.content_type + "\r\n";
+    for (const auto& [name, value] : r.headers) out += name + ": " + value + "\r\n";
     out += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\nConnection: close\r\n\r\n";
     out += r.body;
     socket->write(out);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTcpServer>
 #include <QUrl>
+#include <functional>
 
 class LocalHttpServer : public QObject {
     Q_OBJECT
@@ -16,7 +17,8 @@ class LocalHttpServer : public QObject {
         int status = 200;
         QByteArray body;
         QByteArray content_type = "text/plain";
-        bool silent = false;  // accept the request and never answer
+        bool silent = false;                           // accept the request and never answer
+        QList<QPair<QByteArray, QByteArray>> headers;  // more header lines
     };
     struct Request {
         QByteArray method;
@@ -29,11 +31,16 @@ class LocalHttpServer : public QObject {
     bool listening() const { return server_.isListening(); }
     QUrl url(const QString& path) const;
     void set_reply(const QString& path, Reply reply);
+    // Answers a path by a function of the request; it takes the place of a set reply.
+    void set_handler(const QString& path, std::function<Reply(const Request&)> handler);
+    // Stops listening: later connections are refused.
+    void close();
     const QList<Request>& requests() const { return requests_; }
 
   private:
     void serve(QTcpSocket* socket);
     QTcpServer server_;
     QHash<QString, Reply> replies_;
+    QHash<QString, std::function<Reply(const Request&)>> handlers_;
     QList<Request> requests_;
 };

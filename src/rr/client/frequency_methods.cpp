@@ -1,0 +1,137 @@
+#include "rr/client/client_helpers.h"
+#include "rr/client/reply_lists.h"
+#include "rr/client/rr_methods.h"
+
+namespace {
+
+// How a method reads the frequencies' values.
+struct FrequencyReading {
+    bool through_val_locale = false;  // "out" and "in" as texts of the service
+    bool semicolons = false;          // "," in descr and alpha becomes ";"
+    bool color_code_and_slot = false;
+    bool tag_names = false;
+};
+
+void read_mhz(const RrReply& r, const XmlNode* it, const QString& name, double& field,
+              bool through_val_locale) {
+    if (!through_val_locale) {
+        r.read(it, name, field);
+        return;
+    }
+    if (const auto text = r.value(it, name)) field = val_locale(*text);
+}
+
+void read_tags(const RrReply& r, const XmlNode* it, std::vector<RrIdName>& tags, qint16& count,
+               bool names) {
+    count = 0;
+    const auto items = rr_items(r, r.child(it, QStringLiteral("tags")));
+    if (!items) return;
+    count = qint16(items->size());
+    tags = rr_fill_list<RrIdName>(*items, [&](const XmlNode* t, RrIdName& e) {
+        r.read(t, QStringLiteral("tagId"), e.id);
+        if (names) r.read(t, QStringLiteral("tagDescr"), e.name);
+    });
+}
+
+void read_frequency(const RrReply& r, const XmlNode* it, RrFrequency& f,
+                    const FrequencyReading& how) {
+    if (it->children.empty()) return;  // an empty item keeps its slot empty
+    r.read(it, QStringLiteral("fid"), f.fid);
+    read_mhz(r, it, QStringLiteral("out"), f.out, how.through_val_locale);
+    read_mhz(r, it, QStringLiteral("in"), f.in, how.through_val_locale);
+    r.read(it, QStringLiteral("callsign"), f.callsign);
+    r.read(it, QStringLiteral("enc"), f.enc);
+    r.read(it, QStringLiteral("descr"), f.descr);
+    r.read(it, QStringLiteral("alpha"), f.alpha);
+    if (how.semicolons) {
+        f.descr = rr_semicolons(f.descr);
+        f.alpha = rr_semicolons(f.alpha);
+    }
+    r.read(it, QStringLiteral("tone"), f.tone);
+    r.read(it, QStringLiteral("mode"), f.mode);
+    r.read(it, QStringLiteral("class"), f.class_);
+    if (how.color_code_and_slot) {
+        r.read(it, QStringLiteral("colorCode"), f.colorCode);
+        r.read(it, QStringLiteral("slot"), f.slot);
+    }
+    r.read(it, QStringLiteral("tg"), f.tg);
+    read_tags(r, it, f.tags, f.tagCount, how.tag_names);
+    r.read(it, QStringLiteral("sort"), f.sort);
+    r.read(it, QStringLiteral("lastUpdated"), f.lastUpdated);
+}
+
+void read_search_frequency(const RrReply& r, const XmlNode* it, RrSearchFrequency& f) {
+    if (it->children.empty()) return;
+    r.read(it, QStringLiteral("out"), f.out);
+    r.read(it, QStringLiteral("in"), f.in);
+    r.read(it, QStringLiteral("callsign"), f.callsign);
+    r.read(it, QStringLiteral("descr"), f.descr);
+    r.read(it, QStringLiteral("alpha"), f.alpha);
+    r.read(it, QStringLiteral("tone"), f.tone);
+    r.read(it, QStringLiteral("mode"), f.mode);
+    r.read(it, QStringLiteral("class"), f.class_);
+    r.read(it, QStringLiteral("scid"), f.scid);
+    r.read(it, QStringLiteral("sid"), f.sid);
+    r.read(it, QStringLiteral("aid"), f.aid);
+    r.read(it, QStringLiteral("ctid"), f.ctid);
+    read_tags(r, it, f.tags, f.tagCount, false);
+}
+
+// The pattern of the four lists: the count is 0 once the exchange went through; a reply with
+// items makes the list anew with spare slots after them.
+template <typename T, typename Read>
+RrCallResult frequency_list(RrMethod method, const std::vector<RrParam>& params,
+                            std::vector<T>& list, qint16& count, int spare, Read read) {
+    RrCall call(method);
+    if (!call.exchange(params)) return call.result;
+    count = 0;
+    if (!call.expected_reply()) return call.result;
+    const RrReply& r = call.reply();
+    const auto items = rr_items(r, call.return_value());
+    if (!items || items->empty()) return call.result;
+    list = rr_fill_list<T>(
+        *items, [&](const XmlNode* it, T& e) { read(r, it, e); }, spare);
+    count = qint16(items->size());
+    return call.result;
+}
+
+}  // namespace
+
+RrCallResult rr_get_subcat_freqs(const RrSubcategory& subcat) {
+    RrRecords& rec = rr_records();
+    return frequency_list(RrMethod::getSubcatFreqs, {{QStringLiteral("scid"), subcat.scid}},
+                          rec.rr_subcat_freqs, rec.rr_subcat_freq_count, 1,
+                          [](const RrReply& r, const XmlNode* it, RrFrequency& f) {
+                              read_frequency(r, it, f, {true, true, true, true});
+                          });
+}
+
+RrCallResult rr_get_county_freqs_by_tag(qint32 ctid, qint32 tag) {
+    RrRecords& rec = rr_records();
+    return frequency_list(RrMethod::getCountyFreqsByTag,
+                          {{QStringLiteral("ctid"), ctid}, {QStringLiteral("tag"), tag}},
+                          rec.rr_tag_freqs, rec.rr_tag_freq_count, 1,
+                          [](const RrReply& r, const XmlNode* it, RrFrequency& f) {
+                              read_frequency(r, it, f, {false, false, false, false});
+                          });
+}
+
+RrCallResult rr_search_state_freq(qint32 stid, const QString& freq, const QString& tone) {
+    RrRecords& rec = rr_records();
+    return frequency_list(RrMethod::searchStateFreq,
+                          {{QStringLiteral("stid"), stid},
+                           {QStringLiteral("freq"), freq},
+                           {QStringLiteral("tone"), tone}},
+                          rec.rr_search_freqs, rec.rr_search_freq_count, 1, read_search_frequency);
+}
+
+RrCallResult rr_search_county_freq(qint32 ctid, qint32 freq, const QString& tone) {
+    RrRecords& rec = rr_records();
+    // Exactly one slot per hit: the county search keeps no empty slot after them.
+    return frequency_list(RrMethod::searchCountyFreq,
+                          {{QStringLiteral("ctid"), ctid},
+                           {QStringLiteral("freq"), freq},
+                           {QStringLiteral("tone"), tone}},
+                          rec.rr_county_search_freqs, rec.rr_county_search_freq_count, 0,
+                          read_search_frequency);
+}

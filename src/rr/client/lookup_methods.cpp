@@ -1,0 +1,86 @@
+#include "core/lookup_helpers.h"
+#include "rr/client/reply_lists.h"
+#include "rr/client/rr_methods.h"
+
+namespace {
+
+// The pattern of the five lookup lists: the count is reset once the exchange went through,
+// and a reply with items makes the list anew.
+template <typename T, typename Fill>
+RrCallResult lookup_list(RrMethod method, const QString& param, qint32 id, std::vector<T>& list,
+                         qint16& count, qint16 reset_count, Fill fill) {
+    RrCall call(method);
+    if (!call.exchange({{param, id}})) return call.result;
+    count = reset_count;
+    if (!call.expected_reply()) return call.result;
+    const RrReply& r = call.reply();
+    const auto items = rr_items(r, call.return_value());
+    if (!items) return call.result;
+    count = qint16(items->size());
+    if (items->empty()) return call.result;
+    list = rr_fill_list<T>(*items, [&](const XmlNode* it, T& e) { fill(r, it, e); });
+    return call.result;
+}
+
+}  // namespace
+
+RrCallResult rr_get_tag(qint32 id) {
+    RrRecords& rec = rr_records();
+    return lookup_list(RrMethod::getTag, QStringLiteral("id"), id, rec.rr_tags, rec.rr_tag_count, 0,
+                       [](const RrReply& r, const XmlNode* it, RrIdName& e) {
+                           r.read(it, QStringLiteral("tagId"), e.id);
+                           r.read(it, QStringLiteral("tagDescr"), e.name);
+                       });
+}
+
+RrCallResult rr_get_mode(qint32 mode) {
+    RrRecords& rec = rr_records();
+    return lookup_list(RrMethod::getMode, QStringLiteral("mode"), mode, rec.rr_modes,
+                       rec.rr_mode_count, 0,
+                       [](const RrReply& r, const XmlNode* it, RrTypeName& e) {
+                           r.read(it, QStringLiteral("mode"), e.id);
+                           r.read(it, QStringLiteral("modeName"), e.name);
+                       });
+}
+
+RrCallResult rr_get_trs_type(qint32 id) {
+    RrRecords& rec = rr_records();
+    return lookup_list(RrMethod::getTrsType, QStringLiteral("id"), id, rec.rr_types,
+                       rec.rr_type_count, -1,
+                       [](const RrReply& r, const XmlNode* it, RrTypeName& e) {
+                           r.read(it, QStringLiteral("sType"), e.id);
+                           r.read(it, QStringLiteral("sTypeDescr"), e.name);
+                       });
+}
+
+RrCallResult rr_get_trs_flavor(qint32 id) {
+    RrRecords& rec = rr_records();
+    const RrCallResult result = lookup_list(
+        RrMethod::getTrsFlavor, QStringLiteral("id"), id, rec.rr_flavors, rec.rr_flavor_count, 0,
+        [](const RrReply& r, const XmlNode* it, RrSubtypeName& e) {
+            r.read(it, QStringLiteral("sType"), e.type);
+            r.read(it, QStringLiteral("sFlavor"), e.sub_id);
+            r.read(it, QStringLiteral("sFlavorDescr"), e.name);
+        });
+    if (!result.ok() || rec.rr_flavor_count < 1) return result;
+    // Named by flavor number alone: a later flavor of another type takes the slot.
+    QStringList& names = rr_lookup_tables().rr_trunk_flavors;
+    for (int i = 0; i < rec.rr_flavor_count && size_t(i) < rec.rr_flavors.size(); ++i) {
+        const RrSubtypeName& f = rec.rr_flavors[size_t(i)];
+        if (f.sub_id >= 0 && f.sub_id < RrLookupTables::kTrunkFlavorCount &&
+            f.sub_id < names.size())
+            names[f.sub_id] = f.name;
+    }
+    return result;
+}
+
+RrCallResult rr_get_trs_voice(qint32 id) {
+    RrRecords& rec = rr_records();
+    return lookup_list(RrMethod::getTrsVoice, QStringLiteral("id"), id, rec.rr_voices,
+                       rec.rr_voice_count, 0,
+                       [](const RrReply& r, const XmlNode* it, RrSubtypeName& e) {
+                           r.read(it, QStringLiteral("sType"), e.type);
+                           r.read(it, QStringLiteral("sVoice"), e.sub_id);
+                           r.read(it, QStringLiteral("sVoiceDescr"), e.name);
+                       });
+}

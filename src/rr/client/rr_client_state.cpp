@@ -1,0 +1,27 @@
+#include "rr/client/rr_client_state.h"
+
+#include "core/program.h"
+#include "core/settings_store.h"
+
+#ifndef ZORM_RR_APP_KEY
+#define ZORM_RR_APP_KEY ""
+#endif
+
+RrClientState& rr_client() {
+    return program_state<RrClientState>();
+}
+
+QString rr_configured_base_url() {
+    return get_setting(QStringLiteral("rr_base_url"), kRrDefaultBaseUrl + u'x',
+                       QStringLiteral("rr"));
+}
+
+QString rr_configured_app_key() {
+    return get_setting(QStringLiteral("rr_app_key"), QStringLiteral(ZORM_RR_APP_KEY "x"),
+                       QStringLiteral("rr"));
+}
+
+RrAccount rr_stored_account() {
+    return {get_rr_setting(QStringLiteral("user"), QStringLiteral("x")),
+            get_rr_setting(QStringLiteral("pass"), QStringLiteral("x"))};
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Fetching the web service's description at every connection.
+
+#include <QString>
+
+// Empties every table and text of the parsed description; the selected method stays.
+void reset_wsdl_tables();
+
+// Fetches the description with the account, caches it and parses it. True when a description
+// offering at least one operation was read; otherwise one box tells why and the tables are
+// empty.
+bool INITSOAP();
+
+// A GET of url answering a 401 challenge with the account; true with the reply in
+// rr_last_response, false after the failure's box.
+bool HTML_GETSOURCE(const QString& url, const QString& user, const QString& password);

@@ -1,0 +1,133 @@
+// The client's text helpers, the fixed tables and the state selector.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QTimer>
+
+#include "rr/client/client_helpers.h"
+#include "rr/client/rr_tables.h"
+#include "rr/client_ui/state_combo.h"
+#include "support/test_env.h"
+#include "vocabulary/service_types.h"
+
+namespace {
+
+TEST(ClientHelpersTest, FormatFreq5CutsToFiveDecimals) {
+    const struct {
+        double x;
+        const char* expected;
+    } cases[] = {
+        {851.0125, "851.01250"}, {45.5, "045.50000"},       {1234.5, "1234.50000"},
+        {0, "000.00000"},        {851.123456, "851.12345"}, {12345.5, "12345.5000"},
+        {0.5, "000.50000"},      {1000, "1000.00000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(format_freq5(c.x), c.expected) << c.x;
+}
+
+TEST(ClientHelpersTest, CenterTag16) {
+    const struct {
+        QString text;
+        QString expected;
+    } cases[] = {
+        {"", QString(16, u' ')},
+        {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO "},
+        {"ABCDEFGHIJKLMN", " ABCDEFGHIJKLMN "},
+        {"ABC", "      ABC       "},
+        {"ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOPQ"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(center_tag16(c.text), c.expected) << c.text.toStdString();
+        if (c.text.size() <= 15) EXPECT_EQ(center_tag16(c.text).size(), 16);
+    }
+}
+
+TEST(ClientHelpersTest, ValLocaleReadsAPointOnEveryLocale) {
+    const QLocale before;
+    for (const char* name : {"C", "de_DE"}) {
+        QLocale::setDefault(QLocale(QLatin1String(name)));
+        const struct {
+            QString text;
+            double expected;
+        } cases[] = {{"", 0},    {"851.0125", 851.0125}, {" 146.52", 146.52}, {"12abc", 12},
+                     {"abc", 0}, {"4 5 3.1", 453.1}};
+        for (const auto& c : cases) {
+            QString text = c.text;
+            EXPECT_DOUBLE_EQ(val_locale(text), c.expected) << name << " " << c.text.toStdString();
+            EXPECT_EQ(text, c.text);
+        }
+    }
+    QLocale::setDefault(before);
+}
+
+TEST(ClientHelpersTest, WaitSecondsLetsEventsRun) {
+    bool fired = false;
+    QTimer::singleShot(10, [&] { fired = true; });
+    QElapsedTimer clock;
+    clock.start();
+    wait_seconds(0.1);
+    EXPECT_GE(clock.elapsed(), 100);
+    EXPECT_TRUE(fired);
+}
+
+TEST(ClientHelpersTest, DatesOfTheServiceBecomeCaptions) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(rr_last_update_caption("2023-04-05"), "Last Update: Apr/05/2023");
+    EXPECT_EQ(rr_last_update_caption("2023-04-05 10:11:12"), "Last Update: Apr/05/2023");
+    EXPECT_EQ(rr_last_update_caption("2021-11-09T08:00:00"), "Last Update: Nov/09/2021");
+    EXPECT_EQ(rr_last_update_caption("01/02/2022"), "Last Update: Jan/02/2022");
+    EXPECT_EQ(rr_last_update_caption("bad date"), "Last Update: bad date");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(rr_last_update_caption("2023-03-05"),
+              "Last Update: " + QLocale().monthName(3, QLocale::ShortFormat) + ".05.2023");
+    QLocale::setDefault(before);
+}
+
+class TablesTest : public ZormTest {};
+
+TEST_F(TablesTest, SpotChecks) {
+    fill_service_types();
+    EXPECT_TRUE(service_types()[5].isEmpty());
+    EXPECT_EQ(service_types()[217], "Racing Teams");
+    EXPECT_EQ(service_types()[7], "Law Tac");
+    EXPECT_EQ(service_types()[6], "Multi-Tac");
+    ASSERT_EQ(service_types_sorted().size(), 40);
+    EXPECT_TRUE(service_types_sorted()[0].isEmpty());
+    EXPECT_EQ(service_types_sorted()[16], "Law TAC");
+    EXPECT_EQ(service_types_sorted()[21], "Multi-TAC");
+    EXPECT_EQ(service_types_sorted()[30], "Custom 1");
+    EXPECT_EQ(service_types_sorted()[39], "Racing Teams");
+    fill_rr_modes();
+    for (int i : {0, 5, 6, 7}) EXPECT_TRUE(rr_tables().rr_mode_texts[size_t(i)].isEmpty()) << i;
+    EXPECT_EQ(rr_tables().rr_mode_texts[8], "D-STAR");
+    EXPECT_EQ(rr_tables().rr_mode_texts[10], "LSB");
+    fill_states();
+    EXPECT_EQ(rr_tables().rr_us_states[39].id, "57");
+    EXPECT_EQ(rr_tables().rr_us_states[47].code, "VI");
+    rr_tables().model_table[20][16][6] = "x";
+    clear_models();
+    EXPECT_TRUE(rr_tables().model_table[20][16][6].isEmpty());
+}
+
+TEST_F(TablesTest, TheStateSelectorHolds61EntriesAfterTwoFills) {
+    QComboBox combo;
+    combo.setEnabled(false);
+    fill_state_combo(&combo);
+    fill_state_combo(&combo);
+    ASSERT_EQ(combo.count(), 61);
+    EXPECT_TRUE(combo.isEnabled());
+    EXPECT_EQ(combo.itemText(0), ">> Select State <<");
+    EXPECT_EQ(combo.itemData(0).toInt(), 0);
+    EXPECT_EQ(combo.itemText(1), "AL / Alabama");
+    EXPECT_EQ(combo.itemData(1).toInt(), 1);
+    EXPECT_EQ(combo.itemText(53), "WY / Wyoming");
+    EXPECT_EQ(combo.itemData(53).toInt(), 56);
+    EXPECT_EQ(combo.itemText(54), "UK - Engeland");
+    EXPECT_EQ(combo.itemData(59).toInt(), 223);
+    EXPECT_EQ(combo.itemData(60).toInt(), 622);
+}
+
+}  // namespace

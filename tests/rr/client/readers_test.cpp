@@ -1,0 +1,294 @@
+// Every wrapper against the stand-in's envelope for its method: what lands in the records.
+
+#include <gtest/gtest.h>
+
+#include "core/lookup_helpers.h"
+#include "rr_fixture.h"
+
+namespace {
+
+class ReadersTest : public RrClientTest {
+  protected:
+    void SetUp() override {
+        RrClientTest::SetUp();
+        connect();
+        rr_client().hooks.set_update_caption = [this](int i, const QString& c) {
+            captions << QString::number(i) + u'=' + c;
+        };
+        rr_client().hooks.clear_fleet_map_captions = [this] { ++fleet_map_cleared; };
+    }
+    QStringList captions;
+    int fleet_map_cleared = 0;
+};
+
+TEST_F(ReadersTest, TrunkedSystemSites) {
+    rr_records().rr_sites_have_bandplan = false;
+    ASSERT_TRUE(rr_get_trs_sites(40000).ok());
+    const RrRecords& r = rr_records();
+    ASSERT_EQ(r.rr_site_count, 2);
+    ASSERT_EQ(r.rr_sites.size(), 3u);
+    const RrSite& s = r.rr_sites[0];
+    EXPECT_EQ(s.siteId, 70000);
+    EXPECT_EQ(s.sid, 40000);
+    EXPECT_EQ(s.siteDescr, "North, Hill");  // commas stay here
+    EXPECT_TRUE(s.siteCtid.isEmpty());      // "Null"
+    EXPECT_DOUBLE_EQ(s.lon, -74.25);
+    EXPECT_EQ(s.licenseCount, 2);
+    EXPECT_EQ(s.siteLicenses, QStringList({"WQAB123", "WQCD456", ""}));
+    EXPECT_EQ(s.bandplanCount, 3);
+    ASSERT_EQ(s.bandplan.size(), 5u);
+    EXPECT_EQ(s.bandplan[0].offset, "-45");
+    EXPECT_EQ(s.bandplan[1].offset, "0");
+    EXPECT_EQ(s.bandplan[2].offset, "0");
+    EXPECT_TRUE(s.bandplan[4].base.isEmpty());
+    ASSERT_EQ(s.siteFreqCount, 2);
+    EXPECT_DOUBLE_EQ(s.siteFreqs[0].freq, 851.0125);
+    EXPECT_EQ(s.siteFreqs[0].use, "d");
+    EXPECT_DOUBLE_EQ(s.siteFreqs[1].freq, 852.5);  // an item given by reference
+    EXPECT_EQ(s.siteFreqs[1].ch_id, "7");
+    const RrSite& south = r.rr_sites[1];
+    EXPECT_TRUE(south.siteCtid.isEmpty());  // nil
+    EXPECT_EQ(south.licenseCount, 0);
+    EXPECT_EQ(south.bandplanCount, 0);
+    EXPECT_EQ(south.siteFreqCount, 0);
+    EXPECT_EQ(south.siteFreqs.size(), 1u);
+    EXPECT_TRUE(r.rr_sites_have_bandplan);
+}
+
+TEST_F(ReadersTest, TrunkedSystemDetailsStartEmpty) {
+    ASSERT_TRUE(rr_get_trs_details(40000).ok());
+    RrTrsDetails d = rr_records().rr_trs_details;
+    EXPECT_EQ(d.sName, "County Trunk");
+    EXPECT_EQ(d.sFlavor, 2);
+    EXPECT_EQ(d.sCountyCount, 2);
+    EXPECT_EQ(d.sCounty, std::vector<qint32>({10, 11, 0}));
+    EXPECT_EQ(d.sState, std::vector<qint32>({36, 0}));
+    ASSERT_EQ(d.sysidCount, 1);
+    EXPECT_EQ(d.sysid[0].wacn, "BEE00");
+    EXPECT_EQ(d.bandplanCount, 1);
+    EXPECT_EQ(d.bandplan.size(), 3u);
+    EXPECT_TRUE(d.hasFleetmap);
+    EXPECT_EQ(d.b0, "2");
+    EXPECT_EQ(d.b7, "G");
+    EXPECT_EQ(captions.size(), 2);
+    EXPECT_TRUE(captions[0].startsWith("2=Last Update: "));
+    EXPECT_TRUE(captions[1].startsWith("0=Last Update: "));
+    EXPECT_EQ(fleet_map_cleared, 1);
+    // Another system without a fleet map or system id: nothing of the first one stays.
+    ASSERT_TRUE(rr_get_trs_details(2).ok());
+    d = rr_records().rr_trs_details;
+    EXPECT_EQ(d.sName, "Small");
+    EXPECT_EQ(d.sFlavor, 0);
+    EXPECT_FALSE(d.hasFleetmap);
+    EXPECT_TRUE(d.b0.isEmpty());
+    ASSERT_EQ(d.sysid.size(), 1u);
+    EXPECT_EQ(d.sysidCount, 0);
+    EXPECT_EQ(d.sCountyCount, 0);
+    EXPECT_EQ(fleet_map_cleared, 2);
+}
+
+TEST_F(ReadersTest, TalkgroupCategoriesAndTalkgroups) {
+    ASSERT_TRUE(rr_get_trs_talkgroup_cats(40000).ok());
+    RrRecords& r = rr_records();
+    ASSERT_EQ(r.rr_tg_cat_count, 2);
+    EXPECT_EQ(r.rr_tg_cats[1].tgCname, "All");
+    EXPECT_EQ(r.rr_tg_cats[0].talkgroupCount, 0);
+    // A slot outside the categories sends nothing.
+    for (int cat : {-1, 2, 3})
+        EXPECT_EQ(rr_get_trs_talkgroups(cat, 1, 1, 0, 0).status, RrCallStatus::NotSent);
+    EXPECT_EQ(stand.method_requests().size(), 1);
+    ASSERT_TRUE(rr_get_trs_talkgroups(0, 40000, 501, 0, 0).ok());
+    const RrTalkgroupCategory& c = r.rr_tg_cats[0];
+    ASSERT_EQ(c.talkgroupCount, 3);
+    ASSERT_EQ(c.talkgroups.size(), 4u);
+    const RrTalkgroup& t = c.talkgroups[0];
+    EXPECT_EQ(t.tgDec, 40001);
+    EXPECT_TRUE(t.tgLtr);
+    EXPECT_EQ(t.tgDescr, "Dispatch; North");
+    EXPECT_EQ(t.tgAlpha, "PD;N");
+    EXPECT_EQ(t.tagCount, 2);
+    ASSERT_EQ(t.tags.size(), 3u);
+    EXPECT_EQ(t.tags[1].id, 7);
+    EXPECT_EQ(t.tags[2].id, 0);
+    EXPECT_EQ(t.tgDate, "2022-12-31");
+    EXPECT_EQ(c.talkgroups[1].tagCount, 0);
+    EXPECT_EQ(c.talkgroups[1].tags.size(), 1u);  // an empty list: one empty entry
+    EXPECT_EQ(c.talkgroups[2].tags.size(), 0u);  // no list at all
+    // The same reading on bytes, without the transport; bytes that are no reply change nothing.
+    ASSERT_TRUE(rr_read_trs_talkgroups(fixture_bytes("rr/getTrsTalkgroups.xml"), 1).ok());
+    EXPECT_EQ(r.rr_tg_cats[1].talkgroupCount, 3);
+    EXPECT_EQ(r.rr_tg_cats[1].talkgroups[0].tgAlpha, "PD;N");
+    EXPECT_EQ(rr_read_trs_talkgroups("<Envelope><Body><x>", 1).status, RrCallStatus::Unreadable);
+    EXPECT_EQ(r.rr_tg_cats[1].talkgroupCount, 3);
+    // A nil reply keeps the category's talkgroups.
+    stand.set_method_mode(RrStandIn::Mode::NilReturn);
+    ASSERT_TRUE(rr_get_trs_talkgroups(0, 40000, 501, 0, 0).ok());
+    EXPECT_EQ(r.rr_tg_cats[0].talkgroupCount, 3);
+    // An empty reply gives count 0 and one empty slot.
+    stand.set_method_mode(RrStandIn::Mode::Ok);
+    stand.set_method_reply(
+        "getTrsTalkgroups",
+        rr_envelope("getTrsTalkgroups", "<return SOAP-ENC:arrayType=\"x[0]\"/>"));
+    ASSERT_TRUE(rr_get_trs_talkgroups(0, 40000, 501, 0, 0).ok());
+    EXPECT_EQ(r.rr_tg_cats[0].talkgroupCount, 0);
+    EXPECT_EQ(r.rr_tg_cats[0].talkgroups.size(), 1u);
+}
+
+TEST_F(ReadersTest, LookupLists) {
+    RrRecords& r = rr_records();
+    QStringList& flavors = rr_lookup_tables().rr_trunk_flavors;
+    flavors[5] = "kept";
+    ASSERT_TRUE(rr_get_tag(0).ok());
+    ASSERT_TRUE(rr_get_mode(0).ok());
+    ASSERT_TRUE(rr_get_trs_type(0).ok());
+    ASSERT_TRUE(rr_get_trs_flavor(0).ok());
+    ASSERT_TRUE(rr_get_trs_voice(0).ok());
+    ASSERT_EQ(r.rr_tag_count, 3);
+    ASSERT_EQ(r.rr_tags.size(), 4u);
+    EXPECT_TRUE(r.rr_tags[1].name.isEmpty());
+    EXPECT_EQ(r.rr_tags[2].name, "Fire Dispatch");
+    EXPECT_EQ(r.rr_mode_count, 2);
+    EXPECT_EQ(r.rr_modes[1].name, "P25");
+    EXPECT_EQ(r.rr_type_count, 2);
+    EXPECT_EQ(r.rr_flavor_count, 3);
+    EXPECT_EQ(r.rr_flavors[2].sub_id, 150);
+    EXPECT_EQ(flavors[2], "Type II");  // the later of two flavors numbered 2
+    EXPECT_EQ(flavors[5], "kept");
+    EXPECT_EQ(r.rr_voice_count, 2);
+    EXPECT_EQ(r.rr_voices[1].name, "Digital");
+    // An empty list: count 0, the earlier slots stay.
+    stand.set_method_reply("getTag",
+                           rr_envelope("getTag", "<return SOAP-ENC:arrayType=\"x[0]\"/>"));
+    stand.set_method_reply("getTrsType",
+                           rr_envelope("getTrsType", "<return SOAP-ENC:arrayType=\"x[0]\"/>"));
+    ASSERT_TRUE(rr_get_tag(0).ok());
+    ASSERT_TRUE(rr_get_trs_type(0).ok());
+    EXPECT_EQ(r.rr_tag_count, 0);
+    EXPECT_EQ(r.rr_tags.size(), 4u);
+    EXPECT_EQ(r.rr_type_count, 0);
+}
+
+TEST_F(ReadersTest, Geography) {
+    RrRecords& r = rr_records();
+    ASSERT_TRUE(rr_get_country_info(1).ok());
+    ASSERT_EQ(r.rr_state_count, 3);
+    EXPECT_EQ(r.rr_state_list[0].stateCode, "NJ");
+    EXPECT_EQ(r.rr_state_list[1].stid, 0);  // an item without children
+    EXPECT_EQ(r.rr_state_list[2].stateName, "New York");
+    EXPECT_EQ(r.rr_country_agency_count, 1);
+    EXPECT_EQ(r.rr_country_agencies[0].stid, 77);
+    EXPECT_EQ(r.rr_country_agencies[0].stateName, "Coast Guard");
+    EXPECT_EQ(rr_lookup_state_name(36), "New York");
+    EXPECT_EQ(rr_lookup_state_name(0), "");  // the empty slots match
+    EXPECT_EQ(rr_lookup_state_name(99), "Unknown");
+    // A country with an empty state list and no agencies.
+    ASSERT_TRUE(rr_get_country_info(2).ok());
+    EXPECT_EQ(r.rr_state_count, 0);
+    EXPECT_EQ(r.rr_country_agency_count, 0);
+    EXPECT_EQ(r.rr_state_list.size(), 4u);
+
+    ASSERT_TRUE(rr_get_state_info(36).ok());
+    EXPECT_EQ(r.rr_state.trsCount, 1);
+    EXPECT_EQ(r.rr_state.trsList[0].sid, 40000);
+    EXPECT_EQ(r.rr_state.agencyCount, 2);
+    EXPECT_EQ(r.rr_state.agencyList[1].aType, 0);  // "Null"
+    EXPECT_EQ(r.rr_state.countyCount, 2);
+    EXPECT_EQ(rr_lookup_county_name(101), "Bronx");
+    EXPECT_EQ(rr_lookup_county_name(7), "Unknown");
+
+    ASSERT_TRUE(rr_get_county_info(100).ok());
+    const RrCounty& c = r.rr_county;
+    EXPECT_EQ(c.countyHeader, "Capital");
+    ASSERT_EQ(c.catCount, 1);
+    EXPECT_EQ(c.cats[0].cName, "Police, County");  // county names keep their commas
+    ASSERT_EQ(c.cats[0].subcatCount, 2);
+    EXPECT_EQ(c.cats[0].subcats[0].scName, "Sheriff, Main");
+    EXPECT_EQ(c.trsCount, 1);
+    EXPECT_EQ(c.agencyList[0].aType, 0);
+    EXPECT_EQ(captions.size(), 2);
+    EXPECT_TRUE(captions[0].startsWith("1=Last Update: "));
+    // The summary of another county fills its own record.
+    ASSERT_TRUE(rr_get_county_summary(200).ok());
+    EXPECT_EQ(r.rr_county_summary.countyName, "Bronx");
+    EXPECT_EQ(r.rr_county.countyName, "Albany");
+    EXPECT_EQ(r.rr_county.catCount, 1);
+    EXPECT_EQ(captions.size(), 2);
+
+    ASSERT_TRUE(rr_get_agency_info(5).ok());
+    EXPECT_EQ(r.rr_agency.agencyName, "State Police; Troop A");
+    ASSERT_EQ(r.rr_agency.catCount, 1);
+    EXPECT_EQ(r.rr_agency.cats[0].cName, "Troop A, Ops");
+    EXPECT_EQ(r.rr_agency.cats[0].subcats[0].scName, "Zone 1; North");
+    EXPECT_TRUE(captions[2].startsWith("2=Last Update: "));
+    ASSERT_TRUE(rr_get_agency_info(6).ok());
+    EXPECT_EQ(r.rr_agency.catCount, 0);
+    EXPECT_EQ(r.rr_agency.lat, 0);
+    EXPECT_EQ(captions.last(), "0=Last Update: bad date");
+}
+
+TEST_F(ReadersTest, FrequenciesAndSearches) {
+    RrRecords& r = rr_records();
+    RrSubcategory sub;
+    sub.scid = 111;
+    ASSERT_TRUE(rr_get_subcat_freqs(sub).ok());
+    EXPECT_TRUE(stand.method_requests().last().contains("<scid xsi:type=\"xsd:int\">111<"));
+    ASSERT_EQ(r.rr_subcat_freq_count, 3);
+    const RrFrequency& f = r.rr_subcat_freqs[0];
+    EXPECT_DOUBLE_EQ(f.out, 453.125);
+    EXPECT_DOUBLE_EQ(f.in, 458.125);
+    EXPECT_EQ(f.descr, "Dispatch; Main");
+    EXPECT_EQ(f.alpha, "SO;DISP");
+    EXPECT_EQ(f.class_, "B");
+    EXPECT_EQ(f.colorCode, "1");
+    EXPECT_EQ(f.tagCount, 1);
+    EXPECT_EQ(f.tags[0].name, "Law Dispatch");
+    EXPECT_EQ(r.rr_subcat_freqs[1].fid, 0);  // an empty item keeps its slot
+    EXPECT_EQ(r.rr_subcat_freqs[2].tagCount, 0);
+
+    ASSERT_TRUE(rr_get_county_freqs_by_tag(100, 11).ok());
+    ASSERT_EQ(r.rr_tag_freq_count, 1);
+    EXPECT_EQ(r.rr_tag_freqs[0].descr, "Statewide, Mutual");
+    EXPECT_TRUE(r.rr_tag_freqs[0].colorCode.isEmpty());
+    EXPECT_TRUE(r.rr_tag_freqs[0].slot.isEmpty());
+    EXPECT_TRUE(r.rr_tag_freqs[0].tags[0].name.isEmpty());
+    EXPECT_EQ(r.rr_tag_freqs[0].enc, 1);
+
+    ASSERT_TRUE(rr_search_state_freq(36, "460.025", "").ok());
+    ASSERT_EQ(r.rr_search_freq_count, 2);
+    EXPECT_EQ(r.rr_search_freqs[0].descr, "City, PD");
+    EXPECT_EQ(r.rr_search_freqs[0].ctid, 100);
+    EXPECT_TRUE(r.rr_search_freqs[0].tags[0].name.isEmpty());
+
+    ASSERT_TRUE(rr_search_county_freq(100, 460, "").ok());
+    EXPECT_EQ(r.rr_county_search_freq_count, 1);
+    EXPECT_EQ(r.rr_county_search_freqs.size(), 1u);
+    // An empty search: the count says so, the previous hits are not shown as this county's.
+    stand.set_method_reply(
+        "searchCountyFreq",
+        rr_envelope("searchCountyFreq", "<return SOAP-ENC:arrayType=\"x[0]\"/>"));
+    ASSERT_TRUE(rr_search_county_freq(101, 460, "").ok());
+    EXPECT_EQ(r.rr_county_search_freq_count, 0);
+    EXPECT_EQ(r.rr_county_search_freqs.size(), 1u);
+}
+
+TEST_F(ReadersTest, AreasAndAccount) {
+    RrRecords& r = rr_records();
+    ASSERT_TRUE(rr_get_metro_area(0).ok());
+    EXPECT_EQ(r.rr_metro_area_count, 2);
+    EXPECT_EQ(r.rr_metro_areas[0].name, "Capital Region");
+    EXPECT_EQ(r.rr_metro_areas[1].id, 0);
+    ASSERT_TRUE(rr_get_zipcode_info(12207).ok());
+    EXPECT_TRUE(stand.method_requests().last().contains("<zipcode xsi:type=\"xsd:int\">12207<"));
+    EXPECT_EQ(r.rr_zip_info.city, "Albany");
+    EXPECT_EQ(r.rr_zip_info.ctid, 100);
+    // A zip code without city gets none of the previous one.
+    ASSERT_TRUE(rr_get_zipcode_info(99999).ok());
+    EXPECT_EQ(r.rr_zip_info.zipCode, 99999);
+    EXPECT_TRUE(r.rr_zip_info.city.isEmpty());
+    EXPECT_EQ(r.rr_zip_info.stid, 0);
+    EXPECT_TRUE(rr_get_user_data());
+    EXPECT_EQ(r.rr_user_name, "scanfan");
+    EXPECT_EQ(r.rr_subscription_expiry, "12/31/2030");
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// A fresh stand-in of the web service per test, with the client pointed at it, the account
+// and key set, the work folder in the test's folder and short time-outs.
+
+#include <QDir>
+
+#include "core/settings_store.h"
+#include "rr/client/rr_client_state.h"
+#include "rr/client/rr_methods.h"
+#include "rr/client/service_description.h"
+#include "support/rr_stand_in.h"
+#include "support/test_env.h"
+
+inline const QString kTestUser = QStringLiteral("scanfan");
+inline const QString kTestPassword = QStringLiteral("s3cret!pw");
+inline const QString kTestKey = QStringLiteral("87654321");
+
+class RrClientTest : public ZormTest {
+  protected:
+    void SetUp() override {
+        ZormTest::SetUp();
+        save_setting(QStringLiteral("rr_app_key"), kTestKey, QStringLiteral("rr"));
+        RrClientState& c = rr_client();
+        c.rr_base_url = stand.base_url();
+        c.rr_work_folder = tmp_path("work");
+        c.rr_user = kTestUser;
+        c.rr_password = kTestPassword;
+        c.description_timeout_ms = 1500;
+        c.call_timeout_ms = 1500;
+    }
+    // Loads the description; the test fails when it cannot.
+    void connect() {
+        ASSERT_TRUE(INITSOAP()) << prompts.messages().join(u'|').toStdString();
+        prompts.clear();
+    }
+    QString fault_log() const {
+        return QString::fromUtf8(read_bytes(QDir(tmp_path("work")).filePath("faultlog.txt")));
+    }
+    RrStandIn stand;
+};
