@@ -1,3 +1,7 @@
 #include "card_ui/install_card.h"
 
-void install_card() {}
+#include "card_ui/system_importer_window.h"
+
+void install_card() {
+    install_system_importer();
+}
