@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QHashFunctions>
+#include <array>
 
 #include "core/csv_fields.h"
 #include "platform/ansi_codec.h"
@@ -183,16 +184,19 @@ struct Counters {
     }
 };
 
-// The comma form of a state-file line: its commas as ";", its TABs as ",".
+// The comma form of a state-file line: its commas as ";", its TABs as ",". Decoded and
+// turned in one pass, as every line of a large file goes through here.
 QString comma_form(QByteArrayView line) {
-    QString text = decode_ansi(line);
-    QChar* c = text.data();
-    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
-        if (c[i] == u',')
-            c[i] = u';';
-        else if (c[i] == u'\t')
-            c[i] = u',';
-    }
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b) t[size_t(b)] = ansi_to_unicode(uchar(b)).unicode();
+        t[uchar(',')] = u';';
+        t[uchar('\t')] = u',';
+        return t;
+    }();
+    QString text(line.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (const char c : line) *out++ = table[uchar(c)];
     return text;
 }
 
@@ -248,6 +252,9 @@ bool SentinelStore::open_file(const QString& path) {
 
 void SentinelStore::read_bytes(const QByteArray& bytes) {
     clear();
+    const qsizetype lines = bytes.count('\n') + 1;
+    records_.reserve(size_t(lines));
+    index_.reserve(lines);
     Counters counters;
     ByteLineReader reader(bytes);
     QByteArrayView line;
