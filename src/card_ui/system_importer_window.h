@@ -49,7 +49,6 @@ class frm_system_importer : public QDialog {
     // The database folder with a separator after it, set when the state list loads.
     const QString& db_prefix() const { return db_prefix_; }
     const SentinelStore& records() const { return store_; }
-    const std::vector<SentinelState>& states() const { return states_; }
     // True from the import's read until the browser is rebuilt.
     bool busy() const { return busy_; }
 
