@@ -1,0 +1,100 @@
+// The Sentinel database files: any bytes read as the index "HPDB.cfg" of a database folder and
+// as a state file, every system selected and written to the import file, and that file put
+// into an empty store as the importer's list reader does.
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <algorithm>
+#include <vector>
+
+#include "card/sentinel_db.h"
+#include "card/sentinel_index.h"
+#include "card/system_importer.h"
+#include "core/program.h"
+#include "fuzz_support.h"
+#include "listfiles/list_apply.h"
+#include "listfiles/list_file_state.h"
+#include "listfiles/list_parser.h"
+#include "platform/text_file.h"
+#include "store/list_tables.h"
+#include "store/store_state.h"
+
+namespace {
+
+void check_state_list(const uint8_t* data, size_t size) {
+    const QString folder = empty_folder(QStringLiteral("db"));
+    QFile::copy(input_file(QStringLiteral("HPDB.cfg"), data, size),
+                QDir(folder).filePath(QStringLiteral("HPDB.cfg")));
+    const StateListRead read = read_state_list(folder);
+    FUZZ_CHECK(read.status == StateListRead::Status::Ok);
+    FUZZ_CHECK(qsizetype(read.states.size()) <= line_count(data, size));
+    for (const SentinelState& s : read.states) {
+        FUZZ_CHECK(s.number >= 0 && s.number <= 999999);
+        FUZZ_CHECK(s.text().endsWith(state_file_name(s.number)));
+        FUZZ_CHECK(state_file_name(s.number).size() == 12);
+    }
+}
+
+void check_state_file(const uint8_t* data, size_t size) {
+    SentinelStore db;
+    FUZZ_CHECK(db.open_file(input_file(QStringLiteral("s_000001.hpd"), data, size)));
+    const std::vector<SentinelRecord>& records = db.records();
+    FUZZ_CHECK(qsizetype(records.size()) <= line_count(data, size));
+    QSet<SentinelKey> keys;
+    for (const SentinelRecord& r : records) {
+        FUZZ_CHECK(!keys.contains(r.key));
+        keys.insert(r.key);
+        FUZZ_CHECK(db.find(r.key) == &r);
+    }
+    // Systems are numbered in file order, conventional and trunked together, from 0.
+    std::vector<int> numbers;
+    for (const SentinelSystem& s : db.conventional()) numbers.push_back(s.number);
+    for (const SentinelSystem& s : db.trunked()) numbers.push_back(s.number);
+    std::sort(numbers.begin(), numbers.end());
+    for (size_t i = 0; i < numbers.size(); ++i) FUZZ_CHECK(numbers[i] == int(i));
+
+    // Selecting one system marks only its records, the system record first.
+    for (const int n : numbers) {
+        db.clear_marks();
+        db.select_system(n);
+        bool first = true;
+        for (const SentinelRecord& r : records) {
+            if (!r.marked) continue;
+            FUZZ_CHECK(r.key.system == n && r.key.kind != SentinelKind::Filler);
+            if (first)
+                FUZZ_CHECK(r.key.kind == SentinelKind::ConvSystem ||
+                           r.key.kind == SentinelKind::TrunkSystem);
+            first = false;
+        }
+    }
+
+    // Everything selected: the import file holds the headers and every record of a system,
+    // with no comma left outside the ";" the fields' own commas became.
+    int marked = 0;
+    for (const int n : numbers) db.select_system(n);
+    for (const SentinelRecord& r : records) marked += r.marked;
+    const QString path = import_file_path();
+    FileWriteError error;
+    FUZZ_CHECK(write_import_file(path, db, &error));
+    const QByteArray written = file_bytes(path);
+    FUZZ_CHECK(written == import_file_bytes(db));
+    FUZZ_CHECK(written.count("\r\n") == 2 + marked);
+    FUZZ_CHECK(!written.contains(','));
+
+    const ParsedList list = parse_list(written, program().max_groups);
+    StoreState& st = store();
+    const ReadResult r =
+        apply_list(list, {st.tv_data, st.system_table, list_tables(), list_files()}, path, 0,
+                   ReadMode::Normal);
+    FUZZ_CHECK(r.ok());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const FuzzRun run;
+    check_state_list(data, size);
+    check_state_file(data, size);
+    return 0;
+}

@@ -1,0 +1,99 @@
+#pragma once
+// One state file of the Sentinel database held as keyed records: every record of the file,
+// in file order, under a key that names its system and its place in that system, so that all
+// records of a system can be picked out and imported together. The file is read, never
+// written.
+//
+// The records are TAB-separated lines whose first field is the tag. Each line is kept in its
+// comma form: the file's own commas turned into ";", then the TABs into ",". A record belongs
+// to the system record before it; groups own the channels after them, sites the band plans
+// and frequencies after them.
+
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <utility>
+#include <vector>
+
+enum class SentinelKind : quint8 {
+    Filler,       // "DUMM-" n: headers, and area records and P25 band plans before any system
+    ConvSystem,   // "SYSC-" s
+    TrunkSystem,  // "SYST-" s
+    ConvGroup,    // "CGRP-" s "-" g
+    ConvChannel,  // "FREQ-" s "-" g "-" c
+    TrunkGroup,   // "TGRP-" s "-" g
+    Talkgroup,    // "TGID-" s "-" g "-" c
+    Site,         // "SITE-" s "-" t
+    FleetMap,     // "FMAP-" s "-" t
+    MotBandPlan,  // "BPMT-" s "-" t
+    SiteFreq,     // "TFRE-" s "-" t "-" f
+    P25BandPlan,  // "BPP2-" s "-" t
+    Area,         // "AREA-" s "-" n: "AreaState", "AreaCounty", "Rectangle" of a system
+};
+
+// A record's key as numbers; its text is made only where it is shown.
+struct SentinelKey {
+    SentinelKind kind = SentinelKind::Filler;
+    int system = 0;  // -1 before the first system record
+    int first = 0;   // group, site or area number; the filler number of a filler record
+    int second = 0;  // channel or site-frequency number
+
+    // "FREQ-0000-0001-0001", "DUMM-00001": numbers with at least four digits, the filler
+    // number with at least five.
+    QString text() const;
+    bool belongs_to_system() const { return kind != SentinelKind::Filler && system >= 0; }
+    friend bool operator==(const SentinelKey&, const SentinelKey&) = default;
+};
+size_t qHash(const SentinelKey& key, size_t seed = 0) noexcept;
+
+struct SentinelRecord {
+    SentinelKey key;
+    QString line;  // comma form
+    bool marked = false;
+};
+
+// An entry of the conventional or the trunked system list.
+struct SentinelSystem {
+    int number = 0;  // the system's number in its file, counted from 0
+    bool trunked = false;
+    QString name;  // without one leading and one trailing double quote
+    QString type;  // trunked systems: "Motorola", "Edacs", ...
+
+    // "SYSC-0000" / "SYST-0000".
+    QString key_text() const;
+    // The name; a trunked system's as name " / " type.
+    QString text() const;
+};
+
+class SentinelStore {
+  public:
+    // Reads a state file, replacing what the store held. False when the file cannot be read;
+    // the store is then empty.
+    bool open_file(const QString& path);
+    // The same over a file's bytes.
+    void read_bytes(const QByteArray& bytes);
+    void clear();
+
+    // Every kept record in file order; no two share a key.
+    const std::vector<SentinelRecord>& records() const { return records_; }
+    const std::vector<SentinelSystem>& conventional() const { return conventional_; }
+    const std::vector<SentinelSystem>& trunked() const { return trunked_; }
+    // The record of a key; nullptr when none is kept.
+    const SentinelRecord* find(const SentinelKey& key) const;
+
+    void clear_marks();
+    // Marks every record of the system of that number, headers and fillers aside.
+    void select_system(int number);
+
+  private:
+    bool add(const SentinelKey& key, QString line);
+
+    std::vector<SentinelRecord> records_;
+    // Where each system's records lie in records_, by system number: a system's records
+    // follow its system record up to the next one.
+    std::vector<std::pair<qsizetype, qsizetype>> spans_;
+    QHash<SentinelKey, qsizetype> index_;  // key -> position in records_
+    std::vector<SentinelSystem> conventional_;
+    std::vector<SentinelSystem> trunked_;
+};

@@ -1,0 +1,82 @@
+#include "card/sentinel_index.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/ansi_codec.h"
+#include "platform/numbers.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr int kStateIdField = 1;
+constexpr int kStateNameField = 3;
+constexpr int kLastStateNumber = 999999;
+const QByteArrayView kStateInfo("StateInfo");
+const QByteArrayView kStateId("StateId=");
+
+// Field n of a TAB-separated line; empty when the line has none. Split at TABs alone, so a
+// state's name keeps its commas.
+QByteArrayView tab_field(QByteArrayView line, int n) {
+    qsizetype start = 0;
+    for (int i = 0; i < n; ++i) {
+        const qsizetype tab = line.indexOf('\t', start);
+        if (tab < 0) return {};
+        start = tab + 1;
+    }
+    const qsizetype end = line.indexOf('\t', start);
+    return line.sliced(start, (end < 0 ? line.size() : end) - start);
+}
+
+// The number of "StateId=" followed by decimal digits alone; -1 for anything else.
+int state_number(QByteArrayView field) {
+    if (!field.startsWith(kStateId)) return -1;
+    const QByteArrayView digits = field.sliced(kStateId.size());
+    if (digits.isEmpty()) return -1;
+    long long value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return -1;
+        value = value * 10 + (c - '0');
+        if (value > kLastStateNumber) return -1;
+    }
+    return int(value);
+}
+
+}  // namespace
+
+QString SentinelState::text() const {
+    return name + QStringLiteral(" : ") + state_file_name(number);
+}
+
+QString state_file_name(int number) {
+    return QStringLiteral("s_") + pad_number(number, 6) + QStringLiteral(".hpd");
+}
+
+std::vector<SentinelState> parse_state_list(QByteArrayView bytes) {
+    std::vector<SentinelState> states;
+    ByteLineReader reader(bytes);
+    QByteArrayView line;
+    while (reader.next(line)) {
+        if (!line.startsWith(kStateInfo)) continue;
+        const int number = state_number(tab_field(line, kStateIdField));
+        if (number < 0) continue;
+        states.push_back({decode_ansi(tab_field(line, kStateNameField)), number});
+    }
+    return states;
+}
+
+StateListRead read_state_list(const QString& db_folder) {
+    StateListRead result;
+    const QString path = QDir(db_folder).filePath(QStringLiteral("HPDB.cfg"));
+    if (db_folder.isEmpty() || !QFileInfo::exists(path)) {
+        result.status = StateListRead::Status::Missing;
+        return result;
+    }
+    const std::optional<QByteArray> bytes = read_file_bytes(path);
+    if (!bytes) {
+        result.status = StateListRead::Status::Unreadable;
+        return result;
+    }
+    result.states = parse_state_list(*bytes);
+    return result;
+}

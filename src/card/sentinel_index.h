@@ -1,0 +1,35 @@
+#pragma once
+// The Sentinel database's index "HPDB.cfg": one "StateInfo" record per state, naming the
+// state's number and name; the state's systems are in the state file "s_" followed by the
+// number in six digits and ".hpd", beside the index in the database folder.
+
+#include <QByteArrayView>
+#include <QString>
+#include <vector>
+
+struct SentinelState {
+    QString name;
+    int number = 0;  // 0 to 999999
+    // "Texas : s_000007.hpd"
+    QString text() const;
+};
+
+// "s_000007.hpd"
+QString state_file_name(int number);
+
+// The states of an index file's bytes, in file order. A "StateInfo" record whose field 1 is
+// not "StateId=" followed by a whole number 0 to 999999 is passed over, as are other lines.
+std::vector<SentinelState> parse_state_list(QByteArrayView bytes);
+
+struct StateListRead {
+    enum class Status {
+        Ok,
+        Missing,     // no "HPDB.cfg" in the folder, or no such folder
+        Unreadable,  // there, but it cannot be read
+    };
+    Status status = Status::Ok;
+    std::vector<SentinelState> states;
+};
+
+// Reads "HPDB.cfg" of the database folder.
+StateListRead read_state_list(const QString& db_folder);

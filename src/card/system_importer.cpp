@@ -1,0 +1,50 @@
+#include "card/system_importer.h"
+
+#include <QFile>
+
+#include "core/csv_fields.h"
+#include "core/program.h"
+#include "platform/ansi_codec.h"
+#include "platform/text_file.h"
+
+namespace {
+
+const QString kTargetModel = QStringLiteral("TargetModel");
+const QString kFormatVersion = QStringLiteral("FormatVersion");
+
+bool has_tag(const SentinelRecord& record, const QString& tag) {
+    return csv_field(record.line, 0) == tag;
+}
+
+void append_line(QByteArray& bytes, QString comma_line) {
+    comma_line.replace(u',', u'\t');
+    bytes += encode_ansi(comma_line);
+    bytes += "\r\n";
+}
+
+}  // namespace
+
+QString import_file_path() {
+    return program().temp_folder + QStringLiteral("import.hpd");
+}
+
+QByteArray import_file_bytes(const SentinelStore& store) {
+    const std::vector<SentinelRecord>& records = store.records();
+    QByteArray bytes;
+    if (records.size() >= 2 && has_tag(records[0], kTargetModel) &&
+        has_tag(records[1], kFormatVersion)) {
+        append_line(bytes, records[0].line);
+        append_line(bytes, records[1].line);
+    } else {
+        bytes += "TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\n";
+    }
+    for (const SentinelRecord& r : records)
+        if (r.marked) append_line(bytes, r.line);
+    return bytes;
+}
+
+bool write_import_file(const QString& path, const SentinelStore& store, FileWriteError* error) {
+    // An old file must not be read again should this write fail.
+    QFile::remove(path);
+    return write_file_bytes(path, import_file_bytes(store), error);
+}

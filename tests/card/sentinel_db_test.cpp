@@ -1,0 +1,282 @@
+#include "card/sentinel_db.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "card/sentinel_index.h"
+#include "card/system_importer.h"
+#include "platform/text_file.h"
+#include "support/test_env.h"
+
+namespace {
+
+class SentinelDbTest : public ZormTest {
+  protected:
+    QString state_file() {
+        return copy_fixture(QStringLiteral("card/sentinel/s_000007.hpd"), tmp_path("db"));
+    }
+    static QByteArray crlf(const QStringList& lines) {
+        QByteArray bytes;
+        for (const QString& l : lines) bytes += l.toLatin1() + "\r\n";
+        return bytes;
+    }
+    static QStringList keys(const SentinelStore& store) {
+        QStringList out;
+        for (const SentinelRecord& r : store.records()) out << r.key.text();
+        return out;
+    }
+    static QStringList marked(const SentinelStore& store) {
+        QStringList out;
+        for (const SentinelRecord& r : store.records())
+            if (r.marked) out << r.key.text();
+        return out;
+    }
+    static QStringList texts(const std::vector<SentinelSystem>& systems) {
+        QStringList out;
+        for (const SentinelSystem& s : systems) out << s.key_text() + " " + s.text();
+        return out;
+    }
+};
+
+const QStringList kFixtureKeys = {
+    "DUMM-00001",          "DUMM-00002",          "SYSC-0000",           "AREA-0000-0001",
+    "CGRP-0000-0001",      "FREQ-0000-0001-0001", "FREQ-0000-0001-0002", "SYST-0001",
+    "AREA-0001-0001",      "AREA-0001-0002",      "FMAP-0001-0000",      "SITE-0001-0001",
+    "BPMT-0001-0001",      "TFRE-0001-0001-0001", "TFRE-0001-0001-0002", "BPP2-0001-0001",
+    "TFRE-0001-0001-0003", "TGRP-0001-0001",      "TGID-0001-0001-0001", "TGID-0001-0001-0002",
+    "SYSC-0002",           "CGRP-0002-0001",      "FREQ-0002-0001-0001"};
+
+TEST_F(SentinelDbTest, StateFileRecordsKeysAndSystemLists) {
+    SentinelStore store;
+    ASSERT_TRUE(store.open_file(state_file()));
+    // The unknown "Oddity" line after a channel repeats the channel's key and is not kept;
+    // every site frequency is kept, the band plans between them notwithstanding.
+    EXPECT_EQ(keys(store), kFixtureKeys);
+    EXPECT_EQ(store.records()[2].line,
+              "Conventional,AgencyId=11,StateId=7,\"County; Fire\",Off,,Conventional,Off,Off,0,"
+              "Off,Off,400,Auto,8");
+    EXPECT_EQ(store.records()[0].line, "TargetModel,BCDx36HP");
+    for (const SentinelRecord& r : store.records()) EXPECT_FALSE(r.marked);
+    EXPECT_EQ(texts(store.conventional()),
+              QStringList({"SYSC-0000 County; Fire", "SYSC-0002 Rural"}));
+    EXPECT_EQ(texts(store.trunked()), QStringList({"SYST-0001 Metro / Motorola"}));
+
+    // A second read replaces everything; a file that cannot be read leaves nothing.
+    ASSERT_TRUE(store.open_file(state_file()));
+    EXPECT_EQ(store.records().size(), size_t(kFixtureKeys.size()));
+    EXPECT_FALSE(store.open_file(tmp_path("db/none.hpd")));
+    EXPECT_TRUE(store.records().empty());
+    EXPECT_TRUE(store.conventional().empty());
+    EXPECT_TRUE(store.trunked().empty());
+    EXPECT_FALSE(store.open_file(QString()));
+}
+
+TEST_F(SentinelDbTest, SelectionTakesWholeSystemsAndNoFillers) {
+    SentinelStore store;
+    ASSERT_TRUE(store.open_file(state_file()));
+    store.select_system(1);
+    EXPECT_EQ(marked(store), kFixtureKeys.mid(7, 13));
+    store.select_system(0);
+    EXPECT_EQ(marked(store), kFixtureKeys.mid(2, 18));
+    store.clear_marks();
+    EXPECT_TRUE(marked(store).isEmpty());
+    // Numbers the file does not have select nothing.
+    for (int n : {-1, 3, 1000000}) store.select_system(n);
+    EXPECT_TRUE(marked(store).isEmpty());
+}
+
+TEST_F(SentinelDbTest, GarbageAndEdgeLines) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QStringList keys;
+        QStringList conventional;
+        QStringList trunked;
+    } cases[] = {
+        {"unknown lines before anything share one filler key",
+         crlf({"Oddity\tx", "Another", "TargetModel\tBCDx36HP", "Third"}),
+         {"DUMM-00000", "DUMM-00001"},
+         {},
+         {}},
+        {"area records and P25 band plans before any system are fillers",
+         crlf({"BandPlan_P25\t1", "AreaState\t7", "Rectangle\t1\t2\t3\t4", "Conventional\t\t\tA"}),
+         {"DUMM-00001", "DUMM-00002", "DUMM-00003", "SYSC-0000"},
+         {"SYSC-0000 A"},
+         {}},
+        {"a trunk record of two fields has an empty name and type",
+         crlf({"Trunk\tX", "Site\t\t\tS"}),
+         {"SYST-0000", "SITE-0000-0001"},
+         {},
+         {"SYST-0000  / "}},
+        {"tags are compared with their separator",
+         crlf({"Conventional,x", "Trunk", "Conventional\t\t\tA", "C-Group;x", "TGID"}),
+         {"DUMM-00000", "SYSC-0000"},
+         {"SYSC-0000 A"},
+         {}},
+        {"binary bytes and lines without a TAB",
+         QByteArray("\x00\xff\x80\r\n\x01\x02\rConventional\t\t\t\xe9t\xe9\n\x00\x00", 29),
+         {"DUMM-00000", "SYSC-0000"},
+         {"SYSC-0000 \u00e9t\u00e9"},
+         {}},
+        {"a quoted name loses one quote at each end",
+         crlf({"Trunk\t\t\t\"\"Q\"\"\t\t\t\"Edacs\""}),
+         {"SYST-0000"},
+         {},
+         {"SYST-0000 \"Q\" / Edacs"}},
+        {"unknown tags after a system are dropped",
+         crlf({"Trunk\t\t\tT", "Junk", "Junk2"}),
+         {"SYST-0000"},
+         {},
+         {"SYST-0000 T / "}},
+        {"P25 band plans and areas of a system",
+         crlf({"Trunk\t\t\tT", "AreaState\t1", "BandPlan_P25\t1", "Site\t\t\tS", "BandPlan_P25\t2",
+               "AreaCounty\t3"}),
+         {"SYST-0000", "AREA-0000-0001", "BPP2-0000-0000", "SITE-0000-0001", "BPP2-0000-0001",
+          "AREA-0000-0002"},
+         {},
+         {"SYST-0000 T / "}},
+        {"empty file", QByteArray(), {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SentinelStore store;
+        store.read_bytes(c.bytes);
+        EXPECT_EQ(keys(store), c.keys) << c.what;
+        EXPECT_EQ(texts(store.conventional()), c.conventional) << c.what;
+        EXPECT_EQ(texts(store.trunked()), c.trunked) << c.what;
+    }
+}
+
+TEST_F(SentinelDbTest, ManySystemsAndRecordsAreAllKeptAndSelectable) {
+    // Over 10000 systems, and over 90003 records: nothing is capped, and each system's
+    // records are told apart by its whole number.
+    constexpr int kSystems = 10002;
+    constexpr int kChannels = 8;
+    QByteArray bytes;
+    for (int s = 0; s < kSystems; ++s) {
+        bytes += "Conventional\t\t\tS" + QByteArray::number(s) + "\r\nC-Group\t\t\tG\r\n";
+        for (int c = 0; c < kChannels; ++c) bytes += "C-Freq\t\t\tC\r\n";
+    }
+    SentinelStore store;
+    store.read_bytes(bytes);
+    ASSERT_EQ(store.records().size(), size_t(kSystems * (kChannels + 2)));
+    ASSERT_EQ(store.conventional().size(), size_t(kSystems));
+    EXPECT_EQ(store.conventional().back().key_text(), "SYSC-10001");
+    store.select_system(1000);
+    QStringList expected = {"SYSC-1000", "CGRP-1000-0001"};
+    for (int c = 1; c <= kChannels; ++c)
+        expected << QStringLiteral("FREQ-1000-0001-%1").arg(c, 4, 10, QChar('0'));
+    EXPECT_EQ(marked(store), expected);
+    store.clear_marks();
+    store.select_system(10001);
+    EXPECT_EQ(marked(store).first(), "SYSC-10001");
+    EXPECT_EQ(marked(store).size(), kChannels + 2);
+}
+
+TEST_F(SentinelDbTest, StateList) {
+    const QByteArray index = crlf({
+        "StateInfo\tStateId=7\tCountryId=1\tTexas\tTX",
+        "StateInfo\tStateId=0000012\t\tLeading Zeros",
+        "StateInfo\tStateId=999999\t\tHighest",
+        "StateInfo\tStateId=\t\tNo Number",
+        "StateInfo\tStateId=1000000\t\tToo High",
+        "StateInfo\tStateId=-1\t\tNegative",
+        "StateInfo\tStateId=7x\t\tTrailing",
+        "StateInfo\t7\t\tNo Prefix",
+        "StateInfo",
+        "StateInfo\tStateId=3",
+        "StateInfo\tStateId=4\t\t\"Quoted, Name\"",
+        "CountryInfo\tStateId=5\t\tNot A State",
+        "\x01\x02StateInfo\tStateId=6\t\tBinary",
+    });
+    QStringList shown;
+    for (const SentinelState& s : parse_state_list(index)) shown << s.text();
+    EXPECT_EQ(shown, QStringList({"Texas : s_000007.hpd", "Leading Zeros : s_000012.hpd",
+                                  "Highest : s_999999.hpd", " : s_000003.hpd",
+                                  "\"Quoted, Name\" : s_000004.hpd"}));
+    EXPECT_EQ(state_file_name(7), "s_000007.hpd");
+    EXPECT_TRUE(parse_state_list(QByteArray()).empty());
+}
+
+TEST_F(SentinelDbTest, ReadingTheIndexFile) {
+    const QString db = tmp_path("db");
+    EXPECT_EQ(read_state_list(db).status, StateListRead::Status::Missing);
+    EXPECT_EQ(read_state_list(QString()).status, StateListRead::Status::Missing);
+    copy_fixture("card/sentinel/HPDB.cfg", db);
+    StateListRead read = read_state_list(db);
+    ASSERT_EQ(read.status, StateListRead::Status::Ok);
+    ASSERT_EQ(read.states.size(), 3u);
+    EXPECT_EQ(read.states[2].text(), "New York, State : s_000012.hpd");
+    EXPECT_EQ(read.states[1].number, 7);
+
+    write_bytes(db + "/HPDB.cfg", QByteArray());
+    read = read_state_list(db);
+    EXPECT_EQ(read.status, StateListRead::Status::Ok);
+    EXPECT_TRUE(read.states.empty());
+}
+
+TEST_F(SentinelDbTest, UnreadableIndexFile) {
+    // A folder in the index file's place cannot be read, whoever runs the tests.
+    QDir().mkpath(tmp_path("odd/HPDB.cfg"));
+    EXPECT_EQ(read_state_list(tmp_path("odd")).status, StateListRead::Status::Unreadable);
+
+    if (geteuid() == 0) GTEST_SKIP() << "file modes do not bind root";
+    const QString db = tmp_path("db");
+    copy_fixture("card/sentinel/HPDB.cfg", db);
+    QFile::setPermissions(db + "/HPDB.cfg", QFileDevice::Permissions());
+    EXPECT_EQ(read_state_list(db).status, StateListRead::Status::Unreadable);
+}
+
+TEST_F(SentinelDbTest, ImportFileHoldsHeadersAndMarkedRecordsInFileOrder) {
+    SentinelStore store;
+    ASSERT_TRUE(store.open_file(state_file()));
+    const QList<QByteArray> file = read_bytes(state_file()).split('\n');
+    const auto lines = [&](int from, int to) {  // fixture lines, counted from 1
+        QByteArray out;
+        for (int i = from; i <= to; ++i) out += file[i - 1] + '\n';
+        return out;
+    };
+    store.select_system(0);
+    // The state file's own comma comes back as ";" and the unknown line stays out.
+    QByteArray conventional = lines(3, 7);
+    conventional.replace("County, Fire", "County; Fire");
+    EXPECT_EQ(import_file_bytes(store), lines(1, 2) + conventional);
+    store.clear_marks();
+    store.select_system(1);
+    EXPECT_EQ(import_file_bytes(store), lines(1, 2) + lines(9, 21));
+
+    // Without the header records first, the scanner's own go first.
+    SentinelStore headless;
+    headless.read_bytes(crlf({"Trunk\t\t\tT\t\t\tEdacs", "TargetModel\tX", "FormatVersion\t2"}));
+    headless.select_system(0);
+    EXPECT_EQ(import_file_bytes(headless),
+              "TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\nTrunk\t\t\tT\t\t\tEdacs\r\n");
+    headless.read_bytes(crlf({"FormatVersion\t1.00", "TargetModel\tBCDx36HP"}));
+    EXPECT_EQ(import_file_bytes(headless), "TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\n");
+    // Every byte of a record comes back as it was.
+    QByteArray odd("Conventional\t\t\t\x80\x81\x8d\x8f\x90\x9d\xff\r\n", 24);
+    headless.read_bytes(odd);
+    headless.select_system(0);
+    EXPECT_TRUE(import_file_bytes(headless).endsWith(odd));
+}
+
+TEST_F(SentinelDbTest, FailedImportWriteLeavesNoFile) {
+    SentinelStore store;
+    ASSERT_TRUE(store.open_file(state_file()));
+    store.select_system(1);
+    const QString path = tmp_path("import.hpd");
+    FileWriteError error;
+    ASSERT_TRUE(write_import_file(path, store, &error));
+    EXPECT_EQ(read_bytes(path), import_file_bytes(store));
+    {
+        const FileSizeLimit full(64);
+        EXPECT_FALSE(write_import_file(path, store, &error));
+    }
+    EXPECT_FALSE(error.text.isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(QDir(tmp_path(".")).entryList({"import*"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+}  // namespace
