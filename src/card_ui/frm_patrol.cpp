@@ -41,30 +41,30 @@ const QString kNotDetected = QStringLiteral("Error: Scanner not detected.");
 // The card list's design width in twips; column widths are shares of it, 15 twips a pixel.
 constexpr double kListWidthPixels = 11805.0 / 15.0;
 
-struct ColumnSpec {
+struct ListColumn {
     const char* header;
     double share;
 };
 
-const ColumnSpec kCardColumns[] = {
+const ListColumn kCardColumns[] = {
     {"#", 0.06},         {"Name:", 0.15},     {"File:", 0.13},        {"Monitor:", 0.09},
     {"Location:", 0.09}, {"QuickKey:", 0.08}, {"NumberTag:", 0.09},   {"Startupkey:", 0.1},
     {"Quickkeys:", 0.2}, {"Index:", 0.1},     {"original file", 0.3}, {"new file", 0.3},
     {"new index", 0.1}};
-const ColumnSpec kUploadColumns[] = {
+const ListColumn kUploadColumns[] = {
     {"#", 0.06},         {"Name:", 0.15},     {"File:", 0.13},      {"Monitor:", 0.09},
     {"Location:", 0.09}, {"QuickKey:", 0.08}, {"NumberTag:", 0.09}, {"Startupkey:", 0.1},
     {"Quickkeys:", 0.1}, {"orig.loc:", 0.1},  {"Changed:", 0.05},   {"Index:", 0.05}};
 
 template <size_t N>
-void set_list_columns(QTreeWidget* list, const ColumnSpec (&spec)[N]) {
+void set_list_columns(QTreeWidget* list, const ListColumn (&columns)[N]) {
     list->clear();
     QStringList headers;
-    for (const ColumnSpec& c : spec) headers << QString::fromLatin1(c.header);
+    for (const ListColumn& c : columns) headers << QString::fromLatin1(c.header);
     list->setColumnCount(int(N));
     list->setHeaderLabels(headers);
     for (size_t i = 0; i < N; ++i)
-        list->setColumnWidth(int(i), int(spec[i].share * kListWidthPixels));
+        list->setColumnWidth(int(i), int(columns[i].share * kListWidthPixels));
 }
 
 QTreeWidget* make_list(QWidget* parent) {
