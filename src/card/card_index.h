@@ -12,25 +12,6 @@
 
 #include "listfiles/f_list_line.h"
 
-// The card list's columns.
-namespace CardColumn {
-enum : int {
-    kName = 1,
-    kFile = 2,
-    kMonitor = 3,
-    kLocation = 4,
-    kQuickKey = 5,
-    kNumberTag = 6,
-    kStartupKeys = 7,
-    kQuickKeys = 8,
-    kIndex = 9,
-    kOriginalFile = 10,
-    kNewFile = 11,
-    kNewIndex = 12,
-    kCount = 13,
-};
-}
-
 struct CardListRow {
     QString key;  // "a-" and the list number in six digits
     // The texts of columns 0 to 12 (column 0 is empty).

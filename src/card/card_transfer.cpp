@@ -4,21 +4,7 @@
 
 namespace {
 
-// The columns of a FavListEntry the card window reads and writes.
-enum EntryColumn : int {
-    kInUse = 0,
-    kFileName = 1,
-    kListName = 2,
-    kPath = 3,
-    kMonitor = 4,
-    kLocation = 5,
-    kQuickKey = 6,
-    kNumberTag = 7,
-    kStartupKeys = 8,
-    kQuickKeys = 9,
-    kEditorMark = 10,
-    kCardPath = 11,
-};
+using namespace fav_column;
 
 const QString kOne = QStringLiteral("1");
 
@@ -41,18 +27,18 @@ QList<UploadListRow> build_upload_rows(ListTables& t) {
         row.columns[UploadColumn::kName] = t.fav(n, kListName);
         row.columns[UploadColumn::kFile] = t.fav(n, kFileName);
         row.columns[UploadColumn::kMonitor] =
-            t.fav(n, EntryColumn::kMonitor) == kOne ? QStringLiteral("On") : QString();
-        const QString location = t.fav(n, EntryColumn::kLocation);
+            t.fav(n, fav_column::kMonitor) == kOne ? QStringLiteral("On") : QString();
+        const QString location = t.fav(n, fav_column::kLocation);
         row.columns[UploadColumn::kLocation] = location == kOne ? QStringLiteral("On")
                                                : location == QStringLiteral("0")
                                                    ? QStringLiteral("Off")
                                                    : QString();
-        row.columns[UploadColumn::kQuickKey] = t.fav(n, EntryColumn::kQuickKey);
-        row.columns[UploadColumn::kNumberTag] = t.fav(n, EntryColumn::kNumberTag);
-        row.columns[UploadColumn::kStartupKeys] = t.fav(n, EntryColumn::kStartupKeys);
-        if (t.fav(n, EntryColumn::kQuickKeys).isEmpty())
-            t.set_fav(n, EntryColumn::kQuickKeys, QString(100, u'1'));
-        row.columns[UploadColumn::kQuickKeys] = t.fav(n, EntryColumn::kQuickKeys);
+        row.columns[UploadColumn::kQuickKey] = t.fav(n, fav_column::kQuickKey);
+        row.columns[UploadColumn::kNumberTag] = t.fav(n, fav_column::kNumberTag);
+        row.columns[UploadColumn::kStartupKeys] = t.fav(n, fav_column::kStartupKeys);
+        if (t.fav(n, fav_column::kQuickKeys).isEmpty())
+            t.set_fav(n, fav_column::kQuickKeys, QString(100, u'1'));
+        row.columns[UploadColumn::kQuickKeys] = t.fav(n, fav_column::kQuickKeys);
         row.columns[UploadColumn::kOriginalLocation] = t.fav(n, kCardPath);
         rows.push_back(row);
     }
@@ -61,8 +47,8 @@ QList<UploadListRow> build_upload_rows(ListTables& t) {
 
 QString index_monitor(const ListTables& t, int entry, const QString& shown) {
     if (!shown.isEmpty()) return shown;
-    return t.fav(entry, EntryColumn::kMonitor) == QStringLiteral("0") ? QStringLiteral("Off")
-                                                                      : QStringLiteral("On");
+    return t.fav(entry, fav_column::kMonitor) == QStringLiteral("0") ? QStringLiteral("Off")
+                                                                     : QStringLiteral("On");
 }
 
 QString upload_list_name(const QString& name, const QString& file) {
@@ -78,15 +64,15 @@ void set_card_entry(ListTables& t, int n, const CardListRow& row, const QString&
     t.set_fav(n, kListName, row.column(CardColumn::kName));
     t.set_fav(n, kPath, QString());
     t.set_fav(
-        n, EntryColumn::kMonitor,
+        n, fav_column::kMonitor,
         row.column(CardColumn::kMonitor) == QStringLiteral("Off") ? QStringLiteral("0") : kOne);
     t.set_fav(
-        n, EntryColumn::kLocation,
+        n, fav_column::kLocation,
         row.column(CardColumn::kLocation) == QStringLiteral("On") ? kOne : QStringLiteral("0"));
-    t.set_fav(n, EntryColumn::kQuickKey, row.column(CardColumn::kQuickKey));
-    t.set_fav(n, EntryColumn::kNumberTag, row.column(CardColumn::kNumberTag));
-    t.set_fav(n, EntryColumn::kStartupKeys, row.column(CardColumn::kStartupKeys));
-    t.set_fav(n, EntryColumn::kQuickKeys, row.column(CardColumn::kQuickKeys));
+    t.set_fav(n, fav_column::kQuickKey, row.column(CardColumn::kQuickKey));
+    t.set_fav(n, fav_column::kNumberTag, row.column(CardColumn::kNumberTag));
+    t.set_fav(n, fav_column::kStartupKeys, row.column(CardColumn::kStartupKeys));
+    t.set_fav(n, fav_column::kQuickKeys, row.column(CardColumn::kQuickKeys));
     t.set_fav(n, kEditorMark, QStringLiteral("0"));
     t.set_fav(n, kCardPath, card_path);
 }

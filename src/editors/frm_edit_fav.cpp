@@ -12,6 +12,7 @@
 
 #include "core/key_filters.h"
 #include "editors/fav_entry_rules.h"
+#include "listfiles/f_list_line.h"
 #include "platform/key_codes.h"
 #include "platform/numbers.h"
 #include "vocabulary_ui/combo_selection.h"
@@ -19,18 +20,7 @@
 
 namespace {
 
-enum RowColumn : int {
-    kName = 1,
-    kMonitor = 3,
-    kLocation = 4,
-    kQuickKey = 5,
-    kNumberTag = 6,
-    kStartupKeys = 7,
-    kQuickKeys = 8,
-    kFileIndex = 9,
-    kNewFile = 11,
-    kNewIndex = 12,
-};
+using namespace CardColumn;
 
 bool is_on(const QString& text) {
     return text.compare(QStringLiteral("On"), Qt::CaseInsensitive) == 0;
@@ -145,7 +135,7 @@ void frm_edit_fav::fill(QTreeWidget* list, int number, const QString& scanner_fo
     if (!row) return;
     Text1->setText(row->text(kName));
     Text3->setText(row->text(kNumberTag));
-    if (scanner_list) Text2->setText(row->text(kFileIndex));
+    if (scanner_list) Text2->setText(row->text(kIndex));
     Check5->setChecked(is_on(row->text(kMonitor)));
     Check2->setChecked(is_on(row->text(kLocation)));
     select_combo_text(Combo3, QStringLiteral("None"));

@@ -27,15 +27,15 @@ int load_config_index(const QString& path) {
         if (n <= 0) continue;
         ++opened;
         ListTables& t = list_tables();
-        t.set_fav(n, 2, f.name);
-        t.set_fav(n, 5,
+        t.set_fav(n, fav_column::kListName, f.name);
+        t.set_fav(n, fav_column::kLocation,
                   f.location == QStringLiteral("On") ? QStringLiteral("1") : QStringLiteral("0"));
-        t.set_fav(n, 4,
+        t.set_fav(n, fav_column::kMonitor,
                   f.monitor == QStringLiteral("Off") ? QStringLiteral("0") : QStringLiteral("1"));
-        t.set_fav(n, 6, f.quick_key);
-        t.set_fav(n, 7, f.number_tag);
-        t.set_fav(n, 8, f.startup_keys);
-        t.set_fav(n, 9, f.quick_keys);
+        t.set_fav(n, fav_column::kQuickKey, f.quick_key);
+        t.set_fav(n, fav_column::kNumberTag, f.number_tag);
+        t.set_fav(n, fav_column::kStartupKeys, f.startup_keys);
+        t.set_fav(n, fav_column::kQuickKeys, f.quick_keys);
     }
     return opened;
 }

@@ -5,6 +5,25 @@
 
 #include <QString>
 
+// The columns of the card window's list of index lines, which the list entry editor edits.
+namespace CardColumn {
+enum : int {
+    kName = 1,
+    kFile = 2,
+    kMonitor = 3,
+    kLocation = 4,
+    kQuickKey = 5,
+    kNumberTag = 6,
+    kStartupKeys = 7,
+    kQuickKeys = 8,
+    kIndex = 9,
+    kOriginalFile = 10,
+    kNewFile = 11,
+    kNewIndex = 12,
+    kCount = 13,
+};
+}
+
 struct FListLine {
     static constexpr int kStartupKeys = 10;
     static constexpr int kQuickKeys = 100;

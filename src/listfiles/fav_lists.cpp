@@ -28,14 +28,14 @@ bool same_file(const QString& a, const QString& b) {
 void set_entry_defaults(int list) {
     ListTables& t = list_tables();
     t.clear_fav(list);
-    t.set_fav(list, 0, QStringLiteral("1"));
-    t.set_fav(list, 4, QStringLiteral("1"));
-    t.set_fav(list, 5, QStringLiteral("0"));
-    t.set_fav(list, 6, QStringLiteral("None"));
-    t.set_fav(list, 7, QStringLiteral("None"));
-    t.set_fav(list, 8, QStringLiteral("0000000000"));
-    t.set_fav(list, 9, QString(100, u'1'));
-    t.set_fav(list, 10, QStringLiteral("0"));
+    t.set_fav(list, fav_column::kInUse, QStringLiteral("1"));
+    t.set_fav(list, fav_column::kMonitor, QStringLiteral("1"));
+    t.set_fav(list, fav_column::kLocation, QStringLiteral("0"));
+    t.set_fav(list, fav_column::kQuickKey, QStringLiteral("None"));
+    t.set_fav(list, fav_column::kNumberTag, QStringLiteral("None"));
+    t.set_fav(list, fav_column::kStartupKeys, QStringLiteral("0000000000"));
+    t.set_fav(list, fav_column::kQuickKeys, QString(100, u'1'));
+    t.set_fav(list, fav_column::kEditorMark, QStringLiteral("0"));
 }
 
 }  // namespace

@@ -6,6 +6,24 @@
 #include <array>
 #include <vector>
 
+// The columns of a FavListEntry.
+namespace fav_column {
+enum : int {
+    kInUse = 0,     // "1" while the list is open
+    kFileName = 1,  // the list file's name
+    kListName = 2,
+    kPath = 3,      // where the list was read from or last saved to
+    kMonitor = 4,   // "1"/"0"
+    kLocation = 5,  // "1"/"0"
+    kQuickKey = 6,
+    kNumberTag = 7,
+    kStartupKeys = 8,  // ten "1"/"0"
+    kQuickKeys = 9,    // a hundred "1"/"0"
+    kEditorMark = 10,
+    kCardPath = 11,  // the list's file on the card, once written there
+};
+}
+
 struct ListTables {
     static constexpr int kEntries = 1000;  // entry 0 = systems of no list; lists 1 to 99
     static constexpr int kColumns = 12;
