@@ -21,6 +21,8 @@
 #include "card/card_transfer.h"
 #include "card/patrol_settings.h"
 #include "card/scanner_detection.h"
+#include "card_ui/card_window_slot.h"
+#include "card_ui/report_list.h"
 #include "core/desktop_utils.h"
 #include "core/file_helpers.h"
 #include "core/program.h"
@@ -41,40 +43,15 @@ const QString kNotDetected = QStringLiteral("Error: Scanner not detected.");
 // The card list's design width in twips; column widths are shares of it, 15 twips a pixel.
 constexpr double kListWidthPixels = 11805.0 / 15.0;
 
-struct ColumnSpec {
-    const char* header;
-    double share;
-};
-
-const ColumnSpec kCardColumns[] = {
+const std::initializer_list<ColumnSpec> kCardColumns = {
     {"#", 0.06},         {"Name:", 0.15},     {"File:", 0.13},        {"Monitor:", 0.09},
     {"Location:", 0.09}, {"QuickKey:", 0.08}, {"NumberTag:", 0.09},   {"Startupkey:", 0.1},
     {"Quickkeys:", 0.2}, {"Index:", 0.1},     {"original file", 0.3}, {"new file", 0.3},
     {"new index", 0.1}};
-const ColumnSpec kUploadColumns[] = {
+const std::initializer_list<ColumnSpec> kUploadColumns = {
     {"#", 0.06},         {"Name:", 0.15},     {"File:", 0.13},      {"Monitor:", 0.09},
     {"Location:", 0.09}, {"QuickKey:", 0.08}, {"NumberTag:", 0.09}, {"Startupkey:", 0.1},
     {"Quickkeys:", 0.1}, {"orig.loc:", 0.1},  {"Changed:", 0.05},   {"Index:", 0.05}};
-
-template <size_t N>
-void set_list_columns(QTreeWidget* list, const ColumnSpec (&spec)[N]) {
-    list->clear();
-    QStringList headers;
-    for (const ColumnSpec& c : spec) headers << QString::fromLatin1(c.header);
-    list->setColumnCount(int(N));
-    list->setHeaderLabels(headers);
-    for (size_t i = 0; i < N; ++i)
-        list->setColumnWidth(int(i), int(spec[i].share * kListWidthPixels));
-}
-
-QTreeWidget* make_list(QWidget* parent) {
-    auto* list = new QTreeWidget(parent);
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setAllColumnsShowFocus(true);
-    return list;
-}
 
 QPushButton* button(const QString& caption, QWidget* parent) {
     return new QPushButton(caption, parent);
@@ -101,10 +78,6 @@ int check_value(const QCheckBox* box) {
             return 0;
     }
 }
-
-struct PatrolWindowSlot {
-    QPointer<frm_patrol> window;
-};
 
 }  // namespace
 
@@ -161,7 +134,7 @@ void frm_patrol::build() {
     card->addWidget(
         new QLabel(QStringLiteral("Fav. Files in scanner (double click to edit):"), Picture2_4), 0,
         0, 1, 2);
-    ListView1 = make_list(Picture2_4);
+    ListView1 = make_report_list(Picture2_4);
     ListView1->setMinimumSize(int(kListWidthPixels), 2535 / 15);
     card->addWidget(ListView1, 1, 0, 1, 2);
     auto* card_buttons = new QHBoxLayout;
@@ -199,7 +172,7 @@ void frm_patrol::build() {
     auto* upload = new QVBoxLayout(Picture2_7);
     upload->addWidget(new QLabel(
         QStringLiteral("Files Available for Upload (double click to edit):"), Picture2_7));
-    ListView2 = make_list(Picture2_7);
+    ListView2 = make_report_list(Picture2_7);
     ListView2->setMinimumSize(int(kListWidthPixels), 3075 / 15);
     upload->addWidget(ListView2);
     auto* upload_buttons = new QHBoxLayout;
@@ -271,8 +244,8 @@ void frm_patrol::build() {
 }
 
 void frm_patrol::set_columns() {
-    set_list_columns(ListView1, kCardColumns);
-    set_list_columns(ListView2, kUploadColumns);
+    set_report_columns(ListView1, kCardColumns, kListWidthPixels);
+    set_report_columns(ListView2, kUploadColumns, kListWidthPixels);
 }
 
 // --- loading and closing ---
@@ -621,23 +594,13 @@ void frm_patrol::Command7_Click() {
 // --- the registered window ---
 
 frm_patrol* patrol_window() {
-    return program_state<PatrolWindowSlot>().window;
+    return open_card_window<frm_patrol>();
 }
 
 void unload_patrol_window() {
-    QPointer<frm_patrol>& slot = program_state<PatrolWindowSlot>().window;
-    if (!slot) return;
-    slot->close();
-    delete slot.data();
+    unload_card_window<frm_patrol>();
 }
 
 void show_patrol_window(bool modal) {
-    unload_patrol_window();
-    auto* w = new frm_patrol(main_window());
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    program_state<PatrolWindowSlot>().window = w;
-    if (modal)
-        w->exec();
-    else
-        w->show();
+    show_card_window<frm_patrol>(modal);
 }
