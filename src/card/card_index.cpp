@@ -163,6 +163,11 @@ QStringList card_index_lines(QList<CardListRow>& rows, const QString& tag) {
     return lines;
 }
 
+QString write_error_text(const CardWriteResult& result) {
+    return QStringLiteral("Error: ") + result.file + QStringLiteral(" was not written: ") +
+           result.reason;
+}
+
 CardWriteResult write_card_index(const QString& path, const QStringList& lines) {
     CardWriteResult result;
     result.file = path;

@@ -88,6 +88,9 @@ struct CardWriteResult {
     QString reason;
 };
 
+// "Error: ", the file, " was not written: " and the reason: the status after a failed write.
+QString write_error_text(const CardWriteResult& result);
+
 // Writes lines as the index at path: the folder is created when missing, the file written
 // aside and put in place, the folder synced.
 CardWriteResult write_card_index(const QString& path, const QStringList& lines);
