@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include "card/card_index.h"
 #include "card/hp_card.h"
 #include "fuzz_support.h"
 #include "listfiles/config_index.h"
@@ -32,7 +33,7 @@ void check_rows(const HpCardIndex& index, const QString& lists) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzRun run;
     const QString card = empty_folder(QStringLiteral("card/HomePatrol"));
-    const QString lists = hp_favorites_folder(card);
+    const QString lists = favorites_folder(card);
     QDir().mkpath(lists);
     FUZZ_CHECK(write_text_lines(QDir(lists).filePath(hp_list_file_name(1)),
                                 {QStringLiteral("TargetModel\tHomePatrol-1")}));

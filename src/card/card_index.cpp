@@ -31,14 +31,14 @@ QString flag_fields(const QString& flags, int count, QChar fill) {
     return out;
 }
 
+}  // namespace
+
 QString without_line_breaks(QString text) {
     text.remove(u'\t');
     text.remove(u'\r');
     text.remove(u'\n');
     return text;
 }
-
-}  // namespace
 
 QString favorites_folder(const QString& card_folder) {
     return card_folder.isEmpty() ? QString()

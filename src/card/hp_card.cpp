@@ -22,29 +22,17 @@ QString on_off(const QString& value) {
     return value == QStringLiteral("On") ? QStringLiteral("On") : QStringLiteral("Off");
 }
 
-QString clean_field(QString text) {
-    text.remove(u'\t');
-    text.remove(u'\r');
-    text.remove(u'\n');
-    return text;
-}
-
 }  // namespace
-
-QString hp_favorites_folder(const QString& card_folder) {
-    return card_folder.isEmpty() ? QString()
-                                 : QDir(card_folder).filePath(QStringLiteral("favorites_lists"));
-}
 
 QString hp_index_path(const QString& card_folder) {
     return card_folder.isEmpty() ? QString()
-                                 : QDir(hp_favorites_folder(card_folder))
+                                 : QDir(favorites_folder(card_folder))
                                        .filePath(QStringLiteral("favorites_lists.config"));
 }
 
 QString hp_index_backup_path(const QString& card_folder) {
     return card_folder.isEmpty() ? QString()
-                                 : QDir(hp_favorites_folder(card_folder))
+                                 : QDir(favorites_folder(card_folder))
                                        .filePath(QStringLiteral("favorites_lists.backup"));
 }
 
@@ -76,7 +64,7 @@ HpCardIndex read_hp_card_index(const QString& card_folder) {
     if (!lines) return index;
     index.opened = true;
     index.format = lines->value(1).contains(QStringLiteral("2.")) ? 2 : 1;
-    const QDir folder(hp_favorites_folder(card_folder));
+    const QDir folder(favorites_folder(card_folder));
     QSet<QString> keys;
     for (qsizetype i = 2; i < lines->size(); ++i) {
         const HpFListLine l = parse_hp_f_list_line(lines->at(i), index.format);
@@ -106,10 +94,10 @@ QStringList hp_index_lines(const QList<HpCardListRow>& rows) {
     QStringList lines{QStringLiteral("TargetModel HomePatrol-1"),
                       QStringLiteral("FormatVersion   2.00")};
     for (const HpCardListRow& row : rows) {
-        const QString name = clean_field(row.column(HpCardColumn::kName));
+        const QString name = without_line_breaks(row.column(HpCardColumn::kName));
         if (name.isEmpty()) continue;
         lines << QStringLiteral("F-List\t") + name + u'\t' +
-                     clean_field(row.column(HpCardColumn::kFile)) + u'\t' +
+                     without_line_breaks(row.column(HpCardColumn::kFile)) + u'\t' +
                      on_off(row.column(HpCardColumn::kLocation)) + u'\t' +
                      on_off(row.column(HpCardColumn::kMonitor));
     }

@@ -43,7 +43,7 @@ struct HpCardIndex {
     QStringList passed_over;  // file names of list lines that got no row
 };
 
-QString hp_favorites_folder(const QString& card_folder);
+// The list folder is favorites_folder (card_index.h), as on the other card.
 QString hp_index_path(const QString& card_folder);
 QString hp_index_backup_path(const QString& card_folder);
 // "favorites_000" and the number in three digits and ".hpd".

@@ -17,7 +17,7 @@ class HpCardTest : public CardTest {
         CardTest::SetUp();
         folder = tmp_path("volumes/hp/HomePatrol");
         for (int n : {1, 2, 4, 12})
-            write_bytes(hp_favorites_folder(folder) + "/" + hp_list_file_name(n),
+            write_bytes(favorites_folder(folder) + "/" + hp_list_file_name(n),
                         "TargetModel\tHomePatrol-1\r\n");
     }
     void put_index(const QByteArray& bytes) { write_bytes(hp_index_path(folder), bytes); }
