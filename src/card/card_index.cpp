@@ -31,14 +31,14 @@ QString flag_fields(const QString& flags, int count, QChar fill) {
     return out;
 }
 
+}  // namespace
+
 QString without_line_breaks(QString text) {
     text.remove(u'\t');
     text.remove(u'\r');
     text.remove(u'\n');
     return text;
 }
-
-}  // namespace
 
 QString favorites_folder(const QString& card_folder) {
     return card_folder.isEmpty() ? QString()
@@ -161,6 +161,11 @@ QStringList card_index_lines(QList<CardListRow>& rows, const QString& tag) {
     for (qsizetype i = 0; i < rows.size(); ++i)
         lines << format_f_list_line(rows[i], int(i + 1), tag);
     return lines;
+}
+
+QString write_error_text(const CardWriteResult& result) {
+    return QStringLiteral("Error: ") + result.file + QStringLiteral(" was not written: ") +
+           result.reason;
 }
 
 CardWriteResult write_card_index(const QString& path, const QStringList& lines) {

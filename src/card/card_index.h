@@ -36,6 +36,9 @@ QString favorites_folder(const QString& card_folder);
 QString card_index_path(const QString& card_folder);
 QString card_index_backup_path(const QString& card_folder);
 
+// The text without TAB, CR and LF, fit for one field of an index line.
+QString without_line_breaks(QString text);
+
 // "a-" and the number in six digits.
 QString card_list_key(int number);
 // The list number a list file's name carries at characters 3 to 8; 0 when they are no number.
@@ -68,6 +71,9 @@ struct CardWriteResult {
     QString file;
     QString reason;
 };
+
+// "Error: ", the file, " was not written: " and the reason: the status after a failed write.
+QString write_error_text(const CardWriteResult& result);
 
 // Writes lines as the index at path: the folder is created when missing, the file written
 // aside and put in place, the folder synced.

@@ -27,3 +27,8 @@ QStringList card_candidates() {
     }
     return roots;
 }
+
+QDateTime card_now() {
+    const CardState& state = program_state<CardState>();
+    return state.clock ? state.clock() : QDateTime::currentDateTime();
+}

@@ -2,8 +2,10 @@
 // Where the scanner's memory card may be: the mounted volumes in order, then a folder the user
 // chose, probed last so that it wins. Tests install a locator of their own.
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class CardLocator {
   public:
@@ -25,9 +27,13 @@ struct CardState {
     QString chosen_root;
     // nullptr: the mounted volumes.
     CardLocator* locator = nullptr;
+    // The date and time of run and backup stamps; empty: the computer's clock.
+    std::function<QDateTime()> clock;
 };
 
 // Installs the locator (nullptr: the mounted volumes again); the caller keeps it alive.
 void set_card_locator(CardLocator* locator);
 // The locator's roots, then the chosen root when there is one and it is not among them.
 QStringList card_candidates();
+// The time the card windows stamp their runs and backups with.
+QDateTime card_now();

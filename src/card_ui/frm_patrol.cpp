@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -21,6 +22,8 @@
 #include "card/card_transfer.h"
 #include "card/patrol_settings.h"
 #include "card/scanner_detection.h"
+#include "card_ui/card_window_slot.h"
+#include "card_ui/report_list.h"
 #include "core/desktop_utils.h"
 #include "core/file_helpers.h"
 #include "core/program.h"
@@ -41,40 +44,15 @@ const QString kNotDetected = QStringLiteral("Error: Scanner not detected.");
 // The card list's design width in twips; column widths are shares of it, 15 twips a pixel.
 constexpr double kListWidthPixels = 11805.0 / 15.0;
 
-struct ListColumn {
-    const char* header;
-    double share;
-};
-
-const ListColumn kCardColumns[] = {
+const std::initializer_list<ReportColumn> kCardColumns = {
     {"#", 0.06},         {"Name:", 0.15},     {"File:", 0.13},        {"Monitor:", 0.09},
     {"Location:", 0.09}, {"QuickKey:", 0.08}, {"NumberTag:", 0.09},   {"Startupkey:", 0.1},
     {"Quickkeys:", 0.2}, {"Index:", 0.1},     {"original file", 0.3}, {"new file", 0.3},
     {"new index", 0.1}};
-const ListColumn kUploadColumns[] = {
+const std::initializer_list<ReportColumn> kUploadColumns = {
     {"#", 0.06},         {"Name:", 0.15},     {"File:", 0.13},      {"Monitor:", 0.09},
     {"Location:", 0.09}, {"QuickKey:", 0.08}, {"NumberTag:", 0.09}, {"Startupkey:", 0.1},
     {"Quickkeys:", 0.1}, {"orig.loc:", 0.1},  {"Changed:", 0.05},   {"Index:", 0.05}};
-
-template <size_t N>
-void set_list_columns(QTreeWidget* list, const ListColumn (&columns)[N]) {
-    list->clear();
-    QStringList headers;
-    for (const ListColumn& c : columns) headers << QString::fromLatin1(c.header);
-    list->setColumnCount(int(N));
-    list->setHeaderLabels(headers);
-    for (size_t i = 0; i < N; ++i)
-        list->setColumnWidth(int(i), int(columns[i].share * kListWidthPixels));
-}
-
-QTreeWidget* make_list(QWidget* parent) {
-    auto* list = new QTreeWidget(parent);
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setAllColumnsShowFocus(true);
-    return list;
-}
 
 QPushButton* button(const QString& caption, QWidget* parent) {
     return new QPushButton(caption, parent);
@@ -101,10 +79,6 @@ int check_value(const QCheckBox* box) {
             return 0;
     }
 }
-
-struct PatrolWindowSlot {
-    QPointer<frm_patrol> window;
-};
 
 }  // namespace
 
@@ -161,7 +135,7 @@ void frm_patrol::build() {
     card->addWidget(
         new QLabel(QStringLiteral("Fav. Files in scanner (double click to edit):"), Picture2_4), 0,
         0, 1, 2);
-    ListView1 = make_list(Picture2_4);
+    ListView1 = make_report_list(Picture2_4);
     ListView1->setMinimumSize(int(kListWidthPixels), 2535 / 15);
     card->addWidget(ListView1, 1, 0, 1, 2);
     auto* card_buttons = new QHBoxLayout;
@@ -199,7 +173,7 @@ void frm_patrol::build() {
     auto* upload = new QVBoxLayout(Picture2_7);
     upload->addWidget(new QLabel(
         QStringLiteral("Files Available for Upload (double click to edit):"), Picture2_7));
-    ListView2 = make_list(Picture2_7);
+    ListView2 = make_report_list(Picture2_7);
     ListView2->setMinimumSize(int(kListWidthPixels), 3075 / 15);
     upload->addWidget(ListView2);
     auto* upload_buttons = new QHBoxLayout;
@@ -217,26 +191,8 @@ void frm_patrol::build() {
     upload->addLayout(upload_buttons);
     main->addWidget(Picture2_7);
 
-    // The basic panel: never shown.
-    Picture2_6 = new QFrame(this);
-    auto* basic = new QGridLayout(Picture2_6);
-    Check2 = new QCheckBox(QStringLiteral("Enable GPS Location Control"), Picture2_6);
-    Check5 = new QCheckBox(QStringLiteral("Enable Favorites List"), Picture2_6);
-    Check7 =
-        new QCheckBox(QStringLiteral("Enable Quickkeys/Service Type after upload"), Picture2_6);
-    Combo3 = new QComboBox(Picture2_6);
-    basic->addWidget(Check2, 0, 0, 1, 5);
-    basic->addWidget(Check5, 1, 0, 1, 5);
-    basic->addWidget(Check7, 2, 0, 1, 5);
-    basic->addWidget(new QLabel(QStringLiteral("FL QuickKey:"), Picture2_6), 3, 0);
-    basic->addWidget(Combo3, 3, 1, 1, 4);
-    for (int k = 0; k < 10; ++k) {
-        start[k] = new QCheckBox(QStringLiteral("Config ") + QString::number(k), Picture2_6);
-        start[k]->setTristate(true);
-        basic->addWidget(start[k], 4 + k / 5, k % 5);
-    }
-    Picture2_6->hide();
-    main->addWidget(Picture2_6);
+    build_basic_panel(main);
+    build_service_panel(main);
 
     // Status line with "Close" beside it, so that "Close" stays in view in every layout.
     auto* bottom = new QHBoxLayout;
@@ -247,12 +203,18 @@ void frm_patrol::build() {
     bottom->addWidget(Label3, 1);
     bottom->addWidget(Command6[4]);
     main->addLayout(bottom);
+    // Below the window's area as designed: only the keyboard focus reaches it.
+    Command15 = button(QStringLiteral("Command15"), this);
+    Command15->setFixedSize(1, 1);
+    Command15->setFlat(true);
+    main->addWidget(Command15);
 
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(500);
 
     connect(Timer1, &QTimer::timeout, this, &frm_patrol::Timer1_Timer);
+    connect(Command15, &QPushButton::clicked, this, &frm_patrol::Command15_Click);
     connect(Command2, &QPushButton::clicked, this, &frm_patrol::Command2_Click);
     connect(choose_folder_button, &QPushButton::clicked, this, &frm_patrol::choose_card_folder);
     connect(Command14, &QPushButton::clicked, this, &frm_patrol::Command14_Click);
@@ -271,8 +233,8 @@ void frm_patrol::build() {
 }
 
 void frm_patrol::set_columns() {
-    set_list_columns(ListView1, kCardColumns);
-    set_list_columns(ListView2, kUploadColumns);
+    set_report_columns(ListView1, kCardColumns, kListWidthPixels);
+    set_report_columns(ListView2, kUploadColumns, kListWidthPixels);
 }
 
 // --- loading and closing ---
@@ -299,6 +261,7 @@ void frm_patrol::Form_Load() {
     Check10[2]->setChecked(s.include_e);
     Combo3->setCurrentIndex(s.quick_key_position);
     fill_upload_list();
+    load_extra_panels();
     program().options[CardOption::AdvancedLayout] = QStringLiteral("1");
     Command5_Click(1);
     index_changed = 0;
@@ -314,21 +277,29 @@ void frm_patrol::fill_upload_list() {
 }
 
 void frm_patrol::Command5_Click(int index) {
-    if (index != 1) return;
-    Picture2_4->show();
-    Picture2_7->show();
-    Picture2_6->hide();
-    program().options[CardOption::AdvancedLayout] = QStringLiteral("1");
+    const bool advanced = index == 1;
+    if (index != 0 && index != 1) return;
+    Picture2_4->setVisible(advanced);
+    Picture2_7->setVisible(advanced);
+    Picture2_6->setVisible(!advanced);
+    program().options[CardOption::AdvancedLayout] =
+        advanced ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// What the opener changes for reading and writing; mode 4 opens like writing for now.
+// What the opener changes for reading, writing and the service search.
 void frm_patrol::apply_mode_layout() {
     if (shell().patrol_mode == 3) {
         Picture2_7->hide();
         Check9->show();
-    } else {
-        Command10[2]->hide();
-        Command10[3]->hide();
+        return;
+    }
+    Command10[2]->hide();
+    Command10[3]->hide();
+    if (shell().patrol_mode == 4) {
+        setWindowTitle(QStringLiteral("Upload Service Search"));
+        Picture2_4->hide();
+        Picture2_7->hide();
+        Picture2_5->show();
     }
 }
 
@@ -358,6 +329,7 @@ void frm_patrol::Form_QueryUnload() {
     s.quick_keys_after_upload = Check7->isChecked();
     for (int k = 0; k < 10; ++k) s.startup[k] = check_value(start[k]);
     Timer1->stop();
+    Timer2->stop();
     s.overwrite_same_name = Check8->isChecked();
     s.clear_browser = Check9->isChecked();
     s.include_c = Check10[0]->isChecked();
@@ -369,6 +341,7 @@ void frm_patrol::Form_QueryUnload() {
 
 bool frm_patrol::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Picture3 && event->type() == QEvent::MouseButtonDblClick) Picture3_DblClick();
+    if (watched == Text3 && event->type() == QEvent::FocusOut) Text3_LostFocus();
     return QDialog::eventFilter(watched, event);
 }
 
@@ -402,6 +375,7 @@ void frm_patrol::Command2_Click() {
     set_status(QString());
     card_folder.clear();
     set_shape(false);
+    Picture2_5->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QPointer<frm_patrol> self(this);
     float wait = 0.5f;
@@ -434,6 +408,7 @@ void frm_patrol::Command2_Click() {
     }
     card_folder = r.card_folder;
     set_shape(true);
+    Picture2_5->setEnabled(true);
     Command3_Click();
 }
 
@@ -463,15 +438,17 @@ void frm_patrol::Picture3_DblClick() {
 
 void frm_patrol::Command3_Click() {
     Combo2->clear();
+    Combo8->clear();
     ListView1->clear();
     const CardIndex index = read_card_index(card_folder);
     for (const CardListRow& row : index.rows) {
         add_listitem(ListView1, row.key, row.columns);
         const QString name = row.column(CardColumn::kName);
         const QString key = row.column(CardColumn::kQuickKey);
-        Combo2->addItem(
-            key == QStringLiteral("Off") ? name : name + QStringLiteral(" / FQK: ") + key,
-            list_number_of_file(row.column(CardColumn::kFile)));
+        for (QComboBox* box : {Combo2, Combo8})
+            box->addItem(
+                key == QStringLiteral("Off") ? name : name + QStringLiteral(" / FQK: ") + key,
+                list_number_of_file(row.column(CardColumn::kFile)));
     }
     if (index.passed_over.isEmpty()) return;
     QStringList names;
@@ -506,9 +483,7 @@ bool frm_patrol::save_favie(const QString& index_path) {
     }
     const CardWriteResult r = write_card_index(index_path, lines);
     QApplication::restoreOverrideCursor();
-    if (!r.ok)
-        set_status(QStringLiteral("Error: ") + r.file + QStringLiteral(" was not written: ") +
-                   r.reason);
+    if (!r.ok) set_status(write_error_text(r));
     return r.ok;
 }
 
@@ -525,8 +500,7 @@ void frm_patrol::Command6_Click(int index) {
             // Without its backup the old index is not given up.
             const CardWriteResult backup = backup_card_index(card_folder);
             if (!backup.ok) {
-                set_status(QStringLiteral("Error: ") + backup.file +
-                           QStringLiteral(" was not written: ") + backup.reason);
+                set_status(write_error_text(backup));
                 return;
             }
             if (save_favie(card_index_path(card_folder))) index_changed = 0;
@@ -621,23 +595,13 @@ void frm_patrol::Command7_Click() {
 // --- the registered window ---
 
 frm_patrol* patrol_window() {
-    return program_state<PatrolWindowSlot>().window;
+    return open_card_window<frm_patrol>();
 }
 
 void unload_patrol_window() {
-    QPointer<frm_patrol>& slot = program_state<PatrolWindowSlot>().window;
-    if (!slot) return;
-    slot->close();
-    delete slot.data();
+    unload_card_window<frm_patrol>();
 }
 
 void show_patrol_window(bool modal) {
-    unload_patrol_window();
-    auto* w = new frm_patrol(main_window());
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    program_state<PatrolWindowSlot>().window = w;
-    if (modal)
-        w->exec();
-    else
-        w->show();
+    show_card_window<frm_patrol>(modal);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The card transfer window: finds the scanner's memory card, shows the card's list index
 // (the card list) and the open lists (the upload list), edits the index, and reads lists from
-// the card or writes open lists to it. patrol_mode, set by the opener, chooses reading (3) or
-// writing (0; 4 opens like 0).
+// the card or writes open lists to it. patrol_mode, set by the opener, chooses reading (3),
+// writing (0) or adding service-search lists (4). Behind hidden commands it also keeps the
+// basic panel, which saves the whole store as one list, and the profile rewriter.
 
 #include <QDialog>
 #include <QPointer>
@@ -12,11 +13,14 @@
 #include "card/card_index.h"
 
 class PauseClock;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -52,13 +56,28 @@ class frm_patrol : public QDialog {
     QPushButton* Command7 = nullptr;  // "Update"
     QCheckBox* Check4 = nullptr;      // "Monitor"
     QCheckBox* Check3 = nullptr;      // "Enable Location Control"
-    // The basic panel, never shown: its boxes keep their settings.
+    // The basic panel, shown only through the hidden "Switch Basic".
+    std::array<QPushButton*, 2> Command5{};  // "Switch Basic" (hidden), "Switch Pro"
     QFrame* Picture2_6 = nullptr;
-    QCheckBox* Check2 = nullptr;  // "Enable GPS Location Control"
-    QCheckBox* Check5 = nullptr;  // "Enable Favorites List"
-    QCheckBox* Check7 = nullptr;  // "Enable Quickkeys/Service Type after upload"
-    QComboBox* Combo3 = nullptr;  // the list's quick key
+    QComboBox* Combo7 = nullptr;             // the open lists
+    std::array<QRadioButton*, 2> Option2{};  // add as new, overwrite existing
+    QLineEdit* Text2 = nullptr;              // the new list's name
+    QComboBox* Combo8 = nullptr;             // the card's lists
+    QCheckBox* Check2 = nullptr;             // "Enable GPS Location Control"
+    QCheckBox* Check5 = nullptr;             // "Enable Favorites List"
+    QCheckBox* Check6 = nullptr;             // "Copy in Name"
+    QCheckBox* Check7 = nullptr;             // "Enable Quickkeys/Service Type after upload"
+    QComboBox* Combo3 = nullptr;             // the list's quick key
+    QLineEdit* Text3 = nullptr;              // the list's number tag
+    QPushButton* Command13 = nullptr;        // "Save Favorite List"
+    QPushButton* Command9 = nullptr;         // "Enable All Quickkeys/Service Type" (hidden)
     std::array<QCheckBox*, 10> start{};
+    QTimer* Timer2 = nullptr;  // shows the main window's status while a save runs
+    // The service-search panel (mode 4).
+    QFrame* Picture2_5 = nullptr;
+    std::array<QPushButton*, 9> Command11{};
+    // Reached only by keyboard focus: the profile rewriter.
+    QPushButton* Command15 = nullptr;
     // Status line and closing.
     QLabel* Label3 = nullptr;
     QTimer* Timer1 = nullptr;
@@ -101,6 +120,22 @@ class frm_patrol : public QDialog {
     // why) when it could not be written.
     bool save_favie(const QString& index_path);
 
+    // The basic panel.
+    void command13_Click();
+    void Timer2_Timer();
+    // False when the number-tag box drops the typed key.
+    bool Text3_KeyPress(int key_code);
+    void Text3_LostFocus();
+    void Check5_Click();
+    void Combo7_Click();
+    // Service search.
+    void Command11_Click(int index);
+    void up_service(const QString& name, const QString& source);
+    // The profile rewriter.
+    void profile_all_on();
+    void Command9_Click();
+    void Command15_Click();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
@@ -112,6 +147,11 @@ class frm_patrol : public QDialog {
     void apply_mode_layout();
     void fill_upload_list();
     void set_shape(bool green);
+    void build_basic_panel(QBoxLayout* main);
+    void build_service_panel(QBoxLayout* main);
+    void load_extra_panels();
+    // Writes the whole store as the list file at path (entry 0 records it as the card copy).
+    bool write_whole_store(const QString& path);
     void read_lists(const QList<QTreeWidgetItem*>& rows, bool status_per_list);
     void write_lists();
     void run_closing_steps();

@@ -101,10 +101,11 @@ TEST_F(PatrolTest, DrivetestOpensTheLog) {
 }
 
 TEST_F(PatrolTest, LayoutFollowsTheMode) {
-    for (int mode : {0, 3, 4}) {
+    for (int mode : {0, 3}) {
         SCOPED_TRACE(mode);
         auto w = open(mode, false);
         const bool reading = mode == 3;
+        EXPECT_TRUE(w->Picture2_5->isHidden());
         EXPECT_EQ(w->windowTitle(), reading ? "Load Favorite File from Scanner"
                                             : "Upload Data To BCDx36HP/UBCD3600XLT");
         EXPECT_EQ(w->Picture2_7->isHidden(), reading);

@@ -1,0 +1,69 @@
+#include "card/card_features.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/text_file.h"
+
+CardWriteResult copy_card_file(const QString& source, const QString& target) {
+    CardWriteResult result;
+    result.file = target;
+    const auto bytes = read_file_bytes(source);
+    if (!bytes) {
+        result.ok = false;
+        result.file = source;
+        result.reason = QStringLiteral("the file cannot be read");
+        return result;
+    }
+    const QString folder = QFileInfo(target).absolutePath();
+    FileWriteError error;
+    if (!QDir().mkpath(folder)) {
+        result.ok = false;
+        result.reason = QStringLiteral("the folder cannot be created");
+    } else if (!write_file_bytes(target, *bytes, &error)) {
+        result.ok = false;
+        result.reason = error.text;
+    }
+    sync_folder(folder);
+    return result;
+}
+
+QString scanner_profile_path(const QString& card_folder) {
+    if (card_folder.isEmpty()) return {};
+    return QDir(QFileInfo(card_folder).absolutePath())
+        .filePath(QStringLiteral("BCDx36HP/profile.cfg"));
+}
+
+namespace {
+
+QString all_on(const QString& keyword, int items) {
+    return keyword + QStringLiteral("\tOn").repeated(items);
+}
+
+}  // namespace
+
+QStringList profile_all_on_lines(const QStringList& lines) {
+    QStringList out;
+    for (const QString& line : lines) {
+        if (line.isEmpty()) continue;
+        if (line.startsWith(QStringLiteral("ServiceType")))
+            out << all_on(QStringLiteral("ServiceType"), 37);
+        else if (line.startsWith(QStringLiteral("CustomServiceType")))
+            out << all_on(QStringLiteral("CustomServiceType"), 10);
+        else if (line.startsWith(QStringLiteral("QuickKeys")))
+            out << all_on(QStringLiteral("QuickKeys"), 100);
+        else
+            out << line;
+    }
+    return out;
+}
+
+ProfileRewrite rewrite_scanner_profile(const QString& path) {
+    ProfileRewrite result;
+    if (path.isEmpty()) return result;
+    const auto lines = read_text_lines(path);
+    if (!lines) return result;
+    result.found = true;
+    result.write = write_card_index(path, profile_all_on_lines(*lines));
+    return result;
+}

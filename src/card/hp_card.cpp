@@ -1,0 +1,127 @@
+#include "card/hp_card.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include "card/card_index.h"
+#include "listfiles/config_index.h"
+#include "platform/numbers.h"
+#include "platform/text_file.h"
+
+namespace {
+
+QString field(const QStringList& fields, int n) {
+    QString f = fields.value(n);
+    if (f.startsWith(u'"')) f.remove(0, 1);
+    if (f.endsWith(u'"')) f.chop(1);
+    return f;
+}
+
+QString on_off(const QString& value) {
+    return value == QStringLiteral("On") ? QStringLiteral("On") : QStringLiteral("Off");
+}
+
+}  // namespace
+
+QString hp_index_path(const QString& card_folder) {
+    return card_folder.isEmpty() ? QString()
+                                 : QDir(favorites_folder(card_folder))
+                                       .filePath(QStringLiteral("favorites_lists.config"));
+}
+
+QString hp_index_backup_path(const QString& card_folder) {
+    return card_folder.isEmpty() ? QString()
+                                 : QDir(favorites_folder(card_folder))
+                                       .filePath(QStringLiteral("favorites_lists.backup"));
+}
+
+QString hp_list_file_name(int number) {
+    return QStringLiteral("favorites_000") + pad_number(number, 3) + QStringLiteral(".hpd");
+}
+
+int hp_list_number_of_file(const QString& file) {
+    const QString digits = file.mid(10, 6);
+    bool ok = false;
+    const int n = digits.toInt(&ok);
+    return ok && digits.size() == 6 && n > 0 ? n : 0;
+}
+
+HpFListLine parse_hp_f_list_line(const QString& line, int format) {
+    const QStringList fields = line.split(u'\t');
+    HpFListLine l;
+    l.tag = field(fields, 0);
+    l.name = field(fields, 1);
+    l.file = field(fields, 2);
+    l.location = field(fields, 3);
+    l.monitor = format == 1 ? QStringLiteral("On") : field(fields, 4);
+    return l;
+}
+
+HpCardIndex read_hp_card_index(const QString& card_folder) {
+    HpCardIndex index;
+    const auto lines = read_text_lines(hp_index_path(card_folder));
+    if (!lines) return index;
+    index.opened = true;
+    index.format = lines->value(1).contains(QStringLiteral("2.")) ? 2 : 1;
+    const QDir folder(favorites_folder(card_folder));
+    QSet<QString> keys;
+    for (qsizetype i = 2; i < lines->size(); ++i) {
+        const HpFListLine l = parse_hp_f_list_line(lines->at(i), index.format);
+        if (l.tag != QStringLiteral("F-List")) continue;
+        const int number = hp_list_number_of_file(l.file);
+        const QString key = card_list_key(number);
+        if (!is_bare_file_name(l.file) || !QFileInfo(folder.filePath(l.file)).isFile() ||
+            number == 0 || keys.contains(key)) {
+            index.passed_over << l.file;
+            continue;
+        }
+        keys.insert(key);
+        HpCardListRow row;
+        row.key = key;
+        row.columns[0] = QStringLiteral("F-List");
+        row.columns[HpCardColumn::kName] = l.name;
+        row.columns[HpCardColumn::kFile] = l.file;
+        row.columns[HpCardColumn::kLocation] = on_off(l.location);
+        row.columns[HpCardColumn::kMonitor] = on_off(l.monitor);
+        row.columns[HpCardColumn::kIndex] = QString::number(number);
+        index.rows << row;
+    }
+    return index;
+}
+
+QStringList hp_index_lines(const QList<HpCardListRow>& rows) {
+    QStringList lines{QStringLiteral("TargetModel HomePatrol-1"),
+                      QStringLiteral("FormatVersion   2.00")};
+    for (const HpCardListRow& row : rows) {
+        const QString name = without_line_breaks(row.column(HpCardColumn::kName));
+        if (name.isEmpty()) continue;
+        lines << QStringLiteral("F-List\t") + name + u'\t' +
+                     without_line_breaks(row.column(HpCardColumn::kFile)) + u'\t' +
+                     on_off(row.column(HpCardColumn::kLocation)) + u'\t' +
+                     on_off(row.column(HpCardColumn::kMonitor));
+    }
+    return lines;
+}
+
+HpIdentity parse_hp_identity(const QStringList& info_lines) {
+    HpIdentity id;
+    const QString line = info_lines.value(2);
+    if (line.isEmpty() || !line.contains(QStringLiteral("HomePatrol"))) return id;
+    id.homepatrol = true;
+    const QStringList fields = QString(line).replace(u'\t', u',').split(u',');
+    id.serial = field(fields, 2);
+    id.firmware = field(fields, 3);
+    id.hp2 = line.contains(QStringLiteral("HomePatrol-2"));
+    return id;
+}
+
+QString hpdb_date(const QStringList& config_lines) {
+    const QString line = config_lines.value(2);
+    if (line.isEmpty() || !line.contains(QStringLiteral("DateModified"))) return {};
+    return field(QString(line).replace(u'\t', u',').split(u','), 1);
+}
+
+QString backup_stamp(const QDateTime& now) {
+    return now.toString(QStringLiteral("MMddyyyy_HHmmss"));
+}

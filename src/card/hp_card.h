@@ -1,0 +1,76 @@
+#pragma once
+// The other edition's memory card: the scanner's folder "HomePatrol" with its identity file
+// "HomePatrol.info", its database settings "HPDB/HPDB.config" and the list index
+// "favorites_lists/favorites_lists.config", five fields a list.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One list line of "favorites_lists.config".
+struct HpFListLine {
+    QString tag;
+    QString name;
+    QString file;
+    QString location;
+    QString monitor;
+};
+
+// The card list's columns.
+namespace HpCardColumn {
+enum : int {
+    kName = 1,
+    kFile = 2,
+    kLocation = 3,
+    kMonitor = 4,
+    kIndex = 5,
+    kCount = 6,
+};
+}
+
+struct HpCardListRow {
+    QString key;  // "a-" and the list number in six digits
+    // The texts of columns 0 to 5; column 0 is "F-List".
+    QStringList columns = QStringList(HpCardColumn::kCount, QString());
+    QString column(int c) const { return columns.value(c); }
+};
+
+struct HpCardIndex {
+    bool opened = false;
+    int format = 1;  // 2 when the second line holds "2."
+    QList<HpCardListRow> rows;
+    QStringList passed_over;  // file names of list lines that got no row
+};
+
+// The list folder is favorites_folder (card_index.h), as on the other card.
+QString hp_index_path(const QString& card_folder);
+QString hp_index_backup_path(const QString& card_folder);
+// "favorites_000" and the number in three digits and ".hpd".
+QString hp_list_file_name(int number);
+// The list number at characters 11 to 16 of a list file's name; 0 when they are no number.
+int hp_list_number_of_file(const QString& file);
+
+// A list line split at TAB only, so names keep their ","; a line of format 1 has no monitor
+// field and reads as monitor "On". Missing fields read as empty.
+HpFListLine parse_hp_f_list_line(const QString& line, int format);
+// Reads the index: format from the second line; a list line is used when its tag is "F-List",
+// its file name is a bare name of a file in "favorites_lists" and its number has no row yet.
+HpCardIndex read_hp_card_index(const QString& card_folder);
+// The index text: the two header lines, then one line per row with a name; location and
+// monitor other than "On" are written "Off"; TAB, CR and LF are removed from every field.
+QStringList hp_index_lines(const QList<HpCardListRow>& rows);
+
+// What the identity line and the database settings tell.
+struct HpIdentity {
+    bool homepatrol = false;  // the third line names a HomePatrol
+    bool hp2 = false;         // a HomePatrol-2
+    QString firmware;         // field 3
+    QString serial;           // field 2
+};
+HpIdentity parse_hp_identity(const QStringList& info_lines);
+// Field 1 of the third line when it holds "DateModified", else "".
+QString hpdb_date(const QStringList& config_lines);
+
+// Month, day, four-digit year, "_", hours, minutes and seconds: 12312024_235959.
+QString backup_stamp(const QDateTime& now);

@@ -1,0 +1,375 @@
+// The card window's features behind hidden commands: the basic panel that saves the whole
+// store as one list on the card, the service-search upload of mode 4 and the profile
+// rewriter.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "card/card_features.h"
+#include "card/card_transfer.h"
+#include "card_ui/frm_patrol.h"
+#include "core/file_helpers.h"
+#include "core/key_filters.h"
+#include "core/number_text.h"
+#include "core/program.h"
+#include "core_ui/list_view_helpers.h"
+#include "listfiles/hpd_writer.h"
+#include "platform/key_codes.h"
+#include "platform/prompter.h"
+#include "shell/mdi_editor_patrol.h"
+#include "shell/shell_state.h"
+#include "store/store_state.h"
+
+namespace {
+
+const QString kNotDetected = QStringLiteral("Error: Scanner not detected.");
+const QString kNoFreeNumber = QStringLiteral("No free favorites-list number on the card.");
+constexpr int kWriteFormat = 3;
+// Service-search lists take the numbers up to this one.
+constexpr int kLastServiceNumber = 256;
+
+struct ServiceButton {
+    const char* caption;
+    const char* source;  // below the service-search folder; nullptr: none
+};
+
+const ServiceButton kServiceButtons[9] = {
+    {"CB", "cb.hpd"},
+    {"FRS", "frs.hpd"},
+    {"GMRS", "gmrs.hpd"},
+    {"Marine", "MarineVHF.hpd"},
+    {"RailRoad", "railroad.hpd"},
+    {"HAM 2 mtr", "HAM2meter.hpd"},
+    {"HAM 70cm", "HAM70cm.hpd"},
+    {"AIR 118-136", "Airband.hpd"},
+    {"Public Safety", nullptr},
+};
+
+QString service_source(int index) {
+    const char* source = kServiceButtons[index].source;
+    if (!source) return {};
+    return QDir(shell().service_search_folder).filePath(QString::fromLatin1(source));
+}
+
+QString on_off(bool on) {
+    return on ? QStringLiteral("On") : QStringLiteral("Off");
+}
+
+// The card list's texts of one row, to put back when the index could not take a change.
+QStringList row_texts(const QTreeWidgetItem* item) {
+    QStringList texts;
+    for (int c = 0; c < CardColumn::kCount; ++c) texts << item->text(c);
+    return texts;
+}
+
+}  // namespace
+
+// --- building and loading ---
+
+void frm_patrol::build_basic_panel(QBoxLayout* main) {
+    Picture2_6 = new QFrame(this);
+    auto* basic = new QGridLayout(Picture2_6);
+    basic->addWidget(new QLabel(QStringLiteral("Basic interface"), Picture2_6), 0, 0, 1, 5);
+    basic->addWidget(new QLabel(QStringLiteral("Files available for Upload:"), Picture2_6), 1, 0, 1,
+                     5);
+    Combo7 = new QComboBox(Picture2_6);
+    basic->addWidget(Combo7, 2, 0, 1, 5);
+    Option2[0] = new QRadioButton(QStringLiteral("Add as New Favorites List"), Picture2_6);
+    Option2[0]->setChecked(true);
+    Text2 = new QLineEdit(Picture2_6);
+    basic->addWidget(Option2[0], 3, 0, 1, 2);
+    basic->addWidget(Text2, 3, 2, 1, 3);
+    Option2[1] = new QRadioButton(QStringLiteral("Overwrite Existing Favorites List:"), Picture2_6);
+    Combo8 = new QComboBox(Picture2_6);
+    basic->addWidget(Option2[1], 4, 0, 1, 2);
+    basic->addWidget(Combo8, 4, 2, 1, 3);
+    Combo3 = new QComboBox(Picture2_6);
+    Check6 = new QCheckBox(QStringLiteral("Copy in Name"), Picture2_6);
+    basic->addWidget(new QLabel(QStringLiteral("FL QuickKey:"), Picture2_6), 5, 0);
+    basic->addWidget(Combo3, 5, 1, 1, 2);
+    basic->addWidget(Check6, 5, 3, 1, 2);
+    Text3 = new QLineEdit(QStringLiteral("Off"), Picture2_6);
+    basic->addWidget(new QLabel(QStringLiteral("FL NumberTag:"), Picture2_6), 6, 0);
+    basic->addWidget(Text3, 6, 1, 1, 2);
+    Check5 = new QCheckBox(QStringLiteral("Enable Favorites List"), Picture2_6);
+    Check2 = new QCheckBox(QStringLiteral("Enable GPS Location Control"), Picture2_6);
+    Check7 =
+        new QCheckBox(QStringLiteral("Enable Quickkeys/Service Type after upload"), Picture2_6);
+    Check7->hide();
+    basic->addWidget(Check5, 7, 0, 1, 5);
+    basic->addWidget(Check2, 8, 0, 1, 5);
+    basic->addWidget(Check7, 9, 0, 1, 5);
+    auto* start_label = new QLabel(QStringLiteral("Start Up Key:"), Picture2_6);
+    start_label->hide();
+    basic->addWidget(start_label, 10, 0);
+    for (int k = 0; k < 10; ++k) {
+        start[k] = new QCheckBox(QStringLiteral("Config ") + QString::number(k), Picture2_6);
+        start[k]->setTristate(true);
+        start[k]->hide();
+        basic->addWidget(start[k], 11 + k / 5, k % 5);
+    }
+    Command13 = new QPushButton(QStringLiteral("Save Favorite List"), Picture2_6);
+    Command9 = new QPushButton(QStringLiteral("Enable All Quickkeys/Service Type"), Picture2_6);
+    Command9->hide();
+    Command5[1] = new QPushButton(QStringLiteral("Switch Pro"), Picture2_6);
+    basic->addWidget(Command13, 13, 0, 1, 2);
+    basic->addWidget(Command9, 13, 2, 1, 2);
+    basic->addWidget(Command5[1], 13, 4);
+    Picture2_6->hide();
+    main->addWidget(Picture2_6);
+    // "Switch Basic" stays hidden: the basic panel is not offered.
+    Command5[0] = new QPushButton(QStringLiteral("Switch Basic"), this);
+    Command5[0]->hide();
+
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(500);
+    install_key_filter(Text3, [this](int code) { return Text3_KeyPress(code); });
+    Text3->installEventFilter(this);
+    connect(Timer2, &QTimer::timeout, this, &frm_patrol::Timer2_Timer);
+    connect(Command13, &QPushButton::clicked, this, &frm_patrol::command13_Click);
+    connect(Command9, &QPushButton::clicked, this, &frm_patrol::Command9_Click);
+    connect(Check5, &QCheckBox::clicked, this, &frm_patrol::Check5_Click);
+    connect(Combo7, &QComboBox::activated, this, &frm_patrol::Combo7_Click);
+    for (int i = 0; i < 2; ++i)
+        connect(Command5[i], &QPushButton::clicked, this, [this, i] { Command5_Click(i); });
+}
+
+void frm_patrol::build_service_panel(QBoxLayout* main) {
+    Picture2_5 = new QFrame(this);
+    auto* grid = new QGridLayout(Picture2_5);
+    for (int i = 0; i < 9; ++i) {
+        Command11[i] = new QPushButton(QString::fromLatin1(kServiceButtons[i].caption), Picture2_5);
+        Command11[i]->setEnabled(false);
+        grid->addWidget(Command11[i], i / 5, i % 5);
+        connect(Command11[i], &QPushButton::clicked, this, [this, i] { Command11_Click(i); });
+    }
+    Picture2_5->setEnabled(false);
+    Picture2_5->hide();
+    main->addWidget(Picture2_5);
+}
+
+void frm_patrol::load_extra_panels() {
+    Combo7->clear();
+    for (int i = 0; i < ListView2->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = ListView2->topLevelItem(i);
+        Combo7->addItem(row->text(UploadColumn::kName) + QStringLiteral(" / ") +
+                        row->text(UploadColumn::kFile));
+    }
+    for (int i = 0; i < 8; ++i) Command11[i]->setEnabled(file_exists(service_source(i)));
+    Check5_Click();
+}
+
+// --- the basic panel ---
+
+bool frm_patrol::Text3_KeyPress(int key_code) {
+    return filter_digit_key(key_code);
+}
+
+void frm_patrol::Text3_LostFocus() {
+    QString text = Text3->text();
+    // The words of a number tag that is off are kept; only numbers are held to 0..99.
+    if (text.isEmpty() || text == QStringLiteral("Off") || text == QStringLiteral("None")) return;
+    Text3->setText(clamp_number_text(text, 0, 99, 0));
+}
+
+void frm_patrol::Check5_Click() {
+    Check5->setStyleSheet(Check5->isChecked() ? QStringLiteral("background-color: white")
+                                              : QStringLiteral("background-color: red"));
+}
+
+void frm_patrol::Combo7_Click() {
+    Command13->setEnabled(true);
+}
+
+void frm_patrol::Timer2_Timer() {
+    if (mdi_editor_patrol* main = main_window(); main && main->lbl_sys)
+        set_status(main->lbl_sys->text());
+    QCoreApplication::processEvents();
+}
+
+bool frm_patrol::write_whole_store(const QString& path) {
+    const QString folder = favorites_folder(card_folder);
+    if (!QDir().mkpath(folder)) {
+        set_status(QStringLiteral("Error: ") + folder + QStringLiteral(" cannot be created."));
+        return false;
+    }
+    // The lists on this computer are not saved by a write to the card.
+    const int unsaved = program().unsaved_changes;
+    const WriteResult written = write_hpd_file(path, store().tv_data, 0, kWriteFormat, 0, 0, true);
+    program().unsaved_changes = unsaved;
+    sync_folder(folder);
+    if (!written.ok) set_status(write_error_text(CardWriteResult{false, path, written.error}));
+    return written.ok;
+}
+
+void frm_patrol::command13_Click() {
+    using namespace CardColumn;
+    if (!scanner_detected()) {
+        set_status(kNotDetected);
+        return;
+    }
+    if (ListView2->topLevelItemCount() == 0) {
+        set_status(QStringLiteral("No systems to upload"));
+        return;
+    }
+    const QString tag = Text3->text();
+    if (tag.isEmpty() || tag == QStringLiteral("Off") || tag == QStringLiteral("None"))
+        Text3->setText(QStringLiteral("Off"));
+    const bool key_chosen = Combo3->currentIndex() >= 1;
+    const QString quick_key = key_chosen ? Combo3->currentText() : QString();
+    const QString prefix = Check6->isChecked() && key_chosen
+                               ? QStringLiteral("[F") + quick_key + QStringLiteral("]")
+                               : QString();
+    const bool overwrite = Option2[1]->isChecked();
+    int number = 0;
+    QString name;
+    QTreeWidgetItem* row = nullptr;
+    if (overwrite) {
+        if (Combo8->currentIndex() < 0) {
+            msg_box(QStringLiteral("Please select a favorite file."));
+            return;
+        }
+        if (msg_box(QStringLiteral("Warning, data in existing Favorite List will be lost, "
+                                   "Continue?"),
+                    MsgButtons::YesNo) != MsgAnswer::Yes) {
+            beep();
+            return;
+        }
+        number = Combo8->itemData(Combo8->currentIndex()).toInt();
+        if (const int at = find_listitem_index(ListView1, card_list_key(number)); at > 0) {
+            row = ListView1->topLevelItem(at - 1);
+            name = row->text(kName);
+            if (!name.startsWith(QStringLiteral("[F"))) name = prefix + name;
+        }
+    } else {
+        if (Text2->text().isEmpty()) {
+            msg_box(QStringLiteral("Please enter a name for the new Favorite List"));
+            return;
+        }
+        const auto free = free_list_number(
+            [this](int n) { return find_listitem_index(ListView1, card_list_key(n)) > 0; });
+        if (!free) {
+            set_status(kNoFreeNumber);
+            return;
+        }
+        number = *free;
+        name = prefix + Text2->text();
+    }
+    const QString file = new_list_file_name(number);
+    const QString list_path = QDir(favorites_folder(card_folder)).filePath(file);
+
+    Command13->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    set_status(QStringLiteral("Please wait saving data"));
+    Timer2->start();
+    const QPointer<frm_patrol> self(this);
+    // The list goes first: an index line must name a list that reached the card.
+    const bool list_written = write_whole_store(list_path);
+    QApplication::restoreOverrideCursor();
+    if (!self) return;
+    Timer2->stop();
+    if (!list_written) return;
+
+    const QStringList old_texts = row ? row_texts(row) : QStringList();
+    const bool added = !overwrite;
+    if (added) {
+        QStringList columns(kCount, QString());
+        columns[kFile] = file;
+        columns[kIndex] = QStringLiteral("saved");
+        columns[kOriginalFile] = list_path;
+        row = add_listitem(ListView1, card_list_key(number), columns);
+    }
+    if (row) {
+        row->setText(kName, name);
+        row->setText(kMonitor, on_off(Check5->isChecked()));
+        row->setText(kLocation, on_off(Check2->isChecked()));
+        row->setText(kQuickKey, key_chosen ? quick_key : added ? QString() : QStringLiteral("Off"));
+        row->setText(kNumberTag, Text3->text());
+        row->setText(kStartupKeys, QStringLiteral("1").repeated(10));
+        row->setText(kQuickKeys, QStringLiteral("1").repeated(100));
+    }
+    if (!save_favie(card_index_path(card_folder))) {
+        // The card keeps its old index, so the list shows it again.
+        if (added)
+            delete row;
+        else if (row)
+            for (int c = 0; c < kCount; ++c) row->setText(c, old_texts[c]);
+        return;
+    }
+    set_status(QStringLiteral("Save finished."));
+}
+
+// --- service search ---
+
+void frm_patrol::Command11_Click(int index) {
+    if (index < 0 || index > 8) return;
+    if (index < 8)
+        up_service(QString::fromLatin1(kServiceButtons[index].caption), service_source(index));
+    Command11[index]->setEnabled(false);
+}
+
+void frm_patrol::up_service(const QString& name, const QString& source) {
+    using namespace CardColumn;
+    // Without a card its paths would begin at the file system's root.
+    if (!scanner_detected()) {
+        set_status(kNotDetected);
+        return;
+    }
+    std::optional<int> number;
+    for (int n = 1; n <= kLastServiceNumber && !number; ++n)
+        if (find_listitem_index(ListView1, card_list_key(n)) == 0) number = n;
+    if (!number) {
+        msg_box(kNoFreeNumber);
+        return;
+    }
+    const QString file = new_list_file_name(*number);
+    const QString target = QDir(favorites_folder(card_folder)).filePath(file);
+    const CardWriteResult copied = copy_card_file(source, target);
+    if (!copied.ok) {
+        set_status(write_error_text(copied));
+        return;
+    }
+    QStringList columns(kCount, QString());
+    columns[kName] = name;
+    columns[kFile] = file;
+    columns[kMonitor] = QStringLiteral("On");
+    columns[kLocation] = QStringLiteral("Off");
+    columns[kIndex] = QString::number(*number);
+    columns[kOriginalFile] = target;
+    QTreeWidgetItem* row = add_listitem(ListView1, card_list_key(*number), columns);
+    if (!save_favie(card_index_path(card_folder))) delete row;
+}
+
+// --- the profile rewriter ---
+
+void frm_patrol::profile_all_on() {
+    msg_box(QStringLiteral("fix"));
+    if (!scanner_detected()) {
+        set_status(kNotDetected);
+        return;
+    }
+    const QString path = scanner_profile_path(card_folder);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ProfileRewrite r = rewrite_scanner_profile(path);
+    QApplication::restoreOverrideCursor();
+    if (r.found && !r.write.ok) set_status(write_error_text(r.write));
+}
+
+void frm_patrol::Command9_Click() {
+    profile_all_on();
+}
+
+void frm_patrol::Command15_Click() {
+    profile_all_on();
+}

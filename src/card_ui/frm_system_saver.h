@@ -1,0 +1,38 @@
+#pragma once
+// "System Super Saver:": the systems of the store with a check box each; every ticked system
+// is written to a list file of its own in a new run folder below the chosen base folder. The
+// store and the table of open lists stay as they were.
+
+#include <QDialog>
+#include <array>
+
+#include "card_ui/report_list.h"
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+class frm_system_saver : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frm_system_saver(QWidget* parent = nullptr);
+
+    QTreeWidget* ListView1 = nullptr;
+    QPushButton* Command1 = nullptr;  // "Save Selected Systems"
+    QPushButton* Command2 = nullptr;  // "Close"
+    std::array<QPushButton*, 2> Command3{};
+    std::array<QLabel*, 1> Label6{};  // the base folder
+    std::array<QPushButton*, 1> Command5{};
+
+    void Form_Load();
+    void vul_list();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click(int index);
+    void Command5_Click(int index);
+    void ListView1_ColumnClick(int column);
+    Qt::SortOrder sort_order() const { return sort_.order(); }
+
+  private:
+    ReportSort sort_;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// "System Selector:": the systems of the store with a check box each; the ticked systems are
+// removed from the store, each with everything that belongs to it, after one warning.
+
+#include <QDialog>
+#include <array>
+
+#include "card_ui/report_list.h"
+
+class QPushButton;
+class QTreeWidget;
+
+class frm_system_selector : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frm_system_selector(QWidget* parent = nullptr);
+
+    QTreeWidget* ListView1 = nullptr;
+    QPushButton* Command1 = nullptr;  // "Remove Selected Systems"
+    QPushButton* Command2 = nullptr;  // "Close"
+    std::array<QPushButton*, 2> Command3{};
+
+    bool systems_removed = false;
+
+    void Form_Load();
+    void vul_list();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click(int index);
+    void ListView1_ColumnClick(int column);
+    Qt::SortOrder sort_order() const { return sort_.order(); }
+
+    void done(int result) override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void rebuild_browser_once();
+
+    ReportSort sort_;
+    bool browser_rebuilt_ = false;
+};

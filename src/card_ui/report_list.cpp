@@ -1,0 +1,37 @@
+#include "card_ui/report_list.h"
+
+#include <QTreeWidget>
+
+QTreeWidget* make_report_list(QWidget* parent) {
+    auto* list = new QTreeWidget(parent);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setAllColumnsShowFocus(true);
+    return list;
+}
+
+void set_report_columns(QTreeWidget* list, std::initializer_list<ReportColumn> columns,
+                        double width_pixels) {
+    list->clear();
+    QStringList headers;
+    for (const ReportColumn& c : columns) headers << QString::fromLatin1(c.header);
+    list->setColumnCount(int(columns.size()));
+    list->setHeaderLabels(headers);
+    int i = 0;
+    for (const ReportColumn& c : columns) {
+        list->setColumnWidth(i, int(c.share * width_pixels));
+        list->setColumnHidden(i, c.share == 0.0);
+        ++i;
+    }
+}
+
+void ReportSort::column_click(QTreeWidget* list, int column) {
+    order_ = order_ == Qt::DescendingOrder ? Qt::AscendingOrder : Qt::DescendingOrder;
+    column_ = column;
+    resort(list);
+}
+
+void ReportSort::resort(QTreeWidget* list) const {
+    if (column_ >= 0) list->sortItems(column_, order_);
+}

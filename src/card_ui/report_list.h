@@ -1,0 +1,35 @@
+#pragma once
+// The report-style lists of the card windows: a QTreeWidget of top-level rows with a check box
+// each, columns sized as shares of a design width, and sorting by a column whose one direction
+// every sorting click reverses.
+
+#include <QString>
+#include <Qt>
+#include <initializer_list>
+
+class QTreeWidget;
+class QWidget;
+
+struct ReportColumn {
+    const char* header;
+    double share;  // of the list's design width; 0 hides the column
+};
+
+QTreeWidget* make_report_list(QWidget* parent);
+// Empties the list and gives it these columns.
+void set_report_columns(QTreeWidget* list, std::initializer_list<ReportColumn> columns,
+                        double width_pixels);
+
+// The sort state of one list: clicks reverse the direction, whichever column was clicked
+// before, and a list filled again is sorted again.
+class ReportSort {
+  public:
+    // Starts descending, so the first click sorts ascending.
+    void column_click(QTreeWidget* list, int column);
+    void resort(QTreeWidget* list) const;
+    Qt::SortOrder order() const { return order_; }
+
+  private:
+    Qt::SortOrder order_ = Qt::DescendingOrder;
+    int column_ = -1;
+};
