@@ -66,7 +66,10 @@ void cut_fixed_columns(const QByteArray& line, const QByteArray& form, int width
     for (qsizetype n = 1; n <= form.size(); ++n) {
         const qsizetype len = form[n - 1] == '1' ? width : 30;
         const qsizetype field = 2 * n;
-        if (field < kFields) f[field] = start <= line.size() ? line.mid(start - 1, len) : QByteArray();
+        if (field >= kFields) break;
+        // A reply shorter than its form would leave its line end in the last text.
+        f[field] = start <= line.size() ? line.mid(start - 1, len) : QByteArray();
+        f[field].replace('\n', QByteArray()).replace('\r', QByteArray());
         start += 2 * len + 2;
     }
 }
@@ -122,8 +125,7 @@ void soft_keys(SdsDisplay& d, int field) {
     d.labels["soft(1)"] = chars(f, 1, 10);
     d.labels["soft(2)"] = chars(f, 11, 20);
     d.labels["soft(3)"] = chars(f, 22, 31);
-    d.soft_key_captions = {d.labels["soft(1)"].trimmed(), d.labels["soft(2)"],
-                           d.labels["soft(3)"]};
+    d.soft_key_captions = {d.labels["soft(1)"].trimmed(), d.labels["soft(2)"], d.labels["soft(3)"]};
 }
 
 void graphic_view(SdsDisplay& d, int layout) {
@@ -253,6 +255,7 @@ void form_14(SdsDisplay& d, const Bars& bars) {
 
 void text_lines(SdsDisplay& d, const StsLineFlags& flags) {
     d.panels = {};
+    d.panels.summary = false;
     d.panels.text_lines = true;
     for (int j = 0; j < 10; ++j) {
         d.dislabel_text[j] = d.display_fields[2 * j + 2];

@@ -11,11 +11,11 @@
 using StsLineFlags = std::array<QByteArray, 41>;
 
 struct SdsDisplayPanels {
-    bool summary = true;           // Picture1(0)
-    bool text_lines = false;       // Picture1(1)
-    bool indicators = false;       // Picture1(2)
+    bool summary = true;      // Picture1(0)
+    bool text_lines = false;  // Picture1(1)
+    bool indicators = false;  // Picture1(2)
     bool indicators_in_text = false;
-    bool graphic = false;          // Picture1(4)
+    bool graphic = false;  // Picture1(4)
 };
 
 struct SdsDisplay {

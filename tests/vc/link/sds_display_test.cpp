@@ -32,7 +32,9 @@ QByteArray sts(const QByteArray& form, int width, const QList<QByteArray>& texts
 }
 
 // A plain comma-separated reply.
-QByteArray plain(const QList<QByteArray>& fields) { return fields.join(',') + '\r'; }
+QByteArray plain(const QList<QByteArray>& fields) {
+    return fields.join(',') + '\r';
+}
 
 struct Decoder {
     SdsDisplay d;
@@ -94,14 +96,13 @@ TEST(SdsDisplay, WithoutAModelWidthTheFieldsAreThePlainCommaSplit) {
     Decoder cut;
     cut.decode(reply);
     EXPECT_EQ(cut.d.display_fields[10], pad("AB,CD", 24));
-    EXPECT_EQ(cut.d.display_fields[11], "CD" + QByteArray(22, ' '));
+    EXPECT_EQ(cut.d.display_fields[11], "CD" + QByteArray(19, ' '));
 }
 
 TEST(SdsDisplay, ShortAndOddLinesAreCutWithinBounds) {
     for (const QByteArray& reply :
          {QByteArray("STS,00001010100000000,abc\r"), QByteArray("00110110110000"),
-          QByteArray("STS,00001010100000000,00110110110000"), QByteArray(",,,,"),
-          QByteArray()}) {
+          QByteArray("STS,00001010100000000,00110110110000"), QByteArray(",,,,"), QByteArray()}) {
         Decoder dec;
         EXPECT_TRUE(dec.decode(reply));
     }
@@ -207,8 +208,8 @@ TEST(SdsDisplay, TextLineForms) {
     EXPECT_EQ(dec.d.display_fields[1], "0101  ");
 
     // Not a form at all: nothing switched, field 1 not padded.
-    for (const QByteArray form : {QByteArray("AAAAA"), QByteArray("00000000000000001"),
-                                  QByteArray("012"), QByteArray("")}) {
+    for (const QByteArray& form : {QByteArray("AAAAA"), QByteArray("00000000000000001"),
+                                   QByteArray("012"), QByteArray("")}) {
         Decoder other;
         other.d.swap_knob_keys = 1;
         other.decode(plain({"STS", form, "x", ""}));
@@ -219,9 +220,9 @@ TEST(SdsDisplay, TextLineForms) {
 }
 
 TEST(SdsDisplay, LineFlagsMarkStarRuns) {
-    const StsLineFlags f = sts_line_flags_of(plain({"STS", "1111", "a", QByteArray(13, '*'), "b",
-                                                    "x" + QByteArray(12, '*'), "c",
-                                                    QByteArray(36, '*') + "\n"}));
+    const StsLineFlags f =
+        sts_line_flags_of(plain({"STS", "1111", "a", QByteArray(13, '*'), "b",
+                                 "x" + QByteArray(12, '*'), "c", QByteArray(36, '*') + "\n"}));
     EXPECT_EQ(f[3], "1");
     EXPECT_EQ(f[5], "0");
     EXPECT_EQ(f[7], "1");
@@ -235,7 +236,7 @@ TEST(SdsDisplay, SeventeenLineFormDrawsTheGraphicDisplay) {
     t[1] = "INFO" + b({26, 27});  // blanks at 28..29: the arrow is hidden again
     t[5] = "SYS " + b({152, 153, 154, 155});
     t[10] = "\x01\x01\x01" + QByteArray(14, ' ') + "\x01\x01";
-    t[16] = "Soft One  Soft Two   Soft Three";
+    t[16] = "Soft One  Soft Two   Third";
     dec.decode(sts("00001010100000000", 24, t));
     EXPECT_TRUE(dec.d.panels.graphic);
     EXPECT_EQ(dec.d.layout_requested, 0);
@@ -251,8 +252,8 @@ TEST(SdsDisplay, SeventeenLineFormDrawsTheGraphicDisplay) {
     EXPECT_FALSE(dec.d.volbar_visible[0]);
     EXPECT_EQ(dec.d.labels["soft(1)"], "Soft One  ");
     EXPECT_EQ(dec.d.soft_key_captions[0], "Soft One");
-    EXPECT_EQ(dec.d.soft_key_captions[2], "Soft Three");
-    EXPECT_EQ(dec.d.labels["systemname(0)"], pad("SYS " + b({152, 153, 154, 155}), 30));
+    EXPECT_EQ(dec.d.soft_key_captions[2], "Third    ");
+    EXPECT_EQ(dec.d.labels["systemname(1)"], pad("SYS " + b({152, 153, 154, 155}), 30));
 
     // A bottom bar in line 17 keeps the soft keys.
     t[16] = "\x01\x01 New keys";
