@@ -1,0 +1,20 @@
+// The BCDx36HP status decoder: any bytes as status replies, cut at each CR and decoded one
+// after the other into one display, each with the flags of the reply before it.
+
+#include "fuzz_support.h"
+#include "vc/link/bcd_display.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    BcdDisplay d;
+    StsLineFlags flags;
+    for (const QByteArray& line : input.split('\r')) {
+        const QByteArray reply = line + '\r';
+        const BcdDecodeResult r = decode_bcd_display(reply, flags, d);
+        FUZZ_CHECK((r.end == BcdDecodeEnd::Acknowledgement) == reply.contains("KEY,OK"));
+        flags = bcd_line_flags_of(reply);
+        FUZZ_CHECK(d.swap_knob_keys == 0 || d.swap_knob_keys == 1);
+        FUZZ_CHECK(d.display_layout >= 0 && d.display_layout <= 3);
+    }
+    return 0;
+}

@@ -1,0 +1,31 @@
+// The SDS status decoder: any bytes as status replies. The first byte picks the model's line
+// width; the rest is cut at each CR into replies decoded one after the other into one display,
+// as the reply handler feeds them, so what one reply leaves is what the next one reads.
+
+#include "fuzz_support.h"
+#include "vc/link/sds_display.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    const int widths[] = {0, 24, 30};
+    const int width = widths[data[0] % 3];
+    const QByteArray input(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    SdsDisplay d;
+    StsLineFlags flags;
+    qsizetype longest = 0;
+    for (const QByteArray& line : input.split('\r')) {
+        const QByteArray reply = line + '\r';
+        longest = qMax(longest, reply.size());
+        const bool decoded = decode_display(reply, width, flags, d);
+        FUZZ_CHECK(decoded == !reply.contains("KEY,OK"));
+        flags = sts_line_flags_of(reply);
+        FUZZ_CHECK(d.swap_knob_keys == 0 || d.swap_knob_keys == 1);
+        FUZZ_CHECK(d.smeter_level == 99 || (d.smeter_level >= 0 && d.smeter_level <= 4));
+        for (const QByteArray& f : d.display_fields)
+            FUZZ_CHECK(f.size() <= longest + 2 && !f.contains('\r'));
+        for (std::size_t k = 1; k < d.volbar_value.size(); ++k)
+            FUZZ_CHECK(d.volbar_value[k] >= 0 && d.volbar_value[k] <= 16);
+        FUZZ_CHECK(d.volbar_value[0] >= 0 && d.volbar_value[0] <= longest);
+    }
+    return 0;
+}

@@ -1,0 +1,209 @@
+#include "platform/serial_control.h"
+
+#include <QFileInfo>
+#include <QSerialPort>
+#include <QSerialPortInfo>
+#include <QTimer>
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
+
+namespace {
+
+struct LineSettings {
+    qint32 baud = 0;
+    QSerialPort::Parity parity = QSerialPort::NoParity;
+    QSerialPort::DataBits data_bits = QSerialPort::Data8;
+    QSerialPort::StopBits stop_bits = QSerialPort::OneStop;
+};
+
+bool parse_settings(const QString& text, LineSettings& out) {
+    const QStringList parts = text.trimmed().split(QLatin1Char(','));
+    if (parts.size() != 4) return false;
+    bool ok = false;
+    const int baud = parts[0].trimmed().toInt(&ok);
+    if (!ok || baud <= 0) return false;
+    out.baud = baud;
+    const QString parity = parts[1].trimmed().toLower();
+    if (parity == QLatin1String("n"))
+        out.parity = QSerialPort::NoParity;
+    else if (parity == QLatin1String("e"))
+        out.parity = QSerialPort::EvenParity;
+    else if (parity == QLatin1String("o"))
+        out.parity = QSerialPort::OddParity;
+    else if (parity == QLatin1String("m"))
+        out.parity = QSerialPort::MarkParity;
+    else if (parity == QLatin1String("s"))
+        out.parity = QSerialPort::SpaceParity;
+    else
+        return false;
+    const int bits = parts[2].trimmed().toInt(&ok);
+    if (!ok || bits < 5 || bits > 8) return false;
+    out.data_bits = static_cast<QSerialPort::DataBits>(bits);
+    const QString stop = parts[3].trimmed();
+    if (stop == QLatin1String("1"))
+        out.stop_bits = QSerialPort::OneStop;
+    else if (stop == QLatin1String("1.5"))
+        out.stop_bits = QSerialPort::OneAndHalfStop;
+    else if (stop == QLatin1String("2"))
+        out.stop_bits = QSerialPort::TwoStop;
+    else
+        return false;
+    return true;
+}
+
+}  // namespace
+
+SerialControl::SerialControl(QObject* parent)
+    : QObject(parent), port_(new QSerialPort(this)), hangup_check_(new QTimer(this)) {
+    hangup_check_->setInterval(250);
+    connect(hangup_check_, &QTimer::timeout, this, &SerialControl::check_hangup);
+    connect(port_, &QSerialPort::readyRead, this, &SerialControl::take_pending);
+    connect(port_, &QSerialPort::errorOccurred, this,
+            [this](QSerialPort::SerialPortError e) { on_error(static_cast<int>(e)); });
+}
+
+SerialControl::~SerialControl() {
+    if (port_->isOpen()) port_->close();
+}
+
+QStringList SerialControl::port_table(const QStringList& extra_paths) {
+    QStringList table;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        table << info.systemLocation();
+    std::sort(table.begin(), table.end());
+    table.removeDuplicates();
+    for (const QString& raw : extra_paths) {
+        const QString path = raw.trimmed();
+        if (path.isEmpty() || table.contains(path)) continue;
+        if (!QFileInfo::exists(path)) continue;
+        table << path;
+    }
+    if (table.size() > kMaxPorts) table.resize(kMaxPorts);
+    return table;
+}
+
+void SerialControl::set_extra_ports(const QStringList& paths) {
+    extra_ports_ = paths;
+}
+
+void SerialControl::set_port_number(int n) {
+    port_number_ = n;
+}
+
+QString SerialControl::port_description() const {
+    const QStringList table = port_table(extra_ports_);
+    if (port_number_ < 1 || port_number_ > table.size()) return {};
+    return table[port_number_ - 1];
+}
+
+void SerialControl::set_settings(const QString& text) {
+    settings_ = text;
+}
+
+bool SerialControl::port_open() const {
+    return port_->isOpen();
+}
+
+void SerialControl::set_port_open(bool open) {
+    if (!open) {
+        hangup_check_->stop();
+        if (port_->isOpen()) port_->close();
+        received_.clear();
+        return;
+    }
+    if (port_->isOpen()) return;
+    const QString path = port_description();
+    if (path.isEmpty()) {
+        error_number_ = kErrorBase + QSerialPort::DeviceNotFoundError;
+        return;
+    }
+    LineSettings line;
+    if (!parse_settings(settings_, line)) {
+        error_number_ = kErrorBase + QSerialPort::UnsupportedOperationError;
+        return;
+    }
+    received_.clear();
+    port_->setPortName(path);
+    port_->clearError();
+    if (!port_->open(QIODevice::ReadWrite)) {
+        const int e = port_->error();
+        error_number_ = kErrorBase + (e == QSerialPort::NoError ? QSerialPort::OpenError : e);
+        port_->close();
+        return;
+    }
+    // Flow control off and the modem lines left as they are: a scanner's USB port and a
+    // pseudo-terminal have none worth setting.
+    const bool ok = port_->setBaudRate(line.baud) && port_->setParity(line.parity) &&
+                    port_->setDataBits(line.data_bits) && port_->setStopBits(line.stop_bits) &&
+                    port_->setFlowControl(QSerialPort::NoFlowControl);
+    if (!ok) {
+        error_number_ = kErrorBase + QSerialPort::UnsupportedOperationError;
+        port_->close();
+        return;
+    }
+    hangup_check_->start();
+}
+
+void SerialControl::output(const QByteArray& bytes) {
+    if (!port_->isOpen()) {
+        error_number_ = kErrorBase + QSerialPort::NotOpenError;
+        return;
+    }
+    if (port_->write(bytes) != bytes.size()) error_number_ = kErrorBase + QSerialPort::WriteError;
+}
+
+void SerialControl::take_pending() {
+    if (port_->isOpen()) received_ += port_->readAll();
+}
+
+QByteArray SerialControl::input() {
+    take_pending();
+    if (read_length_ == 0 || received_.size() <= read_length_) {
+        QByteArray all;
+        all.swap(received_);
+        return all;
+    }
+    QByteArray head = received_.left(read_length_);
+    received_.remove(0, read_length_);
+    return head;
+}
+
+int SerialControl::input_count() const {
+    return static_cast<int>(received_.size() + (port_->isOpen() ? port_->bytesAvailable() : 0));
+}
+
+void SerialControl::set_input_count(int n) {
+    if (n != 0) return;
+    take_pending();
+    received_.clear();
+}
+
+void SerialControl::on_error(int error) {
+    if (error == QSerialPort::NoError) return;
+    error_number_ = kErrorBase + error;
+    if (error == QSerialPort::ResourceError && port_->isOpen()) lose_device();
+}
+
+void SerialControl::lose_device() {
+    error_number_ = kErrorBase + QSerialPort::ResourceError;
+    hangup_check_->stop();
+    port_->close();
+    received_.clear();
+    Q_EMIT device_lost();
+}
+
+// A device that is unplugged (or a pseudo-terminal whose far end closes) is hung up: reads
+// return nothing and QSerialPort reports no error, so the hang-up is looked for here.
+void SerialControl::check_hangup() {
+#ifdef Q_OS_UNIX
+    if (!port_->isOpen()) {
+        hangup_check_->stop();
+        return;
+    }
+    pollfd p{static_cast<int>(port_->handle()), POLLIN, 0};
+    if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) lose_device();
+#endif
+}

@@ -1,0 +1,56 @@
+#include "vc/link/poll_cycle.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<VcPoll, 6> kSdsCycle = {{
+    {"STS", 1},
+    {"GLG", 5},
+    {"MDL", 6},
+    {"GSI", 8},
+    {"SVC", 9},
+    {"FQK", 0},
+}};
+
+constexpr std::array<VcPoll, 11> kBcdCycle = {{
+    {"STS", 1},
+    {"GID", 2},
+    {"GLG", 3},
+    {"VOL", 4},
+    {"SQL", 5},
+    {"MDL", 6},
+    {"PWR", 7},
+    {"GSI", 8},
+    {"SVC", 9},
+    {"FQK", 10},
+    {"WIN", 0},
+}};
+
+}  // namespace
+
+std::span<const VcPoll> VcPollCycle(VcModel model) {
+    if (model == VcModel::Sds) return kSdsCycle;
+    return kBcdCycle;
+}
+
+int next_poll_index(VcModel model, int poll_step) {
+    const auto cycle = VcPollCycle(model);
+    for (std::size_t i = 0; i < cycle.size(); ++i)
+        if (cycle[i].poll_step == poll_step) return static_cast<int>((i + 1) % cycle.size());
+    return 0;
+}
+
+void append_reply_bytes(QByteArray& buffer, const QByteArray& received) {
+    if (buffer.size() + received.size() > kReplyBufferCap) buffer.clear();
+    if (received.size() > kReplyBufferCap) return;
+    buffer += received;
+}
+
+std::optional<QByteArray> take_reply(const QByteArray& buffer, const QByteArray& word) {
+    const qsizetype start = buffer.indexOf(word);
+    if (start < 0) return std::nullopt;
+    const qsizetype cr = buffer.indexOf('\r', start);
+    if (cr < 0) return std::nullopt;
+    return buffer.mid(start, cr - start);
+}

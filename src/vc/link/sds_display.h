@@ -1,0 +1,64 @@
+#pragma once
+// The SDS window's mirror of the scanner's screen, decoded from one status reply. Bytes in,
+// state out: the window draws what this leaves, the hit logger reads display_fields and ldat.
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <array>
+
+// One flag text per comma field 0..40 of a status reply: "1" for a line drawn inverted.
+using StsLineFlags = std::array<QByteArray, 41>;
+
+struct SdsDisplayPanels {
+    bool summary = true;      // Picture1(0)
+    bool text_lines = false;  // Picture1(1)
+    bool indicators = false;  // Picture1(2)
+    bool indicators_in_text = false;
+    bool graphic = false;  // Picture1(4)
+};
+
+struct SdsDisplay {
+    // The status reply's comma fields, kept between replies (a shorter reply leaves the rest).
+    std::array<QByteArray, 51> display_fields;
+    // Hit-log boxes: 2..4 system, department and channel names (from the information reply),
+    // 31..34 site index, system index, RFSS ID and WACN (from the display lines).
+    std::array<QByteArray, 36> ldat;
+    std::array<QByteArray, 3> mini_view_lines;  // frm_status Label1(1..3)
+
+    SdsDisplayPanels panels;
+    // The layout asked of indeling by the last graphic form; -1 before any.
+    int layout_requested = -1;
+    int swap_knob_keys = 0;
+
+    bool cc_icon = false;  // Image1
+    bool dis_f = false;
+    int smeter_level = 99;  // 99: no bar, else bars 0 up to it
+    QByteArray arrow;       // Label18 caption, "t" or "u"
+    bool arrow_visible = false;
+    bool avoid_system = false, avoid_department = false, avoid_channel = false;
+    std::array<int, 11> volbar_value{};
+    std::array<bool, 11> volbar_visible{};
+    std::array<bool, 10> dislabel_visible{};
+    std::array<QByteArray, 10> dislabel_text;
+    std::array<bool, 10> dislabel_inverted{};
+    // The graphic display's labels by control name ("option_1", "systemname(0)", "soft(1)",
+    // "iconlijn", "extrainfo(3)", ...); a form writes only its own.
+    QHash<QString, QByteArray> labels;
+    // Captions of the soft keys marker_click(2..4).
+    std::array<QByteArray, 3> soft_key_captions;
+};
+
+// The inverted-line flags of a status reply line: field i is "1" when it holds 13 "*" in a
+// row or is exactly 24 or 36 "*", else "0".
+StsLineFlags sts_line_flags_of(const QByteArray& reply);
+
+// Decodes one status reply into d. line_width is 24 (SDS100), 30 (SDS200) or 0 (no model
+// reply yet); flags are those of the previous reply. Returns false, changing nothing, for a
+// reply holding "KEY,OK".
+bool decode_display(const QByteArray& reply, int line_width, const StsLineFlags& flags,
+                    SdsDisplay& d);
+
+// The glyph bytes of the scanner's font in a line text turned into readable text; sets
+// has_cc when the line holds the CC icon.
+QByteArray replace_sds_glyphs(QByteArray text, bool* has_cc = nullptr);

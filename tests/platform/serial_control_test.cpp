@@ -1,0 +1,202 @@
+#include "platform/serial_control.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "support/scanner_sim.h"
+
+namespace {
+
+constexpr int kWaitMs = 5000;
+
+// A control set to the simulator's port: its path is the one extra port after the system's.
+class SerialOnPty : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        sim = std::make_unique<ScannerSim>(ScannerSim::Model::SDS100, dir.filePath("scanner"));
+        ASSERT_TRUE(sim->is_open());
+        control.set_extra_ports({sim->port_path()});
+        control.set_port_number(SerialControl::port_table({}).size() + 1);
+        control.set_settings(QStringLiteral("115200,n,8,1"));
+    }
+    void open() {
+        control.clear_error();
+        control.set_port_open(true);
+        ASSERT_TRUE(control.port_open()) << control.error_number();
+        ASSERT_EQ(control.error_number(), 0);
+    }
+    QByteArray read_until(qsizetype size) {
+        QByteArray got;
+        QTest::qWaitFor(
+            [&] {
+                got += control.input();
+                return got.size() >= size;
+            },
+            kWaitMs);
+        return got;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<ScannerSim> sim;
+    SerialControl control;
+};
+
+TEST_F(SerialOnPty, BytesGoBothWaysUnchanged) {
+    EXPECT_EQ(control.port_description(), dir.filePath("scanner"));
+    sim->silent = true;
+    open();
+    control.output("STS\r");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim->received().size() >= 4; }, kWaitMs));
+    EXPECT_EQ(sim->received(), QByteArray("STS\r"));  // no line feed, nothing added
+
+    // Every byte value comes back as sent: no text codec, no line-end translation.
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) all += char(b);
+    all += "\r\n\r";
+    sim->write_raw(all);
+    EXPECT_EQ(read_until(all.size()), all);
+    EXPECT_EQ(control.input_count(), 0);
+}
+
+TEST_F(SerialOnPty, RepliesArriveThroughTheEventLoopAndCanBeDiscarded) {
+    open();
+    control.output("MDL\r");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control.input_count() >= 11; }, kWaitMs));
+    control.set_input_count(0);
+    EXPECT_EQ(control.input_count(), 0);
+    EXPECT_TRUE(control.input().isEmpty());
+
+    control.set_read_length(3);
+    control.output("MDL\r");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control.input_count() >= 11; }, kWaitMs));
+    EXPECT_EQ(control.input(), QByteArray("MDL"));
+    control.set_read_length(0);
+    EXPECT_EQ(control.input(), QByteArray(",SDS100\r"));
+}
+
+TEST_F(SerialOnPty, AClosedPortSendsNothing) {
+    control.output("KEY,1,P\r");
+    EXPECT_GT(control.error_number(), SerialControl::kErrorBase);
+    open();
+    control.set_port_open(false);
+    EXPECT_FALSE(control.port_open());
+    control.output("KEY,2,P\r");
+    QTest::qWait(100);
+    EXPECT_TRUE(sim->received().isEmpty());
+}
+
+TEST_F(SerialOnPty, ReopeningTheSamePortWorks) {
+    for (int i = 0; i < 3; ++i) {
+        open();
+        control.output("GLG\r");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return control.input_count() > 0; }, kWaitMs));
+        control.set_port_open(false);
+    }
+    EXPECT_EQ(sim->commands().size(), 3);
+}
+
+TEST_F(SerialOnPty, AVanishedDeviceClosesThePortAndDropsItsInput) {
+    open();
+    QSignalSpy lost(&control, &SerialControl::device_lost);
+    sim->write_raw("STS,partial");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control.input_count() > 0; }, kWaitMs));
+    sim->vanish();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !control.port_open(); }, kWaitMs));
+    EXPECT_EQ(lost.count(), 1);
+    EXPECT_TRUE(control.input().isEmpty());
+    control.output("STS\r");  // no crash, nothing to send to
+
+    // While it is gone the stored path is "not found"; once back, it opens again.
+    control.clear_error();
+    control.set_port_open(true);
+    EXPECT_EQ(control.error_number(), 8001);
+    ASSERT_TRUE(sim->come_back());
+    open();
+    control.output("MDL\r");
+    EXPECT_EQ(read_until(11), QByteArray("MDL,SDS100\r"));
+}
+
+struct OpenFailure {
+    const char* what;
+    QString settings;
+    int port_offset;  // from the simulator's number
+    int error;
+};
+
+TEST_F(SerialOnPty, FailedOpensGiveTheirErrorNumbers) {
+    const OpenFailure cases[] = {
+        {"past the end of the table", QStringLiteral("115200,n,8,1"), 1, 8001},
+        {"no port number", QStringLiteral("115200,n,8,1"), -1000, 8001},
+        {"settings not readable", QStringLiteral("fast,n,8,1"), 0, 8007},
+        {"bad parity", QStringLiteral("115200,x,8,1"), 0, 8007},
+        {"too few fields", QStringLiteral("115200,n,8"), 0, 8007},
+        {"empty settings", QString(), 0, 8007},
+    };
+    const int base = control.port_number();
+    for (const auto& c : cases) {
+        control.set_settings(c.settings);
+        control.set_port_number(base + c.port_offset);
+        control.clear_error();
+        control.set_port_open(true);
+        EXPECT_FALSE(control.port_open()) << c.what;
+        EXPECT_EQ(control.error_number(), c.error) << c.what;
+    }
+}
+
+TEST_F(SerialOnPty, APortWithoutPermissionGives8002) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root opens any device";
+    const QString locked = dir.filePath("locked");
+    QFile f(locked);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ASSERT_TRUE(f.setPermissions(QFileDevice::Permissions()));
+    control.set_extra_ports({locked});
+    control.set_port_number(SerialControl::port_table({}).size() + 1);
+    control.set_port_open(true);
+    EXPECT_FALSE(control.port_open());
+    EXPECT_EQ(control.error_number(), 8002);
+}
+
+TEST(SerialPortTable, ExtraPathsFollowTheSystemPortsWhenTheyExist) {
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a"), b = dir.filePath("b");
+    for (const QString& p : {a, b}) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QStringList system = SerialControl::port_table({});
+    EXPECT_TRUE(std::is_sorted(system.begin(), system.end()));
+    const QStringList table = SerialControl::port_table(
+        {b, QStringLiteral(" "), dir.filePath("gone"), a, b, QStringLiteral(" ") + a});
+    EXPECT_EQ(table, system + QStringList({b, a}));
+
+    SerialControl control;
+    control.set_extra_ports({b, a});
+    control.set_port_number(system.size() + 2);
+    EXPECT_EQ(control.port_description(), a);
+    control.set_port_number(system.size() + 3);
+    EXPECT_EQ(control.port_description(), QString());
+    control.set_port_number(0);
+    EXPECT_EQ(control.port_description(), QString());
+    control.set_port_number(100);
+    EXPECT_EQ(control.port_description(), QString());
+}
+
+TEST(SerialPortTable, HoldsAtMost99Ports) {
+    QTemporaryDir dir;
+    QStringList many;
+    for (int i = 0; i < 120; ++i) {
+        many << dir.filePath(QString::number(i));
+        QFile f(many.last());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(SerialControl::port_table(many).size(), 99);
+}
+
+}  // namespace
