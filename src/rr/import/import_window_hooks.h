@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QSize>
+#include <QString>
 #include <functional>
 #include <vector>
 
@@ -30,11 +31,13 @@ struct ImportTimings {
 
 ImportTimings& import_timings();
 
-// What the window asks of its surroundings; tests fix them. An invalid value means the real
-// one: the current date, the primary screen's size.
+// What the window asks of its surroundings; tests fix them. An invalid or empty value means
+// the real one: the current date, the primary screen's size, the user's application-data
+// folder.
 struct ImportSurroundings {
     QDate today;
     QSize screen_twips;
+    QString app_data;
 };
 
 ImportSurroundings& import_surroundings();

@@ -29,6 +29,7 @@
 #include "platform/node_tree.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
+#include "platform/settings_backend.h"
 #include "platform_ui/node_tree_model.h"
 #include "rr/client/rr_client_state.h"
 #include "rr/import/import_window_hooks.h"
@@ -382,8 +383,9 @@ void FrmImportRR::Form_Load() {
     fill_service_types();
     restore_placement();
     // The client's work folder.
-    const QString soap =
-        QDir(get_special_folder(kFolderAppData)).filePath(QStringLiteral("merrowsoap"));
+    QString app_data = import_surroundings().app_data;
+    if (app_data.isEmpty()) app_data = get_special_folder(kFolderAppData);
+    const QString soap = QDir(app_data).filePath(QStringLiteral("merrowsoap"));
     const QString work = QDir(soap).filePath(program().edition_name);
     make_folder_tree(work);
     rr_client().rr_work_folder = work;
@@ -568,6 +570,7 @@ void FrmImportRR::Form_QueryUnload() {
     if (closed_) return;
     closed_ = true;
     IsLoaded = false;
+    const settings_backend::DeferredSync one_write;
     save_rr_setting(QStringLiteral("user"), UNameTxt->text());
     save_rr_setting(QStringLiteral("pass"), UPassTxt->text());
     save_rr_setting(QStringLiteral("country"), QString::number(cascade_item(cmb_country).id));

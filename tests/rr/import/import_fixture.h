@@ -39,6 +39,7 @@ class ImportTest : public ZormTest {
         t.blink = 10;
         import_surroundings().screen_twips = QSize(1920 * 15, 1080 * 15);
         import_surroundings().today = QDate(2024, 3, 1);
+        import_surroundings().app_data = tmp_path("appdata");
         install_rr_import();
     }
     void TearDown() override {
