@@ -65,7 +65,7 @@ void FrmImportRR::Timer4_Timer() {
 
 void FrmImportRR::Timer7_Timer() {
     QLabel* st = Label13[6];
-    if (st->property("indicator").toString() == QColor(255, 0, 0).name() && st->isVisible()) {
+    if (st->property("indicator").toString() == QColor(255, 0, 0).name() && !st->isHidden()) {
         st->hide();
         st->setToolTip(QStringLiteral("ERROR: all service tags disabled!"));
     } else {
