@@ -333,7 +333,9 @@ void FrmImportRR::build_options_pages() {
     auto* tags_grid = new QGridLayout(page(7));
     for (int i = 0; i < 40; ++i) {
         ser_check[i] = new QCheckBox(page(7));
-        tags_grid->addWidget(ser_check[i], i % 10, i / 10);
+        svc_count[i] = new QLabel(QStringLiteral("0"), page(7));
+        tags_grid->addWidget(ser_check[i], i % 10, 2 * (i / 10));
+        tags_grid->addWidget(svc_count[i], i % 10, 2 * (i / 10) + 1);
     }
     // Talkgroup types.
     auto* tg = new QGridLayout(page(8));

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "platform/node_tree.h"
+#include "rr/client/rr_records.h"
 #include "rr/import/data_list.h"
 
 class NodeTreeView;
@@ -78,6 +79,10 @@ class FrmImportRR : public QWidget {
     void ListView6_Click(int row);
     void ListView6_ColumnClick(int column);
     void clear_tags();
+
+    // The views.
+    void ShowConv();
+    void ShowAgency();
 
     // The import button.
     void Command2_Click();
@@ -149,6 +154,7 @@ class FrmImportRR : public QWidget {
 
     // Filters and options.
     std::array<QCheckBox*, 40> ser_check{};
+    std::array<QLabel*, 40> svc_count{};  // frequencies per service tag
     std::array<QCheckBox*, 6> Check12{};
     std::array<QCheckBox*, 20> Check13{};
     std::array<QComboBox*, 20> Combo3{};
@@ -201,6 +207,8 @@ class FrmImportRR : public QWidget {
     void step_failed();
     void set_combo_enabled(QComboBox* box, bool on);
     bool country_selected() const;
+    // The frequency views' common fill; false when a call failed (the view then ended).
+    bool show_categories(std::vector<RrCategory>& cats, int count, bool agency);
 
     QRect placement_twips_;
     int busy_depth_ = 0;

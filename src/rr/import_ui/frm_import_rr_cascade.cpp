@@ -311,8 +311,12 @@ void FrmImportRR::TypeOpt_Click(int Index) {
             break;
         }
         case 1:
+            QCoreApplication::processEvents();
             Agency = 3;
+            conv_channel_count = 0;
             Label1[6]->setText(QStringLiteral("Agency:"));
+            FrqChanLbl->setText(QString::number(conv_channel_count));
+            ShowConv();
             Command1[8]->show();
             break;
         case 2: {
@@ -385,6 +389,9 @@ void FrmImportRR::CboSystem_Click() {
             conv_channel_count = 0;
             FrqChanLbl->setText(QStringLiteral("0"));
             if (!rr_get_agency_info(chosen.id).ok()) return failed();
+            const int failures = failures_;
+            ShowAgency();
+            if (failures_ != failures) return unsetCursor();
         }
         unsetCursor();
     }
