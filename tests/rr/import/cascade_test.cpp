@@ -46,6 +46,12 @@ class CascadeTest : public ImportTest {
         return out;
     }
     QByteArray last_post() const { return stand.method_requests().last(); }
+    QByteArray last_post_of(const char* method) const {
+        const QList<QByteArray> all = stand.method_requests();
+        for (auto it = all.crbegin(); it != all.crend(); ++it)
+            if (it->contains(QByteArray(method) + "Request")) return *it;
+        return QByteArray();
+    }
     FrmImportRR* w = nullptr;
 };
 
@@ -68,7 +74,7 @@ TEST_F(CascadeTest, AStateChoosesItsDefaultView) {
     // An agency opens by its own id.
     pick(w->CboSystem, "State Police");
     EXPECT_EQ(posts("getAgencyInfo"), 1);
-    EXPECT_TRUE(last_post().contains(">5<"));
+    EXPECT_TRUE(last_post_of("getAgencyInfo").contains(">5<"));
     EXPECT_EQ(w->system_item, 1);  // the first of the state's agencies
     EXPECT_TRUE(w->Command7[6]->isEnabled());
     // A Select entry asks for nothing.
@@ -143,9 +149,9 @@ TEST_F(CascadeTest, AStatewideCountysAgenciesOpenTheirOwnAgencies) {
     EXPECT_EQ(entries(w->CboSystem),
               QStringList({"   >>> Select <<<", "County Fire", "Parks", "State Police"}));
     pick(w->CboSystem, "County Fire");
-    EXPECT_TRUE(last_post().contains(">9<"));
+    EXPECT_TRUE(last_post_of("getAgencyInfo").contains(">9<"));
     pick(w->CboSystem, "Parks");
-    EXPECT_TRUE(last_post().contains(">6<"));
+    EXPECT_TRUE(last_post_of("getAgencyInfo").contains(">6<"));
 }
 
 TEST_F(CascadeTest, ASystemIdAbove32767IsKept) {
