@@ -218,6 +218,16 @@ void FrmImportRR::build() {
         Label24[i] = new QLabel(Frame1);
         f1->addWidget(Label24[i], 5, i);
     }
+    Label20 = new QLabel(Frame1);
+    f1->addWidget(Label20, 6, 0);
+    for (int i = 0; i < 3; ++i) {
+        Label21[i] = new QLabel(Frame1);
+        Label22[i] = new QLabel(Frame1);
+        Label23[i] = new QLabel(Frame1);
+        f1->addWidget(Label21[i], 7 + i, 0);
+        f1->addWidget(Label22[i], 7 + i, 1);
+        f1->addWidget(Label23[i], 7 + i, 2);
+    }
     auto* f2 = new QHBoxLayout(Frame2);
     for (QLabel* l : Label10) f2->addWidget(l);
     f2->addWidget(Label17);
@@ -345,6 +355,12 @@ void FrmImportRR::build_options_pages() {
         tg->addWidget(Check12[i], i, 0);
         tg->addWidget(Label13[i], i, 1);
     }
+    for (int i = 0; i < 6; ++i) {
+        Label12[i] = new QLabel(QStringLiteral("0"), page(8));
+        tg->addWidget(Label12[i], i, 2);
+    }
+    Label11 = new QLabel(QStringLiteral("0"), page(7));
+    tags_grid->addWidget(Label11, 10, 0);
     Label13[6] = new QLabel(QStringLiteral("ST"), page(8));
     tg->addWidget(Label13[6], 6, 1);
     // LED rows and the untagged lists.

@@ -83,6 +83,8 @@ class FrmImportRR : public QWidget {
     // The views.
     void ShowConv();
     void ShowAgency();
+    void ShowTrsDetails();
+    void ShowCountyTrs();
 
     // The import button.
     void Command2_Click();
@@ -149,6 +151,10 @@ class FrmImportRR : public QWidget {
     std::array<QLabel*, 7> Label13{};
     std::array<QLabel*, 3> Label18{};
     std::array<QLabel*, 8> Label24{};
+    std::array<QLabel*, 6> Label12{};                        // talkgroups per type and encryption
+    QLabel* Label11 = nullptr;                               // service-tag total
+    QLabel* Label20 = nullptr;                               // "VHF" / "UHF"
+    std::array<QLabel*, 3> Label21{}, Label22{}, Label23{};  // band-plan rows
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;
 
@@ -174,6 +180,7 @@ class FrmImportRR : public QWidget {
     NodeTreeView* TV1_view = nullptr;
     NodeTreeView* tv2_view = nullptr;
     DataList ListView1, ListView2, ListView3, ListView4, ListView5, ListView6, ListView7;
+    DataList LV1;       // band plan: base, offset, step
     QStringList List2;  // site descriptions, kept sorted
 
     QTimer *Timer2 = nullptr, *Timer4 = nullptr, *Timer5 = nullptr, *Timer6 = nullptr,

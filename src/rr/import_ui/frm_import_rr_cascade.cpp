@@ -385,6 +385,11 @@ void FrmImportRR::CboSystem_Click() {
             selected_sid = chosen.id;
             for (auto call : {rr_get_trs_sites, rr_get_trs_details, rr_get_trs_talkgroup_cats})
                 if (!call(selected_sid).ok()) return failed();
+            ShowTrsDetails();
+            QCoreApplication::processEvents();
+            const int failures = failures_;
+            ShowCountyTrs();
+            if (failures_ != failures) return unsetCursor();
         } else if (view_type == 2 || view_type == 3) {
             conv_channel_count = 0;
             FrqChanLbl->setText(QStringLiteral("0"));
