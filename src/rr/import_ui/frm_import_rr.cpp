@@ -256,9 +256,16 @@ void FrmImportRR::build() {
     import_row->addWidget(Frame5);
     Command2 = new QPushButton(QStringLiteral("Import"), this);
     import_row->addWidget(Command2);
+    const char* const page_buttons[] = {
+        "View County Updates", "View Updates", "", "View", "", "", "View"};
     for (int i = 0; i < 7; ++i) {
-        Command7[i] = new QPushButton(this);
-        Command7[i]->hide();
+        Command7[i] = new QPushButton(QString::fromLatin1(page_buttons[i]), this);
+        if (!page_buttons[i][0]) {
+            Command7[i]->hide();
+            continue;
+        }
+        import_row->addWidget(Command7[i]);
+        connect(Command7[i], &QPushButton::clicked, this, [this, i] { Command7_Click(i); });
     }
     top->addLayout(import_row);
 

@@ -86,6 +86,13 @@ class FrmImportRR : public QWidget {
     void ShowTrsDetails();
     void ShowCountyTrs();
 
+    // Pages of the chosen item and the label shortcuts.
+    void Command7_Click(int Index);
+    void Label1_DblClick(int Index);
+    void Label1_MouseDown(int Index, int Button);
+    // "Reset All Filters".
+    void Re_Click(int Index);
+
     // The import button.
     void Command2_Click();
 

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "import_fixture.h"
+#include "platform_ui/node_tree_model.h"
 #include "rr/client/client_helpers.h"
 #include "rr/import/frequency_view.h"
 #include "rr/import/import_columns.h"
@@ -159,6 +160,34 @@ TEST_F(TrunkTest, AFailedTalkgroupRequestEndsTheView) {
     EXPECT_EQ(prompts.messages().size(), 1);
     settle();
     EXPECT_FALSE(w->Command2->isEnabled());
+}
+
+// The builders read the data lists through the keys of the checked nodes: every checked
+// selectable node has its row.
+TEST_F(TrunkTest, ImportReachesTheBuildersWithARowForEveryCheckedNode) {
+    pick_system();
+    QStringList seen;
+    import_window_hooks().Command2_Click = [&] {
+        w->TV1.for_each([&](const TreeNode* n) {
+            if (!n->checked || n->key == "cc1") return;
+            const bool site = !n->key.contains(u'd');
+            seen << n->key;
+            EXPECT_GE((site ? w->ListView4 : w->ListView2).row_of(n->key), 0)
+                << n->key.toStdString();
+        });
+        w->tv2.for_each([&](const TreeNode* n) {
+            if (!n->checked || !n->key.startsWith("tgr-")) return;
+            seen << n->key;
+            EXPECT_GE(w->ListView1.row_of(n->key), 0) << n->key.toStdString();
+        });
+    };
+    NodeTreeModel* sites = w->TV1_view->node_model();
+    NodeTreeModel* groups = w->tv2_view->node_model();
+    sites->setData(sites->index_of(w->TV1.find("cc1")), Qt::Checked, Qt::CheckStateRole);
+    groups->setData(groups->index_of(w->tv2.find("c2")), Qt::Checked, Qt::CheckStateRole);
+    settle();
+    w->Command2_Click();
+    EXPECT_EQ(seen.size(), w->ListView4.count() + w->ListView2.count() + 4);
 }
 
 TEST(TrunkLinesTest, SitesFleetMapsAndFrequencies) {
