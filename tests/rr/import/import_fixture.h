@@ -66,6 +66,14 @@ class ImportTest : public ZormTest {
         }
         QCoreApplication::processEvents();
     }
+    // Lets events run until done() holds or max_ms have passed.
+    template <typename Done>
+    static void settle_until(Done done, int max_ms = 15000) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < max_ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
     int posts(const QString& method) const {
         int n = 0;
         for (const QByteArray& b : stand.method_requests())

@@ -24,7 +24,8 @@ TEST_F(LoginTest, AStoredAccountConnectsByItselfAndReadsTheCountry) {
     FrmImportRR* w = import_window();
     ASSERT_TRUE(w->Timer2->isActive());
     EXPECT_EQ(w->Timer2->interval(), import_timings().auto_connect);
-    settle(300);
+    settle_until([&] { return w->status() == "Please select State." && !w->busy(); });
+    settle();  // the queued re-enabling after the step
     EXPECT_TRUE(w->logged_in);
     EXPECT_EQ(description_gets(), 1);
     EXPECT_EQ(w->Label2[12]->text(), "12/31/2030");
@@ -44,7 +45,9 @@ TEST_F(LoginTest, AFailingServerIsTriedTwiceThenLeftAlone) {
     store_account();
     stand.set_wsdl_mode(RrStandIn::Mode::Html500);
     FrmImportRR* w = open();
-    settle(500);
+    settle_until([&] { return description_gets() >= 2 && !w->busy(); });
+    // Well past another retry interval: no third attempt.
+    settle(10 * import_timings().retry);
     EXPECT_EQ(description_gets(), 2);
     EXPECT_FALSE(w->logged_in);
     EXPECT_EQ(w->status(), "INIT not ok, check firewall settings.");
