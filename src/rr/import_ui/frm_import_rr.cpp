@@ -291,6 +291,18 @@ void FrmImportRR::build() {
     connect(UNameTxt, &QLineEdit::textChanged, this, &FrmImportRR::UNameTxt_Change);
     connect(Check10, &QCheckBox::toggled, this, &FrmImportRR::Check10_Click);
     connect(Command2, &QPushButton::clicked, this, &FrmImportRR::Command2_Click);
+    for (int i = 0; i < 6; ++i)
+        connect(Check12[i], &QCheckBox::toggled, this, [this, i] { Check12_Click(i); });
+    connect(Check11, &QCheckBox::toggled, this, &FrmImportRR::check_service_tags);
+    for (QCheckBox* b : ser_check)
+        connect(b, &QCheckBox::toggled, this, &FrmImportRR::check_service_tags);
+    for (int i = 0; i < 3; ++i)
+        connect(Command15[i], &QPushButton::clicked, this, [this, i] { Command15_Click(i); });
+    for (int i = 0; i < 2; ++i)
+        connect(Command16[i], &QPushButton::clicked, this, [this, i] { Command16_Click(i); });
+    for (int i = 0; i < 9; ++i)
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    connect(Re, &QPushButton::clicked, this, [this] { Re_Click(0); });
     connect(cmb_country, &QComboBox::activated, this, &FrmImportRR::cmb_country_Click);
     connect(CboState, &QComboBox::activated, this, &FrmImportRR::CboState_Click);
     connect(CboCounty, &QComboBox::activated, this, &FrmImportRR::CboCounty_Click);
@@ -302,7 +314,8 @@ void FrmImportRR::build() {
     connect(tv2_view->node_model(), &NodeTreeModel::node_check_changed, this,
             &FrmImportRR::tv2_NodeCheck);
     for (QWidget* w : {static_cast<QWidget*>(cmb_country), static_cast<QWidget*>(LogInBtn),
-                       static_cast<QWidget*>(Command1[8]), static_cast<QWidget*>(Command2)})
+                       static_cast<QWidget*>(Command1[8]), static_cast<QWidget*>(Command2),
+                       static_cast<QWidget*>(Command16[0]), static_cast<QWidget*>(Command16[1])})
         intended_.insert(w, true);
 }
 
@@ -315,16 +328,17 @@ void FrmImportRR::build_options_pages() {
         into->addWidget(b);
         return b;
     };
-    Check3 = box(page(1), tags, QStringLiteral("Use Display (alpha tag)"));
-    Check5 = box(page(1), tags, QStringLiteral("Use Description"));
-    Check6 = box(page(1), tags, QStringLiteral("Add Group name"));
-    Check7 = box(page(1), tags, QStringLiteral("Center tag"));
-    Check11 = box(page(1), tags, QStringLiteral("Service filter"));
-    Check15 = box(page(1), tags, QStringLiteral("Expand sites"));
-    Check16 = box(page(1), tags, QStringLiteral("Expand talkgroups"));
-    Check17 = box(page(1), tags, QStringLiteral("Expand categories"));
-    Check18 = box(page(1), tags, QStringLiteral("Expand subcategories"));
-    Check19 = box(page(1), tags, QStringLiteral("Skip encrypted"));
+    Check3 = box(page(1), tags, QStringLiteral("Automatically Remove Spaces from Tags"));
+    Check5 = box(page(1), tags, QStringLiteral("Use short Alpha Tag (if available)"));
+    Check6 = box(page(1), tags, QStringLiteral("Do not modify tags smaller than 16 characters"));
+    Check7 = box(page(1), tags, QStringLiteral("Convert To Upper Case"));
+    Check15 =
+        box(page(1), tags, QStringLiteral("Do NOT import encrypted conventional frequencies"));
+    Check16 =
+        box(page(1), tags, QStringLiteral("Do NOT import Telemetry conventional frequencies"));
+    Check17 = box(page(1), tags, QStringLiteral("Auto Expand Frequency list"));
+    Check18 = box(page(1), tags, QStringLiteral("Auto Expand Trunk ID list"));
+    Check19 = box(page(1), tags, QStringLiteral("Auto Expand Trunk Sites"));
     // Boxes without a visible control keep their values for the import.
     Check2 = new QCheckBox(this);
     Check9 = new QCheckBox(QStringLiteral("Convert Edacs To AFS"), this);
@@ -332,10 +346,10 @@ void FrmImportRR::build_options_pages() {
     for (QCheckBox* b : {Check2, Check9, Check20}) b->hide();
     // Trunk options.
     auto* trunk = new QVBoxLayout(page(2));
-    const char* const cc[] = {"Primary control channels",
-                              "Alternate control channels",
+    const char* const cc[] = {"Import Primary Control Channels",
+                              "Import Alternate Control Channels",
                               "",
-                              "All site frequencies",
+                              "Import All Control Channels",
                               "",
                               "Import GPS data (if available)",
                               "",
@@ -368,8 +382,22 @@ void FrmImportRR::build_options_pages() {
     }
     Label11 = new QLabel(QStringLiteral("0"), page(7));
     tags_grid->addWidget(Label11, 10, 0);
+    Check11 = new QCheckBox(QStringLiteral("Enable Service Tags Filter:"), page(7));
+    tags_grid->addWidget(Check11, 11, 0);
+    Command15[0] = new QPushButton(QStringLiteral("All On"), page(8));
+    Command15[1] = new QPushButton(QStringLiteral("All On"), page(7));
+    Command15[2] = new QPushButton(QStringLiteral("All Off"), page(7));
+    Command16[0] = new QPushButton(QStringLiteral("Apply Filter"), page(8));
+    Command16[1] = new QPushButton(QStringLiteral("Apply Filter"), page(7));
+    Re = new QPushButton(QStringLiteral("Reset All Filters"), page(7));
+    tags_grid->addWidget(Command15[1], 11, 1);
+    tags_grid->addWidget(Command15[2], 11, 2);
+    tags_grid->addWidget(Command16[1], 11, 3);
+    tags_grid->addWidget(Re, 11, 4);
     Label13[6] = new QLabel(QStringLiteral("ST"), page(8));
     tg->addWidget(Label13[6], 6, 1);
+    tg->addWidget(Command15[0], 7, 0);
+    tg->addWidget(Command16[0], 7, 1);
     // LED rows and the untagged lists.
     auto* led = new QGridLayout(page(9));
     for (int i = 0; i < 20; ++i) {
@@ -564,6 +592,14 @@ void FrmImportRR::restore_settings() {
         (this->*f.box)->setChecked(stored_flag(QString::fromLatin1(f.name), f.default_value));
     for (const SavedCheck8& f : kSavedCheck8)
         check8[f.index]->setChecked(stored_flag(QString::fromLatin1(f.name), f.default_value));
+    check_service_tags();
+    if (Check11->isChecked() && !any_service_tag()) {
+        if (msg_box(QStringLiteral("Warning: Please check your Service Tag filter settings. Please "
+                                   "enable at least one service tag for import. Do you want to "
+                                   "clear all the filters?"),
+                    MsgButtons::YesNo) == MsgAnswer::Yes)
+            Re_Click(0);
+    }
     if (stored_flag(QStringLiteral("debug"), "0")) {
         Check10->show();
         const QSignalBlocker block(Check10);

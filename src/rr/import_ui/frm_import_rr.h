@@ -90,6 +90,12 @@ class FrmImportRR : public QWidget {
     void Command7_Click(int Index);
     void Label1_DblClick(int Index);
     void Label1_MouseDown(int Index, int Button);
+    // Filters and the tree buttons.
+    void check_service_tags();
+    void Check12_Click(int index);
+    void Command15_Click(int index);
+    void Command16_Click(int index);
+    void Command1_Click(int index);
     // "Reset All Filters".
     void Re_Click(int Index);
 
@@ -146,6 +152,9 @@ class FrmImportRR : public QWidget {
     std::array<QRadioButton*, 3> option1{};
     QPushButton* Command2 = nullptr;  // "Import"
     std::array<QPushButton*, 9> Command1{};
+    std::array<QPushButton*, 3> Command15{};  // "All On" (types), "All On", "All Off" (tags)
+    std::array<QPushButton*, 2> Command16{};  // "Apply Filter" (types, tags)
+    QPushButton* Re = nullptr;                // "Reset All Filters"
     std::array<QPushButton*, 7> Command7{};
     QLabel* Label3 = nullptr;  // "checked / total"
     QLabel* Label17 = nullptr;
@@ -221,6 +230,7 @@ class FrmImportRR : public QWidget {
     void step_failed();
     void set_combo_enabled(QComboBox* box, bool on);
     bool country_selected() const;
+    bool any_service_tag() const;
     // The frequency views' common fill; false when a call failed (the view then ended).
     bool show_categories(std::vector<RrCategory>& cats, int count, bool agency);
 
