@@ -181,9 +181,15 @@ void FrmImportRR::Timer2_Timer() {
 
 void FrmImportRR::Timer5_Timer() {
     Timer5->stop();
+    if (busy()) {
+        // A tick that comes while a step waits for the service would be lost: the one retry
+        // waits for the step to end instead.
+        Timer5->start(import_timings().retry);
+        return;
+    }
     retry_count = qint16(qMin(retry_count + 1, 100));
     if (retry_count < 10 && !logged_in) {
-        if (!busy()) LogInBtn_Click();
+        LogInBtn_Click();
         return;
     }
     set_status(
