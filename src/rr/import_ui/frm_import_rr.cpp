@@ -461,14 +461,7 @@ void FrmImportRR::Form_Load() {
         for (int p : {2, 3, 4, 5, 7}) SSTab1->setTabVisible(p, true);
     rr_client().rr_user_copy = UNameTxt->text();
     rr_client().rr_password_copy = UPassTxt->text();
-    reset_selection();
-    for (QComboBox* b : {CboState, CboCounty, CboSystem}) {
-        b->clear();
-        set_combo_enabled(b, false);
-    }
-    for (QRadioButton* t : TypeOpt) enable(t, false);
-    enable(Command7[3], false);
-    enable(Command7[6], false);
+    ResetControls();
     IsLoaded = true;
     TypeOpt[0]->show();
     SSTab1->setTabVisible(2, true);
@@ -684,6 +677,18 @@ void FrmImportRR::mouseDoubleClickEvent(QMouseEvent*) {
 
 void FrmImportRR::Form_DblClick() {
     Timer6->start(import_timings().refresh_first);
+}
+
+void FrmImportRR::ResetControls() {
+    reset_selection();
+    for (QComboBox* b : {CboState, CboCounty, CboSystem}) {
+        const QSignalBlocker block(b);
+        b->clear();
+        set_combo_enabled(b, false);
+    }
+    for (QRadioButton* t : TypeOpt) enable(t, false);
+    enable(Command7[3], false);
+    enable(Command7[6], false);
 }
 
 void FrmImportRR::clear_tags() {

@@ -48,6 +48,8 @@ class FrmImportRR : public QWidget {
     void Form_Load();
     void Form_QueryUnload();
     void Form_DblClick();
+    // Empties and disables the selection lists, trees and views.
+    void ResetControls();
 
     // Login and keep-alive.
     void LogInBtn_Click();
