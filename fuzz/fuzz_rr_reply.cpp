@@ -1,7 +1,12 @@
 // The SOAP reply reader: any bytes as a reply. Every element of the reply is read as each
 // kind of field and as an array, as the method wrappers read them; references never loop.
+// Then every method's reader takes the bytes into the records.
+
+#include <QFile>
 
 #include "fuzz_support.h"
+#include "rr/client/rr_client_state.h"
+#include "rr/client/rr_methods.h"
 #include "rr/client/soap_exchange.h"
 
 namespace {
@@ -27,13 +32,56 @@ void walk(const RrReply& r, const XmlNode* n, int depth) {
     }
 }
 
+// The methods' readers need the description that names their reply elements.
+const WsdlTables& description() {
+    static const WsdlTables tables = [] {
+        QFile f(QStringLiteral(ZORM_FUZZ_WSDL));
+        return parse_wsdl(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    }();
+    return tables;
+}
+
+void read_records(QByteArrayView bytes) {
+    rr_client().wsdl = description();
+    RrRecords& rec = rr_records();
+    rec.rr_tg_cat_count = 1;
+    rec.rr_tg_cats.resize(2);
+    RrCallResult (*const readers[])(QByteArrayView) = {
+        rr_read_trs_talkgroup_cats,
+        rr_read_trs_details,
+        rr_read_trs_sites,
+        rr_read_tag,
+        rr_read_mode,
+        rr_read_trs_type,
+        rr_read_trs_flavor,
+        rr_read_trs_voice,
+        rr_read_country_info,
+        rr_read_state_info,
+        rr_read_county_info,
+        rr_read_county_summary,
+        rr_read_agency_info,
+        rr_read_subcat_freqs,
+        rr_read_search_county_freq,
+        rr_read_search_state_freq,
+        rr_read_county_freqs_by_tag,
+        rr_read_metro_area,
+        rr_read_zipcode_info,
+        rr_read_user_data,
+    };
+    for (auto read : readers) (void)read(bytes);
+    (void)rr_read_trs_talkgroups(bytes, 0);
+    FUZZ_CHECK(rec.rr_tg_cat_count >= 0);
+    FUZZ_CHECK(rec.rr_site_count <= qint16(rec.rr_sites.size()));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzRun run;
-    const std::optional<RrReply> r =
-        read_rr_reply(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const std::optional<RrReply> r = read_rr_reply(bytes);
     if (!r) return 0;
+    read_records(bytes);
     FUZZ_CHECK(r->first() != nullptr);
     (void)r->is_fault();
     walk(*r, r->first(), 0);

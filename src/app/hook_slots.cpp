@@ -4,6 +4,7 @@
 #include "grid/grid_state.h"
 #include "listfiles/list_file_state.h"
 #include "rr/client/rr_client_state.h"
+#include "rr/import/import_window_hooks.h"
 #include "shell/shell_state.h"
 #include "store/store_state.h"
 
@@ -27,5 +28,6 @@ std::vector<NamedHookSlot> program_hook_slots() {
                    static_cast<bool>(grid_state().active_site_grid)});
     add(out, "editors", editor_hooks().slots());
     add(out, "rr.client", rr_client().hooks.slots());
+    add(out, "rr.import", import_window_hooks().slots());
     return out;
 }

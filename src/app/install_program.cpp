@@ -6,6 +6,7 @@
 #include "grid/check_hooks.h"
 #include "grid/grid_commands.h"
 #include "rr/client/install_rr_client.h"
+#include "rr/import_ui/install_rr_import.h"
 #include "shell/hub.h"
 #include "shell/main_sink.h"
 #include "shell/shell_commands.h"
@@ -20,4 +21,5 @@ void install_program() {
     install_editors();
     install_card();
     install_rr_client();
+    install_rr_import();
 }

@@ -11,6 +11,7 @@ namespace {
 
 QString g_override;
 std::unique_ptr<QSettings> g_settings;
+int g_deferred = 0;  // DeferredSync scopes alive
 QString g_open_path;
 
 QSettings& store() {
@@ -55,8 +56,16 @@ bool write_value(const QString& key_path, const QString& name, const QString& va
     if (name.isEmpty()) return false;
     QSettings& s = store();
     s.setValue(full_key(key_path, name), value);
-    s.sync();
+    if (g_deferred == 0) s.sync();
     return s.status() == QSettings::NoError;
+}
+
+DeferredSync::DeferredSync() {
+    ++g_deferred;
+}
+
+DeferredSync::~DeferredSync() {
+    if (--g_deferred == 0 && g_settings) g_settings->sync();
 }
 
 bool remove_value(const QString& key_path, const QString& name) {

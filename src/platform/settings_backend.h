@@ -18,4 +18,14 @@ QString read_value(const QString& key_path, const QString& name);
 bool write_value(const QString& key_path, const QString& name, const QString& value);
 bool remove_value(const QString& key_path, const QString& name);
 
+// While one lives, writes reach the file once, when the last one ends, instead of once each
+// (a window that saves many values at closing).
+class DeferredSync {
+  public:
+    DeferredSync();
+    ~DeferredSync();
+    DeferredSync(const DeferredSync&) = delete;
+    DeferredSync& operator=(const DeferredSync&) = delete;
+};
+
 }  // namespace settings_backend

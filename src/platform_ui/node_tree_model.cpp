@@ -91,6 +91,7 @@ bool NodeTreeModel::setData(const QModelIndex& index, const QVariant& value, int
     TreeNode* n = node_at(index);
     if (!n || !tree_ || role != Qt::CheckStateRole || !checkable_) return false;
     tree_->set_checked(n, value.toInt() == Qt::Checked);
+    Q_EMIT node_check_changed(n);
     return true;
 }
 

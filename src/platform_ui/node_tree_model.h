@@ -30,6 +30,8 @@ class NodeTreeModel : public QAbstractItemModel, private NodeTreeObserver {
 
   Q_SIGNALS:
     void tree_selection_changed(const QModelIndex& index);
+    // The user changed a node's check box (changes made in code do not signal).
+    void node_check_changed(TreeNode* node);
 
   private:
     void before_insert(TreeNode* parent, int row) override;

@@ -81,8 +81,8 @@ LocalHttpServer::Reply RrStandIn::method_reply(const LocalHttpServer::Request& r
         const auto m = first_param.match(QString::fromUtf8(req.body));
         if (m.hasMatch()) body = data_file(method + u'_' + m.captured(2) + QStringLiteral(".xml"));
     }
+    // Every method has an envelope of its own; an unknown one is answered with no body.
     if (body.isEmpty()) body = data_file(method + QStringLiteral(".xml"));
-    if (body.isEmpty()) body = rr_envelope(method, "<return xsi:nil=\"true\"/>");
     if (method_mode_ == Mode::WrongElement)
         return xml(200, data_file(QStringLiteral("wrong_element.xml")));
     if (method_mode_ == Mode::NilReturn)

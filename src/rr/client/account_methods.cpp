@@ -1,9 +1,9 @@
 #include "rr/client/reply_lists.h"
 #include "rr/client/rr_methods.h"
 
-RrCallResult rr_get_metro_area(qint32 mid) {
-    RrCall call(RrMethod::getMetroArea);
-    if (!call.exchange({{QStringLiteral("mid"), mid}})) return call.result;
+namespace {
+
+RrCallResult read_metro_area(RrCall& call) {
     RrRecords& rec = rr_records();
     rec.rr_metro_area_count = 0;
     if (!call.expected_reply()) return call.result;
@@ -18,10 +18,8 @@ RrCallResult rr_get_metro_area(qint32 mid) {
     return call.result;
 }
 
-RrCallResult rr_get_zipcode_info(qint32 zipcode) {
-    RrCall call(RrMethod::getZipcodeInfo);
-    if (!call.exchange({{QStringLiteral("zipcode"), zipcode}}) || !call.expected_reply())
-        return call.result;
+RrCallResult read_zipcode_info(RrCall& call) {
+    if (!call.expected_reply()) return call.result;
     const RrReply& r = call.reply();
     const XmlNode* v = call.return_value();
     if (!v || v->children.empty()) return call.result;
@@ -36,21 +34,47 @@ RrCallResult rr_get_zipcode_info(qint32 zipcode) {
     return call.result;
 }
 
+// Emptied only once the service answered: a failed call leaves the account data.
+RrCallResult read_user_data(RrCall& call) {
+    RrRecords& rec = rr_records();
+    rec.rr_user_name.clear();
+    rec.rr_subscription_expiry.clear();
+    if (call.expected_reply()) {
+        if (const XmlNode* v = call.return_value()) {
+            call.reply().read(v, QStringLiteral("username"), rec.rr_user_name);
+            call.reply().read(v, QStringLiteral("subExpireDate"), rec.rr_subscription_expiry);
+        }
+    }
+    return call.result;
+}
+
+}  // namespace
+
+RrCallResult rr_get_metro_area(qint32 mid) {
+    return rr_call(RrMethod::getMetroArea, {{QStringLiteral("mid"), mid}}, read_metro_area);
+}
+
+RrCallResult rr_read_metro_area(QByteArrayView reply) {
+    return rr_read_bytes(RrMethod::getMetroArea, reply, read_metro_area);
+}
+
+RrCallResult rr_get_zipcode_info(qint32 zipcode) {
+    return rr_call(RrMethod::getZipcodeInfo, {{QStringLiteral("zipcode"), zipcode}},
+                   read_zipcode_info);
+}
+
+RrCallResult rr_read_zipcode_info(QByteArrayView reply) {
+    return rr_read_bytes(RrMethod::getZipcodeInfo, reply, read_zipcode_info);
+}
+
 bool rr_get_user_data(RrCallResult* result) {
     RrCall call(RrMethod::getUserData);
     const bool sent = call.exchange({});
-    if (sent) {
-        // Emptied only once the service answered: a failed call leaves the account data.
-        RrRecords& rec = rr_records();
-        rec.rr_user_name.clear();
-        rec.rr_subscription_expiry.clear();
-        if (call.expected_reply()) {
-            if (const XmlNode* v = call.return_value()) {
-                call.reply().read(v, QStringLiteral("username"), rec.rr_user_name);
-                call.reply().read(v, QStringLiteral("subExpireDate"), rec.rr_subscription_expiry);
-            }
-        }
-    }
+    if (sent) read_user_data(call);
     if (result) *result = call.result;
     return sent;
+}
+
+RrCallResult rr_read_user_data(QByteArrayView reply) {
+    return rr_read_bytes(RrMethod::getUserData, reply, read_user_data);
 }

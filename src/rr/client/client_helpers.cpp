@@ -47,13 +47,16 @@ QString center_tag16(const QString& text) {
     return out;
 }
 
-QString rr_last_update_caption(const QString& date_text) {
+QDate rr_read_date(const QString& date_text) {
     const QString t = date_text.trimmed();
     QDate d = QDate::fromString(t, Qt::ISODate);
     if (!d.isValid()) d = QDateTime::fromString(t, Qt::ISODate).date();
     if (!d.isValid()) d = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss")).date();
     if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("MM/dd/yyyy"));
-    if (!d.isValid()) return QStringLiteral("Last Update: ") + date_text;
+    return d;
+}
+
+QString rr_short_date(const QDate& d) {
     const QLocale locale;
     QChar separator = u'/';
     for (const QChar ch : locale.dateFormat(QLocale::ShortFormat))
@@ -61,9 +64,15 @@ QString rr_last_update_caption(const QString& date_text) {
             separator = ch;
             break;
         }
-    return QStringLiteral("Last Update: ") + locale.monthName(d.month(), QLocale::ShortFormat) +
-           separator + QStringLiteral("%1").arg(d.day(), 2, 10, QChar(u'0')) + separator +
+    return locale.monthName(d.month(), QLocale::ShortFormat) + separator +
+           QStringLiteral("%1").arg(d.day(), 2, 10, QChar(u'0')) + separator +
            QString::number(d.year()).rightJustified(4, u'0');
+}
+
+QString rr_last_update_caption(const QString& date_text) {
+    const QDate d = rr_read_date(date_text);
+    if (!d.isValid()) return QStringLiteral("Last Update: ") + date_text;
+    return QStringLiteral("Last Update: ") + rr_short_date(d);
 }
 
 void rr_set_update_captions(int first, const QString& last_updated) {

@@ -1,6 +1,7 @@
 #pragma once
 // Small routines of the web-service client that the import views and record builders call.
 
+#include <QDate>
 #include <QString>
 
 // A frequency text of the service as a number, "." being the decimal sign on every locale.
@@ -15,6 +16,12 @@ void wait_seconds(double seconds);
 
 // A text of up to 15 characters centred in 16; a longer text unchanged.
 QString center_tag16(const QString& text);
+
+// A date of the service: ISO date or date-time, or "MM/dd/yyyy"; invalid for any other text.
+QDate rr_read_date(const QString& date_text);
+// A date as the locale's short month name, two-digit day and four-digit year joined by its
+// date separator.
+QString rr_short_date(const QDate& d);
 
 // "Last Update: " and a date of the service (ISO date or date-time, or "MM/dd/yyyy") as the
 // locale's short month name, two-digit day and four-digit year joined by its date separator;

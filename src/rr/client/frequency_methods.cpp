@@ -77,13 +77,11 @@ void read_search_frequency(const RrReply& r, const XmlNode* it, RrSearchFrequenc
     read_tags(r, it, f.tags, f.tagCount, false);
 }
 
-// The pattern of the four lists: the count is 0 once the exchange went through; a reply with
-// items makes the list anew with spare slots after them.
+// The pattern of the four lists: the count is 0 once a reply came; a reply with items makes
+// the list anew with spare slots after them.
 template <typename T, typename Read>
-RrCallResult frequency_list(RrMethod method, const std::vector<RrParam>& params,
-                            std::vector<T>& list, qint16& count, int spare, Read read) {
-    RrCall call(method);
-    if (!call.exchange(params)) return call.result;
+RrCallResult frequency_list(RrCall& call, std::vector<T>& list, qint16& count, int spare,
+                            Read read) {
     count = 0;
     if (!call.expected_reply()) return call.result;
     const RrReply& r = call.reply();
@@ -95,43 +93,76 @@ RrCallResult frequency_list(RrMethod method, const std::vector<RrParam>& params,
     return call.result;
 }
 
-}  // namespace
-
-RrCallResult rr_get_subcat_freqs(const RrSubcategory& subcat) {
+RrCallResult read_subcat_freqs(RrCall& call) {
     RrRecords& rec = rr_records();
-    return frequency_list(RrMethod::getSubcatFreqs, {{QStringLiteral("scid"), subcat.scid}},
-                          rec.rr_subcat_freqs, rec.rr_subcat_freq_count, 1,
+    return frequency_list(call, rec.rr_subcat_freqs, rec.rr_subcat_freq_count, 1,
                           [](const RrReply& r, const XmlNode* it, RrFrequency& f) {
                               read_frequency(r, it, f, {true, true, true, true});
                           });
 }
 
-RrCallResult rr_get_county_freqs_by_tag(qint32 ctid, qint32 tag) {
+RrCallResult read_county_freqs_by_tag(RrCall& call) {
     RrRecords& rec = rr_records();
-    return frequency_list(RrMethod::getCountyFreqsByTag,
-                          {{QStringLiteral("ctid"), ctid}, {QStringLiteral("tag"), tag}},
-                          rec.rr_tag_freqs, rec.rr_tag_freq_count, 1,
+    return frequency_list(call, rec.rr_tag_freqs, rec.rr_tag_freq_count, 1,
                           [](const RrReply& r, const XmlNode* it, RrFrequency& f) {
                               read_frequency(r, it, f, {false, false, false, false});
                           });
 }
 
-RrCallResult rr_search_state_freq(qint32 stid, const QString& freq, const QString& tone) {
+RrCallResult read_search_state_freq(RrCall& call) {
     RrRecords& rec = rr_records();
-    return frequency_list(RrMethod::searchStateFreq,
-                          {{QStringLiteral("stid"), stid},
-                           {QStringLiteral("freq"), freq},
-                           {QStringLiteral("tone"), tone}},
-                          rec.rr_search_freqs, rec.rr_search_freq_count, 1, read_search_frequency);
+    return frequency_list(call, rec.rr_search_freqs, rec.rr_search_freq_count, 1,
+                          read_search_frequency);
+}
+
+RrCallResult read_search_county_freq(RrCall& call) {
+    RrRecords& rec = rr_records();
+    // Exactly one slot per hit: the county search keeps no empty slot after them.
+    return frequency_list(call, rec.rr_county_search_freqs, rec.rr_county_search_freq_count, 0,
+                          read_search_frequency);
+}
+
+}  // namespace
+
+RrCallResult rr_get_subcat_freqs(const RrSubcategory& subcat) {
+    return rr_call(RrMethod::getSubcatFreqs, {{QStringLiteral("scid"), subcat.scid}},
+                   read_subcat_freqs);
+}
+
+RrCallResult rr_read_subcat_freqs(QByteArrayView reply) {
+    return rr_read_bytes(RrMethod::getSubcatFreqs, reply, read_subcat_freqs);
+}
+
+RrCallResult rr_get_county_freqs_by_tag(qint32 ctid, qint32 tag) {
+    return rr_call(RrMethod::getCountyFreqsByTag,
+                   {{QStringLiteral("ctid"), ctid}, {QStringLiteral("tag"), tag}},
+                   read_county_freqs_by_tag);
+}
+
+RrCallResult rr_read_county_freqs_by_tag(QByteArrayView reply) {
+    return rr_read_bytes(RrMethod::getCountyFreqsByTag, reply, read_county_freqs_by_tag);
+}
+
+RrCallResult rr_search_state_freq(qint32 stid, const QString& freq, const QString& tone) {
+    return rr_call(RrMethod::searchStateFreq,
+                   {{QStringLiteral("stid"), stid},
+                    {QStringLiteral("freq"), freq},
+                    {QStringLiteral("tone"), tone}},
+                   read_search_state_freq);
+}
+
+RrCallResult rr_read_search_state_freq(QByteArrayView reply) {
+    return rr_read_bytes(RrMethod::searchStateFreq, reply, read_search_state_freq);
 }
 
 RrCallResult rr_search_county_freq(qint32 ctid, qint32 freq, const QString& tone) {
-    RrRecords& rec = rr_records();
-    // Exactly one slot per hit: the county search keeps no empty slot after them.
-    return frequency_list(RrMethod::searchCountyFreq,
-                          {{QStringLiteral("ctid"), ctid},
-                           {QStringLiteral("freq"), freq},
-                           {QStringLiteral("tone"), tone}},
-                          rec.rr_county_search_freqs, rec.rr_county_search_freq_count, 0,
-                          read_search_frequency);
+    return rr_call(RrMethod::searchCountyFreq,
+                   {{QStringLiteral("ctid"), ctid},
+                    {QStringLiteral("freq"), freq},
+                    {QStringLiteral("tone"), tone}},
+                   read_search_county_freq);
+}
+
+RrCallResult rr_read_search_county_freq(QByteArrayView reply) {
+    return rr_read_bytes(RrMethod::searchCountyFreq, reply, read_search_county_freq);
 }

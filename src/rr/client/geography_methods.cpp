@@ -95,11 +95,7 @@ QString lookup_name(int count, auto const& list, auto id_of, auto name_of, qint3
     return QStringLiteral("Unknown");
 }
 
-}  // namespace
-
-RrCallResult rr_get_country_info(qint32 coid) {
-    RrCall call(RrMethod::getCountryInfo);
-    if (!call.exchange({{QStringLiteral("coid"), coid}})) return call.result;
+RrCallResult read_country_info(RrCall& call) {
     RrRecords& rec = rr_records();
     rec.rr_state_count = 0;
     rec.rr_country_agency_count = 0;
@@ -115,10 +111,8 @@ RrCallResult rr_get_country_info(qint32 coid) {
     return call.result;
 }
 
-RrCallResult rr_get_state_info(qint32 stid) {
-    RrCall call(RrMethod::getStateInfo);
-    if (!call.exchange({{QStringLiteral("stid"), stid}}) || !call.expected_reply())
-        return call.result;
+RrCallResult read_state_info(RrCall& call) {
+    if (!call.expected_reply()) return call.result;
     const RrReply& r = call.reply();
     const XmlNode* v = call.return_value();
     if (!v || v->children.empty()) return call.result;
@@ -138,10 +132,8 @@ RrCallResult rr_get_state_info(qint32 stid) {
     return call.result;
 }
 
-RrCallResult rr_get_county_info(qint32 ctid) {
-    RrCall call(RrMethod::getCountyInfo, QStringLiteral("/"));
-    if (!call.exchange({{QStringLiteral("ctid"), ctid}}) || !call.expected_reply())
-        return call.result;
+RrCallResult read_county_info(RrCall& call) {
+    if (!call.expected_reply()) return call.result;
     const RrReply& r = call.reply();
     const XmlNode* v = struct_value(call);
     if (!v) return call.result;
@@ -155,10 +147,8 @@ RrCallResult rr_get_county_info(qint32 ctid) {
     return call.result;
 }
 
-RrCallResult rr_get_county_summary(qint32 ctid) {
-    RrCall call(RrMethod::getCountyInfo, QStringLiteral("/"));
-    if (!call.exchange({{QStringLiteral("ctid"), ctid}}) || !call.expected_reply())
-        return call.result;
+RrCallResult read_county_summary(RrCall& call) {
+    if (!call.expected_reply()) return call.result;
     const XmlNode* v = struct_value(call);
     if (!v) return call.result;
     RrCounty c;
@@ -167,10 +157,8 @@ RrCallResult rr_get_county_summary(qint32 ctid) {
     return call.result;
 }
 
-RrCallResult rr_get_agency_info(qint32 aid) {
-    RrCall call(RrMethod::getAgencyInfo);
-    if (!call.exchange({{QStringLiteral("aid"), aid}}) || !call.expected_reply())
-        return call.result;
+RrCallResult read_agency_info(RrCall& call) {
+    if (!call.expected_reply()) return call.result;
     const RrReply& r = call.reply();
     const XmlNode* v = call.return_value();
     if (!v) return call.result;
@@ -189,6 +177,51 @@ RrCallResult rr_get_agency_info(qint32 aid) {
     rr_records().rr_agency = std::move(a);
     rr_set_update_captions(2, rr_records().rr_agency.lastUpdated);
     return call.result;
+}
+
+}  // namespace
+
+RrCallResult rr_get_country_info(qint32 coid) {
+    return rr_call(RrMethod::getCountryInfo, {{QStringLiteral("coid"), coid}}, read_country_info);
+}
+
+RrCallResult rr_read_country_info(QByteArrayView reply) {
+    return rr_read_bytes(RrMethod::getCountryInfo, reply, read_country_info);
+}
+
+RrCallResult rr_get_state_info(qint32 stid) {
+    return rr_call(RrMethod::getStateInfo, {{QStringLiteral("stid"), stid}}, read_state_info);
+}
+
+RrCallResult rr_read_state_info(QByteArrayView reply) {
+    return rr_read_bytes(RrMethod::getStateInfo, reply, read_state_info);
+}
+
+// The county's method element lies in the target namespace followed by "/".
+RrCallResult rr_get_county_info(qint32 ctid) {
+    return rr_call(RrMethod::getCountyInfo, {{QStringLiteral("ctid"), ctid}}, read_county_info,
+                   QStringLiteral("/"));
+}
+
+RrCallResult rr_read_county_info(QByteArrayView reply) {
+    return rr_read_bytes(RrMethod::getCountyInfo, reply, read_county_info);
+}
+
+RrCallResult rr_get_county_summary(qint32 ctid) {
+    return rr_call(RrMethod::getCountyInfo, {{QStringLiteral("ctid"), ctid}}, read_county_summary,
+                   QStringLiteral("/"));
+}
+
+RrCallResult rr_read_county_summary(QByteArrayView reply) {
+    return rr_read_bytes(RrMethod::getCountyInfo, reply, read_county_summary);
+}
+
+RrCallResult rr_get_agency_info(qint32 aid) {
+    return rr_call(RrMethod::getAgencyInfo, {{QStringLiteral("aid"), aid}}, read_agency_info);
+}
+
+RrCallResult rr_read_agency_info(QByteArrayView reply) {
+    return rr_read_bytes(RrMethod::getAgencyInfo, reply, read_agency_info);
 }
 
 QString rr_lookup_state_name(qint32 stid) {

@@ -4,13 +4,11 @@
 
 namespace {
 
-// The pattern of the five lookup lists: the count is reset once the exchange went through,
-// and a reply with items makes the list anew.
+// The pattern of the five lookup lists: the count is reset once a reply came, and a reply with
+// items makes the list anew.
 template <typename T, typename Fill>
-RrCallResult lookup_list(RrMethod method, const QString& param, qint32 id, std::vector<T>& list,
-                         qint16& count, qint16 reset_count, Fill fill) {
-    RrCall call(method);
-    if (!call.exchange({{param, id}})) return call.result;
+RrCallResult lookup_list(RrCall& call, std::vector<T>& list, qint16& count, qint16 reset_count,
+                         Fill fill) {
     count = reset_count;
     if (!call.expected_reply()) return call.result;
     const RrReply& r = call.reply();
@@ -22,46 +20,42 @@ RrCallResult lookup_list(RrMethod method, const QString& param, qint32 id, std::
     return call.result;
 }
 
-}  // namespace
-
-RrCallResult rr_get_tag(qint32 id) {
+RrCallResult read_tag(RrCall& call) {
     RrRecords& rec = rr_records();
-    return lookup_list(RrMethod::getTag, QStringLiteral("id"), id, rec.rr_tags, rec.rr_tag_count, 0,
+    return lookup_list(call, rec.rr_tags, rec.rr_tag_count, 0,
                        [](const RrReply& r, const XmlNode* it, RrIdName& e) {
                            r.read(it, QStringLiteral("tagId"), e.id);
                            r.read(it, QStringLiteral("tagDescr"), e.name);
                        });
 }
 
-RrCallResult rr_get_mode(qint32 mode) {
+RrCallResult read_mode(RrCall& call) {
     RrRecords& rec = rr_records();
-    return lookup_list(RrMethod::getMode, QStringLiteral("mode"), mode, rec.rr_modes,
-                       rec.rr_mode_count, 0,
+    return lookup_list(call, rec.rr_modes, rec.rr_mode_count, 0,
                        [](const RrReply& r, const XmlNode* it, RrTypeName& e) {
                            r.read(it, QStringLiteral("mode"), e.id);
                            r.read(it, QStringLiteral("modeName"), e.name);
                        });
 }
 
-RrCallResult rr_get_trs_type(qint32 id) {
+RrCallResult read_trs_type(RrCall& call) {
     RrRecords& rec = rr_records();
-    return lookup_list(RrMethod::getTrsType, QStringLiteral("id"), id, rec.rr_types,
-                       rec.rr_type_count, -1,
+    return lookup_list(call, rec.rr_types, rec.rr_type_count, -1,
                        [](const RrReply& r, const XmlNode* it, RrTypeName& e) {
                            r.read(it, QStringLiteral("sType"), e.id);
                            r.read(it, QStringLiteral("sTypeDescr"), e.name);
                        });
 }
 
-RrCallResult rr_get_trs_flavor(qint32 id) {
+RrCallResult read_trs_flavor(RrCall& call) {
     RrRecords& rec = rr_records();
-    const RrCallResult result = lookup_list(
-        RrMethod::getTrsFlavor, QStringLiteral("id"), id, rec.rr_flavors, rec.rr_flavor_count, 0,
-        [](const RrReply& r, const XmlNode* it, RrSubtypeName& e) {
-            r.read(it, QStringLiteral("sType"), e.type);
-            r.read(it, QStringLiteral("sFlavor"), e.sub_id);
-            r.read(it, QStringLiteral("sFlavorDescr"), e.name);
-        });
+    const RrCallResult result =
+        lookup_list(call, rec.rr_flavors, rec.rr_flavor_count, 0,
+                    [](const RrReply& r, const XmlNode* it, RrSubtypeName& e) {
+                        r.read(it, QStringLiteral("sType"), e.type);
+                        r.read(it, QStringLiteral("sFlavor"), e.sub_id);
+                        r.read(it, QStringLiteral("sFlavorDescr"), e.name);
+                    });
     if (!result.ok() || rec.rr_flavor_count < 1) return result;
     // Named by flavor number alone: a later flavor of another type takes the slot.
     QStringList& names = rr_lookup_tables().rr_trunk_flavors;
@@ -74,13 +68,54 @@ RrCallResult rr_get_trs_flavor(qint32 id) {
     return result;
 }
 
-RrCallResult rr_get_trs_voice(qint32 id) {
+RrCallResult read_trs_voice(RrCall& call) {
     RrRecords& rec = rr_records();
-    return lookup_list(RrMethod::getTrsVoice, QStringLiteral("id"), id, rec.rr_voices,
-                       rec.rr_voice_count, 0,
+    return lookup_list(call, rec.rr_voices, rec.rr_voice_count, 0,
                        [](const RrReply& r, const XmlNode* it, RrSubtypeName& e) {
                            r.read(it, QStringLiteral("sType"), e.type);
                            r.read(it, QStringLiteral("sVoice"), e.sub_id);
                            r.read(it, QStringLiteral("sVoiceDescr"), e.name);
                        });
+}
+
+}  // namespace
+
+RrCallResult rr_get_tag(qint32 id) {
+    return rr_call(RrMethod::getTag, {{QStringLiteral("id"), id}}, read_tag);
+}
+
+RrCallResult rr_read_tag(QByteArrayView reply) {
+    return rr_read_bytes(RrMethod::getTag, reply, read_tag);
+}
+
+RrCallResult rr_get_mode(qint32 mode) {
+    return rr_call(RrMethod::getMode, {{QStringLiteral("mode"), mode}}, read_mode);
+}
+
+RrCallResult rr_read_mode(QByteArrayView reply) {
+    return rr_read_bytes(RrMethod::getMode, reply, read_mode);
+}
+
+RrCallResult rr_get_trs_type(qint32 id) {
+    return rr_call(RrMethod::getTrsType, {{QStringLiteral("id"), id}}, read_trs_type);
+}
+
+RrCallResult rr_read_trs_type(QByteArrayView reply) {
+    return rr_read_bytes(RrMethod::getTrsType, reply, read_trs_type);
+}
+
+RrCallResult rr_get_trs_flavor(qint32 id) {
+    return rr_call(RrMethod::getTrsFlavor, {{QStringLiteral("id"), id}}, read_trs_flavor);
+}
+
+RrCallResult rr_read_trs_flavor(QByteArrayView reply) {
+    return rr_read_bytes(RrMethod::getTrsFlavor, reply, read_trs_flavor);
+}
+
+RrCallResult rr_get_trs_voice(qint32 id) {
+    return rr_call(RrMethod::getTrsVoice, {{QStringLiteral("id"), id}}, read_trs_voice);
+}
+
+RrCallResult rr_read_trs_voice(QByteArrayView reply) {
+    return rr_read_bytes(RrMethod::getTrsVoice, reply, read_trs_voice);
 }

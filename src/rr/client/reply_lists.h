@@ -24,6 +24,23 @@ std::vector<T> rr_fill_list(const std::vector<const XmlNode*>& items, Fill fill,
     return out;
 }
 
+// A wrapper: the exchange, then read(call), the method's reader, on its reply.
+template <typename Read>
+RrCallResult rr_call(RrMethod method, const std::vector<RrParam>& params, Read read,
+                     const QString& ns_suffix = QString()) {
+    RrCall call(method, ns_suffix);
+    if (!call.exchange(params)) return call.result;
+    return read(call);
+}
+
+// The same reader on a reply's bytes, without the transport.
+template <typename Read>
+RrCallResult rr_read_bytes(RrMethod method, QByteArrayView bytes, Read read) {
+    RrCall call(method);
+    if (!call.take_reply(bytes)) return call.result;
+    return read(call);
+}
+
 inline QString rr_semicolons(QString text) {
     return text.replace(u',', u';');
 }

@@ -27,10 +27,10 @@ RrRecords& rr_records() {
     return program_state<RrRecords>();
 }
 
-RrCallResult rr_get_trs_talkgroup_cats(qint32 sid) {
-    RrCall call(RrMethod::getTrsTalkgroupCats);
-    if (!call.exchange({{QStringLiteral("sid"), sid}}) || !call.expected_reply())
-        return call.result;
+namespace {
+
+RrCallResult read_talkgroup_cats(RrCall& call) {
+    if (!call.expected_reply()) return call.result;
     RrRecords& rec = rr_records();
     const RrReply& r = call.reply();
     rec.rr_tg_cat_count = 0;
@@ -53,25 +53,34 @@ RrCallResult rr_get_trs_talkgroup_cats(qint32 sid) {
     return call.result;
 }
 
+}  // namespace
+
+RrCallResult rr_get_trs_talkgroup_cats(qint32 sid) {
+    return rr_call(RrMethod::getTrsTalkgroupCats, {{QStringLiteral("sid"), sid}},
+                   read_talkgroup_cats);
+}
+
+RrCallResult rr_read_trs_talkgroup_cats(QByteArrayView reply) {
+    return rr_read_bytes(RrMethod::getTrsTalkgroupCats, reply, read_talkgroup_cats);
+}
+
 RrCallResult rr_get_trs_talkgroups(int cat, qint32 sid, qint32 tgCid, qint32 tgTag, qint32 tgDec) {
     auto valid = [&] {
         const RrRecords& rec = rr_records();
         return cat >= 0 && cat < rec.rr_tg_cat_count && size_t(cat) < rec.rr_tg_cats.size();
     };
     if (!valid()) return {RrCallStatus::NotSent, QString()};
-    RrCall call(RrMethod::getTrsTalkgroups);
-    if (!call.exchange({{QStringLiteral("sid"), sid},
-                        {QStringLiteral("tgCid"), tgCid},
-                        {QStringLiteral("tgTag"), tgTag},
-                        {QStringLiteral("tgDec"), tgDec}}))
-        return call.result;
-    return read_talkgroups(call, cat);
+    return rr_call(RrMethod::getTrsTalkgroups,
+                   {{QStringLiteral("sid"), sid},
+                    {QStringLiteral("tgCid"), tgCid},
+                    {QStringLiteral("tgTag"), tgTag},
+                    {QStringLiteral("tgDec"), tgDec}},
+                   [cat](RrCall& call) { return read_talkgroups(call, cat); });
 }
 
 RrCallResult rr_read_trs_talkgroups(QByteArrayView reply, int cat) {
-    RrCall call(RrMethod::getTrsTalkgroups);
-    if (!call.take_reply(reply)) return call.result;
-    return read_talkgroups(call, cat);
+    return rr_read_bytes(RrMethod::getTrsTalkgroups, reply,
+                         [cat](RrCall& call) { return read_talkgroups(call, cat); });
 }
 
 namespace {
@@ -113,12 +122,8 @@ RrCallResult read_talkgroups(RrCall& call, int cat) {
     return call.result;
 }
 
-}  // namespace
-
-RrCallResult rr_get_trs_details(qint32 sid) {
-    RrCall call(RrMethod::getTrsDetails);
-    if (!call.exchange({{QStringLiteral("sid"), sid}}) || !call.expected_reply())
-        return call.result;
+RrCallResult read_trs_details(RrCall& call) {
+    if (!call.expected_reply()) return call.result;
     const RrReply& r = call.reply();
     const XmlNode* v = call.return_value();
     if (!v) return call.result;
@@ -167,9 +172,7 @@ RrCallResult rr_get_trs_details(qint32 sid) {
     return call.result;
 }
 
-RrCallResult rr_get_trs_sites(qint32 sid) {
-    RrCall call(RrMethod::getTrsSites);
-    if (!call.exchange({{QStringLiteral("sid"), sid}})) return call.result;
+RrCallResult read_trs_sites(RrCall& call) {
     RrRecords& rec = rr_records();
     rec.rr_site_count = 0;
     if (!call.expected_reply()) return call.result;
@@ -222,4 +225,22 @@ RrCallResult rr_get_trs_sites(qint32 sid) {
     rec.rr_site_count = qint16(items->size());
     if (any_bandplan) rec.rr_sites_have_bandplan = true;
     return call.result;
+}
+
+}  // namespace
+
+RrCallResult rr_get_trs_details(qint32 sid) {
+    return rr_call(RrMethod::getTrsDetails, {{QStringLiteral("sid"), sid}}, read_trs_details);
+}
+
+RrCallResult rr_read_trs_details(QByteArrayView reply) {
+    return rr_read_bytes(RrMethod::getTrsDetails, reply, read_trs_details);
+}
+
+RrCallResult rr_get_trs_sites(qint32 sid) {
+    return rr_call(RrMethod::getTrsSites, {{QStringLiteral("sid"), sid}}, read_trs_sites);
+}
+
+RrCallResult rr_read_trs_sites(QByteArrayView reply) {
+    return rr_read_bytes(RrMethod::getTrsSites, reply, read_trs_sites);
 }

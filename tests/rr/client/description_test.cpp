@@ -204,6 +204,9 @@ TEST_F(InitSoapTest, EachFailureShowsOneBoxAndLeavesTheTablesEmpty) {
         {"empty", RrStandIn::Mode::Empty, false, false, unreadable + load},
         {"not XML", RrStandIn::Mode::Garbage, false, false, unreadable + load},
         {"DOCTYPE", RrStandIn::Mode::Doctype, false, false, unreadable + load},
+        {"cut off mid-element", RrStandIn::Mode::CutOff, false, false, unreadable + load},
+        {"nested 10 000 deep", RrStandIn::Mode::Deep, false, false, unreadable + load},
+        {"over 32 MB", RrStandIn::Mode::TooLarge, false, false, unreadable + load},
         {"silent", RrStandIn::Mode::Silent, false, false, "Unexpected HTTP TimeOut" + load},
         // Last: the stand-in stops listening.
         {"refused", RrStandIn::Mode::Refused, false, false,
@@ -215,6 +218,8 @@ TEST_F(InitSoapTest, EachFailureShowsOneBoxAndLeavesTheTablesEmpty) {
         rr_client().wsdl = parse_wsdl(wsdl_fixture());
         stand.set_account(c.account ? kTestUser : QStringLiteral("other"), kTestPassword);
         stand.set_wsdl_mode(c.mode);
+        // Only the silent stand-in is waited out; the large body needs time on a busy machine.
+        rr_client().description_timeout_ms = c.mode == RrStandIn::Mode::Silent ? 1500 : 30000;
         prompts.clear();
         EXPECT_EQ(INITSOAP(), c.result);
         if (c.message.isEmpty())

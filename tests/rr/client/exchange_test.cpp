@@ -300,4 +300,18 @@ TEST(ReplyReaderTest, ReferencesNilAndValues) {
     EXPECT_FALSE(read_rr_reply("<E:Envelope xmlns:E=\"e\"><E:Body/></E:Envelope>"));
 }
 
+// Each of the description's methods is answered with its own reply element and a value.
+TEST_F(ExchangeTest, EveryMethodHasAnEnvelopeOfItsOwn) {
+    connect();
+    for (int i = 0; i < kRrMethodCount; ++i) {
+        SCOPED_TRACE(rr_method_name(i).toStdString());
+        RrCall call{RrMethod(i)};
+        ASSERT_TRUE(call.exchange({}));
+        EXPECT_TRUE(call.expected_reply(false));
+        EXPECT_EQ(call.reply().first()->local_name(), rr_method_name(i) + "Response");
+        EXPECT_NE(call.return_value(), nullptr);
+    }
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
 }  // namespace

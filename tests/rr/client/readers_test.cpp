@@ -291,4 +291,95 @@ TEST_F(ReadersTest, AreasAndAccount) {
     EXPECT_EQ(r.rr_subscription_expiry, "12/31/2030");
 }
 
+// Each reader on a reply's bytes, without the transport: the fixture fills the records, and
+// bytes that are no usable reply change nothing and show nothing.
+TEST_F(ReadersTest, ReadersOnBytes) {
+    using Check = bool (*)(const RrRecords&);
+    const struct {
+        const char* fixture;
+        RrCallResult (*read)(QByteArrayView);
+        Check filled;
+    } cases[] = {
+        {"getTag", rr_read_tag,
+         [](const RrRecords& r) {
+             return r.rr_tag_count == 3 && r.rr_tags[2].name == "Fire Dispatch";
+         }},
+        {"getMode", rr_read_mode,
+         [](const RrRecords& r) { return r.rr_mode_count == 2 && r.rr_modes[1].name == "P25"; }},
+        {"getTrsType", rr_read_trs_type, [](const RrRecords& r) { return r.rr_type_count == 2; }},
+        {"getTrsFlavor", rr_read_trs_flavor,
+         [](const RrRecords& r) {
+             return r.rr_flavor_count == 3 && r.rr_flavors[2].sub_id == 150;
+         }},
+        {"getTrsVoice", rr_read_trs_voice,
+         [](const RrRecords& r) {
+             return r.rr_voice_count == 2 && r.rr_voices[1].name == "Digital";
+         }},
+        {"getTrsSites", rr_read_trs_sites,
+         [](const RrRecords& r) {
+             return r.rr_site_count == 2 && r.rr_sites[0].siteDescr == "North, Hill";
+         }},
+        {"getTrsDetails", rr_read_trs_details,
+         [](const RrRecords& r) { return r.rr_trs_details.sName == "County Trunk"; }},
+        {"getTrsTalkgroupCats", rr_read_trs_talkgroup_cats,
+         [](const RrRecords& r) {
+             return r.rr_tg_cat_count == 2 && r.rr_tg_cats[1].tgCname == "All";
+         }},
+        {"getCountryInfo", rr_read_country_info,
+         [](const RrRecords& r) {
+             return r.rr_state_count == 3 && r.rr_state_list[0].stateCode == "NJ";
+         }},
+        {"getStateInfo", rr_read_state_info,
+         [](const RrRecords& r) { return r.rr_state.countyCount == 2; }},
+        {"getCountyInfo", rr_read_county_info,
+         [](const RrRecords& r) { return r.rr_county.countyHeader == "Capital"; }},
+        {"getCountyInfo_200", rr_read_county_summary,
+         [](const RrRecords& r) { return r.rr_county_summary.countyName == "Bronx"; }},
+        {"getAgencyInfo", rr_read_agency_info,
+         [](const RrRecords& r) { return r.rr_agency.agencyName == "State Police; Troop A"; }},
+        {"getSubcatFreqs", rr_read_subcat_freqs,
+         [](const RrRecords& r) {
+             return r.rr_subcat_freq_count == 3 && r.rr_subcat_freqs[0].descr == "Dispatch; Main";
+         }},
+        {"getCountyFreqsByTag", rr_read_county_freqs_by_tag,
+         [](const RrRecords& r) { return r.rr_tag_freq_count == 1 && r.rr_tag_freqs[0].enc == 1; }},
+        {"searchStateFreq", rr_read_search_state_freq,
+         [](const RrRecords& r) { return r.rr_search_freq_count == 2; }},
+        {"searchCountyFreq", rr_read_search_county_freq,
+         [](const RrRecords& r) {
+             return r.rr_county_search_freq_count == 1 && r.rr_county_search_freqs.size() == 1;
+         }},
+        {"getMetroArea", rr_read_metro_area,
+         [](const RrRecords& r) { return r.rr_metro_area_count == 2; }},
+        {"getZipcodeInfo", rr_read_zipcode_info,
+         [](const RrRecords& r) { return r.rr_zip_info.city == "Albany"; }},
+        {"getUserData", rr_read_user_data,
+         [](const RrRecords& r) { return r.rr_user_name == "scanfan"; }},
+    };
+    const QByteArray fault = fixture_bytes("rr/fault_other.xml");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        rr_records() = RrRecords();
+        ASSERT_FALSE(c.filled(rr_records()));
+        const QByteArray bytes = fixture_bytes(QStringLiteral("rr/%1.xml").arg(c.fixture));
+        ASSERT_TRUE(c.read(bytes).ok());
+        EXPECT_TRUE(c.filled(rr_records()));
+        const struct {
+            QByteArray bytes;
+            RrCallStatus status;
+        } bad[] = {
+            {"this is no XML", RrCallStatus::Unreadable},
+            {bytes.left(bytes.size() / 2), RrCallStatus::Unreadable},
+            {QByteArray(), RrCallStatus::Unreadable},
+            {fault, RrCallStatus::Fault},
+        };
+        for (const auto& b : bad) {
+            EXPECT_EQ(c.read(b.bytes).status, b.status);
+            EXPECT_TRUE(c.filled(rr_records()));
+        }
+    }
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(stand.method_requests().size(), 0);
+}
+
 }  // namespace

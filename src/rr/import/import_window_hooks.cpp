@@ -1,0 +1,15 @@
+#include "rr/import/import_window_hooks.h"
+
+#include "core/program.h"
+
+ImportWindowHooks& import_window_hooks() {
+    return program_state<ImportWindowHooks>();
+}
+
+ImportTimings& import_timings() {
+    return program_state<ImportTimings>();
+}
+
+ImportSurroundings& import_surroundings() {
+    return program_state<ImportSurroundings>();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The trunked system's sites and talkgroups as the selection trees and data lists show them.
+// The talkgroups of each category come from a fetch that the window makes a service call and a
+// benchmark replaces by records already in memory.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+#include "platform/node_tree.h"
+#include "rr/client/rr_records.h"
+#include "rr/import/data_list.h"
+#include "rr/import/frequency_view.h"
+
+struct TrunkViewTarget {
+    NodeTree* sites = nullptr;          // TV1
+    NodeTree* talkgroups = nullptr;     // tv2
+    DataList* site_rows = nullptr;      // ListView4
+    DataList* freq_rows = nullptr;      // ListView2
+    DataList* group_rows = nullptr;     // ListView5
+    DataList* tg_rows = nullptr;        // ListView1
+    DataList* recent = nullptr;         // ListView6
+    QStringList* site_names = nullptr;  // List2, kept sorted
+};
+
+struct TrunkViewSettings {
+    FrequencyFilter filter;       // the service-tag filter (encryption boxes unused)
+    std::array<bool, 6> types{};  // Check12(0..5): A, D, M, T, full and partial encryption
+    QString type_name;            // Label2(0)
+    QDate today;
+};
+
+struct TrunkViewCounts {
+    std::array<int, 6> types{};  // Label12(0..5)
+    std::array<int, kServiceBoxes> services{};
+    int talkgroups = 0;  // every talkgroup returned
+};
+
+// Fills the trees and lists from rr_sites and rr_tg_cats. fetch(category slot) fills a
+// category's talkgroups and returns false when it failed, which ends the view there.
+bool build_trunk_view(const TrunkViewTarget& to, const TrunkViewSettings& how,
+                      TrunkViewCounts& counts, const std::function<bool(int)>& fetch,
+                      const std::function<void(const QString&)>& progress = {});
+
+QString rr_site_line(const RrSite& s);
+QString rr_site_freq_line(const RrSiteFreq& f, const QString& type_name);
+QString rr_talkgroup_line(const RrTalkgroup& t, const QString& service, const QString& date);

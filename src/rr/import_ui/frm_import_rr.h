@@ -1,0 +1,251 @@
+#pragma once
+// The RadioReference import window: connects with the user's account, leads from country to
+// state, county and view down to one trunked system or agency, and keeps what the service
+// returned as check-box trees over hidden data lists that the import command reads.
+
+#include <QHash>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+#include "platform/node_tree.h"
+#include "rr/client/rr_records.h"
+#include "rr/import/data_list.h"
+
+class NodeTreeView;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimer;
+class QTableView;
+
+// What a cascade entry stands for: its position in the list it came from, the service id and
+// that list. The Select entries carry index -1 (the county's Select entry index -1 as well).
+enum class RrSource { None, Country, State, County, CountryAgencies };
+struct CascadeItem {
+    int index = -1;
+    qint32 id = 0;
+    RrSource source = RrSource::None;
+};
+Q_DECLARE_METATYPE(CascadeItem)
+
+class FrmImportRR : public QWidget {
+    Q_OBJECT
+  public:
+    explicit FrmImportRR(QWidget* parent = nullptr);
+    ~FrmImportRR() override;
+
+    // Load and close.
+    void Form_Load();
+    void Form_QueryUnload();
+    void Form_DblClick();
+    // Empties and disables the selection lists, trees and views.
+    void ResetControls();
+
+    // Login and keep-alive.
+    void LogInBtn_Click();
+    void Timer2_Timer();
+    void Timer5_Timer();
+    void Timer6_Timer();
+    void lbl_status_Change();
+    void UNameTxt_Change();
+    void Check10_Click();
+    void Check10_MouseDown(int button);
+    // The service refused the account: both boxes emptied.
+    void login_refused();
+
+    // The cascade.
+    void cmb_country_Click();
+    void CboState_Click();
+    void CboCounty_Click();
+    void TypeOpt_Click(int Index);
+    void CboSystem_Click();
+
+    // Trees and data lists.
+    void clear_lists();
+    void reset_selection();
+    void check_subtree(TreeNode* node, bool value, bool top);
+    void TV1_NodeCheck(TreeNode* node);
+    void tv2_NodeCheck(TreeNode* node);
+    void Timer4_Timer();
+    void Timer7_Timer();
+    void ListView6_Click(int row);
+    void ListView6_ColumnClick(int column);
+    void clear_tags();
+
+    // The views.
+    void ShowConv();
+    void ShowAgency();
+    void ShowTrsDetails();
+    void ShowCountyTrs();
+
+    // Pages of the chosen item and the label shortcuts.
+    void Command7_Click(int Index);
+    void Label1_DblClick(int Index);
+    void Label1_MouseDown(int Index, int Button);
+    // Filters and the tree buttons.
+    void check_service_tags();
+    void Check12_Click(int index);
+    void Command15_Click(int index);
+    void Command16_Click(int index);
+    void Command1_Click(int index);
+    // "Reset All Filters".
+    void Re_Click(int Index);
+
+    // The import button.
+    void Command2_Click();
+
+    // The window's placement in twips: as restored, then as the user moves and sizes it.
+    QRect placement_twips() const { return placement_twips_; }
+
+    // The status line's text.
+    void set_status(const QString& text);
+    QString status() const;
+    bool status_busy() const { return status_busy_; }
+    // Whether a step or view is running.
+    bool busy() const { return busy_depth_ > 0; }
+
+    // Window state.
+    bool IsLoading = false;
+    bool IsLoaded = false;
+    bool logged_in = false;
+    qint16 retry_count = 0;
+    qint16 view_type = 0;
+    qint32 Agency = 0;
+    bool conv_freqs_loaded = false;
+    qint32 state_item = 0;
+    qint32 county_item = -1;
+    qint32 system_item = 0;
+    qint32 selected_sid = 0;
+    qint32 conv_channel_count = 0;
+    qint32 site_channel_count = 0;
+    qint32 group_id_count = 0;
+    // The record builders' names of the same values.
+    qint16 import_mode() const { return view_type; }
+    qint32 import_rr_system_id() const { return selected_sid; }
+
+    // Account and status.
+    QLineEdit* UNameTxt = nullptr;
+    QLineEdit* UPassTxt = nullptr;
+    QPushButton* LogInBtn = nullptr;
+    QLabel* lbl_status = nullptr;
+    QFrame* Shape1 = nullptr;
+    QCheckBox* Check10 = nullptr;  // "debug"
+
+    // The cascade.
+    QComboBox* cmb_country = nullptr;
+    QComboBox* CboState = nullptr;
+    QComboBox* CboCounty = nullptr;
+    QComboBox* CboSystem = nullptr;
+    QWidget* Picture4 = nullptr;
+    std::array<QRadioButton*, 4> TypeOpt{};
+    QProgressBar* ProgressBar2 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text10 = nullptr;
+    std::array<QRadioButton*, 3> option1{};
+    QPushButton* Command2 = nullptr;  // "Import"
+    std::array<QPushButton*, 9> Command1{};
+    std::array<QPushButton*, 3> Command15{};  // "All On" (types), "All On", "All Off" (tags)
+    std::array<QPushButton*, 2> Command16{};  // "Apply Filter" (types, tags)
+    QPushButton* Re = nullptr;                // "Reset All Filters"
+    std::array<QPushButton*, 7> Command7{};
+    QLabel* Label3 = nullptr;  // "checked / total"
+    QLabel* Label17 = nullptr;
+    QLabel* FrqChanLbl = nullptr;
+    QLabel* SiteChnLbl = nullptr;
+    QLabel* GrpIdLbl = nullptr;
+    std::array<QLabel*, 18> Label1{};
+    std::array<QLabel*, 17> Label2{};
+    std::array<QLabel*, 3> Label10{};
+    std::array<QLabel*, 7> Label13{};
+    std::array<QLabel*, 3> Label18{};
+    std::array<QLabel*, 8> Label24{};
+    std::array<QLabel*, 6> Label12{};                        // talkgroups per type and encryption
+    QLabel* Label11 = nullptr;                               // service-tag total
+    QLabel* Label20 = nullptr;                               // "VHF" / "UHF"
+    std::array<QLabel*, 3> Label21{}, Label22{}, Label23{};  // band-plan rows
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+
+    // Filters and options.
+    std::array<QCheckBox*, 40> ser_check{};
+    std::array<QLabel*, 40> svc_count{};  // frequencies per service tag
+    std::array<QCheckBox*, 6> Check12{};
+    std::array<QCheckBox*, 20> Check13{};
+    std::array<QComboBox*, 20> Combo3{};
+    std::array<QComboBox*, 20> Combo4{};
+    std::array<QComboBox*, 20> Combo5{};
+    std::array<QComboBox*, 2> Combo2{};
+    std::array<QCheckBox*, 10> check8{};
+    QCheckBox *Check2 = nullptr, *Check3 = nullptr, *Check5 = nullptr, *Check6 = nullptr,
+              *Check7 = nullptr, *Check9 = nullptr, *Check11 = nullptr, *Check15 = nullptr,
+              *Check16 = nullptr, *Check17 = nullptr, *Check18 = nullptr, *Check19 = nullptr,
+              *Check20 = nullptr;
+    std::array<bool, 21> userscanlist{};  // 1 to 20
+
+    // Pages, trees and data lists.
+    QTabWidget* SSTab1 = nullptr;
+    NodeTree TV1, tv2;
+    NodeTreeView* TV1_view = nullptr;
+    NodeTreeView* tv2_view = nullptr;
+    DataList ListView1, ListView2, ListView3, ListView4, ListView5, ListView6, ListView7;
+    DataList LV1;       // band plan: base, offset, step
+    QStringList List2;  // site descriptions, kept sorted
+
+    QTimer *Timer2 = nullptr, *Timer4 = nullptr, *Timer5 = nullptr, *Timer6 = nullptr,
+           *Timer7 = nullptr;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void build();
+    void build_options_pages();
+    void restore_settings();
+    void restore_placement();
+    void fill_fixed_lists();
+    void apply_tfilter_letters();
+    void add_cascade_item(QComboBox* box, const QString& text, const CascadeItem& item);
+    CascadeItem cascade_item(QComboBox* box) const;
+    // Selects an entry and runs the combo's step, as a user's choice does.
+    void select_and_run(QComboBox* box, int index);
+    void choose_view(int index);
+    void clear_view_choice();
+    // The intended enabled state of a guarded control; it shows only while no step runs.
+    void enable(QWidget* w, bool on);
+    void begin_busy();
+    void end_busy();
+    void apply_enabled();
+    // A failed call: the step ends with this status and Import off.
+    void step_failed();
+    void set_combo_enabled(QComboBox* box, bool on);
+    bool country_selected() const;
+    bool any_service_tag() const;
+    // The frequency views' common fill; false when a call failed (the view then ended).
+    bool show_categories(std::vector<RrCategory>& cats, int count, bool agency);
+
+    QRect placement_twips_;
+    int busy_depth_ = 0;
+    int failures_ = 0;  // failed steps so far: a step that ran another learns of its failure
+    bool status_busy_ = false;
+    bool closed_ = false;
+    QHash<QWidget*, bool> intended_;
+    friend class BusyScope;
+};
+
+void show_import_window(bool modal);
+void unload_import_window();
+// The open import window, or nullptr.
+FrmImportRR* import_window();

@@ -1,0 +1,216 @@
+// The import window's login, keep-alive, status line and busy guard.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "platform/prompter.h"
+#include "rr/client/rr_client_state.h"
+#include "rr/client/rr_methods.h"
+#include "rr/client/service_description.h"
+#include "rr/import/import_window_hooks.h"
+#include "rr/import_ui/busy_scope.h"
+#include "rr/import_ui/frm_import_rr.h"
+
+namespace {
+
+const QString kNoData = QStringLiteral("Error, no data from the web service.");
+
+}  // namespace
+
+void FrmImportRR::set_status(const QString& text) {
+    lbl_status->setText(text);
+    lbl_status_Change();
+}
+
+QString FrmImportRR::status() const {
+    return lbl_status->text();
+}
+
+void FrmImportRR::lbl_status_Change() {
+    status_busy_ = lbl_status->text().contains(u"Wait");
+    QPalette p = lbl_status->palette();
+    p.setColor(QPalette::Window, status_busy_ ? QColor(255, 0, 0) : QColor(255, 255, 255));
+    p.setColor(QPalette::WindowText, status_busy_ ? QColor(255, 255, 255) : QColor(0, 0, 0));
+    lbl_status->setPalette(p);
+    Shape1->setVisible(status_busy_);
+    Picture4->setEnabled(!status_busy_);
+    lbl_status->repaint();
+}
+
+void FrmImportRR::UNameTxt_Change() {
+    UNameTxt->setToolTip(UNameTxt->text() + QStringLiteral(" #:") +
+                         QString::number(UNameTxt->text().size()));
+}
+
+void FrmImportRR::login_refused() {
+    UNameTxt->clear();
+    UPassTxt->clear();
+}
+
+void FrmImportRR::Check10_Click() {
+    if (!Check10->isChecked()) soap_log(QString(), true);
+}
+
+void FrmImportRR::Check10_MouseDown(int button) {
+    if (button != 2) return;
+    const QString path = QDir(rr_client().rr_work_folder).filePath(QStringLiteral("RR_Soap.wsdl"));
+    msg_box(QStringLiteral("deleting wsdl: ") + QDir::toNativeSeparators(path));
+    if (!QFile::exists(path)) {
+        msg_box(QStringLiteral("file not found"));
+        return;
+    }
+    QFile::remove(path);
+}
+
+// ---- Busy guard ----
+
+void FrmImportRR::enable(QWidget* w, bool on) {
+    intended_.insert(w, on);
+    w->setEnabled(on && busy_depth_ == 0);
+}
+
+void FrmImportRR::set_combo_enabled(QComboBox* box, bool on) {
+    enable(box, on);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, on ? QColor(255, 255, 255) : palette().color(QPalette::Window));
+    box->setPalette(p);
+}
+
+void FrmImportRR::begin_busy() {
+    if (busy_depth_++ == 0) apply_enabled();
+}
+
+void FrmImportRR::end_busy() {
+    if (--busy_depth_ > 0) return;
+    // Queued, so that a click that waited behind the step meets the controls still disabled.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (busy_depth_ == 0) apply_enabled();
+        },
+        Qt::QueuedConnection);
+}
+
+void FrmImportRR::apply_enabled() {
+    for (auto it = intended_.cbegin(); it != intended_.cend(); ++it)
+        it.key()->setEnabled(it.value() && busy_depth_ == 0);
+}
+
+void FrmImportRR::step_failed() {
+    ++failures_;
+    set_status(kNoData);
+    enable(Command2, false);
+}
+
+// ---- Connect ----
+
+void FrmImportRR::LogInBtn_Click() {
+    logged_in = false;
+    if (UNameTxt->text().isEmpty()) {
+        msg_box(QStringLiteral("Please enter your radioreference.com username."));
+        Timer5->stop();
+        return;
+    }
+    if (UPassTxt->text().isEmpty()) {
+        msg_box(QStringLiteral("Please enter your radioreference.com password."));
+        Timer5->stop();
+        return;
+    }
+    const BusyScope busy(this);
+    RrClientState& c = rr_client();
+    c.rr_user = c.rr_user_copy = UNameTxt->text();
+    c.rr_password = c.rr_password_copy = UPassTxt->text();
+    c.rr_session_ready = false;
+    c.rr_session_ready = INITSOAP();
+    if (!c.rr_session_ready) {
+        set_status(QStringLiteral("INIT not ok, check firewall settings."));
+        return;
+    }
+    setCursor(Qt::WaitCursor);
+    soap_free_objects();
+    RrCallResult user;
+    if (!rr_get_user_data(&user)) {
+        set_status(QStringLiteral("INIT not ok, can't read user data."));
+        unsetCursor();
+        QCoreApplication::processEvents();
+        return;
+    }
+    const QString expiry = rr_records().rr_subscription_expiry;
+    logged_in = !expiry.isEmpty();
+    Label2[12]->setText(expiry);
+    set_status(QStringLiteral("Subscription expires on: ") + expiry);
+    if (!logged_in) {
+        unsetCursor();
+        msg_box(QStringLiteral("No Response From Web Service."), MsgButtons::Ok, MsgIcon::Critical);
+        return;
+    }
+    Timer5->stop();
+    for (auto call : {rr_get_trs_flavor, rr_get_trs_type, rr_get_trs_voice, rr_get_mode, rr_get_tag,
+                      rr_get_metro_area}) {
+        if (!call(0).ok()) {
+            logged_in = false;
+            unsetCursor();
+            step_failed();
+            return;
+        }
+    }
+    if (!Timer6->isActive()) Timer6->start(import_timings().refresh_first);
+    const int failures = failures_;
+    cmb_country_Click();
+    unsetCursor();
+    if (failures_ != failures) return;
+    enable(TypeOpt[3], true);
+}
+
+void FrmImportRR::Timer2_Timer() {
+    Timer2->stop();
+    Timer5->start(import_timings().retry);
+    set_status(QStringLiteral("Wait connecting."));
+    if (busy()) return;
+    LogInBtn_Click();
+}
+
+void FrmImportRR::Timer5_Timer() {
+    Timer5->stop();
+    if (busy()) {
+        // A tick that comes while a step waits for the service would be lost: the one retry
+        // waits for the step to end instead.
+        Timer5->start(import_timings().retry);
+        return;
+    }
+    retry_count = qint16(qMin(retry_count + 1, 100));
+    if (retry_count < 10 && !logged_in) {
+        LogInBtn_Click();
+        return;
+    }
+    set_status(
+        QStringLiteral("Error, no response from webservice, check firewall/username/password"));
+}
+
+void FrmImportRR::Timer6_Timer() {
+    Timer6->setInterval(import_timings().refresh);
+    if (status_busy_ || busy()) return;
+    const qint32 coid = cascade_item(cmb_country).id;
+    const BusyScope busy(this);
+    // The keep-alive never shows a box: a box every minute would block the user.
+    const RrQuietCalls quiet;
+    const RrCallResult r = rr_get_country_info(coid);
+    if (!r.ok()) set_status(r.message.isEmpty() ? kNoData : r.message);
+}
+
+// ---- Import ----
+
+void FrmImportRR::Command2_Click() {
+    if (busy()) return;
+    // The import command belongs to the record builders; without them the button does nothing.
+    if (import_window_hooks().Command2_Click) import_window_hooks().Command2_Click();
+}

@@ -1,0 +1,215 @@
+// The web pages of the chosen county, system or agency, the label shortcuts and the reset of
+// all filters.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+#include <algorithm>
+
+#include "core/settings_store.h"
+#include "platform/desktop_services.h"
+#include "platform/prompter.h"
+#include "rr/import/import_window_hooks.h"
+#include "rr/import_ui/frm_import_rr.h"
+#include "store/node_primitives.h"
+
+namespace {
+
+// The web site's host: setting "rr_site" of section "rr".
+QString rr_site() {
+    return get_setting(QStringLiteral("rr_site"), QStringLiteral("www.radioreference.comx"),
+                       QStringLiteral("rr"));
+}
+
+void open_page(const QString& scheme, const QString& path, const QString& query = QString()) {
+    QUrl url;
+    url.setScheme(scheme);
+    url.setHost(rr_site());
+    url.setPath(path);
+    if (!query.isEmpty()) url.setQuery(query);
+    if (url.isValid()) url_opener().open_url(url);
+}
+
+}  // namespace
+
+void FrmImportRR::Command7_Click(int Index) {
+    const QString https = QStringLiteral("https");
+    if (Index == 0 || Index == 3) {
+        const CascadeItem county = cascade_item(CboCounty);
+        if (county.index < 0) return;
+        const QString id = QString::number(county.id);
+        if (Index == 0)
+            open_page(https, QStringLiteral("/db/browse/ctid/") + id + QStringLiteral("/updates"));
+        else
+            open_page(https, QStringLiteral("/apps/db/"), QStringLiteral("ctid=") + id);
+        return;
+    }
+    if (Index != 1 && Index != 6) return;
+    const CascadeItem item = cascade_item(CboSystem);
+    if (item.index < 0) return;
+    const QString id = QString::number(item.id);
+    const QString kind = view_type == 0 ? QStringLiteral("sid") : QStringLiteral("aid");
+    if (Index == 1)
+        open_page(https, QStringLiteral("/db/") + kind + u'/' + id + QStringLiteral("/updates"));
+    else
+        open_page(https, QStringLiteral("/apps/db/"), kind + u'=' + id);
+}
+
+void FrmImportRR::Label1_DblClick(int Index) {
+    const QString http = QStringLiteral("http");
+    if (Index == 1 || Index == 2) {
+        if (msg_box(QStringLiteral("Clear data?"), MsgButtons::YesNo) == MsgAnswer::Yes) {
+            UNameTxt->clear();
+            UPassTxt->clear();
+        }
+        return;
+    }
+    if (Index == 3) {
+        const CascadeItem county = cascade_item(CboCounty);
+        if (county.index < 0) return;
+        open_page(http, QStringLiteral("/modules.php"),
+                  QStringLiteral("name=RR&ctid=") + QString::number(county.id));
+        return;
+    }
+    if (Index != 6) return;
+    const CascadeItem item = cascade_item(CboSystem);
+    if (item.index < 0) return;
+    open_page(
+        http, QStringLiteral("/modules.php"),
+        (view_type == 0 ? QStringLiteral("name=TRSDB&sid=") : QStringLiteral("name=RR&aid=")) +
+            QString::number(item.id));
+}
+
+void FrmImportRR::Label1_MouseDown(int, int Button) {
+    if (Button == 2) Check10->show();
+}
+
+void FrmImportRR::Re_Click(int) {
+    for (QCheckBox* b : Check12) b->setChecked(true);
+    Check11->setChecked(false);
+    for (QCheckBox* b : ser_check) b->setChecked(true);
+    ser_check[35]->setChecked(false);
+    ser_check[36]->setChecked(false);
+}
+
+bool FrmImportRR::any_service_tag() const {
+    return std::any_of(ser_check.begin(), ser_check.end(),
+                       [](const QCheckBox* b) { return b->isChecked(); });
+}
+
+void FrmImportRR::check_service_tags() {
+    QLabel* st = Label13[6];
+    const QColor grey(128, 128, 128), green(0, 255, 0), red(255, 0, 0);
+    auto paint = [st](const QColor& c) {
+        QPalette p = st->palette();
+        p.setColor(QPalette::WindowText, c);
+        st->setPalette(p);
+        st->setProperty("indicator", c.name());
+    };
+    paint(Check11->isChecked() ? green : grey);
+    set_status(QString());
+    if (Check11->isChecked() && !any_service_tag()) {
+        beep();
+        paint(red);
+        set_status(
+            QStringLiteral("ERROR: All service tags are disabled! Click Service Tags tab "
+                           "to check your settings or disable the filter."));
+    }
+}
+
+void FrmImportRR::Check12_Click(int) {
+    bool any = false;
+    for (int i = 0; i < 6; ++i) {
+        QPalette p = Label13[i]->palette();
+        const QColor c = Check12[i]->isChecked() ? QColor(0, 255, 0) : QColor(128, 128, 128);
+        p.setColor(QPalette::WindowText, c);
+        Label13[i]->setPalette(p);
+        Label13[i]->setProperty("indicator", c.name());
+        any = any || Check12[i]->isChecked();
+    }
+    if (any) return;
+    for (int i = 0; i < 6; ++i) {
+        QPalette p = Label13[i]->palette();
+        p.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        Label13[i]->setPalette(p);
+        Label13[i]->setProperty("indicator", QColor(255, 0, 0).name());
+    }
+}
+
+void FrmImportRR::Command15_Click(int index) {
+    if (index == 0)
+        for (QCheckBox* b : Check12) b->setChecked(true);
+    if (index == 1) {
+        for (QCheckBox* b : ser_check) b->setChecked(true);
+        ser_check[35]->setChecked(false);
+        ser_check[36]->setChecked(false);
+    }
+    if (index == 2)
+        for (QCheckBox* b : ser_check) b->setChecked(false);
+    check_service_tags();
+}
+
+void FrmImportRR::Command16_Click(int index) {
+    if (busy()) return;
+    if (index == 0) {
+        if (TypeOpt[0]->isChecked()) CboSystem_Click();
+        check_service_tags();
+        return;
+    }
+    const bool any = any_service_tag();
+    check_service_tags();
+    if (Check11->isChecked() && !any) {
+        msg_box(QStringLiteral("Please select at least one service tag."));
+        return;
+    }
+    if (TypeOpt[1]->isChecked()) ShowConv();
+    if (TypeOpt[0]->isChecked() || TypeOpt[2]->isChecked() || TypeOpt[3]->isChecked())
+        CboSystem_Click();
+    check_service_tags();
+}
+
+void FrmImportRR::Command1_Click(int index) {
+    if (index == 8 && busy()) return;
+    switch (index) {
+        case 0:
+            check_all_nodes(TV1, true);
+            break;
+        case 1:
+            check_all_nodes(TV1, false);
+            break;
+        case 2:
+            check_all_nodes(tv2, true);
+            break;
+        case 3:
+            check_all_nodes(tv2, false);
+            break;
+        case 4:
+            expand_all(TV1);
+            break;
+        case 5:
+            collapse_all(TV1);
+            break;
+        case 6:
+            expand_all(tv2);
+            break;
+        case 7:
+            collapse_all(tv2);
+            break;
+        case 8:
+            Check11->setChecked(false);
+            Command15_Click(0);
+            if (TypeOpt[0]->isChecked() || TypeOpt[2]->isChecked() || TypeOpt[3]->isChecked())
+                CboSystem_Click();
+            break;
+        default:
+            return;
+    }
+    Timer4->stop();
+    Timer4->start(import_timings().count_delay);
+}

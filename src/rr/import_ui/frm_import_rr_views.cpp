@@ -1,0 +1,235 @@
+// The import window's conventional and agency views: one builder, two option sets.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTimer>
+
+#include "core/lookup_helpers.h"
+#include "platform/numbers.h"
+#include "platform/prompter.h"
+#include "rr/client/rr_methods.h"
+#include "rr/import/frequency_view.h"
+#include "rr/import/import_columns.h"
+#include "rr/import/import_text.h"
+#include "rr/import/import_window_hooks.h"
+#include "rr/import/trunk_view.h"
+#include "rr/import_ui/busy_scope.h"
+#include "rr/import_ui/frm_import_rr.h"
+#include "store/node_primitives.h"
+
+namespace {
+
+void set_fore(QLabel* l, const QColor& c) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c);
+    l->setPalette(p);
+}
+
+}  // namespace
+
+bool FrmImportRR::show_categories(std::vector<RrCategory>& cats, int count, bool agency) {
+    setCursor(Qt::WaitCursor);
+    reset_selection();
+    std::array<int, kServiceBoxes> counts{};
+    for (QLabel* l : svc_count) {
+        l->setText(QStringLiteral("0"));
+        set_fore(l, QColor(192, 192, 192));
+    }
+    Text1->clear();
+    ProgressBar2->setValue(0);
+    FrequencyViewSettings how;
+    how.agency = agency;
+    how.today =
+        import_surroundings().today.isValid() ? import_surroundings().today : QDate::currentDate();
+    how.filter.service_filter = Check11->isChecked();
+    for (int i = 0; i < kServiceBoxes; ++i)
+        how.filter.service_on[size_t(i)] = ser_check[i]->isChecked();
+    how.filter.skip_encrypted = Check15->isChecked();
+    how.filter.skip_telemetry = Check16->isChecked();
+    const FrequencyViewTarget to{&TV1, &ListView3, &ListView6, &ListView7, &counts};
+    const int n = qMin(count, int(cats.size()));
+    for (int i = 1; i <= n; ++i) {
+        RrCategory& cat = cats[size_t(i - 1)];
+        const int percent = int(double(i - 1) / n * 100);
+        if (!agency)
+            set_status(QStringLiteral("Wait retrieving data from database..... %1 %").arg(percent));
+        ProgressBar2->setValue(qBound(0, percent, 100));
+        const QString cat_key = u'c' + QString::number(i);
+        TreeNode* cat_node = TV1.add(QString(), cat_key, cat.cName);
+        if (cat_node) TV1.set_sorted(cat_node, true);
+        const int subs = qMin(int(cat.subcatCount), int(cat.subcats.size()));
+        for (int j = 1; j <= subs; ++j) {
+            RrSubcategory& sub = cat.subcats[size_t(j - 1)];
+            const QString sub_key = cat_key + u's' + QString::number(j);
+            TreeNode* sub_node = TV1.add(cat_key, sub_key, sub.scName);
+            if (sub_node) TV1.set_sorted(sub_node, true);
+            if (agency || !conv_freqs_loaded) {
+                if (!rr_get_subcat_freqs(sub).ok()) {
+                    // No further requests in this view; the next one fetches anew.
+                    if (!agency) conv_freqs_loaded = false;
+                    unsetCursor();
+                    step_failed();
+                    return false;
+                }
+                const RrRecords& rec = rr_records();
+                const int got =
+                    qMin(int(rec.rr_subcat_freq_count), int(rec.rr_subcat_freqs.size()));
+                sub.freqs.assign(rec.rr_subcat_freqs.begin(), rec.rr_subcat_freqs.begin() + got);
+                sub.freqCount = qint16(got);
+            }
+            const int freqs = qMin(int(sub.freqCount), int(sub.freqs.size()));
+            if (sub_node && freqs > 0)
+                TV1.set_text(sub_node, sub.scName + QStringLiteral(" / ") + QString::number(freqs) +
+                                           (freqs == 1 ? QStringLiteral(" Frequency")
+                                                       : QStringLiteral(" Frequencies")));
+            const FrequencyPlace at{cat.cName, sub.scName, sub_key, sub.lat, sub.lon, sub.range};
+            for (int k = 1; k <= freqs; ++k) {
+                if (agency) set_status(QStringLiteral("Wait retrieving data from database......."));
+                add_frequency_item(to, at, k, sub.freqs[size_t(k - 1)], how);
+            }
+        }
+    }
+    for (int t = 0; t < kServiceBoxes; ++t)
+        if (counts[size_t(t)] > 0) {
+            svc_count[t]->setText(QString::number(counts[size_t(t)]));
+            set_fore(svc_count[t], QColor(0, 255, 255));
+        }
+    ListView3.sort(lv3::kSubcategory, true);
+    // Sorted once after the fill: the same order as after every row.
+    ListView6.sort(lv6::kSort, true);
+    Timer4->start(import_timings().count_delay);
+    unsetCursor();
+    beep();
+    ProgressBar2->setValue(0);
+    if (Check17->isChecked()) expand_all(TV1);
+    return true;
+}
+
+void FrmImportRR::ShowConv() {
+    const BusyScope busy(this);
+    RrCounty& c = rr_records().rr_county;
+    if (!show_categories(c.cats, c.catCount, false)) return;
+    conv_freqs_loaded = true;
+    set_status(QStringLiteral("Done."));
+}
+
+void FrmImportRR::ShowAgency() {
+    const BusyScope busy(this);
+    RrAgency& a = rr_records().rr_agency;
+    if (!show_categories(a.cats, a.catCount, true)) return;
+    set_status(QStringLiteral("Done...."));
+}
+
+void FrmImportRR::ShowTrsDetails() {
+    setCursor(Qt::WaitCursor);
+    const RrRecords& rec = rr_records();
+    const RrTrsDetails& d = rec.rr_trs_details;
+    const RrLookupTables& tables = rr_lookup_tables();
+    const int type = d.sType > rec.rr_type_count ? 1 : d.sType;
+    const int voice = d.sVoice > rec.rr_voice_count ? 1 : d.sVoice;
+    Label2[0]->setText(tables.rr_trunk_types.value(type));
+    Label2[1]->setText(tables.rr_trunk_flavors.value(d.sFlavor));
+    Label2[1]->setToolTip(Label2[1]->text());
+    Label2[2]->setText(voice >= 0 && size_t(voice) < rec.rr_voices.size()
+                           ? rec.rr_voices[size_t(voice)].name
+                           : QString());
+    Label2[16]->setText(QString::number(d.sFlavor));
+    const QString blocks[] = {d.b0, d.b1, d.b2, d.b3, d.b4, d.b5, d.b6, d.b7};
+    QString fleet_map = QStringLiteral(" - - - - - - - - ");
+    if (d.hasFleetmap) {
+        QStringList parts;
+        for (const QString& b : blocks) parts << pad_right(b, 1);
+        fleet_map = parts.join(u'-');
+    }
+    Label20->clear();
+    for (int k = 0; k < 8; ++k) {
+        QString size;
+        Label24[k]->setText(d.hasFleetmap ? lookup_fm(blocks[k], size) : QString());
+    }
+    for (int i = 0; i < 3; ++i) {
+        Label21[i]->clear();
+        Label22[i]->clear();
+        Label23[i]->clear();
+    }
+    Label2[3]->setText(fleet_map);
+    Label2[4]->setText(d.lastUpdated);
+    const RrSysid first = d.sysid.empty() ? RrSysid{} : d.sysid.front();
+    Label2[5]->setText(first.sysid);
+    Label2[6]->clear();
+    Label2[7]->clear();
+    Label2[8]->setText(first.ct);
+    Label2[9]->setText(first.wacn);
+    Label2[10]->setText(plain_rr_number(d.lat));
+    Label2[11]->setText(plain_rr_number(d.lon));
+    LV1.clear();
+    const int rows = qMin(int(d.bandplanCount), int(d.bandplan.size()));
+    for (int i = 0; i < rows; ++i) {
+        const RrBandPlanRow& b = d.bandplan[size_t(i)];
+        const int r = LV1.add(QString(), b.base);
+        LV1.set(r, 2, b.offset);
+        LV1.set(r, 3, b.spacing);
+        if (i < 3) {
+            Label21[i]->setText(b.base);
+            Label22[i]->setText(b.offset);
+            Label23[i]->setText(b.spacing);
+        }
+        const double base = val(Label21[0]->text());
+        if (base >= 136) Label20->setText(QStringLiteral("VHF"));
+        if (base >= 200) Label20->setText(QStringLiteral("UHF"));
+    }
+    set_status(QStringLiteral("Done.."));
+    unsetCursor();
+}
+
+void FrmImportRR::ShowCountyTrs() {
+    const BusyScope busy(this);
+    setCursor(Qt::WaitCursor);
+    reset_selection();
+    for (QLabel* l : Label12) l->setText(QStringLiteral("0"));
+    for (QLabel* l : svc_count) {
+        l->setText(QStringLiteral("0"));
+        set_fore(l, QColor(192, 192, 192));
+    }
+    Text1->clear();
+    ProgressBar2->setValue(0);
+    TrunkViewSettings how;
+    how.filter.service_filter = Check11->isChecked();
+    for (int i = 0; i < kServiceBoxes; ++i)
+        how.filter.service_on[size_t(i)] = ser_check[i]->isChecked();
+    for (int i = 0; i < 6; ++i) how.types[size_t(i)] = Check12[i]->isChecked();
+    how.type_name = Label2[0]->text();
+    how.today =
+        import_surroundings().today.isValid() ? import_surroundings().today : QDate::currentDate();
+    const TrunkViewTarget to{&TV1,       &tv2,       &ListView4, &ListView2,
+                             &ListView5, &ListView1, &ListView6, &List2};
+    TrunkViewCounts counts;
+    auto fetch = [](int slot) {
+        const RrTalkgroupCategory& c = rr_records().rr_tg_cats[size_t(slot)];
+        return rr_get_trs_talkgroups(slot, c.sid, c.tgCid, 0, 0).ok();
+    };
+    auto progress = [this](const QString& text) { set_status(text); };
+    const bool complete = build_trunk_view(to, how, counts, fetch, progress);
+    for (int i = 0; i < 6; ++i) Label12[i]->setText(QString::number(counts.types[size_t(i)]));
+    int total = 0;
+    for (int t = 0; t < kServiceBoxes; ++t)
+        if (counts.services[size_t(t)] > 0) {
+            svc_count[t]->setText(QString::number(counts.services[size_t(t)]));
+            set_fore(svc_count[t], QColor(0, 255, 255));
+            total += counts.services[size_t(t)];
+        }
+    Label11->setText(QString::number(total));
+    unsetCursor();
+    if (!complete) {
+        step_failed();
+        return;
+    }
+    Label2[6]->setText(QString::number(rr_records().rr_site_count));
+    Label2[7]->setText(QString::number(counts.talkgroups));
+    if (Check19->isChecked()) expand_all(TV1);
+    if (Check18->isChecked()) expand_all(tv2);
+    Timer4->start(import_timings().count_delay);
+    beep();
+    set_status(QStringLiteral("Done..."));
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The import window against a fresh stand-in of the web service: the client's address at the
+// stand-in, the settings and secrets in the test's folder, short timers, a fixed screen and
+// date, and the client's hooks answered as the program answers them.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+
+#include "core/program.h"
+#include "core/settings_store.h"
+#include "rr/client/rr_client_state.h"
+#include "rr/client/rr_methods.h"
+#include "rr/import/import_window_hooks.h"
+#include "rr/import_ui/frm_import_rr.h"
+#include "rr/import_ui/install_rr_import.h"
+#include "support/rr_stand_in.h"
+#include "support/test_env.h"
+
+inline const QString kImportUser = QStringLiteral("scanfan");
+inline const QString kImportPassword = QStringLiteral("s3cret!pw");
+
+class ImportTest : public ZormTest {
+  protected:
+    void SetUp() override {
+        ZormTest::SetUp();
+        save_setting(QStringLiteral("rr_base_url"), stand.base_url(), QStringLiteral("rr"));
+        save_setting(QStringLiteral("rr_app_key"), QStringLiteral("87654321"),
+                     QStringLiteral("rr"));
+        RrClientState& c = rr_client();
+        c.description_timeout_ms = 30000;
+        c.call_timeout_ms = 30000;
+        ImportTimings& t = import_timings();
+        t.auto_connect = 20;
+        t.retry = 60;
+        t.refresh_first = 40;
+        t.refresh = 40;
+        t.count_delay = 10;
+        t.blink = 10;
+        import_surroundings().screen_twips = QSize(1920 * 15, 1080 * 15);
+        import_surroundings().today = QDate(2024, 3, 1);
+        import_surroundings().app_data = tmp_path("appdata");
+        install_rr_import();
+    }
+    void TearDown() override {
+        unload_import_window();
+        ZormTest::TearDown();
+    }
+    // Opens the window (it loads at once) and lets its queued calls run.
+    FrmImportRR* open() {
+        show_import_window(false);
+        settle();
+        return import_window();
+    }
+    void store_account() {
+        save_rr_setting(QStringLiteral("user"), kImportUser);
+        save_rr_setting(QStringLiteral("pass"), kImportPassword);
+    }
+    // Lets queued calls and short timers run for a while.
+    static void settle(int ms = 0) {
+        QCoreApplication::processEvents();
+        if (ms > 0) {
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        QCoreApplication::processEvents();
+    }
+    // Lets events run until done() holds or max_ms have passed.
+    template <typename Done>
+    static void settle_until(Done done, int max_ms = 15000) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < max_ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    int posts(const QString& method) const {
+        int n = 0;
+        for (const QByteArray& b : stand.method_requests())
+            if (b.contains(":" + method.toUtf8() + "Request") ||
+                b.contains("<" + method.toUtf8() + "Request"))
+                ++n;
+        return n;
+    }
+    int description_gets() const {
+        int n = 0;
+        for (const auto& r : stand.requests())
+            if (r.method == "GET") ++n;
+        return n;
+    }
+    RrStandIn stand;
+};
