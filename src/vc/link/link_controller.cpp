@@ -119,6 +119,16 @@ void VcLinkController::scanports() {
     if (!port_->port_open()) port_->set_port_number(saved);
 }
 
+void VcLinkController::Label5_Click(int index) {
+    if (index == 0) send_com("KEY,V,P");
+    if (index == 1) send_com("KEY,Q,P");
+}
+
+void VcLinkController::Label5_DblClick(int index) {
+    if (index == 0) send_com("VOL,0");
+    if (index == 1) send_com("SQL,0");
+}
+
 void VcLinkController::Command1_Click() {
     if (chosen_port_ <= 0) {
         beep();

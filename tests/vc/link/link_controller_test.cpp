@@ -39,7 +39,8 @@ TEST(VcStoredPort, UsbComAndComChooseTheNthPath) {
     }
 }
 
-// A controller whose own timers never fire during a test: the test calls the ticks in order.
+// A controller whose own timers never fire during a test (their intervals are an hour): the
+// test calls the ticks in order.
 class VcLinkTest : public ::testing::TestWithParam<VcModel> {
   protected:
     void SetUp() override {
@@ -47,7 +48,7 @@ class VcLinkTest : public ::testing::TestWithParam<VcModel> {
         sim = std::make_unique<ScannerSim>(
             sds ? ScannerSim::Model::SDS200 : ScannerSim::Model::BCD536HP, dir.filePath("scanner"));
         VcLinkPolicy policy = sds ? VcLinkPolicy::sds() : VcLinkPolicy::bcd();
-        policy.poll_ms = policy.poll_ms_gps = policy.reply_ms = 3'600'000;
+        policy.poll_ms = policy.poll_ms_gps = policy.reply_ms = policy.watchdog_ms = 3'600'000;
         link = std::make_unique<VcLinkController>(policy);
         link->port().set_extra_ports({sim->port_path()});
         link->set_chosen_port(SerialControl::port_table({}).size() + 1);
@@ -166,7 +167,7 @@ TEST_P(VcLinkTest, TheWatchdogKeepsItsCountdownWhenPolledAgain) {
     ASSERT_TRUE(link->watchdog_running());
     QTest::qWait(400);
     link->Timer1_Timer();
-    EXPECT_LE(link->watchdog_remaining_ms(), 1750);
+    EXPECT_LE(link->watchdog_remaining_ms(), link->policy().watchdog_ms - 350);
 }
 
 TEST_P(VcLinkTest, SilenceSendsALoneCrReopensAndPollsStatusFirst) {
@@ -280,6 +281,52 @@ TEST_P(VcLinkTest, SendComOnlyWhileOpenAndStopClosesTheLink) {
     EXPECT_EQ(sim->received(), "KEY,E,P\rJPM,CC_MODE,\r");
 }
 
+TEST_P(VcLinkTest, VolAndSqlLabelsPressAndZero) {
+    for (int i = 0; i < 3; ++i) link->Label5_Click(i);  // closed: nothing
+    start_and_wait();
+    // A double click comes after its click, as the window delivers both.
+    for (int i = 0; i < 3; ++i) {
+        link->Label5_Click(i);
+        link->Label5_DblClick(i);
+    }
+    const QByteArray want = "KEY,V,P\rVOL,0\rKEY,Q,P\rSQL,0\r";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim->received().size() >= want.size(); }, 10000));
+    EXPECT_EQ(sim->received(), want);
+}
+
+TEST_P(VcLinkTest, GarbageWithoutEndThenAGoodReply) {
+    link->Timer10_Timer();  // closed: nothing read, nothing handled
+    EXPECT_TRUE(link->reply_buffer().isEmpty());
+    start_and_wait();
+    sim->silent = true;
+    QSignalSpy replies(link.get(), &VcLinkController::reply_received);
+    link->Timer1_Timer();
+    QByteArray garbage(1024 * 1024, '\x81');
+    garbage[5] = '\0';
+    sim->write_raw(garbage);
+    int quiet_ticks = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            link->Timer10_Timer();
+            EXPECT_LE(link->reply_buffer().size(), kReplyBufferCap);
+            quiet_ticks = link->port().input_count() == 0 ? quiet_ticks + 1 : 0;
+            return quiet_ticks >= 20;
+        },
+        20000));
+    EXPECT_TRUE(replies.isEmpty());
+    sim->write_raw("STS,1111,ok,\r");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            link->Timer10_Timer();
+            return !replies.isEmpty();
+        },
+        20000))
+        << link->reply_buffer().size() << " " << link->reply_buffer().right(20).toHex().constData()
+        << " open " << link->port().port_open() << " step " << link->poll_step();
+    EXPECT_EQ(replies.last().at(1).toByteArray(), "STS,1111,ok,");
+    EXPECT_LE(link->reply_buffer().size(), kReplyBufferCap);
+}
+
 TEST_P(VcLinkTest, AStartDuringItsPauseBeginsThePauseOnce) {
     link->Command1_Click();
     link->Command1_Click();
@@ -294,6 +341,53 @@ TEST_P(VcLinkTest, ScanportsFindsTheSimulator) {
     EXPECT_EQ(link->port_present()[n], 1);
     if (n + 1 <= 99) EXPECT_EQ(link->port_present()[n + 1], 0);
     EXPECT_EQ(link->port_present()[0], 0);
+}
+
+TEST(VcLinkPolicy, EachWindowsIntervalsAndStoredPortSetting) {
+    const VcLinkPolicy sds = VcLinkPolicy::sds();
+    const VcLinkPolicy bcd = VcLinkPolicy::bcd();
+    EXPECT_EQ(sds.poll_ms, 75);
+    EXPECT_EQ(sds.poll_ms_gps, 200);
+    EXPECT_EQ(sds.reply_ms, 50);
+    EXPECT_EQ(bcd.poll_ms, 50);
+    EXPECT_EQ(bcd.reply_ms, 10);
+    EXPECT_EQ(sds.watchdog_ms, 2000);
+    EXPECT_EQ(bcd.watchdog_ms, 2000);
+    EXPECT_EQ(sds.section + "/" + sds.port_setting, "vc_sds/comport_sds");
+    EXPECT_EQ(bcd.section + "/" + bcd.port_setting, "vc/comport");
+    EXPECT_TRUE(sds.logs_silence);
+    EXPECT_FALSE(bcd.logs_silence);
+    EXPECT_EQ(bcd.open_caption, "Zorm536PRO ");
+    EXPECT_EQ(sds.open_caption, "");
+}
+
+// The link left to its own timers: two whole cycles go out and are answered, nothing fires
+// the watchdog.
+TEST(VcLinkOnItsTimers, TwoCyclesOfEachModel) {
+    for (const auto& [policy, sim_model] :
+         {std::pair{VcLinkPolicy::sds(), ScannerSim::Model::SDS100},
+          std::pair{VcLinkPolicy::bcd(), ScannerSim::Model::BCD536HP}}) {
+        QTemporaryDir dir;
+        ScannerSim sim(sim_model, dir.filePath("scanner"));
+        VcLinkController link(policy);
+        link.port().set_extra_ports({sim.port_path()});
+        link.set_chosen_port(SerialControl::port_table({}).size() + 1);
+        QSignalSpy replies(&link, &VcLinkController::reply_received);
+        QSignalSpy captions(&link, &VcLinkController::caption_changed);
+        link.Command1_Click();
+        const qsizetype cycle = VcPollCycle(policy.model).size();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sim.commands().size() >= 2 * cycle; }, 20000));
+        link.stop();
+        QByteArray expected;
+        for (int round = 0; round < 2; ++round)
+            for (const VcPoll& p : VcPollCycle(policy.model))
+                expected += p.command + QByteArray("\r");
+        EXPECT_TRUE(sim.received().startsWith(expected));
+        EXPECT_GE(replies.size(), cycle);
+        EXPECT_EQ(link.silence_count(), 0);
+        for (const QList<QVariant>& c : captions)
+            EXPECT_FALSE(c.at(0).toString().contains("error")) << c.at(0).toString().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, VcLinkTest, ::testing::Values(VcModel::Sds, VcModel::Bcd),
