@@ -1,5 +1,6 @@
 // The BCDx36HP status decoder: any bytes as status replies, cut at each CR and decoded one
-// after the other into one display, each with the flags of the reply before it.
+// after the other into one display, each with the flags of the reply before it. The first
+// byte picks what the window knows besides: activity, the idle activity reply, XML support.
 
 #include "fuzz_support.h"
 #include "vc/link/bcd_display.h"
@@ -8,13 +9,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     BcdDisplay d;
     StsLineFlags flags;
+    BcdDecodeInputs in;
+    const int knobs = size > 0 ? data[0] : 0;
+    in.busy = knobs & 1;
+    in.last_glg = (knobs & 2) ? "GLG,,,,,,,,,,,," : "GLG,1";
+    in.xml_support = knobs & 4;
+    in.glg_names = {"sys", "dept", "chan"};
     for (const QByteArray& line : input.split('\r')) {
         const QByteArray reply = line + '\r';
-        const BcdDecodeResult r = decode_bcd_display(reply, flags, d);
+        const BcdDecodeResult r = decode_bcd_display(reply, flags, d, in);
         FUZZ_CHECK((r.end == BcdDecodeEnd::Acknowledgement) == reply.contains("KEY,OK"));
         flags = bcd_line_flags_of(reply);
         FUZZ_CHECK(d.swap_knob_keys == 0 || d.swap_knob_keys == 1);
         FUZZ_CHECK(d.display_layout >= 0 && d.display_layout <= 3);
+        FUZZ_CHECK(d.smeter_level == 99 || (in.busy && d.smeter_level >= 0 && d.smeter_level <= 4));
+        FUZZ_CHECK(d.mini_view_lines == d.name_labels);
     }
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "platform/numbers.h"
+
 namespace {
 
 QByteArray bytes(std::initializer_list<int> values) {
@@ -47,7 +49,123 @@ void show_display_panel(BcdDisplay& d, bool frequency_rows) {
     d.panels.frequency_rows = frequency_rows;
 }
 
+QByteArray& line(BcdDisplay& d, int k) {
+    return d.display_fields[2 * k];
+}
+
+void blank_all(QByteArray& text, const QByteArray& glyphs) {
+    text.replace(glyphs, QByteArray(glyphs.size(), ' '));
+}
+
+void signal_meter(BcdDisplay& d, bool busy) {
+    d.smeter_level = 99;
+    if (!busy) return;
+    struct Row {
+        QByteArray glyphs;
+        int level;
+    };
+    const Row rows[] = {
+        {bytes({0xA6}), 0},       {bytes({0xA7}), 1},       {bytes({0xA8, 0xA9}), 2},
+        {bytes({0xAA, 0xAB}), 3}, {bytes({0xAC, 0xAD}), 4},
+    };
+    for (const Row& r : rows)
+        if (line(d, 1).contains(r.glyphs)) d.smeter_level = r.level;
+}
+
+void icons(BcdDisplay& d) {
+    d.pic_f = line(d, 1).contains(char(0x04));
+    line(d, 1).replace(char(0x04), ' ');
+    d.image1 = line(d, 1).contains(bytes({0x87, 0x88}));
+    blank_all(line(d, 1), bytes({0x87, 0x88}));
+    blank_all(line(d, 2), bytes({0x89, 0x8A}));
+    if (line(d, 1).contains(bytes({0xB5, 0xB6}))) d.image1 = true;
+    blank_all(line(d, 1), bytes({0xB5, 0xB6}));
+    blank_all(line(d, 2), bytes({0xB7, 0xB8}));
+}
+
+void avoid_and_hold(BcdDisplay& d) {
+    struct Rows {
+        int layout;
+        std::array<int, 3> lines;
+        int column;
+        QByteArray hold;
+    };
+    const QByteArray hold_9c = bytes({0x9C, 0x9D, 0x9E, 0x9F});
+    const Rows table[] = {
+        {3, {5, 8, 12}, 21, hold_9c},
+        {0, {3, 4, 6}, 33, hold_9c},
+        {1, {3, 4, 5}, 33, bytes({0x88, 0x89, 0x8A, 0x8B})},
+    };
+    const QByteArray avoid = bytes({0x98, 0x99, 0x9A, 0x9B});
+    for (const Rows& t : table) {
+        if (t.layout != d.display_layout) continue;
+        for (int r = 0; r < 3; ++r)
+            if (line(d, t.lines[r]).mid(t.column - 1, 4) == "    ") {
+                d.avoid_shown[r] = false;
+                d.hold_shown[r] = false;
+            }
+        for (int r = 0; r < 3; ++r)
+            if (line(d, t.lines[r]).contains(t.hold)) {
+                d.hold_shown[r] = true;
+                d.avoid_shown[r] = false;
+            }
+        for (int r = 0; r < 3; ++r)
+            if (line(d, t.lines[r]).contains(avoid)) {
+                d.avoid_shown[r] = true;
+                d.hold_shown[r] = true;
+            }
+    }
+}
+
+void direction(BcdDisplay& d) {
+    for (const char glyph : {char(0x02), char(0x03)})
+        for (int k : {1, 2})
+            if (line(d, k).contains(glyph)) {
+                d.direction = glyph == 0x02 ? "t" : "u";
+                line(d, k).replace(glyph, ' ');
+            }
+}
+
+void name_labels(BcdDisplay& d, const BcdDecodeInputs& in) {
+    if (in.last_glg != "GLG,,,,,,,,,,,,") {
+        d.name_labels = in.glg_names;
+    } else if (d.display_layout == 3) {
+        const auto two = [&](int k) { return line(d, k).left(24) + line(d, k + 1).left(24); };
+        d.name_labels = {two(3), two(6), two(9)};
+    } else if (in.xml_support) {
+        d.name_labels = {in.glg_names[0], in.glg_names[1], "Scanning"};
+    } else {
+        d.name_labels = {line(d, 3).left(34), line(d, 4).left(34), "Scanning"};
+    }
+}
+
+void frequency_lines(BcdDisplay& d) {
+    if (d.display_layout == 3)
+        d.labelfq = {line(d, 1), line(d, 2), line(d, 5) + line(d, 8),
+                     line(d, 11) + line(d, 12) + line(d, 14) + line(d, 13)};
+    else
+        d.labelfq = {line(d, 1), line(d, 2), line(d, 6), line(d, 7)};
+}
+
 }  // namespace
+
+std::array<bool, 6> smeter(int& level) {
+    if (level > 99) level = 99;
+    std::array<bool, 6> bars{};
+    if (level == 99) return bars;
+    for (int i = 0; i <= level && i < 6; ++i) bars[i] = true;
+    return bars;
+}
+
+int smeter_level_of(const QByteArray& text) {
+    return static_cast<int>(val_int(QString::fromLatin1(text)));
+}
+
+std::array<QString, 38> clear_tags(const QStringList& service_types) {
+    std::array<QString, 38> captions;
+    for (int i = 1; i <= 37; ++i) captions[i] = service_types.value(i);
+    return captions;
+}
 
 QByteArray replace_bcd_glyphs(QByteArray text) {
     for (const Glyph& g : glyph_rows()) text.replace(g.from, g.to);
@@ -70,7 +188,7 @@ StsLineFlags bcd_line_flags_of(const QByteArray& reply) {
 }
 
 BcdDecodeResult decode_bcd_display(const QByteArray& reply, const StsLineFlags& flags,
-                                   BcdDisplay& d) {
+                                   BcdDisplay& d, const BcdDecodeInputs& in) {
     BcdDecodeResult result;
     const QList<QByteArray> fields = reply.split(',');
     for (qsizetype i = 0; i < fields.size() && i < 51; ++i) d.display_fields[i] = fields[i];
@@ -104,8 +222,18 @@ BcdDecodeResult decode_bcd_display(const QByteArray& reply, const StsLineFlags& 
     }
     if (form.size() == 4) d.display_fields[1] += "  ";
 
+    signal_meter(d, in.busy);
+    if (d.display_layout == 0) {
+        d.lbl_service = line(d, 6).left(15);
+        d.lbl_fav = line(d, 7).mid(20, 16);
+    }
+    icons(d);
+    avoid_and_hold(d);
+    direction(d);
+
     for (int k = 1; k <= 13; ++k)
         d.display_fields[2 * k] = replace_bcd_glyphs(d.display_fields[2 * k]);
+    name_labels(d, in);
 
     for (int i = 0; i < 10; ++i) {
         d.dislabel_text[i] = d.display_fields[2 * i + 2];
@@ -115,5 +243,7 @@ BcdDecodeResult decode_bcd_display(const QByteArray& reply, const StsLineFlags& 
         const int lines[] = {2, 4, 8, 10, 14, 18, 20, 22, 26, 28};
         for (int i = 0; i < 10; ++i) d.dislabel_text[i] = d.display_fields[lines[i]];
     }
+    d.mini_view_lines = d.name_labels;
+    frequency_lines(d);
     return result;
 }

@@ -3,6 +3,7 @@
 // fields, the layout, the panels and the line labels. Bytes in, state out.
 
 #include <QByteArray>
+#include <QStringList>
 #include <array>
 
 #include "vc/link/sds_display.h"
@@ -23,6 +24,27 @@ struct BcdDisplay {
     std::array<bool, 10> dislabel_visible{};
     std::array<QByteArray, 10> dislabel_text;
     std::array<bool, 10> dislabel_inverted{};
+
+    int smeter_level = 99;  // 99: no bar, else bars Line2(0) up to it
+    bool pic_f = false;
+    bool image1 = false;
+    // Rows system, department, channel of the display panel.
+    std::array<bool, 3> avoid_shown{};  // labelsa, labelga, labelca
+    std::array<bool, 3> hold_shown{};   // Labelsh, labelgh, labelch
+    QByteArray direction;               // Label3 caption, "t" or "u"
+    QByteArray lbl_service;
+    QByteArray lbl_fav;
+    std::array<QByteArray, 3> name_labels;  // Labels(0), Labelg(0), Labelc(0)
+    std::array<QByteArray, 3> mini_view_lines;
+    std::array<QByteArray, 4> labelfq;
+};
+
+// What the window knows besides the reply when it decodes one.
+struct BcdDecodeInputs {
+    bool busy = false;                    // pic_busy shown: the scanner reports activity
+    QByteArray last_glg;                  // Text4, the last activity reply
+    std::array<QByteArray, 3> glg_names;  // ldat(2..4): its system, department, channel
+    bool xml_support = false;             // Check10
 };
 
 enum class BcdDecodeEnd {
@@ -45,4 +67,14 @@ QByteArray replace_bcd_glyphs(QByteArray text);
 
 // Decodes one status reply; flags are those of the previous status reply.
 BcdDecodeResult decode_bcd_display(const QByteArray& reply, const StsLineFlags& flags,
-                                   BcdDisplay& d);
+                                   BcdDisplay& d, const BcdDecodeInputs& in = {});
+
+// The signal bars Line2(0..5) for a level: above 99 the caller's level becomes 99; 99 (and
+// anything below 0) shows none, else bars 0 up to the level, those past the sixth skipped.
+std::array<bool, 6> smeter(int& level);
+// The level of a level text: its leading number, 0 for none.
+int smeter_level_of(const QByteArray& text);
+
+// The captions of the service-type buttons command3(1..37) at load: the name of each type
+// that has one; an empty entry leaves that button's caption alone (index 0 is never used).
+std::array<QString, 38> clear_tags(const QStringList& service_types);

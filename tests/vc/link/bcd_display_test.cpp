@@ -122,4 +122,199 @@ TEST(BcdDisplay, LongRepliesKeepFiftyOneFields) {
     EXPECT_EQ(d.display_fields[50], "f50");
 }
 
+// A reply of the given layout whose line k (1..14) is lines[k - 1], shorter lists padded.
+QByteArray reply_of(const QByteArray& form, QList<QByteArray> lines) {
+    QList<QByteArray> fields = {"STS", form};
+    while (lines.size() < 14) lines << "";
+    for (const QByteArray& l : lines) fields << l << "";
+    return plain(fields);
+}
+
+TEST(BcdDisplay, SmeterBarsAndLevels) {
+    struct Case {
+        int level;
+        int after;
+        int bars;
+    };
+    const Case cases[] = {{0, 0, 1},   {3, 3, 4},    {5, 5, 6},  {7, 7, 6},
+                          {99, 99, 0}, {120, 99, 0}, {-1, -1, 0}};
+    for (const Case& c : cases) {
+        int level = c.level;
+        const std::array<bool, 6> bars = smeter(level);
+        EXPECT_EQ(level, c.after) << c.level;
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(bars[i], i < c.bars) << c.level << " bar " << i;
+    }
+    EXPECT_EQ(smeter_level_of("4"), 4);
+    EXPECT_EQ(smeter_level_of("3 bars"), 3);
+    EXPECT_EQ(smeter_level_of(""), 0);
+    EXPECT_EQ(smeter_level_of("x"), 0);
+}
+
+TEST(BcdDisplay, MeterGlyphsCountOnlyWhileBusyAndTheLastRowWins) {
+    struct Case {
+        QByteArray line1;
+        bool busy;
+        int level;
+    };
+    const Case cases[] = {
+        {b({0xA6}), true, 0},
+        {b({0xA7}), true, 1},
+        {b({0xA8, 0xA9}), true, 2},
+        {b({0xAA, 0xAB}), true, 3},
+        {b({0xA6, 0x20, 0xAC, 0xAD}), true, 4},
+        {b({0xAC, 0xAD}), false, 99},
+        {b({0xA8}), true, 99},
+        {"plain", true, 99},
+    };
+    for (const Case& c : cases) {
+        BcdDisplay d;
+        d.smeter_level = 2;
+        BcdDecodeInputs in;
+        in.busy = c.busy;
+        decode_bcd_display(reply_of("0000100", {c.line1}), {}, d, in);
+        EXPECT_EQ(d.smeter_level, c.level) << c.line1.toHex().constData();
+    }
+}
+
+TEST(BcdDisplay, IconsAndDirectionTakeTheirGlyphsOut) {
+    struct Case {
+        QByteArray line1, line2;
+        bool pic_f, image1;
+        QByteArray direction;  // "-" unchanged
+        QByteArray shown1, shown2;
+    };
+    const Case cases[] = {
+        {"a" + b({0x04}) + "b", "", true, false, "-", "a b", ""},
+        {"a" + b({0x87, 0x88}), b({0x89, 0x8A}), false, true, "-", "a  ", "  "},
+        {"a", "x" + b({0x89, 0x8A}), false, false, "-", "a", "x  "},
+        {b({0xB5, 0xB6}), b({0xB7, 0xB8}), false, true, "-", "  ", "  "},
+        {"a" + b({0x02}), "", false, false, "t", "a ", ""},
+        {"a", b({0x02}) + "b", false, false, "t", "a", " b"},
+        {"a" + b({0x02}), "b" + b({0x03}), false, false, "u", "a ", "b "},
+        {b({0x03}), b({0x02}), false, false, "u", " ", " "},
+    };
+    for (const Case& c : cases) {
+        BcdDisplay d;
+        d.pic_f = true;
+        d.image1 = true;
+        d.direction = "-";
+        decode_bcd_display(reply_of("0000100", {c.line1, c.line2}), {}, d);
+        const QByteArray name = c.line1.toHex() + "/" + c.line2.toHex();
+        EXPECT_EQ(d.pic_f, c.pic_f) << name.constData();
+        EXPECT_EQ(d.image1, c.image1) << name.constData();
+        EXPECT_EQ(d.direction, c.direction) << name.constData();
+        EXPECT_EQ(d.dislabel_text[0], c.shown1) << name.constData();
+        EXPECT_EQ(d.dislabel_text[1], c.shown2) << name.constData();
+    }
+}
+
+TEST(BcdDisplay, AvoidAndHoldMarksByLayout) {
+    const QByteArray hold9c = b({0x9C, 0x9D, 0x9E, 0x9F});
+    const QByteArray hold88 = b({0x88, 0x89, 0x8A, 0x8B});
+    const QByteArray avoid = b({0x98, 0x99, 0x9A, 0x9B});
+    const QByteArray blanks(40, ' ');
+    struct Case {
+        QByteArray form;
+        int line;  // the department row's line in that layout
+        QByteArray mark;
+        bool avoid, hold;  // department row after the decode, starting from both shown
+    };
+    const Case cases[] = {
+        {"0000100", 4, avoid, true, true},
+        {"0000100", 4, hold9c, false, true},
+        {"0000100", 4, blanks, false, false},
+        {"0000100", 4, "not blank at column 33 ....... x  ", true, true},
+        {"00111", 4, hold88, false, true},
+        {"00111", 4, hold9c, true, true},
+        {"00110110110000", 8, avoid, true, true},
+        {"00110110110000", 8, QByteArray(30, ' '), false, false},
+        {"1111", 4, blanks, true, true},
+    };
+    for (const Case& c : cases) {
+        QList<QByteArray> lines(14, "x");
+        lines[c.line - 1] = c.mark;
+        BcdDisplay d;
+        d.avoid_shown = {true, true, true};
+        d.hold_shown = {true, true, true};
+        decode_bcd_display(reply_of(c.form, lines), {}, d);
+        const QByteArray name = c.form + " " + c.mark.toHex();
+        EXPECT_EQ(d.avoid_shown[1], c.avoid) << name.constData();
+        EXPECT_EQ(d.hold_shown[1], c.hold) << name.constData();
+        EXPECT_TRUE(d.avoid_shown[0] && d.hold_shown[2]) << name.constData();
+    }
+}
+
+TEST(BcdDisplay, NamedFieldsMiniViewAndFrequencyLines) {
+    QList<QByteArray> lines;
+    for (int k = 1; k <= 14; ++k)
+        lines << "L" + QByteArray::number(k) + QByteArray(40, char('a' + k - 1));
+    lines[13] += b({0x91, 0x92});  // line 14 stays as received
+    const auto l = [&](int k) { return lines[k - 1]; };
+    const std::array<QByteArray, 3> from_glg = {"sys", "dept", "chan"};
+    struct Case {
+        QByteArray form;
+        QByteArray last_glg;
+        bool xml;
+        std::array<QByteArray, 3> names;
+    };
+    const Case cases[] = {
+        {"0000100", "GLG,,,,,,,,,,,,", false, {l(3).left(34), l(4).left(34), "Scanning"}},
+        {"0000100", "GLG,,,,,,,,,,,,", true, {"sys", "dept", "Scanning"}},
+        {"0000100", "GLG,1,FM", false, from_glg},
+        {"0000100", "", false, from_glg},
+        {"00110110110000",
+         "GLG,,,,,,,,,,,,",
+         false,
+         {l(3).left(24) + l(4).left(24), l(6).left(24) + l(7).left(24),
+          l(9).left(24) + l(10).left(24)}},
+        {"00110110110000", "GLG,1", false, from_glg},
+    };
+    for (const Case& c : cases) {
+        BcdDisplay d;
+        BcdDecodeInputs in;
+        in.last_glg = c.last_glg;
+        in.glg_names = from_glg;
+        in.xml_support = c.xml;
+        decode_bcd_display(reply_of(c.form, lines), {}, d, in);
+        const QByteArray name = c.form + " " + c.last_glg;
+        EXPECT_EQ(d.name_labels, c.names) << name.constData();
+        EXPECT_EQ(d.mini_view_lines, c.names) << name.constData();
+    }
+
+    BcdDisplay d;
+    decode_bcd_display(reply_of("00110110110000", lines), {}, d);
+    const std::array<QByteArray, 4> layout3 = {l(1), l(2), l(5) + l(8),
+                                               l(11) + l(12) + l(14) + l(13)};
+    EXPECT_EQ(d.labelfq, layout3);
+    EXPECT_EQ(d.lbl_service, "");  // only layout 0 writes it
+    decode_bcd_display(reply_of("0000100", lines), {}, d);
+    const std::array<QByteArray, 4> layout0 = {l(1), l(2), l(6), l(7)};
+    EXPECT_EQ(d.labelfq, layout0);
+    EXPECT_EQ(d.lbl_service, l(6).left(15));
+    EXPECT_EQ(d.lbl_fav, l(7).mid(20, 16));
+}
+
+TEST(BcdDisplay, ServiceAndListLabelsKeepGlyphsAsReceived) {
+    QList<QByteArray> lines(14, "");
+    lines[5] = "Police" + b({0x91, 0x92});
+    lines[6] = QByteArray(20, ' ') + "Fav" + b({0xC0});
+    BcdDisplay d;
+    decode_bcd_display(reply_of("0000100", lines), {}, d);
+    EXPECT_EQ(d.lbl_service, "Police" + b({0x91, 0x92}));
+    EXPECT_EQ(d.lbl_fav, "Fav" + b({0xC0}));
+    EXPECT_EQ(d.labelfq[2], "PolicePRI ");
+}
+
+TEST(BcdDisplay, ClearTagsCaptionsNamedTypesOnly) {
+    QStringList names(39);
+    for (int i = 0; i <= 38; ++i) names[i] = "Type " + QString::number(i);
+    names[5] = "";
+    const std::array<QString, 38> captions = clear_tags(names);
+    EXPECT_EQ(captions[0], "");
+    EXPECT_EQ(captions[1], "Type 1");
+    EXPECT_EQ(captions[5], "");
+    EXPECT_EQ(captions[37], "Type 37");
+    EXPECT_EQ(clear_tags({})[3], "");
+}
+
 }  // namespace

@@ -1,0 +1,292 @@
+#include "vc/link/link_controller.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include "platform/prompter.h"
+#include "platform/serial_control.h"
+#include "vc/link/commands.h"
+
+namespace {
+
+constexpr int kStartPauseMs = 500;
+constexpr int kWakePauseMs = 200;
+constexpr int kInformationStep = 8;
+constexpr int kStatusStep = 1;
+
+QTimer* make_timer(QObject* parent, int interval_ms, bool single_shot = false) {
+    auto* t = new QTimer(parent);
+    t->setInterval(interval_ms);
+    t->setSingleShot(single_shot);
+    t->setTimerType(Qt::PreciseTimer);
+    return t;
+}
+
+}  // namespace
+
+VcLinkPolicy VcLinkPolicy::sds() {
+    VcLinkPolicy p;
+    p.model = VcModel::Sds;
+    p.poll_ms = 75;
+    p.poll_ms_gps = 200;
+    p.reply_ms = 50;
+    p.section = QStringLiteral("vc_sds");
+    p.port_setting = QStringLiteral("comport_sds");
+    p.logs_silence = true;
+    return p;
+}
+
+VcLinkPolicy VcLinkPolicy::bcd() {
+    VcLinkPolicy p;
+    p.model = VcModel::Bcd;
+    p.poll_ms = 50;
+    p.poll_ms_gps = 50;
+    p.reply_ms = 10;
+    p.section = QStringLiteral("vc");
+    p.port_setting = QStringLiteral("comport");
+    p.open_caption = QStringLiteral("Zorm536PRO ");
+    return p;
+}
+
+int stored_port_number(const QString& stored) {
+    static const QRegularExpression form(QStringLiteral("^(?:usb/com|com)([0-9]{1,2})$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = form.match(stored.trimmed());
+    if (!m.hasMatch()) return 0;
+    return m.captured(1).toInt();
+}
+
+QString stored_port_path(const QString& stored, const QStringList& table) {
+    if (stored.isEmpty()) return {};
+    if (table.contains(stored)) return stored;
+    const int n = stored_port_number(stored);
+    if (n < 1 || n > table.size()) return {};
+    return table[n - 1];
+}
+
+VcLinkController::VcLinkController(const VcLinkPolicy& policy, QObject* parent)
+    : QObject(parent), policy_(policy), port_(new SerialControl(this)) {
+    poll_timer_ = make_timer(this, policy_.poll_ms);
+    reply_timer_ = make_timer(this, policy_.reply_ms);
+    watchdog_ = make_timer(this, policy_.watchdog_ms);
+    continuation_ = make_timer(this, kStartPauseMs, true);
+    connect(poll_timer_, &QTimer::timeout, this, &VcLinkController::Timer1_Timer);
+    connect(reply_timer_, &QTimer::timeout, this, &VcLinkController::Timer10_Timer);
+    connect(watchdog_, &QTimer::timeout, this, &VcLinkController::Timer2_Timer);
+    connect(continuation_, &QTimer::timeout, this, [this] {
+        if (wake_pending_)
+            finish_wake();
+        else if (start_pending_)
+            finish_start();
+    });
+}
+
+VcLinkController::~VcLinkController() = default;
+
+bool VcLinkController::linked() const {
+    return poll_timer_->isActive() && reply_timer_->isActive();
+}
+
+bool VcLinkController::watchdog_running() const {
+    return watchdog_->isActive();
+}
+
+int VcLinkController::watchdog_remaining_ms() const {
+    return watchdog_->isActive() ? watchdog_->remainingTime() : -1;
+}
+
+void VcLinkController::start_if_stopped(QTimer* timer) {
+    // A running countdown is kept: the watchdog measures silence since the first unanswered poll.
+    if (!timer->isActive()) timer->start();
+}
+
+void VcLinkController::send_com(const QByteArray& command) {
+    if (!port_->port_open()) return;
+    port_->output(command + '\r');
+}
+
+void VcLinkController::scanports() {
+    const int saved = port_->port_number();
+    port_present_.fill(0);
+    for (int n = 1; n <= SerialControl::kMaxPorts; ++n) {
+        port_->set_port_number(n);
+        port_->clear_error();
+        if (!port_->port_description().isEmpty()) port_present_[n] = 1;
+        port_->clear_error();
+    }
+    if (!port_->port_open()) port_->set_port_number(saved);
+}
+
+void VcLinkController::Label5_Click(int index) {
+    if (index == 0) send_com("KEY,V,P");
+    if (index == 1) send_com("KEY,Q,P");
+}
+
+void VcLinkController::Label5_DblClick(int index) {
+    if (index == 0) send_com("VOL,0");
+    if (index == 1) send_com("SQL,0");
+}
+
+void VcLinkController::Command1_Click() {
+    if (chosen_port_ <= 0) {
+        beep();
+        return;
+    }
+    awaiting_reply_ = true;
+    poll_timer_->stop();
+    reply_timer_->stop();
+    if (port_->port_open()) port_->set_port_open(false);
+    port_->set_port_number(chosen_port_);
+    port_->set_settings(QStringLiteral("115200,n,8,1"));
+    port_->set_read_length(0);
+    port_->clear_error();
+    if (!policy_.open_caption.isEmpty()) Q_EMIT caption_changed(policy_.open_caption);
+    // A Start during a pending pause begins that pause again, once: the timer restarts.
+    wake_pending_ = false;
+    start_pending_ = true;
+    continuation_->start(kStartPauseMs);
+}
+
+void VcLinkController::finish_start() {
+    start_pending_ = false;
+    port_->set_port_open(true);
+    const int error = port_->error_number();
+    if (error > SerialControl::kErrorBase) {
+        beep();
+        port_->set_port_open(false);
+        awaiting_reply_ = false;
+        Q_EMIT caption_changed(QStringLiteral("usb/comport error: ") + QString::number(error));
+        return;
+    }
+    poll_timer_->start(use_gps_port_ && policy_.model == VcModel::Sds ? policy_.poll_ms_gps
+                                                                      : policy_.poll_ms);
+    reply_timer_->start();
+    awaiting_reply_ = false;
+}
+
+void VcLinkController::Timer1_Timer() {
+    if (policy_.model == VcModel::Sds)
+        poll_timer_->setInterval(use_gps_port_ ? policy_.poll_ms_gps : policy_.poll_ms);
+    // What is left of the previous reply is lost: the poll never waits for it.
+    port_->set_input_count(0);
+    port_->input();
+    reply_buffer_.clear();
+    const auto cycle = VcPollCycle(policy_.model);
+    const VcPoll& poll = cycle[next_poll_index(policy_.model, poll_step_)];
+    port_->output(VcCommand({poll.command}));
+    poll_step_ = poll.poll_step;
+    ++poll_counter_;
+    Q_EMIT poll_sent(poll_step_);
+    awaiting_reply_ = true;
+    start_if_stopped(watchdog_);
+}
+
+void VcLinkController::Timer10_Timer() {
+    if (!port_->port_open()) return;
+    append_reply_bytes(reply_buffer_, port_->input());
+    if (reply_buffer_.isEmpty()) return;
+
+    if (poll_step_ == kInformationStep) {
+        const bool complete = reply_buffer_.contains("</ScannerInfo>");
+        if (policy_.model == VcModel::Sds) {
+            // The information document stays in the buffer until the next poll; every tick
+            // with text counts as an answer.
+            awaiting_reply_ = false;
+            watchdog_->stop();
+            Q_EMIT information_text(reply_buffer_, complete);
+            return;
+        }
+        if (complete) handle(reply_buffer_);
+        return;
+    }
+    const auto cycle = VcPollCycle(policy_.model);
+    const char* word = nullptr;
+    for (const VcPoll& p : cycle)
+        if (p.poll_step == poll_step_) word = p.command;
+    if (!word) return;
+    // The BCD window asks for FQK and never reads the answer.
+    if (policy_.model == VcModel::Bcd && qstrcmp(word, "FQK") == 0) return;
+    if (auto reply = take_reply(reply_buffer_, QByteArray(word) + ',')) {
+        if (poll_step_ == kStatusStep) silence_count_ = 0;
+        handle(*reply);
+        return;
+    }
+    if (poll_step_ == kStatusStep) {
+        if (auto ack = take_reply(reply_buffer_, "KEY,OK")) handle(*ack);
+    }
+}
+
+void VcLinkController::handle(const QByteArray& reply) {
+    const int step = poll_step_;
+    reply_buffer_.clear();
+    awaiting_reply_ = false;
+    watchdog_->stop();
+    Q_EMIT reply_received(step, reply);
+}
+
+void VcLinkController::Timer2_Timer() {
+    if (policy_.logs_silence) {
+        Q_EMIT caption_changed(QStringLiteral("comm error"));
+        beep();
+        beep();
+        write_error_log();
+    }
+    awaiting_reply_ = true;
+    port_->set_read_length(0);
+    poll_timer_->stop();
+    reply_timer_->stop();
+    if (++silence_count_ > 20) {
+        silence_count_ = 1;
+        Q_EMIT caption_changed(QStringLiteral("No communication, trying to reset com port."));
+    }
+    port_->input();
+    reply_buffer_.clear();
+    poll_step_ = 0;
+    awaiting_reply_ = false;
+    port_->output(vc_wake_command());
+    start_pending_ = false;
+    wake_pending_ = true;
+    continuation_->start(kWakePauseMs);
+}
+
+void VcLinkController::finish_wake() {
+    wake_pending_ = false;
+    port_->set_port_open(false);
+    Command1_Click();
+}
+
+void VcLinkController::stop() {
+    awaiting_reply_ = true;
+    poll_timer_->stop();
+    reply_timer_->stop();
+    watchdog_->stop();
+    continuation_->stop();
+    start_pending_ = wake_pending_ = false;
+    if (port_->port_open()) port_->set_port_open(false);
+}
+
+void VcLinkController::write_error_log() {
+    if (error_log_path_.isEmpty()) return;
+    // The log grows at every silent firing without the user asking for it: one older copy is
+    // kept and the current file starts afresh past the cap.
+    if (QFile::exists(error_log_path_) && QFile(error_log_path_).size() >= kErrorLogCap) {
+        QFile::remove(older_log_path(error_log_path_));
+        QFile::rename(error_log_path_, older_log_path(error_log_path_));
+    }
+    QFile file(error_log_path_);
+    if (!file.open(QIODevice::Append)) return;
+    const QDateTime now = QDateTime::currentDateTime();
+    QByteArray record;
+    record += "Error log: " + now.toString(QStringLiteral("HH:mm:ss")).toLatin1() + " / " +
+              now.toString(QStringLiteral("MM-dd-yyyy")).toLatin1() + "\r\n";
+    record += "1:" + QByteArray::number(poll_step_) + "\r\n";
+    record += "2:" + QByteArray::number(poll_counter_) + "\r\n";
+    record += "3:" + QByteArray::number(reply_buffer_.size()) + "\r\n";
+    record += "4:" + QByteArray::number(silence_count_) + "\r\n";
+    record += "5:" + QByteArray::number(port_->input_count()) + "\r\n";
+    record += QByteArray("6:") + (awaiting_reply_ ? "True" : "False") + "\r\n";
+    record += "7:" + reply_buffer_ + "\r\n";
+    file.write(record);
+}

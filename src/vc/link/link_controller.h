@@ -1,0 +1,125 @@
+#pragma once
+// The serial link of a virtual-control window: Start, the poll tick, the reply tick and the
+// watchdog over one SerialControl. One controller serves both windows; what differs between
+// them (cycle, intervals, setting names, the watchdog's log) is the policy. Nothing here waits:
+// the pauses of Start and of the watchdog are single-shot continuations, and polls leave only
+// from the poll tick.
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "vc/link/poll_cycle.h"
+
+class QTimer;
+class SerialControl;
+
+struct VcLinkPolicy {
+    VcModel model = VcModel::Sds;
+    int poll_ms = 75;           // Timer1
+    int poll_ms_gps = 200;      // Timer1 while "Use GPS port" is ticked (SDS)
+    int reply_ms = 50;          // Timer10
+    int watchdog_ms = 2000;     // Timer2
+    QString section;            // settings section of the stored port
+    QString port_setting;       // its value name
+    bool logs_silence = false;  // the SDS window logs, captions and beeps twice at each firing
+    QString open_caption;       // set at every Start before opening ("" for none)
+
+    static VcLinkPolicy sds();
+    static VcLinkPolicy bcd();
+};
+
+// The N of a stored port "usb/comN" or "COMN" (any letter case); 0 for any other text.
+int stored_port_number(const QString& stored);
+// The device path a stored port chooses in the port table: a path kept as it stands, or the
+// N-th path for "usb/comN" / "COMN"; "" when the table has no such entry.
+QString stored_port_path(const QString& stored, const QStringList& table);
+
+class VcLinkController : public QObject {
+    Q_OBJECT
+  public:
+    explicit VcLinkController(const VcLinkPolicy& policy, QObject* parent = nullptr);
+    ~VcLinkController() override;
+
+    const VcLinkPolicy& policy() const { return policy_; }
+    SerialControl& port() { return *port_; }
+
+    // The chosen port-list entry: 0 is "select".
+    void set_chosen_port(int port_number) { chosen_port_ = port_number; }
+    int chosen_port() const { return chosen_port_; }
+    void set_use_gps_port(bool on) { use_gps_port_ = on; }
+    // Where the watchdog's records go; "" writes none.
+    void set_error_log_path(const QString& path) { error_log_path_ = path; }
+
+    // Sends command + CR while the port is open; nothing otherwise.
+    void send_com(const QByteArray& command);
+    // Which port numbers 1..99 exist now (index 0 unused).
+    void scanports();
+    const std::array<int, 100>& port_present() const { return port_present_; }
+
+    // "VOL:" (0) and "SQL:" (1): a click presses the key, a double click sets the level 0.
+    // "USB port:" (2) has no click; its double click refreshes the window's port list.
+    void Label5_Click(int index);
+    void Label5_DblClick(int index);
+
+    void Command1_Click();  // Start
+    void Timer1_Timer();    // the poll tick
+    void Timer10_Timer();   // the reply tick
+    void Timer2_Timer();    // the watchdog
+    // The stop action: timers stopped, port closed.
+    void stop();
+
+    bool linked() const;  // the poll and reply timers run
+    bool awaiting_reply() const { return awaiting_reply_; }
+    int poll_step() const { return poll_step_; }
+    int poll_counter() const { return poll_counter_; }
+    int silence_count() const { return silence_count_; }
+    QByteArray reply_buffer() const { return reply_buffer_; }
+    bool watchdog_running() const;
+    // The watchdog's remaining countdown in ms; -1 while stopped.
+    int watchdog_remaining_ms() const;
+    bool starting() const { return start_pending_ || wake_pending_; }
+
+    // The name of the older copy the error log is moved to when it reaches kErrorLogCap.
+    static constexpr qint64 kErrorLogCap = 1024 * 1024;
+    static QString older_log_path(const QString& path) { return path + QStringLiteral(".1"); }
+
+  Q_SIGNALS:
+    void caption_changed(const QString& caption);
+    // A complete reply to the poll that left poll_step, from its reply word, without its CR; a
+    // lone "KEY,OK" in the status slot comes as it stands.
+    void reply_received(int poll_step, const QByteArray& reply);
+    // The SDS information reply on a tick with text, complete or not (the buffer keeps it).
+    void information_text(const QByteArray& text, bool complete);
+    void poll_sent(int poll_step);
+
+  private:
+    void start_if_stopped(QTimer* timer);
+    void finish_start();
+    void finish_wake();
+    void handle(const QByteArray& reply);
+    void write_error_log();
+
+    VcLinkPolicy policy_;
+    SerialControl* port_ = nullptr;
+    QTimer* poll_timer_ = nullptr;
+    QTimer* reply_timer_ = nullptr;
+    QTimer* watchdog_ = nullptr;
+    QTimer* continuation_ = nullptr;
+    bool start_pending_ = false;
+    bool wake_pending_ = false;
+
+    int chosen_port_ = 0;
+    bool use_gps_port_ = false;
+    QString error_log_path_;
+    std::array<int, 100> port_present_{};
+
+    int poll_step_ = 0;
+    int poll_counter_ = 0;
+    int silence_count_ = 0;
+    bool awaiting_reply_ = false;
+    QByteArray reply_buffer_;
+};

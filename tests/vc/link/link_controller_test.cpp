@@ -1,0 +1,398 @@
+#include "vc/link/link_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/serial_control.h"
+#include "support/scanner_sim.h"
+#include "support/scripted_prompter.h"
+
+namespace {
+
+TEST(VcStoredPort, UsbComAndComChooseTheNthPath) {
+    const QStringList table = {"/dev/ttyACM0", "/dev/ttyUSB0", "/tmp/sim"};
+    struct Case {
+        const char* stored;
+        int number;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"usb/com2", 2, "/dev/ttyUSB0"},
+        {"COM3", 3, "/tmp/sim"},
+        {"com1", 1, "/dev/ttyACM0"},
+        {"usb/com4", 4, ""},  // past the end of the table
+        {"usb/com0", 0, ""},
+        {"usb/com", 0, ""},
+        {"usb/com123", 0, ""},
+        {"/tmp/sim", 0, "/tmp/sim"},  // a path is kept as it stands
+        {"/dev/gone", 0, ""},
+        {"select", 0, ""},
+        {"", 0, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(stored_port_number(c.stored), c.number) << c.stored;
+        EXPECT_EQ(stored_port_path(c.stored, table), QString::fromLatin1(c.path)) << c.stored;
+    }
+}
+
+// A controller whose own timers never fire during a test (their intervals are an hour): the
+// test calls the ticks in order.
+class VcLinkTest : public ::testing::TestWithParam<VcModel> {
+  protected:
+    void SetUp() override {
+        const bool sds = GetParam() == VcModel::Sds;
+        sim = std::make_unique<ScannerSim>(
+            sds ? ScannerSim::Model::SDS200 : ScannerSim::Model::BCD536HP, dir.filePath("scanner"));
+        VcLinkPolicy policy = sds ? VcLinkPolicy::sds() : VcLinkPolicy::bcd();
+        policy.poll_ms = policy.poll_ms_gps = policy.reply_ms = policy.watchdog_ms = 3'600'000;
+        link = std::make_unique<VcLinkController>(policy);
+        link->port().set_extra_ports({sim->port_path()});
+        link->set_chosen_port(SerialControl::port_table({}).size() + 1);
+        link->set_error_log_path(dir.filePath("comerrorlog.txt"));
+    }
+
+    void start_and_wait() {
+        link->Command1_Click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return link->linked(); }, 10000));
+    }
+
+    // Polls once and gathers replies until one is handled (or the information text is
+    // complete); false when none came.
+    bool poll_and_take(QSignalSpy& replies, QSignalSpy& information) {
+        const qsizetype before = replies.size();
+        const qsizetype info_before = information.size();
+        link->Timer1_Timer();
+        return QTest::qWaitFor(
+            [&] {
+                link->Timer10_Timer();
+                if (replies.size() > before) return true;
+                return information.size() > info_before && information.last().at(1).toBool();
+            },
+            10000);
+    }
+
+    ScriptedPrompter prompter;
+    QTemporaryDir dir;
+    std::unique_ptr<ScannerSim> sim;
+    std::unique_ptr<VcLinkController> link;
+};
+
+TEST_P(VcLinkTest, StartOnSelectOnlyBeeps) {
+    link->set_chosen_port(0);
+    link->Command1_Click();
+    EXPECT_EQ(prompter.beeps(), 1);
+    EXPECT_FALSE(link->starting());
+    EXPECT_FALSE(link->port().port_open());
+}
+
+TEST_P(VcLinkTest, AWholeCycleByteForByteEachReplyHandledOnce) {
+    sim->chunks = 3;
+    start_and_wait();
+    QSignalSpy replies(link.get(), &VcLinkController::reply_received);
+    QSignalSpy information(link.get(), &VcLinkController::information_text);
+    QByteArray expected;
+    QList<int> handled_steps;
+    for (const VcPoll& p : VcPollCycle(GetParam())) {
+        expected += QByteArray(p.command) + '\r';
+        const bool never_read = GetParam() == VcModel::Bcd && p.command == QByteArray("FQK");
+        if (never_read) {
+            link->Timer1_Timer();
+            // Its answer comes all the same; let it land before the next poll clears it.
+            QTest::qWait(100);
+            continue;
+        }
+        ASSERT_TRUE(poll_and_take(replies, information)) << p.command;
+        EXPECT_EQ(link->poll_step(), p.poll_step);
+        EXPECT_FALSE(link->awaiting_reply());
+        EXPECT_FALSE(link->watchdog_running()) << p.command;
+        if (GetParam() == VcModel::Sds && p.poll_step == 8) {
+            EXPECT_TRUE(information.last().at(0).toByteArray().contains("</ScannerInfo>"));
+            continue;
+        }
+        handled_steps << p.poll_step;
+        const QByteArray reply = replies.last().at(1).toByteArray();
+        if (p.poll_step != 8) EXPECT_EQ(reply + '\r', sim->reply(p.command)) << p.command;
+    }
+    EXPECT_EQ(sim->received(), expected);
+    QList<int> steps;
+    for (const QList<QVariant>& r : replies) steps << r.at(0).toInt();
+    EXPECT_EQ(steps, handled_steps);  // each once
+}
+
+TEST_P(VcLinkTest, LateAndForeignRepliesAreNotTakenForTheStatus) {
+    start_and_wait();
+    sim->silent = true;
+    QSignalSpy replies(link.get(), &VcLinkController::reply_received);
+    link->Timer1_Timer();  // STS, unanswered
+    sim->write_raw("GLG,late,,,,,,,,,,,\rMDL,SDS100\r" + QByteArray("\0\x80\xff", 3));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            link->Timer10_Timer();
+            return link->reply_buffer().endsWith("\xff");
+        },
+        10000));
+    EXPECT_TRUE(replies.isEmpty());
+    EXPECT_TRUE(link->awaiting_reply());
+    sim->write_raw("STS,1111,line,\r");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            link->Timer10_Timer();
+            return !replies.isEmpty();
+        },
+        10000));
+    EXPECT_EQ(replies.last().at(1).toByteArray(), "STS,1111,line,");
+
+    // A lone key acknowledgement in the status slot comes as it stands.
+    link->Timer1_Timer();  // GLG
+    link->Timer1_Timer();  // ...and so on until the cycle is at STS again
+    while (link->poll_step() != 1) link->Timer1_Timer();
+    sim->write_raw("KEY,OK\r");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            link->Timer10_Timer();
+            return replies.size() == 2;
+        },
+        10000));
+    EXPECT_EQ(replies.last().at(1).toByteArray(), "KEY,OK");
+}
+
+TEST_P(VcLinkTest, TheWatchdogKeepsItsCountdownWhenPolledAgain) {
+    start_and_wait();
+    sim->silent = true;
+    link->Timer1_Timer();
+    ASSERT_TRUE(link->watchdog_running());
+    QTest::qWait(400);
+    link->Timer1_Timer();
+    EXPECT_LE(link->watchdog_remaining_ms(), link->policy().watchdog_ms - 350);
+}
+
+TEST_P(VcLinkTest, SilenceSendsALoneCrReopensAndPollsStatusFirst) {
+    start_and_wait();
+    sim->silent = true;
+    QSignalSpy captions(link.get(), &VcLinkController::caption_changed);
+    link->Timer1_Timer();
+    link->Timer1_Timer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim->received().count('\r') == 2; }, 10000));
+    sim->clear_received();
+    link->Timer2_Timer();
+    EXPECT_FALSE(link->linked());
+    EXPECT_EQ(link->poll_step(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim->received() == "\r"; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->linked(); }, 10000));
+    link->Timer1_Timer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim->received() == "\rSTS\r"; }, 10000));
+
+    const bool sds = GetParam() == VcModel::Sds;
+    EXPECT_EQ(captions.size() > 0 && captions.first().at(0).toString() == "comm error", sds);
+    EXPECT_EQ(prompter.beeps(), sds ? 2 : 0);
+    QFile log(dir.filePath("comerrorlog.txt"));
+    EXPECT_EQ(log.exists(), sds);
+    if (sds) {
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = log.readAll().split('\n');
+        ASSERT_GE(lines.size(), 8);
+        EXPECT_TRUE(lines[0].startsWith("Error log: "));
+        EXPECT_EQ(lines[1], "1:5\r");  // GLG was outstanding
+        EXPECT_EQ(lines[2], "2:2\r");
+        EXPECT_EQ(lines[4], "4:0\r");
+        EXPECT_EQ(lines[6], "6:True\r");
+    }
+}
+
+TEST_P(VcLinkTest, TheTwentyFirstSilentResetSaysSo) {
+    start_and_wait();
+    sim->silent = true;
+    QSignalSpy captions(link.get(), &VcLinkController::caption_changed);
+    const QString message = "No communication, trying to reset com port.";
+    for (int i = 1; i <= 20; ++i) link->Timer2_Timer();
+    EXPECT_EQ(link->silence_count(), 20);
+    EXPECT_FALSE(captions.contains(QVariantList{message}));
+    link->Timer2_Timer();
+    EXPECT_EQ(link->silence_count(), 1);
+    EXPECT_TRUE(captions.contains(QVariantList{message}));
+    // A handled status reply starts the count afresh.
+    sim->silent = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->linked(); }, 10000));
+    QSignalSpy replies(link.get(), &VcLinkController::reply_received);
+    QSignalSpy information(link.get(), &VcLinkController::information_text);
+    ASSERT_TRUE(poll_and_take(replies, information));
+    EXPECT_EQ(link->silence_count(), 0);
+}
+
+TEST_P(VcLinkTest, TheErrorLogKeepsOneOlderCopyPastItsCap) {
+    const QString path = dir.filePath("comerrorlog.txt");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(VcLinkController::kErrorLogCap, 'x'));
+    }
+    link->Timer2_Timer();
+    if (GetParam() == VcModel::Bcd) {  // the BCD window keeps no such log
+        EXPECT_EQ(QFile(path).size(), VcLinkController::kErrorLogCap);
+        EXPECT_FALSE(QFile::exists(VcLinkController::older_log_path(path)));
+        return;
+    }
+    EXPECT_EQ(QFile(VcLinkController::older_log_path(path)).size(), VcLinkController::kErrorLogCap);
+    EXPECT_LT(QFile(path).size(), 1000);
+    link->Timer2_Timer();
+    EXPECT_LT(QFile(path).size(), 2000);
+}
+
+TEST_P(VcLinkTest, AVanishedDeviceIsRetriedUntilItReturns) {
+    start_and_wait();
+    QSignalSpy captions(link.get(), &VcLinkController::caption_changed);
+    link->Timer1_Timer();
+    sim->vanish();
+    link->Timer2_Timer();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !link->starting() && !captions.isEmpty() &&
+                   captions.last().at(0).toString().startsWith("usb/comport error: 80");
+        },
+        10000));
+    EXPECT_EQ(captions.last().at(0).toString(), "usb/comport error: 8001");
+    EXPECT_FALSE(link->linked());
+    EXPECT_TRUE(link->watchdog_running());  // so the device is tried again
+    ASSERT_TRUE(sim->come_back());
+    link->Timer2_Timer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->linked(); }, 10000));
+    QSignalSpy replies(link.get(), &VcLinkController::reply_received);
+    QSignalSpy information(link.get(), &VcLinkController::information_text);
+    EXPECT_TRUE(poll_and_take(replies, information));
+}
+
+TEST_P(VcLinkTest, SendComOnlyWhileOpenAndStopClosesTheLink) {
+    link->send_com("KEY,E,P");
+    start_and_wait();
+    link->send_com("KEY,E,P");
+    link->send_com("JPM,CC_MODE,");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim->received().size() >= 21; }, 10000));
+    EXPECT_EQ(sim->received(), "KEY,E,P\rJPM,CC_MODE,\r");
+    link->stop();
+    EXPECT_FALSE(link->linked());
+    EXPECT_FALSE(link->watchdog_running());
+    EXPECT_FALSE(link->port().port_open());
+    link->send_com("KEY,M,P");
+    QTest::qWait(50);
+    EXPECT_EQ(sim->received(), "KEY,E,P\rJPM,CC_MODE,\r");
+}
+
+TEST_P(VcLinkTest, VolAndSqlLabelsPressAndZero) {
+    for (int i = 0; i < 3; ++i) link->Label5_Click(i);  // closed: nothing
+    start_and_wait();
+    // A double click comes after its click, as the window delivers both.
+    for (int i = 0; i < 3; ++i) {
+        link->Label5_Click(i);
+        link->Label5_DblClick(i);
+    }
+    const QByteArray want = "KEY,V,P\rVOL,0\rKEY,Q,P\rSQL,0\r";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim->received().size() >= want.size(); }, 10000));
+    EXPECT_EQ(sim->received(), want);
+}
+
+TEST_P(VcLinkTest, GarbageWithoutEndThenAGoodReply) {
+    link->Timer10_Timer();  // closed: nothing read, nothing handled
+    EXPECT_TRUE(link->reply_buffer().isEmpty());
+    start_and_wait();
+    sim->silent = true;
+    QSignalSpy replies(link.get(), &VcLinkController::reply_received);
+    link->Timer1_Timer();
+    QByteArray garbage(1024 * 1024, '\x81');
+    garbage[5] = '\0';
+    sim->write_raw(garbage);
+    int quiet_ticks = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            link->Timer10_Timer();
+            EXPECT_LE(link->reply_buffer().size(), kReplyBufferCap);
+            quiet_ticks = link->port().input_count() == 0 ? quiet_ticks + 1 : 0;
+            return quiet_ticks >= 20;
+        },
+        20000));
+    EXPECT_TRUE(replies.isEmpty());
+    sim->write_raw("STS,1111,ok,\r");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            link->Timer10_Timer();
+            return !replies.isEmpty();
+        },
+        20000))
+        << link->reply_buffer().size() << " " << link->reply_buffer().right(20).toHex().constData()
+        << " open " << link->port().port_open() << " step " << link->poll_step();
+    EXPECT_EQ(replies.last().at(1).toByteArray(), "STS,1111,ok,");
+    EXPECT_LE(link->reply_buffer().size(), kReplyBufferCap);
+}
+
+TEST_P(VcLinkTest, AStartDuringItsPauseBeginsThePauseOnce) {
+    link->Command1_Click();
+    link->Command1_Click();
+    EXPECT_TRUE(link->starting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->linked(); }, 10000));
+    EXPECT_FALSE(link->starting());
+}
+
+TEST_P(VcLinkTest, ScanportsFindsTheSimulator) {
+    link->scanports();
+    const int n = SerialControl::port_table({}).size() + 1;
+    EXPECT_EQ(link->port_present()[n], 1);
+    if (n + 1 <= 99) EXPECT_EQ(link->port_present()[n + 1], 0);
+    EXPECT_EQ(link->port_present()[0], 0);
+}
+
+TEST(VcLinkPolicy, EachWindowsIntervalsAndStoredPortSetting) {
+    const VcLinkPolicy sds = VcLinkPolicy::sds();
+    const VcLinkPolicy bcd = VcLinkPolicy::bcd();
+    EXPECT_EQ(sds.poll_ms, 75);
+    EXPECT_EQ(sds.poll_ms_gps, 200);
+    EXPECT_EQ(sds.reply_ms, 50);
+    EXPECT_EQ(bcd.poll_ms, 50);
+    EXPECT_EQ(bcd.reply_ms, 10);
+    EXPECT_EQ(sds.watchdog_ms, 2000);
+    EXPECT_EQ(bcd.watchdog_ms, 2000);
+    EXPECT_EQ(sds.section + "/" + sds.port_setting, "vc_sds/comport_sds");
+    EXPECT_EQ(bcd.section + "/" + bcd.port_setting, "vc/comport");
+    EXPECT_TRUE(sds.logs_silence);
+    EXPECT_FALSE(bcd.logs_silence);
+    EXPECT_EQ(bcd.open_caption, "Zorm536PRO ");
+    EXPECT_EQ(sds.open_caption, "");
+}
+
+// The link left to its own timers: two whole cycles go out and are answered, nothing fires
+// the watchdog.
+TEST(VcLinkOnItsTimers, TwoCyclesOfEachModel) {
+    for (const auto& [policy, sim_model] :
+         {std::pair{VcLinkPolicy::sds(), ScannerSim::Model::SDS100},
+          std::pair{VcLinkPolicy::bcd(), ScannerSim::Model::BCD536HP}}) {
+        QTemporaryDir dir;
+        ScannerSim sim(sim_model, dir.filePath("scanner"));
+        VcLinkController link(policy);
+        link.port().set_extra_ports({sim.port_path()});
+        link.set_chosen_port(SerialControl::port_table({}).size() + 1);
+        QSignalSpy replies(&link, &VcLinkController::reply_received);
+        QSignalSpy captions(&link, &VcLinkController::caption_changed);
+        link.Command1_Click();
+        const qsizetype cycle = VcPollCycle(policy.model).size();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sim.commands().size() >= 2 * cycle; }, 20000));
+        link.stop();
+        QByteArray expected;
+        for (int round = 0; round < 2; ++round)
+            for (const VcPoll& p : VcPollCycle(policy.model))
+                expected += p.command + QByteArray("\r");
+        EXPECT_TRUE(sim.received().startsWith(expected));
+        EXPECT_GE(replies.size(), cycle);
+        EXPECT_EQ(link.silence_count(), 0);
+        for (const QList<QVariant>& c : captions)
+            EXPECT_FALSE(c.at(0).toString().contains("error")) << c.at(0).toString().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, VcLinkTest, ::testing::Values(VcModel::Sds, VcModel::Bcd),
+                         [](const auto& info) {
+                             return info.param == VcModel::Sds ? "Sds" : "Bcd";
+                         });
+
+}  // namespace
