@@ -5,17 +5,22 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "card/card_features.h"
 #include "card/card_index.h"
 #include "card/card_locator.h"
 #include "card/hp_card.h"
@@ -25,8 +30,10 @@
 #include "core/desktop_utils.h"
 #include "core/program.h"
 #include "core_ui/list_view_helpers.h"
+#include "listfiles/config_index.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpd_writer.h"
+#include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
@@ -100,9 +107,33 @@ void frm_patrol2::build() {
     p0->addWidget(Command1, 3, 0);
     p0->addWidget(Command4, 3, 1);
 
-    auto* p2 = new QVBoxLayout(Picture2[2]);
+    auto* p2 = new QGridLayout(Picture2[2]);
     ListView1 = make_report_list(Picture2[2]);
-    p2->addWidget(ListView1);
+    p2->addWidget(ListView1, 0, 0, 1, 4);
+    Text2 = new QLineEdit(Picture2[2]);
+    Check3 = new QCheckBox(QStringLiteral("Location Ctrl"), Picture2[2]);
+    Check4 = new QCheckBox(QStringLiteral("Moni"), Picture2[2]);
+    Command7 = new QPushButton(QStringLiteral("Update"), Picture2[2]);
+    p2->addWidget(Text2, 1, 0);
+    p2->addWidget(Check3, 1, 1);
+    p2->addWidget(Check4, 1, 2);
+    p2->addWidget(Command7, 1, 3);
+    Command8[1] = new QPushButton(QStringLiteral("Up"), Picture2[2]);
+    Command8[0] = new QPushButton(QStringLiteral("Down"), Picture2[2]);
+    p2->addWidget(Command8[1], 2, 0);
+    p2->addWidget(Command8[0], 2, 1);
+    const char* verbs[] = {"Sort", "Save", "Delete Selected", "Find Orphan hpd  Files in Folder"};
+    for (int i = 0; i < 4; ++i) {
+        Command6[i] = new QPushButton(QString::fromLatin1(verbs[i]), Picture2[2]);
+        p2->addWidget(Command6[i], 3, i);
+        connect(Command6[i], &QPushButton::clicked, this, [this, i] { Command6_Click(i); });
+    }
+    for (int i = 0; i < 2; ++i)
+        connect(Command8[i], &QPushButton::clicked, this, [this, i] { Command8_Click(i); });
+    connect(Command7, &QPushButton::clicked, this, &frm_patrol2::Command7_Click);
+    connect(Text2, &QLineEdit::returnPressed, this, &frm_patrol2::Command7_Click);
+    connect(ListView1, &QTreeWidget::itemClicked, this, &frm_patrol2::ListView1_Click);
+    connect(Command4, &QPushButton::clicked, this, &frm_patrol2::Command4_Click);
 
     auto* p4 = new QHBoxLayout(Picture2[4]);
     Combo2 = new QComboBox(Picture2[4]);
@@ -139,6 +170,13 @@ void frm_patrol2::done(int result) {
 void frm_patrol2::run_closing_steps() {
     if (closing_done_) return;
     closing_done_ = true;
+    Form_QueryUnload();
+}
+
+void frm_patrol2::Form_QueryUnload() {
+    if (index_changed == 1 && msg_box(QStringLiteral("Save new Favorites Config file?"),
+                                      MsgButtons::YesNo) == MsgAnswer::Yes)
+        Command6_Click(1);
     Timer1->stop();
     Timer2->stop();
     program().options[CardOption::GpsLocationControl] =
@@ -401,6 +439,160 @@ void frm_patrol2::Command10_Click() {
     create_browser_tree();
     shell().current_file = file;
     close();
+}
+
+void frm_patrol2::Command4_Click() {
+    if (Combo1->currentIndex() < 0) {
+        msg_box(QStringLiteral("Please select Favorite List"));
+        return;
+    }
+    if (msg_box(
+            QStringLiteral("Warning, all data in existing Favorite List will be lost, Continue?"),
+            MsgButtons::YesNo) != MsgAnswer::Yes) {
+        beep();
+        return;
+    }
+    const int number = Combo1->currentData().toInt();
+    const QDir folder(favorites_folder(card_folder));
+    const QString list = folder.filePath(hp_list_file_name(number));
+    const QString kept = list.chopped(4) + QStringLiteral(".bac");
+    // The list file goes only once its copy and the index without it are on the card.
+    if (QFileInfo::exists(list)) {
+        const CardWriteResult copied = copy_card_file(list, kept);
+        if (!copied.ok) {
+            set_status(write_error_text(copied));
+            return;
+        }
+    }
+    if (!backup_index()) return;
+    QTreeWidgetItem* row = row_of(number);
+    const int at = row ? ListView1->indexOfTopLevelItem(row) : -1;
+    if (row) ListView1->takeTopLevelItem(at);
+    if (!save_favie(hp_index_path(card_folder), QString())) {
+        if (row) ListView1->insertTopLevelItem(at, row);
+        return;
+    }
+    delete row;
+    QFile::remove(list);
+    sync_folder(folder.path());
+    close();
+}
+
+bool frm_patrol2::backup_index() {
+    if (!QFileInfo::exists(hp_index_path(card_folder))) return true;
+    const CardWriteResult r =
+        copy_card_file(hp_index_path(card_folder), hp_index_backup_path(card_folder));
+    if (!r.ok) set_status(write_error_text(r));
+    return r.ok;
+}
+
+void frm_patrol2::ListView1_Click() {
+    if (ListView1->topLevelItemCount() == 0) return;
+    QTreeWidgetItem* item = ListView1->currentItem();
+    if (!item) return;
+    Text2->setText(item->text(HpCardColumn::kName));
+    Check3->setChecked(item->text(HpCardColumn::kLocation) == QStringLiteral("On"));
+    Check4->setChecked(item->text(HpCardColumn::kMonitor) == QStringLiteral("On"));
+}
+
+void frm_patrol2::Command7_Click() {
+    QTreeWidgetItem* item = ListView1->currentItem();
+    if (!item) return;
+    item->setText(HpCardColumn::kName, Text2->text());
+    item->setText(HpCardColumn::kLocation, on_off(Check3));
+    item->setText(HpCardColumn::kMonitor, on_off(Check4));
+    index_changed = 1;
+}
+
+void frm_patrol2::Command8_Click(int index) {
+    if (ListView1->topLevelItemCount() == 0) return;
+    QTreeWidgetItem* item = ListView1->currentItem();
+    if (!item) return;
+    const int at = ListView1->indexOfTopLevelItem(item);
+    const int to = index == 1 ? at - 1 : at + 1;
+    if (to >= 0 && to < ListView1->topLevelItemCount()) {
+        ListView1->takeTopLevelItem(at);
+        ListView1->insertTopLevelItem(to, item);
+        item->setCheckState(0, Qt::Unchecked);
+        ListView1->setCurrentItem(item);
+    }
+    index_changed = 1;
+}
+
+void frm_patrol2::Command6_Click(int index) {
+    switch (index) {
+        case 0:
+            ListView1->sortItems(HpCardColumn::kName, Qt::AscendingOrder);
+            index_changed = 1;
+            return;
+        case 1:
+            if (msg_box(QStringLiteral("Ok to overwrite favorites_lists.config file?"),
+                        MsgButtons::YesNo) != MsgAnswer::Yes)
+                return;
+            if (!backup_index()) return;
+            if (save_favie(hp_index_path(card_folder), QString())) index_changed = 0;
+            return;
+        case 2:
+            for (int i = ListView1->topLevelItemCount() - 1; i >= 0; --i) {
+                if (ListView1->topLevelItem(i)->checkState(0) == Qt::Checked)
+                    delete ListView1->takeTopLevelItem(i);
+            }
+            index_changed = 1;
+            return;
+        case 3:
+            find_orphans();
+            return;
+        default:
+            return;
+    }
+}
+
+void frm_patrol2::find_orphans() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QDir folder(favorites_folder(card_folder));
+    QSet<QString> named;
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+        named.insert(ListView1->topLevelItem(i)->text(HpCardColumn::kFile));
+    QStringList failures;
+    const QStringList files = folder.entryList({QStringLiteral("*.hpd")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        if (named.contains(file) || !is_bare_file_name(file)) continue;
+        const bool numbered = file.startsWith(QStringLiteral("favorites_")) && file.size() == 20 &&
+                              hp_list_number_of_file(file) > 0 &&
+                              !row_of(hp_list_number_of_file(file));
+        int number = 0;
+        QString name = file;
+        if (numbered) {
+            number = hp_list_number_of_file(file);
+            name = QStringLiteral("Orphan ") + file.mid(10, 6);
+        } else {
+            const auto free = free_list_number([this](int n) { return row_of(n) != nullptr; });
+            if (!free) {
+                failures << file + QStringLiteral(": ") + kNoFreeNumber;
+                continue;
+            }
+            number = *free;
+        }
+        const QString target =
+            QStringLiteral("favorites_") + pad_number(number, 6) + QStringLiteral(".hpd");
+        // Every row must name a file that exists, so any other name is copied to the number's.
+        if (target != file) {
+            const CardWriteResult copied =
+                copy_card_file(folder.filePath(file), folder.filePath(target));
+            if (!copied.ok) {
+                failures << write_error_text(copied);
+                continue;
+            }
+        }
+        named.insert(target);
+        add_listitem(ListView1, card_list_key(number),
+                     {QStringLiteral("F-List"), name, target, QStringLiteral("Off"),
+                      QStringLiteral("Off"), QString::number(number)});
+    }
+    QApplication::restoreOverrideCursor();
+    index_changed = 1;
+    ListView1->sortItems(HpCardColumn::kName, Qt::AscendingOrder);
+    if (!failures.isEmpty()) set_status(failures.join(QStringLiteral("; ")));
 }
 
 // --- the registered window ---

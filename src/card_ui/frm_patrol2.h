@@ -36,8 +36,14 @@ class frm_patrol2 : public QDialog {
     QCheckBox* Check5 = nullptr;      // "Monitor "
     QPushButton* Command1 = nullptr;  // "Save New Favorite List on HP-1/2"
     QPushButton* Command4 = nullptr;  // "Delete Selected Fav List"
-    // Panel 2 holds the card list.
+    // Panel 2: the index editor over the card list.
     QTreeWidget* ListView1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QCheckBox* Check3 = nullptr;             // "Location Ctrl"
+    QCheckBox* Check4 = nullptr;             // "Moni"
+    QPushButton* Command7 = nullptr;         // "Update"
+    std::array<QPushButton*, 2> Command8{};  // "Down", "Up"
+    std::array<QPushButton*, 4> Command6{};  // Sort, Save, Delete Selected, Find Orphan
     // Panel 4: open a list.
     QComboBox* Combo2 = nullptr;
     QPushButton* Command10 = nullptr;  // "Open"
@@ -64,6 +70,13 @@ class frm_patrol2 : public QDialog {
     void load_fav_list();
     void Command1_Click();
     void Command10_Click();
+    void Command4_Click();
+    // The index editor.
+    void ListView1_Click();
+    void Command7_Click();
+    void Command8_Click(int index);
+    void Command6_Click(int index);
+    void Form_QueryUnload();
     // Writes the index from the card list and, when list_path is not empty, the whole store
     // as that list file first; false (status says why) when a write failed.
     bool save_favie(const QString& index_path, const QString& list_path);
@@ -81,6 +94,9 @@ class frm_patrol2 : public QDialog {
     void set_shape(bool green);
     void enable_card_commands(bool on);
     QTreeWidgetItem* row_of(int number) const;
+    // Copies the index to "favorites_lists.backup"; a missing index means no backup (true).
+    bool backup_index();
+    void find_orphans();
 
     PauseClock* pause_clock_ = nullptr;
     bool closing_done_ = false;

@@ -276,4 +276,127 @@ TEST_F(Patrol2Test, ClosingStoresTheTwoOptions) {
     EXPECT_EQ(program().options[9], "0");
 }
 
+TEST_F(Patrol2Test, DeleteKeepsACopyAndTheOldIndexThenRemovesTheList) {
+    hp_card_with_lists();
+    const QByteArray old_index = hp_index_bytes();
+    const QByteArray list = read_bytes(lists(hp_folder) + "/favorites_000002.hpd");
+    auto w = open2(0);
+    w->Command4_Click();
+    EXPECT_EQ(prompts.messages(), QStringList({"Please select Favorite List"}));
+    choose(w->Combo1, "Two");
+    prompts.clear();
+    prompts.answer(MsgAnswer::No);
+    w->Command4_Click();
+    EXPECT_TRUE(QFileInfo::exists(lists(hp_folder) + "/favorites_000002.hpd"));
+    EXPECT_EQ(hp_index_bytes(), old_index);
+
+    prompts.answer(MsgAnswer::Yes);
+    w->Command4_Click();
+    EXPECT_TRUE(w->closing_done());
+    EXPECT_FALSE(QFileInfo::exists(lists(hp_folder) + "/favorites_000002.hpd"));
+    EXPECT_EQ(read_bytes(lists(hp_folder) + "/favorites_000002.bac"), list);
+    EXPECT_EQ(read_bytes(hp_index_backup_path(hp_folder)), old_index);
+    EXPECT_EQ(hp_index_bytes(), QByteArray("TargetModel HomePatrol-1\r\nFormatVersion   2.00\r\n"
+                                           "F-List\tOne\tfavorites_000001.hpd\tOff\tOn\r\n"
+                                           "F-List\tFour\tfavorites_000004.hpd\tOff\tOff\r\n"));
+}
+
+TEST_F(Patrol2Test, DeleteOnAFullCardKeepsTheList) {
+    hp_card_with_lists();
+    const QByteArray old_index = hp_index_bytes();
+    auto w = open2(0);
+    choose(w->Combo1, "Two");
+    prompts.answer(MsgAnswer::Yes);
+    {
+        FileSizeLimit limit(20);
+        w->Command4_Click();
+    }
+    EXPECT_FALSE(w->closing_done());
+    EXPECT_TRUE(QFileInfo::exists(lists(hp_folder) + "/favorites_000002.hpd"));
+    EXPECT_EQ(hp_index_bytes(), old_index);
+    EXPECT_TRUE(w->status_text().startsWith("Error: ")) << w->status_text().toStdString();
+    EXPECT_EQ(names(w->ListView1), QStringList({"Two", "One", "Four"}));
+}
+
+TEST_F(Patrol2Test, EditorVerbsMarkTheIndexChangedAndSaveWritesIt) {
+    hp_card_with_lists();
+    auto w = open2(2);
+    EXPECT_EQ(w->windowTitle(), "Edit Favorite Config File");
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+    w->ListView1_Click();
+    EXPECT_EQ(w->Text2->text(), "Two");
+    EXPECT_TRUE(w->Check3->isChecked());
+    EXPECT_FALSE(w->Check4->isChecked());
+    w->Text2->setText("Zwei, later");
+    w->Check4->setChecked(true);
+    w->Command7_Click();
+    EXPECT_EQ(w->index_changed, 1);
+    // Up on the first row moves nothing but still counts as a change.
+    w->index_changed = 0;
+    w->Command8_Click(1);
+    EXPECT_EQ(w->index_changed, 1);
+    EXPECT_EQ(names(w->ListView1), QStringList({"Zwei, later", "One", "Four"}));
+    w->Command8_Click(0);
+    EXPECT_EQ(names(w->ListView1), QStringList({"One", "Zwei, later", "Four"}));
+    w->ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    w->Command6_Click(2);
+    EXPECT_EQ(names(w->ListView1), QStringList({"Zwei, later", "Four"}));
+    EXPECT_TRUE(QFileInfo::exists(lists(hp_folder) + "/favorites_000001.hpd"));
+    w->Command6_Click(0);
+    EXPECT_EQ(names(w->ListView1), QStringList({"Four", "Zwei, later"}));
+
+    const QByteArray old_index = hp_index_bytes();
+    prompts.answer(MsgAnswer::Yes);
+    w->Command6_Click(1);
+    EXPECT_EQ(prompts.messages(), QStringList({"Ok to overwrite favorites_lists.config file?"}));
+    EXPECT_EQ(w->index_changed, 0);
+    EXPECT_EQ(read_bytes(hp_index_backup_path(hp_folder)), old_index);
+    EXPECT_EQ(hp_index_bytes(),
+              QByteArray("TargetModel HomePatrol-1\r\nFormatVersion   2.00\r\n"
+                         "F-List\tFour\tfavorites_000004.hpd\tOff\tOff\r\n"
+                         "F-List\tZwei, later\tfavorites_000002.hpd\tOn\tOn\r\n"));
+    // The name with "," keeps its line when read again.
+    EXPECT_EQ(read_hp_card_index(hp_folder).rows.size(), 2);
+    prompts.clear();
+    w->close();
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(Patrol2Test, ClosingAfterAChangeAsksToSave) {
+    hp_card_with_lists();
+    const QByteArray old_index = hp_index_bytes();
+    auto w = open2(2);
+    w->Command6_Click(0);
+    prompts.answer(MsgAnswer::No);
+    w->close();
+    EXPECT_EQ(prompts.messages(), QStringList({"Save new Favorites Config file?"}));
+    EXPECT_EQ(hp_index_bytes(), old_index);
+}
+
+TEST_F(Patrol2Test, OrphansGetRowsNamingFilesThatExist) {
+    hp_card_with_lists();
+    put_list(hp_folder, "favorites_000012.hpd");
+    put_list(hp_folder, "mylist.hpd");
+    put_list(hp_folder, "favorites_77.hpd");
+    auto w = open2(2);
+    w->Command6_Click(3);
+    EXPECT_EQ(w->index_changed, 1);
+    QStringList rows;
+    for (int i = 0; i < w->ListView1->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* r = w->ListView1->topLevelItem(i);
+        rows << r->text(HpCardColumn::kName) + "|" + r->text(HpCardColumn::kFile) + "|" +
+                    r->text(HpCardColumn::kIndex);
+        EXPECT_TRUE(QFileInfo::exists(lists(hp_folder) + "/" + r->text(HpCardColumn::kFile)));
+    }
+    EXPECT_EQ(rows,
+              QStringList({"favorites_77.hpd|favorites_000003.hpd|3", "Four|favorites_000004.hpd|4",
+                           "mylist.hpd|favorites_000005.hpd|5", "One|favorites_000001.hpd|1",
+                           "Orphan 000012|favorites_000012.hpd|12", "Two|favorites_000002.hpd|2"}));
+    EXPECT_TRUE(QFileInfo::exists(lists(hp_folder) + "/mylist.hpd"));
+    // Searching again finds nothing new.
+    w->Command6_Click(3);
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), 6);
+    w->index_changed = 0;
+}
+
 }  // namespace
