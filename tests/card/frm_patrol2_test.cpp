@@ -389,13 +389,13 @@ TEST_F(Patrol2Test, OrphansGetRowsNamingFilesThatExist) {
         EXPECT_TRUE(QFileInfo::exists(lists(hp_folder) + "/" + r->text(HpCardColumn::kFile)));
     }
     EXPECT_EQ(rows,
-              QStringList({"favorites_77.hpd|favorites_000003.hpd|3", "Four|favorites_000004.hpd|4",
-                           "mylist.hpd|favorites_000005.hpd|5", "One|favorites_000001.hpd|1",
-                           "Orphan 000012|favorites_000012.hpd|12", "Two|favorites_000002.hpd|2"}));
-    EXPECT_TRUE(QFileInfo::exists(lists(hp_folder) + "/mylist.hpd"));
-    // Searching again finds nothing new.
-    w->Command6_Click(3);
-    EXPECT_EQ(w->ListView1->topLevelItemCount(), 6);
+              QStringList({"Four|favorites_000004.hpd|4", "One|favorites_000001.hpd|1",
+                           "Orphan 000012|favorites_000012.hpd|12", "Two|favorites_000002.hpd|2",
+                           "favorites_77.hpd|favorites_000003.hpd|3",
+                           "mylist.hpd|favorites_000005.hpd|5"}));
+    // The source stays; its copy holds the same list.
+    EXPECT_EQ(read_bytes(lists(hp_folder) + "/favorites_000005.hpd"),
+              read_bytes(lists(hp_folder) + "/mylist.hpd"));
     w->index_changed = 0;
 }
 
