@@ -1,6 +1,7 @@
 #include "card/hp_card.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QSet>
 
@@ -197,5 +198,34 @@ HpDetection detect_hp_card(const QStringList& candidates, const QString& data_fo
     }
     write_text_lines(data.filePath(QStringLiteral("drivetest.txt")), drivetest);
     if (!r.found) r.status_text = kHpNotFound;
+    return r;
+}
+
+CopyTreeResult copy_tree(const QString& source, const QString& target, bool recursive,
+                         const std::function<bool(const QString& name, bool ok)>& after_each) {
+    CopyTreeResult r;
+    const QDir from(source);
+    if (!from.exists() || !QDir().mkpath(target)) return r;
+    QDirIterator it(source, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        // A link may lead off the card: it is left where it is.
+        if (info.isSymLink()) continue;
+        const QString to = QDir(target).filePath(from.relativeFilePath(info.filePath()));
+        if (info.isDir()) {
+            if (recursive) QDir().mkpath(to);
+            continue;
+        }
+        if (!info.isFile()) continue;
+        const auto bytes = read_file_bytes(info.filePath());
+        const bool ok =
+            bytes && QDir().mkpath(QFileInfo(to).absolutePath()) && write_file_bytes(to, *bytes);
+        ok ? ++r.copied : ++r.failed;
+        if (after_each && !after_each(info.fileName(), ok)) {
+            r.stopped = true;
+            break;
+        }
+    }
     return r;
 }

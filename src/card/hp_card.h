@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // One list line of "favorites_lists.config".
 struct HpFListLine {
@@ -96,3 +97,16 @@ extern const QString kHpNotFound;
 
 HpDetection detect_hp_card(const QStringList& candidates, const QString& data_folder,
                            int card_file_format);
+
+// What one folder copy did.
+struct CopyTreeResult {
+    int copied = 0;
+    int failed = 0;
+    bool stopped = false;  // after_each asked to stop
+};
+
+// Copies the plain files of source into target (both created as needed), with sub-folders
+// when recursive; links are neither followed nor copied. after_each gets every file's name
+// and whether it was copied, and returns false to stop.
+CopyTreeResult copy_tree(const QString& source, const QString& target, bool recursive,
+                         const std::function<bool(const QString& name, bool ok)>& after_each);

@@ -135,6 +135,16 @@ void frm_patrol2::build() {
     connect(ListView1, &QTreeWidget::itemClicked, this, &frm_patrol2::ListView1_Click);
     connect(Command4, &QPushButton::clicked, this, &frm_patrol2::Command4_Click);
 
+    auto* p1 = new QGridLayout(Picture2[1]);
+    const char* backups[] = {"Backup Fav.Lists on SD card", "Backup Your Fav.Lists to PC",
+                             "Copy Favs from HP1 to PC", "Backup Audio Files to PC",
+                             "Backup HP1 Drive"};
+    for (int i = 0; i < 5; ++i) {
+        Command5[i] = new QPushButton(QString::fromLatin1(backups[i]), Picture2[1]);
+        p1->addWidget(Command5[i], i / 2, i % 2);
+        connect(Command5[i], &QPushButton::clicked, this, [this, i] { Command5_Click(i); });
+    }
+
     auto* p4 = new QHBoxLayout(Picture2[4]);
     Combo2 = new QComboBox(Picture2[4]);
     Command10 = new QPushButton(QStringLiteral("Open"), Picture2[4]);
@@ -593,6 +603,57 @@ void frm_patrol2::find_orphans() {
     index_changed = 1;
     ListView1->sortItems(HpCardColumn::kName, Qt::AscendingOrder);
     if (!failures.isEmpty()) set_status(failures.join(QStringLiteral("; ")));
+}
+
+void frm_patrol2::Command5_Click(int index) {
+    struct Backup {
+        const char* question;
+        QString into;
+        const char* done;
+    };
+    const QString data = program().data_folder;
+    const QString stamp = backup_stamp(card_now());
+    const QString lists = favorites_folder(card_folder);
+    const Backup backups[] = {
+        {"Backup fav files on HP_1?", QDir(lists).filePath(QStringLiteral("backup") + stamp),
+         "Backup saved under:"},
+        {"Backup Favorite List from HP-1 to your PC?",
+         QDir(data).filePath(QStringLiteral("favbackup") + stamp), "Backup saved under:"},
+        {"Copy Favorite List from HP-1 to your PC?",
+         QDir(data).filePath(QStringLiteral("hp1_favorites")), "Copy saved under:"},
+        {"Copy Audio files from HP-1 to your PC?",
+         QDir(data).filePath(QStringLiteral("hp1_audio_") + stamp), "Audio backup saved under:"},
+        {"Backup HP1 to your PC? (Will take 1-2 minutes) ",
+         QDir(data).filePath(QStringLiteral("hp1backup_") + stamp), "Done, saved under: "},
+    };
+    if (index < 0 || index > 4 || !card_detected()) return;
+    const Backup& b = backups[index];
+    if (msg_box(QString::fromLatin1(b.question), MsgButtons::YesNo) != MsgAnswer::Yes) return;
+    const QString source = index == 3   ? QDir(card_folder).filePath(QStringLiteral("AUDIO"))
+                           : index == 4 ? card_folder
+                                        : lists;
+    const bool on_card = index == 0;
+    const QPointer<frm_patrol2> self(this);
+    bool disk_full = false;
+    if (index != 3) QApplication::setOverrideCursor(Qt::WaitCursor);
+    const CopyTreeResult r =
+        copy_tree(source, b.into, index >= 3, [&](const QString& name, bool ok) {
+            if (!self) return false;
+            set_status(QStringLiteral("Copying: ") + name);
+            QCoreApplication::processEvents();
+            if (!ok && on_card) {
+                disk_full = true;
+                return false;
+            }
+            return bool(self);
+        });
+    if (index != 3) QApplication::restoreOverrideCursor();
+    if (!self) return;
+    if (disk_full)
+        msg_box(QStringLiteral("Error, Disk is Full"));
+    else if (r.failed > 0)
+        msg_box(QString::number(r.failed) + QStringLiteral(" files could not be copied."));
+    msg_box(QString::fromLatin1(b.done) + b.into);
 }
 
 // --- the registered window ---

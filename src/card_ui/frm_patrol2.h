@@ -44,6 +44,8 @@ class frm_patrol2 : public QDialog {
     QPushButton* Command7 = nullptr;         // "Update"
     std::array<QPushButton*, 2> Command8{};  // "Down", "Up"
     std::array<QPushButton*, 4> Command6{};  // Sort, Save, Delete Selected, Find Orphan
+    // Panel 1: backups.
+    std::array<QPushButton*, 5> Command5{};
     // Panel 4: open a list.
     QComboBox* Combo2 = nullptr;
     QPushButton* Command10 = nullptr;  // "Open"
@@ -71,6 +73,7 @@ class frm_patrol2 : public QDialog {
     void Command1_Click();
     void Command10_Click();
     void Command4_Click();
+    void Command5_Click(int index);
     // The index editor.
     void ListView1_Click();
     void Command7_Click();

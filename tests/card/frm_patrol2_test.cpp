@@ -399,4 +399,74 @@ TEST_F(Patrol2Test, OrphansGetRowsNamingFilesThatExist) {
     w->index_changed = 0;
 }
 
+TEST_F(Patrol2Test, BackupsCopyIntoStampedFolders) {
+    hp_card_with_lists();
+    program_state<CardState>().clock = [] {
+        return QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59));
+    };
+    write_bytes(hp_folder + "/AUDIO/2024/rec1.wav", "RIFF1");
+    const QString outside = tmp_path("outside");
+    write_bytes(outside + "/secret.txt", "secret");
+    ASSERT_TRUE(QFile::link(outside, hp_folder + "/AUDIO/away"));
+    ASSERT_TRUE(QFile::link(outside + "/secret.txt", hp_folder + "/AUDIO/secret.txt"));
+    const QString data = program().data_folder;
+    struct Case {
+        int index;
+        QString into;
+        QString message;
+        QStringList files;  // relative to into
+    } cases[] = {
+        {1,
+         data + "/favbackup12312024_235959",
+         "Backup saved under:",
+         {"favorites_000001.hpd", "favorites_lists.config"}},
+        {2, data + "/hp1_favorites", "Copy saved under:", {"favorites_000004.hpd"}},
+        {3, data + "/hp1_audio_12312024_235959", "Audio backup saved under:", {"2024/rec1.wav"}},
+        {4,
+         data + "/hp1backup_12312024_235959",
+         "Done, saved under: ",
+         {"HomePatrol.info", "HPDB/HPDB.config", "AUDIO/2024/rec1.wav",
+          "favorites_lists/favorites_000002.hpd"}},
+        {0,
+         hp_folder + "/favorites_lists/backup12312024_235959",
+         "Backup saved under:",
+         {"favorites_000002.hpd", "favorites_lists.config"}},
+    };
+    auto w = open2(1);
+    EXPECT_EQ(w->windowTitle(), "Backup HP-1/2 Data");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        prompts.clear();
+        prompts.answer(MsgAnswer::No);
+        w->Command5_Click(c.index);
+        EXPECT_FALSE(QFileInfo::exists(c.into));
+        prompts.answer(MsgAnswer::Yes);
+        w->Command5_Click(c.index);
+        ASSERT_EQ(prompts.messages().size(), 3);
+        EXPECT_EQ(prompts.messages().last(), c.message + c.into);
+        for (const QString& f : c.files)
+            EXPECT_TRUE(QFileInfo::exists(c.into + "/" + f)) << f.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(c.into + "/away"));
+        EXPECT_FALSE(QFileInfo::exists(c.into + "/secret.txt"));
+        EXPECT_FALSE(QFileInfo::exists(c.into + "/AUDIO/away"));
+    }
+    // The on-card backup copied no folder into itself.
+    EXPECT_FALSE(QFileInfo::exists(cases[4].into + "/backup12312024_235959"));
+    program_state<CardState>().clock = {};
+}
+
+TEST_F(Patrol2Test, OnCardBackupStopsOnAFullCard) {
+    hp_card_with_lists();
+    auto w = open2(1);
+    prompts.answer(MsgAnswer::Yes);
+    {
+        FileSizeLimit limit(20);
+        w->Command5_Click(0);
+    }
+    ASSERT_EQ(prompts.messages().size(), 3);
+    EXPECT_EQ(prompts.messages()[1], "Error, Disk is Full");
+    EXPECT_TRUE(prompts.messages()[2].startsWith("Backup saved under:"));
+    EXPECT_TRUE(w->status_text().startsWith("Copying: "));
+}
+
 }  // namespace
