@@ -43,6 +43,8 @@
 namespace {
 
 const QString kNoFreeNumber = QStringLiteral("No free favorites-list number on the card.");
+// Service-search lists take the numbers up to this one.
+constexpr int kLastServiceNumber = 256;
 const QString kSelectFile = QStringLiteral("Please select a favorite file.");
 // The card list's design width in twips; column widths are shares of it, 15 twips a pixel.
 constexpr double kListWidthPixels = 7695.0 / 15.0;
@@ -145,6 +147,13 @@ void frm_patrol2::build() {
         connect(Command5[i], &QPushButton::clicked, this, [this, i] { Command5_Click(i); });
     }
 
+    auto* p5 = new QGridLayout(Picture2[5]);
+    for (int i = 0; i < kServiceButtonCount; ++i) {
+        Command11[i] = new QPushButton(service_button_caption(i), Picture2[5]);
+        p5->addWidget(Command11[i], i / 5, i % 5);
+        connect(Command11[i], &QPushButton::clicked, this, [this, i] { Command11_Click(i); });
+    }
+
     auto* p4 = new QHBoxLayout(Picture2[4]);
     Combo2 = new QComboBox(Picture2[4]);
     Command10 = new QPushButton(QStringLiteral("Open"), Picture2[4]);
@@ -234,6 +243,10 @@ void frm_patrol2::Form_Load() {
     if (layout.width > 0) resize(layout.width / 15, layout.height / 15);
     Check2->setChecked(program().options[CardOption::GpsLocationControl] == QStringLiteral("1"));
     Check5->setChecked(true);
+    for (int i = 0; i < kServiceButtonCount; ++i) {
+        const QString source = service_source_path(shell().service_search_folder, i);
+        Command11[i]->setEnabled(!source.isEmpty() && QFileInfo(source).isFile());
+    }
     Command2->setEnabled(false);
     enable_card_commands(false);
     set_shape(false);
@@ -654,6 +667,40 @@ void frm_patrol2::Command5_Click(int index) {
     else if (r.failed > 0)
         msg_box(QString::number(r.failed) + QStringLiteral(" files could not be copied."));
     msg_box(QString::fromLatin1(b.done) + b.into);
+}
+
+void frm_patrol2::Command11_Click(int index) {
+    if (index < 0 || index >= kServiceButtonCount) return;
+    const QString source = service_source_path(shell().service_search_folder, index);
+    if (!source.isEmpty()) up_service(service_button_caption(index), source);
+    Command11[index]->setEnabled(false);
+}
+
+void frm_patrol2::up_service(const QString& name, const QString& source) {
+    // Without a card its paths would begin at the file system's root.
+    if (!card_detected()) {
+        set_status(kHpNotFound);
+        return;
+    }
+    std::optional<int> number;
+    for (int n = 1; n <= kLastServiceNumber && !number; ++n)
+        if (!row_of(n)) number = n;
+    if (!number) {
+        msg_box(kNoFreeNumber);
+        return;
+    }
+    const QString file = hp_list_file_name(*number);
+    const CardWriteResult copied =
+        copy_card_file(source, QDir(favorites_folder(card_folder)).filePath(file));
+    if (!copied.ok) {
+        set_status(write_error_text(copied));
+        return;
+    }
+    QTreeWidgetItem* row =
+        add_listitem(ListView1, card_list_key(*number),
+                     {QStringLiteral("F-List"), name, file, QStringLiteral("Off"),
+                      QStringLiteral("On"), QString::number(*number)});
+    if (!save_favie(hp_index_path(card_folder), QString())) delete row;
 }
 
 // --- the registered window ---

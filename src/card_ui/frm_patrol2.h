@@ -46,6 +46,8 @@ class frm_patrol2 : public QDialog {
     std::array<QPushButton*, 4> Command6{};  // Sort, Save, Delete Selected, Find Orphan
     // Panel 1: backups.
     std::array<QPushButton*, 5> Command5{};
+    // Panel 5: service search.
+    std::array<QPushButton*, 9> Command11{};
     // Panel 4: open a list.
     QComboBox* Combo2 = nullptr;
     QPushButton* Command10 = nullptr;  // "Open"
@@ -74,6 +76,8 @@ class frm_patrol2 : public QDialog {
     void Command10_Click();
     void Command4_Click();
     void Command5_Click(int index);
+    void Command11_Click(int index);
+    void up_service(const QString& name, const QString& source);
     // The index editor.
     void ListView1_Click();
     void Command7_Click();

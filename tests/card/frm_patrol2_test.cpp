@@ -469,4 +469,44 @@ TEST_F(Patrol2Test, OnCardBackupStopsOnAFullCard) {
     EXPECT_TRUE(w->status_text().startsWith("Copying: "));
 }
 
+TEST_F(Patrol2Test, ServiceSearchAddsListsAtTheLowestFreeNumbers) {
+    hp_card_with_lists();
+    shell().service_search_folder = tmp_path("service");
+    write_bytes(shell().service_search_folder + "/cb.hpd", "CB list\r\n");
+    write_bytes(shell().service_search_folder + "/frs.hpd", "FRS list\r\n");
+    auto w = open2(4);
+    EXPECT_EQ(w->windowTitle(), "Upload Service Search");
+    EXPECT_TRUE(w->Command11[0]->isEnabled());
+    EXPECT_TRUE(w->Command11[1]->isEnabled());
+    EXPECT_FALSE(w->Command11[2]->isEnabled());
+    EXPECT_FALSE(w->Command11[8]->isEnabled());
+    w->Command11_Click(0);
+    w->Command11_Click(1);
+    EXPECT_FALSE(w->Command11[0]->isEnabled());
+    EXPECT_EQ(read_bytes(lists(hp_folder) + "/favorites_000003.hpd"), "CB list\r\n");
+    EXPECT_EQ(read_bytes(lists(hp_folder) + "/favorites_000005.hpd"), "FRS list\r\n");
+    EXPECT_TRUE(
+        hp_index_bytes().endsWith("F-List\tCB\tfavorites_000003.hpd\tOff\tOn\r\n"
+                                  "F-List\tFRS\tfavorites_000005.hpd\tOff\tOn\r\n"));
+}
+
+TEST_F(Patrol2Test, ServiceSearchNeedsTheCardAndTheSource) {
+    shell().service_search_folder = tmp_path("service");
+    write_bytes(shell().service_search_folder + "/cb.hpd", "CB list\r\n");
+    volumes.roots = {volume("empty")};
+    auto w = open2(4);
+    w->Command11_Click(0);
+    EXPECT_EQ(w->status_text(), kHpNotFound);
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
+
+    hp_card_with_lists();
+    const QByteArray old_index = hp_index_bytes();
+    auto w2 = open2(4);
+    QFile::remove(shell().service_search_folder + "/cb.hpd");
+    w2->Command11_Click(0);
+    EXPECT_TRUE(w2->status_text().startsWith("Error: ")) << w2->status_text().toStdString();
+    EXPECT_EQ(hp_index_bytes(), old_index);
+    EXPECT_FALSE(QFileInfo::exists(lists(hp_folder) + "/favorites_000003.hpd"));
+}
+
 }  // namespace
