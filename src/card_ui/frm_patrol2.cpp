@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "card/card_features.h"
@@ -33,6 +34,7 @@
 #include "listfiles/config_index.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpd_writer.h"
+#include "platform/desktop_services.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "shell/mdi_editor_patrol.h"
@@ -141,6 +143,13 @@ void frm_patrol2::build() {
     const char* backups[] = {"Backup Fav.Lists on SD card", "Backup Your Fav.Lists to PC",
                              "Copy Favs from HP1 to PC", "Backup Audio Files to PC",
                              "Backup HP1 Drive"};
+    for (int i = 0; i < 2; ++i) {
+        Picture1[i] = new QFrame(Picture2[1]);
+        Picture1[i]->setFrameShape(QFrame::Box);
+        Picture1[i]->setMinimumSize(64, 48);
+        Picture1[i]->installEventFilter(this);
+        p1->addWidget(Picture1[i], 3, i);
+    }
     for (int i = 0; i < 5; ++i) {
         Command5[i] = new QPushButton(QString::fromLatin1(backups[i]), Picture2[1]);
         p1->addWidget(Command5[i], i / 2, i % 2);
@@ -184,6 +193,20 @@ void frm_patrol2::closeEvent(QCloseEvent* event) {
 void frm_patrol2::done(int result) {
     run_closing_steps();
     QDialog::done(result);
+}
+
+bool frm_patrol2::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == Picture1[0]) Picture1_DblClick(0);
+        if (watched == Picture1[1]) Picture1_DblClick(1);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frm_patrol2::Picture1_DblClick(int index) {
+    if (index == 0 && !card_detected()) return;
+    const QString folder = index == 0 ? favorites_folder(card_folder) : program().data_folder;
+    url_opener().open_url(QUrl::fromLocalFile(folder));
 }
 
 void frm_patrol2::run_closing_steps() {

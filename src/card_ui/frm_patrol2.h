@@ -46,6 +46,7 @@ class frm_patrol2 : public QDialog {
     std::array<QPushButton*, 4> Command6{};  // Sort, Save, Delete Selected, Find Orphan
     // Panel 1: backups.
     std::array<QPushButton*, 5> Command5{};
+    std::array<QFrame*, 2> Picture1{};  // the scanner, the computer
     // Panel 5: service search.
     std::array<QPushButton*, 9> Command11{};
     // Panel 4: open a list.
@@ -76,6 +77,8 @@ class frm_patrol2 : public QDialog {
     void Command10_Click();
     void Command4_Click();
     void Command5_Click(int index);
+    // Opens the file explorer on the card's list folder (0) or the data folder (1).
+    void Picture1_DblClick(int index);
     void Command11_Click(int index);
     void up_service(const QString& name, const QString& source);
     // The index editor.
@@ -94,6 +97,7 @@ class frm_patrol2 : public QDialog {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void run_closing_steps();

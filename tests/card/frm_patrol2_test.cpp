@@ -16,6 +16,7 @@
 #include "patrol_fixture.h"
 #include "platform/text_file.h"
 #include "shell/windows.h"
+#include "support/recording_desktop.h"
 
 namespace {
 
@@ -507,6 +508,20 @@ TEST_F(Patrol2Test, ServiceSearchNeedsTheCardAndTheSource) {
     EXPECT_TRUE(w2->status_text().startsWith("Error: ")) << w2->status_text().toStdString();
     EXPECT_EQ(hp_index_bytes(), old_index);
     EXPECT_FALSE(QFileInfo::exists(lists(hp_folder) + "/favorites_000003.hpd"));
+}
+
+TEST_F(Patrol2Test, PicturesOpenTheListAndDataFolders) {
+    RecordingUrlOpener opener;
+    volumes.roots = {};
+    auto w = open2(1);
+    w->Picture1_DblClick(0);
+    EXPECT_TRUE(opener.opened.isEmpty());
+    hp_card_with_lists();
+    auto w2 = open2(1);
+    w2->Picture1_DblClick(0);
+    w2->Picture1_DblClick(1);
+    EXPECT_EQ(opener.opened, QList<QUrl>({QUrl::fromLocalFile(lists(hp_folder)),
+                                          QUrl::fromLocalFile(program().data_folder)}));
 }
 
 }  // namespace
