@@ -67,3 +67,34 @@ ProfileRewrite rewrite_scanner_profile(const QString& path) {
     result.write = write_card_index(path, profile_all_on_lines(*lines));
     return result;
 }
+
+namespace {
+
+struct ServiceButton {
+    const char* caption;
+    const char* source;  // below the service-search folder; nullptr: none
+};
+
+const ServiceButton kServiceButtons[kServiceButtonCount] = {
+    {"CB", "cb.hpd"},
+    {"FRS", "frs.hpd"},
+    {"GMRS", "gmrs.hpd"},
+    {"Marine", "MarineVHF.hpd"},
+    {"RailRoad", "railroad.hpd"},
+    {"HAM 2 mtr", "HAM2meter.hpd"},
+    {"HAM 70cm", "HAM70cm.hpd"},
+    {"AIR 118-136", "Airband.hpd"},
+    {"Public Safety", nullptr},
+};
+
+}  // namespace
+
+QString service_button_caption(int index) {
+    if (index < 0 || index >= kServiceButtonCount) return {};
+    return QString::fromLatin1(kServiceButtons[index].caption);
+}
+
+QString service_source_path(const QString& folder, int index) {
+    if (index < 0 || index >= kServiceButtonCount || !kServiceButtons[index].source) return {};
+    return QDir(folder).filePath(QString::fromLatin1(kServiceButtons[index].source));
+}

@@ -23,3 +23,10 @@ struct ProfileRewrite {
 };
 // Rewrites the profile at path in one step; a missing profile is left alone.
 ProfileRewrite rewrite_scanner_profile(const QString& path);
+
+// The service-search buttons of both card windows, "CB" to "Public Safety"; the last one has
+// no prepared list.
+inline constexpr int kServiceButtonCount = 9;
+QString service_button_caption(int index);
+// The prepared list of a button below folder; "" for the button without one.
+QString service_source_path(const QString& folder, int index);

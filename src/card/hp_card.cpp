@@ -1,10 +1,12 @@
 #include "card/hp_card.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QSet>
 
 #include "card/card_index.h"
+#include "core/settings_store.h"
 #include "listfiles/config_index.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
@@ -124,4 +126,106 @@ QString hpdb_date(const QStringList& config_lines) {
 
 QString backup_stamp(const QDateTime& now) {
     return now.toString(QStringLiteral("MMddyyyy_HHmmss"));
+}
+
+const QString kHpNotFound = QStringLiteral(
+    "HP1 not found, please plug USB cable in, select MASS STORAGE DEVICE and try again by "
+    "pressing 'Detect HP1' button.");
+
+namespace {
+
+QString hp_folder_of(const QString& root) {
+    return QDir(root).filePath(QStringLiteral("HomePatrol"));
+}
+
+QString hp_info_path(const QString& root) {
+    return QDir(hp_folder_of(root)).filePath(QStringLiteral("HomePatrol.info"));
+}
+
+// Reads the identity of the card at root into r; false when its line names no HomePatrol.
+bool read_hp_identity(const QStringList& lines, HpDetection& r) {
+    const HpIdentity id = parse_hp_identity(lines);
+    if (!id.homepatrol) return false;
+    r.firmware = id.firmware;
+    r.serial = id.serial;
+    if (id.firmware.startsWith(QStringLiteral("2."))) r.card_file_format = 2;
+    if (id.hp2) {
+        r.card_file_format = 2;
+        r.hp2_model = true;
+    }
+    save_setting(QStringLiteral("firmware"), id.firmware, QStringLiteral("general"));
+    save_setting(QStringLiteral("serienum"), id.serial, QStringLiteral("general"));
+    return true;
+}
+
+}  // namespace
+
+HpDetection detect_hp_card(const QStringList& candidates, const QString& data_folder,
+                           int card_file_format) {
+    HpDetection r;
+    r.card_file_format = card_file_format;
+    const QDir data(data_folder);
+    const QString version_log = data.filePath(QStringLiteral("version.txt"));
+    QStringList drivetest = candidates;
+    for (const QString& root : candidates) {
+        if (const auto lines = read_text_lines(hp_info_path(root))) read_hp_identity(*lines, r);
+    }
+    QStringList order = candidates.mid(1);
+    if (!candidates.isEmpty()) order << candidates.first();
+    for (const QString& root : order) {
+        const auto lines = read_text_lines(hp_info_path(root));
+        drivetest << root + QStringLiteral(" / ") + QString::number(lines ? 0 : 1) +
+                         QStringLiteral(" / ") + hp_folder_of(root);
+        if (!lines) continue;
+        r.found = true;
+        r.card_drive = root;
+        r.card_folder = hp_folder_of(root);
+        if (read_hp_identity(*lines, r))
+            append_text_line(version_log,
+                             QStringLiteral("hpfversie: ") + QString::number(r.card_file_format));
+        if (const auto config =
+                read_text_lines(QDir(r.card_folder).filePath(QStringLiteral("HPDB/HPDB.config")))) {
+            r.dbase = hpdb_date(*config);
+            if (!r.dbase.isEmpty())
+                save_setting(QStringLiteral("hpdbase"), r.dbase, QStringLiteral("general"));
+        }
+        r.status_text = QStringLiteral("HP-1/2 detected at drive ") + root +
+                        QStringLiteral(" DBase=") + r.dbase + QStringLiteral(" Firmware=") +
+                        r.firmware + QStringLiteral(" Serial=") + r.serial +
+                        QStringLiteral(" FileFormat: ") + QString::number(r.card_file_format);
+        append_text_line(version_log, r.status_text);
+        break;
+    }
+    write_text_lines(data.filePath(QStringLiteral("drivetest.txt")), drivetest);
+    if (!r.found) r.status_text = kHpNotFound;
+    return r;
+}
+
+CopyTreeResult copy_tree(const QString& source, const QString& target, bool recursive,
+                         const std::function<bool(const QString& name, bool ok)>& after_each) {
+    CopyTreeResult r;
+    const QDir from(source);
+    if (!from.exists() || !QDir().mkpath(target)) return r;
+    QDirIterator it(source, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        // A link may lead off the card: it is left where it is.
+        if (info.isSymLink()) continue;
+        const QString to = QDir(target).filePath(from.relativeFilePath(info.filePath()));
+        if (info.isDir()) {
+            if (recursive) QDir().mkpath(to);
+            continue;
+        }
+        if (!info.isFile()) continue;
+        const auto bytes = read_file_bytes(info.filePath());
+        const bool ok =
+            bytes && QDir().mkpath(QFileInfo(to).absolutePath()) && write_file_bytes(to, *bytes);
+        ok ? ++r.copied : ++r.failed;
+        if (after_each && !after_each(info.fileName(), ok)) {
+            r.stopped = true;
+            break;
+        }
+    }
+    return r;
 }

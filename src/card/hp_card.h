@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // One list line of "favorites_lists.config".
 struct HpFListLine {
@@ -74,3 +75,38 @@ QString hpdb_date(const QStringList& config_lines);
 
 // Month, day, four-digit year, "_", hours, minutes and seconds: 12312024_235959.
 QString backup_stamp(const QDateTime& now);
+
+// Finding the other edition's card among the card candidates. Every candidate's identity is
+// read first (the format and model flags so set stay set); then the candidates are probed
+// from the second on and the first last, and the first whose identity file opens is the card.
+// The logs "drivetest.txt" (anew) and "version.txt" (appended) go to the data folder;
+// firmware, serial number and database date are stored as settings of section "general".
+struct HpDetection {
+    bool found = false;
+    QString card_folder;  // the volume root's "HomePatrol"
+    QString card_drive;   // the volume root
+    int card_file_format = 1;
+    bool hp2_model = false;
+    QString firmware;
+    QString serial;
+    QString dbase;  // the database date, "" when unknown
+    QString status_text;
+};
+
+extern const QString kHpNotFound;
+
+HpDetection detect_hp_card(const QStringList& candidates, const QString& data_folder,
+                           int card_file_format);
+
+// What one folder copy did.
+struct CopyTreeResult {
+    int copied = 0;
+    int failed = 0;
+    bool stopped = false;  // after_each asked to stop
+};
+
+// Copies the plain files of source into target (both created as needed), with sub-folders
+// when recursive; links are neither followed nor copied. after_each gets every file's name
+// and whether it was copied, and returns false to stop.
+CopyTreeResult copy_tree(const QString& source, const QString& target, bool recursive,
+                         const std::function<bool(const QString& name, bool ok)>& after_each);

@@ -39,27 +39,8 @@ constexpr int kWriteFormat = 3;
 // Service-search lists take the numbers up to this one.
 constexpr int kLastServiceNumber = 256;
 
-struct ServiceButton {
-    const char* caption;
-    const char* source;  // below the service-search folder; nullptr: none
-};
-
-const ServiceButton kServiceButtons[9] = {
-    {"CB", "cb.hpd"},
-    {"FRS", "frs.hpd"},
-    {"GMRS", "gmrs.hpd"},
-    {"Marine", "MarineVHF.hpd"},
-    {"RailRoad", "railroad.hpd"},
-    {"HAM 2 mtr", "HAM2meter.hpd"},
-    {"HAM 70cm", "HAM70cm.hpd"},
-    {"AIR 118-136", "Airband.hpd"},
-    {"Public Safety", nullptr},
-};
-
 QString service_source(int index) {
-    const char* source = kServiceButtons[index].source;
-    if (!source) return {};
-    return QDir(shell().service_search_folder).filePath(QString::fromLatin1(source));
+    return service_source_path(shell().service_search_folder, index);
 }
 
 QString on_off(bool on) {
@@ -149,7 +130,7 @@ void frm_patrol::build_service_panel(QBoxLayout* main) {
     Picture2_5 = new QFrame(this);
     auto* grid = new QGridLayout(Picture2_5);
     for (int i = 0; i < 9; ++i) {
-        Command11[i] = new QPushButton(QString::fromLatin1(kServiceButtons[i].caption), Picture2_5);
+        Command11[i] = new QPushButton(service_button_caption(i), Picture2_5);
         Command11[i]->setEnabled(false);
         grid->addWidget(Command11[i], i / 5, i % 5);
         connect(Command11[i], &QPushButton::clicked, this, [this, i] { Command11_Click(i); });
@@ -314,8 +295,7 @@ void frm_patrol::command13_Click() {
 
 void frm_patrol::Command11_Click(int index) {
     if (index < 0 || index > 8) return;
-    if (index < 8)
-        up_service(QString::fromLatin1(kServiceButtons[index].caption), service_source(index));
+    if (index < 8) up_service(service_button_caption(index), service_source(index));
     Command11[index]->setEnabled(false);
 }
 

@@ -133,11 +133,15 @@ void register_setup_menu() {
 }
 
 void register_scanner_menu() {
-    auto card = [](std::function<void()> before, std::function<void()> after = {}) {
-        return [before, after](int) {
-            unload_window("frm_patrol");
+    // The card window of the edition; the other edition's window also when forced.
+    auto card = [](std::function<void()> before, std::function<void()> after = {},
+                   bool other_edition = false) {
+        return [before, after, other_edition](int) {
+            const char* window =
+                program().x36_edition && !other_edition ? "frm_patrol" : "frm_patrol2";
+            unload_window(window);
             before();
-            show_window("frm_patrol", true);
+            show_window(window, true);
             if (after) after();
         };
     };
@@ -153,6 +157,21 @@ void register_scanner_menu() {
                          shell().patrol_mode = 0;
                          valideer();
                      }));
+    register_command("mnu_scanner_misc", "Backup HP1 Data",
+                     card(
+                         [] {
+                             Command12_Click();
+                             shell().patrol_mode = 1;
+                         },
+                         {}, true));
+    // The index editor belongs to the other edition's window only.
+    const auto edit_index = card([] {
+        Command12_Click();
+        shell().patrol_mode = 2;
+    });
+    register_command("mnu_scanner_misc", "Edit Favorites Configuration", [edit_index](int i) {
+        if (!program().x36_edition) edit_index(i);
+    });
     register_command("mnu_scanner_misc", "Add Service Search",
                      card([] { shell().patrol_mode = 4; }));
     auto plain = [](const char* window, bool modal) {

@@ -12,12 +12,26 @@ class DispatchTest : public ShellTest {
     void SetUp() override {
         ShellTest::SetUp();
         use_session_folder();
-        for (const char* w :
-             {"frm_patrol", "frm_find_enh", "frm_superedit", "frm_efill", "frm_system_saver",
-              "frm_qkview", "frm_gps_home", "frm_gps_defaults", "frm_mdi_editor.Command4",
-              "frm_system_selector", "frm_dbase_superedit", "frm_qkey_browser", "frm_sds100",
-              "frm_vc536", "frm_rr_search", "frm_calc", "frm_gpslookup", "FrmImportRR",
-              "frm_justify"}) {
+        for (const char* w : {"frm_patrol",
+                              "frm_patrol2",
+                              "frm_find_enh",
+                              "frm_superedit",
+                              "frm_efill",
+                              "frm_system_saver",
+                              "frm_qkview",
+                              "frm_gps_home",
+                              "frm_gps_defaults",
+                              "frm_mdi_editor.Command4",
+                              "frm_system_selector",
+                              "frm_dbase_superedit",
+                              "frm_qkey_browser",
+                              "frm_sds100",
+                              "frm_vc536",
+                              "frm_rr_search",
+                              "frm_calc",
+                              "frm_gpslookup",
+                              "FrmImportRR",
+                              "frm_justify"}) {
             const QString name = QString::fromLatin1(w);
             register_window(
                 name, {[this, name](bool modal) { calls << (modal ? "modal " : "show ") + name; },
@@ -159,4 +173,40 @@ TEST_F(DispatchTest, ConvertSentinelExportAsksForAnExportFile) {
     run("mnu_file", "Convert Sentinel Export File");
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].file.filters.value(0).second, "*.hpe");
+}
+
+TEST_F(DispatchTest, ScannerItemsFollowTheEdition) {
+    struct Case {
+        const char* caption;
+        QStringList x36;
+        QStringList other;
+    } cases[] = {
+        {"Read",
+         {"unload frm_patrol", "modal frm_patrol"},
+         {"unload frm_patrol2", "modal frm_patrol2"}},
+        {"Write",
+         {"unload frm_patrol", "commit", "valideer:0", "modal frm_patrol"},
+         {"unload frm_patrol2", "commit", "valideer:0", "modal frm_patrol2"}},
+        {"Backup HP1 Data",
+         {"unload frm_patrol2", "commit", "modal frm_patrol2"},
+         {"unload frm_patrol2", "commit", "modal frm_patrol2"}},
+        {"Edit Favorites Configuration", {}, {"unload frm_patrol2", "commit", "modal frm_patrol2"}},
+        {"Add Service Search",
+         {"unload frm_patrol", "modal frm_patrol"},
+         {"unload frm_patrol2", "modal frm_patrol2"}},
+    };
+    const int modes[] = {3, 0, 1, 2, 4};
+    for (bool x36 : {true, false}) {
+        program().x36_edition = x36;
+        int i = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.caption) + (x36 ? " x36" : " other"));
+            shell().patrol_mode = -1;
+            EXPECT_EQ(run("mnu_scanner_misc", c.caption), x36 ? c.x36 : c.other);
+            const bool opened = !(x36 ? c.x36 : c.other).isEmpty();
+            if (opened) EXPECT_EQ(shell().patrol_mode, modes[i]);
+            ++i;
+        }
+    }
+    program().x36_edition = true;
 }

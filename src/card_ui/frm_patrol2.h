@@ -1,0 +1,119 @@
+#pragma once
+// The other edition's card window: finds the scanner's card, shows its list index and, by
+// patrol_mode, saves the store as a new or an existing list (0) or opens one list of the card
+// into the store (3).
+
+#include <QDialog>
+#include <QString>
+#include <array>
+
+class PauseClock;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class frm_patrol2 : public QDialog {
+    Q_OBJECT
+  public:
+    // Builds the window and runs its load steps; detection starts 500 ms later.
+    explicit frm_patrol2(QWidget* parent = nullptr);
+
+    QFrame* Shape1 = nullptr;
+    QPushButton* Command2 = nullptr;  // "Detect HP1/2"
+    std::array<QFrame*, 6> Picture2{};
+    // Panel 0: save a list.
+    std::array<QRadioButton*, 2> Option1{};  // new list, overwrite existing
+    QLineEdit* Text1 = nullptr;
+    QComboBox* Combo1 = nullptr;      // lists to overwrite or delete
+    QCheckBox* Check2 = nullptr;      // "Enable GPS Location Control"
+    QCheckBox* Check5 = nullptr;      // "Monitor "
+    QPushButton* Command1 = nullptr;  // "Save New Favorite List on HP-1/2"
+    QPushButton* Command4 = nullptr;  // "Delete Selected Fav List"
+    // Panel 2: the index editor over the card list.
+    QTreeWidget* ListView1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QCheckBox* Check3 = nullptr;             // "Location Ctrl"
+    QCheckBox* Check4 = nullptr;             // "Moni"
+    QPushButton* Command7 = nullptr;         // "Update"
+    std::array<QPushButton*, 2> Command8{};  // "Down", "Up"
+    std::array<QPushButton*, 4> Command6{};  // Sort, Save, Delete Selected, Find Orphan
+    // Panel 1: backups.
+    std::array<QPushButton*, 5> Command5{};
+    std::array<QFrame*, 2> Picture1{};  // the scanner, the computer
+    // Panel 5: service search.
+    std::array<QPushButton*, 9> Command11{};
+    // Panel 4: open a list.
+    QComboBox* Combo2 = nullptr;
+    QPushButton* Command10 = nullptr;  // "Open"
+    QLabel* Label3 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+
+    QString card_folder;
+    QString card_drive;
+    int card_file_format = 1;
+    bool hp2_model = false;
+    int index_changed = 0;
+
+    // The wait at the start of detection runs on this clock (tests install a simulated one).
+    void set_pause_clock(PauseClock* clock) { pause_clock_ = clock; }
+    bool card_detected() const { return !card_folder.isEmpty(); }
+    QString status_text() const;
+    void set_status(const QString& text);
+
+    void Form_Load();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Command2_Click();
+    void load_fav_list();
+    void Command1_Click();
+    void Command10_Click();
+    void Command4_Click();
+    void Command5_Click(int index);
+    // Opens the file explorer on the card's list folder (0) or the data folder (1).
+    void Picture1_DblClick(int index);
+    void Command11_Click(int index);
+    void up_service(const QString& name, const QString& source);
+    // The index editor.
+    void ListView1_Click();
+    void Command7_Click();
+    void Command8_Click(int index);
+    void Command6_Click(int index);
+    void Form_QueryUnload();
+    // Writes the index from the card list and, when list_path is not empty, the whole store
+    // as that list file first; false (status says why) when a write failed.
+    bool save_favie(const QString& index_path, const QString& list_path);
+
+    // True once the closing steps have run.
+    bool closing_done() const { return closing_done_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void run_closing_steps();
+    void build();
+    void set_shape(bool green);
+    void enable_card_commands(bool on);
+    QTreeWidgetItem* row_of(int number) const;
+    // Copies the index to "favorites_lists.backup"; a missing index means no backup (true).
+    bool backup_index();
+    void find_orphans();
+
+    PauseClock* pause_clock_ = nullptr;
+    bool closing_done_ = false;
+};
+
+void show_patrol2_window(bool modal);
+void unload_patrol2_window();
+// The open window, nullptr when none is.
+frm_patrol2* patrol2_window();
