@@ -534,14 +534,7 @@ void frm_patrol::Command8_Click(int index) {
     if (index == 3) return ListView2_DblClick();
     QTreeWidgetItem* item = selected_row(ListView1);
     if (!item) return;
-    const int at = ListView1->indexOfTopLevelItem(item);
-    const int to = index == 1 ? at - 1 : at + 1;
-    if (to >= 0 && to < ListView1->topLevelItemCount()) {
-        ListView1->takeTopLevelItem(at);
-        ListView1->insertTopLevelItem(to, item);
-        item->setCheckState(0, Qt::Unchecked);
-        ListView1->setCurrentItem(item);
-    }
+    move_report_row(ListView1, item, index == 1 ? -1 : 1);
     index_changed = 1;
 }
 

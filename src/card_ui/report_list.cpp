@@ -35,3 +35,13 @@ void ReportSort::column_click(QTreeWidget* list, int column) {
 void ReportSort::resort(QTreeWidget* list) const {
     if (column_ >= 0) list->sortItems(column_, order_);
 }
+
+void move_report_row(QTreeWidget* list, QTreeWidgetItem* item, int step) {
+    const int at = list->indexOfTopLevelItem(item);
+    const int to = at + step;
+    if (at < 0 || to < 0 || to >= list->topLevelItemCount()) return;
+    list->takeTopLevelItem(at);
+    list->insertTopLevelItem(to, item);
+    item->setCheckState(0, Qt::Unchecked);
+    list->setCurrentItem(item);
+}

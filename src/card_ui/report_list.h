@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 struct ReportColumn {
@@ -19,6 +20,10 @@ QTreeWidget* make_report_list(QWidget* parent);
 // Empties the list and gives it these columns.
 void set_report_columns(QTreeWidget* list, std::initializer_list<ReportColumn> columns,
                         double width_pixels);
+
+// Moves item one row up (step -1) or down (+1) when there is a row there; a moved row arrives
+// unchecked and stays the current row.
+void move_report_row(QTreeWidget* list, QTreeWidgetItem* item, int step);
 
 // The sort state of one list: clicks reverse the direction, whichever column was clicked
 // before, and a list filled again is sorted again.
