@@ -10,17 +10,18 @@
 
 struct ListTables;
 
-// The upload list's columns.
+// The upload list's columns: the first eight stand where the card list has them, since the
+// list entry editor edits a row of either list.
 namespace UploadColumn {
 enum : int {
-    kName = 1,
-    kFile = 2,
-    kMonitor = 3,
-    kLocation = 4,
-    kQuickKey = 5,
-    kNumberTag = 6,
-    kStartupKeys = 7,
-    kQuickKeys = 8,
+    kName = CardColumn::kName,
+    kFile = CardColumn::kFile,
+    kMonitor = CardColumn::kMonitor,
+    kLocation = CardColumn::kLocation,
+    kQuickKey = CardColumn::kQuickKey,
+    kNumberTag = CardColumn::kNumberTag,
+    kStartupKeys = CardColumn::kStartupKeys,
+    kQuickKeys = CardColumn::kQuickKeys,
     kOriginalLocation = 9,
     kChanged = 10,
     kIndex = 11,
