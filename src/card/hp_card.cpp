@@ -218,9 +218,8 @@ CopyTreeResult copy_tree(const QString& source, const QString& target, bool recu
             continue;
         }
         if (!info.isFile()) continue;
-        const auto bytes = read_file_bytes(info.filePath());
         const bool ok =
-            bytes && QDir().mkpath(QFileInfo(to).absolutePath()) && write_file_bytes(to, *bytes);
+            QDir().mkpath(QFileInfo(to).absolutePath()) && copy_file_streamed(info.filePath(), to);
         ok ? ++r.copied : ++r.failed;
         if (after_each && !after_each(info.fileName(), ok)) {
             r.stopped = true;

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -71,6 +72,10 @@ HpCardListRow hp_row_of(const QTreeWidgetItem* item) {
 frm_patrol2::frm_patrol2(QWidget* parent) : QDialog(parent) {
     build();
     Form_Load();
+}
+
+frm_patrol2::~frm_patrol2() {
+    end_load_cursor();
 }
 
 void frm_patrol2::build() {
@@ -138,6 +143,7 @@ void frm_patrol2::build() {
     connect(Text2, &QLineEdit::returnPressed, this, &frm_patrol2::Command7_Click);
     connect(ListView1, &QTreeWidget::itemClicked, this, &frm_patrol2::ListView1_Click);
     connect(Command4, &QPushButton::clicked, this, &frm_patrol2::Command4_Click);
+    connect(Check5, &QCheckBox::toggled, this, &frm_patrol2::show_monitor_colour);
 
     auto* p1 = new QGridLayout(Picture2[1]);
     const char* backups[] = {"Backup Fav.Lists on SD card", "Backup Your Fav.Lists to PC",
@@ -168,6 +174,16 @@ void frm_patrol2::build() {
     Command10 = new QPushButton(QStringLiteral("Open"), Picture2[4]);
     p4->addWidget(Combo2, 1);
     p4->addWidget(Command10);
+
+    auto* p3 = new QVBoxLayout(Picture2[3]);
+    File1 = new QListWidget(Picture2[3]);
+    sort_favorite_list = new QCheckBox(QStringLiteral("Sort Favorite List"), Picture2[3]);
+    sort_favorite_list->setChecked(true);
+    load_fav_list_button = new QPushButton(QStringLiteral("Load Fav List"), Picture2[3]);
+    p3->addWidget(File1);
+    p3->addWidget(sort_favorite_list);
+    p3->addWidget(load_fav_list_button);
+    connect(load_fav_list_button, &QPushButton::clicked, this, &frm_patrol2::load_fav_list);
 
     Label3 = new QLabel(this);
     Label3->setWordWrap(true);
@@ -215,7 +231,20 @@ void frm_patrol2::run_closing_steps() {
     Form_QueryUnload();
 }
 
+void frm_patrol2::show_monitor_colour() {
+    Check5->setStyleSheet(Check5->isChecked()
+                              ? QStringLiteral("background-color: rgb(255, 255, 255)")
+                              : QStringLiteral("background-color: rgb(255, 0, 0)"));
+}
+
+void frm_patrol2::end_load_cursor() {
+    if (!load_cursor_) return;
+    load_cursor_ = false;
+    QApplication::restoreOverrideCursor();
+}
+
 void frm_patrol2::Form_QueryUnload() {
+    end_load_cursor();
     if (index_changed == 1 && msg_box(QStringLiteral("Save new Favorites Config file?"),
                                       MsgButtons::YesNo) == MsgAnswer::Yes)
         Command6_Click(1);
@@ -230,6 +259,8 @@ void frm_patrol2::Form_QueryUnload() {
 void frm_patrol2::Form_Load() {
     beep();
     beep();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    load_cursor_ = true;
     set_report_columns(ListView1,
                        {{"#", 0.1},
                         {"Name:", 0.3},
@@ -266,6 +297,7 @@ void frm_patrol2::Form_Load() {
     if (layout.width > 0) resize(layout.width / 15, layout.height / 15);
     Check2->setChecked(program().options[CardOption::GpsLocationControl] == QStringLiteral("1"));
     Check5->setChecked(true);
+    show_monitor_colour();
     for (int i = 0; i < kServiceButtonCount; ++i) {
         const QString source = service_source_path(shell().service_search_folder, i);
         Command11[i]->setEnabled(!source.isEmpty() && QFileInfo(source).isFile());
@@ -301,6 +333,7 @@ void frm_patrol2::set_shape(bool green) {
 void frm_patrol2::Timer1_Timer() {
     Timer1->stop();
     Command2_Click();
+    end_load_cursor();
 }
 
 void frm_patrol2::Timer2_Timer() {
@@ -594,6 +627,8 @@ void frm_patrol2::find_orphans() {
         named.insert(ListView1->topLevelItem(i)->text(HpCardColumn::kFile));
     QStringList failures;
     const QStringList files = folder.entryList({QStringLiteral("*.hpd")}, QDir::Files, QDir::Name);
+    File1->clear();
+    File1->addItems(files);
     for (const QString& file : files) {
         if (named.contains(file) || !is_bare_file_name(file)) continue;
         const bool numbered = file.startsWith(QStringLiteral("favorites_")) && file.size() == 20 &&

@@ -13,6 +13,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -24,6 +25,7 @@ class frm_patrol2 : public QDialog {
   public:
     // Builds the window and runs its load steps; detection starts 500 ms later.
     explicit frm_patrol2(QWidget* parent = nullptr);
+    ~frm_patrol2() override;
 
     QFrame* Shape1 = nullptr;
     QPushButton* Command2 = nullptr;  // "Detect HP1/2"
@@ -53,6 +55,10 @@ class frm_patrol2 : public QDialog {
     QComboBox* Combo2 = nullptr;
     QPushButton* Command10 = nullptr;  // "Open"
     QLabel* Label3 = nullptr;
+    // Panel 3, never shown: the hidden helpers.
+    QListWidget* File1 = nullptr;
+    QCheckBox* sort_favorite_list = nullptr;      // "Sort Favorite List", always checked
+    QPushButton* load_fav_list_button = nullptr;  // "Load Fav List"
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
 
@@ -103,6 +109,10 @@ class frm_patrol2 : public QDialog {
     void run_closing_steps();
     void build();
     void set_shape(bool green);
+    // Red while the entry would not be monitored, white while it would.
+    void show_monitor_colour();
+    // The hourglass of the load steps, until detection ends.
+    void end_load_cursor();
     void enable_card_commands(bool on);
     QTreeWidgetItem* row_of(int number) const;
     // Copies the index to "favorites_lists.backup"; a missing index means no backup (true).
@@ -110,6 +120,7 @@ class frm_patrol2 : public QDialog {
     void find_orphans();
 
     PauseClock* pause_clock_ = nullptr;
+    bool load_cursor_ = false;
     bool closing_done_ = false;
 };
 

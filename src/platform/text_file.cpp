@@ -90,6 +90,39 @@ bool write_file_bytes(const QString& path, const QByteArray& bytes, FileWriteErr
     return f.commit() || fail();
 }
 
+bool copy_file_streamed(const QString& from, const QString& to, FileWriteError* error) {
+    QFile in(from);
+    QSaveFile out(to);
+    const auto fail = [&](const QFileDevice& device) {
+        if (error) {
+            error->number = device.error() == QFileDevice::NoError ? int(QFileDevice::WriteError)
+                                                                   : int(device.error());
+            error->text = device.errorString();
+        }
+        return false;
+    };
+    if (!in.open(QIODevice::ReadOnly)) return fail(in);
+    if (to.isEmpty() || !out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(out);
+    constexpr qint64 kPiece = 1 << 20;
+    QByteArray piece;
+    while (true) {
+        piece = in.read(kPiece);
+        if (piece.isEmpty()) {
+            if (in.error() != QFileDevice::NoError || !in.atEnd()) {
+                out.cancelWriting();
+                return fail(in);
+            }
+            break;
+        }
+        if (out.write(piece) != piece.size() || out.error() != QFileDevice::NoError) {
+            fail(out);
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return out.commit() || fail(out);
+}
+
 bool write_text_lines(const QString& path, const QStringList& lines, FileWriteError* error) {
     QByteArray out;
     qsizetype total = 0;

@@ -47,6 +47,9 @@ bool write_text_lines(const QString& path, const QStringList& lines,
                       FileWriteError* error = nullptr);
 bool write_file_bytes(const QString& path, const QByteArray& bytes,
                       FileWriteError* error = nullptr);
+// Copies a file a piece at a time (a card's recordings and database can be larger than
+// memory); the target is replaced only once every byte arrived. error as above.
+bool copy_file_streamed(const QString& from, const QString& to, FileWriteError* error = nullptr);
 // Appends one line and CR LF, creating the file when needed (the program's text logs).
 bool append_text_line(const QString& path, const QString& line);
 

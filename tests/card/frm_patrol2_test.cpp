@@ -3,12 +3,14 @@
 
 #include "card_ui/frm_patrol2.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 
 #include "card/hp_card.h"
 #include "card_ui/install_card.h"
@@ -103,6 +105,29 @@ TEST_F(Patrol2Test, DetectionFindsTheCardAndFillsTheListsFromTheIndex) {
     ASSERT_TRUE(log);
     EXPECT_TRUE(log->contains("hpfversie: 2"));
     EXPECT_EQ(log->last(), w->status_text());
+}
+
+TEST_F(Patrol2Test, LoadShowsTheHourglassUntilDetectionAndColoursTheMonitorBox) {
+    hp_card_with_lists();
+    auto w = open2(0, false);
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(w->Check5->styleSheet().contains("255, 255, 255"));
+    w->Check5->setChecked(false);
+    EXPECT_TRUE(w->Check5->styleSheet().contains("255, 0, 0"));
+    w->Timer1_Timer();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // The hidden helpers: the index loads again through "Load Fav List".
+    EXPECT_TRUE(w->Picture2[3]->isHidden());
+    EXPECT_TRUE(w->sort_favorite_list->isChecked());
+    w->ListView1->clear();
+    w->load_fav_list_button->click();
+    EXPECT_EQ(names(w->ListView1), QStringList({"Two", "One", "Four"}));
+
+    // Closed before detection ran: the hourglass goes with the window.
+    auto early = open2(0, false);
+    early->close();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(Patrol2Test, SecondPassTakesTheSecondCandidateFirst) {

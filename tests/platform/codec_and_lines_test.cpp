@@ -133,3 +133,25 @@ TEST_F(TextFileTest, FailedWriteKeepsTheOldFileAndMissingFileReadsAsNothing) {
     ASSERT_TRUE(append_text_line(path, QStringLiteral("two")));
     EXPECT_EQ(read_bytes(path), QByteArray("one\r\ntwo\r\n"));
 }
+
+TEST_F(TextFileTest, StreamedCopyKeepsEveryByteAndLeavesTheTargetOnFailure) {
+    // Larger than one piece, so the copy takes several reads.
+    QByteArray bytes;
+    for (int i = 0; i < 3 * 1024 * 1024 + 17; ++i) bytes += char(i * 7);
+    const QString from = tmp_path("rec.wav");
+    write_bytes(from, bytes);
+    ASSERT_TRUE(copy_file_streamed(from, tmp_path("copy.wav")));
+    EXPECT_EQ(read_bytes(tmp_path("copy.wav")), bytes);
+
+    const QString kept = tmp_path("kept.wav");
+    write_bytes(kept, "old");
+    {
+        FileSizeLimit full_disk(1000);
+        FileWriteError why;
+        EXPECT_FALSE(copy_file_streamed(from, kept, &why));
+        EXPECT_NE(why.number, 0);
+    }
+    EXPECT_EQ(read_bytes(kept), QByteArray("old"));
+    EXPECT_FALSE(copy_file_streamed(tmp_path("missing.wav"), kept));
+    EXPECT_EQ(read_bytes(kept), QByteArray("old"));
+}
