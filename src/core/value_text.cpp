@@ -116,6 +116,49 @@ QString dotted_dms_to_decimal(const QString& text) {
     return dotted_value_to_decimal(leading_number(text));
 }
 
+namespace {
+
+QString clamp_to(const QString& text, double limit) {
+    if (text.isEmpty()) return text;
+    const double v = leading_number(text);
+    if (v > limit) return QString::number(limit, 'f', 0);
+    if (v < -limit) return QString::number(-limit, 'f', 0);
+    return text;
+}
+
+}  // namespace
+
+QString clamp_latitude(const QString& text) {
+    return clamp_to(text, 90);
+}
+
+QString clamp_longitude(const QString& text) {
+    return clamp_to(text, 180);
+}
+
+QString decimal_to_dms(const QString& value, int mode) {
+    static const QRegularExpression plain(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
+    if (!plain.match(value).hasMatch()) return QString();
+    return decimal_to_dms(leading_number(value), mode);
+}
+
+QString decimal_to_dms(double value, int mode) {
+    if (value == 0 || !std::isfinite(value)) return QString();
+    const double a = std::fabs(value);
+    const double degrees = std::trunc(a);
+    const double f = a - degrees;
+    const double minutes = std::trunc(60 * f);
+    const double seconds = std::round(3600 * (f - minutes / 60) * 100) / 100;
+    const QString degrees_text = mode == 3 ? pad_number(static_cast<long long>(degrees), 3)
+                                           : QString::number(degrees, 'f', 0);
+    QString seconds_text = QString::number(seconds, 'f', 2);
+    if (seconds < 10) seconds_text.prepend(u'0');
+    QString out = degrees_text + pad_number(static_cast<long long>(minutes), 2) + seconds_text;
+    out.remove(u'.');
+    if (mode == 3) return out + (value > 0 ? u'E' : u'W');
+    return out + (value > 0 ? u'N' : u'S');
+}
+
 bool is_packed_position(const QString& text, int flag) {
     static const QRegularExpression latitude(QStringLiteral("^\\d{7,8}[NS]$"));
     static const QRegularExpression longitude(QStringLiteral("^\\d{9}[EW]$"));

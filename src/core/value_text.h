@@ -33,6 +33,17 @@ QString clean_tgid(const QString& text);
 QString dms_to_decimal(const QString& text, int flag);
 // A dotted position ("401234.56" = 40 degrees 12 minutes 34.56 seconds) in decimal degrees.
 QString dotted_dms_to_decimal(const QString& text);
+// A typed latitude held inside -90..90 by its leading number: "95.5" gives "90", "-100"
+// "-90"; anything inside, or with no number, comes back unchanged; "" stays "".
+QString clamp_latitude(const QString& text);
+// The same inside -180..180.
+QString clamp_longitude(const QString& text);
+// Decimal degrees in the packed form: mode 2 a latitude ("40300000N", degrees without leading
+// zeros), mode 3 a longitude ("074002124W"). The seconds are not carried into the minutes
+// ("40.3" gives "40176000N"). 0, "" and a text that is not as a whole a plain decimal number
+// give "".
+QString decimal_to_dms(const QString& value, int mode);
+QString decimal_to_dms(double value, int mode);
 // True for a packed latitude (flag 0: 7 or 8 digits and "N" or "S") or longitude (flag 1: 9
 // digits and "E" or "W"): the form the location editor keeps, which files must not receive.
 bool is_packed_position(const QString& text, int flag);

@@ -97,6 +97,61 @@ TEST(ValueTextTest, PackedPositionsInDecimalDegrees) {
     for (const auto& [text, out] : dotted) EXPECT_EQ(dotted_dms_to_decimal(text), out) << text;
 }
 
+TEST(ValueTextTest, DecimalDegreesToPackedAndBack) {
+    struct Case {
+        const char* value;
+        int mode;
+        const char* packed;
+    };
+    const Case cases[] = {
+        {"40.5", 2, "40300000N"},
+        {"5.5", 2, "5300000N"},
+        {"-33.8688", 2, "33520768S"},
+        {"-74.0059", 3, "074002124W"},
+        {"151.2093", 3, "151123348E"},
+        {"-0.5", 3, "000300000W"},
+        // No carry: the minutes fall just below 18 and the seconds read 60.00.
+        {"40.3", 2, "40176000N"},
+        {"27.286735", 2, "27171225N"},
+        {"40.123456", 2, "40072444N"},
+        {"-0.821684", 2, "0491806S"},
+        {" 40.5 ", 2, "40300000N"},
+        {"0", 2, ""},
+        {"0.000", 2, ""},
+        {"", 2, ""},
+        {"12abc", 2, ""},
+        {"1E3", 2, ""},
+        {"&H10", 2, ""},
+        {"40,5", 2, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decimal_to_dms(QString::fromLatin1(c.value), c.mode), c.packed) << c.value;
+    EXPECT_EQ(decimal_to_dms(40.5, 2), "40300000N");
+    EXPECT_EQ(decimal_to_dms(0.0, 3), "");
+
+    // Back to decimal degrees to the hundredth of a second.
+    const std::pair<const char*, const char*> back[] = {
+        {"40176000N", "40.300000"},
+        {"27171225N", "27.286736"},
+        {"40072444N", "40.123456"},
+        // 9 degrees 59 minutes 59.96 seconds is 9.9999889: six decimals round it down.
+        {"9595996N", "9.999989"},
+    };
+    for (const auto& [packed, decimal] : back)
+        EXPECT_EQ(dms_to_decimal(QString::fromLatin1(packed), 0), decimal) << packed;
+}
+
+TEST(ValueTextTest, ClampsHoldAPositionInsideItsRange) {
+    const std::pair<const char*, const char*> latitude[] = {
+        {"95.5", "90"}, {"-100", "-90"}, {"45.5", "45.5"}, {"abc", "abc"}, {"", ""},
+        {"90.5", "90"}, {"90", "90"},    {"45,5", "45,5"}, {"1E3", "1E3"},
+    };
+    for (const auto& [in, out] : latitude) EXPECT_EQ(clamp_latitude(in), out) << in;
+    const std::pair<const char*, const char*> longitude[] = {
+        {"180.5", "180"}, {"-181", "-180"}, {"-180", "-180"}, {"12", "12"}};
+    for (const auto& [in, out] : longitude) EXPECT_EQ(clamp_longitude(in), out) << in;
+}
+
 TEST(ValueTextTest, PackedPositionForms) {
     EXPECT_TRUE(is_packed_position("40123456N", 0));
     EXPECT_TRUE(is_packed_position("0491806S", 0));
