@@ -159,6 +159,16 @@ QString decimal_to_dms(double value, int mode) {
     return out + (value > 0 ? u'N' : u'S');
 }
 
+std::optional<double> decimal_degrees(const QString& text, bool longitude) {
+    static const QRegularExpression number(QStringLiteral("^-?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    const QString t = text.trimmed();
+    if (!number.match(t).hasMatch()) return std::nullopt;
+    const double v = val(t);
+    const double limit = longitude ? 180.0 : 90.0;
+    if (!std::isfinite(v) || v < -limit || v > limit) return std::nullopt;
+    return v;
+}
+
 bool is_packed_position(const QString& text, int flag) {
     static const QRegularExpression latitude(QStringLiteral("^\\d{7,8}[NS]$"));
     static const QRegularExpression longitude(QStringLiteral("^\\d{9}[EW]$"));

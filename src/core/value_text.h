@@ -4,6 +4,7 @@
 // and the packed degree-minute-second positions turned into decimal degrees.
 
 #include <QString>
+#include <optional>
 
 // The text as a fixed-layout number of at most width + 1 characters: leading blanks and
 // zeros go, "." is appended when there is none, zeros are put in front until the "." stands
@@ -44,6 +45,9 @@ QString clamp_longitude(const QString& text);
 // give "".
 QString decimal_to_dms(const QString& value, int mode);
 QString decimal_to_dms(double value, int mode);
+// Decimal degrees as a number in range (-90..90 latitude, -180..180 longitude); nullopt for
+// anything else, an empty text included.
+std::optional<double> decimal_degrees(const QString& text, bool longitude);
 // True for a packed latitude (flag 0: 7 or 8 digits and "N" or "S") or longitude (flag 1: 9
 // digits and "E" or "W"): the form the location editor keeps, which files must not receive.
 bool is_packed_position(const QString& text, int flag);

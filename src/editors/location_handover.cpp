@@ -7,16 +7,6 @@
 #include "editors/web_links.h"
 #include "platform/numbers.h"
 
-std::optional<double> decimal_degrees(const QString& text, bool longitude) {
-    static const QRegularExpression number(QStringLiteral("^-?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    const QString t = text.trimmed();
-    if (!number.match(t).hasMatch()) return std::nullopt;
-    const double v = val(t);
-    const double limit = longitude ? 180.0 : 90.0;
-    if (!std::isfinite(v) || v < -limit || v > limit) return std::nullopt;
-    return v;
-}
-
 QString decimal_to_packed(const QString& decimal, bool longitude) {
     const std::optional<double> v = decimal_degrees(decimal, longitude);
     if (!v || *v == 0) return QString();
