@@ -1,5 +1,7 @@
 #include "rr/builder/departments.h"
 
+#include <QFile>
+
 #include "platform/text_file.h"
 #include "store/channel_files.h"
 #include "store/node_keys.h"
@@ -28,7 +30,10 @@ bool add_department(int system, int group, const QString& record) {
     // A file of the same name left by an earlier session's department would otherwise put
     // its lines before the import's.
     const QString path = group_file_path(system, group);
-    if (added && !path.isEmpty()) write_file_bytes(path, QByteArray());
+    if (added && !path.isEmpty()) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.close();
+    }
     return added;
 }
 
