@@ -158,3 +158,32 @@ TEST_F(ConventionalTest, BadTextsKeepTheLineShape) {
     EXPECT_EQ(fields(node(group_key(1, 0))), 11);
     EXPECT_EQ(lines[0].split(u',')[1], "154.00000");
 }
+
+TEST_F(ConventionalTest, StaleFilesNoFreeNumberAndTheDepartmentLimit) {
+    write_bytes(group_file_path(1, 0), "1,999.00000,stale,Off\r\n");
+    for (int i = 0; i < 401; ++i) conv("154.43", "a", "", QStringLiteral("S%1").arg(i));
+    run_import();
+    EXPECT_EQ(file_lines(1, 0), QStringList{"1,154.43000,a,Off,AUTO,All,Search,,Off,2,0,Off,Auto"});
+    EXPECT_EQ(keys("GRP-").size(), 400);
+    EXPECT_EQ(prompts.messages(), QStringList{"Import incomplete, left out: 1 item(s) past the "
+                                              "limit of 400 departments."});
+
+    fresh();
+    prompts.clear();
+    rebuilds = 0;
+    for (int i = 1; i <= 999; ++i) store().tv_data.add(QString(), sys_key(i), "SIN");
+    build();
+    EXPECT_EQ(prompts.messages(), QStringList{"Error, can not create new system: -1"});
+    EXPECT_EQ(store().tv_data.count(), 999);
+    EXPECT_EQ(rebuilds, 0);
+}
+
+TEST_F(ConventionalTest, ShortRowsAndLongNames) {
+    const QString long_name = QString(80, u'n');
+    s.ListView3.set_checked(s.ListView3.add("cvfr-bare", "146.52"), true);  // no columns at all
+    conv("abc", "a", "", long_name);
+    build();
+    EXPECT_EQ(file_lines(1, 0), QStringList{"1,146.52000,,Off,AUTO,All,Search,,Off,2,0,Off,Auto"});
+    EXPECT_EQ(node(group_key(1, 1)).split(u',')[4], long_name.left(64));
+    EXPECT_EQ(file_lines(1, 1).value(0).split(u',')[1], "000.00000");
+}

@@ -337,3 +337,20 @@ TEST_F(SiteTest, RefusedWithoutSystem) {
               (QStringList{"error , can not add site.", "error , can not add site."}));
     EXPECT_EQ(store().tv_data.count(), 0);
 }
+
+TEST_F(SiteTest, ShortRowsAndLongNames) {
+    const QString long_name = QString(80, u's');
+    site(long_name);
+    DataList& l = s.ListView2;
+    l.set_checked(l.add("bare", "0"), true);  // a row without columns: no site, no frequency
+    freq(0, "abc", "1", "d");                 // not a number: read as 0, left out
+    freq(0, "851.0125", "x", "d");
+    tg("", "", "", "");
+    s.ListView1.set_checked(s.ListView1.add("tgr-bare", "9"), true);
+    const int sss = build();
+    EXPECT_EQ(node(site_key(sss, 1)).split(u',')[4], long_name.left(64));
+    EXPECT_EQ(freqs_of(sss, 1), QStringList{"TFQ,851.01250,x,,RAN="});
+    const QStringList lines = file_lines(sss, 0);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[1], "2,,,Off,All,,2,0,Off,Auto,,,,,Any");
+}
