@@ -5,6 +5,7 @@
 #include "editors/editor_windows.h"
 #include "grid/check_hooks.h"
 #include "grid/grid_commands.h"
+#include "rr/builder/install_rr_builder.h"
 #include "rr/client/install_rr_client.h"
 #include "rr/import_ui/install_rr_import.h"
 #include "shell/hub.h"
@@ -22,4 +23,5 @@ void install_program() {
     install_card();
     install_rr_client();
     install_rr_import();
+    install_rr_builder();
 }

@@ -19,7 +19,30 @@ QString clean_rr_text(QString text) {
 }
 
 QString plain_rr_number(double v) {
-    return QString::number(v, 'g', 15);
+    if (!std::isfinite(v)) return QStringLiteral("0");
+    const QString g = QString::number(v, 'g', 15);
+    const qsizetype e = g.indexOf(u'e');
+    if (e < 0) return g == u"-0" ? QStringLiteral("0") : g;
+    // Record readers take no exponent: the digits move to where the exponent puts the point.
+    QString digits = g.left(e);
+    const bool negative = digits.startsWith(u'-');
+    if (negative) digits.remove(0, 1);
+    const qsizetype point = digits.indexOf(u'.');
+    const qsizetype whole = point < 0 ? digits.size() : point;
+    digits.remove(u'.');
+    const qsizetype at = whole + g.mid(e + 1).toInt();
+    if (at <= 0) {
+        digits = QStringLiteral("0.") + QString(-at, u'0') + digits;
+    } else if (at >= digits.size()) {
+        digits += QString(at - digits.size(), u'0');
+    } else {
+        digits.insert(at, u'.');
+    }
+    if (digits.contains(u'.')) {
+        while (digits.endsWith(u'0')) digits.chop(1);
+        if (digits.endsWith(u'.')) digits.chop(1);
+    }
+    return negative ? u'-' + digits : digits;
 }
 
 QString rr_view_date(const QDate& d) {

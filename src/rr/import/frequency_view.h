@@ -46,7 +46,8 @@ struct FrequencyViewSettings {
 
 // Descriptions and alpha tags: "," to ";", double quote to "'", TAB, CR and LF removed.
 QString clean_rr_text(QString text);
-// A number with up to 15 significant digits, "." for its decimals, no trailing zeros.
+// A number with up to 15 significant digits, "." for its decimals, no trailing zeros and no
+// exponent: 861.9875, 859, -74.006, 0.00001.
 QString plain_rr_number(double v);
 // A date as the locale's short month name, two-digit day and four-digit year joined by "/".
 QString rr_view_date(const QDate& d);

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "core/hook_slots.h"
+#include "rr/import/import_selection.h"
 
 struct ImportWindowHooks {
-    // The import command behind the window's "Import" button.
-    std::function<void()> Command2_Click;
+    // The import command behind the window's "Import" button: it reads the selection the
+    // window filled and leaves in it what the window shows afterwards.
+    std::function<void(ImportSelection&)> Command2_Click;
 
     std::vector<HookSlot> slots() const { return {ZORM_HOOK_SLOT(Command2_Click)}; }
 };

@@ -13,6 +13,7 @@
 #include "platform/node_tree.h"
 #include "rr/client/rr_records.h"
 #include "rr/import/data_list.h"
+#include "rr/import/import_selection.h"
 
 class NodeTreeView;
 class QCheckBox;
@@ -103,6 +104,9 @@ class FrmImportRR : public QWidget {
 
     // The import button.
     void Command2_Click();
+    // What the import command reads of the window, and what it changed shown again.
+    ImportSelection import_selection() const;
+    void apply_import(const ImportSelection& s);
 
     // The window's placement in twips: as restored, then as the user moves and sizes it.
     QRect placement_twips() const { return placement_twips_; }

@@ -19,6 +19,7 @@
 #include "platform_ui/node_tree_model.h"
 #include "rr/client/client_helpers.h"
 #include "rr/client/rr_methods.h"
+#include "rr/import/frequency_view.h"
 #include "rr/import_ui/busy_scope.h"
 #include "rr/import_ui/frm_import_rr.h"
 
@@ -74,9 +75,9 @@ QString short_date(const QString& text) {
     return d.isValid() ? rr_short_date(d) : text;
 }
 
-// A number as text with "." for its decimals, whatever the locale.
+// A number as text with "." for its decimals, whatever the locale: the form the records take.
 QString plain_number(double v) {
-    return QString::number(v, 'g', 15);
+    return plain_rr_number(v);
 }
 
 }  // namespace

@@ -206,11 +206,3 @@ void FrmImportRR::Timer6_Timer() {
     const RrCallResult r = rr_get_country_info(coid);
     if (!r.ok()) set_status(r.message.isEmpty() ? kNoData : r.message);
 }
-
-// ---- Import ----
-
-void FrmImportRR::Command2_Click() {
-    if (busy()) return;
-    // The import command belongs to the record builders; without them the button does nothing.
-    if (import_window_hooks().Command2_Click) import_window_hooks().Command2_Click();
-}

@@ -153,7 +153,7 @@ TEST_F(TreesTest, TheRecentUpdatesSortOnTheHiddenColumn) {
 
 TEST_F(TreesTest, ImportCallsTheBuildersOnceAndTheHooksReachTheWindow) {
     int imports = 0;
-    import_window_hooks().Command2_Click = [&] { ++imports; };
+    import_window_hooks().Command2_Click = [&](ImportSelection&) { ++imports; };
     w->Command2->click();
     EXPECT_EQ(imports, 1);
     rr_client().hooks.set_update_caption(2, "Last Update: Jan/15/2024");

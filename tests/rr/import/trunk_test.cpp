@@ -167,7 +167,7 @@ TEST_F(TrunkTest, AFailedTalkgroupRequestEndsTheView) {
 TEST_F(TrunkTest, ImportReachesTheBuildersWithARowForEveryCheckedNode) {
     pick_system();
     QStringList seen;
-    import_window_hooks().Command2_Click = [&] {
+    import_window_hooks().Command2_Click = [&](ImportSelection&) {
         w->TV1.for_each([&](const TreeNode* n) {
             if (!n->checked || n->key == "cc1") return;
             const bool site = !n->key.contains(u'd');

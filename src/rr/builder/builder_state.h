@@ -1,0 +1,45 @@
+#pragma once
+// What the import command and its builders keep between imports, and the county lookup the
+// site builder waits on (replaceable, so that a test or benchmark needs no network).
+
+#include <QHash>
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "rr/client/soap_exchange.h"
+
+// One department slot of an import: taken or free, the name it was taken for (which may be
+// empty) and its channel count as text.
+struct ImportDepartment {
+    bool taken = false;
+    QString name;
+    QString count = QStringLiteral("0");
+};
+
+inline constexpr int kImportDepartments = 400;  // slots 0 to 399
+
+struct RrBuilderState {
+    // The system the trunked builder made in this import; -1 while none.
+    int import_system_number = -1;
+    QString import_system_name;
+    std::array<ImportDepartment, kImportDepartments> import_departments;
+    std::array<ImportDepartment, kImportDepartments> import_conv_departments;
+
+    // What an import left out for lack of room: items of categories past the 400th
+    // department, site frequencies past a site's limit.
+    int skipped_items = 0;
+    int skipped_site_freqs = 0;
+
+    // The site frequencies of each site (row numbers of ListView2 by site position) and the
+    // checked control channels of all sites, gathered once per import for every site.
+    bool site_rows_ready = false;
+    QHash<int, std::vector<int>> checked_rows_by_site;
+    int checked_control_rows = 0;
+
+    // Fills rr_county with a county's data; by default the web-service call.
+    std::function<RrCallResult(qint32 ctid)> county_lookup;
+};
+
+RrBuilderState& rr_builder();

@@ -1,0 +1,171 @@
+#include <QHash>
+#include <QStringList>
+
+#include "checks/text_cleaners.h"
+#include "core/program.h"
+#include "platform/numbers.h"
+#include "platform/prompter.h"
+#include "rr/builder/builder_state.h"
+#include "rr/builder/builders.h"
+#include "rr/builder/departments.h"
+#include "rr/builder/import_helpers.h"
+#include "rr/client/client_helpers.h"
+#include "rr/import/frequency_view.h"
+#include "rr/import/import_columns.h"
+#include "store/free_numbers.h"
+#include "store/list_tables.h"
+#include "store/node_keys.h"
+#include "store/record_fields.h"
+#include "store/store_state.h"
+#include "vocabulary/service_types.h"
+
+Squelch conventional_squelch(const QString& tone, const QString& rr_mode,
+                             const QString& colour_code) {
+    QString mode;
+    static const std::pair<const char*, const char*> markers[] = {
+        {" PL", "CTCSS"}, {" DPL", "DCS"}, {" NAC", "P25"},
+        {" DMR", "DMR"},  {" CC", "DMR"},  {" RAN", "RAN"}};
+    for (const auto& [marker, m] : markers)
+        if (tone.contains(QLatin1String(marker))) mode = QString::fromLatin1(m);
+    if (rr_mode == u"6") mode = QStringLiteral("DMR");
+    QString code = tone;
+    for (const char* marker : {" PL", " NAC", " DPL", " CC", " DMR", " RAN"})
+        code.remove(QLatin1String(marker));
+    if (mode == u"CTCSS" || mode == u"DCS" || mode == u"P25") return {mode, record_field(code)};
+    if (mode == u"DMR")
+        return {mode, colour_code.isEmpty() ? QStringLiteral("Search") : record_field(colour_code)};
+    if (mode == u"RAN") {
+        LeadingNumberRules rules;
+        rules.skip = LeadingNumberRules::Skip::BlanksAnywhere;
+        rules.exponent = false;
+        rules.radix_prefix = false;
+        return {mode, plain_rr_number(read_leading_number(code, rules))};
+    }
+    return {QStringLiteral("All"), QStringLiteral("Search")};
+}
+
+namespace {
+
+QString conventional_alpha_tag(const ImportSelection& s, int row) {
+    const int width = program().tag_width;
+    QString desc = s.ListView3.text(row, lv3::kDescription);
+    if (s.Check3 && desc.size() > width) desc.remove(u' ');
+    QString tag = s.ListView3.text(row, lv3::kDisplay);
+    if (tag.isEmpty()) tag = desc;
+    if (!s.Check5) tag = desc;
+    tag = tag.left(width);
+    if (s.Check7) tag = tag.toUpper();
+    return record_field(filter_sp(tag));
+}
+
+QString conventional_location(const ImportSelection& s, const QString& gps) {
+    QString loc = QStringLiteral("0.000000,-00.000000,0.0");
+    if (!s.Label10[0].isEmpty() && !s.Label10[1].isEmpty())
+        loc = record_field(s.Label10[0]) + u',' + record_field(s.Label10[1]) + u',' +
+              record_field(s.Label10[2]);
+    const QStringList parts = gps.split(u',');
+    if (gps != u"0,0,0" && !gps.isEmpty() && gps != u",," && parts.size() == 3)
+        loc =
+            record_field(parts[0]) + u',' + record_field(parts[1]) + u',' + record_field(parts[2]);
+    return loc;
+}
+
+}  // namespace
+
+void maak_detemp245(ImportSelection& s) {
+    Program& p = program();
+    StoreState& st = store();
+    RrBuilderState& b = rr_builder();
+    const int width = p.tag_width;
+
+    s.Text1 = s.Text1.left(width);
+    QString name = QStringLiteral("New System");
+    if (s.option1 == 1) {
+        s.Text1.remove(u' ');
+        s.Text1.replace(u',', u';');
+        s.Text1 = s.Text1.left(width);
+        name = s.Text1;
+    } else if (s.option1 == 2) {
+        s.Text10 = clean_name(s.Text10).left(width);
+        name = s.Text10;
+    }
+    for (ImportDepartment& d : b.import_conv_departments) d = ImportDepartment{};
+    QHash<QString, int> taken;
+
+    const int sss = g_n_i(QStringLiteral("system"), st.tv_data, 0);
+    if (sss < 1) {
+        msg_box(QStringLiteral("Error, can not create new system: ") + QString::number(sss));
+        return;
+    }
+    p.system_changed[size_t(sss)] = -1;
+    st.system_table.set(sss, SystemTable::kInUse, QStringLiteral("1"));
+    // The department editor and the list writer read a system's channel files as
+    // conventional channels only when its kind code is "0".
+    st.system_table.set(sss, SystemTable::kTypeIndex, QStringLiteral("0"));
+
+    // "Don't change" writes the whole record too, so that every field can be replaced later.
+    QStringList f(system_field::kCount);
+    f[system_field::kTag] = QStringLiteral("SIN");
+    f[system_field::kType] = QStringLiteral("Conventional");
+    f[system_field::kId] = QStringLiteral("0");
+    f[system_field::kParent] = QStringLiteral("StateId=0");
+    f[system_field::kName] = record_field(name);
+    f[system_field::kAvoid] = QStringLiteral("Off");
+    f[system_field::kLastChanged] = QStringLiteral("01/01/2010 10:00:00");
+    f[system_field::kFamily] = QStringLiteral("Conventional");
+    f[system_field::kList] = QString::number(p.current_fav_list);
+    st.tv_data.add(QString(), sys_key(sss), f.join(u','), 1, 2);
+
+    ListTables& lists = list_tables();
+    lists.set_fav(0, fav_column::kInUse, QStringLiteral("1"));
+    lists.set_fav(0, fav_column::kListName, QStringLiteral("RR import"));
+    lists.set_fav(0, fav_column::kLocation,
+                  p.options.value(Option::LocationControl) == u"1" ? QStringLiteral("1")
+                                                                   : QStringLiteral("0"));
+
+    for (int row = 0; row < s.ListView3.count(); ++row) {
+        if (!s.ListView3.row(row).checked) continue;
+        const QString freq = format_freq5(val(s.ListView3.text(row, lv3::kFrequency)));
+
+        int tag = int(qBound(-1.0, val(s.ListView3.text(row, lv3::kTag)), 99999.0));
+        if (service_types().value(tag).isEmpty() && s.Combo2[0] >= 1) tag = s.Combo2[0];
+        const QString service = service_types().value(tag);
+
+        const QString sub = s.ListView3.text(row, lv3::kSubcategory);
+        bool created = false;
+        const int d = department_slot(b.import_conv_departments, taken, sub, created);
+        if (d < 0) {
+            ++b.skipped_items;
+            continue;
+        }
+        if (created) {
+            const QString record = QStringLiteral("GIN,C-Group,CGroupId=0,AgencyId=0,") +
+                                   record_field(sub.left(64)) + QStringLiteral(",Off,") +
+                                   conventional_location(s, s.ListView3.text(row, lv3::kGps)) +
+                                   QStringLiteral(",Circle,") + department_quick_key(d);
+            add_department(sss, d, record);
+        }
+
+        const Squelch sq = conventional_squelch(s.ListView3.text(row, lv3::kSubtone),
+                                                s.ListView3.text(row, lv3::kMode),
+                                                s.ListView3.text(row, lv3::kColorCode));
+        QStringList line{freq,
+                         conventional_alpha_tag(s, row),
+                         QStringLiteral("Off"),
+                         QStringLiteral("AUTO"),
+                         sq.mode,
+                         sq.code,
+                         service,
+                         QStringLiteral("Off"),
+                         QStringLiteral("2"),
+                         QStringLiteral("0"),
+                         QStringLiteral("Off"),
+                         QStringLiteral("Auto")};
+        QString light, pattern;
+        if (led_defaults(s, service, light, pattern)) line << light << pattern;
+        ImportDepartment& dep = b.import_conv_departments[size_t(d)];
+        dep.count = QString::number(dep.count.toInt() + 1);
+        append_channel_line(sss, d, dep.count + u',' + line.join(u','));
+    }
+    if (st.hooks.create_browser_tree) st.hooks.create_browser_tree(QString());
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Departments of an import: their slots by name, and a new department's node, editor tab and
+// fresh channel file.
+
+#include <QHash>
+#include <QString>
+#include <array>
+
+#include "rr/builder/builder_state.h"
+
+using ImportDepartments = std::array<ImportDepartment, kImportDepartments>;
+
+// The slot already taken for name (an empty name is a name like any other), else the lowest
+// free one, which takes it and sets created; -1 when all are taken. index holds the slots
+// taken in this run by name (slots are taken from 0 up and never given back in a run).
+int department_slot(ImportDepartments& slots, QHash<QString, int>& index, const QString& name,
+                    bool& created);
+
+// Adds the department node under the system, loads the editor's tab for its number when
+// needed and leaves its channel file empty; false when the node could not be added.
+bool add_department(int system, int group, const QString& record);
+
+// The department's quick key: its number, "99" from 100 on.
+QString department_quick_key(int group);
+
+// Appends one line to the department's channel file.
+bool append_channel_line(int system, int group, const QString& line);

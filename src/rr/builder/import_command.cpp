@@ -1,0 +1,92 @@
+#include "rr/builder/import_command.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "core/program.h"
+#include "platform/prompter.h"
+#include "rr/builder/builder_state.h"
+#include "rr/builder/builders.h"
+#include "rr/builder/import_helpers.h"
+#include "rr/import/import_columns.h"
+#include "store/free_numbers.h"
+#include "store/store_state.h"
+
+namespace {
+
+// One message for what the import left out, so that a partial import does not look complete.
+void report_left_out(const RrBuilderState& b) {
+    if (b.skipped_items == 0 && b.skipped_site_freqs == 0) return;
+    QStringList parts;
+    if (b.skipped_items > 0)
+        parts
+            << QStringLiteral("%1 item(s) past the limit of 400 departments").arg(b.skipped_items);
+    if (b.skipped_site_freqs > 0)
+        parts << QStringLiteral("%1 site frequency(ies) past a site's limit")
+                     .arg(b.skipped_site_freqs);
+    msg_box(QStringLiteral("Import incomplete, left out: ") + parts.join(QStringLiteral("; ")) +
+            u'.');
+}
+
+}  // namespace
+
+void Command2_Click(ImportSelection& s) {
+    Program& p = program();
+    RrBuilderState& b = rr_builder();
+    sync_listviews(s);
+    p.current_fav_list = 0;
+    if (s.CboSystem.contains(QStringLiteral("> Select")) &&
+        s.CboCounty.contains(QStringLiteral(">  Select"))) {
+        beep();
+        beep();
+        return;
+    }
+    s.Text1.clear();
+    if (s.view_type == 0 || s.view_type == 2 || s.view_type == 3) s.Text1 = s.CboSystem;
+    if (s.view_type == 1) s.Text1 = s.CboCounty;
+    s.Text1 = filter_sp(s.Text1);
+    create_systekst(s);
+    if (!s.check8[0] && !s.check8[1]) s.check8[3] = true;
+    if (s.view_type == 0 && s.ListView4.count() == 1) {
+        s.ListView4.set_checked(0, true);
+        for (int r = 0; r < s.ListView2.count(); ++r) s.ListView2.set_checked(r, true);
+    }
+    if (s.view_type == 0 && count_checked_listitems(s.ListView4) == 0) {
+        msg_box(QStringLiteral("Please select at least one site."));
+        return;
+    }
+    if (s.view_type != 0 && count_checked_listitems(s.ListView3) == 0) {
+        msg_box(QStringLiteral("Please select at least one frequency for import."));
+        return;
+    }
+    if (s.view_type == 0 &&
+        std::none_of(s.Check12.begin(), s.Check12.end(), [](bool on) { return on; })) {
+        msg_box(QStringLiteral("Error: all tg filters are disabled"));
+        return;
+    }
+    StoreState& st = store();
+    if (st.tv_data.count() > kMaxStoreNodes) {
+        msg_box(QStringLiteral("Out of storage space, reached storage limit (30000 objects)."));
+        return;
+    }
+    b.skipped_items = 0;
+    b.skipped_site_freqs = 0;
+    if (s.view_type != 0) {
+        maak_detemp245(s);
+    } else {
+        b.import_system_number = -1;
+        b.site_rows_ready = false;
+        create_data245(s, false);
+        for (int n = 1; n <= s.ListView4.count(); ++n) {
+            if (!s.ListView4.row(n - 1).checked) continue;
+            const QString invoername = s.ListView4.text(n - 1, lv4::kSite);
+            const bool motorola = s.Label2[0].toUpper() == u"MOTOROLA";
+            const bool rebent = motorola && s.ListView4.text(n - 1, lv4::kReband) == u"1";
+            const bool splint = motorola && s.ListView4.text(n - 1, lv4::kSplinter) == u"1";
+            create_site245(s, n, invoername, rebent, splint);
+        }
+        if (st.hooks.create_browser_tree) st.hooks.create_browser_tree(QString());
+    }
+    p.unsaved_changes = 1;
+    report_left_out(b);
+}

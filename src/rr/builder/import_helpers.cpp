@@ -1,0 +1,88 @@
+#include "rr/builder/import_helpers.h"
+
+#include "checks/text_cleaners.h"
+#include "core/program.h"
+#include "rr/builder/builder_state.h"
+
+QString filter_sp(const QString& invoer) {
+    QString t = invoer;
+    t.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    t.replace(QStringLiteral("&quot;"), QStringLiteral("'"));
+    t.replace(u',', u';');
+    t.replace(u'"', u'\'');
+    QString out;
+    out.reserve(t.size());
+    for (const QChar c : t) {
+        const char16_t u = c.unicode();
+        // Everything from U+0080 up goes, also what the code page cannot hold at all.
+        if (u >= 0x80) continue;
+        if (u != 0 && u != 10 && u < 32) continue;
+        out.append(c);
+    }
+    return out;
+}
+
+QString record_field(const QString& text) {
+    QString t = text;
+    t.replace(u',', u';');
+    t.remove(u'\r');
+    t.remove(u'\n');
+    return t;
+}
+
+namespace {
+
+QString squeezed_name(const QString& text) {
+    QString t = text;
+    t.remove(u' ');
+    t.replace(u',', u';');
+    return t.left(program().tag_width);
+}
+
+}  // namespace
+
+void create_systekst(ImportSelection& s) {
+    QString& name = rr_builder().import_system_name;
+    name.clear();
+    if (s.option1 == 1) {
+        s.Text1 = squeezed_name(s.Text1);
+        name = s.Text1;
+    } else if (s.option1 == 2) {
+        s.Text1 = squeezed_name(s.Text1);
+        s.Text10 = clean_name(s.Text10).left(program().tag_width);
+        name = s.Text10;
+    }
+}
+
+void sync_listviews(ImportSelection& s) {
+    s.ListView1.uncheck_all();
+    s.ListView2.uncheck_all();
+    s.ListView3.uncheck_all();
+    s.ListView4.uncheck_all();
+    const auto check = [](DataList& list, const QString& key) {
+        list.set_checked(list.row_of(key), true);
+    };
+    if (s.view_type == 0) {
+        if (s.TV1)
+            s.TV1->for_each([&](const TreeNode* n) {
+                if (!n->checked) return;
+                check(s.ListView2, n->key);
+                check(s.ListView4, n->key);
+            });
+        if (s.tv2)
+            s.tv2->for_each([&](const TreeNode* n) {
+                if (n->checked) check(s.ListView1, n->key);
+            });
+    } else if (s.TV1) {
+        s.TV1->for_each([&](const TreeNode* n) {
+            if (n->checked) check(s.ListView3, n->key);
+        });
+    }
+}
+
+int count_checked_listitems(const DataList& list) {
+    int n = 0;
+    for (int i = 0; i < list.count(); ++i)
+        if (list.row(i).checked) ++n;
+    return n;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The import's text helpers and the copy of the trees' check marks into the data lists.
+
+#include <QString>
+
+#include "rr/import/import_selection.h"
+
+// The sanitiser of every service text bound for a record: "&amp;" to "&", "&quot;" and double
+// quotes to "'", "," to ";", every character from U+0080 up and the control characters
+// other than NUL and LF dropped.
+QString filter_sp(const QString& invoer);
+
+// A text as one field of a record or channel line: "," becomes ";" and CR and LF go, so the
+// line keeps its field count and stays one line.
+QString record_field(const QString& text);
+
+// The system's name from the "Bank Name:" choice; cleans Text1 and Text10 as the user sees
+// them afterwards.
+void create_systekst(ImportSelection& s);
+
+// The data lists' check marks made equal to the trees' (talkgroups and sites of a trunked
+// import, else conventional frequencies).
+void sync_listviews(ImportSelection& s);
+
+// The number of checked rows of a list.
+int count_checked_listitems(const DataList& list);

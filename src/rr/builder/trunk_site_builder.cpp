@@ -1,0 +1,253 @@
+#include <QHash>
+#include <QStringList>
+
+#include "checks/text_cleaners.h"
+#include "core/program.h"
+#include "platform/numbers.h"
+#include "platform/prompter.h"
+#include "rr/builder/builder_state.h"
+#include "rr/builder/builders.h"
+#include "rr/builder/import_helpers.h"
+#include "rr/client/client_helpers.h"
+#include "rr/client/rr_records.h"
+#include "rr/import/frequency_view.h"
+#include "rr/import/import_columns.h"
+#include "store/free_numbers.h"
+#include "store/node_keys.h"
+#include "store/record_fields.h"
+#include "store/store_state.h"
+
+namespace {
+
+const QString kFixedPlan =
+    QStringLiteral("MCP,type,851.0250,854.0000,25.0,440,851.0125,868.9875,25.0,0,,,,,,,,,,,,,,,,,");
+
+// A text the service sent as a number: digits with an optional sign and point, nothing else.
+bool numeric_text(const QString& t, double& v) {
+    bool ok = false;
+    v = t.trimmed().toDouble(&ok);
+    return ok && std::isfinite(v);
+}
+
+std::vector<BandPlanRowText> plan_rows(const std::vector<RrBandPlanRow>& rows, int count) {
+    std::vector<BandPlanRowText> out;
+    const int n = qMin(count, int(rows.size()));
+    for (int i = 0; i < n; ++i)
+        out.push_back({rows[size_t(i)].base, rows[size_t(i)].spacing, rows[size_t(i)].offset});
+    return out;
+}
+
+// "MCP,type" and the rows; "" when a row's numbers cannot be computed.
+QString band_plan_text(const std::vector<BandPlanRowText>& rows) {
+    const std::vector<QString> uppers = band_plan_uppers(rows);
+    if (uppers.size() != rows.size()) return QString();
+    QString t = QStringLiteral("MCP,type");
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString offset = rows[i].offset.isEmpty() ? QStringLiteral("0") : rows[i].offset;
+        t += u',' + record_field(rows[i].base) + u',' + uppers[i] + u',' +
+             record_field(rows[i].spacing) + u',' + record_field(offset);
+    }
+    return t;
+}
+
+// Each ListView4 row's rank among the sorted site names, in its quick-key column.
+void write_site_ranks(ImportSelection& s) {
+    QHash<QString, int> first_rank;
+    for (int i = int(s.List2.size()) - 1; i >= 0; --i) first_rank.insert(s.List2[i], i);
+    for (int r = 0; r < s.ListView4.count(); ++r) {
+        const auto it = first_rank.constFind(s.ListView4.text(r, lv4::kSite));
+        if (it != first_rank.constEnd()) s.ListView4.set(r, lv4::kQkey, QString::number(*it));
+    }
+}
+
+// What every site of an import reads of the frequency list, gathered by its first site: the
+// checked rows of each site, and the checked control channels of all. The ranks go into the
+// site list at the same time; the lists do not change while the sites are built.
+void gather_site_rows(ImportSelection& s, RrBuilderState& b) {
+    if (b.site_rows_ready) return;
+    write_site_ranks(s);
+    b.checked_rows_by_site.clear();
+    b.checked_control_rows = 0;
+    for (int r = 0; r < s.ListView2.count(); ++r) {
+        if (!s.ListView2.row(r).checked) continue;
+        const QString use = s.ListView2.text(r, lv2::kUse);
+        if (use == u"d" || use == u"a") ++b.checked_control_rows;
+        bool ok = false;
+        const int pos = s.ListView2.text(r, lv2::kSiteId).toInt(&ok);
+        if (ok) b.checked_rows_by_site[pos].push_back(r);
+    }
+    b.site_rows_ready = true;
+}
+
+}  // namespace
+
+std::vector<QString> band_plan_uppers(const std::vector<BandPlanRowText>& rows) {
+    std::vector<double> base(rows.size()), spacing(rows.size()), offset(rows.size() + 1);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString off =
+            rows[i].offset.trimmed().isEmpty() ? QStringLiteral("0") : rows[i].offset;
+        if (!numeric_text(rows[i].base, base[i]) || !numeric_text(rows[i].spacing, spacing[i]) ||
+            !numeric_text(off, offset[i]))
+            return {};
+    }
+    offset[rows.size()] = 760;
+    std::vector<QString> out;
+    for (size_t i = 0; i < rows.size(); ++i)
+        out.push_back(
+            plain_rr_number(base[i] + spacing[i] * (offset[i + 1] - 1 - offset[i]) / 1000));
+    return out;
+}
+
+void create_site245(ImportSelection& s, int index2, const QString& invoername, bool rebent,
+                    bool splint) {
+    StoreState& st = store();
+    RrBuilderState& b = rr_builder();
+    const RrRecords& rec = rr_records();
+    const int sss = b.import_system_number;
+    if (sss == -1) {
+        msg_box(QStringLiteral("error , can not add site."));
+        return;
+    }
+    const int row = index2 - 1;
+    const int site_pos = index2 - 1;  // the site's place in rr_sites and its ListView2 rows
+
+    gather_site_rows(s, b);
+    QString qkey = s.ListView4.text(row, lv4::kQkey);
+    if (val(qkey) > 99) qkey = QStringLiteral("99");
+
+    QString lat = s.ListView4.text(row, lv4::kLat);
+    QString lon = s.ListView4.text(row, lv4::kLon);
+    QString range = s.ListView4.text(row, lv4::kRange);
+    if (lat == u"0" && lon == u"0" && val(s.ListView4.text(row, lv4::kCounty)) > 0) {
+        const double ctid = qBound(0.0, val(s.ListView4.text(row, lv4::kCounty)), 2147483647.0);
+        // A lookup that failed leaves the site where it stands: rr_county may still hold an
+        // earlier county's place.
+        if (b.county_lookup && b.county_lookup(qint32(ctid)).ok()) {
+            lat = plain_rr_number(rec.rr_county.lat);
+            lon = plain_rr_number(rec.rr_county.lon);
+            range = plain_rr_number(rec.rr_county.range);
+        }
+    }
+    if (val(range) == 0) range = QStringLiteral("25");
+
+    const QString type = s.Label2[0];
+    const QString upper_type = type.toUpper();
+    const QString& flavor = s.Label2[1];
+    const RrSite* site = site_pos >= 0 && site_pos < int(rec.rr_sites.size())
+                             ? &rec.rr_sites[size_t(site_pos)]
+                             : nullptr;
+    const int site_plan_rows =
+        site ? qMin(int(site->bandplanCount), int(site->bandplan.size())) : 0;
+    const RrTrsDetails& trs = rec.rr_trs_details;
+    const int system_plan_rows = qMin(int(trs.bandplanCount), int(trs.bandplan.size()));
+
+    // The rows of this site, by its place in the site list rather than by name, which two
+    // sites may share.
+    const std::vector<int> site_rows = b.checked_rows_by_site.value(site_pos);
+
+    QString band = QStringLiteral("Standard"), edacs = QStringLiteral("Wide");
+    bool with_qkey = true, with_nac = false;
+    const auto rule = [&](bool holds, const char* b10, const char* b11, bool q, bool n) {
+        if (!holds) return;
+        band = QString::fromLatin1(b10);
+        edacs = QString::fromLatin1(b11);
+        with_qkey = q;
+        with_nac = n;
+    };
+    rule(system_plan_rows > 0, "Custom/Rebanded", "Wide", false, false);
+    rule(site_plan_rows > 0, "Custom/Rebanded", "Wide", false, false);
+    rule(type == u"Project 25", "Standard", "Wide", true, true);
+    if (rebent) splint = false;
+    rule(rebent, "Custom/Rebanded", "Wide", false, false);
+    rule(splint, "Splinter", "Wide", false, false);
+    rule(trs.sFlavor == 10 || trs.sFlavor == 11, "Standard", "Narrow", false, false);
+    QString nac;
+    if (with_nac && !site_rows.empty()) {
+        nac = s.ListView2.text(site_rows.back(), lv2::kNac);
+        nac.remove(u'H');
+    }
+
+    if (st.tv_data.count() > kMaxStoreNodes) {
+        msg_box(QStringLiteral("Out of storage space, reached storage limit (30000 objects)."));
+        return;
+    }
+
+    QStringList f(site_field::kCount + 6);  // fields 0 to 25
+    f[site_field::kTag] = QStringLiteral("SIF");
+    f[site_field::kKind] = QStringLiteral("Site");
+    f[site_field::kSiteId] = QStringLiteral("SiteId=") + QString::number(index2);
+    f[site_field::kTrunkId] = QStringLiteral("TrunkId=") + QString::number(s.selected_sid);
+    f[site_field::kName] = record_field(clean_name(invoername).left(64));
+    f[site_field::kAvoid] = QStringLiteral("Off");
+    f[site_field::kLatitude] = record_field(lat);
+    f[site_field::kLongitude] = record_field(lon);
+    f[site_field::kRange] = record_field(range);
+    f[site_field::kModulation] = QStringLiteral("AUTO");
+    f[site_field::kMotBand] = band;
+    f[site_field::kEdacsType] = edacs;
+    f[site_field::kLocationType] = QStringLiteral("Circle");
+    f[site_field::kAttenuator] = QStringLiteral("0");
+    if (with_qkey) f[site_field::kQuickKey] = record_field(qkey);
+    if (with_nac) f[site_field::kNac] = record_field(nac);
+    st.tv_data.add(sys_key(sss), site_key(sss, index2), f.join(u','), 1, 2);
+
+    QString plan;
+    if (rebent) {
+        plan = kFixedPlan;
+    } else if (site_plan_rows > 0) {
+        plan = band_plan_text(plan_rows(site->bandplan, site_plan_rows));
+    } else if (system_plan_rows > 0) {
+        if (system_plan_rows > 1 && trs.bandplan[0].base == u"851.025" &&
+            trs.bandplan[1].base == u"851.0125")
+            plan = kFixedPlan;
+        else
+            plan = band_plan_text(plan_rows(trs.bandplan, system_plan_rows));
+    }
+    if (!plan.isEmpty()) st.tv_data.add(sys_key(sss), band_plan_key(sss, index2), plan, 1, 2);
+
+    const int control_rows = b.checked_control_rows;
+    bool cc_mode = s.check8[0] || s.check8[1] || (s.check8[3] && control_rows > 0);
+    if ((control_rows == 0 && type == u"Project 25") || flavor == u"Conventional Networked" ||
+        upper_type == u"EDACS" || upper_type == u"LTR" || upper_type == u"DMR" ||
+        upper_type == u"NXDN")
+        cc_mode = false;
+    const bool idas = flavor == u"Icom IDAS Type D" || flavor == u"Icom IDAS Type C";
+    const bool counted_lcn = upper_type == u"EDACS" || upper_type == u"LTR" ||
+                             upper_type == u"NXDN" || upper_type == u"DMR";
+
+    int counter = 0;
+    for (const int r : site_rows) {
+        const double value = val(s.ListView2.text(r, lv2::kFreq));
+        if (value == 0) continue;
+        const QString freq = format_freq5(value);
+        QString ran = s.ListView2.text(r, lv2::kRan);
+        if (ran == u"RAN=99") ran = QStringLiteral("Srch");
+        if (idas) ran.replace(QStringLiteral("RAN="), QStringLiteral("Area="));
+        QString lcn = s.ListView2.text(r, lv2::kLcn);
+        if (idas && s.ListView2.text(r, lv2::kChId).isEmpty())
+            lcn = s.ListView2.text(r, lv2::kSiteId);
+        const QString colour = s.ListView2.text(r, lv2::kColorCode);
+        bool write = false;
+        if (!cc_mode) {
+            if (counter < 100) ++counter;
+            write = counter < 100;
+            if (counted_lcn) lcn = QString::number(counter);
+        } else {
+            const QString use = s.ListView2.text(r, lv2::kUse);
+            const bool qualifies =
+                s.check8[3] || (use == u"d" && s.check8[0]) || (use == u"a" && s.check8[1]);
+            if (!qualifies) continue;
+            if (counter < 100) {
+                ++counter;
+                write = true;
+            }
+        }
+        if (!write) {
+            ++b.skipped_site_freqs;
+            continue;
+        }
+        const QString line = QStringLiteral("TFQ,") + freq + u',' + record_field(lcn) + u',' +
+                             record_field(colour) + u',' + record_field(ran);
+        st.tv_data.add(site_key(sss, index2), site_freq_key(sss, index2, counter), line, 1, 2);
+    }
+}
