@@ -7,6 +7,7 @@
 #include "grid/grid_commands.h"
 #include "rr/client/install_rr_client.h"
 #include "rr/import_ui/install_rr_import.h"
+#include "rr/search_ui/install_rr_search.h"
 #include "shell/hub.h"
 #include "shell/main_sink.h"
 #include "shell/shell_commands.h"
@@ -22,4 +23,5 @@ void install_program() {
     install_card();
     install_rr_client();
     install_rr_import();
+    install_rr_search();
 }
