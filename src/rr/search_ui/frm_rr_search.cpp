@@ -326,6 +326,7 @@ void frm_rr_search::CboState_Click() {
 
 void frm_rr_search::Timer1_Timer() {
     Timer1->stop();
+    if (unload_pending_) return;
     LogInBtn_Click();
 }
 
@@ -333,7 +334,12 @@ void frm_rr_search::Timer2_Timer() {
     Timer2->stop();
     // A frequency handed in before the login is searched once, after it: the login starts
     // this timer again when it goes through.
-    if (!logged_in_) return;
+    if (!logged_in_ || unload_pending_) return;
+    // One handed in while a search still waits is searched when that one is over.
+    if (busy()) {
+        Timer2->start(rr_search_timings().search_delay);
+        return;
+    }
     Command2_Click();
 }
 
@@ -383,5 +389,6 @@ void frm_rr_search::LogInBtn_Click() {
     lbl_status->setText(QStringLiteral("Connected. Your subscription expires on: ") + expiry);
     Frame1->setEnabled(true);
     logged_in_ = true;
-    if (!Text1->text().isEmpty()) Timer2->start(rr_search_timings().search_delay);
+    if (!Text1->text().isEmpty() && !unload_pending_)
+        Timer2->start(rr_search_timings().search_delay);
 }

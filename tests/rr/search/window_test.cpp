@@ -300,6 +300,21 @@ TEST_F(WindowTest, AFrequencyHandedInBeforeTheLoginIsSearchedOnceAfterIt) {
     EXPECT_EQ(description_gets(), 1);
 }
 
+TEST_F(WindowTest, AFrequencyHandedInDuringASearchIsSearchedAfterIt) {
+    frm_rr_search* w = open_logged_in();
+    w->Text1->setText("154.43");
+    choose(w->CboState, "NY / New York");
+    rr_client().call_timeout_ms = 300;
+    stand.set_method_mode_for("searchStateFreq", "36", RrStandIn::Mode::Silent);
+    QTimer::singleShot(30, [] { start_frequency_search("460.025"); });
+    w->Command2_Click();
+    EXPECT_EQ(state_requests().size(), 1);
+    settle_until([&] { return state_requests().size() == 2 && !w->busy(); }, 5000);
+    EXPECT_EQ(state_requests(),
+              QList<StateRequest>({{"36", "0154.4300", ""}, {"36", "0460.0250", ""}}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(WindowTest, AFrequencyIsHandedInOnlyWithAnAccountAndAPoint) {
     EXPECT_FALSE(start_frequency_search("154.43"));
     EXPECT_EQ(rr_search_window(), nullptr);
