@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -71,6 +72,8 @@ void frm_rr_search::build() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(twips_to_pixels(14565), twips_to_pixels(6615));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
@@ -158,7 +161,6 @@ void frm_rr_search::build() {
     place(Command4, 6540, 6240, 1755, 315);
     lbl_status = new QLabel(QStringLiteral("---"), this);
     place(lbl_status, 8460, 6300, 7455, 255);
-    lbl_status->setAttribute(Qt::WA_TranslucentBackground);
     LogInBtn = new QPushButton(QStringLiteral("Connect"), this);
     place(LogInBtn, 12900, 600, 1335, 315);
     LogInBtn->hide();
@@ -242,12 +244,12 @@ void frm_rr_search::fill_subtones() {
 }
 
 void frm_rr_search::restore_states() {
-    const QComboBox* const boxes[3] = {CboState, cbostate1, cbostate2};
+    QComboBox* const boxes[3] = {CboState, cbostate1, cbostate2};
     for (int i = 0; i < 3; ++i) {
         const QString text = get_rr_setting(QLatin1String(kStateTextNames[i]), kSelectState + u'x');
         if (text.isEmpty()) continue;
-        QComboBox* box = const_cast<QComboBox*>(boxes[i]);
-        box->setCurrentIndex(box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        boxes[i]->setCurrentIndex(
+            boxes[i]->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
     }
 }
 
