@@ -59,6 +59,10 @@ TEST_F(WindowTest, FreshSettingsLoadTheListsAndDefaultWidths) {
     EXPECT_TRUE(w->Command3[3]->isHidden());
     EXPECT_TRUE(w->LogInBtn->isHidden());
     EXPECT_TRUE(prompts.messages().isEmpty());
+    // A choice in the first state box becomes its tooltip.
+    w->CboState->setCurrentIndex(3);
+    Q_EMIT w->CboState->activated(3);
+    EXPECT_EQ(w->CboState->toolTip(), "AZ / Arizona");
 }
 
 TEST_F(WindowTest, SavedWidthsAreReadLeniently) {
