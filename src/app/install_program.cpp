@@ -8,6 +8,7 @@
 #include "rr/builder/install_rr_builder.h"
 #include "rr/client/install_rr_client.h"
 #include "rr/import_ui/install_rr_import.h"
+#include "rr/search_ui/install_rr_search.h"
 #include "shell/hub.h"
 #include "shell/main_sink.h"
 #include "shell/shell_commands.h"
@@ -24,4 +25,5 @@ void install_program() {
     install_rr_client();
     install_rr_import();
     install_rr_builder();
+    install_rr_search();
 }

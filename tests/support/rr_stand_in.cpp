@@ -62,6 +62,15 @@ void RrStandIn::set_method_reply(const QString& method, const QByteArray& envelo
     replies_.insert(method, envelope);
 }
 
+void RrStandIn::set_method_reply_for(const QString& method, const QString& first_value,
+                                     const QByteArray& envelope) {
+    replies_for_.insert(method + u'#' + first_value, envelope);
+}
+
+void RrStandIn::set_method_mode_for(const QString& method, const QString& first_value, Mode m) {
+    modes_for_.insert(method + u'#' + first_value, m);
+}
+
 QList<QByteArray> RrStandIn::method_requests() const {
     QList<QByteArray> out;
     for (const auto& r : server_.requests())
@@ -73,14 +82,21 @@ LocalHttpServer::Reply RrStandIn::method_reply(const LocalHttpServer::Request& r
     QString action = QString::fromUtf8(req.headers.value("soapaction"));
     action.remove(u'"');
     const QString method = action.section(u'#', 1);
-    QByteArray body = replies_.value(method);
-    if (body.isEmpty()) {
-        // The first parameter's value picks a fixture of its own when there is one.
-        static const QRegularExpression first_param(
-            QStringLiteral("<ns1:\\w+[^>]*><(\\w+)[^>]*>([^<]*)</\\1>"));
-        const auto m = first_param.match(QString::fromUtf8(req.body));
-        if (m.hasMatch()) body = data_file(method + u'_' + m.captured(2) + QStringLiteral(".xml"));
+    // The first parameter's value picks a reply or fixture of its own when there is one.
+    static const QRegularExpression first_param(
+        QStringLiteral("<ns1:\\w+[^>]*><(\\w+)[^>]*>([^<]*)</\\1>"));
+    const auto m = first_param.match(QString::fromUtf8(req.body));
+    const QString first_key = m.hasMatch() ? method + u'#' + m.captured(2) : QString();
+    if (modes_for_.contains(first_key)) {
+        const Mode mode = modes_for_.value(first_key);
+        if (mode == Mode::WrongElement)
+            return xml(200, data_file(QStringLiteral("wrong_element.xml")));
+        return answer(mode, replies_for_.value(first_key), req);
     }
+    QByteArray body = replies_for_.value(first_key);
+    if (body.isEmpty()) body = replies_.value(method);
+    if (body.isEmpty() && m.hasMatch())
+        body = data_file(method + u'_' + m.captured(2) + QStringLiteral(".xml"));
     // Every method has an envelope of its own; an unknown one is answered with no body.
     if (body.isEmpty()) body = data_file(method + QStringLiteral(".xml"));
     if (method_mode_ == Mode::WrongElement)

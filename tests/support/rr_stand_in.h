@@ -41,6 +41,11 @@ class RrStandIn {
     void set_account(const QString& user, const QString& password);
     // Answers a method with these bytes instead of its fixture.
     void set_method_reply(const QString& method, const QByteArray& envelope);
+    // The same for the requests whose first parameter has this value; then the mode that
+    // answers just those requests (a fault or silence for one state among several).
+    void set_method_reply_for(const QString& method, const QString& first_value,
+                              const QByteArray& envelope);
+    void set_method_mode_for(const QString& method, const QString& first_value, Mode m);
     const QList<LocalHttpServer::Request>& requests() const { return server_.requests(); }
     // The POSTed envelopes, in order.
     QList<QByteArray> method_requests() const;
@@ -54,6 +59,8 @@ class RrStandIn {
     Mode method_mode_ = Mode::Ok;
     QByteArray basic_auth_;
     QHash<QString, QByteArray> replies_;
+    QHash<QString, QByteArray> replies_for_;  // by method, "#" and first value
+    QHash<QString, Mode> modes_for_;
 };
 
 // A reply envelope of method around a return value's XML.

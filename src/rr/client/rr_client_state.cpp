@@ -16,6 +16,11 @@ QString rr_configured_base_url() {
                        QStringLiteral("rr"));
 }
 
+QString rr_configured_site() {
+    return get_setting(QStringLiteral("rr_site"), QStringLiteral("www.radioreference.comx"),
+                       QStringLiteral("rr"));
+}
+
 QString rr_configured_app_key() {
     return get_setting(QStringLiteral("rr_app_key"), QStringLiteral(ZORM_RR_APP_KEY "x"),
                        QStringLiteral("rr"));

@@ -54,6 +54,8 @@ RrClientState& rr_client();
 // The web service's base address: setting "rr_base_url" of section "rr".
 inline const QString kRrDefaultBaseUrl = QStringLiteral("https://api.radioreference.com/soap2/");
 QString rr_configured_base_url();
+// The host of the service's web pages: setting "rr_site" of section "rr".
+QString rr_configured_site();
 // The application key: setting "rr_app_key" of section "rr", by default the key the program
 // was built with (empty unless one was given).
 QString rr_configured_app_key();

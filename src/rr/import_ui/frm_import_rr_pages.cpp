@@ -12,25 +12,19 @@
 #include <QUrlQuery>
 #include <algorithm>
 
-#include "core/settings_store.h"
 #include "platform/desktop_services.h"
 #include "platform/prompter.h"
+#include "rr/client/rr_client_state.h"
 #include "rr/import/import_window_hooks.h"
 #include "rr/import_ui/frm_import_rr.h"
 #include "store/node_primitives.h"
 
 namespace {
 
-// The web site's host: setting "rr_site" of section "rr".
-QString rr_site() {
-    return get_setting(QStringLiteral("rr_site"), QStringLiteral("www.radioreference.comx"),
-                       QStringLiteral("rr"));
-}
-
 void open_page(const QString& scheme, const QString& path, const QString& query = QString()) {
     QUrl url;
     url.setScheme(scheme);
-    url.setHost(rr_site());
+    url.setHost(rr_configured_site());
     url.setPath(path);
     if (!query.isEmpty()) url.setQuery(query);
     if (url.isValid()) url_opener().open_url(url);
