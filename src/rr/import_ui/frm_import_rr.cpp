@@ -161,12 +161,12 @@ void FrmImportRR::build() {
     Label1[6]->setText(QStringLiteral("Trunk Systems:"));
     cascade->addWidget(new QLabel(QStringLiteral("Country:"), this), 0, 0);
     cascade->addWidget(cmb_country, 0, 1);
-    cascade->addWidget(new QLabel(QStringLiteral("State:"), this), 0, 2);
-    cascade->addWidget(CboState, 0, 3);
+    cascade->addWidget(new QLabel(QStringLiteral("State:"), this), 0, 3);
+    cascade->addWidget(CboState, 0, 4);
     cascade->addWidget(Label1[3], 1, 0);
     cascade->addWidget(CboCounty, 1, 1);
-    cascade->addWidget(Label1[6], 1, 2);
-    cascade->addWidget(CboSystem, 1, 3);
+    cascade->addWidget(Label1[6], 1, 3);
+    cascade->addWidget(CboSystem, 1, 4);
     Picture4 = new QWidget(this);
     Picture4->installEventFilter(this);
     auto* types = new QHBoxLayout(Picture4);
@@ -177,7 +177,7 @@ void FrmImportRR::build() {
         types->addWidget(TypeOpt[i]);
         connect(TypeOpt[i], &QRadioButton::clicked, this, [this, i] { TypeOpt_Click(i); });
     }
-    cascade->addWidget(Picture4, 2, 0, 1, 4);
+    cascade->addWidget(Picture4, 2, 0, 1, 6);
     top->addLayout(cascade);
     auto* counters = new QHBoxLayout;
     Label3 = new QLabel(QStringLiteral("0 / 0"), this);
@@ -293,7 +293,13 @@ void FrmImportRR::build() {
             Command7[i]->hide();
             continue;
         }
-        import_row->addWidget(Command7[i]);
+        // The "View" buttons stand beside their combos, the updates buttons above the tabs.
+        if (i == 3)
+            cascade->addWidget(Command7[i], 1, 2);
+        else if (i == 6)
+            cascade->addWidget(Command7[i], 1, 5);
+        else
+            counters->addWidget(Command7[i]);
         connect(Command7[i], &QPushButton::clicked, this, [this, i] { Command7_Click(i); });
     }
     build_status_bar();
