@@ -254,6 +254,12 @@ void FrmImportRR::build() {
     f2->addWidget(FrqChanLbl);
     f2->addWidget(SiteChnLbl);
     f2->addWidget(GrpIdLbl);
+    // The frames' own import buttons are never enabled: "Import" below the tabs imports.
+    ImportBtn[0] = new QPushButton(QStringLiteral("Import"), Frame1);
+    f1->addWidget(ImportBtn[0], 10, 0);
+    ImportBtn[1] = new QPushButton(QStringLiteral("Import"), Frame2);
+    f2->addWidget(ImportBtn[1]);
+    for (QPushButton* b : ImportBtn) b->setEnabled(false);
     info->addWidget(Frame1);
     info->addWidget(Frame2);
     for (int p = 0; p < 7; ++p) {

@@ -195,6 +195,7 @@ class FrmImportRR : public QWidget {
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;
     QGroupBox* Frame6 = nullptr;  // "Untagged Data:"
+    std::array<QPushButton*, 2> ImportBtn{};
 
     // Filters and options.
     std::array<QCheckBox*, 40> ser_check{};

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -189,6 +190,7 @@ TEST_F(LayoutWindowTest, TheWindowSnapsToItsMinimumWidthAndPlacesItsControls) {
     EXPECT_EQ(w->TV1_view->width(), twips_to_pixels(15000 - 330 - 200));
     EXPECT_EQ(w->ListView6_view->width(), twips_to_pixels(15000 - 330 - 200 - 450));
     EXPECT_EQ(w->Frame3->y(), twips_to_pixels(w->layout().Frame3.top));
+    for (QPushButton* b : w->ImportBtn) EXPECT_FALSE(b->isEnabled());
     // The trunked view's two trees share the width.
     w->tv2_view->show();
     w->Form_Resize();
