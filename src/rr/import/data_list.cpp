@@ -7,6 +7,7 @@ int DataList::add(const QString& key, const QString& text) {
     const int index = count();
     rows_.push_back({key, false, QStringList{text}});
     if (!key.isEmpty()) by_key_.insert(key, index);
+    changed();
     return index;
 }
 
@@ -15,6 +16,7 @@ void DataList::set(int row, int column, const QString& text) {
     QStringList& cols = rows_[size_t(row)].columns;
     while (cols.size() < column) cols.append(QString());
     cols[column - 1] = text;
+    changed();
 }
 
 QString DataList::text(int row, int column) const {
@@ -27,16 +29,20 @@ int DataList::row_of(const QString& key) const {
 }
 
 void DataList::set_checked(int row, bool on) {
-    if (row >= 0 && row < count()) rows_[size_t(row)].checked = on;
+    if (row < 0 || row >= count()) return;
+    rows_[size_t(row)].checked = on;
+    changed();
 }
 
 void DataList::uncheck_all() {
     for (DataRow& r : rows_) r.checked = false;
+    changed();
 }
 
 void DataList::clear() {
     rows_.clear();
     by_key_.clear();
+    changed();
 }
 
 void DataList::sort(int column, bool ascending) {
@@ -46,6 +52,7 @@ void DataList::sort(int column, bool ascending) {
     });
     ascending_ = ascending;
     rehash();
+    changed();
 }
 
 void DataList::rehash() {

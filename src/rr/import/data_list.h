@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 struct DataRow {
@@ -34,10 +35,17 @@ class DataList {
     void sort(int column, bool ascending);
     // Whether the last sort was ascending (true before any sort).
     bool sorted_ascending() const { return ascending_; }
+    // Called after every change of the rows (adding, writing, checking, sorting, emptying), so
+    // that a view can follow; one listener at a time, none to drop it.
+    void set_on_change(std::function<void()> listener) { on_change_ = std::move(listener); }
 
   private:
+    void changed() {
+        if (on_change_) on_change_();
+    }
     void rehash();
     std::vector<DataRow> rows_;
     QHash<QString, int> by_key_;
     bool ascending_ = true;
+    std::function<void()> on_change_;
 };

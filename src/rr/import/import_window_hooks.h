@@ -3,6 +3,7 @@
 // builders' install (and replaced by a later one), reached by name.
 
 #include <QDate>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -35,11 +36,12 @@ ImportTimings& import_timings();
 
 // What the window asks of its surroundings; tests fix them. An invalid or empty value means
 // the real one: the current date, the primary screen's size, the user's application-data
-// folder.
+// folder, the mouse cursor's screen position in pixels.
 struct ImportSurroundings {
     QDate today;
     QSize screen_twips;
     QString app_data;
+    std::function<QPoint()> cursor_px;
 };
 
 ImportSurroundings& import_surroundings();

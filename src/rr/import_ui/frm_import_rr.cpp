@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
@@ -32,7 +33,9 @@
 #include "platform/settings_backend.h"
 #include "platform_ui/node_tree_model.h"
 #include "rr/client/rr_client_state.h"
+#include "rr/import/import_columns.h"
 #include "rr/import/import_window_hooks.h"
+#include "rr/import_ui/data_list_view.h"
 #include "vocabulary/service_types.h"
 #include "vocabulary_ui/option_combos.h"
 
@@ -103,19 +106,39 @@ FrmImportRR::FrmImportRR(QWidget* parent) : QWidget(parent, Qt::Window) {
 FrmImportRR::~FrmImportRR() {
     for (QTimer* t : {Timer2, Timer4, Timer5, Timer6, Timer7})
         if (t) t->stop();
+    // The lists go before the tables that show them.
+    for (DataListView* v : {ListView1_view, ListView2_view, ListView3_view, ListView4_view,
+                            ListView5_view, ListView6_view, ListView7_view, LV1_view})
+        if (v) v->list_model()->detach();
 }
 
 void FrmImportRR::build() {
-    auto* top = new QVBoxLayout(this);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, QColor(255, 255, 255));
+    setPalette(white);
+    header_ = new QWidget(this);
+    auto* top = new QVBoxLayout(header_);
+    top->setContentsMargins(6, 4, 6, 0);
+    top->setSpacing(2);
+    for (int i = 0; i < int(Label1.size()); ++i) {
+        Label1[i] = new QLabel(this);
+        Label1[i]->installEventFilter(this);
+    }
+    for (int i = 0; i < int(Label2.size()); ++i) Label2[i] = new QLabel(this);
+    Label1[1]->setText(QStringLiteral("UserName:"));
+    Label1[2]->setText(QStringLiteral("PassWord:"));
+    Label1[3]->setText(QStringLiteral("County:"));
     // Account and status.
     auto* account = new QHBoxLayout;
     UNameTxt = new QLineEdit(this);
     UPassTxt = new QLineEdit(this);
     UPassTxt->setEchoMode(QLineEdit::Password);
     LogInBtn = new QPushButton(QStringLiteral("Connect"), this);
-    account->addWidget(new QLabel(QStringLiteral("User:"), this));
+    account->addWidget(Label1[1]);
     account->addWidget(UNameTxt);
-    account->addWidget(new QLabel(QStringLiteral("Password:"), this));
+    account->addWidget(Label1[2]);
     account->addWidget(UPassTxt);
     account->addWidget(LogInBtn);
     Check10 = new QCheckBox(QStringLiteral("debug"), this);
@@ -123,16 +146,7 @@ void FrmImportRR::build() {
     account->addWidget(Check10);
     top->addLayout(account);
     auto* status_row = new QHBoxLayout;
-    lbl_status = new QLabel(this);
-    lbl_status->setAutoFillBackground(true);
-    Shape1 = new QFrame(this);
-    Shape1->setFrameShape(QFrame::Box);
-    Shape1->setFixedSize(12, 12);
-    Shape1->hide();
-    status_row->addWidget(lbl_status, 1);
-    status_row->addWidget(Shape1);
-    for (int i = 0; i < int(Label1.size()); ++i) Label1[i] = new QLabel(this);
-    for (int i = 0; i < int(Label2.size()); ++i) Label2[i] = new QLabel(this);
+    status_row->addStretch(1);
     Label1[17]->setText(QStringLiteral("Subscription expires on:"));
     status_row->addWidget(Label1[17]);
     status_row->addWidget(Label2[12]);
@@ -147,13 +161,14 @@ void FrmImportRR::build() {
     Label1[6]->setText(QStringLiteral("Trunk Systems:"));
     cascade->addWidget(new QLabel(QStringLiteral("Country:"), this), 0, 0);
     cascade->addWidget(cmb_country, 0, 1);
-    cascade->addWidget(new QLabel(QStringLiteral("State:"), this), 0, 2);
-    cascade->addWidget(CboState, 0, 3);
-    cascade->addWidget(new QLabel(QStringLiteral("County:"), this), 1, 0);
+    cascade->addWidget(new QLabel(QStringLiteral("State:"), this), 0, 3);
+    cascade->addWidget(CboState, 0, 4);
+    cascade->addWidget(Label1[3], 1, 0);
     cascade->addWidget(CboCounty, 1, 1);
-    cascade->addWidget(Label1[6], 1, 2);
-    cascade->addWidget(CboSystem, 1, 3);
+    cascade->addWidget(Label1[6], 1, 3);
+    cascade->addWidget(CboSystem, 1, 4);
     Picture4 = new QWidget(this);
+    Picture4->installEventFilter(this);
     auto* types = new QHBoxLayout(Picture4);
     const char* const type_names[] = {"Trunk Systems", "Conventional Frequencies", "Agencies",
                                       "NationWide"};
@@ -162,7 +177,7 @@ void FrmImportRR::build() {
         types->addWidget(TypeOpt[i]);
         connect(TypeOpt[i], &QRadioButton::clicked, this, [this, i] { TypeOpt_Click(i); });
     }
-    cascade->addWidget(Picture4, 2, 0, 1, 4);
+    cascade->addWidget(Picture4, 2, 0, 1, 6);
     top->addLayout(cascade);
     auto* counters = new QHBoxLayout;
     Label3 = new QLabel(QStringLiteral("0 / 0"), this);
@@ -177,7 +192,7 @@ void FrmImportRR::build() {
         counters->addWidget(Label18[i]);
     }
     counters->addWidget(Label3);
-    counters->addWidget(ProgressBar2);
+    counters->addStretch(1);
     top->addLayout(counters);
 
     // Pages.
@@ -190,24 +205,29 @@ void FrmImportRR::build() {
         page[i] = new QWidget(SSTab1);
         SSTab1->addTab(page[i], QString::fromLatin1(pages[i]));
     }
-    auto* data = new QGridLayout(page[0]);
+    // The trees and their button strips stand where the layout puts them.
     TV1_view = new NodeTreeView(&TV1, page[0]);
     tv2_view = new NodeTreeView(&tv2, page[0]);
     TV1_view->node_model()->set_checkable(true);
     tv2_view->node_model()->set_checkable(true);
-    data->addWidget(TV1_view, 0, 0);
-    data->addWidget(tv2_view, 0, 1);
-    auto* buttons = new QHBoxLayout;
-    const char* const tree_buttons[] = {"", "",     "Select All", "Unselect All", "",
-                                        "", "Exp.", "Coll.",      "Reset"};
-    for (int i = 0; i < 9; ++i) {
-        Command1[i] = new QPushButton(QString::fromLatin1(tree_buttons[i]), page[0]);
-        if (tree_buttons[i][0])
-            buttons->addWidget(Command1[i]);
-        else
-            Command1[i]->hide();
+    const char* const tree_buttons[] = {"Select All",   "Unselect All", "Select All",
+                                        "Unselect All", "Expand",       "Collapse",
+                                        "Exp.",         "Coll.",        "Reset"};
+    for (int s = 0; s < 2; ++s) {
+        Picture5[s] = new QWidget(page[0]);
+        auto* strip = new QHBoxLayout(Picture5[s]);
+        strip->setContentsMargins(0, 0, 0, 0);
+        // Picture5(0) under TV1, Picture5(1) under tv2.
+        for (int i = 0; i < 9; ++i) {
+            if ((i == 2 || i == 3 || i >= 6) != (s == 1)) continue;
+            Command1[i] = new QPushButton(QString::fromLatin1(tree_buttons[i]), Picture5[s]);
+            strip->addWidget(Command1[i]);
+        }
+        strip->addStretch(1);
     }
-    data->addLayout(buttons, 1, 0, 1, 2);
+    // The talkgroups' tree and its buttons show only in the trunked view.
+    tv2_view->hide();
+    for (int b : {2, 3, 6, 7, 8}) Command1[b]->hide();
     auto* info = new QVBoxLayout(page[5]);
     Frame1 = new QGroupBox(QStringLiteral("Trunking Information"), page[5]);
     Frame2 = new QGroupBox(QStringLiteral("Conventional / Agency Frequencies"), page[5]);
@@ -234,13 +254,27 @@ void FrmImportRR::build() {
     f2->addWidget(FrqChanLbl);
     f2->addWidget(SiteChnLbl);
     f2->addWidget(GrpIdLbl);
+    // The frames' own import buttons are never enabled: "Import" below the tabs imports.
+    ImportBtn[0] = new QPushButton(QStringLiteral("Import"), Frame1);
+    f1->addWidget(ImportBtn[0], 10, 0);
+    ImportBtn[1] = new QPushButton(QStringLiteral("Import"), Frame2);
+    f2->addWidget(ImportBtn[1]);
+    for (QPushButton* b : ImportBtn) b->setEnabled(false);
     info->addWidget(Frame1);
     info->addWidget(Frame2);
+    for (int p = 0; p < 7; ++p) {
+        // Picture6(i) on its page: 0 "Tag Options/Misc", 1 "Trunk Options", 2 "ScanLists",
+        // 3 "Service Tags", 4 "Led Colors:", 5 "Update Info:", 6 "TG Filters:".
+        const int on_page[] = {1, 2, 6, 7, 9, 10, 8};
+        Picture6[p] = new QWidget(page[on_page[p]]);
+        Picture6[p]->setObjectName(QStringLiteral("Picture6_%1").arg(p));
+    }
     build_options_pages();
-    top->addWidget(SSTab1, 1);
+    build_lists();
 
     // Import options.
-    auto* import_row = new QHBoxLayout;
+    Frame3 = new QWidget(this);
+    auto* import_row = new QHBoxLayout(Frame3);
     const char* const name_options[] = {"Don't change", "Use Agency/County Name", "Custom:"};
     auto* Frame5 = new QGroupBox(QStringLiteral("System Name:"), this);
     auto* f5 = new QHBoxLayout(Frame5);
@@ -254,6 +288,7 @@ void FrmImportRR::build() {
     f5->addWidget(Text10);
     f5->addWidget(Text1);
     import_row->addWidget(Frame5);
+    import_row->addWidget(Frame6);
     Command2 = new QPushButton(QStringLiteral("Import"), this);
     import_row->addWidget(Command2);
     const char* const page_buttons[] = {
@@ -264,10 +299,16 @@ void FrmImportRR::build() {
             Command7[i]->hide();
             continue;
         }
-        import_row->addWidget(Command7[i]);
+        // The "View" buttons stand beside their combos, the updates buttons above the tabs.
+        if (i == 3)
+            cascade->addWidget(Command7[i], 1, 2);
+        else if (i == 6)
+            cascade->addWidget(Command7[i], 1, 5);
+        else
+            counters->addWidget(Command7[i]);
         connect(Command7[i], &QPushButton::clicked, this, [this, i] { Command7_Click(i); });
     }
-    top->addLayout(import_row);
+    build_status_bar();
 
     // Timers.
     auto timer = [this](bool single) {
@@ -320,7 +361,21 @@ void FrmImportRR::build() {
 }
 
 void FrmImportRR::build_options_pages() {
-    auto page = [this](int i) { return SSTab1->widget(i); };
+    // What each page shows lies in a scrolled box inside its Picture6 panel, so that a small
+    // window keeps every control within reach.
+    auto page = [this](int i) -> QWidget* {
+        const int panel[] = {-1, 0, 1, -1, -1, -1, 2, 3, 6, 4, 5};
+        QWidget* pic = Picture6[panel[i]];
+        if (auto* area = pic->findChild<QScrollArea*>()) return area->widget();
+        auto* area = new QScrollArea(pic);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        area->setWidget(new QWidget(area));
+        auto* fill = new QVBoxLayout(pic);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(area);
+        return area->widget();
+    };
     // Tag options and misc.
     auto* tags = new QVBoxLayout(page(1));
     auto box = [](QWidget* parent, QLayout* into, const QString& text) {
@@ -372,16 +427,19 @@ void FrmImportRR::build_options_pages() {
     auto* tg = new QGridLayout(page(8));
     for (int i = 0; i < 6; ++i) {
         Check12[i] = new QCheckBox(QString::fromLatin1(kTfilterNames[i]), page(8));
-        Label13[i] = new QLabel(QString::fromLatin1(kTfilterLetters[i]), page(8));
         tg->addWidget(Check12[i], i, 0);
-        tg->addWidget(Label13[i], i, 1);
     }
     for (int i = 0; i < 6; ++i) {
         Label12[i] = new QLabel(QStringLiteral("0"), page(8));
         tg->addWidget(Label12[i], i, 2);
     }
+    for (int i = 0; i < 2; ++i) {
+        Line4[i] = new QFrame(page(7));
+        Line4[i]->setFrameShape(QFrame::HLine);
+        tags_grid->addWidget(Line4[i], i == 0 ? 10 : 12, 0, 1, 8);
+    }
     Label11 = new QLabel(QStringLiteral("0"), page(7));
-    tags_grid->addWidget(Label11, 10, 0);
+    tags_grid->addWidget(Label11, 13, 0);
     Check11 = new QCheckBox(QStringLiteral("Enable Service Tags Filter:"), page(7));
     tags_grid->addWidget(Check11, 11, 0);
     Command15[0] = new QPushButton(QStringLiteral("All On"), page(8));
@@ -394,8 +452,6 @@ void FrmImportRR::build_options_pages() {
     tags_grid->addWidget(Command15[2], 11, 2);
     tags_grid->addWidget(Command16[1], 11, 3);
     tags_grid->addWidget(Re, 11, 4);
-    Label13[6] = new QLabel(QStringLiteral("ST"), page(8));
-    tg->addWidget(Label13[6], 6, 1);
     tg->addWidget(Command15[0], 7, 0);
     tg->addWidget(Command16[0], 7, 1);
     // LED rows and the untagged lists.
@@ -410,14 +466,16 @@ void FrmImportRR::build_options_pages() {
         led->addWidget(Combo4[i], i, 2);
         led->addWidget(Combo5[i], i, 3);
     }
-    auto* untagged = new QHBoxLayout;
+    // The untagged choices sit in the import panel below the tabs.
+    Frame6 = new QGroupBox(QStringLiteral("Untagged Data:"), this);
+    auto* untagged = new QGridLayout(Frame6);
     for (int i = 0; i < 2; ++i) {
-        Combo2[i] = new QComboBox(page(1));
+        Combo2[i] = new QComboBox(Frame6);
         untagged->addWidget(
-            new QLabel(i == 0 ? QStringLiteral("Conv.:") : QStringLiteral("Talkgroup"), page(1)));
-        untagged->addWidget(Combo2[i]);
+            new QLabel(i == 0 ? QStringLiteral("Conv.:") : QStringLiteral("Talkgroup"), Frame6), i,
+            0);
+        untagged->addWidget(Combo2[i], i, 1);
     }
-    tags->addLayout(untagged);
 }
 
 // ---- Load ----
@@ -435,6 +493,7 @@ void FrmImportRR::Form_Load() {
     ser_check[36]->setChecked(false);
     fill_service_types();
     restore_placement();
+    align();
     // The client's work folder.
     QString app_data = import_surroundings().app_data;
     if (app_data.isEmpty()) app_data = get_special_folder(kFolderAppData);
@@ -448,6 +507,8 @@ void FrmImportRR::Form_Load() {
             get_rr_setting(QStringLiteral("tfilter%1").arg(i), QStringLiteral("1x")) != u"0");
     apply_tfilter_letters();
     fill_trunk_type_names();
+    layout_.TV1.width = 11195;
+    apply_layout();
     {
         const QSignalBlocker block(UNameTxt);
         UNameTxt->setText(get_rr_setting(QStringLiteral("user"), QString()));
@@ -468,6 +529,12 @@ void FrmImportRR::Form_Load() {
     option1[1]->setChecked(true);
     check8[5]->show();
     fill_fixed_lists();
+    // The lists' columns take their shares of the lists' widths as they are now.
+    const int list_width = layout_.SSTab1.width - 200;
+    for (DataListView* v : {ListView1_view, ListView2_view, ListView4_view, ListView3_view,
+                            ListView7_view, ListView5_view, LV1_view})
+        v->set_column_widths(list_width);
+    ListView6_view->set_column_widths(layout_.ListView6.width);
     restore_settings();
     Timer7->start(import_timings().blink);
 }
@@ -664,6 +731,7 @@ void FrmImportRR::moveEvent(QMoveEvent* event) {
 
 void FrmImportRR::resizeEvent(QResizeEvent* event) {
     if (event->spontaneous()) placement_twips_.setSize(size() * kTwipsPerPixel);
+    Form_Resize();
 }
 
 void FrmImportRR::closeEvent(QCloseEvent* event) {
@@ -680,13 +748,24 @@ void FrmImportRR::Form_DblClick() {
 }
 
 void FrmImportRR::ResetControls() {
-    reset_selection();
+    clear_view_choice();
     for (QComboBox* b : {CboState, CboCounty, CboSystem}) {
         const QSignalBlocker block(b);
         b->clear();
         set_combo_enabled(b, false);
+        b->setToolTip(QString());
     }
-    for (QRadioButton* t : TypeOpt) enable(t, false);
+    for (int i = 0; i <= 15; ++i) Label2[i]->clear();
+    LV1.clear();
+    reset_selection();
+    Text1->clear();
+    ProgressBar2->setValue(0);
+    RrCounty& county = rr_records().rr_county;
+    county = RrCounty{};
+    county.countyHeader = QStringLiteral("0");
+    county.agencyList.assign(1, RrAgencyRef{});
+    county.trsList.assign(1, RrTrsRef{});
+    county.cats.assign(1, RrCategory{});
     enable(Command7[3], false);
     enable(Command7[6], false);
 }

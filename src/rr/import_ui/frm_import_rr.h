@@ -9,12 +9,15 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "platform/node_tree.h"
 #include "rr/client/rr_records.h"
 #include "rr/import/data_list.h"
+#include "rr/import/import_layout.h"
 #include "rr/import/import_selection.h"
 
+class DataListView;
 class NodeTreeView;
 class QCheckBox;
 class QComboBox;
@@ -51,6 +54,21 @@ class FrmImportRR : public QWidget {
     void Form_DblClick();
     // Empties and disables the selection lists, trees and views.
     void ResetControls();
+
+    // Layout, the colour band and the drag by the background. Mouse positions are in twips
+    // from the window's top-left corner; Button is 1 for the left button alone.
+    void Form_Resize();
+    void align();
+    void Picture6_Resize(int Index);
+    void Form_Activate();
+    void Form_MouseDown(int Button, int Shift, float X, float Y);
+    void Form_MouseMove(int Button, int Shift, float X, float Y);
+    void Form_MouseUp(int Button, int Shift, float X, float Y);
+    void Picture4_Click();
+    // Where the moving controls stand, in twips; the colour band as last painted.
+    const ImportLayout& layout() const { return layout_; }
+    const std::vector<BandLine>& colour_band_lines() const { return band_; }
+    const DragState& drag() const { return drag_; }
 
     // Login and keep-alive.
     void LogInBtn_Click();
@@ -93,6 +111,7 @@ class FrmImportRR : public QWidget {
     void Command7_Click(int Index);
     void Label1_DblClick(int Index);
     void Label1_MouseDown(int Index, int Button);
+    void Label13_DblClick(int Index);
     // Filters and the tree buttons.
     void check_service_tags();
     void Check12_Click(int index);
@@ -179,6 +198,8 @@ class FrmImportRR : public QWidget {
     std::array<QLabel*, 3> Label21{}, Label22{}, Label23{};  // band-plan rows
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame6 = nullptr;  // "Untagged Data:"
+    std::array<QPushButton*, 2> ImportBtn{};
 
     // Filters and options.
     std::array<QCheckBox*, 40> ser_check{};
@@ -205,10 +226,29 @@ class FrmImportRR : public QWidget {
     DataList LV1;       // band plan: base, offset, step
     QStringList List2;  // site descriptions, kept sorted
 
+    // The tables over the data lists, on the pages "trunk", "conv", "Trunk Info" and
+    // "Update Info:".
+    DataListView *ListView1_view = nullptr, *ListView2_view = nullptr, *ListView3_view = nullptr,
+                 *ListView4_view = nullptr, *ListView5_view = nullptr, *ListView6_view = nullptr,
+                 *ListView7_view = nullptr, *LV1_view = nullptr;
+    // The boxes that move with the window's size.
+    std::array<QWidget*, 2> Picture5{};
+    std::array<QWidget*, 7> Picture6{};
+    std::array<QWidget*, 3> Picture7{};
+    std::array<QFrame*, 2> Line4{};
+    QWidget* Frame3 = nullptr;
+    QFrame* StatusBar1 = nullptr;
+
     QTimer *Timer2 = nullptr, *Timer4 = nullptr, *Timer5 = nullptr, *Timer6 = nullptr,
            *Timer7 = nullptr;
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -217,6 +257,13 @@ class FrmImportRR : public QWidget {
   private:
     void build();
     void build_options_pages();
+    void build_lists();
+    void build_status_bar();
+    // Copies the layout's measures onto the widgets.
+    void apply_layout();
+    void take_size();
+    // Whether a point of the window lies on its own background, not on a control.
+    bool on_background(const QPoint& px) const;
     void restore_settings();
     void restore_placement();
     void fill_fixed_lists();
@@ -241,6 +288,11 @@ class FrmImportRR : public QWidget {
     bool show_categories(std::vector<RrCategory>& cats, int count, bool agency);
 
     QRect placement_twips_;
+    ImportLayout layout_;
+    std::vector<BandLine> band_;
+    DragState drag_;
+    QWidget* header_ = nullptr;  // the account and cascade rows above the tab control
+    bool in_resize_ = false;
     int busy_depth_ = 0;
     int failures_ = 0;  // failed steps so far: a step that ran another learns of its failure
     bool status_busy_ = false;

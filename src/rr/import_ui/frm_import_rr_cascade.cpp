@@ -263,8 +263,10 @@ void FrmImportRR::CboCounty_Click() {
 }
 
 void FrmImportRR::TypeOpt_Click(int Index) {
+    choose_tree_widths(layout_, false);
     tv2_view->hide();
     for (int b : {2, 3, 6, 7, 8}) Command1[b]->hide();
+    apply_layout();
     if (Index < 0 || Index > 3 || !TypeOpt[Index]->isChecked()) return;
     const BusyScope busy(this);
     QCoreApplication::processEvents();
@@ -296,8 +298,10 @@ void FrmImportRR::TypeOpt_Click(int Index) {
     std::vector<Entry> entries;
     switch (Index) {
         case 0: {
+            choose_tree_widths(layout_, true);
             tv2_view->show();
             for (int b : {2, 3, 6, 7, 8}) Command1[b]->show();
+            apply_layout();
             const auto& list = county ? rec.rr_county.trsList : rec.rr_state.trsList;
             const int count = county ? rec.rr_county.trsCount : rec.rr_state.trsCount;
             for (int i = 0; i < count && size_t(i) < list.size(); ++i) {

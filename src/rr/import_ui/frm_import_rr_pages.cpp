@@ -84,6 +84,13 @@ void FrmImportRR::Label1_MouseDown(int, int Button) {
     if (Button == 2) Check10->show();
 }
 
+void FrmImportRR::Label13_DblClick(int Index) {
+    // A red "ST" (filter on, every tag off) switches the filter off.
+    if (Index == 6 && Label13[6]->property("indicator").toString() == QColor(255, 0, 0).name())
+        Check11->setChecked(false);
+    check_service_tags();
+}
+
 void FrmImportRR::Re_Click(int) {
     for (QCheckBox* b : Check12) b->setChecked(true);
     Check11->setChecked(false);

@@ -115,6 +115,8 @@ TEST_F(LoginTest, AFailingKeepAliveShowsNoBoxAndLeavesTheWindowUsable) {
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_EQ(w->status(), "Error, the web service answered HTTP 500.");
     EXPECT_EQ(w->Timer6->interval(), import_timings().refresh);
+    // No further tick may start a refresh while the controls are looked at.
+    w->Timer6->stop();
     settle();
     EXPECT_FALSE(w->busy());
     EXPECT_TRUE(w->cmb_country->isEnabled());

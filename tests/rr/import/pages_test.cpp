@@ -4,8 +4,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include "import_fixture.h"
 #include "support/recording_desktop.h"
@@ -104,6 +106,66 @@ TEST_F(PagesTest, LabelShortcutsAndTheFilterReset) {
     for (QCheckBox* b : w->Check12) EXPECT_TRUE(b->isChecked());
     EXPECT_FALSE(w->Check11->isChecked());
     for (int i = 0; i < 40; ++i) EXPECT_EQ(w->ser_check[i]->isChecked(), i != 35 && i != 36) << i;
+}
+
+TEST_F(PagesTest, MouseEventsOnTheLabelsReachTheirHandlers) {
+    const char* const tips[] = {"Analog",
+                                "Digital",
+                                "Mixed",
+                                "TDMA",
+                                "full encrypted",
+                                "Partially Encrypted",
+                                "Service Tag Filter Status"};
+    const char* const letters[] = {"A", "D", "M", "T", "FE", "PE", "ST"};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(w->Label13[i]->text(), letters[i]);
+        EXPECT_EQ(w->Label13[i]->toolTip(), tips[i]);
+    }
+    EXPECT_EQ(w->Label1[1]->text(), "UserName:");
+    EXPECT_EQ(w->Label1[2]->text(), "PassWord:");
+    EXPECT_EQ(w->Label1[3]->text(), "County:");
+    // The right button on any element reveals the debug box; the left one does not.
+    QTest::mousePress(w->Label1[9], Qt::LeftButton);
+    EXPECT_TRUE(w->Check10->isHidden());
+    QTest::mousePress(w->Label1[9], Qt::RightButton);
+    EXPECT_FALSE(w->Check10->isHidden());
+    // A double click on the login labels asks before emptying the boxes.
+    prompts.answer(MsgAnswer::No);
+    QTest::mouseDClick(w->Label1[2], Qt::LeftButton);
+    EXPECT_EQ(prompts.messages(), QStringList{"Clear data?"});
+    EXPECT_EQ(w->UPassTxt->text(), kImportPassword);
+    // On the county label it opens the county's page.
+    select(w->CboState, w->CboState->findText("NY / New York"));
+    select(w->CboCounty, w->CboCounty->findText("Bronx"));
+    QTest::mouseDClick(w->Label1[3], Qt::LeftButton);
+    EXPECT_EQ(opened(), QStringList{"http://www.radioreference.com/modules.php?name=RR&ctid=101"});
+}
+
+TEST_F(PagesTest, DoubleClickingTheRedServiceTagLetterSwitchesTheFilterOff) {
+    auto colour = [](QLabel* l) { return l->property("indicator").toString(); };
+    const QString grey = QColor(128, 128, 128).name(), green = QColor(0, 255, 0).name(),
+                  red = QColor(255, 0, 0).name();
+    for (QCheckBox* b : w->ser_check) b->setChecked(false);
+    w->Check11->setChecked(true);
+    ASSERT_EQ(colour(w->Label13[6]), red);
+    // Another letter only checks again: the filter stays on and the letter red.
+    QTest::mouseDClick(w->Label13[2], Qt::LeftButton);
+    EXPECT_TRUE(w->Check11->isChecked());
+    EXPECT_EQ(colour(w->Label13[6]), red);
+    QTest::mouseDClick(w->Label13[6], Qt::LeftButton);
+    EXPECT_FALSE(w->Check11->isChecked());
+    EXPECT_EQ(colour(w->Label13[6]), grey);
+    // Green (filter on, a tag checked): the double click keeps the filter.
+    w->ser_check[2]->setChecked(true);
+    w->Check11->setChecked(true);
+    ASSERT_EQ(colour(w->Label13[6]), green);
+    w->Label13_DblClick(6);
+    EXPECT_TRUE(w->Check11->isChecked());
+    EXPECT_EQ(colour(w->Label13[6]), green);
+    // A click on the data-type box's background offers "NationWide".
+    w->TypeOpt[3]->setEnabled(false);
+    QTest::mouseClick(w->Picture4, Qt::LeftButton, {}, w->Picture4->rect().bottomRight());
+    EXPECT_TRUE(w->TypeOpt[3]->isEnabled());
 }
 
 }  // namespace

@@ -1,0 +1,282 @@
+// The import window's layout: the controls follow the window's size, the window is dragged by
+// its background, the colour band behind the controls, the data lists' tables and the status
+// bar.
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "platform/numbers.h"
+#include "platform_ui/node_tree_model.h"
+#include "rr/import/import_columns.h"
+#include "rr/import/import_window_hooks.h"
+#include "rr/import_ui/data_list_view.h"
+#include "rr/import_ui/frm_import_rr.h"
+
+namespace {
+
+// The band plan's table on the page "Trunk Info".
+constexpr std::array<DataColumn, 3> kBandPlanColumns = {
+    {{"Base", 0.3}, {"OffSet", 0.3}, {"Step", 0.3}}};
+
+const char* const kLetterTips[] = {"Analog",
+                                   "Digital",
+                                   "Mixed",
+                                   "TDMA",
+                                   "full encrypted",
+                                   "Partially Encrypted",
+                                   "Service Tag Filter Status"};
+const char* const kLetters[] = {"A", "D", "M", "T", "FE", "PE", "ST"};
+
+QRect pixels(const TwipRect& r, int dx = 0, int dy = 0) {
+    return QRect(twips_to_pixels(r.left + dx), twips_to_pixels(r.top + dy),
+                 twips_to_pixels(r.width), twips_to_pixels(r.height));
+}
+
+// The mouse buttons as the window's handlers count them: 1 left, 2 right, 4 middle.
+int button_code(Qt::MouseButtons b) {
+    int code = 0;
+    if (b & Qt::LeftButton) code |= 1;
+    if (b & Qt::RightButton) code |= 2;
+    if (b & Qt::MiddleButton) code |= 4;
+    return code;
+}
+
+int shift_code(Qt::KeyboardModifiers m) {
+    int code = 0;
+    if (m & Qt::ShiftModifier) code |= 1;
+    if (m & Qt::ControlModifier) code |= 2;
+    if (m & Qt::AltModifier) code |= 4;
+    return code;
+}
+
+}  // namespace
+
+void FrmImportRR::build_lists() {
+    QWidget* trunk = SSTab1->widget(3);
+    auto* t = new QGridLayout(trunk);
+    ListView1_view = new DataListView(&ListView1, lv1::kColumns, trunk);
+    ListView2_view = new DataListView(&ListView2, lv2::kColumns, trunk);
+    ListView4_view = new DataListView(&ListView4, lv4::kColumns, trunk);
+    ListView5_view = new DataListView(&ListView5, lv5::kColumns, trunk);
+    t->addWidget(ListView1_view, 0, 0);
+    t->addWidget(ListView5_view, 0, 1);
+    t->addWidget(ListView4_view, 1, 0);
+    t->addWidget(ListView2_view, 1, 1);
+    t->setColumnStretch(0, 3);
+    t->setColumnStretch(1, 1);
+    QWidget* conv = SSTab1->widget(4);
+    auto* c = new QVBoxLayout(conv);
+    ListView3_view = new DataListView(&ListView3, lv3::kColumns, conv);
+    ListView7_view = new DataListView(&ListView7, lv7::kColumns, conv);
+    c->addWidget(ListView3_view, 1);
+    c->addWidget(ListView7_view);
+    QWidget* info = SSTab1->widget(5);
+    LV1_view = new DataListView(&LV1, kBandPlanColumns, info);
+    if (auto* box = qobject_cast<QBoxLayout*>(info->layout())) box->addWidget(LV1_view);
+    // The recent updates, on their own page.
+    auto* caption = new QLabel(
+        QStringLiteral("Frequencies/Talkgroups updated in the last 90 days:"), Picture6[5]);
+    caption->move(twips_to_pixels(100), twips_to_pixels(150));
+    ListView6_view = new DataListView(&ListView6, lv6::kColumns, Picture6[5]);
+    connect(ListView6_view, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { ListView6_Click(index.row()); });
+    connect(ListView6_view->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { ListView6_ColumnClick(section + 1); });
+}
+
+void FrmImportRR::build_status_bar() {
+    StatusBar1 = new QFrame(this);
+    StatusBar1->setFrameShape(QFrame::StyledPanel);
+    for (int i = 0; i < 3; ++i) {
+        Picture7[i] = new QWidget(this);
+        auto* row = new QHBoxLayout(Picture7[i]);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(4);
+    }
+    // Picture7(1) over panel 1: the progress.
+    Picture7[1]->layout()->addWidget(ProgressBar2);
+    // Picture7(2) over panel 2: the status text and the busy marker.
+    lbl_status = new QLabel(Picture7[2]);
+    lbl_status->setAutoFillBackground(true);
+    Shape1 = new QFrame(Picture7[2]);
+    Shape1->setFrameShape(QFrame::Box);
+    Shape1->setFixedSize(12, 12);
+    Shape1->hide();
+    static_cast<QHBoxLayout*>(Picture7[2]->layout())->addWidget(lbl_status, 1);
+    Picture7[2]->layout()->addWidget(Shape1);
+    // Picture7(0) over panel 3: the filter letters.
+    for (int i = 0; i < 7; ++i) {
+        Label13[i] = new QLabel(QString::fromLatin1(kLetters[i]), Picture7[0]);
+        Label13[i]->setToolTip(QString::fromLatin1(kLetterTips[i]));
+        Label13[i]->installEventFilter(this);
+        Picture7[0]->layout()->addWidget(Label13[i]);
+    }
+    for (QWidget* p : Picture7) p->raise();
+}
+
+// ---- Size and placement ----
+
+void FrmImportRR::take_size() {
+    // The size in twips the window has now; a size of our own making keeps its exact twips.
+    auto twips = [](int px, int placed) {
+        return px == twips_to_pixels(placed) ? placed : pixels_to_twips(px);
+    };
+    layout_.width = twips(width(), placement_twips_.width());
+    layout_.height = twips(height(), placement_twips_.height());
+}
+
+void FrmImportRR::Form_Resize() {
+    if (in_resize_) return;
+    in_resize_ = true;
+    take_size();
+    dock_status_bar(layout_);
+    const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+    const int asked = layout_.width;
+    form_resize(layout_, IsLoaded, normal, !tv2_view->isHidden());
+    if (layout_.width != asked) {
+        if (placement_twips_.width() < layout_.width) placement_twips_.setWidth(layout_.width);
+        dock_status_bar(layout_);
+        ::align(layout_);
+        resize(twips_to_pixels(layout_.width), height());
+    }
+    apply_layout();
+    in_resize_ = false;
+}
+
+void FrmImportRR::align() {
+    take_size();
+    dock_status_bar(layout_);
+    ::align(layout_);
+    apply_layout();
+}
+
+void FrmImportRR::Picture6_Resize(int) {
+    picture6_resize(layout_);
+    apply_layout();
+}
+
+void FrmImportRR::apply_layout() {
+    if (!SSTab1) return;
+    const ImportLayout& l = layout_;
+    header_->setGeometry(0, 0, twips_to_pixels(l.width), twips_to_pixels(l.SSTab1.top));
+    SSTab1->setGeometry(pixels(l.SSTab1));
+    // Controls on the pages stand in the tab control's coordinates; the pages begin below
+    // the tabs.
+    const int tabs = pixels_to_twips(SSTab1->tabBar()->sizeHint().height() + 2);
+    TV1_view->setGeometry(pixels(l.TV1, 0, -tabs));
+    tv2_view->setGeometry(pixels(l.tv2, 0, -tabs));
+    for (int i = 0; i < 2; ++i) Picture5[i]->setGeometry(pixels(l.Picture5[size_t(i)], 0, -tabs));
+    for (int i = 0; i < 7; ++i) Picture6[i]->setGeometry(pixels(l.Picture6[size_t(i)], 0, -tabs));
+    ListView6_view->setGeometry(pixels(l.ListView6));
+    ListView7_view->setFixedHeight(twips_to_pixels(l.ListView7.height));
+    Frame3->setGeometry(pixels(l.Frame3));
+    StatusBar1->setGeometry(pixels(l.StatusBar1));
+    for (int i = 0; i < 3; ++i) Picture7[i]->setGeometry(pixels(l.Picture7[size_t(i)]));
+}
+
+void FrmImportRR::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+    if (event->type() == QEvent::WindowStateChange) Form_Resize();
+}
+
+// ---- The colour band ----
+
+void FrmImportRR::Form_Activate() {
+    band_ = colour_band(placement_twips_.height());
+    update();
+}
+
+void FrmImportRR::paintEvent(QPaintEvent*) {
+    if (band_.empty()) return;
+    QPainter p(this);
+    const double right = twips_to_pixels(32000);
+    for (const BandLine& line : band_) {
+        p.setPen(QColor(line.red, line.green, line.blue));
+        const double y = line.y / kTwipsPerPixel;
+        p.drawLine(QLineF(0, y, right, y));
+    }
+}
+
+// ---- Dragging by the background ----
+
+bool FrmImportRR::on_background(const QPoint& px) const {
+    const QWidget* w = childAt(px);
+    return !w || w == header_;
+}
+
+void FrmImportRR::Form_MouseDown(int Button, int, float X, float Y) {
+    drag_start(drag_, Button, X, Y);
+}
+
+void FrmImportRR::Form_MouseMove(int Button, int, float, float) {
+    const auto& cursor = import_surroundings().cursor_px;
+    const QPoint at = cursor ? cursor() : QCursor::pos();
+    int left = 0, top = 0;
+    if (!drag_move(drag_, Button, at.x(), at.y(), left, top)) return;
+    placement_twips_.moveTop(top);
+    placement_twips_.moveLeft(left);
+    move(twips_to_pixels(left), twips_to_pixels(top));
+}
+
+void FrmImportRR::Form_MouseUp(int, int, float, float) {
+    drag_end(drag_);
+}
+
+void FrmImportRR::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (!on_background(at)) return event->ignore();
+    Form_MouseDown(button_code(event->button()), shift_code(event->modifiers()),
+                   float(pixels_to_twips(at.x())), float(pixels_to_twips(at.y())));
+}
+
+void FrmImportRR::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    Form_MouseMove(button_code(event->buttons()), shift_code(event->modifiers()),
+                   float(pixels_to_twips(at.x())), float(pixels_to_twips(at.y())));
+}
+
+void FrmImportRR::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    Form_MouseUp(button_code(event->button()), shift_code(event->modifiers()),
+                 float(pixels_to_twips(at.x())), float(pixels_to_twips(at.y())));
+}
+
+// ---- Small handlers ----
+
+void FrmImportRR::Picture4_Click() {
+    enable(TypeOpt[3], true);
+}
+
+bool FrmImportRR::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (watched == Picture4) {
+        if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton &&
+            Picture4->rect().contains(mouse->position().toPoint()))
+            Picture4_Click();
+        return false;
+    }
+    for (int i = 0; i < int(Label1.size()); ++i) {
+        if (watched != Label1[i]) continue;
+        if (type == QEvent::MouseButtonPress) Label1_MouseDown(i, button_code(mouse->button()));
+        if (type == QEvent::MouseButtonDblClick) Label1_DblClick(i);
+        return false;
+    }
+    for (int i = 0; i < int(Label13.size()); ++i)
+        if (watched == Label13[i] && type == QEvent::MouseButtonDblClick) Label13_DblClick(i);
+    return QWidget::eventFilter(watched, event);
+}
