@@ -200,12 +200,14 @@ void VcLinkController::store_port() const {
 }
 
 void VcLinkController::pause_for_analyse_log() {
+    paused_for_log_ = true;
     poll_timer_->stop();
     reply_timer_->stop();
     watchdog_->stop();
 }
 
 void VcLinkController::resume_after_analyse_log() {
+    paused_for_log_ = false;
     poll_timer_->start();
     reply_timer_->start();
     watchdog_->start();
@@ -234,6 +236,9 @@ void VcLinkController::Command1_Click() {
 
 void VcLinkController::finish_start() {
     start_pending_ = false;
+    // Only the opening's own failure counts: a write to the closed port during the pause (a
+    // key written straight to the port) leaves an error of its own behind.
+    port_->clear_error();
     port_->set_port_open(true);
     const int error = port_->error_number();
     if (error > SerialControl::kErrorBase) {
@@ -243,10 +248,12 @@ void VcLinkController::finish_start() {
         Q_EMIT caption_changed(QStringLiteral("usb/comport error: ") + QString::number(error));
         return;
     }
+    awaiting_reply_ = false;
+    // A reopening that was under way when the analyse logger began leaves the port to it.
+    if (paused_for_log_) return;
     poll_timer_->start(use_gps_port_ && policy_.model == VcModel::Sds ? policy_.poll_ms_gps
                                                                       : policy_.poll_ms);
     reply_timer_->start();
-    awaiting_reply_ = false;
 }
 
 void VcLinkController::Timer1_Timer() {

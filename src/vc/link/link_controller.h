@@ -144,6 +144,7 @@ class VcLinkController : public QObject {
     QTimer* continuation_ = nullptr;
     QTimer* port_restore_ = nullptr;  // Timer9
     bool start_pending_ = false;
+    bool paused_for_log_ = false;
     bool wake_pending_ = false;
 
     int chosen_port_ = 0;

@@ -390,6 +390,18 @@ TEST(VcLinkOnItsTimers, TwoCyclesOfEachModel) {
     }
 }
 
+TEST_P(VcLinkTest, AWriteToTheClosedPortDuringTheStartPauseDoesNotFailTheOpening) {
+    QSignalSpy captions(link.get(), &VcLinkController::caption_changed);
+    link->Command1_Click();
+    ASSERT_TRUE(link->starting());
+    link->port().output("KEY,E,P\r");
+    EXPECT_NE(link->port().error_number(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->linked(); }, 10000));
+    for (const QList<QVariant>& c : captions)
+        EXPECT_FALSE(c.at(0).toString().startsWith("usb/comport error"))
+            << c.at(0).toString().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWindows, VcLinkTest, ::testing::Values(VcModel::Sds, VcModel::Bcd),
                          [](const auto& info) {
                              return info.param == VcModel::Sds ? "Sds" : "Bcd";
