@@ -17,6 +17,7 @@ constexpr int kWakePauseMs = 200;
 constexpr int kInformationStep = 8;
 constexpr int kStatusStep = 1;
 constexpr int kPortRestoreMs = 500;
+constexpr int kPollCounterWrap = 56;
 
 QTimer* make_timer(QObject* parent, int interval_ms, bool single_shot = false) {
     auto* t = new QTimer(parent);
@@ -263,6 +264,7 @@ void VcLinkController::Timer1_Timer() {
     port_->set_input_count(0);
     port_->input();
     reply_buffer_.clear();
+    if (poll_counter_ > kPollCounterWrap) poll_counter_ = 1;
     const auto cycle = VcPollCycle(policy_.model);
     const VcPoll& poll = cycle[next_poll_index(policy_.model, poll_step_)];
     port_->output(VcCommand({poll.command}));

@@ -156,7 +156,7 @@ class VcLinkController : public QObject {
     std::array<int, 100> port_present_{};
 
     int poll_step_ = 0;
-    int poll_counter_ = 0;
+    int poll_counter_ = 90;  // as the load step leaves it; back to 1 past 56
     int silence_count_ = 0;
     bool awaiting_reply_ = false;
     QByteArray reply_buffer_;
