@@ -159,8 +159,10 @@ void VcLinkController::choose_port_entry(int index) {
 }
 
 void VcLinkController::load_ports() {
+    // The user writes this value by hand, so it is read as it stands, without the trailing
+    // "x" the program's own values carry.
     port_->set_extra_ports(
-        get_setting(QStringLiteral("extra_ports"), QStringLiteral("x"), QStringLiteral("com"))
+        read_registry_value(settings_key_path(QStringLiteral("com")), QStringLiteral("extra_ports"))
             .split(u';', Qt::SkipEmptyParts));
     QList<int> all;
     const qsizetype count = SerialControl::port_table(port_->extra_ports()).size();

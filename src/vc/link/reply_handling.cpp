@@ -89,7 +89,7 @@ void activity(VcWindowState& s, const QByteArray& reply, VcReplyEffects& e) {
         e.stop_busydelay = true;
         e.stop_delaylog = true;
         s.busy = true;
-        s.mini_busy = true;
+        s.mini_busy = s.model == VcModel::Bcd;
         if (s.options.resume_delay_index > 0 && s.options.log_and_resume_after)
             e.start_timer16 = true;
     } else {
@@ -517,6 +517,12 @@ VcReplyHandling::VcReplyHandling(VcWindowState& state, VcLinkController& link, Q
         if (state_.model == VcModel::Sds) state_.layout_shown = -1;
     });
     connect(&link_, &VcLinkController::caption_changed, this, &VcReplyHandling::caption_changed);
+}
+
+void VcReplyHandling::set_data_folder(const QString& folder) {
+    state_.options.data_folder = folder;
+    link_.set_error_log_path(folder.isEmpty() ? QString()
+                                              : folder + QStringLiteral("/comerrorlog.txt"));
 }
 
 void VcReplyHandling::Picture5_DblClick() {

@@ -67,6 +67,8 @@ class VcReplyHandling : public QObject {
     VcReplyHandling(VcWindowState& state, VcLinkController& link, QObject* parent = nullptr);
 
     VcWindowState& state() { return state_; }
+    // Where the debug logs and the watchdog's error log ("comerrorlog.txt") go.
+    void set_data_folder(const QString& folder);
     // The hit logger's timers: started and stopped here, their ticks are the hit logger's.
     QTimer* busydelay() const { return busydelay_; }  // 250 ms
     QTimer* delaylog() const { return delaylog_; }    // 5000 ms

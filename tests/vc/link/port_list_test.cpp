@@ -5,6 +5,7 @@
 
 #include "core/settings_store.h"
 #include "platform/serial_control.h"
+#include "platform/settings_backend.h"
 #include "support/test_env.h"
 #include "vc/link/link_controller.h"
 
@@ -17,8 +18,9 @@ class VcPortListTest : public ZormTest {
         write_bytes(tmp_path("a"), {});
         write_bytes(tmp_path("b"), {});
         // A path that does not exist is left out of the table.
-        save_setting("extra_ports", tmp_path("a") + ";" + tmp_path("gone") + ";" + tmp_path("b"),
-                     "com");
+        // Written by hand, without the trailing "x" of the program's own values.
+        write_registry_value(settings_key_path("com"), "extra_ports",
+                             tmp_path("a") + ";" + tmp_path("gone") + ";" + tmp_path("b"));
         system_ports = SerialControl::port_table({});
     }
 
@@ -67,6 +69,16 @@ TEST_F(VcPortListTest, LoadListsSelectAndEveryPathThenTheRestoreChoosesTheStored
         // The restore only chooses: the port stays closed.
         EXPECT_FALSE(link.port().port_open());
     }
+}
+
+TEST_F(VcPortListTest, ExtraPortsAreAnIniLineAUserCanWrite) {
+    settings_backend::set_file_path(QString());
+    write_bytes(tmp_path("user.ini"), "[software]\nmerrow\\zorm536pro\\com\\extra_ports=" +
+                                          tmp_path("b").toUtf8() + "\n");
+    settings_backend::set_file_path(tmp_path("user.ini"));
+    VcLinkController link(VcLinkPolicy::sds());
+    link.load_ports();
+    EXPECT_EQ(link.port_list().last().text, tmp_path("b"));
 }
 
 TEST_F(VcPortListTest, TheCloseStepStoresThePathAndSelectStoresNothing) {

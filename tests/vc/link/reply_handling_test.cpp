@@ -58,7 +58,7 @@ TEST(VcActivityReply, BothWindowsTellReceptionTheSameWay) {
             s.options.log_and_resume_after = true;
             const VcReplyEffects e = handle_reply(s, step, c.reply);
             EXPECT_EQ(s.busy, c.receiving) << c.name;
-            EXPECT_EQ(s.mini_busy, c.receiving) << c.name;
+            EXPECT_EQ(s.mini_busy, c.receiving && model == VcModel::Bcd) << c.name;
             EXPECT_EQ(e.stop_busydelay, c.receiving) << c.name;
             EXPECT_EQ(e.stop_delaylog, c.receiving) << c.name;
             EXPECT_EQ(e.start_timer16, c.receiving) << c.name;
@@ -666,6 +666,7 @@ TEST_F(VcReplyHandlingTest, HitLoggerTimersFollowTheActivity) {
 }
 
 TEST_F(VcReplyHandlingTest, DebugLogGoesToTheDataFolder) {
+    handling.set_data_folder(dir.path());
     state.options.debug_log = true;
     Q_EMIT link.reply_received(3, "GLG,1,0,,,NONE");
     QFile log(QDir(dir.path()).filePath("datalog.txt"));
