@@ -554,6 +554,9 @@ void VcReplyHandling::apply(const VcReplyEffects& e, int poll_step) {
         delaylog_->stop();
         timer16_->stop();
         msg_box(state_.refusal_message);
-        Q_EMIT close_requested();
+        // The window closes after the reply tick that got here has returned: closing deletes
+        // the link whose tick is still on the stack.
+        QMetaObject::invokeMethod(
+            this, [this] { Q_EMIT close_requested(); }, Qt::QueuedConnection);
     }
 }

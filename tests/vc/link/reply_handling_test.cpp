@@ -641,6 +641,10 @@ TEST_F(VcReplyHandlingTest, RefusalStopsTheLinkShowsOnceAndClosesOnce) {
     Q_EMIT link.reply_received(6, "MDL,SDS200");
     EXPECT_EQ(prompter.messages(),
               QStringList{"New sds model detected, please select SDS VC for correct interface"});
+    // The close comes once, after the tick that handled the reply has returned.
+    EXPECT_EQ(closes.size(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closes.size() == 1; }, 5000));
+    QTest::qWait(20);
     EXPECT_EQ(closes.size(), 1);
     EXPECT_FALSE(link.linked());
     EXPECT_FALSE(link.watchdog_running());
@@ -758,8 +762,9 @@ TEST(VcReplyHandlingSim, BcdCloseCallPressesEnterAndAForeignModelIsRefused) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return run.sim.commands().contains("KEY,E,P"); }, 5000));
     run.sim.set_reply("MDL", "MDL,SDS100\r");
     QSignalSpy closes(&run.handling, &VcReplyHandling::close_requested);
-    for (int i = 0; i < 5 && closes.isEmpty(); ++i) EXPECT_TRUE(run.poll(3000)) << i;
-    EXPECT_EQ(closes.size(), 1);
+    for (int i = 0; i < 5 && run.prompter.messages().isEmpty(); ++i)
+        EXPECT_TRUE(run.poll(3000)) << i;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closes.size() == 1; }, 5000));
     EXPECT_EQ(run.prompter.messages().size(), 1);
     EXPECT_FALSE(run.link.port().port_open());
 }
