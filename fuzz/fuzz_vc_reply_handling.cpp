@@ -1,12 +1,18 @@
 // The window's handling of the serial replies: the first byte chooses the window, the poll
 // step the reply answers and whether the scanner receives; the rest is the reply, handed to
-// the step's handler and, as the information document, to the scanner-information reading.
+// the step's handler and, as the information document, to the scanner-information reading;
+// the whole input also as the analyse logger's text of one tick.
 
 #include "fuzz_support.h"
+#include "vc/link/analyse_logger.h"
 #include "vc/link/reply_handling.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
+    const QByteArray whole(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray cleaned = clean_analyse_text(whole);
+    FUZZ_CHECK(cleaned.size() <= whole.size());
+    FUZZ_CHECK(!cleaned.contains("<AST>") || whole.contains("<AST>"));
     const uint8_t pick = data[0];
     const QByteArray reply(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     VcWindowState s(pick & 1 ? VcModel::Bcd : VcModel::Sds);
