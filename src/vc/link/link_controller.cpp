@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include "core/settings_store.h"
 #include "platform/prompter.h"
 #include "platform/serial_control.h"
 #include "vc/link/commands.h"
@@ -15,6 +16,8 @@ constexpr int kStartPauseMs = 500;
 constexpr int kWakePauseMs = 200;
 constexpr int kInformationStep = 8;
 constexpr int kStatusStep = 1;
+constexpr int kPortRestoreMs = 500;
+constexpr int kPollCounterWrap = 56;
 
 QTimer* make_timer(QObject* parent, int interval_ms, bool single_shot = false) {
     auto* t = new QTimer(parent);
@@ -75,6 +78,8 @@ VcLinkController::VcLinkController(const VcLinkPolicy& policy, QObject* parent)
     connect(poll_timer_, &QTimer::timeout, this, &VcLinkController::Timer1_Timer);
     connect(reply_timer_, &QTimer::timeout, this, &VcLinkController::Timer10_Timer);
     connect(watchdog_, &QTimer::timeout, this, &VcLinkController::Timer2_Timer);
+    port_restore_ = make_timer(this, kPortRestoreMs, true);
+    connect(port_restore_, &QTimer::timeout, this, &VcLinkController::Timer9_Timer);
     connect(continuation_, &QTimer::timeout, this, [this] {
         if (wake_pending_)
             finish_wake();
@@ -127,6 +132,88 @@ void VcLinkController::Label5_Click(int index) {
 void VcLinkController::Label5_DblClick(int index) {
     if (index == 0) send_com("VOL,0");
     if (index == 1) send_com("SQL,0");
+    if (index != 2) return;
+    start_enabled_ = false;
+    scanports();
+    QList<int> found;
+    for (int n = 1; n <= SerialControl::kMaxPorts; ++n)
+        if (port_present_[n] == 1) found << n;
+    set_port_list(found);
+    start_enabled_ = true;
+    choose_stored_port();
+    Q_EMIT port_list_changed();
+}
+
+void VcLinkController::set_port_list(const QList<int>& numbers) {
+    const QStringList table = SerialControl::port_table(port_->extra_ports());
+    port_list_ = {{QStringLiteral("select"), 0}};
+    for (int n : numbers)
+        if (n >= 1 && n <= table.size()) port_list_ << VcPortEntry{table[n - 1], n};
+    choose_port_entry(0);
+}
+
+void VcLinkController::choose_port_entry(int index) {
+    if (index < 0 || index >= port_list_.size()) index = 0;
+    port_list_index_ = index;
+    chosen_port_ = index < port_list_.size() ? port_list_[index].number : 0;
+}
+
+void VcLinkController::load_ports() {
+    // The user writes this value by hand, so it is read as it stands, without the trailing
+    // "x" the program's own values carry.
+    port_->set_extra_ports(
+        read_registry_value(settings_key_path(QStringLiteral("com")), QStringLiteral("extra_ports"))
+            .split(u';', Qt::SkipEmptyParts));
+    QList<int> all;
+    const qsizetype count = SerialControl::port_table(port_->extra_ports()).size();
+    for (int n = 1; n <= count; ++n) all << n;
+    set_port_list(all);
+    start_enabled_ = false;
+    port_restore_->start();
+    Q_EMIT port_list_changed();
+}
+
+bool VcLinkController::port_restore_pending() const {
+    return port_restore_->isActive();
+}
+
+void VcLinkController::Timer9_Timer() {
+    port_restore_->stop();
+    choose_port_entry(0);
+    start_enabled_ = true;
+    choose_stored_port();
+    Q_EMIT port_list_changed();
+}
+
+QString VcLinkController::stored_port() const {
+    return get_setting(policy_.port_setting, QStringLiteral("x"), policy_.section);
+}
+
+void VcLinkController::choose_stored_port() {
+    const QString path =
+        stored_port_path(stored_port(), SerialControl::port_table(port_->extra_ports()));
+    if (path.isEmpty()) return;
+    for (qsizetype i = 1; i < port_list_.size(); ++i)
+        if (port_list_[i].text == path) choose_port_entry(static_cast<int>(i));
+}
+
+void VcLinkController::store_port() const {
+    if (port_list_index_ > 0 && port_list_index_ < port_list_.size())
+        save_setting(policy_.port_setting, port_list_[port_list_index_].text, policy_.section);
+}
+
+void VcLinkController::pause_for_analyse_log() {
+    paused_for_log_ = true;
+    poll_timer_->stop();
+    reply_timer_->stop();
+    watchdog_->stop();
+}
+
+void VcLinkController::resume_after_analyse_log() {
+    paused_for_log_ = false;
+    poll_timer_->start();
+    reply_timer_->start();
+    watchdog_->start();
 }
 
 void VcLinkController::Command1_Click() {
@@ -134,6 +221,7 @@ void VcLinkController::Command1_Click() {
         beep();
         return;
     }
+    Q_EMIT start_requested();
     awaiting_reply_ = true;
     poll_timer_->stop();
     reply_timer_->stop();
@@ -151,6 +239,9 @@ void VcLinkController::Command1_Click() {
 
 void VcLinkController::finish_start() {
     start_pending_ = false;
+    // Only the opening's own failure counts: a write to the closed port during the pause (a
+    // key written straight to the port) leaves an error of its own behind.
+    port_->clear_error();
     port_->set_port_open(true);
     const int error = port_->error_number();
     if (error > SerialControl::kErrorBase) {
@@ -160,10 +251,12 @@ void VcLinkController::finish_start() {
         Q_EMIT caption_changed(QStringLiteral("usb/comport error: ") + QString::number(error));
         return;
     }
+    awaiting_reply_ = false;
+    // A reopening that was under way when the analyse logger began leaves the port to it.
+    if (paused_for_log_) return;
     poll_timer_->start(use_gps_port_ && policy_.model == VcModel::Sds ? policy_.poll_ms_gps
                                                                       : policy_.poll_ms);
     reply_timer_->start();
-    awaiting_reply_ = false;
 }
 
 void VcLinkController::Timer1_Timer() {
@@ -173,6 +266,7 @@ void VcLinkController::Timer1_Timer() {
     port_->set_input_count(0);
     port_->input();
     reply_buffer_.clear();
+    if (poll_counter_ > kPollCounterWrap) poll_counter_ = 1;
     const auto cycle = VcPollCycle(policy_.model);
     const VcPoll& poll = cycle[next_poll_index(policy_.model, poll_step_)];
     port_->output(VcCommand({poll.command}));

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,13 @@ struct VcLinkPolicy {
     static VcLinkPolicy bcd();
 };
 
+// One entry of the port list Combo1: "select" (number 0), then a device path and its port
+// number.
+struct VcPortEntry {
+    QString text;
+    int number = 0;
+};
+
 // The N of a stored port "usb/comN" or "COMN" (any letter case); 0 for any other text.
 int stored_port_number(const QString& stored);
 // The device path a stored port chooses in the port table: a path kept as it stands, or the
@@ -53,6 +61,26 @@ class VcLinkController : public QObject {
     void set_use_gps_port(bool on) { use_gps_port_ = on; }
     // Where the watchdog's records go; "" writes none.
     void set_error_log_path(const QString& path) { error_log_path_ = path; }
+
+    // The port list Combo1 and the button "Start" (disabled until the port restore).
+    const QList<VcPortEntry>& port_list() const { return port_list_; }
+    int port_list_index() const { return port_list_index_; }
+    // The user chooses an entry of the list (out-of-range indices choose "select").
+    void choose_port_entry(int index);
+    bool start_enabled() const { return start_enabled_; }
+    // The load step: the extra paths of the setting "extra_ports" (section "com"), the list
+    // filled with every path of the port table unprobed, and the port restore started.
+    void load_ports();
+    void Timer9_Timer();  // the port restore, once, 500 ms after load_ports
+    bool port_restore_pending() const;
+    // The stored port of this window ("" for none) and the close step's store of the chosen one.
+    QString stored_port() const;
+    void store_port() const;
+
+    // The analyse logger takes the port: the poll, reply and watchdog timers stop while it
+    // logs and start again after.
+    void pause_for_analyse_log();
+    void resume_after_analyse_log();
 
     // Sends command + CR while the port is open; nothing otherwise.
     void send_com(const QByteArray& command);
@@ -89,6 +117,9 @@ class VcLinkController : public QObject {
 
   Q_SIGNALS:
     void caption_changed(const QString& caption);
+    // Start runs on a chosen port (by the user or the watchdog).
+    void start_requested();
+    void port_list_changed();
     // A complete reply to the poll that left poll_step, from its reply word, without its CR; a
     // lone "KEY,OK" in the status slot comes as it stands.
     void reply_received(int poll_step, const QByteArray& reply);
@@ -102,6 +133,8 @@ class VcLinkController : public QObject {
     void finish_wake();
     void handle(const QByteArray& reply);
     void write_error_log();
+    void choose_stored_port();
+    void set_port_list(const QList<int>& numbers);
 
     VcLinkPolicy policy_;
     SerialControl* port_ = nullptr;
@@ -109,16 +142,21 @@ class VcLinkController : public QObject {
     QTimer* reply_timer_ = nullptr;
     QTimer* watchdog_ = nullptr;
     QTimer* continuation_ = nullptr;
+    QTimer* port_restore_ = nullptr;  // Timer9
     bool start_pending_ = false;
+    bool paused_for_log_ = false;
     bool wake_pending_ = false;
 
     int chosen_port_ = 0;
+    QList<VcPortEntry> port_list_;
+    int port_list_index_ = 0;
+    bool start_enabled_ = false;
     bool use_gps_port_ = false;
     QString error_log_path_;
     std::array<int, 100> port_present_{};
 
     int poll_step_ = 0;
-    int poll_counter_ = 0;
+    int poll_counter_ = 90;  // as the load step leaves it; back to 1 past 56
     int silence_count_ = 0;
     bool awaiting_reply_ = false;
     QByteArray reply_buffer_;

@@ -76,6 +76,7 @@ void cut_fixed_columns(const QByteArray& line, const QByteArray& form, int width
 
 void system_info(const QByteArray& text, std::array<QByteArray, 36>& ldat) {
     static const char* const labels[] = {"Site ID:", "Sys ID:", "RFSS ID:", "WACN:"};
+    if (!text.contains(':')) return;
     for (int k = 0; k < 4; ++k) {
         const QByteArray label = labels[k];
         const qsizetype at = text.indexOf(label);
@@ -283,7 +284,10 @@ QByteArray replace_sds_glyphs(QByteArray text, bool* has_cc) {
     const auto& rows = glyph_rows();
     for (std::size_t r = 0; r < rows.size(); ++r) {
         if (r == 13 && has_cc)
-            *has_cc = text.contains(rows[13].from) || text.contains(rows[14].from);
+            *has_cc = (text.contains(rows[13].from.front()) && text.contains(rows[13].from)) ||
+                      (text.contains(rows[14].from.front()) && text.contains(rows[14].from));
+        // Most lines hold no glyph: a byte search rules a row out before the sequence search.
+        if (!text.contains(rows[r].from.front())) continue;
         text.replace(rows[r].from, rows[r].to);
     }
     return text;

@@ -197,7 +197,7 @@ TEST_P(VcLinkTest, SilenceSendsALoneCrReopensAndPollsStatusFirst) {
         ASSERT_GE(lines.size(), 8);
         EXPECT_TRUE(lines[0].startsWith("Error log: "));
         EXPECT_EQ(lines[1], "1:5\r");  // GLG was outstanding
-        EXPECT_EQ(lines[2], "2:2\r");
+        EXPECT_EQ(lines[2], "2:3\r");  // 90 after load, back to 1 at the first poll
         EXPECT_EQ(lines[4], "4:0\r");
         EXPECT_EQ(lines[6], "6:True\r");
     }
@@ -388,6 +388,30 @@ TEST(VcLinkOnItsTimers, TwoCyclesOfEachModel) {
         for (const QList<QVariant>& c : captions)
             EXPECT_FALSE(c.at(0).toString().contains("error")) << c.at(0).toString().toStdString();
     }
+}
+
+TEST_P(VcLinkTest, AWriteToTheClosedPortDuringTheStartPauseDoesNotFailTheOpening) {
+    QSignalSpy captions(link.get(), &VcLinkController::caption_changed);
+    link->Command1_Click();
+    ASSERT_TRUE(link->starting());
+    link->port().output("KEY,E,P\r");
+    EXPECT_NE(link->port().error_number(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->linked(); }, 10000));
+    for (const QList<QVariant>& c : captions)
+        EXPECT_FALSE(c.at(0).toString().startsWith("usb/comport error"))
+            << c.at(0).toString().toStdString();
+}
+
+TEST_P(VcLinkTest, ThePollCounterStartsAtNinetyAndWrapsPastFiftySix) {
+    EXPECT_EQ(link->poll_counter(), 90);
+    link->Timer1_Timer();
+    EXPECT_EQ(link->poll_counter(), 2);
+    for (int i = 0; i < 54; ++i) link->Timer1_Timer();
+    EXPECT_EQ(link->poll_counter(), 56);
+    link->Timer1_Timer();
+    EXPECT_EQ(link->poll_counter(), 57);
+    link->Timer1_Timer();
+    EXPECT_EQ(link->poll_counter(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, VcLinkTest, ::testing::Values(VcModel::Sds, VcModel::Bcd),

@@ -1,0 +1,562 @@
+#include "vc/link/reply_handling.h"
+
+#include <QFile>
+#include <QTimer>
+#include <array>
+
+#include "core/lookup_helpers.h"
+#include "platform/ansi_codec.h"
+#include "platform/numbers.h"
+#include "platform/prompter.h"
+#include "platform/serial_control.h"
+#include "vc/link/link_controller.h"
+
+namespace {
+
+constexpr int kStatus = 1;
+constexpr int kInformation = 8;
+constexpr int kServiceTypes = 9;
+
+// Bytes as the field helpers see them: CR and LF gone.
+QByteArray without_line_ends(QByteArray text) {
+    text.replace('\r', QByteArray()).replace('\n', QByteArray());
+    return text;
+}
+
+QByteArray field(const QByteArray& text, int n) {
+    const QList<QByteArray> fields = without_line_ends(text).split(',');
+    return n >= 0 && n < fields.size() ? fields[n] : QByteArray();
+}
+
+// The field distance places before the last one; only fields 0 to 50 are seen.
+QByteArray field_from_end(const QByteArray& text, int distance) {
+    const QByteArray line = without_line_ends(text);
+    if (line.isEmpty()) return {};
+    const int n = static_cast<int>(line.count(',')) - distance;
+    if (n < 0 || n > 50) return {};
+    return field(line, n);
+}
+
+// Field n without one leading and one trailing double quote.
+QByteArray unquoted_field(const QByteArray& text, int n) {
+    QByteArray f = field(text, n);
+    if (f.startsWith('"')) f.remove(0, 1);
+    if (f.endsWith('"')) f.chop(1);
+    return f;
+}
+
+QByteArray time_of_day(const QDateTime& now) {
+    return now.toString(QStringLiteral("HH:mm:ss")).toLatin1();
+}
+
+QByteArray date_of(const QDateTime& now) {
+    return now.toString(QStringLiteral("MM-dd-yyyy")).toLatin1();
+}
+
+// A debug-log record: the reply with the CR it ended with, CR LF, and the line end.
+VcLogRecord data_log(const QByteArray& text) {
+    return {QString::fromLatin1(kDataLogName), text + "\r\n\r\n"};
+}
+
+// Characters 2 to 4, ".", characters 5 to 8 of an eight-digit frequency field.
+QByteArray frequency_label(const QByteArray& f) {
+    return f.mid(1, 3) + '.' + f.mid(4, 4);
+}
+
+void hide_port_controls(VcWindowState& s) {
+    s.port_controls_visible = false;
+    s.marker_keys_visible = true;
+}
+
+// The fields of a status reply into the field view and the flags the next decode reads.
+void show_status_fields(VcWindowState& s, const QByteArray& text) {
+    const QList<QByteArray> fields = without_line_ends(text).split(',');
+    const StsLineFlags flags =
+        s.model == VcModel::Sds ? sts_line_flags_of(text) : bcd_line_flags_of(text);
+    const int last_view = s.model == VcModel::Sds ? 40 : 36;
+    for (int i = 0; i <= s.sts_last_field && i < 41; ++i) {
+        const QByteArray f = i < fields.size() ? fields[i] : QByteArray();
+        s.text6[i] = f;
+        s.sts_line_flags[i] = flags[i];
+        if (i % 2 == 0 && i >= 2 && i <= last_view) s.text6[i] = sts_field_view(s.model, f, i);
+    }
+}
+
+void activity(VcWindowState& s, const QByteArray& reply, VcReplyEffects& e) {
+    const bool receiving =
+        field(reply, 9) == "0" || reply.contains("1,0,,,NONE") || field_from_end(reply, 3) == "0";
+    if (receiving) {
+        e.stop_busydelay = true;
+        e.stop_delaylog = true;
+        s.busy = true;
+        s.mini_busy = s.model == VcModel::Bcd;
+        if (s.options.resume_delay_index > 0 && s.options.log_and_resume_after)
+            e.start_timer16 = true;
+    } else {
+        s.mini_busy = false;
+        e.start_busydelay = true;
+    }
+}
+
+void service_types(VcWindowState& s, const QByteArray& reply) {
+    s.text15 = reply;
+    for (int i = 1; i <= 37; ++i) {
+        const QByteArray v = unquoted_field(reply, i);
+        if (v == "1") s.service_colours[i] = VcServiceColour::Red;
+        if (v == "0") s.service_colours[i] = VcServiceColour::White;
+    }
+}
+
+// --- SDS ---
+
+VcReplyEffects sds_status(VcWindowState& s, const QByteArray& reply) {
+    VcReplyEffects e;
+    // The decoder keeps the hit fields it reads and writes in its own display; they are the
+    // window's, so they go in and come back.
+    std::swap(s.sds.ldat, s.ldat);
+    decode_display(reply, s.line_width, s.sts_line_flags, s.sds);
+    std::swap(s.sds.ldat, s.ldat);
+    QByteArray text = reply;
+    if (!text.contains("KEY,OK"))
+        text.replace("Scan Mode,", "Scan Mode.").replace("Scan Hold,", "Scan Hold.");
+    if (s.options.debug_log) e.logs << data_log(text + '\r');
+    show_status_fields(s, text);
+    return e;
+}
+
+VcReplyEffects sds_activity(VcWindowState& s, QByteArray reply) {
+    VcReplyEffects e;
+    reply.replace(", City of", "; City of");
+    s.text4 = reply;
+    s.lbl_id = s.ldat[0];
+    s.lbl_mode = !s.ldat[7].isEmpty() && s.busy ? s.ldat[7] : QByteArray();
+    s.ldat[8] = field(reply, 12);
+    activity(s, reply, e);
+    return e;
+}
+
+VcReplyEffects sds_model(VcWindowState& s, const QByteArray& reply) {
+    VcReplyEffects e;
+    const qsizetype at = reply.indexOf("MDL,");
+    if (at < 0) return e;
+    s.model_name = reply.mid(at + 4, 8);
+    if (s.model_name.contains("436") || s.model_name.contains("536")) {
+        s.model_refused = true;
+        s.refusal_message = QStringLiteral(
+            "Scanner model 436/536 model detected, please select BCD VC for correct interface");
+        e.refuse = true;
+        return e;
+    }
+    if (s.model_name.contains("SDS100")) s.line_width = 24;
+    if (s.model_name.contains("SDS200")) s.line_width = 30;
+    if (s.model_name.contains("SDS") && s.options.auto_hide_port) {
+        hide_port_controls(s);
+        e.caption =
+            QStringLiteral("Zorm536PRO for SDS series - Virtual Control  -  version 2.2010");
+    }
+    return e;
+}
+
+// --- BCD ---
+
+VcReplyEffects bcd_status(VcWindowState& s, QByteArray reply) {
+    VcReplyEffects e;
+    reply.replace(", City of,", "; City of,");
+    reply.replace("Precincts 121, 122, 123", "Precincts 121 122 123");
+    BcdDecodeInputs in;
+    in.busy = s.busy;
+    in.last_glg = s.text4;
+    in.glg_names = {s.ldat[2], s.ldat[3], s.ldat[4]};
+    in.xml_support = s.options.xml_support;
+    const BcdDecodeResult r = decode_bcd_display(reply, s.sts_line_flags, s.bcd, in);
+    if (r.press_e) e.port_output = "KEY,E,P\r";
+    if (s.options.debug_log) e.logs << data_log(reply + '\r');
+    s.text2 = reply;
+    show_status_fields(s, reply);
+
+    // The hit fields come from the reply's own fields, not from the field view: its codes
+    // would otherwise end up in the hit log as part of a frequency or unit ID.
+    const auto line = [&](int i) { return field(reply, i); };
+    if (line(6).left(10) == "Close Call") {
+        s.ccdata[0] = line(8).left(12);
+        s.ccdata[1] = line(8).mid(17, 3);
+    } else {
+        s.ccdata = {};
+    }
+    if (line(14).startsWith("UID:")) {
+        s.ldat[9] = line(14).mid(4, 9).trimmed();
+        s.lbl_uid = s.ldat[9];
+    }
+    if (line(12).mid(14, 5) == "TGID:" && !line(14).isEmpty() && !line(14).startsWith("UID:")) {
+        s.ldat[9] = line(14).left(37);
+        s.lbl_uid = "TaggedID?";
+    }
+    if (line(22).startsWith("UID:")) {
+        s.ldat[9] = line(22).mid(4, 9).trimmed();
+        s.lbl_uid = s.ldat[9];
+    }
+    return e;
+}
+
+VcReplyEffects bcd_activity(VcWindowState& s, QByteArray reply) {
+    VcReplyEffects e;
+    reply.replace(", City of", "; City of");
+    s.text4 = reply;
+    if (s.options.debug_log && reply != "GLG,,,,,,,,,,,,") e.logs << data_log(reply);
+    const QByteArray f1 = field(reply, 1);
+    if (f1.contains('.')) {
+        s.ldat[1] = f1.startsWith('0') ? f1.mid(1, 8) : f1;
+        s.ldat[0].clear();
+    } else {
+        s.ldat[1].clear();
+        s.ldat[0] = f1;
+    }
+    s.lbl_id = s.ldat[0];
+    s.ldat[6] = field(reply, 4);
+    s.ldat[7] = field(reply, 2);
+    s.ldat[2] = field(reply, 5);
+    s.ldat[3] = field(reply, 6);
+    s.ldat[4] = field(reply, 7);
+    s.lbl_mode = !s.ldat[7].isEmpty() && s.busy ? s.ldat[7] : QByteArray();
+    s.ldat[8] = field(reply, 12);
+    activity(s, reply, e);
+    return e;
+}
+
+VcReplyEffects bcd_model(VcWindowState& s, const QByteArray& reply) {
+    VcReplyEffects e;
+    const qsizetype at = reply.indexOf("MDL,");
+    if (at < 0) return e;
+    s.model_name = reply.mid(at + 4, 8);
+    if (s.model_name.contains("SDS")) {
+        s.model_refused = true;
+        s.refusal_message =
+            QStringLiteral("New sds model detected, please select SDS VC for correct interface");
+        e.refuse = true;
+        return e;
+    }
+    const bool x36 = s.model_name.contains("436") || s.model_name.contains("536") ||
+                     s.model_name.contains("3600");
+    if (x36 && s.options.auto_hide_port) hide_port_controls(s);
+    return e;
+}
+
+QByteArray xml_attribute(QString& xml, const char* element, const char* key, int decode) {
+    return encode_ansi(
+        get_xml_attribute(xml, QString::fromLatin1(element), QString::fromLatin1(key), decode));
+}
+
+QByteArray prepared_document(QByteArray text) {
+    text.replace(" />", " />\r\n");
+    text.replace("  <", "<<");
+    text.replace("<ScannerInfo", "\r\n<ScannerInfo");
+    return text;
+}
+
+void bcd_information(VcWindowState& s, const QByteArray& reply) {
+    s.xml_text = prepared_document(reply);
+    QString doc = decode_ansi(s.xml_text);
+    s.xmls = xml_attribute(doc, "System", "Name", 1);
+    s.xmld = xml_attribute(doc, "SrchFrequency", "SAD", 1);
+    s.xmlc = xml_attribute(doc, "SrchFrequency", "RecSlot", 1);
+}
+
+VcReplyEffects bcd_power(VcWindowState& s, const QByteArray& reply) {
+    if (reply.contains("PWR,"))
+        s.signal_level = static_cast<int>(val_int(QString::fromLatin1(field(reply, 1))));
+    return {};
+}
+
+// --- SDS scanner information ---
+
+enum class Write { Value, TalkgroupOrNone };
+
+struct InformationRow {
+    const char* element;
+    const char* key;
+    std::array<const char*, 3> skip{};  // "" is the empty value
+    int target;
+    int second_target = -1;
+    Write write = Write::Value;
+};
+
+const char* const kEmpty = "";
+const char* const kNone = "---";
+
+void read_rows(VcWindowState& s, QString& doc, std::initializer_list<InformationRow> rows) {
+    for (const InformationRow& r : rows) {
+        const QByteArray v = xml_attribute(doc, r.element, r.key, 0);
+        s.label16 = v;
+        bool skipped = false;
+        for (const char* k : r.skip) skipped = skipped || (k && v == k);
+        if (skipped) continue;
+        QByteArray value = v;
+        if (r.write == Write::TalkgroupOrNone && (v == "TGID None" || v == "TGID: ---"))
+            value.clear();
+        s.ldat[r.target] = value;
+        if (r.second_target >= 0) s.ldat[r.second_target] = value;
+    }
+}
+
+void read_document(VcWindowState& s, QString& doc) {
+    const auto tv = Write::TalkgroupOrNone;
+    read_rows(s, doc,
+              {
+                  {"ScannerInfo", "Mode=", {kEmpty}, 15},
+                  {"ScannerInfo", "V_Screen=", {kEmpty}, 16},
+                  {"System", "Name", {kEmpty}, 2},
+                  {"Department", "Name", {kEmpty}, 3},
+                  {"Property", "Rssi=", {kNone}, 14},
+                  {"System", "SystemType=", {kEmpty}, 17},
+                  {"ScannerInfo", "Mode=", {kEmpty}, 18},
+                  {"ScannerInfo", "V_Screen=", {kEmpty}, 19},
+                  {"MonitorList", "Name=", {kEmpty}, 20},
+                  {"MonitorList", "ListType=", {kEmpty}, 21},
+                  {"MonitorList", "Q_Key=", {kEmpty}, 22},
+                  {"System", "Q_Key=", {kEmpty}, 23},
+                  {"Department", "Q_Key=", {kEmpty}, 24},
+                  {"Site", "Q_Key=", {kEmpty}, 25},
+                  {"UnitID", "Name=", {kEmpty}, 29},
+                  {"UnitID", "U_Id=", {kEmpty}, 30},
+              });
+    if (doc.contains(QLatin1String("<<SrchFrequency")))
+        read_rows(s, doc,
+                  {
+                      {"SrchFrequency", "Freq=", {kNone}, 1},
+                      {"SrchFrequency", "Mod=", {kNone}, 7},
+                      {"SrchFrequency", "TGID", {}, 0, -1, tv},
+                      {"SrchFrequency", "SAS=", {kNone}, 6},
+                      {"SrchFrequency", "SAD=", {kNone}, 12},
+                      {"SrchFrequency", "RecSlot=", {kNone}, 13, 28},
+                      {"SrchFrequency", "U_Id", {"UID None", kNone}, 9},
+                  });
+    if (doc.contains(QLatin1String("<<ConvFrequency")))
+        read_rows(s, doc,
+                  {
+                      {"ConvFrequency", "U_Id", {"UID None", kNone}, 9},
+                      {"ConvFrequency", "Name", {kNone}, 4},
+                      {"ConvFrequency", "Freq=", {kNone}, 1},
+                      {"ConvFrequency", "TGID", {}, 0, -1, tv},
+                      {"ConvFrequency", "Index", {kNone}, 10},
+                      {"ConvFrequency", "Mod=", {kNone}, 7},
+                      {"ConvFrequency", "SAS=", {kNone}, 6},
+                      {"ConvFrequency", "SAD=", {kNone}, 12},
+                      {"ConvFrequency", "RecSlot=", {kNone}, 13, 28},
+                      {"ConvFrequency", "N_Tag", {kEmpty}, 26},
+                      {"ConvFrequency", "SvcType=", {kNone}, 35},
+                  });
+    if (doc.contains(QLatin1String("<<TGID")))
+        read_rows(s, doc,
+                  {
+                      {"TGID", "N_Tag", {kEmpty}, 26},
+                      {"TGID", "TGID=", {"TGID None", "TGID: ---", kNone}, 0},
+                      {"TGID", "Name=", {}, 4},
+                      {"TGID", "Index=", {kNone}, 10},
+                      {"TGID", "RecSlot=", {kNone}, 13, 28},
+                      {"TGID", "SetSlot", {kEmpty}, 27},
+                  });
+    if (doc.contains(QLatin1String("<<UnitID Name")))
+        read_rows(s, doc,
+                  {
+                      {"UnitID", "U_Id=", {"UID None", kNone}, 9},
+                      {"UnitID", "Name=", {kEmpty, kNone, "UID: ---"}, 4},
+                  });
+    if (doc.contains(QLatin1String("<<SiteFrequency ")))
+        read_rows(s, doc,
+                  {
+                      {"SiteFrequency", "SAD", {kNone}, 12},
+                      {"SiteFrequency", "Freq=", {kNone}, 1},
+                  });
+
+    const QByteArray led = xml_attribute(doc, "Property", "A_Led=", 0);
+    s.label16 = led;
+    struct Led {
+        const char* name;
+        QColor colour;
+    };
+    const Led leds[] = {
+        {"White", QColor(255, 255, 255)}, {"Red", QColor(255, 0, 0)},
+        {"Blue", QColor(0, 0, 255)},      {"Magenta", QColor(255, 0, 255)},
+        {"Green", QColor(0, 255, 0)},     {"Yellow", QColor(255, 255, 0)},
+        {"Cyan", QColor(0, 255, 255)},    {"Off", QColor(0, 0, 0)},
+    };
+    for (const Led& l : leds)
+        if (led == l.name) s.led_colour = l.colour;
+
+    const QByteArray rssi = xml_attribute(doc, "Property", "Rssi=", 0);
+    s.meter_tool_tip = "Rssi=" + rssi;
+    const VcMeterLevel m = vc_meter_level(rssi);
+    s.label20 = QByteArray::number(m.shown);
+    s.meter_level = m.needle;
+}
+
+}  // namespace
+
+QByteArray sts_field_view(VcModel model, const QByteArray& field, int i) {
+    QByteArray view;
+    if (model == VcModel::Sds) view = QByteArray::number(field.size()) + " : ";
+    view += field + '.';
+    for (const char c : field) view += ',' + QByteArray::number(static_cast<unsigned char>(c));
+    view += " / " + QByteArray::number(i);
+    if (model == VcModel::Sds) view += " / ";
+    return view;
+}
+
+VcMeterLevel vc_meter_level(const QByteArray& rssi) {
+    const double v = val(QString::fromLatin1(rssi));
+    VcMeterLevel m;
+    const long long first = round_half_even(v + 125);
+    m.shown = round_half_even(static_cast<double>(first) * 1.25);
+    m.needle = static_cast<int>(m.shown < 0 ? 0 : (m.shown > 125 ? 125 : m.shown));
+    return m;
+}
+
+QString xml_log_name(const QDateTime& now) {
+    return QStringLiteral("xml_log_-%1-%2.txt").arg(now.date().day()).arg(now.time().hour());
+}
+
+void Check10_Click(VcWindowState& s) {
+    s.analyze_page_visible = s.options.xml_support;
+}
+
+VcWindowState::VcWindowState(VcModel m) : model(m), sts_last_field(m == VcModel::Sds ? 40 : 28) {
+    sts_line_flags.fill("0");
+}
+
+VcReplyEffects handle_reply(VcWindowState& s, int poll_step, const QByteArray& reply) {
+    if (s.model == VcModel::Sds) {
+        switch (poll_step) {
+            case kStatus:
+                return sds_status(s, reply);
+            case 5:
+                return sds_activity(s, reply);
+            case 6:
+                return sds_model(s, reply);
+            case kServiceTypes:
+                service_types(s, reply);
+                return {};
+            case 0:
+                s.lbl_freq = frequency_label(field(reply, 2));
+                return {};
+            default:
+                return {};
+        }
+    }
+    switch (poll_step) {
+        case kStatus:
+            return bcd_status(s, reply);
+        case 2:
+            s.text3 = reply;
+            return {};
+        case 3:
+            return bcd_activity(s, reply);
+        case 6:
+            return bcd_model(s, reply);
+        case 7:
+            return bcd_power(s, reply);
+        case kInformation:
+            bcd_information(s, reply);
+            return {};
+        case kServiceTypes:
+            service_types(s, reply);
+            return {};
+        case 0:
+            s.lbl_freq = frequency_label(field(reply, 2));
+            return {};
+        default:
+            return {};
+    }
+}
+
+VcReplyEffects handle_information(VcWindowState& s, const QByteArray& text, bool complete,
+                                  const QDateTime& now) {
+    VcReplyEffects e;
+    if (!complete) return e;
+    QByteArray prepared = prepared_document(time_of_day(now) + ": " + text);
+    prepared.replace(',', ';');
+    prepared.replace('\n', QByteArray());
+    s.xml_text = prepared;
+    if (s.options.xml_debug_log)
+        e.logs << VcLogRecord{xml_log_name(now), prepared + "\r\n" + time_of_day(now) + " - " +
+                                                     date_of(now) + "\r\n \r\n"};
+    // The hit fields are read only from a whole document: a pass on a part would write "---"
+    // names and throw the meter to its end.
+    if (!s.busy) return e;
+    QString doc = decode_ansi(prepared);
+    read_document(s, doc);
+    return e;
+}
+
+VcReplyHandling::VcReplyHandling(VcWindowState& state, VcLinkController& link, QObject* parent)
+    : QObject(parent), state_(state), link_(link) {
+    const auto make = [this](int ms) {
+        auto* t = new QTimer(this);
+        t->setInterval(ms);
+        return t;
+    };
+    busydelay_ = make(250);
+    delaylog_ = make(5000);
+    timer16_ = make(1000);
+    connect(&link_, &VcLinkController::reply_received, this,
+            [this](int step, const QByteArray& reply) {
+                if (refused_) return;
+                apply(handle_reply(state_, step, reply), step);
+            });
+    connect(&link_, &VcLinkController::information_text, this,
+            [this](const QByteArray& text, bool complete) {
+                if (refused_) return;
+                const VcReplyEffects e =
+                    handle_information(state_, text, complete, QDateTime::currentDateTime());
+                // A part of the document changes nothing worth showing.
+                if (complete) apply(e, kInformation);
+            });
+    connect(&link_, &VcLinkController::poll_sent, this, [this](int step) {
+        if (state_.model == VcModel::Sds) state_.text1 = QByteArray::number(step);
+    });
+    connect(&link_, &VcLinkController::start_requested, this, [this] {
+        if (state_.model == VcModel::Sds) state_.layout_shown = -1;
+    });
+    connect(&link_, &VcLinkController::caption_changed, this, &VcReplyHandling::caption_changed);
+}
+
+void VcReplyHandling::set_data_folder(const QString& folder) {
+    state_.options.data_folder = folder;
+    link_.set_error_log_path(folder.isEmpty() ? QString()
+                                              : folder + QStringLiteral("/comerrorlog.txt"));
+}
+
+void VcReplyHandling::Picture5_DblClick() {
+    state_.port_controls_visible = true;
+    state_.marker_keys_visible = false;
+    link_.stop();
+    Q_EMIT state_changed(-1);
+}
+
+void VcReplyHandling::apply(const VcReplyEffects& e, int poll_step) {
+    if (!e.port_output.isEmpty()) link_.port().output(e.port_output);
+    if (e.stop_busydelay) busydelay_->stop();
+    if (e.stop_delaylog) delaylog_->stop();
+    // A running countdown is kept, as with every timer the link starts.
+    if (e.start_busydelay && !busydelay_->isActive()) busydelay_->start();
+    if (e.start_timer16 && !timer16_->isActive()) timer16_->start();
+    for (const VcLogRecord& r : e.logs) {
+        if (state_.options.data_folder.isEmpty()) break;
+        QFile f(state_.options.data_folder + u'/' + r.file_name);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write(r.bytes);
+    }
+    if (!e.caption.isEmpty()) Q_EMIT caption_changed(e.caption);
+    Q_EMIT state_changed(poll_step);
+    if (e.refuse && !refused_) {
+        refused_ = true;
+        // The link stops before the message, so no poll or reply runs while it is open.
+        link_.stop();
+        busydelay_->stop();
+        delaylog_->stop();
+        timer16_->stop();
+        msg_box(state_.refusal_message);
+        // The window closes after the reply tick that got here has returned: closing deletes
+        // the link whose tick is still on the stack.
+        QMetaObject::invokeMethod(
+            this, [this] { Q_EMIT close_requested(); }, Qt::QueuedConnection);
+    }
+}

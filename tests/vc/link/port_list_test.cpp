@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/settings_store.h"
+#include "platform/serial_control.h"
+#include "platform/settings_backend.h"
+#include "support/test_env.h"
+#include "vc/link/link_controller.h"
+
+namespace {
+
+class VcPortListTest : public ZormTest {
+  protected:
+    void SetUp() override {
+        ZormTest::SetUp();
+        write_bytes(tmp_path("a"), {});
+        write_bytes(tmp_path("b"), {});
+        // A path that does not exist is left out of the table.
+        // Written by hand, without the trailing "x" of the program's own values.
+        write_registry_value(settings_key_path("com"), "extra_ports",
+                             tmp_path("a") + ";" + tmp_path("gone") + ";" + tmp_path("b"));
+        system_ports = SerialControl::port_table({});
+    }
+
+    QStringList texts(const VcLinkController& link) const {
+        QStringList out;
+        for (const VcPortEntry& e : link.port_list()) out << e.text;
+        return out;
+    }
+
+    QStringList system_ports;
+};
+
+TEST_F(VcPortListTest, LoadListsSelectAndEveryPathThenTheRestoreChoosesTheStoredOne) {
+    struct Case {
+        QString stored;
+        QString chosen;  // "" for "select"
+    };
+    const QList<Case> cases = {
+        {tmp_path("b"), tmp_path("b")},
+        {"usb/com" + QString::number(system_ports.size() + 1), tmp_path("a")},
+        {"COM" + QString::number(system_ports.size() + 2), tmp_path("b")},
+        {"usb/com" + QString::number(system_ports.size() + 3), ""},
+        {tmp_path("gone"), ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        save_setting("comport_sds", c.stored, "vc_sds");
+        VcLinkController link(VcLinkPolicy::sds());
+        QSignalSpy changes(&link, &VcLinkController::port_list_changed);
+        link.load_ports();
+        const QStringList expected =
+            QStringList{"select"} + system_ports + QStringList{tmp_path("a"), tmp_path("b")};
+        EXPECT_EQ(texts(link), expected);
+        for (int i = 0; i < link.port_list().size(); ++i) EXPECT_EQ(link.port_list()[i].number, i);
+        EXPECT_FALSE(link.start_enabled());
+        EXPECT_TRUE(link.port_restore_pending());
+        EXPECT_EQ(link.port_list_index(), 0);
+        // The restore runs once, by itself, half a second later.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return link.start_enabled(); }, 5000));
+        EXPECT_FALSE(link.port_restore_pending());
+        const int index = link.port_list_index();
+        EXPECT_EQ(index == 0 ? QString() : link.port_list()[index].text, c.chosen)
+            << c.stored.toStdString();
+        EXPECT_EQ(link.chosen_port(), link.port_list()[index].number);
+        EXPECT_GE(changes.size(), 2);
+        // The restore only chooses: the port stays closed.
+        EXPECT_FALSE(link.port().port_open());
+    }
+}
+
+TEST_F(VcPortListTest, ExtraPortsAreAnIniLineAUserCanWrite) {
+    settings_backend::set_file_path(QString());
+    write_bytes(tmp_path("user.ini"), "[software]\nmerrow\\zorm536pro\\com\\extra_ports=" +
+                                          tmp_path("b").toUtf8() + "\n");
+    settings_backend::set_file_path(tmp_path("user.ini"));
+    VcLinkController link(VcLinkPolicy::sds());
+    link.load_ports();
+    EXPECT_EQ(link.port_list().last().text, tmp_path("b"));
+}
+
+TEST_F(VcPortListTest, TheCloseStepStoresThePathAndSelectStoresNothing) {
+    VcLinkController link(VcLinkPolicy::bcd());
+    link.load_ports();
+    link.Timer9_Timer();
+    save_setting("comport", "before", "vc");
+    link.store_port();  // "select" chosen
+    EXPECT_EQ(get_setting("comport", "x", "vc"), "before");
+    link.choose_port_entry(link.port_list().size() - 1);
+    link.store_port();
+    EXPECT_EQ(get_setting("comport", "x", "vc"), tmp_path("b"));
+    EXPECT_EQ(link.stored_port(), tmp_path("b"));
+    // A choice outside the list is "select".
+    link.choose_port_entry(99);
+    EXPECT_EQ(link.port_list_index(), 0);
+    EXPECT_EQ(link.chosen_port(), 0);
+}
+
+TEST_F(VcPortListTest, DoubleClickOnUsbPortProbesAndChoosesTheStoredPortAgain) {
+    save_setting("comport", tmp_path("a"), "vc");
+    VcLinkController link(VcLinkPolicy::bcd());
+    link.load_ports();
+    link.Timer9_Timer();
+    link.choose_port_entry(0);
+    QFile::remove(tmp_path("b"));
+    link.Label5_DblClick(2);
+    const QStringList expected = QStringList{"select"} + system_ports + QStringList{tmp_path("a")};
+    EXPECT_EQ(texts(link), expected);
+    EXPECT_EQ(link.port_list()[link.port_list_index()].text, tmp_path("a"));
+    EXPECT_TRUE(link.start_enabled());
+    // Nothing is sent by a double click on "USB port:", and a click does nothing.
+    link.Label5_Click(2);
+    EXPECT_FALSE(link.port().port_open());
+}
+
+}  // namespace
