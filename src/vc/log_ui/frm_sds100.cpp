@@ -141,7 +141,6 @@ frm_sds100::frm_sds100(QWidget* parent) : VcWindow(VcModel::Sds, VcLinkPolicy::s
     sts_last_field = 40;
     line_width = 0;
     layout_shown = 0;
-    poll_counter = 90;
     init_smeter();
     load_common(30);
 }

@@ -73,7 +73,6 @@ frm_vc536::frm_vc536(QWidget* parent) : VcWindow(VcModel::Bcd, VcLinkPolicy::bcd
     marker_click->key(8)->setVisible(false);
     for (int page = 3; page <= 5; ++page) SSTab2->setTabVisible(page, false);
     sts_last_field = 28;
-    poll_counter = 90;
     load_common(20);
 }
 

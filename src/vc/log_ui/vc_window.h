@@ -64,7 +64,6 @@ class VcWindow : public QWidget {
     int swap_knob_keys = 0;
     StsLineFlags sts_line_flags{};
     int sts_last_field = 40;
-    int poll_counter = 90;
     int closing = 0;
 
     // Port panel and lists.

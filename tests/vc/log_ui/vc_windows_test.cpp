@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -82,7 +83,6 @@ TEST_F(VcWindowTest, SdsLoadFillsTheListsAndRestoresThePortLater) {
         << "paths that do not exist are not listed";
     EXPECT_EQ(w.command3[1]->text(), service_types()[1]);
     EXPECT_EQ(w.command3[37]->text(), service_types()[37]);
-    EXPECT_EQ(w.poll_counter, 90);
     EXPECT_EQ(w.sts_last_field, 40);
     EXPECT_EQ(w.line_width, 0);
     EXPECT_EQ(w.layout_shown, 0);
@@ -144,6 +144,8 @@ TEST_F(VcWindowTest, SdsKeysListsAndBoxesReachTheScannerOnlyFromTheUser) {
     w.marker_click->key(4)->click();
     w.key_pad().dokeytimer_Timer();
     ASSERT_TRUE(received("KEY,C,P"));
+    w.Text16->setText(QStringLiteral("A\r\n\x01") + "B");
+    EXPECT_EQ(w.Text16->text(), "AB") << "a pasted text keeps one line of printable text";
     w.Text16->setText("E");
     w.Text16->returnPressed();
     EXPECT_TRUE(w.Text16->text().isEmpty());
@@ -180,6 +182,26 @@ TEST_F(VcWindowTest, SdsShortcutsActOutsideTheTextBoxesOnly) {
     EXPECT_EQ(w.Text14->text(), "m");
 }
 
+TEST_F(VcWindowTest, LevelLabelsPressOnAClickAndZeroOnADoubleClick) {
+    with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
+    frm_vc536 w;
+    w.show();
+    start(w);
+    QTest::mouseClick(w.Label5[0], Qt::LeftButton);
+    // A double click as the desktop delivers it: press, release, press, double click, release.
+    QTest::mousePress(w.Label5[1], Qt::LeftButton);
+    QTest::mouseRelease(w.Label5[1], Qt::LeftButton);
+    QTest::mousePress(w.Label5[1], Qt::LeftButton);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2),
+                    w.Label5[1]->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(w.Label5[1], &dbl);
+    QTest::mouseRelease(w.Label5[1], Qt::LeftButton);
+    ASSERT_TRUE(received("SQL,0"));
+    QTest::qWait(100);
+    EXPECT_EQ(non_polls(), (QList<QByteArray>{"KEY,V,P", "KEY,Q,P", "SQL,0"}));
+}
+
 TEST_F(VcWindowTest, BcdKeysAndTheStopAction) {
     with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
     frm_vc536 w;
@@ -206,6 +228,43 @@ TEST_F(VcWindowTest, StatusRepliesAreShownThroughTheDecoders) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Text2->text().isEmpty(); }, 10000));
     EXPECT_TRUE(w.Text2->text().startsWith("STS,"));
     EXPECT_FALSE(w.Text6[1]->text().isEmpty());
+}
+
+// The status replies the link hands over, drawn by the window.
+TEST_F(VcWindowTest, SdsStatusFormsChooseTheDrawnOrThePlainDisplay) {
+    frm_sds100 w;
+    QList<QByteArray> fields = {"STS", "00001010100000000"};
+    for (int line = 1; line <= 17; ++line) {
+        QByteArray text = "line " + QByteArray::number(line);
+        if (line == 5) text = "Metro Police";
+        if (line == 17) text = "Soft One  Soft Two   Third";
+        fields << text << "";
+    }
+    Q_EMIT w.link().reply_received(1, fields.join(','));
+    EXPECT_FALSE(w.Picture1[4]->isHidden());
+    EXPECT_TRUE(w.Picture1[1]->isHidden());
+    EXPECT_EQ(w.display_labels["systemname(0)"]->text(), "Metro Police");
+    EXPECT_EQ(w.marker_click->caption(2), "Soft One");
+    EXPECT_EQ(w.Text6[1]->text(), "00001010100000000");
+    EXPECT_EQ(w.swap_knob_keys, 0);
+
+    Q_EMIT w.link().reply_received(1, "STS,1111,First,,Second,**************,Third,,Fourth,");
+    EXPECT_TRUE(w.Picture1[4]->isHidden());
+    EXPECT_FALSE(w.Picture1[1]->isHidden());
+    EXPECT_EQ(w.dislabel->dislabel[0]->text(), "First");
+    EXPECT_FALSE(w.dislabel->dislabel[3]->isHidden());
+    EXPECT_TRUE(w.dislabel->dislabel[4]->isHidden());
+    EXPECT_EQ(w.swap_knob_keys, 1);
+    EXPECT_EQ(w.sts_line_flags[5], "1") << "read by the next reply";
+
+    // An acknowledgement in the status slot is shown in the fields and not drawn.
+    Q_EMIT w.link().reply_received(1, "KEY,OK");
+    EXPECT_EQ(w.Text2->text(), "KEY,OK");
+    EXPECT_EQ(w.dislabel->dislabel[0]->text(), "First");
+    EXPECT_EQ(w.swap_knob_keys, 1);
+    // Other replies are not the window's to draw yet.
+    Q_EMIT w.link().reply_received(5, "GLG,0460.8750,NFM,,,,,,,,,,");
+    EXPECT_EQ(w.Text2->text(), "KEY,OK");
 }
 
 TEST_F(VcWindowTest, CloseStoresTheChosenPortAndStopsTheLink) {
