@@ -267,6 +267,20 @@ TEST_F(VcWindowTest, SdsStatusFormsChooseTheDrawnOrThePlainDisplay) {
     EXPECT_EQ(w.Text2->text(), "KEY,OK");
 }
 
+TEST_F(VcWindowTest, BcdStatusShowsThePlainLinesAndPressesEOnCloseCallFound) {
+    with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
+    frm_vc536 w;
+    w.show();
+    start(w);
+    Q_EMIT w.link().reply_received(1, "STS,1111,CC Found!,,two,,three,,four,");
+    EXPECT_FALSE(w.Picture1[1]->isHidden());
+    EXPECT_EQ(w.dislabel->dislabel[0]->text(), "CC Found!");
+    EXPECT_EQ(w.Text6[2]->text(), "CC Found!");
+    ASSERT_TRUE(received("KEY,E,P"));
+    Q_EMIT w.link().reply_received(1, "KEY,OK");
+    EXPECT_EQ(w.dislabel->dislabel[0]->text(), "CC Found!");
+}
+
 TEST_F(VcWindowTest, CloseStoresTheChosenPortAndStopsTheLink) {
     with_scanner(ScannerSim::Model::SDS100, "comport_sds", "vc_sds");
     save_setting("comport_sds", "usb/com99", "vc_sds");
