@@ -154,9 +154,17 @@ TEST_F(VcWindowTest, SdsKeysListsAndBoxesReachTheScannerOnlyFromTheUser) {
     w.Text14->setText("0");
     w.Text14->returnPressed();
     ASSERT_TRUE(received("QSH,1544300,,,,,,,,,,,,"));
+    // Mute goes back to the chosen volume while the scanner reports volume 0.
+    w.Text10->setPlainText(R"(<ScannerInfo><Property VOL="0" SQL="1" /></ScannerInfo>)");
+    w.keybie->key(17)->click();
+    w.key_pad().dokeytimer_Timer();
+    w.keybie->key(19)->click();  // Moni: squelch 1 is not 0, so it opens
+    ASSERT_TRUE(received("SQL,0"));
+    EXPECT_EQ(w.Label16->text(), "1");
     QTest::qWait(100);
-    EXPECT_EQ(non_polls(), (QList<QByteArray>{"KEY,5,P", "VOL,12", "JPM,CC_MODE,", "KEY,A,P",
-                                              "KEY,C,P", "KEY,E,P", "QSH,1544300,,,,,,,,,,,,"}));
+    EXPECT_EQ(non_polls(),
+              (QList<QByteArray>{"KEY,5,P", "VOL,12", "JPM,CC_MODE,", "KEY,A,P", "KEY,C,P",
+                                 "KEY,E,P", "QSH,1544300,,,,,,,,,,,,", "VOL,12", "SQL,0"}));
 }
 
 TEST_F(VcWindowTest, SdsShortcutsActOutsideTheTextBoxesOnly) {
