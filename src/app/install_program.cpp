@@ -12,6 +12,8 @@
 #include "shell/hub.h"
 #include "shell/main_sink.h"
 #include "shell/shell_commands.h"
+#include "vc/link_ui/install_vc_link.h"
+#include "vc/log_ui/install_vc_log.h"
 
 void install_program() {
     register_shell_commands();
@@ -26,4 +28,6 @@ void install_program() {
     install_rr_import();
     install_rr_builder();
     install_rr_search();
+    install_vc_link();
+    install_vc_log();
 }

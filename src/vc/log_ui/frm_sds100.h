@@ -1,0 +1,54 @@
+#pragma once
+// The SDS100/SDS200 virtual control: the mirrored display (drawn and plain), the needle meter,
+// the knob, the key panels with the scanner's soft keys, and the common link controls.
+
+#include <QHash>
+#include <array>
+
+#include "vc/link/sds_display.h"
+#include "vc/log_ui/vc_window.h"
+
+class DisplayLines;
+class QProgressBar;
+class SMeterWidget;
+
+class frm_sds100 : public VcWindow {
+    Q_OBJECT
+  public:
+    explicit frm_sds100(QWidget* parent = nullptr);
+
+    // Lays the drawn display out for a mode; nothing when it is the mode shown.
+    void indeling(int mode);
+    void Command1_Click() override;
+    void Image2_MouseDown(Qt::MouseButton button);
+    void Picture3_DblClick(int index);
+    void init_smeter();
+    void setameter(int value);
+
+    int line_width = 0;
+    int layout_shown = 0;
+    SdsDisplay display;
+
+    std::array<QFrame*, 5> Picture1{};   // 0 information, 1 plain lines, 2 indicators, 4 drawn
+    std::array<QFrame*, 5> Picture3{};   // 0 key panel, 2 volume and squelch, 3 soft keys
+    DisplayLines* dislabel = nullptr;    // in Picture1(1)
+    SMeterWidget* Picture9_7 = nullptr;  // the needle meter
+    QLabel* Image2 = nullptr;            // the knob
+    QLabel* Image1 = nullptr;            // the CC icon
+    QLabel* Label18 = nullptr;           // the direction arrow
+    std::array<QProgressBar*, 11> volbar{};
+    std::array<QPushButton*, 3> Command17{};
+    // The drawn display's labels and separator lines by control name.
+    QHash<QString, QLabel*> display_labels;
+    std::array<QFrame*, 5> Line1{};
+
+  protected:
+    void show_status(const QByteArray& reply) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void build_display();
+    QFrame* build_level_panel();
+    QFrame* build_key_panel();
+    void place_volbars();
+};

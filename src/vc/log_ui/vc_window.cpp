@@ -1,0 +1,382 @@
+#include "vc/log_ui/vc_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/settings_store.h"
+#include "platform/ansi_codec.h"
+#include "platform/serial_control.h"
+#include "vc/link/bcd_display.h"
+#include "vc/link/commands.h"
+#include "vc/link/key_tables.h"
+#include "vc/link/link_controller.h"
+#include "vc/link_ui/key_panel.h"
+#include "vc/link_ui/key_preview.h"
+#include "vc/link_ui/meter_widgets.h"
+#include "vocabulary/service_types.h"
+
+namespace {
+
+constexpr int kStatusStep = 1;
+constexpr int kPortRestoreMs = 500;
+
+const char* const kTabCaptions[] = {
+    "Log:", "Log Options:", "Recorder:", "Service Types:", "XML:", "Analyze Logger (BCD536):"};
+
+// The paths of the setting "extra_ports": a simulator's pseudo-terminal, a udev link.
+QStringList extra_port_setting() {
+    const QString text =
+        get_setting(QStringLiteral("extra_ports"), QString(), QStringLiteral("com"));
+    QStringList out;
+    for (const QString& p : text.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (!p.trimmed().isEmpty()) out << p.trimmed();
+    return out;
+}
+
+}  // namespace
+
+VcWindow::VcWindow(VcModel model, const VcLinkPolicy& policy, QWidget* parent)
+    : QWidget(parent, Qt::Window), model_(model) {
+    link_ = new VcLinkController(policy, this);
+    link_->port().set_extra_ports(extra_port_setting());
+    VcKeyPad::Sources sources;
+    sources.swap_knob_keys = [this] { return swap_knob_keys; };
+    sources.last_gsi = [this] { return Text10 ? Text10->toPlainText() : QString(); };
+    sources.volume_index = [this] { return Combo2 ? Combo2->currentIndex() : 0; };
+    sources.squelch_index = [this] { return Combo3 ? Combo3->currentIndex() : 0; };
+    sources.show_level = [this](const QString& v) {
+        if (Label16) Label16->setText(v);
+    };
+    key_pad_ = new VcKeyPad(model, *link_, sources, this);
+    Timer9 = new QTimer(this);
+    Timer9->setInterval(kPortRestoreMs);
+    Timer9->setSingleShot(true);
+    connect(Timer9, &QTimer::timeout, this, &VcWindow::Timer9_Timer);
+    connect(link_, &VcLinkController::reply_received, this, &VcWindow::show_reply);
+    connect(link_, &VcLinkController::caption_changed, this, &QWidget::setWindowTitle);
+    connect(link_, &VcLinkController::poll_sent, this, [this](int step) {
+        if (Text1) Text1->setText(QString::number(step));
+    });
+    key_preview_ = new KeyPreview(this, model, [this](const QString& name) { dokey1(name); });
+}
+
+VcWindow::~VcWindow() {
+    close_link();
+}
+
+void VcWindow::dokey1(QString& key_name) {
+    key_pad_->dokey1(key_name);
+}
+
+void VcWindow::dokey1(const QString& key_name) {
+    QString name = key_name;
+    key_pad_->dokey1(name);
+}
+
+QStringList VcWindow::port_table() const {
+    return SerialControl::port_table(link_->port().extra_ports());
+}
+
+void VcWindow::fill_port_list(const QStringList& paths) {
+    const QStringList table = port_table();
+    Combo1->clear();
+    Combo1->addItem(QStringLiteral("select"), 0);
+    for (const QString& p : paths) Combo1->addItem(p, int(table.indexOf(p)) + 1);
+    Combo1->setCurrentIndex(0);
+    link_->set_chosen_port(0);
+}
+
+void VcWindow::Timer9_Timer() {
+    Timer9->stop();
+    Combo1->setCurrentIndex(0);
+    link_->set_chosen_port(0);
+    Command1->setEnabled(true);
+    const QString stored =
+        get_setting(link_->policy().port_setting, QString(), link_->policy().section);
+    const QString path = stored_port_path(stored, port_table());
+    const int i = path.isEmpty() ? -1 : Combo1->findText(path);
+    if (i > 0) {
+        Combo1->setCurrentIndex(i);
+        link_->set_chosen_port(Combo1->itemData(i).toInt());
+    }
+}
+
+void VcWindow::scan_port_list() {
+    Command1->setEnabled(false);
+    link_->scanports();
+    const QStringList table = port_table();
+    QStringList found;
+    for (int n = 1; n <= table.size() && n <= SerialControl::kMaxPorts; ++n)
+        if (link_->port_present()[n]) found << table[n - 1];
+    fill_port_list(found);
+    Command1->setEnabled(true);
+    Timer9_Timer();
+}
+
+void VcWindow::Command1_Click() {
+    link_->set_chosen_port(Combo1->currentIndex() > 0 ? Combo1->currentData().toInt() : 0);
+    link_->set_use_gps_port(Check20 && Check20->isChecked());
+    link_->Command1_Click();
+}
+
+void VcWindow::Combo6_Click() {
+    if (!link_->port().port_open()) return;
+    const QByteArray line = jump_command(Combo6->currentData().toInt());
+    if (!line.isEmpty()) link_->port().output(line + '\r');
+}
+
+void VcWindow::Combo2_Click() {
+    link_->send_com("VOL," + QByteArray::number(Combo2->currentIndex()));
+}
+
+void VcWindow::Combo3_Click() {
+    link_->send_com("SQL," + QByteArray::number(Combo3->currentIndex()));
+}
+
+void VcWindow::Label5_Click(int index) {
+    link_->Label5_Click(index);
+}
+
+void VcWindow::Label5_DblClick(int index) {
+    if (index == 2) {
+        scan_port_list();
+        return;
+    }
+    link_->Label5_DblClick(index);
+}
+
+void VcWindow::Command6_Click() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(Text10->toPlainText());
+}
+
+void VcWindow::Text16_Enter() {
+    if (link_->port().port_open()) {
+        const QByteArray line = key_box_command(Text16->text());
+        if (!line.isEmpty()) link_->send_com(line);
+    }
+    Text16->clear();
+}
+
+void VcWindow::Text14_Enter() {
+    const QByteArray line = vc_quick_search_command(Text14->text());
+    if (!line.isEmpty()) link_->port().output(line);
+}
+
+void VcWindow::define_jumpcombo() {
+    for (const JumpComboItem& item : jump_combo_items())
+        Combo6->addItem(QString::fromLatin1(item.text), item.code);
+}
+
+void VcWindow::clear_tags() {
+    const auto captions = ::clear_tags(service_types());
+    for (int n = 1; n <= 37; ++n) {
+        if (captions[n].isEmpty()) continue;
+        command3[n]->setText(captions[n]);
+        command3[n]->setPalette(QApplication::palette(command3[n]));
+    }
+}
+
+void VcWindow::load_common(int volume_levels) {
+    for (int i = 0; i < volume_levels; ++i) Combo2->addItem(QString::number(i));
+    for (int i = 0; i < 20; ++i) Combo3->addItem(QString::number(i));
+    define_jumpcombo();
+    clear_tags();
+    int none = 99;
+    Line2->smeter(none);
+    fill_port_list(port_table());
+    Command1->setEnabled(false);
+    Timer9->start();
+}
+
+void VcWindow::show_reply(int poll_step, const QByteArray& reply) {
+    if (poll_step != kStatusStep) return;
+    show_status(reply);
+}
+
+void VcWindow::show_status_fields(const QByteArray& reply) {
+    Text2->setText(decode_ansi(reply));
+    const QList<QByteArray> fields = reply.split(',');
+    for (int i = 0; i <= sts_last_field && i < int(Text6.size()); ++i)
+        Text6[i]->setText(i < fields.size() ? decode_ansi(fields[i]) : QString());
+}
+
+void VcWindow::close_link() {
+    if (link_closed_) return;
+    link_closed_ = true;
+    closing = 1;
+    link_->stop();
+    Timer9->stop();
+    key_pad_->dokeytimer()->stop();
+    if (Combo1 && Combo1->currentIndex() >= 1)
+        save_setting(link_->policy().port_setting, Combo1->currentText(), link_->policy().section);
+}
+
+void VcWindow::closeEvent(QCloseEvent* event) {
+    close_link();
+    event->accept();
+}
+
+bool VcWindow::eventFilter(QObject* watched, QEvent* event) {
+    for (int i = 0; i < 3; ++i) {
+        if (watched != Label5[i]) continue;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            if (!after_double_click_) Label5_Click(i);
+            after_double_click_ = false;
+        }
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            after_double_click_ = true;
+            Label5_DblClick(i);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QWidget* VcWindow::build_port_controls(QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    Label5[2] = new QLabel(QStringLiteral("USB port:"), box);
+    Combo1 = new QComboBox(box);
+    Combo1->setMinimumContentsLength(12);
+    Command1 = new QPushButton(QStringLiteral("Start"), box);
+    Combo6 = new QComboBox(box);
+    grid->addWidget(Label5[2], 0, 0);
+    grid->addWidget(Combo1, 0, 1);
+    grid->addWidget(Command1, 1, 1);
+    grid->addWidget(Combo6, 2, 0, 1, 2);
+    Label5[2]->installEventFilter(this);
+    connect(Command1, &QPushButton::clicked, this, &VcWindow::Command1_Click);
+    connect(Combo1, &QComboBox::activated, this,
+            [this](int i) { link_->set_chosen_port(i > 0 ? Combo1->itemData(i).toInt() : 0); });
+    connect(Combo6, &QComboBox::activated, this, &VcWindow::Combo6_Click);
+    return box;
+}
+
+QWidget* VcWindow::build_level_controls(QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    Label5[0] = new QLabel(QStringLiteral("VOL:"), box);
+    Label5[1] = new QLabel(QStringLiteral("SQL:"), box);
+    Combo2 = new QComboBox(box);
+    Combo3 = new QComboBox(box);
+    grid->addWidget(Label5[0], 0, 0);
+    grid->addWidget(Combo2, 0, 1);
+    grid->addWidget(Label5[1], 1, 0);
+    grid->addWidget(Combo3, 1, 1);
+    for (int i = 0; i < 2; ++i) Label5[i]->installEventFilter(this);
+    connect(Combo2, &QComboBox::activated, this, &VcWindow::Combo2_Click);
+    connect(Combo3, &QComboBox::activated, this, &VcWindow::Combo3_Click);
+    return box;
+}
+
+QWidget* VcWindow::build_boxes(QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    Text14 = new QLineEdit(box);
+    Text14->setToolTip(QStringLiteral("Enter search frequency in MHz"));
+    Text16 = new QLineEdit(box);
+    Label7 = new QLabel(box);
+    Label16 = new QLabel(box);
+    Label16->setVisible(false);
+    grid->addWidget(Text14, 0, 0);
+    grid->addWidget(Text16, 0, 1);
+    grid->addWidget(Label7, 1, 0, 1, 2);
+    connect(Text14, &QLineEdit::returnPressed, this, &VcWindow::Text14_Enter);
+    connect(Text16, &QLineEdit::returnPressed, this, &VcWindow::Text16_Enter);
+    // One line of printable text, whatever is pasted.
+    connect(Text16, &QLineEdit::textChanged, this, [this](const QString& t) {
+        const QString cleaned = clean_key_box(t);
+        if (cleaned != t) Text16->setText(cleaned);
+    });
+    return box;
+}
+
+QWidget* VcWindow::build_tabs() {
+    SSTab2 = new QTabWidget(this);
+    for (int i = 0; i < 6; ++i) {
+        Picture15[i] = new QWidget(SSTab2);
+        Picture15[i]->setObjectName(QStringLiteral("Picture15(%1)").arg(i));
+        SSTab2->addTab(Picture15[i], QString::fromLatin1(kTabCaptions[i]));
+    }
+    // "Log Options:": the options the link reads.
+    auto* options = new QGridLayout(Picture15[1]);
+    Check2 = new QCheckBox(QStringLiteral("Auto Hide USB port setup"), Picture15[1]);
+    const char* const quick_log[] = {"Log And Resume", "Log And Resume After:", "Log And Avoid",
+                                     "Off"};
+    for (int i = 0; i < 4; ++i) {
+        Option2[i] = new QRadioButton(QString::fromLatin1(quick_log[i]), Picture15[1]);
+        options->addWidget(Option2[i], i, 0);
+    }
+    Combo5 = new QComboBox(Picture15[1]);
+    for (const char* s : {"Disabled", "1", "2", "3", "4", "5", "10", "30", "60", "120", "600"})
+        Combo5->addItem(QString::fromLatin1(s));
+    options->addWidget(Combo5, 1, 1);
+    options->addWidget(new QLabel(QStringLiteral("Seconds."), Picture15[1]), 1, 2);
+    options->addWidget(Check2, 4, 0);
+    Check10 =
+        new QCheckBox(QStringLiteral("XML support (BCD536 with WIFI test firmware 0.31 or higher)"),
+                      Picture15[1]);
+    options->addWidget(Check10, 5, 0, 1, 3);
+
+    // "Service Types:".
+    auto* types = new QGridLayout(Picture15[3]);
+    types->setSpacing(2);
+    for (int n = 1; n <= 37; ++n) {
+        command3[n] = new QPushButton(QString::number(n), Picture15[3]);
+        command3[n]->setObjectName(QStringLiteral("command3(%1)").arg(n));
+        command3[n]->setFocusPolicy(Qt::NoFocus);
+        types->addWidget(command3[n], (n - 1) / 10, (n - 1) % 10);
+    }
+
+    // "XML:".
+    auto* xml = new QVBoxLayout(Picture15[4]);
+    Text10 = new QPlainTextEdit(Picture15[4]);
+    Text10->setReadOnly(true);
+    Command6 = new QPushButton(QStringLiteral("clipcopy"), Picture15[4]);
+    xml->addWidget(Command6);
+    xml->addWidget(Text10);
+    connect(Command6, &QPushButton::clicked, this, &VcWindow::Command6_Click);
+    return SSTab2;
+}
+
+QGroupBox* VcWindow::build_diagnostics() {
+    Frame1 = new QGroupBox(QStringLiteral("communicatie frame:"), this);
+    auto* grid = new QGridLayout(Frame1);
+    grid->setSpacing(1);
+    Text1 = new QLineEdit(Frame1);
+    Text2 = new QLineEdit(Frame1);
+    Text4 = new QLineEdit(Frame1);
+    Text15 = new QLineEdit(Frame1);
+    Check4 = new QCheckBox(QStringLiteral("debug"), Frame1);
+    grid->addWidget(Text1, 0, 0);
+    grid->addWidget(Check4, 0, 1);
+    grid->addWidget(Text2, 1, 0, 1, 2);
+    grid->addWidget(Text4, 2, 0, 1, 2);
+    grid->addWidget(Text15, 3, 0, 1, 2);
+    for (int i = 0; i < int(Text6.size()); ++i) {
+        Text6[i] = new QLineEdit(Frame1);
+        Text6[i]->setObjectName(QStringLiteral("Text6(%1)").arg(i));
+        grid->addWidget(Text6[i], 4 + i / 2, i % 2);
+    }
+    for (QLineEdit* e : {Text1, Text2, Text4, Text15}) e->setReadOnly(true);
+    for (QLineEdit* e : Text6) e->setReadOnly(true);
+    connect(Text4, &QLineEdit::textChanged, Text4, &QWidget::setToolTip);
+    return Frame1;
+}

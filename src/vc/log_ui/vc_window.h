@@ -1,0 +1,140 @@
+#pragma once
+// What the two virtual-control windows have in common: the serial link and its port controls,
+// the key panels and lists, the key and quick-search boxes, the tab strip with its service-type
+// and XML pages, the options the link reads and the diagnostics frame. Each window adds its
+// own display and key arrangement and its load and close steps.
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+#include "vc/link/poll_cycle.h"
+#include "vc/link/sds_display.h"
+
+class KeyPanel;
+class KeyPreview;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimer;
+class SignalBars;
+class VcKeyPad;
+class VcLinkController;
+struct VcLinkPolicy;
+
+class VcWindow : public QWidget {
+    Q_OBJECT
+  public:
+    ~VcWindow() override;
+
+    VcModel model() const { return model_; }
+    VcLinkController& link() { return *link_; }
+    VcKeyPad& key_pad() { return *key_pad_; }
+
+    // The key mapping of the window.
+    void dokey1(QString& key_name);
+    void dokey1(const QString& key_name);
+
+    // Jump, volume and squelch lists: a user's choice sends; filling them sends nothing.
+    void Combo6_Click();
+    void Combo2_Click();
+    void Combo3_Click();
+    void Label5_Click(int index);
+    void Label5_DblClick(int index);
+    // Port list: refills it with the ports found and chooses the stored one.
+    void scan_port_list();
+    void Timer9_Timer();
+    virtual void Command1_Click();
+    void Command6_Click();  // "clipcopy"
+    // The key box and the quick-search box on Enter.
+    void Text16_Enter();
+    void Text14_Enter();
+    // The close step as far as the link goes: port closed, timers stopped, port stored.
+    void close_link();
+
+    // Window state the link and the display share.
+    int swap_knob_keys = 0;
+    StsLineFlags sts_line_flags{};
+    int sts_last_field = 40;
+    int closing = 0;
+
+    // Port panel and lists.
+    QComboBox* Combo1 = nullptr;      // port list: "select", then the port table's paths
+    QPushButton* Command1 = nullptr;  // "Start"
+    std::array<QLabel*, 3> Label5{};  // "VOL:", "SQL:", "USB port:"
+    QComboBox* Combo2 = nullptr;      // volume
+    QComboBox* Combo3 = nullptr;      // squelch
+    QComboBox* Combo6 = nullptr;      // jump list
+    QLineEdit* Text14 = nullptr;      // quick search, MHz
+    QLineEdit* Text16 = nullptr;      // key box
+    QLabel* Label7 = nullptr;         // model
+    QLabel* Label16 = nullptr;        // the level a toggle read
+    KeyPanel* keybie = nullptr;
+    KeyPanel* marker_click = nullptr;
+    SignalBars* Line2 = nullptr;  // the signal bars of the display
+
+    // Tab strip and its pages.
+    QTabWidget* SSTab2 = nullptr;
+    std::array<QWidget*, 6> Picture15{};
+    std::array<QPushButton*, 38> command3{};  // 1..37 service types
+    QPlainTextEdit* Text10 = nullptr;         // the last scanner-information document
+    QPushButton* Command6 = nullptr;          // "clipcopy"
+
+    // Options the link reads.
+    QCheckBox* Check2 = nullptr;   // "Auto Hide USB port setup"
+    QCheckBox* Check4 = nullptr;   // "debug"
+    QCheckBox* Check10 = nullptr;  // XML support
+    QCheckBox* Check13 = nullptr;  // "debug" of the information document
+    QCheckBox* Check20 = nullptr;  // "Use GPS port"
+    std::array<QRadioButton*, 4> Option2{};
+    QComboBox* Combo5 = nullptr;  // seconds before "Log And Resume After:" resumes
+
+    // Diagnostics.
+    QGroupBox* Frame1 = nullptr;
+    QLineEdit* Text1 = nullptr;   // poll step after each send
+    QLineEdit* Text2 = nullptr;   // last status reply
+    QLineEdit* Text4 = nullptr;   // last activity reply
+    QLineEdit* Text15 = nullptr;  // last service-type reply
+    std::array<QLineEdit*, 41> Text6{};
+
+    QTimer* Timer9 = nullptr;
+
+  protected:
+    VcWindow(VcModel model, const VcLinkPolicy& policy, QWidget* parent);
+
+    // Called once the derived window has built its panels: the common load steps.
+    void load_common(int volume_levels);
+    // One reply of the link, shown by the window (the status reply in the derived windows).
+    virtual void show_reply(int poll_step, const QByteArray& reply);
+    virtual void show_status(const QByteArray& reply) = 0;
+    void show_status_fields(const QByteArray& reply);
+
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Builders for the derived windows.
+    QWidget* build_port_controls(QWidget* parent);
+    QWidget* build_level_controls(QWidget* parent);
+    QWidget* build_boxes(QWidget* parent);
+    QWidget* build_tabs();
+    QGroupBox* build_diagnostics();
+    void define_jumpcombo();
+    void clear_tags();
+    void fill_port_list(const QStringList& paths);
+    QStringList port_table() const;
+
+    VcModel model_;
+    VcLinkController* link_ = nullptr;
+    VcKeyPad* key_pad_ = nullptr;
+    KeyPreview* key_preview_ = nullptr;
+    bool link_closed_ = false;
+    bool after_double_click_ = false;  // the release that ends a double click is no click
+};

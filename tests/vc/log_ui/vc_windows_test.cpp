@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "core/settings_store.h"
+#include "platform/serial_control.h"
+#include "shell/windows.h"
+#include "support/scanner_sim.h"
+#include "support/test_env.h"
+#include "vc/link/key_tables.h"
+#include "vc/link/link_controller.h"
+#include "vc/link_ui/display_lines.h"
+#include "vc/link_ui/key_panel.h"
+#include "vc/link_ui/meter_widgets.h"
+#include "vc/log_ui/frm_sds100.h"
+#include "vc/log_ui/frm_vc536.h"
+#include "vc/log_ui/install_vc_log.h"
+#include "vocabulary/service_types.h"
+
+namespace {
+
+class VcWindowTest : public ZormTest {
+  protected:
+    void SetUp() override {
+        ZormTest::SetUp();
+        fill_service_types();
+    }
+
+    // A simulator behind a stable link, listed in "extra_ports" and stored as the port.
+    void with_scanner(ScannerSim::Model model, const QString& port_setting,
+                      const QString& section) {
+        sim = std::make_unique<ScannerSim>(model, tmp_path("scanner"));
+        save_setting("extra_ports", sim->port_path(), "com");
+        save_setting(port_setting, sim->port_path(), section);
+    }
+
+    // Port restore, then Start, until the link polls.
+    void start(VcWindow& w) {
+        w.Timer9_Timer();
+        ASSERT_EQ(w.Combo1->currentText(), sim->port_path());
+        w.Command1->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.link().linked(); }, 10000));
+    }
+
+    // Waits until the scanner has received the command (besides the polls).
+    bool received(const QByteArray& command, int ms = 5000) {
+        return QTest::qWaitFor([&] { return sim->commands().contains(command); }, ms);
+    }
+    QList<QByteArray> non_polls() const {
+        static const QList<QByteArray> polls = {"STS", "GLG", "MDL", "GSI", "SVC", "FQK",
+                                                "GID", "VOL", "SQL", "PWR", "WIN"};
+        QList<QByteArray> out;
+        for (const QByteArray& c : sim->commands())
+            if (!polls.contains(c) && !c.isEmpty()) out << c;
+        return out;
+    }
+
+    std::unique_ptr<ScannerSim> sim;
+};
+
+TEST_F(VcWindowTest, SdsLoadFillsTheListsAndRestoresThePortLater) {
+    save_setting("extra_ports", tmp_path("nothing-here") + ";" + tmp_path("x"), "com");
+    frm_sds100 w;
+    EXPECT_EQ(w.Combo2->count(), 30);
+    EXPECT_EQ(w.Combo3->count(), 20);
+    ASSERT_EQ(w.Combo6->count(), 13);
+    EXPECT_EQ(w.Combo6->itemText(6), "WX Mode Same 0");
+    EXPECT_EQ(w.Combo6->itemData(0).toInt(), 999);
+    EXPECT_EQ(w.Combo1->itemText(0), "select");
+    EXPECT_EQ(w.Combo1->count(), SerialControl::port_table({}).size() + 1)
+        << "paths that do not exist are not listed";
+    EXPECT_EQ(w.command3[1]->text(), service_types()[1]);
+    EXPECT_EQ(w.command3[37]->text(), service_types()[37]);
+    EXPECT_EQ(w.sts_last_field, 40);
+    EXPECT_EQ(w.line_width, 0);
+    EXPECT_EQ(w.layout_shown, 0);
+    EXPECT_TRUE(w.Picture9_7->scale_built());
+    EXPECT_NEAR(w.Picture9_7->smeterline().x1, 384, 1);
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(w.Line2->bar_visible(i));
+    EXPECT_TRUE(w.keybie->key(14)->isHidden());
+    EXPECT_TRUE(w.marker_click->key(7)->isHidden());
+    EXPECT_TRUE(w.Check20->isHidden());
+    EXPECT_TRUE(w.Timer9->isActive());
+    EXPECT_FALSE(w.Command1->isEnabled());
+    EXPECT_FALSE(w.link().linked());
+    EXPECT_FALSE(w.link().port().port_open());
+    EXPECT_EQ(w.SSTab2->count(), 6);
+    EXPECT_EQ(w.SSTab2->tabText(3), "Service Types:");
+    EXPECT_TRUE(w.SSTab2->isTabVisible(4));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.Command1->isEnabled(); }, 3000));
+    EXPECT_EQ(w.Combo1->currentIndex(), 0);
+}
+
+TEST_F(VcWindowTest, BcdLoadHidesItsPagesAndKeepsShortLists) {
+    frm_vc536 w;
+    EXPECT_EQ(w.Combo2->count(), 20);
+    EXPECT_EQ(w.Combo3->count(), 20);
+    EXPECT_EQ(w.Combo6->count(), 13);
+    EXPECT_EQ(w.sts_last_field, 28);
+    for (int page = 3; page <= 5; ++page) EXPECT_FALSE(w.SSTab2->isTabVisible(page)) << page;
+    EXPECT_TRUE(w.SSTab2->isTabVisible(1));
+    EXPECT_EQ(w.marker_click->caption(7), "SCAN");
+    EXPECT_TRUE(w.marker_click->key(8)->isHidden());
+    EXPECT_FALSE(w.keybie->key(14)->isHidden());
+    w.Check10->setChecked(true);
+    w.Check10_Click();
+    EXPECT_TRUE(w.SSTab2->isTabVisible(5));
+    w.Check10->setChecked(false);
+    w.Check10_Click();
+    EXPECT_FALSE(w.SSTab2->isTabVisible(5));
+}
+
+TEST_F(VcWindowTest, SdsKeysListsAndBoxesReachTheScannerOnlyFromTheUser) {
+    with_scanner(ScannerSim::Model::SDS100, "comport_sds", "vc_sds");
+    frm_sds100 w;
+    w.show();
+    start(w);
+    // Filling and setting lists by code sends nothing.
+    w.Combo2->setCurrentIndex(12);
+    w.Combo3->setCurrentIndex(4);
+    w.Combo6->setCurrentIndex(3);
+    w.keybie->key(5)->click();
+    ASSERT_TRUE(received("KEY,5,P"));
+    w.key_pad().dokeytimer_Timer();
+    // The user's choices.
+    w.Combo2->activated(12);
+    w.Combo6->activated(3);
+    w.marker_click->set_caption(2, "Foo");  // a soft key shows the scanner's text
+    w.marker_click->key(2)->click();
+    w.key_pad().dokeytimer_Timer();
+    w.marker_click->set_caption(4, "");
+    w.marker_click->key(4)->click();
+    w.key_pad().dokeytimer_Timer();
+    ASSERT_TRUE(received("KEY,C,P"));
+    w.Text16->setText(QStringLiteral("A\r\n\x01") + "B");
+    EXPECT_EQ(w.Text16->text(), "AB") << "a pasted text keeps one line of printable text";
+    w.Text16->setText("E");
+    w.Text16->returnPressed();
+    EXPECT_TRUE(w.Text16->text().isEmpty());
+    w.Text14->setText("154.43");
+    w.Text14->returnPressed();
+    w.Text14->setText("0");
+    w.Text14->returnPressed();
+    ASSERT_TRUE(received("QSH,1544300,,,,,,,,,,,,"));
+    // Mute goes back to the chosen volume while the scanner reports volume 0.
+    w.Text10->setPlainText(R"(<ScannerInfo><Property VOL="0" SQL="1" /></ScannerInfo>)");
+    w.keybie->key(17)->click();
+    w.key_pad().dokeytimer_Timer();
+    w.keybie->key(19)->click();  // Moni: squelch 1 is not 0, so it opens
+    ASSERT_TRUE(received("SQL,0"));
+    EXPECT_EQ(w.Label16->text(), "1");
+    QTest::qWait(100);
+    EXPECT_EQ(non_polls(),
+              (QList<QByteArray>{"KEY,5,P", "VOL,12", "JPM,CC_MODE,", "KEY,A,P", "KEY,C,P",
+                                 "KEY,E,P", "QSH,1544300,,,,,,,,,,,,", "VOL,12", "SQL,0"}));
+}
+
+TEST_F(VcWindowTest, SdsShortcutsActOutsideTheTextBoxesOnly) {
+    with_scanner(ScannerSim::Model::SDS200, "comport_sds", "vc_sds");
+    frm_sds100 w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    start(w);
+    w.Text14->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), w.Text14);
+    QTest::keyClick(w.Text14, Qt::Key_M);
+    QTest::keyClick(w.Text14, Qt::Key_Return);
+    w.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &w);
+    QTest::keyClick(&w, Qt::Key_M);
+    ASSERT_TRUE(received("KEY,M,P"));
+    w.key_pad().dokeytimer_Timer();
+    QTest::mousePress(w.Image2, Qt::RightButton);
+    ASSERT_TRUE(received("KEY,>,P"));
+    QTest::qWait(100);
+    EXPECT_EQ(non_polls(), (QList<QByteArray>{"KEY,M,P", "KEY,>,P"}));
+    EXPECT_EQ(w.Text14->text(), "m");
+}
+
+TEST_F(VcWindowTest, LevelLabelsPressOnAClickAndZeroOnADoubleClick) {
+    with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
+    frm_vc536 w;
+    w.show();
+    start(w);
+    QTest::mouseClick(w.Label5[0], Qt::LeftButton);
+    // A double click as the desktop delivers it: press, release, press, double click, release.
+    QTest::mousePress(w.Label5[1], Qt::LeftButton);
+    QTest::mouseRelease(w.Label5[1], Qt::LeftButton);
+    QTest::mousePress(w.Label5[1], Qt::LeftButton);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2),
+                    w.Label5[1]->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(w.Label5[1], &dbl);
+    QTest::mouseRelease(w.Label5[1], Qt::LeftButton);
+    ASSERT_TRUE(received("SQL,0"));
+    QTest::qWait(100);
+    EXPECT_EQ(non_polls(), (QList<QByteArray>{"KEY,V,P", "KEY,Q,P", "SQL,0"}));
+}
+
+TEST_F(VcWindowTest, BcdKeysAndTheStopAction) {
+    with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
+    frm_vc536 w;
+    w.show();
+    start(w);
+    w.keybie->key(13)->click();  // SERV
+    w.keybie->key(16)->click();  // F
+    w.marker_click->key(2)->click();
+    w.keybie->key(17)->click();  // Mute
+    ASSERT_TRUE(received("VOL,0"));
+    QTest::qWait(100);
+    EXPECT_EQ(non_polls(), (QList<QByteArray>{"KEY,T,P", "KEY,^,P", "KEY,A,P", "VOL,0"}));
+    w.Picture5_DblClick();
+    EXPECT_FALSE(w.link().linked());
+    EXPECT_FALSE(w.link().port().port_open());
+    EXPECT_FALSE(w.Command1->isHidden());
+}
+
+TEST_F(VcWindowTest, StatusRepliesAreShownThroughTheDecoders) {
+    with_scanner(ScannerSim::Model::SDS100, "comport_sds", "vc_sds");
+    frm_sds100 w;
+    w.show();
+    start(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Text2->text().isEmpty(); }, 10000));
+    EXPECT_TRUE(w.Text2->text().startsWith("STS,"));
+    EXPECT_FALSE(w.Text6[1]->text().isEmpty());
+}
+
+// The status replies the link hands over, drawn by the window.
+TEST_F(VcWindowTest, SdsStatusFormsChooseTheDrawnOrThePlainDisplay) {
+    frm_sds100 w;
+    QList<QByteArray> fields = {"STS", "00001010100000000"};
+    for (int line = 1; line <= 17; ++line) {
+        QByteArray text = "line " + QByteArray::number(line);
+        if (line == 5) text = "Metro Police";
+        if (line == 17) text = "Soft One  Soft Two   Third";
+        fields << text << "";
+    }
+    Q_EMIT w.link().reply_received(1, fields.join(','));
+    EXPECT_FALSE(w.Picture1[4]->isHidden());
+    EXPECT_TRUE(w.Picture1[1]->isHidden());
+    EXPECT_EQ(w.display_labels["systemname(0)"]->text(), "Metro Police");
+    EXPECT_EQ(w.marker_click->caption(2), "Soft One");
+    EXPECT_EQ(w.Text6[1]->text(), "00001010100000000");
+    EXPECT_EQ(w.swap_knob_keys, 0);
+
+    Q_EMIT w.link().reply_received(1, "STS,1111,First,,Second,**************,Third,,Fourth,");
+    EXPECT_TRUE(w.Picture1[4]->isHidden());
+    EXPECT_FALSE(w.Picture1[1]->isHidden());
+    EXPECT_EQ(w.dislabel->dislabel[0]->text(), "First");
+    EXPECT_FALSE(w.dislabel->dislabel[3]->isHidden());
+    EXPECT_TRUE(w.dislabel->dislabel[4]->isHidden());
+    EXPECT_EQ(w.swap_knob_keys, 1);
+    EXPECT_EQ(w.sts_line_flags[5], "1") << "read by the next reply";
+
+    // An acknowledgement in the status slot is shown in the fields and not drawn.
+    Q_EMIT w.link().reply_received(1, "KEY,OK");
+    EXPECT_EQ(w.Text2->text(), "KEY,OK");
+    EXPECT_EQ(w.dislabel->dislabel[0]->text(), "First");
+    EXPECT_EQ(w.swap_knob_keys, 1);
+    // Other replies are not the window's to draw yet.
+    Q_EMIT w.link().reply_received(5, "GLG,0460.8750,NFM,,,,,,,,,,");
+    EXPECT_EQ(w.Text2->text(), "KEY,OK");
+}
+
+TEST_F(VcWindowTest, BcdStatusShowsThePlainLinesAndPressesEOnCloseCallFound) {
+    with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
+    frm_vc536 w;
+    w.show();
+    start(w);
+    Q_EMIT w.link().reply_received(1, "STS,1111,CC Found!,,two,,three,,four,");
+    EXPECT_FALSE(w.Picture1[1]->isHidden());
+    EXPECT_EQ(w.dislabel->dislabel[0]->text(), "CC Found!");
+    EXPECT_EQ(w.Text6[2]->text(), "CC Found!");
+    ASSERT_TRUE(received("KEY,E,P"));
+    Q_EMIT w.link().reply_received(1, "KEY,OK");
+    EXPECT_EQ(w.dislabel->dislabel[0]->text(), "CC Found!");
+}
+
+TEST_F(VcWindowTest, CloseStoresTheChosenPortAndStopsTheLink) {
+    with_scanner(ScannerSim::Model::SDS100, "comport_sds", "vc_sds");
+    save_setting("comport_sds", "usb/com99", "vc_sds");
+    {
+        frm_sds100 w;
+        w.Timer9_Timer();
+        EXPECT_EQ(w.Combo1->currentIndex(), 0) << "no such port: select stays";
+        w.close();
+        EXPECT_EQ(get_setting("comport_sds", "", "vc_sds"), "usb/com99")
+            << "closing on select keeps the stored port";
+    }
+    save_setting("comport_sds", sim->port_path(), "vc_sds");
+    {
+        frm_sds100 w;
+        w.show();
+        start(w);
+        save_setting("comport_sds", "", "vc_sds");
+        w.close();
+        EXPECT_EQ(w.closing, 1);
+        EXPECT_FALSE(w.link().linked());
+        EXPECT_FALSE(w.link().port().port_open());
+        EXPECT_FALSE(w.Timer9->isActive());
+        EXPECT_EQ(get_setting("comport_sds", "", "vc_sds"), sim->port_path());
+    }
+}
+
+TEST_F(VcWindowTest, ClipcopyAndDisplayLayoutButtons) {
+    frm_sds100 w;
+    w.Text10->setPlainText("<ScannerInfo/>");
+    w.Command6->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "<ScannerInfo/>");
+    w.Command17[2]->click();
+    EXPECT_EQ(w.layout_shown, 2);
+    EXPECT_FALSE(w.display_labels["extrainfo(0)"]->isHidden());
+    EXPECT_EQ(w.display_labels["option_c_1"]->x(), 3300 / 15);
+    w.Command17[0]->click();
+    EXPECT_TRUE(w.display_labels["extrainfo(0)"]->isHidden());
+    EXPECT_EQ(w.display_labels["option_c_1"]->x(), w.display_labels["option_3"]->x());
+    w.Picture3_DblClick(0);
+    EXPECT_FALSE(w.Check20->isHidden());
+    w.Picture3_DblClick(3);
+    EXPECT_TRUE(w.Check20->isHidden());
+}
+
+TEST_F(VcWindowTest, BothNamesOpenTheirWindows) {
+    install_vc_log();
+    ASSERT_TRUE(show_window("frm_sds100", false));
+    ASSERT_TRUE(show_window("frm_vc536", false));
+    ASSERT_NE(loaded_sds_window(), nullptr);
+    ASSERT_NE(loaded_vc536_window(), nullptr);
+    frm_sds100* first = loaded_sds_window();
+    ASSERT_TRUE(show_window("frm_sds100", false));
+    EXPECT_EQ(loaded_sds_window(), first) << "a loaded window is shown again";
+    unload_window("frm_sds100");
+    unload_window("frm_vc536");
+    EXPECT_EQ(loaded_sds_window(), nullptr);
+    EXPECT_EQ(loaded_vc536_window(), nullptr);
+}
+
+}  // namespace
