@@ -13,8 +13,8 @@ VcLogState& vc_log_state() {
 bool append_log_line(const QString& path, const QString& line) {
     if (append_text_line(path, line)) return true;
     VcLogState& state = vc_log_state();
-    if (!state.append_failure_reported) {
-        state.append_failure_reported = true;
+    if (!state.append_failures_reported.contains(path)) {
+        state.append_failures_reported.insert(path);
         msg_box(
             QStringLiteral("Error writing to the log file %1").arg(QDir::toNativeSeparators(path)));
     }

@@ -76,7 +76,8 @@ TEST_F(RecordingPathsTest, SevenFolderLayouts) {
     }
     RecordingFolderOptions o;
     o.per_hour = true;
-    EXPECT_TRUE(maak_paad(o, base(), "", "", QDateTime(at.date(), QTime(0, 30))).path.endsWith("/T0"));
+    EXPECT_TRUE(
+        maak_paad(o, base(), "", "", QDateTime(at.date(), QTime(0, 30))).path.endsWith("/T0"));
     o.per_system = true;
     o.per_hour = false;
     EXPECT_EQ(maak_paad(o, base(), "Metro", "", at).path, base() + "/audio/Metro");
@@ -121,7 +122,8 @@ TEST_F(RecordingPathsTest, HostileNamesStayBareNamesUnderTheBase) {
         EXPECT_EQ(f.path, expected) << c.system.toStdString();
         EXPECT_TRUE(f.path.startsWith(base() + "/audio"));
     }
-    EXPECT_EQ(QDir(base()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"audio"});
+    EXPECT_EQ(QDir(base()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"audio"});
     EXPECT_EQ(cut_to_name_bytes(QString(200, QChar(0xE9)), 255).size(), 127);  // two bytes each
 }
 
