@@ -59,6 +59,10 @@ CaptureSource* installed = nullptr;
 
 }  // namespace
 
+bool audio_input_listed() {
+    return !QMediaDevices::audioInputs().isEmpty();
+}
+
 CaptureSource& capture_source() {
     if (installed) return *installed;
     static QtCaptureSource qt_source;

@@ -26,6 +26,9 @@ class CaptureSource {
     virtual QByteArray samples() const = 0;
 };
 
+// Whether the desktop lists any sound input at all.
+bool audio_input_listed();
+
 // The source in force. Without one installed, the QAudioSource one is used.
 CaptureSource& capture_source();
 // Installs s (not owned); nullptr returns to the QAudioSource one.
