@@ -194,6 +194,7 @@ void HitLogger::busydelay_Timer() {
     Timer16.stop();
     delaylog.start();
     if (policy_.model == VcModel::Sds) in_.clear_hit_fields();
+    if (reception_ended) reception_ended();
 }
 
 void HitLogger::delaylog_Timer() {

@@ -55,6 +55,9 @@ class HitLogger {
     // A recording's marker (Text7) that the SDS logger extends by a detected tone.
     QString* recording_marker = nullptr;
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    // The busy delay's end of a reception, for what the window shows of it (the unit and
+    // identity labels, the alert light).
+    std::function<void()> reception_ended;
 
     VcTimer Timer3{500, true};
     VcTimer busydelay{250};

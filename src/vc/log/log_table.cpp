@@ -1,6 +1,7 @@
 #include "vc/log/log_table.h"
 
 #include <QByteArray>
+#include <algorithm>
 
 #include "core/settings_store.h"
 #include "platform/ansi_codec.h"
@@ -90,6 +91,24 @@ long long LogTable::gethitcountfa(const QString& frequency, const QString& tag,
     }
     found_row = kNotFound;
     return -1;
+}
+
+QString log_copy_text(const LogTable& table, int top, int left, int bottom, int right) {
+    if (top > bottom) std::swap(top, bottom);
+    if (left > right) std::swap(left, right);
+    QStringList rows;
+    bool any = false;
+    for (int r = std::max(top, 0); r <= std::min(bottom, LogTable::kLastRow); ++r) {
+        QStringList cells;
+        for (int c = std::max(left, 0); c <= std::min(right, LogTable::log_columns); ++c) {
+            // Row 0 is the header row of the grid.
+            const QString text = r == 0 ? table.policy().headers.value(c) : table.cell(r, c);
+            any = any || !text.isEmpty();
+            cells << text;
+        }
+        rows << cells.join(u'\t');
+    }
+    return any ? rows.join(u'\r') : QString();
 }
 
 QByteArray grid_file_bytes(const LogTable& table) {

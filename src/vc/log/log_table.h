@@ -58,6 +58,10 @@ class LogTable : public QObject {
     std::vector<std::array<QString, kCols>> cells_;
 };
 
+// "Copy To Clipboard": the cells of rows top to bottom and columns left to right, cells joined
+// by TAB and rows by CR; "" when the block holds no text (the clipboard is then left alone).
+QString log_copy_text(const LogTable& table, int top, int left, int bottom, int right);
+
 // The grid file (the work folder's "loggridsds.ini" or "loggrid.ini"): 1000 lines of fifteen
 // quoted cells. A quote inside a cell is written doubled.
 QByteArray grid_file_bytes(const LogTable& table);

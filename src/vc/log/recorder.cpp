@@ -154,3 +154,20 @@ bool open_recordings_folder(const RecordingFolderOptions& options,
     return url_opener().open_url(
         QUrl::fromLocalFile(recordings_open_folder(options, recordings_folder)));
 }
+
+QString recorder_info_text() {
+    static const char* const kLines[] = {
+        "Recorder info:",
+        "Connect speaker out or headphone to the PC line input using a 1/8\" cable.",
+        "Make sure Line input is enabled as recording source.",
+        "You should hear audio thru your PC speakers.",
+        "Set volume to 12 o'clock. ",
+        "Changing volume on scanner effects recorded audio level.",
+        "Line input is a light blue connector.",
+        "Audio is stored in My Scanner Audio folder under My Documents.",
+        "Recorder uses the default windows audio device.",
+    };
+    QString text;
+    for (const char* line : kLines) text += QLatin1String(line) + QStringLiteral("\r\n");
+    return text;
+}

@@ -77,6 +77,9 @@ class Recorder {
     QString label14_;
 };
 
+// The recorder page's information box Text9: nine lines, each ended by CR LF.
+QString recorder_info_text();
+
 // "Open Folder": the recordings folder's "audio", or the custom folder, shown by the desktop.
 bool open_recordings_folder(const RecordingFolderOptions& options,
                             const QString& recordings_folder);

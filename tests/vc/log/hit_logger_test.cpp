@@ -175,6 +175,8 @@ TEST_P(HitLoggerTest, ResumeAfterFiresWhenTheCountPassesTheDelay) {
 }
 
 TEST_P(HitLoggerTest, BusyDelayEndsTheReceptionAndTheDelayLogForgetsTheKey) {
+    int ended = 0;
+    logger.reception_ended = [&] { ++ended; };
     tune("154.4300", "Fire");
     receive(1000);
     EXPECT_FALSE(logger.last_hit_key.isEmpty());
@@ -183,6 +185,7 @@ TEST_P(HitLoggerTest, BusyDelayEndsTheReceptionAndTheDelayLogForgetsTheKey) {
     EXPECT_TRUE(in.busy);
     logger.advance(20);
     EXPECT_FALSE(in.busy);
+    EXPECT_EQ(ended, 1);
     EXPECT_EQ(in.ldat[1].isEmpty(), sds());  // the SDS window empties its hit fields
     EXPECT_TRUE(logger.delaylog.running());
     // The reply handling keeps starting both; the 5 s count from the first firing.

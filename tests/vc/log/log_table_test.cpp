@@ -183,4 +183,14 @@ TEST_F(LogTableTest, ColumnWidthsFromSettings) {
     EXPECT_EQ(log_column_widths(VcLogPolicy::bcd())[13], 1300);
 }
 
+TEST_F(LogTableTest, CopyTextOfASelectedBlock) {
+    LogTable t(VcLogPolicy::sds());
+    t.add_log_line("LOG,1.5,,Fire");
+    t.add_log_line("UID,,77,Tg");
+    EXPECT_EQ(log_copy_text(t, 1, 0, 2, 1), "UID\t\rLOG\t1.5");
+    EXPECT_EQ(log_copy_text(t, 2, 1, 1, 0), "UID\t\rLOG\t1.5");  // dragged upwards
+    EXPECT_EQ(log_copy_text(t, 0, 0, 0, 1), "Type\tFrequency");
+    EXPECT_EQ(log_copy_text(t, 5, 5, 5, 5), "");  // one empty cell: the clipboard stays
+}
+
 }  // namespace
