@@ -5,6 +5,7 @@
 
 #include "core/settings_store.h"
 #include "platform/numbers.h"
+#include "platform/settings_backend.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ void VcSettings::init_settings(const VcLogPolicy& p, const QString& data_folder)
 }
 
 void VcSettings::save(const VcLogPolicy& p) const {
+    const settings_backend::DeferredSync one_write;
     const QString& sec = p.section;
     const QString& rec = p.recorder_section;
     const auto opt = [&](int n) { return p.option_prefix + QString::number(n); };
