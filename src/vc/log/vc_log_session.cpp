@@ -50,7 +50,9 @@ void VcLogSession::close(const std::array<int, 15>& column_widths) {
 }
 
 void VcLogSession::advance(int ms) {
-    for (int t = 0; t < ms; t += VcTimerBank::kSliceMs) {
+    // Slice by slice, so the parts' ticks interleave as their timers' events would.
+    pending_ms_ += ms;
+    for (; pending_ms_ >= VcTimerBank::kSliceMs; pending_ms_ -= VcTimerBank::kSliceMs) {
         logger.advance(VcTimerBank::kSliceMs);
         recorder.advance(VcTimerBank::kSliceMs);
         activity.advance(VcTimerBank::kSliceMs);

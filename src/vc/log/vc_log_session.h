@@ -44,10 +44,12 @@ class VcLogSession {
     // The close step's part: closing set, a running recorder switched off (its capture kept),
     // every timer stopped, the options, the column widths and the grid file written.
     void close(const std::array<int, 15>& column_widths);
-    // Lets ms pass on every timer of the logger, the recorder and the activity logger.
+    // Lets ms pass on every timer of the logger, the recorder and the activity logger; time
+    // short of a 10 ms slice is kept for the next call.
     void advance(int ms);
 
   private:
     const VcLogPolicy& policy_;
     VcLogFolders folders_;
+    int pending_ms_ = 0;
 };

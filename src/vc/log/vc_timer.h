@@ -49,8 +49,10 @@ class VcTimerBank {
     void add(VcTimer* timer, std::function<void()> tick) {
         entries_.push_back({timer, std::move(tick)});
     }
+    // Time that does not fill a slice is kept for the next call.
     void advance(int ms) {
-        for (int t = 0; t < ms; t += kSliceMs)
+        pending_ += ms;
+        for (; pending_ >= kSliceMs; pending_ -= kSliceMs)
             for (Entry& e : entries_)
                 if (e.timer->advance(kSliceMs)) e.tick();
     }
@@ -64,4 +66,5 @@ class VcTimerBank {
         std::function<void()> tick;
     };
     std::vector<Entry> entries_;
+    int pending_ = 0;
 };

@@ -211,6 +211,25 @@ TEST_P(HitLoggerTest, AFailedAppendStillReachesTheGridAndIsReportedOnce) {
     EXPECT_TRUE(prompts.messages()[0].contains(tmp.path())) << prompts.messages()[0].toStdString();
 }
 
+TEST_P(HitLoggerTest, HostileHitFieldsReachFileGridAndGridFileWhole) {
+    logger.options.log_to_file = true;
+    tune("154.4300", QString(10000, u'n') + QChar(0xE9) + QChar(0x20AC));
+    in.ldat[2] = "Metro, North\rside";
+    in.ldat[3] = QString(QChar(0x20AC)) + "\n";
+    in.busy = true;
+    logger.Timer3_Timer();
+    const auto lines = file_lines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].count(','), sds() ? 14 : 13);
+    EXPECT_TRUE(lines[0].contains("Metro; North side"));
+    EXPECT_TRUE(lines[0].contains("\xe9\x80"));  // the code page's bytes
+    EXPECT_EQ(table.cell(1, 3).size(), 10002);
+    ASSERT_TRUE(save_grid(table, tmp_path("grid.ini")));
+    LogTable back(policy());
+    ASSERT_TRUE(open_grid(back, tmp_path("grid.ini")));
+    EXPECT_TRUE(back.row_cells(1) == table.row_cells(1));  // (too long to print)
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWindows, HitLoggerTest, ::testing::Values(VcModel::Sds, VcModel::Bcd));
 
 class SdsHitLoggerTest : public HitLoggerTest {};
@@ -263,6 +282,13 @@ TEST_P(SdsHitLoggerTest, KindConditions) {
     logger.clear_memory();
     logger.Timer3_Timer();
     EXPECT_EQ(file_lines().size(), before + 1);
+    // "Auto Hide USB port setup" alone does not send tone-out lines to the file.
+    logger.options.log_to_file = false;
+    logger.options.auto_hide = true;
+    in.display_fields[20] = "A :  900.0Hz";
+    logger.Timer3_Timer();
+    EXPECT_EQ(file_lines().size(), before + 1);
+    EXPECT_EQ(table.cell(1, 1), "A :  900.0Hz / B :  700.0Hz");
 }
 
 TEST_P(SdsHitLoggerTest, RepeatedTalkgroupHitKeepsItsFrequencyAndTakesTheNewCells) {
