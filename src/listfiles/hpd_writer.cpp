@@ -28,15 +28,19 @@ QString without_hpd(const QString& name) {
 
 }  // namespace
 
-QString unused_file_path(const QString& path) {
+QString unused_file_path(const QString& path, UnusedNameStyle style) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString folder = path.left(slash + 1);
+    const QFileInfo fi(path.mid(slash + 1));
+    const QString suffix = fi.suffix().isEmpty() ? QString() : u'.' + fi.suffix();
+    QString base = fi.completeBaseName();
     QString target = path;
-    while (QFileInfo::exists(target)) {
-        const qsizetype slash = target.lastIndexOf(u'/');
-        const QString folder = target.left(slash + 1);
-        const QFileInfo fi(target.mid(slash + 1));
-        const QString suffix = fi.suffix();
-        target =
-            folder + fi.completeBaseName() + u'_' + (suffix.isEmpty() ? QString() : u'.' + suffix);
+    for (int n = 2; QFileInfo::exists(target); ++n) {
+        if (style == UnusedNameStyle::Underscores)
+            base += u'_';
+        else
+            base = fi.completeBaseName() + u'_' + QString::number(n);
+        target = folder + base + suffix;
     }
     return target;
 }

@@ -33,6 +33,12 @@ WriteResult write_hpd_file(const QString& path, NodeTree& tree, int sys_no, int 
                            int list_no, int avoid_overwrite, bool card_copy,
                            const WriteOptions& options = {});
 
-// The path as avoid_overwrite makes it: "_" before the file name's suffix until no file of
-// that name exists ("a.hpd" -> "a_.hpd" -> "a__.hpd"); folder names never change.
-QString unused_file_path(const QString& path);
+// How unused_file_path tells a new name from the taken ones.
+enum class UnusedNameStyle {
+    Underscores,  // "a.hpd" -> "a_.hpd" -> "a__.hpd" (avoid_overwrite)
+    Numbered,     // "a.wav" -> "a_2.wav" -> "a_3.wav" (the recorder)
+};
+
+// The path as avoid_overwrite makes it: the file name changed before its suffix until no
+// file of that name exists; folder names never change.
+QString unused_file_path(const QString& path, UnusedNameStyle style = UnusedNameStyle::Underscores);

@@ -139,7 +139,8 @@ bool append_text_line(const QString& path, const QString& line) {
     QFile f(path);
     if (path.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
     const QByteArray b = encode_ansi(line) + "\r\n";
-    return f.write(b) == b.size();
+    // A full disk shows only when the buffered bytes are flushed.
+    return f.write(b) == b.size() && f.flush();
 }
 
 bool TextLineReader::open(const QString& path) {

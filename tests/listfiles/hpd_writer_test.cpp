@@ -68,6 +68,13 @@ TEST_F(HpdWriterTest, AvoidingOverwriteRenamesOnlyTheFileName) {
     EXPECT_EQ(unused_file_path(tmp_path("x.hpd/b")), tmp_path("x.hpd/b"));
     write_bytes(tmp_path("x.hpd/b"), "x");
     EXPECT_EQ(unused_file_path(tmp_path("x.hpd/b")), tmp_path("x.hpd/b_"));
+    // The recorder's numbered names.
+    const QString w = tmp_path("x.hpd/r.wav");
+    EXPECT_EQ(unused_file_path(w, UnusedNameStyle::Numbered), w);
+    write_bytes(w, "x");
+    EXPECT_EQ(unused_file_path(w, UnusedNameStyle::Numbered), tmp_path("x.hpd/r_2.wav"));
+    write_bytes(tmp_path("x.hpd/r_2.wav"), "x");
+    EXPECT_EQ(unused_file_path(w, UnusedNameStyle::Numbered), tmp_path("x.hpd/r_3.wav"));
 }
 
 TEST_F(HpdWriterTest, ChoosingTheSystems) {

@@ -132,6 +132,11 @@ TEST_F(TextFileTest, FailedWriteKeepsTheOldFileAndMissingFileReadsAsNothing) {
     ASSERT_TRUE(append_text_line(path, QStringLiteral("one")));
     ASSERT_TRUE(append_text_line(path, QStringLiteral("two")));
     EXPECT_EQ(read_bytes(path), QByteArray("one\r\ntwo\r\n"));
+    // An append that the disk refuses says so, though the bytes were only buffered.
+    {
+        FileSizeLimit full_disk(12);
+        EXPECT_FALSE(append_text_line(path, QStringLiteral("three")));
+    }
 }
 
 TEST_F(TextFileTest, StreamedCopyKeepsEveryByteAndLeavesTheTargetOnFailure) {

@@ -1,0 +1,29 @@
+// The log grid file reader: any bytes as the grid file of either window's log, then saved and
+// read again. Every cell the reader fills holds no more than the file, and from the first save
+// on, the file round-trips: reading what was saved and saving it again gives the same bytes.
+
+#include "fuzz_support.h"
+#include "vc/log/log_table.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const FuzzRun run;
+    for (const VcLogPolicy* policy : {&VcLogPolicy::sds(), &VcLogPolicy::bcd()}) {
+        LogTable table(*policy);
+        FUZZ_CHECK(open_grid(table, input_file(QStringLiteral("loggrid.ini"), data, size)));
+        for (int r = 1; r <= LogTable::kLastRow; ++r)
+            for (int c = 0; c <= LogTable::log_columns; ++c)
+                FUZZ_CHECK(table.cell(r, c).size() <= qsizetype(size));
+        const QString first = scratch_path(QStringLiteral("first.ini"));
+        FUZZ_CHECK(save_grid(table, first));
+        const QByteArray saved = file_bytes(first);
+        FUZZ_CHECK(saved.count("\r\n") >= LogTable::kLastRow);
+        LogTable again(*policy);
+        FUZZ_CHECK(open_grid(again, first));
+        for (int r = 1; r <= LogTable::kLastRow; ++r)
+            FUZZ_CHECK(again.row_cells(r) == table.row_cells(r));
+        int found = 0;
+        again.gethitcount(table.cell(1, 2), table.cell(1, 3), found);
+        FUZZ_CHECK(found >= 1 && found <= LogTable::kNotFound);
+    }
+    return 0;
+}

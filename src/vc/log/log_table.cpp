@@ -1,0 +1,211 @@
+#include "vc/log/log_table.h"
+
+#include <QByteArray>
+#include <algorithm>
+
+#include "core/settings_store.h"
+#include "platform/ansi_codec.h"
+#include "platform/numbers.h"
+#include "platform/text_file.h"
+
+LogTable::LogTable(const VcLogPolicy& policy, QObject* parent)
+    : QObject(parent), policy_(policy), cells_(kRows) {}
+
+const QString& LogTable::cell(int row, int col) const {
+    static const QString empty;
+    if (row < 0 || row >= kRows || col < 0 || col >= kCols) return empty;
+    return cells_[size_t(row)][size_t(col)];
+}
+
+void LogTable::set_cell(int row, int col, const QString& text) {
+    if (row < 1 || row > kLastRow || col < 0 || col >= kCols) return;
+    cells_[size_t(row)][size_t(col)] = text;
+    Q_EMIT rows_changed(row, row);
+}
+
+QStringList LogTable::row_cells(int row) const {
+    QStringList out;
+    for (int c = 0; c <= log_columns; ++c) out << cell(row, c);
+    return out;
+}
+
+void LogTable::shift_log_rows() {
+    for (int j = kLastRow; j >= 2; --j)
+        for (int c = 0; c <= policy_.shift_last_col; ++c)
+            cells_[size_t(j)][size_t(c)] = cells_[size_t(j - 1)][size_t(c)];
+}
+
+void LogTable::add_log_line(const QString& line) {
+    shift_log_rows();
+    const QStringList fields = line.split(u',');
+    for (int k = 0; k < fields.size() && k < kCols; ++k) cells_[1][size_t(k)] = fields[k];
+    Q_EMIT rows_changed(1, kLastRow);
+}
+
+void LogTable::move_log_row_top(int found_row) {
+    if (found_row < 1 || found_row > kLastRow) return;
+    std::array<QString, kCols> kept = cells_[size_t(found_row)];
+    for (int j = found_row; j >= 2; --j)
+        for (int c = 0; c <= log_columns; ++c)
+            cells_[size_t(j)][size_t(c)] = cells_[size_t(j - 1)][size_t(c)];
+    for (int c = 0; c <= log_columns; ++c) cells_[1][size_t(c)] = kept[size_t(c)];
+    Q_EMIT rows_changed(1, found_row);
+}
+
+void LogTable::clear_log_rows() {
+    for (int i = 1; i <= kLastRow; ++i)
+        for (int c = 0; c <= log_columns; ++c) cells_[size_t(i)][size_t(c)].clear();
+    Q_EMIT rows_changed(1, kLastRow);
+}
+
+namespace {
+
+// The cell's leading number plus one; a damaged grid file's cell cannot overflow it.
+long long next_count(const QString& cell) {
+    return val_int(cell, -2147483647LL, 2147483646LL) + 1;
+}
+
+}  // namespace
+
+long long LogTable::gethitcount(const QString& talkgroup, const QString& tag,
+                                int& found_row) const {
+    for (int r = 1; r <= kLastRow; ++r) {
+        const auto& row = cells_[size_t(r)];
+        if (row[2] == talkgroup && row[3] == tag && row[0] == u"LOG") {
+            found_row = r;
+            return next_count(row[size_t(policy_.hitcount_col)]);
+        }
+    }
+    found_row = kNotFound;
+    return -1;
+}
+
+long long LogTable::gethitcountfa(const QString& frequency, const QString& tag,
+                                  const QString& subtone, int& found_row) const {
+    for (int r = 1; r <= kLastRow; ++r) {
+        const auto& row = cells_[size_t(r)];
+        if (row[1] != frequency || row[3] != tag || row[0] != u"LOG") continue;
+        if (!row[4].isEmpty() && row[4] != subtone) continue;
+        found_row = r;
+        return next_count(row[size_t(policy_.hitcount_col)]);
+    }
+    found_row = kNotFound;
+    return -1;
+}
+
+QString log_copy_text(const LogTable& table, int top, int left, int bottom, int right) {
+    if (top > bottom) std::swap(top, bottom);
+    if (left > right) std::swap(left, right);
+    QStringList rows;
+    bool any = false;
+    for (int r = std::max(top, 0); r <= std::min(bottom, LogTable::kLastRow); ++r) {
+        QStringList cells;
+        for (int c = std::max(left, 0); c <= std::min(right, LogTable::log_columns); ++c) {
+            // Row 0 is the header row of the grid.
+            const QString text = r == 0 ? table.policy().headers.value(c) : table.cell(r, c);
+            any = any || !text.isEmpty();
+            cells << text;
+        }
+        rows << cells.join(u'\t');
+    }
+    return any ? rows.join(u'\r') : QString();
+}
+
+QByteArray grid_file_bytes(const LogTable& table) {
+    QByteArray out;
+    out.reserve(LogTable::kLastRow * 64);
+    for (int r = 1; r <= LogTable::kLastRow; ++r) {
+        for (int c = 0; c <= LogTable::log_columns; ++c) {
+            if (c > 0) out += ',';
+            QString text = table.cell(r, c);
+            text.replace(u'"', QStringLiteral("\"\""));
+            out += '"' + encode_ansi(text) + '"';
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+namespace {
+
+// Reads the cells of the grid file one after the other, across line ends, as the file's
+// writer puts them: a quoted cell up to its closing quote ("" inside stands for one quote),
+// an unquoted one up to the next comma or line end.
+class GridCellReader {
+  public:
+    explicit GridCellReader(QByteArrayView bytes) : b_(bytes) {}
+    bool at_end() const { return p_ >= b_.size(); }
+    QByteArray next() {
+        while (!at_end() && (b_[p_] == '\r' || b_[p_] == '\n' || b_[p_] == ' ')) ++p_;
+        QByteArray cell;
+        if (!at_end() && b_[p_] == '"') {
+            ++p_;
+            while (!at_end()) {
+                const char ch = b_[p_++];
+                if (ch != '"') {
+                    cell += ch;
+                } else if (!at_end() && b_[p_] == '"') {
+                    cell += '"';
+                    ++p_;
+                } else {
+                    break;
+                }
+            }
+            // Anything between the closing quote and the separator is not part of the cell.
+            while (!at_end() && b_[p_] != ',' && b_[p_] != '\r' && b_[p_] != '\n') ++p_;
+        } else {
+            while (!at_end() && b_[p_] != ',' && b_[p_] != '\r' && b_[p_] != '\n') cell += b_[p_++];
+        }
+        if (!at_end() && b_[p_] == ',') ++p_;
+        return cell;
+    }
+
+  private:
+    QByteArrayView b_;
+    qsizetype p_ = 0;
+};
+
+}  // namespace
+
+void read_grid_file_bytes(LogTable& table, QByteArrayView bytes) {
+    QSignalBlocker quiet(&table);
+    table.clear_log_rows();
+    GridCellReader reader(bytes);
+    for (int r = 1; r <= LogTable::kLastRow && !reader.at_end(); ++r)
+        for (int c = 0; c <= LogTable::log_columns && !reader.at_end(); ++c)
+            table.set_cell(r, c, decode_ansi(reader.next()));
+    quiet.unblock();
+    Q_EMIT table.rows_changed(1, LogTable::kLastRow);
+}
+
+bool open_grid(LogTable& table, const QString& path) {
+    const std::optional<QByteArray> bytes = read_file_bytes(path);
+    if (!bytes) return false;
+    read_grid_file_bytes(table, *bytes);
+    return true;
+}
+
+bool save_grid(const LogTable& table, const QString& path) {
+    return write_file_bytes(path, grid_file_bytes(table));
+}
+
+std::array<int, 15> log_column_widths(const VcLogPolicy& policy) {
+    std::array<int, 15> widths = policy.width_defaults;
+    widths[0] = 1000;
+    for (int c = 1; c <= policy.last_width_setting; ++c) {
+        const QString stored =
+            get_setting(policy.width_prefix + QString::number(c),
+                        QString::number(policy.width_defaults[size_t(c)]) + u'x', policy.section);
+        double w = val(stored);
+        if (w < 10) w = policy.width_fallbacks[size_t(c)];
+        if (w > 10000) w = 10000;
+        widths[size_t(c)] = int(round_half_even(w));
+    }
+    return widths;
+}
+
+void save_log_column_widths(const VcLogPolicy& policy, const std::array<int, 15>& widths) {
+    for (int c = 1; c <= LogTable::log_columns; ++c)
+        save_setting(policy.width_prefix + QString::number(c), QString::number(widths[size_t(c)]),
+                     policy.section);
+}

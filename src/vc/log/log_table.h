@@ -1,0 +1,80 @@
+#pragma once
+// The hit log behind a virtual-control window's log grid: 1001 rows of 16 text cells, row 0
+// standing for the grid's header row, rows 1 to 1000 the hits with the newest on top. The grid
+// is a view over this table; every change tells the rows it touched, so the view redraws those
+// rows and nothing else.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+#include "vc/log/log_policy.h"
+
+class LogTable : public QObject {
+    Q_OBJECT
+  public:
+    static constexpr int kRows = 1001;  // rows 0 to 1000
+    static constexpr int kCols = 16;    // columns 0 to 15
+    static constexpr int kLastRow = 1000;
+    static constexpr int kNotFound = 1001;
+    // log_columns: the last column shown, saved and exported.
+    static constexpr int log_columns = 14;
+
+    explicit LogTable(const VcLogPolicy& policy, QObject* parent = nullptr);
+
+    const VcLogPolicy& policy() const { return policy_; }
+    const QString& cell(int row, int col) const;
+    // Writes one cell of rows 1 to 1000 (the hit logger's refresh of a found row).
+    void set_cell(int row, int col, const QString& text);
+    // Columns 0 to log_columns of a row.
+    QStringList row_cells(int row) const;
+
+    // Rows 1 to 999 move one row down; row 1000's hit is lost and row 1 keeps its cells.
+    void shift_log_rows();
+    // A new top row from a comma-separated line: fields 0 to 15 into columns 0 to 15, fields
+    // after the sixteenth dropped; cells the line does not reach keep what the shift left.
+    void add_log_line(const QString& line);
+    // Row found_row (1 to 1000) to the top, the rows above it one row down.
+    void move_log_row_top(int found_row);
+    // Rows 1 to 1000, columns 0 to log_columns, emptied.
+    void clear_log_rows();
+
+    // The next hit count of a hit without a frequency, or -1 (the empty result) when no LOG
+    // row has this talkgroup and tag; found_row is then kNotFound.
+    long long gethitcount(const QString& talkgroup, const QString& tag, int& found_row) const;
+    // The same for a hit with a frequency; a row whose subtone cell is not empty must also
+    // match the subtone text.
+    long long gethitcountfa(const QString& frequency, const QString& tag, const QString& subtone,
+                            int& found_row) const;
+
+  Q_SIGNALS:
+    // Rows first to last (1 to 1000) changed.
+    void rows_changed(int first, int last);
+
+  private:
+    const VcLogPolicy& policy_;
+    std::vector<std::array<QString, kCols>> cells_;
+};
+
+// "Copy To Clipboard": the cells of rows top to bottom and columns left to right, cells joined
+// by TAB and rows by CR; "" when the block holds no text (the clipboard is then left alone).
+QString log_copy_text(const LogTable& table, int top, int left, int bottom, int right);
+
+// The grid file (the work folder's "loggridsds.ini" or "loggrid.ini"): 1000 lines of fifteen
+// quoted cells. A quote inside a cell is written doubled.
+QByteArray grid_file_bytes(const LogTable& table);
+// Fills rows 1 to 1000, columns 0 to log_columns, from the file's bytes; what the file does
+// not hold (a short or damaged file) stays empty. Lines after the thousandth are not read.
+void read_grid_file_bytes(LogTable& table, QByteArrayView bytes);
+
+// open_grid: false (the table unchanged) when the file cannot be read.
+bool open_grid(LogTable& table, const QString& path);
+// save_grid: written aside and put in place, so a failed write keeps the old file.
+bool save_grid(const LogTable& table, const QString& path);
+
+// The column widths of the grid's set-up, by column 0 to 14, from the window's settings.
+std::array<int, 15> log_column_widths(const VcLogPolicy& policy);
+// Stores the widths of columns 1 to 14.
+void save_log_column_widths(const VcLogPolicy& policy, const std::array<int, 15>& widths);

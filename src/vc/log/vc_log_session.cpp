@@ -1,0 +1,60 @@
+#include "vc/log/vc_log_session.h"
+
+#include <QDir>
+
+#include "platform/settings_backend.h"
+#include "vc/log/capture_service.h"
+
+VcLogSession::VcLogSession(const VcLogPolicy& policy, const VcLogFolders& folders)
+    : table(policy),
+      logger(policy, table, inputs),
+      recorder(policy, inputs),
+      activity(policy.model),
+      policy_(policy),
+      folders_(folders) {
+    logger.recording_marker = policy.model == VcModel::Sds ? &recorder.Text7 : nullptr;
+    recorder.recordings_folder = folders.recordings_folder;
+    activity.data_folder = folders.data_folder;
+}
+
+QString VcLogSession::grid_file_path() const {
+    return QDir(folders_.work_folder).filePath(policy_.grid_file_name);
+}
+
+bool VcLogSession::load() {
+    capture_format() = CaptureFormat{};
+    open_grid(table, grid_file_path());
+    settings.init_settings(policy_, folders_.data_folder);
+    apply_settings();
+    return settings.auto_start;
+}
+
+void VcLogSession::apply_settings() {
+    logger.options = settings.log_options();
+    logger.log_file_path = settings.log_path;
+    recorder.options = settings.folders;
+    recorder.auto_start = settings.auto_start;
+}
+
+void VcLogSession::close(const std::array<int, 15>& column_widths) {
+    logger.closing = true;
+    if (recorder.on()) recorder.Command12_Click();
+    logger.stop_timers();
+    recorder.stop_timers();
+    activity.Timer8.stop();
+    settings.log_path = logger.log_file_path;
+    const settings_backend::DeferredSync one_write;
+    settings.save(policy_);
+    save_log_column_widths(policy_, column_widths);
+    save_grid(table, grid_file_path());
+}
+
+void VcLogSession::advance(int ms) {
+    // Slice by slice, so the parts' ticks interleave as their timers' events would.
+    pending_ms_ += ms;
+    for (; pending_ms_ >= VcTimerBank::kSliceMs; pending_ms_ -= VcTimerBank::kSliceMs) {
+        logger.advance(VcTimerBank::kSliceMs);
+        recorder.advance(VcTimerBank::kSliceMs);
+        activity.advance(VcTimerBank::kSliceMs);
+    }
+}

@@ -1,0 +1,164 @@
+#include "vc/log/vc_settings.h"
+
+#include <QDir>
+#include <cmath>
+
+#include "core/settings_store.h"
+#include "platform/numbers.h"
+#include "platform/settings_backend.h"
+
+namespace {
+
+// The stored text as a number when it is one.
+std::optional<double> number_of(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// A check box takes the value as an integer: 0 or 1; anything else leaves it as it was.
+void restore_check(bool& box, const QString& stored) {
+    const std::optional<double> v = number_of(stored);
+    if (!v) return;
+    const long long n = round_half_even(*v);
+    if (n == 0 || n == 1) box = n == 1;
+}
+
+// A list restored by its text: an item of "0" to count - 1; anything else leaves it.
+void restore_list_text(int& index, const QString& stored, int count) {
+    for (int i = 0; i < count; ++i)
+        if (stored == QString::number(i)) index = i;
+}
+
+QString check_text(bool box) {
+    return box ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString option_text(bool selected) {
+    return selected ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+}  // namespace
+
+void VcSettings::init_settings(const VcLogPolicy& p, const QString& data_folder) {
+    const QString& sec = p.section;
+    const QString& rec = p.recorder_section;
+    const auto opt = [&](int n) { return p.option_prefix + QString::number(n); };
+    const auto get = [](const QString& name, const char* def, const QString& section) {
+        return get_setting(name, QString::fromLatin1(def), section);
+    };
+    if (p.model == VcModel::Sds) {
+        for (int i = 0; i < kExtraInfoChoices; ++i) {
+            extra[size_t(i)] = false;
+            extra[size_t(i)] = get("extralogs" + QString::number(i), "0x", sec) == u"1";
+        }
+    }
+    restore_check(folders.use_custom_path, get(opt(1), "0x", rec));
+    folders.custom_path = get(opt(2), "x", rec);
+    restore_check(auto_start, get(opt(3), "0x", rec));
+    restore_check(folders.per_system, get(opt(4), "0x", rec));
+    restore_check(folders.per_day, get(opt(5), "0x", rec));
+    restore_check(folders.per_hour, get(opt(6), "0x", rec));
+    restore_check(xml_support, get(opt(7), "0x", rec));
+    restore_check(log_to_file, get(opt(10), "0x", sec));
+    log_path =
+        get_setting(opt(1), QDir(data_folder).filePath(QStringLiteral("log.csv")) + u'x', sec);
+    if (log_path.isEmpty()) log_to_file = false;
+    if (get(opt(11), "0x", sec) == u"True") quick = QuickLog::Resume;
+    if (get(opt(12), "0x", sec) == u"True") quick = QuickLog::ResumeAfter;
+    if (get(opt(13), "Truex", sec) == u"True") quick = QuickLog::Avoid;
+    restore_check(log_subtones, get(opt(14), "1x", sec));
+    restore_check(auto_hide, get(opt(15), "1x", sec));
+    restore_list_text(volume_index, get(opt(16), "0x", sec), p.volume_items);
+    restore_list_text(squelch_index, get(opt(17), "0x", sec), 20);
+    restore_check(mini_view, get(opt(18), "1x", sec));
+    const long long delay = round_half_even(val(get(opt(19), "0x", sec)));
+    resume_delay_index = delay >= 0 && delay < resume_delay_items().size() ? int(delay) : -1;
+    if (p.model == VcModel::Sds) {
+        const long long gps = round_half_even(val(get(opt(20), "0x", sec)));
+        if (gps == 0 || gps == 1) use_gps_port = gps == 1;
+    }
+}
+
+void VcSettings::save(const VcLogPolicy& p) const {
+    const settings_backend::DeferredSync one_write;
+    const QString& sec = p.section;
+    const QString& rec = p.recorder_section;
+    const auto opt = [&](int n) { return p.option_prefix + QString::number(n); };
+    save_setting(opt(1), log_path, sec);
+    save_setting(opt(10), check_text(log_to_file), sec);
+    save_setting(opt(11), option_text(quick == QuickLog::Resume), sec);
+    save_setting(opt(12), option_text(quick == QuickLog::ResumeAfter), sec);
+    save_setting(opt(13), option_text(quick == QuickLog::Avoid), sec);
+    save_setting(opt(14), check_text(log_subtones), sec);
+    save_setting(opt(15), check_text(auto_hide), sec);
+    save_setting(opt(16), QString::number(volume_index), sec);
+    save_setting(opt(17), QString::number(squelch_index), sec);
+    save_setting(opt(18), check_text(mini_view), sec);
+    save_setting(opt(19), QString::number(resume_delay_index), sec);
+    if (p.model == VcModel::Sds) save_setting(opt(20), check_text(use_gps_port), sec);
+    save_setting(opt(1), check_text(folders.use_custom_path), rec);
+    save_setting(opt(2), folders.custom_path, rec);
+    save_setting(opt(3), check_text(auto_start), rec);
+    save_setting(opt(4), check_text(folders.per_system), rec);
+    save_setting(opt(5), check_text(folders.per_day), rec);
+    save_setting(opt(6), check_text(folders.per_hour), rec);
+    save_setting(opt(7), check_text(xml_support), rec);
+    if (p.model == VcModel::Sds)
+        for (int i = 0; i < kExtraInfoChoices; ++i)
+            save_setting("extralogs" + QString::number(i), check_text(extra[size_t(i)]), sec);
+}
+
+HitLogOptions VcSettings::log_options() const {
+    HitLogOptions o;
+    o.log_to_file = log_to_file;
+    o.auto_hide = auto_hide;
+    o.log_subtones = log_subtones;
+    o.extra = extra;
+    o.quick = quick;
+    o.resume_delay_index = resume_delay_index;
+    return o;
+}
+
+VcWindowPlace restore_window_place(const VcLogPolicy& p, QSize screen) {
+    VcWindowPlace place;
+    const auto get = [&](const char* name, const char* def) {
+        return get_setting(p.window_prefix + QLatin1String(name), QString::fromLatin1(def),
+                           p.section);
+    };
+    const auto edge = [](const QString& stored, int screen_size) -> std::optional<int> {
+        const std::optional<double> v = number_of(stored);
+        if (!v || *v <= 0 || *v >= screen_size - 500) return std::nullopt;
+        return int(round_half_even(*v));
+    };
+    const auto size = [](const QString& stored, int screen_size) {
+        const double v = number_of(stored).value_or(0);
+        return int(round_half_even(std::clamp(v, 2000.0, std::max(2000.0, double(screen_size)))));
+    };
+    place.left = edge(get("left", "100x"), screen.width());
+    place.top = edge(get("top", "100x"), screen.height());
+    place.height = size(get("height", "8955x"), screen.height());
+    place.width = size(get("width", "10890x"), screen.width());
+    return place;
+}
+
+void save_window_place(const VcLogPolicy& p, int state, int left, int top, int height, int width) {
+    save_setting(p.window_prefix + QStringLiteral("state"), QString::number(state), p.section);
+    if (state != 0) return;
+    save_setting(p.window_prefix + QStringLiteral("left"), QString::number(left), p.section);
+    save_setting(p.window_prefix + QStringLiteral("top"), QString::number(top), p.section);
+    save_setting(p.window_prefix + QStringLiteral("height"), QString::number(height), p.section);
+    save_setting(p.window_prefix + QStringLiteral("width"), QString::number(width), p.section);
+}
+
+int restore_view_alignment(const VcLogPolicy& p) {
+    const std::optional<double> v =
+        number_of(get_setting(p.align_name, QStringLiteral("0x"), p.section));
+    if (!v) return 0;
+    return *v < 0 ? 0 : (*v > 1 ? 1 : int(round_half_even(*v)));
+}
+
+void save_view_alignment(const VcLogPolicy& p, int alignment) {
+    save_setting(p.align_name, QString::number(alignment), p.section);
+}

@@ -1,0 +1,372 @@
+#include "vc/log/hit_logger.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "support/test_env.h"
+
+namespace {
+
+// One window's logger on driven time: the reply handling's part is activity(), which reports
+// reception or silence as each activity reply would, every 500 ms.
+class HitLoggerTest : public ZormTest, public ::testing::WithParamInterface<VcModel> {
+  protected:
+    void SetUp() override {
+        ZormTest::SetUp();
+        logger.dokey1 = [this](const QString& k) { keys << k; };
+        logger.now = [] { return QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)); };
+        logger.log_file_path = tmp_path("log.csv");
+        logger.options.quick = QuickLog::Off;
+    }
+    bool sds() const { return GetParam() == VcModel::Sds; }
+    const VcLogPolicy& policy() const {
+        return GetParam() == VcModel::Sds ? VcLogPolicy::sds() : VcLogPolicy::bcd();
+    }
+    void tune(const QString& freq, const QString& tag) {
+        in.ldat.fill(QString());
+        in.ldat[1] = freq;
+        in.ldat[2] = "County";
+        in.ldat[4] = tag;
+    }
+    // Reception (or silence) for ms, reported to the logger every 500 ms.
+    void receive(int ms) {
+        for (int t = 0; t < ms; t += 500) {
+            logger.activity_reported(true);
+            logger.advance(500);
+        }
+    }
+    void silence(int ms) {
+        const auto kept = in.ldat;
+        for (int t = 0; t < ms; t += 500) {
+            logger.activity_reported(false);
+            logger.advance(500);
+        }
+        (void)kept;
+    }
+    int log_rows() const {
+        int n = 0;
+        for (int r = 1; r <= 1000; ++r) n += table.cell(r, 0) == u"LOG";
+        return n;
+    }
+    QList<QByteArray> file_lines() {
+        QFile f(tmp_path("log.csv"));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        QList<QByteArray> l = f.readAll().split('\n');
+        l.removeAll(QByteArray());
+        return l;
+    }
+
+    LogTable table{policy()};
+    VcLogInputs in;
+    HitLogger logger{policy(), table, in};
+    QStringList keys;
+};
+
+TEST_P(HitLoggerTest, ReceptionTimelines) {
+    logger.options.log_to_file = true;
+    const int count_col = policy().hitcount_col;
+
+    // 20 s of one channel: one LOG line.
+    tune("154.4300", "Fire");
+    receive(20000);
+    EXPECT_EQ(file_lines().size(), 1);
+    EXPECT_EQ(log_rows(), 1);
+
+    // Back after 3 s: nothing new.
+    silence(3000);
+    tune("154.4300", "Fire");
+    receive(2000);
+    EXPECT_EQ(file_lines().size(), 1);
+
+    // Back after 10 s: count 2, the row on top.
+    tune("460.1000", "Pd");
+    receive(1000);
+    EXPECT_EQ(table.cell(1, 3), "Pd");
+    silence(10000);
+    tune("154.4300", "Fire");
+    receive(1000);
+    EXPECT_EQ(file_lines().size(), 3);
+    EXPECT_EQ(table.cell(1, 3), "Fire");
+    EXPECT_EQ(table.cell(1, count_col), "2");
+    EXPECT_EQ(log_rows(), 2);
+
+    // Two channels taking turns without a pause: a line and a higher count at every change.
+    for (int i = 0; i < 4; ++i) {
+        tune(i % 2 ? "154.4300" : "460.1000", i % 2 ? "Fire" : "Pd");
+        receive(1000);
+    }
+    EXPECT_EQ(file_lines().size(), 7);
+    EXPECT_EQ(table.cell(1, 3), "Fire");
+    EXPECT_EQ(table.cell(1, count_col), "4");
+    EXPECT_EQ(table.cell(2, count_col), "3");
+    EXPECT_EQ(log_rows(), 2);
+}
+
+TEST_P(HitLoggerTest, NothingWhileIdleAndNothingToTheFileUnlessAsked) {
+    in.busy = false;
+    logger.Timer3_Timer();
+    EXPECT_EQ(log_rows(), 0);
+    tune("154.4300", "Fire");
+    logger.Timer3_Timer();  // not busy
+    EXPECT_EQ(log_rows(), 0);
+    in.busy = true;
+    logger.Timer3_Timer();
+    EXPECT_EQ(log_rows(), 1);
+    EXPECT_FALSE(QFile::exists(tmp_path("log.csv")));
+}
+
+TEST_P(HitLoggerTest, QuickLog) {
+    struct Case {
+        QuickLog mode;
+        const char* level_line;
+        QStringList keys;
+        bool busy_after;
+    };
+    const Case cases[] = {
+        {QuickLog::Resume, "", {"t"}, false},
+        {QuickLog::Resume, "VOL LEVEL 5", {}, true},
+        {QuickLog::Avoid, "VOL LEVEL 5", {"AVOID"}, false},
+        {QuickLog::Off, "", {}, true},
+        {QuickLog::ResumeAfter, "", {}, true},
+    };
+    for (const Case& c : cases) {
+        keys.clear();
+        logger.clear_memory();
+        logger.options.quick = c.mode;
+        in.display_fields[26] = c.level_line;
+        tune("154.4300", "Fire");
+        in.busy = true;
+        logger.Timer3_Timer();
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(in.busy, c.busy_after);
+        EXPECT_EQ(logger.last_hit_key.isEmpty(), !c.busy_after);
+    }
+}
+
+TEST_P(HitLoggerTest, ResumeAfterFiresWhenTheCountPassesTheDelay) {
+    logger.options.quick = QuickLog::ResumeAfter;
+    logger.options.resume_delay_index = 5;  // "5"
+    tune("154.4300", "Fire");
+    for (int s = 1; s <= 5; ++s) {
+        receive(1000);
+        EXPECT_TRUE(keys.isEmpty()) << s;
+    }
+    receive(1000);
+    EXPECT_EQ(keys, QStringList{"t"});
+    EXPECT_EQ(logger.seconds_count, 0);
+    EXPECT_FALSE(logger.Timer16.running());
+
+    keys.clear();
+    logger.options.resume_delay_index = 0;  // "Disabled"
+    receive(20000);
+    EXPECT_TRUE(keys.isEmpty());
+    logger.options.resume_delay_index = -1;  // nothing chosen (a stored "11")
+    logger.Timer16.start();
+    receive(20000);
+    EXPECT_TRUE(keys.isEmpty());
+
+    // A reception that ends first resets the count.
+    logger.options.resume_delay_index = 5;
+    receive(3000);
+    silence(1000);
+    EXPECT_EQ(logger.seconds_count, 0);
+    EXPECT_FALSE(logger.Timer16.running());
+}
+
+TEST_P(HitLoggerTest, BusyDelayEndsTheReceptionAndTheDelayLogForgetsTheKey) {
+    int ended = 0;
+    logger.reception_ended = [&] { ++ended; };
+    tune("154.4300", "Fire");
+    receive(1000);
+    EXPECT_FALSE(logger.last_hit_key.isEmpty());
+    logger.activity_reported(false);
+    logger.advance(240);
+    EXPECT_TRUE(in.busy);
+    logger.advance(20);
+    EXPECT_FALSE(in.busy);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(in.ldat[1].isEmpty(), sds());  // the SDS window empties its hit fields
+    EXPECT_TRUE(logger.delaylog.running());
+    // The reply handling keeps starting both; the 5 s count from the first firing.
+    for (int t = 0; t < 4900; t += 100) {
+        logger.activity_reported(false);
+        logger.advance(100);
+    }
+    EXPECT_FALSE(logger.last_hit_key.isEmpty());
+    logger.advance(200);
+    EXPECT_TRUE(logger.last_hit_key.isEmpty());
+}
+
+TEST_P(HitLoggerTest, AFailedAppendStillReachesTheGridAndIsReportedOnce) {
+    logger.options.log_to_file = true;
+    logger.log_file_path = tmp.path();  // a folder
+    for (const char* freq : {"154.4300", "155.0000"}) {
+        tune(freq, "Fire");
+        in.busy = true;
+        logger.Timer3_Timer();
+    }
+    EXPECT_EQ(log_rows(), 2);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].contains(tmp.path())) << prompts.messages()[0].toStdString();
+}
+
+TEST_P(HitLoggerTest, HostileHitFieldsReachFileGridAndGridFileWhole) {
+    logger.options.log_to_file = true;
+    tune("154.4300", QString(10000, u'n') + QChar(0xE9) + QChar(0x20AC));
+    in.ldat[2] = "Metro, North\rside";
+    in.ldat[3] = QString(QChar(0x20AC)) + "\n";
+    in.busy = true;
+    logger.Timer3_Timer();
+    const auto lines = file_lines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].count(','), sds() ? 14 : 13);
+    EXPECT_TRUE(lines[0].contains("Metro; North side"));
+    EXPECT_TRUE(lines[0].contains("\xe9\x80"));  // the code page's bytes
+    EXPECT_EQ(table.cell(1, 3).size(), 10002);
+    ASSERT_TRUE(save_grid(table, tmp_path("grid.ini")));
+    LogTable back(policy());
+    ASSERT_TRUE(open_grid(back, tmp_path("grid.ini")));
+    EXPECT_TRUE(back.row_cells(1) == table.row_cells(1));  // (too long to print)
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, HitLoggerTest, ::testing::Values(VcModel::Sds, VcModel::Bcd));
+
+class SdsHitLoggerTest : public HitLoggerTest {};
+
+TEST_P(SdsHitLoggerTest, KindConditions) {
+    logger.options.log_to_file = true;
+    logger.options.log_subtones = true;
+    logger.options.auto_hide = false;  // the tone-out line follows "Log/Append To File:"
+    struct Case {
+        const char* slot;
+        const char* sub;
+        const char* uid;
+        QStringList kinds;  // lines after the LOG line, file order
+    };
+    const Case cases[] = {
+        {"All", "None", "", {}},
+        {"Slot None", "All", "", {}},
+        {"Slot 1", "C100.0", "1234", {"Slot", "SUB", "UID"}},
+        {"Slot 1", "C100.0", "1234", {}},                    // the same again: nothing
+        {"", "", "                                  ", {}},  // 34 blanks
+    };
+    int before = 0;
+    for (const Case& c : cases) {
+        logger.last_hit_key.clear();
+        tune("154.4300", "Fire");
+        in.ldat[13] = c.slot;
+        in.ldat[12] = c.sub;
+        in.ldat[9] = c.uid;
+        in.busy = true;
+        logger.Timer3_Timer();
+        const auto lines = file_lines();
+        QStringList kinds;
+        for (int i = before + 1; i < lines.size(); ++i)
+            kinds << QString::fromLatin1(lines[i].left(lines[i].indexOf(',')));
+        EXPECT_EQ(kinds, c.kinds) << c.slot;
+        before = int(lines.size());
+    }
+    // Tone-out pages.
+    in.ldat.fill(QString());
+    in.display_fields[8] = "Tone-Out 1";
+    in.display_fields[20] = "A :   0.0Hz";
+    in.display_fields[22] = "B :  700.0Hz";
+    logger.Timer3_Timer();
+    EXPECT_EQ(file_lines().size(), before);
+    in.display_fields[20] = "A :  600.0Hz";
+    logger.Timer3_Timer();
+    logger.Timer3_Timer();
+    EXPECT_EQ(file_lines().size(), before + 1);
+    EXPECT_TRUE(file_lines().last().startsWith("T-OUT,A :  600.0Hz / B :  700.0Hz,"));
+    logger.clear_memory();
+    logger.Timer3_Timer();
+    EXPECT_EQ(file_lines().size(), before + 1);
+    // "Auto Hide USB port setup" alone does not send tone-out lines to the file.
+    logger.options.log_to_file = false;
+    logger.options.auto_hide = true;
+    in.display_fields[20] = "A :  900.0Hz";
+    logger.Timer3_Timer();
+    EXPECT_EQ(file_lines().size(), before + 1);
+    EXPECT_EQ(table.cell(1, 1), "A :  900.0Hz / B :  700.0Hz");
+}
+
+TEST_P(SdsHitLoggerTest, RepeatedTalkgroupHitKeepsItsFrequencyAndTakesTheNewCells) {
+    in.ldat[0] = "4711";
+    in.ldat[4] = "Tg";
+    in.ldat[14] = "-70";
+    table.add_log_line("LOG,851.0125,4711,Tg,-,,,,,,5,-90,,,");
+    in.busy = true;
+    logger.Timer3_Timer();
+    EXPECT_EQ(table.cell(1, 1), "851.0125");
+    EXPECT_EQ(table.cell(1, 10), "6");
+    EXPECT_EQ(table.cell(1, 11), "-70");
+    EXPECT_FALSE(table.cell(1, 13).isEmpty());
+}
+
+TEST_P(SdsHitLoggerTest, SubtoneExtendsTheRecordingMarker) {
+    QString marker = "audio_";
+    logger.recording_marker = &marker;
+    tune("154.4300", "Fire");
+    in.ldat[12] = "C100.0";
+    in.busy = true;
+    logger.Timer3_Timer();
+    EXPECT_EQ(marker, "audio_ sub_C100.0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sds, SdsHitLoggerTest, ::testing::Values(VcModel::Sds));
+
+class BcdHitLoggerTest : public HitLoggerTest {};
+
+TEST_P(BcdHitLoggerTest, CloseCallsNacsSubtonesUnitsAndToneOuts) {
+    logger.options.log_subtones = true;
+    // A close call is logged while idle, once per change.
+    in.ccdata[0] = "0460.1250MHz";
+    logger.Timer3_Timer();
+    logger.Timer3_Timer();
+    EXPECT_EQ(table.cell(1, 0), "CC");
+    EXPECT_EQ(table.cell(2, 0), "");
+    // Conventional with a tone and a NAC: LOG, NAC, SUB; no UID.
+    tune("154.4300", "Fire");
+    in.ldat[6] = "64";
+    in.ldat[8] = "293";
+    in.ldat[9] = "77";
+    in.busy = true;
+    logger.Timer3_Timer();
+    EXPECT_EQ(table.cell(1, 0), "SUB");
+    EXPECT_EQ(table.cell(1, 4), "C67.0");
+    EXPECT_EQ(table.cell(2, 0), "NAC");
+    EXPECT_EQ(table.cell(3, 0), "LOG");
+    EXPECT_EQ(table.cell(3, 4), "");
+    // A trunked hit: UID, no SUB; its row's frequency follows the frequency label.
+    in.ldat.fill(QString());
+    in.ldat[0] = "4711";
+    in.ldat[4] = "Tg";
+    in.ldat[9] = "77";
+    in.lbl_freq = "851.0125";
+    logger.Timer3_Timer();
+    EXPECT_EQ(table.cell(1, 0), "UID");
+    EXPECT_EQ(table.cell(2, 1), "851.0125");
+    logger.last_hit_key.clear();
+    in.lbl_freq = "852.0000";
+    logger.Timer3_Timer();
+    EXPECT_EQ(table.cell(1, 1), "852.0000");
+    EXPECT_EQ(table.cell(1, 9), "2");
+    // Tone-out, both layouts.
+    in.display_fields[6] = "Tone-Out";
+    in.display_fields[10] = "A :  600.0Hz";
+    in.display_fields[12] = "B :  800.0Hz";
+    logger.Timer3_Timer();
+    EXPECT_EQ(table.cell(1, 1), "A :  600.0Hz / B :  800.0Hz");
+    in.display_fields[6] = "";
+    in.display_fields[8] = "Tone-Out";
+    in.display_fields[20] = "A :  300.0Hz";
+    in.display_fields[22] = "B :  400.0Hz      0462.5500";
+    logger.Timer3_Timer();
+    EXPECT_EQ(table.cell(1, 1), "0462.5500");
+    EXPECT_EQ(table.cell(1, 3), "A :  300.0Hz / B :  400.0Hz");
+}
+
+INSTANTIATE_TEST_SUITE_P(Bcd, BcdHitLoggerTest, ::testing::Values(VcModel::Bcd));
+
+}  // namespace
