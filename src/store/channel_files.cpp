@@ -75,7 +75,7 @@ void replace_tag(QString& line, const QString& tag) {
 
 bool is_channel(const QString& line, int channel) {
     const double n = val(csv_field(line, 0));
-    return n > 0 && n < 9999 && n == channel;
+    return n > 0 && n <= 9999 && n == channel;
 }
 
 }  // namespace
