@@ -3,6 +3,7 @@
 #include "browser/browser_commands.h"
 #include "card_ui/install_card.h"
 #include "editors/editor_windows.h"
+#include "find_ui/find_windows.h"
 #include "grid/check_hooks.h"
 #include "grid/grid_commands.h"
 #include "rr/client/install_rr_client.h"
@@ -22,4 +23,5 @@ void install_program() {
     install_card();
     install_rr_client();
     install_rr_import();
+    install_find();
 }
