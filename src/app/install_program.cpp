@@ -1,6 +1,7 @@
 #include "app/install_program.h"
 
 #include "browser/browser_commands.h"
+#include "bulk_ui/bulk_windows.h"
 #include "card_ui/install_card.h"
 #include "editors/editor_windows.h"
 #include "find_ui/find_windows.h"
@@ -24,4 +25,5 @@ void install_program() {
     install_rr_client();
     install_rr_import();
     install_find();
+    install_bulk();
 }
