@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 
@@ -20,9 +21,10 @@ bool in_range(int v, int lo, int hi) {
     return v >= lo && v <= hi;
 }
 
-bool is_channel_line(const QString& line, int channel) {
+// The channel a line belongs to: field 0 read as a number, when that is a whole 1 to 9999.
+int line_channel(const QString& line) {
     const double n = val(csv_field(line, 0));
-    return n > 0 && n <= 9999 && n == channel;
+    return n > 0 && n <= 9999 && n == int(n) ? int(n) : 0;
 }
 
 struct Written {
@@ -60,25 +62,30 @@ DepartmentBatch::Result DepartmentBatch::apply() const {
     Result result;
     if (files_.empty() || !temp_folder_usable()) return result;
     const QDir dir(program().temp_folder);
+    static const std::vector<const Edit*> kNoEdits;
     std::vector<Written> written;
     QSet<int> systems;
     for (const auto& [name, file] : files_) {
         const QString path = dir.filePath(name);
         const auto bytes = read_file_bytes(path);
         if (!bytes) continue;  // gone since the edits were chosen
+        QHash<int, std::vector<const Edit*>> by_channel;
+        for (const Edit& e : file.edits) by_channel[e.channel].push_back(&e);
         QStringList out;
         bool changed = false;
         for (QByteArrayView raw : split_byte_lines(*bytes)) {
             QString line = decode_ansi(raw);
             bool keep = true;
-            for (const Edit& e : file.edits) {
-                if (!is_channel_line(line, e.channel)) continue;
-                if (e.field < 0) {
+            const auto found = by_channel.constFind(line_channel(line));
+            const std::vector<const Edit*>& edits =
+                found == by_channel.constEnd() ? kNoEdits : *found;
+            for (const Edit* e : edits) {
+                if (e->field < 0) {
                     keep = false;
                     break;
                 }
                 QString before = line;
-                if (set_csv_field(line, e.value, e.field) && line != before) changed = true;
+                if (set_csv_field(line, e->value, e->field) && line != before) changed = true;
             }
             if (keep)
                 out << line;

@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
 #include "checks/cell_check.h"
 #include "core/program.h"
+#include "find_ui/find_windows.h"
 #include "grid/find_replace.h"
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
+#include "shell/windows.h"
 #include "support/test_env.h"
 #include "vocabulary/value_tables.h"
 
@@ -173,4 +176,23 @@ TEST_F(FindReplaceTest, ColumnListWaitsForAnActiveGrid) {
     w.Form_Activate();
     EXPECT_EQ(w.Combo1->itemText(0), "Talkgroup");
     EXPECT_EQ(w.Combo1->itemText(1), "Alpha Tag");
+}
+
+TEST_F(FindReplaceTest, ASecondOpeningBringsTheSameWindowForward) {
+    install_find();
+    auto open_windows = [] {
+        QList<frm_find*> found;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<frm_find*>(w); f && f->isVisible()) found << f;
+        return found;
+    };
+    ASSERT_TRUE(show_window("frm_find", false));
+    const auto first = open_windows();
+    ASSERT_EQ(first.size(), 1);
+    first[0]->Text1->setText("kept");
+    ASSERT_TRUE(show_window("frm_find", false));
+    EXPECT_EQ(open_windows(), first);
+    EXPECT_EQ(first[0]->Text1->text(), "kept");
+    unload_window("frm_find");
+    EXPECT_TRUE(open_windows().isEmpty());
 }
