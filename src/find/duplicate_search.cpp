@@ -52,8 +52,10 @@ std::vector<DupRow> find_dup_channels(const NodeTree& index, int system, bool fr
                                       const DupSearchStep& step) {
     const QString wanted =
         kind_prefix(frequencies) + QStringLiteral("%1").arg(system, 3, 10, QChar(u'0'));
-    // Channels grouped by value, groups kept in the order of their first channel.
-    QHash<QString, int> group_of;
+    // Channels grouped by value, groups kept in the order of their first channel: frequencies
+    // by their number, talkgroups by their text.
+    QHash<double, int> number_group;
+    QHash<QString, int> text_group;
     std::vector<std::vector<const TreeNode*>> groups;
     std::vector<QString> shown;  // each group's value as the Data column shows it
     const int n = index.count();
@@ -62,20 +64,27 @@ std::vector<DupRow> find_dup_channels(const NodeTree& index, int system, bool fr
         const TreeNode* node = index.at(i);
         if (!node || !node->key.startsWith(wanted)) continue;
         const QString text = trim_blanks(csv_field(node->text, kValue));
-        QString value;
+        int group = -1;
         if (frequencies) {
-            value = plain_number(val(text));
+            const double v = val(text) + 0.0;  // one zero, whatever its sign
+            group = number_group.value(v, -1);
+            if (group < 0) {
+                group = int(groups.size());
+                number_group.insert(v, group);
+                shown.push_back(plain_number(v));
+                groups.emplace_back();
+            }
         } else {
             if (text.isEmpty()) continue;
-            value = text;
+            group = text_group.value(text, -1);
+            if (group < 0) {
+                group = int(groups.size());
+                text_group.insert(text, group);
+                shown.push_back(text);
+                groups.emplace_back();
+            }
         }
-        auto it = group_of.constFind(value);
-        if (it == group_of.constEnd()) {
-            it = group_of.insert(value, int(groups.size()));
-            groups.emplace_back();
-            shown.push_back(value);
-        }
-        groups[size_t(*it)].push_back(node);
+        groups[size_t(group)].push_back(node);
     }
     std::vector<DupRow> rows;
     for (size_t g = 0; g < groups.size(); ++g) {

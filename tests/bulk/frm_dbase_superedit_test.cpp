@@ -91,6 +91,14 @@ TEST_F(DatabaseWindowTest, SentinelChoiceWithoutADatabase) {
     EXPECT_EQ(items(w->Combo2), (QStringList{"  << Select System  >>  ", "Conventional: County"}));
     w->Command8_Click(0);
     EXPECT_EQ(w->ListView3->topLevelItemCount(), 2);
+
+    // A state file that is not there: the system list alone, and no message.
+    prompts.clear();
+    w->Combo1->setCurrentIndex(2);
+    w->Combo1_Click();
+    EXPECT_EQ(items(w->Combo2), QStringList{"  << Select System  >>  "});
+    EXPECT_EQ(w->ListView3->topLevelItemCount(), 0);
+    EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
 TEST_F(DatabaseWindowTest, DetectionFindsTheFirstCardAndAppliesToItsStateFile) {
