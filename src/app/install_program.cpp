@@ -1,8 +1,10 @@
 #include "app/install_program.h"
 
 #include "browser/browser_commands.h"
+#include "bulk_ui/bulk_windows.h"
 #include "card_ui/install_card.h"
 #include "editors/editor_windows.h"
+#include "find_ui/find_windows.h"
 #include "grid/check_hooks.h"
 #include "grid/grid_commands.h"
 #include "rr/builder/install_rr_builder.h"
@@ -30,4 +32,6 @@ void install_program() {
     install_rr_search();
     install_vc_link();
     install_vc_log();
+    install_find();
+    install_bulk();
 }

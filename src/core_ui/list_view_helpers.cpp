@@ -20,14 +20,31 @@ QString listitem_key(const QTreeWidgetItem* item) {
     return item ? item->data(0, kKeyRole).toString() : QString();
 }
 
-QTreeWidgetItem* add_listitem(QTreeWidget* list, const QString& key, const QStringList& texts) {
-    if (!list || (!key.isEmpty() && find_listitem_index(list, key) > 0)) return nullptr;
+namespace {
+
+QTreeWidgetItem* make_listitem(const QString& key, const QStringList& texts) {
     auto* item = new QTreeWidgetItem(texts);
     item->setData(0, kKeyRole, key);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(0, Qt::Unchecked);
+    return item;
+}
+
+}  // namespace
+
+QTreeWidgetItem* add_listitem(QTreeWidget* list, const QString& key, const QStringList& texts) {
+    if (!list || (!key.isEmpty() && find_listitem_index(list, key) > 0)) return nullptr;
+    QTreeWidgetItem* item = make_listitem(key, texts);
     list->addTopLevelItem(item);
     return item;
+}
+
+void add_listitems(QTreeWidget* list, const QList<ListItemData>& items) {
+    if (!list || items.isEmpty()) return;
+    QList<QTreeWidgetItem*> made;
+    made.reserve(items.size());
+    for (const ListItemData& d : items) made << make_listitem(d.key, d.texts);
+    list->addTopLevelItems(made);
 }
 
 void check_listitem(QTreeWidget* list, const QString& key) {

@@ -2,6 +2,7 @@
 // Report-style lists with a check box and a key per item, shown as a QTreeWidget of top-level
 // items. Item indexes count from 1, in list order.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,13 @@ QString listitem_key(const QTreeWidgetItem* item);
 // columns 1 onward. nullptr, and nothing added, when another item already has that key; an
 // empty key may repeat.
 QTreeWidgetItem* add_listitem(QTreeWidget* list, const QString& key, const QStringList& texts);
+// Appends many items in one go, each as add_listitem makes it, without looking the keys up:
+// the caller gives keys that are unique among themselves and new to the list.
+struct ListItemData {
+    QString key;
+    QStringList texts;
+};
+void add_listitems(QTreeWidget* list, const QList<ListItemData>& items);
 
 // Checks the item with that key; nothing happens when no item has it.
 void check_listitem(QTreeWidget* list, const QString& key);

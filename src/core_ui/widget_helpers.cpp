@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QScreen>
 #include <QWidget>
 
 void paste_freq_list(QListWidget* list, const FrequencyChecker& check_frequency,
@@ -29,4 +30,13 @@ void set_topmost(QWidget* window, int flag) {
         window->raise();
         window->activateWindow();
     }
+}
+
+void center_on_screen(QWidget* window) {
+    if (!window) return;
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    window->move(area.x() + (area.width() - window->width()) / 2,
+                 area.y() + (area.height() - window->height()) / 2);
 }

@@ -16,3 +16,6 @@ void paste_freq_list(QListWidget* list, const FrequencyChecker& check_frequency,
 // Flag -1 puts the window above all other windows; any other flag puts it back among the
 // normal ones. The window keeps its place and size and is activated.
 void set_topmost(QWidget* window, int flag);
+
+// Moves the window to the middle of its screen, as the small tool windows open.
+void center_on_screen(QWidget* window);

@@ -75,7 +75,7 @@ void replace_tag(QString& line, const QString& tag) {
 
 bool is_channel(const QString& line, int channel) {
     const double n = val(csv_field(line, 0));
-    return n > 0 && n < 9999 && n == channel;
+    return n > 0 && n <= 9999 && n == channel;
 }
 
 }  // namespace
@@ -101,6 +101,15 @@ void clear_groupdata() {
 
 namespace {
 
+// Field n without one leading and one trailing double quote, read without splitting the whole
+// line: the index reads two fields of every line of every department file.
+QString unquoted_field(const QString& line, int n) {
+    QString f = csv_field(line, n);
+    if (f.startsWith(u'"')) f.remove(0, 1);
+    if (f.endsWith(u'"')) f.chop(1);
+    return f;
+}
+
 void build_channel_index(NodeTree& tree, const QString& kind, int system) {
     clear_tree(tree);
     if (!temp_folder_usable()) return;
@@ -117,9 +126,7 @@ void build_channel_index(NodeTree& tree, const QString& kind, int system) {
         if (!reader.open(temp_dir().filePath(name))) continue;
         QString line;
         while (reader.next(line)) {
-            QString copy = line;
-            const QString f1 = get_csv_field_unquoted(copy, 1, 0);
-            const QString f0 = get_csv_field_unquoted(copy, 0, 0);
+            const QString f1 = unquoted_field(line, 1);
             if (f1.isEmpty()) continue;
             const bool has_point = f1.contains(u'.');
             if (!((frq && has_point) || (tid && !has_point))) continue;
@@ -128,7 +135,9 @@ void build_channel_index(NodeTree& tree, const QString& kind, int system) {
                 msg_box(QStringLiteral("error, temp memory is full"));
                 return;
             }
-            tree.add(QString(), channel_index_key(kind, sys_part, grp_part, val_int(f0)), line);
+            tree.add(QString(),
+                     channel_index_key(kind, sys_part, grp_part, val_int(unquoted_field(line, 0))),
+                     line);
         }
     }
     tree.set_visible(true);

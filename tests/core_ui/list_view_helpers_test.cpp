@@ -48,6 +48,18 @@ TEST_F(ListViewHelpersTest, ItemsByKey) {
     EXPECT_TRUE(list.topLevelItem(0)->flags().testFlag(Qt::ItemIsUserCheckable));
 }
 
+TEST_F(ListViewHelpersTest, ItemsAddedInOneGoAreLikeSingleOnes) {
+    add_listitems(&list, {{"TGRP-2", {"j", "k", "l"}}, {"SITE-3", {"m"}}});
+    add_listitems(&list, {});
+    ASSERT_EQ(list.topLevelItemCount(), 5);
+    EXPECT_EQ(find_listitem_index(&list, "SITE-3"), 5);
+    EXPECT_EQ(list.topLevelItem(3)->text(2), "l");
+    EXPECT_EQ(list.topLevelItem(4)->checkState(0), Qt::Unchecked);
+    EXPECT_TRUE(list.topLevelItem(4)->flags().testFlag(Qt::ItemIsUserCheckable));
+    check_listitems_by_prefix(&list, "TGRP");
+    EXPECT_EQ(checked_keys(list), QStringList({"TGRP-1", "TGRP-2"}));
+}
+
 TEST_F(ListViewHelpersTest, Checks) {
     EXPECT_EQ(count_checked_listitems(&list), 0);
     check_listitem(&list, "SITE-2");

@@ -1,0 +1,84 @@
+#include "bulk/database_scanner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/csv_fields.h"
+#include "core/settings_store.h"
+#include "platform/text_file.h"
+
+const QString kDbScannerNotFound = QStringLiteral(
+    "Scanner not found, please plug USB cable in, select MASS STORAGE DEVICE and try again by "
+    "pressing yellow 'Detect' button.");
+
+namespace {
+
+const QString kScannerFolder = QStringLiteral("BCDx36HP");
+
+// The error number of opening the identity file under root: 0 it opened, 53 no such file,
+// 76 no such folder, 75 any other failure.
+int probe(const QString& root) {
+    const QDir folder(QDir(root).filePath(kScannerFolder));
+    if (!folder.exists()) return 76;
+    const QString path = folder.filePath(QStringLiteral("scanner.inf"));
+    if (!QFileInfo::exists(path)) return 53;
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? 0 : 75;
+}
+
+QString log_line(const QString& root, int error) {
+    return root + QStringLiteral(" / ") + QString::number(error) + QStringLiteral(" / ") + root +
+           QStringLiteral(":\\HomePatrol");
+}
+
+}  // namespace
+
+QString DbScannerDetection::db_folder() const {
+    return QDir(root).filePath(kScannerFolder + QStringLiteral("/HPDB")) + u'/';
+}
+
+DbScannerDetection detect_database_scanner(const QStringList& drives, const QStringList& roots,
+                                           const QString& data_folder) {
+    DbScannerDetection d;
+    const QDir data(data_folder);
+    QStringList log = drives;
+    for (const QString& root : roots) {
+        const int error = probe(root);
+        log << log_line(root, error);
+        if (error == 0) {
+            d.found = true;
+            d.root = root;
+            break;
+        }
+    }
+    write_text_lines(data.filePath(QStringLiteral("drivetest.txt")), log);
+    if (!d.found) {
+        d.status_text = kDbScannerNotFound;
+        return d;
+    }
+    const QString version = data.filePath(QStringLiteral("version.txt"));
+    const auto lines =
+        read_text_lines(QDir(d.root).filePath(kScannerFolder + QStringLiteral("/scanner.inf")));
+    const QString info = lines ? lines->value(2) : QString();
+    if (!info.isEmpty() &&
+        (info.contains(QStringLiteral("BCD536HP")) || info.contains(QStringLiteral("BCD436HP")))) {
+        append_text_line(version, info);
+        QString comma = info;
+        comma.replace(u'\t', u',');
+        d.firmware = get_csv_field_unquoted(comma, 3, 0);
+        if (d.firmware.startsWith(QStringLiteral("2."))) d.file_format = QStringLiteral("2");
+        append_text_line(version, QStringLiteral("hpfversie: ") + d.file_format);
+        const QString general = QStringLiteral("general");
+        save_setting(QStringLiteral("firmware"), d.firmware, general);
+        d.serial = get_csv_field_unquoted(comma, 2, 0);
+        save_setting(QStringLiteral("serienum"), d.serial, general);
+        save_setting(QStringLiteral("hpinfo"), comma, general);
+    }
+    d.status_text = QStringLiteral("BCDx36HP detected at drive ") + d.root +
+                    QStringLiteral(" DBase=") + QStringLiteral(" Firmware=") + d.firmware +
+                    QStringLiteral(" Serial=") + d.serial + QStringLiteral(" FileFormat:") +
+                    d.file_format;
+    append_text_line(version, d.status_text);
+    return d;
+}

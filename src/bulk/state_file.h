@@ -1,0 +1,76 @@
+#pragma once
+// One state file of the full database, held line for line: each line as read (its bytes and
+// its own line end), split into fields at TAB alone when one is changed, and keyed by its
+// place in the hierarchy of systems, sites, departments and channels. Writing back gives the
+// same bytes for every line the apply did not change.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct FileWriteError;
+
+struct StateRecordKey {
+    enum class Kind : quint8 {
+        None,  // a line with no place of its own (unknown tags, places before any system)
+        Dat,   // "DAT-ssss-tttt-gggg-cccc"
+        Dum,   // "DUM-nnnnn": the header and area lines
+    };
+    Kind kind = Kind::None;
+    int system = 0;
+    int site = 0;
+    int department = 0;
+    int channel = 0;
+    int count = 0;  // the Dum number
+
+    QString text() const;  // "" for None
+    // The key a text names; Kind::None for a text that is none.
+    static StateRecordKey from_text(const QString& text);
+    friend bool operator==(const StateRecordKey&, const StateRecordKey&) = default;
+};
+size_t qHash(const StateRecordKey& key, size_t seed = 0) noexcept;
+
+struct StateSystem {
+    QString text;  // "Conventional: name" / "Trunk: name / type"
+    int number = 0;
+};
+
+class StateFile {
+  public:
+    struct Line {
+        QByteArray bytes;  // without its line end
+        QByteArray eol;    // "\r\n", "\n", "\r" or "" for a last line without one
+        StateRecordKey key;
+    };
+
+    // False when the file cannot be read; the model is then empty.
+    bool open_file(const QString& path);
+    void read_bytes(QByteArrayView bytes);
+    void clear();
+    // The whole file as it would be written.
+    QByteArray bytes() const;
+    // Writes the file in one step: on failure the old file stays whole.
+    bool save_file(const QString& path, FileWriteError* error = nullptr) const;
+
+    const std::vector<Line>& lines() const { return lines_; }
+    const std::vector<StateSystem>& systems() const { return systems_; }
+    // The line with that key; -1 when none.
+    int find(const StateRecordKey& key) const { return index_.value(key, -1); }
+
+    // The line's tag, "C-Freq" for example.
+    QByteArrayView tag(int line) const;
+    // Field n of a line, counted from 0 (the tag); "" when the line has none.
+    QString field(int line, int n) const;
+    // Replaces field n; false (line unchanged) when the line has no field n.
+    bool set_field(int line, int n, const QString& value);
+    // Puts a line's bytes back as they were.
+    void restore_line(int line, const QByteArray& bytes) { lines_[size_t(line)].bytes = bytes; }
+
+  private:
+    std::vector<Line> lines_;
+    std::vector<StateSystem> systems_;
+    QHash<StateRecordKey, int> index_;
+};

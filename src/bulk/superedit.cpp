@@ -1,0 +1,108 @@
+#include "bulk/superedit.h"
+
+#include <algorithm>
+
+#include "core/csv_fields.h"
+#include "core/program.h"
+#include "core/text_shaping.h"
+#include "platform/node_tree.h"
+#include "platform/prompter.h"
+#include "store/department_batch.h"
+#include "store/node_keys.h"
+#include "store/store_state.h"
+
+const std::array<SuperSettingRow, 10> kSuperSettingRows = {{
+    {1, "Mode:", "Mode", 0, 4, -1},
+    {3, "Service Type:", "Service Type", 0, 7, 5},
+    {4, "Attenuator:", "", 0, 8, 4},
+    {15, "Delay:", "Delay Time", 3, 9, 6},
+    {7, "Alert Tone:", "Alert Tone", 0, 11, 8},
+    {8, "Alert Volume:", "Alert Level", 0, 12, 9},
+    {11, "Volume Offset:", "Volume Offset", 3, 10, 7},
+    {19, "Alert Light:", "Alert Light", 3, 13, 10},
+    {27, "Alert Patt.:", "Alert Pattern", 0, 14, 11},
+    {2, "SQ Mode:", "SQ Mode", 0, 5, -1},
+}};
+
+namespace {
+
+// Fields of a system record and a channel line the editor reads.
+enum : int { kSystemType = 1, kSystemName = 4 };
+enum : int { kChannelValue = 1, kChannelTag = 2 };
+
+bool offered(const QString& type, bool talkgroups) {
+    if (!talkgroups) return type == QStringLiteral("Conventional");
+    return type == QStringLiteral("Motorola") || type == QStringLiteral("P25 Standard") ||
+           type == QStringLiteral("Edacs Narrow/Wide") || type == QStringLiteral("LTR");
+}
+
+QString group_name(int s, int g) {
+    if (s > 999 || g > 399) return QString();
+    return store().group_table.get(s, g, 1);
+}
+
+}  // namespace
+
+std::vector<ChooserEntry> system_chooser_entries(const NodeTree& tv_data, bool talkgroups) {
+    std::vector<ChooserEntry> entries{{QStringLiteral("   < All Systems >"), kAllSystems}};
+    tv_data.for_each([&](const TreeNode* n) {
+        if (!n->key.startsWith(QStringLiteral("SYS-"))) return;
+        const QString type = trim_blanks(csv_field(n->text, kSystemType));
+        if (!offered(type, talkgroups)) return;
+        entries.push_back(
+            {u' ' + trim_blanks(csv_field(n->text, kSystemName)) + QStringLiteral(" / ") + type,
+             n->key.right(3).toInt()});
+    });
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return a.text.compare(b.text, Qt::CaseInsensitive) < 0;
+    });
+    return entries;
+}
+
+std::optional<std::vector<ListRow>> channel_list_rows(const NodeTree& tv_data,
+                                                      const NodeTree& index, int d) {
+    std::vector<ListRow> rows;
+    const bool all = d == kAllSystems;
+    QString prefix;
+    if (!all) {
+        const TreeNode* system = tv_data.find(sys_key(d));
+        if (!system) return std::nullopt;
+        if (system->children.empty()) return rows;
+        prefix = QStringLiteral("%1").arg(d, 3, 10, QChar(u'0'));
+    }
+    index.for_each([&](const TreeNode* n) {
+        if (!all && n->key.mid(4, 3) != prefix) return;
+        const int s = key_number(n->key, 5, 3);
+        const int g = key_number(n->key, 9, 3);
+        QString where = group_name(s, g);
+        if (all && s <= 999 && g <= 399)
+            where += QStringLiteral(" / ") + store().system_table.get(s, 1);
+        rows.push_back({n->key,
+                        {QString::number(rows.size()), csv_field(n->text, kChannelValue),
+                         csv_field(n->text, kChannelTag), where}});
+    });
+    return rows;
+}
+
+void bulk_apply(bool talkgroups, const std::vector<QString>& ticked_keys,
+                const std::map<int, QString>& enabled) {
+    program().unsaved_changes = 1;
+    if (ticked_keys.empty()) {
+        msg_box(QStringLiteral("Please select one or more channels"));
+        return;
+    }
+    std::vector<std::pair<int, QString>> fields;
+    for (const SuperSettingRow& row : kSuperSettingRows) {
+        const int field = talkgroups ? row.tg_field : row.conv_field;
+        const auto it = enabled.find(row.k);
+        if (field >= 0 && it != enabled.end()) fields.emplace_back(field, it->second);
+    }
+    if (fields.empty()) {
+        msg_box(QStringLiteral("Please select which item to change."));
+        return;
+    }
+    DepartmentBatch batch;
+    for (const QString& key : ticked_keys)
+        for (const auto& [field, value] : fields) batch.set_field(key, field, value);
+    run_department_batch(batch);
+}

@@ -1,0 +1,323 @@
+#include "bulk_ui/frm_dbase_superedit.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "bulk/database_edit.h"
+#include "bulk/database_scanner.h"
+#include "card/card_locator.h"
+#include "card/sentinel_index.h"
+#include "core/desktop_utils.h"
+#include "core/program.h"
+#include "core/settings_store.h"
+#include "core_ui/list_view_helpers.h"
+#include "core_ui/widget_helpers.h"
+#include "platform/numbers.h"
+#include "platform/prompter.h"
+#include "shell/shell_state.h"
+#include "vocabulary_ui/option_combos.h"
+
+namespace {
+
+const QString kSection = QStringLiteral("bulkedit");
+const QString kSelectFile = QStringLiteral(" << Select File  >> ");
+
+QRect twips(int left, int top, int width, int height) {
+    return QRect(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),
+                 twips_to_pixels(height));
+}
+
+QPushButton* button(QWidget* parent, const QString& text, const QRect& place) {
+    auto* b = new QPushButton(text, parent);
+    b->setGeometry(place);
+    return b;
+}
+
+struct Pair {
+    const char* caption;
+    const char* list;  // "" for "On"/"Off"
+    int select;
+};
+constexpr Pair kPairs[6] = {{"Attenuator:", "", 0},
+                            {"Delay:", "Delay Time", 3},
+                            {"Alert Tone:", "Alert Tone", 0},
+                            {"Alert Volume:", "Alert Level", 0},
+                            {"Alert Light:", "Alert Light", 0},
+                            {"Alert Pattern:", "Alert Pattern", 0}};
+
+}  // namespace
+
+frm_dbase_superedit::frm_dbase_superedit(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Manage Full Database (US models only!)"));
+    setFixedSize(twips_to_pixels(9900), twips_to_pixels(8955));
+    setStyleSheet(QStringLiteral("QDialog { background: white; }"));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+
+    auto* choice = new QGroupBox(QStringLiteral("Select Database:"), this);
+    choice->setGeometry(twips(60, 120, 9735, 615));
+    Option1[0] = new QRadioButton(QStringLiteral("Database in Scanner"), choice);
+    Option1[0]->setGeometry(twips(120, 240, 2400, 315));
+    Option1[1] = new QRadioButton(QStringLiteral("Sentinel Database"), choice);
+    Option1[1]->setGeometry(twips(3000, 240, 2400, 315));
+    Option1[0]->setChecked(true);
+
+    auto* main = new QGroupBox(this);
+    main->setGeometry(twips(60, 780, 9735, 7215));
+    const char* labels[] = {"Select State File:", "Select System:", "Select Department:"};
+    QComboBox** combos[] = {&Combo1, &Combo2, &Combo4};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(QString::fromLatin1(labels[i]), main);
+        l->setGeometry(twips(120, 120 + i * 400, 1750, 315));
+        *combos[i] = new QComboBox(main);
+        (*combos[i])->setGeometry(twips(1920, 120 + i * 400, 7635, 315));
+    }
+    for (int i = 0; i < 6; ++i) {
+        const int column = i / 2, line = i % 2;
+        check1[size_t(i)] = new QCheckBox(QString::fromLatin1(kPairs[i].caption), main);
+        check1[size_t(i)]->setGeometry(twips(120 + column * 3200, 1400 + line * 400, 1500, 315));
+        cmb_s[size_t(i)] = new QComboBox(main);
+        cmb_s[size_t(i)]->setGeometry(twips(1620 + column * 3200, 1400 + line * 400, 1400, 315));
+    }
+    auto* statewide = new QLabel(QStringLiteral("StateWide:"), main);
+    statewide->setGeometry(twips(120, 2280, 1000, 315));
+    const char* lists[] = {"List All", "List All Conv.", "List All Trunk"};
+    for (int i = 0; i < 3; ++i) {
+        Command8[i] =
+            button(main, QString::fromLatin1(lists[i]), twips(1200 + i * 1600, 2240, 1500, 375));
+        connect(Command8[i], &QPushButton::clicked, this, [this, i] { Command8_Click(i); });
+    }
+    ListView3 = new QTreeWidget(main);
+    ListView3->setGeometry(twips(120, 2820, 9495, 4215));
+    ListView3->setRootIsDecorated(false);
+    ListView3->setHeaderLabels({QStringLiteral("#"), QStringLiteral("Frequency/ID:"),
+                                QStringLiteral("AlphaTag:"), QStringLiteral("ServiceType:")});
+    const double widths[] = {0.07, 0.15, 0.5, 0.15};
+    for (int c = 0; c < 4; ++c) ListView3->setColumnWidth(c, int(ListView3->width() * widths[c]));
+
+    auto* bottom = new QGroupBox(this);
+    bottom->setGeometry(twips(60, 8040, 9735, 795));
+    Command2[0] = button(bottom, QStringLiteral("Select All"), twips(120, 120, 1200, 375));
+    Command2[1] = button(bottom, QStringLiteral("UnSelect All"), twips(1380, 120, 1200, 375));
+    Command3 = button(bottom, QStringLiteral("Apply Settings To Selected Channels"),
+                      twips(2640, 120, 3000, 375));
+    Command6 = button(bottom, QStringLiteral("Detect Scanner"), twips(5700, 120, 1500, 375));
+    Command6->setStyleSheet(QStringLiteral("background-color: yellow"));
+    Command4 = button(bottom, QStringLiteral("Close"), twips(8400, 120, 1200, 375));
+    // The status sits in the bottom frame, where the detection texts can be read.
+    Label3 = new QLabel(QStringLiteral("---"), bottom);
+    Label3->setGeometry(twips(120, 520, 9500, 255));
+
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(500);
+
+    connect(Option1[0], &QRadioButton::clicked, this, [this] { Option1_Click(0); });
+    connect(Option1[1], &QRadioButton::clicked, this, [this] { Option1_Click(1); });
+    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
+    connect(Combo4, &QComboBox::currentIndexChanged, this, [this] { Combo4_Click(); });
+    connect(Command2[0], &QPushButton::clicked, this, [this] { Command2_Click(0); });
+    connect(Command2[1], &QPushButton::clicked, this, [this] { Command2_Click(1); });
+    connect(Command3, &QPushButton::clicked, this, &frm_dbase_superedit::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &frm_dbase_superedit::Command4_Click);
+    connect(Command6, &QPushButton::clicked, this, &frm_dbase_superedit::Command6_Click);
+    connect(Timer1, &QTimer::timeout, this, &frm_dbase_superedit::Timer1_Timer);
+
+    center_on_screen(this);
+    define_combos();
+    for (int i = 0; i < 6; ++i) {
+        const QString saved =
+            get_setting(QStringLiteral("cmb%1").arg(i), QStringLiteral("x"), kSection);
+        const int at = cmb_s[size_t(i)]->findText(saved);
+        if (at >= 0) cmb_s[size_t(i)]->setCurrentIndex(at);
+        check1[size_t(i)]->setChecked(false);
+        if (get_setting(QStringLiteral("chk%1").arg(i), QStringLiteral("0x"), kSection) ==
+            QStringLiteral("1"))
+            check1[size_t(i)]->setChecked(true);
+    }
+    if (get_setting(QStringLiteral("dbase"), QStringLiteral("Falsex"), kSection) ==
+        QStringLiteral("True")) {
+        Option1[1]->setChecked(true);
+        Option1_Click(1);
+    }
+    if (Option1[0]->isChecked()) Timer1->start();
+}
+
+void frm_dbase_superedit::define_combos() {
+    cmb_s[0]->clear();
+    cmb_s[0]->addItem(QStringLiteral("On"));
+    cmb_s[0]->addItem(QStringLiteral("Off"));
+    cmb_s[0]->setCurrentIndex(0);
+    for (int i = 1; i < 6; ++i)
+        fill_option_list(cmb_s[size_t(i)], QString::fromLatin1(kPairs[i].list), 0,
+                         100 + kPairs[i].select);
+}
+
+void frm_dbase_superedit::Option1_Click(int index) {
+    if (index == 1) {
+        Command6->hide();
+        open_sentinel_base();
+        Label3->hide();
+        return;
+    }
+    Combo1->clear();
+    Combo2->clear();
+    Combo4->clear();
+    ListView3->clear();
+    Label3->show();
+    Command6->show();
+}
+
+void frm_dbase_superedit::Timer1_Timer() {
+    Timer1->stop();
+    Command6_Click();
+}
+
+void frm_dbase_superedit::fill_states(const std::vector<StateEntry>& states) {
+    for (const StateEntry& s : states) Combo1->addItem(s.text, s.number);
+    Combo1->setCurrentIndex(0);
+}
+
+void frm_dbase_superedit::open_sentinel_base() {
+    Combo1->clear();
+    Combo2->clear();
+    Combo4->clear();
+    Combo1->addItem(kSelectFile);
+    const QString folder = shell().sentinel_db_folder;
+    db_folder = folder + u'/';
+    const auto states = read_database_states(folder);
+    if (!states) {
+        Combo1->setCurrentIndex(-1);
+        msg_box(QStringLiteral("US Database not found, please install Sentinel software first"));
+        return;
+    }
+    fill_states(*states);
+}
+
+void frm_dbase_superedit::Combo1_Click() {
+    if (Combo1->currentIndex() <= 0) return;
+    state_file_path = db_folder + state_file_name(Combo1->currentData().toInt());
+    open_file(state_file_path);
+}
+
+void frm_dbase_superedit::open_file(const QString& path) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    state_file.open_file(path);
+    rebuild_ = true;
+    Combo4->clear();
+    Combo4->addItem(QStringLiteral(" << All Departments >> "));
+    rebuild_ = false;
+    ListView3->clear();
+    Combo2->clear();
+    Combo2->addItem(QStringLiteral("  << Select System  >>  "));
+    for (const StateSystem& s : state_file.systems()) Combo2->addItem(s.text, s.number);
+    Combo2->setCurrentIndex(0);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void frm_dbase_superedit::show_rows(const std::vector<ListRow>& rows) {
+    ListView3->clear();
+    QList<ListItemData> items;
+    items.reserve(qsizetype(rows.size()));
+    for (const ListRow& r : rows) items.push_back({r.key, r.texts});
+    add_listitems(ListView3, items);
+}
+
+void frm_dbase_superedit::Combo2_Click() {
+    if (Combo2->currentIndex() <= 0) return;
+    ListView3->clear();
+    chosen_system_ = Combo2->currentData().toInt();
+    rebuild_ = true;
+    Combo4->clear();
+    for (const ChooserEntry& e : department_entries(state_file, chosen_system_))
+        Combo4->addItem(e.text, e.data);
+    Combo4->setCurrentIndex(0);
+    rebuild_ = false;
+    show_rows(system_rows(state_file, chosen_system_, 0));
+}
+
+void frm_dbase_superedit::Combo4_Click() {
+    if (rebuild_ || Combo4->currentIndex() < 0) return;
+    const int department = Combo4->currentIndex() == 0 ? 0 : Combo4->currentData().toInt();
+    show_rows(system_rows(state_file, chosen_system_, department));
+}
+
+void frm_dbase_superedit::Command8_Click(int index) {
+    if (Combo1->currentIndex() == 0) return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const Listing listing[] = {Listing::All, Listing::Conv, Listing::Trunk};
+    show_rows(listed_rows(state_file, listing[index]));
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void frm_dbase_superedit::Command2_Click(int index) {
+    if (index == 0)
+        check_listitems_by_prefix(ListView3, QString());
+    else
+        uncheck_all_listitems(ListView3);
+}
+
+void frm_dbase_superedit::Command3_Click() {
+    std::vector<QString> ticked;
+    for (int i = 0; i < ListView3->topLevelItemCount(); ++i)
+        if (ListView3->topLevelItem(i)->checkState(0) == Qt::Checked)
+            ticked.push_back(listitem_key(ListView3->topLevelItem(i)));
+    std::array<std::optional<QString>, 6> enabled;
+    for (size_t p = 0; p < 6; ++p)
+        if (check1[p]->isChecked()) enabled[p] = cmb_s[p]->currentText();
+    if (ticked.empty()) {
+        database_apply(state_file, ticked, enabled, state_file_path);
+        return;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    database_apply(state_file, ticked, enabled, state_file_path);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void frm_dbase_superedit::Command4_Click() {
+    close();
+}
+
+void frm_dbase_superedit::Command6_Click() {
+    Label3->clear();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QPointer<frm_dbase_superedit> self(this);
+    float wait = 0.5f;
+    if (pause_clock_)
+        pause_seconds(wait, *pause_clock_);
+    else
+        pause_seconds(wait);
+    QGuiApplication::restoreOverrideCursor();
+    if (!self) return;
+    const QStringList roots = card_candidates();
+    const DbScannerDetection found = detect_database_scanner(roots, roots, program().data_folder);
+    Label3->setText(found.status_text);
+    if (!found.found) return;
+    Combo1->clear();
+    Combo1->addItem(kSelectFile);
+    db_folder = found.db_folder();
+    fill_states(read_database_states(db_folder).value_or(std::vector<StateEntry>{}));
+}
+
+void frm_dbase_superedit::closeEvent(QCloseEvent* event) {
+    for (int i = 0; i < 6; ++i) {
+        save_setting(QStringLiteral("cmb%1").arg(i), cmb_s[size_t(i)]->currentText(), kSection);
+        save_setting(QStringLiteral("chk%1").arg(i),
+                     check1[size_t(i)]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
+                     kSection);
+    }
+    save_setting(QStringLiteral("dbase"),
+                 Option1[1]->isChecked() ? QStringLiteral("True") : QStringLiteral("False"),
+                 kSection);
+    Timer1->stop();
+    QDialog::closeEvent(event);
+}

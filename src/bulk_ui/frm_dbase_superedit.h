@@ -1,0 +1,70 @@
+#pragma once
+// The full database editor: one state file of the scanner's card or of the Sentinel folder
+// at a time, its channels listed by system and department, six settings applied to the
+// ticked ones and the state file written back in place.
+
+#include <QDialog>
+#include <array>
+
+#include "bulk/state_file.h"
+
+class PauseClock;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QTreeWidget;
+
+class frm_dbase_superedit : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frm_dbase_superedit(QWidget* parent = nullptr);
+
+    QRadioButton* Option1[2] = {};
+    QComboBox* Combo1 = nullptr;  // state files
+    QComboBox* Combo2 = nullptr;  // systems
+    QComboBox* Combo4 = nullptr;  // departments
+    std::array<QCheckBox*, 6> check1{};
+    std::array<QComboBox*, 6> cmb_s{};
+    QPushButton* Command8[3] = {};
+    QTreeWidget* ListView3 = nullptr;
+    QPushButton* Command2[2] = {};
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command6 = nullptr;  // "Detect Scanner"
+    QPushButton* Command4 = nullptr;
+    QLabel* Label3 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    QString db_folder;
+    QString state_file_path;
+    StateFile state_file;
+
+    // The wait before the detection; nullptr: the real clock.
+    void set_pause_clock(PauseClock* clock) { pause_clock_ = clock; }
+
+    void define_combos();
+    void Option1_Click(int index);
+    void Timer1_Timer();
+    void open_sentinel_base();
+    void Combo1_Click();
+    void open_file(const QString& path);
+    void Combo2_Click();
+    void Combo4_Click();
+    void Command8_Click(int index);
+    void Command2_Click(int index);
+    void Command3_Click();
+    void Command4_Click();
+    void Command6_Click();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void fill_states(const std::vector<struct StateEntry>& states);
+    void show_rows(const std::vector<struct ListRow>& rows);
+    int chosen_system_ = 0;
+    bool rebuild_ = false;
+    PauseClock* pause_clock_ = nullptr;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// The bulk channel editor: the conventional channels or talkgroups of one system (or of all)
+// in a list with check boxes, ten setting rows, and the apply of the enabled rows to the
+// ticked channels' lines in their department files.
+
+#include <QDialog>
+#include <map>
+
+#include "platform/node_tree.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+class frm_superedit : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frm_superedit(QWidget* parent = nullptr);
+
+    QRadioButton* Option2[2] = {};
+    QComboBox* Combo1 = nullptr;
+    QTreeWidget* ListView3 = nullptr;
+    QPushButton* Command2[2] = {};
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    std::map<int, QCheckBox*> check1;
+    std::map<int, QComboBox*> cmb_s;
+    NodeTree TreeView1;  // conventional channels
+    NodeTree TreeView2;  // talkgroups
+
+    void Command8_Click();
+    void vul_list(const QString& kind);
+    void define_combos();
+    void Combo1_Click();
+    void Option2_Click(int index);
+    void Command2_Click(int index);
+    void Command3_Click();
+    void Command4_Click();
+
+  private:
+    void set_columns(const QString& value_header, const QString& place_header);
+    void fill_row4(bool talkgroups);
+};

@@ -1,0 +1,178 @@
+#include "find_ui/frm_find.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+#include "core/program.h"
+#include "core_ui/widget_helpers.h"
+#include "find/column_replace.h"
+#include "grid/find_replace.h"
+#include "grid/grid_columns.h"
+#include "grid/grid_host.h"
+#include "grid/grid_rows.h"
+#include "grid/grid_state.h"
+#include "platform/flex_grid.h"
+#include "platform/numbers.h"
+#include "platform/prompter.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+QRect twips(int left, int top, int width, int height) {
+    return QRect(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),
+                 twips_to_pixels(height));
+}
+
+QLabel* label(QWidget* parent, const QString& text, const QRect& place) {
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(place);
+    l->setAutoFillBackground(true);
+    l->setStyleSheet(QStringLiteral("background: white;"));
+    return l;
+}
+
+}  // namespace
+
+frm_find::frm_find(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+    setWindowTitle(QStringLiteral("Find/Replace Data"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowTitleHint);
+    setFixedSize(twips_to_pixels(4500), twips_to_pixels(1575));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    label(this, QStringLiteral("Find:"), twips(180, 240, 915, 195));
+    Text1 = new QLineEdit(this);
+    Text1->setGeometry(twips(1260, 180, 1995, 285));
+    Command1 = new QPushButton(QStringLiteral("Find >"), this);
+    Command1->setGeometry(twips(3420, 180, 975, 315));
+    label(this, QStringLiteral("Replace By:"), twips(180, 600, 915, 195));
+    Text2 = new QLineEdit(this);
+    Text2->setGeometry(twips(1260, 600, 1995, 285));
+    Command2 = new QPushButton(QStringLiteral("Replace >"), this);
+    Command2->setGeometry(twips(3420, 600, 975, 315));
+    label(this, QStringLiteral("In:"), twips(180, 1200, 915, 195));
+    Combo1 = new QComboBox(this);
+    Combo1->setGeometry(twips(1260, 1140, 1995, 315));
+    label(this, QStringLiteral("column."), twips(3420, 1200, 915, 195));
+    Text1->installEventFilter(this);
+    Text2->installEventFilter(this);
+    connect(Command1, &QPushButton::clicked, this, &frm_find::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frm_find::Command2_Click);
+
+    center_on_screen(this);
+    set_topmost(this, -1);
+    Combo1->clear();
+    init_combo();
+}
+
+FlexGrid* frm_find::conv_grid() {
+    const int i = grid_state().current_conv_grid;
+    GridEditorHost* host = work_form_host();
+    return i >= 0 && host ? host->conv_grid(i) : nullptr;
+}
+
+FlexGrid* frm_find::trunk_grid() {
+    const int i = grid_state().current_trunk_grid;
+    GridEditorHost* host = work_form_host();
+    return i >= 0 && host ? host->trunk_grid(i) : nullptr;
+}
+
+void frm_find::init_combo() {
+    const GridState& g = grid_state();
+    const auto fill = [&](const QString& first) {
+        Combo1->clear();
+        Combo1->addItem(first);
+        Combo1->addItem(shell().tag_column);
+        Combo1->setCurrentIndex(0);
+    };
+    if (Combo1->count() == 0 && g.current_conv_grid >= 0) fill(QStringLiteral("Frequency"));
+    if (Combo1->count() == 0 && g.current_trunk_grid >= 0) fill(QStringLiteral("Talkgroup"));
+}
+
+void frm_find::Command1_Click() {
+    const QString header = Combo1->currentText();
+    if (grid_state().current_conv_grid >= 0) {
+        FlexGrid* grid = conv_grid();
+        g_band_rows(grid, false, false);
+        g_find_mark(grid, header, Text1->text());
+    }
+    if (grid_state().current_trunk_grid >= 0) {
+        FlexGrid* grid = trunk_grid();
+        g_band_rows(grid, false, false);
+        g_find_mark(grid, header, Text1->text());
+    }
+    activateWindow();
+}
+
+void frm_find::replace_in(FlexGrid* grid) {
+    g_band_rows(grid, false, false);
+    if (!grid) return;
+    const QString header = Combo1->currentText();
+    const int col = g_get_colnum(grid, header);
+    if (col <= 0) return;
+    QStringList column;
+    for (int r = 1; r < grid->Rows(); ++r) column << grid->TextMatrix(r, col);
+    const ColumnReplace plan =
+        plan_column_replace(grid->TextMatrix(0, col), column, Text1->text(), Text2->text());
+    if (plan.refused_row > 0) {
+        msg_box(replace_refused_text(plan.refused_row));
+        return;
+    }
+    if (plan.cells.empty()) return;
+    grid->setRedraw(false);
+    for (const auto& [row, text] : plan.cells) grid->setTextMatrix(row, col, text);
+    grid->setRedraw(true);
+    mark_current_system_changed();
+}
+
+void frm_find::Command2_Click() {
+    if (grid_state().current_conv_grid >= 0) replace_in(conv_grid());
+    if (grid_state().current_trunk_grid >= 0) replace_in(trunk_grid());
+}
+
+void frm_find::Form_Activate() {
+    update();
+    init_combo();
+}
+
+bool frm_find::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    return QWidget::event(e);
+}
+
+bool frm_find::eventFilter(QObject* watched, QEvent* e) {
+    if ((watched == Text1 || watched == Text2) && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            Command1_Click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void frm_find::closeEvent(QCloseEvent* e) {
+    if (grid_state().current_conv_grid >= 0) g_band_rows(conv_grid(), false, false);
+    if (grid_state().current_trunk_grid >= 0) g_band_rows(trunk_grid(), false, false);
+    QWidget::closeEvent(e);
+}
+
+void frm_find::paintEvent(QPaintEvent*) {
+    // The top band fades from white at 30 % of the height to a light cyan at the top edge.
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    const int outer = frameGeometry().height() > 0 ? frameGeometry().height() : height();
+    const int band = int(0.3 * outer);
+    double r = 255;
+    for (int y = band; y >= 0; --y) {
+        r -= 127.0 / std::max(outer, 1);
+        p.setPen(QColor(std::clamp(int(std::lround(r)), 0, 255), 255, 255));
+        p.drawLine(0, y, width(), y);
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The find and replace window: marks the cells of one column of the active channel or
+// talkgroup grid that contain a text, or replaces a text in that column. It keeps no grid:
+// each press looks the grids up anew through the editor in use.
+
+#include <QWidget>
+
+class FlexGrid;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+class frm_find : public QWidget {
+    Q_OBJECT
+  public:
+    explicit frm_find(QWidget* parent = nullptr);
+
+    QLineEdit* Text1 = nullptr;  // "Find:"
+    QLineEdit* Text2 = nullptr;  // "Replace By:"
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QComboBox* Combo1 = nullptr;
+
+    void init_combo();
+    void Command1_Click();  // Find
+    void Command2_Click();  // Replace
+    void Form_Activate();
+
+  protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+  private:
+    // The active conventional and talkgroup grid, each nullptr when none.
+    static FlexGrid* conv_grid();
+    static FlexGrid* trunk_grid();
+    void replace_in(FlexGrid* grid);
+};

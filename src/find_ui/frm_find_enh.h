@@ -1,0 +1,41 @@
+#pragma once
+// The enhanced find window: runs the duplicate search that find_mode names and lists the
+// result rows with check boxes, from which the duplicates are ticked, deleted from their
+// department files or copied to the clipboard.
+
+#include <QDialog>
+
+class QPushButton;
+class QProgressBar;
+class QTimer;
+class QTreeWidget;
+
+class frm_find_enh : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frm_find_enh(QWidget* parent = nullptr);
+
+    QTreeWidget* ListView1 = nullptr;
+    QPushButton* Command3 = nullptr;  // "Delete Selected Channels"
+    QPushButton* Command6 = nullptr;  // "Select Dups"
+    QPushButton* Command7 = nullptr;  // "UnSelect All"
+    QPushButton* Command2 = nullptr;  // "Copy To Clipboard"
+    QPushButton* Command4 = nullptr;  // "Done"
+    QProgressBar* ProgressBar1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // Runs the search of find_mode (the timer's first tick does this).
+    void Timer1_Timer();
+    void Command3_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command2_Click();
+    void Command4_Click();
+    void ListView1_Click();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    bool closed_ = false;
+};

@@ -1,0 +1,123 @@
+#include "store/department_batch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
+#include "core/csv_fields.h"
+#include "core/program.h"
+#include "platform/ansi_codec.h"
+#include "platform/numbers.h"
+#include "platform/prompter.h"
+#include "platform/text_file.h"
+#include "store/node_keys.h"
+#include "store/systems.h"
+
+namespace {
+
+bool in_range(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
+
+// The channel a line belongs to: field 0 read as a number, when that is a whole 1 to 9999.
+int line_channel(const QString& line) {
+    const double n = val(csv_field(line, 0));
+    return n > 0 && n <= 9999 && n == int(n) ? int(n) : 0;
+}
+
+struct Written {
+    QString path;
+    QByteArray original;
+};
+
+}  // namespace
+
+void DepartmentBatch::set_field(int system, int group, int channel, int field,
+                                const QString& value) {
+    if (!in_range(system, 1, 999) || !in_range(group, 0, 999) || !in_range(channel, 1, 9999) ||
+        field < 0)
+        return;
+    FileEdits& f = files_[group_file_name(system, group)];
+    f.system = system;
+    f.edits.push_back({channel, field, to_field_text(value)});
+}
+
+void DepartmentBatch::set_field(const QString& index_key, int field, const QString& value) {
+    if (!is_channel_index_key(index_key)) return;
+    set_field(key_number(index_key, 5, 3), key_number(index_key, 9, 3),
+              key_number(index_key, 13, 4), field, value);
+}
+
+void DepartmentBatch::delete_channel(int system, int group, int channel) {
+    if (!in_range(system, 0, 999) || !in_range(group, 0, 999) || !in_range(channel, 1, 9999))
+        return;
+    FileEdits& f = files_[group_file_name(system, group)];
+    f.system = system;
+    f.edits.push_back({channel, -1, QString()});
+}
+
+DepartmentBatch::Result DepartmentBatch::apply() const {
+    Result result;
+    if (files_.empty() || !temp_folder_usable()) return result;
+    const QDir dir(program().temp_folder);
+    static const std::vector<const Edit*> kNoEdits;
+    std::vector<Written> written;
+    QSet<int> systems;
+    for (const auto& [name, file] : files_) {
+        const QString path = dir.filePath(name);
+        const auto bytes = read_file_bytes(path);
+        if (!bytes) continue;  // gone since the edits were chosen
+        QHash<int, std::vector<const Edit*>> by_channel;
+        for (const Edit& e : file.edits) by_channel[e.channel].push_back(&e);
+        QStringList out;
+        bool changed = false;
+        for (QByteArrayView raw : split_byte_lines(*bytes)) {
+            QString line = decode_ansi(raw);
+            bool keep = true;
+            const auto found = by_channel.constFind(line_channel(line));
+            const std::vector<const Edit*>& edits =
+                found == by_channel.constEnd() ? kNoEdits : *found;
+            for (const Edit* e : edits) {
+                if (e->field < 0) {
+                    keep = false;
+                    break;
+                }
+                QString before = line;
+                if (set_csv_field(line, e->value, e->field) && line != before) changed = true;
+            }
+            if (keep)
+                out << line;
+            else
+                changed = true;
+        }
+        if (!changed) continue;
+        if (!write_text_lines(path, out)) {
+            // Put back what this batch has written so far, newest first.
+            for (auto it = written.rbegin(); it != written.rend(); ++it)
+                write_file_bytes(it->path, it->original);
+            result.ok = false;
+            result.failed_file = name;
+            return result;
+        }
+        written.push_back({path, *bytes});
+        systems.insert(file.system);
+    }
+    result.changed_systems = QList<int>(systems.begin(), systems.end());
+    std::sort(result.changed_systems.begin(), result.changed_systems.end());
+    return result;
+}
+
+bool run_department_batch(const DepartmentBatch& batch) {
+    const DepartmentBatch::Result r = batch.apply();
+    if (!r.ok) {
+        msg_box(QStringLiteral("Could not write %1; nothing was changed.").arg(r.failed_file));
+        return false;
+    }
+    Program& p = program();
+    if (!r.changed_systems.isEmpty()) p.unsaved_changes = 1;
+    for (int s : r.changed_systems)
+        if (s >= 0 && s < Program::kSystemSlots) p.system_changed[s] = -1;
+    return true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Many channel edits over the department files as one change: the edits are gathered per
+// file, each file is read once and written once, and a write that fails puts every file
+// written before it back as it was, so the department files change all together or not at
+// all.
+
+#include <QList>
+#include <QString>
+#include <map>
+#include <vector>
+
+class DepartmentBatch {
+  public:
+    // Sets field (counted from 0) of the lines of that channel; a line with fewer fields
+    // keeps its fields. Numbers out of range (system 1..999, department 0..999, channel
+    // 1..9999) are ignored.
+    void set_field(int system, int group, int channel, int field, const QString& value);
+    // The same with the numbers of a channel index key; a key that is none is ignored.
+    void set_field(const QString& index_key, int field, const QString& value);
+    // Removes the lines of that channel (system 0..999).
+    void delete_channel(int system, int group, int channel);
+
+    bool empty() const { return files_.empty(); }
+
+    struct Result {
+        bool ok = true;
+        QString failed_file;         // the file name whose write failed
+        QList<int> changed_systems;  // ascending; empty when nothing was written or on failure
+    };
+    // Writes the gathered edits. A department file that is gone is skipped.
+    Result apply() const;
+
+  private:
+    struct Edit {
+        int channel = 0;
+        int field = -1;  // -1: delete the channel's lines
+        QString value;
+    };
+    struct FileEdits {
+        int system = 0;
+        std::vector<Edit> edits;
+    };
+    std::map<QString, FileEdits> files_;  // by file name, so files are written in name order
+};
+
+// Applies the batch and reports the outcome as the program does: on success the loaded data
+// and every changed system count as changed; on failure "Could not write <file name>;
+// nothing was changed." is shown and no system is marked. False on failure.
+bool run_department_batch(const DepartmentBatch& batch);

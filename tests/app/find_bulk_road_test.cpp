@@ -1,0 +1,92 @@
+// The duplicate search and the bulk channel editor as the user reaches them: through the
+// Options menu, over the department files of an opened list, with the modal windows played by
+// timers while they are shown.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "app_fixture.h"
+#include "bulk_ui/frm_superedit.h"
+#include "core/csv_fields.h"
+#include "core_ui/list_view_helpers.h"
+#include "find_ui/frm_find_enh.h"
+#include "shell/menus.h"
+
+namespace {
+
+// Runs f on the modal window of type W once it is shown and ready, then closes it.
+template <typename W, typename Ready, typename F>
+void when_ready(Ready ready, F f) {
+    auto* timer = new QTimer;
+    timer->setInterval(50);
+    QObject::connect(timer, &QTimer::timeout, [timer, ready, f] {
+        auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+        if (!w || !ready(*w)) return;
+        timer->stop();
+        timer->deleteLater();
+        f(*w);
+        w->close();
+    });
+    timer->start();
+}
+
+}  // namespace
+
+using FindBulkRoadTest = AppTest;
+
+TEST_F(FindBulkRoadTest, DuplicatesFoundInAllSystemsAreDeletedButOne) {
+    open_fixture_list();
+    QStringList dispatch = channel_lines(1, 0);
+    ASSERT_FALSE(dispatch.isEmpty());
+    QString copy = dispatch.first();
+    ASSERT_TRUE(set_csv_field(copy, "9", 0));
+    const QStringList ems = channel_lines(1, 1);
+    write_bytes(group_file_path(1, 1), (ems + QStringList{copy}).join("\r\n").toLatin1() + "\r\n");
+
+    QString caption;
+    int rows = 0;
+    prompts.answer(MsgAnswer::Yes);
+    when_ready<frm_find_enh>([](frm_find_enh& w) { return !w.Timer1->isActive(); },
+                             [&](frm_find_enh& w) {
+                                 caption = w.windowTitle();
+                                 rows = w.ListView1->topLevelItemCount();
+                                 w.Command6_Click();
+                                 w.Command3_Click();
+                             });
+    const QString entry = "In All Systems (Frequencies)";
+    ASSERT_TRUE(run_command("mnu_find_dup", entry, menu_index("mnu_find_dup", entry)));
+    EXPECT_EQ(caption, "Find: 12");
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(channel_lines(1, 1), ems);
+    EXPECT_EQ(channel_lines(1, 0), dispatch);
+    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(program().system_changed[1], -1);
+}
+
+TEST_F(FindBulkRoadTest, BulkEditSetsAlertLightOfEveryConventionalChannel) {
+    open_fixture_list();
+    const QStringList before0 = channel_lines(1, 0);
+    const QStringList before1 = channel_lines(1, 1);
+    when_ready<frm_superedit>([](frm_superedit&) { return true; },
+                              [](frm_superedit& w) {
+                                  w.Combo1->setCurrentIndex(0);
+                                  w.Combo1_Click();
+                                  w.Command2_Click(0);
+                                  w.check1[19]->setChecked(true);
+                                  w.cmb_s[19]->setCurrentIndex(w.cmb_s[19]->findText("Red"));
+                                  w.Command3_Click();
+                              });
+    ASSERT_TRUE(run_command("mnu_options1", "Bulk Channel Edit"));
+    for (const auto& [before, after] :
+         {std::pair{before0, channel_lines(1, 0)}, std::pair{before1, channel_lines(1, 1)}}) {
+        ASSERT_EQ(after.size(), before.size());
+        for (qsizetype i = 0; i < after.size(); ++i) {
+            QString expected = before[i];
+            set_csv_field(expected, "Red", 13);
+            EXPECT_EQ(after[i], expected);
+        }
+    }
+    EXPECT_EQ(program().system_changed[1], -1);
+}
