@@ -10,6 +10,7 @@
 #include "shell/hub.h"
 #include "shell/main_sink.h"
 #include "shell/shell_commands.h"
+#include "transfer_ui/install_transfer.h"
 
 void install_program() {
     register_shell_commands();
@@ -22,4 +23,5 @@ void install_program() {
     install_card();
     install_rr_client();
     install_rr_import();
+    install_transfer();
 }

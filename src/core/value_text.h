@@ -4,6 +4,7 @@
 // and the packed degree-minute-second positions turned into decimal degrees.
 
 #include <QString>
+#include <optional>
 
 // The text as a fixed-layout number of at most width + 1 characters: leading blanks and
 // zeros go, "." is appended when there is none, zeros are put in front until the "." stands
@@ -36,3 +37,12 @@ QString dotted_dms_to_decimal(const QString& text);
 // True for a packed latitude (flag 0: 7 or 8 digits and "N" or "S") or longitude (flag 1: 9
 // digits and "E" or "W"): the form the location editor keeps, which files must not receive.
 bool is_packed_position(const QString& text, int flag);
+
+// Decimal degrees as a number in range (-90..90 latitude, -180..180 longitude); nullopt for
+// anything else, an empty text included.
+std::optional<double> decimal_degrees(const QString& text, bool longitude);
+
+// The packed form of decimal degrees: two (latitude) or three (longitude) digits of degrees,
+// two of minutes, the seconds in hundredths, then the hemisphere letter. "" for 0, an empty
+// text or a text that is no position in range.
+QString decimal_to_packed(const QString& decimal, bool longitude);

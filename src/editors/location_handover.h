@@ -8,14 +8,7 @@
 #include <QUrl>
 #include <optional>
 
-// Decimal degrees as a number in range (-90..90 latitude, -180..180 longitude); nullopt for
-// anything else, an empty text included.
-std::optional<double> decimal_degrees(const QString& text, bool longitude);
-
-// The packed form of decimal degrees: two (latitude) or three (longitude) digits of degrees,
-// two of minutes, the seconds in hundredths, then the hemisphere letter. "" for 0, an empty
-// text or a text that is no position in range.
-QString decimal_to_packed(const QString& decimal, bool longitude);
+#include "core/value_text.h"
 
 // The decimal degrees of a packed position; a text already in decimal degrees comes back as
 // it is. nullopt for anything else.
