@@ -18,6 +18,7 @@ TEST(QuotedFields, SplitsAtCommasOutsideQuotedCells) {
         {"\"\",\"\"", {"", ""}},
         {"\"open, never closed", {"open, never closed"}},
         {"bare\"quote,1", {"bare\"quote", "1"}},
+        {"\"\"\",\",x", {"\",", "x"}},
         {"", {}},
     };
     for (const auto& c : cases)
