@@ -1,6 +1,7 @@
 #include "transfer/csv_mapper.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ansi_codec.h"
@@ -104,29 +105,47 @@ const QStringList& mapper_column_types() {
 
 MapperRead read_mapper_lines(QByteArrayView bytes, int line_limit) {
     MapperRead out;
-    QByteArray pending;
+    out.lines.reserve(std::min<qsizetype>(bytes.count('\n') + 1, qsizetype(line_limit) + 1));
+    const qsizetype n = bytes.size();
+    // Bytes between line breaks: a stretch without dropped bytes becomes its line at once.
+    QByteArray kept;
     bool after_break = false;
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b == 10 || b == 13) {
-            if (after_break) continue;
-            out.lines << QString::fromLatin1(pending);
-            pending.clear();
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype end = i;
+        qsizetype dropped = 0;
+        for (; end < n; ++end) {
+            const auto b = static_cast<unsigned char>(bytes[end]);
+            if (b == 10 || b == 13) break;
+            dropped += dropped_byte(b);
+        }
+        const qsizetype length = end - i;
+        out.dropped += dropped;
+        QString line;
+        if (dropped == 0) {
+            line = QString::fromLatin1(bytes.sliced(i, length));
+        } else {
+            kept.clear();
+            for (qsizetype k = i; k < end; ++k)
+                if (!dropped_byte(static_cast<unsigned char>(bytes[k]))) kept += bytes[k];
+            line = QString::fromLatin1(kept);
+        }
+        // A run of bytes that were all dropped neither makes a line nor ends the break run.
+        if (length > dropped) after_break = false;
+        if (end == n) {
+            if (!line.isEmpty()) out.lines << line;
+            break;
+        }
+        if (!after_break) {
+            out.lines << line;
             after_break = true;
             if (out.lines.size() > line_limit) {
                 out.too_large = true;
                 return out;
             }
-            continue;
         }
-        if (dropped_byte(b)) {
-            ++out.dropped;
-            continue;
-        }
-        pending += ch;
-        after_break = false;
+        i = end + 1;
     }
-    if (!pending.isEmpty()) out.lines << QString::fromLatin1(pending);
     return out;
 }
 
@@ -178,10 +197,11 @@ QString normalise_mapper_line(const QString& line) {
 QStringList mapper_cells(const QString& line) {
     std::vector<bool> quoted;
     QStringList cells = split_quoted_fields(line, &quoted);
+    const auto control = [](QChar ch) { return ch.unicode() < 32; };
     for (qsizetype j = 0; j < cells.size(); ++j) {
         QString& c = cells[j];
-        if (!quoted[size_t(j)]) c.remove(u'"');
-        c.removeIf([](QChar ch) { return ch.unicode() < 32; });
+        if (!quoted[size_t(j)] && c.contains(u'"')) c.remove(u'"');
+        if (std::any_of(c.cbegin(), c.cend(), control)) c.removeIf(control);
     }
     return cells;
 }
@@ -191,21 +211,21 @@ void vul_eerstecol(FlexGrid& grid) {
 }
 
 int fill_mapper_grid(FlexGrid& grid, const QStringList& lines, const MapperFilters& filters) {
+    // The accepted lines are known first, so the grid takes its final shape in one step (the
+    // k-th accepted line in row k + 1, k + 10 rows; 100 rows when none is accepted) instead of
+    // growing a row at a time; the cells end as the row-by-row reading leaves them.
+    std::vector<qsizetype> accepted;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (passes_mapper_filters(lines[i], filters)) accepted.push_back(i);
+    const int k = static_cast<int>(accepted.size());
     grid.Clear();
     grid.setCols(kOpenCols);
-    grid.setRows(kOpenRows);
-    for (int r = 1; r < kOpenRows; ++r) grid.setTextMatrix(r, 0, QString::number(r));
-    int k = 0;
-    for (const QString& line : lines) {
-        if (!passes_mapper_filters(line, filters)) continue;
-        ++k;
-        if (grid.Rows() < k + 10) grid.setRows(std::max(k + 10, grid.Rows() * 2));
-        const QStringList cells = mapper_cells(normalise_mapper_line(line));
+    grid.setRows(k > 0 ? k + 10 : kOpenRows);
+    for (int row = 2; row <= k + 1; ++row) {
+        const QStringList cells = mapper_cells(normalise_mapper_line(lines[accepted[row - 2]]));
         if (cells.size() + 1 > grid.Cols()) grid.setCols(int(cells.size()) + 1);
-        for (qsizetype j = 0; j < cells.size(); ++j)
-            grid.setTextMatrix(k + 1, int(j) + 1, cells[j]);
+        for (qsizetype j = 0; j < cells.size(); ++j) grid.setTextMatrix(row, int(j) + 1, cells[j]);
     }
-    if (k > 0) grid.setRows(k + 10);
     vul_eerstecol(grid);
     auto_filter(grid);
     return k;
