@@ -54,7 +54,8 @@ void file_import(int format_code, ImportOutcome (*import)(const QString&)) {
     shell().current_file = path;
     if (!path.isEmpty()) {
         const BusyCursor busy;
-        shell().grid_redraw = false;
+        // The system text import loads in bulk, as the other bulk loaders do.
+        if (format_code == kFormatSystemText) shell().grid_redraw = false;
         show_import_outcome(path, import(path));
     }
     create_browser_tree(QString());

@@ -201,6 +201,16 @@ TEST_F(TransferMenusTest, FavDataListsTheOpenListsInOrder) {
               "[FQK] None\r\n"
               "         ,EMS,Numtag: None,/data/7.hpd\r\n");
     EXPECT_EQ(shell().current_file, path);
+
+    // A file that cannot be replaced keeps what it held, and the message says so.
+    prompts.clear();
+    prompts.answer_file(path);
+    {
+        const FileSizeLimit limit(16);
+        ASSERT_TRUE(run_command("mnu_exp", "Fav data", 0));
+    }
+    EXPECT_TRUE(read_bytes(path).endsWith("/data/7.hpd\r\n"));
+    EXPECT_EQ(prompts.messages(), QStringList{"Error saving: " + path});
 }
 
 TEST_F(TransferMenusTest, ToCsvWritesTheShownGridOrAsksForAGroup) {

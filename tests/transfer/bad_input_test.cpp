@@ -35,10 +35,10 @@ struct Case {
     std::function<void(const ImportOutcome&)> check;
 };
 
-class BadInputTest : public TransferTest {
+class BadInputTest : public FormatsTest {
   protected:
     void SetUp() override {
-        TransferTest::SetUp();
+        FormatsTest::SetUp();
         store().tv_data.add("", sys_key(1), "SIN,Kept");
         store().tv_data.add(sys_key(1), group_key(1, 0), "GIN,Kept");
         write_bytes(group_file_path(1, 0), "1,100.0,Kept\r\n");

@@ -154,7 +154,7 @@ TEST(CsvMapperGrid, AcceptedLinesFillFromRowTwoAndColumnsGetTheirTypes) {
     EXPECT_EQ(g.Cols(), 10);
 }
 
-TEST_F(TransferTest, MapperSaveWritesItsLayoutAndReadsBackTheSameCells) {
+TEST_F(FormatsTest, MapperSaveWritesItsLayoutAndReadsBackTheSameCells) {
     FlexGrid g;
     shape(g, 4, 3);
     vul_eerstecol(g);

@@ -15,17 +15,17 @@
 
 namespace {
 
-class CsvMapperWindowTest : public TransferTest {
+class CsvMapperWindowTest : public FormatsTest {
   protected:
     void SetUp() override {
-        TransferTest::SetUp();
+        FormatsTest::SetUp();
         install_csv_mapper();
         register_transfer_commands();
     }
     void TearDown() override {
         if (frm_csvimport* w = csv_mapper_window()) delete w;
         clear_commands();
-        TransferTest::TearDown();
+        FormatsTest::TearDown();
     }
     frm_csvimport* open_window() {
         EXPECT_TRUE(run_command("mnu_ex_csv", "Import CSV File"));
@@ -116,6 +116,46 @@ TEST_F(CsvMapperWindowTest, ClipboardImportAndCopy) {
     EXPECT_EQ(g.TextMatrix(6, 2), "Simplex ");
     w->statbar();
     EXPECT_EQ(w->status_panel(3), "Row:5");
+}
+
+TEST_F(CsvMapperWindowTest, DoubleClickEditsOneCellOrSortsAColumn) {
+    frm_csvimport* w = open_window();
+    w->show();
+    FlexGrid& g = w->grid();
+    for (int r = 1; r < 5; ++r) g.setTextMatrix(r, 2, QString::number(10 - r));
+    g.set_cursor(2, 2);
+    w->trunkgrid_DblClick();
+    ASSERT_TRUE(w->Text7->isVisible());
+    EXPECT_EQ(w->Text7->text(), "8");
+    w->Text7->setText("edited");
+    // Moving on writes the text into the cell that was being edited.
+    g.set_cursor(3, 2);
+    EXPECT_EQ(g.TextMatrix(2, 2), "edited");
+    EXPECT_FALSE(w->Text7->isVisible());
+
+    g.set_cursor(1, 2);
+    g.setRowSel(4);
+    w->trunkgrid_DblClick();
+    EXPECT_EQ(g.TextMatrix(1, 2), "6");
+    EXPECT_EQ(g.TextMatrix(4, 2), "edited");
+    EXPECT_EQ(w->sort_toggle, 1);
+    w->trunkgrid_DblClick();
+    EXPECT_EQ(g.TextMatrix(1, 2), "edited");
+    EXPECT_EQ(w->sort_toggle, 0);
+    EXPECT_EQ(g.TextMatrix(3, 0), "3");
+}
+
+TEST_F(CsvMapperWindowTest, SaveThatCannotBeWrittenKeepsTheOldFile) {
+    frm_csvimport* w = open_window();
+    const QString path = tmp_path("old.csv");
+    write_bytes(path, "old");
+    prompts.answer_file(path);
+    {
+        const FileSizeLimit limit(16);
+        ASSERT_TRUE(w->run_menu("Save &As CSV"));
+    }
+    EXPECT_EQ(read_bytes(path), "old");
+    EXPECT_EQ(prompts.messages(), QStringList{"Error saving: " + path});
 }
 
 TEST_F(CsvMapperWindowTest, ClosingStoresThePlacement) {

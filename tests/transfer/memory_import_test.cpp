@@ -21,7 +21,7 @@ QByteArray memory_file(const QByteArray& mark, const QList<QByteArray>& tagged,
 
 }  // namespace
 
-using MemoryImportTest = TransferTest;
+using MemoryImportTest = FormatsTest;
 
 TEST_F(MemoryImportTest, EveryValueOfTheFileArrives) {
     const ImportOutcome out = import_memory_file(fixture("county.mem"));

@@ -4,7 +4,7 @@
 #include "transfer/quoted_fields.h"
 #include "transfer_fixture.h"
 
-using SystemTextImportTest = TransferTest;
+using SystemTextImportTest = FormatsTest;
 
 TEST(QuotedFields, SplitsAtCommasOutsideQuotedCells) {
     const struct {

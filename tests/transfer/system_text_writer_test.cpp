@@ -48,7 +48,7 @@ QStringList subtree(int system) {
 
 }  // namespace
 
-using SystemTextWriterTest = TransferTest;
+using SystemTextWriterTest = FormatsTest;
 
 TEST_F(SystemTextWriterTest, WrittenFilesReadBackToTheSameRecordsAndLines) {
     for (const char* name : {"conventional.qxf", "trunked.qxf"}) {

@@ -12,7 +12,7 @@
 #include "store/store_state.h"
 #include "support/test_env.h"
 
-class TransferTest : public ZormTest {
+class FormatsTest : public ZormTest {
   protected:
     void SetUp() override {
         ZormTest::SetUp();
