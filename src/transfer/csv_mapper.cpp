@@ -132,6 +132,7 @@ MapperRead read_mapper_lines(QByteArrayView bytes, int line_limit) {
         }
         // A run of bytes that were all dropped neither makes a line nor ends the break run.
         if (length > dropped) after_break = false;
+        if (dropped > 0) out.dropped_lines.push_back(int(out.lines.size()) + 1);
         if (end == n) {
             if (!line.isEmpty()) out.lines << line;
             break;

@@ -22,8 +22,9 @@ const QStringList& mapper_column_types();
 
 struct MapperRead {
     QStringList lines;
-    bool too_large = false;  // the line after the limit was reached
-    qsizetype dropped = 0;   // bytes of the dropped codes
+    bool too_large = false;          // the line after the limit was reached
+    qsizetype dropped = 0;           // bytes of the dropped codes
+    std::vector<int> dropped_lines;  // the lines (from 1) that lost bytes
 };
 // Byte rules of the reader: codes 0-9, 14-29 and 128-255 are dropped, CR and LF end a line
 // (a run of them one line only), the rest are kept. Reading stops once line_limit + 1 lines

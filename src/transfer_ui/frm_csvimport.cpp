@@ -29,6 +29,7 @@
 #include "platform/text_file.h"
 #include "platform_ui/flex_grid_view.h"
 #include "shell/windows.h"
+#include "transfer/import_report.h"
 
 namespace {
 
@@ -324,9 +325,9 @@ void frm_csvimport::open_file(const QString& path) {
     for (int i = 0; i < kMapperTypeColumns; ++i)
         types[size_t(i)] = mapper_column_types().indexOf(g.TextMatrix(0, i + 1));
     set_types(types);
-    if (read.dropped > 0)
-        msg_box(QFileInfo(path).fileName() + QStringLiteral(": not everything was imported.") +
-                QStringLiteral("\r\ncharacters dropped: ") + QString::number(read.dropped));
+    ImportReport report;
+    for (int line : read.dropped_lines) report.add(line, QStringLiteral("characters dropped"));
+    show_import_report(path, report);
 }
 
 void frm_csvimport::Command6_Click() {

@@ -50,6 +50,7 @@ TEST(CsvMapperReader, BytesBecomeLinesByTheReadersRules) {
         const MapperRead r = read_mapper_lines(c.bytes, kMapperLineLimit);
         EXPECT_EQ(r.lines, c.lines) << c.bytes.toStdString();
         EXPECT_EQ(r.dropped, c.dropped) << c.bytes.toStdString();
+        EXPECT_EQ(r.dropped_lines.empty(), c.dropped == 0) << c.bytes.toStdString();
         EXPECT_FALSE(r.too_large);
     }
 }

@@ -66,7 +66,8 @@ TEST_F(CsvMapperWindowTest, OpensFiltersEditsAndSavesAFile) {
     EXPECT_EQ(g.TextMatrix(0, 1), "");  // under 21 rows the typing stopped at column 1
     // The dropped byte is told once.
     EXPECT_EQ(prompts.messages(),
-              QStringList{"channels.csv: not everything was imported.\r\ncharacters dropped: 1"});
+              QStringList{"channels.csv: not everything was imported.\r\ncharacters dropped: 1\r\n"
+                          "Lines: 4"});
 
     // The mode was normalised on reading; Fill Down copies the first row's tone into the
     // second, and Apply lowers the selected cells.
