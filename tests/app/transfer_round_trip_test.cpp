@@ -78,6 +78,19 @@ TEST_F(TransferMenusTest, QuickSaveWritesEverySystemAndEachImportsBackWithItsCha
     EXPECT_EQ(window->lbl_sys->text(), "Error saving: " + written[0]);
 }
 
+TEST_F(TransferMenusTest, MemoryFileImportsThroughTheMenuAndTellsWhatItSkipped) {
+    program().unsaved_changes = 0;
+    prompts.answer_file(copy_fixture("transfer/county.mem", tmp_path("in")));
+    ASSERT_TRUE(run_command("mnu_ex_csv", "Import Zorm396/996 File"));
+    EXPECT_TRUE(record(sys_key(1)).startsWith("SIN,Conventional,0,StateId=0,County"));
+    EXPECT_FALSE(browser_keys().isEmpty());  // the browser was rebuilt with it
+    EXPECT_EQ(channel_lines(1, 0).size(), 2);
+    EXPECT_EQ(prompts.messages(), QStringList{"county.mem: not everything was imported.\r\n"
+                                              "channel without its department: 1\r\nLines: 28"});
+    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(shell().current_file, tmp_path("in/county.mem"));
+}
+
 TEST_F(TransferMenusTest, ImportMenuItemsAskTheirDialogAndACancelRebuildsOnlyForFileImports) {
     const struct {
         const char* caption;
