@@ -123,6 +123,7 @@ frm_csvimport::frm_csvimport(QWidget* parent) : QMainWindow(parent) {
         statusBar()->addWidget(panels_[size_t(i)]);
     }
     build_menus();
+    grid().add_listener(&selection_watch_);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -151,7 +152,9 @@ frm_csvimport::frm_csvimport(QWidget* parent) : QMainWindow(parent) {
     setGeometry(r);
 }
 
-frm_csvimport::~frm_csvimport() = default;
+frm_csvimport::~frm_csvimport() {
+    grid().remove_listener(&selection_watch_);
+}
 
 FlexGrid& frm_csvimport::grid() {
     return trunkgrid->grid();

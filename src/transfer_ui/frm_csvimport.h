@@ -84,8 +84,25 @@ class frm_csvimport : public QMainWindow {
     void cleardata();
     void align_combos();
 
+    // Follows the grid's selection for the status bar.
+    class SelectionWatch final : public FlexGridListener {
+      public:
+        explicit SelectionWatch(frm_csvimport& w) : w_(w) {}
+        void flex_cells_changed(const FlexRange&) override {}
+        void flex_shape_changed() override {}
+        void flex_measures_changed() override {}
+        void flex_cursor_changed() override { w_.statbar(); }
+        void flex_redraw_changed(bool) override {}
+        void flex_visible_changed(bool) override {}
+        void flex_refresh() override {}
+
+      private:
+        frm_csvimport& w_;
+    };
+
     std::array<QLabel*, 7> panels_{};
     QHash<QString, QAction*> actions_;
+    SelectionWatch selection_watch_{*this};
 };
 
 // The open window, when there is one.

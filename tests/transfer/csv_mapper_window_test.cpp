@@ -115,8 +115,11 @@ TEST_F(CsvMapperWindowTest, ClipboardImportAndCopy) {
     g.set_cursor(5, 1);
     ASSERT_TRUE(w->run_menu("&Paste"));
     EXPECT_EQ(g.TextMatrix(6, 2), "Simplex ");
-    w->statbar();
+    // The status bar follows the selection as it changes.
     EXPECT_EQ(w->status_panel(3), "Row:5");
+    g.setRowSel(2);
+    EXPECT_EQ(w->status_panel(2), "Selection: 4 Rows x 2 Cols");
+    EXPECT_EQ(w->status_panel(4), "RowSel:2");
 }
 
 TEST_F(CsvMapperWindowTest, DoubleClickEditsOneCellOrSortsAColumn) {
