@@ -14,7 +14,9 @@
 #include "shell/hub.h"
 #include "shell/main_sink.h"
 #include "shell/shell_commands.h"
+#include "transfer_ui/install_transfer.h"
 #include "vc/link_ui/install_vc_link.h"
+#include "vc/log/log_commands.h"
 #include "vc/log_ui/install_vc_log.h"
 
 void install_program() {
@@ -32,6 +34,9 @@ void install_program() {
     install_rr_search();
     install_vc_link();
     install_vc_log();
+    // The virtual-control windows' "Fr.Search" hands its frequency to the search window.
+    set_frequency_search_starter([](const QString& text) { start_frequency_search(text); });
     install_find();
     install_bulk();
+    install_transfer();
 }

@@ -43,13 +43,6 @@ const std::vector<NewSystemKind>& new_system_kinds() {
     return kinds;
 }
 
-QString new_system_record(const QString& type, int list) {
-    // The system editor's defaults, as its commit writes them, with the type and the list.
-    return QStringLiteral("SIN,") + type + QStringLiteral(",,StateId=0,New System,0,,") + type +
-           QStringLiteral(",0,Off,Auto,0,Search,None,Off,0,0,Analog,0,0,400,Auto,8,") +
-           pad_number(list, 3);
-}
-
 QString new_site_record() {
     return QStringLiteral(
         "SIF,Site,SiteId=0,TrunkId=0,A New Site,Off,00.000000,-00.000000,0.0,AUTO,Standard,Wide,"

@@ -14,8 +14,6 @@ struct NewSystemKind {
 };
 const std::vector<NewSystemKind>& new_system_kinds();
 
-// The record line of a new system of type for list (0 = no list).
-QString new_system_record(const QString& type, int list);
 // The record line of a new site, and of the band plan a new site gets when it has none.
 QString new_site_record();
 QString new_band_plan_record();

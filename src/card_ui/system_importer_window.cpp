@@ -291,7 +291,7 @@ void install_system_importer() {
                                   [] {
                                       if (frm_system_importer* w = system_importer()) w->close();
                                   }});
-    register_command(QStringLiteral("mnu_imp1"), QStringLiteral("Import System(s) from Database"),
+    register_command(QStringLiteral("mnu_ex_csv"), QStringLiteral("Import System(s) from Database"),
                      [](int) {
                          Command12_Click();
                          show_window(kWindowName, false);

@@ -159,6 +159,12 @@ QString decimal_to_dms(double value, int mode) {
     return out + (value > 0 ? u'N' : u'S');
 }
 
+bool is_packed_position(const QString& text, int flag) {
+    static const QRegularExpression latitude(QStringLiteral("^\\d{7,8}[NS]$"));
+    static const QRegularExpression longitude(QStringLiteral("^\\d{9}[EW]$"));
+    return (flag == 0 ? latitude : longitude).match(text).hasMatch();
+}
+
 std::optional<double> decimal_degrees(const QString& text, bool longitude) {
     static const QRegularExpression number(QStringLiteral("^-?(\\d+(\\.\\d*)?|\\.\\d+)$"));
     const QString t = text.trimmed();
@@ -169,8 +175,15 @@ std::optional<double> decimal_degrees(const QString& text, bool longitude) {
     return v;
 }
 
-bool is_packed_position(const QString& text, int flag) {
-    static const QRegularExpression latitude(QStringLiteral("^\\d{7,8}[NS]$"));
-    static const QRegularExpression longitude(QStringLiteral("^\\d{9}[EW]$"));
-    return (flag == 0 ? latitude : longitude).match(text).hasMatch();
+QString decimal_to_packed(const QString& decimal, bool longitude) {
+    const std::optional<double> v = decimal_degrees(decimal, longitude);
+    if (!v || *v == 0) return QString();
+    // Whole hundredths of a second, so rounding never leaves "60" seconds or minutes.
+    const long long total = std::llround(std::fabs(*v) * 360000.0);
+    const long long degrees = total / 360000;
+    const long long minutes = (total / 6000) % 60;
+    const long long hundredths = total % 6000;
+    const QChar hemisphere = longitude ? (*v < 0 ? u'W' : u'E') : (*v < 0 ? u'S' : u'N');
+    return pad_number(degrees, longitude ? 3 : 2) + pad_number(minutes, 2) +
+           pad_number(hundredths, 4) + hemisphere;
 }

@@ -45,9 +45,15 @@ QString clamp_longitude(const QString& text);
 // give "".
 QString decimal_to_dms(const QString& value, int mode);
 QString decimal_to_dms(double value, int mode);
-// Decimal degrees as a number in range (-90..90 latitude, -180..180 longitude); nullopt for
-// anything else, an empty text included.
-std::optional<double> decimal_degrees(const QString& text, bool longitude);
 // True for a packed latitude (flag 0: 7 or 8 digits and "N" or "S") or longitude (flag 1: 9
 // digits and "E" or "W"): the form the location editor keeps, which files must not receive.
 bool is_packed_position(const QString& text, int flag);
+
+// Decimal degrees as a number in range (-90..90 latitude, -180..180 longitude); nullopt for
+// anything else, an empty text included.
+std::optional<double> decimal_degrees(const QString& text, bool longitude);
+
+// The packed form of decimal degrees: two (latitude) or three (longitude) digits of degrees,
+// two of minutes, the seconds in hundredths, then the hemisphere letter. "" for 0, an empty
+// text or a text that is no position in range.
+QString decimal_to_packed(const QString& decimal, bool longitude);

@@ -10,11 +10,6 @@
 
 #include "core/value_text.h"
 
-// The packed form of decimal degrees: two (latitude) or three (longitude) digits of degrees,
-// two of minutes, the seconds in hundredths, then the hemisphere letter. "" for 0, an empty
-// text or a text that is no position in range.
-QString decimal_to_packed(const QString& decimal, bool longitude);
-
 // The decimal degrees of a packed position; a text already in decimal degrees comes back as
 // it is. nullopt for anything else.
 std::optional<QString> packed_to_decimal(const QString& text, bool longitude);

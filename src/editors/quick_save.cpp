@@ -159,13 +159,17 @@ void quick_save() {
     }
     Program& p = program();
     bool all_written = true;
+    QString failed;
     for (int s : systems) {
         // A system whose file could not be written stays marked as changed.
         if (save_system(s)) {
             if (s >= 0 && s < Program::kSystemSlots) p.system_changed[s] = 0;
         } else {
+            // The old file stays; the status names the first file that could not be written.
+            if (all_written && !state().List4.isEmpty()) failed = state().List4.last();
             all_written = false;
         }
     }
-    if (all_written) show_status(QStringLiteral("Done saving"));
+    show_status(all_written ? QStringLiteral("Done saving")
+                            : QStringLiteral("Error saving: ") + failed);
 }

@@ -59,10 +59,9 @@ std::vector<MenuEntry> build_menus() {
     file.push_back(
         menu("mnu_ex_csv", "Import",
              {item("Import Zorm396/996 File"), item("Import Zorm XT File"), item("Import CSV File"),
-              menu("mnu_imp1", "Batch Import",
-                   {item("HPD Files"), sep(), item("Conv. Systems from HPD file"),
-                    item("Trunk Systems from HPD file"), item("DataBase File"),
-                    item("Import System(s) from Database")})}));
+              menu("mnu_imp1", "Batch Import", {item("HPD Files")}), sep(),
+              item("Conv. Systems from HPD file"), item("Trunk Systems from HPD file"),
+              item("DataBase File"), item("Import System(s) from Database")}));
     file.push_back(menu("mnu_exp", "Export", {item("Fav data"), item("To CSV")}));
     file.push_back(menu("mnu_ex_csv1", "HTML", {item("Create HTML of Group")}));
     file.push_back(menu("mnu_print1", "Print",

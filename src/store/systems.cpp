@@ -108,3 +108,10 @@ void propagate_site_field(NodeTree& tree) {
         set_record_field(tree, sys->key, best, 3);
     }
 }
+
+QString new_system_record(const QString& type, int list) {
+    // The system editor's defaults, as its commit writes them, with the type and the list.
+    return QStringLiteral("SIN,") + type + QStringLiteral(",,StateId=0,New System,0,,") + type +
+           QStringLiteral(",0,Off,Auto,0,Search,None,Off,0,0,Analog,0,0,400,Auto,8,") +
+           pad_number(list, 3);
+}

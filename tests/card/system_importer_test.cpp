@@ -55,7 +55,7 @@ class SystemImporterTest : public ZormTest {
 
     // The window as the menu opens it, with its state list loaded.
     frm_system_importer* open_window() {
-        EXPECT_TRUE(run_command("mnu_imp1", "Import System(s) from Database"));
+        EXPECT_TRUE(run_command("mnu_ex_csv", "Import System(s) from Database"));
         frm_system_importer* w = system_importer();
         if (w) w->Timer1_Timer();
         return w;
@@ -93,7 +93,7 @@ class SystemImporterTest : public ZormTest {
 TEST_F(SystemImporterTest, MenuCommitsEditorsAndOpensTheWindowWithoutWaiting) {
     int commits = 0;
     store().hooks.commit = [&] { ++commits; };
-    ASSERT_TRUE(run_command("mnu_imp1", "Import System(s) from Database"));
+    ASSERT_TRUE(run_command("mnu_ex_csv", "Import System(s) from Database"));
     frm_system_importer* w = system_importer();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(commits, 1);

@@ -1,0 +1,32 @@
+// The memory file import: any bytes read into an empty store. Every reported line is a line of
+// the input, nothing is added without a system, and a department file holds no more lines
+// than the input.
+
+#include <QFileInfo>
+
+#include "core/program.h"
+#include "fuzz_support.h"
+#include "store/channel_files.h"
+#include "store/node_keys.h"
+#include "store/store_state.h"
+#include "transfer/memory_import.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const FuzzRun run;
+    const QString path = input_file(QStringLiteral("in.mem"), data, size);
+    const ImportOutcome out = import_memory_file(path);
+    const qsizetype lines = line_count(data, size);
+    for (int line : out.report.lines()) FUZZ_CHECK(line >= 1 && line <= lines);
+    NodeTree& tree = store().tv_data;
+    FUZZ_CHECK(out.nodes_added == tree.count());
+    if (tree.empty()) return 0;
+    FUZZ_CHECK(tree.roots().size() == 1);
+    FUZZ_CHECK(tree.contains(sys_key(1)));
+    for (int g = 0; g < 20; ++g) {
+        const QString file = group_file_path(1, g);
+        if (!QFileInfo(file).isFile()) continue;
+        FUZZ_CHECK(tree.contains(group_key(1, g)));
+        FUZZ_CHECK(file_bytes(file).count('\n') <= lines);
+    }
+    return 0;
+}

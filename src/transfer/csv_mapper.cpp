@@ -1,0 +1,434 @@
+#include "transfer/csv_mapper.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ansi_codec.h"
+#include "platform/flex_grid.h"
+#include "platform/numbers.h"
+#include "transfer/quoted_fields.h"
+
+namespace {
+
+constexpr int kOpenCols = 10;
+constexpr int kOpenRows = 100;
+constexpr int kTypedRows = 20;
+constexpr int kClipCols = 20;
+constexpr int kClipRows = 200;
+constexpr qsizetype kClipLimit = 58000;
+
+bool dropped_byte(unsigned char b) {
+    return b <= 9 || (b >= 14 && b <= 29) || b >= 128;
+}
+
+struct KeywordGroup {
+    std::vector<const char*> words;
+    int type;
+};
+
+const std::vector<KeywordGroup>& keyword_groups() {
+    static const std::vector<KeywordGroup> groups{
+        {{"FREQ", "Frequency", "(MHz)"}, 1},
+        {{"tgid", "ID"}, 2},
+        {{"DPL", "PL", "CSQ", "TSQL", "TONE"}, 17},
+        {{"AM", "FM", "NFM", "WFM", "Mode"}, 9},
+        {{"ATT"}, 13},
+        {{"TS"}, 10},
+        {{"SKIP"}, 6},
+    };
+    return groups;
+}
+
+int cell_type(const QString& text) {
+    for (const KeywordGroup& g : keyword_groups())
+        for (const char* w : g.words)
+            if (text.contains(QLatin1String(w))) return g.type;
+    return -1;
+}
+
+QString digits_copy(const QString& line) {
+    QString d = line;
+    for (QChar& c : d)
+        if (!c.isDigit() && c != u',' && c != u'.') c = u' ';
+    return d;
+}
+
+bool has_digit_run(const QString& d, int n) {
+    int run = 0;
+    for (QChar c : d) {
+        run = (c >= u'0' && c <= u'9') ? run + 1 : 0;
+        if (run >= n) return true;
+    }
+    return false;
+}
+
+QString save_cell(const QString& cell) {
+    if (!cell.contains(u',') && !cell.contains(u'"')) return cell;
+    QString q = cell;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+// The block between the cursor and the far corner, whichever way it was made.
+struct Block {
+    int top, bottom, left, right;
+};
+Block block_of(const FlexGrid& g) {
+    return {std::min(g.Row(), g.RowSel()), std::max(g.Row(), g.RowSel()),
+            std::min(g.Col(), g.ColSel()), std::max(g.Col(), g.ColSel())};
+}
+
+}  // namespace
+
+const QStringList& mapper_column_types() {
+    static const QStringList types{"Unknown",
+                                   "Frequency (MHz)",
+                                   "Trunk ID",
+                                   "Tag/Name",
+                                   "Trunk On/Off",
+                                   "Trunk Frequency",
+                                   "LockOut",
+                                   "Delay On/Off",
+                                   "Delay Time (Sec.)",
+                                   "Mode",
+                                   "Step",
+                                   "CTCSS",
+                                   "DCS",
+                                   "Attenuator On/Off",
+                                   "Beep On/Off",
+                                   "Priority",
+                                   "Record On/Off",
+                                   "Subtone"};
+    return types;
+}
+
+MapperRead read_mapper_lines(QByteArrayView bytes, int line_limit) {
+    MapperRead out;
+    out.lines.reserve(std::min<qsizetype>(bytes.count('\n') + 1, qsizetype(line_limit) + 1));
+    const qsizetype n = bytes.size();
+    // Bytes between line breaks: a stretch without dropped bytes becomes its line at once.
+    QByteArray kept;
+    bool after_break = false;
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype end = i;
+        qsizetype dropped = 0;
+        for (; end < n; ++end) {
+            const auto b = static_cast<unsigned char>(bytes[end]);
+            if (b == 10 || b == 13) break;
+            dropped += dropped_byte(b);
+        }
+        const qsizetype length = end - i;
+        out.dropped += dropped;
+        QString line;
+        if (dropped == 0) {
+            line = QString::fromLatin1(bytes.sliced(i, length));
+        } else {
+            kept.clear();
+            for (qsizetype k = i; k < end; ++k)
+                if (!dropped_byte(static_cast<unsigned char>(bytes[k]))) kept += bytes[k];
+            line = QString::fromLatin1(kept);
+        }
+        // A run of bytes that were all dropped neither makes a line nor ends the break run.
+        if (length > dropped) after_break = false;
+        if (dropped > 0) out.dropped_lines.push_back(int(out.lines.size()) + 1);
+        if (end == n) {
+            if (!line.isEmpty()) out.lines << line;
+            break;
+        }
+        if (!after_break) {
+            out.lines << line;
+            after_break = true;
+            if (out.lines.size() > line_limit) {
+                out.too_large = true;
+                return out;
+            }
+        }
+        i = end + 1;
+    }
+    return out;
+}
+
+double mapper_number(QStringView field) {
+    QString whole, fraction;
+    int stops = 0;
+    for (QChar c : field) {
+        if (c == u'.') {
+            if (++stops == 2) break;
+            continue;
+        }
+        if (!c.isDigit()) continue;
+        (stops == 0 ? whole : fraction) += c;
+    }
+    if (whole.isEmpty() && fraction.isEmpty()) return 0;
+    return val(whole + u'.' + fraction);
+}
+
+bool passes_mapper_filters(const QString& line, const MapperFilters& f) {
+    if (f.comma && !line.contains(u',')) return false;
+    if (f.dash && !line.contains(u'-')) return false;
+    if (f.string && !f.text.isEmpty() && !line.contains(f.text)) return false;
+    if (!f.digits && !f.frequency) return true;
+    const QString d = digits_copy(line);
+    if (f.digits && !has_digit_run(d, f.digit_count)) return false;
+    if (f.frequency) {
+        const QList<QStringView> fields = QStringView(d).split(u',');
+        bool found = false;
+        for (qsizetype j = 1; j < fields.size() && !found; ++j) {
+            if (!fields[j].contains(u'.')) continue;
+            const double v = mapper_number(fields[j]);
+            found = v > 25 && v < 1300;
+        }
+        if (!found) return false;
+    }
+    return true;
+}
+
+QString normalise_mapper_line(const QString& line) {
+    QString l = line;
+    l.replace(QStringLiteral(",fm,"), QStringLiteral(",FM,"));
+    l.replace(QStringLiteral(",am,"), QStringLiteral(",AM,"));
+    l.replace(QStringLiteral(",wfm,"), QStringLiteral(",WFM,"));
+    l.replace(QStringLiteral(",OFF"), QStringLiteral(",Off"));
+    l.replace(QStringLiteral(",ON"), QStringLiteral(",On"));
+    return l;
+}
+
+QStringList mapper_cells(const QString& line) {
+    std::vector<bool> quoted;
+    QStringList cells = split_quoted_fields(line, &quoted);
+    const auto control = [](QChar ch) { return ch.unicode() < 32; };
+    for (qsizetype j = 0; j < cells.size(); ++j) {
+        QString& c = cells[j];
+        if (!quoted[size_t(j)] && c.contains(u'"')) c.remove(u'"');
+        if (std::any_of(c.cbegin(), c.cend(), control)) c.removeIf(control);
+    }
+    return cells;
+}
+
+void vul_eerstecol(FlexGrid& grid) {
+    for (int r = 0; r < grid.Rows(); ++r) grid.setTextMatrix(r, 0, QString::number(r));
+}
+
+int fill_mapper_grid(FlexGrid& grid, const QStringList& lines, const MapperFilters& filters) {
+    // The accepted lines are known first, so the grid takes its final shape in one step (the
+    // k-th accepted line in row k + 1, k + 10 rows; 100 rows when none is accepted) instead of
+    // growing a row at a time; the cells end as the row-by-row reading leaves them.
+    std::vector<qsizetype> accepted;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (passes_mapper_filters(lines[i], filters)) accepted.push_back(i);
+    const int k = static_cast<int>(accepted.size());
+    grid.Clear();
+    grid.setCols(kOpenCols);
+    grid.setRows(k > 0 ? k + 10 : kOpenRows);
+    for (int row = 2; row <= k + 1; ++row) {
+        const QStringList cells = mapper_cells(normalise_mapper_line(lines[accepted[row - 2]]));
+        if (cells.size() + 1 > grid.Cols()) grid.setCols(int(cells.size()) + 1);
+        for (qsizetype j = 0; j < cells.size(); ++j) grid.setTextMatrix(row, int(j) + 1, cells[j]);
+    }
+    vul_eerstecol(grid);
+    auto_filter(grid);
+    return k;
+}
+
+std::array<int, kMapperTypeColumns> auto_filter(FlexGrid& grid) {
+    std::array<int, kMapperTypeColumns> types;
+    types.fill(-1);
+    const int last = std::min(grid.Cols() - 1, kMapperTypeColumns);
+    for (int c = 1; c <= last; ++c) {
+        for (int r = 1; r <= kTypedRows; ++r) {
+            // A short grid ends the typing at the first column its rows leave without a type.
+            if (r >= grid.Rows()) return types;
+            const int t = cell_type(grid.TextMatrix(r, c));
+            if (t < 0) continue;
+            types[size_t(c - 1)] = t;
+            grid.setTextMatrix(0, c, mapper_column_types()[t]);
+            break;
+        }
+    }
+    return types;
+}
+
+QStringList mapper_save_lines(const FlexGrid& grid) {
+    QStringList out{QStringLiteral("Pellmark,data,Merrow,The Netherlands")};
+    for (int r = 1; r < grid.Rows(); ++r) {
+        QString line;
+        for (int c = 0; c < grid.Cols(); ++c) line += save_cell(grid.TextMatrix(r, c)) + u',';
+        out << line;
+    }
+    return out;
+}
+
+QString mapper_save_path(const QString& chosen) {
+    if (chosen.isEmpty() || !QFileInfo(chosen).suffix().isEmpty()) return chosen;
+    return chosen + QStringLiteral(".csv");
+}
+
+QString clean_clip_text(const QString& clipboard) {
+    QString t = clipboard + QStringLiteral(" \r");
+    QString out;
+    out.reserve(t.size());
+    for (QChar c : t) {
+        const ushort u = c.unicode();
+        if (u == 9 || u == 11 || u == 12) {
+            out += u',';
+            continue;
+        }
+        if (u >= 14 && u <= 31) continue;
+        const int ansi = unicode_to_ansi(c);
+        if (ansi < 0 || ansi >= 126) continue;
+        out += c;
+    }
+    for (int n : {6, 5, 4, 3, 2}) out.replace(QString(n, u' '), QStringLiteral(" "));
+    return out.left(kClipLimit);
+}
+
+QStringList clip_lines(const QString& text) {
+    QStringList out;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n') continue;
+        const QString line = text.mid(start, i - start);
+        start = i + 1;
+        if (!line.isEmpty() && (line.contains(u'.') || line.contains(u','))) out << line;
+    }
+    return out;
+}
+
+void fill_from_clipboard(FlexGrid& grid, const QString& clipboard) {
+    grid.Clear();
+    grid.setCols(kClipCols);
+    grid.setRows(kClipRows);
+    for (int c = 1; c < kClipCols; ++c) grid.setTextMatrix(0, c, QString::number(c));
+    const QStringList lines = clip_lines(clean_clip_text(clipboard));
+    for (qsizetype k = 0; k < lines.size() && k + 1 < kClipRows; ++k) {
+        const QStringList fields = lines[k].split(u',');
+        for (qsizetype j = 0; j < fields.size() && j + 1 < kClipCols; ++j)
+            grid.setTextMatrix(int(k) + 1, int(j) + 1, fields[j]);
+    }
+}
+
+void remove_empty_lines(FlexGrid& grid, FlexGrid& temp) {
+    temp.Clear();
+    temp.setCols(grid.Cols());
+    temp.setRows(grid.Rows());
+    for (int c = 0; c < grid.Cols(); ++c) temp.setTextMatrix(0, c, grid.TextMatrix(0, c));
+    int k = 0;
+    for (int r = 1; r < grid.Rows(); ++r) {
+        bool empty = true;
+        for (int c = 1; c < grid.Cols() && empty; ++c) empty = grid.TextMatrix(r, c).isEmpty();
+        if (empty) continue;
+        ++k;
+        temp.setRows(k + 1);
+        for (int c = 1; c < grid.Cols(); ++c) temp.setTextMatrix(k, c, grid.TextMatrix(r, c));
+    }
+    grid.Clear();
+    grid.setRows(temp.Rows());
+    for (int r = 1; r < temp.Rows(); ++r)
+        for (int c = 0; c < grid.Cols(); ++c) grid.setTextMatrix(r, c, temp.TextMatrix(r, c));
+    vul_eerstecol(grid);
+    for (int c = 0; c < grid.Cols(); ++c) grid.setTextMatrix(0, c, temp.TextMatrix(0, c));
+}
+
+void apply_to_selection(FlexGrid& grid, int option, const QString& find,
+                        const QString& replacement) {
+    for (int c = grid.Col(); c <= grid.ColSel(); ++c) {
+        for (int r = grid.Row(); r <= grid.RowSel(); ++r) {
+            QString t = grid.TextMatrix(r, c);
+            if (option == 0) {
+                if (find.isEmpty()) return;
+                t.replace(find, replacement);
+            } else if (option == 1) {
+                t = t.toLower();
+            } else if (option == 2) {
+                t = t.toUpper();
+            } else {
+                return;
+            }
+            grid.setTextMatrix(r, c, t);
+        }
+    }
+}
+
+QString selection_text(const FlexGrid& grid) {
+    const Block b = block_of(grid);
+    QStringList rows;
+    for (int r = b.top; r <= b.bottom; ++r) {
+        QStringList cells;
+        for (int c = b.left; c <= b.right; ++c) cells << grid.TextMatrix(r, c);
+        rows << cells.join(u'\t');
+    }
+    return rows.join(QStringLiteral("\r\n"));
+}
+
+void delete_selection(FlexGrid& grid) {
+    const Block b = block_of(grid);
+    for (int r = b.top; r <= b.bottom; ++r)
+        for (int c = b.left; c <= b.right; ++c) grid.setTextMatrix(r, c, QString());
+}
+
+void select_all(FlexGrid& grid) {
+    grid.set_cursor(1, 0);
+    grid.setRowSel(grid.Rows() - 1);
+    grid.setColSel(grid.Cols() - 1);
+}
+
+void fill_down(FlexGrid& grid) {
+    for (int c = grid.Col(); c <= grid.ColSel(); ++c) {
+        const QString t = grid.TextMatrix(grid.Row(), c);
+        for (int r = grid.Row() + 1; r <= grid.RowSel(); ++r) grid.setTextMatrix(r, c, t);
+    }
+}
+
+void remove_selected_lines(FlexGrid& grid, int first, int last) {
+    // A block dragged upward removes the same rows as one dragged downward.
+    if (last < first) std::swap(first, last);
+    const int k = last - first;
+    const int rows = grid.Rows();
+    for (int i = first; i <= rows - k - 2; ++i)
+        for (int j = 1; j < grid.Cols(); ++j)
+            grid.setTextMatrix(i, j, grid.TextMatrix(i + k + 1, j));
+    for (int i = std::max(first, rows - k - 1); i < rows; ++i)
+        for (int j = 1; j < grid.Cols(); ++j) grid.setTextMatrix(i, j, QString());
+}
+
+void paste_text(FlexGrid& grid, const QString& text) {
+    int extra = static_cast<int>(text.count(u'\r'));
+    if (text.endsWith(QStringLiteral("\r\n"))) --extra;
+    extra = std::max(extra, 0);
+    double width = static_cast<double>(text.count(u'\t'));
+    if (extra > 0) width = static_cast<double>(round_half_even(width / (extra + 1)));
+    const int row = grid.Row();
+    const int col = grid.Col();
+    if (row + extra >= grid.Rows()) {
+        grid.setRowSel(grid.Rows() - 1);
+        return;
+    }
+    if (col + int(width) >= grid.Cols()) return;
+    grid.setRowSel(row + extra);
+    grid.setColSel(col + int(width));
+    QString t = text;
+    t.remove(u'\n');
+    if (!t.isEmpty()) grid.setClip(t);
+}
+
+void sort_by_column(FlexGrid& grid, int column, int kind) {
+    const int row_sel = grid.RowSel();
+    grid.setCol(column);
+    grid.setRowSel(row_sel);
+    grid.setColSel(column);
+    grid.setSort(kind == 1 ? kFlexSortGenericAscending : kFlexSortGenericDescending);
+    for (int r = 1; r < grid.Rows(); ++r) grid.setTextMatrix(r, 0, QString::number(r));
+}
+
+QStringList selection_status(const FlexGrid& grid) {
+    const Block b = block_of(grid);
+    return {QStringLiteral("Selection: ") + QString::number(b.bottom - b.top + 1) +
+                QStringLiteral(" Rows x ") + QString::number(b.right - b.left + 1) +
+                QStringLiteral(" Cols"),
+            QStringLiteral("Row:") + QString::number(grid.Row()),
+            QStringLiteral("RowSel:") + QString::number(grid.RowSel()),
+            QStringLiteral("Col:") + QString::number(grid.Col()),
+            QStringLiteral("ColSel:") + QString::number(grid.ColSel())};
+}

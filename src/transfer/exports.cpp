@@ -1,0 +1,48 @@
+#include "transfer/exports.h"
+
+#include "platform/flex_grid.h"
+#include "platform/prompter.h"
+#include "platform/text_file.h"
+#include "store/list_tables.h"
+
+namespace {
+
+constexpr int kFirstList = 1;
+constexpr int kLastList = 99;
+constexpr int kTailColumn = 9;  // the tail starts after nine characters
+
+}  // namespace
+
+QStringList fav_data_lines() {
+    const ListTables& t = list_tables();
+    QStringList out{QStringLiteral("[Zorm CSV FILE]")};
+    for (int i = kFirstList; i <= kLastList; ++i) {
+        if (t.fav(i, fav_column::kInUse) != QLatin1String("1")) continue;
+        const QString head = QStringLiteral("[FQK] ") + t.fav(i, fav_column::kQuickKey);
+        const QString tail = u',' + t.fav(i, fav_column::kListName) + QStringLiteral(",Numtag: ") +
+                             t.fav(i, fav_column::kNumberTag) + u',' + t.fav(i, fav_column::kPath);
+        if (head.size() <= kTailColumn) {
+            out << head.leftJustified(kTailColumn, u' ') + tail;
+        } else {
+            out << head << QString(kTailColumn, u' ') + tail;
+        }
+    }
+    return out;
+}
+
+QStringList grid_csv_lines(const FlexGrid& grid) {
+    QStringList out;
+    for (int r = 0; r < grid.Rows(); ++r) {
+        if (r > 0 && grid.TextMatrix(r, 1).isEmpty()) continue;
+        QStringList cells;
+        for (int c = 0; c < grid.Cols(); ++c) cells << grid.TextMatrix(r, c);
+        out << cells.join(u',');
+    }
+    return out;
+}
+
+bool write_export_file(const QString& path, const QStringList& lines) {
+    if (write_text_lines(path, lines)) return true;
+    msg_box(QStringLiteral("Error saving: ") + path);
+    return false;
+}

@@ -1,0 +1,258 @@
+#include "transfer/memory_import.h"
+
+#include <QFileInfo>
+#include <array>
+#include <set>
+
+#include "core/csv_fields.h"
+#include "core/program.h"
+#include "platform/ansi_codec.h"
+#include "platform/numbers.h"
+#include "platform/prompter.h"
+#include "platform/text_file.h"
+#include "store/free_numbers.h"
+#include "store/list_tables.h"
+#include "store/node_keys.h"
+#include "store/store_state.h"
+#include "transfer/department_lines.h"
+#include "transfer/quoted_fields.h"
+#include "transfer/system_records.h"
+
+namespace {
+
+constexpr int kBanks = 20;
+constexpr int kHeaderLines = 24;  // the counts stand on the line after them
+constexpr int kMaxSite = 999;
+constexpr int kMaxSiteFreq = 999;
+constexpr int kMaxChannel = 9999;
+
+const QString kBandPlan = QStringLiteral(
+    "MCP,type,851.0250,854.0000,25.0,440,851.0125,868.9875,25.0,0,0,0,25.0,0,0,0,25.0,0,0,0,"
+    "25.0,0,0,0,25.0,0");
+
+QString cell(const QStringList& fields, int n) {
+    return to_field_text(quoted_field(fields, n));
+}
+
+// The numeric value a field begins with.
+long long number_of(const QString& text) {
+    return val_int(text);
+}
+
+// The head of the system record for type code field 10; nullopt for a code of no known type.
+std::optional<QString> memory_system_record(const QString& code, const QString& name) {
+    const long long v = number_of(code);
+    if (code == QLatin1String("0") || code == QLatin1String("12"))
+        return system_record_head(QStringLiteral("Conventional"), name) +
+               QStringLiteral(",Conventional");
+    const QString motorola = system_record_head(QStringLiteral("Motorola"), name) +
+                             QStringLiteral(",Motorola,0,Off,Auto,0,Search");
+    if (code == QLatin1String("1") || code == QLatin1String("2")) return motorola;
+    if ((v >= 3 && v <= 7) || v == 12) return motorola;
+    if (v == 13)
+        return system_record_head(QStringLiteral("P25 Standard"), name) +
+               QStringLiteral(",P25 Standard");
+    if (v == 8 || v == 9)
+        return system_record_head(QStringLiteral("Edacs Narrow/Wide"), name) +
+               QStringLiteral(",Edacs");
+    if (code == QLatin1String("11"))
+        return system_record_head(QStringLiteral("LTR"), name) + QStringLiteral(",LTR");
+    return std::nullopt;
+}
+
+QString type_code_of(const QString& record) {
+    const QString type = csv_field(record, 1);
+    if (type == QLatin1String("Conventional")) return QStringLiteral("0");
+    if (type == QLatin1String("Motorola")) return QStringLiteral("1");
+    if (type == QLatin1String("Edacs Narrow/Wide")) return QStringLiteral("2");
+    if (type == QLatin1String("LTR")) return QStringLiteral("4");
+    return QStringLiteral("5");
+}
+
+class Reader {
+  public:
+    Reader(ImportOutcome& out, int system) : out_(out), sss_(system) {}
+    void tag_line(int number, const QString& text);
+    void bank_pass(const std::vector<QString>& lines);
+    void finish();
+    bool has_system() const { return system_ok_; }
+
+  private:
+    bool add(int number, const QString& parent, const QString& key, const QString& text);
+
+    ImportOutcome& out_;
+    StoreState& st_ = store();
+    DepartmentLines files_;
+    int sss_;
+    bool system_ok_ = false;
+    bool conventional_ = false;
+    int ggg_ = -1;
+    int ttt_ = 0;
+    int nnn_ = 0;
+    bool site_ok_ = false;
+    std::set<int> departments_;
+    std::vector<int> trunk_lines_;
+};
+
+bool Reader::add(int number, const QString& parent, const QString& key, const QString& text) {
+    if (!st_.tv_data.add(parent, key, text)) {
+        out_.report.add(number, mem_reason::kNotAdded);
+        return false;
+    }
+    ++out_.nodes_added;
+    return true;
+}
+
+void Reader::tag_line(int number, const QString& text) {
+    if (text.startsWith(QStringLiteral("SYSDATA#,"))) {
+        if (system_ok_) return;  // the first system line makes the system
+        const QStringList f = split_quoted_fields(text);
+        const std::optional<QString> head = memory_system_record(cell(f, 10), cell(f, 1));
+        if (!head) {
+            out_.report.add(number, mem_reason::kUnknownType);
+            return;
+        }
+        const QString record = complete_system_record(*head);
+        if (!add(number, QString(), sys_key(sss_), record)) return;
+        system_ok_ = true;
+        conventional_ = csv_field(record, 1) == QLatin1String("Conventional");
+        st_.system_table.set(sss_, SystemTable::kInUse, QStringLiteral("1"));
+        st_.system_table.set(sss_, SystemTable::kTypeIndex, type_code_of(record));
+        list_tables().set_system_file(sss_, QString());
+        if (conventional_) add(number, sys_key(sss_), band_plan_key(sss_, 1), kBandPlan);
+        return;
+    }
+    if (text.startsWith(QStringLiteral("GROUPDATA#,"))) {
+        ++ggg_;
+        const QStringList f = split_quoted_fields(text);
+        if (cell(f, 5) != QLatin1String("1")) return;
+        if (!system_ok_) {
+            out_.report.add(number, mem_reason::kNoSystem);
+        } else if (ggg_ > program().max_groups) {
+            out_.report.add(number, mem_reason::kPastRange);
+        } else if (add(number, sys_key(sss_), group_key(sss_, ggg_),
+                       QStringLiteral("GIN,C-Group,CGroupId=0,AgencyId=0,") + cell(f, 1) +
+                           QStringLiteral(",Off,0.000000,-00.000000,0.0"))) {
+            departments_.insert(ggg_);
+        }
+        return;
+    }
+    if (text.startsWith(QStringLiteral("SITESET#"))) {
+        ++ttt_;
+        nnn_ = 0;
+        site_ok_ = false;
+        const QStringList f = split_quoted_fields(text);
+        if (!system_ok_) {
+            out_.report.add(number, mem_reason::kNoSystem);
+        } else if (ttt_ > kMaxSite) {
+            out_.report.add(number, mem_reason::kPastRange);
+        } else {
+            site_ok_ = add(number, sys_key(sss_), site_key(sss_, ttt_),
+                           QStringLiteral("SIF,Site,SiteId=0,TrunkId=0,") + cell(f, 1) +
+                               QStringLiteral(",Off,00.000000,-00.000000,0.0,AUTO,Standard,Wide,"
+                                              "Circle,0"));
+        }
+        return;
+    }
+    if (text.startsWith(QStringLiteral("SITEFR#"))) {
+        ++nnn_;
+        const QStringList f = split_quoted_fields(text);
+        if (!system_ok_) {
+            out_.report.add(number, mem_reason::kNoSystem);
+        } else if (!site_ok_) {
+            out_.report.add(number, mem_reason::kNoSite);
+        } else if (nnn_ > kMaxSiteFreq) {
+            out_.report.add(number, mem_reason::kPastRange);
+        } else {
+            const QString freq = cell(f, 1);
+            add(number, site_key(sss_, ttt_), site_freq_key(sss_, ttt_, nnn_),
+                QStringLiteral("TFQ,") + freq.left(4) + u'.' + freq.right(4) + u',' +
+                    QString::number(number_of(cell(f, 2))));
+        }
+        return;
+    }
+    if (text.startsWith(QStringLiteral("TRKFR#"))) trunk_lines_.push_back(number);
+}
+
+void Reader::bank_pass(const std::vector<QString>& lines) {
+    const size_t counts_line = kHeaderLines;  // index of line 25
+    if (lines.size() <= counts_line) {
+        out_.report.add(0, mem_reason::kMissingBankLines);
+        return;
+    }
+    const QStringList counts = split_quoted_fields(lines[counts_line]);
+    size_t next = counts_line + 1;
+    for (int b = 0; b < kBanks; ++b) {
+        const long long count = number_of(cell(counts, b + 1));
+        for (long long k = 1; k <= count; ++k) {
+            if (next >= lines.size()) {
+                out_.report.add(0, mem_reason::kMissingBankLines);
+                return;
+            }
+            const int number = static_cast<int>(next) + 1;
+            const QString& text = lines[next++];
+            if (!text.startsWith(QStringLiteral("CHN,"))) continue;
+            if (!departments_.count(b)) {
+                out_.report.add(number, mem_reason::kNoDepartment);
+            } else if (k > kMaxChannel) {
+                out_.report.add(number, mem_reason::kPastRange);
+            } else {
+                const QStringList f = split_quoted_fields(text);
+                files_.append(
+                    sss_, b,
+                    QString::number(k) + u',' + cell(f, 1) + u',' + cell(f, 2) + u',' + cell(f, 3));
+            }
+        }
+    }
+}
+
+void Reader::finish() {
+    // Trunk frequencies of a system without sites have no site to go under.
+    if (system_ok_ && !conventional_ && ttt_ == 0)
+        for (int number : trunk_lines_) out_.report.add(number, mem_reason::kTrunkFrequency);
+    files_.write_all(out_.report);
+}
+
+const std::array<const char*, 7> kMarks{"Zorm246 MEM V1.00",
+                                        "Zorm246 MEM V1.01",
+                                        "Zorm246 MEM V1.03",
+                                        "Zorm330R MEM V1.00",
+                                        "Zorm230 MEM V1.02",
+                                        "Zorm996 MEM V1.00",
+                                        ".m96"};
+
+}  // namespace
+
+bool has_memory_file_mark(const QString& first_line) {
+    for (const char* m : kMarks)
+        if (first_line.contains(QLatin1String(m))) return true;
+    return false;
+}
+
+ImportOutcome import_memory_file(const QString& path) {
+    ImportOutcome out;
+    StoreState& st = store();
+    const int sss = g_n_i(QStringLiteral("system"), st.tv_data, 0);
+    if (sss <= 0 || st.tv_data.count() > kMaxStoreNodes) {
+        out.status = storage_full_status();
+        return out;
+    }
+    if (!QFileInfo(path).isFile()) return out;
+    const std::optional<QByteArray> bytes = read_file_bytes(path);
+    std::vector<QString> lines;
+    if (bytes) {
+        ByteLineReader reader(*bytes);
+        QByteArrayView raw;
+        while (reader.next(raw)) lines.push_back(decode_ansi(raw));
+    }
+    if (lines.empty() || !has_memory_file_mark(lines.front())) {
+        msg_box(QStringLiteral("File not compatible, or saved in newer format"));
+        return out;
+    }
+    Reader reader(out, sss);
+    for (size_t i = 1; i < lines.size(); ++i) reader.tag_line(static_cast<int>(i) + 1, lines[i]);
+    if (reader.has_system()) reader.bank_pass(lines);
+    reader.finish();
+    if (out.nodes_added > 0) program().unsaved_changes = 1;
+    return out;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Reading a memory file of the older products (".mem", ".m96") into the store as one new
+// system with its departments, sites and site frequencies; the bank blocks' channels go to
+// the departments' files in the session folder. The caller rebuilds the browser.
+
+#include <QString>
+
+#include "transfer/import_outcome.h"
+
+ImportOutcome import_memory_file(const QString& path);
+
+// Whether line 1 of a file carries one of the accepted marks.
+bool has_memory_file_mark(const QString& first_line);
+
+namespace mem_reason {
+inline const QString kUnknownType = QStringLiteral("system line of no known type");
+inline const QString kNoSystem = QStringLiteral("line without its system");
+inline const QString kNoSite = QStringLiteral("site frequency without its site");
+inline const QString kPastRange = QStringLiteral("numbered past its range");
+inline const QString kNotAdded = QStringLiteral("not added to the store");
+inline const QString kNoDepartment = QStringLiteral("channel without its department");
+inline const QString kTrunkFrequency = QStringLiteral("trunk frequency not imported");
+inline const QString kMissingBankLines = QStringLiteral("bank lines missing at the end");
+}  // namespace mem_reason

@@ -1,0 +1,267 @@
+#include "transfer/system_text_import.h"
+
+#include <QFileInfo>
+
+#include "core/csv_fields.h"
+#include "core/program.h"
+#include "core/value_text.h"
+#include "platform/ansi_codec.h"
+#include "platform/prompter.h"
+#include "platform/text_file.h"
+#include "store/free_numbers.h"
+#include "store/node_keys.h"
+#include "store/store_state.h"
+#include "transfer/department_lines.h"
+#include "transfer/quoted_fields.h"
+#include "transfer/system_records.h"
+
+namespace {
+
+constexpr int kMaxSite = 999;
+constexpr int kMaxSiteFreq = 999;
+constexpr int kMaxChannel = 9999;
+
+const QString kDefaultBandPlan = QStringLiteral(
+    "MCP,type,851.0250,854.0000,25.0,440,851.0125,868.9875,25.0,0,0,0,25.0,0,0,0,25.0,0,0,0,"
+    "25.0,0,0,0,25.0,0");
+
+enum class Tag { None, System, Site, SiteFreq, TBank, CBank, CChan, TChan };
+
+Tag line_tag(const QString& line) {
+    if (line.startsWith(QStringLiteral("[SYSDATA]"))) return Tag::System;
+    if (line.startsWith(QStringLiteral("[SITEDATA]"))) return Tag::Site;
+    if (line.startsWith(QStringLiteral("[SITETFQ]"))) return Tag::SiteFreq;
+    if (line.startsWith(QStringLiteral("[T-BANK]"))) return Tag::TBank;
+    if (line.startsWith(QStringLiteral("[C-BANK]"))) return Tag::CBank;
+    if (line.startsWith(QStringLiteral("[C-CHAN]"))) return Tag::CChan;
+    if (line.startsWith(QStringLiteral("[T-CHAN]"))) return Tag::TChan;
+    return Tag::None;
+}
+
+// A cell as a record field: its commas become ";" and line breaks and tabs go.
+QString cell(const QStringList& fields, int n) {
+    return to_field_text(quoted_field(fields, n));
+}
+
+QString latitude(const QStringList& fields, int n) {
+    return dms_to_decimal(cell(fields, n), 0);
+}
+
+QString longitude(const QStringList& fields, int n) {
+    return dms_to_decimal(cell(fields, n), 1);
+}
+
+// One call's reading: the counters run over the whole file, as a second system in one file
+// continues the first one's site and department numbers.
+class Reader {
+  public:
+    explicit Reader(ImportOutcome& out) : out_(out) {}
+
+    // False when the import has to stop.
+    bool line(int number, const QString& text);
+    void finish();
+
+  private:
+    bool add(int number, const QString& parent, const QString& key, const QString& text);
+    // False, reported, while the line has no system to go to.
+    bool in_system(int number);
+    void system(int number, const QString& text, const QStringList& f);
+    void site(int number, const QStringList& f);
+    void site_freq(int number, const QStringList& f);
+    void bank(int number, const QStringList& f, bool trunked);
+    void channel(int number, const QStringList& f, bool conventional);
+
+    ImportOutcome& out_;
+    StoreState& st_ = store();
+    DepartmentLines files_;
+    bool seen_system_ = false;
+    int sss_ = -1;  // -1: no system, or one that was skipped
+    int ttt_ = 0;
+    int nnn_ = 0;
+    int ggg_ = -1;
+    int n_ = 0;
+    bool site_ok_ = false;
+    bool dept_ok_ = false;
+    bool full_ = false;
+};
+
+bool Reader::add(int number, const QString& parent, const QString& key, const QString& text) {
+    if (!st_.tv_data.add(parent, key, text)) {
+        out_.report.add(number, qxf_reason::kNotAdded);
+        return false;
+    }
+    ++out_.nodes_added;
+    return true;
+}
+
+bool Reader::in_system(int number) {
+    if (sss_ >= 0) return true;
+    out_.report.add(number, seen_system_ ? qxf_reason::kSkippedSystem : qxf_reason::kBeforeSystem);
+    return false;
+}
+
+void Reader::system(int number, const QString& text, const QStringList& f) {
+    seen_system_ = true;
+    site_ok_ = false;
+    dept_ok_ = false;
+    const std::optional<ImportedSystemType> type = system_text_type(text, quoted_field(f, 2));
+    if (!type) {
+        sss_ = -1;
+        out_.report.add(number, qxf_reason::kUnknownType);
+        return;
+    }
+    sss_ = g_n_i(QStringLiteral("system"), st_.tv_data, 0);
+    if (sss_ < 1) {
+        sss_ = -1;
+        full_ = true;
+        return;
+    }
+    st_.system_table.set(sss_, SystemTable::kInUse, QStringLiteral("1"));
+    st_.system_table.set(sss_, SystemTable::kTypeIndex, type->code);
+    if (!add(number, QString(), sys_key(sss_), system_text_record(*type, cell(f, 3)))) sss_ = -1;
+}
+
+void Reader::site(int number, const QStringList& f) {
+    ++ttt_;
+    nnn_ = 0;
+    site_ok_ = false;
+    if (!in_system(number)) return;
+    if (ttt_ > kMaxSite) {
+        out_.report.add(number, qxf_reason::kPastRange);
+        return;
+    }
+    const QString record = QStringLiteral("SIF,Site,SiteId=0,TrunkId=0,") + cell(f, 3) +
+                           QStringLiteral(",Off,") + latitude(f, 13) + u',' + longitude(f, 14) +
+                           u',' + cell(f, 15) + QStringLiteral(",AUTO,Standard,Wide,Circle,0");
+    site_ok_ = add(number, sys_key(sss_), site_key(sss_, ttt_), record);
+    if (site_ok_) add(number, sys_key(sss_), band_plan_key(sss_, ttt_), kDefaultBandPlan);
+}
+
+void Reader::site_freq(int number, const QStringList& f) {
+    ++nnn_;
+    if (!in_system(number)) return;
+    if (!site_ok_) {
+        out_.report.add(number, qxf_reason::kNoSite);
+        return;
+    }
+    if (nnn_ > kMaxSiteFreq) {
+        out_.report.add(number, qxf_reason::kPastRange);
+        return;
+    }
+    add(number, site_key(sss_, ttt_), site_freq_key(sss_, ttt_, nnn_),
+        QStringLiteral("TFQ,") + cell(f, 3) + u',' + cell(f, 4));
+}
+
+void Reader::bank(int number, const QStringList& f, bool trunked) {
+    n_ = 0;
+    ++ggg_;
+    dept_ok_ = false;
+    if (!in_system(number)) return;
+    if (ggg_ > program().max_groups) {
+        out_.report.add(number, qxf_reason::kPastRange);
+        return;
+    }
+    const QString head = trunked ? QStringLiteral("GIN,T-Group,TGroupId=0,AgencyId=0,")
+                                 : QStringLiteral("GIN,C-Group,CGroupId=0,AgencyId=0,");
+    dept_ok_ = add(number, sys_key(sss_), group_key(sss_, ggg_),
+                   head + cell(f, 2) + QStringLiteral(",Off,") + latitude(f, 5) + u',' +
+                       longitude(f, 6) + u',' + cell(f, 7));
+}
+
+void Reader::channel(int number, const QStringList& f, bool conventional) {
+    ++n_;
+    if (!in_system(number)) return;
+    if (!dept_ok_) {
+        out_.report.add(number, qxf_reason::kNoDepartment);
+        return;
+    }
+    if (n_ > kMaxChannel) {
+        out_.report.add(number, qxf_reason::kPastRange);
+        return;
+    }
+    const QString service = program().options[Option::DefaultServiceType];
+    QString line;
+    if (conventional) {
+        QString mode = QStringLiteral("All");
+        QString code;
+        const QString tone = cell(f, 5);
+        const QString nac = cell(f, 18);
+        if (!tone.isEmpty()) {
+            mode = tone.contains(u'.') ? QStringLiteral("CTCSS") : QStringLiteral("DCS");
+            code = tone;
+        }
+        if (!nac.isEmpty()) {
+            mode = QStringLiteral("P25");
+            code = nac;
+        }
+        line = QString::number(n_) + u',' + cell(f, 2) + u',' + cell(f, 3) +
+               QStringLiteral(",Off,") + cell(f, 4) + u',' + mode + u',' + code + u',' + service;
+    } else {
+        line = QString::number(n_) + u',' + cell(f, 2) + u',' + cell(f, 3) + u',' + cell(f, 4) +
+               QStringLiteral(",,") + service;
+    }
+    files_.append(sss_, ggg_, line);
+}
+
+bool Reader::line(int number, const QString& text) {
+    const Tag tag = line_tag(text);
+    if (tag == Tag::None) return true;
+    const QStringList f = split_quoted_fields(text);
+    switch (tag) {
+        case Tag::System:
+            system(number, text, f);
+            if (full_) {
+                out_.status = storage_full_status();
+                out_.report.add(number, qxf_reason::kStorageFull);
+                return false;
+            }
+            break;
+        case Tag::Site:
+            site(number, f);
+            break;
+        case Tag::SiteFreq:
+            site_freq(number, f);
+            break;
+        case Tag::TBank:
+            bank(number, f, true);
+            break;
+        case Tag::CBank:
+            bank(number, f, false);
+            break;
+        case Tag::CChan:
+            channel(number, f, true);
+            break;
+        case Tag::TChan:
+            channel(number, f, false);
+            break;
+        case Tag::None:
+            break;
+    }
+    return true;
+}
+
+void Reader::finish() {
+    files_.write_all(out_.report);
+    if (!seen_system_) out_.report.add(0, qxf_reason::kNoSystem);
+}
+
+}  // namespace
+
+ImportOutcome import_system_text_file(const QString& path) {
+    ImportOutcome out;
+    if (!QFileInfo(path).isFile()) {
+        msg_box(QStringLiteral("File error: check if file exists:    ") + path);
+        return out;
+    }
+    const std::optional<QByteArray> bytes = read_file_bytes(path);
+    if (!bytes) return out;
+    Reader reader(out);
+    ByteLineReader lines(*bytes);
+    QByteArrayView raw;
+    int number = 0;
+    while (lines.next(raw))
+        if (!reader.line(++number, decode_ansi(raw))) break;
+    reader.finish();
+    if (out.nodes_added > 0) program().unsaved_changes = 1;
+    return out;
+}

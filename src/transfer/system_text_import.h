@@ -1,0 +1,25 @@
+#pragma once
+// Reading a system text file (".qxf") into the store as new systems, with their sites, band
+// plans, site frequencies and departments; the channels go to the departments' files in the
+// session folder. The caller rebuilds the browser.
+
+#include <QString>
+
+#include "transfer/import_outcome.h"
+
+// Reads the file at path. A missing file says so in a message box; what was skipped or
+// changed is in the outcome's report, which the caller shows.
+ImportOutcome import_system_text_file(const QString& path);
+
+// The reasons the report gives.
+namespace qxf_reason {
+inline const QString kBeforeSystem = QStringLiteral("line before the first system line");
+inline const QString kUnknownType = QStringLiteral("system line of no known type");
+inline const QString kSkippedSystem = QStringLiteral("line of a skipped system");
+inline const QString kPastRange = QStringLiteral("numbered past its range");
+inline const QString kNoSite = QStringLiteral("site frequency without its site");
+inline const QString kNoDepartment = QStringLiteral("channel without its department");
+inline const QString kNotAdded = QStringLiteral("not added to the store");
+inline const QString kNoSystem = QStringLiteral("no system line in the file");
+inline const QString kStorageFull = QStringLiteral("no free system number");
+}  // namespace qxf_reason

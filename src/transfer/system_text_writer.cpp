@@ -1,0 +1,138 @@
+#include "transfer/system_text_writer.h"
+
+#include "core/csv_fields.h"
+#include "core/program.h"
+#include "core/value_text.h"
+#include "platform/flex_grid.h"
+#include "platform/text_file.h"
+#include "store/node_keys.h"
+#include "store/node_primitives.h"
+#include "store/record_fields.h"
+#include "store/store_state.h"
+#include "store/systems.h"
+#include "vocabulary/tab_captions.h"
+
+namespace {
+
+constexpr int kCapabilityFlags = 13;
+constexpr int kChannelCells = 31;
+constexpr int kTalkgroupCells = 18;
+
+// Cells of a channel record, counted from 0 (the line's position 2).
+namespace qxf_channel {
+enum : int { kFreq = 0, kName = 1, kMode = 2, kSub = 3, kLockout = 7, kNac = 16 };
+}
+namespace qxf_talkgroup {
+enum : int { kTgid = 0, kName = 1, kLockout = 2 };
+}
+
+QString quoted(const QString& cell) {
+    QString q = cell;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+QString fields_line(const QString& tag, const QStringList& fields) {
+    return tag + u',' + fields.join(u',');
+}
+
+QString channel_line(const QString& tag, int row, const QStringList& cells) {
+    QStringList out{QString::number(row)};
+    for (const QString& c : cells) out << quoted(c);
+    return fields_line(tag, out);
+}
+
+QStringList conventional_cells(const FlexGrid& grid, int r) {
+    QStringList cells(kChannelCells);
+    cells[qxf_channel::kFreq] = grid.TextMatrix(r, channel_field::kFrequency);
+    cells[qxf_channel::kName] = grid.TextMatrix(r, channel_field::kAlphaTag);
+    cells[qxf_channel::kMode] = grid.TextMatrix(r, channel_field::kMode);
+    cells[qxf_channel::kLockout] = grid.TextMatrix(r, channel_field::kAvoid);
+    const QString sq_mode = grid.TextMatrix(r, channel_field::kSqMode);
+    const QString code = grid.TextMatrix(r, channel_field::kSqCode);
+    if (sq_mode == QLatin1String("CTCSS") || sq_mode == QLatin1String("DCS"))
+        cells[qxf_channel::kSub] = code;
+    else if (sq_mode == QLatin1String("P25"))
+        cells[qxf_channel::kNac] = code;
+    return cells;
+}
+
+QStringList talkgroup_cells(const FlexGrid& grid, int r) {
+    QStringList cells(kTalkgroupCells);
+    cells[qxf_talkgroup::kTgid] = grid.TextMatrix(r, talkgroup_field::kTalkgroup);
+    cells[qxf_talkgroup::kName] = grid.TextMatrix(r, talkgroup_field::kAlphaTag);
+    cells[qxf_talkgroup::kLockout] = grid.TextMatrix(r, talkgroup_field::kAvoid);
+    return cells;
+}
+
+void add_sites(int system, const NodeTree& tree, QStringList& out) {
+    const TreeNode* sys = tree.find(sys_key(system));
+    if (!sys) return;
+    for (const TreeNode* site : sys->children) {
+        if (!site->key.startsWith(QStringLiteral("SIT-"))) continue;
+        const QString& r = site->text;
+        QStringList f{QStringLiteral("SIF"), QString(), csv_field(r, site_field::kName)};
+        for (int i = 4; i <= 12; ++i) f << QString();
+        f << decimal_to_packed(csv_field(r, site_field::kLatitude), false)
+          << decimal_to_packed(csv_field(r, site_field::kLongitude), true)
+          << csv_field(r, site_field::kRange);
+        out << fields_line(QStringLiteral("[SITEDATA]"), f);
+        for (const TreeNode* tfq : site->children) {
+            if (!tfq->key.startsWith(QStringLiteral("TFQ-"))) continue;
+            out << fields_line(QStringLiteral("[SITETFQ]"),
+                               {QStringLiteral("TFQ"), QString(),
+                                csv_field(tfq->text, site_freq_field::kFrequency),
+                                csv_field(tfq->text, site_freq_field::kLcn)});
+        }
+        const QString plan = get_record(band_plan_key(system, key_site(site->key)), tree);
+        if (!plan.isEmpty()) out << QStringLiteral("[PLANDATA],") + plan;
+    }
+}
+
+void add_departments(int system, const SystemTextSource& source, const NodeTree& tree,
+                     bool conventional, QStringList& out) {
+    const QString bank_tag = conventional ? QStringLiteral("[C-BANK]") : QStringLiteral("[T-BANK]");
+    const QString chan_tag = conventional ? QStringLiteral("[C-CHAN]") : QStringLiteral("[T-CHAN]");
+    for (const auto& [g, grid] : source.departments) {
+        const QString r = get_record(group_key(system, g), tree);
+        out << fields_line(
+            bank_tag, {QString::number(g), csv_field(r, group_field::kName), QString(), QString(),
+                       decimal_to_packed(csv_field(r, group_field::kLatitude), false),
+                       decimal_to_packed(csv_field(r, group_field::kLongitude), true),
+                       csv_field(r, group_field::kRange), QString()});
+        if (!grid) continue;
+        for (int row = 1; row < grid->Rows(); ++row) {
+            if (grid->TextMatrix(row, 1).isEmpty()) continue;
+            out << channel_line(
+                chan_tag, row,
+                conventional ? conventional_cells(*grid, row) : talkgroup_cells(*grid, row));
+        }
+    }
+}
+
+}  // namespace
+
+QStringList system_text_lines(int system, const SystemTextSource& source) {
+    const Program& p = program();
+    const StoreState& st = store();
+    QStringList out;
+    out << QStringLiteral("QX,1.00,") + p.edition_name << QStringLiteral("[MDL],x2a")
+        << QStringLiteral("[Zorm],") + p.edition_name << QStringLiteral("[NUMBANKS],20")
+        << QStringLiteral("[NUMCHAN],") + QString::number(p.num_chan)
+        << QStringLiteral("[NUMOFFS],1");
+    QStringList flags{building_tabs() ? QStringLiteral("True") : QStringLiteral("False")};
+    while (flags.size() < kCapabilityFlags) flags << QStringLiteral("False");
+    out << fields_line(QStringLiteral("[HASFLAGS]"), flags);
+    out << fields_line(QStringLiteral("[SYSDATA]"),
+                       {QStringLiteral("SIN"), csv_field(source.sys_record, system_field::kType),
+                        csv_field(source.sys_record, system_field::kName)});
+    if (!source.trn_record.isEmpty()) out << QStringLiteral("[TRNDATA],") + source.trn_record;
+    if (!source.qgl_record.isEmpty()) out << QStringLiteral("[QGLDATA],") + source.qgl_record;
+    add_sites(system, st.tv_data, out);
+    add_departments(system, source, st.tv_data, is_conventional(system), out);
+    return out;
+}
+
+bool save_qxf_file(const QString& path, int system, const SystemTextSource& source) {
+    return write_text_lines(path, system_text_lines(system, source));
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The CSV Mapper: a tool window that opens a comma-separated or other text file into a grid,
+// keeps the lines that pass the chosen filters, guesses the columns' types, lets the user
+// clean and edit the cells, and saves the grid as a CSV file.
+
+#include <QMainWindow>
+#include <array>
+
+#include "platform/flex_grid.h"
+#include "transfer/csv_mapper.h"
+
+class FlexGridView;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimer;
+class QLabel;
+
+class frm_csvimport : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit frm_csvimport(QWidget* parent = nullptr);
+    ~frm_csvimport() override;
+
+    FlexGridView* trunkgrid = nullptr;
+    FlexGrid tempgrid;
+    std::array<QComboBox*, kMapperTypeColumns> Combo4{};
+    std::array<QCheckBox*, 5> Check1{};
+    QComboBox* Combo1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    std::array<QRadioButton*, 3> Option5{};
+    QLineEdit* Text10 = nullptr;
+    QLineEdit* Text11 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QLineEdit* Text7 = nullptr;  // the in-cell editor
+    QTabWidget* SSTab2 = nullptr;
+    QMenu* ppop = nullptr;
+    QTimer* Timer1 = nullptr;
+    int sort_toggle = 0;
+    // The line limit of Open; the window keeps the documented one.
+    int line_limit = kMapperLineLimit;
+
+    FlexGrid& grid();
+    // The line filters as the tab's controls hold them.
+    MapperFilters filters() const;
+
+    void fil_new_Click();
+    void mnu_open_Click();
+    // Reads the file at path into the grid, as Open does after its dialog.
+    void open_file(const QString& path);
+    void Command6_Click();  // New From Clipboard
+    void mnu_csv_Click();   // Save As CSV
+    void Command1_Click();  // Add Column
+    void Command2_Click();  // Remove Empty Lines
+    void Command3_Click();  // Apply
+    void copy_selection();
+    void cut_selection();
+    void paste_clipboard();
+    void select_all_cells();
+    void delete_cells();
+    void remove_selected_rows();
+    void Fill_down();
+    void trunkgrid_DblClick();
+    void commit_editor();
+    void statbar();
+    QString status_panel(int panel) const;
+    // Runs a menu entry of the window by its caption; false when there is none.
+    bool run_menu(const QString& caption);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void build_menus();
+    QWidget* build_filter_tab();
+    QWidget* build_cell_tab();
+    void set_types(const std::array<int, kMapperTypeColumns>& types);
+    void cleardata();
+    void align_combos();
+
+    // Follows the grid's selection for the status bar.
+    class SelectionWatch final : public FlexGridListener {
+      public:
+        explicit SelectionWatch(frm_csvimport& w) : w_(w) {}
+        void flex_cells_changed(const FlexRange&) override {}
+        void flex_shape_changed() override {}
+        void flex_measures_changed() override {}
+        void flex_cursor_changed() override { w_.statbar(); }
+        void flex_redraw_changed(bool) override {}
+        void flex_visible_changed(bool) override {}
+        void flex_refresh() override {}
+
+      private:
+        frm_csvimport& w_;
+    };
+
+    std::array<QLabel*, 7> panels_{};
+    QHash<QString, QAction*> actions_;
+    SelectionWatch selection_watch_{*this};
+};
+
+// The open window, when there is one.
+frm_csvimport* csv_mapper_window();
+// Registers the window by its name.
+void install_csv_mapper();

@@ -1,0 +1,17 @@
+#include "transfer_ui/install_transfer.h"
+
+#include "editors/editor_hooks.h"
+#include "transfer/system_text_writer.h"
+#include "transfer_ui/frm_csvimport.h"
+#include "transfer_ui/transfer_menus.h"
+
+void install_transfer() {
+    install_csv_mapper();
+    register_transfer_commands();
+    editor_hooks().save_qxf_file = [](const QString& path, int system, const SystemTextData& data) {
+        SystemTextSource source{
+            data.save_sys_record, data.save_trn_record, data.save_qgl_record, {}};
+        for (const auto& [g, grid] : data.departments) source.departments[g] = grid;
+        return save_qxf_file(path, system, source);
+    };
+}

@@ -1,0 +1,178 @@
+#include "transfer_ui/transfer_menus.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+
+#include "core/file_dialog.h"
+#include "core/file_helpers.h"
+#include "core/program.h"
+#include "grid/grid_commands.h"
+#include "listfiles/fav_lists.h"
+#include "listfiles/hpd_reader.h"
+#include "platform/prompter.h"
+#include "shell/mdi_editor_patrol.h"
+#include "shell/menus.h"
+#include "shell/shell_state.h"
+#include "shell/store_calls.h"
+#include "shell/windows.h"
+#include "store/free_numbers.h"
+#include "store/list_tables.h"
+#include "store/node_keys.h"
+#include "store/store_state.h"
+#include "transfer/exports.h"
+#include "transfer/memory_import.h"
+#include "transfer/system_text_import.h"
+
+namespace {
+
+const QString kImportMenu = QStringLiteral("mnu_ex_csv");
+const QString kBatchMenu = QStringLiteral("mnu_imp1");
+const QString kExportMenu = QStringLiteral("mnu_exp");
+
+void set_status(const QString& text) {
+    if (mdi_editor_patrol* w = main_window()) w->set_lbl_sys(text);
+}
+
+class BusyCursor {
+  public:
+    BusyCursor() {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~BusyCursor() {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::restoreOverrideCursor();
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// Items 0 and 1: the dialog, the import, and the browser rebuilt even after a cancel.
+void file_import(int format_code, ImportOutcome (*import)(const QString&)) {
+    const QString path = show_file_dialog(kDialogOpen, format_code, 0, QString(), QString());
+    shell().current_file = path;
+    if (!path.isEmpty()) {
+        const BusyCursor busy;
+        // The system text import loads in bulk, as the other bulk loaders do.
+        if (format_code == kFormatSystemText) shell().grid_redraw = false;
+        show_import_outcome(path, import(path));
+    }
+    create_browser_tree(QString());
+}
+
+bool is_list_file_name(const QString& path) {
+    return path.endsWith(QStringLiteral(".hpd"), Qt::CaseInsensitive) ||
+           path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
+}
+
+// Items 6 to 8: one favorites-list file, its systems of the kind asked for, no list entry.
+void list_file_import(int kind_filter, bool from_database) {
+    const QString start = from_database ? shell().sentinel_db_folder : QString();
+    const QString path =
+        show_file_dialog(kDialogOpen, kFormatHpd, from_database ? -1 : 0, start, QString());
+    shell().current_file = path;
+    if (path.isEmpty() || !is_list_file_name(path)) return;
+    const BusyCursor busy;
+    read_hpd_file(path, store().tv_data, kind_filter, 0);
+    if (!from_database) shell().current_file.clear();
+    create_browser_tree(QString());
+}
+
+void import_command(const QString& caption, std::function<void()> action) {
+    register_command(kImportMenu, caption, [action = std::move(action)](int) {
+        Command12_Click();
+        action();
+    });
+}
+
+void export_command(int index) {
+    if (index == 0) {
+        const QString path =
+            show_file_dialog(kDialogSave, kFormatCsvExport, 0, QString(), QString());
+        shell().current_file = path;
+        if (!path.isEmpty()) write_export_file(path, fav_data_lines());
+        return;
+    }
+    Command12_Click();
+    // The grid the editor shows while a department is selected in the browser.
+    const FlexGrid* grid =
+        shell().labels.Label16 == QLatin1String("GROUP") ? get_wobject() : nullptr;
+    if (!grid) {
+        msg_box(QStringLiteral("Please click on a group first."));
+        return;
+    }
+    const QString path = show_file_dialog(kDialogSave, kFormatCsvExport, 0, QString(), QString());
+    shell().current_file = path;
+    if (!path.isEmpty()) write_export_file(path, grid_csv_lines(*grid));
+}
+
+QString batch_start_folder() {
+    const Program& p = program();
+    if (p.options[Option::OwnDataFolder] == QLatin1String("1") &&
+        !p.options[Option::DataFolder].isEmpty())
+        return p.options[Option::DataFolder];
+    return p.data_folder;
+}
+
+}  // namespace
+
+void show_import_outcome(const QString& path, const ImportOutcome& outcome) {
+    if (!outcome.status.isEmpty()) set_status(outcome.status);
+    show_import_report(path, outcome.report);
+}
+
+void batch_import_hpd() {
+    Command12_Click();
+    const QString folder = browse_for_folder_at(batch_start_folder(),
+                                                QStringLiteral("Choose a folder:"), false, false);
+    if (folder.isEmpty()) return;
+    // Name filters match without regard to case: a.hpd, b.HPD and c.Hpd are all list files.
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList({QStringLiteral("*.hpd")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const int n = static_cast<int>(names.size());
+    msg_box(QStringLiteral("Importing ") + QString::number(n) + QStringLiteral(" files."));
+    if (n == 0) {
+        msg_box(QStringLiteral("no hpd files found at selected location"));
+        return;
+    }
+    StoreState& st = store();
+    {
+        const BusyCursor busy;
+        for (int i = 0; i < n; ++i) {
+            const QString path = dir.filePath(names[i]);
+            const int s = g_n_i(QStringLiteral("system"), st.tv_data, 0);
+            if (s < 0) continue;
+            set_status(QStringLiteral("Please wait opening file: ") + QString::number(s) +
+                       QStringLiteral(" from ") + QString::number(i));
+            QCoreApplication::processEvents();
+            const int list = alloc_fav_list(QString());
+            read_hpd_file(path, st.tv_data, 0, list);
+            // The number is the file's only while the read made a system of it.
+            if (st.tv_data.contains(sys_key(s))) {
+                st.system_table.set(s, SystemTable::kInUse, QStringLiteral("1"));
+                list_tables().set_system_file(s, path);
+            }
+        }
+        create_browser_tree(QString());
+    }
+    set_status(QStringLiteral("Ready"));
+}
+
+void register_transfer_commands() {
+    import_command(QStringLiteral("Import Zorm396/996 File"),
+                   [] { file_import(kFormatMemory, import_memory_file); });
+    import_command(QStringLiteral("Import Zorm XT File"),
+                   [] { file_import(kFormatSystemText, import_system_text_file); });
+    import_command(QStringLiteral("Import CSV File"),
+                   [] { show_window(QStringLiteral("frm_csvimport"), false); });
+    import_command(QStringLiteral("Conv. Systems from HPD file"),
+                   [] { list_file_import(1, false); });
+    import_command(QStringLiteral("Trunk Systems from HPD file"),
+                   [] { list_file_import(2, false); });
+    import_command(QStringLiteral("DataBase File"), [] { list_file_import(0, true); });
+    register_command(kBatchMenu, QStringLiteral("HPD Files"), [](int) { batch_import_hpd(); });
+    register_command(kExportMenu, QStringLiteral("Fav data"), export_command);
+    register_command(kExportMenu, QStringLiteral("To CSV"), export_command);
+}

@@ -1,0 +1,249 @@
+// The other file formats through the whole program: Quick Save writes one system text file
+// per system and each reads back through the Import menu; the Import and Export menus' other
+// entries.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+
+#include "app_fixture.h"
+#include "editors/quick_save.h"
+#include "shell/menus.h"
+#include "store/list_tables.h"
+#include "store/node_keys.h"
+
+namespace {
+
+class TransferMenusTest : public AppTest {
+  protected:
+    // The frequency (or talkgroup) and tag of every channel of a system, department by
+    // department: the values a system text file carries for every kind of system.
+    static QStringList channels(int system) {
+        QStringList out;
+        for (int g = 0; g <= program().max_groups; ++g) {
+            if (!store().tv_data.contains(group_key(system, g))) continue;
+            for (const QString& line : channel_lines(system, g)) {
+                const QStringList f = line.split(u',');
+                if (!f.value(1).isEmpty()) out << QString::number(g) + u':' + f[1] + u',' + f[2];
+            }
+        }
+        return out;
+    }
+    static int systems_in_store() {
+        int n = 0;
+        for (const TreeNode* r : store().tv_data.roots()) n += r->key.startsWith("SYS-");
+        return n;
+    }
+    // Counts the browser rebuilds while keeping the real one.
+    int count_rebuilds() {
+        auto real = store().hooks.create_browser_tree;
+        store().hooks.create_browser_tree = [this, real](const QString& mode) {
+            ++rebuilds;
+            if (real) real(mode);
+        };
+        return rebuilds;
+    }
+    int rebuilds = 0;
+};
+
+TEST_F(TransferMenusTest, QuickSaveWritesEverySystemAndEachImportsBackWithItsChannels) {
+    open_fixture_list();
+    prompts.answer_file(copy_fixture("transfer/conventional.qxf", tmp_path("in")));
+    ASSERT_TRUE(run_command("mnu_ex_csv", "Import Zorm XT File"));
+    ASSERT_EQ(systems_in_store(), 3);
+    std::vector<int> originals;
+    for (const TreeNode* r : store().tv_data.roots()) originals.push_back(key_system(r->key));
+
+    quick_save();
+    EXPECT_EQ(window->lbl_sys->text(), "Done saving");
+    const QStringList written = quick_save_paths();
+    ASSERT_EQ(written.size(), 3);
+    for (size_t i = 0; i < originals.size(); ++i) {
+        prompts.answer_file(written[int(i)]);
+        ASSERT_TRUE(run_command("mnu_ex_csv", "Import Zorm XT File"));
+        const int copy = key_system(store().tv_data.roots().back()->key);
+        EXPECT_EQ(channels(copy), channels(originals[i])) << written[int(i)].toStdString();
+        EXPECT_FALSE(channels(copy).isEmpty());
+    }
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+
+    // A full disk: the old files stay and the status names the file.
+    const QByteArray before = read_bytes(written[0]);
+    {
+        const FileSizeLimit limit(16);
+        quick_save();
+    }
+    EXPECT_EQ(read_bytes(written[0]), before);
+    EXPECT_EQ(window->lbl_sys->text(), "Error saving: " + written[0]);
+}
+
+TEST_F(TransferMenusTest, MemoryFileImportsThroughTheMenuAndTellsWhatItSkipped) {
+    program().unsaved_changes = 0;
+    prompts.answer_file(copy_fixture("transfer/county.mem", tmp_path("in")));
+    ASSERT_TRUE(run_command("mnu_ex_csv", "Import Zorm396/996 File"));
+    EXPECT_TRUE(record(sys_key(1)).startsWith("SIN,Conventional,0,StateId=0,County"));
+    EXPECT_FALSE(browser_keys().isEmpty());  // the browser was rebuilt with it
+    EXPECT_EQ(channel_lines(1, 0).size(), 2);
+    EXPECT_EQ(prompts.messages(), QStringList{"county.mem: not everything was imported.\r\n"
+                                              "channel without its department: 1\r\nLines: 28"});
+    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(shell().current_file, tmp_path("in/county.mem"));
+}
+
+TEST_F(TransferMenusTest, ImportMenuItemsAskTheirDialogAndACancelRebuildsOnlyForFileImports) {
+    const struct {
+        const char* caption;
+        const char* first_filter;
+        bool rebuilds;
+    } items[] = {{"Import Zorm396/996 File", "*.mem", true},
+                 {"Import Zorm XT File", "*.qxf", true},
+                 {"Conv. Systems from HPD file", "*.hpd", false},
+                 {"Trunk Systems from HPD file", "*.hpd", false},
+                 {"DataBase File", "*.hpd", false}};
+    count_rebuilds();
+    for (const auto& item : items) {
+        prompts.clear();
+        rebuilds = 0;
+        prompts.answer_file("");
+        ASSERT_TRUE(run_command("mnu_ex_csv", item.caption)) << item.caption;
+        ASSERT_EQ(prompts.shown.size(), 1u) << item.caption;
+        EXPECT_EQ(prompts.shown[0].file.filters.value(0).second, item.first_filter);
+        EXPECT_EQ(rebuilds, item.rebuilds ? 1 : 0) << item.caption;
+    }
+    EXPECT_EQ(store().tv_data.count(), 0);
+}
+
+TEST_F(TransferMenusTest, ImportMenuHoldsTheBatchSubmenuThenTheListItems) {
+    const MenuEntry* import = find_menu_entry("mnu_file", "Import");
+    ASSERT_NE(import, nullptr);
+    QStringList captions;
+    for (const MenuEntry& e : import->children) captions << e.caption;
+    EXPECT_EQ(captions, (QStringList{"Import Zorm396/996 File", "Import Zorm XT File",
+                                     "Import CSV File", "Batch Import", "-",
+                                     "Conv. Systems from HPD file", "Trunk Systems from HPD file",
+                                     "DataBase File", "Import System(s) from Database"}));
+    EXPECT_EQ(import->children[3].children.size(), 1u);
+    EXPECT_EQ(import->children[3].children[0].caption, "HPD Files");
+}
+
+TEST_F(TransferMenusTest, ListFileItemsTakeTheirKindAndAcceptHpdAndTxtNames) {
+    const QString list = copy_fixture("listfiles/round_trip.hpd", tmp_path("lists"));
+    const QString txt = tmp_path("lists/LISTS.TXT");
+    QFile::copy(list, txt);
+    prompts.answer_file(txt);
+    ASSERT_TRUE(run_command("mnu_ex_csv", "Conv. Systems from HPD file"));
+    EXPECT_EQ(systems_in_store(), 1);
+    EXPECT_EQ(shell().current_file, "");
+    prompts.answer_file(list);
+    ASSERT_TRUE(run_command("mnu_ex_csv", "Trunk Systems from HPD file"));
+    EXPECT_EQ(systems_in_store(), 2);
+    const QString dat = tmp_path("lists/lists.dat");
+    QFile::copy(list, dat);
+    prompts.answer_file(dat);
+    ASSERT_TRUE(run_command("mnu_ex_csv", "DataBase File"));
+    EXPECT_EQ(systems_in_store(), 2);
+    EXPECT_EQ(shell().current_file, dat);
+    shell().sentinel_db_folder = tmp_path("db");
+    prompts.answer_file(list);
+    ASSERT_TRUE(run_command("mnu_ex_csv", "DataBase File"));
+    EXPECT_EQ(systems_in_store(), 4);
+    EXPECT_EQ(prompts.shown.back().file.start_folder, tmp_path("db"));
+    EXPECT_EQ(shell().current_file, list);
+}
+
+TEST_F(TransferMenusTest, BatchReadsEveryListFileWhateverTheCaseOfItsSuffix) {
+    const QString folder = tmp_path("batch");
+    const QString list = copy_fixture("listfiles/round_trip.hpd", tmp_path("src"));
+    QDir().mkpath(folder);
+    for (const char* name : {"a.hpd", "b.HPD", "c.Hpd", "d.txt"})
+        ASSERT_TRUE(QFile::copy(list, folder + "/" + name));
+    prompts.answer_folder(folder);
+    ASSERT_TRUE(run_command("mnu_imp1", "HPD Files"));
+    EXPECT_EQ(prompts.messages(), QStringList{"Importing 3 files."});
+    EXPECT_EQ(systems_in_store(), 6);
+    for (int list : {1, 2, 3}) EXPECT_TRUE(list_tables().list_in_use(list)) << list;
+    EXPECT_EQ(list_tables().system_file(1), folder + "/a.hpd");
+    EXPECT_EQ(store().system_table.get(1, SystemTable::kInUse), "1");
+    EXPECT_EQ(window->lbl_sys->text(), "Ready");
+}
+
+TEST_F(TransferMenusTest, BatchOverAnEmptyFolderAndOverMoreFilesThanLists) {
+    QDir().mkpath(tmp_path("empty"));
+    prompts.answer_folder(tmp_path("empty"));
+    ASSERT_TRUE(run_command("mnu_imp1", "HPD Files"));
+    EXPECT_EQ(prompts.messages(),
+              (QStringList{"Importing 0 files.", "no hpd files found at selected location"}));
+
+    prompts.clear();
+    const QString folder = tmp_path("many");
+    QDir().mkpath(folder);
+    const QByteArray small =
+        "TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\n"
+        "Conventional\t\t\tC\tOff\t\tConventional\t1\t5\t0\tOff\tOn\t400\tAuto\t8\r\n";
+    for (int i = 0; i < 100; ++i)
+        write_bytes(folder + QStringLiteral("/l%1.hpd").arg(i, 3, 10, QChar(u'0')), small);
+    prompts.answer_folder(folder);
+    ASSERT_TRUE(run_command("mnu_imp1", "HPD Files"));
+    EXPECT_EQ(prompts.messages(),
+              (QStringList{"Importing 100 files.", "Error, maximum numbur of hpd files is 99!"}));
+    EXPECT_EQ(systems_in_store(), 100);
+}
+
+TEST_F(TransferMenusTest, FavDataListsTheOpenListsInOrder) {
+    ListTables& t = list_tables();
+    const struct {
+        int list;
+        const char* key;
+        const char* name;
+    } lists[] = {{1, "5", "Fire"}, {4, "", "Police"}, {7, "None", "EMS"}};
+    for (const auto& l : lists) {
+        t.set_fav(l.list, fav_column::kInUse, "1");
+        t.set_fav(l.list, fav_column::kQuickKey, l.key);
+        t.set_fav(l.list, fav_column::kListName, l.name);
+        t.set_fav(l.list, fav_column::kNumberTag, "None");
+        t.set_fav(l.list, fav_column::kPath, QStringLiteral("/data/%1.hpd").arg(l.list));
+    }
+    const QString path = tmp_path("fav.csv");
+    prompts.answer_file(path);
+    ASSERT_TRUE(run_command("mnu_exp", "Fav data", 0));
+    EXPECT_EQ(read_bytes(path),
+              "[Zorm CSV FILE]\r\n"
+              "[FQK] 5  ,Fire,Numtag: None,/data/1.hpd\r\n"
+              "[FQK]    ,Police,Numtag: None,/data/4.hpd\r\n"
+              "[FQK] None\r\n"
+              "         ,EMS,Numtag: None,/data/7.hpd\r\n");
+    EXPECT_EQ(shell().current_file, path);
+
+    // A file that cannot be replaced keeps what it held, and the message says so.
+    prompts.clear();
+    prompts.answer_file(path);
+    {
+        const FileSizeLimit limit(16);
+        ASSERT_TRUE(run_command("mnu_exp", "Fav data", 0));
+    }
+    EXPECT_TRUE(read_bytes(path).endsWith("/data/7.hpd\r\n"));
+    EXPECT_EQ(prompts.messages(), QStringList{"Error saving: " + path});
+}
+
+TEST_F(TransferMenusTest, ToCsvWritesTheShownGridOrAsksForAGroup) {
+    ASSERT_TRUE(run_command("mnu_exp", "To CSV", 1));
+    EXPECT_EQ(prompts.messages(), QStringList{"Please click on a group first."});
+    EXPECT_TRUE(prompts.shown.size() == 1);
+
+    open_fixture_list();
+    click("GRP-999-001-000");
+    const QString path = tmp_path("grid.csv");
+    prompts.clear();
+    prompts.answer_file(path);
+    ASSERT_TRUE(run_command("mnu_exp", "To CSV", 1));
+    const QStringList lines = QString::fromLatin1(read_bytes(path)).split("\r\n");
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].contains("Frequency,Alpha Tag,Avoid,Mode")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains("Fire Disp")) << lines[1].toStdString();
+    // Rows without a frequency are left out; the file ends with its last line's CR LF.
+    EXPECT_EQ(lines.size(), 1 + 6 + 1);
+    EXPECT_EQ(lines.last(), "");
+}
+
+}  // namespace

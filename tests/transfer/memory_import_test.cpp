@@ -1,0 +1,145 @@
+#include "transfer/memory_import.h"
+
+#include "store/list_tables.h"
+#include "store/node_keys.h"
+#include "transfer_fixture.h"
+
+namespace {
+
+// A memory file: the mark, header lines up to line 24, the bank counts, then the blocks.
+QByteArray memory_file(const QByteArray& mark, const QList<QByteArray>& tagged,
+                       const QList<int>& counts, const QList<QByteArray>& blocks) {
+    QList<QByteArray> lines{mark};
+    lines += tagged;
+    while (lines.size() < 24) lines << "HDR";
+    QByteArray c = "CNT";
+    for (int i = 0; i < 20; ++i) c += ',' + QByteArray::number(counts.value(i));
+    lines << c;
+    lines += blocks;
+    return lines.join("\r\n") + "\r\n";
+}
+
+}  // namespace
+
+using MemoryImportTest = FormatsTest;
+
+TEST_F(MemoryImportTest, EveryValueOfTheFileArrives) {
+    const ImportOutcome out = import_memory_file(fixture("county.mem"));
+    EXPECT_EQ(record(sys_key(1)),
+              QString::fromUtf8("SIN,Conventional,0,StateId=0,County é,Off,01/01/2010 10:00:00,"
+                                "Conventional,0,Off,Auto,0,Search,None,Off,0,0,Analog,0,0,400,"
+                                "Auto,8,0"));
+    EXPECT_EQ(record(band_plan_key(1, 1)),
+              "MCP,type,851.0250,854.0000,25.0,440,851.0125,868.9875,25.0,0,0,0,25.0,0,0,0,25.0,"
+              "0,0,0,25.0,0,0,0,25.0,0");
+    EXPECT_EQ(record(group_key(1, 0)),
+              "GIN,C-Group,CGroupId=0,AgencyId=0,Fire; One,Off,0.000000,-00.000000,0.0");
+    // The unused department keeps its number: Police is department 2.
+    EXPECT_FALSE(store().tv_data.contains(group_key(1, 1)));
+    EXPECT_EQ(record(group_key(1, 2)),
+              "GIN,C-Group,CGroupId=0,AgencyId=0,Police,Off,0.000000,-00.000000,0.0");
+    EXPECT_EQ(record(site_key(1, 1)),
+              "SIF,Site,SiteId=0,TrunkId=0,North,Off,00.000000,-00.000000,0.0,AUTO,Standard,Wide,"
+              "Circle,0");
+    EXPECT_EQ(record(site_freq_key(1, 1, 1)), "TFQ,0851.1250,7");
+    EXPECT_EQ(channel_lines(1, 0), (QStringList{"1,154.4300,Fire Disp,0", "2,154.1900,Tac; B,1"}));
+    // Bank 1 has no department: its line is reported, not written.
+    EXPECT_TRUE(channel_lines(1, 1).isEmpty());
+    EXPECT_EQ(channel_lines(1, 2),
+              (QStringList{"1,460.1250,PD,0", QString::fromUtf8("3,460.2250,PD €,1")}));
+    EXPECT_EQ(out.report.count(mem_reason::kNoDepartment), 1);
+    EXPECT_EQ(out.report.lines(), (std::vector<int>{28}));
+    EXPECT_EQ(store().system_table.get(1, SystemTable::kInUse), "1");
+    EXPECT_EQ(list_tables().system_file(1), "");
+    EXPECT_EQ(program().unsaved_changes, 1);
+}
+
+TEST_F(MemoryImportTest, OnlyTheFirstLineDecidesWhetherTheFileIsRead) {
+    const struct {
+        const char* mark;
+        bool accepted;
+    } cases[] = {{"Zorm996 MEM V1.00B", true}, {"Zorm246 MEM V1.03", true},
+                 {"saved as x.m96", true},     {"Zorm330R MEM V1.00", true},
+                 {"Zorm996 MEM V2.00", false}, {"", false}};
+    for (const auto& c : cases) {
+        prompts.clear();
+        store().tv_data.clear();
+        import_memory_file(
+            file_with("m.dat", memory_file(c.mark, {"SYSDATA#,S,,,,,,,,,0"}, {}, {})));
+        EXPECT_EQ(store().tv_data.contains(sys_key(1)), c.accepted) << c.mark;
+        EXPECT_EQ(prompts.messages(),
+                  c.accepted ? QStringList{}
+                             : QStringList{"File not compatible, or saved in newer format"})
+            << c.mark;
+    }
+}
+
+TEST_F(MemoryImportTest, TypeCodesPickTheRecord) {
+    const struct {
+        const char* code;
+        const char* type;  // "" = no system
+        bool band_plan;
+    } cases[] = {{"12", "Conventional", true},
+                 {"12.0", "Motorola", false},
+                 {"01", "", false},
+                 {"13", "P25 Standard", false},
+                 {"8", "Edacs Narrow/Wide", false},
+                 {"2", "Motorola", false},
+                 {"11", "LTR", false},
+                 {"10", "", false}};
+    for (const auto& c : cases) {
+        store().tv_data.clear();
+        const ImportOutcome out = import_memory_file(
+            file_with("t.mem", memory_file("Zorm246 MEM V1.00",
+                                           {QByteArray("SYSDATA#,S,,,,,,,,,") + c.code}, {}, {})));
+        EXPECT_EQ(csv_field(record(sys_key(1)), 1), c.type) << c.code;
+        EXPECT_EQ(store().tv_data.contains(band_plan_key(1, 1)), c.band_plan) << c.code;
+        if (*c.type) {
+            EXPECT_EQ(csv_field(record(sys_key(1)), 4), "S") << c.code;
+            EXPECT_EQ(csv_field(record(sys_key(1)), 23), "0") << c.code;
+        } else {
+            EXPECT_EQ(out.report.count(mem_reason::kUnknownType), 1) << c.code;
+        }
+    }
+    // The Motorola record keeps its own fields and takes the rest from a new system's.
+    store().tv_data.clear();
+    import_memory_file(
+        file_with("m.mem", memory_file("Zorm246 MEM V1.00", {"SYSDATA#,M,,,,,,,,,2"}, {}, {})));
+    EXPECT_EQ(record(sys_key(1)),
+              "SIN,Motorola,0,StateId=0,M,Off,01/01/2010 10:00:00,Motorola,0,Off,Auto,0,Search,"
+              "None,Off,0,0,Analog,0,0,400,Auto,8,0");
+}
+
+TEST_F(MemoryImportTest, SiteFrequencyOfTheSecondSiteOfSystemSeven) {
+    for (int s = 1; s <= 6; ++s) store().tv_data.add("", sys_key(s), "SIN");
+    const ImportOutcome out = import_memory_file(
+        file_with("s.mem", memory_file("Zorm996 MEM V1.00",
+                                       {"SITEFR#,08000000,1", "SYSDATA#,T,,,,,,,,,1", "SITESET#,A",
+                                        "SITESET#,B", "SITEFR#,08511250,07", "SITEFR#,08520000,"},
+                                       {}, {})));
+    EXPECT_EQ(record(site_freq_key(7, 2, 1)), "TFQ,0851.1250,7");
+    EXPECT_EQ(record(site_freq_key(7, 2, 2)), "TFQ,0852.0000,0");
+    // The site frequency before the system has nothing to go under.
+    EXPECT_EQ(out.report.count(mem_reason::kNoSystem), 1);
+}
+
+TEST_F(MemoryImportTest, BankCountsPastTheEndAndTrunkFrequenciesAreReported) {
+    const ImportOutcome out = import_memory_file(file_with(
+        "b.mem", memory_file("Zorm996 MEM V1.00",
+                             {"SYSDATA#,T,,,,,,,,,1", "GROUPDATA#,G,,,,1", "TRKFR#,851.0,,1"}, {5},
+                             {"CHN,100,A,0", "CHN,200,B,0"})));
+    EXPECT_EQ(channel_lines(1, 0), (QStringList{"1,100,A,0", "2,200,B,0"}));
+    EXPECT_EQ(out.report.count(mem_reason::kMissingBankLines), 1);
+    EXPECT_EQ(out.report.count(mem_reason::kTrunkFrequency), 1);
+    EXPECT_EQ(out.report.lines(), (std::vector<int>{4}));
+}
+
+TEST_F(MemoryImportTest, FullStoreAndMissingFile) {
+    store().tv_data.add("", sys_key(1), "SIN");
+    import_memory_file(tmp_path("none.mem"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(store().system_table.get(2, SystemTable::kInUse), "");
+    for (int s = 2; s <= program().max_systems; ++s) store().tv_data.add("", sys_key(s), "SIN");
+    EXPECT_EQ(import_memory_file(fixture("county.mem")).status,
+              "out of storage space, reached system limit.");
+}

@@ -1,0 +1,165 @@
+#include "transfer/system_text_import.h"
+
+#include "store/node_keys.h"
+#include "transfer/quoted_fields.h"
+#include "transfer_fixture.h"
+
+using SystemTextImportTest = FormatsTest;
+
+TEST(QuotedFields, SplitsAtCommasOutsideQuotedCells) {
+    const struct {
+        const char* line;
+        QStringList fields;
+    } cases[] = {
+        {"a,b,,c", {"a", "b", "", "c"}},
+        {"\"x,y\",z", {"x,y", "z"}},
+        {"\"say \"\"hi\"\"\",2", {"say \"hi\"", "2"}},
+        {"\"Ops \"One\"\",0", {"Ops \"One\"", "0"}},
+        {"\"\",\"\"", {"", ""}},
+        {"\"open, never closed", {"open, never closed"}},
+        {"bare\"quote,1", {"bare\"quote", "1"}},
+        {"\"\"\",\",x", {"\",", "x"}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(split_quoted_fields(QString::fromUtf8(c.line)), c.fields) << c.line;
+}
+
+TEST_F(SystemTextImportTest, ConventionalFileGivesItsRecordsAndChannelLines) {
+    const ImportOutcome out = import_system_text_file(fixture("conventional.qxf"));
+    EXPECT_TRUE(out.report.empty()) << out.report.message("x").toStdString();
+    EXPECT_EQ(record(sys_key(1)),
+              QString::fromUtf8("SIN,Conventional,0,StateId=0,County; North é,Off,01/01/2010 "
+                                "10:00:00,Conventional,,,,,,Off,Off,0,Off,Off,400,Auto,8,,,0"));
+    EXPECT_EQ(store().system_table.get(1, SystemTable::kInUse), "1");
+    EXPECT_EQ(store().system_table.get(1, SystemTable::kTypeIndex), "0");
+    // Banks 0, 3 and 7 are the departments 0, 1 and 2, in file order.
+    EXPECT_EQ(record(group_key(1, 0)),
+              "GIN,C-Group,CGroupId=0,AgencyId=0,Fire; Dispatch,Off,40.209600,-74.005900,15");
+    EXPECT_EQ(record(group_key(1, 1)),
+              "GIN,C-Group,CGroupId=0,AgencyId=0,Police,Off,-33.866667,-151.200000,5");
+    EXPECT_EQ(record(group_key(1, 2)), "GIN,C-Group,CGroupId=0,AgencyId=0,Empty,Off,0,0,");
+    // Rows 1, 2 and 5 are channels 1 to 3; the tone and NAC decide the squelch.
+    EXPECT_EQ(channel_lines(1, 0),
+              (QStringList{"1,154.4300,Fire Disp,Off,FM,CTCSS,100.0,Fire Dispatch",
+                           QString::fromUtf8("2,154.1900,Tac é,Off,NFM,DCS,023,Fire Dispatch"),
+                           "3,155.0000,EMS,Off,FM,P25,293,Fire Dispatch"}));
+    EXPECT_EQ(channel_lines(1, 1), (QStringList{"1,460.1250,PD Main,Off,FM,P25,3A1,Fire Dispatch",
+                                                "2,460.2250,PD Tac,Off,AM,All,,Fire Dispatch"}));
+    EXPECT_TRUE(channel_lines(1, 2).isEmpty());
+    EXPECT_EQ(program().unsaved_changes, 1);
+}
+
+TEST_F(SystemTextImportTest, TrunkedFileGivesSitesPlansFrequenciesAndTalkgroups) {
+    const ImportOutcome out = import_system_text_file(fixture("trunked.qxf"));
+    EXPECT_TRUE(out.report.empty()) << out.report.message("x").toStdString();
+    EXPECT_EQ(record(sys_key(1)),
+              "SIN,Motorola,0,StateId=0,Metro Trunk,Off,01/01/2010 10:00:00,Motorola,0,Off,Auto,0,"
+              "Search,None,Off,0,0,Analog,0,0,400,Auto,8,0");
+    EXPECT_EQ(store().system_table.get(1, SystemTable::kTypeIndex), "1");
+    EXPECT_EQ(record(site_key(1, 1)),
+              "SIF,Site,SiteId=0,TrunkId=0,North Site,Off,40.209600,-74.005900,25,AUTO,Standard,"
+              "Wide,Circle,0");
+    EXPECT_EQ(record(site_key(1, 2)),
+              "SIF,Site,SiteId=0,TrunkId=0,South Site,Off,-33.866667,-151.200000,10,AUTO,"
+              "Standard,Wide,Circle,0");
+    // Every site gets the default band plan, whatever the file's plan line says.
+    for (int site : {1, 2})
+        EXPECT_EQ(record(band_plan_key(1, site)),
+                  "MCP,type,851.0250,854.0000,25.0,440,851.0125,868.9875,25.0,0,0,0,25.0,0,0,0,"
+                  "25.0,0,0,0,25.0,0,0,0,25.0,0");
+    EXPECT_EQ(record(site_freq_key(1, 1, 1)), "TFQ,851.0125,1");
+    EXPECT_EQ(record(site_freq_key(1, 1, 2)), "TFQ,851.2625,2");
+    EXPECT_EQ(record(site_freq_key(1, 2, 1)), "TFQ,852.5000,5");
+    EXPECT_EQ(record(group_key(1, 1)),
+              "GIN,T-Group,TGroupId=0,AgencyId=0,Ops,Off,40.209600,-74.005900,3");
+    // The quoted comma is stored as ";", as every record stores a comma.
+    EXPECT_EQ(channel_lines(1, 0),
+              (QStringList{"1,100,Disp A,0,,Fire Dispatch", "2,200,Disp; B,1,,Fire Dispatch"}));
+    EXPECT_EQ(channel_lines(1, 1), (QStringList{"1,300,Ops \"One\",0,,Fire Dispatch"}));
+    EXPECT_FALSE(store().tv_data.contains(trunk_key(1)));
+}
+
+TEST_F(SystemTextImportTest, SecondSystemContinuesTheNumbersAndEveryCallTakesNewSystems) {
+    const QByteArray body =
+        "[SYSDATA],SIN,LTR,One\r\n[SITEDATA],SIF,,A\r\n[T-BANK],0,D1\r\n"
+        "[T-CHAN],1,\"1\",\"x\",\"0\"\r\n"
+        "[SYSDATA],SIN,P25 One Freq Trunk,Two\r\n[SITETFQ],TFQ,,851.0,1\r\n"
+        "[SITEDATA],SIF,,B\r\n[T-BANK],0,D2\r\n[T-CHAN],1,\"2\",\"y\",\"0\"\r\n";
+    const QString path = file_with("two.qxf", body);
+    const ImportOutcome out = import_system_text_file(path);
+    EXPECT_EQ(store().system_table.get(2, SystemTable::kTypeIndex), "6");
+    EXPECT_TRUE(store().tv_data.contains(site_key(2, 2)));
+    EXPECT_TRUE(store().tv_data.contains(group_key(2, 1)));
+    EXPECT_EQ(channel_lines(2, 1), (QStringList{"1,2,y,0,,Fire Dispatch"}));
+    // The site frequency before the second system's first site has no site to go under.
+    EXPECT_EQ(out.report.count(qxf_reason::kNoSite), 1);
+    EXPECT_EQ(out.report.lines(), (std::vector<int>{6}));
+    import_system_text_file(path);
+    EXPECT_TRUE(store().tv_data.contains(sys_key(3)));
+    EXPECT_TRUE(store().tv_data.contains(sys_key(4)));
+}
+
+TEST_F(SystemTextImportTest, StoreTypesReadByExactNameAndUnknownTypesAreSkippedWithTheirLines) {
+    const struct {
+        const char* type;
+        const char* code;
+    } types[] = {{"P25 X2 TDMA", "7"},         {"MotoTRBO", "8"},
+                 {"DMR One Frequency", "9"},   {"Nxdn", "10"},
+                 {"Nxdn One Frequency", "11"}, {"Edacs Narrow/Wide", "2"},
+                 {"Edacs Scat", "3"},          {"P25 Standard", "5"}};
+    int s = 0;
+    for (const auto& t : types) {
+        ++s;
+        import_system_text_file(
+            file_with("t.qxf", QByteArray("[SYSDATA],SIN,") + t.type + ",Name\r\n"));
+        EXPECT_EQ(store().system_table.get(s, SystemTable::kTypeIndex), t.code) << t.type;
+        EXPECT_EQ(csv_field(record(sys_key(s)), 1), t.type);
+        EXPECT_EQ(csv_field(record(sys_key(s)), 23), "0");
+    }
+    const ImportOutcome out = import_system_text_file(
+        file_with("u.qxf",
+                  "[SYSDATA],SIN,Unknown,Name\r\n[SITEDATA],SIF,,A\r\n[C-BANK],0,D\r\n"
+                  "[C-CHAN],1,\"1.0\"\r\n"));
+    EXPECT_FALSE(store().tv_data.contains(sys_key(s + 1)));
+    EXPECT_EQ(store().system_table.get(s + 1, SystemTable::kInUse), "");
+    EXPECT_EQ(out.report.count(qxf_reason::kUnknownType), 1);
+    EXPECT_EQ(out.report.count(qxf_reason::kSkippedSystem), 3);
+}
+
+TEST_F(SystemTextImportTest, MissingFileSaysSoAndKeepsTheUnsavedMark) {
+    program().unsaved_changes = 1;
+    const QString path = tmp_path("none.qxf");
+    const ImportOutcome out = import_system_text_file(path);
+    EXPECT_EQ(prompts.messages(),
+              (QStringList{QStringLiteral("File error: check if file exists:    ") + path}));
+    EXPECT_EQ(out.nodes_added, 0);
+    EXPECT_EQ(program().unsaved_changes, 1);
+}
+
+TEST_F(SystemTextImportTest, FullStoreStopsWithTheStatusText) {
+    for (int s = 1; s <= program().max_systems; ++s) store().tv_data.add("", sys_key(s), "SIN");
+    const ImportOutcome out = import_system_text_file(fixture("conventional.qxf"));
+    EXPECT_EQ(out.status, "out of storage space, reached system limit.");
+    EXPECT_EQ(out.nodes_added, 0);
+}
+
+TEST_F(SystemTextImportTest, RangesAndLinesWithoutParentsAreReportedAndSkipped) {
+    QByteArray body =
+        "[C-CHAN],1,\"1.0\"\r\n[SYSDATA],SIN,Conventional,C\r\n[C-CHAN],1,\"2.0\"\r\n";
+    for (int g = 0; g <= 400; ++g) body += "[C-BANK]," + QByteArray::number(g) + ",D\r\n";
+    body += "[C-CHAN],1,\"3.0\"\r\n";
+    const ImportOutcome out = import_system_text_file(file_with("r.qxf", body));
+    EXPECT_TRUE(store().tv_data.contains(group_key(1, 399)));
+    EXPECT_EQ(out.report.count(qxf_reason::kBeforeSystem), 1);
+    EXPECT_EQ(out.report.count(qxf_reason::kNoDepartment), 2);
+    EXPECT_EQ(out.report.count(qxf_reason::kPastRange), 1);
+    EXPECT_TRUE(channel_lines(1, 399).isEmpty());
+}
+
+TEST_F(SystemTextImportTest, DepartmentFilesStartEmpty) {
+    write_bytes(group_file_path(1, 0), "1,999.0000,Stale\r\n");
+    import_system_text_file(fixture("conventional.qxf"));
+    EXPECT_EQ(channel_lines(1, 0).size(), 3);
+    EXPECT_EQ(channel_lines(1, 0).first(), "1,154.4300,Fire Disp,Off,FM,CTCSS,100.0,Fire Dispatch");
+}

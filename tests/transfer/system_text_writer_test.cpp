@@ -1,0 +1,118 @@
+#include "transfer/system_text_writer.h"
+
+#include <QDir>
+#include <map>
+#include <memory>
+
+#include "platform/flex_grid.h"
+#include "store/node_keys.h"
+#include "transfer/system_text_import.h"
+#include "transfer_fixture.h"
+
+namespace {
+
+// The grids of a system's departments as Quick Save hands them over: each filled from the
+// department's channel file.
+struct Departments {
+    std::map<int, std::unique_ptr<FlexGrid>> grids;
+    SystemTextSource source(int system) {
+        SystemTextSource s;
+        s.sys_record = get_record(sys_key(system), store().tv_data);
+        s.trn_record = get_record(trunk_key(system), store().tv_data);
+        s.qgl_record = get_record(qgl_key(system), store().tv_data);
+        for (int g = 0; g <= program().max_groups; ++g) {
+            if (!store().tv_data.contains(group_key(system, g))) continue;
+            auto& grid = grids[g];
+            grid = std::make_unique<FlexGrid>();
+            tmpfile_to_grid(system, g, *grid);
+            s.departments[g] = grid.get();
+        }
+        return s;
+    }
+};
+
+// Every record of a system's subtree, the system's own number taken out of the keys.
+QStringList subtree(int system) {
+    QStringList out;
+    const TreeNode* root = store().tv_data.find(sys_key(system));
+    std::function<void(const TreeNode*)> walk = [&](const TreeNode* n) {
+        QString key = n->key;
+        key.replace(key.startsWith(QStringLiteral("GRP-")) ? 8 : 4, 3, QStringLiteral("s"));
+        out << key + u'=' + n->text;
+        for (const TreeNode* c : n->children) walk(c);
+    };
+    if (root)
+        for (const TreeNode* c : root->children) walk(c);
+    return out;
+}
+
+}  // namespace
+
+using SystemTextWriterTest = FormatsTest;
+
+TEST_F(SystemTextWriterTest, WrittenFilesReadBackToTheSameRecordsAndLines) {
+    for (const char* name : {"conventional.qxf", "trunked.qxf"}) {
+        reset_program();
+        store().tv_data.clear();
+        use_session_folder();
+        program().options[Option::DefaultServiceType] = QStringLiteral("Fire Dispatch");
+        import_system_text_file(fixture(name));
+        Departments d;
+        const QString out = tmp_path(QStringLiteral("out/") + name);
+        QDir().mkpath(tmp_path("out"));
+        ASSERT_TRUE(save_qxf_file(out, 1, d.source(1))) << name;
+        const ImportOutcome again = import_system_text_file(out);
+        EXPECT_TRUE(again.report.empty()) << again.report.message(out).toStdString();
+        EXPECT_EQ(record(sys_key(2)).section(u',', 1), record(sys_key(1)).section(u',', 1));
+        EXPECT_EQ(subtree(2), subtree(1)) << name;
+        for (int g = 0; g < 3; ++g) EXPECT_EQ(channel_lines(2, g), channel_lines(1, g)) << name;
+    }
+}
+
+TEST_F(SystemTextWriterTest, SmallSystemGivesTheseBytes) {
+    NodeTree& t = store().tv_data;
+    t.add("", sys_key(1),
+          "SIN,Motorola,0,StateId=0,Metro,Off,01/01/2010 10:00:00,Motorola,0,Off,Auto,0,Search");
+    store().system_table.set(1, SystemTable::kTypeIndex, "1");
+    t.add(sys_key(1), trunk_key(1), "TRN,0,1");
+    t.add(sys_key(1), site_key(1, 1),
+          "SIF,Site,SiteId=0,TrunkId=0,North,Off,40.209600,-74.005900,25,AUTO");
+    t.add(site_key(1, 1), site_freq_key(1, 1, 1), "TFQ,851.0125,1");
+    t.add(sys_key(1), band_plan_key(1, 1), "MCP,type,851.0250,854.0000,25.0,440");
+    t.add(sys_key(1), group_key(1, 25), "GIN,T-Group,TGroupId=0,AgencyId=0,Ops,Off,0,0,");
+    FlexGrid grid;
+    grid.setCols(15);
+    grid.setRows(4);
+    grid.setTextMatrix(1, 1, "100");
+    grid.setTextMatrix(1, 2, "Disp");
+    grid.setTextMatrix(1, 3, "0");
+    grid.setTextMatrix(2, 2, "no talkgroup, not written");
+    grid.setTextMatrix(3, 1, "300");
+    grid.setTextMatrix(3, 2, "Ops \"One\"");
+    grid.setTextMatrix(3, 3, "1");
+    SystemTextSource source{get_record(sys_key(1), t), get_record(trunk_key(1), t), {}, {}};
+    source.departments[25] = &grid;
+    const QString path = tmp_path("small.qxf");
+    ASSERT_TRUE(save_qxf_file(path, 1, source));
+    const QByteArray empties = QByteArray(",\"\"").repeated(15);
+    EXPECT_EQ(read_bytes(path),
+              "QX,1.00,Zorm536PRO\r\n[MDL],x2a\r\n[Zorm],Zorm536PRO\r\n[NUMBANKS],20\r\n"
+              "[NUMCHAN],10\r\n[NUMOFFS],1\r\n[HASFLAGS],False,False,False,False,False,False,"
+              "False,False,False,False,False,False,False\r\n[SYSDATA],SIN,Motorola,Metro\r\n"
+              "[TRNDATA],TRN,0,1\r\n[SITEDATA],SIF,,North,,,,,,,,,,40123456N,074002124W,25\r\n"
+              "[SITETFQ],TFQ,,851.0125,1\r\n[PLANDATA],MCP,type,851.0250,854.0000,25.0,440\r\n"
+              "[T-BANK],25,Ops,,,,,,\r\n[T-CHAN],1,\"100\",\"Disp\",\"0\"" +
+                  empties + "\r\n[T-CHAN],3,\"300\",\"Ops \"\"One\"\"\",\"1\"" + empties + "\r\n");
+}
+
+TEST_F(SystemTextWriterTest, UnwritableTargetKeepsTheOldFile) {
+    store().tv_data.add("", sys_key(1), "SIN,Conventional,0,StateId=0,C");
+    store().system_table.set(1, SystemTable::kTypeIndex, "0");
+    const QString path = tmp_path("old.qxf");
+    write_bytes(path, "old");
+    {
+        const FileSizeLimit limit(10);
+        EXPECT_FALSE(save_qxf_file(path, 1, {get_record(sys_key(1), store().tv_data), {}, {}, {}}));
+    }
+    EXPECT_EQ(read_bytes(path), "old");
+}

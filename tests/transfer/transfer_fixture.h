@@ -1,0 +1,41 @@
+#pragma once
+// A fresh program with a session folder, and what the format tests read back: records of the
+// store and the lines of the departments' channel files.
+
+#include <QStringList>
+
+#include "core/csv_fields.h"
+#include "core/program.h"
+#include "platform/ansi_codec.h"
+#include "store/channel_files.h"
+#include "store/node_primitives.h"
+#include "store/store_state.h"
+#include "support/test_env.h"
+
+class FormatsTest : public ZormTest {
+  protected:
+    void SetUp() override {
+        ZormTest::SetUp();
+        use_session_folder();
+        program().options[Option::DefaultServiceType] = QStringLiteral("Fire Dispatch");
+    }
+    static QString record(const QString& key) { return get_record(key, store().tv_data); }
+    // The lines of a department's channel file; empty when it has none.
+    static QStringList channel_lines(int system, int group) {
+        const QString path = group_file_path(system, group);
+        if (!QFile::exists(path)) return {};
+        QStringList lines = decode_ansi(read_bytes(path)).split(QStringLiteral("\r\n"));
+        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+        return lines;
+    }
+    // The fixture of tests/data/transfer copied into the test's folder.
+    QString fixture(const QString& name) {
+        return copy_fixture(QStringLiteral("transfer/") + name, tmp_path(QStringLiteral("in")));
+    }
+    // A file of the given bytes in the test's folder.
+    QString file_with(const QString& name, const QByteArray& bytes) {
+        const QString path = tmp_path(QStringLiteral("in/") + name);
+        write_bytes(path, bytes);
+        return path;
+    }
+};
