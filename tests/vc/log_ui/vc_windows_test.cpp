@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -259,6 +260,37 @@ TEST_F(VcWindowTest, SimulatorRepliesAreDrawnFromTheState) {
     EXPECT_EQ(w.command3[1]->palette().color(QPalette::Button), QColor(Qt::red));
     EXPECT_EQ(w.command3[2]->palette().color(QPalette::Button), QColor(Qt::white));
     EXPECT_TRUE(w.Text2->text().isEmpty()) << "the SDS window keeps no copy of the reply line";
+}
+
+// While the scanner receives, the scanner-information document lights the LED, moves the
+// needle and fills the XML page; the ticked "debug" writes the status replies to the data folder.
+TEST_F(VcWindowTest, SdsInformationDrawsTheLedMeterAndDocument) {
+    program().data_folder = tmp_path("data");
+    QDir().mkpath(program().data_folder);
+    with_scanner(ScannerSim::Model::SDS200, "comport_sds", "vc_sds");
+    sim->set_reply("GLG", "GLG,04608750,NFM,,,,,,,0,,,\r");
+    sim->set_reply("GSI",
+                   "GSI,<XML>,\r<?xml version=\"1.0\" encoding=\"utf-8\"?>\r"
+                   "<ScannerInfo Mode=\"Scan Mode\" V_Screen=\"conventional_scan\">\r"
+                   "  <Property VOL=\"10\" SQL=\"3\" A_Led=\"Red\" Rssi=\"-60\" />\r"
+                   "</ScannerInfo>\r");
+    frm_sds100 w;
+    w.show();
+    w.Check4->setChecked(true);
+    start(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Label20->text() == "81"; }, 10000));
+    EXPECT_TRUE(w.Shape1->styleSheet().contains(QColor(Qt::red).name()));
+    EXPECT_EQ(w.Picture9_7->toolTip(), "Rssi=-60");
+    SMeterWidget expected;
+    expected.init_smeter();
+    expected.setameter(81);
+    EXPECT_EQ(w.Picture9_7->smeterline().x1, expected.smeterline().x1);
+    EXPECT_EQ(w.Picture9_7->smeterline().y1, expected.smeterline().y1);
+    EXPECT_TRUE(w.Text10->toPlainText().contains("A_Led=\"Red\""));
+    w.Command6->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toLatin1(), w.state().xml_text);
+    w.close();
+    EXPECT_TRUE(read_bytes(tmp_path("data/datalog.txt")).startsWith("STS,"));
 }
 
 // "Auto Hide USB port setup" reaches the state when it is ticked: the model reply hides the
