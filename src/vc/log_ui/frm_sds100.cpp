@@ -24,8 +24,6 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kLineTwips = 300;
-constexpr int kStatusStep = 1;
-constexpr int kInformationStep = 8;
 
 int px(int twips) {
     return twips / kTwipsPerPixel;

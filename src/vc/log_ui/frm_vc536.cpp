@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-constexpr int kStatusStep = 1;
 
 int px(int twips) {
     return twips / kTwipsPerPixel;

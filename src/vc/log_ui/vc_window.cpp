@@ -168,12 +168,12 @@ void VcWindow::copy_options() {
     o.resume_delay_index = Combo5->currentIndex();
 }
 
-void VcWindow::draw_state(int) {
+void VcWindow::draw_state(int poll_step) {
     const VcWindowState& s = state_;
     Label7->setText(decode_ansi(s.model_name));
-    const QString xml = decode_ansi(s.xml_text);
-    // Setting the same document again would throw away the user's selection in it.
-    if (Text10->toPlainText() != xml) Text10->setPlainText(xml);
+    // Only a new document is set: setting it again at every poll would throw away the user's
+    // selection in it.
+    if (poll_step == kInformationStep) Text10->setPlainText(decode_ansi(s.xml_text));
     for (int n = 1; n <= 37; ++n) {
         QPalette pal = QApplication::palette(command3[n]);
         if (s.service_colours[n] == VcServiceColour::Red) pal.setColor(QPalette::Button, Qt::red);

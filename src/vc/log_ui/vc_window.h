@@ -103,6 +103,10 @@ class VcWindow : public QWidget {
     std::array<QLineEdit*, 41> Text6{};
 
   protected:
+    // The poll steps whose replies change what the windows draw beyond the boxes.
+    static constexpr int kStatusStep = 1;
+    static constexpr int kInformationStep = 8;
+
     VcWindow(VcModel model, const VcLinkPolicy& policy, QWidget* parent);
 
     // Called once the derived window has built its panels: the common load steps.
