@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/ansi_codec.h"
 #include "vc/link/key_tables.h"
 #include "vc/link/link_controller.h"
 #include "vc/link/meter_geometry.h"
@@ -138,9 +139,7 @@ frm_sds100::frm_sds100(QWidget* parent) : VcWindow(VcModel::Sds, VcLinkPolicy::s
     marker_click->key(7)->setVisible(false);
     marker_click->key(8)->setVisible(false);
     Check20->setVisible(false);
-    sts_last_field = 40;
-    line_width = 0;
-    layout_shown = 0;
+    state_.layout_shown = 0;
     init_smeter();
     load_common(30);
 }
@@ -214,6 +213,15 @@ QFrame* frm_sds100::build_level_panel() {
     auto* v = new QVBoxLayout(Picture3[2]);
     Picture9_7 = new SMeterWidget(Picture3[2]);
     v->addWidget(Picture9_7);
+    auto* signal = new QHBoxLayout;
+    Shape1 = new QFrame(Picture3[2]);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setFixedSize(12, 12);
+    Label20 = new QLabel(Picture3[2]);
+    signal->addWidget(Shape1);
+    signal->addWidget(Label20);
+    signal->addStretch();
+    v->addLayout(signal);
     Image2 = new QLabel(QStringLiteral("\u25CE"), Picture3[2]);
     Image2->setAlignment(Qt::AlignCenter);
     Image2->setToolTip(QStringLiteral("right mouse > tune up  left mouse > tune down"));
@@ -276,7 +284,7 @@ void frm_sds100::setameter(int value) {
 void frm_sds100::indeling(int mode) {
     const QLabel* option_3 = display_labels.value(QStringLiteral("option_3"));
     const auto change =
-        ::indeling(mode, layout_shown, option_3 ? option_3->x() * kTwipsPerPixel : 0);
+        ::indeling(mode, state_.layout_shown, option_3 ? option_3->x() * kTwipsPerPixel : 0);
     if (!change) return;
     for (const LayoutPlace& p : change->places) {
         QWidget* w = display_labels.value(p.control);
@@ -301,12 +309,6 @@ void frm_sds100::indeling(int mode) {
     place_volbars();
 }
 
-void frm_sds100::Command1_Click() {
-    // The first status reply after Start lays the display out afresh.
-    layout_shown = -1;
-    VcWindow::Command1_Click();
-}
-
 void frm_sds100::Image2_MouseDown(Qt::MouseButton button) {
     if (button == Qt::RightButton) dokey1(QStringLiteral("t"));
     if (button == Qt::LeftButton) dokey1(QStringLiteral("u"));
@@ -325,13 +327,18 @@ bool frm_sds100::eventFilter(QObject* watched, QEvent* event) {
     return VcWindow::eventFilter(watched, event);
 }
 
-void frm_sds100::show_status(const QByteArray& reply) {
-    SdsDisplay& d = display;
-    const bool decoded = decode_display(reply, line_width, sts_line_flags, d);
-    show_status_fields(reply);
-    sts_line_flags = sts_line_flags_of(reply);
-    if (!decoded) return;
-    swap_knob_keys = d.swap_knob_keys;
+void frm_sds100::draw_state(int poll_step) {
+    VcWindow::draw_state(poll_step);
+    const VcWindowState& s = state_;
+    if (s.led_colour.isValid())
+        Shape1->setStyleSheet(QStringLiteral("background: %1;").arg(s.led_colour.name()));
+    Label20->setText(decode_ansi(s.label20));
+    Picture9_7->setToolTip(decode_ansi(s.meter_tool_tip));
+    // Label16 also shows the level a Mute or Moni toggle read: only a document rewrites it.
+    if (poll_step == kInformationStep) Label16->setText(decode_ansi(s.label16));
+    if (poll_step == kInformationStep && s.meter_level >= 0) setameter(s.meter_level);
+    if (poll_step != kStatusStep) return;
+    const SdsDisplay& d = s.sds;
     Picture1[0]->setVisible(d.panels.summary);
     Picture1[1]->setVisible(d.panels.text_lines);
     Picture1[2]->setVisible(d.panels.indicators);

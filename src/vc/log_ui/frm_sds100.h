@@ -5,7 +5,6 @@
 #include <QHash>
 #include <array>
 
-#include "vc/link/sds_display.h"
 #include "vc/log_ui/vc_window.h"
 
 class DisplayLines;
@@ -19,15 +18,10 @@ class frm_sds100 : public VcWindow {
 
     // Lays the drawn display out for a mode; nothing when it is the mode shown.
     void indeling(int mode);
-    void Command1_Click() override;
     void Image2_MouseDown(Qt::MouseButton button);
     void Picture3_DblClick(int index);
     void init_smeter();
     void setameter(int value);
-
-    int line_width = 0;
-    int layout_shown = 0;
-    SdsDisplay display;
 
     std::array<QFrame*, 5> Picture1{};   // 0 information, 1 plain lines, 2 indicators, 4 drawn
     std::array<QFrame*, 5> Picture3{};   // 0 key panel, 2 volume and squelch, 3 soft keys
@@ -36,6 +30,8 @@ class frm_sds100 : public VcWindow {
     QLabel* Image2 = nullptr;            // the knob
     QLabel* Image1 = nullptr;            // the CC icon
     QLabel* Label18 = nullptr;           // the direction arrow
+    QLabel* Label20 = nullptr;           // the signal value, then its meter level
+    QFrame* Shape1 = nullptr;            // the scanner's alert light
     std::array<QProgressBar*, 11> volbar{};
     std::array<QPushButton*, 3> Command17{};
     // The drawn display's labels and separator lines by control name.
@@ -43,7 +39,7 @@ class frm_sds100 : public VcWindow {
     std::array<QFrame*, 5> Line1{};
 
   protected:
-    void show_status(const QByteArray& reply) override;
+    void draw_state(int poll_step) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

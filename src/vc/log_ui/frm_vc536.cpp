@@ -14,6 +14,7 @@
 
 #include "vc/link/key_tables.h"
 #include "vc/link/link_controller.h"
+#include "vc/link/reply_handling.h"
 #include "vc/link_ui/display_lines.h"
 #include "vc/link_ui/key_panel.h"
 #include "vc/link_ui/meter_widgets.h"
@@ -72,7 +73,6 @@ frm_vc536::frm_vc536(QWidget* parent) : VcWindow(VcModel::Bcd, VcLinkPolicy::bcd
     marker_click->key(7)->setVisible(false);
     marker_click->key(8)->setVisible(false);
     for (int page = 3; page <= 5; ++page) SSTab2->setTabVisible(page, false);
-    sts_last_field = 28;
     load_common(20);
 }
 
@@ -168,17 +168,13 @@ QFrame* frm_vc536::build_port_strip() {
 }
 
 void frm_vc536::Picture5_DblClick() {
-    Command1->setVisible(true);
-    Combo1->setVisible(true);
-    Label5[2]->setVisible(true);
-    marker_click->key(7)->setVisible(false);
-    marker_click->key(8)->setVisible(false);
-    link_->stop();
+    handling_->Picture5_DblClick();
 }
 
 void frm_vc536::Check10_Click() {
-    SSTab2->setTabVisible(5, false);
-    if (Check10->isChecked()) SSTab2->setTabVisible(5, true);
+    copy_options();
+    ::Check10_Click(state_);
+    SSTab2->setTabVisible(5, state_.analyze_page_visible);
 }
 
 bool frm_vc536::eventFilter(QObject* watched, QEvent* event) {
@@ -186,16 +182,10 @@ bool frm_vc536::eventFilter(QObject* watched, QEvent* event) {
     return VcWindow::eventFilter(watched, event);
 }
 
-void frm_vc536::show_status(const QByteArray& reply) {
-    BcdDisplay& d = display;
-    BcdDecodeInputs in;
-    in.last_glg = Text4->text().toLatin1();
-    in.xml_support = Check10->isChecked();
-    const BcdDecodeResult result = decode_bcd_display(reply, sts_line_flags, d, in);
-    show_status_fields(reply);
-    sts_line_flags = bcd_line_flags_of(reply);
-    if (result.end != BcdDecodeEnd::Complete) return;
-    swap_knob_keys = d.swap_knob_keys;
+void frm_vc536::draw_state(int poll_step) {
+    VcWindow::draw_state(poll_step);
+    if (poll_step != kStatusStep) return;
+    const BcdDisplay& d = state_.bcd;
     Picture1[0]->setVisible(d.panels.display);
     Picture1[1]->setVisible(d.panels.plain);
     Picture1[2]->setVisible(d.panels.icons);
@@ -216,6 +206,4 @@ void frm_vc536::show_status(const QByteArray& reply) {
     for (int i = 0; i < 4; ++i) Labelfq[i]->setText(display_text(d.labelfq[i]));
     Labelfq[2]->setVisible(d.panels.frequency_rows);
     Labelfq[3]->setVisible(d.panels.frequency_rows);
-    // "CC Found!" on the screen: the scanner is told to go on to the hit.
-    if (result.press_e) dokey1(QStringLiteral("E"));
 }

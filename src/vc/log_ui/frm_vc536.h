@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "vc/link/bcd_display.h"
 #include "vc/log_ui/vc_window.h"
 
 class DisplayLines;
@@ -16,9 +15,8 @@ class frm_vc536 : public VcWindow {
 
     // The stop action: port controls shown again, the link stopped.
     void Picture5_DblClick();
+    // The user ticks or clears "XML support": the analyse-logger page follows.
     void Check10_Click();
-
-    BcdDisplay display;
 
     std::array<QFrame*, 3> Picture1{};  // 0 named fields, 1 plain lines, 2 icons
     QFrame* Picture3_0 = nullptr;       // the key panel
@@ -35,7 +33,7 @@ class frm_vc536 : public VcWindow {
     QLabel* Image1 = nullptr;
 
   protected:
-    void show_status(const QByteArray& reply) override;
+    void draw_state(int poll_step) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -16,13 +16,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/settings_store.h"
+#include "core/program.h"
 #include "platform/ansi_codec.h"
 #include "platform/serial_control.h"
-#include "vc/link/bcd_display.h"
 #include "vc/link/commands.h"
 #include "vc/link/key_tables.h"
 #include "vc/link/link_controller.h"
+#include "vc/link/reply_handling.h"
 #include "vc/link_ui/key_panel.h"
 #include "vc/link_ui/key_preview.h"
 #include "vc/link_ui/meter_widgets.h"
@@ -30,46 +30,34 @@
 
 namespace {
 
-constexpr int kStatusStep = 1;
-constexpr int kPortRestoreMs = 500;
-
 const char* const kTabCaptions[] = {
     "Log:", "Log Options:", "Recorder:", "Service Types:", "XML:", "Analyze Logger (BCD536):"};
 
-// The paths of the setting "extra_ports": a simulator's pseudo-terminal, a udev link.
-QStringList extra_port_setting() {
-    const QString text =
-        get_setting(QStringLiteral("extra_ports"), QString(), QStringLiteral("com"));
-    QStringList out;
-    for (const QString& p : text.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        if (!p.trimmed().isEmpty()) out << p.trimmed();
-    return out;
+void set_text(QLineEdit* box, const QByteArray& text) {
+    if (box) box->setText(decode_ansi(text));
 }
 
 }  // namespace
 
 VcWindow::VcWindow(VcModel model, const VcLinkPolicy& policy, QWidget* parent)
-    : QWidget(parent, Qt::Window), model_(model) {
+    : QWidget(parent, Qt::Window), model_(model), state_(model) {
     link_ = new VcLinkController(policy, this);
-    link_->port().set_extra_ports(extra_port_setting());
+    handling_ = new VcReplyHandling(state_, *link_, this);
     VcKeyPad::Sources sources;
-    sources.swap_knob_keys = [this] { return swap_knob_keys; };
-    sources.last_gsi = [this] { return Text10 ? Text10->toPlainText() : QString(); };
+    sources.swap_knob_keys = [this] { return state_.swap_knob_keys(); };
+    sources.last_gsi = [this] { return decode_ansi(state_.xml_text); };
     sources.volume_index = [this] { return Combo2 ? Combo2->currentIndex() : 0; };
     sources.squelch_index = [this] { return Combo3 ? Combo3->currentIndex() : 0; };
     sources.show_level = [this](const QString& v) {
         if (Label16) Label16->setText(v);
     };
     key_pad_ = new VcKeyPad(model, *link_, sources, this);
-    Timer9 = new QTimer(this);
-    Timer9->setInterval(kPortRestoreMs);
-    Timer9->setSingleShot(true);
-    connect(Timer9, &QTimer::timeout, this, &VcWindow::Timer9_Timer);
-    connect(link_, &VcLinkController::reply_received, this, &VcWindow::show_reply);
-    connect(link_, &VcLinkController::caption_changed, this, &QWidget::setWindowTitle);
-    connect(link_, &VcLinkController::poll_sent, this, [this](int step) {
-        if (Text1) Text1->setText(QString::number(step));
-    });
+    connect(handling_, &VcReplyHandling::state_changed, this, &VcWindow::draw_state);
+    connect(handling_, &VcReplyHandling::caption_changed, this, &QWidget::setWindowTitle);
+    connect(handling_, &VcReplyHandling::close_requested, this, &QWidget::close);
+    connect(link_, &VcLinkController::port_list_changed, this, &VcWindow::show_port_list);
+    // The handling wrote the step into the state first: it was connected before.
+    connect(link_, &VcLinkController::poll_sent, this, [this] { set_text(Text1, state_.text1); });
     key_preview_ = new KeyPreview(this, model, [this](const QString& name) { dokey1(name); });
 }
 
@@ -86,48 +74,15 @@ void VcWindow::dokey1(const QString& key_name) {
     key_pad_->dokey1(name);
 }
 
-QStringList VcWindow::port_table() const {
-    return SerialControl::port_table(link_->port().extra_ports());
-}
-
-void VcWindow::fill_port_list(const QStringList& paths) {
-    const QStringList table = port_table();
+void VcWindow::show_port_list() {
     Combo1->clear();
-    Combo1->addItem(QStringLiteral("select"), 0);
-    for (const QString& p : paths) Combo1->addItem(p, int(table.indexOf(p)) + 1);
-    Combo1->setCurrentIndex(0);
-    link_->set_chosen_port(0);
-}
-
-void VcWindow::Timer9_Timer() {
-    Timer9->stop();
-    Combo1->setCurrentIndex(0);
-    link_->set_chosen_port(0);
-    Command1->setEnabled(true);
-    const QString stored =
-        get_setting(link_->policy().port_setting, QString(), link_->policy().section);
-    const QString path = stored_port_path(stored, port_table());
-    const int i = path.isEmpty() ? -1 : Combo1->findText(path);
-    if (i > 0) {
-        Combo1->setCurrentIndex(i);
-        link_->set_chosen_port(Combo1->itemData(i).toInt());
-    }
-}
-
-void VcWindow::scan_port_list() {
-    Command1->setEnabled(false);
-    link_->scanports();
-    const QStringList table = port_table();
-    QStringList found;
-    for (int n = 1; n <= table.size() && n <= SerialControl::kMaxPorts; ++n)
-        if (link_->port_present()[n]) found << table[n - 1];
-    fill_port_list(found);
-    Command1->setEnabled(true);
-    Timer9_Timer();
+    for (const VcPortEntry& e : link_->port_list()) Combo1->addItem(e.text, e.number);
+    Combo1->setCurrentIndex(link_->port_list_index());
+    Command1->setEnabled(link_->start_enabled());
 }
 
 void VcWindow::Command1_Click() {
-    link_->set_chosen_port(Combo1->currentIndex() > 0 ? Combo1->currentData().toInt() : 0);
+    link_->choose_port_entry(Combo1->currentIndex());
     link_->set_use_gps_port(Check20 && Check20->isChecked());
     link_->Command1_Click();
 }
@@ -151,17 +106,13 @@ void VcWindow::Label5_Click(int index) {
 }
 
 void VcWindow::Label5_DblClick(int index) {
-    if (index == 2) {
-        scan_port_list();
-        return;
-    }
     link_->Label5_DblClick(index);
 }
 
 void VcWindow::Command6_Click() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(Text10->toPlainText());
+    clipboard->setText(decode_ansi(state_.xml_text));
 }
 
 void VcWindow::Text16_Enter() {
@@ -198,21 +149,49 @@ void VcWindow::load_common(int volume_levels) {
     clear_tags();
     int none = 99;
     Line2->smeter(none);
-    fill_port_list(port_table());
-    Command1->setEnabled(false);
-    Timer9->start();
+    handling_->set_data_folder(program().data_folder);
+    copy_options();
+    for (QCheckBox* box : {Check2, Check4, Check10, Check13})
+        if (box) connect(box, &QCheckBox::toggled, this, &VcWindow::copy_options);
+    connect(Option2[1], &QRadioButton::toggled, this, &VcWindow::copy_options);
+    connect(Combo5, &QComboBox::currentIndexChanged, this, &VcWindow::copy_options);
+    link_->load_ports();
 }
 
-void VcWindow::show_reply(int poll_step, const QByteArray& reply) {
-    if (poll_step != kStatusStep) return;
-    show_status(reply);
+void VcWindow::copy_options() {
+    VcWindowOptions& o = state_.options;
+    o.auto_hide_port = Check2->isChecked();
+    o.debug_log = Check4->isChecked();
+    o.xml_support = Check10->isChecked();
+    o.xml_debug_log = Check13 && Check13->isChecked();
+    o.log_and_resume_after = Option2[1]->isChecked();
+    o.resume_delay_index = Combo5->currentIndex();
 }
 
-void VcWindow::show_status_fields(const QByteArray& reply) {
-    Text2->setText(decode_ansi(reply));
-    const QList<QByteArray> fields = reply.split(',');
-    for (int i = 0; i <= sts_last_field && i < int(Text6.size()); ++i)
-        Text6[i]->setText(i < fields.size() ? decode_ansi(fields[i]) : QString());
+void VcWindow::draw_state(int poll_step) {
+    const VcWindowState& s = state_;
+    Label7->setText(decode_ansi(s.model_name));
+    // Only a new document is set: setting it again at every poll would throw away the user's
+    // selection in it.
+    if (poll_step == kInformationStep) Text10->setPlainText(decode_ansi(s.xml_text));
+    for (int n = 1; n <= 37; ++n) {
+        QPalette pal = QApplication::palette(command3[n]);
+        if (s.service_colours[n] == VcServiceColour::Red) pal.setColor(QPalette::Button, Qt::red);
+        if (s.service_colours[n] == VcServiceColour::White)
+            pal.setColor(QPalette::Button, Qt::white);
+        command3[n]->setPalette(pal);
+    }
+    set_text(Text1, s.text1);
+    set_text(Text2, s.text2);
+    set_text(Text3, s.text3);
+    set_text(Text4, s.text4);
+    set_text(Text15, s.text15);
+    for (int i = 0; i < int(Text6.size()); ++i) set_text(Text6[i], s.text6[i]);
+    Command1->setVisible(s.port_controls_visible);
+    Combo1->setVisible(s.port_controls_visible);
+    Label5[2]->setVisible(s.port_controls_visible);
+    marker_click->key(7)->setVisible(s.marker_keys_visible);
+    marker_click->key(8)->setVisible(s.marker_keys_visible);
 }
 
 void VcWindow::close_link() {
@@ -220,10 +199,8 @@ void VcWindow::close_link() {
     link_closed_ = true;
     closing = 1;
     link_->stop();
-    Timer9->stop();
     key_pad_->dokeytimer()->stop();
-    if (Combo1 && Combo1->currentIndex() >= 1)
-        save_setting(link_->policy().port_setting, Combo1->currentText(), link_->policy().section);
+    link_->store_port();
 }
 
 void VcWindow::closeEvent(QCloseEvent* event) {
@@ -261,8 +238,7 @@ QWidget* VcWindow::build_port_controls(QWidget* parent) {
     grid->addWidget(Combo6, 2, 0, 1, 2);
     Label5[2]->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &VcWindow::Command1_Click);
-    connect(Combo1, &QComboBox::activated, this,
-            [this](int i) { link_->set_chosen_port(i > 0 ? Combo1->itemData(i).toInt() : 0); });
+    connect(Combo1, &QComboBox::activated, this, [this](int i) { link_->choose_port_entry(i); });
     connect(Combo6, &QComboBox::activated, this, &VcWindow::Combo6_Click);
     return box;
 }
@@ -362,20 +338,22 @@ QGroupBox* VcWindow::build_diagnostics() {
     grid->setSpacing(1);
     Text1 = new QLineEdit(Frame1);
     Text2 = new QLineEdit(Frame1);
+    Text3 = new QLineEdit(Frame1);
     Text4 = new QLineEdit(Frame1);
     Text15 = new QLineEdit(Frame1);
     Check4 = new QCheckBox(QStringLiteral("debug"), Frame1);
     grid->addWidget(Text1, 0, 0);
     grid->addWidget(Check4, 0, 1);
     grid->addWidget(Text2, 1, 0, 1, 2);
-    grid->addWidget(Text4, 2, 0, 1, 2);
-    grid->addWidget(Text15, 3, 0, 1, 2);
+    grid->addWidget(Text3, 2, 0, 1, 2);
+    grid->addWidget(Text4, 3, 0, 1, 2);
+    grid->addWidget(Text15, 4, 0, 1, 2);
     for (int i = 0; i < int(Text6.size()); ++i) {
         Text6[i] = new QLineEdit(Frame1);
         Text6[i]->setObjectName(QStringLiteral("Text6(%1)").arg(i));
-        grid->addWidget(Text6[i], 4 + i / 2, i % 2);
+        grid->addWidget(Text6[i], 5 + i / 2, i % 2);
     }
-    for (QLineEdit* e : {Text1, Text2, Text4, Text15}) e->setReadOnly(true);
+    for (QLineEdit* e : {Text1, Text2, Text3, Text4, Text15}) e->setReadOnly(true);
     for (QLineEdit* e : Text6) e->setReadOnly(true);
     connect(Text4, &QLineEdit::textChanged, Text4, &QWidget::setToolTip);
     return Frame1;

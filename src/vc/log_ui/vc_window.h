@@ -10,7 +10,7 @@
 #include <array>
 
 #include "vc/link/poll_cycle.h"
-#include "vc/link/sds_display.h"
+#include "vc/link/vc_state.h"
 
 class KeyPanel;
 class KeyPreview;
@@ -28,6 +28,7 @@ class QTimer;
 class SignalBars;
 class VcKeyPad;
 class VcLinkController;
+class VcReplyHandling;
 struct VcLinkPolicy;
 
 class VcWindow : public QWidget {
@@ -37,6 +38,8 @@ class VcWindow : public QWidget {
 
     VcModel model() const { return model_; }
     VcLinkController& link() { return *link_; }
+    VcWindowState& state() { return state_; }
+    VcReplyHandling& reply_handling() { return *handling_; }
     VcKeyPad& key_pad() { return *key_pad_; }
 
     // The key mapping of the window.
@@ -49,10 +52,7 @@ class VcWindow : public QWidget {
     void Combo3_Click();
     void Label5_Click(int index);
     void Label5_DblClick(int index);
-    // Port list: refills it with the ports found and chooses the stored one.
-    void scan_port_list();
-    void Timer9_Timer();
-    virtual void Command1_Click();
+    void Command1_Click();
     void Command6_Click();  // "clipcopy"
     // The key box and the quick-search box on Enter.
     void Text16_Enter();
@@ -60,10 +60,6 @@ class VcWindow : public QWidget {
     // The close step as far as the link goes: port closed, timers stopped, port stored.
     void close_link();
 
-    // Window state the link and the display share.
-    int swap_knob_keys = 0;
-    StsLineFlags sts_line_flags{};
-    int sts_last_field = 40;
     int closing = 0;
 
     // Port panel and lists.
@@ -101,21 +97,25 @@ class VcWindow : public QWidget {
     QGroupBox* Frame1 = nullptr;
     QLineEdit* Text1 = nullptr;   // poll step after each send
     QLineEdit* Text2 = nullptr;   // last status reply
+    QLineEdit* Text3 = nullptr;   // last "GID" reply
     QLineEdit* Text4 = nullptr;   // last activity reply
     QLineEdit* Text15 = nullptr;  // last service-type reply
     std::array<QLineEdit*, 41> Text6{};
 
-    QTimer* Timer9 = nullptr;
-
   protected:
+    // The poll steps whose replies change what the windows draw beyond the boxes.
+    static constexpr int kStatusStep = 1;
+    static constexpr int kInformationStep = 8;
+
     VcWindow(VcModel model, const VcLinkPolicy& policy, QWidget* parent);
 
     // Called once the derived window has built its panels: the common load steps.
     void load_common(int volume_levels);
-    // One reply of the link, shown by the window (the status reply in the derived windows).
-    virtual void show_reply(int poll_step, const QByteArray& reply);
-    virtual void show_status(const QByteArray& reply) = 0;
-    void show_status_fields(const QByteArray& reply);
+    // Draws what a reply of poll_step (-1: the link itself) changed in the state; the derived
+    // windows add their display.
+    virtual void draw_state(int poll_step);
+    // The option boxes into state().options, at load and at every change.
+    void copy_options();
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -128,10 +128,11 @@ class VcWindow : public QWidget {
     QGroupBox* build_diagnostics();
     void define_jumpcombo();
     void clear_tags();
-    void fill_port_list(const QStringList& paths);
-    QStringList port_table() const;
+    void show_port_list();
 
     VcModel model_;
+    VcWindowState state_;
+    VcReplyHandling* handling_ = nullptr;
     VcLinkController* link_ = nullptr;
     VcKeyPad* key_pad_ = nullptr;
     KeyPreview* key_preview_ = nullptr;

@@ -4,23 +4,28 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
+#include "core/program.h"
 #include "core/settings_store.h"
 #include "platform/serial_control.h"
+#include "platform/settings_backend.h"
 #include "shell/windows.h"
 #include "support/scanner_sim.h"
 #include "support/test_env.h"
 #include "vc/link/key_tables.h"
 #include "vc/link/link_controller.h"
+#include "vc/link/reply_handling.h"
 #include "vc/link_ui/display_lines.h"
 #include "vc/link_ui/key_panel.h"
 #include "vc/link_ui/meter_widgets.h"
@@ -42,13 +47,18 @@ class VcWindowTest : public ZormTest {
     void with_scanner(ScannerSim::Model model, const QString& port_setting,
                       const QString& section) {
         sim = std::make_unique<ScannerSim>(model, tmp_path("scanner"));
-        save_setting("extra_ports", sim->port_path(), "com");
+        set_extra_ports(sim->port_path());
         save_setting(port_setting, sim->port_path(), section);
+    }
+
+    // Written by hand, as a user sets up a port the system does not list.
+    static void set_extra_ports(const QString& paths) {
+        write_registry_value(settings_key_path("com"), "extra_ports", paths);
     }
 
     // Port restore, then Start, until the link polls.
     void start(VcWindow& w) {
-        w.Timer9_Timer();
+        w.link().Timer9_Timer();
         ASSERT_EQ(w.Combo1->currentText(), sim->port_path());
         w.Command1->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return w.link().linked(); }, 10000));
@@ -71,7 +81,7 @@ class VcWindowTest : public ZormTest {
 };
 
 TEST_F(VcWindowTest, SdsLoadFillsTheListsAndRestoresThePortLater) {
-    save_setting("extra_ports", tmp_path("nothing-here") + ";" + tmp_path("x"), "com");
+    set_extra_ports(tmp_path("nothing-here") + ";" + tmp_path("x"));
     frm_sds100 w;
     EXPECT_EQ(w.Combo2->count(), 30);
     EXPECT_EQ(w.Combo3->count(), 20);
@@ -83,16 +93,16 @@ TEST_F(VcWindowTest, SdsLoadFillsTheListsAndRestoresThePortLater) {
         << "paths that do not exist are not listed";
     EXPECT_EQ(w.command3[1]->text(), service_types()[1]);
     EXPECT_EQ(w.command3[37]->text(), service_types()[37]);
-    EXPECT_EQ(w.sts_last_field, 40);
-    EXPECT_EQ(w.line_width, 0);
-    EXPECT_EQ(w.layout_shown, 0);
+    EXPECT_EQ(w.state().sts_last_field, 40);
+    EXPECT_EQ(w.state().line_width, 0);
+    EXPECT_EQ(w.state().layout_shown, 0);
     EXPECT_TRUE(w.Picture9_7->scale_built());
     EXPECT_NEAR(w.Picture9_7->smeterline().x1, 384, 1);
     for (int i = 0; i < 6; ++i) EXPECT_FALSE(w.Line2->bar_visible(i));
     EXPECT_TRUE(w.keybie->key(14)->isHidden());
     EXPECT_TRUE(w.marker_click->key(7)->isHidden());
     EXPECT_TRUE(w.Check20->isHidden());
-    EXPECT_TRUE(w.Timer9->isActive());
+    EXPECT_TRUE(w.link().port_restore_pending());
     EXPECT_FALSE(w.Command1->isEnabled());
     EXPECT_FALSE(w.link().linked());
     EXPECT_FALSE(w.link().port().port_open());
@@ -108,7 +118,7 @@ TEST_F(VcWindowTest, BcdLoadHidesItsPagesAndKeepsShortLists) {
     EXPECT_EQ(w.Combo2->count(), 20);
     EXPECT_EQ(w.Combo3->count(), 20);
     EXPECT_EQ(w.Combo6->count(), 13);
-    EXPECT_EQ(w.sts_last_field, 28);
+    EXPECT_EQ(w.state().sts_last_field, 28);
     for (int page = 3; page <= 5; ++page) EXPECT_FALSE(w.SSTab2->isTabVisible(page)) << page;
     EXPECT_TRUE(w.SSTab2->isTabVisible(1));
     EXPECT_EQ(w.marker_click->caption(7), "SCAN");
@@ -155,7 +165,7 @@ TEST_F(VcWindowTest, SdsKeysListsAndBoxesReachTheScannerOnlyFromTheUser) {
     w.Text14->returnPressed();
     ASSERT_TRUE(received("QSH,1544300,,,,,,,,,,,,"));
     // Mute goes back to the chosen volume while the scanner reports volume 0.
-    w.Text10->setPlainText(R"(<ScannerInfo><Property VOL="0" SQL="1" /></ScannerInfo>)");
+    w.state().xml_text = R"(<ScannerInfo><Property VOL="0" SQL="1" /></ScannerInfo>)";
     w.keybie->key(17)->click();
     w.key_pad().dokeytimer_Timer();
     w.keybie->key(19)->click();  // Moni: squelch 1 is not 0, so it opens
@@ -228,14 +238,161 @@ TEST_F(VcWindowTest, BcdKeysAndTheStopAction) {
     EXPECT_FALSE(w.Command1->isHidden());
 }
 
-TEST_F(VcWindowTest, StatusRepliesAreShownThroughTheDecoders) {
+// The simulator's replies drawn from the window's state: the display, the model, the service
+// types and the diagnostics.
+TEST_F(VcWindowTest, SimulatorRepliesAreDrawnFromTheState) {
     with_scanner(ScannerSim::Model::SDS100, "comport_sds", "vc_sds");
+    sim->set_reply("STS", "STS,1111,First line,,Second,,Third,,Fourth,\r");
     frm_sds100 w;
     w.show();
     start(w);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Text2->text().isEmpty(); }, 10000));
-    EXPECT_TRUE(w.Text2->text().startsWith("STS,"));
-    EXPECT_FALSE(w.Text6[1]->text().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return w.Text6[0]->text() == "STS" && !w.Text15->text().isEmpty(); }, 10000));
+    EXPECT_EQ(w.Text6[1]->text(), "1111");
+    EXPECT_EQ(w.Text6[2]->text(), sts_field_view(VcModel::Sds, "First line", 2));
+    EXPECT_FALSE(w.Picture1[1]->isHidden());
+    EXPECT_TRUE(w.Picture1[4]->isHidden());
+    EXPECT_EQ(w.dislabel->dislabel[0]->text(), "First line");
+    EXPECT_EQ(w.dislabel->dislabel[3]->text(), "Fourth");
+    EXPECT_FALSE(w.Text1->text().isEmpty()) << "the poll step after each poll";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Label7->text() == "SDS100"; }, 10000));
+    EXPECT_EQ(w.state().line_width, 24);
+    EXPECT_EQ(w.command3[1]->palette().color(QPalette::Button), QColor(Qt::red));
+    EXPECT_EQ(w.command3[2]->palette().color(QPalette::Button), QColor(Qt::white));
+    EXPECT_TRUE(w.Text2->text().isEmpty()) << "the SDS window keeps no copy of the reply line";
+}
+
+// While the scanner receives, the scanner-information document lights the LED, moves the
+// needle and fills the XML page; the ticked "debug" writes the status replies to the data folder.
+TEST_F(VcWindowTest, SdsInformationDrawsTheLedMeterAndDocument) {
+    program().data_folder = tmp_path("data");
+    QDir().mkpath(program().data_folder);
+    with_scanner(ScannerSim::Model::SDS200, "comport_sds", "vc_sds");
+    sim->set_reply("GLG", "GLG,04608750,NFM,,,,,,,0,,,\r");
+    sim->set_reply("GSI",
+                   "GSI,<XML>,\r<?xml version=\"1.0\" encoding=\"utf-8\"?>\r"
+                   "<ScannerInfo Mode=\"Scan Mode\" V_Screen=\"conventional_scan\">\r"
+                   "  <Property VOL=\"10\" SQL=\"3\" A_Led=\"Red\" Rssi=\"-60\" />\r"
+                   "</ScannerInfo>\r");
+    frm_sds100 w;
+    w.show();
+    w.Check4->setChecked(true);
+    start(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Label20->text() == "81"; }, 10000));
+    EXPECT_TRUE(w.Shape1->styleSheet().contains(QColor(Qt::red).name()));
+    EXPECT_EQ(w.Picture9_7->toolTip(), "Rssi=-60");
+    SMeterWidget expected;
+    expected.init_smeter();
+    expected.setameter(81);
+    EXPECT_EQ(w.Picture9_7->smeterline().x1, expected.smeterline().x1);
+    EXPECT_EQ(w.Picture9_7->smeterline().y1, expected.smeterline().y1);
+    EXPECT_TRUE(w.Text10->toPlainText().contains("A_Led=\"Red\""));
+    w.Command6->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toLatin1(), w.state().xml_text);
+    w.close();
+    EXPECT_TRUE(read_bytes(tmp_path("data/datalog.txt")).startsWith("STS,"));
+}
+
+// "Auto Hide USB port setup" reaches the state when it is ticked: the model reply hides the
+// port controls and shows the scan keys instead; the BCD stop action brings them back.
+TEST_F(VcWindowTest, TickedOptionsReachTheReplyHandling) {
+    with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
+    frm_vc536 w;
+    w.show();
+    EXPECT_FALSE(w.state().options.auto_hide_port);
+    w.Check2->setChecked(true);
+    w.Check4->setChecked(true);
+    EXPECT_TRUE(w.state().options.auto_hide_port);
+    EXPECT_TRUE(w.state().options.debug_log);
+    w.Option2[1]->setChecked(true);
+    w.Combo5->setCurrentIndex(3);
+    EXPECT_TRUE(w.state().options.log_and_resume_after);
+    EXPECT_EQ(w.state().options.resume_delay_index, 3);
+    EXPECT_EQ(w.state().options.data_folder, program().data_folder);
+    start(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Combo1->isHidden(); }, 10000));
+    EXPECT_TRUE(w.Command1->isHidden());
+    EXPECT_TRUE(w.Label5[2]->isHidden());
+    EXPECT_FALSE(w.marker_click->key(7)->isHidden());
+    EXPECT_EQ(w.Label7->text(), "BCD536HP");
+    w.Picture5_DblClick();
+    EXPECT_FALSE(w.Combo1->isHidden());
+    EXPECT_FALSE(w.Command1->isHidden());
+    EXPECT_TRUE(w.marker_click->key(7)->isHidden());
+    EXPECT_FALSE(w.link().linked());
+}
+
+// A scanner of the other window's kind: one message through the prompter, the link stopped,
+// the window closed.
+TEST_F(VcWindowTest, TheOtherModelIsRefusedOnceAndTheWindowCloses) {
+    struct Case {
+        ScannerSim::Model scanner;
+        bool sds_window;
+        QString message;
+    };
+    const QList<Case> cases = {
+        {ScannerSim::Model::BCD536HP, true,
+         "Scanner model 436/536 model detected, please select BCD VC for correct interface"},
+        {ScannerSim::Model::SDS200, false,
+         "New sds model detected, please select SDS VC for correct interface"},
+    };
+    for (const Case& c : cases) {
+        prompts.clear();
+        with_scanner(c.scanner, c.sds_window ? "comport_sds" : "comport",
+                     c.sds_window ? "vc_sds" : "vc");
+        std::unique_ptr<VcWindow> w;
+        if (c.sds_window)
+            w = std::make_unique<frm_sds100>();
+        else
+            w = std::make_unique<frm_vc536>();
+        w->show();
+        start(*w);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->isHidden(); }, 10000))
+            << c.message.toStdString();
+        EXPECT_FALSE(w->link().linked());
+        EXPECT_FALSE(w->link().port().port_open());
+        EXPECT_EQ(w->closing, 1);
+        QTest::qWait(300);
+        EXPECT_EQ(prompts.messages(), QStringList{c.message});
+        EXPECT_FALSE(w->link().linked()) << "nothing restarts the link";
+        w.reset();
+        sim.reset();
+    }
+}
+
+// The port list is the controller's: the paths of "extra_ports" that exist, the stored one
+// chosen by the restore, a refresh by a double click on "USB port:", the choice stored at close.
+TEST_F(VcWindowTest, PortListComesFromExtraPorts) {
+    with_scanner(ScannerSim::Model::SDS100, "comport_sds", "vc_sds");
+    write_bytes(tmp_path("other"), {});
+    set_extra_ports(tmp_path("other") + ";" + tmp_path("gone") + ";" + sim->port_path());
+    const QStringList system = SerialControl::port_table({});
+    frm_sds100 w;
+    QStringList listed;
+    for (int i = 0; i < w.Combo1->count(); ++i) listed << w.Combo1->itemText(i);
+    const QStringList expected =
+        QStringList{"select"} + system + QStringList{tmp_path("other"), sim->port_path()};
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(w.Combo1->currentIndex(), 0);
+    EXPECT_FALSE(w.Command1->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Command1->isEnabled(); }, 5000));
+    EXPECT_EQ(w.Combo1->currentText(), sim->port_path());
+    EXPECT_EQ(w.link().chosen_port(), w.Combo1->currentData().toInt());
+
+    // The user chooses another entry; the refresh lists what is there and restores the stored.
+    w.Combo1->setCurrentIndex(w.Combo1->findText(tmp_path("other")));
+    w.Combo1->activated(w.Combo1->currentIndex());
+    EXPECT_EQ(w.link().port_list_index(), w.Combo1->currentIndex());
+    w.Label5_DblClick(2);
+    EXPECT_EQ(w.Combo1->itemText(0), "select");
+    EXPECT_NE(w.Combo1->findText(sim->port_path()), -1);
+    EXPECT_EQ(w.Combo1->currentText(), sim->port_path());
+    EXPECT_TRUE(w.Command1->isEnabled());
+
+    w.Combo1->setCurrentIndex(w.Combo1->findText(tmp_path("other")));
+    w.Combo1->activated(w.Combo1->currentIndex());
+    w.close();
+    EXPECT_EQ(get_setting("comport_sds", "", "vc_sds"), tmp_path("other"));
 }
 
 // The status replies the link hands over, drawn by the window.
@@ -254,7 +411,7 @@ TEST_F(VcWindowTest, SdsStatusFormsChooseTheDrawnOrThePlainDisplay) {
     EXPECT_EQ(w.display_labels["systemname(0)"]->text(), "Metro Police");
     EXPECT_EQ(w.marker_click->caption(2), "Soft One");
     EXPECT_EQ(w.Text6[1]->text(), "00001010100000000");
-    EXPECT_EQ(w.swap_knob_keys, 0);
+    EXPECT_EQ(w.state().swap_knob_keys(), 0);
 
     Q_EMIT w.link().reply_received(1, "STS,1111,First,,Second,**************,Third,,Fourth,");
     EXPECT_TRUE(w.Picture1[4]->isHidden());
@@ -262,17 +419,19 @@ TEST_F(VcWindowTest, SdsStatusFormsChooseTheDrawnOrThePlainDisplay) {
     EXPECT_EQ(w.dislabel->dislabel[0]->text(), "First");
     EXPECT_FALSE(w.dislabel->dislabel[3]->isHidden());
     EXPECT_TRUE(w.dislabel->dislabel[4]->isHidden());
-    EXPECT_EQ(w.swap_knob_keys, 1);
-    EXPECT_EQ(w.sts_line_flags[5], "1") << "read by the next reply";
+    EXPECT_EQ(w.state().swap_knob_keys(), 1);
+    EXPECT_EQ(w.state().sts_line_flags[5], "1") << "read by the next reply";
 
     // An acknowledgement in the status slot is shown in the fields and not drawn.
     Q_EMIT w.link().reply_received(1, "KEY,OK");
-    EXPECT_EQ(w.Text2->text(), "KEY,OK");
+    EXPECT_EQ(w.Text6[0]->text(), "KEY");
+    EXPECT_EQ(w.Text6[1]->text(), "OK");
     EXPECT_EQ(w.dislabel->dislabel[0]->text(), "First");
-    EXPECT_EQ(w.swap_knob_keys, 1);
-    // Other replies are not the window's to draw yet.
+    EXPECT_EQ(w.state().swap_knob_keys(), 1);
+    // An activity reply has its own box and leaves the status fields alone.
     Q_EMIT w.link().reply_received(5, "GLG,0460.8750,NFM,,,,,,,,,,");
-    EXPECT_EQ(w.Text2->text(), "KEY,OK");
+    EXPECT_EQ(w.Text4->text(), "GLG,0460.8750,NFM,,,,,,,,,,");
+    EXPECT_EQ(w.Text6[1]->text(), "OK");
 }
 
 TEST_F(VcWindowTest, BcdStatusShowsThePlainLinesAndPressesEOnCloseCallFound) {
@@ -283,7 +442,7 @@ TEST_F(VcWindowTest, BcdStatusShowsThePlainLinesAndPressesEOnCloseCallFound) {
     Q_EMIT w.link().reply_received(1, "STS,1111,CC Found!,,two,,three,,four,");
     EXPECT_FALSE(w.Picture1[1]->isHidden());
     EXPECT_EQ(w.dislabel->dislabel[0]->text(), "CC Found!");
-    EXPECT_EQ(w.Text6[2]->text(), "CC Found!");
+    EXPECT_EQ(w.Text6[2]->text(), sts_field_view(VcModel::Bcd, "CC Found!", 2));
     ASSERT_TRUE(received("KEY,E,P"));
     Q_EMIT w.link().reply_received(1, "KEY,OK");
     EXPECT_EQ(w.dislabel->dislabel[0]->text(), "CC Found!");
@@ -294,7 +453,7 @@ TEST_F(VcWindowTest, CloseStoresTheChosenPortAndStopsTheLink) {
     save_setting("comport_sds", "usb/com99", "vc_sds");
     {
         frm_sds100 w;
-        w.Timer9_Timer();
+        w.link().Timer9_Timer();
         EXPECT_EQ(w.Combo1->currentIndex(), 0) << "no such port: select stays";
         w.close();
         EXPECT_EQ(get_setting("comport_sds", "", "vc_sds"), "usb/com99")
@@ -310,18 +469,18 @@ TEST_F(VcWindowTest, CloseStoresTheChosenPortAndStopsTheLink) {
         EXPECT_EQ(w.closing, 1);
         EXPECT_FALSE(w.link().linked());
         EXPECT_FALSE(w.link().port().port_open());
-        EXPECT_FALSE(w.Timer9->isActive());
+        EXPECT_FALSE(w.link().port_restore_pending());
         EXPECT_EQ(get_setting("comport_sds", "", "vc_sds"), sim->port_path());
     }
 }
 
 TEST_F(VcWindowTest, ClipcopyAndDisplayLayoutButtons) {
     frm_sds100 w;
-    w.Text10->setPlainText("<ScannerInfo/>");
+    w.state().xml_text = "<ScannerInfo/>";
     w.Command6->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "<ScannerInfo/>");
     w.Command17[2]->click();
-    EXPECT_EQ(w.layout_shown, 2);
+    EXPECT_EQ(w.state().layout_shown, 2);
     EXPECT_FALSE(w.display_labels["extrainfo(0)"]->isHidden());
     EXPECT_EQ(w.display_labels["option_c_1"]->x(), 3300 / 15);
     w.Command17[0]->click();
