@@ -31,11 +31,6 @@ namespace {
 const QString kSection = QStringLiteral("bulkedit");
 const QString kSelectFile = QStringLiteral(" << Select File  >> ");
 
-QRect twips(int left, int top, int width, int height) {
-    return QRect(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),
-                 twips_to_pixels(height));
-}
-
 QPushButton* button(QWidget* parent, const QString& text, const QRect& place) {
     auto* b = new QPushButton(text, parent);
     b->setGeometry(place);
@@ -63,40 +58,42 @@ frm_dbase_superedit::frm_dbase_superedit(QWidget* parent) : QDialog(parent) {
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 
     auto* choice = new QGroupBox(QStringLiteral("Select Database:"), this);
-    choice->setGeometry(twips(60, 120, 9735, 615));
+    choice->setGeometry(twips_rect(60, 120, 9735, 615));
     Option1[0] = new QRadioButton(QStringLiteral("Database in Scanner"), choice);
-    Option1[0]->setGeometry(twips(120, 240, 2400, 315));
+    Option1[0]->setGeometry(twips_rect(120, 240, 2400, 315));
     Option1[1] = new QRadioButton(QStringLiteral("Sentinel Database"), choice);
-    Option1[1]->setGeometry(twips(3000, 240, 2400, 315));
+    Option1[1]->setGeometry(twips_rect(3000, 240, 2400, 315));
     Option1[0]->setChecked(true);
 
     auto* main = new QGroupBox(this);
-    main->setGeometry(twips(60, 780, 9735, 7215));
+    main->setGeometry(twips_rect(60, 780, 9735, 7215));
     const char* labels[] = {"Select State File:", "Select System:", "Select Department:"};
     QComboBox** combos[] = {&Combo1, &Combo2, &Combo4};
     for (int i = 0; i < 3; ++i) {
         auto* l = new QLabel(QString::fromLatin1(labels[i]), main);
-        l->setGeometry(twips(120, 120 + i * 400, 1750, 315));
+        l->setGeometry(twips_rect(120, 120 + i * 400, 1750, 315));
         *combos[i] = new QComboBox(main);
-        (*combos[i])->setGeometry(twips(1920, 120 + i * 400, 7635, 315));
+        (*combos[i])->setGeometry(twips_rect(1920, 120 + i * 400, 7635, 315));
     }
     for (int i = 0; i < 6; ++i) {
         const int column = i / 2, line = i % 2;
         check1[size_t(i)] = new QCheckBox(QString::fromLatin1(kPairs[i].caption), main);
-        check1[size_t(i)]->setGeometry(twips(120 + column * 3200, 1400 + line * 400, 1500, 315));
+        check1[size_t(i)]->setGeometry(
+            twips_rect(120 + column * 3200, 1400 + line * 400, 1500, 315));
         cmb_s[size_t(i)] = new QComboBox(main);
-        cmb_s[size_t(i)]->setGeometry(twips(1620 + column * 3200, 1400 + line * 400, 1400, 315));
+        cmb_s[size_t(i)]->setGeometry(
+            twips_rect(1620 + column * 3200, 1400 + line * 400, 1400, 315));
     }
     auto* statewide = new QLabel(QStringLiteral("StateWide:"), main);
-    statewide->setGeometry(twips(120, 2280, 1000, 315));
+    statewide->setGeometry(twips_rect(120, 2280, 1000, 315));
     const char* lists[] = {"List All", "List All Conv.", "List All Trunk"};
     for (int i = 0; i < 3; ++i) {
-        Command8[i] =
-            button(main, QString::fromLatin1(lists[i]), twips(1200 + i * 1600, 2240, 1500, 375));
+        Command8[i] = button(main, QString::fromLatin1(lists[i]),
+                             twips_rect(1200 + i * 1600, 2240, 1500, 375));
         connect(Command8[i], &QPushButton::clicked, this, [this, i] { Command8_Click(i); });
     }
     ListView3 = new QTreeWidget(main);
-    ListView3->setGeometry(twips(120, 2820, 9495, 4215));
+    ListView3->setGeometry(twips_rect(120, 2820, 9495, 4215));
     ListView3->setRootIsDecorated(false);
     ListView3->setHeaderLabels({QStringLiteral("#"), QStringLiteral("Frequency/ID:"),
                                 QStringLiteral("AlphaTag:"), QStringLiteral("ServiceType:")});
@@ -104,17 +101,17 @@ frm_dbase_superedit::frm_dbase_superedit(QWidget* parent) : QDialog(parent) {
     for (int c = 0; c < 4; ++c) ListView3->setColumnWidth(c, int(ListView3->width() * widths[c]));
 
     auto* bottom = new QGroupBox(this);
-    bottom->setGeometry(twips(60, 8040, 9735, 795));
-    Command2[0] = button(bottom, QStringLiteral("Select All"), twips(120, 120, 1200, 375));
-    Command2[1] = button(bottom, QStringLiteral("UnSelect All"), twips(1380, 120, 1200, 375));
+    bottom->setGeometry(twips_rect(60, 8040, 9735, 795));
+    Command2[0] = button(bottom, QStringLiteral("Select All"), twips_rect(120, 120, 1200, 375));
+    Command2[1] = button(bottom, QStringLiteral("UnSelect All"), twips_rect(1380, 120, 1200, 375));
     Command3 = button(bottom, QStringLiteral("Apply Settings To Selected Channels"),
-                      twips(2640, 120, 3000, 375));
-    Command6 = button(bottom, QStringLiteral("Detect Scanner"), twips(5700, 120, 1500, 375));
+                      twips_rect(2640, 120, 3000, 375));
+    Command6 = button(bottom, QStringLiteral("Detect Scanner"), twips_rect(5700, 120, 1500, 375));
     Command6->setStyleSheet(QStringLiteral("background-color: yellow"));
-    Command4 = button(bottom, QStringLiteral("Close"), twips(8400, 120, 1200, 375));
+    Command4 = button(bottom, QStringLiteral("Close"), twips_rect(8400, 120, 1200, 375));
     // The status sits in the bottom frame, where the detection texts can be read.
     Label3 = new QLabel(QStringLiteral("---"), bottom);
-    Label3->setGeometry(twips(120, 520, 9500, 255));
+    Label3->setGeometry(twips_rect(120, 520, 9500, 255));
 
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);

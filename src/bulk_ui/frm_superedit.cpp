@@ -18,11 +18,6 @@
 
 namespace {
 
-QRect twips(int left, int top, int width, int height) {
-    return QRect(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),
-                 twips_to_pixels(height));
-}
-
 QPushButton* button(QWidget* parent, const QString& text, const QRect& place, const char* color) {
     auto* b = new QPushButton(text, parent);
     b->setGeometry(place);
@@ -46,19 +41,19 @@ frm_superedit::frm_superedit(QWidget* parent) : QDialog(parent) {
     setStyleSheet(QStringLiteral("QDialog { background: white; }"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     Option2[0] = new QRadioButton(QStringLiteral("Conv. frequencies"), this);
-    Option2[0]->setGeometry(twips(240, 120, 1755, 315));
+    Option2[0]->setGeometry(twips_rect(240, 120, 1755, 315));
     Option2[1] = new QRadioButton(QStringLiteral("TalkGroups"), this);
-    Option2[1]->setGeometry(twips(2040, 120, 1275, 315));
+    Option2[1]->setGeometry(twips_rect(2040, 120, 1275, 315));
     Option2[0]->setChecked(true);
     auto* label = new QLabel(QStringLiteral("Select System:"), this);
-    label->setGeometry(twips(240, 720, 1400, 255));
+    label->setGeometry(twips_rect(240, 720, 1400, 255));
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
     Combo1 = new QComboBox(this);
-    Combo1->setGeometry(twips(1680, 660, 7335, 315));
+    Combo1->setGeometry(twips_rect(1680, 660, 7335, 315));
     auto* panel = new QWidget(this);
-    panel->setGeometry(twips(180, 1020, 8775, 1755));
+    panel->setGeometry(twips_rect(180, 1020, 8775, 1755));
     const int check_left[] = {120, 3240, 6180};
     const int list_left[] = {1440, 4620, 7440};
     const int line_top[] = {60, 480, 900, 1320};
@@ -67,23 +62,23 @@ frm_superedit::frm_superedit(QWidget* parent) : QDialog(parent) {
         for (const SuperSettingRow& r : kSuperSettingRows)
             if (r.k == p.k) row = &r;
         auto* box = new QCheckBox(QString::fromLatin1(row->caption), panel);
-        box->setGeometry(twips(check_left[p.column - 1], line_top[p.line - 1], 1300, 315));
+        box->setGeometry(twips_rect(check_left[p.column - 1], line_top[p.line - 1], 1300, 315));
         auto* combo = new QComboBox(panel);
         combo->setGeometry(
-            twips(list_left[p.column - 1], line_top[p.line - 1], p.k == 3 ? 1635 : 1155, 315));
+            twips_rect(list_left[p.column - 1], line_top[p.line - 1], p.k == 3 ? 1635 : 1155, 315));
         check1[p.k] = box;
         cmb_s[p.k] = combo;
     }
     ListView3 = new QTreeWidget(this);
-    ListView3->setGeometry(twips(180, 2880, 8835, 3975));
+    ListView3->setGeometry(twips_rect(180, 2880, 8835, 3975));
     ListView3->setRootIsDecorated(false);
-    Command2[0] =
-        button(this, QStringLiteral("Select All"), twips(180, 7020, 1455, 375), "rgb(128,255,255)");
-    Command2[1] = button(this, QStringLiteral("UnSelect All"), twips(1740, 7020, 1455, 375),
+    Command2[0] = button(this, QStringLiteral("Select All"), twips_rect(180, 7020, 1455, 375),
+                         "rgb(128,255,255)");
+    Command2[1] = button(this, QStringLiteral("UnSelect All"), twips_rect(1740, 7020, 1455, 375),
                          "rgb(255,255,128)");
     Command3 = button(this, QStringLiteral("Apply Settings To Selected Channels"),
-                      twips(4380, 7020, 3435, 375), "rgb(128,255,128)");
-    Command4 = button(this, QStringLiteral("Close"), twips(7980, 7020, 1035, 375), "white");
+                      twips_rect(4380, 7020, 3435, 375), "rgb(128,255,128)");
+    Command4 = button(this, QStringLiteral("Close"), twips_rect(7980, 7020, 1035, 375), "white");
 
     connect(Option2[0], &QRadioButton::clicked, this, [this] { Option2_Click(0); });
     connect(Option2[1], &QRadioButton::clicked, this, [this] { Option2_Click(1); });

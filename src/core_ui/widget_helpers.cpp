@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/numbers.h"
+
 void paste_freq_list(QListWidget* list, const FrequencyChecker& check_frequency,
                      const QStringList& ctcss_tones) {
     if (!list) return;
@@ -39,4 +41,9 @@ void center_on_screen(QWidget* window) {
     const QRect area = screen->geometry();
     window->move(area.x() + (area.width() - window->width()) / 2,
                  area.y() + (area.height() - window->height()) / 2);
+}
+
+QRect twips_rect(int left, int top, int width, int height) {
+    return QRect(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),
+                 twips_to_pixels(height));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers on widgets that the core's text helpers feed.
 
+#include <QRect>
 #include <QStringList>
 
 #include "core/number_text.h"
@@ -19,3 +20,6 @@ void set_topmost(QWidget* window, int flag);
 
 // Moves the window to the middle of its screen, as the small tool windows open.
 void center_on_screen(QWidget* window);
+
+// A place given in twips (left, top, width, height) on the screen's pixels.
+QRect twips_rect(int left, int top, int width, int height);

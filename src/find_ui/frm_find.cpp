@@ -25,11 +25,6 @@
 
 namespace {
 
-QRect twips(int left, int top, int width, int height) {
-    return QRect(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),
-                 twips_to_pixels(height));
-}
-
 QLabel* label(QWidget* parent, const QString& text, const QRect& place) {
     auto* l = new QLabel(text, parent);
     l->setGeometry(place);
@@ -46,20 +41,20 @@ frm_find::frm_find(QWidget* parent) : QWidget(parent, Qt::Dialog) {
                    Qt::WindowTitleHint);
     setFixedSize(twips_to_pixels(4500), twips_to_pixels(1575));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
-    label(this, QStringLiteral("Find:"), twips(180, 240, 915, 195));
+    label(this, QStringLiteral("Find:"), twips_rect(180, 240, 915, 195));
     Text1 = new QLineEdit(this);
-    Text1->setGeometry(twips(1260, 180, 1995, 285));
+    Text1->setGeometry(twips_rect(1260, 180, 1995, 285));
     Command1 = new QPushButton(QStringLiteral("Find >"), this);
-    Command1->setGeometry(twips(3420, 180, 975, 315));
-    label(this, QStringLiteral("Replace By:"), twips(180, 600, 915, 195));
+    Command1->setGeometry(twips_rect(3420, 180, 975, 315));
+    label(this, QStringLiteral("Replace By:"), twips_rect(180, 600, 915, 195));
     Text2 = new QLineEdit(this);
-    Text2->setGeometry(twips(1260, 600, 1995, 285));
+    Text2->setGeometry(twips_rect(1260, 600, 1995, 285));
     Command2 = new QPushButton(QStringLiteral("Replace >"), this);
-    Command2->setGeometry(twips(3420, 600, 975, 315));
-    label(this, QStringLiteral("In:"), twips(180, 1200, 915, 195));
+    Command2->setGeometry(twips_rect(3420, 600, 975, 315));
+    label(this, QStringLiteral("In:"), twips_rect(180, 1200, 915, 195));
     Combo1 = new QComboBox(this);
-    Combo1->setGeometry(twips(1260, 1140, 1995, 315));
-    label(this, QStringLiteral("column."), twips(3420, 1200, 915, 195));
+    Combo1->setGeometry(twips_rect(1260, 1140, 1995, 315));
+    label(this, QStringLiteral("column."), twips_rect(3420, 1200, 915, 195));
     Text1->installEventFilter(this);
     Text2->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &frm_find::Command1_Click);

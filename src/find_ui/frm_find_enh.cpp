@@ -22,11 +22,6 @@
 
 namespace {
 
-QRect twips(int left, int top, int width, int height) {
-    return QRect(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),
-                 twips_to_pixels(height));
-}
-
 QPushButton* button(QWidget* parent, const QString& text, const QRect& place, const char* color) {
     auto* b = new QPushButton(text, parent);
     b->setGeometry(place);
@@ -48,7 +43,7 @@ frm_find_enh::frm_find_enh(QWidget* parent) : QDialog(parent) {
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 
     ListView1 = new QTreeWidget(this);
-    ListView1->setGeometry(twips(120, 300, 11115, 6615));
+    ListView1->setGeometry(twips_rect(120, 300, 11115, 6615));
     ListView1->setRootIsDecorated(false);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setHeaderLabels({QStringLiteral("#"), QStringLiteral("Data:"),
@@ -61,17 +56,17 @@ frm_find_enh::frm_find_enh(QWidget* parent) : QDialog(parent) {
         ListView1->setColumnWidth(c, int(w * widths[c]));
         if (widths[c] == 0) ListView1->setColumnHidden(c, true);
     }
-    Command3 = button(this, QStringLiteral("Delete Selected Channels"), twips(180, 7080, 2295, 400),
-                      "rgb(255,192,192)");
-    Command6 = button(this, QStringLiteral("Select Dups"), twips(2640, 7080, 1035, 400),
+    Command3 = button(this, QStringLiteral("Delete Selected Channels"),
+                      twips_rect(180, 7080, 2295, 400), "rgb(255,192,192)");
+    Command6 = button(this, QStringLiteral("Select Dups"), twips_rect(2640, 7080, 1035, 400),
                       "rgb(224,224,224)");
-    Command7 = button(this, QStringLiteral("UnSelect All"), twips(3840, 7080, 1035, 400),
+    Command7 = button(this, QStringLiteral("UnSelect All"), twips_rect(3840, 7080, 1035, 400),
                       "rgb(224,224,224)");
-    Command2 = button(this, QStringLiteral("Copy To Clipboard"), twips(8520, 7080, 1515, 435),
+    Command2 = button(this, QStringLiteral("Copy To Clipboard"), twips_rect(8520, 7080, 1515, 435),
                       "rgb(255,192,192)");
-    Command4 = button(this, QStringLiteral("Done"), twips(10140, 7080, 975, 435), "white");
+    Command4 = button(this, QStringLiteral("Done"), twips_rect(10140, 7080, 975, 435), "white");
     ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setGeometry(twips(180, 7680, 11055, 255));
+    ProgressBar1->setGeometry(twips_rect(180, 7680, 11055, 255));
     ProgressBar1->setRange(0, 100);
 
     connect(Command3, &QPushButton::clicked, this, &frm_find_enh::Command3_Click);
