@@ -130,7 +130,7 @@ TEST_F(LogTableTest, DamagedGridFilesFillWhatTheyHold) {
         // Bare quotes and unquoted cells.
         {"a\"b,c\r\n", {"a\"b", "c", "", "", "", "", "", "", "", "", "", "", "", "", ""}, empty},
         // Binary bytes.
-        {QByteArray("\x00\xff\x01,\"\x80\"", 9),
+        {QByteArray("\x00\xff\x01,\"\x80\"", 7),
          {QString(QChar(0)) + QChar(0xff) + QChar(1), QString(QChar(0x20AC)), "", "", "", "", "",
           "", "", "", "", "", "", "", ""},
          empty},
