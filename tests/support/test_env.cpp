@@ -76,3 +76,13 @@ FileSizeLimit::~FileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &rl);
     std::signal(SIGXFSZ, old_handler_);
 }
+
+void run_events_for(int ms) {
+    QCoreApplication::processEvents();
+    if (ms > 0) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    QCoreApplication::processEvents();
+}

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -21,6 +23,17 @@ inline void PrintTo(const QStringList& l, std::ostream* os) {
     *os << '{';
     for (const QString& s : l) *os << '"' << s.toStdString() << "\" ";
     *os << '}';
+}
+
+// Lets queued calls and short timers run for ms milliseconds (0: one pass).
+void run_events_for(int ms);
+// Lets events run until done() holds or max_ms have passed.
+template <typename Done>
+void run_events_until(Done done, int max_ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < max_ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 class ZormTest : public ::testing::Test {

@@ -56,23 +56,10 @@ class ImportTest : public ZormTest {
         save_rr_setting(QStringLiteral("user"), kImportUser);
         save_rr_setting(QStringLiteral("pass"), kImportPassword);
     }
-    // Lets queued calls and short timers run for a while.
-    static void settle(int ms = 0) {
-        QCoreApplication::processEvents();
-        if (ms > 0) {
-            QElapsedTimer t;
-            t.start();
-            while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        QCoreApplication::processEvents();
-    }
-    // Lets events run until done() holds or max_ms have passed.
+    static void settle(int ms = 0) { run_events_for(ms); }
     template <typename Done>
     static void settle_until(Done done, int max_ms = 15000) {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < max_ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        run_events_until(done, max_ms);
     }
     int posts(const QString& method) const {
         int n = 0;

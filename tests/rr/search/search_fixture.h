@@ -126,21 +126,10 @@ class SearchTest : public ZormTest {
         box->setCurrentIndex(text.isEmpty() ? -1 : box->findText(text));
         ASSERT_EQ(box->currentText(), text);
     }
-    static void settle(int ms = 0) {
-        QCoreApplication::processEvents();
-        if (ms > 0) {
-            QElapsedTimer t;
-            t.start();
-            while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        QCoreApplication::processEvents();
-    }
+    static void settle(int ms = 0) { run_events_for(ms); }
     template <typename Done>
     static void settle_until(Done done, int max_ms = 15000) {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < max_ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        run_events_until(done, max_ms);
     }
     // The requests of a method since the login, with their parameters' values by name.
     QList<QHash<QString, QString>> requests_of(const QString& method) const {
