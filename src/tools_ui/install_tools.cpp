@@ -7,6 +7,7 @@
 #include "shell/mdi_editor_patrol.h"
 #include "shell/windows.h"
 #include "tools_ui/frm_calc.h"
+#include "tools_ui/frm_justify.h"
 
 namespace {
 
@@ -36,8 +37,15 @@ void show_calc(bool) {
     slot->activateWindow();
 }
 
+// Each opening makes the window afresh from the opener's mode.
+void show_justify(bool) {
+    frm_justify w(main_window());
+    w.exec();
+}
+
 }  // namespace
 
 void install_tools() {
     register_window(QStringLiteral("frm_calc"), {show_calc, unload_calc});
+    register_window(QStringLiteral("frm_justify"), {show_justify, {}});
 }
