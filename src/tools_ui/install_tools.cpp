@@ -7,6 +7,7 @@
 #include "shell/mdi_editor_patrol.h"
 #include "shell/windows.h"
 #include "tools_ui/frm_calc.h"
+#include "tools_ui/frm_efill.h"
 #include "tools_ui/frm_justify.h"
 
 namespace {
@@ -43,9 +44,15 @@ void show_justify(bool) {
     w.exec();
 }
 
+void show_efill(bool) {
+    frm_efill w(main_window());
+    w.exec();
+}
+
 }  // namespace
 
 void install_tools() {
     register_window(QStringLiteral("frm_calc"), {show_calc, unload_calc});
     register_window(QStringLiteral("frm_justify"), {show_justify, {}});
+    register_window(QStringLiteral("frm_efill"), {show_efill, {}});
 }
