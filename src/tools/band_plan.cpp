@@ -2,10 +2,10 @@
 
 #include "platform/numbers.h"
 
-void calculate_band_plan_uppers(BandPlan& plan) {
+void calculate_band_plan_uppers(BandPlanRows& plan) {
     const QString end = QString::number(kBandPlanEndOffset);
     for (int i = 0; i < 6; ++i) {
-        BandPlanRow& row = plan[i];
+        BandPlanEntry& row = plan[i];
         if (row.lower.isEmpty()) row.offset = end;
         if (!row.upper.isEmpty()) continue;
         const double step = val(row.step);
@@ -21,12 +21,12 @@ void calculate_band_plan_uppers(BandPlan& plan) {
             row.upper =
                 QString::number(lower + step * (next - 1 - val(row.offset)) / 1000, 'g', 15);
     }
-    for (BandPlanRow& row : plan)
+    for (BandPlanEntry& row : plan)
         if (row.lower.isEmpty()) row.offset.clear();
 }
 
-void load_rebanded_preset(BandPlan& plan) {
-    for (BandPlanRow& row : plan) {
+void load_rebanded_preset(BandPlanRows& plan) {
+    for (BandPlanEntry& row : plan) {
         row.lower.clear();
         row.upper.clear();
         row.offset.clear();

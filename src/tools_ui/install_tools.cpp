@@ -9,6 +9,7 @@
 #include "tools_ui/frm_calc.h"
 #include "tools_ui/frm_efill.h"
 #include "tools_ui/frm_justify.h"
+#include "tools_ui/frm_motplan.h"
 
 namespace {
 
@@ -49,10 +50,16 @@ void show_efill(bool) {
     w.exec();
 }
 
+void show_motplan(bool) {
+    frm_motplan w(main_window());
+    w.exec();
+}
+
 }  // namespace
 
 void install_tools() {
     register_window(QStringLiteral("frm_calc"), {show_calc, unload_calc});
     register_window(QStringLiteral("frm_justify"), {show_justify, {}});
     register_window(QStringLiteral("frm_efill"), {show_efill, {}});
+    register_window(QStringLiteral("frm_motplan"), {show_motplan, {}});
 }

@@ -7,7 +7,7 @@
 TEST(BandPlan, UppersAreTheLastChannelOfEachRow) {
     struct Case {
         const char* name;
-        BandPlan plan;
+        BandPlanRows plan;
         std::array<const char*, 6> uppers;
         std::array<const char*, 6> offsets;
     };
@@ -40,8 +40,8 @@ TEST(BandPlan, UppersAreTheLastChannelOfEachRow) {
 }
 
 TEST(BandPlan, RebandedFillsTwoRowsAndKeepsTheOtherSteps) {
-    BandPlan plan;
-    for (BandPlanRow& r : plan) r = {"1", "2", "12.5", "3"};
+    BandPlanRows plan;
+    for (BandPlanEntry& r : plan) r = {"1", "2", "12.5", "3"};
     load_rebanded_preset(plan);
     EXPECT_EQ(plan[0].lower, QStringLiteral("851.025"));
     EXPECT_EQ(plan[1].upper, QStringLiteral("868.9875"));
