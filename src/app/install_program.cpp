@@ -14,6 +14,7 @@
 #include "shell/hub.h"
 #include "shell/main_sink.h"
 #include "shell/shell_commands.h"
+#include "tools_ui/install_tools.h"
 #include "transfer_ui/install_transfer.h"
 #include "vc/link_ui/install_vc_link.h"
 #include "vc/log/log_commands.h"
@@ -39,4 +40,5 @@ void install_program() {
     install_find();
     install_bulk();
     install_transfer();
+    install_tools();
 }

@@ -58,6 +58,13 @@ void DepartmentBatch::delete_channel(int system, int group, int channel) {
     f.edits.push_back({channel, -1, QString()});
 }
 
+void DepartmentBatch::transform_lines(const QString& file_name, LineTransform transform) {
+    if (!is_group_file_name(file_name) || !transform) return;
+    FileEdits& f = files_[file_name];
+    f.system = key_system(file_name);
+    f.transform = std::move(transform);
+}
+
 DepartmentBatch::Result DepartmentBatch::apply() const {
     Result result;
     if (files_.empty() || !temp_folder_usable()) return result;
@@ -86,6 +93,11 @@ DepartmentBatch::Result DepartmentBatch::apply() const {
                 }
                 QString before = line;
                 if (set_csv_field(line, e->value, e->field) && line != before) changed = true;
+            }
+            if (keep && file.transform) {
+                const QString before = line;
+                file.transform(line);
+                if (line != before) changed = true;
             }
             if (keep)
                 out << line;

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -19,6 +20,11 @@ class DepartmentBatch {
     void set_field(const QString& index_key, int field, const QString& value);
     // Removes the lines of that channel (system 0..999).
     void delete_channel(int system, int group, int channel);
+
+    // Passes every line of a department file (a bare "GRP-999-sss-ggg.tmp" name) through
+    // transform, after the file's channel edits; other names are ignored.
+    using LineTransform = std::function<void(QString& line)>;
+    void transform_lines(const QString& file_name, LineTransform transform);
 
     bool empty() const { return files_.empty(); }
 
@@ -39,6 +45,7 @@ class DepartmentBatch {
     struct FileEdits {
         int system = 0;
         std::vector<Edit> edits;
+        LineTransform transform;
     };
     std::map<QString, FileEdits> files_;  // by file name, so files are written in name order
 };

@@ -6,6 +6,7 @@
 
 #include "core/program.h"
 #include "store/channel_files.h"
+#include "store/node_keys.h"
 #include "store_fixture.h"
 
 namespace {
@@ -109,4 +110,17 @@ TEST_F(DepartmentBatchTest, ChannelNineThousandNineHundredNinetyNineIsAChannel) 
     delete_tmp_channel(1, 0, 9999);
     EXPECT_EQ(read_bytes(a), QByteArray("1,154.430000,Fire,Off,AUTO,All\r\n"
                                         "2,155.100000,Ems,Off,AUTO,All\r\n"));
+}
+
+TEST_F(DepartmentBatchTest, ALineTransformPassesEveryLineOfItsFileOnly) {
+    write_bytes(temp_file(group_file_name(1, 0)), "1,0154.43000,a,FM\r\n2,0155.00000,b,FM\r\n");
+    write_bytes(temp_file(group_file_name(2, 0)), "1,0154.43000,a,FM\r\n");
+    DepartmentBatch batch;
+    batch.transform_lines(group_file_name(1, 0), [](QString& line) { line += ",x"; });
+    batch.transform_lines(QStringLiteral("notes.tmp"), [](QString& line) { line.clear(); });
+    EXPECT_TRUE(run_department_batch(batch));
+    EXPECT_EQ(read_bytes(temp_file(group_file_name(1, 0))),
+              "1,0154.43000,a,FM,x\r\n2,0155.00000,b,FM,x\r\n");
+    EXPECT_EQ(read_bytes(temp_file(group_file_name(2, 0))), "1,0154.43000,a,FM\r\n");
+    EXPECT_EQ(program().system_changed[1], -1);
 }

@@ -1,0 +1,46 @@
+#pragma once
+// Easy fill of the open conventional department's channel grid.
+
+#include <QDialog>
+#include <map>
+
+class FlexGrid;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class frm_efill : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frm_efill(QWidget* parent = nullptr);
+
+    QLineEdit* Text1 = nullptr;   // From
+    QLineEdit* Text2 = nullptr;   // To
+    QLineEdit* Text6 = nullptr;   // Start
+    QComboBox* Combo3 = nullptr;  // Step
+    QCheckBox* Check3 = nullptr;  // Stop
+    QLineEdit* Text4 = nullptr;
+    QCheckBox* Check2 = nullptr;  // Use Frequency As Tag
+    QLineEdit* Text3 = nullptr;   // tag
+    QLabel* Label7 = nullptr;
+    QCheckBox* check3d1 = nullptr;  // Fill Series
+    QComboBox* ctc = nullptr;
+    QCheckBox* Check1 = nullptr;  // Auto Increase
+    std::map<int, QCheckBox*> ef;
+    std::map<int, QComboBox*> ec;
+    QPushButton* Command7 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+
+    bool Command5_Click();
+    void Command4_Click();
+    void Command2_Click();
+    void Command7_Click();
+
+    // The grid the fills write: the department editor's active conventional grid.
+    static FlexGrid* target_grid();
+};

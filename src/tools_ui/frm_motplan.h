@@ -1,0 +1,36 @@
+#pragma once
+// The dialog that edits the six band-plan rows of the site open in the site editor.
+
+#include <QDialog>
+#include <array>
+
+#include "tools/band_plan.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+class frm_motplan : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frm_motplan(QWidget* parent = nullptr);
+
+    std::array<QLineEdit*, 6> Text1{};  // lower
+    std::array<QLineEdit*, 6> Text2{};  // upper
+    std::array<QComboBox*, 6> Combo1{};
+    std::array<QLineEdit*, 6> Text3{};  // offset
+    QPushButton* Command4 = nullptr;    // Calculate
+    QPushButton* Command5 = nullptr;    // Clear
+    QPushButton* Command2 = nullptr;    // Cancel
+    QPushButton* Command1 = nullptr;    // Ok
+    QPushButton* Command3 = nullptr;    // Rebanded
+
+    void Command4_Click();
+    void Command5_Click();
+    void Command3_Click();
+    void Command1_Click();
+
+  private:
+    BandPlanRows rows() const;
+    void show_rows(const BandPlanRows& plan);
+};

@@ -1,0 +1,71 @@
+#include "tools_ui/frm_efill.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/program.h"
+#include "editors/editor_windows.h"
+#include "editors/frm_mdi_editor.h"
+#include "grid/grid_columns.h"
+#include "grid/grid_state.h"
+#include "platform/flex_grid.h"
+#include "platform_ui/flex_grid_view.h"
+#include "support/test_env.h"
+#include "vocabulary/grid_layouts.h"
+#include "vocabulary/value_tables.h"
+
+class EasyFillWindowTest : public ZormTest {};
+
+TEST_F(EasyFillWindowTest, WithoutAConventionalGridNothingIsFilled) {
+    frm_efill w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Easy Fill Current Bank:"));
+    w.ef[1]->setChecked(true);
+    w.Command4_Click();
+    EXPECT_EQ(prompts.messages(), QStringList{"Please open a conventional department first."});
+    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_TRUE(w.Command5->isEnabled());
+}
+
+TEST_F(EasyFillWindowTest, DefaultAndAllChannelsSetTheRange) {
+    frm_efill w;
+    w.Command2_Click();
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("10"));
+    w.Command7_Click();
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("0"));
+}
+
+TEST_F(EasyFillWindowTest, OkFillsTheDepartmentGridAndMarksTheSystem) {
+    use_session_folder();
+    load_grid_headers();
+    install_editors();
+    build_value_tables();
+    frm_mdi_editor& ed = dept_editor();
+    ed.setup_grids();
+    program().work_form = &ed;
+    program().current_system = 4;
+    grid_state().current_conv_grid = 0;
+    FlexGrid& g = ed.convgrid[0]->grid();
+    const int sq = g_get_colnum(&g, grid_headers().sq_code_column);
+    ASSERT_GE(sq, 0);
+    {
+        frm_efill w;
+        w.ef[1]->setChecked(true);
+        w.ef[8]->setChecked(true);
+        w.ctc->setCurrentIndex(51);
+        w.Command4_Click();
+    }
+    EXPECT_GE(g.Rows(), 101);
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("0406.00000"));
+    EXPECT_EQ(g.TextMatrix(100, 1), QStringLiteral("0406.99000"));
+    EXPECT_EQ(g.TextMatrix(100, sq), QStringLiteral("023"));
+    EXPECT_EQ(g.TextMatrix(100, 0), QStringLiteral("100"));
+    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(program().system_changed[4], -1);
+    program().work_form = nullptr;
+    grid_state().current_conv_grid = -1;
+}
