@@ -1,6 +1,7 @@
 #include "print_ui/qt_print_device.h"
 
 #include <QFontMetricsF>
+#include <QPrinter>
 #include <QPrinterInfo>
 
 namespace {

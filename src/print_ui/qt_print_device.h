@@ -3,7 +3,7 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QPrinter>
+class QPrinter;
 #include <memory>
 
 #include "print/print_device.h"
