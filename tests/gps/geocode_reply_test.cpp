@@ -6,6 +6,8 @@
 
 #include <QUrlQuery>
 
+#include "core/settings_store.h"
+#include "gps/geocode_settings.h"
 #include "support/test_env.h"
 
 namespace {
@@ -81,6 +83,17 @@ TEST(GeocodeReply, TheAddressStaysOneQueryValue) {
     };
     for (const auto& [endpoint, allowed] : endpoints)
         EXPECT_EQ(geocode_request_url(endpoint, "a", "k").isValid(), allowed) << endpoint;
+}
+
+class GeocodeSettingsTest : public ZormTest {};
+
+TEST_F(GeocodeSettingsTest, EndpointAndKeyComeFromSectionGps) {
+    EXPECT_EQ(geocode_endpoint(), "https://maps.googleapis.com/maps/api/geocode/xml");
+    EXPECT_EQ(geocode_key(), "");  // no key given at build time
+    save_setting("geocode_url", "http://127.0.0.1:1234/geo", "gps");
+    save_setting("geocode_key", "abc123", "gps");
+    EXPECT_EQ(geocode_endpoint(), "http://127.0.0.1:1234/geo");
+    EXPECT_EQ(geocode_key(), "abc123");
 }
 
 }  // namespace
