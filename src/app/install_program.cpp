@@ -7,6 +7,7 @@
 #include "find_ui/find_windows.h"
 #include "grid/check_hooks.h"
 #include "grid/grid_commands.h"
+#include "print_ui/install_print.h"
 #include "rr/builder/install_rr_builder.h"
 #include "rr/client/install_rr_client.h"
 #include "rr/import_ui/install_rr_import.h"
@@ -41,4 +42,5 @@ void install_program() {
     install_bulk();
     install_transfer();
     install_tools();
+    install_print();
 }

@@ -1,0 +1,9 @@
+#pragma once
+// Where the lookup window sends its requests and the key it sends with them: settings of
+// section "gps", defaulting to the service's https endpoint and the key given at build time.
+
+#include <QString>
+
+QString geocode_endpoint();
+// Empty when no key was given; the lookup then sends nothing. Never logged or shown.
+QString geocode_key();

@@ -1,0 +1,142 @@
+#include "print/grid_printout.h"
+
+#include <QFontDatabase>
+#include <QLocale>
+#include <array>
+
+#include "platform/flex_grid.h"
+#include "platform/prompter.h"
+#include "print/print_device.h"
+#include "print/print_state.h"
+#include "store/list_tables.h"
+#include "store/store_state.h"
+
+namespace {
+
+constexpr int kGroupName = 1;      // group_table fields
+constexpr int kGroupQuickKey = 3;  //
+constexpr int kTagColumn = 2;
+constexpr int kMinTagWidth = 16;
+constexpr int kOriginX = 1000;  // twips right of and below the printable area's corner
+constexpr int kOriginY = 500;
+constexpr int kRuleGap = 100;
+constexpr int kRuleInset = 2000;
+constexpr double kListingPoints = 9;
+
+enum PrintError { kErrPrinter = 1, kErrMissing = 2 };
+
+const QString kListingFont = QStringLiteral("Lucida Console");
+
+bool fail(int group, int err, const QString& description) {
+    msg_box(QStringLiteral("Problem in printerroutine bank: %1 Err = %2 Error: %3")
+                .arg(group)
+                .arg(err)
+                .arg(description));
+    if (PrintDevice* p = print_state().printer.get()) p->abort_document();
+    print_state().printer.reset();
+    return false;
+}
+
+// The listing's fixed-pitch face: "Lucida Console" where installed, else the system's
+// fixed font.
+QString listing_font() {
+    if (QFontDatabase::families().contains(kListingFont)) return kListingFont;
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+}
+
+// Column 1 empty in every data row: the department has no channel.
+bool holds_no_channel(const FlexGrid& grid) {
+    for (int r = 1; r < grid.Rows(); ++r)
+        if (!grid.TextMatrix(r, 1).isEmpty()) return false;
+    return true;
+}
+
+int header_length(const FlexGrid& header, int col) {
+    return static_cast<int>(header.TextMatrix(0, col).size());
+}
+
+}  // namespace
+
+bool print_grid(int group, int system, const FlexGrid& grid, bool talkgroups) {
+    if (holds_no_channel(grid)) return true;
+    if (system < 0 || system >= SystemTable::kRows || group < 0 || group >= GroupTable::kGroups)
+        return fail(group, kErrMissing, QStringLiteral("Subscript out of range"));
+    PrintState& ps = print_state();
+    const FlexGrid* conv_header = ps.header_grid ? ps.header_grid(false) : nullptr;
+    const FlexGrid* kind_header = ps.header_grid ? ps.header_grid(talkgroups) : nullptr;
+    if (!conv_header || !kind_header)
+        return fail(group, kErrMissing, QStringLiteral("no department editor grid"));
+    PrintDevice* printer = current_printer();
+    if (!printer) return fail(group, kErrPrinter, QStringLiteral("no printer"));
+
+    const StoreState& st = store();
+    printer->set_origin(kOriginX, kOriginY);
+    printer->set_font(listing_font(), kListingPoints);
+    printer->set_current_x(0);
+    printer->set_current_y(0);
+
+    QStringList lines;
+    lines << QStringLiteral("Zorm ") + QStringLiteral(" - ") +
+                 QLocale::system().toString(print_date(), QLocale::ShortFormat)
+          << QString();
+    QString sys_line = QStringLiteral("System: ") + st.system_table.get(system, SystemTable::kName);
+    const QString sys_qk = st.system_table.get(system, SystemTable::kQuickKey);
+    if (!sys_qk.isEmpty()) sys_line += QStringLiteral(" QK:") + sys_qk;
+    QString group_line =
+        QStringLiteral("Groupname: ") + st.group_table.get(system, group, kGroupName);
+    const QString group_qk = st.group_table.get(system, group, kGroupQuickKey);
+    if (!group_qk.isEmpty()) group_line += QStringLiteral(" QK:") + group_qk;
+    lines << sys_line << QStringLiteral("Group#: %1").arg(group) << group_line
+          << QStringLiteral("Filename: ") + list_tables().system_file(system) << QString();
+    for (const QString& line : lines) {
+        const bool ok =
+            line.isEmpty() ? printer->print_empty_line() : printer->print_line({{0, line}});
+        if (!ok) return fail(group, kErrPrinter, printer->error_text());
+    }
+
+    const int last = grid.Rows() - 1;
+    int tag_width = kMinTagWidth;
+    for (int r = 1; r <= last; ++r)
+        tag_width = std::max(tag_width, static_cast<int>(grid.TextMatrix(r, kTagColumn).size()));
+    std::array<int, 9> stop{};
+    stop[0] = 1;
+    stop[1] = 5;
+    stop[2] = stop[1] + header_length(*conv_header, 1) + 2;
+    stop[3] = stop[2] + tag_width + 4;
+    stop[4] = stop[3] + header_length(*kind_header, 3) + 4;
+    for (int k = 5; k <= 8; ++k) stop[k] = stop[k - 1] + header_length(*kind_header, k - 1) + 2;
+
+    QList<PrintItem> header;
+    const int last_header = talkgroups ? 7 : 8;
+    for (int k = 1; k <= last_header; ++k) header.append({stop[k], kind_header->TextMatrix(0, k)});
+    if (!printer->print_line(header)) return fail(group, kErrPrinter, printer->error_text());
+
+    const int rule_y = printer->current_y() + kRuleGap;
+    printer->set_current_y(rule_y);
+    if (!printer->draw_line(0, rule_y, printer->page_width() - kRuleInset, rule_y))
+        return fail(group, kErrPrinter, printer->error_text());
+
+    for (int r = 1; r <= last; ++r) {
+        QList<PrintItem> row;
+        for (int c = 0; c <= 8; ++c) row.append({stop[c], grid.TextMatrix(r, c)});
+        if (!printer->print_line(row)) return fail(group, kErrPrinter, printer->error_text());
+        if (r % 10 == 0 && !printer->print_empty_line())
+            return fail(group, kErrPrinter, printer->error_text());
+    }
+    printer->new_page();
+    return true;
+}
+
+bool end_print_document() {
+    PrintState& ps = print_state();
+    if (!ps.printer) return true;
+    const bool ok = ps.printer->end_document();
+    const QString why = ps.printer->error_text();
+    ps.printer.reset();
+    if (!ok)
+        msg_box(QStringLiteral("Problem in printerroutine bank: %1 Err = %2 Error: %3")
+                    .arg(0)
+                    .arg(kErrPrinter)
+                    .arg(why));
+    return ok;
+}

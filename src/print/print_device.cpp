@@ -1,0 +1,73 @@
+#include "print/print_device.h"
+
+void PrintDevice::set_origin(int x, int y) {
+    origin_x_ = x;
+    origin_y_ = y;
+}
+
+void PrintDevice::set_font(const QString& name, double points) {
+    font_name_ = name;
+    font_size_ = points;
+}
+
+bool PrintDevice::ensure_page() {
+    if (!open_) {
+        if (!open_document()) return false;
+        open_ = true;
+        break_pending_ = false;
+        return true;
+    }
+    if (break_pending_) {
+        if (!open_page()) return false;
+        break_pending_ = false;
+        y_ = 0;
+    }
+    return true;
+}
+
+bool PrintDevice::print_line(const QList<PrintItem>& items) {
+    if (!ensure_page()) return false;
+    // A line that would cross the bottom goes to the top of a new page.
+    if (origin_y_ + y_ + line_height() > page_height()) {
+        if (!open_page()) return false;
+        y_ = 0;
+    }
+    int x = x_;
+    for (const PrintItem& item : items) {
+        if (item.tab > 0) x = (item.tab - 1) * char_width();
+        put_text(origin_x_ + x, origin_y_ + y_, item.text);
+        x += static_cast<int>(item.text.size()) * char_width();
+    }
+    x_ = 0;
+    y_ += line_height();
+    return true;
+}
+
+bool PrintDevice::print_empty_line() {
+    return print_line({});
+}
+
+bool PrintDevice::draw_line(int x1, int y1, int x2, int y2) {
+    if (!ensure_page()) return false;
+    put_line(origin_x_ + x1, origin_y_ + y1, origin_x_ + x2, origin_y_ + y2);
+    return true;
+}
+
+void PrintDevice::new_page() {
+    if (open_) break_pending_ = true;
+    x_ = 0;
+    y_ = 0;
+}
+
+bool PrintDevice::end_document() {
+    if (!open_) return true;
+    open_ = false;
+    break_pending_ = false;
+    return close_document();
+}
+
+void PrintDevice::abort_document() {
+    if (open_) drop_document();
+    open_ = false;
+    break_pending_ = false;
+}

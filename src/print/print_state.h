@@ -1,0 +1,31 @@
+#pragma once
+// What printing and the HTML export keep program-wide: the clock that dates their pages, the
+// printer in force, and where the listings take their column titles.
+
+#include <QDate>
+#include <functional>
+#include <memory>
+
+class FlexGrid;
+class PrintDevice;
+
+struct PrintState {
+    // The date written on pages; empty: the computer's clock. Tests set a fixed one.
+    std::function<QDate()> today;
+    // Makes the printer a document is printed on; the printing windows set it (the default
+    // printer), tests one that prints to a file.
+    std::function<std::unique_ptr<PrintDevice>()> make_printer;
+    // The department editor's channel or talkgroup grid, whose row 0 titles the listing's
+    // columns; nullptr when there is none.
+    std::function<const FlexGrid*(bool talkgroups)> header_grid;
+    // The printer of the document being printed, made on first use.
+    std::shared_ptr<PrintDevice> printer;
+};
+
+PrintState& print_state();
+
+// The date pages carry: the installed clock's, else the computer's.
+QDate print_date();
+
+// The printer in force, made on first use; nullptr when none can be made.
+PrintDevice* current_printer();

@@ -1,0 +1,63 @@
+#include "print_ui/html_export.h"
+
+#include "core/file_dialog.h"
+#include "core/program.h"
+#include "grid/grid_host.h"
+#include "grid/grid_state.h"
+#include "platform/prompter.h"
+#include "platform/text_file.h"
+#include "print/grid_html.h"
+#include "print/print_state.h"
+#include "shell/shell_state.h"
+#include "shell/store_calls.h"
+#include "store/store_state.h"
+
+namespace {
+constexpr int kGroupName = 1;  // group_table field: the department's name
+}  // namespace
+
+void export_grid_html(const QString& path, int system) {
+    const GridState& g = grid_state();
+    GridEditorHost* host = work_form_host();
+    const FlexGrid* grid = nullptr;
+    int group = -1;
+    bool channel_grid = false;
+    if (g.current_trunk_grid >= 0) {
+        group = g.current_trunk_grid;
+        if (host) grid = host->trunk_grid(group);
+    } else if (g.current_conv_grid >= 0) {
+        group = g.current_conv_grid;
+        channel_grid = true;
+        if (host) grid = host->conv_grid(group);
+    }
+    if (!grid) {
+        msg_box(QStringLiteral("html export error, please select a grid first."));
+        return;
+    }
+    if (path.isEmpty() || !path.contains(QLatin1Char('.'))) return;
+    const StoreState& st = store();
+    GridHtmlSource source;
+    source.grid = grid;
+    source.channel_grid = channel_grid;
+    source.system_name = st.system_table.get(system, SystemTable::kName);
+    source.group_name = st.group_table.get(system, group, kGroupName);
+    source.path = path;
+    source.date = print_date();
+    FileWriteError error;
+    if (!write_text_lines(path, grid_html_page(source), &error))
+        msg_box(QStringLiteral("Error saving: ") + path);
+}
+
+void create_html_of_group() {
+    Command12_Click();
+    if (shell().labels.Label16 != QLatin1String("GROUP")) {
+        msg_box(QStringLiteral("Please click on a group first."));
+        return;
+    }
+    if (program().current_system == 0) {
+        msg_box(QStringLiteral("Please click on a group to select a system."));
+        return;
+    }
+    const QString path = show_file_dialog(kDialogSave, kFormatHtml, 0, QString(), QString());
+    if (!path.isEmpty()) export_grid_html(path, program().current_system);
+}

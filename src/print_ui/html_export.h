@@ -1,0 +1,13 @@
+#pragma once
+// The HTML page of the department grid the department editor shows, and the menu command
+// that asks for its file.
+
+#include <QString>
+
+// Writes the grid shown in the department editor (the talkgroup grid when both kinds are
+// current) as a page at path. No grid: a message, nothing written. An empty path or one
+// without ".": nothing. A failed write: a message naming the file; the old file stays.
+void export_grid_html(const QString& path, int system);
+
+// File > HTML > "Create HTML of Group".
+void create_html_of_group();

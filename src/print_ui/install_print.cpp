@@ -1,0 +1,29 @@
+#include "print_ui/install_print.h"
+
+#include "editors/editor_windows.h"
+#include "editors/frm_mdi_editor.h"
+#include "grid/grid_host.h"
+#include "print/print_state.h"
+#include "print_ui/html_export.h"
+#include "print_ui/print_menus.h"
+#include "print_ui/qt_print_device.h"
+#include "shell/menus.h"
+
+void install_print() {
+    register_command(QStringLiteral("mnu_ex_csv1"), QStringLiteral("Create HTML of Group"),
+                     [](int) { create_html_of_group(); });
+    for (const char* caption : {"Current Grid", "Current System", "All Systems"}) {
+        const QString c = QString::fromLatin1(caption);
+        register_command(QStringLiteral("mnu_print1"), c, [c](int) { print_command(c); });
+    }
+    PrintState& ps = print_state();
+    if (!ps.make_printer)
+        ps.make_printer = [] { return std::unique_ptr<PrintDevice>(new QtPrintDevice); };
+    ps.header_grid = [](bool talkgroups) -> const FlexGrid* {
+        // The department editor's grids title the columns, whichever window is at work.
+        GridEditorHost* host = existing_editor<frm_mdi_editor>();
+        if (!host) host = work_form_host();
+        if (!host) return nullptr;
+        return talkgroups ? host->trunk_grid(0) : host->conv_grid(0);
+    };
+}

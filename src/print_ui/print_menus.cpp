@@ -1,0 +1,95 @@
+#include "print_ui/print_menus.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+#include "core/program.h"
+#include "editors/frm_mdi_editor.h"
+#include "platform/prompter.h"
+#include "print/grid_printout.h"
+#include "shell/mdi_editor_patrol.h"
+#include "shell/shell_state.h"
+#include "shell/store_calls.h"
+#include "store/channel_files.h"
+#include "store/store_state.h"
+#include "store/systems.h"
+
+namespace {
+
+constexpr int kSystemNumberDigits = 3;  // "SYS-" keys end in the system's number
+
+void set_status(const QString& text) {
+    if (mdi_editor_patrol* w = main_window()) {
+        w->set_lbl_sys(text);
+        w->lbl_sys->repaint();
+    }
+}
+
+bool in_use(int system, int group) {
+    return store().group_table.get(system, group, 0) == QLatin1String("1");
+}
+
+bool print_current_grid() {
+    const int g = label_number(shell().labels.Label21);
+    if (g < 0) return true;
+    return print_department(program().current_system, g);
+}
+
+bool print_current_system() {
+    const int s = program().current_system;
+    for (int g = 0; g <= program().max_groups; ++g)
+        if (in_use(s, g) && !print_department(s, g)) return false;
+    return true;
+}
+
+bool print_all_systems() {
+    dept_editor();
+    program().work_form = &dept_editor();
+    QList<int> systems;
+    store().tv_data.for_each([&](const TreeNode* n) {
+        if (n->key.startsWith(QStringLiteral("SYS-")))
+            systems.append(n->key.right(kSystemNumberDigits).toInt());
+    });
+    for (int s : systems) {
+        set_status(QStringLiteral("Please wait printing file: ") +
+                   store().system_table.get(s, SystemTable::kName));
+        QCoreApplication::processEvents();
+        for (int g = 0; g <= program().max_groups; ++g)
+            if (!print_department(s, g)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool print_department(int system, int group) {
+    const bool conventional = is_conventional(system);
+    FlexGrid& grid = conventional ? shell().tempgridc[0] : shell().tempgridt[0];
+    tmpfile_to_grid(system, group, grid);
+    return print_grid(group, system, grid, !conventional);
+}
+
+void print_command(const QString& caption) {
+    Command12_Click();
+    const bool all = caption == QLatin1String("All Systems");
+    if (!all && program().current_system == -1) {
+        msg_box(QStringLiteral("Please click on a system to print"));
+        return;
+    }
+    bool ok = true;
+    if (all)
+        ok = print_all_systems();
+    else if (caption == QLatin1String("Current Grid"))
+        ok = print_current_grid();
+    else if (caption == QLatin1String("Current System"))
+        ok = print_current_system();
+    else
+        return;
+    // A failed run has shown its message and dropped the document.
+    if (!ok) return;
+    if (!end_print_document()) return;
+    if (all) {
+        beep();
+        set_status(QStringLiteral("Print ok"));
+    }
+}

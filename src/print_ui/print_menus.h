@@ -1,0 +1,10 @@
+#pragma once
+// File > Print: the listings of the current department, the current system or every system.
+
+#include <QString>
+
+// Prints department group of system from its channel file; false when the run must stop.
+bool print_department(int system, int group);
+
+// The entries by caption: "Current Grid", "Current System", "All Systems".
+void print_command(const QString& caption);

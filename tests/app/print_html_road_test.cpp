@@ -1,0 +1,91 @@
+// The HTML and Print entries of the File menu over a list opened as the user opens it.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "app_fixture.h"
+#include "print/print_device.h"
+#include "print/print_state.h"
+#include "print_ui/qt_print_device.h"
+#include "shell/menus.h"
+
+namespace {
+
+using PrintHtmlRoadTest = AppTest;
+
+int pdf_pages(const QString& path) {
+    const QByteArray pdf = read_bytes(path);
+    return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") +
+                            pdf.count("/Type /Page/") + pdf.count("/Type /Page>"));
+}
+
+// The departments that hold a channel, over every system of the store.
+int departments_with_channels() {
+    int n = 0;
+    store().tv_data.for_each([&](const TreeNode* node) {
+        if (!node->key.startsWith(QStringLiteral("SYS-"))) return;
+        const int s = node->key.right(3).toInt();
+        for (int g = 0; g <= program().max_groups; ++g) {
+            FlexGrid grid;
+            tmpfile_to_grid(s, g, grid);
+            for (int r = 1; r < grid.Rows(); ++r)
+                if (!grid.TextMatrix(r, 1).isEmpty()) {
+                    ++n;
+                    break;
+                }
+        }
+    });
+    return n;
+}
+
+TEST_F(PrintHtmlRoadTest, AllSystemsPrintsEachDepartmentOnItsOwnSheet) {
+    open_fixture_list();
+    const QString path = tmp_path("all.pdf");
+    print_state().make_printer = [path] {
+        return std::unique_ptr<PrintDevice>(new QtPrintDevice(path));
+    };
+    const int expected = departments_with_channels();
+    ASSERT_GE(expected, 2);
+    ASSERT_TRUE(run_command(QStringLiteral("mnu_print1"), QStringLiteral("All Systems")));
+    EXPECT_EQ(pdf_pages(path), expected);
+    EXPECT_EQ(window->lbl_sys->text(), "Print ok");
+    EXPECT_TRUE(prompts.messages().isEmpty());
+
+    // A printer that cannot start: one message, no "Print ok".
+    window->set_lbl_sys(QString());
+    print_state().make_printer = [] {
+        return std::unique_ptr<PrintDevice>(new QtPrintDevice("/nonexistent/folder/x.pdf"));
+    };
+    ASSERT_TRUE(run_command(QStringLiteral("mnu_print1"), QStringLiteral("All Systems")));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().at(0).startsWith("Problem in printerroutine bank: "));
+    EXPECT_NE(window->lbl_sys->text(), "Print ok");
+}
+
+TEST_F(PrintHtmlRoadTest, CurrentGridAndHtmlOfTheClickedDepartment) {
+    open_fixture_list();
+    click("GRP-999-001-000");
+    const QString pdf = tmp_path("one.pdf");
+    print_state().make_printer = [pdf] {
+        return std::unique_ptr<PrintDevice>(new QtPrintDevice(pdf));
+    };
+    ASSERT_TRUE(run_command(QStringLiteral("mnu_print1"), QStringLiteral("Current Grid")));
+    EXPECT_EQ(pdf_pages(pdf), 1);
+
+    const QString page = tmp_path("dept.html");
+    prompts.answer_file(page);
+    ASSERT_TRUE(run_command(QStringLiteral("mnu_ex_csv1"), QStringLiteral("Create HTML of Group")));
+    const QByteArray html = read_bytes(page);
+    EXPECT_TRUE(html.contains("<b>System:County Fire</b>\r\n"));
+    EXPECT_TRUE(html.contains("Fire Tac&nbsp;</font></td>"));
+    EXPECT_TRUE(html.contains("&nbsp;MHz</font></td>"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+
+    // A system selected: refused.
+    click("SYS-001");
+    ASSERT_TRUE(run_command(QStringLiteral("mnu_ex_csv1"), QStringLiteral("Create HTML of Group")));
+    EXPECT_EQ(prompts.messages(), QStringList({"Please click on a group first."}));
+}
+
+}  // namespace
