@@ -8,11 +8,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "platform/serial_control.h"
-#include "support/scanner_sim.h"
 #include "vc/link/bcd_display.h"
 #include "vc/link/link_controller.h"
 #include "vc/link/reply_handling.h"
@@ -105,18 +105,27 @@ QCoreApplication& application() {
 
 // The link of one window linked to the simulator for ten seconds, the reply handling on it;
 // range(1) 1 makes the simulator silent, so the watchdog resets the link all along.
+// The simulator runs as a program of its own, so its work is not counted as the link's.
 void BM_LinkCpu(benchmark::State& state) {
     application();
     const bool sds = state.range(0) == 0;
     const bool silent = state.range(1) == 1;
     for (auto _ : state) {
-        QTemporaryDir dir;
-        ScannerSim sim(sds ? ScannerSim::Model::SDS200 : ScannerSim::Model::BCD536HP,
-                       dir.filePath("scanner"));
+        QProcess sim;
+        QStringList args{QStringLiteral("--model"),
+                         sds ? QStringLiteral("SDS200") : QStringLiteral("BCD536HP"),
+                         QStringLiteral("--quiet")};
+        if (silent) args << QStringLiteral("--silent-after") << QStringLiteral("1000");
+        sim.start(QStringLiteral(SCANNER_SIM_PROGRAM), args);
+        if (!sim.waitForStarted() || !sim.waitForReadyRead(5000)) {
+            state.SkipWithError("the scanner simulator did not start");
+            return;
+        }
+        const QString port = QString::fromLocal8Bit(sim.readLine()).trimmed();
         VcLinkController link(sds ? VcLinkPolicy::sds() : VcLinkPolicy::bcd());
         VcWindowState window(sds ? VcModel::Sds : VcModel::Bcd);
         VcReplyHandling handling(window, link);
-        link.port().set_extra_ports({sim.port_path()});
+        link.port().set_extra_ports({port});
         link.set_chosen_port(static_cast<int>(SerialControl::port_table({}).size()) + 1);
         int polls = 0;
         QObject::connect(&link, &VcLinkController::poll_sent, [&polls] { ++polls; });
@@ -124,7 +133,6 @@ void BM_LinkCpu(benchmark::State& state) {
         QEventLoop loop;
         QTimer::singleShot(1000, &loop, &QEventLoop::quit);
         loop.exec();
-        sim.silent = silent;
         const double cpu_before = cpu_seconds();
         QElapsedTimer wall;
         wall.start();
@@ -134,6 +142,8 @@ void BM_LinkCpu(benchmark::State& state) {
             100.0 * (cpu_seconds() - cpu_before) / (double(wall.nsecsElapsed()) / 1e9);
         state.counters["polls"] = polls;
         link.stop();
+        sim.terminate();
+        sim.waitForFinished(5000);
     }
 }
 BENCHMARK(BM_LinkCpu)

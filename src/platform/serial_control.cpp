@@ -60,7 +60,11 @@ SerialControl::SerialControl(QObject* parent)
     : QObject(parent), port_(new QSerialPort(this)), hangup_check_(new QTimer(this)) {
     hangup_check_->setInterval(250);
     connect(hangup_check_, &QTimer::timeout, this, &SerialControl::check_hangup);
-    connect(port_, &QSerialPort::readyRead, this, &SerialControl::take_pending);
+    connect(port_, &QSerialPort::readyRead, this, [this] {
+        const qsizetype before = received_.size();
+        take_pending();
+        if (received_.size() > before) Q_EMIT bytes_arrived();
+    });
     connect(port_, &QSerialPort::errorOccurred, this,
             [this](QSerialPort::SerialPortError e) { on_error(static_cast<int>(e)); });
 }

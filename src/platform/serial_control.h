@@ -61,6 +61,8 @@ class SerialControl : public QObject {
     void clear_error() { error_number_ = 0; }
 
   Q_SIGNALS:
+    // Bytes came in from the device (not raised by input() itself).
+    void bytes_arrived();
     // The device went away while open; the port is closed already.
     void device_lost();
 

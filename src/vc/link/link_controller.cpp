@@ -77,6 +77,18 @@ VcLinkController::VcLinkController(const VcLinkPolicy& policy, QObject* parent)
     continuation_ = make_timer(this, kStartPauseMs, true);
     connect(poll_timer_, &QTimer::timeout, this, &VcLinkController::Timer1_Timer);
     connect(reply_timer_, &QTimer::timeout, this, &VcLinkController::Timer10_Timer);
+    // The reply tick runs only while bytes come in, so a silent scanner costs no wake-ups. The
+    // first tick of a burst comes at once: a tick is due at any phase of an arrival anyway, and
+    // waiting a whole interval could let the next poll throw the reply away. Queued, so the
+    // reply is handled outside the port's own notification.
+    connect(
+        port_, &SerialControl::bytes_arrived, this,
+        [this] {
+            if (!replies_armed_ || reply_timer_->isActive()) return;
+            reply_timer_->start();
+            Timer10_Timer();
+        },
+        Qt::QueuedConnection);
     connect(watchdog_, &QTimer::timeout, this, &VcLinkController::Timer2_Timer);
     port_restore_ = make_timer(this, kPortRestoreMs, true);
     connect(port_restore_, &QTimer::timeout, this, &VcLinkController::Timer9_Timer);
@@ -91,7 +103,7 @@ VcLinkController::VcLinkController(const VcLinkPolicy& policy, QObject* parent)
 VcLinkController::~VcLinkController() = default;
 
 bool VcLinkController::linked() const {
-    return poll_timer_->isActive() && reply_timer_->isActive();
+    return poll_timer_->isActive() && replies_armed_;
 }
 
 bool VcLinkController::watchdog_running() const {
@@ -100,6 +112,16 @@ bool VcLinkController::watchdog_running() const {
 
 int VcLinkController::watchdog_remaining_ms() const {
     return watchdog_->isActive() ? watchdog_->remainingTime() : -1;
+}
+
+void VcLinkController::arm_replies() {
+    replies_armed_ = true;
+    reply_timer_->start();
+}
+
+void VcLinkController::disarm_replies() {
+    replies_armed_ = false;
+    reply_timer_->stop();
 }
 
 void VcLinkController::start_if_stopped(QTimer* timer) {
@@ -205,14 +227,14 @@ void VcLinkController::store_port() const {
 void VcLinkController::pause_for_analyse_log() {
     paused_for_log_ = true;
     poll_timer_->stop();
-    reply_timer_->stop();
+    disarm_replies();
     watchdog_->stop();
 }
 
 void VcLinkController::resume_after_analyse_log() {
     paused_for_log_ = false;
     poll_timer_->start();
-    reply_timer_->start();
+    arm_replies();
     watchdog_->start();
 }
 
@@ -224,7 +246,7 @@ void VcLinkController::Command1_Click() {
     Q_EMIT start_requested();
     awaiting_reply_ = true;
     poll_timer_->stop();
-    reply_timer_->stop();
+    disarm_replies();
     if (port_->port_open()) port_->set_port_open(false);
     port_->set_port_number(chosen_port_);
     port_->set_settings(QStringLiteral("115200,n,8,1"));
@@ -256,7 +278,7 @@ void VcLinkController::finish_start() {
     if (paused_for_log_) return;
     poll_timer_->start(use_gps_port_ && policy_.model == VcModel::Sds ? policy_.poll_ms_gps
                                                                       : policy_.poll_ms);
-    reply_timer_->start();
+    arm_replies();
 }
 
 void VcLinkController::Timer1_Timer() {
@@ -279,7 +301,9 @@ void VcLinkController::Timer1_Timer() {
 
 void VcLinkController::Timer10_Timer() {
     if (!port_->port_open()) return;
-    append_reply_bytes(reply_buffer_, port_->input());
+    const QByteArray fresh = port_->input();
+    if (fresh.isEmpty()) reply_timer_->stop();
+    append_reply_bytes(reply_buffer_, fresh);
     if (reply_buffer_.isEmpty()) return;
 
     if (poll_step_ == kInformationStep) {
@@ -330,7 +354,7 @@ void VcLinkController::Timer2_Timer() {
     awaiting_reply_ = true;
     port_->set_read_length(0);
     poll_timer_->stop();
-    reply_timer_->stop();
+    disarm_replies();
     if (++silence_count_ > 20) {
         silence_count_ = 1;
         Q_EMIT caption_changed(QStringLiteral("No communication, trying to reset com port."));
@@ -354,7 +378,7 @@ void VcLinkController::finish_wake() {
 void VcLinkController::stop() {
     awaiting_reply_ = true;
     poll_timer_->stop();
-    reply_timer_->stop();
+    disarm_replies();
     watchdog_->stop();
     continuation_->stop();
     start_pending_ = wake_pending_ = false;

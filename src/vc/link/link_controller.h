@@ -129,6 +129,8 @@ class VcLinkController : public QObject {
 
   private:
     void start_if_stopped(QTimer* timer);
+    void arm_replies();
+    void disarm_replies();
     void finish_start();
     void finish_wake();
     void handle(const QByteArray& reply);
@@ -145,6 +147,7 @@ class VcLinkController : public QObject {
     QTimer* port_restore_ = nullptr;  // Timer9
     bool start_pending_ = false;
     bool paused_for_log_ = false;
+    bool replies_armed_ = false;  // the reply tick may run; it starts when bytes arrive
     bool wake_pending_ = false;
 
     int chosen_port_ = 0;

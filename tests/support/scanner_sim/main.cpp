@@ -1,6 +1,6 @@
 // The scanner simulator as a program, for trying the virtual control by hand: it prints the
 // device path to choose in the port list, then every command it receives.
-//   scanner_sim --model SDS100|SDS200|BCD536HP [--link PATH]
+//   scanner_sim --model SDS100|SDS200|BCD536HP [--link PATH] [--quiet] [--silent-after MS]
 
 #include <unistd.h>
 
@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTextStream>
+#include <QTimer>
 #include <csignal>
 
 #include "support/scanner_sim.h"
@@ -34,8 +35,16 @@ int main(int argc, char** argv) {
     const QCommandLineOption link_option(
         QStringLiteral("link"), QStringLiteral("A stable path kept pointing at the device."),
         QStringLiteral("path"));
+    const QCommandLineOption quiet_option(QStringLiteral("quiet"),
+                                          QStringLiteral("Print the device path only."));
+    const QCommandLineOption silent_option(
+        QStringLiteral("silent-after"),
+        QStringLiteral("Stop answering after this many milliseconds, as an unplugged scanner."),
+        QStringLiteral("ms"));
     parser.addOption(model_option);
     parser.addOption(link_option);
+    parser.addOption(quiet_option);
+    parser.addOption(silent_option);
     parser.process(app);
 
     const QString name = parser.value(model_option).toUpper();
@@ -56,9 +65,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     out << sim.port_path() << Qt::endl;
-    QObject::connect(&sim, &ScannerSim::command_received, &app, [&out](const QByteArray& command) {
-        out << QString::fromLatin1(command) << Qt::endl;
-    });
+    if (!parser.isSet(quiet_option)) {
+        QObject::connect(
+            &sim, &ScannerSim::command_received, &app,
+            [&out](const QByteArray& command) { out << QString::fromLatin1(command) << Qt::endl; });
+    }
+    if (parser.isSet(silent_option))
+        QTimer::singleShot(parser.value(silent_option).toInt(), &sim,
+                           [&sim] { sim.silent = true; });
     // Ctrl+C ends the event loop, so the link is removed on the way out.
     if (pipe(quit_pipe) == 0) {
         auto* notifier = new QSocketNotifier(quit_pipe[0], QSocketNotifier::Read, &app);
