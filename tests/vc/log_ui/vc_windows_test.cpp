@@ -297,6 +297,7 @@ TEST_F(VcWindowTest, SdsInformationDrawsTheLedMeterAndDocument) {
 // port controls and shows the scan keys instead; the BCD stop action brings them back.
 TEST_F(VcWindowTest, TickedOptionsReachTheReplyHandling) {
     with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
+    save_setting("VC_option15", "0", "vc");  // first use ticks it
     frm_vc536 w;
     w.show();
     EXPECT_FALSE(w.state().options.auto_hide_port);
