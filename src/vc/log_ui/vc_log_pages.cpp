@@ -459,11 +459,19 @@ void VcWindow::resizeEvent(QResizeEvent* event) {
     if (r.align) alignview(view_alignment);
 }
 
+void VcWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && closing != 1 && isMinimized() && Check15 &&
+        Check15->isChecked())
+        Q_EMIT mini_view_requested();
+}
+
 void VcWindow::close_step() {
     if (closed_) return;
     controls_to_settings();
     closed_ = true;
     close_link();
+    Q_EMIT close_step_started();
     if (log_clock_) log_clock_->stop();
     const VcLogPolicy& p = session_->policy();
     const settings_backend::DeferredSync one_write;

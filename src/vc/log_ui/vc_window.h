@@ -104,6 +104,13 @@ class VcWindow : public QWidget {
 
     int view_alignment = 0;
 
+  Q_SIGNALS:
+    // The window was minimised while "Show Mini View when minimized" is ticked.
+    void mini_view_requested();
+    // The close step begins: the mini views go before the timers stop.
+    void close_step_started();
+
+  public:
     int closing = 0;
 
     // Port panel and lists.
@@ -198,6 +205,7 @@ class VcWindow : public QWidget {
 
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Builders for the derived windows.

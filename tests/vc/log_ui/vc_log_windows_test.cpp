@@ -33,6 +33,7 @@
 #include "vc/log_ui/frm_vc536.h"
 #include "vc/log_ui/install_vc_log.h"
 #include "vc/log_ui/log_grid_model.h"
+#include "vc_window_fixture.h"
 #include "vocabulary/service_types.h"
 
 namespace {
@@ -72,11 +73,10 @@ class ToneSource : public CaptureSource {
     QByteArray samples_;
 };
 
-class VcLogWindowTest : public ZormTest {
+class VcLogWindowTest : public VcWindowFixture {
   protected:
     void SetUp() override {
-        ZormTest::SetUp();
-        fill_service_types();
+        VcWindowFixture::SetUp();
         for (const char* f : {"data", "work", "rec"}) QDir().mkpath(tmp_path(f));
         program().data_folder = tmp_path("data");
         shell().work_folder = tmp_path("work");
@@ -92,7 +92,7 @@ class VcLogWindowTest : public ZormTest {
         program().data_folder.clear();
         shell().work_folder.clear();
         shell().recordings_folder.clear();
-        ZormTest::TearDown();
+        VcWindowFixture::TearDown();
     }
 
     QString raw_value(const QString& section, const QString& name) const {
@@ -108,23 +108,8 @@ class VcLogWindowTest : public ZormTest {
         return out;
     }
 
-    // A simulator behind the link, stored as the window's port.
-    void with_scanner(ScannerSim::Model model, const QString& port_setting,
-                      const QString& section) {
-        sim = std::make_unique<ScannerSim>(model, tmp_path("scanner"));
-        write_registry_value(settings_key_path("com"), "extra_ports", sim->port_path());
-        save_setting(port_setting, sim->port_path(), section);
-    }
-    void start(VcWindow& w) {
-        w.link().Timer9_Timer();
-        ASSERT_EQ(w.Combo1->currentText(), sim->port_path());
-        w.Command1->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.link().linked(); }, 10000));
-    }
-
     ToneSource source;
     std::function<QSize()> kept_screen;
-    std::unique_ptr<ScannerSim> sim;
 };
 
 TEST_F(VcLogWindowTest, FirstUseShowsTheDefaultOptions) {
@@ -338,6 +323,23 @@ TEST_F(VcLogWindowTest, TheGridFollowsTheTableRowByRow) {
     const QList<QByteArray> lines = read_bytes(tmp_path("export.csv")).split('\n');
     ASSERT_GE(lines.size(), 3);
     EXPECT_TRUE(lines[2].startsWith("LOG,154.4300,,Fire,"));
+}
+
+TEST_F(VcLogWindowTest, MinimisingAsksForTheMiniViewOnlyWhenTicked) {
+    frm_sds100 w;
+    QSignalSpy wanted(&w, &VcWindow::mini_view_requested);
+    QSignalSpy closing(&w, &VcWindow::close_step_started);
+    w.Check15->setChecked(false);
+    w.setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(wanted.size(), 0);
+    w.setWindowState(Qt::WindowNoState);
+    w.Check15->setChecked(true);
+    w.setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(wanted.size(), 1);
+    w.close();
+    w.close();
+    EXPECT_EQ(closing.size(), 1) << "the close step runs once";
+    EXPECT_EQ(raw_value("vc_sds", "vc_sds_state"), "1x");
 }
 
 TEST_F(VcLogWindowTest, SiteIndexTakesDigitsOnlyAndStartWithoutAPortBeeps) {
