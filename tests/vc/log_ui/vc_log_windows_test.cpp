@@ -27,6 +27,7 @@
 #include "support/scanner_sim.h"
 #include "support/test_env.h"
 #include "vc/link/link_controller.h"
+#include "vc/log/log_commands.h"
 #include "vc/log/vc_log_session.h"
 #include "vc/log/vc_log_state.h"
 #include "vc/log_ui/frm_sds100.h"
@@ -340,6 +341,24 @@ TEST_F(VcLogWindowTest, MinimisingAsksForTheMiniViewOnlyWhenTicked) {
     w.close();
     EXPECT_EQ(closing.size(), 1) << "the close step runs once";
     EXPECT_EQ(raw_value("vc_sds", "vc_sds_state"), "1x");
+}
+
+TEST_F(VcLogWindowTest, FrSearchTakesTheCurrentRowsFrequency) {
+    QStringList started;
+    set_frequency_search_starter([&](const QString& f) { started << f; });
+    save_rr_setting("user", "me");
+    frm_sds100 w;
+    w.log_session().table.add_log_line("LOG,851.0125MHz,,Tag");
+    w.log_session().table.add_log_line("LOG,,1234,Talkgroup");
+    w.Command2[2]->click();
+    EXPECT_TRUE(started.isEmpty()) << "no row chosen yet";
+    w.loggrid->setCurrentIndex(w.loggrid->model()->index(0, 3));
+    w.Command2[2]->click();
+    EXPECT_TRUE(started.isEmpty()) << "a row without a frequency";
+    w.loggrid->setCurrentIndex(w.loggrid->model()->index(1, 3));
+    w.Command2[2]->click();
+    EXPECT_EQ(started, QStringList{"851.0125"});
+    set_frequency_search_starter(nullptr);
 }
 
 TEST_F(VcLogWindowTest, SiteIndexTakesDigitsOnlyAndStartWithoutAPortBeeps) {
