@@ -384,7 +384,38 @@ TEST_F(VcLogWindowTest, QuittingWithAWindowOpenRunsItsCloseStep) {
     EXPECT_TRUE(read_bytes(tmp_path("work/loggrid.ini")).startsWith("\"LOG\",\"851.0125MHz\""));
 }
 
-class VcLogWindowPty : public VcLogWindowTest {};
+class VcLogWindowPty : public VcLogWindowTest {
+  protected:
+    // Starts the link and the recorder; receive() scripts a reception until it is logged and
+    // recorded, silence() ends it until its recording is saved; then the window closes.
+    void reception_then_silence(VcWindow& w, const std::function<void()>& receive,
+                                const std::function<void()>& silence) {
+        w.show();
+        start(w);
+        w.Command12->click();
+        receive();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return w.log_session().table.cell(1, 0) == "LOG"; }, 15000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.Label14->text() == "RECORDING"; }, 5000));
+        silence();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !wav_files().isEmpty(); }, 10000));
+        EXPECT_EQ(w.log_session().table.cell(2, 0), "");
+        ASSERT_EQ(wav_files().size(), 1);
+        EXPECT_TRUE(wav_files()[0].contains("_Fire_")) << qPrintable(wav_files()[0]);
+        EXPECT_TRUE(read_bytes(wav_files()[0]).startsWith("RIFF"));
+        w.close();
+    }
+    // One LOG line in the CSV log, the grid file and the options written by the close.
+    void expect_closed(const QString& section, const QString& option10, const QString& grid) {
+        const QByteArray csv = read_bytes(tmp_path("data/log.csv"));
+        EXPECT_EQ(csv.count("\r\n"), 1);
+        EXPECT_TRUE(csv.startsWith("LOG,")) << csv.constData();
+        // Switching the recorder off at the close keeps the capture that was waiting.
+        EXPECT_EQ(wav_files().size(), 2);
+        EXPECT_TRUE(read_bytes(tmp_path("work/" + grid)).startsWith("\"LOG\""));
+        EXPECT_EQ(raw_value(section, option10), "1x");
+    }
+};
 
 // Over the simulator: a reception, then silence, gives one LOG line in the CSV log and the
 // grid and one recording; the close writes the grid file and the options.
@@ -394,38 +425,26 @@ TEST_F(VcLogWindowPty, SdsReceptionIsLoggedAndRecorded) {
     save_setting("VC_options13", "False", "vc_sds");
     {
         frm_sds100 w;
-        w.show();
-        start(w);
-        w.Command12->click();
-        sim->set_reply("GLG", "GLG,01544300,FM,,,,,,,0,,,\r");
-        sim->set_reply("GSI",
-                       "GSI,<XML>,\r<?xml version=\"1.0\" encoding=\"utf-8\"?>\r"
-                       "<ScannerInfo Mode=\"Scan Mode\" V_Screen=\"conventional_scan\">\r"
-                       "  <System Name=\"County\" />\r"
-                       "  <Department Name=\"Dispatch\" />\r"
-                       "  <ConvFrequency Name=\"Fire\" Index=\"7\" Freq=\"154.4300MHz\" "
-                       "Mod=\"FM\" SAS=\"All\" SAD=\"None\" />\r"
-                       "</ScannerInfo>\r");
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return w.log_session().table.cell(1, 0) == "LOG"; }, 15000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.Label14->text() == "RECORDING"; }, 5000));
-        sim->set_reply("GLG", "GLG,,,,,,,,,,,,\r");
-        sim->set_reply("GSI", "GSI,<XML>,\r<ScannerInfo Mode=\"Scan Mode\" />\r");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !wav_files().isEmpty(); }, 10000));
+        reception_then_silence(
+            w,
+            [&] {
+                sim->set_reply("GLG", "GLG,01544300,FM,,,,,,,0,,,\r");
+                sim->set_reply("GSI",
+                               "GSI,<XML>,\r<?xml version=\"1.0\" encoding=\"utf-8\"?>\r"
+                               "<ScannerInfo Mode=\"Scan Mode\" V_Screen=\"conventional_scan\">\r"
+                               "  <System Name=\"County\" />\r"
+                               "  <Department Name=\"Dispatch\" />\r"
+                               "  <ConvFrequency Name=\"Fire\" Index=\"7\" Freq=\"154.4300MHz\" "
+                               "Mod=\"FM\" SAS=\"All\" SAD=\"None\" />\r"
+                               "</ScannerInfo>\r");
+            },
+            [&] {
+                sim->set_reply("GLG", "GLG,,,,,,,,,,,,\r");
+                sim->set_reply("GSI", "GSI,<XML>,\r<ScannerInfo Mode=\"Scan Mode\" />\r");
+            });
         EXPECT_EQ(w.log_session().table.cell(1, 1), "154.4300MHz");
-        EXPECT_EQ(w.log_session().table.cell(2, 0), "");
-        ASSERT_EQ(wav_files().size(), 1);
-        EXPECT_TRUE(wav_files()[0].contains("_Fire_")) << qPrintable(wav_files()[0]);
-        EXPECT_TRUE(read_bytes(wav_files()[0]).startsWith("RIFF"));
-        w.close();
     }
-    const QByteArray csv = read_bytes(tmp_path("data/log.csv"));
-    EXPECT_EQ(csv.count("\r\n"), 1);
-    EXPECT_TRUE(csv.startsWith("LOG,")) << csv.constData();
-    // Switching the recorder off at the close keeps the capture that was waiting.
-    EXPECT_EQ(wav_files().size(), 2);
-    EXPECT_TRUE(read_bytes(tmp_path("work/loggridsds.ini")).startsWith("\"LOG\""));
-    EXPECT_EQ(raw_value("vc_sds", "VC_options10"), "1x");
+    expect_closed("vc_sds", "VC_options10", "loggridsds.ini");
 }
 
 TEST_F(VcLogWindowPty, BcdReceptionIsLoggedAndRecorded) {
@@ -434,26 +453,11 @@ TEST_F(VcLogWindowPty, BcdReceptionIsLoggedAndRecorded) {
     save_setting("VC_option13", "False", "vc");
     {
         frm_vc536 w;
-        w.show();
-        start(w);
-        w.Command12->click();
-        sim->set_reply("GLG", "GLG,01544300,NFM,,,County,Dispatch,Fire,,0,,,\r");
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return w.log_session().table.cell(1, 0) == "LOG"; }, 15000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.Label14->text() == "RECORDING"; }, 5000));
-        sim->set_reply("GLG", "GLG,,,,,,,,,,,,\r");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !wav_files().isEmpty(); }, 10000));
-        EXPECT_EQ(w.log_session().table.cell(2, 0), "");
-        ASSERT_EQ(wav_files().size(), 1);
-        EXPECT_TRUE(wav_files()[0].contains("_Fire_")) << qPrintable(wav_files()[0]);
-        w.close();
+        reception_then_silence(
+            w, [&] { sim->set_reply("GLG", "GLG,01544300,NFM,,,County,Dispatch,Fire,,0,,,\r"); },
+            [&] { sim->set_reply("GLG", "GLG,,,,,,,,,,,,\r"); });
     }
-    const QByteArray csv = read_bytes(tmp_path("data/log.csv"));
-    EXPECT_EQ(csv.count("\r\n"), 1);
-    EXPECT_TRUE(csv.startsWith("LOG,")) << csv.constData();
-    EXPECT_EQ(wav_files().size(), 2);
-    EXPECT_TRUE(read_bytes(tmp_path("work/loggrid.ini")).startsWith("\"LOG\""));
-    EXPECT_EQ(raw_value("vc", "VC_option10"), "1x");
+    expect_closed("vc", "VC_option10", "loggrid.ini");
 }
 
 }  // namespace
