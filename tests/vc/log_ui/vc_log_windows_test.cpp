@@ -139,6 +139,8 @@ TEST_F(VcLogWindowTest, FirstUseShowsTheDefaultOptions) {
     EXPECT_EQ(w.view_alignment, 0);
     EXPECT_TRUE(w.mnu_vw1[0]->isChecked());
     EXPECT_EQ(w.width(), 10890 / 15);
+    EXPECT_EQ(w.height(), 8955 / 15);
+    EXPECT_EQ(w.pos(), QPoint(100 / 15, 100 / 15));
     EXPECT_EQ(w.log_session().logger.options.quick, QuickLog::Avoid);
 }
 
@@ -274,14 +276,16 @@ TEST_F(VcLogWindowTest, CloseAndLoadKeepEveryOption) {
 }
 
 TEST_F(VcLogWindowTest, WindowPlaceIsKeptInsideTheScreen) {
+    const QPoint unplaced = QWidget(nullptr, Qt::Window).pos();
     save_setting("vc_left", "28400", "vc");  // beyond the screen less 500
     save_setting("vc_top", "-5", "vc");
     save_setting("vc_height", "1500", "vc");
     save_setting("vc_width", "40000", "vc");
     VcWindow::screen_twips() = [] { return QSize(28800, 21600); };
     frm_vc536 w;
-    EXPECT_NE(w.x(), 28400 / 15);
+    EXPECT_EQ(w.pos(), unplaced) << "neither edge is applied";
     EXPECT_EQ(w.width(), 28800 / 15);
+    EXPECT_EQ(w.height(), 2000 / 15);
 }
 
 TEST_F(VcLogWindowTest, BcdViewMenuCentresTheDisplayWhereThereIsRoom) {
