@@ -545,6 +545,7 @@ void VcReplyHandling::apply(const VcReplyEffects& e, int poll_step) {
         if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write(r.bytes);
     }
     if (!e.caption.isEmpty()) Q_EMIT caption_changed(e.caption);
+    if (e.stop_busydelay || e.start_busydelay) Q_EMIT activity_reported(e.stop_busydelay);
     Q_EMIT state_changed(poll_step);
     if (e.refuse && !refused_) {
         refused_ = true;

@@ -82,6 +82,8 @@ class VcReplyHandling : public QObject {
     // The state changed by a reply of this poll step (-1: by the link itself).
     void state_changed(int poll_step);
     void caption_changed(const QString& caption);
+    // An activity reply: the scanner receives, or it is silent (the hit logger's busy delay).
+    void activity_reported(bool receiving);
     // After the refusal message: the window closes (once).
     void close_requested();
 

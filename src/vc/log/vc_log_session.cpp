@@ -18,12 +18,14 @@ VcLogSession::VcLogSession(const VcLogPolicy& policy, const VcLogFolders& folder
 }
 
 QString VcLogSession::grid_file_path() const {
+    // Without a work folder there is no grid file, rather than one in whatever folder is current.
+    if (folders_.work_folder.isEmpty()) return QString();
     return QDir(folders_.work_folder).filePath(policy_.grid_file_name);
 }
 
 bool VcLogSession::load() {
     capture_format() = CaptureFormat{};
-    open_grid(table, grid_file_path());
+    if (!grid_file_path().isEmpty()) open_grid(table, grid_file_path());
     settings.init_settings(policy_, folders_.data_folder);
     apply_settings();
     return settings.auto_start;
@@ -46,7 +48,7 @@ void VcLogSession::close(const std::array<int, 15>& column_widths) {
     const settings_backend::DeferredSync one_write;
     settings.save(policy_);
     save_log_column_widths(policy_, column_widths);
-    save_grid(table, grid_file_path());
+    if (!grid_file_path().isEmpty()) save_grid(table, grid_file_path());
 }
 
 void VcLogSession::advance(int ms) {

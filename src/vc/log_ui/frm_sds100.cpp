@@ -132,6 +132,8 @@ frm_sds100::frm_sds100(QWidget* parent) : VcWindow(VcModel::Sds, VcLinkPolicy::s
     connect(marker_click, &KeyPanel::clicked, this,
             [this](int i) { dokey1(marker_key_name(VcModel::Sds, i)); });
     for (QFrame* panel : {Picture3[0], Picture3[2], Picture3[3]}) panel->installEventFilter(this);
+    view_panels_ = {Picture1[4], Picture1[1], Picture3[0], Picture3[2], Picture3[3]};
+    for (QWidget* panel : {Picture1[4], Picture1[1]}) panel->installEventFilter(this);
     Image2->installEventFilter(this);
 
     // The load step, as far as the link goes.

@@ -18,6 +18,7 @@
 #include "vc/link_ui/display_lines.h"
 #include "vc/link_ui/key_panel.h"
 #include "vc/link_ui/meter_widgets.h"
+#include "vc/log_ui/vc_layout.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ frm_vc536::frm_vc536(QWidget* parent) : VcWindow(VcModel::Bcd, VcLinkPolicy::bcd
 
     build_display();
     auto* top = new QHBoxLayout;
+    top_row_ = top;
     auto* left = new QVBoxLayout;
     auto* display_place = new QGridLayout;
     display_place->addWidget(Picture1[0], 0, 0);
@@ -66,8 +68,9 @@ frm_vc536::frm_vc536(QWidget* parent) : VcWindow(VcModel::Bcd, VcLinkPolicy::bcd
     connect(keybie, &KeyPanel::clicked, this, [this](int i) { dokey1(keybie_names()[i]); });
     connect(marker_click, &KeyPanel::clicked, this,
             [this](int i) { dokey1(marker_key_name(VcModel::Bcd, i)); });
-    connect(Check10, &QCheckBox::clicked, this, &frm_vc536::Check10_Click);
     Picture5->installEventFilter(this);
+    view_panels_ = {Picture1[0], Picture1[1], Picture3_0};
+    for (QWidget* panel : view_panels_) panel->installEventFilter(this);
 
     // The load step, as far as the link goes.
     marker_click->key(7)->setVisible(false);
@@ -172,8 +175,7 @@ void frm_vc536::Picture5_DblClick() {
 }
 
 void frm_vc536::Check10_Click() {
-    copy_options();
-    ::Check10_Click(state_);
+    VcWindow::Check10_Click();
     SSTab2->setTabVisible(5, state_.analyze_page_visible);
 }
 
@@ -206,4 +208,15 @@ void frm_vc536::draw_state(int poll_step) {
     for (int i = 0; i < 4; ++i) Labelfq[i]->setText(display_text(d.labelfq[i]));
     Labelfq[2]->setVisible(d.panels.frequency_rows);
     Labelfq[3]->setVisible(d.panels.frequency_rows);
+}
+
+void frm_vc536::alignview(int alignment) {
+    const std::optional<VcAlignPlaces> places =
+        alignview_places(alignment, width() * kTwipsPerPixel);
+    if (!places) return;
+    // The display, the port strip and the key panel move together: the layout keeps the key
+    // panel's offset from the display.
+    display_left = places->display_left;
+    const QMargins m = top_row_->contentsMargins();
+    top_row_->setContentsMargins(px(display_left - 60), m.top(), m.right(), m.bottom());
 }

@@ -7,6 +7,7 @@
 #include "vc/log_ui/vc_window.h"
 
 class DisplayLines;
+class QHBoxLayout;
 
 class frm_vc536 : public VcWindow {
     Q_OBJECT
@@ -16,7 +17,10 @@ class frm_vc536 : public VcWindow {
     // The stop action: port controls shown again, the link stopped.
     void Picture5_DblClick();
     // The user ticks or clears "XML support": the analyse-logger page follows.
-    void Check10_Click();
+    void Check10_Click() override;
+    void alignview(int alignment) override;
+    // The display's left edge in twips as the last alignment left it.
+    int display_left = 60;
 
     std::array<QFrame*, 3> Picture1{};  // 0 named fields, 1 plain lines, 2 icons
     QFrame* Picture3_0 = nullptr;       // the key panel
@@ -40,4 +44,5 @@ class frm_vc536 : public VcWindow {
     void build_display();
     QFrame* build_key_panel();
     QFrame* build_port_strip();
+    QHBoxLayout* top_row_ = nullptr;
 };

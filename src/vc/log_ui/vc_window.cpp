@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,7 @@
 #include "core/program.h"
 #include "platform/ansi_codec.h"
 #include "platform/serial_control.h"
+#include "shell/shell_state.h"
 #include "vc/link/commands.h"
 #include "vc/link/key_tables.h"
 #include "vc/link/link_controller.h"
@@ -26,6 +28,7 @@
 #include "vc/link_ui/key_panel.h"
 #include "vc/link_ui/key_preview.h"
 #include "vc/link_ui/meter_widgets.h"
+#include "vc/log/vc_log_session.h"
 #include "vocabulary/service_types.h"
 
 namespace {
@@ -41,8 +44,15 @@ void set_text(QLineEdit* box, const QByteArray& text) {
 
 VcWindow::VcWindow(VcModel model, const VcLinkPolicy& policy, QWidget* parent)
     : QWidget(parent, Qt::Window), model_(model), state_(model) {
+    session_ = std::make_unique<VcLogSession>(
+        model == VcModel::Sds ? VcLogPolicy::sds() : VcLogPolicy::bcd(),
+        VcLogFolders{program().data_folder, shell().work_folder, shell().recordings_folder});
     link_ = new VcLinkController(policy, this);
     handling_ = new VcReplyHandling(state_, *link_, this);
+    // The logger's inputs are copied before the window draws the reply.
+    connect(handling_, &VcReplyHandling::state_changed, this, &VcWindow::copy_inputs);
+    connect(handling_, &VcReplyHandling::activity_reported, this,
+            [this](bool receiving) { session_->logger.activity_reported(receiving); });
     VcKeyPad::Sources sources;
     sources.swap_knob_keys = [this] { return state_.swap_knob_keys(); };
     sources.last_gsi = [this] { return decode_ansi(state_.xml_text); };
@@ -62,7 +72,7 @@ VcWindow::VcWindow(VcModel model, const VcLinkPolicy& policy, QWidget* parent)
 }
 
 VcWindow::~VcWindow() {
-    close_link();
+    close_step();
 }
 
 void VcWindow::dokey1(QString& key_name) {
@@ -150,6 +160,7 @@ void VcWindow::load_common(int volume_levels) {
     int none = 99;
     Line2->smeter(none);
     handling_->set_data_folder(program().data_folder);
+    load_log();
     copy_options();
     for (QCheckBox* box : {Check2, Check4, Check10, Check13})
         if (box) connect(box, &QCheckBox::toggled, this, &VcWindow::copy_options);
@@ -204,11 +215,16 @@ void VcWindow::close_link() {
 }
 
 void VcWindow::closeEvent(QCloseEvent* event) {
-    close_link();
+    close_step();
     event->accept();
 }
 
 bool VcWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+        for (QWidget* panel : view_panels_)
+            if (watched == panel)
+                popup_view_menu(panel, static_cast<QMouseEvent*>(event)->position().toPoint());
     for (int i = 0; i < 3; ++i) {
         if (watched != Label5[i]) continue;
         if (event->type() == QEvent::MouseButtonRelease) {
@@ -329,6 +345,8 @@ QWidget* VcWindow::build_tabs() {
     xml->addWidget(Command6);
     xml->addWidget(Text10);
     connect(Command6, &QPushButton::clicked, this, &VcWindow::Command6_Click);
+    connect(Check10, &QCheckBox::clicked, this, [this] { Check10_Click(); });
+    build_log_pages();
     return SSTab2;
 }
 

@@ -5,9 +5,14 @@
 // own display and key arrangement and its load and close steps.
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <memory>
 
 #include "vc/link/poll_cycle.h"
 #include "vc/link/vc_state.h"
@@ -24,7 +29,12 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QTableView;
+class QMenu;
+class QAction;
 class QTimer;
+class LogGridModel;
+class VcLogSession;
 class SignalBars;
 class VcKeyPad;
 class VcLinkController;
@@ -41,6 +51,14 @@ class VcWindow : public QWidget {
     VcWindowState& state() { return state_; }
     VcReplyHandling& reply_handling() { return *handling_; }
     VcKeyPad& key_pad() { return *key_pad_; }
+    // The hit log, recorder and activity logger behind the window's pages.
+    VcLogSession& log_session() { return *session_; }
+    LogGridModel& log_model() { return *log_model_; }
+    // The busy marker (pic_busy): the scanner receives. The mini views follow it.
+    bool busy_marker() const;
+
+    // The screen size in twips the window place is kept inside; replaceable for tests.
+    static std::function<QSize()>& screen_twips();
 
     // The key mapping of the window.
     void dokey1(QString& key_name);
@@ -59,7 +77,40 @@ class VcWindow : public QWidget {
     void Text14_Enter();
     // The close step as far as the link goes: port closed, timers stopped, port stored.
     void close_link();
+    // The whole close step, once: the link, the recorder, every timer, then the options, the
+    // window place, the column widths and the grid file written.
+    void close_step();
 
+    // Log page: "Save Log", "Clear Log", "Fr.Search"; the grid's "Copy To Clipboard".
+    void Command2_Click(int index);
+    void mnu_copy_Click();
+    // Log options: "..." chooses the CSV hit log, "X" deletes it.
+    void Command8_Click(int index);
+    // Recorder page.
+    void Command9_Click();   // "..." beside the custom path
+    void Command12_Click();  // "Start Recorder" / "Stop Recorder"
+    void Check9_Click();     // "Auto Start Recording"
+    void command13_Click();  // "Open Folder"
+    // The XML option's click; the BCD window shows its analyse-logger page by it.
+    virtual void Check10_Click();
+    // Activity logger.
+    void Command14_Click();
+    void Command15_Click();
+    void Command16_Click();
+    // The View menu's items "Align Left" and "Align Center".
+    void mnu_vw1_Click(int index);
+    // Applies an alignment to the display panels; the SDS window keeps its panels in place.
+    virtual void alignview(int alignment);
+
+    int view_alignment = 0;
+
+  Q_SIGNALS:
+    // The window was minimised while "Show Mini View when minimized" is ticked.
+    void mini_view_requested();
+    // The close step begins: the mini views go before the timers stop.
+    void close_step_started();
+
+  public:
     int closing = 0;
 
     // Port panel and lists.
@@ -102,6 +153,41 @@ class VcWindow : public QWidget {
     QLineEdit* Text15 = nullptr;  // last service-type reply
     std::array<QLineEdit*, 41> Text6{};
 
+    // "Log:" page.
+    QTableView* loggrid = nullptr;
+    std::array<QPushButton*, 3> Command2{};  // "Save Log", "Clear Log", "Fr.Search"
+    // "Log Options:" page.
+    QCheckBox* Check1 = nullptr;  // "Log/Append To File:"
+    QLabel* Label10 = nullptr;    // the CSV hit log's path
+    std::array<QPushButton*, 2> Command8{};
+    QCheckBox* Check6 = nullptr;           // "Log Subtones"
+    QCheckBox* Check15 = nullptr;          // "Show Mini View when minimized"
+    std::array<QCheckBox*, 19> Check14{};  // "Extra Info Log:" (SDS)
+    // "Recorder:" page.
+    QPushButton* Command12 = nullptr;
+    QCheckBox* Check9 = nullptr;  // "Auto Start Recording"
+    QCheckBox* Check5 = nullptr;  // "Use Custom Path:"
+    QLabel* Label12 = nullptr;    // the custom path
+    QPushButton* Command9 = nullptr;
+    QCheckBox* Check3 = nullptr;       // folders per system and department
+    QCheckBox* Check7 = nullptr;       // folders per day
+    QCheckBox* Check8 = nullptr;       // folders per hour
+    QPushButton* command13 = nullptr;  // "Open Folder"
+    QPlainTextEdit* Text9 = nullptr;   // the recorder's information
+    QLabel* Label14 = nullptr;         // "", "RECORDING" or "NOAUDIO" (hidden)
+    QLabel* pic_recena = nullptr;
+    QLabel* pic_rec = nullptr;
+    // "Analyze Logger (BCD536):" page.
+    QLineEdit* Label15 = nullptr;  // the site index, digits only
+    QComboBox* Combo4 = nullptr;
+    QPushButton* Command14 = nullptr;
+    QPushButton* Command15 = nullptr;
+    QPushButton* Command16 = nullptr;
+    QLineEdit* Text20 = nullptr;
+    // The View menu.
+    QMenu* mnu_vw = nullptr;
+    std::array<QAction*, 2> mnu_vw1{};
+
   protected:
     // The poll steps whose replies change what the windows draw beyond the boxes.
     static constexpr int kStatusStep = 1;
@@ -118,6 +204,8 @@ class VcWindow : public QWidget {
     void copy_options();
 
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Builders for the derived windows.
@@ -129,6 +217,18 @@ class VcWindow : public QWidget {
     void define_jumpcombo();
     void clear_tags();
     void show_port_list();
+    // The hit log, recorder and activity logger pages, and their part of the load step.
+    void build_log_pages();
+    void load_log();
+    void settings_to_controls();
+    void controls_to_settings();
+    void options_changed();
+    // The reply handling's fields into the logger's inputs; the logger's busy flag back.
+    void copy_inputs();
+    void draw_log_state();
+    void log_tick();
+    // Pops the View menu up on a right press over a display or key panel.
+    void popup_view_menu(QWidget* panel, const QPoint& at);
 
     VcModel model_;
     VcWindowState state_;
@@ -138,4 +238,12 @@ class VcWindow : public QWidget {
     KeyPreview* key_preview_ = nullptr;
     bool link_closed_ = false;
     bool after_double_click_ = false;  // the release that ends a double click is no click
+    std::unique_ptr<VcLogSession> session_;
+    LogGridModel* log_model_ = nullptr;
+    QTimer* log_clock_ = nullptr;
+    QElapsedTimer log_elapsed_;
+    // The display and key panels whose right press pops the View menu up.
+    QList<QWidget*> view_panels_;
+    bool closed_ = false;
+    bool loading_ = false;
 };

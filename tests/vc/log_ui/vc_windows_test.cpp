@@ -32,38 +32,13 @@
 #include "vc/log_ui/frm_sds100.h"
 #include "vc/log_ui/frm_vc536.h"
 #include "vc/log_ui/install_vc_log.h"
+#include "vc_window_fixture.h"
 #include "vocabulary/service_types.h"
 
 namespace {
 
-class VcWindowTest : public ZormTest {
+class VcWindowTest : public VcWindowFixture {
   protected:
-    void SetUp() override {
-        ZormTest::SetUp();
-        fill_service_types();
-    }
-
-    // A simulator behind a stable link, listed in "extra_ports" and stored as the port.
-    void with_scanner(ScannerSim::Model model, const QString& port_setting,
-                      const QString& section) {
-        sim = std::make_unique<ScannerSim>(model, tmp_path("scanner"));
-        set_extra_ports(sim->port_path());
-        save_setting(port_setting, sim->port_path(), section);
-    }
-
-    // Written by hand, as a user sets up a port the system does not list.
-    static void set_extra_ports(const QString& paths) {
-        write_registry_value(settings_key_path("com"), "extra_ports", paths);
-    }
-
-    // Port restore, then Start, until the link polls.
-    void start(VcWindow& w) {
-        w.link().Timer9_Timer();
-        ASSERT_EQ(w.Combo1->currentText(), sim->port_path());
-        w.Command1->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.link().linked(); }, 10000));
-    }
-
     // Waits until the scanner has received the command (besides the polls).
     bool received(const QByteArray& command, int ms = 5000) {
         return QTest::qWaitFor([&] { return sim->commands().contains(command); }, ms);
@@ -76,8 +51,6 @@ class VcWindowTest : public ZormTest {
             if (!polls.contains(c) && !c.isEmpty()) out << c;
         return out;
     }
-
-    std::unique_ptr<ScannerSim> sim;
 };
 
 TEST_F(VcWindowTest, SdsLoadFillsTheListsAndRestoresThePortLater) {
@@ -297,6 +270,7 @@ TEST_F(VcWindowTest, SdsInformationDrawsTheLedMeterAndDocument) {
 // port controls and shows the scan keys instead; the BCD stop action brings them back.
 TEST_F(VcWindowTest, TickedOptionsReachTheReplyHandling) {
     with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
+    save_setting("VC_option15", "0", "vc");  // first use ticks it
     frm_vc536 w;
     w.show();
     EXPECT_FALSE(w.state().options.auto_hide_port);

@@ -1,0 +1,467 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QtEndian>
+#include <cmath>
+
+#include "core/program.h"
+#include "core/settings_store.h"
+#include "platform/audio_capture.h"
+#include "platform/serial_control.h"
+#include "platform/settings_backend.h"
+#include "shell/shell_state.h"
+#include "shell/windows.h"
+#include "support/scanner_sim.h"
+#include "support/test_env.h"
+#include "vc/link/link_controller.h"
+#include "vc/log/log_commands.h"
+#include "vc/log/vc_log_session.h"
+#include "vc/log/vc_log_state.h"
+#include "vc/log_ui/frm_sds100.h"
+#include "vc/log_ui/frm_vc536.h"
+#include "vc/log_ui/install_vc_log.h"
+#include "vc/log_ui/log_grid_model.h"
+#include "vc_window_fixture.h"
+#include "vocabulary/service_types.h"
+
+namespace {
+
+// A sound input that hands over a 1 kHz tone for as long as it captured.
+class ToneSource : public CaptureSource {
+  public:
+    bool open() override {
+        running_ = false;
+        return true;
+    }
+    bool set_format(const CaptureFormat&) override { return true; }
+    bool start() override {
+        clock_.start();
+        running_ = true;
+        return true;
+    }
+    bool stop() override {
+        if (!running_) return false;
+        running_ = false;
+        samples_ = tone(int(clock_.elapsed()));
+        return true;
+    }
+    QByteArray samples() const override { return samples_; }
+
+  private:
+    static QByteArray tone(int ms) {
+        QByteArray out(qMax(ms, 10) * 16, '\0');
+        for (int i = 0; i < out.size() / 2; ++i) {
+            const auto v = qint16(8000 * std::sin(2 * M_PI * 1000 * i / 8000.0));
+            qToLittleEndian(v, out.data() + 2 * i);
+        }
+        return out;
+    }
+    QElapsedTimer clock_;
+    bool running_ = false;
+    QByteArray samples_;
+};
+
+class VcLogWindowTest : public VcWindowFixture {
+  protected:
+    void SetUp() override {
+        VcWindowFixture::SetUp();
+        for (const char* f : {"data", "work", "rec"}) QDir().mkpath(tmp_path(f));
+        program().data_folder = tmp_path("data");
+        shell().work_folder = tmp_path("work");
+        shell().recordings_folder = tmp_path("rec");
+        set_capture_source(&source);
+        vc_log_state() = VcLogState{};
+        kept_screen = VcWindow::screen_twips();
+        VcWindow::screen_twips() = [] { return QSize(28800, 21600); };
+    }
+    void TearDown() override {
+        VcWindow::screen_twips() = kept_screen;
+        set_capture_source(nullptr);
+        program().data_folder.clear();
+        shell().work_folder.clear();
+        shell().recordings_folder.clear();
+        VcWindowFixture::TearDown();
+    }
+
+    QString raw_value(const QString& section, const QString& name) const {
+        QSettings raw(tmp_path("settings/settings.ini"), QSettings::IniFormat);
+        const QString key = settings_key_path(section).replace('\\', '/') + "/" + name;
+        return raw.value(key.toLower()).toString();
+    }
+
+    QStringList wav_files() const {
+        QStringList out;
+        QDirIterator it(tmp_path("rec"), {"*.wav"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) out << it.next();
+        return out;
+    }
+
+    ToneSource source;
+    std::function<QSize()> kept_screen;
+};
+
+TEST_F(VcLogWindowTest, FirstUseShowsTheDefaultOptions) {
+    frm_sds100 w;
+    for (QCheckBox* box : w.Check14) EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(w.Check5->isChecked());
+    EXPECT_TRUE(w.Label12->text().isEmpty());
+    EXPECT_FALSE(w.Check9->isChecked());
+    EXPECT_FALSE(w.Check3->isChecked());
+    EXPECT_FALSE(w.Check10->isChecked());
+    EXPECT_FALSE(w.Check1->isChecked());
+    EXPECT_EQ(w.Label10->text(), QDir(tmp_path("data")).filePath("log.csv"));
+    EXPECT_EQ(w.Label10->toolTip(), w.Label10->text());
+    EXPECT_TRUE(w.Option2[2]->isChecked()) << "Log And Avoid";
+    EXPECT_TRUE(w.Check6->isChecked());
+    EXPECT_TRUE(w.Check2->isChecked());
+    EXPECT_EQ(w.Combo2->currentText(), "0");
+    EXPECT_EQ(w.Combo3->currentText(), "0");
+    EXPECT_TRUE(w.Check15->isChecked());
+    EXPECT_EQ(w.Combo5->currentText(), "Disabled");
+    EXPECT_FALSE(w.Check20->isChecked());
+    EXPECT_TRUE(w.Check20->isHidden());
+    EXPECT_EQ(w.Command12->text(), "Start Recorder");
+    EXPECT_EQ(w.Combo4->count(), 5);
+    EXPECT_EQ(w.Label15->text(), "0");
+    EXPECT_EQ(w.view_alignment, 0);
+    EXPECT_TRUE(w.mnu_vw1[0]->isChecked());
+    EXPECT_EQ(w.width(), 10890 / 15);
+    EXPECT_EQ(w.height(), 8955 / 15);
+    EXPECT_EQ(w.pos(), QPoint(100 / 15, 100 / 15));
+    EXPECT_EQ(w.log_session().logger.options.quick, QuickLog::Avoid);
+}
+
+TEST_F(VcLogWindowTest, StoredValuesReachTheControls) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> stored;  // window section
+        std::function<void(frm_sds100&)> check;
+    };
+    const Case cases[] = {
+        {"resume delay beyond the list",
+         {{"VC_options19", "11"}},
+         [](frm_sds100& w) {
+             EXPECT_EQ(w.Combo5->currentIndex(), -1);
+             EXPECT_EQ(w.log_session().logger.options.resume_delay_index, -1);
+         }},
+        {"two Trues: the later wins",
+         {{"VC_options11", "True"}, {"VC_options12", "True"}, {"VC_options13", "False"}},
+         [](frm_sds100& w) { EXPECT_TRUE(w.Option2[1]->isChecked()); }},
+        {"three Falses leave Off",
+         {{"VC_options11", "False"}, {"VC_options12", "False"}, {"VC_options13", "False"}},
+         [](frm_sds100& w) { EXPECT_TRUE(w.Option2[3]->isChecked()); }},
+        {"GPS port ticked and shown",
+         {{"VC_options20", "1"}},
+         [](frm_sds100& w) {
+             EXPECT_TRUE(w.Check20->isChecked());
+             EXPECT_FALSE(w.Check20->isHidden());
+         }},
+        {"not numbers keep the created state",
+         {{"VC_options14", "yes"}, {"VC_options16", "loud"}, {"VC_options20", "abc"}},
+         [](frm_sds100& w) {
+             EXPECT_FALSE(w.Check6->isChecked()) << "as created";
+             EXPECT_EQ(w.Combo2->currentText(), "0");
+             EXPECT_FALSE(w.Check20->isChecked());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings_backend::set_file_path(tmp_path(QString("settings/%1.ini").arg(c.name)));
+        for (const auto& [name, value] : c.stored) save_setting(name, value, "vc_sds");
+        frm_sds100 w;
+        c.check(w);
+    }
+}
+
+TEST_F(VcLogWindowTest, RestoredTicksRunTheirClickHandlers) {
+    save_setting("VC_option3", "1", "recorder");  // Auto Start Recording
+    save_setting("VC_option7", "1", "recorder");  // XML support
+    frm_vc536 w;
+    EXPECT_TRUE(w.SSTab2->isTabVisible(5)) << "Check10's click shows the analyse page";
+    EXPECT_EQ(w.Command12->text(), "Start Recorder");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Command12->text() == "Stop Recorder"; }, 3000))
+        << "the recorder starts about a second after the load";
+    w.Check10->click();
+    EXPECT_FALSE(w.SSTab2->isTabVisible(5));
+}
+
+TEST_F(VcLogWindowTest, CloseAndLoadKeepEveryOption) {
+    {
+        frm_sds100 w;
+        w.Check14[0]->setChecked(true);
+        w.Check14[18]->setChecked(true);
+        w.Check5->setChecked(true);
+        prompts.answer_folder(tmp_path("custom"));
+        w.Command9->click();
+        w.Check3->setChecked(true);
+        w.Check8->setChecked(true);
+        w.Check1->setChecked(true);
+        prompts.answer_file(tmp_path("hits"));
+        w.Command8[0]->click();
+        w.Option2[1]->setChecked(true);
+        w.Check6->setChecked(false);
+        w.Check2->setChecked(false);
+        w.Combo2->setCurrentIndex(12);
+        w.Combo3->setCurrentIndex(4);
+        w.Check15->setChecked(false);
+        w.Combo5->setCurrentIndex(6);
+        w.Check20->setChecked(true);
+        w.mnu_vw1_Click(1);
+        w.move(300, 200);
+        w.loggrid->setColumnWidth(3, 100);
+        w.close();
+    }
+    EXPECT_EQ(raw_value("vc_sds", "extralogs0"), "1x");
+    EXPECT_EQ(raw_value("vc_sds", "extralogs1"), "0x");
+    EXPECT_EQ(raw_value("vc_sds", "extralogs18"), "1x");
+    EXPECT_EQ(raw_value("recorder_sds", "VC_options1"), "1x");
+    EXPECT_EQ(raw_value("recorder_sds", "VC_options2"), tmp_path("custom") + "x");
+    EXPECT_EQ(raw_value("recorder_sds", "VC_options4"), "1x");
+    EXPECT_EQ(raw_value("recorder_sds", "VC_options5"), "0x");
+    EXPECT_EQ(raw_value("recorder_sds", "VC_options6"), "1x");
+    EXPECT_EQ(raw_value("vc_sds", "VC_options1"), tmp_path("hits") + "x")
+        << "a chosen log file keeps its name as typed";
+    EXPECT_EQ(raw_value("vc_sds", "VC_options10"), "1x");
+    EXPECT_EQ(raw_value("vc_sds", "VC_options11"), "Falsex");
+    EXPECT_EQ(raw_value("vc_sds", "VC_options12"), "Truex");
+    EXPECT_EQ(raw_value("vc_sds", "VC_options13"), "Falsex");
+    EXPECT_EQ(raw_value("vc_sds", "VC_options14"), "0x");
+    EXPECT_EQ(raw_value("vc_sds", "VC_options15"), "0x");
+    EXPECT_EQ(raw_value("vc_sds", "VC_options16"), "12x");
+    EXPECT_EQ(raw_value("vc_sds", "VC_options17"), "4x");
+    EXPECT_EQ(raw_value("vc_sds", "VC_options18"), "0x");
+    EXPECT_EQ(raw_value("vc_sds", "VC_options19"), "6x");
+    EXPECT_EQ(raw_value("vc_sds", "VC_options20"), "1x");
+    EXPECT_EQ(raw_value("vc_sds", "VC_align_sds"), "1x");
+    EXPECT_EQ(raw_value("vc_sds", "vc_sds_state"), "0x");
+    EXPECT_EQ(raw_value("vc_sds", "vc_sds_left"), "4500x");
+    EXPECT_EQ(raw_value("vc_sds", "vc_sds_top"), "3000x");
+    EXPECT_EQ(raw_value("vc_sds", "wvc_sds3"), "1500x");
+    EXPECT_TRUE(QFile::exists(tmp_path("work/loggridsds.ini")));
+
+    frm_sds100 w;
+    EXPECT_TRUE(w.Check14[0]->isChecked());
+    EXPECT_FALSE(w.Check14[1]->isChecked());
+    EXPECT_TRUE(w.Check5->isChecked());
+    EXPECT_EQ(w.Label12->text(), tmp_path("custom"));
+    EXPECT_TRUE(w.Check3->isChecked());
+    EXPECT_TRUE(w.Check8->isChecked());
+    EXPECT_TRUE(w.Check1->isChecked());
+    EXPECT_EQ(w.log_session().logger.log_file_path, tmp_path("hits"));
+    EXPECT_TRUE(w.Option2[1]->isChecked());
+    EXPECT_FALSE(w.Check6->isChecked());
+    EXPECT_FALSE(w.Check2->isChecked());
+    EXPECT_EQ(w.Combo2->currentIndex(), 12);
+    EXPECT_EQ(w.Combo3->currentIndex(), 4);
+    EXPECT_FALSE(w.Check15->isChecked());
+    EXPECT_EQ(w.Combo5->currentIndex(), 6);
+    EXPECT_TRUE(w.Check20->isChecked());
+    EXPECT_EQ(w.view_alignment, 1);
+    EXPECT_TRUE(w.mnu_vw1[1]->isChecked());
+    EXPECT_EQ(w.pos(), QPoint(300, 200));
+    EXPECT_EQ(w.loggrid->columnWidth(3), 100);
+}
+
+TEST_F(VcLogWindowTest, WindowPlaceIsKeptInsideTheScreen) {
+    const QPoint unplaced = QWidget(nullptr, Qt::Window).pos();
+    save_setting("vc_left", "28400", "vc");  // beyond the screen less 500
+    save_setting("vc_top", "-5", "vc");
+    save_setting("vc_height", "1500", "vc");
+    save_setting("vc_width", "40000", "vc");
+    VcWindow::screen_twips() = [] { return QSize(28800, 21600); };
+    frm_vc536 w;
+    EXPECT_EQ(w.pos(), unplaced) << "neither edge is applied";
+    EXPECT_EQ(w.width(), 28800 / 15);
+    EXPECT_EQ(w.height(), 2000 / 15);
+}
+
+TEST_F(VcLogWindowTest, BcdViewMenuCentresTheDisplayWhereThereIsRoom) {
+    frm_vc536 w;
+    w.resize(15660 / 15, 9000 / 15);
+    w.mnu_vw1_Click(1);
+    EXPECT_EQ(w.display_left, 1005);
+    w.mnu_vw1_Click(0);
+    EXPECT_EQ(w.display_left, 60);
+    w.resize(13400 / 15, 9000 / 15);
+    w.mnu_vw1_Click(1);
+    EXPECT_EQ(w.display_left, 60) << "no room: nothing moves";
+    EXPECT_TRUE(w.mnu_vw1[1]->isChecked());
+    EXPECT_FALSE(w.mnu_vw1[0]->isChecked());
+}
+
+TEST_F(VcLogWindowTest, TheGridFollowsTheTableRowByRow) {
+    frm_vc536 w;
+    QSignalSpy changed(&w.log_model(), &QAbstractItemModel::dataChanged);
+    w.log_session().table.set_cell(5, 2, "1234");
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0][0].value<QModelIndex>().row(), 4);
+    EXPECT_EQ(changed[0][1].value<QModelIndex>().row(), 4);
+    EXPECT_EQ(w.loggrid->model()->index(4, 2).data().toString(), "1234");
+    EXPECT_EQ(w.loggrid->model()->headerData(9, Qt::Horizontal).toString(), "Hitcount");
+    w.log_session().table.add_log_line("LOG,154.4300,,Fire");
+    EXPECT_EQ(w.loggrid->model()->index(0, 1).data().toString(), "154.4300");
+    EXPECT_EQ(w.loggrid->model()->index(5, 2).data().toString(), "1234");
+
+    prompts.answer(MsgAnswer::No);
+    w.Command2[1]->click();
+    EXPECT_EQ(w.loggrid->model()->index(0, 1).data().toString(), "154.4300");
+    prompts.answer(MsgAnswer::Yes);
+    w.Command2[1]->click();
+    EXPECT_EQ(w.loggrid->model()->index(0, 1).data().toString(), "");
+
+    w.log_session().table.add_log_line("LOG,154.4300,,Fire");
+    prompts.answer_file(tmp_path("export"));
+    w.Command2[0]->click();
+    const QList<QByteArray> lines = read_bytes(tmp_path("export.csv")).split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[2].startsWith("LOG,154.4300,,Fire,"));
+}
+
+TEST_F(VcLogWindowTest, MinimisingAsksForTheMiniViewOnlyWhenTicked) {
+    frm_sds100 w;
+    QSignalSpy wanted(&w, &VcWindow::mini_view_requested);
+    QSignalSpy closing(&w, &VcWindow::close_step_started);
+    w.Check15->setChecked(false);
+    w.setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(wanted.size(), 0);
+    w.setWindowState(Qt::WindowNoState);
+    w.Check15->setChecked(true);
+    w.setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(wanted.size(), 1);
+    w.close();
+    w.close();
+    EXPECT_EQ(closing.size(), 1) << "the close step runs once";
+    EXPECT_EQ(raw_value("vc_sds", "vc_sds_state"), "1x");
+}
+
+TEST_F(VcLogWindowTest, FrSearchTakesTheCurrentRowsFrequency) {
+    QStringList started;
+    set_frequency_search_starter([&](const QString& f) { started << f; });
+    save_rr_setting("user", "me");
+    frm_sds100 w;
+    w.log_session().table.add_log_line("LOG,851.0125MHz,,Tag");
+    w.log_session().table.add_log_line("LOG,,1234,Talkgroup");
+    w.Command2[2]->click();
+    EXPECT_TRUE(started.isEmpty()) << "no row chosen yet";
+    w.loggrid->setCurrentIndex(w.loggrid->model()->index(0, 3));
+    w.Command2[2]->click();
+    EXPECT_TRUE(started.isEmpty()) << "a row without a frequency";
+    w.loggrid->setCurrentIndex(w.loggrid->model()->index(1, 3));
+    w.Command2[2]->click();
+    EXPECT_EQ(started, QStringList{"851.0125"});
+    set_frequency_search_starter(nullptr);
+}
+
+TEST_F(VcLogWindowTest, SiteIndexTakesDigitsOnlyAndStartWithoutAPortBeeps) {
+    frm_sds100 w;
+    w.Label15->setText("12a3");
+    EXPECT_EQ(w.Label15->text(), "123");
+    w.Label15->setText("");
+    Q_EMIT w.Label15->editingFinished();
+    EXPECT_EQ(w.Label15->text(), "0");
+    w.Command14->click();
+    EXPECT_EQ(prompts.beeps(), 1);
+    EXPECT_FALSE(w.log_session().activity.Timer8.running());
+}
+
+TEST_F(VcLogWindowTest, QuittingWithAWindowOpenRunsItsCloseStep) {
+    install_vc_log();
+    ASSERT_TRUE(show_window("frm_vc536", false));
+    loaded_vc536_window()->Combo5->setCurrentIndex(3);
+    loaded_vc536_window()->log_session().table.add_log_line("LOG,851.0125MHz,,Tag");
+    unload_all_windows();
+    EXPECT_EQ(loaded_vc536_window(), nullptr);
+    EXPECT_EQ(raw_value("vc", "VC_option19"), "3x");
+    EXPECT_TRUE(read_bytes(tmp_path("work/loggrid.ini")).startsWith("\"LOG\",\"851.0125MHz\""));
+}
+
+class VcLogWindowPty : public VcLogWindowTest {
+  protected:
+    // Starts the link and the recorder; receive() scripts a reception until it is logged and
+    // recorded, silence() ends it until its recording is saved; then the window closes.
+    void reception_then_silence(VcWindow& w, const std::function<void()>& receive,
+                                const std::function<void()>& silence) {
+        w.show();
+        start(w);
+        w.Command12->click();
+        receive();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return w.log_session().table.cell(1, 0) == "LOG"; }, 15000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.Label14->text() == "RECORDING"; }, 5000));
+        silence();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !wav_files().isEmpty(); }, 10000));
+        EXPECT_EQ(w.log_session().table.cell(2, 0), "");
+        ASSERT_EQ(wav_files().size(), 1);
+        EXPECT_TRUE(wav_files()[0].contains("_Fire_")) << qPrintable(wav_files()[0]);
+        EXPECT_TRUE(read_bytes(wav_files()[0]).startsWith("RIFF"));
+        w.close();
+    }
+    // One LOG line in the CSV log, the grid file and the options written by the close.
+    void expect_closed(const QString& section, const QString& option10, const QString& grid) {
+        const QByteArray csv = read_bytes(tmp_path("data/log.csv"));
+        EXPECT_EQ(csv.count("\r\n"), 1);
+        EXPECT_TRUE(csv.startsWith("LOG,")) << csv.constData();
+        // Switching the recorder off at the close keeps the capture that was waiting.
+        EXPECT_EQ(wav_files().size(), 2);
+        EXPECT_TRUE(read_bytes(tmp_path("work/" + grid)).startsWith("\"LOG\""));
+        EXPECT_EQ(raw_value(section, option10), "1x");
+    }
+};
+
+// Over the simulator: a reception, then silence, gives one LOG line in the CSV log and the
+// grid and one recording; the close writes the grid file and the options.
+TEST_F(VcLogWindowPty, SdsReceptionIsLoggedAndRecorded) {
+    with_scanner(ScannerSim::Model::SDS100, "comport_sds", "vc_sds");
+    save_setting("VC_options10", "1", "vc_sds");
+    save_setting("VC_options13", "False", "vc_sds");
+    {
+        frm_sds100 w;
+        reception_then_silence(
+            w,
+            [&] {
+                sim->set_reply("GLG", "GLG,01544300,FM,,,,,,,0,,,\r");
+                sim->set_reply("GSI",
+                               "GSI,<XML>,\r<?xml version=\"1.0\" encoding=\"utf-8\"?>\r"
+                               "<ScannerInfo Mode=\"Scan Mode\" V_Screen=\"conventional_scan\">\r"
+                               "  <System Name=\"County\" />\r"
+                               "  <Department Name=\"Dispatch\" />\r"
+                               "  <ConvFrequency Name=\"Fire\" Index=\"7\" Freq=\"154.4300MHz\" "
+                               "Mod=\"FM\" SAS=\"All\" SAD=\"None\" />\r"
+                               "</ScannerInfo>\r");
+            },
+            [&] {
+                sim->set_reply("GLG", "GLG,,,,,,,,,,,,\r");
+                sim->set_reply("GSI", "GSI,<XML>,\r<ScannerInfo Mode=\"Scan Mode\" />\r");
+            });
+        EXPECT_EQ(w.log_session().table.cell(1, 1), "154.4300MHz");
+    }
+    expect_closed("vc_sds", "VC_options10", "loggridsds.ini");
+}
+
+TEST_F(VcLogWindowPty, BcdReceptionIsLoggedAndRecorded) {
+    with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
+    save_setting("VC_option10", "1", "vc");
+    save_setting("VC_option13", "False", "vc");
+    {
+        frm_vc536 w;
+        reception_then_silence(
+            w, [&] { sim->set_reply("GLG", "GLG,01544300,NFM,,,County,Dispatch,Fire,,0,,,\r"); },
+            [&] { sim->set_reply("GLG", "GLG,,,,,,,,,,,,\r"); });
+    }
+    expect_closed("vc", "VC_option10", "loggrid.ini");
+}
+
+}  // namespace
