@@ -102,6 +102,9 @@ class VcWindow : public QWidget {
     QLineEdit* Text15 = nullptr;  // last service-type reply
     std::array<QLineEdit*, 41> Text6{};
 
+    // The mini view's option: "Show Mini View when minimized"; none counts as ticked.
+    QCheckBox* Check15 = nullptr;
+
   protected:
     // The poll steps whose replies change what the windows draw beyond the boxes.
     static constexpr int kStatusStep = 1;
