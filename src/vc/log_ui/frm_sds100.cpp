@@ -19,6 +19,7 @@
 #include "vc/link_ui/display_lines.h"
 #include "vc/link_ui/key_panel.h"
 #include "vc/link_ui/meter_widgets.h"
+#include "vc/log_ui/frm_status.h"
 
 namespace {
 
@@ -144,6 +145,8 @@ frm_sds100::frm_sds100(QWidget* parent) : VcWindow(VcModel::Sds, VcLinkPolicy::s
     state_.layout_shown = 0;
     init_smeter();
     load_common(30);
+    // The mini view is loaded, not shown.
+    load_mini_view<frm_status>(*this);
 }
 
 void frm_sds100::build_display() {

@@ -18,6 +18,7 @@
 #include "vc/link_ui/display_lines.h"
 #include "vc/link_ui/key_panel.h"
 #include "vc/link_ui/meter_widgets.h"
+#include "vc/log_ui/frm_form1.h"
 #include "vc/log_ui/vc_layout.h"
 
 namespace {
@@ -77,6 +78,8 @@ frm_vc536::frm_vc536(QWidget* parent) : VcWindow(VcModel::Bcd, VcLinkPolicy::bcd
     marker_click->key(8)->setVisible(false);
     for (int page = 3; page <= 5; ++page) SSTab2->setTabVisible(page, false);
     load_common(20);
+    // The mini view is loaded, not shown.
+    load_mini_view<frm_Form1>(*this);
 }
 
 void frm_vc536::build_display() {

@@ -1,0 +1,5 @@
+#include "vc/log_ui/frm_form1.h"
+
+frm_Form1::frm_Form1(MiniViewHost host) : MiniView(MiniViewPolicy::bcd(), std::move(host)) {
+    setObjectName(QStringLiteral("frm_Form1"));
+}
