@@ -11,6 +11,7 @@
 #include "bulk/superedit.h"
 #include "core/csv_fields.h"
 #include "core/program.h"
+#include "department_session.h"
 #include "find/duplicate_search.h"
 #include "platform/text_file.h"
 #include "store/channel_files.h"
@@ -19,47 +20,23 @@
 
 namespace {
 
-QString frequency(int v) {
-    return QStringLiteral("%1.%2").arg(150 + v / 10000).arg(v % 10000, 4, 10, QChar('0'));
-}
-
-// 999 systems, each with a conventional and a talkgroup department of 25 lines: 49 950
-// lines, every value in two or three departments.
+// The session's files, and the keys of its conventional channels.
 struct Session {
     QTemporaryDir dir;
     QStringList conventional_keys;
     Session() {
         program().temp_folder = dir.path() + u'/';
-        int line = 0;
-        for (int s = 1; s <= 999; ++s)
-            for (int g = 0; g < 2; ++g) {
-                QStringList lines;
-                for (int c = 1; c <= 25; ++c, ++line) {
-                    const int v = line * 2 / 5;
-                    lines << (g == 0 ? QStringLiteral("%1,%2,Tag %1,Off,AUTO,All,67.0,Aircraft,"
-                                                      "On,1,0,Off,Auto,Magenta,On,0,Off")
-                                           .arg(c)
-                                           .arg(frequency(v))
-                                     : QStringLiteral("%1,%2,Tag %1,Off,All,Aircraft,1,0,Off,"
-                                                      "Auto,Magenta,On,0,Off,x")
-                                           .arg(c)
-                                           .arg(v));
-                    if (g == 0)
-                        conventional_keys << channel_index_key(
-                            "FRQ-", QStringLiteral("%1").arg(s, 3, 10, QChar('0')), "000", c);
-                }
-                write_text_lines(QDir(dir.path()).filePath(group_file_name(s, g)), lines);
-            }
+        write_session_department_files(dir.path(), [this](int s, int g) {
+            if (g != 0) return;
+            for (int c = 1; c <= kSessionLinesPerDepartment; ++c)
+                conventional_keys << channel_index_key(
+                    "FRQ-", QStringLiteral("%1").arg(s, 3, 10, QChar('0')), "000", c);
+        });
     }
 };
 
 Session& session() {
-    static Session* s = [] {
-        reset_program();
-        return new Session;
-    }();
-    program().temp_folder = s->dir.path() + u'/';
-    return *s;
+    return shared_session<Session>();
 }
 
 void scan_files(const QString& filter) {
@@ -99,7 +76,7 @@ struct BigSystem {
             for (int c = 1; c <= 50; ++c)
                 lines << QStringLiteral("%1,%2,Tag,Off,AUTO,All,67.0")
                              .arg(c)
-                             .arg(frequency((g * 50 + c) / 2));
+                             .arg(session_frequency((g * 50 + c) / 2));
             write_text_lines(QDir(dir.path()).filePath(group_file_name(5, g)), lines);
         }
     }
@@ -128,12 +105,7 @@ BENCHMARK(BM_CurrentSystemDuplicates)->Unit(benchmark::kMillisecond);
 
 void BM_ReadAndWriteEveryDepartmentFile(benchmark::State& state) {
     session();
-    const QDir dir(program().temp_folder);
-    for (auto _ : state)
-        for (const QString& name : dir.entryList({"*.tmp"}, QDir::Files, QDir::Name)) {
-            const auto lines = read_text_lines(dir.filePath(name));
-            if (lines) write_text_lines(dir.filePath(name), *lines);
-        }
+    for (auto _ : state) read_and_write_department_files(program().temp_folder);
 }
 BENCHMARK(BM_ReadAndWriteEveryDepartmentFile)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include "core/csv_fields.h"
 #include "store/node_keys.h"
 #include "store/store_state.h"
+#include "store/systems.h"
 #include "vocabulary/option_lists.h"
 
 namespace {
@@ -51,7 +52,7 @@ void load_group_record(const QString& record, DepartmentValues& v, bool show_fil
     if (show_filter && !filter.isEmpty()) v.filter = filter;
 }
 
-QString group_record_line(const QString& stored, const DepartmentValues& v) {
+QString group_record_line(const QString& stored, const DepartmentValues& v, bool conventional) {
     using namespace group_field;
     QStringList f = stored.isEmpty() ? QStringList() : stored.split(u',');
     const qsizetype stored_fields = f.size();
@@ -62,8 +63,8 @@ QString group_record_line(const QString& stored, const DepartmentValues& v) {
         if (n >= stored_fields) f[n] = QString::fromLatin1(fallback);
     };
     f[kTag] = QStringLiteral("GIN");
-    keep(kKind, "C-Group");
-    keep(kGroupId, "CGroupId=0");
+    keep(kKind, conventional ? "C-Group" : "T-Group");
+    keep(kGroupId, conventional ? "CGroupId=0" : "TGroupId=0");
     keep(kAgencyId, "AgencyId=0");
     f[kName] = to_field_text(v.name.left(kNameLength));
     f[kAvoid] = v.avoid ? QStringLiteral("On") : QStringLiteral("Off");
@@ -79,6 +80,7 @@ QString group_record_line(const QString& stored, const DepartmentValues& v) {
 void commit_department_records(NodeTree& tree, const GroupTable& table, int system,
                                std::map<int, DepartmentValues>& sets, int max_loaded_group) {
     if (system <= 0) return;
+    const bool conventional = is_conventional(system);
     for (auto& [g, v] : sets) {
         if (g > max_loaded_group) break;
         v.name = v.name.left(kNameLength);
@@ -89,8 +91,8 @@ void commit_department_records(NodeTree& tree, const GroupTable& table, int syst
             continue;
         }
         if (node)
-            tree.set_text(node, group_record_line(node->text, v));
+            tree.set_text(node, group_record_line(node->text, v, conventional));
         else
-            tree.add(sys_key(system), key, group_record_line(QString(), v), 1, 2);
+            tree.add(sys_key(system), key, group_record_line(QString(), v, conventional), 1, 2);
     }
 }

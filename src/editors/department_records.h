@@ -39,8 +39,8 @@ void load_group_record(const QString& record, DepartmentValues& v, bool show_fil
 // characters, commas as ";"), the fields the editor does not edit (kind, group id, agency
 // id, location type, and any beyond the filter) carried over from the stored line as they
 // are, empty or not; only fields the stored line lacks (all of them for a new one) take
-// their defaults.
-QString group_record_line(const QString& stored, const DepartmentValues& v);
+// their defaults, a trunked system's kind ("T-Group") for the department of a trunked one.
+QString group_record_line(const QString& stored, const DepartmentValues& v, bool conventional);
 
 // Stores every department of the system that has values, 0 to max_loaded_group: a department
 // in use gets its record in place (or a new node under its system, when it has none), keeping

@@ -8,6 +8,7 @@
 #include "shell/windows.h"
 #include "tools_ui/frm_calc.h"
 #include "tools_ui/frm_efill.h"
+#include "tools_ui/frm_groupies.h"
 #include "tools_ui/frm_justify.h"
 #include "tools_ui/frm_motplan.h"
 
@@ -55,6 +56,11 @@ void show_motplan(bool) {
     w.exec();
 }
 
+void show_groupies(bool) {
+    frm_groupies w(main_window());
+    w.exec();
+}
+
 }  // namespace
 
 void install_tools() {
@@ -62,4 +68,5 @@ void install_tools() {
     register_window(QStringLiteral("frm_justify"), {show_justify, {}});
     register_window(QStringLiteral("frm_efill"), {show_efill, {}});
     register_window(QStringLiteral("frm_motplan"), {show_motplan, {}});
+    register_window(QStringLiteral("frm_groupies"), {show_groupies, {}});
 }

@@ -283,9 +283,12 @@ TEST_F(DepartmentEditorTest, TalkgroupDepartmentsHideTheFilterAndStoreGlobal) {
     ed().vul_group(2, 0);
     EXPECT_FALSE(ed().d_filter(0).isVisible());
     EXPECT_TRUE(ed().chk_grp_lo(0).isChecked());
+    in_use(2, 3, "New");  // in use, no node yet: its record takes the system's kind
     ed().cmd_opslaan_Click();
     EXPECT_EQ(record(group_key(2, 0)),
               "GIN,C-Group,CGroupId=0,AgencyId=0,Police,On,1,2,3,Circle,7,Global");
+    EXPECT_EQ(record(group_key(2, 3)),
+              "GIN,T-Group,TGroupId=0,AgencyId=0,,Off,0.00,0.00,0,Circle,None,Global");
 }
 
 TEST_F(DepartmentEditorTest, CommitWithoutEditSystemChangesNothing) {

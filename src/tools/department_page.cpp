@@ -1,0 +1,62 @@
+#include "tools/department_page.h"
+
+#include <algorithm>
+
+#include "core/settings_store.h"
+#include "core/text_shaping.h"
+
+namespace {
+
+constexpr int kMaxSeriesDigits = 6;
+
+}  // namespace
+
+int turn_department_page(int page, int step) {
+    return std::clamp(page + step, 0, kLastDepartmentPage);
+}
+
+int page_department(int page, int row) {
+    return kDepartmentPageRows * page + row;
+}
+
+std::optional<QStringList> easy_fill_department_names(const QString& text, bool series) {
+    QStringList names;
+    if (!series) {
+        for (int i = 0; i < kDepartmentPageRows; ++i) names << text;
+        return names;
+    }
+    QString t = text;
+    while (t.endsWith(u' ')) t.chop(1);
+    qsizetype digits = 0;
+    while (digits < kMaxSeriesDigits && digits < t.size() && t[t.size() - 1 - digits] >= u'0' &&
+           t[t.size() - 1 - digits] <= u'9')
+        ++digits;
+    if (digits == 0) return std::nullopt;
+    const QString head = t.left(t.size() - digits);
+    const long long start = t.right(digits).toLongLong();
+    for (int i = 0; i < kDepartmentPageRows; ++i) names << head + QString::number(start + i);
+    return names;
+}
+
+QString justify_left_name(const QString& name, int width) {
+    return trim_blanks(name.left(width));
+}
+
+QString center_name(const QString& name, int width) {
+    const QString t = justify_left_name(name, width);
+    if (t.isEmpty() || t.size() >= width) return t;
+    return QString((width - t.size()) / 2, u' ') + t;
+}
+
+bool accept_easy_fill_key(int code) {
+    if (code == 13) return false;
+    if ((code >= 26 && code <= 31) || code > 126) return false;
+    return code != u',' && code != u'"';
+}
+
+void save_department_names(const QStringList& names) {
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (!names[i].isEmpty())
+            save_setting(QStringLiteral("defgroups") + QString::number(i), names[i],
+                         QStringLiteral("groupnames"));
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The department set-up of the system selected in the browser: twenty departments a page,
+// switched on, named and placed here and handed to the department editor by "Apply"; the
+// editor stores them when the dialog has closed.
+
+#include <QDialog>
+#include <QPoint>
+#include <array>
+
+#include "tools/department_page.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class frm_groupies : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frm_groupies(QWidget* parent = nullptr);
+
+    QWidget* Frame2 = nullptr;  // the rows; dragging it moves the window
+    std::array<QLabel*, 5> Label4{};
+    std::array<QLabel*, kDepartmentPageRows> Label5{};
+    std::array<QCheckBox*, kDepartmentPageRows> Check1{};
+    std::array<QLineEdit*, kDepartmentPageRows> Text1{};
+    std::array<QLabel*, kDepartmentPageRows + 1> Label2{};  // 20 counts Text2
+    std::array<QLineEdit*, kDepartmentPageRows> txt_lat{};
+    std::array<QLineEdit*, kDepartmentPageRows> txt_long{};
+    std::array<QLineEdit*, kDepartmentPageRows> txt_range{};
+    QPushButton* Command2 = nullptr;         // Copy To All
+    QPushButton* Command1 = nullptr;         // Paste GPS
+    QPushButton* Command7 = nullptr;         // Select All
+    QPushButton* Command8 = nullptr;         // DeSelect All
+    QPushButton* Command13 = nullptr;        // Clear All
+    QPushButton* Command14 = nullptr;        // Default
+    QPushButton* Command16 = nullptr;        // Center
+    QPushButton* Command15 = nullptr;        // Justify Left
+    QPushButton* Command3 = nullptr;         // Save Current
+    std::array<QPushButton*, 2> Command4{};  // Next >>>, <<< Prev
+    QPushButton* Command11 = nullptr;        // Apply
+    QPushButton* Command10 = nullptr;        // Close
+    QLineEdit* Text2 = nullptr;
+    QCheckBox* Check2 = nullptr;       // Fill Series
+    QPushButton* Command12 = nullptr;  // Go
+
+    int page() const { return page_; }
+    void load_department_page(int page);
+
+    void Command4_Click(int index);
+    void Command11_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Label4_DblClick(int index);
+    void Command13_Click();
+    void Command14_Click();
+    void Command15_Click();
+    void Command16_Click();
+    void Command3_Click();
+    void Command12_Click();
+    void Command2_Click();
+    void Command1_Click();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void build_rows();
+    void build_buttons();
+    void set_all_checks(bool checked);
+    QStringList names() const;
+    void set_names(const QStringList& names);
+
+    int page_ = 0;
+    bool dragging_ = false;
+    QPoint drag_offset_;
+};

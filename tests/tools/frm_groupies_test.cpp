@@ -1,0 +1,270 @@
+#include "tools_ui/frm_groupies.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "core/settings_store.h"
+#include "editors/editor_state.h"
+#include "editors/editors_fixture.h"
+#include "editors/frm_mdi_editor.h"
+#include "shell/windows.h"
+#include "tools/department_page.h"
+#include "tools_ui/install_tools.h"
+
+namespace {
+
+class DepartmentSetupTest : public EditorTest {
+  protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        install_tools();
+    }
+    frm_mdi_editor& ed() { return dept_editor(); }
+
+    // A system of the type code ("0" conventional) with its departments in use, each with
+    // its record and its values in the editor, as showing the system leaves them.
+    void add_system(int s, const QString& code, std::initializer_list<int> groups) {
+        tv().add(QString(), sys_key(s), code == "0" ? "SIN,Conventional" : "SIN,Motorola");
+        store().system_table.set(s, 0, "1");
+        store().system_table.set(s, 10, code);
+        const QString kind = code == "0" ? "C-Group" : "T-Group";
+        for (int g : groups) {
+            const QString name = "Dept " + QString::number(g);
+            tv().add(
+                sys_key(s), group_key(s, g),
+                "GIN," + kind + ",CGroupId=0,AgencyId=0," + name + ",Off,40.5,-74.25,5,Circle,Off");
+            store().group_table.set(s, g, 0, "1");
+            store().group_table.set(s, g, 1, name);
+            ed().load_group_controls(g);
+            store().max_loaded_group = std::max(store().max_loaded_group, g);
+            ed().vul_group(s, g);
+        }
+        select(s);
+    }
+    bool in_use(int s, int g) { return store().group_table.get(s, g, 0) == "1"; }
+
+    // Opens the set-up as the editor does, runs f in it and closes it.
+    void run_setup(const std::function<void(frm_groupies&)>& f) {
+        QTimer::singleShot(0, [f] {
+            auto* w = qobject_cast<frm_groupies*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr);
+            f(*w);
+            w->Command10->click();
+        });
+        ASSERT_TRUE(show_window("frm_mdi_editor.Command4", true));
+    }
+};
+
+TEST_F(DepartmentSetupTest, PagesShowTheEditorsDepartmentsAndStopAtTheEnds) {
+    add_system(1, "0", {0, 21});
+    frm_groupies w;
+    EXPECT_EQ(w.windowTitle(), "Setup/Enable Departments:");
+    EXPECT_EQ(w.page(), 0);
+    EXPECT_TRUE(w.Check1[0]->isChecked());
+    EXPECT_EQ(w.Text1[0]->text(), "Dept 0");
+    EXPECT_EQ(w.txt_lat[0]->text(), "40.5");
+    EXPECT_EQ(w.txt_long[0]->text(), "-74.25");
+    EXPECT_EQ(w.txt_range[0]->text(), "5");
+    EXPECT_EQ(w.Label2[0]->text(), "6");
+    EXPECT_FALSE(w.Check1[1]->isChecked());
+    EXPECT_EQ(w.Check1[1]->text(), "Group 2");
+
+    w.Command4[0]->click();
+    EXPECT_EQ(w.page(), 1);
+    EXPECT_TRUE(w.Check1[1]->isChecked());
+    EXPECT_EQ(w.Text1[1]->text(), "Dept 21");
+    EXPECT_EQ(w.Text1[2]->text(), QString());  // no controls in the editor: an empty row
+    EXPECT_EQ(w.txt_lat[2]->text(), QString());
+    EXPECT_EQ(w.Check1[1]->text(), "Group 2");  // captions stay with the row
+
+    w.Command4[1]->click();
+    w.Command4[1]->click();
+    EXPECT_EQ(w.page(), 0);
+    for (int i = 0; i < 14; ++i) w.Command4[0]->click();
+    EXPECT_EQ(w.page(), kLastDepartmentPage);
+    w.Text1[0]->setText("typed");
+    w.Command4[0]->click();  // reloads page 13, dropping the edit
+    EXPECT_EQ(w.page(), kLastDepartmentPage);
+    EXPECT_EQ(w.Text1[0]->text(), QString());
+}
+
+TEST_F(DepartmentSetupTest, ApplyWithNoneTickedSwitchesOnThePagesFirstDepartment) {
+    add_system(1, "0", {0});
+    frm_groupies w;
+    w.Command4[0]->click();
+    ASSERT_FALSE(ed().has_control_set(20));
+    w.Text1[0]->setText("North");
+    w.Command11->click();
+    EXPECT_EQ(prompts.messages(), QStringList{"At least one group must be selected"});
+    EXPECT_TRUE(w.Check1[0]->isChecked());
+    EXPECT_TRUE(in_use(1, 20));
+    // It got controls in the editor, so its close stores it.
+    ASSERT_TRUE(ed().has_control_set(20));
+    EXPECT_GE(store().max_loaded_group, 20);
+    EXPECT_EQ(ed().grp_text(20).text(), "North");
+    EXPECT_FALSE(in_use(1, 21));
+}
+
+TEST_F(DepartmentSetupTest, ApplySwitchesOnNeverOffAndKeepsAvoid) {
+    add_system(1, "0", {0, 1});
+    ed().chk_grp_lo(1).setChecked(true);
+    frm_groupies w;
+    w.Check1[1]->setChecked(false);
+    w.Text1[1]->setText("Renamed " + QString(70, u'x'));
+    w.txt_range[1]->setText("12");
+    w.Check1[2]->setChecked(true);
+    w.Command11->click();
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_TRUE(in_use(1, 1));
+    EXPECT_TRUE(in_use(1, 2));
+    EXPECT_TRUE(ed().chk_grp_lo(1).isChecked());
+    EXPECT_EQ(ed().grp_text(1).text(), ("Renamed " + QString(70, u'x')).left(64));
+    EXPECT_EQ(w.Text1[1]->text().size(), 64);
+    EXPECT_EQ(ed().txt_range(1).text(), "12");
+}
+
+TEST_F(DepartmentSetupTest, EasyFillNamesEveryRow) {
+    struct Case {
+        QString text;
+        bool series;
+        QString first, last;  // of rows 0 and 19; both "keep" when nothing changes
+    };
+    const Case cases[] = {
+        {"Fire 08", true, "Fire 8", "Fire 27"},
+        {"Fire 08  ", true, "Fire 8", "Fire 27"},
+        {"A123456789", true, "A123456789", "A123456808"},
+        {"Fire", true, "keep", "keep"},
+        {"", true, "keep", "keep"},
+        {"Same", false, "Same", "Same"},
+        {"", false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        frm_groupies w;
+        for (QLineEdit* t : w.Text1) t->setText("keep");
+        w.Text2->setText(c.text);
+        w.Check2->setChecked(c.series);
+        w.Command12->click();
+        EXPECT_EQ(w.Text1[0]->text(), c.first);
+        EXPECT_EQ(w.Text1[19]->text(), c.last);
+        EXPECT_FALSE(w.Check1[5]->isChecked());
+    }
+}
+
+TEST_F(DepartmentSetupTest, NameButtonsShapeTheNames) {
+    frm_groupies w;
+    w.Text1[0]->setText("abc");
+    w.Text1[1]->setText(QString(63, u'y'));
+    w.Text1[2]->setText("  left  ");
+    w.Text1[3]->setText("   ");
+    w.Command16->click();  // Center
+    EXPECT_EQ(w.Text1[0]->text(), QString(30, u' ') + "abc");
+    EXPECT_EQ(w.Text1[1]->text(), QString(63, u'y'));
+    EXPECT_EQ(w.Text1[2]->text(), QString(30, u' ') + "left");
+    EXPECT_EQ(w.Text1[3]->text(), QString());
+    w.Command15->click();  // Justify Left
+    EXPECT_EQ(w.Text1[0]->text(), "abc");
+    EXPECT_EQ(w.Text1[2]->text(), "left");
+
+    w.Command14->click();  // Default
+    EXPECT_EQ(w.Text1[0]->text(), "Group: 0");
+    EXPECT_EQ(w.Text1[19]->text(), "Group: 19");
+    EXPECT_TRUE(w.Check1[19]->isChecked());
+    w.Command8->click();
+    EXPECT_FALSE(w.Check1[0]->isChecked());
+    w.Command7->click();
+    EXPECT_TRUE(w.Check1[0]->isChecked());
+    w.Command13->click();
+    EXPECT_EQ(w.Text1[7]->text(), QString());
+}
+
+TEST_F(DepartmentSetupTest, SaveCurrentKeepsNamesByRowAndSkipsEmptyOnes) {
+    save_setting("defgroups1", "Before", "groupnames");
+    frm_groupies w;
+    w.Text1[0]->setText("Fire");
+    w.Text1[1]->clear();
+    w.Command3->click();
+    EXPECT_EQ(get_setting("defgroups0", "x", "groupnames"), "Fire");
+    EXPECT_EQ(get_setting("defgroups1", "x", "groupnames"), "Before");
+    EXPECT_EQ(get_setting("defgroups2", "x", "groupnames"), QString());
+}
+
+TEST_F(DepartmentSetupTest, GpsButtonsFillTheRows) {
+    frm_groupies w;
+    w.txt_lat[0]->setText("1.5");
+    w.txt_long[0]->setText("2.5");
+    w.Command1->click();  // empty clipboard: nothing changes
+    EXPECT_EQ(w.txt_lat[0]->text(), "1.5");
+    editor_state().gps_clip_lat = "40.712800";
+    editor_state().gps_clip_long = "-74.006000";
+    w.txt_range[0]->setText("3");
+    w.Command1->click();
+    EXPECT_EQ(w.txt_lat[0]->text(), "40.712800");
+    EXPECT_EQ(w.txt_long[0]->text(), "-74.006000");
+    w.Command2->click();
+    EXPECT_EQ(w.txt_long[19]->text(), "-74.006000");
+    EXPECT_EQ(w.txt_range[19]->text(), "3");
+    editor_state().gps_clip_lat.clear();
+    editor_state().gps_clip_long.clear();
+}
+
+TEST_F(DepartmentSetupTest, EasyFillBoxRefusesSeparatorsAndEnter) {
+    for (int code : {13, 26, 31, 127, 200, int(','), int('"')})
+        EXPECT_FALSE(accept_easy_fill_key(code)) << code;
+    for (int code : {8, 25, 32, int('A'), int('9'), 126})
+        EXPECT_TRUE(accept_easy_fill_key(code)) << code;
+}
+
+// --- through the department editor ---
+
+TEST_F(DepartmentSetupTest, ClosingStoresAppliedDepartmentsOfAnyPageByTheSystemsKind) {
+    struct Case {
+        QString code;
+        QString head;
+    };
+    for (const Case& c :
+         {Case{"0", "GIN,C-Group,CGroupId=0,"}, Case{"5", "GIN,T-Group,TGroupId=0,"}}) {
+        SCOPED_TRACE(c.code.toStdString());
+        const int s = c.code == "0" ? 1 : 2;
+        add_system(s, c.code, {0});
+        program().unsaved_changes = 0;
+        run_setup([](frm_groupies& w) {
+            w.Command4[0]->click();
+            w.Check1[2]->setChecked(true);
+            w.Text1[2]->setText("North");
+            w.txt_lat[2]->setText("41.1");
+            w.Command11->click();
+        });
+        EXPECT_EQ(record(group_key(s, 22)),
+                  c.head + "AgencyId=0,North,Off,41.1,,,Circle,None,Global");
+        EXPECT_TRUE(tv().contains(group_key(s, 0)));
+        EXPECT_EQ(program().unsaved_changes, 1);
+        EXPECT_EQ(program().system_changed[s], -1);
+    }
+}
+
+TEST_F(DepartmentSetupTest, ClosingWithoutApplyStoresNothingNew) {
+    add_system(1, "0", {0});
+    run_setup([](frm_groupies& w) {
+        w.Check1[4]->setChecked(true);
+        w.Text1[4]->setText("Lost");
+    });
+    EXPECT_FALSE(tv().contains(group_key(1, 4)));
+    EXPECT_EQ(record(group_key(1, 0)),
+              "GIN,C-Group,CGroupId=0,AgencyId=0,Dept 0,Off,40.5,-74.25,5,Circle,None,Global");
+}
+
+TEST_F(DepartmentSetupTest, NoSystemSelectedOpensNothing) {
+    select(0);
+    ASSERT_TRUE(show_window("frm_mdi_editor.Command4", true));
+    EXPECT_EQ(prompts.messages(), QStringList{"Please select a system"});
+}
+
+}  // namespace
