@@ -5,6 +5,7 @@
 #include <QDir>
 #include <map>
 
+#include "card/card_fixture.h"
 #include "core/settings_store.h"
 #include "support/test_env.h"
 
@@ -26,14 +27,8 @@ QByteArray crlf(const QStringList& lines) {
     return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
 }
 
-class CardQuickKeyTest : public ZormTest {
+class CardQuickKeyTest : public CardTest {
   protected:
-    // A card root with the scanner folder holding an identity file whose third line is info.
-    QString card(const QString& name, const QString& folder, const QString& info) {
-        const QString root = tmp_path("volumes/" + name);
-        write_bytes(root + "/" + folder + "/scanner.inf", crlf({"[Scanner]", "V1", info}));
-        return root;
-    }
     static void put(const QString& card_folder, const QString& file, const QStringList& lines) {
         write_bytes(card_folder + "/favorites_lists/" + file, crlf(lines));
     }
@@ -44,7 +39,7 @@ const QString kInfo = QStringLiteral("Scanner\tBCD536HP\tSN1234\t1.05.01");
 }  // namespace
 
 TEST_F(CardQuickKeyTest, TheCardGivesRowsShortcutsAndSortKeys) {
-    const QString root = card("a", "BCDx36HP", kInfo);
+    const QString root = card("a", kInfo);
     const QString folder = root + "/BCDx36HP";
     put(folder, "f_list.cfg",
         {"TargetModel\tBCDx36HP", "FormatVersion\t1.00", f_list("Three", "f_000001.hpd", "3"),
@@ -113,7 +108,7 @@ TEST_F(CardQuickKeyTest, ListKeysOtherThanWholeNumbersSortAsOff) {
 }
 
 TEST_F(CardQuickKeyTest, AListFileOutsideTheListFolderIsNotOpened) {
-    const QString folder = card("a", "BCDx36HP", kInfo) + "/BCDx36HP";
+    const QString folder = card("a", kInfo) + "/BCDx36HP";
     put(folder, "f_list.cfg", {f_list("Out", "../x.hpd", "1"), f_list("Abs", "/etc/x.hpd", "1")});
     write_bytes(folder + "/x.hpd", crlf({tab_line("Conventional", {{3, "Leak"}, {7, "5"}})}));
     const QList<QuickKeyRow> rows = read_card_quick_keys(folder);
@@ -128,9 +123,9 @@ TEST_F(CardQuickKeyTest, TheScanTakesTheFirstCardAndPrefersUbcdx36) {
     QDir().mkpath(data);
     const QString empty = tmp_path("volumes/empty");
     QDir().mkpath(empty);
-    const QString both = card("both", "BCDx36HP", QStringLiteral("unknown"));
-    card("both", "UBCDx36", kInfo);
-    const QString later = card("later", "BCDx36HP", kInfo);
+    const QString both = card("both", QStringLiteral("unknown"));
+    card("both", kInfo, "UBCDx36");
+    const QString later = card("later", kInfo);
 
     const QuickKeyScan none = scan_for_quick_key_card({"D:"}, {empty}, data);
     EXPECT_FALSE(none.found);

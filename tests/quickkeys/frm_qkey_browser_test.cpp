@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "card/card_locator.h"
+#include "card/card_fixture.h"
 #include "core/program.h"
 #include "quickkeys_ui/install_quickkeys.h"
 #include "shell/windows.h"
@@ -20,33 +20,17 @@
 
 namespace {
 
-class Volumes : public CardLocator {
-  public:
-    QStringList volume_roots() const override { return roots; }
-    QStringList roots;
-};
-
-class QuickKeyOverviewTest : public ZormTest {
+class QuickKeyOverviewTest : public CardTest {
   protected:
-    void SetUp() override {
-        ZormTest::SetUp();
-        program().data_folder = tmp_path("data");
-        QDir().mkpath(program().data_folder);
-        set_card_locator(&volumes);
-    }
-    void TearDown() override {
-        set_card_locator(nullptr);
-        ZormTest::TearDown();
-    }
     // A card whose one list (key 3) holds a conventional system keyed 5 named name.
-    QString card(const QString& name) {
-        const QString folder = tmp_path("card/BCDx36HP");
-        write_bytes(folder + "/scanner.inf", "a\r\nb\r\nScanner\tBCD436HP\tSN9\t1.2\r\n");
+    QString one_list_card(const QString& name) {
+        const QString root = card("card", "Scanner\tBCD436HP\tSN9\t1.2");
+        const QString folder = root + "/BCDx36HP";
         write_bytes(folder + "/favorites_lists/f_list.cfg",
                     "F-List\tMain\tf_000001.hpd\tOff\tOff\t3\r\n");
         write_bytes(folder + "/favorites_lists/f_000001.hpd",
                     ("Conventional\t\t\t" + name + "\t\t\t\t5\r\n").toLatin1());
-        return tmp_path("card");
+        return root;
     }
     static QStringList column(const QTreeWidget* t, int c) {
         QStringList out;
@@ -57,19 +41,18 @@ class QuickKeyOverviewTest : public ZormTest {
         run_events_until([&] { return !w.Label3->text().isEmpty() && !w.Timer1->isActive(); },
                          5000);
     }
-    Volumes volumes;
 };
 
 }  // namespace
 
 TEST_F(QuickKeyOverviewTest, OpeningScansTheCardAndListsItsKeys) {
-    volumes.roots = {tmp_path("nothing"), card("A<B&C")};
+    volumes.roots = {tmp_path("nothing"), one_list_card("A<B&C")};
     frm_qkey_browser w;
     EXPECT_EQ(w.windowTitle(), "Scanner QuickKey Overview:");
     EXPECT_TRUE(w.ListView1->isColumnHidden(6));
     wait_for_scan(w);
-    EXPECT_EQ(w.Label3->text(),
-              "BCDx36HP detected at drive " + tmp_path("card") + " DBase= Firmware=1.2 Serial=SN9");
+    EXPECT_EQ(w.Label3->text(), "BCDx36HP detected at drive " + tmp_path("volumes/card") +
+                                    " DBase= Firmware=1.2 Serial=SN9");
     EXPECT_EQ(w.lamp, QColor(0, 255, 0));
     EXPECT_EQ(column(w.ListView1, 0), (QStringList{"FL:", "[CONV]", " "}));
     EXPECT_EQ(column(w.ListView1, 5), (QStringList{"3", "3.5", ""}));
@@ -96,7 +79,7 @@ TEST_F(QuickKeyOverviewTest, OpeningScansTheCardAndListsItsKeys) {
 }
 
 TEST_F(QuickKeyOverviewTest, AFailedScanKeepsTheRowsOfTheLastOne) {
-    volumes.roots = {card("Fire")};
+    volumes.roots = {one_list_card("Fire")};
     frm_qkey_browser w;
     wait_for_scan(w);
     ASSERT_EQ(w.ListView1->topLevelItemCount(), 3);
@@ -105,7 +88,7 @@ TEST_F(QuickKeyOverviewTest, AFailedScanKeepsTheRowsOfTheLastOne) {
     EXPECT_EQ(w.Label3->text().left(20), "BCDx36HP not found, ");
     EXPECT_EQ(w.lamp, QColor(255, 0, 0));
     EXPECT_EQ(w.ListView1->topLevelItemCount(), 3);
-    EXPECT_EQ(w.scanner_drive, tmp_path("card"));
+    EXPECT_EQ(w.scanner_drive, tmp_path("volumes/card"));
     const QStringList log =
         QString::fromLatin1(read_bytes(program().data_folder + "/drivetest.txt"))
             .split("\r\n", Qt::SkipEmptyParts);
@@ -123,7 +106,7 @@ TEST_F(QuickKeyOverviewTest, AnEmptyTableCopiesAndWritesNothing) {
 }
 
 TEST_F(QuickKeyOverviewTest, ClosingDuringTheWaitEndsTheScan) {
-    volumes.roots = {card("Fire")};
+    volumes.roots = {one_list_card("Fire")};
     auto* w = new frm_qkey_browser;
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->Timer1->stop();
