@@ -8,6 +8,7 @@
 #include "grid/check_hooks.h"
 #include "grid/grid_commands.h"
 #include "print_ui/install_print.h"
+#include "quickkeys_ui/install_quickkeys.h"
 #include "rr/builder/install_rr_builder.h"
 #include "rr/client/install_rr_client.h"
 #include "rr/import_ui/install_rr_import.h"
@@ -43,4 +44,5 @@ void install_program() {
     install_transfer();
     install_tools();
     install_print();
+    install_quickkeys();
 }

@@ -286,14 +286,8 @@ void frm_dbase_superedit::Command4_Click() {
 
 void frm_dbase_superedit::Command6_Click() {
     Label3->clear();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     QPointer<frm_dbase_superedit> self(this);
-    float wait = 0.5f;
-    if (pause_clock_)
-        pause_seconds(wait, *pause_clock_);
-    else
-        pause_seconds(wait);
-    QGuiApplication::restoreOverrideCursor();
+    busy_pause(0.5f, pause_clock_);
     if (!self) return;
     const QStringList roots = card_candidates();
     const DbScannerDetection found = detect_database_scanner(roots, roots, program().data_folder);

@@ -1,9 +1,11 @@
 #include "core/desktop_utils.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
@@ -68,4 +70,10 @@ void pause_seconds(float& seconds, PauseClock& clock) {
     const qint64 length = static_cast<qint64>(std::ceil(double(seconds) * 1000.0));
     for (qint64 elapsed = 0; elapsed < length; elapsed = clock.monotonic_ms() - start)
         clock.run_events_for(int(length - elapsed));
+}
+
+void busy_pause(float seconds, PauseClock* clock) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    pause_seconds(seconds, clock ? *clock : system_pause_clock());
+    QGuiApplication::restoreOverrideCursor();
 }

@@ -36,3 +36,6 @@ PauseClock& system_pause_clock();
 // caller's variable. The wait is measured on a monotonic clock, so it also ends when it runs
 // across midnight.
 void pause_seconds(float& seconds, PauseClock& clock = system_pause_clock());
+// The same wait with the busy pointer shown, on clock or (nullptr) the real clock: the scans
+// for the scanner's card wait so before they look.
+void busy_pause(float seconds, PauseClock* clock);

@@ -641,7 +641,7 @@ void frm_mdi_editor::grp_label_DblClick(int group) {
 }
 
 void frm_mdi_editor::qk_label_Click(int group) {
-    if (group == 0) show_window(QStringLiteral("frm_qkview"), true);
+    if (group == 0) open_quick_key_manager();
 }
 
 void frm_mdi_editor::Picture14_Click(int mode) {

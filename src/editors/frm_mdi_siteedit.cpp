@@ -503,7 +503,7 @@ void frm_mdi_siteedit::Picture14_Click(int index) {
 }
 
 void frm_mdi_siteedit::Label1_Click(int index) {
-    if (index == 10) show_window(QStringLiteral("frm_qkview"), true);
+    if (index == 10) open_quick_key_manager();
 }
 
 void frm_mdi_siteedit::systab1_Click(int index) {

@@ -35,6 +35,7 @@
 #include "platform/prompter.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
+#include "shell/store_calls.h"
 #include "shell/windows.h"
 #include "store/list_tables.h"
 #include "store/node_keys.h"
@@ -562,7 +563,7 @@ void frm_mdi_systemedit::Command9_Click() {
 
 void frm_mdi_systemedit::Label1_Click(int index) {
     if (index == 5) open_web_page(rr_system_url(txt_id->text()));
-    if (index == 21) show_window(QStringLiteral("frm_qkview"), true);
+    if (index == 21) open_quick_key_manager();
 }
 
 void frm_mdi_systemedit::Picture14_Click(int index) {

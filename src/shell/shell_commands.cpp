@@ -116,11 +116,7 @@ void register_options_menu() {
 }
 
 void register_setup_menu() {
-    register_command("mnu_setup1", "QuickKey Manager", [](int) {
-        command10_Click();
-        show_window("frm_qkview", true);
-        goto_def();
-    });
+    register_command("mnu_setup1", "QuickKey Manager", [](int) { open_quick_key_manager(); });
     register_command("mnu_setup1", "GPS Home", [](int) { show_window("frm_gps_home", true); });
     register_command("mnu_setup1", "GPS Defaults",
                      [](int) { show_window("frm_gps_defaults", true); });

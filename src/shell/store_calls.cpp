@@ -1,6 +1,7 @@
 #include "shell/store_calls.h"
 
 #include "shell/shell_state.h"
+#include "shell/windows.h"
 #include "store/store_state.h"
 
 void Command12_Click() {
@@ -21,4 +22,10 @@ void create_browser_tree(const QString& mode) {
 
 void valideer() {
     if (shell().hooks.valideer) shell().hooks.valideer();
+}
+
+void open_quick_key_manager() {
+    command10_Click();
+    show_window(QStringLiteral("frm_qkview"), true);
+    goto_def();
 }

@@ -1,0 +1,224 @@
+#include "quickkeys/card_quick_keys.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "core/csv_fields.h"
+#include "core/settings_store.h"
+#include "listfiles/config_index.h"
+#include "listfiles/f_list_line.h"
+#include "platform/text_file.h"
+
+const QString kQuickKeyScannerNotFound = QStringLiteral(
+    "BCDx36HP not found, please plug USB cable in, select MASS STORAGE DEVICE and try again by "
+    "pressing yellow 'Detect' button.");
+
+namespace {
+
+constexpr long long kSortBase = 1000000000;
+constexpr long long kSortPerList = 1000000;
+constexpr int kNoListKey = 100;
+
+// The list-file fields the overview reads.
+namespace list_field {
+enum : int {
+    kName = 3,
+    kConventionalKey = 7,
+    kGroupKey = 9,
+    kTrunkKey = 12,
+    kSiteKey = 16,
+};
+}
+
+// Field n of a list-file line: fields are separated by TAB only, so a name keeps its commas;
+// one enclosing pair of double quotes is dropped and a missing field reads as empty.
+QString tab_field(const QString& line, int n) {
+    QString f = line.section(u'\t', n, n);
+    if (f.startsWith(u'"')) f.remove(0, 1);
+    if (f.endsWith(u'"')) f.chop(1);
+    return f;
+}
+
+bool is_off(const QString& key) {
+    return key == QStringLiteral("Off") || key == QStringLiteral("None");
+}
+
+// The list's sort number: its key as a whole number, 100 for "Off", "None" and anything that
+// is no whole number below 1000 (so every sort key keeps ten digits).
+int list_sort_number(const QString& key) {
+    if (key.isEmpty() || key.size() > 3) return kNoListKey;
+    for (const QChar c : key)
+        if (!c.isDigit() || c.unicode() > 127) return kNoListKey;
+    return key.toInt();
+}
+
+QString joined(const QStringList& parts) {
+    return parts.join(u'.');
+}
+
+class RowBuilder {
+  public:
+    explicit RowBuilder(QList<QuickKeyRow>& rows) : rows_(rows) {}
+
+    void start_list(const QString& name, const QString& key) {
+        key_ = key;
+        number_ = list_sort_number(key);
+        rows_.append({QStringLiteral("FL:"), name, key_, QStringLiteral("-"), QStringLiteral("-"),
+                      key_, QString::number(base())});
+    }
+    void system(const QString& kind, const QString& name, const QString& key) {
+        system_ = key;
+        add(kind, name, QStringLiteral("-"), joined({key_, system_}));
+    }
+    void site(const QString& name, const QString& key) {
+        add(QStringLiteral("[SITE]"), name, key,
+            key.isEmpty() ? joined({key_, system_}) : joined({key_, system_, key}));
+    }
+    void department(const QString& name, const QString& key) {
+        QString shortcut;
+        if (number_ >= kNoListKey)
+            shortcut = QStringLiteral("-");
+        else if (!key.isEmpty())
+            shortcut = joined({QString::number(number_), system_, key});
+        add(QStringLiteral("[DEP]"), name, key, shortcut);
+    }
+    void separator() { rows_.append({QStringLiteral(" "), {}, {}, {}, {}, {}, {}}); }
+    // Each pass of a list file starts without a system.
+    void new_pass() { system_.clear(); }
+
+  private:
+    long long base() const { return kSortBase + number_ * kSortPerList; }
+    void add(const QString& kind, const QString& name, const QString& group_key,
+             const QString& shortcut) {
+        const long long position = rows_.size() + 1;
+        rows_.append(
+            {kind, name, key_, system_, group_key, shortcut, QString::number(base() + position)});
+    }
+
+    QList<QuickKeyRow>& rows_;
+    QString key_;
+    int number_ = kNoListKey;
+    QString system_;
+};
+
+void read_list_file(const QStringList& lines, RowBuilder& rows) {
+    using namespace list_field;
+    rows.new_pass();
+    for (const QString& line : lines) {
+        if (line.startsWith(QStringLiteral("Conventional"))) {
+            rows.system(QStringLiteral("[CONV]"), tab_field(line, kName),
+                        tab_field(line, kConventionalKey));
+        } else if (line.startsWith(QStringLiteral("C-Group"))) {
+            const QString key = tab_field(line, kGroupKey);
+            if (!is_off(key)) rows.department(tab_field(line, kName), key);
+        }
+    }
+    rows.new_pass();
+    for (const QString& line : lines) {
+        if (line.startsWith(QStringLiteral("Trunk"))) {
+            rows.system(QStringLiteral("[TRUNK]"), tab_field(line, kName),
+                        tab_field(line, kTrunkKey));
+        } else if (line.startsWith(QStringLiteral("Site"))) {
+            rows.site(tab_field(line, kName), tab_field(line, kSiteKey));
+        } else if (line.startsWith(QStringLiteral("T-Group"))) {
+            const QString key = tab_field(line, kGroupKey);
+            if (!is_off(key)) rows.department(tab_field(line, kName), key);
+        }
+    }
+}
+
+const QString kUbcdFolder = QStringLiteral("UBCDx36");
+const QString kHpFolder = QStringLiteral("BCDx36HP");
+const QString kInfoFile = QStringLiteral("scanner.inf");
+
+// The error number of opening the identity file in folder of root: 0 it opened, 76 no such
+// folder, 53 no such file, 75 any other failure.
+int open_error(const QString& root, const QString& folder) {
+    const QDir dir(QDir(root).filePath(folder));
+    if (!dir.exists()) return 76;
+    const QString path = dir.filePath(kInfoFile);
+    if (!QFileInfo::exists(path)) return 53;
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? 0 : 75;
+}
+
+bool names_known_model(const QString& line) {
+    for (const char* model : {"BCD536HP", "UBCD3600XLT", "BCD436HP", "UBCD536-PT", "UBCD436-PT"})
+        if (line.contains(QLatin1String(model))) return true;
+    return false;
+}
+
+}  // namespace
+
+QList<QuickKeyRow> quick_key_rows(const QStringList& index_lines, const ListFileLines& list_lines) {
+    QList<QuickKeyRow> rows;
+    RowBuilder builder(rows);
+    for (const QString& line : index_lines) {
+        if (!is_f_list_line(line, true)) continue;
+        const FListLine list = parse_f_list_line(line);
+        builder.start_list(list.name, list.quick_key);
+        if (const std::optional<QStringList> lines = list_lines(list.file))
+            read_list_file(*lines, builder);
+        builder.separator();
+    }
+    return rows;
+}
+
+QList<QuickKeyRow> read_card_quick_keys(const QString& card_folder) {
+    const QDir lists(QDir(card_folder).filePath(QStringLiteral("favorites_lists")));
+    const std::optional<QStringList> index =
+        read_text_lines(lists.filePath(QStringLiteral("f_list.cfg")));
+    if (!index) return {};
+    return quick_key_rows(*index, [&](const QString& file) -> std::optional<QStringList> {
+        if (!is_bare_file_name(file)) return std::nullopt;
+        return read_text_lines(lists.filePath(file));
+    });
+}
+
+void sort_quick_key_rows(QList<QuickKeyRow>& rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const QuickKeyRow& a, const QuickKeyRow& b) {
+        return a.sort_key < b.sort_key;
+    });
+}
+
+QuickKeyScan scan_for_quick_key_card(const QStringList& drives, const QStringList& roots,
+                                     const QString& data_folder) {
+    QuickKeyScan scan;
+    QStringList log = drives;
+    for (const QString& root : roots) {
+        const bool ubcd = open_error(root, kUbcdFolder) == 0;
+        const QString folder = ubcd ? kUbcdFolder : kHpFolder;
+        const int error = open_error(root, folder);
+        log << root + QStringLiteral(" / ") + QString::number(error) + QStringLiteral(" / ") +
+                   root + QStringLiteral(":\\HomePatrol");
+        if (error != 0) continue;
+        scan.found = true;
+        scan.root = root;
+        scan.card_folder = QDir(root).filePath(folder);
+        break;
+    }
+    write_text_lines(QDir(data_folder).filePath(QStringLiteral("drivetest.txt")), log);
+    if (!scan.found) {
+        scan.status_text = kQuickKeyScannerNotFound;
+        return scan;
+    }
+    const auto lines = read_text_lines(QDir(scan.card_folder).filePath(kInfoFile));
+    QString info = lines ? lines->value(2) : QString();
+    QString firmware;
+    QString serial;
+    if (!info.isEmpty() && names_known_model(info)) {
+        info.replace(u'\t', u',');
+        firmware = get_csv_field_unquoted(info, 3);
+        serial = get_csv_field_unquoted(info, 2);
+        const QString general = QStringLiteral("general");
+        save_setting(QStringLiteral("firmware"), firmware, general);
+        save_setting(QStringLiteral("serienum"), serial, general);
+        save_setting(QStringLiteral("hpinfo"), info, general);
+    }
+    scan.status_text = QStringLiteral("BCDx36HP detected at drive ") + scan.root +
+                       QStringLiteral(" DBase=") + QStringLiteral(" Firmware=") + firmware +
+                       QStringLiteral(" Serial=") + serial;
+    return scan;
+}

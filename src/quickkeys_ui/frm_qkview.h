@@ -1,0 +1,80 @@
+#pragma once
+// The quick-key layout window: ten keys of a page, one list each beside the list of objects
+// without a key, rearranged by dragging entries between the lists.
+
+#include <QDialog>
+#include <QListWidget>
+#include <array>
+#include <memory>
+
+#include "quickkeys/quick_key_layout.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class frm_qkview;
+
+// One of the eleven lists: it starts and takes the window's drags, several entries at once.
+class QuickKeyList : public QListWidget {
+    Q_OBJECT
+  public:
+    QuickKeyList(frm_qkview* owner, int index, QWidget* parent);
+
+  protected:
+    void startDrag(Qt::DropActions supported) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    frm_qkview* owner_;
+    int index_;
+};
+
+class frm_qkview : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frm_qkview(QWidget* parent = nullptr);
+    ~frm_qkview() override;
+
+    QComboBox* Combo1 = nullptr;
+    std::array<QRadioButton*, 10> Option1{};
+    std::array<QLabel*, 11> Label1{};
+    std::array<QuickKeyList*, 11> ListView1{};
+    QFrame* Picture2 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* Command3 = nullptr;  // Cancel
+    QPushButton* Command1 = nullptr;  // Ok
+    std::array<QFrame*, 2> rules{};
+
+    int drag_source = 0;
+    QuickKeyEditor& editor() { return *editor_; }
+
+    void Combo1_Click();
+    void Option1_Click(int index);
+    void ListView1_OLEStartDrag(int index);
+    void ListView1_OLEDragDrop(int index);
+    void ListView1_Click(int index);
+    void Command1_Click();
+    void Command3_Click();
+
+    // Every closing ("Ok", "Cancel", the close box, Escape) comes through here.
+    void done(int result) override;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void show_lists();
+    void show_list(int index);
+    void set_key_captions();
+    void Form_QueryUnload();
+    void Form_Resize();
+
+    std::unique_ptr<QuickKeyEditor> editor_;
+    bool place_saved_ = false;
+};
