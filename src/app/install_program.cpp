@@ -5,6 +5,7 @@
 #include "card_ui/install_card.h"
 #include "editors/editor_windows.h"
 #include "find_ui/find_windows.h"
+#include "gps_ui/install_gps.h"
 #include "grid/check_hooks.h"
 #include "grid/grid_commands.h"
 #include "print_ui/install_print.h"
@@ -43,4 +44,5 @@ void install_program() {
     install_transfer();
     install_tools();
     install_print();
+    install_gps();
 }
