@@ -60,8 +60,13 @@ class LookupTest : public GpsWindowTest {
 };
 
 TEST_F(LookupTest, AStreetAddressIsSentWholeAndItsResultReachesClipboardAndMap) {
-    answer(geocode_xml("OK", "40.7127753", "-74.0059728"));
     frm_gpslookup w(nullptr, county_file);
+    bool find_enabled_meanwhile = true;
+    server.set_handler(kPath, [&](const LocalHttpServer::Request&) {
+        find_enabled_meanwhile = w.Command3s->isEnabled();
+        return LocalHttpServer::Reply{
+            200, geocode_xml("OK", "40.7127753", "-74.0059728"), "application/xml", false, {}};
+    });
     w.Option1[frm_gpslookup::kStreet]->setChecked(true);
     w.text1s->setEditText("1 Main St & Co");
     w.Text2s->setText("Springfield");
@@ -75,6 +80,7 @@ TEST_F(LookupTest, AStreetAddressIsSentWholeAndItsResultReachesClipboardAndMap) 
     EXPECT_EQ(w.Text8s->text(), "-74.0059728");
     EXPECT_EQ(w.Text4->text(), "62701");
     EXPECT_EQ(w.Label1->text(), "");
+    EXPECT_FALSE(find_enabled_meanwhile);
     EXPECT_TRUE(w.Command3s->isEnabled());
     EXPECT_EQ(editor_state().gps_clip_lat, "40.7127753");
     EXPECT_EQ(editor_state().gps_clip_long, "-74.0059728");
