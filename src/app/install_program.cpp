@@ -5,6 +5,7 @@
 #include "card_ui/install_card.h"
 #include "editors/editor_windows.h"
 #include "find_ui/find_windows.h"
+#include "gps_ui/install_gps.h"
 #include "grid/check_hooks.h"
 #include "grid/grid_commands.h"
 #include "print_ui/install_print.h"
@@ -45,4 +46,5 @@ void install_program() {
     install_tools();
     install_print();
     install_quickkeys();
+    install_gps();
 }

@@ -136,9 +136,13 @@ QString clamp_longitude(const QString& text) {
     return clamp_to(text, 180);
 }
 
-QString decimal_to_dms(const QString& value, int mode) {
+bool is_decimal_text(const QString& text) {
     static const QRegularExpression plain(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
-    if (!plain.match(value).hasMatch()) return QString();
+    return plain.match(text).hasMatch();
+}
+
+QString decimal_to_dms(const QString& value, int mode) {
+    if (!is_decimal_text(value)) return QString();
     return decimal_to_dms(leading_number(value), mode);
 }
 

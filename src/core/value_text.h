@@ -45,6 +45,9 @@ QString clamp_longitude(const QString& text);
 // give "".
 QString decimal_to_dms(const QString& value, int mode);
 QString decimal_to_dms(double value, int mode);
+// True when the text, blanks around it aside, is an optional sign and digits with at most one
+// "." and nothing else.
+bool is_decimal_text(const QString& text);
 // True for a packed latitude (flag 0: 7 or 8 digits and "N" or "S") or longitude (flag 1: 9
 // digits and "E" or "W"): the form the location editor keeps, which files must not receive.
 bool is_packed_position(const QString& text, int flag);

@@ -17,6 +17,7 @@ struct EditorState {
     QString gps_clip_lat;
     QString gps_clip_long;
     QString gps_clip_range;
+    int gps_clip_ena = 0;  // the enable box copied with the position, 0 or 1
     // True after the location editor was closed with Cancel; it sets False when it opens.
     bool gps_cancelled = false;
     // 0 while the site editor's grid is the active grid, -1 otherwise.

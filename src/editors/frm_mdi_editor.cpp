@@ -299,6 +299,11 @@ void frm_mdi_editor::build_hidden() {
     long_text = new QLineEdit(Picture5);
     range = new QLineEdit(Picture5);
     check_gps = new QCheckBox(Picture5);
+    // The location editor finds its target's controls by these names.
+    lat_text->setObjectName(QStringLiteral("lat_text"));
+    long_text->setObjectName(QStringLiteral("long_text"));
+    range->setObjectName(QStringLiteral("range"));
+    check_gps->setObjectName(QStringLiteral("check_gps"));
     gpswhat = new QLineEdit(QStringLiteral("department"), Picture5);
     Picture5->hide();
     Picture2 = new QWidget(this);
@@ -698,34 +703,22 @@ void frm_mdi_editor::SonicClick4_Click() {
     if (!v) return;
     EditorState& e = editor_state();
     e.gps_target_form = this;
-    // The location editor speaks its packed form; the department keeps decimal degrees.
-    const QString lat_sent = decimal_to_packed(v->latitude, false);
-    const QString long_sent = decimal_to_packed(v->longitude, true);
-    const QString range_sent = v->range;
-    lat_text->setText(lat_sent);
-    long_text->setText(long_sent);
-    range->setText(range_sent);
+    // The location editor works in decimal degrees, as the department keeps them.
+    const QString before = v->latitude + u',' + v->longitude + u',' + v->range;
+    lat_text->setText(v->latitude);
+    long_text->setText(v->longitude);
+    range->setText(v->range);
     if (!show_window(QStringLiteral("frm_gps"), true)) return;
     if (e.gps_cancelled) return;
-    bool changed = false;
-    const auto take = [&](QLineEdit* box, const QString& sent, QString DepartmentValues::*field,
-                          bool longitude) {
-        const QString text = box->text().trimmed();
-        if (text.isEmpty() || text == sent) return;
-        const std::optional<QString> decimal = packed_to_decimal(text, longitude);
-        if (!decimal) return;
-        set_text_value(group, field, *decimal);
-        changed = true;
-    };
-    take(lat_text, lat_sent, &DepartmentValues::latitude, false);
-    take(long_text, long_sent, &DepartmentValues::longitude, true);
-    const QString range_text = range->text().trimmed();
-    if (!range_text.isEmpty() && range_text != range_sent) {
-        set_text_value(group, &DepartmentValues::range, to_field_text(range_text));
-        changed = true;
-    }
+    const std::pair<QLineEdit*, QString DepartmentValues::*> back[] = {
+        {lat_text, &DepartmentValues::latitude},
+        {long_text, &DepartmentValues::longitude},
+        {range, &DepartmentValues::range}};
+    for (const auto& [box, field] : back)
+        if (!box->text().isEmpty()) set_text_value(group, field, to_field_text(box->text()));
     e.gps_cancelled = false;
-    if (changed) mark_current_system_changed();
+    if (v->latitude + u',' + v->longitude + u',' + v->range != before)
+        mark_current_system_changed();
 }
 
 void frm_mdi_editor::SonicClick5_Click() {

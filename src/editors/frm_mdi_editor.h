@@ -143,7 +143,7 @@ class frm_mdi_editor : public QWidget, public CellEditHost {
 
     // Hidden hand-over controls of the location editor and the bank tab of other windows.
     QWidget* Picture5 = nullptr;
-    QLineEdit* lat_text = nullptr;  // the location editor's packed form
+    QLineEdit* lat_text = nullptr;  // the location editor's target, decimal degrees
     QLineEdit* long_text = nullptr;
     QLineEdit* range = nullptr;
     QCheckBox* check_gps = nullptr;

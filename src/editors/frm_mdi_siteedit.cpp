@@ -166,8 +166,13 @@ QWidget* frm_mdi_siteedit::build_settings_page() {
         Command4[index] = new QPushButton(QString::fromLatin1(text), location);
         lb->addWidget(Command4[index]);
     }
+    cmd_edit_gps = new QPushButton(QStringLiteral("Edit GPS Data"), location);
+    lb->addWidget(cmd_edit_gps);
     l->addLayout(lb, 4, 0, 1, 2);
     g->addWidget(location, 4, 0, 1, 4);
+    // The location editor finds its target's boxes by these names.
+    lat_text->setObjectName(QStringLiteral("lat_text"));
+    long_text->setObjectName(QStringLiteral("long_text"));
 
     auto* filter = new QGroupBox(QStringLiteral("Filter:"), page);
     auto* fl = new QHBoxLayout(filter);
@@ -207,6 +212,7 @@ QWidget* frm_mdi_siteedit::build_settings_page() {
             if (i == 3 && site > 0 && program().current_site == 0) create_browser_tree();
         });
     }
+    connect(cmd_edit_gps, &QPushButton::clicked, this, [this] { cmd_edit_gps_Click(); });
     connect(cmb_mtype, &QComboBox::currentIndexChanged, this, [this] { cmb_mtype_Click(); });
     connect(txt_sysname, &QLineEdit::textChanged, this, [this] { name_changed(); });
     install_key_filter(txt_sysname, filter_tag_key);
@@ -562,6 +568,12 @@ void frm_mdi_siteedit::Command4_Click(int index) {
         default:
             break;
     }
+}
+
+void frm_mdi_siteedit::cmd_edit_gps_Click() {
+    cmd_nu_opslaan_Click();
+    editor_state().gps_target_form = this;
+    show_window(QStringLiteral("frm_gps"), true);
 }
 
 void frm_mdi_siteedit::commit_cell(int row, int column, const QString& typed) {

@@ -55,6 +55,7 @@ class frm_mdi_siteedit : public QWidget {
     QLineEdit* txt_site_nac = nullptr;
     QPushButton* cmd_default = nullptr;
     std::map<int, QPushButton*> Command4;  // 1, 3, 5, 6, 7, 8
+    QPushButton* cmd_edit_gps = nullptr;   // "Edit GPS Data"
 
     // The band plan: six rows of lower, upper, step and offset, never shown here.
     QGroupBox* bandplan_frame = nullptr;
@@ -80,6 +81,8 @@ class frm_mdi_siteedit : public QWidget {
     // The whole site into the window: frequencies, Load Defaults, record and band plan.
     void show_site(int system, int site);
     void Command4_Click(int index);
+    // Commits the site and edits its position in the location editor.
+    void cmd_edit_gps_Click();
     void systab1_Click(int index);
     void cmb_mtype_Click();
     void Label1_Click(int index);

@@ -1,8 +1,7 @@
 #pragma once
-// Positions cross into the location editor in its packed degree-minute-second form
-// ("40123456N", "074002124W") and come back from it in that form; everything else of the
-// program (the boxes, the records, the map page) keeps decimal degrees. These convert at that
-// boundary and check a position before it becomes a web address.
+// A pasted position may come in the packed degree-minute-second form ("40123456N",
+// "074002124W"); the boxes, the records and the map page keep decimal degrees. These convert
+// at that boundary and check a position before it becomes a web address.
 
 #include <QString>
 #include <QUrl>

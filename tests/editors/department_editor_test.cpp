@@ -393,32 +393,43 @@ TEST_F(DepartmentEditorTest, EveryDataChangingControlMarksTheSystemChanged) {
     EXPECT_EQ(ed().grp_text(0).text(), "Name");
 }
 
-TEST_F(DepartmentEditorTest, LocationCrossesTheLocationEditorInItsPackedForm) {
+TEST_F(DepartmentEditorTest, LocationCrossesTheLocationEditorInDecimalDegrees) {
     add_system(1, "0", {0});
     show_department(1, 0);
     ed().txt_lat(0).setText("40.209600");
     ed().txt_long(0).setText("-74.005900");
+    ed().txt_range(0).setText("10");
+    flags_clear();
     ed().SonicClick4_Click();  // no location editor yet: nothing changes
-    EXPECT_EQ(ed().lat_text->text(), "40123456N");
-    EXPECT_EQ(ed().long_text->text(), "074002124W");
+    EXPECT_EQ(ed().lat_text->text(), "40.209600");
+    EXPECT_EQ(ed().long_text->text(), "-74.005900");
+    EXPECT_EQ(ed().range->text(), "10");
     EXPECT_EQ(ed().txt_lat(0).text(), "40.209600");
+    // The location editor finds the hand-over boxes by name.
+    EXPECT_EQ(ed().findChild<QLineEdit*>("lat_text"), ed().lat_text);
+    EXPECT_EQ(ed().findChild<QLineEdit*>("range"), ed().range);
+    EXPECT_EQ(ed().findChild<QCheckBox*>("check_gps"), ed().check_gps);
 
-    QString answer_lat = "41000000N";
+    QString answer_lat = "41.5";
     register_window("frm_gps", {[&](bool) {
                                     EXPECT_EQ(editor_state().gps_target_form, &ed());
                                     ed().lat_text->setText(answer_lat);
+                                    ed().long_text->clear();
                                     ed().range->setText("15");
                                 },
                                 {}});
     ed().SonicClick4_Click();
-    EXPECT_EQ(ed().txt_lat(0).text(), "41.000000");
-    EXPECT_EQ(ed().txt_long(0).text(), "-74.005900");  // handed back unchanged: kept as typed
+    EXPECT_EQ(ed().txt_lat(0).text(), "41.5");
+    EXPECT_EQ(ed().txt_long(0).text(), "-74.005900");  // left empty: the box keeps its text
     EXPECT_EQ(ed().txt_range(0).text(), "15");
+    EXPECT_TRUE(marked(1));
 
+    flags_clear();
     editor_state().gps_cancelled = true;
-    answer_lat = "10000000S";
+    answer_lat = "-10";
     ed().SonicClick4_Click();
-    EXPECT_EQ(ed().txt_lat(0).text(), "41.000000");
+    EXPECT_EQ(ed().txt_lat(0).text(), "41.5");
+    EXPECT_FALSE(marked(1));
 }
 
 TEST_F(DepartmentEditorTest, MapOpensOnlyForPositionsInRange) {
