@@ -20,6 +20,7 @@
 #include "vc/link_ui/install_vc_link.h"
 #include "vc/log/log_commands.h"
 #include "vc/log_ui/install_vc_log.h"
+#include "widgets_ui/install_widgets.h"
 
 void install_program() {
     register_shell_commands();
@@ -43,4 +44,5 @@ void install_program() {
     install_transfer();
     install_tools();
     install_print();
+    install_widgets();
 }
