@@ -27,12 +27,19 @@ bool is_enter(const QKeyEvent* e) {
 
 CandyButton::CandyButton(QWidget* parent) : QToolButton(parent) {
     setMouseTracking(true);
-    QToolButton::setText(p_.Caption);
+    set_text(p_.Caption);
     p_.Font = font();
 }
 
 CandyButton::~CandyButton() {
     hooks_.sc_UnSubclassAll();
+}
+
+// The container reads the caption as the button's text. An ampersand in it only underlines:
+// the button takes no keyboard shortcut from it.
+void CandyButton::set_text(const QString& caption) {
+    QToolButton::setText(caption);
+    setShortcut(QKeySequence());
 }
 
 void CandyButton::DrawButton(ButtonState state) {
@@ -165,7 +172,7 @@ void CandyButton::setPictureAlignment(int v) {
 
 void CandyButton::setCaption(const QString& v) {
     p_.Caption = v;
-    QToolButton::setText(v);  // the container reads the caption as the button's text
+    set_text(v);
     Q_EMIT propertyChanged(QStringLiteral("Caption"));
     DrawButton(normal);
 }
@@ -179,7 +186,7 @@ void CandyButton::setFontProperty(const QFont& v) {
 
 void CandyButton::InitProperties(const QString& name) {
     p_.Caption = name;
-    QToolButton::setText(name);
+    set_text(name);
     m_ReadyToDraw = true;
 }
 
@@ -195,7 +202,7 @@ void CandyButton::ReadProperties(const PropertyBag& bag, const QFont& ambient) {
     setFont(p_.Font);
     p_.Caption =
         bag.ReadProperty(QStringLiteral("Caption"), QStringLiteral("CandyButton")).toString();
-    QToolButton::setText(p_.Caption);
+    set_text(p_.Caption);
     p_.CaptionHighLite = flag("CaptionHighLite", false);
     p_.CaptionHighLiteColor = i32("CaptionHighLiteColor", kDefaultHighLiteColor);
     p_.IconHighLite = flag("IconHighLite", false);

@@ -95,6 +95,7 @@ class CandyButton : public QToolButton {
 
   private:
     void DrawButton(ButtonState state);
+    void set_text(const QString& caption);
     void update_shape();
     void set_face_colour(qint32 CandyProperties::*field, qint32 v, const char* notice);
     void press(int button, int shift, float x, float y);

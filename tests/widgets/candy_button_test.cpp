@@ -35,8 +35,8 @@ class CandyButtonTest : public ZormTest {
     }
 
     // A pointer move as the window system delivers it, with no button held.
-    void move_to(QPoint at) {
-        QMouseEvent e(QEvent::MouseMove, at, button->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+    void move_to(QPoint at, Qt::MouseButtons held = Qt::NoButton) {
+        QMouseEvent e(QEvent::MouseMove, at, button->mapToGlobal(at), Qt::NoButton, held,
                       Qt::NoModifier);
         QCoreApplication::sendEvent(button, &e);
     }
@@ -61,6 +61,26 @@ TEST_F(CandyButtonTest, ColourSchemesSetTheFourColoursUntilOneIsSetAlone) {
         EXPECT_EQ(notices([&] { button->setColorScheme(scheme); }), QStringList({"m_ColorScheme"}));
         EXPECT_EQ(button->ColorScheme(), scheme);
         EXPECT_EQ(button->ColorButtonDown(), 255);
+    }
+}
+
+TEST_F(CandyButtonTest, EachSchemeGivesItsFourColours) {
+    struct Row {
+        int scheme;
+        qint32 up, hover, down, bright;
+    };
+    for (const Row& r : {Row{1, 0xD06720, 0xE99950, 0xA06710, 0xFFEDB0},
+                         Row{2, 0xD09060, 0xE06000, 0xA98050, 0xFFFAFA},
+                         Row{3, 0x800000, 0xA00000, 0xF00000, 0xFF0000},
+                         Row{4, 0x000080, 0x0000A0, 0x0000F0, 0x0000FF},
+                         Row{5, 0x008000, 0x00A000, 0x00C000, 0x00FF00},
+                         Row{6, 0x008080, 0x00A0A0, 0x00C0C0, 0x00FFFF}}) {
+        button->setColorScheme(r.scheme);
+        EXPECT_EQ(button->ColorButtonUp(), r.up) << r.scheme;
+        EXPECT_EQ(button->ColorButtonHover(), r.hover) << r.scheme;
+        EXPECT_EQ(button->ColorButtonDown(), r.down) << r.scheme;
+        EXPECT_EQ(button->ColorBright(), r.bright) << r.scheme;
+        EXPECT_EQ(button->ColorScheme(), r.scheme);
     }
 }
 
@@ -107,6 +127,7 @@ TEST_F(CandyButtonTest, PropertiesRoundTripAndDefaultsAreLeftOut) {
     copy.ReadProperties(bag, container->font());
     EXPECT_EQ(copy.Caption(), "&Open");
     EXPECT_EQ(copy.text(), "&Open");
+    EXPECT_TRUE(copy.shortcut().isEmpty());
     EXPECT_EQ(copy.ColorScheme(), 5);
     EXPECT_EQ(copy.ColorButtonUp(), 32768);
     EXPECT_EQ(copy.BorderBrightness(), -40);
@@ -203,6 +224,19 @@ TEST_F(CandyButtonTest, EntryNeedsAMoveOffTheFirstRowAndColumnLeaveRestoresTheLo
     EXPECT_EQ(button->surface(), latched);  // no redraw while checked
     button->setChecked(false);
     EXPECT_EQ(button->surface(), resting);
+}
+
+TEST_F(CandyButtonTest, DraggingOutWithTheLeftButtonEndsTheHoverAtTheEdge) {
+    QSignalSpy clicks(button, &CandyButton::clicked);
+    move_to(QPoint(5, 5));
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+    move_to(QPoint(43, 10), Qt::LeftButton);  // on the right edge: still inside
+    EXPECT_TRUE(button->mouse_inside());
+    move_to(QPoint(44, 10), Qt::LeftButton);
+    EXPECT_FALSE(button->mouse_inside());
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(44, 10));
+    EXPECT_EQ(px(10, 1), rgb(206, 231, 255));  // focused, from the press
+    EXPECT_EQ(clicks.count(), 0);
 }
 
 TEST_F(CandyButtonTest, DisabledButtonsStillTrackThePointerAndFocus) {
