@@ -90,24 +90,27 @@ void CandyButton::setBorderBrightness(int v) {
     DrawButton(normal);
 }
 
+// The highlight settings show at the next redraw, not now.
+template <typename T>
+void CandyButton::set_quiet(T CandyProperties::*field, T v, const char* notice) {
+    p_.*field = v;
+    Q_EMIT propertyChanged(QString::fromLatin1(notice));
+}
+
 void CandyButton::setIconHighLite(bool v) {
-    p_.IconHighLite = v;
-    Q_EMIT propertyChanged(QStringLiteral("IconHighLite"));
+    set_quiet(&CandyProperties::IconHighLite, v, "IconHighLite");
 }
 
 void CandyButton::setIconHighLiteColor(qint32 v) {
-    p_.IconHighLiteColor = v;
-    Q_EMIT propertyChanged(QStringLiteral("IconHighLiteColor"));
+    set_quiet(&CandyProperties::IconHighLiteColor, v, "IconHighLiteColor");
 }
 
 void CandyButton::setCaptionHighLite(bool v) {
-    p_.CaptionHighLite = v;
-    Q_EMIT propertyChanged(QStringLiteral("CaptionHighLite"));
+    set_quiet(&CandyProperties::CaptionHighLite, v, "CaptionHighLite");
 }
 
 void CandyButton::setCaptionHighLiteColor(qint32 v) {
-    p_.CaptionHighLiteColor = v;
-    Q_EMIT propertyChanged(QStringLiteral("CaptionHighLiteColor"));
+    set_quiet(&CandyProperties::CaptionHighLiteColor, v, "CaptionHighLiteColor");
 }
 
 void CandyButton::set_face_colour(qint32 CandyProperties::*field, qint32 v, const char* notice) {

@@ -97,6 +97,8 @@ class CandyButton : public QToolButton {
     void DrawButton(ButtonState state);
     void set_text(const QString& caption);
     void update_shape();
+    template <typename T>
+    void set_quiet(T CandyProperties::*field, T v, const char* notice);
     void set_face_colour(qint32 CandyProperties::*field, qint32 v, const char* notice);
     void press(int button, int shift, float x, float y);
     void release(int button, int shift, float x, float y);
