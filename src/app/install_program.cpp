@@ -22,6 +22,7 @@
 #include "vc/link_ui/install_vc_link.h"
 #include "vc/log/log_commands.h"
 #include "vc/log_ui/install_vc_log.h"
+#include "widgets_ui/install_widgets.h"
 
 void install_program() {
     register_shell_commands();
@@ -47,4 +48,5 @@ void install_program() {
     install_print();
     install_quickkeys();
     install_gps();
+    install_widgets();
 }

@@ -104,10 +104,14 @@ void mdi_editor_patrol::build_toolbar() {
     picture5_->installEventFilter(this);
     toolbar_->addWidget(picture5_);
     for (const ToolbarButton& b : toolbar_buttons()) {
-        auto* tb = new QToolButton(toolbar_);
+        const auto& make = shell().hooks.make_toolbar_button;
+        QToolButton* tb = make ? make(b, toolbar_) : nullptr;
+        if (!tb) {
+            tb = new QToolButton(toolbar_);
+            tb->setText(b.caption);
+            tb->setAutoRaise(true);
+        }
         tb->setObjectName(QStringLiteral("CandyButton1_%1").arg(b.index));
-        tb->setText(b.caption);
-        tb->setAutoRaise(true);
         connect(tb, &QToolButton::clicked, this, [tb] { run_toolbar_command(tb->text()); });
         toolbar_->addWidget(tb);
         buttons_.insert(b.index, tb);

@@ -11,6 +11,10 @@
 #include "platform/flex_grid.h"
 #include "platform/node_tree.h"
 
+struct ToolbarButton;
+class QToolButton;
+class QWidget;
+
 // The hidden labels of the main window: decimal texts, read and written by name.
 struct Selection {
     QString Label1 = QStringLiteral("0");    // site the site editor still holds
@@ -40,6 +44,8 @@ struct ShellHooks {
     std::function<void()> reload_department_grid;  // the shown department's file into its grid
     std::function<FlexGrid*()> unit_id_grid;       // the unit-ID editor's grid
     std::function<void()> empty_department_grids;  // after the selection was reset
+    // A toolbar button loaded with its stored look; the shell gives it its command.
+    std::function<QToolButton*(const ToolbarButton&, QWidget* parent)> make_toolbar_button;
 
     std::vector<HookSlot> slots() const {
         return {ZORM_HOOK_SLOT(display_data),
@@ -52,7 +58,8 @@ struct ShellHooks {
                 ZORM_HOOK_SLOT(save_department_grid),
                 ZORM_HOOK_SLOT(reload_department_grid),
                 ZORM_HOOK_SLOT(unit_id_grid),
-                ZORM_HOOK_SLOT(empty_department_grids)};
+                ZORM_HOOK_SLOT(empty_department_grids),
+                ZORM_HOOK_SLOT(make_toolbar_button)};
     }
 };
 

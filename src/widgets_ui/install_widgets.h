@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the main window's toolbar out of CandyButtons.
+void install_widgets();
