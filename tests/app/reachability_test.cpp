@@ -1,7 +1,8 @@
 // Every menu item and toolbar button runs something, and every window the sources open by name
 // is one somebody registered. What cannot run anything is named, with why, in
 // unreachable.txt beside this test; a new dead item or window name fails here until it is
-// connected or named there.
+// connected or named there. The README's "Not there yet" tells the user each of them, but for
+// the windows of the block that are only waiting to be built.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
-#include <QSet>
 
 #include "app/install_program.h"
 #include "shell/menus.h"
@@ -145,6 +145,21 @@ TEST_F(ReachabilityTest, EveryWindowTheSourcesOpenIsRegisteredOrListed) {
             EXPECT_TRUE(names.contains(key.mid(kWindow.size() + 1)))
                 << key.toStdString() << " is opened nowhere";
         }
+    }
+}
+
+TEST_F(ReachabilityTest, TheReadmeTellsEveryListedItemThatIsNotMerelyUnbuilt) {
+    QFile file(QStringLiteral(ZORM_SRC_DIR "/../README.md"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString readme = QString::fromUtf8(file.readAll());
+    const qsizetype start = readme.indexOf(QStringLiteral("\n## Not there yet\n"));
+    ASSERT_GE(start, 0) << "the README has no \"Not there yet\" section";
+    const qsizetype end = readme.indexOf(QStringLiteral("\n## "), start + 1);
+    const QString section = readme.mid(start, end < 0 ? -1 : end - start);
+    for (auto it = table.cbegin(); it != table.cend(); ++it) {
+        if (it.value() == QStringLiteral("not built yet")) continue;
+        const QString name = u'"' + it.key().mid(it.key().indexOf(u'|') + 1) + u'"';
+        EXPECT_TRUE(section.contains(name)) << name.toStdString() << " is not in the README";
     }
 }
 
