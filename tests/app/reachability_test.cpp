@@ -12,9 +12,9 @@
 #include <QRegularExpression>
 
 #include "app/install_program.h"
+#include "app_fixture.h"
 #include "shell/menus.h"
 #include "shell/windows.h"
-#include "support/test_env.h"
 
 namespace {
 
@@ -23,12 +23,8 @@ const QString kWindow = QStringLiteral("window");
 
 // "menu | caption | reason" lines of unreachable.txt, keyed "menu|caption".
 QMap<QString, QString> unreachable_table() {
-    QFile file(QStringLiteral(ZORM_TEST_DATA_DIR "/../app/unreachable.txt"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     QMap<QString, QString> table;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.isEmpty() || line.startsWith(u'#')) continue;
+    for (const QString& line : table_file_lines(QStringLiteral("unreachable.txt"))) {
         const QStringList parts = line.split(u'|');
         EXPECT_EQ(parts.size(), 3) << "not \"menu | caption | reason\": " << line.toStdString();
         if (parts.size() != 3) continue;
