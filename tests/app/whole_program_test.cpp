@@ -44,22 +44,28 @@ class WholeProgramTest : public AppTest {
     }
 
     // Runs a menu item of the scanner menu; the card window it shows modally is played by
-    // press once the card is detected, and must have finished its closing steps.
+    // press once the card is detected, and must have finished its closing steps. A window that
+    // never finds the card is closed after a while, so the test fails instead of waiting.
     void run_card_window(const QString& item, const std::function<void(frm_patrol&)>& press) {
         bool pressed = false;
-        auto* timer = new QTimer;
-        timer->setInterval(50);
-        QObject::connect(timer, &QTimer::timeout, [timer, press, &pressed] {
+        int ticks = 0;
+        QTimer timer;
+        timer.setInterval(50);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
             QPointer<frm_patrol> w = qobject_cast<frm_patrol*>(QApplication::activeModalWidget());
+            if (++ticks > 400) {
+                timer.stop();
+                if (w) w->close();
+                return;
+            }
             if (!w || !w->scanner_detected()) return;
-            timer->stop();
-            timer->deleteLater();
+            timer.stop();
             press(*w);
             pressed = true;
             EXPECT_TRUE(w && w->closing_done()) << "the card window is still open";
             if (w) w->close();
         });
-        timer->start();
+        timer.start();
         const QString menu = QStringLiteral("mnu_scanner_misc");
         ASSERT_TRUE(run_command(menu, item, menu_index(menu, item)));
         ASSERT_TRUE(pressed) << item.toStdString() << " showed no card window that found the card";
