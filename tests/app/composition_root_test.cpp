@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QMap>
 
 #include "app/install_program.h"
@@ -19,12 +18,8 @@ namespace {
 
 // The slots named in the allow-list beside this test, with the step that sets each.
 QMap<QString, QString> slots_set_later() {
-    QFile file(QStringLiteral(ZORM_TEST_DATA_DIR "/../app/hooks_set_later.txt"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     QMap<QString, QString> later;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.isEmpty() || line.startsWith(u'#')) continue;
+    for (const QString& line : table_file_lines(QStringLiteral("hooks_set_later.txt"))) {
         const qsizetype gap = line.indexOf(u' ');
         later.insert(line.left(gap), line.mid(gap).trimmed());
     }

@@ -1,0 +1,162 @@
+// Every menu item and toolbar button runs something, and every window the sources open by name
+// is one somebody registered. What cannot run anything is named, with why, in
+// unreachable.txt beside this test; a new dead item or window name fails here until it is
+// connected or named there. The README's "Not there yet" tells the user each of them, but for
+// the windows of the block that are only waiting to be built.
+
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+
+#include "app/install_program.h"
+#include "app_fixture.h"
+#include "shell/menus.h"
+#include "shell/windows.h"
+
+namespace {
+
+// The table's "menu" for window names; toolbar buttons are under "toolbar".
+const QString kWindow = QStringLiteral("window");
+
+// "menu | caption | reason" lines of unreachable.txt, keyed "menu|caption".
+QMap<QString, QString> unreachable_table() {
+    QMap<QString, QString> table;
+    for (const QString& line : table_file_lines(QStringLiteral("unreachable.txt"))) {
+        const QStringList parts = line.split(u'|');
+        EXPECT_EQ(parts.size(), 3) << "not \"menu | caption | reason\": " << line.toStdString();
+        if (parts.size() != 3) continue;
+        const QString key = parts[0].trimmed() + u'|' + parts[1].trimmed();
+        EXPECT_FALSE(table.contains(key)) << key.toStdString() << " is listed twice";
+        EXPECT_FALSE(parts[2].trimmed().isEmpty()) << key.toStdString() << " has no reason";
+        table.insert(key, parts[2].trimmed());
+    }
+    return table;
+}
+
+// "menu|caption" of every item of the menu's tree that is neither a separator nor a submenu.
+void collect_items(const MenuEntry& menu, QStringList& keys) {
+    for (const MenuEntry& e : menu.children) {
+        if (!e.children.empty())
+            collect_items(e, keys);
+        else if (e.caption != QStringLiteral("-"))
+            keys << menu.name + u'|' + e.caption;
+    }
+}
+
+QStringList all_items() {
+    QStringList keys;
+    for (const MenuEntry& m : main_menus()) collect_items(m, keys);
+    collect_items(browser_popup_menu(), keys);
+    collect_items(grid_popup_menu(), keys);
+    for (const ToolbarButton& b : toolbar_buttons()) keys << QStringLiteral("toolbar|") + b.caption;
+    return keys;
+}
+
+// The window names the sources open or unload: string literals given as first argument to
+// show_window, unload_window or a helper that hands its first argument on to them. Each
+// name maps to the files that use it.
+QMap<QString, QStringList> window_names_in_sources() {
+    // The helpers that forward, with the file they are local to.
+    static const QMap<QString, QString> forwarders = {
+        {QStringLiteral("open_tool"), QStringLiteral("shell/shell_commands.cpp")},
+        {QStringLiteral("plain"), QStringLiteral("shell/shell_commands.cpp")},
+    };
+    static const QRegularExpression call(
+        QStringLiteral(R"re(\b(\w+)\(\s*(?:QStringLiteral\(\s*)?"([^"]+)")re"));
+    const QString root = QStringLiteral(ZORM_SRC_DIR);
+    QMap<QString, QStringList> names;
+    QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString file_name = path.mid(root.size() + 1);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const QRegularExpressionMatch& m : call.globalMatch(text)) {
+            const QString callee = m.captured(1);
+            if (callee == QStringLiteral("show_window") ||
+                callee == QStringLiteral("unload_window") || forwarders.value(callee) == file_name)
+                names[m.captured(2)] << file_name;
+        }
+    }
+    return names;
+}
+
+class ReachabilityTest : public ZormTest {
+  protected:
+    void SetUp() override {
+        ZormTest::SetUp();
+        install_program();
+        table = unreachable_table();
+    }
+    QMap<QString, QString> table;
+};
+
+TEST_F(ReachabilityTest, EveryMenuItemAndToolbarButtonRunsACommandOrIsListed) {
+    const QStringList items = all_items();
+    // The menus are there to be walked: an empty walk would pass anything.
+    ASSERT_TRUE(items.contains(QStringLiteral("mnu_file|Exit")));
+    ASSERT_TRUE(items.contains(QStringLiteral("toolbar|Read Data")));
+    for (const QString& key : items) {
+        const qsizetype bar = key.indexOf(u'|');
+        const bool runs = has_command(key.left(bar), key.mid(bar + 1));
+        if (table.contains(key)) {
+            EXPECT_FALSE(runs) << key.toStdString()
+                               << " runs a command now: remove its line from unreachable.txt";
+        } else {
+            EXPECT_TRUE(runs) << key.toStdString() << " runs nothing";
+        }
+    }
+    for (const QString& key : table.keys()) {
+        if (!key.startsWith(kWindow + u'|')) {
+            EXPECT_TRUE(items.contains(key)) << key.toStdString() << " is no menu item";
+        }
+    }
+}
+
+TEST_F(ReachabilityTest, EveryWindowTheSourcesOpenIsRegisteredOrListed) {
+    const QMap<QString, QStringList> names = window_names_in_sources();
+    // The scan finds the calls it is meant to find.
+    ASSERT_TRUE(names.contains(QStringLiteral("FrmImportRR")));
+    ASSERT_TRUE(names.contains(QStringLiteral("frm_justify")));          // through open_tool
+    ASSERT_TRUE(names.contains(QStringLiteral("frm_dbase_superedit")));  // through plain
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        const bool listed = table.contains(kWindow + u'|' + it.key());
+        if (listed) {
+            EXPECT_FALSE(window_registered(it.key()))
+                << it.key().toStdString()
+                << " is registered now: remove its line from unreachable.txt";
+        } else {
+            EXPECT_TRUE(window_registered(it.key()))
+                << it.key().toStdString() << " is opened in " << it.value().join(u',').toStdString()
+                << " and registered by nobody";
+        }
+    }
+    for (const QString& key : table.keys()) {
+        if (key.startsWith(kWindow + u'|')) {
+            EXPECT_TRUE(names.contains(key.mid(kWindow.size() + 1)))
+                << key.toStdString() << " is opened nowhere";
+        }
+    }
+}
+
+TEST_F(ReachabilityTest, TheReadmeTellsEveryListedItemThatIsNotMerelyUnbuilt) {
+    QFile file(QStringLiteral(ZORM_SRC_DIR "/../README.md"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString readme = QString::fromUtf8(file.readAll());
+    const qsizetype start = readme.indexOf(QStringLiteral("\n## Not there yet\n"));
+    ASSERT_GE(start, 0) << "the README has no \"Not there yet\" section";
+    const qsizetype end = readme.indexOf(QStringLiteral("\n## "), start + 1);
+    const QString section = readme.mid(start, end < 0 ? -1 : end - start);
+    for (auto it = table.cbegin(); it != table.cend(); ++it) {
+        if (it.value() == QStringLiteral("not built yet")) continue;
+        const QString name = u'"' + it.key().mid(it.key().indexOf(u'|') + 1) + u'"';
+        EXPECT_TRUE(section.contains(name)) << name.toStdString() << " is not in the README";
+    }
+}
+
+}  // namespace

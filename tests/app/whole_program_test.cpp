@@ -1,0 +1,152 @@
+// One walk through the whole program as a user takes it: a list opened from the File menu,
+// edited in three editors, written to a memory card, closed, read back from the card, and
+// written to a second card. The edits must survive the round trip, and the second card must
+// get exactly the bytes of the first.
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QTimer>
+
+#include "app_fixture.h"
+#include "card/card_fixture.h"
+#include "card_ui/frm_patrol.h"
+#include "core/csv_fields.h"
+#include "editors/frm_mdi_siteedit.h"
+#include "shell/menus.h"
+
+namespace {
+
+constexpr int kNameField = 4;  // the name in site and department records
+constexpr int kLatitudeField = 6;
+constexpr int kLongitudeField = 7;
+constexpr int kRangeField = 8;
+constexpr int kTagField = 2;  // the alpha tag in a channel line
+
+class WholeProgramTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        set_card_locator(&volumes);
+    }
+    void TearDown() override {
+        set_card_locator(nullptr);
+        AppTest::TearDown();
+    }
+
+    // An empty memory card of the scanner on its own volume; the locator finds only it.
+    QString insert_card(const QString& name) {
+        const QString root = tmp_path("volumes/" + name);
+        write_bytes(root + "/BCDx36HP/scanner.inf",
+                    ("[Scanner]\r\nVersion 1\r\n" + kInfo536 + "\r\n").toLatin1());
+        volumes.roots = {root};
+        return root + "/BCDx36HP/favorites_lists";
+    }
+
+    // Runs a menu item of the scanner menu; the card window it shows modally is played by
+    // press once the card is detected, and must have finished its closing steps. A window that
+    // never finds the card is closed after a while, so the test fails instead of waiting.
+    void run_card_window(const QString& item, const std::function<void(frm_patrol&)>& press) {
+        bool pressed = false;
+        int ticks = 0;
+        QTimer timer;
+        timer.setInterval(50);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QPointer<frm_patrol> w = qobject_cast<frm_patrol*>(QApplication::activeModalWidget());
+            if (++ticks > 400) {
+                timer.stop();
+                if (w) w->close();
+                return;
+            }
+            if (!w || !w->scanner_detected()) return;
+            timer.stop();
+            press(*w);
+            pressed = true;
+            EXPECT_TRUE(w && w->closing_done()) << "the card window is still open";
+            if (w) w->close();
+        });
+        timer.start();
+        const QString menu = QStringLiteral("mnu_scanner_misc");
+        ASSERT_TRUE(run_command(menu, item, menu_index(menu, item)));
+        ASSERT_TRUE(pressed) << item.toStdString() << " showed no card window that found the card";
+    }
+
+    // A department's location, typed into the department editor's location boxes.
+    static void type_department_location(const QString& latitude, const QString& longitude,
+                                         const QString& range) {
+        frm_mdi_editor& ed = dept_editor();
+        for (auto [box, text] :
+             {std::pair{ed.txt_lat_box, latitude}, std::pair{ed.txt_long_box, longitude},
+              std::pair{ed.txt_range_box, range}}) {
+            box->setFocus(Qt::MouseFocusReason);
+            box->selectAll();
+            QTest::keyClicks(box, text);
+            ASSERT_EQ(box->text(), text);
+        }
+    }
+
+    // The files of a card's list folder, by name.
+    static QMap<QString, QByteArray> card_files(const QString& folder) {
+        QMap<QString, QByteArray> files;
+        for (const QString& name : QDir(folder).entryList(QDir::Files))
+            files.insert(name, read_bytes(folder + "/" + name));
+        return files;
+    }
+
+    FixedVolumes volumes;
+};
+
+TEST_F(WholeProgramTest, EditsWrittenToACardComeBackAndWriteTheSameCardAgain) {
+    // File > Open HPD File.
+    const QString path = copy_fixture(QStringLiteral("listfiles/round_trip.hpd"), tmp_path("pc"));
+    prompts.answer_file(path);
+    const QString file_menu = QStringLiteral("mnu_file");
+    const QString open = file_menu_caption(FileCommand::OpenList);
+    ASSERT_TRUE(run_command(file_menu, open, menu_index(file_menu, open)));
+    ASSERT_NE(shell().TreeView2.find("GRP-999-001-000"), nullptr) << "the list did not open";
+
+    // A channel's alpha tag, a department's location and a site's name.
+    click("GRP-999-001-000");
+    type_in_cell(conv_view(), 2, kTagField, "Fire Talk");
+    click("GRP-999-001-001");
+    type_department_location("41.500000", "-75.250000", "7.5");
+    click("SIT-002-001");
+    ASSERT_EQ(site_editor().txt_sysname->text(), "North Tower");
+    QTest::keyClicks(site_editor().txt_sysname, " B");
+    click("SYS-001");
+
+    // BCDx36HP scanner > Write, everything open.
+    const QString first = insert_card("first");
+    run_card_window("Write", [](frm_patrol& w) { w.command10_Click(4); });
+    const QMap<QString, QByteArray> written = card_files(first);
+    ASSERT_TRUE(written.contains("f_list.cfg"))
+        << QStringList(written.keys()).join(' ').toStdString();
+    ASSERT_TRUE(written.contains("f_000001.hpd"));
+
+    // File > Close All, then BCDx36HP scanner > Read > "Read All Fav.".
+    prompts.answer(MsgAnswer::Yes);
+    const QString close_all = file_menu_caption(FileCommand::CloseAll);
+    ASSERT_TRUE(run_command(file_menu, close_all, menu_index(file_menu, close_all)));
+    ASSERT_TRUE(store().tv_data.empty());
+    run_card_window("Read", [](frm_patrol& w) { w.command10_Click(2); });
+
+    EXPECT_EQ(csv_field(channel_lines(1, 0).value(1), kTagField), "Fire Talk");
+    const QString ems = record("GRP-999-001-001");
+    EXPECT_EQ(csv_field(ems, kLatitudeField), "41.500000") << ems.toStdString();
+    EXPECT_EQ(csv_field(ems, kLongitudeField), "-75.250000");
+    EXPECT_EQ(csv_field(ems, kRangeField), "7.5");
+    EXPECT_EQ(csv_field(record("SIT-002-001"), kNameField), "North Tower B");
+    EXPECT_EQ(csv_field(record("SIT-002-002"), kNameField), "South Tower");
+
+    // What came back writes the same card.
+    const QString second = insert_card("second");
+    run_card_window("Write", [](frm_patrol& w) { w.command10_Click(4); });
+    const QMap<QString, QByteArray> rewritten = card_files(second);
+    EXPECT_EQ(rewritten.keys(), written.keys());
+    for (auto it = written.cbegin(); it != written.cend(); ++it)
+        EXPECT_TRUE(same_bytes(rewritten.value(it.key()), it.value())) << it.key().toStdString();
+    EXPECT_TRUE(written.value("f_000001.hpd").contains("\tFire Talk\t"));
+    EXPECT_TRUE(written.value("f_000001.hpd").contains("\tNorth Tower B\t"));
+}
+
+}  // namespace
