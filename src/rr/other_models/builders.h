@@ -1,0 +1,47 @@
+#pragma once
+// The builders of the other scanner models' imports, each writing its model's targets from
+// the selection and the client's records.
+
+#include <QString>
+
+#include "rr/other_models/import_context.h"
+
+// The trunk frequencies of a 230 or 330 system, all sites together.
+void create_site330s(ImportContext& c, int& sys);
+
+// The 500 group's control channels: counted and collected once, then put into slots 1 to 32
+// of each copy; the backup form takes them straight from the checked rows.
+void count_cc_500(ImportContext& c);
+void create_site500(ImportContext& c, int& n, int second, const QString& name);
+void create_site500_backup(ImportContext& c, int& n, int second, const QString& name);
+
+// The 250 and 433 banks: the system into the chosen bank, then its site frequencies as
+// channels of that bank.
+void create_data250(ImportContext& c);
+void create_site250(ImportContext& c);
+
+// The site frequencies as channel rows of the bank grids from the chosen bank on.
+void create_site1030(ImportContext& c);
+// The RAN number of a site's "RAN=" text; "" for none or for "RAN=99".
+QString site_ran(const QString& text);
+// The next row of the bank grids whose frequency is empty, moving on to the next bank when
+// "Multiple Banks" is on; -1 when there is none, with ended set when the pass is over.
+int next_free_bank_row(ImportContext& c, int& bank, bool& ended);
+
+// The site frequencies of a 96, 160 or 300 system into the chosen bank's channel grid.
+void create_site96(ImportContext& c);
+
+// The name of the chosen bank from the "Bank Name:" choice; the bank list shows it.
+void banknames96(ImportContext& c);
+void banknames1030(ImportContext& c);
+void banknames250(ImportContext& c);
+
+// Conventional frequencies; not built yet.
+void maak_detemp396(ImportContext& c);
+void build_groupienumbers250(ImportContext& c);
+void maak_detemp330(ImportContext& c);
+void maak_detemp250(ImportContext& c);
+void maak_detemp83(ImportContext& c);
+void maak_detemp433(ImportContext& c);
+void maak_detemp(ImportContext& c);
+void maak_detemp500(ImportContext& c);

@@ -1,0 +1,63 @@
+#include "rr/other_models/shared_rules.h"
+
+#include "checks/text_cleaners.h"
+#include "core/value_text.h"
+#include "platform/flex_grid.h"
+#include "platform/numbers.h"
+#include "rr/builder/import_helpers.h"
+#include "rr/import/import_columns.h"
+#include "rr/other_models/other_model_tables.h"
+
+QString site_freq_text(const QString& mhz) {
+    return format_fixed_number(mhz, 8, 5);
+}
+
+QString upper_type(const ImportSelection& s) {
+    return s.Label2[0].toUpper();
+}
+
+bool edacs_or_ltr(const ImportSelection& s) {
+    const QString type = upper_type(s);
+    return type == u"EDACS" || type == u"LTR";
+}
+
+QString three_digits(const QString& number) {
+    return pad_number(val_int(number), 3);
+}
+
+int checked_control_channels(const ImportSelection& s) {
+    int n = 0;
+    for (int r = 0; r < s.ListView2.count(); ++r) {
+        const QString use = s.ListView2.text(r, lv2::kUse);
+        if (s.ListView2.row(r).checked && (use == u"d" || use == u"a")) ++n;
+    }
+    return n;
+}
+
+QString unescaped_description(const QString& text) {
+    QString d = text;
+    d.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    d.remove(QStringLiteral("&quot;"));
+    d.replace(u'"', u'\'');
+    return d;
+}
+
+QString talkgroup_tag(const ImportSelection& s, const QString& description,
+                      const QString& short_tag, int tag_width) {
+    QString tag = short_tag.isEmpty() ? description : short_tag;
+    if (!s.Check5) {
+        tag = description;
+        if (s.Check3 && tag.size() > tag_width) tag.remove(u' ');
+    }
+    tag = clean_name(tag.left(tag_width));
+    if (s.Check7) tag = tag.toUpper();
+    return filter_sp(tag);
+}
+
+bool set_grid_cell(OtherModelTables& t, FlexGrid* grid, int row, int col, const QString& text) {
+    if (!grid || row < 0 || col < 0 || row >= grid->Rows() || col >= grid->Cols()) {
+        ++t.refused_grid_cells;
+        return false;
+    }
+    return grid->setTextMatrix(row, col, text);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Rules several builders of the other models share.
+
+#include <QString>
+
+#include "rr/import/import_selection.h"
+
+// A site frequency as the tables hold it: four digits, the point, four decimals.
+QString site_freq_text(const QString& mhz);
+inline bool no_frequency(const QString& text) {
+    return text == u"0000.0000";
+}
+// The system's type name in upper case, as the builders compare it.
+QString upper_type(const ImportSelection& s);
+bool edacs_or_ltr(const ImportSelection& s);
+// A number in three digits with leading zeros ("7" gives "007").
+QString three_digits(const QString& number);
+// The number of checked site frequencies used as control channels ("d" or "a").
+int checked_control_channels(const ImportSelection& s);
+
+// A talkgroup's tag from its description and short alpha tag, by the "Use short Alpha Tag",
+// "Automatically Remove Spaces" and "Convert To Upper Case" boxes, cut to tag_width.
+QString talkgroup_tag(const ImportSelection& s, const QString& description,
+                      const QString& short_tag, int tag_width);
+// A description with "&amp;" as "&", "&quot;" dropped and double quotes as "'".
+QString unescaped_description(const QString& text);
+
+class FlexGrid;
+struct OtherModelTables;
+// Writes a cell of an editor grid; a grid, row or column that is not there is refused and
+// counted.
+bool set_grid_cell(OtherModelTables& t, FlexGrid* grid, int row, int col, const QString& text);
