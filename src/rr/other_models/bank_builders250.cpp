@@ -90,8 +90,8 @@ void create_data250(ImportContext& c) {
         // Talkgroups past the table's last number are counted and not stored.
         if (!lt.talkgroups.set({b, n, 0}, talkgroup_id_text(id, type, QString()))) continue;
         const QString description = unescaped_description(l.text(r, lv1::kDescription));
-        lt.talkgroups.set({b, n, 1},
-                          talkgroup_tag(s, description, l.text(r, lv1::kDisplay), c.m.tag_width));
+        lt.talkgroups.set({b, n, 1}, talkgroup_tag(s, description, l.text(r, lv1::kDisplay),
+                                                   c.m.tag_width, TagFinish::CleanUpperFilter));
     }
     const QString code = lt.type_codes.inside({b}) ? lt.type_codes.at({b}) : QString();
     lt.flags.set({b, 0}, QStringLiteral("0"));

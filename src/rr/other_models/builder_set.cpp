@@ -5,7 +5,9 @@
 BuilderSet default_builders() {
     BuilderSet b;
     b.maak_detemp396 = maak_detemp396;
+    b.create_data330 = create_data330;
     b.create_site330s = create_site330s;
+    b.create_site330 = create_site330;
     b.maak_detemp330 = maak_detemp330;
     b.build_groupienumbers250 = build_groupienumbers250;
     b.maak_detemp83 = maak_detemp83;

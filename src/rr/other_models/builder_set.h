@@ -15,7 +15,7 @@ struct BuilderSet {
     Plain maak_detemp396;
     std::function<void(ImportContext&, int& sys)> create_data330;
     std::function<void(ImportContext&, int& sys)> create_site330s;
-    std::function<void(ImportContext&, int& sys, const QString& name)> create_site330;
+    std::function<void(ImportContext&, int& sys, int row, const QString& name)> create_site330;
     Plain maak_detemp330;
     Plain build_groupienumbers250;
     Plain maak_detemp83;

@@ -6,6 +6,12 @@
 
 #include "rr/other_models/import_context.h"
 
+// The trunked system of the 330 family: tree nodes, system tables and the import file.
+void create_data330(ImportContext& c, int& sys);
+
+// A checked site of a 996 system (row from 1), when the site data gives it a place.
+void create_site330(ImportContext& c, int& sys, int row, const QString& name);
+
 // The trunk frequencies of a 230 or 330 system, all sites together.
 void create_site330s(ImportContext& c, int& sys);
 

@@ -216,7 +216,7 @@ bool run_steps(ImportContext& c, const BuilderSet& b, const std::vector<Step>& s
             case Step::Sites330:
                 for (int r = 0; r < s.ListView4.count(); ++r)
                     if (s.ListView4.row(r).checked)
-                        run(b.create_site330, c, sys, s.ListView4.text(r, lv4::kSite));
+                        run(b.create_site330, c, sys, r + 1, s.ListView4.text(r, lv4::kSite));
                 break;
             case Step::Groups250:
                 run(b.build_groupienumbers250, c);

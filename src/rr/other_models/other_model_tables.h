@@ -53,13 +53,15 @@ struct LegacyChannelTables {
     TextTable<3> values;
 };
 
-// Where a 996 site finds its tree key, site number and sites branch. In this system nothing
-// supplies them, so the site builder stops early.
+// Where a 996 site finds its place, indexed by system number: the node its system's "sites"
+// branch goes in front of, its site number, "0" when that branch is still to be added; and
+// what takes each picked frequency. In this system nothing supplies them: every result is
+// empty, so the site builder stops before it writes anything.
 struct SiteDataSource {
     std::function<std::vector<QString>()> return_empty1;
     std::function<std::vector<QString>()> return_empty2;
     std::function<std::vector<QString>()> return_empty3;
-    std::function<std::vector<QString>()> return_empty4;
+    std::function<void(int system, int site, int number, const QString& frequency)> return_empty4;
 };
 
 struct OtherModelTables {

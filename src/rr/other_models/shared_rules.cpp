@@ -43,13 +43,16 @@ QString unescaped_description(const QString& text) {
 }
 
 QString talkgroup_tag(const ImportSelection& s, const QString& description,
-                      const QString& short_tag, int tag_width) {
+                      const QString& short_tag, int tag_width, TagFinish finish) {
     QString tag = short_tag.isEmpty() ? description : short_tag;
     if (!s.Check5) {
         tag = description;
         if (s.Check3 && tag.size() > tag_width) tag.remove(u' ');
     }
-    tag = clean_name(tag.left(tag_width));
+    tag = tag.left(tag_width);
+    if (finish == TagFinish::FilterUpper)
+        return s.Check7 ? filter_sp(tag).toUpper() : filter_sp(tag);
+    tag = clean_name(tag);
     if (s.Check7) tag = tag.toUpper();
     return filter_sp(tag);
 }

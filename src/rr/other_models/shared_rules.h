@@ -18,10 +18,13 @@ QString three_digits(const QString& number);
 // The number of checked site frequencies used as control channels ("d" or "a").
 int checked_control_channels(const ImportSelection& s);
 
+// How a family finishes a tag after cutting it: cleaned as a name before upper case and the
+// service-text filter, or filtered first and then upper-cased.
+enum class TagFinish { CleanUpperFilter, FilterUpper };
 // A talkgroup's tag from its description and short alpha tag, by the "Use short Alpha Tag",
 // "Automatically Remove Spaces" and "Convert To Upper Case" boxes, cut to tag_width.
 QString talkgroup_tag(const ImportSelection& s, const QString& description,
-                      const QString& short_tag, int tag_width);
+                      const QString& short_tag, int tag_width, TagFinish finish);
 // A description with "&amp;" as "&", "&quot;" dropped and double quotes as "'".
 QString unescaped_description(const QString& text);
 

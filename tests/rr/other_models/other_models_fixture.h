@@ -116,7 +116,7 @@ class OtherModelsTest : public BuilderTest {
         b.create_site330s = [this](ImportContext&, int& sys) {
             calls << QStringLiteral("create_site330s %1").arg(sys);
         };
-        b.create_site330 = [this](ImportContext&, int& sys, const QString& name) {
+        b.create_site330 = [this](ImportContext&, int& sys, int, const QString& name) {
             calls << QStringLiteral("create_site330 %1 %2").arg(sys).arg(name);
         };
         b.maak_detemp330 = plain("maak_detemp330");
