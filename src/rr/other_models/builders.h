@@ -15,6 +15,9 @@ void create_site330(ImportContext& c, int& sys, int row, const QString& name);
 // The trunk frequencies of a 230 or 330 system, all sites together.
 void create_site330s(ImportContext& c, int& sys);
 
+// One copy of the 500 group's trunk system: its row, T-table and talkgroup rows.
+void create_data500(ImportContext& c, bool& rebanded);
+
 // The 500 group's control channels: counted and collected once, then put into slots 1 to 32
 // of each copy; the backup form takes them straight from the checked rows.
 void count_cc_500(ImportContext& c);

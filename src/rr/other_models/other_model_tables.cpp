@@ -9,7 +9,8 @@ int OtherModelTables::refused_cells() const {
             legacy_bandplan_line_table.refused() + legacy_bandplan_table.refused() +
             lt.type_codes.refused() + lt.flags.refused() + lt.talkgroups.refused() +
             lt.band_plan.refused() + tg_group_table.refused() + bank_names.refused() +
-            collected_cc_freqs.refused() + absent_channel_writes + refused_grid_cells;
+            collected_cc_freqs.refused() + absent_channel_writes + refused_grid_cells +
+            refused_model_cells;
     if (legacy_channels) n += legacy_channels->table.refused() + legacy_channels->values.refused();
     return n;
 }
@@ -28,6 +29,7 @@ void OtherModelTables::reset_refused() {
     }
     absent_channel_writes = 0;
     refused_grid_cells = 0;
+    refused_model_cells = 0;
 }
 
 bool OtherModelTables::set_channel(int field, int channel, int bank, const QString& text) {

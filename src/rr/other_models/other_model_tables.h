@@ -100,6 +100,8 @@ struct OtherModelTables {
     int absent_channel_writes = 0;
     // Cells of editor grids that the grid does not have.
     int refused_grid_cells = 0;
+    // Cells of the client's model_table outside its shape.
+    int refused_model_cells = 0;
     // The bank grid an import fills, shared with the conventional builders.
     int import_bank = 0;
 };

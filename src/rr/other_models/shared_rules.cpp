@@ -5,6 +5,7 @@
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "rr/builder/import_helpers.h"
+#include "rr/client/rr_tables.h"
 #include "rr/import/import_columns.h"
 #include "rr/other_models/other_model_tables.h"
 
@@ -63,4 +64,21 @@ bool set_grid_cell(OtherModelTables& t, FlexGrid* grid, int row, int col, const 
         return false;
     }
     return grid->setTextMatrix(row, col, text);
+}
+
+bool set_model_cell(OtherModelTables& t, int system, int row, int field, const QString& text) {
+    auto& table = rr_tables().model_table;
+    if (system < 0 || system >= int(table.size()) || row < 0 || row >= int(table[0].size()) ||
+        field < 0 || field >= int(table[0][0].size())) {
+        ++t.refused_model_cells;
+        return false;
+    }
+    table[size_t(system)][size_t(row)][size_t(field)] = text;
+    return true;
+}
+
+QString band_upper_channel(const QString& next_offset) {
+    const double v = val(next_offset);
+    if (!next_offset.isEmpty() && v > 380 && v < 759) return QString::number(v - 1);
+    return QStringLiteral("759");
 }

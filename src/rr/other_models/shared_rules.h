@@ -33,3 +33,9 @@ struct OtherModelTables;
 // Writes a cell of an editor grid; a grid, row or column that is not there is refused and
 // counted.
 bool set_grid_cell(OtherModelTables& t, FlexGrid* grid, int row, int col, const QString& text);
+
+// Writes model_table(system, row, field); a cell outside the table is refused and counted.
+bool set_model_cell(OtherModelTables& t, int system, int row, int field, const QString& text);
+// The upper channel of a band-plan row from the next row's offset: one below it when it lies
+// between 380 and 759 (both excluded), else 759.
+QString band_upper_channel(const QString& next_offset);

@@ -11,7 +11,7 @@ TEST_F(OtherModelsTest, MembersByName) {
     editor->bind(fresh_w);
     EXPECT_EQ(fresh_w.grid(QStringLiteral("convgrid"), 0), &editor->convgrid[0]);
     EXPECT_EQ(fresh_w.grid(QStringLiteral("convgrid"), 3), nullptr);
-    EXPECT_EQ(fresh_w.grid(QStringLiteral("tgrid1"), 0), nullptr);
+    EXPECT_EQ(fresh_w.grid(QStringLiteral("grid1"), 0), nullptr);
     EXPECT_EQ(fresh_w.tree(QStringLiteral("TreeView1")), &editor->TreeView1);
     EXPECT_EQ(fresh_w.tree(QStringLiteral("TreeView2")), nullptr);
     // Statements on what the window lacks do nothing and say so.

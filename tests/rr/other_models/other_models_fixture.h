@@ -16,6 +16,8 @@
 // The editor window of a bank model, with the members the test gives it.
 struct FakeBankEditor {
     std::array<FlexGrid, 3> convgrid, trunkgrid;
+    FlexGrid tsgrid, tgrid1;                // the main window's of the 500 group
+    std::map<QString, QString> texts;       // "qtext(10)"...
     std::map<QString, ComboMember> combos;  // "cmb_type(0)"...
     std::map<QString, int> values;          // "opt_3600(12)", "Timer1(0)"...
     NodeTree TreeView1;
@@ -34,6 +36,12 @@ struct FakeBankEditor {
         for (size_t i = 0; i < convgrid.size(); ++i) {
             w.add_grid(QStringLiteral("convgrid"), int(i), &convgrid[i]);
             w.add_grid(QStringLiteral("trunkgrid"), int(i), &trunkgrid[i]);
+        }
+        w.add_grid(QStringLiteral("tsgrid"), 0, &tsgrid);
+        w.add_grid(QStringLiteral("tgrid1"), 0, &tgrid1);
+        for (auto& [k, t] : texts) {
+            const int open = int(k.indexOf(u'('));
+            w.add_text(k.left(open), k.mid(open + 1).chopped(1).toInt(), &t);
         }
         for (auto& [k, c] : combos) {
             const int open = int(k.indexOf(u'('));
