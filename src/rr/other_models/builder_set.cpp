@@ -14,6 +14,7 @@ BuilderSet default_builders() {
     b.maak_detemp = maak_detemp;
     b.create_site1030 = create_site1030;
     b.create_site96 = create_site96;
+    b.create_data96 = create_data96;
     b.create_data500 = create_data500;
     b.count_cc_500 = count_cc_500;
     b.create_site500 = create_site500;

@@ -37,6 +37,11 @@ QString site_ran(const QString& text);
 // "Multiple Banks" is on; -1 when there is none, with ended set when the pass is over.
 int next_free_bank_row(ImportContext& c, int& bank, bool& ended);
 
+// The trunked system of a 96, 160 or 300 system into the chosen bank; load_reband writes the
+// rebanding band plan into a bank's rows of model_table.
+void create_data96(ImportContext& c);
+void load_reband(ImportContext& c, int bank);
+
 // The site frequencies of a 96, 160 or 300 system into the chosen bank's channel grid.
 void create_site96(ImportContext& c);
 

@@ -82,3 +82,34 @@ QString band_upper_channel(const QString& next_offset) {
     if (!next_offset.isEmpty() && v > 380 && v < 759) return QString::number(v - 1);
     return QStringLiteral("759");
 }
+
+void write_rebanding(OtherModelTables& t, int owner, const QString& last_base) {
+    struct Row {
+        const char* lower;
+        const char* upper;
+        const char* offset;
+        const char* base;
+    };
+    static constexpr Row kRows[] = {
+        {"440", "559", "440", "851.025"}, {"0", "719", "0", "851.0125"},
+        {"720", "759", "0", "848.000"},   {"815", "831", "0", "846.625"},
+        {"958", "958", "958", "868.975"}, {"961", "1022", "0", nullptr},
+    };
+    for (int r = 0; r < int(std::size(kRows)); ++r) {
+        const Row& row = kRows[r];
+        const QString fields[] = {QString::fromLatin1(row.lower), QString::fromLatin1(row.upper),
+                                  QString::fromLatin1(row.offset),
+                                  row.base ? QString::fromLatin1(row.base) : last_base,
+                                  QStringLiteral("25.0")};
+        for (int f = 1; f <= 5; ++f) set_model_cell(t, owner, r + 1, f, fields[f - 1]);
+    }
+}
+
+QString step_to_code(const QString& spacing) {
+    static constexpr double kSteps[] = {5,  6.25,  10, 12.5, 15, 18.75, 20, 25,
+                                        30, 31.25, 35, 37.5, 40, 43.75, 50};
+    const double v = val(spacing);
+    for (int i = 0; i < int(std::size(kSteps)); ++i)
+        if (v == kSteps[i]) return QString::number(i);
+    return QStringLiteral("-1");
+}

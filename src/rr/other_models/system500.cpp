@@ -21,19 +21,6 @@ constexpr int kId = 1, kTag = 2, kScanlists = 3, kSystem = 4, kKind = 5, kOn = 1
               kIndex1 = 21, kIndex2 = 22;
 }
 
-// The 800 MHz rebanding T-table: lower, upper and offset channel, base and spacing.
-struct TTableRow {
-    const char* lower;
-    const char* upper;
-    const char* offset;
-    const char* base;
-};
-constexpr TTableRow kRebanding[] = {
-    {"440", "559", "440", "851.025"}, {"0", "719", "0", "851.0125"},
-    {"720", "759", "0", "848.000"},   {"815", "831", "0", "846.625"},
-    {"958", "958", "958", "868.975"}, {"961", "1022", "0", "843.400"},
-};
-
 QString system_type500(ImportContext& c) {
     ImportSelection& s = c.s;
     const QString type = upper_type(s);
@@ -116,13 +103,7 @@ void create_data500(ImportContext& c, bool& rebanded) {
             value = QStringLiteral("75");
         else if (header == u"T-Tables") {
             value = rebanded ? QStringLiteral("Custom") : QStringLiteral("Default");
-            if (rebanded)
-                for (int r = 0; r < int(std::size(kRebanding)); ++r) {
-                    const TTableRow& tt = kRebanding[r];
-                    const char* fields[] = {tt.lower, tt.upper, tt.offset, tt.base, "25.0"};
-                    for (int f = 1; f <= 5; ++f)
-                        set_model_cell(t, n, r + 1, f, QString::fromLatin1(fields[f - 1]));
-                }
+            if (rebanded) write_rebanding(t, n, QStringLiteral("843.400"));
         } else {
             continue;
         }
