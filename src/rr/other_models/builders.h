@@ -6,6 +6,9 @@
 
 #include "rr/other_models/import_context.h"
 
+// The trunked system of model code 396 in the store.
+void create_data396(ImportContext& c);
+
 // The trunked system of the 330 family: tree nodes, system tables and the import file.
 void create_data330(ImportContext& c, int& sys);
 
