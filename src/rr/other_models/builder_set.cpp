@@ -5,6 +5,7 @@
 BuilderSet default_builders() {
     BuilderSet b;
     b.create_data396 = create_data396;
+    b.create_site396 = create_site396;
     b.maak_detemp396 = maak_detemp396;
     b.create_data330 = create_data330;
     b.create_site330s = create_site330s;

@@ -8,6 +8,8 @@
 
 // The trunked system of model code 396 in the store.
 void create_data396(ImportContext& c);
+// A checked site (row from 1 in the site list) of the 396 system just built.
+void create_site396(ImportContext& c, int index, const QString& name, bool rebanded, bool splinter);
 
 // The trunked system of the 330 family: tree nodes, system tables and the import file.
 void create_data330(ImportContext& c, int& sys);

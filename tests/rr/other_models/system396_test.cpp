@@ -116,3 +116,116 @@ TEST_F(System396Test, EdacsLtrAndLimits) {
     EXPECT_EQ(prompts.messages(), QStringList{"Error, can not create new system: -1"});
     EXPECT_EQ(store().tv_data.count(), 1);
 }
+
+class Site396Test : public System396Test {
+  protected:
+    void SetUp() override {
+        System396Test::SetUp();
+        prepare();
+    }
+    void prepare() {
+        s.Label2[0] = "Motorola";
+        s.Combo8 = "7";
+        m.default_gps = "1,2,3,0";
+        build();
+        site("A very long site name!", "40.5", "-74.25", "0");
+        site("South");
+    }
+    void add_site(int index, bool rebanded = false, bool splinter = false) {
+        ImportContext ctx = context();
+        create_site396(ctx, index, s.ListView4.text(index - 1, lv4::kSite), rebanded, splinter);
+    }
+};
+
+TEST_F(Site396Test, SiteRecordAndBandPlan) {
+    add_site(1);
+    EXPECT_EQ(node("SIT-001-001"),
+              "SIF,type,A very long site,7,0,0,AUTO,0,1,rsv,rsv,None,1,2,3,0,rsv,800/900 "
+              "Standard,Wide(standard),400,");
+    EXPECT_EQ(node("MCP-001-001"), "<none>");
+    struct Case {
+        bool rebanded, splinter;
+        int flavor;
+        QString band, plan;
+    };
+    const QString fixed =
+        "MCP,type,851.0250,854.0000,25.0,440,851.0125,868.9875,25.0,0,,,,,,,,,,,,,,,,,";
+    const Case cases[] = {
+        {false, false, 0, "Custom,Wide(standard)", "MCP,type,851.0125,869.9875,25,0"},
+        {true, true, 0, "Custom,Wide(standard)", fixed},
+        {false, true, 0, "800 Splinter,Wide(standard)", "MCP,type,851.0125,869.9875,25,0"},
+        {false, false, 10, "800/900 Standard,Narrow", "MCP,type,851.0125,869.9875,25,0"},
+    };
+    for (const Case& c : cases) {
+        restart();
+        prepare();
+        s.check8[5] = true;
+        RrSite& first = rr_records().rr_sites[0];
+        first.bandplan = {{"851.0125", "25", "0"}, {"0", "0", "0"}};
+        first.bandplanCount = 1;
+        rr_records().rr_trs_details.sFlavor = qint16(c.flavor);
+        add_site(1, c.rebanded, c.splinter);
+        EXPECT_TRUE(node("SIT-001-001").endsWith(",rsv," + c.band + ",400,")) << c.flavor;
+        EXPECT_TRUE(node("SIT-001-001").contains(",15,1,rsv,") == false);
+        EXPECT_TRUE(node("SIT-001-001").contains(",25,1,rsv,"))
+            << node("SIT-001-001").toStdString();
+        EXPECT_EQ(node("MCP-001-001"), c.plan);
+    }
+}
+
+TEST_F(Site396Test, Frequencies) {
+    struct Case {
+        const char* type;
+        const char* flavor;
+        bool primary, all;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"Motorola",
+         "",
+         false,
+         false,
+         {"TFQ,type2,0851.0125,1,,,,,,Srch", "TFQ,type2,0852.5000,2,,,,,,RAN=3"}},
+        {"Motorola", "", true, false, {"TFQ,type3,0851.0125"}},
+        {"Motorola", "", true, true, {"TFQ,type4,0851.0125,1,,,,,", "TFQ,type4,0852.5000,2,,,,,"}},
+        {"NXDN",
+         "",
+         true,
+         false,
+         {"TFQ,type1,0851.0125,c1,,,,,,Srch", "TFQ,type1,0852.5000,c2,,,,,,RAN=3"}},
+        {"NXDN",
+         "Icom IDAS Type C",
+         false,
+         false,
+         {"TFQ,type1,0851.0125,c1,,,,,,Srch", "TFQ,type1,0852.5000,c2,,,,,,Area=3"}},
+    };
+    for (const Case& c : cases) {
+        restart();
+        prepare();
+        s.Label2[0] = c.type;
+        s.Label2[1] = c.flavor;
+        s.check8[0] = c.primary;
+        s.check8[3] = c.all;
+        freq(0, "851.0125", "1", "d", true, "", "RAN=99", "", "c1");
+        freq(0, "852.5", "2", "", true, "", "RAN=3", "", "c2");
+        freq(0, "0", "3", "d");
+        freq(1, "853.0", "4", "d");  // the other site's
+        add_site(1);
+        QStringList lines;
+        for (const QString& k : keys("TFQ-001-001-")) lines << node(k);
+        EXPECT_EQ(lines, c.lines) << c.type << " " << c.flavor << c.primary << c.all;
+    }
+    // Plain mode keeps 99 of 120.
+    restart();
+    prepare();
+    for (int i = 0; i < 120; ++i) freq(0, QString::number(851 + i * 0.025, 'f', 4));
+    add_site(1);
+    EXPECT_EQ(keys("TFQ-001-001-").size(), 99);
+    EXPECT_EQ(keys("TFQ-001-001-").last(), "TFQ-001-001-099");
+    // No system: the message and nothing written.
+    rr_builder().import_system_number = -1;
+    prompts.clear();
+    add_site(2);
+    EXPECT_EQ(prompts.messages(), QStringList{"error , can not add site."});
+    EXPECT_EQ(node("SIT-001-002"), "<none>");
+}
