@@ -85,10 +85,8 @@ void create_data250(ImportContext& c) {
                 QStringLiteral("WARNING: You are importing more than 100 trunk id's but your "
                                "scanner can only store 100 TG id's per system!"));
         ++n;
-        QString id = l.text(r, lv1::kTalkgroup);
-        if (id.isEmpty() || id == u"0") id = l.text(r, lv1::kSubfleet);
         // Talkgroups past the table's last number are counted and not stored.
-        if (!lt.talkgroups.set({b, n, 0}, talkgroup_id_text(id, type, QString()))) continue;
+        if (!lt.talkgroups.set({b, n, 0}, talkgroup_row_id(s, r))) continue;
         const QString description = unescaped_description(l.text(r, lv1::kDescription));
         lt.talkgroups.set({b, n, 1}, talkgroup_tag(s, description, l.text(r, lv1::kDisplay),
                                                    c.m.tag_width, TagFinish::CleanUpperFilter));

@@ -100,9 +100,7 @@ void create_data96(ImportContext& c) {
             msg_box(QStringLiteral("TG Limit reached"));
             break;
         }
-        QString id = l.text(r, lv1::kTalkgroup);
-        if (id.isEmpty() || id == u"0") id = l.text(r, lv1::kSubfleet);
-        id = talkgroup_id_text(id, type, QString());
+        QString id = talkgroup_row_id(s, r);
         const QString description = unescaped_description(l.text(r, lv1::kDescription));
         const QString tag = talkgroup_tag(s, description, l.text(r, lv1::kDisplay), c.m.tag_width,
                                           TagFinish::FilterUpper);

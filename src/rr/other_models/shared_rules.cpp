@@ -4,6 +4,7 @@
 #include "core/value_text.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
+#include "rr/builder/builders.h"
 #include "rr/builder/import_helpers.h"
 #include "rr/client/rr_tables.h"
 #include "rr/import/import_columns.h"
@@ -33,6 +34,12 @@ int checked_control_channels(const ImportSelection& s) {
         if (s.ListView2.row(r).checked && (use == u"d" || use == u"a")) ++n;
     }
     return n;
+}
+
+QString talkgroup_row_id(const ImportSelection& s, int r) {
+    QString id = s.ListView1.text(r, lv1::kTalkgroup);
+    if (id.isEmpty() || id == u"0") id = s.ListView1.text(r, lv1::kSubfleet);
+    return talkgroup_id_text(id, upper_type(s), QString());
 }
 
 QString unescaped_description(const QString& text) {

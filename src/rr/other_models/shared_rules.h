@@ -25,6 +25,9 @@ enum class TagFinish { CleanUpperFilter, FilterUpper };
 // "Automatically Remove Spaces" and "Convert To Upper Case" boxes, cut to tag_width.
 QString talkgroup_tag(const ImportSelection& s, const QString& description,
                       const QString& short_tag, int tag_width, TagFinish finish);
+// The id of talkgroup row r of ListView1: the subfleet when the decimal id is empty or "0",
+// an LTR id padded to six digits.
+QString talkgroup_row_id(const ImportSelection& s, int r);
 // A description with "&amp;" as "&", "&quot;" dropped and double quotes as "'".
 QString unescaped_description(const QString& text);
 

@@ -146,9 +146,7 @@ void create_data396(ImportContext& c) {
             msg_box(QStringLiteral("TG Limit reached"));
             return;
         }
-        QString id = l.text(r, lv1::kTalkgroup);
-        if (id.isEmpty() || id == u"0") id = l.text(r, lv1::kSubfleet);
-        id = talkgroup_id_text(id, type, QString());
+        QString id = talkgroup_row_id(s, r);
         const QString category = l.text(r, lv1::kGroup);
         int g = -1;
         for (int k = 0; k < kDepartments && g < 0; ++k)

@@ -117,9 +117,7 @@ void create_data500(ImportContext& c, bool& rebanded) {
     const DataList& l = s.ListView1;
     for (int r = 0; r < l.count(); ++r) {
         if (!l.row(r).checked) continue;
-        QString id = l.text(r, lv1::kTalkgroup);
-        if (id.isEmpty() || id == u"0") id = l.text(r, lv1::kSubfleet);
-        id = talkgroup_id_text(id, type, QString());
+        QString id = talkgroup_row_id(s, r);
         const QString description = unescaped_description(l.text(r, lv1::kDescription));
         const QString tag = talkgroup_tag(s, description, l.text(r, lv1::kDisplay), kTagWidth,
                                           TagFinish::FilterUpper);
