@@ -92,25 +92,16 @@ void create_data96(ImportContext& c) {
     }
     FlexGrid* grid = w.grid(QStringLiteral("trunkgrid"), b);
     const QString type = upper_type(s);
-    const DataList& l = s.ListView1;
     int n = 0;
-    for (int r = 0; r < l.count(); ++r) {
-        if (!l.row(r).checked) continue;
-        if (++n > kTalkgroups) {
-            msg_box(QStringLiteral("TG Limit reached"));
-            break;
-        }
-        QString id = talkgroup_row_id(s, r);
-        const QString description = unescaped_description(l.text(r, lv1::kDescription));
-        const QString tag = talkgroup_tag(s, description, l.text(r, lv1::kDisplay), c.m.tag_width,
-                                          TagFinish::FilterUpper);
+    for_checked_talkgroups(s, kTalkgroups, [&](int r) {
+        TalkgroupText tg = talkgroup_text(s, r, c.m.tag_width, TagFinish::FilterUpper);
         if (type == u"EDACS") {
             w.set_list_index(QStringLiteral("cm_afs"), b, s.Check9 ? 1 : 0);
-            id = s.Check9 ? decimal_to_afs(std::int16_t(val_int(id, -32768, 32767)))
-                          : QString::number(val(id));
+            tg.id = s.Check9 ? decimal_to_afs(std::int16_t(val_int(tg.id, -32768, 32767)))
+                             : QString::number(val(tg.id));
         }
-        set_grid_cell(c.t, grid, n, 1, id);
-        set_grid_cell(c.t, grid, n, 2, tag);
-    }
+        set_grid_cell(c.t, grid, ++n, 1, tg.id);
+        set_grid_cell(c.t, grid, n, 2, tg.tag);
+    });
     banknames96(c);
 }

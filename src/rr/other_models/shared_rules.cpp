@@ -4,6 +4,7 @@
 #include "core/value_text.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
+#include "platform/prompter.h"
 #include "rr/builder/builders.h"
 #include "rr/builder/import_helpers.h"
 #include "rr/client/rr_tables.h"
@@ -119,4 +120,27 @@ QString step_to_code(const QString& spacing) {
     for (int i = 0; i < int(std::size(kSteps)); ++i)
         if (v == kSteps[i]) return QString::number(i);
     return QStringLiteral("-1");
+}
+
+bool for_checked_talkgroups(const ImportSelection& s, int limit,
+                            const std::function<void(int row)>& each) {
+    int count = 0;
+    for (int r = 0; r < s.ListView1.count(); ++r) {
+        if (!s.ListView1.row(r).checked) continue;
+        if (++count > limit) {
+            msg_box(QStringLiteral("TG Limit reached"));
+            return false;
+        }
+        each(r);
+    }
+    return true;
+}
+
+TalkgroupText talkgroup_text(const ImportSelection& s, int row, int tag_width, TagFinish finish) {
+    TalkgroupText t;
+    t.id = talkgroup_row_id(s, row);
+    t.description = unescaped_description(s.ListView1.text(row, lv1::kDescription));
+    t.tag =
+        talkgroup_tag(s, t.description, s.ListView1.text(row, lv1::kDisplay), tag_width, finish);
+    return t;
 }

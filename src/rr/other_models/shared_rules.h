@@ -2,6 +2,7 @@
 // Rules several builders of the other models share.
 
 #include <QString>
+#include <functional>
 
 #include "rr/import/import_selection.h"
 
@@ -47,3 +48,13 @@ QString band_upper_channel(const QString& next_offset);
 void write_rebanding(OtherModelTables& t, int owner, const QString& last_base);
 // The step code "0" to "14" of a channel spacing in kHz, "-1" for any other.
 QString step_to_code(const QString& spacing);
+
+// Calls each(row) for the checked rows of ListView1 in list order, at most limit of them;
+// the one past the limit shows "TG Limit reached" and ends the walk with false.
+bool for_checked_talkgroups(const ImportSelection& s, int limit,
+                            const std::function<void(int row)>& each);
+// A talkgroup row's id, its description without markup and its tag.
+struct TalkgroupText {
+    QString id, description, tag;
+};
+TalkgroupText talkgroup_text(const ImportSelection& s, int row, int tag_width, TagFinish finish);

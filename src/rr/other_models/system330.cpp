@@ -89,15 +89,8 @@ void create_data330(ImportContext& c, int& sys) {
     LegacyImportFile file(c.m.work_folder_copy, sys);
     file.line(QStringLiteral("T"), QStringList(kGroups, QStringLiteral("250")));
     std::array<int, kGroups + 1> counts{};
-    const DataList& l = s.ListView1;
-    int count = 0;
-    for (int r = 0; r < l.count(); ++r) {
-        if (!l.row(r).checked) continue;
-        if (++count > kTalkgroups) {
-            msg_box(QStringLiteral("TG Limit reached"));
-            break;
-        }
-        const QString category = l.text(r, lv1::kGroup);
+    for_checked_talkgroups(s, kTalkgroups, [&](int r) {
+        const QString category = s.ListView1.text(r, lv1::kGroup);
         int j = 0;
         for (int g = 1; g <= kGroups && !j; ++g)
             if (!category.isEmpty() && t.tg_group_table.at({g, 0}) == category) j = g;
@@ -116,26 +109,18 @@ void create_data330(ImportContext& c, int& sys) {
             }
         // A 21st category finds no group and is not counted.
         if (j) ++counts[size_t(j)];
-    }
+    });
     QStringList count_values;
     for (int g = 1; g <= kGroups; ++g) count_values << QString::number(counts[size_t(g)]);
     file.line(QStringLiteral("T"), count_values);
     const int blanks = talkgroup_line_blanks(c.m.product_variant);
-    count = 0;
-    for (int r = 0; r < l.count(); ++r) {
-        if (!l.row(r).checked) continue;
-        if (++count > kTalkgroups) {
-            msg_box(QStringLiteral("TG Limit reached"));
-            break;
-        }
-        QString id = talkgroup_row_id(s, r);
-        const QString description = unescaped_description(l.text(r, lv1::kDescription));
-        const QString tag = talkgroup_tag(s, description, l.text(r, lv1::kDisplay), c.m.tag_width,
-                                          TagFinish::FilterUpper);
+    for_checked_talkgroups(s, kTalkgroups, [&](int r) {
+        const TalkgroupText tg = talkgroup_text(s, r, c.m.tag_width, TagFinish::FilterUpper);
         QStringList values;
-        if (blanks >= 0) values << id << tag << QStringList(blanks, QString()) << description;
+        if (blanks >= 0)
+            values << tg.id << tg.tag << QStringList(blanks, QString()) << tg.description;
         file.line(QStringLiteral("CHN"), values);
-    }
+    });
     file.write();
     create_systekst(s);
     st.set(sys, SystemTable::kName, rr_builder().import_system_name);

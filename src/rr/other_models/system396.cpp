@@ -139,13 +139,7 @@ void create_data396(ImportContext& c) {
     tv.add(system_key, QStringLiteral("QGL-") + sss, QStringLiteral("QGL data:"), 1, 2);
     const QString type = upper_type(s);
     const DataList& l = s.ListView1;
-    int count = 0;
-    for (int r = 0; r < l.count(); ++r) {
-        if (!l.row(r).checked) continue;
-        if (++count > kTalkgroups) {
-            msg_box(QStringLiteral("TG Limit reached"));
-            return;
-        }
+    for_checked_talkgroups(s, kTalkgroups, [&](int r) {
         QString id = talkgroup_row_id(s, r);
         const QString category = l.text(r, lv1::kGroup);
         int g = -1;
@@ -180,5 +174,5 @@ void create_data396(ImportContext& c) {
         const QString tid_key =
             QStringLiteral("TID-") + sss + u'-' + pad_number(g, 2) + u'-' + pad_number(number, 4);
         tv.add(group_key, tid_key, tid, 1, 2);
-    }
+    });
 }
