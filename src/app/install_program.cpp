@@ -10,9 +10,9 @@
 #include "grid/grid_commands.h"
 #include "print_ui/install_print.h"
 #include "quickkeys_ui/install_quickkeys.h"
-#include "rr/builder/install_rr_builder.h"
 #include "rr/client/install_rr_client.h"
 #include "rr/import_ui/install_rr_import.h"
+#include "rr/other_models_ui/install_rr_other_models.h"
 #include "rr/search_ui/install_rr_search.h"
 #include "shell/hub.h"
 #include "shell/main_sink.h"
@@ -35,7 +35,7 @@ void install_program() {
     install_card();
     install_rr_client();
     install_rr_import();
-    install_rr_builder();
+    install_rr_other_models();
     install_rr_search();
     install_vc_link();
     install_vc_log();

@@ -144,7 +144,7 @@ TEST_F(ReachabilityTest, EveryWindowTheSourcesOpenIsRegisteredOrListed) {
     }
 }
 
-TEST_F(ReachabilityTest, TheReadmeTellsEveryListedItemThatIsNotMerelyUnbuilt) {
+TEST_F(ReachabilityTest, TheReadmeTellsEveryListedItem) {
     QFile file(QStringLiteral(ZORM_SRC_DIR "/../README.md"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString readme = QString::fromUtf8(file.readAll());
@@ -153,7 +153,6 @@ TEST_F(ReachabilityTest, TheReadmeTellsEveryListedItemThatIsNotMerelyUnbuilt) {
     const qsizetype end = readme.indexOf(QStringLiteral("\n## "), start + 1);
     const QString section = readme.mid(start, end < 0 ? -1 : end - start);
     for (auto it = table.cbegin(); it != table.cend(); ++it) {
-        if (it.value() == QStringLiteral("not built yet")) continue;
         const QString name = u'"' + it.key().mid(it.key().indexOf(u'|') + 1) + u'"';
         EXPECT_TRUE(section.contains(name)) << name.toStdString() << " is not in the README";
     }

@@ -38,6 +38,9 @@ struct RrBuilderState {
     QHash<int, std::vector<int>> checked_rows_by_site;
     int checked_control_rows = 0;
 
+    // The names of the first 20 checked talkgroup categories, from entry 1.
+    std::array<QString, 21> checked_tg_categories;
+
     // Fills rr_county with a county's data; by default the web-service call.
     std::function<RrCallResult(qint32 ctid)> county_lookup;
 };

@@ -18,6 +18,10 @@ void create_site245(ImportSelection& s, int index2, const QString& invoername, b
 // The conventional system of the checked rows of ListView3.
 void maak_detemp245(ImportSelection& s);
 
+// The site (its place in ListView4, from 0) a row of the site-frequency list belongs to;
+// -1 when the row names none.
+int site_position(const DataList& frequencies, int row);
+
 // The kind of trunked system the type, flavour and band captions make, and what it writes:
 // system record fields 1 and 7, the system table's kind code, and whether "Use Tag Filters"
 // ends on.

@@ -30,7 +30,7 @@ void report_left_out(const RrBuilderState& b) {
 
 }  // namespace
 
-void Command2_Click(ImportSelection& s) {
+bool prepare_import(ImportSelection& s, bool dynamic_memory) {
     Program& p = program();
     RrBuilderState& b = rr_builder();
     sync_listviews(s);
@@ -39,35 +39,54 @@ void Command2_Click(ImportSelection& s) {
         s.CboCounty.contains(QStringLiteral(">  Select"))) {
         beep();
         beep();
-        return;
+        return false;
     }
     s.Text1.clear();
     if (s.view_type == 0 || s.view_type == 2 || s.view_type == 3) s.Text1 = s.CboSystem;
     if (s.view_type == 1) s.Text1 = s.CboCounty;
     s.Text1 = filter_sp(s.Text1);
+    b.checked_tg_categories.fill(QString());
     create_systekst(s);
     if (!s.check8[0] && !s.check8[1]) s.check8[3] = true;
+    int categories = 0;
+    for (int r = 0; r < s.ListView5.count(); ++r) {
+        if (!s.ListView5.row(r).checked) continue;
+        // Past the twentieth the categories are counted and left out.
+        if (++categories < int(b.checked_tg_categories.size()))
+            b.checked_tg_categories[size_t(categories)] = s.ListView5.text(r, lv5::kGroups);
+    }
     if (s.view_type == 0 && s.ListView4.count() == 1) {
         s.ListView4.set_checked(0, true);
         for (int r = 0; r < s.ListView2.count(); ++r) s.ListView2.set_checked(r, true);
     }
     if (s.view_type == 0 && count_checked_listitems(s.ListView4) == 0) {
         msg_box(QStringLiteral("Please select at least one site."));
-        return;
+        return false;
     }
     if (s.view_type != 0 && count_checked_listitems(s.ListView3) == 0) {
         msg_box(QStringLiteral("Please select at least one frequency for import."));
-        return;
+        return false;
     }
     if (s.view_type == 0 &&
         std::none_of(s.Check12.begin(), s.Check12.end(), [](bool on) { return on; })) {
         msg_box(QStringLiteral("Error: all tg filters are disabled"));
-        return;
+        return false;
     }
+    const QString type = s.Label2[0].toUpper();
+    if (count_checked_listitems(s.ListView4) > 1 && (type == u"LTR" || type == u"EDACS") &&
+        !s.sites_only_model && !dynamic_memory)
+        msg_box(QStringLiteral("Warning: You selected more than one site, your scanner may not "
+                               "trunk this system properly.\rPlease select only one site."),
+                MsgButtons::Ok, MsgIcon::None, QStringLiteral("Edacs/LTR LCN warning"));
+    return true;
+}
+
+bool import245(ImportSelection& s) {
+    RrBuilderState& b = rr_builder();
     StoreState& st = store();
     if (st.tv_data.count() > kMaxStoreNodes) {
         msg_box(QStringLiteral("Out of storage space, reached storage limit (30000 objects)."));
-        return;
+        return false;
     }
     b.skipped_items = 0;
     b.skipped_site_freqs = 0;
@@ -87,6 +106,12 @@ void Command2_Click(ImportSelection& s) {
         }
         if (st.hooks.create_browser_tree) st.hooks.create_browser_tree(QString());
     }
-    p.unsaved_changes = 1;
     report_left_out(b);
+    return true;
+}
+
+void Command2_Click(ImportSelection& s) {
+    // This system's model keeps its systems in lists of any length.
+    if (!prepare_import(s, true) || !import245(s)) return;
+    program().unsaved_changes = 1;
 }

@@ -72,14 +72,19 @@ void gather_site_rows(ImportSelection& s, RrBuilderState& b) {
         if (!s.ListView2.row(r).checked) continue;
         const QString use = s.ListView2.text(r, lv2::kUse);
         if (use == u"d" || use == u"a") ++b.checked_control_rows;
-        bool ok = false;
-        const int pos = s.ListView2.text(r, lv2::kSiteId).toInt(&ok);
-        if (ok) b.checked_rows_by_site[pos].push_back(r);
+        const int pos = site_position(s.ListView2, r);
+        if (pos >= 0) b.checked_rows_by_site[pos].push_back(r);
     }
     b.site_rows_ready = true;
 }
 
 }  // namespace
+
+int site_position(const DataList& frequencies, int row) {
+    bool ok = false;
+    const int pos = frequencies.text(row, lv2::kSiteId).toInt(&ok);
+    return ok && pos >= 0 ? pos : -1;
+}
 
 std::vector<QString> band_plan_uppers(const std::vector<BandPlanRowText>& rows) {
     std::vector<double> base(rows.size()), spacing(rows.size()), offset(rows.size() + 1);

@@ -36,4 +36,25 @@ struct ImportSelection {
     // The LED table: row enabled, service type, alert light, alert pattern.
     std::array<bool, 20> Check13{};
     std::array<QString, 20> Combo3, Combo4, Combo5;
+
+    // What the builders of the other scanner models read besides. ListView5: the talkgroup
+    // categories, checked = import.
+    DataList ListView5;
+    QString Label5;  // the chosen scan lists, "-1-3"
+    // Band-plan rows 0 to 2: base, offset (first channel) and spacing.
+    std::array<QString, 3> Label21, Label22, Label23;
+    std::array<QString, 8> Label24;  // fleet-map block sizes as list indexes, or ""
+    // "Import In Bank:", items "Bank n: name"; the builders hand back its items and choice.
+    QStringList Combo7_items;
+    int Combo7 = -1;  // ListIndex, -1 no bank
+    QString Combo8;   // "QuickKey:" text
+    int Combo8_index = -1;
+    QString Text9;    // "Starting at channel:"
+    int option2 = 0;  // the scan-list choice, 0 to 2
+    bool Check6 = false, Check14 = false;
+    // Set by the window for the models it serves: sites only, a rebanded site listed, the
+    // number of the first bank.
+    bool sites_only_model = false;
+    bool system_rebanded = false;
+    int bank_number_offset = 0;
 };

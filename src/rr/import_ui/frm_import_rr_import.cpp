@@ -33,6 +33,7 @@ ImportSelection FrmImportRR::import_selection() const {
     s.ListView2 = ListView2;
     s.ListView3 = ListView3;
     s.ListView4 = ListView4;
+    s.ListView5 = ListView5;
     s.List2 = List2;
     s.view_type = import_mode();
     s.selected_sid = import_rr_system_id();
@@ -41,6 +42,12 @@ ImportSelection FrmImportRR::import_selection() const {
     for (size_t i = 0; i < Label2.size(); ++i) s.Label2[i] = Label2[i]->text();
     s.Label20 = Label20->text();
     for (size_t i = 0; i < Label10.size(); ++i) s.Label10[i] = Label10[i]->text();
+    for (size_t i = 0; i < Label21.size(); ++i) {
+        s.Label21[i] = Label21[i]->text();
+        s.Label22[i] = Label22[i]->text();
+        s.Label23[i] = Label23[i]->text();
+    }
+    for (size_t i = 0; i < Label24.size(); ++i) s.Label24[i] = Label24[i]->text();
     for (size_t i = 0; i < option1.size(); ++i)
         if (option1[i]->isChecked()) s.option1 = int(i);
     s.Text1 = Text1->text();

@@ -338,7 +338,7 @@ MiniViewHost mini_view_host(VcWindow& window) {
     host.minimised = [&window] { return window.isMinimized(); };
     // Ticked on first use: a window without the box shows its view.
     host.show_allowed = [&window] { return !window.Check15 || window.Check15->isChecked(); };
-    host.busy = [&window] { return window.busy_marker(); };
+    host.busy = [&window] { return window.state().busy; };
     host.dokey1 = [&window](const QString& key) { window.dokey1(key); };
     host.restore = [&window] { window.showNormal(); };
     return host;

@@ -190,6 +190,20 @@ TEST_F(TrunkTest, ImportReachesTheBuildersWithARowForEveryCheckedNode) {
     EXPECT_EQ(seen.size(), w->ListView4.count() + w->ListView2.count() + 4);
 }
 
+// The other models' builders read the band plan, the fleet map and the categories too.
+TEST_F(TrunkTest, TheSelectionCarriesBandPlanFleetMapAndCategories) {
+    pick_system();
+    const ImportSelection s = w->import_selection();
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(s.Label21[i], w->Label21[i]->text());
+        EXPECT_EQ(s.Label22[i], w->Label22[i]->text());
+        EXPECT_EQ(s.Label23[i], w->Label23[i]->text());
+    }
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(s.Label24[i], w->Label24[i]->text());
+    EXPECT_EQ(s.ListView5.count(), w->ListView5.count());
+    EXPECT_GT(s.ListView5.count(), 0);
+}
+
 TEST(TrunkLinesTest, SitesFleetMapsAndFrequencies) {
     RrSite s;
     s.siteDescr = "Hill";

@@ -1,0 +1,15 @@
+#pragma once
+// What one import of another scanner model works on: the window's selection, the model's
+// values, the members of the model's editor windows and the module tables.
+
+#include "rr/import/import_selection.h"
+#include "rr/other_models/editor_members.h"
+#include "rr/other_models/model_values.h"
+#include "rr/other_models/other_model_tables.h"
+
+struct ImportContext {
+    ImportSelection& s;
+    const ModelValues& m;
+    const EditorMembers& w;
+    OtherModelTables& t;
+};

@@ -1,0 +1,82 @@
+// The command as the program installs it: the department editor's grids are the only bank
+// members, and imports for other models run against them without harm.
+
+#include "core/program.h"
+#include "editors/frm_mdi_editor.h"
+#include "platform/flex_grid.h"
+#include "platform_ui/flex_grid_view.h"
+#include "rr/import/import_columns.h"
+#include "rr/import/import_window_hooks.h"
+#include "rr/other_models/other_model_tables.h"
+#include "rr/other_models_ui/editor_binding.h"
+#include "rr/other_models_ui/install_rr_other_models.h"
+#include "shell/shell_state.h"
+#include "store/store_state.h"
+#include "support/test_env.h"
+
+class BindingTest : public ZormTest {
+  protected:
+    void SetUp() override {
+        ZormTest::SetUp();
+        use_session_folder();
+        install_rr_other_models();
+    }
+};
+
+TEST_F(BindingTest, EditorGridsOnly) {
+    frm_mdi_editor editor;
+    program().work_form = &editor;
+    EditorMembers w;
+    bind_editor_members(w);
+    ASSERT_NE(w.grid(QStringLiteral("convgrid"), 0), nullptr);
+    EXPECT_EQ(w.grid(QStringLiteral("convgrid"), 0), &editor.convgrid[0]->grid());
+    EXPECT_EQ(w.grid(QStringLiteral("trunkgrid"), 0), &editor.trunkgrid[0]->grid());
+    EXPECT_EQ(w.grid(QStringLiteral("convgrid"), 1), nullptr);
+    EXPECT_EQ(w.tree(QStringLiteral("TreeView1")), nullptr);
+    EXPECT_FALSE(w.call(QStringLiteral("Command11_Click"), 4));
+    EXPECT_FALSE(w.call(QStringLiteral("Command11_Click")));
+    EXPECT_FALSE(w.set_value(QStringLiteral("Timer1"), 0, 1));
+    // The grid verbs are the engine's.
+    FlexGrid& g = editor.convgrid[0]->grid();
+    g.setTextMatrix(0, 1, QStringLiteral("Frequency"));
+    EXPECT_EQ(w.g_get_colnum(&g, QStringLiteral("FREQUENCY")), 1);
+    program().work_form = nullptr;
+    EditorMembers none;
+    bind_editor_members(none);
+    EXPECT_EQ(none.grid(QStringLiteral("convgrid"), 0), nullptr);
+}
+
+TEST_F(BindingTest, OtherModelsRunHarmlessly) {
+    frm_mdi_editor editor;
+    program().work_form = &editor;
+    for (const int model : {96, 250, 0}) {
+        program().model_code = model;
+        ImportSelection s;
+        s.CboSystem = QStringLiteral("Metro");
+        s.Check12.fill(true);
+        s.Label2[0] = QStringLiteral("Motorola");
+        s.Combo7 = 0;
+        const int site = s.ListView4.add(QStringLiteral("s1"), QStringLiteral("1"));
+        s.ListView4.set(site, lv4::kSite, QStringLiteral("North"));
+        s.ListView4.set_checked(site, true);
+        for (int i = 0; i < 3; ++i) {
+            const int r = s.ListView2.add(QStringLiteral("f%1").arg(i), QString::number(i));
+            s.ListView2.set(r, lv2::kFreq, QStringLiteral("851.%1").arg(i));
+            s.ListView2.set(r, lv2::kUse, QStringLiteral("d"));
+        }
+        const int t = s.ListView1.add(QStringLiteral("t1"), QStringLiteral("1"));
+        s.ListView1.set(t, lv1::kTalkgroup, QStringLiteral("100"));
+        s.ListView1.set_checked(t, true);
+        NodeTree tv1, tv2;
+        s.TV1 = &tv1;
+        s.tv2 = &tv2;
+        prompts.clear();
+        import_window_hooks().Command2_Click(s);
+        EXPECT_EQ(store().tv_data.count(), 0) << model;
+        EXPECT_EQ(program().unsaved_changes, 1) << model;
+        // The 250 bank's site channels have no table here: each write is refused and counted.
+        if (model == 250) {
+            EXPECT_GT(other_model_tables().refused_cells(), 0);
+        }
+    }
+}
