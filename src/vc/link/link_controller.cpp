@@ -77,10 +77,11 @@ VcLinkController::VcLinkController(const VcLinkPolicy& policy, QObject* parent)
     continuation_ = make_timer(this, kStartPauseMs, true);
     connect(poll_timer_, &QTimer::timeout, this, &VcLinkController::Timer1_Timer);
     connect(reply_timer_, &QTimer::timeout, this, &VcLinkController::Timer10_Timer);
-    // The reply tick runs only while bytes come in, so a silent scanner costs no wake-ups. The
-    // first tick of a burst comes at once: a tick is due at any phase of an arrival anyway, and
-    // waiting a whole interval could let the next poll throw the reply away. Queued, so the
-    // reply is handled outside the port's own notification.
+    // The reply tick runs from a poll until its reply is handled, and again whenever bytes come
+    // in, so a scanner that has answered costs no wake-ups until the next poll. The first tick
+    // of a burst comes at once: a tick is due at any phase of an arrival anyway, and waiting a
+    // whole interval could let the next poll throw the reply away. Queued, so the reply is
+    // handled outside the port's own notification.
     connect(
         port_, &SerialControl::bytes_arrived, this,
         [this] {
@@ -104,6 +105,10 @@ VcLinkController::~VcLinkController() = default;
 
 bool VcLinkController::linked() const {
     return poll_timer_->isActive() && replies_armed_;
+}
+
+bool VcLinkController::reply_tick_running() const {
+    return reply_timer_->isActive();
 }
 
 bool VcLinkController::watchdog_running() const {
@@ -296,13 +301,14 @@ void VcLinkController::Timer1_Timer() {
     ++poll_counter_;
     Q_EMIT poll_sent(poll_step_);
     awaiting_reply_ = true;
+    if (replies_armed_) start_if_stopped(reply_timer_);
     start_if_stopped(watchdog_);
 }
 
 void VcLinkController::Timer10_Timer() {
     if (!port_->port_open()) return;
     const QByteArray fresh = port_->input();
-    if (fresh.isEmpty()) reply_timer_->stop();
+    if (fresh.isEmpty() && !awaiting_reply_) reply_timer_->stop();
     append_reply_bytes(reply_buffer_, fresh);
     if (reply_buffer_.isEmpty()) return;
 
@@ -341,6 +347,7 @@ void VcLinkController::handle(const QByteArray& reply) {
     reply_buffer_.clear();
     awaiting_reply_ = false;
     watchdog_->stop();
+    reply_timer_->stop();
     Q_EMIT reply_received(step, reply);
 }
 

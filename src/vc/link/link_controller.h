@@ -100,7 +100,8 @@ class VcLinkController : public QObject {
     // The stop action: timers stopped, port closed.
     void stop();
 
-    bool linked() const;  // the poll and reply timers run
+    bool linked() const;  // polling, with the reply tick armed
+    bool reply_tick_running() const;
     bool awaiting_reply() const { return awaiting_reply_; }
     int poll_step() const { return poll_step_; }
     int poll_counter() const { return poll_counter_; }

@@ -390,6 +390,31 @@ TEST(VcLinkOnItsTimers, TwoCyclesOfEachModel) {
     }
 }
 
+// The reply tick wakes the program from a poll until its reply is handled: between a handled
+// reply and the next poll it is stopped, and it runs again for the next one.
+TEST(VcLinkOnItsTimers, TheReplyTickRestsBetweenAnAnswerAndTheNextPoll) {
+    for (const auto& [policy, sim_model] :
+         {std::pair{VcLinkPolicy::sds(), ScannerSim::Model::SDS100},
+          std::pair{VcLinkPolicy::bcd(), ScannerSim::Model::BCD536HP}}) {
+        QTemporaryDir dir;
+        ScannerSim sim(sim_model, dir.filePath("scanner"));
+        VcLinkController link(policy);
+        link.port().set_extra_ports({sim.port_path()});
+        link.set_chosen_port(SerialControl::port_table({}).size() + 1);
+        QSignalSpy replies(&link, &VcLinkController::reply_received);
+        link.Command1_Click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return replies.size() >= 3; }, 20000));
+        // After a handled reply the tick stops before the next poll goes out.
+        bool idle_seen = false;
+        QObject::connect(&link, &VcLinkController::poll_sent, &link,
+                         [&] { idle_seen = idle_seen || !link.reply_tick_running(); });
+        const qsizetype before = replies.size();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return replies.size() >= before + 3; }, 5000));
+        EXPECT_TRUE(idle_seen);
+        link.stop();
+    }
+}
+
 TEST_P(VcLinkTest, AWriteToTheClosedPortDuringTheStartPauseDoesNotFailTheOpening) {
     QSignalSpy captions(link.get(), &VcLinkController::caption_changed);
     link->Command1_Click();
