@@ -4,7 +4,6 @@
 #include "rr/other_models/builders.h"
 
 void maak_detemp396(ImportContext&) {}
-void maak_detemp330(ImportContext&) {}
 void maak_detemp250(ImportContext&) {}
 void maak_detemp83(ImportContext&) {}
 void maak_detemp433(ImportContext&) {}
