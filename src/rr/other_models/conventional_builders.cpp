@@ -5,7 +5,6 @@
 
 void maak_detemp396(ImportContext&) {}
 void maak_detemp250(ImportContext&) {}
-void maak_detemp83(ImportContext&) {}
 void maak_detemp433(ImportContext&) {}
 void maak_detemp(ImportContext&) {}
 void maak_detemp500(ImportContext&) {}
