@@ -2,11 +2,11 @@
 // group and system tables, and the import file with one line per checked frequency, group by
 // group.
 
-#include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "rr/builder/import_helpers.h"
 #include "rr/import/import_columns.h"
 #include "rr/other_models/builders.h"
+#include "rr/other_models/conv_tones.h"
 #include "rr/other_models/family330.h"
 #include "rr/other_models/legacy_import_file.h"
 #include "store/store_state.h"
@@ -52,23 +52,11 @@ struct ChannelTone {
 
 // The family writes a CTCSS or DCS code as the list gives it and no code for P25.
 ChannelTone channel_tone(const QString& subtone) {
-    enum class Kind { None, Ctcss, Dcs, P25 } kind = Kind::None;
-    if (subtone.contains(QLatin1String(" PL"))) kind = Kind::Ctcss;
-    if (subtone.contains(QLatin1String(" DPL"))) kind = Kind::Dcs;
-    if (subtone.contains(QLatin1String(" NAC"))) kind = Kind::P25;
-    ChannelTone t;
-    for (const QChar ch : subtone) {
-        const ushort u = ch.unicode();
-        if ((u >= 32 && u <= 45) || (u >= 58 && u <= 128)) continue;
-        t.code += ch;
-    }
-    if (val(t.code) == 0) t.code.clear();
-    if ((kind == Kind::Ctcss && !t.code.isEmpty()) || kind == Kind::Dcs)
+    const ReadTone tone = read_tone(subtone, QString(), tone_rules330());
+    ChannelTone t{tone.value, QString()};
+    if ((tone.kind == u"CTCSS" && !t.code.isEmpty()) || tone.kind == u"DCS")
         t.mode = QStringLiteral("Analog");
-    if (kind == Kind::P25) {
-        t.code.clear();
-        t.mode = QStringLiteral("Digital");
-    }
+    if (tone.kind == u"P25") t.mode = QStringLiteral("Digital");
     return t;
 }
 
