@@ -242,3 +242,16 @@ TEST_F(Conv330Test, TagsAndTones) {
     EXPECT_EQ(values(lines()[2]).value(1), QString(16, u'x'));
     EXPECT_EQ(values(lines()[2]).value(11), QString(16, u'x') + u'/' + d70);
 }
+
+TEST_F(Conv330Test, ThroughTheImportCommand) {
+    for (const int model : {230, 330, 996}) {
+        again();
+        golden_list();
+        m.model_code = model;
+        m.product_variant = 1996;
+        s.view_type = 1;
+        run_other(default_builders());
+        EXPECT_EQ(read_bytes(file()), fixture_bytes("other_models/temp0_conv1996.txt")) << model;
+        EXPECT_EQ(program().unsaved_changes, 1) << model;
+    }
+}

@@ -83,3 +83,15 @@ TEST_F(Conv83Test, BankFilling) {
     EXPECT_EQ(s.Combo7, -1);
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
+
+TEST_F(Conv83Test, ThroughTheImportCommand) {
+    m.model_code = 83;
+    s.view_type = 2;
+    conv("155.1250", "Agency", "", "");
+    run_other(default_builders());
+    EXPECT_EQ(channel(2, 1), "Agency");
+    EXPECT_EQ(s.Combo7, -1);
+    // The next import finds no bank chosen and asks for one.
+    run_other(default_builders());
+    EXPECT_EQ(prompts.messages(), QStringList{"Please first select a bank for import"});
+}
