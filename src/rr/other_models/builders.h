@@ -55,7 +55,8 @@ void banknames96(ImportContext& c);
 void banknames1030(ImportContext& c);
 void banknames250(ImportContext& c);
 
-// Conventional frequencies; not built yet.
+// Conventional frequencies. build_groupienumbers250 fills import_group_table for the builders
+// that file the frequencies by group.
 void maak_detemp396(ImportContext& c);
 void build_groupienumbers250(ImportContext& c);
 void maak_detemp330(ImportContext& c);

@@ -9,8 +9,8 @@ int OtherModelTables::refused_cells() const {
             legacy_bandplan_line_table.refused() + legacy_bandplan_table.refused() +
             lt.type_codes.refused() + lt.flags.refused() + lt.talkgroups.refused() +
             lt.band_plan.refused() + tg_group_table.refused() + bank_names.refused() +
-            collected_cc_freqs.refused() + absent_channel_writes + refused_grid_cells +
-            refused_model_cells;
+            collected_cc_freqs.refused() + import_group_table.refused() + absent_channel_writes +
+            refused_grid_cells + refused_model_cells;
     if (legacy_channels) n += legacy_channels->table.refused() + legacy_channels->values.refused();
     return n;
 }
@@ -21,7 +21,8 @@ void OtherModelTables::reset_refused() {
          {&trunk_freq_list.table, &legacy_group_table, &legacy_site_table,
           &legacy_bandplan_line_table, &legacy_bandplan_table, &lt.talkgroups, &lt.band_plan})
         t->reset_refused();
-    for (auto* t : {&legacy_system_table, &lt.flags, &tg_group_table}) t->reset_refused();
+    for (auto* t : {&legacy_system_table, &lt.flags, &tg_group_table, &import_group_table})
+        t->reset_refused();
     for (auto* t : {&lt.type_codes, &bank_names, &collected_cc_freqs}) t->reset_refused();
     if (legacy_channels) {
         legacy_channels->table.reset_refused();

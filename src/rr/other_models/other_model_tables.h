@@ -81,6 +81,10 @@ struct OtherModelTables {
     TextTable<1> conv_group_names{{399}};
     TextTable<1> bank_names{{100}};
     TextTable<1> collected_cc_freqs{{200}};
+    // The conventional groups of an import, (row 0 to 99, column): column 0 the number of
+    // checked frequencies as text, 1 the group key ("" a free row), 2 unused. Rows 1 to 20
+    // are the groups; a group beyond them lands in a row of its own and is never counted.
+    TextTable<2> import_group_table{{99, 2}};
     SiteDataSource site_data;
 
     // Per import: the site frequencies counted so far, the distinct checked control channels

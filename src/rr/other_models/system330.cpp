@@ -7,24 +7,14 @@
 #include "rr/builder/import_helpers.h"
 #include "rr/import/import_columns.h"
 #include "rr/other_models/builders.h"
+#include "rr/other_models/family330.h"
 #include "rr/other_models/legacy_import_file.h"
 #include "rr/other_models/shared_rules.h"
 #include "store/store_state.h"
 
 namespace {
 
-constexpr int kGroups = 20, kTalkgroups = 500;
-
-// The tree icons of a system by its type code.
-std::pair<int, int> system_images(const QString& code) {
-    const int n = code.toInt();
-    if (code == u"0") return {1, 2};
-    if (n >= 1 && n <= 7) return {12, 13};
-    if (n >= 8 && n <= 10) return {14, 15};
-    if (n == 11) return {10, 11};
-    if (n == 13) return {20, 21};
-    return {0, 0};
-}
+constexpr int kGroups = kGroups330, kTalkgroups = 500;
 
 QString type_code330(const ImportContext& c) {
     const ImportSelection& s = c.s;
@@ -79,13 +69,9 @@ void create_data330(ImportContext& c, int& sys) {
         }
     const QString code = type_code330(c);
     st.set(sys, SystemTable::kTypeIndex, code);
-    const auto [image, selected] = system_images(code);
+    const auto [image, selected] = system_images330(code);
     if (tree) tree->add(QString(), system_key, rr_builder().import_system_name, image, selected);
-    for (int g = 1; g <= kGroups; ++g) {
-        const char* reset[] = {"", "0", "", "0", "0"};
-        for (int f = 1; f <= 5; ++f)
-            t.legacy_group_table.set({f, g, sys}, QString::fromLatin1(reset[f - 1]));
-    }
+    reset_groups330(t, sys);
     LegacyImportFile file(c.m.work_folder_copy, sys);
     file.line(QStringLiteral("T"), QStringList(kGroups, QStringLiteral("250")));
     std::array<int, kGroups + 1> counts{};
@@ -125,15 +111,45 @@ void create_data330(ImportContext& c, int& sys) {
     create_systekst(s);
     st.set(sys, SystemTable::kName, rr_builder().import_system_name);
     st.set(sys, SystemTable::kQuickKey, QString());
+    store_quick_key330(c, sys);
+    store_fixed_fields330(sys, 2);
+    t.legacy_system_table.set({3, sys}, QStringLiteral("1"));
+    t.legacy_system_table.set({4, sys}, QStringLiteral("0"));
+    t.legacy_system_table.set({6, sys}, QStringLiteral("1"));
+}
+
+std::pair<int, int> system_images330(const QString& code) {
+    const int n = code.toInt();
+    if (code == u"0") return {1, 2};
+    if (n >= 1 && n <= 7) return {12, 13};
+    if (n >= 8 && n <= 10) return {14, 15};
+    if (n == 11) return {10, 11};
+    if (n == 13) return {20, 21};
+    return {0, 0};
+}
+
+void reset_groups330(OtherModelTables& t, int sys) {
+    for (int g = 1; g <= kGroups; ++g) {
+        const char* reset[] = {"", "0", "", "0", "0"};
+        for (int f = 1; f <= 5; ++f)
+            t.legacy_group_table.set({f, g, sys}, QString::fromLatin1(reset[f - 1]));
+    }
+}
+
+void store_quick_key330(const ImportContext& c, int sys) {
+    const ImportSelection& s = c.s;
+    SystemTable& st = store().system_table;
     const bool ten_keys = c.m.product_variant == 1246 || c.m.product_variant == 1230;
     if (s.Combo8_index > 0) st.set(sys, SystemTable::kQuickKey, QString::number(s.Combo8_index));
     if (s.Combo8_index > 0 && ten_keys) st.set(sys, SystemTable::kQuickKey, s.Combo8);
     if (s.Combo8_index == 1 && ten_keys) st.set(sys, SystemTable::kQuickKey, QStringLiteral("10"));
-    const std::pair<int, const char*> fixed[] = {
-        {3, "0"}, {4, "2"},  {5, "2"},   {6, "0"},           {7, "0"}, {8, "0"},
-        {9, "0"}, {11, "2"}, {13, "10"}, {14, "1111111111"}, {17, "8"}};
+}
+
+void store_fixed_fields330(int sys, int field11) {
+    SystemTable& st = store().system_table;
+    const std::pair<int, const char*> fixed[] = {{3, "0"},           {4, "2"}, {5, "2"}, {6, "0"},
+                                                 {7, "0"},           {8, "0"}, {9, "0"}, {13, "10"},
+                                                 {14, "1111111111"}, {17, "8"}};
     for (const auto& [field, value] : fixed) st.set(sys, field, QString::fromLatin1(value));
-    t.legacy_system_table.set({3, sys}, QStringLiteral("1"));
-    t.legacy_system_table.set({4, sys}, QStringLiteral("0"));
-    t.legacy_system_table.set({6, sys}, QStringLiteral("1"));
+    st.set(sys, 11, QString::number(field11));
 }
