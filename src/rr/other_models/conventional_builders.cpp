@@ -9,4 +9,3 @@ void maak_detemp330(ImportContext&) {}
 void maak_detemp250(ImportContext&) {}
 void maak_detemp83(ImportContext&) {}
 void maak_detemp433(ImportContext&) {}
-void maak_detemp500(ImportContext&) {}

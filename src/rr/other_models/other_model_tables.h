@@ -104,6 +104,8 @@ struct OtherModelTables {
     int refused_model_cells = 0;
     // The bank grid an import fills, shared with the conventional builders.
     int import_bank = 0;
+    // The groups of the checked conventional frequencies: (row 0 to 99, column 0 count, 1 key).
+    TextTable<2> import_group_table{{99, 2}};
 };
 
 OtherModelTables& other_model_tables();
