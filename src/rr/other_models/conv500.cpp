@@ -3,11 +3,11 @@
 // frequencies' groups.
 
 #include "platform/flex_grid.h"
-#include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "rr/builder/import_helpers.h"
 #include "rr/import/import_columns.h"
 #include "rr/other_models/builders.h"
+#include "rr/other_models/conv_tones.h"
 #include "rr/other_models/shared_rules.h"
 
 namespace {
@@ -19,27 +19,6 @@ constexpr int kFrequency = 1, kTag = 2, kScanLists = 3, kToneKind = 4, kToneValu
 }
 constexpr int kTagWidth = 16;
 constexpr int kGroups = 20;
-
-QString tone_kind500(const QString& text) {
-    QString kind;
-    static const std::pair<const char*, const char*> markers[] = {
-        {"CSQ", "SEARCH"}, {" PL", "CTCSS"}, {" DPL", "DCS"}, {" NAC", "P25"}};
-    for (const auto& [marker, k] : markers)
-        if (text.contains(QLatin1String(marker))) kind = QString::fromLatin1(k);
-    return kind;
-}
-
-// The tone's digits and point: markers, blanks, signs and letters from "G" on go; a text that
-// reads as no number is no tone.
-QString tone_value500(const QString& text) {
-    QString v = text;
-    for (const char* gone : {" PL", " DPL", " NAC"}) v.remove(QLatin1String(gone));
-    v.removeIf([](QChar ch) {
-        const char16_t u = ch.unicode();
-        return (u >= 32 && u <= 45) || (u >= 71 && u <= 255);
-    });
-    return val(v) == 0 ? QString() : v;
-}
 
 QString modulation500(const QString& mode_id) {
     if (mode_id == u"1") return QStringLiteral("FM");
@@ -85,9 +64,9 @@ void maak_detemp500(ImportContext& c) {
     int passed_over = 0;
     for (int i = 0; i < l.count(); ++i) {
         if (!l.row(i).checked || !g) continue;
-        const QString tone = l.text(i, lv3::kSubtone);
-        const QString kind = tone_kind500(tone);
-        const QString value = tone_value500(tone);
+        const ReadTone tone = read_tone(l.text(i, lv3::kSubtone), QString(), tone_rules500());
+        const QString& kind = tone.kind;
+        const QString& value = tone.value;
         if (g->Rows() >= c.m.channel_limit) {
             ++passed_over;
             continue;

@@ -10,8 +10,8 @@
 #include "rr/builder/import_helpers.h"
 #include "rr/import/import_columns.h"
 #include "rr/other_models/builders.h"
+#include "rr/other_models/conv_tones.h"
 #include "rr/other_models/shared_rules.h"
-#include "vocabulary/tone_tables.h"
 
 namespace {
 
@@ -78,40 +78,6 @@ QString mode_word(const ModelValues& m, const QString& id) {
     return mode;
 }
 
-// A conventional frequency's tone: its kind from the marker and its code without it.
-struct BankTone {
-    QString kind, code;
-};
-
-BankTone bank_tone(const QString& text) {
-    BankTone t;
-    static const std::pair<const char*, const char*> markers[] = {
-        {" PL", "CTCSS"}, {" DPL", "DCS"}, {" NAC", "P25"},
-        {" DMR", "DMR"},  {" CC", "DMR"},  {" RAN", "NXDN"},
-    };
-    for (const auto& [marker, kind] : markers)
-        if (text.contains(QLatin1String(marker))) t.kind = QString::fromLatin1(kind);
-    t.code = text;
-    for (const char* gone : {" PL", " NAC", " DPL", " CC", " RAN"})
-        t.code.remove(QLatin1String(gone));
-    t.code.removeIf([](QChar ch) { return ch.unicode() >= 1 && ch.unicode() <= 32; });
-    return t;
-}
-
-bool in_ctcss_table(const QString& code) {
-    const QStringList& tones = ctcss_tones();
-    for (int i = 1; i <= ctcss_count && i < tones.size(); ++i)
-        if (tones[i] == code) return true;
-    return false;
-}
-
-bool is_dcs_code(const QString& code) {
-    const QStringList& codes = dcs_codes();
-    for (int i = 1; i <= kDcsCodeCount && i < codes.size(); ++i)
-        if (codes[i] == code) return true;
-    return false;
-}
-
 // One row of a bank grid being written; a cell of a missing column is refused and counted.
 struct BankRow {
     OtherModelTables& t;
@@ -124,13 +90,13 @@ struct BankRow {
 };
 
 void write_squelch(const ImportContext& c, const BankColumns& k, const BankRow& r,
-                   const BankTone& tone, const QString& mode_id, const QString& colour,
+                   const ReadTone& tone, const QString& mode_id, const QString& colour,
                    const QString& slot) {
     const int model = c.m.model_code;
-    const bool ctcss = in_ctcss_table(tone.code), dcs = is_dcs_code(tone.code);
+    const bool ctcss = tone.ctcss > 0, dcs = tone.dcs > 0;
     const QString search_colour = colour.isEmpty() ? QStringLiteral("Search") : colour;
     if (model == 1030 || model == 260) {
-        if (present(k.sq_mode) && present(k.sq_code) && !tone.code.isEmpty()) {
+        if (present(k.sq_mode) && present(k.sq_code) && !tone.value.isEmpty()) {
             const QString& kind = tone.kind;
             QString sq;
             if (kind == u"CTCSS" || kind == u"DCS") sq = kind;
@@ -139,21 +105,21 @@ void write_squelch(const ImportContext& c, const BankColumns& k, const BankRow& 
             if (kind == u"DMR" && model == 260) sq = kind;
             if (!sq.isEmpty()) {
                 r.put(k.sq_mode, sq);
-                r.put(k.sq_code, tone.code);
+                r.put(k.sq_code, tone.value);
             }
         }
         if (present(k.sq_mode) && r.at(k.sq_mode).isEmpty())
             r.put(k.sq_mode, QStringLiteral("All"));
     }
     if (present(k.ctcss) && tone.kind == u"CTCSS" && ctcss) {
-        r.put(k.ctcss, tone.code);
+        r.put(k.ctcss, tone.value);
         if (present(k.sq_mode)) r.put(k.sq_mode, QStringLiteral("CTCSS"));
     }
     if (present(k.dcs) && tone.kind == u"DCS" && dcs) {
-        r.put(k.dcs, tone.code);
+        r.put(k.dcs, tone.value);
         if (present(k.sq_mode)) r.put(k.sq_mode, QStringLiteral("DCS"));
     }
-    if (present(k.nxdn) && tone.kind == u"NXDN") r.put(k.nxdn, tone.code);
+    if (present(k.nxdn) && tone.kind == u"NXDN") r.put(k.nxdn, tone.value);
     if (present(k.dmr_color) && mode_id == u"6") {
         r.put(k.sq_mode, QStringLiteral("All"));
         r.put(k.dmr_color, search_colour);
@@ -164,35 +130,35 @@ void write_squelch(const ImportContext& c, const BankColumns& k, const BankRow& 
         r.put(k.sq_mode, all ? QStringLiteral("All") : QStringLiteral("DMR"));
         r.put(k.sq_code, all ? QString() : search_colour);
     }
-    if (present(k.p25nac) && tone.kind == u"P25") r.put(k.p25nac, tone.code);
+    if (present(k.p25nac) && tone.kind == u"P25") r.put(k.p25nac, tone.value);
     // The next steps look at the code alone: a NAC that reads as a DCS code is taken as one.
     if (present(k.pl_dpl)) {
         if (ctcss) {
-            r.put(k.pl_dpl, tone.code);
+            r.put(k.pl_dpl, tone.value);
             if (c.m.has_ctcss_mode) r.put(k.mode, QStringLiteral("CTCSS"));
         }
         if (dcs) {
-            r.put(k.pl_dpl, tone.code);
+            r.put(k.pl_dpl, tone.value);
             if (c.m.has_dcs_mode) r.put(k.mode, QStringLiteral("DCS"));
         }
     }
     if (present(k.sq_mode)) {
         if (tone.kind == u"CTCSS" && ctcss) {
-            r.put(k.sq_code, tone.code);
+            r.put(k.sq_code, tone.value);
             if (c.m.has_ctcss_mode) r.put(k.sq_mode, QStringLiteral("CTCSS"));
         }
         if (tone.kind == u"DCS" && dcs) {
-            r.put(k.sq_code, tone.code);
+            r.put(k.sq_code, tone.value);
             if (c.m.has_dcs_mode) r.put(k.sq_mode, QStringLiteral("DCS3"));
         }
     }
     if (present(k.tone) && present(k.tsql)) {
         if (ctcss) {
-            r.put(k.tsql, tone.code);
+            r.put(k.tsql, tone.value);
             if (c.m.has_ctcss_mode) r.put(k.tone, QStringLiteral("TSQL"));
         }
         if (dcs) {
-            r.put(k.dtcs, tone.code);
+            r.put(k.dtcs, tone.value);
             if (c.m.has_dcs_mode) r.put(k.tone, QStringLiteral("DTCS"));
         }
     }
@@ -232,8 +198,9 @@ void maak_detemp(ImportContext& c) {
                 r.put(k.sq_code, QStringLiteral("Search"));
             }
         }
-        write_squelch(c, k, r, bank_tone(l.text(i, lv3::kSubtone)), mode_id,
-                      l.text(i, lv3::kColorCode), l.text(i, lv3::kSlot));
+        // The tone is read without the mode id: here only the DMR steps look at it.
+        write_squelch(c, k, r, read_tone(l.text(i, lv3::kSubtone), QString(), tone_rules_grid()),
+                      mode_id, l.text(i, lv3::kColorCode), l.text(i, lv3::kSlot));
     }
     banknames96(c);
     if (FlexGrid* shown = c.w.grid(QStringLiteral("convgrid"), s.Combo7)) {
