@@ -131,37 +131,26 @@ void write_squelch(const ImportContext& c, const BankColumns& k, const BankRow& 
         r.put(k.sq_code, all ? QString() : search_colour);
     }
     if (present(k.p25nac) && tone.kind == u"P25") r.put(k.p25nac, tone.value);
-    // The next steps look at the code alone: a NAC that reads as a DCS code is taken as one.
-    if (present(k.pl_dpl)) {
-        if (ctcss) {
-            r.put(k.pl_dpl, tone.value);
-            if (c.m.has_ctcss_mode) r.put(k.mode, QStringLiteral("CTCSS"));
+    // A tone of the CTCSS table or a DCS code into its column, and the word naming its kind
+    // where the model has that squelch mode.
+    auto by_table = [&](bool is_ctcss, bool is_dcs, int ctcss_col, int dcs_col, int word_col,
+                        const char* ctcss_word, const char* dcs_word) {
+        if (is_ctcss) {
+            r.put(ctcss_col, tone.value);
+            if (c.m.has_ctcss_mode) r.put(word_col, QString::fromLatin1(ctcss_word));
         }
-        if (dcs) {
-            r.put(k.pl_dpl, tone.value);
-            if (c.m.has_dcs_mode) r.put(k.mode, QStringLiteral("DCS"));
+        if (is_dcs) {
+            r.put(dcs_col, tone.value);
+            if (c.m.has_dcs_mode) r.put(word_col, QString::fromLatin1(dcs_word));
         }
-    }
-    if (present(k.sq_mode)) {
-        if (tone.kind == u"CTCSS" && ctcss) {
-            r.put(k.sq_code, tone.value);
-            if (c.m.has_ctcss_mode) r.put(k.sq_mode, QStringLiteral("CTCSS"));
-        }
-        if (tone.kind == u"DCS" && dcs) {
-            r.put(k.sq_code, tone.value);
-            if (c.m.has_dcs_mode) r.put(k.sq_mode, QStringLiteral("DCS3"));
-        }
-    }
-    if (present(k.tone) && present(k.tsql)) {
-        if (ctcss) {
-            r.put(k.tsql, tone.value);
-            if (c.m.has_ctcss_mode) r.put(k.tone, QStringLiteral("TSQL"));
-        }
-        if (dcs) {
-            r.put(k.dtcs, tone.value);
-            if (c.m.has_dcs_mode) r.put(k.tone, QStringLiteral("DTCS"));
-        }
-    }
+    };
+    // PL/DPL and Tone look at the code alone: a NAC that reads as a DCS code is taken as one.
+    if (present(k.pl_dpl)) by_table(ctcss, dcs, k.pl_dpl, k.pl_dpl, k.mode, "CTCSS", "DCS");
+    if (present(k.sq_mode))
+        by_table(tone.kind == u"CTCSS" && ctcss, tone.kind == u"DCS" && dcs, k.sq_code, k.sq_code,
+                 k.sq_mode, "CTCSS", "DCS3");
+    if (present(k.tone) && present(k.tsql))
+        by_table(ctcss, dcs, k.tsql, k.dtcs, k.tone, "TSQL", "DTCS");
 }
 
 }  // namespace

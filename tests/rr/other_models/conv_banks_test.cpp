@@ -259,6 +259,52 @@ TEST_F(ConvBanksTest, ModeAndSquelchCells) {
     }
 }
 
+TEST_F(ConvBanksTest, CapabilityFlagsKeepTheModeWords) {
+    using Cells = std::map<QString, QString>;
+    struct Case {
+        int model;
+        bool am, nfm, ctcss, dcs;
+        const char* mode;
+        const char* tone;
+        Cells expected;
+    };
+    const QStringList headers = {"Frequency", "Name",   "Mode",    "Tone",   "TSQL",
+                                 "DTCS",      "PL/DPL", "SQ Mode", "SQ Code"};
+    const Case cases[] = {
+        {300, false, true, true, true, "3", "", {{"Mode", "FM"}}},
+        {101, false, true, true, true, "3", "", {{"Mode", "AUTO/FM"}}},
+        {300, true, false, true, true, "4", "", {{"Mode", "FM"}}},
+        {1030, true, false, true, true, "4", "", {{"Mode", "FM-N"}, {"SQ Mode", "All"}}},
+        {300,
+         true,
+         true,
+         false,
+         true,
+         "1",
+         "100.0 PL",
+         {{"Mode", "FM"}, {"TSQL", "100.0"}, {"PL/DPL", "100.0"}, {"SQ Code", "100.0"}}},
+        {300,
+         true,
+         true,
+         true,
+         false,
+         "1",
+         "023 DPL",
+         {{"Mode", "FM"}, {"DTCS", "023"}, {"PL/DPL", "023"}, {"SQ Code", "023"}}},
+    };
+    for (const Case& c : cases) {
+        setup(c.model, "0");
+        m.has_mode_am = c.am;
+        m.has_mode_nfm = c.nfm;
+        m.has_ctcss_mode = c.ctcss;
+        m.has_dcs_mode = c.dcs;
+        lay_out_banks(headers);
+        conv("460.1000", "", "", "", c.tone, {}, c.mode);
+        build();
+        EXPECT_EQ(cells(0, 1), c.expected) << c.model << " mode " << c.mode << " tone " << c.tone;
+    }
+}
+
 TEST_F(ConvBanksTest, FinishNamesAndShowsTheChosenBank) {
     setup(125, "9", 1);
     s.Check14 = true;
