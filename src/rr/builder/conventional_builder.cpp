@@ -40,15 +40,7 @@ Squelch conventional_squelch(const QString& tone, const QString& rr_mode,
 namespace {
 
 QString conventional_alpha_tag(const ImportSelection& s, int row) {
-    const int width = program().tag_width;
-    QString desc = s.ListView3.text(row, lv3::kDescription);
-    if (s.Check3 && desc.size() > width) desc.remove(u' ');
-    QString tag = s.ListView3.text(row, lv3::kDisplay);
-    if (tag.isEmpty()) tag = desc;
-    if (!s.Check5) tag = desc;
-    tag = tag.left(width);
-    if (s.Check7) tag = tag.toUpper();
-    return record_field(filter_sp(tag));
+    return record_field(conventional_tag(s, row, program().tag_width));
 }
 
 QString conventional_location(const ImportSelection& s, const QString& gps) {

@@ -3,6 +3,7 @@
 #include "checks/text_cleaners.h"
 #include "core/program.h"
 #include "rr/builder/builder_state.h"
+#include "rr/import/import_columns.h"
 
 QString filter_sp(const QString& invoer) {
     QString t = invoer;
@@ -85,4 +86,14 @@ int count_checked_listitems(const DataList& list) {
     for (int i = 0; i < list.count(); ++i)
         if (list.row(i).checked) ++n;
     return n;
+}
+
+QString conventional_tag(const ImportSelection& s, int row, int width) {
+    QString desc = s.ListView3.text(row, lv3::kDescription);
+    if (s.Check3 && desc.size() > width) desc.remove(u' ');
+    QString tag = s.ListView3.text(row, lv3::kDisplay);
+    if (tag.isEmpty() || !s.Check5) tag = desc;
+    tag = tag.left(width);
+    if (s.Check7) tag = tag.toUpper();
+    return filter_sp(tag);
 }

@@ -24,3 +24,8 @@ void sync_listviews(ImportSelection& s);
 
 // The number of checked rows of a list.
 int count_checked_listitems(const DataList& list);
+
+// A conventional frequency's tag (row of ListView3): its short alpha tag or its description,
+// by "Use short Alpha Tag", "Automatically Remove Spaces" (only for a description longer than
+// width) and "Convert To Upper Case", cut to width before the service-text filter.
+QString conventional_tag(const ImportSelection& s, int row, int width);

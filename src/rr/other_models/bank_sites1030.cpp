@@ -77,6 +77,10 @@ QString site_ran(const QString& text) {
 
 int next_free_bank_row(ImportContext& c, int& bank, bool& ended) {
     int row = 0;
+    return next_free_bank_row(c, bank, row, ended);
+}
+
+int next_free_bank_row(ImportContext& c, int& bank, int& row, bool& ended) {
     for (;;) {
         if (++row > c.m.num_chan) {
             if (!c.s.Check14) {

@@ -41,6 +41,8 @@ QString site_ran(const QString& text);
 // The next row of the bank grids whose frequency is empty, moving on to the next bank when
 // "Multiple Banks" is on; -1 when there is none, with ended set when the pass is over.
 int next_free_bank_row(ImportContext& c, int& bank, bool& ended);
+// The same search going on from the row after row, which it leaves at the row found.
+int next_free_bank_row(ImportContext& c, int& bank, int& row, bool& ended);
 
 // The trunked system of a 96, 160 or 300 system into the chosen bank; load_reband writes the
 // rebanding band plan into a bank's rows of model_table.

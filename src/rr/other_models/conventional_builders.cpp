@@ -5,5 +5,3 @@
 
 void maak_detemp250(ImportContext&) {}
 void maak_detemp433(ImportContext&) {}
-void maak_detemp(ImportContext&) {}
-void maak_detemp500(ImportContext&) {}
