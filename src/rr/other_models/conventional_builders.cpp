@@ -6,8 +6,6 @@
 void maak_detemp396(ImportContext&) {}
 void build_groupienumbers250(ImportContext&) {}
 void maak_detemp330(ImportContext&) {}
-void maak_detemp250(ImportContext&) {}
 void maak_detemp83(ImportContext&) {}
-void maak_detemp433(ImportContext&) {}
 void maak_detemp(ImportContext&) {}
 void maak_detemp500(ImportContext&) {}
