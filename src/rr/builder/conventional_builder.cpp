@@ -9,6 +9,7 @@
 #include "rr/builder/builders.h"
 #include "rr/builder/departments.h"
 #include "rr/builder/import_helpers.h"
+#include "rr/builder/tone_rules.h"
 #include "rr/client/client_helpers.h"
 #include "rr/import/frequency_view.h"
 #include "rr/import/import_columns.h"
@@ -21,17 +22,9 @@
 
 Squelch conventional_squelch(const QString& tone, const QString& rr_mode,
                              const QString& colour_code) {
-    QString mode;
-    static const std::pair<const char*, const char*> markers[] = {
-        {" PL", "CTCSS"}, {" DPL", "DCS"}, {" NAC", "P25"},
-        {" DMR", "DMR"},  {" CC", "DMR"},  {" RAN", "RAN"}};
-    for (const auto& [marker, m] : markers)
-        if (tone.contains(QLatin1String(marker))) mode = QString::fromLatin1(m);
-    if (rr_mode == u"6") mode = QStringLiteral("DMR");
-    QString code = tone;
-    for (const char* marker : {" PL", " NAC", " DPL", " CC", " DMR", " RAN"})
-        code.remove(QLatin1String(marker));
-    if (mode == u"CTCSS" || mode == u"DCS" || mode == u"P25") return {mode, record_field(code)};
+    const ReadTone t = read_tone(tone, rr_mode, tone_rules245());
+    const QString& mode = t.kind;
+    if (mode == u"CTCSS" || mode == u"DCS" || mode == u"P25") return {mode, record_field(t.value)};
     if (mode == u"DMR")
         return {mode, colour_code.isEmpty() ? QStringLiteral("Search") : record_field(colour_code)};
     if (mode == u"RAN") {
@@ -39,7 +32,7 @@ Squelch conventional_squelch(const QString& tone, const QString& rr_mode,
         rules.skip = LeadingNumberRules::Skip::BlanksAnywhere;
         rules.exponent = false;
         rules.radix_prefix = false;
-        return {mode, plain_rr_number(read_leading_number(code, rules))};
+        return {mode, plain_rr_number(read_leading_number(t.value, rules))};
     }
     return {QStringLiteral("All"), QStringLiteral("Search")};
 }

@@ -3,7 +3,6 @@
 
 #include "rr/other_models/builders.h"
 
-void maak_detemp396(ImportContext&) {}
 void build_groupienumbers250(ImportContext&) {}
 void maak_detemp330(ImportContext&) {}
 void maak_detemp83(ImportContext&) {}

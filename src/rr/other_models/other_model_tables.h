@@ -77,6 +77,8 @@ struct OtherModelTables {
     std::optional<LegacyChannelTables> legacy_channels;
     // (row 0 to 399, column 0 name, 1 talkgroup count).
     TextTable<2> tg_group_table{{399, 1}};
+    // The subcategory name of each department of the last conventional 396 import.
+    TextTable<1> conv_group_names{{399}};
     TextTable<1> bank_names{{100}};
     TextTable<1> collected_cc_freqs{{200}};
     SiteDataSource site_data;
