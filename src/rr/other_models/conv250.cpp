@@ -9,14 +9,13 @@
 #include "rr/builder/import_helpers.h"
 #include "rr/import/import_columns.h"
 #include "rr/other_models/builders.h"
-#include "vocabulary/tone_tables.h"
+#include "rr/other_models/conv_tones.h"
 
 namespace {
 
 constexpr int kBankNameWidth = 16;
 constexpr int kNoBlanksAbove = 16;
 constexpr int kTagWidth433 = 16;
-constexpr int kToneCodeCtcssLast = 38;
 constexpr int kToneCodeDcsBase = 39;
 
 enum class Family { Bank250, Bank95 };
@@ -38,27 +37,13 @@ QString channel_tag(const ImportContext& c, int row, Family family) {
     return filter_sp(tag);
 }
 
-// The tone code of a row's tone text: a CTCSS tone's place up to 38, 39 plus a DCS code's
-// place, "" for none, a NAC or carrier squelch.
+// The tone code of a row's tone text: a CTCSS tone's place, 39 plus a DCS code's place, ""
+// for none, a NAC or carrier squelch.
 QString tone_code250(const QString& tone) {
-    const bool nac = tone.contains(QStringLiteral(" NAC"));
-    QString text = tone;
-    for (const char* marker : {" PL", " NAC", " DPL"}) text.remove(QString::fromLatin1(marker));
-    QString kept;
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if ((u >= 1 && u <= 45) || (u >= 71 && u <= 128)) continue;
-        kept.append(ch);
-    }
-    if (nac || val(kept) == 0) return {};
-    QString code;
-    const QStringList& ctcss = ctcss_tones();
-    for (int k = 1; k <= kToneCodeCtcssLast && k < ctcss.size(); ++k)
-        if (kept == ctcss[k]) code = QString::number(k);
-    const QStringList& dcs = dcs_codes();
-    for (int j = 1; j <= kDcsCodeCount && j < dcs.size(); ++j)
-        if (kept == dcs[j]) code = QString::number(kToneCodeDcsBase + j);
-    return code;
+    const ReadTone t = read_tone(tone, QString(), tone_rules250());
+    if (t.dcs > 0) return QString::number(kToneCodeDcsBase + t.dcs);
+    if (t.ctcss > 0) return QString::number(t.ctcss);
+    return {};
 }
 
 // The channel before the first one to try; the bank's channels start at 1.
