@@ -49,8 +49,8 @@ QString tone_code250(const QString& tone) {
 // The channel before the first one to try; the bank's channels start at 1.
 int start_channel(ImportSelection& s, Family family) {
     if (family == Family::Bank95 && s.Text9.isEmpty()) s.Text9 = QStringLiteral("1");
-    const int start = int(val_int(s.Text9)) - (family == Family::Bank95 ? 1 : 0);
-    return std::max(start, 0);
+    const long long start = val_int(s.Text9) - (family == Family::Bank95 ? 1 : 0);
+    return int(std::max(start, 0LL));
 }
 
 // Fills the chosen bank; the number of checked rows left out because the bank was full.

@@ -80,6 +80,7 @@ TEST_F(Conv250Test, StartChannelAndFreeChannelSearch) {
         // Channels start at 1: a start before that begins at channel 1, never at 0 or below.
         {maak_detemp250, "-3", 20, {}, 2, {"1", "2"}, 0, "-3"},
         {maak_detemp433, "0", 20, {}, 1, {"1"}, 0, "0"},
+        {maak_detemp433, "-99999999999", 20, {}, 1, {"1"}, 0, "-99999999999"},
         // A full bank passes the remaining rows over and says how many.
         {maak_detemp250, "3", 5, {}, 4, {"4", "5"}, 2, "3"},
         {maak_detemp433, "4", 5, {"5"}, 3, {"4"}, 2, "4"},
