@@ -56,11 +56,6 @@ void write_site_channel(ImportContext& c, int channel, int bank, const QString& 
     }
 }
 
-QString channel_frequency(const OtherModelTables& t, int channel, int bank) {
-    if (!t.legacy_channels || !t.legacy_channels->table.inside({1, channel, bank})) return {};
-    return t.legacy_channels->table.at({1, channel, bank});
-}
-
 }  // namespace
 
 void create_data250(ImportContext& c) {
@@ -131,7 +126,7 @@ void create_site250(ImportContext& c) {
             continue;
         ++count;
         // Channels that already hold a frequency are passed over.
-        while (count <= 100 && val(channel_frequency(t, count, b)) != 0) ++count;
+        while (count <= 100 && val(t.channel(1, count, b)) != 0) ++count;
         write_site_channel(c, count, b, F, false);
     }
 }

@@ -13,6 +13,9 @@ struct ModelValues {
     int num_offs = 1;
     int num_banks = 0;
     int channel_limit = 0;
+    // The highest channel number of a bank of the legacy bank models; 0 for a model without
+    // channel tables.
+    int bank_size = 0;
     bool has_mode_am = true;
     bool has_mode_nfm = true;
     bool has_ctcss_mode = true;

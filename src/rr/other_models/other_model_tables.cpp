@@ -49,6 +49,11 @@ bool OtherModelTables::set_channel_value(int field, int channel, int bank, const
     return legacy_channels->values.set({field, channel, bank}, text);
 }
 
+QString OtherModelTables::channel(int field, int channel, int bank) const {
+    if (!legacy_channels || !legacy_channels->table.inside({field, channel, bank})) return {};
+    return legacy_channels->table.at({field, channel, bank});
+}
+
 OtherModelTables& other_model_tables() {
     return program_state<OtherModelTables>();
 }

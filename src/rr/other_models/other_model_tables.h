@@ -103,6 +103,9 @@ struct OtherModelTables {
     // not, as a write into a table that was never made.
     bool set_channel(int field, int channel, int bank, const QString& text);
     bool set_channel_value(int field, int channel, int bank, const QString& text);
+    // A channel cell, "" when the tables or the cell are not there; a search past the tables
+    // reads empty channels, not refusals.
+    QString channel(int field, int channel, int bank) const;
     int absent_channel_writes = 0;
     // Cells of editor grids that the grid does not have.
     int refused_grid_cells = 0;

@@ -265,3 +265,41 @@ TEST_F(OtherCommandTest, OwnModelAsBefore) {
     EXPECT_EQ(calls, QStringList{});
     EXPECT_GT(before.size(), 3);
 }
+
+// The real conventional builders behind the command, once per family: each leaves the
+// selection's frequency in its model's target.
+TEST_F(OtherCommandTest, RealConventionalBuilders) {
+    auto in_store = [] {
+        bool found = false;
+        store().tv_data.for_each([&](const TreeNode* n) {
+            if (n->text.startsWith(QStringLiteral("FRQ,154.43"))) found = true;
+        });
+        return found;
+    };
+    auto in_bank = [] { return other_model_tables().channel(1, 1, 0) == u"154.43"; };
+    struct Case {
+        int model;
+        std::function<bool()> imported;
+    };
+    const Case cases[] = {
+        {396, in_store},
+        {250, in_bank},
+        {433, in_bank},
+        {95, in_bank},
+    };
+    for (const Case& c : cases) {
+        restart();
+        selection();
+        m.model_code = c.model;
+        m.num_banks = 10;
+        m.bank_size = 20;
+        other_model_tables().legacy_channels.emplace(20, 10);
+        s.view_type = 1;
+        s.Combo7 = 0;
+        prompts.clear();
+        run_other(default_builders());
+        EXPECT_TRUE(c.imported()) << c.model;
+        EXPECT_EQ(prompts.messages(), QStringList{}) << c.model;
+        EXPECT_EQ(program().unsaved_changes, 1) << c.model;
+    }
+}
