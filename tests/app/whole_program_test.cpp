@@ -4,8 +4,12 @@
 // get exactly the bytes of the first.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "app_fixture.h"
@@ -13,6 +17,7 @@
 #include "card_ui/frm_patrol.h"
 #include "core/csv_fields.h"
 #include "editors/frm_mdi_siteedit.h"
+#include "gps_ui/frm_gps.h"
 #include "shell/menus.h"
 
 namespace {
@@ -43,46 +48,78 @@ class WholeProgramTest : public AppTest {
         return root + "/BCDx36HP/favorites_lists";
     }
 
-    // Runs a menu item of the scanner menu; the card window it shows modally is played by
-    // press once the card is detected, and must have finished its closing steps. A window that
-    // never finds the card is closed after a while, so the test fails instead of waiting.
-    void run_card_window(const QString& item, const std::function<void(frm_patrol&)>& press) {
-        bool pressed = false;
+    // Plays the modal window of type Window that open shows: act runs on it once ready says
+    // so. A window that never gets ready is closed after a while, so the test fails instead of
+    // waiting. Whether act ran.
+    template <class Window>
+    static bool play_modal(const std::function<void()>& open,
+                           const std::function<bool(Window&)>& ready,
+                           const std::function<void(Window&)>& act) {
+        bool acted = false;
         int ticks = 0;
         QTimer timer;
         timer.setInterval(50);
         QObject::connect(&timer, &QTimer::timeout, [&] {
-            QPointer<frm_patrol> w = qobject_cast<frm_patrol*>(QApplication::activeModalWidget());
+            QPointer<Window> w = qobject_cast<Window*>(QApplication::activeModalWidget());
             if (++ticks > 400) {
                 timer.stop();
                 if (w) w->close();
                 return;
             }
-            if (!w || !w->scanner_detected()) return;
+            if (!w || !ready(*w)) return;
             timer.stop();
-            press(*w);
-            pressed = true;
-            EXPECT_TRUE(w && w->closing_done()) << "the card window is still open";
-            if (w) w->close();
+            act(*w);
+            acted = true;
         });
         timer.start();
+        open();
+        return acted;
+    }
+
+    // Runs a menu item of the scanner menu; the card window it shows modally is played by
+    // press once the card is detected, and must have finished its closing steps.
+    void run_card_window(const QString& item, const std::function<void(frm_patrol&)>& press) {
         const QString menu = QStringLiteral("mnu_scanner_misc");
-        ASSERT_TRUE(run_command(menu, item, menu_index(menu, item)));
+        bool opened = false;
+        const bool pressed = play_modal<frm_patrol>(
+            [&] { opened = run_command(menu, item, menu_index(menu, item)); },
+            [](frm_patrol& w) { return w.scanner_detected(); },
+            [&](frm_patrol& w) {
+                QPointer<frm_patrol> shown(&w);
+                press(w);
+                EXPECT_TRUE(shown && shown->closing_done()) << "the card window is still open";
+                if (shown) shown->close();
+            });
+        ASSERT_TRUE(opened) << item.toStdString();
         ASSERT_TRUE(pressed) << item.toStdString() << " showed no card window that found the card";
     }
 
-    // A department's location, typed into the department editor's location boxes.
-    static void type_department_location(const QString& latitude, const QString& longitude,
-                                         const QString& range) {
+    // A department's location in decimal degrees, set through the department editor's "Edit GPS
+    // Data" and Ok in the location editor it opens on "GPS:".
+    static void set_department_location(const QString& latitude, const QString& longitude,
+                                        const QString& range) {
         frm_mdi_editor& ed = dept_editor();
+        const bool done = play_modal<frm_gps>(
+            [&] { QTest::mouseClick(ed.SonicClick4, Qt::LeftButton); },
+            [](frm_gps& w) { return w.isVisible(); },
+            [&](frm_gps& w) {
+                EXPECT_EQ(w.SSTab1->tabText(w.SSTab1->currentIndex()), "GPS:");
+                for (auto [box, text] :
+                     {std::pair{w.txt_lat, latitude}, std::pair{w.txt_long, longitude},
+                      std::pair{w.cmb_range->lineEdit(), range}}) {
+                    box->setFocus(Qt::MouseFocusReason);
+                    box->selectAll();
+                    QTest::keyClicks(box, text);
+                    EXPECT_EQ(box->text(), text);
+                }
+                QTest::mouseClick(w.cmd_ok, Qt::LeftButton);
+            });
+        ASSERT_TRUE(done) << "\"Edit GPS Data\" showed no location editor";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Ok left the location editor open";
         for (auto [box, text] :
              {std::pair{ed.txt_lat_box, latitude}, std::pair{ed.txt_long_box, longitude},
-              std::pair{ed.txt_range_box, range}}) {
-            box->setFocus(Qt::MouseFocusReason);
-            box->selectAll();
-            QTest::keyClicks(box, text);
-            ASSERT_EQ(box->text(), text);
-        }
+              std::pair{ed.txt_range_box, range}})
+            EXPECT_EQ(box->text(), text) << "the department editor does not show the location";
     }
 
     // The files of a card's list folder, by name.
@@ -109,7 +146,7 @@ TEST_F(WholeProgramTest, EditsWrittenToACardComeBackAndWriteTheSameCardAgain) {
     click("GRP-999-001-000");
     type_in_cell(conv_view(), 2, kTagField, "Fire Talk");
     click("GRP-999-001-001");
-    type_department_location("41.500000", "-75.250000", "7.5");
+    set_department_location("41.500000", "-75.250000", "7.5");
     click("SIT-002-001");
     ASSERT_EQ(site_editor().txt_sysname->text(), "North Tower");
     QTest::keyClicks(site_editor().txt_sysname, " B");

@@ -9,6 +9,7 @@
 #include "platform/settings_backend.h"
 #include "support/test_env.h"
 #include "vc/link/reply_handling.h"
+#include "vc/log/vc_log_session.h"
 #include "vc/log_ui/frm_sds100.h"
 #include "vc/log_ui/frm_vc536.h"
 #include "vc/log_ui/mini_view.h"
@@ -47,6 +48,19 @@ class MiniViewWiringTest : public ZormTest {
         EXPECT_FALSE(v->Label2->isHidden());
         w->state().busy = false;
         Q_EMIT w->reply_handling().state_changed(2);
+        EXPECT_TRUE(v->Label2->isHidden());
+
+        // A reception the logger ends: the marker goes with the window's 250 ms after the
+        // scanner fell silent, not at the silent reply.
+        w->state().busy = true;
+        Q_EMIT w->reply_handling().activity_reported(true);
+        Q_EMIT w->reply_handling().state_changed(3);
+        Q_EMIT w->reply_handling().activity_reported(false);
+        Q_EMIT w->reply_handling().state_changed(4);
+        EXPECT_FALSE(v->Label2->isHidden());
+        w->log_session().advance(250);
+        ASSERT_FALSE(w->state().busy);
+        v->Timer2_Timer();
         EXPECT_TRUE(v->Label2->isHidden());
 
         // Minimising shows the view at once, unless "Show Mini View when minimized" is clear.
