@@ -286,6 +286,7 @@ TEST_F(OtherCommandTest, RealConventionalBuilders) {
         {250, in_bank},
         {433, in_bank},
         {95, in_bank},
+        {83, in_bank},
     };
     for (const Case& c : cases) {
         restart();
