@@ -282,11 +282,7 @@ TEST_F(OtherCommandTest, RealConventionalBuilders) {
         std::function<bool()> imported;
     };
     const Case cases[] = {
-        {396, in_store},
-        {250, in_bank},
-        {433, in_bank},
-        {95, in_bank},
-        {83, in_bank},
+        {396, in_store}, {250, in_bank}, {433, in_bank}, {95, in_bank}, {83, in_bank},
     };
     for (const Case& c : cases) {
         restart();
