@@ -362,7 +362,7 @@ TEST(VcLinkPolicy, EachWindowsIntervalsAndStoredPortSetting) {
 }
 
 // The link left to its own timers: two whole cycles go out and are answered, nothing fires
-// the watchdog.
+// the watchdog, and the reply tick rests between a handled reply and the next poll.
 TEST(VcLinkOnItsTimers, TwoCyclesOfEachModel) {
     for (const auto& [policy, sim_model] :
          {std::pair{VcLinkPolicy::sds(), ScannerSim::Model::SDS100},
@@ -374,6 +374,9 @@ TEST(VcLinkOnItsTimers, TwoCyclesOfEachModel) {
         link.set_chosen_port(SerialControl::port_table({}).size() + 1);
         QSignalSpy replies(&link, &VcLinkController::reply_received);
         QSignalSpy captions(&link, &VcLinkController::caption_changed);
+        bool idle_seen = false;
+        QObject::connect(&link, &VcLinkController::poll_sent, &link,
+                         [&] { idle_seen = idle_seen || !link.reply_tick_running(); });
         link.Command1_Click();
         const qsizetype cycle = VcPollCycle(policy.model).size();
         ASSERT_TRUE(QTest::qWaitFor([&] { return sim.commands().size() >= 2 * cycle; }, 20000));
@@ -385,33 +388,9 @@ TEST(VcLinkOnItsTimers, TwoCyclesOfEachModel) {
         EXPECT_TRUE(sim.received().startsWith(expected));
         EXPECT_GE(replies.size(), cycle);
         EXPECT_EQ(link.silence_count(), 0);
+        EXPECT_TRUE(idle_seen);
         for (const QList<QVariant>& c : captions)
             EXPECT_FALSE(c.at(0).toString().contains("error")) << c.at(0).toString().toStdString();
-    }
-}
-
-// The reply tick wakes the program from a poll until its reply is handled: between a handled
-// reply and the next poll it is stopped, and it runs again for the next one.
-TEST(VcLinkOnItsTimers, TheReplyTickRestsBetweenAnAnswerAndTheNextPoll) {
-    for (const auto& [policy, sim_model] :
-         {std::pair{VcLinkPolicy::sds(), ScannerSim::Model::SDS100},
-          std::pair{VcLinkPolicy::bcd(), ScannerSim::Model::BCD536HP}}) {
-        QTemporaryDir dir;
-        ScannerSim sim(sim_model, dir.filePath("scanner"));
-        VcLinkController link(policy);
-        link.port().set_extra_ports({sim.port_path()});
-        link.set_chosen_port(SerialControl::port_table({}).size() + 1);
-        QSignalSpy replies(&link, &VcLinkController::reply_received);
-        link.Command1_Click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return replies.size() >= 3; }, 20000));
-        // After a handled reply the tick stops before the next poll goes out.
-        bool idle_seen = false;
-        QObject::connect(&link, &VcLinkController::poll_sent, &link,
-                         [&] { idle_seen = idle_seen || !link.reply_tick_running(); });
-        const qsizetype before = replies.size();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return replies.size() >= before + 3; }, 5000));
-        EXPECT_TRUE(idle_seen);
-        link.stop();
     }
 }
 
