@@ -297,8 +297,7 @@ bool frm_groupies::eventFilter(QObject* watched, QEvent* event) {
         for (int i = 0; i < int(Label4.size()); ++i)
             if (watched == Label4[i]) Label4_DblClick(i);
     }
-    if (watched == Frame2) {
-        auto* m = static_cast<QMouseEvent*>(event);
+    if (auto* m = dynamic_cast<QMouseEvent*>(event); m && watched == Frame2) {
         if (type == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
             dragging_ = true;
             drag_offset_ = m->globalPosition().toPoint() - frameGeometry().topLeft();

@@ -252,7 +252,8 @@ bool MiniView::eventFilter(QObject* watched, QEvent* event) {
     const bool background = watched == Picture1 || watched == Picture2;
     const bool line = is_line(watched);
     if (!background && !line) return QWidget::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (!mouse) return false;
     switch (event->type()) {
         case QEvent::MouseButtonPress:
             if (mouse->button() == Qt::LeftButton) {
