@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "app_fixture.h"
+#include "print/pdf_readback.h"
 #include "print/print_device.h"
 #include "print/print_state.h"
 #include "print_ui/qt_print_device.h"
@@ -13,12 +14,6 @@
 namespace {
 
 using PrintHtmlRoadTest = AppTest;
-
-int pdf_pages(const QString& path) {
-    const QByteArray pdf = read_bytes(path);
-    return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") +
-                            pdf.count("/Type /Page/") + pdf.count("/Type /Page>"));
-}
 
 // The departments that hold a channel, over every system of the store.
 int departments_with_channels() {
@@ -48,7 +43,7 @@ TEST_F(PrintHtmlRoadTest, AllSystemsPrintsEachDepartmentOnItsOwnSheet) {
     const int expected = departments_with_channels();
     ASSERT_GE(expected, 2);
     ASSERT_TRUE(run_command(QStringLiteral("mnu_print1"), QStringLiteral("All Systems")));
-    EXPECT_EQ(pdf_pages(path), expected);
+    EXPECT_EQ(pdf_page_texts(path).size(), expected);
     EXPECT_EQ(window->lbl_sys->text(), "Print ok");
     EXPECT_TRUE(prompts.messages().isEmpty());
 
@@ -71,7 +66,7 @@ TEST_F(PrintHtmlRoadTest, CurrentGridAndHtmlOfTheClickedDepartment) {
         return std::unique_ptr<PrintDevice>(new QtPrintDevice(pdf));
     };
     ASSERT_TRUE(run_command(QStringLiteral("mnu_print1"), QStringLiteral("Current Grid")));
-    EXPECT_EQ(pdf_pages(pdf), 1);
+    EXPECT_EQ(pdf_page_texts(pdf).size(), 1);
 
     const QString page = tmp_path("dept.html");
     prompts.answer_file(page);

@@ -8,6 +8,7 @@
 
 #include "core/program.h"
 #include "platform/flex_grid.h"
+#include "print/pdf_readback.h"
 #include "print/print_device.h"
 #include "print/print_state.h"
 #include "print_ui/qt_print_device.h"
@@ -255,12 +256,6 @@ TEST_F(GridPrintoutTest, NothingForAnEmptyGridAndOneMessageOnFailure) {
                            "editor grid"}));
 }
 
-int pdf_pages(const QString& path) {
-    const QByteArray pdf = read_bytes(path);
-    return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") +
-                            pdf.count("/Type /Page/") + pdf.count("/Type /Page>"));
-}
-
 TEST_F(GridPrintoutTest, APdfHoldsOneSheetPerDepartmentAndNoBlankLastSheet) {
     const QString path = tmp_path("out.pdf");
     print_state().make_printer = [path] {
@@ -271,14 +266,21 @@ TEST_F(GridPrintoutTest, APdfHoldsOneSheetPerDepartmentAndNoBlankLastSheet) {
     ASSERT_TRUE(print_grid(0, 4, grid, false));
     ASSERT_TRUE(print_grid(1, 4, grid, false));
     ASSERT_TRUE(end_print_document());
-    EXPECT_EQ(pdf_pages(path), 2);
+    const QStringList pages = pdf_page_texts(path);
+    ASSERT_EQ(pages.size(), 2);
+    for (const QString& page : pages) {
+        EXPECT_TRUE(page.contains(QStringLiteral("155.0001"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("Tag5"))) << page.toStdString();
+    }
 
     // A department longer than a page continues on the next.
     FlexGrid long_grid;
     fill(long_grid, 150);
     ASSERT_TRUE(print_grid(0, 4, long_grid, false));
     ASSERT_TRUE(end_print_document());
-    EXPECT_GE(pdf_pages(path), 2);
+    const QStringList long_pages = pdf_page_texts(path);
+    ASSERT_GE(long_pages.size(), 2);
+    EXPECT_TRUE(long_pages.last().contains(QStringLiteral("155.0150")));
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
