@@ -277,12 +277,18 @@ TEST_F(OtherCommandTest, RealConventionalBuilders) {
         return found;
     };
     auto in_bank = [] { return other_model_tables().channel(1, 1, 0) == u"154.43"; };
+    auto in_grid = [this] {
+        for (int r = 1; r < editor->convgrid[0].Rows(); ++r)
+            if (editor->convgrid[0].TextMatrix(r, 1) == u"154.43") return true;
+        return false;
+    };
     struct Case {
         int model;
         std::function<bool()> imported;
     };
     const Case cases[] = {
-        {396, in_store}, {250, in_bank}, {433, in_bank}, {95, in_bank}, {83, in_bank},
+        {396, in_store}, {250, in_bank}, {433, in_bank},
+        {95, in_bank},   {83, in_bank},  {96, in_grid},
     };
     for (const Case& c : cases) {
         restart();
@@ -290,9 +296,14 @@ TEST_F(OtherCommandTest, RealConventionalBuilders) {
         m.model_code = c.model;
         m.num_banks = 10;
         m.bank_size = 20;
+        m.num_chan = 10;
+        m.num_offs = 1;
         other_model_tables().legacy_channels.emplace(20, 10);
+        for (FlexGrid& g : editor->convgrid)
+            FakeBankEditor::lay_out(g, {"Frequency", "Name", "Mode", "Tone"}, 10);
         s.view_type = 1;
         s.Combo7 = 0;
+        if (c.model == 96) s.Text9 = QStringLiteral("1");  // the bank grid's start box
         prompts.clear();
         run_other(default_builders());
         EXPECT_TRUE(c.imported()) << c.model;
