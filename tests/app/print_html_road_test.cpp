@@ -15,9 +15,9 @@ namespace {
 
 using PrintHtmlRoadTest = AppTest;
 
-// The departments that hold a channel, over every system of the store.
-int departments_with_channels() {
-    int n = 0;
+// The first channel of each department that holds one, in store and index order.
+QStringList first_channels() {
+    QStringList firsts;
     store().tv_data.for_each([&](const TreeNode* node) {
         if (!node->key.startsWith(QStringLiteral("SYS-"))) return;
         const int s = node->key.right(3).toInt();
@@ -26,12 +26,12 @@ int departments_with_channels() {
             tmpfile_to_grid(s, g, grid);
             for (int r = 1; r < grid.Rows(); ++r)
                 if (!grid.TextMatrix(r, 1).isEmpty()) {
-                    ++n;
+                    firsts << grid.TextMatrix(r, 1).remove(u' ');
                     break;
                 }
         }
     });
-    return n;
+    return firsts;
 }
 
 TEST_F(PrintHtmlRoadTest, AllSystemsPrintsEachDepartmentOnItsOwnSheet) {
@@ -40,10 +40,13 @@ TEST_F(PrintHtmlRoadTest, AllSystemsPrintsEachDepartmentOnItsOwnSheet) {
     print_state().make_printer = [path] {
         return std::unique_ptr<PrintDevice>(new QtPrintDevice(path));
     };
-    const int expected = departments_with_channels();
-    ASSERT_GE(expected, 2);
+    const QStringList firsts = first_channels();
+    ASSERT_GE(firsts.size(), 2);
     ASSERT_TRUE(run_command(QStringLiteral("mnu_print1"), QStringLiteral("All Systems")));
-    EXPECT_EQ(pdf_page_texts(path).size(), expected);
+    const QStringList pages = pdf_page_texts(path);
+    ASSERT_EQ(pages.size(), firsts.size());
+    for (qsizetype i = 0; i < pages.size(); ++i)
+        EXPECT_TRUE(pages[i].contains(firsts[i])) << i << " " << firsts[i].toStdString();
     EXPECT_EQ(window->lbl_sys->text(), "Print ok");
     EXPECT_TRUE(prompts.messages().isEmpty());
 
