@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -73,6 +74,9 @@ VcWindow::VcWindow(VcModel model, const VcLinkPolicy& policy, QWidget* parent)
 
 VcWindow::~VcWindow() {
     close_step();
+    // The log grid's view still asks its model for headers while it is torn down, and the model
+    // reads the session's table, which goes before the window's children do.
+    if (loggrid) loggrid->setModel(nullptr);
 }
 
 void VcWindow::dokey1(QString& key_name) {
