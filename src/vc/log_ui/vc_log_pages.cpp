@@ -66,10 +66,6 @@ std::function<QSize()>& VcWindow::screen_twips() {
     return f;
 }
 
-bool VcWindow::busy_marker() const {
-    return session_->inputs.busy;
-}
-
 void VcWindow::build_log_pages() {
     // "Log:".
     auto* log = new QVBoxLayout(Picture15[0]);

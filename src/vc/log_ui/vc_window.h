@@ -54,8 +54,6 @@ class VcWindow : public QWidget {
     // The hit log, recorder and activity logger behind the window's pages.
     VcLogSession& log_session() { return *session_; }
     LogGridModel& log_model() { return *log_model_; }
-    // The busy marker (pic_busy): the scanner receives. The mini views follow it.
-    bool busy_marker() const;
 
     // The screen size in twips the window place is kept inside; replaceable for tests.
     static std::function<QSize()>& screen_twips();
