@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QSerialPort>
 #include <QSerialPortInfo>
-#include <QTimer>
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
@@ -56,10 +55,7 @@ bool parse_settings(const QString& text, LineSettings& out) {
 
 }  // namespace
 
-SerialControl::SerialControl(QObject* parent)
-    : QObject(parent), port_(new QSerialPort(this)), hangup_check_(new QTimer(this)) {
-    hangup_check_->setInterval(250);
-    connect(hangup_check_, &QTimer::timeout, this, &SerialControl::check_hangup);
+SerialControl::SerialControl(QObject* parent) : QObject(parent), port_(new QSerialPort(this)) {
     connect(port_, &QSerialPort::readyRead, this, [this] {
         const qsizetype before = received_.size();
         take_pending();
@@ -91,6 +87,20 @@ QStringList SerialControl::port_table(const QStringList& extra_paths) {
 
 void SerialControl::set_extra_ports(const QStringList& paths) {
     extra_ports_ = paths;
+    ports_read_ = false;
+}
+
+QStringList SerialControl::ports() const {
+    if (!ports_read_) {
+        ports_ = port_table(extra_ports_);
+        ports_read_ = true;
+    }
+    return ports_;
+}
+
+QStringList SerialControl::refresh_ports() {
+    ports_read_ = false;
+    return ports();
 }
 
 void SerialControl::set_port_number(int n) {
@@ -98,7 +108,7 @@ void SerialControl::set_port_number(int n) {
 }
 
 QString SerialControl::port_description() const {
-    const QStringList table = port_table(extra_ports_);
+    const QStringList table = ports();
     if (port_number_ < 1 || port_number_ > table.size()) return {};
     return table[port_number_ - 1];
 }
@@ -113,13 +123,18 @@ bool SerialControl::port_open() const {
 
 void SerialControl::set_port_open(bool open) {
     if (!open) {
-        hangup_check_->stop();
         if (port_->isOpen()) port_->close();
         received_.clear();
         return;
     }
     if (port_->isOpen()) return;
-    const QString path = port_description();
+    // Reopening a silent scanner happens every few seconds: the system's port list is read
+    // again only when the kept path has gone (a device unplugged, or back under a new name).
+    QString path = port_description();
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        refresh_ports();
+        path = port_description();
+    }
     if (path.isEmpty()) {
         error_number_ = kErrorBase + QSerialPort::DeviceNotFoundError;
         return;
@@ -148,7 +163,6 @@ void SerialControl::set_port_open(bool open) {
         port_->close();
         return;
     }
-    hangup_check_->start();
 }
 
 void SerialControl::output(const QByteArray& bytes) {
@@ -156,7 +170,13 @@ void SerialControl::output(const QByteArray& bytes) {
         error_number_ = kErrorBase + QSerialPort::NotOpenError;
         return;
     }
-    if (port_->write(bytes) != bytes.size()) error_number_ = kErrorBase + QSerialPort::WriteError;
+    if (port_->write(bytes) != bytes.size()) {
+        error_number_ = kErrorBase + QSerialPort::WriteError;
+        return;
+    }
+    // Handed to the device now rather than from a later turn of the event loop: a command is a
+    // few bytes, so this does not block, and it saves a wake-up per poll.
+    port_->flush();
 }
 
 void SerialControl::take_pending() {
@@ -188,25 +208,25 @@ void SerialControl::set_input_count(int n) {
 void SerialControl::on_error(int error) {
     if (error == QSerialPort::NoError) return;
     error_number_ = kErrorBase + error;
-    if (error == QSerialPort::ResourceError && port_->isOpen()) lose_device();
+    if (!port_->isOpen()) return;
+    if (error == QSerialPort::ResourceError)
+        lose_device();
+    else
+        check_hangup();
 }
 
 void SerialControl::lose_device() {
     error_number_ = kErrorBase + QSerialPort::ResourceError;
-    hangup_check_->stop();
     port_->close();
     received_.clear();
     Q_EMIT device_lost();
 }
 
-// A device that is unplugged (or a pseudo-terminal whose far end closes) is hung up: reads
-// return nothing and QSerialPort reports no error, so the hang-up is looked for here.
+// A device that is unplugged (or a pseudo-terminal whose far end closes) is hung up: its reads
+// fail with an error that is not QSerialPort's ResourceError, again at every turn of the event
+// loop, so a failed read looks for the hang-up. No timer polls for it while all is well.
 void SerialControl::check_hangup() {
 #ifdef Q_OS_UNIX
-    if (!port_->isOpen()) {
-        hangup_check_->stop();
-        return;
-    }
     pollfd p{static_cast<int>(port_->handle()), POLLIN, 0};
     if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) lose_device();
 #endif

@@ -10,7 +10,6 @@
 #include <QStringList>
 
 class QSerialPort;
-class QTimer;
 
 class SerialControl : public QObject {
     Q_OBJECT
@@ -27,9 +26,15 @@ class SerialControl : public QObject {
     // is not already listed; at most kMaxPorts.
     static QStringList port_table(const QStringList& extra_paths);
 
-    // Paths added after the system's own ports; the table is read again at every use.
+    // Paths added after the system's own ports; the port table is read again at the next use.
     void set_extra_ports(const QStringList& paths);
     QStringList extra_ports() const { return extra_ports_; }
+
+    // The table the port numbers refer to: read at first use and kept, so that a number keeps
+    // naming the path the user was shown when other devices come and go. Listing the ports
+    // for the user reads it again.
+    QStringList ports() const;
+    QStringList refresh_ports();
 
     void set_port_number(int n);
     int port_number() const { return port_number_; }
@@ -73,8 +78,9 @@ class SerialControl : public QObject {
     void check_hangup();
 
     QSerialPort* port_ = nullptr;
-    QTimer* hangup_check_ = nullptr;
     QStringList extra_ports_;
+    mutable QStringList ports_;
+    mutable bool ports_read_ = false;
     QString settings_ = QStringLiteral("9600,n,8,1");
     int port_number_ = 1;
     int read_length_ = 0;

@@ -188,6 +188,33 @@ TEST(SerialPortTable, ExtraPathsFollowTheSystemPortsWhenTheyExist) {
     EXPECT_EQ(control.port_description(), QString());
 }
 
+// A port number names the path of the table as it was last listed: a device appearing ahead
+// of it does not move it, listing again does, and an opening whose path has gone reads the
+// table again rather than opening a stale path.
+TEST(SerialPortTable, ANumberKeepsItsPathUntilThePortsAreListedAgain) {
+    QTemporaryDir dir;
+    const QString early = dir.filePath("a-early"), late = dir.filePath("b-late");
+    QFile(late).open(QIODevice::WriteOnly);
+    SerialControl control;
+    control.set_extra_ports({early, late});
+    const int n = static_cast<int>(SerialControl::port_table({}).size()) + 1;
+    control.set_port_number(n);
+    EXPECT_EQ(control.port_description(), late);
+
+    QFile(early).open(QIODevice::WriteOnly);
+    EXPECT_EQ(control.port_description(), late);
+    EXPECT_EQ(control.refresh_ports().mid(n - 1), QStringList({early, late}));
+    EXPECT_EQ(control.port_description(), early);
+
+    control.set_port_number(n + 1);
+    ASSERT_TRUE(QFile::remove(late));
+    control.set_settings(QStringLiteral("115200,n,8,1"));
+    control.set_port_open(true);
+    EXPECT_FALSE(control.port_open());
+    EXPECT_EQ(control.error_number(), 8001);
+    EXPECT_EQ(control.ports().mid(n - 1), QStringList({early}));
+}
+
 TEST(SerialPortTable, HoldsAtMost99Ports) {
     QTemporaryDir dir;
     QStringList many;

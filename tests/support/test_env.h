@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <ostream>
 
 #include "platform/credential_store.h"
@@ -34,6 +35,23 @@ void run_events_until(Done done, int max_ms) {
     t.start();
     while (!done() && t.elapsed() < max_ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Runs a real event loop until done() holds or max_ms have passed; true when it holds. Timers
+// and port notifications are dispatched as they fall due, where QTest::qWaitFor sleeps 10 ms
+// between turns and so bunches together what a program's event loop would keep apart.
+template <typename Done>
+bool wait_in_event_loop(Done done, int max_ms) {
+    if (done()) return true;
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done()) loop.quit();
+    });
+    check.start(1);
+    QTimer::singleShot(max_ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
 }
 
 class ZormTest : public ::testing::Test {

@@ -77,11 +77,11 @@ VcLinkController::VcLinkController(const VcLinkPolicy& policy, QObject* parent)
     continuation_ = make_timer(this, kStartPauseMs, true);
     connect(poll_timer_, &QTimer::timeout, this, &VcLinkController::Timer1_Timer);
     connect(reply_timer_, &QTimer::timeout, this, &VcLinkController::Timer10_Timer);
-    // The reply tick runs from a poll until its reply is handled, and again whenever bytes come
-    // in, so a scanner that has answered costs no wake-ups until the next poll. The first tick
-    // of a burst comes at once: a tick is due at any phase of an arrival anyway, and waiting a
-    // whole interval could let the next poll throw the reply away. Queued, so the reply is
-    // handled outside the port's own notification.
+    // The reply tick runs after a poll and whenever bytes come in, until a tick finds nothing
+    // new or the reply is handled, so a scanner that has answered, or says nothing, costs no
+    // wake-ups until the next poll. The first tick of a burst comes at once: a tick is due at
+    // any phase of an arrival anyway, and waiting a whole interval could let the next poll
+    // throw the reply away. Queued, so the reply is handled outside the port's own notification.
     connect(
         port_, &SerialControl::bytes_arrived, this,
         [this] {
@@ -161,6 +161,7 @@ void VcLinkController::Label5_DblClick(int index) {
     if (index == 1) send_com("SQL,0");
     if (index != 2) return;
     start_enabled_ = false;
+    port_->refresh_ports();
     scanports();
     QList<int> found;
     for (int n = 1; n <= SerialControl::kMaxPorts; ++n)
@@ -172,7 +173,7 @@ void VcLinkController::Label5_DblClick(int index) {
 }
 
 void VcLinkController::set_port_list(const QList<int>& numbers) {
-    const QStringList table = SerialControl::port_table(port_->extra_ports());
+    const QStringList table = port_->ports();
     port_list_ = {{QStringLiteral("select"), 0}};
     for (int n : numbers)
         if (n >= 1 && n <= table.size()) port_list_ << VcPortEntry{table[n - 1], n};
@@ -192,7 +193,7 @@ void VcLinkController::load_ports() {
         read_registry_value(settings_key_path(QStringLiteral("com")), QStringLiteral("extra_ports"))
             .split(u';', Qt::SkipEmptyParts));
     QList<int> all;
-    const qsizetype count = SerialControl::port_table(port_->extra_ports()).size();
+    const qsizetype count = port_->refresh_ports().size();
     for (int n = 1; n <= count; ++n) all << n;
     set_port_list(all);
     start_enabled_ = false;
@@ -217,8 +218,7 @@ QString VcLinkController::stored_port() const {
 }
 
 void VcLinkController::choose_stored_port() {
-    const QString path =
-        stored_port_path(stored_port(), SerialControl::port_table(port_->extra_ports()));
+    const QString path = stored_port_path(stored_port(), port_->ports());
     if (path.isEmpty()) return;
     for (qsizetype i = 1; i < port_list_.size(); ++i)
         if (port_list_[i].text == path) choose_port_entry(static_cast<int>(i));
@@ -308,7 +308,9 @@ void VcLinkController::Timer1_Timer() {
 void VcLinkController::Timer10_Timer() {
     if (!port_->port_open()) return;
     const QByteArray fresh = port_->input();
-    if (fresh.isEmpty() && !awaiting_reply_) reply_timer_->stop();
+    // A tick that finds nothing new rests: arriving bytes start it again, so a silent scanner
+    // or one still composing its answer costs no wake-ups.
+    if (fresh.isEmpty()) reply_timer_->stop();
     append_reply_bytes(reply_buffer_, fresh);
     if (reply_buffer_.isEmpty()) return;
 

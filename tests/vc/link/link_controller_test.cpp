@@ -10,6 +10,7 @@
 #include "platform/serial_control.h"
 #include "support/scanner_sim.h"
 #include "support/scripted_prompter.h"
+#include "support/test_env.h"
 
 namespace {
 
@@ -361,17 +362,28 @@ TEST(VcLinkPolicy, EachWindowsIntervalsAndStoredPortSetting) {
     EXPECT_EQ(sds.open_caption, "");
 }
 
+// A link with its own timers, set to a simulator of its window's model.
+struct LinkOnItsTimers {
+    explicit LinkOnItsTimers(const VcLinkPolicy& policy)
+        : sim(policy.model == VcModel::Sds ? ScannerSim::Model::SDS200
+                                           : ScannerSim::Model::BCD536HP,
+              dir.filePath("scanner")),
+          link(policy) {
+        link.port().set_extra_ports({sim.port_path()});
+        link.set_chosen_port(SerialControl::port_table({}).size() + 1);
+    }
+    QTemporaryDir dir;
+    ScannerSim sim;
+    VcLinkController link;
+};
+
 // The link left to its own timers: two whole cycles go out and are answered, nothing fires
 // the watchdog, and the reply tick rests between a handled reply and the next poll.
 TEST(VcLinkOnItsTimers, TwoCyclesOfEachModel) {
-    for (const auto& [policy, sim_model] :
-         {std::pair{VcLinkPolicy::sds(), ScannerSim::Model::SDS100},
-          std::pair{VcLinkPolicy::bcd(), ScannerSim::Model::BCD536HP}}) {
-        QTemporaryDir dir;
-        ScannerSim sim(sim_model, dir.filePath("scanner"));
-        VcLinkController link(policy);
-        link.port().set_extra_ports({sim.port_path()});
-        link.set_chosen_port(SerialControl::port_table({}).size() + 1);
+    for (const VcLinkPolicy& policy : {VcLinkPolicy::sds(), VcLinkPolicy::bcd()}) {
+        LinkOnItsTimers on(policy);
+        ScannerSim& sim = on.sim;
+        VcLinkController& link = on.link;
         QSignalSpy replies(&link, &VcLinkController::reply_received);
         QSignalSpy captions(&link, &VcLinkController::caption_changed);
         bool idle_seen = false;
@@ -391,6 +403,32 @@ TEST(VcLinkOnItsTimers, TwoCyclesOfEachModel) {
         EXPECT_TRUE(idle_seen);
         for (const QList<QVariant>& c : captions)
             EXPECT_FALSE(c.at(0).toString().contains("error")) << c.at(0).toString().toStdString();
+    }
+}
+
+// Replies written in pieces with pauses longer than the reply tick: the tick rests in a pause
+// and the next piece wakes it, so every reply is still handled. Once the scanner falls silent
+// the tick rests soon after each poll instead of running until the next.
+TEST(VcLinkOnItsTimers, RepliesInPiecesAndSilence) {
+    for (const VcLinkPolicy& policy : {VcLinkPolicy::sds(), VcLinkPolicy::bcd()}) {
+        LinkOnItsTimers on(policy);
+        ScannerSim& sim = on.sim;
+        VcLinkController& link = on.link;
+        sim.chunks = 3;  // 5 ms apart: a BCD tick (10 ms) can fall between two pieces
+        sim.reply_delay_ms = 12;
+        QSignalSpy replies(&link, &VcLinkController::reply_received);
+        link.Command1_Click();
+        const qsizetype cycle = VcPollCycle(policy.model).size();
+        ASSERT_TRUE(wait_in_event_loop([&] { return sim.commands().size() >= cycle + 1; }, 20000));
+        EXPECT_GE(replies.size(), cycle - 1);  // the information document may still be open
+        EXPECT_EQ(link.silence_count(), 0);
+
+        sim.silent = true;
+        const qsizetype heard = sim.commands().size();
+        ASSERT_TRUE(wait_in_event_loop([&] { return sim.commands().size() > heard; }, 5000));
+        EXPECT_TRUE(wait_in_event_loop([&] { return !link.reply_tick_running(); }, 1000));
+        EXPECT_TRUE(link.linked());
+        link.stop();
     }
 }
 
