@@ -1,5 +1,6 @@
 #include "card/card_transfer.h"
 
+#include "listfiles/fav_lists.h"
 #include "store/list_tables.h"
 
 namespace {
@@ -40,9 +41,19 @@ QList<UploadListRow> build_upload_rows(ListTables& t) {
             t.set_fav(n, fav_column::kQuickKeys, QString(100, u'1'));
         row.columns[UploadColumn::kQuickKeys] = t.fav(n, fav_column::kQuickKeys);
         row.columns[UploadColumn::kOriginalLocation] = t.fav(n, kCardPath);
+        row.incomplete = incomplete_list_text(t, n, ListTarget::Card);
         rows.push_back(row);
     }
     return rows;
+}
+
+QString incomplete_card_file(const ListTables& t, const QString& card_path) {
+    if (card_path.isEmpty()) return QString();
+    for (int n = 1; n <= 99; ++n)
+        if (t.list_in_use(n) && t.fav(n, kCardPath) == card_path)
+            if (QString text = incomplete_list_text(t, n, ListTarget::Card); !text.isEmpty())
+                return text;
+    return QString();
 }
 
 QString index_monitor(const ListTables& t, int entry, const QString& shown) {

@@ -34,12 +34,18 @@ struct UploadListRow {
     QString key;     // "x" and the number
     // The texts of columns 0 to 11; column 0 is the number.
     QStringList columns = QStringList(UploadColumn::kCount, QString());
+    // Why the list must not be written to the card (its read left systems out); "" if whole.
+    QString incomplete;
 };
 
 // Entry 0 (systems of no list) is offered as "Unsaved Systems" when the browser shows any.
 void mark_unsaved_systems_entry(ListTables& t, int systems_of_no_list);
 // One row per entry 0 to 99 in use. An entry without quick-key flags gets all hundred on.
 QList<UploadListRow> build_upload_rows(ListTables& t);
+
+// Why the card's list file card_path must not be replaced: an open list read from it left
+// systems out. "" when no open list read from that file is incomplete.
+QString incomplete_card_file(const ListTables& t, const QString& card_path);
 
 // The monitor value the index gets for an upload row showing shown: the upload list leaves
 // "Monitor:" empty for a list whose monitor is off, which the index would read as on.

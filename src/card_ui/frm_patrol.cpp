@@ -65,6 +65,15 @@ QTreeWidgetItem* selected_row(QTreeWidget* list) {
     return selected.isEmpty() ? nullptr : selected.first();
 }
 
+// A list read incomplete stands out in red, its reason in every column's tip.
+void mark_incomplete(QTreeWidgetItem* row, const QString& why) {
+    if (!row || why.isEmpty()) return;
+    for (int c = 0; c < row->columnCount(); ++c) {
+        row->setForeground(c, QBrush(Qt::red));
+        row->setToolTip(c, why);
+    }
+}
+
 Qt::CheckState check_state(int value) {
     return value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
 }
@@ -273,7 +282,7 @@ void frm_patrol::Form_Load() {
 void frm_patrol::fill_upload_list() {
     ListView2->clear();
     for (const UploadListRow& row : build_upload_rows(list_tables()))
-        add_listitem(ListView2, row.key, row.columns);
+        mark_incomplete(add_listitem(ListView2, row.key, row.columns), row.incomplete);
 }
 
 void frm_patrol::Command5_Click(int index) {
@@ -441,8 +450,11 @@ void frm_patrol::Command3_Click() {
     Combo8->clear();
     ListView1->clear();
     const CardIndex index = read_card_index(card_folder);
+    const QDir lists(favorites_folder(card_folder));
     for (const CardListRow& row : index.rows) {
-        add_listitem(ListView1, row.key, row.columns);
+        mark_incomplete(
+            add_listitem(ListView1, row.key, row.columns),
+            incomplete_card_file(list_tables(), lists.filePath(row.column(CardColumn::kFile))));
         const QString name = row.column(CardColumn::kName);
         const QString key = row.column(CardColumn::kQuickKey);
         for (QComboBox* box : {Combo2, Combo8})

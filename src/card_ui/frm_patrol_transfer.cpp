@@ -156,6 +156,21 @@ void frm_patrol::read_lists(const QList<QTreeWidgetItem*>& rows, bool status_per
 
 void frm_patrol::write_lists() {
     const QPointer<frm_patrol> self(this);
+    // A list the store holds only in part would replace a card file by less: nothing is
+    // written, so the card stays as it was.
+    QStringList incomplete;
+    for (int i = 0; i < ListView2->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* upload = ListView2->topLevelItem(i);
+        if (upload->checkState(0) != Qt::Checked) continue;
+        const QString why =
+            incomplete_list_text(list_tables(), upload->text(0).toInt(), ListTarget::Card);
+        if (!why.isEmpty()) incomplete << why;
+    }
+    if (!incomplete.isEmpty()) {
+        set_status(QStringLiteral("Error: nothing was written to the card."));
+        msg_box(incomplete.join(u'\r'));
+        return;
+    }
     const QString folder = favorites_folder(card_folder);
     if (!QDir().mkpath(folder)) {
         set_status(QStringLiteral("Error: ") + folder + QStringLiteral(" cannot be created."));

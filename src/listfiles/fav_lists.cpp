@@ -68,6 +68,25 @@ int alloc_fav_list(const QString& path) {
     return -1;
 }
 
+QString incomplete_list_text(const ListTables& t, int list, ListTarget target) {
+    const LoadGap gap = t.load_gap(list);
+    if (!gap.any()) return QString();
+    QString name = t.fav(list, fav_column::kListName);
+    if (name.isEmpty()) name = t.fav(list, fav_column::kFileName);
+    // Whole systems are what a user misses; records inside loaded systems are named otherwise.
+    const int count = gap.systems > 0 ? gap.systems : gap.records;
+    const QString noun = gap.systems > 0 ? QStringLiteral("system") : QStringLiteral("record");
+    const bool one = count == 1;
+    const QString lost = one ? QStringLiteral("it") : QStringLiteral("them");
+    const QString effect =
+        target == ListTarget::Card
+            ? QStringLiteral("writing it would remove %1 from the card.").arg(lost)
+            : QStringLiteral("saving it would remove %1 from the file.").arg(lost);
+    return QStringLiteral("\"%1\" was read incomplete: %2 %3%4 not loaded; %5")
+        .arg(name, QString::number(count), noun,
+             one ? QStringLiteral(" was") : QStringLiteral("s were"), effect);
+}
+
 int laad_file(const QString& path) {
     const int list = alloc_fav_list(path);
     if (list <= 0) return list;

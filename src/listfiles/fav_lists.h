@@ -3,6 +3,8 @@
 
 #include <QString>
 
+struct ListTables;
+
 // Takes the first free entry 1 to 99 for the list file at path, emptied and given the
 // defaults of a new list, and returns its number. A non-empty path that an open list
 // already holds gives -2, a table with every entry in use -1, each after its message.
@@ -13,6 +15,12 @@ int alloc_fav_list(const QString& path);
 int list_holding_file(const QString& path, int except = 0);
 // The allocator's message for a file another open list holds.
 void say_file_in_use();
+
+// Where a list is written, for the refusal of a list that was read incomplete.
+enum class ListTarget { File, Card };
+// Why list (an entry whose read left records out) must not be written to target: the
+// list's name, what was not loaded and what writing would do. Empty for a whole list.
+QString incomplete_list_text(const ListTables& t, int list, ListTarget target);
 
 // Loads the list file at path into a new slot. Returns the list number, or 0 or less when
 // nothing was loaded (the allocator or the reader has said why). The browser is not rebuilt.

@@ -110,6 +110,15 @@ int new_list_for_unsaved(const QString& path) {
     return n;
 }
 
+// Says why list must not be saved when its read left systems out of the store; the user is
+// told before being asked for a file.
+bool refuse_incomplete(int list) {
+    const QString why = incomplete_list_text(list_tables(), list, ListTarget::File);
+    if (why.isEmpty()) return false;
+    msg_box(why);
+    return true;
+}
+
 // Writes list (a selected open list, or 0) to path; with no open list selected the
 // systems of no list become a new list for that file first. The writer refuses a file
 // another open list holds; the list then keeps its file name.
@@ -122,6 +131,7 @@ bool write_list(const QString& path, int list, int* systems = nullptr) {
             if (list <= 0) return false;
         }
     }
+    if (refuse_incomplete(list)) return false;
     const QString old_name = t.fav(list, 1);
     if (list > 0)
         t.set_fav(list, 1, QFileInfo(path).fileName());  // the list's file is now this one
@@ -194,6 +204,7 @@ bool file_save_list() {
     const int list = program().current_fav_list;
     const ListTables& t = list_tables();
     QString path = t.list_in_use(list) ? t.fav(list, 3) : QString();
+    if (path.isEmpty() && refuse_incomplete(list)) return false;
     if (path.isEmpty()) path = ask_save_path();
     if (path.isEmpty()) return false;
     return save_to(path, list);
@@ -201,6 +212,9 @@ bool file_save_list() {
 
 bool file_save_list_as() {
     if (!commit()) return false;
+    if (list_tables().list_in_use(program().current_fav_list) &&
+        refuse_incomplete(program().current_fav_list))
+        return false;
     const QString path = ask_save_path();
     if (path.isEmpty()) return false;
     return save_to(path, program().current_fav_list);
@@ -214,6 +228,10 @@ bool file_save_all() {
     for (int n = 1; n <= 99; ++n) {
         if (!t.list_in_use(n)) continue;
         QString path = t.fav(n, 3);
+        if (path.isEmpty() && refuse_incomplete(n)) {
+            all_ok = false;
+            continue;
+        }
         if (path.isEmpty()) path = ask_list_path(n);
         all_ok = !path.isEmpty() && write_list(path, n, &written) && all_ok;
     }

@@ -60,8 +60,18 @@ ReadResult read_hpd_file(const QString& path, NodeTree& tree, int kind_filter, i
                              list.target_model != QStringLiteral("BCDx36HP")))
         sink.show_status(QStringLiteral("File format ") + list.format_version +
                          QStringLiteral(" read as 1.00"));
-    sink.show_panel(QStringLiteral("Load Ok."));
-    sink.show_status(QStringLiteral("Finished Loading."));
+    // A list the store could not take whole is marked, so that no write shrinks its file.
+    if (list_no > 0 && result.skipped > 0)
+        list_tables().add_load_gap(list_no, {result.systems_skipped, result.skipped});
+    if (result.skipped > 0) {
+        const QString text = QStringLiteral("Load incomplete: ") + QString::number(result.skipped) +
+                             QStringLiteral(" records not loaded.");
+        sink.show_panel(text);
+        sink.show_status(text);
+    } else {
+        sink.show_panel(QStringLiteral("Load Ok."));
+        sink.show_status(QStringLiteral("Finished Loading."));
+    }
     // A read into a store with edits of its own must not hide them.
     if (store_was_empty) program().unsaved_changes = 0;
     if (list_no > 0 && mode == ReadMode::Normal && !path.contains(QStringLiteral("f_000")) &&

@@ -54,6 +54,17 @@ WriteResult write_hpd_file(const QString& path, NodeTree& tree, int sys_no, int 
         result.error = QStringLiteral("busy");
         return result;
     }
+    const int entry = options.no_list_only ? 0 : std::max(list_no, 0);
+    // A list the store holds only in part would shrink its file to that part.
+    if (sys_no == 0 && entry > 0) {
+        const QString gap = incomplete_list_text(list_tables(), entry,
+                                                 card_copy ? ListTarget::Card : ListTarget::File);
+        if (!gap.isEmpty()) {
+            msg_box(gap);
+            result.error = gap;
+            return result;
+        }
+    }
     const auto& roots = tree.roots();
     const int total = int(std::count_if(roots.begin(), roots.end(), is_system));
     if (total == 0) {
@@ -62,7 +73,6 @@ WriteResult write_hpd_file(const QString& path, NodeTree& tree, int sys_no, int 
         return result;
     }
     const QString target = avoid_overwrite != 0 ? unused_file_path(path) : path;
-    const int entry = options.no_list_only ? 0 : std::max(list_no, 0);
     // Two lists of one file: the later save would overwrite the other list's systems.
     if (options.record_path && !card_copy && entry > 0 && list_holding_file(target, entry) > 0) {
         say_file_in_use();

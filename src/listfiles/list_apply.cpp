@@ -141,17 +141,20 @@ void ListApplier::begin_system(const QStringList& t) {
     if (tree_.count() >= kMaxStoreNodes) {
         system_skip_ = kStoreFull;
         skip(system_skip_);
+        ++result.systems_skipped;
         return;
     }
     const int s = g_n_i(QStringLiteral("system"), tree_, 0);
     if (s < 1) {
         system_skip_ = kNoSystemNumber;
         skip(system_skip_);
+        ++result.systems_skipped;
         return;
     }
     const DecodedRecord r = decode_system(t, list_no_);
     if (!add(QString(), sys_key(s), comma_line(r.fields))) {
         system_skip_ = kStoreFull;
+        ++result.systems_skipped;
         return;
     }
     sys_ = s;

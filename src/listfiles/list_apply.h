@@ -27,6 +27,7 @@ struct ReadResult {
     int systems = 0;           // systems added to the store
     int kept_records = 0;      // records and record tails kept as read
     int skipped = 0;           // records that could not be loaded (limits of the store)
+    int systems_skipped = 0;   // whole systems among them
     QStringList skip_reasons;  // why, each reason once, in text order
     int highest_group = -1;    // the highest department number the list brought, -1 none
     bool ok() const { return status == Status::Ok; }

@@ -15,6 +15,18 @@ void ListTables::set_fav(int list, int column, const QString& value) {
 void ListTables::clear_fav(int list) {
     if (list < 0 || list >= kEntries) return;
     fav_list_table[list] = {};
+    load_gaps[list] = {};
+}
+
+LoadGap ListTables::load_gap(int list) const {
+    if (list < 0 || list >= kEntries) return {};
+    return load_gaps[list];
+}
+
+void ListTables::add_load_gap(int list, const LoadGap& gap) {
+    if (list < 0 || list >= kEntries) return;
+    load_gaps[list].systems += gap.systems;
+    load_gaps[list].records += gap.records;
 }
 
 bool ListTables::list_in_use(int list) const {

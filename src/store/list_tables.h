@@ -24,24 +24,36 @@ enum : int {
 };
 }
 
+// What the read of a list left out of the store (its limits: free system numbers, storage).
+// A list with a gap is not whole in the store, so writing it would shrink its file.
+struct LoadGap {
+    int systems = 0;  // whole systems not loaded
+    int records = 0;  // records not loaded, those of the systems included
+    bool any() const { return records > 0 || systems > 0; }
+};
+
 struct ListTables {
     static constexpr int kEntries = 1000;  // entry 0 = systems of no list; lists 1 to 99
     static constexpr int kColumns = 12;
     static constexpr int kFileColumns = 4;
 
-    ListTables() : fav_list_table(kEntries), system_files(kEntries) {}
+    ListTables() : fav_list_table(kEntries), system_files(kEntries), load_gaps(kEntries) {}
 
     // One FavListEntry of 12 text columns per list number.
     std::vector<std::array<QString, kColumns>> fav_list_table;
     // Column 0 of system s: the path system s was loaded from or last saved to.
     std::vector<std::array<QString, kFileColumns>> system_files;
+    // Per entry: what its read left out; cleared with the entry.
+    std::vector<LoadGap> load_gaps;
     // The favorites-list file opened or added last.
     QString last_list_path;
 
     QString fav(int list, int column) const;
     void set_fav(int list, int column, const QString& value);
     void clear_fav(int list);
-    bool list_in_use(int list) const;  // lists 1 to 99 whose column 0 is "1"
+    bool list_in_use(int list) const;
+    LoadGap load_gap(int list) const;
+    void add_load_gap(int list, const LoadGap& gap);  // lists 1 to 99 whose column 0 is "1"
     QString system_file(int system) const;
     void set_system_file(int system, const QString& path);
 };

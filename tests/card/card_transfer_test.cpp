@@ -11,6 +11,7 @@
 #include "listfiles/hpd_reader.h"
 #include "patrol_fixture.h"
 #include "shell/store_calls.h"
+#include "store/node_keys.h"
 
 namespace {
 
@@ -248,6 +249,55 @@ TEST_F(TransferTest, AListThatCannotBeReadFreesItsEntry) {
     EXPECT_EQ(system_names().size(), 2);
     EXPECT_EQ(list_tables().fav(2, 2), "Four");
     EXPECT_FALSE(list_tables().list_in_use(3));
+}
+
+TEST_F(TransferTest, AListReadIncompleteLeavesTheCardAsItWas) {
+    card_with_lists();
+    const QByteArray two = read_bytes(card_file("f_000002.hpd"));
+    const QByteArray old_index = index_bytes();
+    // One free system number: list "One" takes it, "Two" and "Four" find none.
+    for (int s = 1; s < program().max_systems; ++s)
+        store().tv_data.add(
+            QString(), sys_key(s),
+            QStringLiteral("SIN,Conventional,,,Held%1,0,,,,,,,,Off,,,,,,,,,,000").arg(s), 1, 1);
+    auto w = open(3);
+    w->command10_Click(2);
+    ASSERT_TRUE(w->closing_done());
+    ASSERT_FALSE(prompts.messages().isEmpty());
+    EXPECT_TRUE(prompts.messages().last().contains("could not be loaded: no free system number"));
+    const ListTables& t = list_tables();
+    EXPECT_FALSE(t.load_gap(1).any());
+    EXPECT_EQ(t.load_gap(2).systems, 1);
+    EXPECT_EQ(t.load_gap(3).systems, 1);
+
+    // Both lists show which lists are not whole, and why.
+    const QString why =
+        "\"Two\" was read incomplete: 1 system was not loaded; writing it "
+        "would remove it from the card.";
+    w = open(0);
+    QTreeWidgetItem* upload = nullptr;
+    for (int i = 0; i < w->ListView2->topLevelItemCount(); ++i)
+        if (w->ListView2->topLevelItem(i)->text(0) == "2") upload = w->ListView2->topLevelItem(i);
+    ASSERT_NE(upload, nullptr);
+    EXPECT_EQ(upload->toolTip(1), why);
+    EXPECT_EQ(upload->foreground(1).color(), QColor(Qt::red));
+    QTreeWidgetItem* card_two = w->ListView1->topLevelItem(1);
+    EXPECT_EQ(card_two->text(CardColumn::kName), "Two");
+    EXPECT_EQ(card_two->toolTip(1), why);
+    EXPECT_TRUE(w->ListView1->topLevelItem(0)->toolTip(1).isEmpty());
+
+    // Overwriting "Two" would leave its file with the header lines only: nothing is written.
+    ASSERT_TRUE(w->Check8->isChecked());
+    const int shown = prompts.messages().size();
+    w->command10_Click(4);
+    EXPECT_EQ(prompts.messages().mid(shown),
+              QStringList({why + "\r\"Four\" was read incomplete: 1 system was not loaded; "
+                                 "writing it would remove it from the card."}));
+    EXPECT_FALSE(w->closing_done());
+    EXPECT_EQ(read_bytes(card_file("f_000002.hpd")), two);
+    EXPECT_EQ(index_bytes(), old_index);
+    EXPECT_FALSE(QFile::exists(card_file("f_000003.hpd")));
+    EXPECT_TRUE(w->Command10[4]->isEnabled());
 }
 
 TEST_F(TransferTest, WrittenListsComeBackAsTheSame) {

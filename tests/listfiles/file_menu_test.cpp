@@ -235,6 +235,48 @@ TEST_F(FileMenuTest, SaveWritesTheSelectedListOrAsksForAFile) {
     EXPECT_FALSE(read_bytes(loose).contains("Changed"));
 }
 
+TEST_F(FileMenuTest, AListReadIncompleteIsNotSavedOverAnyFile) {
+    // One free system number: the list's second system finds none.
+    for (int s = 1; s < program().max_systems; ++s) add_system(s);
+    const QString a = list_with("a.hpd", {"A", "B"});
+    const QByteArray before = read_bytes(a);
+    prompts.answer_file(a);
+    file_open_list();
+    EXPECT_EQ(sink.panel.last(), "Load incomplete: 3 records not loaded.");
+    EXPECT_EQ(sink.status.last(), "Load incomplete: 3 records not loaded.");
+    EXPECT_EQ(list_tables().load_gap(1).systems, 1);
+    EXPECT_EQ(list_tables().load_gap(1).records, 3);
+
+    const QString why =
+        "\"a.hpd\" was read incomplete: 1 system was not loaded; saving it would "
+        "remove it from the file.";
+    program().current_fav_list = 1;
+    program().unsaved_changes = 1;
+    EXPECT_FALSE(file_save_list());
+    EXPECT_EQ(prompts.messages().last(), why);
+    // Save As says so before asking for a file.
+    const size_t asked = prompts.shown.size();
+    EXPECT_FALSE(file_save_list_as());
+    ASSERT_EQ(prompts.shown.size(), asked + 1);
+    EXPECT_EQ(prompts.messages().last(), why);
+    EXPECT_FALSE(file_save_all());
+    EXPECT_EQ(read_bytes(a), before);
+    EXPECT_EQ(list_tables().fav(1, 3), a);
+    EXPECT_EQ(list_tables().fav(1, 1), "a.hpd");
+    EXPECT_EQ(program().unsaved_changes, 1);
+
+    // The mark goes with the list: read again whole, it saves.
+    prompts.answer(MsgAnswer::Yes);
+    file_close_list();
+    clear_tree(tv());
+    prompts.answer_file(a);
+    file_open_list();
+    EXPECT_EQ(sink.panel.last(), "Load Ok.");
+    program().current_fav_list = 1;
+    EXPECT_TRUE(file_save_list());
+    EXPECT_EQ(read_bytes(a), before);
+}
+
 TEST_F(FileMenuTest, CloseSystemAndCloseAll) {
     prompts.answer_file(list_with("a.hpd", {"A", "B"}));
     file_open_list();
