@@ -1,9 +1,10 @@
 #include "bulk/database_edit.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 
 #include "card/sentinel_index.h"
+#include "core/file_helpers.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
 #include "vocabulary/service_types.h"
@@ -103,17 +104,11 @@ bool database_apply(StateFile& file, const std::vector<QString>& ticked_keys,
 }
 
 std::optional<std::vector<StateEntry>> read_database_states(const QString& folder) {
-    const QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists()) return std::nullopt;
-    QString name;
-    for (const QString& n : dir.entryList(QDir::Files, QDir::Name))
-        if (n.compare(QStringLiteral("hpdb.cfg"), Qt::CaseInsensitive) == 0) {
-            name = n;
-            break;
-        }
-    if (name.isEmpty()) return std::nullopt;
+    if (folder.isEmpty()) return std::nullopt;
+    const QString path = find_entry_nocase(folder, QStringLiteral("HPDB.cfg"), EntryKind::File);
+    if (!QFileInfo(path).isFile()) return std::nullopt;
     std::vector<StateEntry> out;
-    const auto bytes = read_file_bytes(dir.filePath(name));
+    const auto bytes = read_file_bytes(path);
     if (!bytes) return out;
     for (const SentinelState& s : parse_state_list(*bytes)) out.push_back({s.text(), s.number});
     return out;

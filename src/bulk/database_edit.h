@@ -34,7 +34,7 @@ QString service_type_name(const QString& text);
 bool database_apply(StateFile& file, const std::vector<QString>& ticked_keys,
                     const std::array<std::optional<QString>, 6>& enabled, const QString& path);
 
-// The state list of a database's configuration file "hpdb.cfg" in the folder, its name in
+// The state list of a database's configuration file "HPDB.cfg" in the folder, its name in
 // any letter case; nullopt when there is no such file.
 struct StateEntry {
     QString text;  // "Texas : s_000048.hpd"

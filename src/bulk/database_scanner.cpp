@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "core/csv_fields.h"
+#include "core/file_helpers.h"
 #include "core/settings_store.h"
 #include "platform/text_file.h"
 
@@ -16,12 +17,19 @@ namespace {
 
 const QString kScannerFolder = QStringLiteral("BCDx36HP");
 
+QString scanner_folder(const QString& root) {
+    return find_entry_nocase(root, kScannerFolder, EntryKind::Folder);
+}
+
+QString info_path(const QString& root) {
+    return find_entry_nocase(scanner_folder(root), QStringLiteral("scanner.inf"), EntryKind::File);
+}
+
 // The error number of opening the identity file under root: 0 it opened, 53 no such file,
 // 76 no such folder, 75 any other failure.
 int probe(const QString& root) {
-    const QDir folder(QDir(root).filePath(kScannerFolder));
-    if (!folder.exists()) return 76;
-    const QString path = folder.filePath(QStringLiteral("scanner.inf"));
+    if (!QFileInfo(scanner_folder(root)).isDir()) return 76;
+    const QString path = info_path(root);
     if (!QFileInfo::exists(path)) return 53;
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? 0 : 75;
@@ -35,7 +43,8 @@ QString log_line(const QString& root, int error) {
 }  // namespace
 
 QString DbScannerDetection::db_folder() const {
-    return QDir(root).filePath(kScannerFolder + QStringLiteral("/HPDB")) + u'/';
+    return find_entry_nocase(scanner_folder(root), QStringLiteral("HPDB"), EntryKind::Folder) +
+           u'/';
 }
 
 DbScannerDetection detect_database_scanner(const QStringList& drives, const QStringList& roots,
@@ -58,8 +67,7 @@ DbScannerDetection detect_database_scanner(const QStringList& drives, const QStr
         return d;
     }
     const QString version = data.filePath(QStringLiteral("version.txt"));
-    const auto lines =
-        read_text_lines(QDir(d.root).filePath(kScannerFolder + QStringLiteral("/scanner.inf")));
+    const auto lines = read_text_lines(info_path(d.root));
     const QString info = lines ? lines->value(2) : QString();
     if (!info.isEmpty() &&
         (info.contains(QStringLiteral("BCD536HP")) || info.contains(QStringLiteral("BCD436HP")))) {

@@ -202,7 +202,7 @@ void frm_dbase_superedit::open_sentinel_base() {
 
 void frm_dbase_superedit::Combo1_Click() {
     if (Combo1->currentIndex() <= 0) return;
-    state_file_path = db_folder + state_file_name(Combo1->currentData().toInt());
+    state_file_path = ::state_file_path(db_folder, Combo1->currentData().toInt());
     open_file(state_file_path);
 }
 

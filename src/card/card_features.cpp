@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/file_helpers.h"
 #include "platform/text_file.h"
 
 CardWriteResult copy_card_file(const QString& source, const QString& target) {
@@ -30,8 +31,8 @@ CardWriteResult copy_card_file(const QString& source, const QString& target) {
 
 QString scanner_profile_path(const QString& card_folder) {
     if (card_folder.isEmpty()) return {};
-    return QDir(QFileInfo(card_folder).absolutePath())
-        .filePath(QStringLiteral("BCDx36HP/profile.cfg"));
+    return find_path_nocase(QFileInfo(card_folder).absolutePath(),
+                            QStringLiteral("BCDx36HP/profile.cfg"), EntryKind::File);
 }
 
 namespace {
@@ -96,5 +97,6 @@ QString service_button_caption(int index) {
 
 QString service_source_path(const QString& folder, int index) {
     if (index < 0 || index >= kServiceButtonCount || !kServiceButtons[index].source) return {};
-    return QDir(folder).filePath(QString::fromLatin1(kServiceButtons[index].source));
+    return find_entry_nocase(folder, QString::fromLatin1(kServiceButtons[index].source),
+                             EntryKind::File);
 }

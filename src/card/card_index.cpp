@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include "core/file_helpers.h"
 #include "listfiles/config_index.h"
 #include "listfiles/value_maps.h"
 #include "platform/numbers.h"
@@ -42,19 +43,22 @@ QString without_line_breaks(QString text) {
 
 QString favorites_folder(const QString& card_folder) {
     return card_folder.isEmpty() ? QString()
-                                 : QDir(card_folder).filePath(QStringLiteral("favorites_lists"));
+                                 : find_entry_nocase(card_folder, QStringLiteral("favorites_lists"),
+                                                     EntryKind::Folder);
+}
+
+QString card_list_path(const QString& card_folder, const QString& file) {
+    return card_folder.isEmpty()
+               ? QString()
+               : find_entry_nocase(favorites_folder(card_folder), file, EntryKind::File);
 }
 
 QString card_index_path(const QString& card_folder) {
-    return card_folder.isEmpty()
-               ? QString()
-               : QDir(favorites_folder(card_folder)).filePath(QStringLiteral("f_list.cfg"));
+    return card_list_path(card_folder, QStringLiteral("f_list.cfg"));
 }
 
 QString card_index_backup_path(const QString& card_folder) {
-    return card_folder.isEmpty()
-               ? QString()
-               : QDir(favorites_folder(card_folder)).filePath(QStringLiteral("f_list.bac"));
+    return card_list_path(card_folder, QStringLiteral("f_list.bac"));
 }
 
 QString card_list_key(int number) {
@@ -94,7 +98,7 @@ CardListRow card_list_row(const FListLine& line, const QString& card_folder) {
     row.columns[kStartupKeys] = line.startup_keys;
     row.columns[kQuickKeys] = line.quick_keys;
     row.columns[kIndex] = QString::number(number);
-    row.columns[kOriginalFile] = QDir(favorites_folder(card_folder)).filePath(line.file);
+    row.columns[kOriginalFile] = card_list_path(card_folder, line.file);
     return row;
 }
 
@@ -103,7 +107,7 @@ CardIndex read_card_index(const QString& card_folder) {
     const auto lines = read_text_lines(card_index_path(card_folder));
     if (!lines) return index;
     index.opened = true;
-    const QDir folder(favorites_folder(card_folder));
+    const QString folder = favorites_folder(card_folder);
     QSet<QString> keys;
     for (qsizetype i = 2; i < lines->size(); ++i) {
         const QString& text = lines->at(i);
@@ -113,7 +117,7 @@ CardIndex read_card_index(const QString& card_folder) {
             index.passed_over.push_back({line.file, QStringLiteral("not a file name")});
             continue;
         }
-        if (!QFileInfo(folder.filePath(line.file)).isFile()) {
+        if (!QFileInfo(find_entry_nocase(folder, line.file, EntryKind::File)).isFile()) {
             index.passed_over.push_back({line.file, QStringLiteral("missing")});
             continue;
         }

@@ -31,8 +31,11 @@ struct CardIndex {
     QList<PassedOverLine> passed_over;
 };
 
-// Paths below the scanner's folder; "" for an empty card folder.
+// Paths below the scanner's folder, found regardless of letter case; "" for an empty card
+// folder.
 QString favorites_folder(const QString& card_folder);
+// The file of that bare name in "favorites_lists".
+QString card_list_path(const QString& card_folder, const QString& file);
 QString card_index_path(const QString& card_folder);
 QString card_index_backup_path(const QString& card_folder);
 

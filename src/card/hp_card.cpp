@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include "card/card_index.h"
+#include "core/file_helpers.h"
 #include "core/settings_store.h"
 #include "listfiles/config_index.h"
 #include "platform/numbers.h"
@@ -27,15 +28,11 @@ QString on_off(const QString& value) {
 }  // namespace
 
 QString hp_index_path(const QString& card_folder) {
-    return card_folder.isEmpty() ? QString()
-                                 : QDir(favorites_folder(card_folder))
-                                       .filePath(QStringLiteral("favorites_lists.config"));
+    return card_list_path(card_folder, QStringLiteral("favorites_lists.config"));
 }
 
 QString hp_index_backup_path(const QString& card_folder) {
-    return card_folder.isEmpty() ? QString()
-                                 : QDir(favorites_folder(card_folder))
-                                       .filePath(QStringLiteral("favorites_lists.backup"));
+    return card_list_path(card_folder, QStringLiteral("favorites_lists.backup"));
 }
 
 QString hp_list_file_name(int number) {
@@ -66,14 +63,15 @@ HpCardIndex read_hp_card_index(const QString& card_folder) {
     if (!lines) return index;
     index.opened = true;
     index.format = lines->value(1).contains(QStringLiteral("2.")) ? 2 : 1;
-    const QDir folder(favorites_folder(card_folder));
+    const QString folder = favorites_folder(card_folder);
     QSet<QString> keys;
     for (qsizetype i = 2; i < lines->size(); ++i) {
         const HpFListLine l = parse_hp_f_list_line(lines->at(i), index.format);
         if (l.tag != QStringLiteral("F-List")) continue;
         const int number = hp_list_number_of_file(l.file);
         const QString key = card_list_key(number);
-        if (!is_bare_file_name(l.file) || !QFileInfo(folder.filePath(l.file)).isFile() ||
+        if (!is_bare_file_name(l.file) ||
+            !QFileInfo(find_entry_nocase(folder, l.file, EntryKind::File)).isFile() ||
             number == 0 || keys.contains(key)) {
             index.passed_over << l.file;
             continue;
@@ -135,11 +133,12 @@ const QString kHpNotFound = QStringLiteral(
 namespace {
 
 QString hp_folder_of(const QString& root) {
-    return QDir(root).filePath(QStringLiteral("HomePatrol"));
+    return find_entry_nocase(root, QStringLiteral("HomePatrol"), EntryKind::Folder);
 }
 
 QString hp_info_path(const QString& root) {
-    return QDir(hp_folder_of(root)).filePath(QStringLiteral("HomePatrol.info"));
+    return find_entry_nocase(hp_folder_of(root), QStringLiteral("HomePatrol.info"),
+                             EntryKind::File);
 }
 
 // Reads the identity of the card at root into r; false when its line names no HomePatrol.
@@ -183,8 +182,8 @@ HpDetection detect_hp_card(const QStringList& candidates, const QString& data_fo
         if (read_hp_identity(*lines, r))
             append_text_line(version_log,
                              QStringLiteral("hpfversie: ") + QString::number(r.card_file_format));
-        if (const auto config =
-                read_text_lines(QDir(r.card_folder).filePath(QStringLiteral("HPDB/HPDB.config")))) {
+        if (const auto config = read_text_lines(find_path_nocase(
+                r.card_folder, QStringLiteral("HPDB/HPDB.config"), EntryKind::File))) {
             r.dbase = hpdb_date(*config);
             if (!r.dbase.isEmpty())
                 save_setting(QStringLiteral("hpdbase"), r.dbase, QStringLiteral("general"));

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "core/csv_fields.h"
+#include "core/file_helpers.h"
 #include "core/settings_store.h"
 #include "platform/text_file.h"
 
@@ -33,6 +34,10 @@ int open_error(const QString& path) {
     if (f.open(QIODevice::ReadOnly)) return 0;
     const int e = int(f.error());
     return e == 0 ? int(QFileDevice::OpenError) : e;
+}
+
+QString info_path(const QString& scanner_folder) {
+    return find_entry_nocase(scanner_folder, QStringLiteral("scanner.inf"), EntryKind::File);
 }
 
 QString status_tail(const DetectionResult& r) {
@@ -77,9 +82,12 @@ DetectionResult detect_scanner(const DetectionRequest& request) {
         if ((i == 0 && !request.include_d) || (i == 1 && !request.include_e)) continue;
         const QString root = request.candidates[i];
         const QString code = QString::number(kFirstCode + i);
-        const QDir volume(root);
-        const QString ubcd_inf = volume.filePath(QStringLiteral("UBCDx36/scanner.inf"));
-        const QString bcd_inf = volume.filePath(QStringLiteral("BCDx36HP/scanner.inf"));
+        const QString ubcd_folder =
+            find_entry_nocase(root, QStringLiteral("UBCDx36"), EntryKind::Folder);
+        const QString bcd_folder =
+            find_entry_nocase(root, QStringLiteral("BCDx36HP"), EntryKind::Folder);
+        const QString ubcd_inf = info_path(ubcd_folder);
+        const QString bcd_inf = info_path(bcd_folder);
         const bool ubcdx36 = open_error(ubcd_inf) == 0;
         drivetest << code + QStringLiteral(" aus: ") +
                          (ubcdx36 ? QStringLiteral("True") : QStringLiteral("False"));
@@ -92,10 +100,8 @@ DetectionResult detect_scanner(const DetectionRequest& request) {
         // The folder of the card that wins, not of the last candidate probed: it chooses the
         // index's tag for this card.
         r.ubcdx36_folder = ubcdx36;
-        r.card_folder = volume.filePath(r.ubcdx36_folder ? QStringLiteral("UBCDx36")
-                                                         : QStringLiteral("BCDx36HP"));
-        const auto lines =
-            read_text_lines(QDir(r.card_folder).filePath(QStringLiteral("scanner.inf")));
+        r.card_folder = r.ubcdx36_folder ? ubcd_folder : bcd_folder;
+        const auto lines = read_text_lines(info_path(r.card_folder));
         const ScannerInfo info =
             parse_scanner_info(scanner_info_line(lines.value_or(QStringList())));
         drivetest << QStringLiteral("ab data: ") + info.info_line << QStringLiteral(" ");

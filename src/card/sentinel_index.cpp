@@ -1,8 +1,8 @@
 #include "card/sentinel_index.h"
 
-#include <QDir>
 #include <QFileInfo>
 
+#include "core/file_helpers.h"
 #include "platform/ansi_codec.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
@@ -52,6 +52,10 @@ QString state_file_name(int number) {
     return QStringLiteral("s_") + pad_number(number, 6) + QStringLiteral(".hpd");
 }
 
+QString state_file_path(const QString& db_folder, int number) {
+    return find_entry_nocase(db_folder, state_file_name(number), EntryKind::File);
+}
+
 std::vector<SentinelState> parse_state_list(QByteArrayView bytes) {
     std::vector<SentinelState> states;
     ByteLineReader reader(bytes);
@@ -67,7 +71,7 @@ std::vector<SentinelState> parse_state_list(QByteArrayView bytes) {
 
 StateListRead read_state_list(const QString& db_folder) {
     StateListRead result;
-    const QString path = QDir(db_folder).filePath(QStringLiteral("HPDB.cfg"));
+    const QString path = find_entry_nocase(db_folder, QStringLiteral("HPDB.cfg"), EntryKind::File);
     if (db_folder.isEmpty() || !QFileInfo::exists(path)) {
         result.status = StateListRead::Status::Missing;
         return result;

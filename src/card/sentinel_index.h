@@ -16,6 +16,8 @@ struct SentinelState {
 
 // "s_000007.hpd"
 QString state_file_name(int number);
+// The state file of that number in the database folder, its name in any letter case.
+QString state_file_path(const QString& db_folder, int number);
 
 // The states of an index file's bytes, in file order. A "StateInfo" record whose field 1 is
 // not "StateId=" followed by a whole number 0 to 999999 is passed over, as are other lines.
@@ -31,5 +33,5 @@ struct StateListRead {
     std::vector<SentinelState> states;
 };
 
-// Reads "HPDB.cfg" of the database folder.
+// Reads "HPDB.cfg" of the database folder, its name in any letter case.
 StateListRead read_state_list(const QString& db_folder);

@@ -426,8 +426,9 @@ void frm_patrol::choose_card_folder() {
     if (folder.isEmpty()) return;
     const QFileInfo chosen(folder);
     // The scanner's folder itself stands for the volume that holds it.
-    const bool scanner_folder = chosen.fileName() == QStringLiteral("BCDx36HP") ||
-                                chosen.fileName() == QStringLiteral("UBCDx36");
+    const bool scanner_folder =
+        chosen.fileName().compare(QStringLiteral("BCDx36HP"), Qt::CaseInsensitive) == 0 ||
+        chosen.fileName().compare(QStringLiteral("UBCDx36"), Qt::CaseInsensitive) == 0;
     program_state<CardState>().chosen_root =
         scanner_folder ? chosen.absolutePath() : chosen.absoluteFilePath();
     Command2_Click();

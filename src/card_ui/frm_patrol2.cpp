@@ -478,7 +478,7 @@ void frm_patrol2::Command1_Click() {
     }
     Timer2->start();
     const QPointer<frm_patrol2> self(this);
-    const bool saved = save_favie(hp_index_path(card_folder), QDir(folder).filePath(file));
+    const bool saved = save_favie(hp_index_path(card_folder), card_list_path(card_folder, file));
     if (!self) return;
     Timer2->stop();
     if (!saved) {
@@ -511,7 +511,7 @@ void frm_patrol2::Command10_Click() {
     set_status(QStringLiteral("PLEASE WAIT loading file."));
     Timer2->start();
     const QPointer<frm_patrol2> self(this);
-    read_hpd_file(QDir(favorites_folder(card_folder)).filePath(file), store().tv_data, 0, 0);
+    read_hpd_file(card_list_path(card_folder, file), store().tv_data, 0, 0);
     if (!self) return;
     Timer2->stop();
     set_status(QStringLiteral("Load ok."));
@@ -533,7 +533,7 @@ void frm_patrol2::Command4_Click() {
     }
     const int number = Combo1->currentData().toInt();
     const QDir folder(favorites_folder(card_folder));
-    const QString list = folder.filePath(hp_list_file_name(number));
+    const QString list = card_list_path(card_folder, hp_list_file_name(number));
     const QString kept = list.chopped(4) + QStringLiteral(".bac");
     // The list file goes only once its copy and the index without it are on the card.
     if (QFileInfo::exists(list)) {
@@ -741,8 +741,7 @@ void frm_patrol2::up_service(const QString& name, const QString& source) {
         return;
     }
     const QString file = hp_list_file_name(*number);
-    const CardWriteResult copied =
-        copy_card_file(source, QDir(favorites_folder(card_folder)).filePath(file));
+    const CardWriteResult copied = copy_card_file(source, card_list_path(card_folder, file));
     if (!copied.ok) {
         set_status(write_error_text(copied));
         return;

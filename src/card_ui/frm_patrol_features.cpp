@@ -248,7 +248,7 @@ void frm_patrol::command13_Click() {
         name = prefix + Text2->text();
     }
     const QString file = new_list_file_name(number);
-    const QString list_path = QDir(favorites_folder(card_folder)).filePath(file);
+    const QString list_path = card_list_path(card_folder, file);
 
     Command13->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -314,7 +314,7 @@ void frm_patrol::up_service(const QString& name, const QString& source) {
         return;
     }
     const QString file = new_list_file_name(*number);
-    const QString target = QDir(favorites_folder(card_folder)).filePath(file);
+    const QString target = card_list_path(card_folder, file);
     const CardWriteResult copied = copy_card_file(source, target);
     if (!copied.ok) {
         set_status(write_error_text(copied));

@@ -124,7 +124,6 @@ void frm_patrol::read_lists(const QList<QTreeWidgetItem*>& rows, bool status_per
     const QPointer<frm_patrol> self(this);
     BusyButtons busy(this);
     if (status_per_list) ListView1->setEnabled(false);
-    const QDir lists(favorites_folder(card_folder));
     QStringList failed;
     // The rows are read as they stand now; the window may go while the reader yields.
     QList<CardListRow> wanted;
@@ -138,7 +137,7 @@ void frm_patrol::read_lists(const QList<QTreeWidgetItem*>& rows, bool status_per
         const int n = alloc_fav_list(QString());
         if (n < 0) continue;
         if (status_per_list) set_status(QStringLiteral("Wait reading data: ") + file);
-        const QString path = lists.filePath(file);
+        const QString path = card_list_path(card_folder, file);
         const ReadResult r = read_hpd_file(path, store().tv_data, 0, n, ReadMode::CardCopy);
         if (!self) return;
         if (!r.ok()) {
@@ -181,7 +180,6 @@ void frm_patrol::write_lists() {
     QStringList failures;
     {
         BusyButtons busy(this);
-        const QDir lists(folder);
         for (int i = 0; i < ListView2->topLevelItemCount(); ++i) {
             QTreeWidgetItem* upload = ListView2->topLevelItem(i);
             if (upload->checkState(0) != Qt::Checked) continue;
@@ -214,7 +212,7 @@ void frm_patrol::write_lists() {
             }
             WriteOptions options;
             options.no_list_only = entry == 0;
-            const QString path = lists.filePath(target);
+            const QString path = card_list_path(card_folder, target);
             const WriteResult written =
                 write_hpd_file(path, store().tv_data, 0, kWriteFormat, entry, 0, true, options);
             if (!self) return;

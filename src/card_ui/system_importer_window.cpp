@@ -177,7 +177,7 @@ void frm_system_importer::Command9_Click() {
 void frm_system_importer::Combo1_Click() {
     const int index = Combo1->currentIndex();
     if (index <= 0) return;
-    open_file(db_prefix_ + state_file_name(Combo1->itemData(index).toInt()));
+    open_file(state_file_path(db_prefix_, Combo1->itemData(index).toInt()));
 }
 
 void frm_system_importer::Command3_Click() {

@@ -59,6 +59,59 @@ bool make_folder_tree(const QString& path) {
     return QDir().mkpath(path);
 }
 
+namespace {
+
+bool is_kind(const QFileInfo& info, EntryKind kind) {
+    switch (kind) {
+        case EntryKind::File:
+            return info.isFile();
+        case EntryKind::Folder:
+            return info.isDir();
+        case EntryKind::Any:
+            break;
+    }
+    return info.exists();
+}
+
+QDir::Filters entry_filter(EntryKind kind) {
+    const QDir::Filters common = QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    switch (kind) {
+        case EntryKind::File:
+            return common | QDir::Files;
+        case EntryKind::Folder:
+            return common | QDir::Dirs;
+        case EntryKind::Any:
+            break;
+    }
+    return common | QDir::AllEntries;
+}
+
+}  // namespace
+
+QString find_entry_nocase(const QString& folder, const QString& name, EntryKind kind) {
+    const QDir dir(folder);
+    const QString exact = dir.filePath(name);
+    if (folder.isEmpty() || name.isEmpty() || is_kind(QFileInfo(exact), kind)) return exact;
+    // The folder is listed only when the name as given is not there.
+    for (const QString& entry : dir.entryList(entry_filter(kind), QDir::Name))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
+    return exact;
+}
+
+QString find_path_nocase(const QString& folder, const QString& relative, EntryKind kind) {
+    const QStringList names = relative.split(u'/', Qt::SkipEmptyParts);
+    QString path = folder;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const bool last = i == names.size() - 1;
+        path = find_entry_nocase(path, names[i], last ? kind : EntryKind::Folder);
+        if (!last && !QFileInfo(path).isDir()) {
+            for (qsizetype j = i + 1; j < names.size(); ++j) path = QDir(path).filePath(names[j]);
+            break;
+        }
+    }
+    return path;
+}
+
 QString get_special_folder(int number) {
     switch (number) {
         case kFolderDocuments:

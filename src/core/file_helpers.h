@@ -15,6 +15,19 @@ bool delete_folder_tree(const QString& folder);
 // Creates every missing folder along the path; false when one cannot be created.
 bool make_folder_tree(const QString& path);
 
+// What a name found regardless of case must be.
+enum class EntryKind { Any, File, Folder };
+// The path of the entry name inside folder as the disk spells it: the exact name when it is
+// there and of the kind, else the first entry of the kind (in name order) whose name differs
+// only in letter case, else folder joined with name as given, so that a writer creates it so.
+// Cards and copies of them do not keep the letter case their documents show.
+QString find_entry_nocase(const QString& folder, const QString& name,
+                          EntryKind kind = EntryKind::Any);
+// The same for a relative path of several "/"-separated names below folder: every name but the
+// last is a folder; from the first one missing on, the names are joined as given.
+QString find_path_nocase(const QString& folder, const QString& relative,
+                         EntryKind kind = EntryKind::Any);
+
 // The shell's special folders by their old numbers.
 enum SpecialFolder {
     kFolderDocuments = 5,

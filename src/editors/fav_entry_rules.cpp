@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "core/file_helpers.h"
 #include "listfiles/value_maps.h"
 #include "platform/numbers.h"
 
@@ -41,6 +42,7 @@ std::optional<int> list_file_number(const QString& text) {
 }
 
 QString card_list_file(const QString& scanner_folder, int number) {
-    return QDir(scanner_folder)
-        .filePath(QStringLiteral("favorites_lists/f_") + pad_number(number, 6));
+    return QDir(find_entry_nocase(scanner_folder, QStringLiteral("favorites_lists"),
+                                  EntryKind::Folder))
+        .filePath(QStringLiteral("f_") + pad_number(number, 6));
 }

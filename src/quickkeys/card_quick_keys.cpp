@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/csv_fields.h"
+#include "core/file_helpers.h"
 #include "core/settings_store.h"
 #include "listfiles/config_index.h"
 #include "listfiles/f_list_line.h"
@@ -136,9 +137,9 @@ const QString kInfoFile = QStringLiteral("scanner.inf");
 // The error number of opening the identity file in folder of root: 0 it opened, 76 no such
 // folder, 53 no such file, 75 any other failure.
 int open_error(const QString& root, const QString& folder) {
-    const QDir dir(QDir(root).filePath(folder));
-    if (!dir.exists()) return 76;
-    const QString path = dir.filePath(kInfoFile);
+    const QString dir = find_entry_nocase(root, folder, EntryKind::Folder);
+    if (!QFileInfo(dir).isDir()) return 76;
+    const QString path = find_entry_nocase(dir, kInfoFile, EntryKind::File);
     if (!QFileInfo::exists(path)) return 53;
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? 0 : 75;
@@ -167,13 +168,14 @@ QList<QuickKeyRow> quick_key_rows(const QStringList& index_lines, const ListFile
 }
 
 QList<QuickKeyRow> read_card_quick_keys(const QString& card_folder) {
-    const QDir lists(QDir(card_folder).filePath(QStringLiteral("favorites_lists")));
+    const QString lists =
+        find_entry_nocase(card_folder, QStringLiteral("favorites_lists"), EntryKind::Folder);
     const std::optional<QStringList> index =
-        read_text_lines(lists.filePath(QStringLiteral("f_list.cfg")));
+        read_text_lines(find_entry_nocase(lists, QStringLiteral("f_list.cfg"), EntryKind::File));
     if (!index) return {};
     return quick_key_rows(*index, [&](const QString& file) -> std::optional<QStringList> {
         if (!is_bare_file_name(file)) return std::nullopt;
-        return read_text_lines(lists.filePath(file));
+        return read_text_lines(find_entry_nocase(lists, file, EntryKind::File));
     });
 }
 
@@ -196,7 +198,7 @@ QuickKeyScan scan_for_quick_key_card(const QStringList& drives, const QStringLis
         if (error != 0) continue;
         scan.found = true;
         scan.root = root;
-        scan.card_folder = QDir(root).filePath(folder);
+        scan.card_folder = find_entry_nocase(root, folder, EntryKind::Folder);
         break;
     }
     write_text_lines(QDir(data_folder).filePath(QStringLiteral("drivetest.txt")), log);
@@ -204,7 +206,8 @@ QuickKeyScan scan_for_quick_key_card(const QStringList& drives, const QStringLis
         scan.status_text = kQuickKeyScannerNotFound;
         return scan;
     }
-    const auto lines = read_text_lines(QDir(scan.card_folder).filePath(kInfoFile));
+    const auto lines =
+        read_text_lines(find_entry_nocase(scan.card_folder, kInfoFile, EntryKind::File));
     QString info = lines ? lines->value(2) : QString();
     QString firmware;
     QString serial;

@@ -163,6 +163,24 @@ TEST_F(DatabaseWindowTest, DetectionFindsTheFirstCardAndAppliesToItsStateFile) {
     EXPECT_EQ(items(w->Combo1).size(), 2);
 }
 
+TEST_F(DatabaseWindowTest, CardFoldersAndFilesInAnyLetterCase) {
+    const QString root = tmp_path("lower");
+    write_bytes(root + "/bcdx36hp/Scanner.INF", "line one\r\nline two\r\n" + kInfo);
+    write_bytes(root + "/bcdx36hp/hpdb/HPDB.CFG", "StateInfo\tStateId=48\t\tTexas\r\n");
+    write_bytes(root + "/bcdx36hp/hpdb/S_000048.HPD", kState);
+    locator.roots = {root};
+    auto w = open();
+    w->Command6_Click();
+    EXPECT_EQ(w->Label3->text(), "BCDx36HP detected at drive " + root +
+                                     " DBase= Firmware=2.1 Serial=12345 FileFormat:2");
+    EXPECT_EQ(items(w->Combo1), (QStringList{" << Select File  >> ", "Texas : s_000048.hpd"}));
+    w->Combo1->setCurrentIndex(1);
+    w->Combo1_Click();
+    EXPECT_EQ(w->state_file_path, root + "/bcdx36hp/hpdb/S_000048.HPD");
+    EXPECT_EQ(items(w->Combo2), (QStringList{"  << Select System  >>  ", "Conventional: County"}));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
 TEST_F(DatabaseWindowTest, DetectionCasesOfTheIdentityFile) {
     struct Case {
         QByteArray third;

@@ -27,13 +27,6 @@ class TransferTest : public PatrolTest {
             out << r.column(CardColumn::kName) + "=" + r.column(CardColumn::kFile);
         return out;
     }
-    // Systems of the store by name, with the list each belongs to.
-    static QStringList system_names() {
-        QStringList out;
-        for (const TreeNode* n : store().tv_data.roots())
-            if (n->key.startsWith("SYS-")) out << n->text.section(',', 4, 4);
-        return out;
-    }
 };
 
 TEST_F(TransferTest, NewListsTakeTheFreeNumbers) {

@@ -77,6 +77,13 @@ class PatrolTest : public CardTest {
         for (int i = 0; i < list->topLevelItemCount(); ++i) out << list->topLevelItem(i)->text(1);
         return out;
     }
+    // The names of the store's systems, in store order.
+    static QStringList system_names() {
+        QStringList out;
+        for (const TreeNode* n : store().tv_data.roots())
+            if (n->key.startsWith("SYS-")) out << n->text.section(',', 4, 4);
+        return out;
+    }
     QByteArray index_bytes() const { return read_bytes(card_index_path(folder)); }
 
     // Opens a list file of the fixtures as an open list named name.

@@ -149,6 +149,25 @@ TEST_F(SystemImporterTest, MissingOrEmptyDatabaseIsReported) {
     }
 }
 
+TEST_F(SystemImporterTest, IndexAndStateFilesAreFoundInAnyLetterCase) {
+    // A card's database folder copied as the card names its files.
+    const QString card_db = tmp_path("card/BCDx36HP/HPDB");
+    write_bytes(card_db + "/hpdb.cfg", fixture_bytes("card/sentinel/HPDB.cfg"));
+    write_bytes(card_db + "/S_000007.HPD", fixture_bytes("card/sentinel/s_000007.hpd"));
+    shell().sentinel_db_folder = card_db;
+    frm_system_importer* w = open_window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    EXPECT_EQ(combo_items(w->Combo1),
+              QStringList({" << Select File  >> ", "Alabama : s_000001.hpd", "Texas : s_000007.hpd",
+                           "New York, State : s_000012.hpd"}));
+    w->Combo1->setCurrentIndex(2);
+    w->Combo1_Click();
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    EXPECT_EQ(rows(w->ListView3[0]), QStringList({"County; Fire", "Rural"}));
+    EXPECT_EQ(rows(w->ListView3[1]), QStringList({"Metro / Motorola"}));
+}
+
 TEST_F(SystemImporterTest, ChoosingAndBrowsingStateFiles) {
     frm_system_importer* w = open_texas();
     EXPECT_EQ(rows(w->ListView3[0]), QStringList({"County; Fire", "Rural"}));

@@ -74,3 +74,77 @@ TEST_F(FileHelpersTest, SpecialFoldersAndFolderDialog) {
     EXPECT_EQ(prompts.shown[0].folder.start_folder, tmp.path());
     EXPECT_EQ(browse_for_folder("Choose a folder:", 2), QString());  // Cancel
 }
+
+TEST_F(FileHelpersTest, FindEntryNocaseTakesTheExactNameFirstThenAnyCase) {
+    const QString dir = tmp_path("card");
+    write_bytes(dir + "/scanner.inf", "x");
+    write_bytes(dir + "/F_LIST.CFG", "x");
+    write_bytes(dir + "/Profile.Cfg", "x");
+    QDir().mkpath(dir + "/Favorites_Lists");
+    // A file and a folder whose names differ only in case.
+    write_bytes(dir + "/hpdb", "x");
+    QDir().mkpath(dir + "/HPDB");
+    // Two files whose names differ only in case.
+    write_bytes(dir + "/s_000001.hpd", "x");
+    write_bytes(dir + "/S_000001.HPD", "x");
+    struct Case {
+        const char* name;
+        EntryKind kind;
+        const char* found;
+    } cases[] = {
+        {"scanner.inf", EntryKind::File, "scanner.inf"},
+        {"f_list.cfg", EntryKind::File, "F_LIST.CFG"},
+        {"profile.cfg", EntryKind::Any, "Profile.Cfg"},
+        {"PROFILE.CFG", EntryKind::File, "Profile.Cfg"},
+        {"favorites_lists", EntryKind::Folder, "Favorites_Lists"},
+        {"favorites_lists", EntryKind::Any, "Favorites_Lists"},
+        // Missing, or there only as the other kind: the name as given.
+        {"version.txt", EntryKind::Any, "version.txt"},
+        {"favorites_lists", EntryKind::File, "favorites_lists"},
+        {"scanner.inf", EntryKind::Folder, "scanner.inf"},
+        {"HPDB", EntryKind::Folder, "HPDB"},
+        {"HPDB", EntryKind::File, "hpdb"},
+        {"hpdb", EntryKind::Folder, "HPDB"},
+        {"hpdb", EntryKind::File, "hpdb"},
+        {"Hpdb", EntryKind::Folder, "HPDB"},
+        {"Hpdb", EntryKind::File, "hpdb"},
+        {"s_000001.hpd", EntryKind::File, "s_000001.hpd"},
+        {"S_000001.HPD", EntryKind::File, "S_000001.HPD"},
+        // Neither is exact: the first in name order.
+        {"s_000001.HPD", EntryKind::File, "S_000001.HPD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(int(c.kind)));
+        EXPECT_EQ(find_entry_nocase(dir, c.name, c.kind), dir + "/" + c.found);
+    }
+    EXPECT_EQ(find_entry_nocase(dir + "/", "f_list.cfg", EntryKind::File), dir + "/F_LIST.CFG");
+    EXPECT_EQ(find_entry_nocase(tmp_path("nowhere"), "f_list.cfg"), tmp_path("nowhere/f_list.cfg"));
+}
+
+TEST_F(FileHelpersTest, FindPathNocaseResolvesEachName) {
+    const QString root = tmp_path("volume");
+    write_bytes(root + "/bcdx36hp/FAVORITES_LISTS/F_List.cfg", "x");
+    write_bytes(root + "/bcdx36hp/scanner.inf", "x");
+    // A file named like the folder on the way, first in name order, is passed over.
+    write_bytes(root + "/BCDX36HP", "x");
+    struct Case {
+        const char* relative;
+        EntryKind kind;
+        const char* found;
+    } cases[] = {
+        {"BCDx36HP/favorites_lists/f_list.cfg", EntryKind::File,
+         "bcdx36hp/FAVORITES_LISTS/F_List.cfg"},
+        {"BCDx36HP/favorites_lists", EntryKind::Folder, "bcdx36hp/FAVORITES_LISTS"},
+        {"BCDx36HP/Scanner.INF", EntryKind::File, "bcdx36hp/scanner.inf"},
+        // From the first missing name on, the names as given.
+        {"BCDx36HP/favorites_lists/f_list.bac", EntryKind::File,
+         "bcdx36hp/FAVORITES_LISTS/f_list.bac"},
+        {"BCDx36HP/HPDB/HPDB.cfg", EntryKind::File, "bcdx36hp/HPDB/HPDB.cfg"},
+        {"UBCDx36/scanner.inf", EntryKind::File, "UBCDx36/scanner.inf"},
+        {"BCDx36HP/scanner.inf/x", EntryKind::File, "bcdx36hp/scanner.inf/x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.relative);
+        EXPECT_EQ(find_path_nocase(root, c.relative, c.kind), root + "/" + c.found);
+    }
+}

@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -89,6 +91,14 @@ TEST(FavEntryRules, QuickKeyPrefix) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(apply_qkey_prefix(c.name, c.copy, c.key), c.expected) << c.name;
+}
+
+TEST(FavEntryRules, CardListFileIsInTheListFolderAsTheCardSpellsIt) {
+    QTemporaryDir card;
+    const QString scanner = card.filePath("BCDx36HP");
+    EXPECT_EQ(card_list_file(scanner, 42), scanner + "/favorites_lists/f_000042");
+    QDir().mkpath(scanner + "/FAVORITES_LISTS");
+    EXPECT_EQ(card_list_file(scanner, 42), scanner + "/FAVORITES_LISTS/f_000042");
 }
 
 class FavEntryDialogTest : public EditorTest {

@@ -157,3 +157,36 @@ TEST_F(CardQuickKeyTest, AnUnknownOrShortIdentityStillFindsTheCard) {
         get_setting(QStringLiteral("firmware"), QStringLiteral("nonex"), QStringLiteral("general")),
         QStringLiteral("none"));
 }
+
+TEST_F(CardQuickKeyTest, CardFoldersAndFilesInAnyLetterCase) {
+    const QString data = tmp_path("data");
+    QDir().mkpath(data);
+    struct Case {
+        const char* scanner;
+        const char* info;
+        const char* lists;
+        const char* index;
+        const char* list;
+    } cases[] = {
+        {"bcdx36hp", "scanner.inf", "favorites_lists", "f_list.cfg", "f_000001.hpd"},
+        {"UBCDX36", "Scanner.Inf", "FAVORITES_LISTS", "F_LIST.CFG", "F_000001.HPD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scanner);
+        const QString root = tmp_path(QStringLiteral("volumes/") + c.scanner);
+        const QString folder = root + "/" + c.scanner;
+        write_bytes(folder + "/" + c.info, crlf({"[Scanner]", "Version 1", kInfo}));
+        const QString lists = folder + "/" + c.lists + "/";
+        write_bytes(lists + c.index, crlf({"h", "h", f_list("Three", "f_000001.hpd", "3")}));
+        write_bytes(lists + c.list, crlf({tab_line("Conventional", {{3, "County"}, {7, "5"}})}));
+
+        const QuickKeyScan s = scan_for_quick_key_card({}, {root}, data);
+        ASSERT_TRUE(s.found);
+        EXPECT_EQ(s.card_folder, folder);
+        EXPECT_EQ(s.status_text,
+                  "BCDx36HP detected at drive " + root + " DBase= Firmware=1.05.01 Serial=SN1234");
+        const QList<QuickKeyRow> rows = read_card_quick_keys(s.card_folder);
+        ASSERT_EQ(rows.size(), 3);
+        EXPECT_EQ(rows[1].kind + rows[1].name + "=" + rows[1].shortcut, "[CONV]County=3.5");
+    }
+}
