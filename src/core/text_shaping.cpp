@@ -14,9 +14,19 @@ QString trim_blanks(const QString& text) {
     return text.mid(b, e - b);
 }
 
+namespace {
+
+// The text's first w characters without the blanks at either end: cutting first means blanks
+// in front of a long name use up part of the field.
+QString cut_and_trim(const QString& text, int w) {
+    return trim_blanks(text.left(std::max(0, w)));
+}
+
+}  // namespace
+
 QString center_text(QString& text) {
     const int w = justify_field_width();
-    const QString t = trim_blanks(text);
+    const QString t = cut_and_trim(text, w);
     const qsizetype pad = std::max<qsizetype>(0, (w - t.size()) / 2);
     text = QString(pad, u' ') + t;
     return text;
@@ -24,7 +34,7 @@ QString center_text(QString& text) {
 
 QString right_align_text(QString& text) {
     const int w = justify_field_width();
-    const QString t = trim_blanks(text);
+    const QString t = cut_and_trim(text, w);
     text = QString(std::max<qsizetype>(0, w - t.size()), u' ') + t;
     return text;
 }

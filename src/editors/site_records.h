@@ -13,7 +13,7 @@ struct BandPlanRow {
 };
 using BandPlan = std::array<BandPlanRow, 6>;
 
-// The 32 entries of every step list, in kHz; "25.0" is the default step.
+// The 32 entries of the site's step lists, in kHz; "25.0" is the default step.
 const QStringList& band_plan_steps();
 // Rows 0 and 1 hold the standard and rebanded 800 MHz plans; every row steps 25.0 kHz.
 const BandPlan& default_band_plan();

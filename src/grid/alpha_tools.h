@@ -17,8 +17,9 @@ void g_add_uid_prefix(FlexGrid* grid);
 void g_remove_uid_prefix(FlexGrid* grid);
 
 enum AlignMode : int { kAlignTrim = 0, kAlignCenter = 1, kAlignRight = 2 };
-// Every cell of the column trimmed, centred or right-aligned in the justify width. A text
-// longer than the width is trimmed but never cut: a justified name keeps every character.
+// Every cell of the column trimmed, centred or right-aligned in the justify width. Centring
+// and right-aligning keep no more than the width's first characters of a cell; trimming cuts
+// nothing.
 void g_align_text(FlexGrid* grid, const QString& header, int mode);
 
 enum CaseMode : int { kCaseUpper = 0, kCaseLower = 1, kCaseProper = 2, kCaseAlternate = 4 };

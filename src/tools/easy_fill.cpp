@@ -58,7 +58,7 @@ QString easy_fill_tag(const QString& text, bool series, int offset, int tag_widt
     bool ok = false;
     const qulonglong start = digits.toULongLong(&ok);
     if (!ok) return text.left(tag_width);  // a run too long for 64 bits stays as typed
-    return (trimmed.left(begin) + QString::number(start + qulonglong(offset))).left(tag_width);
+    return trimmed.left(begin) + QString::number(start + qulonglong(offset));
 }
 
 void run_easy_fill(FlexGrid& grid, EasyFillInput& in, const EasyFillColumns& columns, int lowest,
@@ -114,7 +114,9 @@ void run_easy_fill(FlexGrid& grid, EasyFillInput& in, const EasyFillColumns& col
             if (in.auto_increase && pos > kLastDcsPosition) break;
             ensure_row(grid, r);
             grid.setTextMatrix(r, columns.sq_code, tones[pos]);
-            if (columns.sq_mode >= 0) grid.setTextMatrix(r, columns.sq_mode, sq_mode(pos));
+            // Counting up leaves each row's squelch mode as the user set it.
+            if (!in.auto_increase && columns.sq_mode >= 0)
+                grid.setTextMatrix(r, columns.sq_mode, sq_mode(pos));
         }
     }
     if (in.mode) fill_column(grid, columns.mode, first, last, in.mode_text);

@@ -47,7 +47,7 @@ struct EasyFillInput {
 QStringList easy_fill_tones();
 
 // The tag of one channel: a numbered tag when series is on and the trimmed text ends in a
-// digit, else the text; either cut to tag_width characters.
+// digit, never cut, so it can outgrow tag_width; else the text cut to tag_width characters.
 QString easy_fill_tag(const QString& text, bool series, int offset, int tag_width);
 
 // Corrects the range, start, stop and step texts, then runs the ticked fills over grid.

@@ -28,6 +28,13 @@ frm_mdi_siteedit* target() {
     return dynamic_cast<frm_mdi_siteedit*>(editor_state().gps_target_form.data());
 }
 
+// The dialog also offers 2.5 kHz, ahead of the steps the site's own lists hold; a row with
+// that step still computes its upper frequency, though the site keeps its former step.
+const QStringList& dialog_steps() {
+    static const QStringList steps = QStringList{QStringLiteral("2.5")} + band_plan_steps();
+    return steps;
+}
+
 QPushButton* button(const QString& caption, const char* colour, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     if (colour)
@@ -52,7 +59,7 @@ frm_motplan::frm_motplan(QWidget* parent) : QDialog(parent) {
         Text1[i] = new QLineEdit(frame);
         Text2[i] = new QLineEdit(frame);
         Combo1[i] = new QComboBox(frame);
-        Combo1[i]->addItems(band_plan_steps());
+        Combo1[i]->addItems(dialog_steps());
         Combo1[i]->setCurrentIndex(-1);
         Text3[i] = new QLineEdit(frame);
         install_key_filter(Text1[i], text_keypress_freq);

@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <array>
-#include <set>
 
 #include "core/csv_fields.h"
 #include "core/program.h"
@@ -39,7 +38,8 @@ long long number_of(const QString& text) {
     return val_int(text);
 }
 
-// The head of the system record for type code field 10; nullopt for a code of no known type.
+// The system record for type code field 10; nullopt for a code of no known type. The file
+// says nothing of the later fields, so the record ends with those the older products knew.
 std::optional<QString> memory_system_record(const QString& code, const QString& name) {
     const long long v = number_of(code);
     if (code == QLatin1String("0") || code == QLatin1String("12"))
@@ -90,7 +90,6 @@ class Reader {
     int ttt_ = 0;
     int nnn_ = 0;
     bool site_ok_ = false;
-    std::set<int> departments_;
     std::vector<int> trunk_lines_;
 };
 
@@ -107,17 +106,16 @@ void Reader::tag_line(int number, const QString& text) {
     if (text.startsWith(QStringLiteral("SYSDATA#,"))) {
         if (system_ok_) return;  // the first system line makes the system
         const QStringList f = split_quoted_fields(text);
-        const std::optional<QString> head = memory_system_record(cell(f, 10), cell(f, 1));
-        if (!head) {
+        const std::optional<QString> record = memory_system_record(cell(f, 10), cell(f, 1));
+        if (!record) {
             out_.report.add(number, mem_reason::kUnknownType);
             return;
         }
-        const QString record = complete_system_record(*head);
-        if (!add(number, QString(), sys_key(sss_), record)) return;
+        if (!add(number, QString(), sys_key(sss_), *record)) return;
         system_ok_ = true;
-        conventional_ = csv_field(record, 1) == QLatin1String("Conventional");
+        conventional_ = csv_field(*record, 1) == QLatin1String("Conventional");
         st_.system_table.set(sss_, SystemTable::kInUse, QStringLiteral("1"));
-        st_.system_table.set(sss_, SystemTable::kTypeIndex, type_code_of(record));
+        st_.system_table.set(sss_, SystemTable::kTypeIndex, type_code_of(*record));
         list_tables().set_system_file(sss_, QString());
         if (conventional_) add(number, sys_key(sss_), band_plan_key(sss_, 1), kBandPlan);
         return;
@@ -130,10 +128,10 @@ void Reader::tag_line(int number, const QString& text) {
             out_.report.add(number, mem_reason::kNoSystem);
         } else if (ggg_ > program().max_groups) {
             out_.report.add(number, mem_reason::kPastRange);
-        } else if (add(number, sys_key(sss_), group_key(sss_, ggg_),
-                       QStringLiteral("GIN,C-Group,CGroupId=0,AgencyId=0,") + cell(f, 1) +
-                           QStringLiteral(",Off,0.000000,-00.000000,0.0"))) {
-            departments_.insert(ggg_);
+        } else {
+            add(number, sys_key(sss_), group_key(sss_, ggg_),
+                QStringLiteral("GIN,C-Group,CGroupId=0,AgencyId=0,") + cell(f, 1) +
+                    QStringLiteral(",Off,0.000000,-00.000000,0.0"));
         }
         return;
     }
@@ -192,9 +190,9 @@ void Reader::bank_pass(const std::vector<QString>& lines) {
             const int number = static_cast<int>(next) + 1;
             const QString& text = lines[next++];
             if (!text.startsWith(QStringLiteral("CHN,"))) continue;
-            if (!departments_.count(b)) {
-                out_.report.add(number, mem_reason::kNoDepartment);
-            } else if (k > kMaxChannel) {
+            // A bank keeps its channels even while its department is not in use: the file
+            // of that index holds them for when the department is.
+            if (k > kMaxChannel) {
                 out_.report.add(number, mem_reason::kPastRange);
             } else {
                 const QStringList f = split_quoted_fields(text);

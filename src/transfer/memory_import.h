@@ -18,7 +18,6 @@ inline const QString kNoSystem = QStringLiteral("line without its system");
 inline const QString kNoSite = QStringLiteral("site frequency without its site");
 inline const QString kPastRange = QStringLiteral("numbered past its range");
 inline const QString kNotAdded = QStringLiteral("not added to the store");
-inline const QString kNoDepartment = QStringLiteral("channel without its department");
 inline const QString kTrunkFrequency = QStringLiteral("trunk frequency not imported");
 inline const QString kMissingBankLines = QStringLiteral("bank lines missing at the end");
 }  // namespace mem_reason

@@ -86,7 +86,7 @@ TEST_F(TransferMenusTest, MemoryFileImportsThroughTheMenuAndTellsWhatItSkipped) 
     EXPECT_FALSE(browser_keys().isEmpty());  // the browser was rebuilt with it
     EXPECT_EQ(channel_lines(1, 0).size(), 2);
     EXPECT_EQ(prompts.messages(), QStringList{"county.mem: not everything was imported.\r\n"
-                                              "channel without its department: 1\r\nLines: 28"});
+                                              "line without its system: 1\r\nLines: 2"});
     EXPECT_EQ(program().unsaved_changes, 1);
     EXPECT_EQ(shell().current_file, tmp_path("in/county.mem"));
 }

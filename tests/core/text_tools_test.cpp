@@ -21,9 +21,24 @@ TEST_F(TextToolsTest, ShapingCases) {
     EXPECT_EQ(center_text(padded), QString(13, ' ') + "ABCD");
     QString five = "ABCDE";
     EXPECT_EQ(center_text(five), QString(12, ' ') + "ABCDE");
-    QString forty = "  " + QString(40, 'x');
-    EXPECT_EQ(center_text(forty), QString(40, 'x')) << "longer than the field: trimmed, not cut";
-    EXPECT_EQ(right_align_text(forty), QString(40, 'x'));
+
+    // Longer than the field: cut to its first 30 characters before the blanks come off, so
+    // blanks in front use up part of the field and blanks met by the cut are dropped.
+    const struct {
+        QString in, centred, right;
+    } long_names[] = {
+        {QString(40, 'x'), QString(30, 'x'), QString(30, 'x')},
+        {"  " + QString(40, 'x'), " " + QString(28, 'x'), "  " + QString(28, 'x')},
+        {"ABC" + QString(27, ' ') + "DEFGHIJKLM", QString(13, ' ') + "ABC",
+         QString(27, ' ') + "ABC"},
+    };
+    for (const auto& c : long_names) {
+        QString centred = c.in, right = c.in;
+        EXPECT_EQ(center_text(centred), c.centred) << c.in.toStdString();
+        EXPECT_EQ(centred, c.centred);
+        EXPECT_EQ(right_align_text(right), c.right) << c.in.toStdString();
+        EXPECT_EQ(right, c.right);
+    }
 
     QString a = "alpha tag";
     EXPECT_EQ(alternate_case(a), QStringLiteral("AlPhA TaG"));

@@ -82,8 +82,7 @@ TEST_F(GridTest, UidPrefixesGoOnAndComeOffOncePerCall) {
     EXPECT_EQ(cell(1, u"Alpha Tag"_s), u"Tag"_s);
 }
 
-TEST_F(GridTest, AlignmentPadsInTheJustifyWidthButNeverCutsAName) {
-    const QString forty = QString(40, u'n');
+TEST_F(GridTest, AlignmentPadsInTheJustifyWidthAndCutsALongName) {
     struct Case {
         int mode;
         const char* text;
@@ -95,12 +94,15 @@ TEST_F(GridTest, AlignmentPadsInTheJustifyWidthButNeverCutsAName) {
         {kAlignRight, "", QString(30, u' ')},
         {kAlignCenter, "  ABC ", QString(13, u' ') + u"ABC"_s},
         {kAlignRight, "ABC", QString(27, u' ') + u"ABC"_s},
-        {kAlignCenter, nullptr, forty},  // longer than the width: kept whole
-        {kAlignRight, nullptr, forty},
-        {3, " x ", u" x "_s},  // no such mode
+        // Longer than the width: the first 30 characters, the two blanks in front among them.
+        {kAlignCenter, nullptr, u" "_s + QString(28, u'n')},
+        {kAlignRight, nullptr, u"  "_s + QString(28, u'n')},
+        {kAlignTrim, nullptr, QString(40, u'n')},  // trimming cuts nothing
+        {3, " x ", u" x "_s},                      // no such mode
     };
     for (const Case& c : cases) {
-        set_cell(1, u"Alpha Tag"_s, c.text ? QString::fromLatin1(c.text) : u"  "_s + forty);
+        set_cell(1, u"Alpha Tag"_s,
+                 c.text ? QString::fromLatin1(c.text) : u"  "_s + QString(40, u'n'));
         g_align_text(&grid, u"Alpha Tag"_s, c.mode);
         EXPECT_EQ(cell(1, u"Alpha Tag"_s), c.expected) << c.mode << " " << (c.text ? c.text : "40");
     }

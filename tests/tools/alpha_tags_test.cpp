@@ -59,7 +59,10 @@ TEST(AlphaTagShape, EachModeShapesOneText) {
         {true, 2, "abc", blanks(27) + "abc"},
         {true, 1, "             abc", blanks(13) + "abc"},  // again: unchanged
         {true, 2, "0123456789012345678901234567890123456789",
-         "0123456789012345678901234567890123456789"},  // never cut
+         "012345678901234567890123456789"},  // the first 30 characters
+        {true, 1, "0123456789012345678901234567890123456789", "012345678901234567890123456789"},
+        {true, 0, "0123456789012345678901234567890123456789",
+         "0123456789012345678901234567890123456789"},  // trimming cuts nothing
         {false, 0, "FiRe", "fire"},
         {false, 1, "FiRe", "FIRE"},
         {false, 2, "FIRE DEPT-WEST", "Fire Dept-west"},

@@ -80,14 +80,14 @@ TEST_F(EasyFillTest, FillsTheRangeAsTicked) {
          },
          2,
          {QString(64, u'x')}},
-        {"numbered tag cut",
-         [tag65](EasyFillInput& in) {
+        {"numbered tag not cut",
+         [](EasyFillInput& in) {
              in.tag = true;
              in.series = true;
-             in.tag_text = QString(64, u'x') + "1";
+             in.tag_text = QString(64, u'x') + "9";
          },
          2,
-         {QString(64, u'x'), QString(64, u'x')}},
+         {QString(64, u'x') + "9", QString(64, u'x') + "10"}},
         {"blank series tag",
          [](EasyFillInput& in) {
              in.tag = true;
@@ -120,7 +120,7 @@ TEST_F(EasyFillTest, FillsTheRangeAsTicked) {
          },
          kSqCode,
          {"250.3", "254.1", "023", ""}},
-        {"auto increase modes",
+        {"auto increase leaves the modes",
          [](EasyFillInput& in) {
              in.tone = true;
              in.auto_increase = true;
@@ -128,7 +128,7 @@ TEST_F(EasyFillTest, FillsTheRangeAsTicked) {
              in.to = "3";
          },
          kSqMode,
-         {"CTCSS", "CTCSS", "DCS", "old"}},
+         {"old", "old", "old", "old"}},
         {"auto increase stops after the last code",
          [](EasyFillInput& in) {
              in.tone = true;

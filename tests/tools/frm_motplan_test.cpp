@@ -36,7 +36,9 @@ TEST_F(BandPlanWindowTest, RowsComeFromTheSiteEditorAndRebandedOkReturnsThePrese
     frm_motplan w;
     EXPECT_EQ(w.Text1[0]->text(), QStringLiteral("851.0250"));
     EXPECT_EQ(w.Combo1[0]->currentText(), QStringLiteral("12.5"));
-    EXPECT_EQ(w.Combo1[0]->findText("2.5"), -1);  // the site cannot store it
+    EXPECT_EQ(w.Combo1[0]->count(), 33);
+    EXPECT_EQ(w.Combo1[0]->itemText(0), QStringLiteral("2.5"));  // though the site cannot store it
+    EXPECT_EQ(w.Combo1[0]->itemText(8), QStringLiteral("25.0"));
     EXPECT_EQ(w.Text1[2]->text(), QStringLiteral("0"));
     EXPECT_EQ(w.Text3[2]->text(), QString());
     w.Command3_Click();
@@ -48,6 +50,22 @@ TEST_F(BandPlanWindowTest, RowsComeFromTheSiteEditorAndRebandedOkReturnsThePrese
     EXPECT_EQ(site.Text3[1]->text(), QStringLiteral("0"));
     EXPECT_EQ(site.Text1[3]->text(), QString());
     EXPECT_EQ(site.Text3[3]->text(), QString());
+}
+
+TEST_F(BandPlanWindowTest, AStepOfTwoAndAHalfComputesTheUpperButTheSiteKeepsItsStep) {
+    frm_mdi_siteedit& site = site_editor();
+    site.Text1[0]->setText("136.0000");
+    site.Text2[0]->clear();
+    site.Combo1[0]->setCurrentIndex(site.Combo1[0]->findText("12.5"));
+    site.Text3[0]->setText("0");
+    for (int i = 1; i < 6; ++i) site.Text1[i]->clear();
+    editor_state().gps_target_form = &site;
+    frm_motplan w;
+    w.Combo1[0]->setCurrentIndex(w.Combo1[0]->findText("2.5"));
+    ASSERT_EQ(w.Combo1[0]->currentText(), QStringLiteral("2.5"));
+    w.Command1_Click();
+    EXPECT_EQ(site.Text2[0]->text(), QStringLiteral("137.8975"));  // 136 + 2.5 x 759 / 1000
+    EXPECT_EQ(site.Combo1[0]->currentText(), QStringLiteral("12.5"));
 }
 
 TEST_F(BandPlanWindowTest, AnotherTargetGivesEmptyRowsAndNothingWritten) {

@@ -27,8 +27,7 @@ TEST_F(MemoryImportTest, EveryValueOfTheFileArrives) {
     const ImportOutcome out = import_memory_file(fixture("county.mem"));
     EXPECT_EQ(record(sys_key(1)),
               QString::fromUtf8("SIN,Conventional,0,StateId=0,County é,Off,01/01/2010 10:00:00,"
-                                "Conventional,0,Off,Auto,0,Search,None,Off,0,0,Analog,0,0,400,"
-                                "Auto,8,0"));
+                                "Conventional"));
     EXPECT_EQ(record(band_plan_key(1, 1)),
               "MCP,type,851.0250,854.0000,25.0,440,851.0125,868.9875,25.0,0,0,0,25.0,0,0,0,25.0,"
               "0,0,0,25.0,0,0,0,25.0,0");
@@ -43,12 +42,13 @@ TEST_F(MemoryImportTest, EveryValueOfTheFileArrives) {
               "Circle,0");
     EXPECT_EQ(record(site_freq_key(1, 1, 1)), "TFQ,0851.1250,7");
     EXPECT_EQ(channel_lines(1, 0), (QStringList{"1,154.4300,Fire Disp,0", "2,154.1900,Tac; B,1"}));
-    // Bank 1 has no department: its line is reported, not written.
-    EXPECT_TRUE(channel_lines(1, 1).isEmpty());
+    // Bank 1's department is not in use, yet its channels are written to the file of its index.
+    EXPECT_EQ(channel_lines(1, 1), QStringList{"1,155.0000,Unused,0"});
     EXPECT_EQ(channel_lines(1, 2),
               (QStringList{"1,460.1250,PD,0", QString::fromUtf8("3,460.2250,PD €,1")}));
-    EXPECT_EQ(out.report.count(mem_reason::kNoDepartment), 1);
-    EXPECT_EQ(out.report.lines(), (std::vector<int>{28}));
+    // The site frequency on line 2 comes before the system and its site.
+    EXPECT_EQ(out.report.count(mem_reason::kNoSystem), 1);
+    EXPECT_EQ(out.report.lines(), (std::vector<int>{2}));
     EXPECT_EQ(store().system_table.get(1, SystemTable::kInUse), "1");
     EXPECT_EQ(list_tables().system_file(1), "");
     EXPECT_EQ(program().unsaved_changes, 1);
@@ -79,14 +79,15 @@ TEST_F(MemoryImportTest, TypeCodesPickTheRecord) {
         const char* code;
         const char* type;  // "" = no system
         bool band_plan;
-    } cases[] = {{"12", "Conventional", true},
-                 {"12.0", "Motorola", false},
-                 {"01", "", false},
-                 {"13", "P25 Standard", false},
-                 {"8", "Edacs Narrow/Wide", false},
-                 {"2", "Motorola", false},
-                 {"11", "LTR", false},
-                 {"10", "", false}};
+        qsizetype fields;  // the record ends after the fields the type table gives
+    } cases[] = {{"12", "Conventional", true, 8},
+                 {"12.0", "Motorola", false, 13},
+                 {"01", "", false, 0},
+                 {"13", "P25 Standard", false, 8},
+                 {"8", "Edacs Narrow/Wide", false, 8},
+                 {"2", "Motorola", false, 13},
+                 {"11", "LTR", false, 8},
+                 {"10", "", false, 0}};
     for (const auto& c : cases) {
         store().tv_data.clear();
         const ImportOutcome out = import_memory_file(
@@ -96,18 +97,17 @@ TEST_F(MemoryImportTest, TypeCodesPickTheRecord) {
         EXPECT_EQ(store().tv_data.contains(band_plan_key(1, 1)), c.band_plan) << c.code;
         if (*c.type) {
             EXPECT_EQ(csv_field(record(sys_key(1)), 4), "S") << c.code;
-            EXPECT_EQ(csv_field(record(sys_key(1)), 23), "0") << c.code;
+            EXPECT_EQ(record(sys_key(1)).split(u',').size(), c.fields) << c.code;
         } else {
             EXPECT_EQ(out.report.count(mem_reason::kUnknownType), 1) << c.code;
         }
     }
-    // The Motorola record keeps its own fields and takes the rest from a new system's.
+    // The Motorola record carries its own five further fields and no list field.
     store().tv_data.clear();
     import_memory_file(
         file_with("m.mem", memory_file("Zorm246 MEM V1.00", {"SYSDATA#,M,,,,,,,,,2"}, {}, {})));
     EXPECT_EQ(record(sys_key(1)),
-              "SIN,Motorola,0,StateId=0,M,Off,01/01/2010 10:00:00,Motorola,0,Off,Auto,0,Search,"
-              "None,Off,0,0,Analog,0,0,400,Auto,8,0");
+              "SIN,Motorola,0,StateId=0,M,Off,01/01/2010 10:00:00,Motorola,0,Off,Auto,0,Search");
 }
 
 TEST_F(MemoryImportTest, SiteFrequencyOfTheSecondSiteOfSystemSeven) {
