@@ -78,6 +78,16 @@ TEST_F(PrintHtmlRoadTest, CurrentGridAndHtmlOfTheClickedDepartment) {
     EXPECT_TRUE(html.contains("<b>System:County Fire</b>\r\n"));
     EXPECT_TRUE(html.contains("Fire Tac&nbsp;</font></td>"));
     EXPECT_TRUE(html.contains("&nbsp;MHz</font></td>"));
+    EXPECT_TRUE(html.contains("<b>Group:Dispatch</b>\r\n"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+
+    // A later department: the heading names the department shown, not the first.
+    click("GRP-999-001-001");
+    prompts.answer_file(page);
+    ASSERT_TRUE(run_command(QStringLiteral("mnu_ex_csv1"), QStringLiteral("Create HTML of Group")));
+    const QByteArray later = read_bytes(page);
+    EXPECT_TRUE(later.contains("<b>Group:EMS; North</b>\r\n"));
+    EXPECT_TRUE(later.contains("DMR CC&nbsp;</font></td>"));
     EXPECT_TRUE(prompts.messages().isEmpty());
 
     // A system selected: refused.
