@@ -75,7 +75,11 @@ bool print_grid(int group, int system, const FlexGrid& grid, bool talkgroups) {
     if (!conv_header || !kind_header)
         return fail(group, kErrMissing, QStringLiteral("no department editor grid"));
     PrintDevice* printer = current_printer();
-    if (!printer) return fail(group, kErrPrinter, QStringLiteral("no printer"));
+    if (!printer) {
+        // A declined choice of where to print ends the run without a word.
+        if (ps.make_printer) return false;
+        return fail(group, kErrPrinter, QStringLiteral("no printer"));
+    }
 
     const int last = grid.Rows() - 1;
     int tag_width = kMinTagWidth;
