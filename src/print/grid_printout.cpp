@@ -55,6 +55,14 @@ int header_length(const FlexGrid& header, int col) {
     return static_cast<int>(header.TextMatrix(0, col).size());
 }
 
+// The character column where a line of items at tab stops ends.
+int line_end(const QList<PrintItem>& items) {
+    int end = 0;
+    for (const PrintItem& item : items)
+        end = std::max(end, item.tab - 1 + static_cast<int>(item.text.size()));
+    return end;
+}
+
 }  // namespace
 
 bool print_grid(int group, int system, const FlexGrid& grid, bool talkgroups) {
@@ -67,11 +75,41 @@ bool print_grid(int group, int system, const FlexGrid& grid, bool talkgroups) {
     if (!conv_header || !kind_header)
         return fail(group, kErrMissing, QStringLiteral("no department editor grid"));
     PrintDevice* printer = current_printer();
-    if (!printer) return fail(group, kErrPrinter, QStringLiteral("no printer"));
+    if (!printer) {
+        // A declined choice of where to print ends the run without a word.
+        if (ps.make_printer) return false;
+        return fail(group, kErrPrinter, QStringLiteral("no printer"));
+    }
+
+    const int last = grid.Rows() - 1;
+    int tag_width = kMinTagWidth;
+    for (int r = 1; r <= last; ++r)
+        tag_width = std::max(tag_width, static_cast<int>(grid.TextMatrix(r, kTagColumn).size()));
+    std::array<int, 9> stop{};
+    stop[0] = 1;
+    stop[1] = 5;
+    stop[2] = stop[1] + header_length(*conv_header, 1) + 2;
+    stop[3] = stop[2] + tag_width + 4;
+    stop[4] = stop[3] + header_length(*kind_header, 3) + 4;
+    for (int k = 5; k <= 8; ++k) stop[k] = stop[k - 1] + header_length(*kind_header, k - 1) + 2;
+
+    QList<PrintItem> header;
+    const int last_header = talkgroups ? 7 : 8;
+    for (int k = 1; k <= last_header; ++k) header.append({stop[k], kind_header->TextMatrix(0, k)});
+    int columns = line_end(header);
+    QList<QList<PrintItem>> rows;
+    for (int r = 1; r <= last; ++r) {
+        QList<PrintItem> row;
+        for (int c = 0; c <= 8; ++c) row.append({stop[c], grid.TextMatrix(r, c)});
+        columns = std::max(columns, line_end(row));
+        rows.append(row);
+    }
 
     const StoreState& st = store();
     printer->set_origin(kOriginX, kOriginY);
     printer->set_font(listing_font(), kListingPoints);
+    // The widest line ends under the rule's end, inside the paper.
+    printer->fit_font(columns, printer->page_width() - kRuleInset);
     printer->set_current_x(0);
     printer->set_current_y(0);
 
@@ -94,21 +132,6 @@ bool print_grid(int group, int system, const FlexGrid& grid, bool talkgroups) {
         if (!ok) return fail(group, kErrPrinter, printer->error_text());
     }
 
-    const int last = grid.Rows() - 1;
-    int tag_width = kMinTagWidth;
-    for (int r = 1; r <= last; ++r)
-        tag_width = std::max(tag_width, static_cast<int>(grid.TextMatrix(r, kTagColumn).size()));
-    std::array<int, 9> stop{};
-    stop[0] = 1;
-    stop[1] = 5;
-    stop[2] = stop[1] + header_length(*conv_header, 1) + 2;
-    stop[3] = stop[2] + tag_width + 4;
-    stop[4] = stop[3] + header_length(*kind_header, 3) + 4;
-    for (int k = 5; k <= 8; ++k) stop[k] = stop[k - 1] + header_length(*kind_header, k - 1) + 2;
-
-    QList<PrintItem> header;
-    const int last_header = talkgroups ? 7 : 8;
-    for (int k = 1; k <= last_header; ++k) header.append({stop[k], kind_header->TextMatrix(0, k)});
     if (!printer->print_line(header)) return fail(group, kErrPrinter, printer->error_text());
 
     const int rule_y = printer->current_y() + kRuleGap;
@@ -117,9 +140,8 @@ bool print_grid(int group, int system, const FlexGrid& grid, bool talkgroups) {
         return fail(group, kErrPrinter, printer->error_text());
 
     for (int r = 1; r <= last; ++r) {
-        QList<PrintItem> row;
-        for (int c = 0; c <= 8; ++c) row.append({stop[c], grid.TextMatrix(r, c)});
-        if (!printer->print_line(row)) return fail(group, kErrPrinter, printer->error_text());
+        if (!printer->print_line(rows[r - 1]))
+            return fail(group, kErrPrinter, printer->error_text());
         if (r % 10 == 0 && !printer->print_empty_line())
             return fail(group, kErrPrinter, printer->error_text());
     }

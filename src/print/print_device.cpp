@@ -1,5 +1,7 @@
 #include "print/print_device.h"
 
+#include <algorithm>
+
 void PrintDevice::set_origin(int x, int y) {
     origin_x_ = x;
     origin_y_ = y;
@@ -8,6 +10,17 @@ void PrintDevice::set_origin(int x, int y) {
 void PrintDevice::set_font(const QString& name, double points) {
     font_name_ = name;
     font_size_ = points;
+}
+
+void PrintDevice::fit_font(int columns, int width) {
+    constexpr double kSmallestPoints = 1;
+    constexpr double kStep = 0.1;
+    if (columns <= 0 || width <= 0 || columns * char_width() <= width) return;
+    // The width of a fixed-pitch line follows the size; the steps take up what the rounding
+    // of glyph widths leaves over.
+    font_size_ = std::max(kSmallestPoints, font_size_ * width / (columns * char_width()));
+    while (font_size_ > kSmallestPoints && columns * char_width() > width)
+        font_size_ = std::max(kSmallestPoints, font_size_ - kStep);
 }
 
 bool PrintDevice::ensure_page() {

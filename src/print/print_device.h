@@ -18,6 +18,9 @@ class PrintDevice {
 
     void set_origin(int x, int y);
     void set_font(const QString& name, double points);
+    // Makes the font smaller, when needed, until a line of columns characters fits in width
+    // twips.
+    void fit_font(int columns, int width);
     QString font_name() const { return font_name_; }
     double font_size() const { return font_size_; }
     int current_x() const { return x_; }

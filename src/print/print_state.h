@@ -13,8 +13,12 @@ struct PrintState {
     // The date written on pages; empty: the computer's clock. Tests set a fixed one.
     std::function<QDate()> today;
     // Makes the printer a document is printed on; the printing windows set it (the default
-    // printer), tests one that prints to a file.
+    // printer, or a PDF file the user chooses when the desktop has no printer), tests one
+    // that prints to a file. nullptr: the user declined to choose a file.
     std::function<std::unique_ptr<PrintDevice>()> make_printer;
+    // Whether the desktop has a printer; empty: the printing windows ask the desktop. Tests
+    // set the answer.
+    std::function<bool()> printer_installed;
     // The department editor's channel or talkgroup grid, whose row 0 titles the listing's
     // columns; nullptr when there is none.
     std::function<const FlexGrid*(bool talkgroups)> header_grid;

@@ -20,15 +20,12 @@ void export_grid_html(const QString& path, int system) {
     const GridState& g = grid_state();
     GridEditorHost* host = work_form_host();
     const FlexGrid* grid = nullptr;
-    int group = -1;
     bool channel_grid = false;
     if (g.current_trunk_grid >= 0) {
-        group = g.current_trunk_grid;
-        if (host) grid = host->trunk_grid(group);
+        if (host) grid = host->trunk_grid(g.current_trunk_grid);
     } else if (g.current_conv_grid >= 0) {
-        group = g.current_conv_grid;
         channel_grid = true;
-        if (host) grid = host->conv_grid(group);
+        if (host) grid = host->conv_grid(g.current_conv_grid);
     }
     if (!grid) {
         msg_box(QStringLiteral("html export error, please select a grid first."));
@@ -40,6 +37,9 @@ void export_grid_html(const QString& path, int system) {
     source.grid = grid;
     source.channel_grid = channel_grid;
     source.system_name = st.system_table.get(system, SystemTable::kName);
+    // The editor keeps one grid for whichever department is selected, so the grid's index
+    // says nothing of the department it shows.
+    const int group = label_number(shell().labels.Label21);
     source.group_name = st.group_table.get(system, group, kGroupName);
     source.path = path;
     source.date = print_date();

@@ -17,8 +17,7 @@ void install_print() {
         register_command(QStringLiteral("mnu_print1"), c, [c](int) { print_command(c); });
     }
     PrintState& ps = print_state();
-    if (!ps.make_printer)
-        ps.make_printer = [] { return std::unique_ptr<PrintDevice>(new QtPrintDevice); };
+    if (!ps.make_printer) ps.make_printer = make_desktop_printer;
     ps.header_grid = [](bool talkgroups) -> const FlexGrid* {
         // The department editor's grids title the columns, whichever window is at work.
         GridEditorHost* host = existing_editor<frm_mdi_editor>();

@@ -4,9 +4,30 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "platform/prompter.h"
+#include "print/print_state.h"
+
 namespace {
+
 constexpr double kTwipsPerInch = 1440.0;
+
+bool printer_installed() {
+    const PrintState& ps = print_state();
+    if (ps.printer_installed) return ps.printer_installed();
+    return !QPrinterInfo::availablePrinters().isEmpty();
 }
+
+QString ask_pdf_file() {
+    FileDialogRequest r;
+    r.mode = FileDialogRequest::Mode::Save;
+    r.title = QStringLiteral("Print to file");
+    r.filters = {{QStringLiteral("PDF Files"), QStringLiteral("*.pdf")}};
+    r.default_extension = QStringLiteral("pdf");
+    r.must_exist = false;
+    return prompter().file_dialog(r);
+}
+
+}  // namespace
 
 QtPrintDevice::QtPrintDevice(const QString& pdf_path)
     : printer_(std::make_unique<QPrinter>(QPrinter::ScreenResolution)) {
@@ -97,4 +118,11 @@ bool QtPrintDevice::close_document() {
 void QtPrintDevice::drop_document() {
     printer_->abort();
     if (painter_.isActive()) painter_.end();
+}
+
+std::unique_ptr<PrintDevice> make_desktop_printer() {
+    if (printer_installed()) return std::make_unique<QtPrintDevice>();
+    const QString path = ask_pdf_file();
+    if (path.isEmpty()) return nullptr;
+    return std::make_unique<QtPrintDevice>(path);
 }

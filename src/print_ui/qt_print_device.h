@@ -38,3 +38,7 @@ class QtPrintDevice : public PrintDevice {
     bool usable_ = true;
     QString error_;
 };
+
+// The desktop's printer: the default printer, or on a desktop without a printer a PDF file the
+// user chooses; nullptr when the user declines the choice.
+std::unique_ptr<PrintDevice> make_desktop_printer();

@@ -78,12 +78,49 @@ TEST_F(PrintHtmlRoadTest, CurrentGridAndHtmlOfTheClickedDepartment) {
     EXPECT_TRUE(html.contains("<b>System:County Fire</b>\r\n"));
     EXPECT_TRUE(html.contains("Fire Tac&nbsp;</font></td>"));
     EXPECT_TRUE(html.contains("&nbsp;MHz</font></td>"));
+    EXPECT_TRUE(html.contains("<b>Group:Dispatch</b>\r\n"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+
+    // A later department: the heading names the department shown, not the first.
+    click("GRP-999-001-001");
+    prompts.answer_file(page);
+    ASSERT_TRUE(run_command(QStringLiteral("mnu_ex_csv1"), QStringLiteral("Create HTML of Group")));
+    const QByteArray later = read_bytes(page);
+    EXPECT_TRUE(later.contains("<b>Group:EMS; North</b>\r\n"));
+    EXPECT_TRUE(later.contains("DMR CC&nbsp;</font></td>"));
     EXPECT_TRUE(prompts.messages().isEmpty());
 
     // A system selected: refused.
     click("SYS-001");
     ASSERT_TRUE(run_command(QStringLiteral("mnu_ex_csv1"), QStringLiteral("Create HTML of Group")));
     EXPECT_EQ(prompts.messages(), QStringList({"Please click on a group first."}));
+}
+
+TEST_F(PrintHtmlRoadTest, WithoutAPrinterTheListingGoesToAChosenPdf) {
+    open_fixture_list();
+    print_state().printer_installed = [] { return false; };
+    click("GRP-999-001-001");
+    const QString pdf = tmp_path("chosen.pdf");
+    prompts.answer_file(pdf);
+    ASSERT_TRUE(run_command(QStringLiteral("mnu_print1"), QStringLiteral("Current Grid")));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(prompts.pending(), 0u);
+    const QStringList pages = pdf_page_texts(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("Groupname:EMS;North")) << pages[0].toStdString();
+
+    // A cancelled choice prints nothing and says nothing, however many departments follow.
+    QFile::remove(pdf);
+    prompts.clear();
+    prompts.answer_file(QString());
+    ASSERT_TRUE(run_command(QStringLiteral("mnu_print1"), QStringLiteral("All Systems")));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(
+        std::count_if(prompts.shown.begin(), prompts.shown.end(),
+                      [](const PromptRecord& r) { return r.kind == PromptRecord::Kind::File; }),
+        1);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_NE(window->lbl_sys->text(), "Print ok");
 }
 
 }  // namespace

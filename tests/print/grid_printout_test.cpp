@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPrinter>
 
 #include "core/program.h"
 #include "platform/flex_grid.h"
@@ -281,6 +282,44 @@ TEST_F(GridPrintoutTest, APdfHoldsOneSheetPerDepartmentAndNoBlankLastSheet) {
     const QStringList long_pages = pdf_page_texts(path);
     ASSERT_GE(long_pages.size(), 2);
     EXPECT_TRUE(long_pages.last().contains(QStringLiteral("155.0150")));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(GridPrintoutTest, EveryColumnLiesOnA4Paper) {
+    struct Case {
+        bool talkgroups;
+        int tag_length;
+    };
+    const Case cases[] = {{true, 16}, {false, 16}, {true, 40}, {false, 40}};
+    // The part of the paper a printer reaches, with the margins the PDF printer keeps.
+    QPrinter a4(QPrinter::ScreenResolution);
+    a4.setOutputFormat(QPrinter::PdfFormat);
+    const QRectF printable = a4.pageRect(QPrinter::Point);
+    for (const Case& c : cases) {
+        const QString path = tmp_path("a4.pdf");
+        print_state().make_printer = [path] {
+            return std::unique_ptr<PrintDevice>(new QtPrintDevice(path));
+        };
+        FlexGrid grid;
+        fill(grid, 3, c.talkgroups ? 15 : 17);
+        grid.setTextMatrix(1, 2, QString(c.tag_length, QLatin1Char('x')));
+        for (int r = 1; r <= 3; ++r) {
+            for (int k = 3; k <= 7; ++k) grid.setTextMatrix(r, k, QStringLiteral("v%1").arg(k));
+            grid.setTextMatrix(r, 8, QStringLiteral("Off"));
+        }
+        ASSERT_TRUE(print_grid(0, 4, grid, c.talkgroups));
+        ASSERT_TRUE(end_print_document());
+        QPdfDocument doc;
+        ASSERT_EQ(doc.load(path), QPdfDocument::Error::None);
+        // A4 is 595 by 842 points.
+        EXPECT_NEAR(doc.pagePointSize(0).width(), 595, 1);
+        const QStringList pages = pdf_page_texts(path);
+        ASSERT_EQ(pages.size(), 1);
+        EXPECT_EQ(pages[0].count(QStringLiteral("v7Off")), 3)
+            << c.talkgroups << " " << c.tag_length << " " << pages[0].toStdString();
+        EXPECT_EQ(pdf_text_outside(path, printable), QString())
+            << c.talkgroups << " " << c.tag_length;
+    }
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 

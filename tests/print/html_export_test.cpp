@@ -39,13 +39,15 @@ class HtmlExportTest : public ZormTest {
         editor.conv.setTextMatrix(1, 1, QStringLiteral("155.2350"));
         editor.trunk.setTextMatrix(1, 1, QStringLiteral("TG 7"));
         shell().labels.Label16 = QStringLiteral("GROUP");
+        shell().labels.Label21 = QStringLiteral("2");
         program().current_system = 3;
     }
     FakeEditor editor;
 };
 
 TEST_F(HtmlExportTest, CreateHtmlOfGroupWritesTheShownGrid) {
-    grid_state().current_conv_grid = 2;
+    // The editor's one grid shows the selected department 2.
+    grid_state().current_conv_grid = 0;
     const QString path = tmp_path("page.html");
     prompts.answer_file(path);
     create_html_of_group();
@@ -57,7 +59,7 @@ TEST_F(HtmlExportTest, CreateHtmlOfGroupWritesTheShownGrid) {
     EXPECT_TRUE(bytes.contains("155.2350&nbsp;MHz</font></td>"));
 
     // Both kinds current: the talkgroup grid is written.
-    grid_state().current_trunk_grid = 2;
+    grid_state().current_trunk_grid = 0;
     export_grid_html(path, 3);
     EXPECT_TRUE(read_bytes(path).contains("TG 7&nbsp;</font></td>"));
     EXPECT_FALSE(read_bytes(path).contains("MHz"));

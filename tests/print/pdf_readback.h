@@ -21,3 +21,21 @@ inline QStringList pdf_page_texts(const QString& path) {
     }
     return pages;
 }
+
+// The glyphs of a printed PDF that reach out of area (in points from the paper's top-left
+// corner: the part of the paper a printer reaches), in print order; empty when everything
+// lies inside.
+inline QString pdf_text_outside(const QString& path, const QRectF& area) {
+    QPdfDocument doc;
+    if (doc.load(path) != QPdfDocument::Error::None) return QStringLiteral("(no PDF)");
+    QString outside;
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        const QString text = doc.getAllText(i).text();
+        for (int k = 0; k < text.size(); ++k) {
+            if (text.at(k).isSpace()) continue;
+            const QRectF box = doc.getSelectionAtIndex(i, k, 1).boundingRectangle();
+            if (!area.contains(box)) outside += text.at(k);
+        }
+    }
+    return outside;
+}
