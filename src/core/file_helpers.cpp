@@ -59,6 +59,17 @@ bool make_folder_tree(const QString& path) {
     return QDir().mkpath(path);
 }
 
+bool on_scanner_card(const QString& path) {
+    if (path.isEmpty()) return false;
+    // Name filters match without regard to case.
+    const QStringList identity{QStringLiteral("scanner.inf")};
+    QDir folder = QFileInfo(path).absoluteDir();
+    while (true) {
+        if (!folder.entryList(identity, QDir::Files).isEmpty()) return true;
+        if (folder.isRoot() || !folder.cdUp()) return false;
+    }
+}
+
 QString get_special_folder(int number) {
     switch (number) {
         case kFolderDocuments:
