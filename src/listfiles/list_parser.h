@@ -95,6 +95,10 @@ extern const QString kHeaderInSystem;
 QString short_record(const QString& tag, qsizetype tokens, int modelled);
 }  // namespace load_issue
 
+// What a record lacks when it has fewer tokens than the program models of its kind ("C-Freq
+// record of 6 fields, 18 expected"); "" when it has them all or its kind is not modelled.
+QString short_record_issue(QByteArrayView record);
+
 // bytes must own its data (not QByteArray::fromRawData): the records view into it.
 // last_group: the highest department number the store takes (program().max_groups).
 ParsedList parse_list(const QByteArray& bytes, int last_group = list_limits::kLastGroup);
