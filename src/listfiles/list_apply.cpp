@@ -71,6 +71,7 @@ class ListApplier {
     QString type_;
     bool conventional_ = false;
     int sites_ = 0, site_ = 0, site_freqs_ = 0;
+    bool site_band_plan_ = false;  // the site read last has a band plan of its own
     QString site_skip_;
     int groups_ = 0, group_ = -1, lines_ = 0;
     QString group_skip_;
@@ -195,6 +196,7 @@ void ListApplier::site(const QStringList& t) {
         return;
     }
     site_ = n;
+    site_band_plan_ = site_has_band_plan(r.fields);
     site_skip_.clear();
     anchor_ = site_key(sys_, n);
     anchor_skip_.clear();
@@ -206,8 +208,10 @@ void ListApplier::band_plan(const QStringList& t) {
         skip(site_skip_);
         return;
     }
-    // A band plan before any site, or a second one of a site, has no place of its own.
-    if (site_ <= 0 || tree_.contains(band_plan_key(sys_, site_))) {
+    // A band plan before any site, a second one of a site, or one of a site of a band type
+    // without one has no place of its own: the writer would leave a node of the last kind
+    // out, and a band plan kept after it would take its place in the next reading.
+    if (site_ <= 0 || !site_band_plan_ || tree_.contains(band_plan_key(sys_, site_))) {
         kept(t);
         return;
     }

@@ -136,8 +136,7 @@ void SystemWriter::write() {
         emit(encode_site(sif), site->key);
         const QString mcp_key = band_plan_key(s, key_site(site->key));
         const TreeNode* mcp = child(mcp_key);
-        // The scanner reads a band plan only for a site of the custom band type.
-        if (mcp && sif.value(site_field::kMotBand) == QStringLiteral("Custom/Rebanded"))
+        if (mcp && site_has_band_plan(sif))
             emit(encode_band_plan(fields_of(mcp)), mcp_key);
         else
             emit_kept(mcp_key);

@@ -50,6 +50,9 @@ QStringList encode_system(const QStringList& sin);
 // "Site" -> "SIT".
 DecodedRecord decode_site(const QStringList& tokens);
 QStringList encode_site(const QStringList& sif);
+// Whether a site (its "SIT"/"SIF" fields) has a band plan of its own: the scanner reads one
+// only for a site of the custom band type.
+bool site_has_band_plan(const QStringList& sif);
 // "BandPlan_Mot" -> "MCP".
 DecodedRecord decode_band_plan(const QStringList& tokens);
 QStringList encode_band_plan(const QStringList& mcp);
