@@ -34,6 +34,7 @@ namespace list_token {
 constexpr int kTag = 0;
 constexpr int kName = 3;         // system, department, channel and unit-ID names
 constexpr int kTalkgroupId = 5;  // "TGID"
+constexpr int kFrequency = 5;    // "C-Freq"
 constexpr int kSystemType = 6;   // "Conventional" and "Trunk"
 constexpr int kAudioOption = 7;  // "C-Freq": the squelch as one token
 constexpr int kColourRan = 7;    // "T-Freq"

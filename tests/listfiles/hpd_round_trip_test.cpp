@@ -105,6 +105,7 @@ TEST_F(HpdFixedPointTest, WrittenListsSettleAfterOneRound) {
     const QByteArray plan =
         "BandPlan_Mot\t\t851025000\t854000000\t25000\t440\t%1\t868987500\t"
         "12500\t0\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\r\n";
+    const QByteArray group = sample_records::kTGroup.toLatin1() + "\r\n";
     const QByteArray freq = "T-Freq\tTFreqId=0\t\t\tOff\t855012500\t5\t0\r\n";
     const auto site_of = [&](const char* band) { return QByteArray(site).replace("%1", band); };
     const auto plan_of = [&](const char* edge) { return QByteArray(plan).replace("%1", edge); };
@@ -123,6 +124,19 @@ TEST_F(HpdFixedPointTest, WrittenListsSettleAfterOneRound) {
          head + site_of("Custom") + plan_of("851012500") + plan_of("851000000") + freq, true},
         {"a band plan after the frequencies of a site of the splinter band type",
          head + site_of("Splinter") + freq + plan_of("851012500"), true},
+        // The writer puts the sites before the departments: kept after a department, these
+        // would belong to the site in the next reading.
+        {"a site frequency between a department and the first site",
+         head + group + freq + site_of("Standard"), false},
+        {"a band plan between a department and the first site",
+         head + group + plan_of("851012500") + site_of("Custom"), false},
+        // Rows whose frequency or talkgroup writes as nothing read back as unused rows.
+        {"a talkgroup that is no number",
+         head + group +
+             "TGID\t\t\tTg\tOff\tabc\tALL\t2\t2\t0\tOff\tAuto\tOff\tOn\tOff\tOff\tAny\r\n",
+         false},
+        {"a channel of a trunked system", head + group + sample_records::kCFreq.toLatin1() + "\r\n",
+         false},
     };
     for (const Case& c : cases) {
         const std::string first = saved_after_opening(c.bytes).toStdString();
@@ -131,7 +145,9 @@ TEST_F(HpdFixedPointTest, WrittenListsSettleAfterOneRound) {
         EXPECT_EQ(second, first) << c.name;
         EXPECT_EQ(saved_after_opening(QByteArray::fromStdString(second)).toStdString(), second)
             << c.name;
-        if (c.written_as_read) EXPECT_EQ(first, c.bytes.toStdString()) << c.name;
+        if (c.written_as_read) {
+            EXPECT_EQ(first, c.bytes.toStdString()) << c.name;
+        }
     }
 }
 
