@@ -105,6 +105,7 @@ class SystemWalk {
     int last_group_;
     int sites_ = 0, site_freqs_ = 0, groups_ = 0, unit_ids_ = 0;
     bool in_site_ = false, band_plan_ = false, in_group_ = false, fleet_map_ = false;
+    bool site_band_plan_ = false;
     QString site_lost_, group_lost_, anchor_lost_;
 };
 
@@ -121,12 +122,13 @@ void SystemWalk::record(const ListRecord& r) {
             }
             ++sites_;
             in_site_ = true;
+            site_band_plan_ = site_has_band_plan(decode_site(r.tokens()).fields);
             site_lost_.clear();
             loaded(r);
             return;
         case Kind::BandPlan:
             if (!site_lost_.isEmpty()) return lost(r, site_lost_);
-            if (!in_site_ || band_plan_) return other(r);
+            if (!in_site_ || !site_band_plan_ || band_plan_) return other(r);
             band_plan_ = true;
             return loaded(r);
         case Kind::SiteFreq:

@@ -64,7 +64,8 @@ struct ParsedList {
     // The records kept verbatim, in file order: those before the first system, records of
     // kinds the program does not model, and modelled records without their owner (channels
     // before any department, a band plan or site frequency before any site, a second band
-    // plan of a site, unit IDs of a conventional system, a second fleet map).
+    // plan of a site or one of a site without a band plan of its own, unit IDs of a
+    // conventional system, a second fleet map).
     QList<ListRecord> kept;
     // What cannot be loaded as it stands, in file order.
     QList<ListIssue> issues;
