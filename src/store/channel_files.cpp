@@ -1,15 +1,14 @@
 #include "store/channel_files.h"
 
-#include <QCursor>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QStringList>
 #include <algorithm>
 
 #include "core/csv_fields.h"
 #include "core/program.h"
 #include "core/text_shaping.h"
+#include "platform/busy_indicator.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
@@ -54,13 +53,12 @@ void rewrite_file(const QString& name, F&& transform, bool busy_cursor) {
     const QString path = temp_dir().filePath(name);
     const auto lines = read_text_lines(path);
     if (!lines) return;
-    if (busy_cursor && qApp) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyScope busy(busy_cursor);
     QStringList out;
     out.reserve(lines->size());
     for (QString line : *lines)
         if (transform(line)) out << line;
     write_text_lines(path, out);
-    if (busy_cursor && qApp) QGuiApplication::restoreOverrideCursor();
 }
 
 // The file a justify or case call works on: the bare name given, else the numbers' file.
@@ -89,12 +87,11 @@ QString group_file_path(int system, int group) {
 
 void kill_tempies(const QString& mode) {
     if (mode != QStringLiteral("all") || !temp_folder_usable()) return;
-    if (qApp) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyScope busy;
     const QStringList names =
         temp_dir().entryList({QStringLiteral("*.tmp")}, QDir::Files, QDir::Name);
     for (auto it = names.crbegin(); it != names.crend(); ++it)
         QFile::remove(temp_dir().filePath(*it));
-    if (qApp) QGuiApplication::restoreOverrideCursor();
 }
 
 void clear_groupdata() {
