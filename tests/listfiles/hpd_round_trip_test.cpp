@@ -89,7 +89,7 @@ class HpdFixedPointTest : public ListFileTest {
         write_bytes(in, bytes);
         EXPECT_TRUE(read_hpd_file(in, tv(), 0, 1).ok());
         const QString out = tmp_path(QStringLiteral("round%1_out.hpd").arg(round_));
-        EXPECT_TRUE(write_hpd_file(out, tv(), 0, 3, 1, 0, false).ok);
+        EXPECT_TRUE(write_hpd_file(out, tv(), {.list_no = 1}).ok);
         return read_bytes(out);
     }
 
