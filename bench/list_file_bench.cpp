@@ -88,7 +88,7 @@ void BM_WriteBack(benchmark::State& state) {
     read_hpd_file(s.path, store().tv_data, 0, 1);
     const QString out = s.dir.filePath("out.hpd");
     for (auto _ : state)
-        benchmark::DoNotOptimize(write_hpd_file(out, store().tv_data, 0, 3, 1, 0, false).ok);
+        benchmark::DoNotOptimize(write_hpd_file(out, store().tv_data, {.list_no = 1}).ok);
     state.counters["identical"] = *read_file_bytes(out) == s.bytes;
     state.SetBytesProcessed(state.iterations() * s.bytes.size());
 }

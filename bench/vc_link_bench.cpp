@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "platform/serial_control.h"
+#include "platform_serial/serial_control.h"
 #include "vc/link/bcd_display.h"
 #include "vc/link/link_controller.h"
 #include "vc/link/reply_handling.h"

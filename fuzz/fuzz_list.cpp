@@ -36,7 +36,7 @@ ReadResult load_list(const QByteArray& bytes) {
 // The bytes of list 1 as the writer makes them.
 QByteArray written_list() {
     const QString out = scratch_path(QStringLiteral("out.hpd"));
-    const WriteResult w = write_hpd_file(out, store().tv_data, 0, 3, 1, 0, false);
+    const WriteResult w = write_hpd_file(out, store().tv_data, {.list_no = 1});
     FUZZ_CHECK(w.ok);
     return file_bytes(out);
 }

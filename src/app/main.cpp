@@ -2,8 +2,14 @@
 
 #include "app/install_program.h"
 #include "core/program.h"
+#include "platform/busy_indicator.h"
+#include "platform/credential_store.h"
 #include "platform/prompter.h"
+#include "platform/sound_player.h"
+#include "platform_audio/qt_sound_player.h"
+#include "platform_keychain/keychain_credential_store.h"
 #include "platform_ui/qt_prompter.h"
+#include "platform_ui/wait_cursor.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/startup.h"
 
@@ -13,6 +19,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(program().edition_name);
 
     set_prompter(&qt_prompter());
+    set_busy_indicator(&wait_cursor_indicator());
+    set_sound_player(&qt_sound_player());
+    set_credential_store(&keychain_credential_store());
     install_program();
     auto* w = new mdi_editor_patrol;
     w->setAttribute(Qt::WA_DeleteOnClose);

@@ -5,4 +5,4 @@
 
 struct TreeNode;
 
-void TreeView2_NodeClick(TreeNode* node);
+void TreeView2_NodeClick(TreeNode* node);  // the browser tree

@@ -8,6 +8,7 @@
 #include "platform/node_tree.h"
 #include "platform/prompter.h"
 #include "store/department_batch.h"
+#include "store/limits.h"
 #include "store/node_keys.h"
 #include "store/store_state.h"
 
@@ -37,7 +38,7 @@ bool offered(const QString& type, bool talkgroups) {
 }
 
 QString group_name(int s, int g) {
-    if (s > 999 || g > 399) return QString();
+    if (s > limits::kSystems || g > limits::kLastGroup) return QString();
     return store().group_table.get(s, g, 1);
 }
 
@@ -75,8 +76,8 @@ std::optional<std::vector<ListRow>> channel_list_rows(const NodeTree& tv_data,
         const int s = key_number(n->key, 5, 3);
         const int g = key_number(n->key, 9, 3);
         QString where = group_name(s, g);
-        if (all && s <= 999 && g <= 399)
-            where += QStringLiteral(" / ") + store().system_table.get(s, 1);
+        if (all && s <= limits::kSystems && g <= limits::kLastGroup)
+            where += QStringLiteral(" / ") + store().system_table.get(s, SystemTable::kName);
         rows.push_back({n->key,
                         {QString::number(rows.size()), csv_field(n->text, kChannelValue),
                          csv_field(n->text, kChannelTag), where}});

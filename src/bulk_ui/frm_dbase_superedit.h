@@ -45,18 +45,19 @@ class frm_dbase_superedit : public QDialog {
     void set_pause_clock(PauseClock* clock) { pause_clock_ = clock; }
 
     void define_combos();
-    void Option1_Click(int index);
-    void Timer1_Timer();
+    void Option1_Click(int index);  // "Database in Scanner" (0) or "Sentinel Database" (1)
+    void Timer1_Timer();            // the scanner detected once the window is up
     void open_sentinel_base();
-    void Combo1_Click();
+    void Combo1_Click();  // the state chosen: its file opened
     void open_file(const QString& path);
-    void Combo2_Click();
-    void Combo4_Click();
+    void Combo2_Click();  // a system chosen: its departments into Combo4
+    void Combo4_Click();  // a department, or " << All Departments >> ", listed
+    // "List All" (0), "List All Conv." (1), "List All Trunk" (2)
     void Command8_Click(int index);
-    void Command2_Click(int index);
-    void Command3_Click();
-    void Command4_Click();
-    void Command6_Click();
+    void Command2_Click(int index);  // "Select All" (0), "UnSelect All" (1)
+    void Command3_Click();           // "Apply Settings To Selected Channels"
+    void Command4_Click();           // "Close"
+    void Command6_Click();           // "Detect Scanner"
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -31,14 +31,16 @@ class frm_superedit : public QDialog {
     NodeTree TreeView1;  // conventional channels
     NodeTree TreeView2;  // talkgroups
 
+    // The browser's channel and talkgroup records into TreeView1 and TreeView2.
     void Command8_Click();
+    // The systems of the kind ("csystem", "tsystem") into "Select System:".
     void vul_list(const QString& kind);
     void define_combos();
-    void Combo1_Click();
-    void Option2_Click(int index);
-    void Command2_Click(int index);
-    void Command3_Click();
-    void Command4_Click();
+    void Combo1_Click();             // "Select System:": the system's channels into the list
+    void Option2_Click(int index);   // "Conv. frequencies" (0) or "TalkGroups" (1)
+    void Command2_Click(int index);  // "Select All" (0), "UnSelect All" (1)
+    void Command3_Click();           // "Apply Settings To Selected Channels"
+    void Command4_Click();           // "Close"
 
   private:
     void set_columns(const QString& value_header, const QString& place_header);

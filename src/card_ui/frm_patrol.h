@@ -100,41 +100,44 @@ class frm_patrol : public QDialog {
 
     void Form_Load();
     void Form_QueryUnload();
-    void Timer1_Timer();
-    void Command2_Click();
-    void choose_card_folder();
-    void Command3_Click();
-    void Command14_Click();
-    void Picture3_DblClick();
-    void Command5_Click(int index);
+    void Timer1_Timer();             // the scanner detected once the window is up
+    void Command2_Click();           // "Detect Scanner"
+    void choose_card_folder();       // "Choose Card Folder...": a folder taken as the card.
+    void Command3_Click();           // the card's index read into the card list
+    void Command14_Click();          // "Drivetest": the drive test notes opened
+    void Picture3_DblClick();        // shows "include drive d" and "include drive e"
+    void Command5_Click(int index);  // "Switch Basic" (0), "Switch Pro" (1)
+    // "Save" (1), "Delete Selected" (2), "Sel.All" (3), "Close" (4)
     void Command6_Click(int index);
-    void Command8_Click(int index);
-    void Command12_Click(int index);
-    void ListView1_Click();
-    void ListView1_DblClick();
-    void ListView2_Click();
-    void ListView2_DblClick();
-    void Command7_Click();
+    void Command8_Click(int index);   // "Down" (0), "Up" (1), "Edit" of either list (2, 3)
+    void Command12_Click(int index);  // "All On" (0): every list monitored
+    void ListView1_Click();           // the card row's key shown in the title
+    void ListView1_DblClick();        // the card row edited
+    void ListView2_Click();           // the upload row's settings into the boxes
+    void ListView2_DblClick();        // the upload row edited
+    void Command7_Click();            // "Update": the boxes into the upload row
+    // "Open as New" (0), "Read All Fav." (2), "Read Selected" (3), "Write All" (4),
+    // "Write Selected" (5)
     void command10_Click(int index);
     // Writes the index at index_path from the card list; false (old index kept, status says
     // why) when it could not be written.
     bool save_favie(const QString& index_path);
 
     // The basic panel.
-    void command13_Click();
-    void Timer2_Timer();
+    void command13_Click();  // "Save Favorite List"
+    void Timer2_Timer();     // the main window's system caption into the status
     // False when the number-tag box drops the typed key.
     bool Text3_KeyPress(int key_code);
-    void Text3_LostFocus();
-    void Check5_Click();
-    void Combo7_Click();
+    void Text3_LostFocus();  // a typed number tag held to 0-99
+    void Check5_Click();     // "Enable Favorites List": red while off
+    void Combo7_Click();     // a list chosen: "Save Favorite List" enabled
     // Service search.
     void Command11_Click(int index);
     void up_service(const QString& name, const QString& source);
     // The profile rewriter.
     void profile_all_on();
-    void Command9_Click();
-    void Command15_Click();
+    void Command9_Click();   // "Enable All Quickkeys/Service Type"
+    void Command15_Click();  // the same, from a button only the keyboard reaches
 
   protected:
     void closeEvent(QCloseEvent* event) override;

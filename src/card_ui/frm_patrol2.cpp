@@ -405,10 +405,8 @@ bool frm_patrol2::save_favie(const QString& index_path, const QString& list_path
     if (!list_path.isEmpty()) {
         // The lists on this computer are not saved by a write to the card.
         const int unsaved = program().unsaved_changes;
-        WriteOptions options;
-        options.record_path = false;
-        const WriteResult written =
-            write_hpd_file(list_path, store().tv_data, 0, card_file_format, 0, 0, false, options);
+        const WriteResult written = write_hpd_file(
+            list_path, store().tv_data, {.format_no = card_file_format, .record_path = false});
         program().unsaved_changes = unsaved;
         sync_folder(favorites_folder(card_folder));
         if (!written.ok) {

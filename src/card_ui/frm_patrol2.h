@@ -75,22 +75,27 @@ class frm_patrol2 : public QDialog {
     void set_status(const QString& text);
 
     void Form_Load();
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Command2_Click();
+    void Timer1_Timer();    // the scanner detected once the window is up
+    void Timer2_Timer();    // the main window's system caption into the status
+    void Command2_Click();  // "Detect HP1/2"
+    // "Load Fav List": the card's index into the card list and both list boxes.
     void load_fav_list();
-    void Command1_Click();
-    void Command10_Click();
-    void Command4_Click();
+    void Command1_Click();   // "Save New Favorite List on HP-1/2"
+    void Command10_Click();  // "Open": the chosen list file into an emptied store
+    void Command4_Click();   // "Delete Selected Fav List", after a warning
+    // "Backup Fav.Lists on SD card", "Backup Your Fav.Lists to PC", "Copy Favs from HP1 to PC",
+    // "Backup Audio Files to PC", "Backup HP1 Drive"
     void Command5_Click(int index);
     // Opens the file explorer on the card's list folder (0) or the data folder (1).
     void Picture1_DblClick(int index);
+    // A service type's button: its search file onto the card
     void Command11_Click(int index);
     void up_service(const QString& name, const QString& source);
     // The index editor.
-    void ListView1_Click();
-    void Command7_Click();
-    void Command8_Click(int index);
+    void ListView1_Click();          // the card row into the boxes
+    void Command7_Click();           // "Update": the boxes into the card row
+    void Command8_Click(int index);  // "Down" (0), "Up" (1)
+    // "Sort", "Save", "Delete Selected", "Find Orphan hpd  Files in Folder"
     void Command6_Click(int index);
     void Form_QueryUnload();
     // Writes the index from the card list and, when list_path is not empty, the whole store

@@ -35,7 +35,6 @@ namespace {
 
 const QString kNotDetected = QStringLiteral("Error: Scanner not detected.");
 const QString kNoFreeNumber = QStringLiteral("No free favorites-list number on the card.");
-constexpr int kWriteFormat = 3;
 // Service-search lists take the numbers up to this one.
 constexpr int kLastServiceNumber = 256;
 
@@ -187,7 +186,7 @@ bool frm_patrol::write_whole_store(const QString& path) {
     }
     // The lists on this computer are not saved by a write to the card.
     const int unsaved = program().unsaved_changes;
-    const WriteResult written = write_hpd_file(path, store().tv_data, 0, kWriteFormat, 0, 0, true);
+    const WriteResult written = write_hpd_file(path, store().tv_data, {.card_copy = true});
     program().unsaved_changes = unsaved;
     sync_folder(folder);
     if (!written.ok) set_status(write_error_text(CardWriteResult{false, path, written.error}));

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int kWriteFormat = 3;
-
 // While a transfer runs the window's buttons are disabled; those that were enabled come back
 // when it ends, unless the window has gone meanwhile.
 class BusyButtons {
@@ -210,11 +208,10 @@ void frm_patrol::write_lists() {
                 }
                 target = new_list_file_name(*number);
             }
-            WriteOptions options;
-            options.no_list_only = entry == 0;
             const QString path = card_list_path(card_folder, target);
             const WriteResult written =
-                write_hpd_file(path, store().tv_data, 0, kWriteFormat, entry, 0, true, options);
+                write_hpd_file(path, store().tv_data,
+                               {.list_no = entry, .card_copy = true, .no_list_only = entry == 0});
             if (!self) return;
             program().unsaved_changes = unsaved;
             if (!written.ok) {

@@ -118,12 +118,13 @@ void frm_system_saver::Command1_Click() {
     const QPointer<frm_system_saver> self(this);
     // Single systems leave the table of open lists alone: entry 0 keeps its path and gets no
     // companion file beside a system's file.
-    WriteOptions options;
-    options.record_path = false;
     for (const auto& [key, name] : chosen) {
         const QString path = QDir(run_folder).filePath(saved_system_file_name(name, key));
-        write_hpd_file(path, store().tv_data, key_number(key, 5, 3), kSaveFormat, 0, 1, false,
-                       options);
+        write_hpd_file(path, store().tv_data,
+                       {.sys_no = key_number(key, 5, 3),
+                        .format_no = kSaveFormat,
+                        .avoid_overwrite = true,
+                        .record_path = false});
     }
     QApplication::restoreOverrideCursor();
     if (self) close();

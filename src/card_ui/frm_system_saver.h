@@ -25,12 +25,12 @@ class frm_system_saver : public QDialog {
     std::array<QPushButton*, 1> Command5{};
 
     void Form_Load();
-    void vul_list();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click(int index);
-    void Command5_Click(int index);
-    void ListView1_ColumnClick(int column);
+    void vul_list();                 // the store's systems into the list, sorted as last chosen
+    void Command1_Click();           // "Save Selected Systems"
+    void Command2_Click();           // "Close"
+    void Command3_Click(int index);  // "Select All" (0), "UnSelect All" (1)
+    void Command5_Click(int index);  // "..." (0): the folder to save into
+    void ListView1_ColumnClick(int column);  // sorts by "System:" or "Type:"
     Qt::SortOrder sort_order() const { return sort_.order(); }
 
   private:

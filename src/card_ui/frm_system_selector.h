@@ -23,11 +23,11 @@ class frm_system_selector : public QDialog {
     bool systems_removed = false;
 
     void Form_Load();
-    void vul_list();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click(int index);
-    void ListView1_ColumnClick(int column);
+    void vul_list();                 // the store's systems into the list, sorted as last chosen
+    void Command1_Click();           // "Remove Selected Systems", after a warning
+    void Command2_Click();           // "Close"
+    void Command3_Click(int index);  // "Select All" (0), "UnSelect All" (1)
+    void ListView1_ColumnClick(int column);  // sorts by "System:", "First Groupie:" or "Type:"
     Qt::SortOrder sort_order() const { return sort_.order(); }
 
     void done(int result) override;

@@ -36,13 +36,14 @@ class frm_system_importer : public QDialog {
     QPushButton* Command9 = nullptr;          // hidden: loads the state list
     QTimer* Timer1 = nullptr;
 
-    void Timer1_Timer();
-    void Command9_Click();
-    void Combo1_Click();
-    void Command3_Click();
+    void Timer1_Timer();    // the state list read once the window is up
+    void Command9_Click();  // (hidden) the database's states into Combo1
+    void Combo1_Click();    // the state chosen: its file opened
+    void Command3_Click();  // "Browse" for a list file
+    // "All On" / "All Off" of "Conventional Systems:" (0, 1) and "Trunk Systems:" (3, 2)
     void Command5_Click(int index);
-    void Command1_Click();
-    void Command2_Click();
+    void Command1_Click();  // "Import Selected Systems"
+    void Command2_Click();  // "Close"
     // Reads a state file into the record store and the system lists; "" empties them.
     void open_file(const QString& path);
 

@@ -1,7 +1,5 @@
 #include "checks/grid_validation.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
@@ -15,6 +13,7 @@
 #include "core/program.h"
 #include "core/text_shaping.h"
 #include "core/value_text.h"
+#include "platform/busy_indicator.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
@@ -90,9 +89,10 @@ class GridChecker {
             if (used(r)) last_used_ = r;
         if (last_used_ == 0) return;
         grid_.setRedraw(false);
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        for (int c = 1; c < grid_.Cols(); ++c) check_column(c, grid_.TextMatrix(0, c));
-        QGuiApplication::restoreOverrideCursor();
+        {
+            const BusyScope busy;
+            for (int c = 1; c < grid_.Cols(); ++c) check_column(c, grid_.TextMatrix(0, c));
+        }
         grid_.setRedraw(true);
         if (changed_) mark_current_system_changed();
     }

@@ -1,17 +1,16 @@
 #include "core/desktop_utils.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
 #include <cmath>
 
 #include "core/program.h"
+#include "platform/busy_indicator.h"
 #include "platform/desktop_services.h"
 #include "platform/sound_player.h"
 
@@ -73,7 +72,6 @@ void pause_seconds(float& seconds, PauseClock& clock) {
 }
 
 void busy_pause(float seconds, PauseClock* clock) {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyScope busy;
     pause_seconds(seconds, clock ? *clock : system_pause_clock());
-    QGuiApplication::restoreOverrideCursor();
 }

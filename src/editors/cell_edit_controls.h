@@ -78,11 +78,11 @@ class CellEditControls : public QObject {
     void set_edit_text(const QString& text);
 
     // Event handlers, named after the controls.
-    void cmb_conv_Click();
-    void opt_setbar_MouseDown(int index);
-    void cmb_setbar_Click();
-    void picnext_GotFocus();
-    void picprev_GotFocus();
+    void cmb_conv_Click();                 // the in-cell choice box: the choice into the cell
+    void opt_setbar_MouseDown(int index);  // an option of the set bar written into the cell
+    void cmb_setbar_Click();               // the set bar's choice written into the cell
+    void picnext_GotFocus();               // the focus trap after the grid: one cell on
+    void picprev_GotFocus();               // the focus trap before the grid: one cell back
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

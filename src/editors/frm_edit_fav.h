@@ -41,8 +41,10 @@ class frm_edit_fav : public QDialog {
     // shows and may write the list file's number; the upload list has no such columns.
     void fill(QTreeWidget* list, int number, const QString& scanner_folder, bool scanner_list);
 
-    void Command1_Click(int index);
+    void Command1_Click(int index);  // "Apply" (0) into the row, "Cancel" (1)
+    // "All On" / "All Off" of the quick keys (0, 1) and start-up keys (2, 3)
     void Command2_Click(int index);
+    // A click on a caption opens the "HPD file index:" box to typing
     void Label1_Click(int index);
     bool applied() const { return applied_; }
 

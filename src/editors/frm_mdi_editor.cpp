@@ -43,6 +43,7 @@
 #include "shell/store_calls.h"
 #include "shell/windows.h"
 #include "store/channel_files.h"
+#include "store/limits.h"
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
 #include "store/store_state.h"
@@ -62,7 +63,7 @@ void status_panel(int panel, const QString& text) {
 }
 
 bool in_file_range(int n) {
-    return n >= 0 && n <= 999;
+    return n >= 0 && n <= limits::kKeyNumber;
 }
 
 }  // namespace

@@ -154,19 +154,25 @@ class frm_mdi_editor : public QWidget, public CellEditHost {
     // --- the editor protocol ---
     // Lays out both grids from their headers (start-up).
     void setup_grids();
+    // An empty set of values for the department, once.
     void load_group_controls(int group);
-    void move_controls(int group);
+    void move_controls(int group);  // Shows the department panel's buttons.
+    // The department's record into its values and the panel.
     void vul_group(int system, int group);
+    // One tab per department of the current system, named after it.
     void update_tabcaption();
     // Selects the tab keyed key as a click does; false when no tab has that key.
     bool select_tab(const QString& key);
     QString tab_key(int index) const;
-    void TabStrip1_Click();
-    void cmd_opslaan_Click();
-    void Command5_Click();
-    void Command4_Click();
+    void TabStrip1_Click();    // a department tab chosen: the browser selects that department
+    void cmd_opslaan_Click();  // Commits the departments' values into system edit_system.
+    void Command5_Click();     // Saves the shown department's grid into its channel file.
+    void Command4_Click();     // "Edit Dep.": the department manager of the current system
+    // The grid of the system's kind into the department's channel file.
     void save_tmpfile(int system, int department, bool clear);
+    // The department's channel file into the grid of the system's kind.
     void open_tmpfile(int system, int department);
+    // The department's channels of the kind into grid.
     void vul_data_grid(int system, int department, FlexGrid& grid, const QString& kind);
     // The system type's grid kind: the channel grid (true) or the talkgroup grid.
     void show_department_grids(bool conventional);
@@ -174,23 +180,25 @@ class frm_mdi_editor : public QWidget, public CellEditHost {
     FlexGrid& shown_grid();
     // The grid the list editor writes into: the one Label2(1) names when both kinds are active.
     FlexGrid* active_grid();
-    void wijd_opslaan();
+    void wijd_opslaan();  // Keeps the column widths of the grids shown for the settings.
     // The window is unloaded with the main window: column widths into the settings.
     void Form_QueryUnload();
 
     // --- the department fields and buttons ---
+    // The department name typed: into its record and tooltip.
     void grp_text_Change(int group);
-    void chk_grp_lo_Click(int group);
+    void chk_grp_lo_Click(int group);  // the lockout box: stored as a name change is
+    // " Department:": the department's position on a map
     void grp_label_DblClick(int group);
-    void qk_label_Click(int group);
-    void Picture14_Click(int mode);
-    void SonicClick1_Click();
-    void SonicClick2_Click();
-    void SonicClick3_Click();
-    void SonicClick4_Click();
-    void SonicClick5_Click();
-    void SonicClick6_Click();
-    void SonicClick7_Click(int index);
+    void qk_label_Click(int group);     // " Quick Key:" opens the quick-key manager
+    void Picture14_Click(int mode);     // "|<", "><", ">|": the department name aligned
+    void SonicClick1_Click();           // "+ Add Channel": a new row in the grid shown
+    void SonicClick2_Click();           // "+ Add Dep."
+    void SonicClick3_Click();           // "- Delete Dep."
+    void SonicClick4_Click();           // "Edit GPS Data" of the department
+    void SonicClick5_Click();           // "Paste GPS": the copied position
+    void SonicClick6_Click();           // "Edit Dep."
+    void SonicClick7_Click(int index);  // "Map" (0), "Search" (1) of a position
 
     // --- the grid engine's window ---
     void hide_editboxes() override;

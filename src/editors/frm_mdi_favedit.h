@@ -36,7 +36,7 @@ class frm_mdi_favedit : public QWidget {
     void show_fav_list(int list);
     // Stores the window into entry edit_fav_list, when that is the entry it was filled for.
     void Command1_Click();
-    void cmb_qkey_Click();
+    void cmb_qkey_Click();  // the list's quick key chosen: into its record
 
     // The entry the window was last filled for; -1 before the first.
     int filled_list() const { return filled_list_; }

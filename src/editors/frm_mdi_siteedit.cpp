@@ -39,6 +39,7 @@
 #include "shell/shell_state.h"
 #include "shell/store_calls.h"
 #include "shell/windows.h"
+#include "store/limits.h"
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
 #include "store/record_fields.h"
@@ -51,7 +52,7 @@
 namespace {
 
 constexpr int kFrequencyColumn = 1;
-constexpr int kLastKeyRow = 999;  // site-frequency keys carry three digits
+constexpr int kLastKeyRow = limits::kKeyNumber;  // site-frequency keys carry three digits
 constexpr int kShownColumnWidth = 1200;
 
 void clean_box(QLineEdit* box) {

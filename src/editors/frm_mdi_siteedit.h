@@ -70,8 +70,8 @@ class frm_mdi_siteedit : public QWidget {
 
     // The grid laid out from the site-frequency headers (once they are loaded).
     void setup_grid();
-    void define_combos();
-    void cmd_default_Click();
+    void define_combos();      // The choice lists of the site's combo boxes, from the option lists.
+    void cmd_default_Click();  // "Load Defaults": every setting of the site back to its default
     // Stores into SIT-<edit_system>-<edit_site>; nothing while either is 0.
     void cmd_opslaan_Click();
     // Stores into SIT-<current_system>-<current_site>.
@@ -80,12 +80,15 @@ class frm_mdi_siteedit : public QWidget {
     void vul_tfreq(int system, int site);
     // The whole site into the window: frequencies, Load Defaults, record and band plan.
     void show_site(int system, int site);
+    // The site commits first. "Edit Mot Bandplan" (1), "Delete Site" (3), "Lookup" (5), "Paste" (6)
+    // of a copied position, "Show Map" (7) and "Add Site" (8).
     void Command4_Click(int index);
     // Commits the site and edits its position in the location editor.
     void cmd_edit_gps_Click();
-    void systab1_Click(int index);
-    void cmb_mtype_Click();
-    void Label1_Click(int index);
+    void systab1_Click(int index);  // the "General" / "Trunk Frequencies" tabs
+    void cmb_mtype_Click();         // "Edit Mot Bandplan" shown only for "Custom/Rebanded"
+    void Label1_Click(int index);   // "Quick key:" (10) opens the quick-key manager
+    // "Align Left", "Align Center", "Align Right" of the site name
     void Picture14_Click(int index);
     // The system type's columns besides "Frequency"; hidden columns keep their cells.
     void show_frequency_columns(bool lcn, bool colour_code, bool ran);

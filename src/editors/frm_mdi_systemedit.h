@@ -86,15 +86,18 @@ class frm_mdi_systemedit : public QWidget {
     // The system's record into the window, after Load Defaults. Nothing for an empty record.
     void show_system(int system);
 
-    void cmb_systype_Click();
-    void Command2_Click();
-    void Command3_Click();
+    void cmb_systype_Click();  // "System Type:" chosen: the type's layout, unless refused
+    void Command2_Click();     // "View RR History": the system's history page on the web
+    void Command3_Click();     // "Delete System", after a warning
+    // "Find Next Free Qkey" (0): the first quick key no system uses
     void Command4_Click(int index);
-    void Command9_Click();
+    void Command9_Click();  // ">" ("Play Alert Tone"): the chosen alert tone
+    // "Id:" (5) opens the system's web page, "Sys Quick Key:" (21) the quick-key manager
     void Label1_Click(int index);
+    // "Align Left", "Align Center", "Align Right" of the system name
     void Picture14_Click(int index);
-    void systab1_Click();
-    void txt_numtag_LostFocus();
+    void systab1_Click();         // the "General" / "Trunk System Parameters" tabs
+    void txt_numtag_LostFocus();  // the number tag kept within 0-99
 
     // The layout last applied by the type change.
     const SystemTypeLayout& layout() const { return layout_; }

@@ -42,10 +42,10 @@ class frm_mdi_uidedit : public QWidget, public CellEditHost {
     void Command2_Click();
     // A new empty row at the end (the main window's Add button "Channel" and "Add UID").
     void SonicClick1_Click();
-    void SonicClick2_Click();
-    void SonicClick3_Click();
-    void SonicClick4_Click();
-    void wijd_opslaan();
+    void SonicClick2_Click();  // "Remove 'UID:'" from the tags
+    void SonicClick3_Click();  // "Add 'UID:'  to tag"
+    void SonicClick4_Click();  // "Add UID": a new empty row
+    void wijd_opslaan();       // Keeps the grid's column widths for the settings.
     // The window is unloaded with the main window: column widths into the settings.
     void Form_QueryUnload();
 

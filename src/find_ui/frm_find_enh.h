@@ -26,12 +26,12 @@ class frm_find_enh : public QDialog {
 
     // Runs the search of find_mode (the timer's first tick does this).
     void Timer1_Timer();
-    void Command3_Click();
-    void Command6_Click();
-    void Command7_Click();
-    void Command2_Click();
-    void Command4_Click();
-    void ListView1_Click();
+    void Command3_Click();   // "Delete Selected Channels", after a warning
+    void Command6_Click();   // "Select Dups"
+    void Command7_Click();   // "UnSelect All"
+    void Command2_Click();   // "Copy To Clipboard"
+    void Command4_Click();   // "Done": the search stopped and the window closed
+    void ListView1_Click();  // the found row's key shown in the title
 
   protected:
     void closeEvent(QCloseEvent* event) override;

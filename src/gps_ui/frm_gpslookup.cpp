@@ -21,8 +21,8 @@
 #include "gps/geocode_settings.h"
 #include "gps/map_page.h"
 #include "gps_ui/gps_lists.h"
-#include "platform/http_client.h"
 #include "platform/numbers.h"
+#include "platform_net/http_client.h"
 
 namespace {
 

@@ -49,12 +49,14 @@ class frm_gpslookup : public QDialog {
     QPushButton* Command3 = nullptr;   // Close
     int timeout_ms = 15000;            // of a request to the geocoding service
 
+    // "Street Address:", "US Zipcode:", "County Centre:", "Place Of Interest:" or
+    // "Airport 3 Letter Code:"
     void Option1_Click(int index);
-    void Combo1_Click();
-    void Command3s_Click();
-    void Command19_Click();
-    void Command26_Click();
-    void Command24_Click();
+    void Combo1_Click();     // the country: the state box only for the US
+    void Command3s_Click();  // "Find GPS data"
+    void Command19_Click();  // "Copy GPS"
+    void Command26_Click();  // "Show Map"
+    void Command24_Click();  // "Clear" of the street address
     // Saves the window's state; runs once, whichever way the window goes.
     void Form_Unload();
 

@@ -135,7 +135,7 @@ bool write_list(const QString& path, int list, int* systems = nullptr) {
     const QString old_name = t.fav(list, 1);
     if (list > 0)
         t.set_fav(list, 1, QFileInfo(path).fileName());  // the list's file is now this one
-    const WriteResult r = write_hpd_file(path, store().tv_data, 0, 3, list, 0, false);
+    const WriteResult r = write_hpd_file(path, store().tv_data, {.list_no = list});
     if (!r.ok && list > 0) t.set_fav(list, 1, old_name);
     if (systems) *systems += r.systems;
     return r.ok;

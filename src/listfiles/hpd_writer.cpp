@@ -45,9 +45,10 @@ QString unused_file_path(const QString& path, UnusedNameStyle style) {
     return target;
 }
 
-WriteResult write_hpd_file(const QString& path, NodeTree& tree, int sys_no, int format_no,
-                           int list_no, int avoid_overwrite, bool card_copy,
-                           const WriteOptions& options) {
+WriteResult write_hpd_file(const QString& path, NodeTree& tree, const WriteOptions& options) {
+    const int sys_no = options.sys_no;
+    const int list_no = options.list_no;
+    const bool card_copy = options.card_copy;
     WriteResult result;
     if (path.isEmpty() || list_files().file_busy) {
         beep();
@@ -72,7 +73,7 @@ WriteResult write_hpd_file(const QString& path, NodeTree& tree, int sys_no, int 
         msg_box(result.error);
         return result;
     }
-    const QString target = avoid_overwrite != 0 ? unused_file_path(path) : path;
+    const QString target = options.avoid_overwrite ? unused_file_path(path) : path;
     // Two lists of one file: the later save would overwrite the other list's systems.
     if (options.record_path && !card_copy && entry > 0 && list_holding_file(target, entry) > 0) {
         say_file_in_use();

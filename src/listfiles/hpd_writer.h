@@ -9,6 +9,17 @@
 #include "platform/node_tree.h"
 
 struct WriteOptions {
+    // 0: every chosen system, else only that system.
+    int sys_no = 0;
+    // Kept for the callers: every format writes the same.
+    int format_no = 3;
+    // 0: the systems of every list, else those of that list.
+    int list_no = 0;
+    // While a file of that name exists, "_" is put before the file name's suffix.
+    bool avoid_overwrite = false;
+    // The path is the list's copy on the card (entry column 11) and no companion file is
+    // written.
+    bool card_copy = false;
     // Only the systems of no list (list_no is then not looked at): the card's
     // "Unsaved Systems" row.
     bool no_list_only = false;
@@ -24,14 +35,8 @@ struct WriteResult {
     QString error;    // why nothing was written, when nothing was
 };
 
-// sys_no 0: every chosen system, else only that system. format_no: kept for the callers
-// (every format writes the same). list_no 0: the systems of every list, else those of that
-// list. avoid_overwrite != 0: while a file of that name exists, "_" is put before the file
-// name's suffix. card_copy: the path is the list's copy on the card (entry column 11) and
-// no companion file is written.
-WriteResult write_hpd_file(const QString& path, NodeTree& tree, int sys_no, int format_no,
-                           int list_no, int avoid_overwrite, bool card_copy,
-                           const WriteOptions& options = {});
+// The callers name what they set: write_hpd_file(path, tree, {.list_no = 2}).
+WriteResult write_hpd_file(const QString& path, NodeTree& tree, const WriteOptions& options = {});
 
 // How unused_file_path tells a new name from the taken ones.
 enum class UnusedNameStyle {

@@ -13,6 +13,7 @@
 #include "platform/ansi_codec.h"
 #include "store/channel_files.h"
 #include "store/free_numbers.h"
+#include "store/limits.h"
 #include "store/list_tables.h"
 #include "store/node_keys.h"
 #include "store/record_fields.h"
@@ -193,7 +194,7 @@ void ListApplier::begin_system(const QStringList& t) {
 
 void ListApplier::site(const QStringList& t) {
     site_freqs_ = 0;
-    if (sites_ >= list_limits::kSites) {
+    if (sites_ >= limits::kSites) {
         site_ = -1;
         site_skip_ = anchor_skip_ = kTooManySites;
         skip(kTooManySites);
@@ -249,7 +250,7 @@ void ListApplier::site_freq(const QStringList& t) {
         kept_before_sites(t);
         return;
     }
-    if (site_freqs_ >= list_limits::kSiteFreqs) {
+    if (site_freqs_ >= limits::kSiteFreqs) {
         anchor_skip_ = kTooManyFreqs;
         skip(kTooManyFreqs);
         return;
@@ -335,7 +336,7 @@ void ListApplier::unit_id(const QStringList& t) {
         kept(t);
         return;
     }
-    if (unit_ids_ >= list_limits::kUnitIds) {
+    if (unit_ids_ >= limits::kUnitIds) {
         anchor_skip_ = kTooManyUnitIds;
         skip(kTooManyUnitIds);
         return;

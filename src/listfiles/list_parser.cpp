@@ -114,7 +114,7 @@ void SystemWalk::record(const ListRecord& r) {
         case Kind::Site:
             site_freqs_ = 0;
             band_plan_ = false;
-            if (sites_ >= list_limits::kSites) {
+            if (sites_ >= limits::kSites) {
                 in_site_ = false;
                 site_lost_ = anchor_lost_ = load_issue::kTooManySites;
                 lost(r, site_lost_);
@@ -134,7 +134,7 @@ void SystemWalk::record(const ListRecord& r) {
         case Kind::SiteFreq:
             if (!site_lost_.isEmpty()) return lost(r, site_lost_);
             if (!in_site_) return other(r);
-            if (site_freqs_ >= list_limits::kSiteFreqs) {
+            if (site_freqs_ >= limits::kSiteFreqs) {
                 anchor_lost_ = load_issue::kTooManyFreqs;
                 return lost(r, anchor_lost_);
             }
@@ -157,7 +157,7 @@ void SystemWalk::record(const ListRecord& r) {
             return loaded(r);
         case Kind::UnitId:
             if (conventional_) return other(r);
-            if (unit_ids_ >= list_limits::kUnitIds) {
+            if (unit_ids_ >= limits::kUnitIds) {
                 anchor_lost_ = load_issue::kTooManyUnitIds;
                 return lost(r, anchor_lost_);
             }

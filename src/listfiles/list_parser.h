@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "store/limits.h"
+
 enum class ListRecordKind {
     TargetModel,
     FormatVersion,
@@ -73,14 +75,6 @@ struct ParsedList {
     QByteArray bytes;  // what was parsed (shared, not copied): the records' text
 };
 
-// The capacities a list is held to.
-namespace list_limits {
-constexpr int kSites = 999;      // sites in a system
-constexpr int kSiteFreqs = 999;  // frequencies in a site
-constexpr int kUnitIds = 9999;   // unit IDs in a system
-constexpr int kLastGroup = 399;  // department numbers run from 0
-}  // namespace list_limits
-
 // Why records were not loaded, as the reader reports them.
 namespace load_issue {
 extern const QString kStoreFull;
@@ -102,4 +96,4 @@ QString short_record_issue(QByteArrayView record);
 
 // bytes must own its data (not QByteArray::fromRawData): the records view into it.
 // last_group: the highest department number the store takes (program().max_groups).
-ParsedList parse_list(const QByteArray& bytes, int last_group = list_limits::kLastGroup);
+ParsedList parse_list(const QByteArray& bytes, int last_group = limits::kLastGroup);

@@ -1,6 +1,7 @@
 #pragma once
-// Secrets (the web-service password) never go into the settings file. They are kept in the
-// desktop's secret store; where none answers, they are kept for this session only.
+// Secrets (the web-service password) never go into the settings file. The program installs the
+// desktop's secret store (platform_keychain/keychain_credential_store.h); where none answers,
+// or none is installed, they are kept for this session only.
 
 #include <QHash>
 #include <QString>
@@ -25,8 +26,7 @@ class MemoryCredentialStore : public CredentialStore {
     QHash<QString, QString> values_;
 };
 
-// The store in force: the desktop secret store with an in-memory fallback, unless another
-// store was installed.
+// The store in force: the one installed, else one in memory for the session.
 CredentialStore& credential_store();
-// Installs s (not owned); nullptr returns to the default store.
+// Installs s (not owned); nullptr returns to the session's store in memory.
 void set_credential_store(CredentialStore* s);

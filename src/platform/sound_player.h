@@ -1,7 +1,7 @@
 #pragma once
-// Short sounds (the scanner's alert tones) played without waiting for them to end. The real
-// player plays wave files through QSoundEffect; tests install one that records what would have
-// played.
+// Short sounds (the scanner's alert tones) played without waiting for them to end. The program
+// installs the QSoundEffect player (platform_audio/qt_sound_player.h); tests install one that
+// records what would have played.
 
 #include <QString>
 
@@ -13,7 +13,7 @@ class SoundPlayer {
     virtual void play_wave_file(const QString& path) = 0;
 };
 
-// The player in force. Without one installed, the QSoundEffect player is used.
+// The player in force. Without one installed nothing is played.
 SoundPlayer& sound_player();
-// Installs p (not owned); nullptr returns to the QSoundEffect player.
+// Installs p (not owned); nullptr removes it.
 void set_sound_player(SoundPlayer* p);

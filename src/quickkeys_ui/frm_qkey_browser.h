@@ -38,11 +38,11 @@ class frm_qkey_browser : public QWidget {
     // Tests wait through a clock of their own.
     void set_pause_clock(PauseClock* clock) { pause_clock_ = clock; }
 
-    void Command6_Click();
-    void Command3_Click();
-    void Command5_Click();
-    void Command7_Click();
-    void Command8_Click();
+    void Command6_Click();  // "Scan For Scanner"
+    void Command3_Click();  // the card's quick keys read again and listed
+    void Command5_Click();  // "Copy To Clipboard"
+    void Command7_Click();  // "Create HTML"
+    void Command8_Click();  // "Sort by FL Qkey"
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -54,13 +54,13 @@ class frm_qkview : public QDialog {
     int drag_source = 0;
     QuickKeyEditor& editor() { return *editor_; }
 
-    void Combo1_Click();
-    void Option1_Click(int index);
-    void ListView1_OLEStartDrag(int index);
-    void ListView1_OLEDragDrop(int index);
-    void ListView1_Click(int index);
-    void Command1_Click();
-    void Command3_Click();
+    void Combo1_Click();                     // the layout chosen: its keys and lists shown
+    void Option1_Click(int index);           // the page of keys "0 - 9", "10 - 19" ...
+    void ListView1_OLEStartDrag(int index);  // a drag starts from key list index
+    void ListView1_OLEDragDrop(int index);   // the dragged entries moved into key list index
+    void ListView1_Click(int index);         // the entry clicked shown in full
+    void Command1_Click();                   // "Ok": the layout kept
+    void Command3_Click();                   // "Cancel"
 
     // Every closing ("Ok", "Cancel", the close box, Escape) comes through here.
     void done(int result) override;

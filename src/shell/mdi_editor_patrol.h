@@ -53,7 +53,7 @@ class mdi_editor_patrol : public QMainWindow {
     QWidget* Picture2() const { return picture2_; }
     void toggle_debug_panel();
     QListWidget* List6 = nullptr;  // the list slots, filled by Command5
-    void Command5_Click();
+    void Command5_Click();         // "Slots" of the debug panel
 
     bool closing_allowed() const { return allow_close_; }
 

@@ -17,6 +17,7 @@
 #include "shell/version_check.h"
 #include "shell/windows.h"
 #include "store/channel_files.h"
+#include "store/limits.h"
 #include "store/store_state.h"
 #include "vocabulary/grid_layouts.h"
 #include "vocabulary/grid_setup.h"
@@ -27,9 +28,9 @@
 void set_scanner() {
     Program& p = program();
     ShellState& s = shell();
-    p.max_systems = 999;
-    p.max_sites = 999;
-    p.max_groups = 399;
+    p.max_systems = limits::kSystems;
+    p.max_sites = limits::kSites;
+    p.max_groups = limits::kLastGroup;
     p.num_chan = 10;
     p.max_site_freqs = 256;
     p.num_trunk_banks = 1;

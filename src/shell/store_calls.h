@@ -4,11 +4,12 @@
 
 #include <QString>
 
-void Command12_Click();
+void Command12_Click();  // Stores the open editors (the store's commit hook).
+// The same, storing the site editor also while no site is selected.
 void command10_Click();
-void goto_def();
+void goto_def();  // rebuilds the browser and resets the selection
 void create_browser_tree(const QString& mode = QString());
-void valideer();
+void valideer();  // checks the editor's grids, one message for the cells it could not read
 // The quick-key layout window as every opener shows it: the open editors are stored first, so
 // the window shows their keys and no editor stores a stale key over a new one afterwards;
 // the browser is rebuilt after it closes.

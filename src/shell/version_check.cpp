@@ -5,9 +5,9 @@
 #include <array>
 
 #include "platform/ansi_codec.h"
-#include "platform/http_client.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
+#include "platform_net/http_client.h"
 #include "shell/shell_state.h"
 
 namespace {

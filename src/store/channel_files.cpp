@@ -1,19 +1,19 @@
 #include "store/channel_files.h"
 
-#include <QCursor>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QStringList>
 #include <algorithm>
 
 #include "core/csv_fields.h"
 #include "core/program.h"
 #include "core/text_shaping.h"
+#include "platform/busy_indicator.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
+#include "store/limits.h"
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
 #include "store/store_state.h"
@@ -53,19 +53,19 @@ void rewrite_file(const QString& name, F&& transform, bool busy_cursor) {
     const QString path = temp_dir().filePath(name);
     const auto lines = read_text_lines(path);
     if (!lines) return;
-    if (busy_cursor && qApp) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyScope busy(busy_cursor);
     QStringList out;
     out.reserve(lines->size());
     for (QString line : *lines)
         if (transform(line)) out << line;
     write_text_lines(path, out);
-    if (busy_cursor && qApp) QGuiApplication::restoreOverrideCursor();
 }
 
 // The file a justify or case call works on: the bare name given, else the numbers' file.
 std::optional<QString> target_name(int system, int group, const QString& file_name) {
     if (!file_name.isEmpty()) return file_name;
-    if (!in_range(system, 0, 999) || !in_range(group, 0, 999)) return std::nullopt;
+    if (!in_range(system, 0, limits::kSystems) || !in_range(group, 0, limits::kKeyNumber))
+        return std::nullopt;
     return group_file_name(system, group);
 }
 
@@ -75,7 +75,7 @@ void replace_tag(QString& line, const QString& tag) {
 
 bool is_channel(const QString& line, int channel) {
     const double n = val(csv_field(line, 0));
-    return n > 0 && n <= 9999 && n == channel;
+    return n > 0 && n <= limits::kChannels && n == channel;
 }
 
 }  // namespace
@@ -87,12 +87,11 @@ QString group_file_path(int system, int group) {
 
 void kill_tempies(const QString& mode) {
     if (mode != QStringLiteral("all") || !temp_folder_usable()) return;
-    if (qApp) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyScope busy;
     const QStringList names =
         temp_dir().entryList({QStringLiteral("*.tmp")}, QDir::Files, QDir::Name);
     for (auto it = names.crbegin(); it != names.crend(); ++it)
         QFile::remove(temp_dir().filePath(*it));
-    if (qApp) QGuiApplication::restoreOverrideCursor();
 }
 
 void clear_groupdata() {
@@ -197,7 +196,8 @@ void set_tmp_channel_field(int system, int group, int channel, int field, const 
         group = key_number(index_key, 9, 3);
         channel = key_number(index_key, 13, 4);
     }
-    if (!in_range(system, 1, 999) || !in_range(group, 0, 999) || !in_range(channel, 1, 9999))
+    if (!in_range(system, 1, limits::kSystems) || !in_range(group, 0, limits::kKeyNumber) ||
+        !in_range(channel, 1, limits::kChannels))
         return;
     rewrite_file(
         group_file_name(system, group),
@@ -209,7 +209,8 @@ void set_tmp_channel_field(int system, int group, int channel, int field, const 
 }
 
 void delete_tmp_channel(int system, int group, int channel) {
-    if (!in_range(system, 0, 999) || !in_range(group, 0, 999) || !in_range(channel, 1, 9999))
+    if (!in_range(system, 0, limits::kSystems) || !in_range(group, 0, limits::kKeyNumber) ||
+        !in_range(channel, 1, limits::kChannels))
         return;
     rewrite_file(
         group_file_name(system, group), [&](QString& line) { return !is_channel(line, channel); },
@@ -219,7 +220,9 @@ void delete_tmp_channel(int system, int group, int channel) {
 void tmpfile_to_grid(int system, int group, FlexGrid& grid) {
     grid.setRows(1);
     grid.setCols(1);
-    if (!in_range(system, 0, 999) || !in_range(group, 0, 999) || !temp_folder_usable()) return;
+    if (!in_range(system, 0, limits::kSystems) || !in_range(group, 0, limits::kKeyNumber) ||
+        !temp_folder_usable())
+        return;
     channel_file_rows_to_grid(temp_dir().filePath(group_file_name(system, group)), grid,
                               ChannelColumns::ByLineKind, 11);
 }

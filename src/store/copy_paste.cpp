@@ -9,6 +9,7 @@
 #include "platform/prompter.h"
 #include "store/channel_files.h"
 #include "store/free_numbers.h"
+#include "store/limits.h"
 #include "store/list_tables.h"
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
@@ -131,7 +132,7 @@ void paste_site(NodeTree& tree, int src, int dst, int site) {
         return;
     }
     const int t = g_n_i(QStringLiteral("site"), tree, dst);
-    if (t < 0 || t > 999) return;
+    if (t < 0 || t > limits::kSites) return;
     const QString new_site = site_key(dst, t);
     if (!tree.add(sys_key(dst), new_site, source->text)) return;
     const auto children = source->children;

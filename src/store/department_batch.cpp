@@ -12,6 +12,7 @@
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
+#include "store/limits.h"
 #include "store/node_keys.h"
 #include "store/systems.h"
 
@@ -21,10 +22,11 @@ bool in_range(int v, int lo, int hi) {
     return v >= lo && v <= hi;
 }
 
-// The channel a line belongs to: field 0 read as a number, when that is a whole 1 to 9999.
+// The channel a line belongs to: field 0 read as a number, when that is a whole 1 to
+// limits::kChannels.
 int line_channel(const QString& line) {
     const double n = val(csv_field(line, 0));
-    return n > 0 && n <= 9999 && n == int(n) ? int(n) : 0;
+    return n > 0 && n <= limits::kChannels && n == int(n) ? int(n) : 0;
 }
 
 struct Written {
@@ -36,8 +38,8 @@ struct Written {
 
 void DepartmentBatch::set_field(int system, int group, int channel, int field,
                                 const QString& value) {
-    if (!in_range(system, 1, 999) || !in_range(group, 0, 999) || !in_range(channel, 1, 9999) ||
-        field < 0)
+    if (!in_range(system, 1, limits::kSystems) || !in_range(group, 0, limits::kKeyNumber) ||
+        !in_range(channel, 1, limits::kChannels) || field < 0)
         return;
     FileEdits& f = files_[group_file_name(system, group)];
     f.system = system;
@@ -51,7 +53,8 @@ void DepartmentBatch::set_field(const QString& index_key, int field, const QStri
 }
 
 void DepartmentBatch::delete_channel(int system, int group, int channel) {
-    if (!in_range(system, 0, 999) || !in_range(group, 0, 999) || !in_range(channel, 1, 9999))
+    if (!in_range(system, 0, limits::kSystems) || !in_range(group, 0, limits::kKeyNumber) ||
+        !in_range(channel, 1, limits::kChannels))
         return;
     FileEdits& f = files_[group_file_name(system, group)];
     f.system = system;

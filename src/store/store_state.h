@@ -10,6 +10,7 @@
 
 #include "core/hook_slots.h"
 #include "platform/node_tree.h"
+#include "store/limits.h"
 
 // system_table: systems 0 to 999 by fields 0 to 25. Field 0 "1" = number in use, 1 name,
 // 2 quick key, 10 the type index of the system editor's type list ("0" = conventional).
@@ -17,7 +18,7 @@ class SystemTable {
   public:
     // The columns the program reads.
     enum Column : int { kInUse = 0, kName = 1, kQuickKey = 2, kTypeIndex = 10 };
-    static constexpr int kRows = 1000;
+    static constexpr int kRows = limits::kSystems + 1;
     static constexpr int kFields = 26;
     SystemTable();
     QString get(int system, int field) const;
@@ -33,7 +34,7 @@ class SystemTable {
 // department exists, 1 its name, 2 its avoid value. Kept sparse: few systems have any.
 class GroupTable {
   public:
-    static constexpr int kGroups = 400;
+    static constexpr int kGroups = limits::kLastGroup + 1;
     static constexpr int kFields = 7;
     QString get(int system, int group, int field) const;
     void set(int system, int group, int field, const QString& value);

@@ -21,12 +21,12 @@ class frm_calc : public QWidget {
     QPushButton* Command3[2] = {};
     QPushButton* Command4 = nullptr;
 
-    void Text1_Change();
-    void Text2_Change();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click(int index);
-    void Command4_Click();
+    void Text1_Change();             // a decimal typed: its hex shown
+    void Text2_Change();             // a hex typed: its decimal shown
+    void Command1_Click();           // ">> HEX =", the result copied
+    void Command2_Click();           // ">> DEC =", the result copied
+    void Command3_Click(int index);  // "Copy" of the hex (0) or decimal (1) result
+    void Command4_Click();           // "Close"
     // A double-click on any of the four boxes copies its text.
     void copy_box(QLineEdit* box);
 

@@ -36,10 +36,10 @@ class frm_efill : public QDialog {
     QPushButton* Command3 = nullptr;
     QPushButton* Command4 = nullptr;
 
-    bool Command5_Click();
-    void Command4_Click();
-    void Command2_Click();
-    void Command7_Click();
+    bool Command5_Click();  // "Apply": the channels filled; false when none could be
+    void Command4_Click();  // "Ok": applied, then closed
+    void Command2_Click();  // "Default": the range of one bank
+    void Command7_Click();  // "All Channels": the range of every bank
 
     // The grid the fills write: the department editor's active conventional grid.
     static FlexGrid* target_grid();

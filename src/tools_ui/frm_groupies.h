@@ -47,19 +47,19 @@ class frm_groupies : public QDialog {
     int page() const { return page_; }
     void load_department_page(int page);
 
-    void Command4_Click(int index);
-    void Command11_Click();
-    void Command7_Click();
-    void Command8_Click();
-    void Label4_DblClick(int index);
-    void Command13_Click();
-    void Command14_Click();
-    void Command15_Click();
-    void Command16_Click();
-    void Command3_Click();
-    void Command12_Click();
-    void Command2_Click();
-    void Command1_Click();
+    void Command4_Click(int index);   // "Next >>>" (0), "<<< Prev" (1) page of departments
+    void Command11_Click();           // "Apply"
+    void Command7_Click();            // "Select All"
+    void Command8_Click();            // "DeSelect All"
+    void Label4_DblClick(int index);  // "Active:" (4) ticks every department
+    void Command13_Click();           // "Clear All" names
+    void Command14_Click();           // "Default" names
+    void Command15_Click();           // "Justify Left"
+    void Command16_Click();           // "Center"
+    void Command3_Click();            // "Save Current" names
+    void Command12_Click();           // "Go": the names filled from a pattern
+    void Command2_Click();            // "Copy To All" ("Copy To All Groups") of the first position
+    void Command1_Click();            // "Paste GPS" into the first row
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -24,9 +24,9 @@ class frm_justify : public QDialog {
     QPushButton* Command2 = nullptr;  // Cancel
     QPushButton* Command1 = nullptr;  // Ok
 
-    void Command3_Click();
-    void Command1_Click();
-    void Command2_Click();
+    void Command3_Click();  // "Apply"
+    void Command1_Click();  // "Ok": applied, then closed
+    void Command2_Click();  // "Cancel"
     void jus6();
     void jus5();
 

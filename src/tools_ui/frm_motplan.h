@@ -25,10 +25,10 @@ class frm_motplan : public QDialog {
     QPushButton* Command1 = nullptr;    // Ok
     QPushButton* Command3 = nullptr;    // Rebanded
 
-    void Command4_Click();
-    void Command5_Click();
-    void Command3_Click();
-    void Command1_Click();
+    void Command4_Click();  // "Calculate Upper for VHF/UHF systems"
+    void Command5_Click();  // "Clear"
+    void Command3_Click();  // "Rebanded": the rebanded band plan
+    void Command1_Click();  // "Ok": the band plan into the site editor
 
   private:
     BandPlanRows rows() const;

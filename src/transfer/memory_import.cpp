@@ -10,6 +10,7 @@
 #include "platform/prompter.h"
 #include "platform/text_file.h"
 #include "store/free_numbers.h"
+#include "store/limits.h"
 #include "store/list_tables.h"
 #include "store/node_keys.h"
 #include "store/store_state.h"
@@ -21,13 +22,6 @@ namespace {
 
 constexpr int kBanks = 20;
 constexpr int kHeaderLines = 24;  // the counts stand on the line after them
-constexpr int kMaxSite = 999;
-constexpr int kMaxSiteFreq = 999;
-constexpr int kMaxChannel = 9999;
-
-const QString kBandPlan = QStringLiteral(
-    "MCP,type,851.0250,854.0000,25.0,440,851.0125,868.9875,25.0,0,0,0,25.0,0,0,0,25.0,0,0,0,"
-    "25.0,0,0,0,25.0,0");
 
 QString cell(const QStringList& fields, int n) {
     return to_field_text(quoted_field(fields, n));
@@ -117,7 +111,8 @@ void Reader::tag_line(int number, const QString& text) {
         st_.system_table.set(sss_, SystemTable::kInUse, QStringLiteral("1"));
         st_.system_table.set(sss_, SystemTable::kTypeIndex, type_code_of(*record));
         list_tables().set_system_file(sss_, QString());
-        if (conventional_) add(number, sys_key(sss_), band_plan_key(sss_, 1), kBandPlan);
+        if (conventional_)
+            add(number, sys_key(sss_), band_plan_key(sss_, 1), imported_band_plan_record());
         return;
     }
     if (text.startsWith(QStringLiteral("GROUPDATA#,"))) {
@@ -142,7 +137,7 @@ void Reader::tag_line(int number, const QString& text) {
         const QStringList f = split_quoted_fields(text);
         if (!system_ok_) {
             out_.report.add(number, mem_reason::kNoSystem);
-        } else if (ttt_ > kMaxSite) {
+        } else if (ttt_ > limits::kSites) {
             out_.report.add(number, mem_reason::kPastRange);
         } else {
             site_ok_ = add(number, sys_key(sss_), site_key(sss_, ttt_),
@@ -159,7 +154,7 @@ void Reader::tag_line(int number, const QString& text) {
             out_.report.add(number, mem_reason::kNoSystem);
         } else if (!site_ok_) {
             out_.report.add(number, mem_reason::kNoSite);
-        } else if (nnn_ > kMaxSiteFreq) {
+        } else if (nnn_ > limits::kSiteFreqs) {
             out_.report.add(number, mem_reason::kPastRange);
         } else {
             const QString freq = cell(f, 1);
@@ -192,7 +187,7 @@ void Reader::bank_pass(const std::vector<QString>& lines) {
             if (!text.startsWith(QStringLiteral("CHN,"))) continue;
             // A bank keeps its channels even while its department is not in use: the file
             // of that index holds them for when the department is.
-            if (k > kMaxChannel) {
+            if (k > limits::kChannels) {
                 out_.report.add(number, mem_reason::kPastRange);
             } else {
                 const QStringList f = split_quoted_fields(text);

@@ -46,6 +46,12 @@ QString system_record_head(const QString& type, const QString& name) {
            QStringLiteral(",Off,01/01/2010 10:00:00");
 }
 
+QString imported_band_plan_record() {
+    return QStringLiteral(
+        "MCP,type,851.0250,854.0000,25.0,440,851.0125,868.9875,25.0,0,0,0,25.0,0,0,0,25.0,0,0,0,"
+        "25.0,0,0,0,25.0,0");
+}
+
 QString complete_system_record(const QString& record) {
     QStringList fields = record.split(u',');
     const QStringList model = new_system_record(fields.value(system_field::kType), 0).split(u',');

@@ -26,3 +26,6 @@ QString complete_system_record(const QString& record);
 // The record of a system text file's system: a conventional system's own fixed trailer, the
 // other types completed as above.
 QString system_text_record(const ImportedSystemType& type, const QString& name);
+
+// The band plan record the importers add beside the sites and systems they make.
+QString imported_band_plan_record();

@@ -9,6 +9,7 @@
 #include "platform/prompter.h"
 #include "platform/text_file.h"
 #include "store/free_numbers.h"
+#include "store/limits.h"
 #include "store/node_keys.h"
 #include "store/store_state.h"
 #include "transfer/department_lines.h"
@@ -16,14 +17,6 @@
 #include "transfer/system_records.h"
 
 namespace {
-
-constexpr int kMaxSite = 999;
-constexpr int kMaxSiteFreq = 999;
-constexpr int kMaxChannel = 9999;
-
-const QString kDefaultBandPlan = QStringLiteral(
-    "MCP,type,851.0250,854.0000,25.0,440,851.0125,868.9875,25.0,0,0,0,25.0,0,0,0,25.0,0,0,0,"
-    "25.0,0,0,0,25.0,0");
 
 enum class Tag { None, System, Site, SiteFreq, TBank, CBank, CChan, TChan };
 
@@ -126,7 +119,7 @@ void Reader::site(int number, const QStringList& f) {
     nnn_ = 0;
     site_ok_ = false;
     if (!in_system(number)) return;
-    if (ttt_ > kMaxSite) {
+    if (ttt_ > limits::kSites) {
         out_.report.add(number, qxf_reason::kPastRange);
         return;
     }
@@ -134,7 +127,8 @@ void Reader::site(int number, const QStringList& f) {
                            QStringLiteral(",Off,") + latitude(f, 13) + u',' + longitude(f, 14) +
                            u',' + cell(f, 15) + QStringLiteral(",AUTO,Standard,Wide,Circle,0");
     site_ok_ = add(number, sys_key(sss_), site_key(sss_, ttt_), record);
-    if (site_ok_) add(number, sys_key(sss_), band_plan_key(sss_, ttt_), kDefaultBandPlan);
+    if (site_ok_)
+        add(number, sys_key(sss_), band_plan_key(sss_, ttt_), imported_band_plan_record());
 }
 
 void Reader::site_freq(int number, const QStringList& f) {
@@ -144,7 +138,7 @@ void Reader::site_freq(int number, const QStringList& f) {
         out_.report.add(number, qxf_reason::kNoSite);
         return;
     }
-    if (nnn_ > kMaxSiteFreq) {
+    if (nnn_ > limits::kSiteFreqs) {
         out_.report.add(number, qxf_reason::kPastRange);
         return;
     }
@@ -175,7 +169,7 @@ void Reader::channel(int number, const QStringList& f, bool conventional) {
         out_.report.add(number, qxf_reason::kNoDepartment);
         return;
     }
-    if (n_ > kMaxChannel) {
+    if (n_ > limits::kChannels) {
         out_.report.add(number, qxf_reason::kPastRange);
         return;
     }

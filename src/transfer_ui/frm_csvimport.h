@@ -49,8 +49,8 @@ class frm_csvimport : public QMainWindow {
     // The line filters as the tab's controls hold them.
     MapperFilters filters() const;
 
-    void fil_new_Click();
-    void mnu_open_Click();
+    void fil_new_Click();   // File "New": an empty grid
+    void mnu_open_Click();  // File "Open": a file chosen and read into the grid
     // Reads the file at path into the grid, as Open does after its dialog.
     void open_file(const QString& path);
     void Command6_Click();  // New From Clipboard
@@ -65,7 +65,7 @@ class frm_csvimport : public QMainWindow {
     void delete_cells();
     void remove_selected_rows();
     void Fill_down();
-    void trunkgrid_DblClick();
+    void trunkgrid_DblClick();  // a double click edits the cell in place
     void commit_editor();
     void statbar();
     QString status_panel(int panel) const;

@@ -43,17 +43,9 @@ inline ::testing::AssertionResult same_bytes(const QByteArray& actual, const QBy
     return failure;
 }
 
-// The lines of a table kept beside these tests (tests/app/name), trimmed, without blank lines
-// and "#" comments.
+// The lines of a table kept beside these tests (tests/app/name).
 inline QStringList table_file_lines(const QString& name) {
-    QFile file(QStringLiteral(ZORM_TEST_DATA_DIR "/../app/") + name);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    QStringList lines;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (!line.isEmpty() && !line.startsWith(u'#')) lines << line;
-    }
-    return lines;
+    return table_lines(QStringLiteral("app/") + name);
 }
 
 // The keys of the browser's nodes, in browser order.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 
 #include "core/program.h"
 #include "support/recording_desktop.h"
@@ -99,6 +100,26 @@ TEST_F(DesktopUtilsTest, PauseWithSimulatedClock) {
         EXPECT_EQ(seconds, c.seconds_after) << c.name;
         EXPECT_EQ(clock.monotonic_ms(), c.waited_ms) << c.name;
     }
+}
+
+TEST_F(DesktopUtilsTest, ABusyPauseShowsTheBusyIndicatorWhileItWaits) {
+    RecordingBusyIndicator busy;
+    struct WatchedClock : SimulatedClock {
+        using SimulatedClock::SimulatedClock;
+        void run_events_for(int ms) override {
+            depths << depth();
+            SimulatedClock::run_events_for(ms);
+        }
+        std::function<int()> depth;
+        QList<int> depths;
+    } clock(36000);
+    clock.depth = [&] { return busy.depth; };
+    program().abort_wait = 0;
+    busy_pause(0.5f, &clock);
+    EXPECT_FALSE(clock.depths.isEmpty());
+    EXPECT_EQ(clock.depths.count(1), clock.depths.size());
+    EXPECT_EQ(busy.shown, 1);
+    EXPECT_EQ(busy.depth, 0);
 }
 
 TEST_F(DesktopUtilsTest, PauseKeepsTheEventLoopRunningWithoutSpinning) {

@@ -5,13 +5,47 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
 struct Library {
     bool model = false;
     QStringList uses;
+    QStringList links;  // the outside libraries after "|"
+    int line = 0;       // of the graph
 };
+
+// The outside libraries a line may link, known by the headers that belong to them.
+struct OutsideLibrary {
+    const char* link;
+    const char* headers;  // a pattern of the names in #include <...>
+};
+constexpr OutsideLibrary kOutsideLibraries[] = {
+    {"Qt6::SerialPort", "^(QtSerialPort/|QSerialPort)"},
+    {"Qt6::Network",
+     "^(QtNetwork/|QNetwork|QHostAddress|QHostInfo|QTcp|QUdp|QSsl|QLocalSocket|QLocalServer|"
+     "QAbstractSocket|QHttp)"},
+    {"Qt6::Multimedia", "^(QtMultimedia/|QAudio|QMediaDevices|QMediaPlayer|QSoundEffect)"},
+    {"Qt6::PrintSupport", "^(QtPrintSupport/|QPrint|QPageSetupDialog|QAbstractPrintDialog)"},
+    {"Qt6Keychain::Qt6Keychain", "^qt6keychain/"},
+    {"LibArchive::LibArchive", "^archive(_entry)?\\.h$"},
+};
+
+// The outside library a header belongs to; "" for Qt's Core, Gui and Widgets and the rest.
+QString outside_library_of(const QString& header) {
+    static const auto patterns = [] {
+        std::vector<std::pair<QString, QRegularExpression>> p;
+        for (const OutsideLibrary& o : kOutsideLibraries)
+            p.emplace_back(QString::fromLatin1(o.link),
+                           QRegularExpression(QString::fromLatin1(o.headers)));
+        return p;
+    }();
+    for (const auto& [link, pattern] : patterns)
+        if (pattern.match(header).hasMatch()) return link;
+    return QString();
+}
 
 struct Graph {
     QHash<QString, Library> libraries;
@@ -24,6 +58,8 @@ Graph read_graph(const QString& text) {
     for (int i = 0; i < lines.size(); ++i) {
         QString line = lines[i].trimmed();
         if (line.isEmpty() || line.startsWith(u'#')) continue;
+        const QStringList links = line.section(u'|', 1).split(
+            QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         line = line.section(u'|', 0, 0);
         const QStringList words =
             line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
@@ -37,6 +73,8 @@ Graph read_graph(const QString& text) {
         Library lib;
         lib.model = words[1] == u"model";
         lib.uses = words.mid(2);
+        lib.links = links;
+        lib.line = i + 1;
         for (const QString& used : lib.uses) {
             if (!g.libraries.contains(used))
                 fault(words[0] + QStringLiteral(" uses ") + used +
@@ -72,6 +110,7 @@ std::vector<LayeringViolation> check_layering(const QString& source_root, const 
     static const QRegularExpression angled(QStringLiteral("^\\s*#\\s*include\\s+<([^>]+)>"));
     const QDir root(source_root);
     QSet<QString> folders_without_line;
+    QHash<QString, QSet<QString>> links_used;  // by folder
     QDirIterator it(source_root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                     QDirIterator::Subdirectories);
     QStringList files;
@@ -103,10 +142,18 @@ std::vector<LayeringViolation> check_layering(const QString& source_root, const 
                     out.push_back({file, i + 1,
                                    folder + QStringLiteral(" includes ") + target +
                                        QStringLiteral(", which is not among its uses")});
-            } else if (const auto a = angled.match(lines[i]); a.hasMatch() && lib.model) {
+            } else if (const auto a = angled.match(lines[i]); a.hasMatch()) {
                 const QString header = a.captured(1);
-                if (header == u"QtWidgets" || header.startsWith(u"QtWidgets/") ||
-                    widget_headers.contains(header))
+                if (const QString link = outside_library_of(header); !link.isEmpty()) {
+                    links_used[folder].insert(link);
+                    if (!lib.links.contains(link))
+                        out.push_back({file, i + 1,
+                                       folder + QStringLiteral(" includes ") + header +
+                                           QStringLiteral(" of ") + link +
+                                           QStringLiteral(", which its line does not link")});
+                }
+                if (lib.model && (header == u"QtWidgets" || header.startsWith(u"QtWidgets/") ||
+                                  widget_headers.contains(header)))
                     out.push_back({file, i + 1,
                                    folder +
                                        QStringLiteral(" is a model library and "
@@ -115,5 +162,16 @@ std::vector<LayeringViolation> check_layering(const QString& source_root, const 
             }
         }
     }
+    // A link no source of the folder needs would reach every program that uses the folder.
+    std::vector<LayeringViolation> unneeded;
+    for (auto it = graph.libraries.cbegin(); it != graph.libraries.cend(); ++it)
+        for (const QString& link : it.value().links)
+            if (!links_used.value(it.key()).contains(link))
+                unneeded.push_back({QStringLiteral("library_graph.txt"), it.value().line,
+                                    it.key() + QStringLiteral(" links ") + link +
+                                        QStringLiteral(", which none of its files includes")});
+    std::sort(unneeded.begin(), unneeded.end(),
+              [](const auto& a, const auto& b) { return a.line < b.line; });
+    out.insert(out.end(), unneeded.begin(), unneeded.end());
     return out;
 }

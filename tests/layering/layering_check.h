@@ -16,7 +16,10 @@ struct LayeringViolation {
 // Every fault of the tree at source_root against graph_text (the text of
 // src/library_graph.txt): a folder without a line, a use of a folder not declared above, a
 // model library using a ui one, an include of a folder not among the including folder's
-// uses, and in a model library an include of one of widget_headers (or of QtWidgets/...).
+// uses, in a model library an include of one of widget_headers (or of QtWidgets/...), an
+// include of an outside library's header (serial port, network, multimedia, printing,
+// keychain, archive) that the folder's line does not link, and a link on a line that none of
+// the folder's files needs.
 std::vector<LayeringViolation> check_layering(const QString& source_root, const QString& graph_text,
                                               const QSet<QString>& widget_headers);
 

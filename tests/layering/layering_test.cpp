@@ -58,6 +58,14 @@ TEST_F(LayeringFixture, ALeafFolderWithItsGraphLineIsAccepted) {
     EXPECT_TRUE(check(graph).empty()) << text_of(check(graph)).toStdString();
 }
 
+// Only the folders that include an outside library's headers link it, so a program that does
+// not use them (a test of the store, say) is not linked against the serial port or the network.
+TEST_F(LayeringFixture, AFolderLinkingTheOutsideLibraryItIncludesIsAccepted) {
+    put("net/fetch.cpp", "#include <QNetworkReply>\n#include <QtNetwork/QHostAddress>\n");
+    const QString linked = graph + QStringLiteral("net model base | Qt6::Network\n");
+    EXPECT_TRUE(check(linked).empty()) << text_of(check(linked)).toStdString();
+}
+
 TEST_F(LayeringFixture, EachFaultIsNamedWithItsFileAndLine) {
     const struct {
         const char* name;
@@ -83,6 +91,13 @@ TEST_F(LayeringFixture, EachFaultIsNamedWithItsFileAndLine) {
         {"a use declared before its folder", "leaf/ok.cpp", "\n",
          "leaf model base\nbase model\nview ui base\n",
          "library_graph.txt:1: leaf uses base, which is not declared above it"},
+        {"an outside library's header without its link", "leaf/port.cpp",
+         "#include \"leaf/parse.h\"\n\n#include <QSerialPort>\n", "",
+         "leaf/port.cpp:3: leaf includes QSerialPort of Qt6::SerialPort, which its line does not "
+         "link"},
+        {"a link no file needs", "leaf/ok.cpp", "\n",
+         "base model\nview ui base | Qt6::Network\nleaf model base\n",
+         "library_graph.txt:2: view links Qt6::Network, which none of its files includes"},
     };
     for (const auto& c : cases) {
         const QString path = tmp_path("src/") + QString::fromLatin1(c.file);

@@ -88,7 +88,7 @@ TEST_F(FavListTest, CompanionFileRestoresTheListSettings) {
     const auto before = t.fav_list_table[2];
     const QString path = tmp_path("lists/North.hpd");
     QDir().mkpath(tmp_path("lists"));
-    ASSERT_TRUE(write_hpd_file(path, tv(), 0, 3, 2, 0, false).ok);
+    ASSERT_TRUE(write_hpd_file(path, tv(), {.list_no = 2}).ok);
     EXPECT_EQ(read_bytes(hpi_path(path)).left(19), "Zorm536 HPI V1.00\r\n");
 
     reset_program();

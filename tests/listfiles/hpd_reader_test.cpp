@@ -116,7 +116,7 @@ TEST_F(HpdReaderTest, ImportFileKeepsSemicolonsAndWritesCommas) {
     EXPECT_EQ(csv_field(get_record("GRP-999-001-000", tv()), 4), "A;B");
     EXPECT_EQ(csv_field(channel_lines(1, 0)[0], 2), "X;Y");
     const QString out = tmp_path("out.hpd");
-    ASSERT_TRUE(write_hpd_file(out, tv(), 0, 3, 0, 0, false, {false, false}).ok);
+    ASSERT_TRUE(write_hpd_file(out, tv(), {.record_path = false}).ok);
     const QByteArray bytes = read_bytes(out);
     EXPECT_TRUE(bytes.contains("\tFire,County\t"));
     EXPECT_TRUE(bytes.contains("\tA,B\t"));
@@ -203,7 +203,7 @@ TEST_F(HpdReaderTest, ASecondReadWhileOneRunsIsRefused) {
     std::optional<WriteResult> write;
     sink.on_yield = [&] {
         if (!inner) inner = read_hpd_file(path, tv());
-        if (!write) write = write_hpd_file(tmp_path("w.hpd"), tv(), 0, 3, 0, 0, false);
+        if (!write) write = write_hpd_file(tmp_path("w.hpd"), tv());
     };
     EXPECT_TRUE(read_hpd_file(path, tv()).ok());
     ASSERT_TRUE(inner);
@@ -260,10 +260,10 @@ TEST_F(HpdReaderTest, RecordsBeforeTheFirstSystemAreKeptForTheList) {
     read_hpd_file(path, tv(), 0, 2);
     EXPECT_EQ(list_prefix_records(2), (QStringList{"AreaState,,5", ""}));
     const QString out = tmp_path("pre_out.hpd");
-    write_hpd_file(out, tv(), 0, 3, 2, 0, false);
+    write_hpd_file(out, tv(), {.list_no = 2});
     EXPECT_EQ(read_bytes(out), read_bytes(path));
     // A single system is no whole list: the records stay out.
-    write_hpd_file(out, tv(), 1, 3, 2, 0, false);
+    write_hpd_file(out, tv(), {.sys_no = 1, .list_no = 2});
     EXPECT_FALSE(read_bytes(out).contains("AreaState"));
 }
 
@@ -280,7 +280,7 @@ TEST_F(HpdReaderTest, RecordsWithoutTheirOwner) {
     EXPECT_EQ(r.kept_records, 6);
     EXPECT_FALSE(tv().contains(band_plan_key(2, 0)));
     const QString out = tmp_path("odd_out.hpd");
-    write_hpd_file(out, tv(), 0, 3, 0, 0, false);
+    write_hpd_file(out, tv());
     EXPECT_EQ(read_bytes(out), read_bytes(path));
 }
 

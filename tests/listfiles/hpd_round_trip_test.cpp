@@ -23,19 +23,19 @@ TEST_F(HpdRoundTripTest, ReadIntoAnEmptyStoreAndWrittenBackIsByteIdentical) {
 
     const QString out = tmp_path("out/written.hpd");
     QDir().mkpath(tmp_path("out"));
-    const WriteResult w = write_hpd_file(out, tv(), 0, 3, 1, 0, false);
+    const WriteResult w = write_hpd_file(out, tv(), {.list_no = 1});
     ASSERT_TRUE(w.ok);
     EXPECT_EQ(w.systems, 2);
     EXPECT_EQ(read_bytes(out), fixture_bytes("listfiles/round_trip.hpd"));
 
     // Writing every list and reading the written file again change nothing either.
-    ASSERT_TRUE(write_hpd_file(out, tv(), 0, 3, 0, 0, false).ok);
+    ASSERT_TRUE(write_hpd_file(out, tv()).ok);
     EXPECT_EQ(read_bytes(out), fixture_bytes("listfiles/round_trip.hpd"));
     reset_program();
     ListFileTest::SetUp();
     ASSERT_TRUE(read_hpd_file(out, tv(), 0, 1).ok());
     const QString again = tmp_path("again.hpd");
-    ASSERT_TRUE(write_hpd_file(again, tv(), 0, 3, 1, 0, false).ok);
+    ASSERT_TRUE(write_hpd_file(again, tv(), {.list_no = 1}).ok);
     EXPECT_EQ(read_bytes(again), fixture_bytes("listfiles/round_trip.hpd"));
 }
 
@@ -89,7 +89,7 @@ class HpdFixedPointTest : public ListFileTest {
         write_bytes(in, bytes);
         EXPECT_TRUE(read_hpd_file(in, tv(), 0, 1).ok());
         const QString out = tmp_path(QStringLiteral("round%1_out.hpd").arg(round_));
-        EXPECT_TRUE(write_hpd_file(out, tv(), 0, 3, 1, 0, false).ok);
+        EXPECT_TRUE(write_hpd_file(out, tv(), {.list_no = 1}).ok);
         return read_bytes(out);
     }
 

@@ -24,7 +24,7 @@ QStringList file_lines(const QString& path) {
 
 TEST_F(HpdWriterTest, EmptyPathOnlyBeeps) {
     add_system(1);
-    const WriteResult r = write_hpd_file("", tv(), 0, 3, 0, 0, false);
+    const WriteResult r = write_hpd_file("", tv());
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(prompts.beeps(), 1);
     EXPECT_TRUE(prompts.messages().isEmpty());
@@ -32,7 +32,7 @@ TEST_F(HpdWriterTest, EmptyPathOnlyBeeps) {
 
 TEST_F(HpdWriterTest, EmptyStoreWritesNothing) {
     const QString out = tmp_path("a.hpd");
-    EXPECT_FALSE(write_hpd_file(out, tv(), 0, 3, 0, 0, false).ok);
+    EXPECT_FALSE(write_hpd_file(out, tv()).ok);
     EXPECT_EQ(prompts.messages(), QStringList{"No data to save, please add at least one system."});
     EXPECT_FALSE(QFile::exists(out));
 }
@@ -44,7 +44,7 @@ TEST_F(HpdWriterTest, AFailedWriteLeavesTheOldFile) {
     list_tables().set_fav(1, 3, "before");
     {
         FileSizeLimit full_disk(1000);
-        EXPECT_FALSE(write_hpd_file(out, tv(), 0, 3, 1, 0, false).ok);
+        EXPECT_FALSE(write_hpd_file(out, tv(), {.list_no = 1}).ok);
     }
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages()[0].startsWith("There was an error saving this file: "));
@@ -61,7 +61,7 @@ TEST_F(HpdWriterTest, AvoidingOverwriteRenamesOnlyTheFileName) {
     const QString a = tmp_path("x.hpd/a.hpd");
     const QString expected[] = {a, tmp_path("x.hpd/a_.hpd"), tmp_path("x.hpd/a__.hpd")};
     for (const QString& e : expected) {
-        const WriteResult r = write_hpd_file(a, tv(), 0, 3, 0, 1, false);
+        const WriteResult r = write_hpd_file(a, tv(), {.avoid_overwrite = true});
         EXPECT_EQ(r.path, e);
         EXPECT_TRUE(QFile::exists(e));
     }
@@ -97,7 +97,11 @@ TEST_F(HpdWriterTest, ChoosingTheSystems) {
     };
     const QString out = tmp_path("c.hpd");
     for (const Case& c : cases) {
-        write_hpd_file(out, tv(), c.sys_no, 3, c.list_no, 0, false, {c.no_list_only, false});
+        write_hpd_file(out, tv(),
+                       {.sys_no = c.sys_no,
+                        .list_no = c.list_no,
+                        .no_list_only = c.no_list_only,
+                        .record_path = false});
         QStringList names;
         for (const QString& l : file_lines(out))
             if (l.startsWith("Conventional\t")) names << l.split('\t')[3];
@@ -110,7 +114,7 @@ TEST_F(HpdWriterTest, EntryColumnsAndCompanionFile) {
     ListTables& t = list_tables();
     t.set_fav(2, 1, "North.hpd");
     const QString out = tmp_path("South.hpd");
-    write_hpd_file(out, tv(), 0, 3, 2, 0, false);
+    write_hpd_file(out, tv(), {.list_no = 2});
     EXPECT_EQ(t.fav(2, 2), "North");
     EXPECT_EQ(t.fav(2, 3), out);
     EXPECT_EQ(file_lines(hpi_path(out)).value(3), "North");
@@ -118,14 +122,15 @@ TEST_F(HpdWriterTest, EntryColumnsAndCompanionFile) {
     // A copy on the card: its path goes to column 11 and no companion is written.
     const QString card = tmp_path("card/f_000002.hpd");
     QDir().mkpath(tmp_path("card"));
-    write_hpd_file(card, tv(), 0, 3, 2, 0, true);
+    write_hpd_file(card, tv(), {.list_no = 2, .card_copy = true});
     EXPECT_EQ(t.fav(2, 3), out);
     EXPECT_EQ(t.fav(2, 11), card);
     EXPECT_FALSE(QFile::exists(hpi_path(card)));
 
     // A single system's own file leaves the entry of no list alone.
     const QString single = tmp_path("single.hpd");
-    write_hpd_file(single, tv(), 1, 2, 0, 1, false, {false, false});
+    write_hpd_file(single, tv(),
+                   {.sys_no = 1, .format_no = 2, .avoid_overwrite = true, .record_path = false});
     EXPECT_EQ(t.fav(0, 3), "");
     EXPECT_FALSE(QFile::exists(hpi_path(single)));
 }
@@ -134,18 +139,18 @@ TEST_F(HpdWriterTest, UnsavedChangesClearOnlyWhenEverySystemWasWritten) {
     add_system(1, "Conventional", 1);
     add_system(2, "Conventional", 2);
     program().unsaved_changes = 1;
-    write_hpd_file(tmp_path("a.hpd"), tv(), 0, 3, 1, 0, false);
+    write_hpd_file(tmp_path("a.hpd"), tv(), {.list_no = 1});
     EXPECT_EQ(program().unsaved_changes, 1);
-    write_hpd_file(tmp_path("b.hpd"), tv(), 2, 3, 0, 0, false);
+    write_hpd_file(tmp_path("b.hpd"), tv(), {.sys_no = 2});
     EXPECT_EQ(program().unsaved_changes, 1);
-    write_hpd_file(tmp_path("c.hpd"), tv(), 0, 3, 0, 0, false);
+    write_hpd_file(tmp_path("c.hpd"), tv());
     EXPECT_EQ(program().unsaved_changes, 0);
 }
 
 TEST_F(HpdWriterTest, ProgressTexts) {
     add_system(1);
     add_system(7);
-    write_hpd_file(tmp_path("a.hpd"), tv(), 0, 3, 0, 0, false);
+    write_hpd_file(tmp_path("a.hpd"), tv());
     EXPECT_EQ(sink.status,
               (QStringList{"Saving System: SYS-001", "Saving System: SYS-007", "Done Saving."}));
     EXPECT_EQ(sink.yields, 2);
@@ -177,7 +182,7 @@ TEST_F(HpdWriterTest, BuilderRecordsGetEveryTokenAndTheDefaults) {
                 "2,155.100000,EMS,Off,AUTO,All,Search,,Off,2,0,Off,Auto,Blue,On\r\n");
 
     const QString out = tmp_path("builders.hpd");
-    ASSERT_TRUE(write_hpd_file(out, tv(), 0, 3, 0, 0, false).ok);
+    ASSERT_TRUE(write_hpd_file(out, tv()).ok);
     const QStringList expected{
         "TargetModel\tBCDx36HP",
         "FormatVersion\t1.00",
@@ -228,7 +233,7 @@ TEST_F(HpdWriterTest, PackedPositionsAreWrittenInDecimalDegrees) {
     tv().add("SYS-001", "GRP-999-001-000",
              "GIN,T-Group,,,D,Off,40123456S,122300000W,5,Circle,Off,");
     const QString out = tmp_path("pos.hpd");
-    write_hpd_file(out, tv(), 0, 3, 0, 0, false);
+    write_hpd_file(out, tv());
     const QStringList lines = file_lines(out);
     EXPECT_EQ(lines[3].split('\t').mid(5, 2), (QStringList{"40.209600", "-74.010000"}));
     EXPECT_EQ(lines[4].split('\t').mid(5, 2), (QStringList{"-40.209600", "-122.500000"}));
@@ -246,7 +251,7 @@ TEST_F(HpdWriterTest, KeptRecordsFollowTheirObjects) {
                 "1,1001,PD Main,Off,ALL,Law Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any\r\n"
                 "2,,,,,,,,,,,,,,\r\n");
     const QString out = tmp_path("edited.hpd");
-    write_hpd_file(out, tv(), 0, 3, 1, 0, false);
+    write_hpd_file(out, tv(), {.list_no = 1});
     const QStringList lines = file_lines(out);
     QStringList tags;
     for (const QString& l : lines) tags << l.section('\t', 0, 0);
@@ -281,7 +286,7 @@ TEST_F(HpdWriterTest, KeptRecordsStayWhenEditorsRenumberTheirNeighbours) {
     tv().add("SIT-001-001", "TFQ-001-001-002", "TFQ,0851.012500,1,,");
     remove_node(tv(), "MCP-001-001");
     const QString out = tmp_path("k_out.hpd");
-    write_hpd_file(out, tv(), 0, 3, 0, 0, false);
+    write_hpd_file(out, tv());
     QStringList tags;
     for (const QString& l : file_lines(out)) tags << l.section('\t', 0, 0);
     EXPECT_EQ(tags.mid(2), (QStringList{"Trunk", "AfterFleetMap", "UnitIds", "AfterUnitId", "Site",
@@ -294,7 +299,7 @@ TEST_F(HpdWriterTest, DepartmentTagFollowsTheSystemType) {
     write_bytes(temp_file("GRP-999-001-000.tmp"),
                 "1,154.430000,Ch,Off,FM,All,,,Off,2,0,Off,Auto,Off,On,Off,Off\r\n");
     const QString out = tmp_path("t.hpd");
-    write_hpd_file(out, tv(), 0, 3, 0, 0, false);
+    write_hpd_file(out, tv());
     EXPECT_TRUE(file_lines(out)[3].startsWith("C-Group\t"));
     EXPECT_TRUE(file_lines(out)[4].startsWith("C-Freq\t"));
 }
@@ -307,7 +312,7 @@ TEST_F(HpdWriterTest, UnusedRowsAreNotWritten) {
     tv().add("SYS-001", "GRP-999-001-000", "GIN,T-Group,,,D,Off,0,0,0,Circle,Off,");
     write_bytes(temp_file("GRP-999-001-000.tmp"), "1,,Empty,Off\r\n\r\n2,300,Used,Off\r\n");
     const QString out = tmp_path("u.hpd");
-    write_hpd_file(out, tv(), 0, 3, 0, 0, false);
+    write_hpd_file(out, tv());
     const QStringList lines = file_lines(out);
     ASSERT_EQ(lines.size(), 6);
     EXPECT_TRUE(lines[3].startsWith("UnitIds\t\t\tNo Tag\t77\t"));

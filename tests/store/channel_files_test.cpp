@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <functional>
 
 #include "platform/flex_grid.h"
 #include "store/node_primitives.h"
 #include "store_fixture.h"
+#include "support/recording_desktop.h"
 
 namespace {
 
@@ -83,6 +85,29 @@ TEST_F(ChannelFilesTest, SettingAndDeletingOneChannel) {
     delete_tmp_channel(5, 10, 7);
     EXPECT_EQ(read_bytes(f), QByteArray("1,100,Dispatch,Off,ALL\r\n"
                                         "1500,300,Huge; wide,Off,ALL\r\n"));
+}
+
+TEST_F(ChannelFilesTest, OnlyTheLongRewritesShowTheBusyIndicator) {
+    RecordingBusyIndicator busy;
+    const QString f = temp_file("GRP-999-005-010.tmp");
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        int shown;
+    } cases[] = {
+        {"setting a channel's field", [] { set_tmp_channel_field(5, 10, 1, 2, "x", ""); }, 1},
+        {"deleting a channel", [] { delete_tmp_channel(5, 10, 42); }, 0},
+        {"justifying the tags", [] { justify_tmpfile(5, 10, "Center", ""); }, 0},
+        {"deleting every channel file", [] { kill_tempies("all"); }, 1},
+        {"deleting only a system's", [] { kill_tempies("system"); }, 0},
+    };
+    for (const auto& c : cases) {
+        write_bytes(f, kTalkgroups);
+        busy.shown = 0;
+        c.step();
+        EXPECT_EQ(busy.shown, c.shown) << c.name;
+        EXPECT_EQ(busy.depth, 0) << c.name;
+    }
 }
 
 TEST_F(ChannelFilesTest, FailedReplacementLeavesTheOriginal) {

@@ -24,3 +24,19 @@ bool RecordingUrlOpener::open_url(const QUrl& url) {
     opened << url;
     return succeed;
 }
+
+RecordingBusyIndicator::RecordingBusyIndicator() {
+    set_busy_indicator(this);
+}
+
+RecordingBusyIndicator::~RecordingBusyIndicator() {
+    set_busy_indicator(nullptr);
+}
+
+void RecordingBusyIndicator::begin() {
+    if (depth++ == 0) ++shown;
+}
+
+void RecordingBusyIndicator::end() {
+    --depth;
+}

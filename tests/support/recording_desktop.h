@@ -1,12 +1,13 @@
 #pragma once
-// Stand-ins for the desktop's sound player and URL opener that record what the program asked
-// for, so tests neither play sounds nor open windows of other programs.
+// Stand-ins for the desktop's sound player, URL opener and busy indicator that record what the
+// program asked for, so tests neither play sounds nor open windows of other programs.
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
+#include "platform/busy_indicator.h"
 #include "platform/desktop_services.h"
 #include "platform/sound_player.h"
 
@@ -29,4 +30,16 @@ class RecordingUrlOpener : public UrlOpener {
 
     QList<QUrl> opened;
     bool succeed = true;  // what open_url answers
+};
+
+// Installs itself as the program's busy indicator for its lifetime.
+class RecordingBusyIndicator : public BusyIndicator {
+  public:
+    RecordingBusyIndicator();
+    ~RecordingBusyIndicator() override;
+    void begin() override;
+    void end() override;
+
+    int depth = 0;  // begins not yet ended
+    int shown = 0;  // times it went from hidden to shown
 };

@@ -47,6 +47,17 @@ QString copy_fixture(const QString& name, const QString& folder) {
     return dest;
 }
 
+QStringList table_lines(const QString& path) {
+    QFile file(QStringLiteral(ZORM_TEST_DATA_DIR "/../") + path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QStringList lines;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (!line.isEmpty() && !line.startsWith(u'#')) lines << line;
+    }
+    return lines;
+}
+
 void write_bytes(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);

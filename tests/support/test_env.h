@@ -73,6 +73,9 @@ class ZormTest : public ::testing::Test {
 QByteArray fixture_bytes(const QString& name);
 // Copies a fixture into folder and returns the copy's path.
 QString copy_fixture(const QString& name, const QString& folder);
+// The lines of a table kept beside the tests (path under tests/, "app/unreachable.txt"),
+// trimmed, without blank lines and "#" comments.
+QStringList table_lines(const QString& path);
 // Writes bytes to a file, creating its folder; fails the test when it cannot.
 void write_bytes(const QString& path, const QByteArray& bytes);
 QByteArray read_bytes(const QString& path);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rr/client/soap_exchange.h"
+#include "store/limits.h"
 
 // One department slot of an import: taken or free, the name it was taken for (which may be
 // empty) and its channel count as text.
@@ -18,7 +19,7 @@ struct ImportDepartment {
     QString count = QStringLiteral("0");
 };
 
-inline constexpr int kImportDepartments = 400;  // slots 0 to 399
+inline constexpr int kImportDepartments = limits::kLastGroup + 1;  // slots 0 to kLastGroup
 
 struct RrBuilderState {
     // The system the trunked builder made in this import; -1 while none.

@@ -123,13 +123,12 @@ void maak_detemp245(ImportSelection& s) {
             ++b.skipped_items;
             continue;
         }
-        if (created) {
-            const QString record = QStringLiteral("GIN,C-Group,CGroupId=0,AgencyId=0,") +
-                                   record_field(sub.left(64)) + QStringLiteral(",Off,") +
-                                   conventional_location(s, s.ListView3.text(row, lv3::kGps)) +
-                                   QStringLiteral(",Circle,") + department_quick_key(d);
-            add_department(sss, d, record);
-        }
+        if (created)
+            add_department(
+                sss, d,
+                department_record(d, record_field(sub.left(64)),
+                                  conventional_location(s, s.ListView3.text(row, lv3::kGps)),
+                                  QStringLiteral("Circle"), FilterField::Omitted));
 
         const Squelch sq = conventional_squelch(s.ListView3.text(row, lv3::kSubtone),
                                                 s.ListView3.text(row, lv3::kMode),

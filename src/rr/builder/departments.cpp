@@ -5,6 +5,7 @@
 #include "platform/text_file.h"
 #include "store/channel_files.h"
 #include "store/node_keys.h"
+#include "store/record_fields.h"
 #include "store/store_state.h"
 
 int department_slot(ImportDepartments& slots, QHash<QString, int>& index, const QString& name,
@@ -39,6 +40,24 @@ bool add_department(int system, int group, const QString& record) {
 
 QString department_quick_key(int group) {
     return group > 99 ? QStringLiteral("99") : QString::number(group);
+}
+
+QString department_record(int group, const QString& name, const QString& location,
+                          const QString& location_type, FilterField filter) {
+    QStringList f(filter == FilterField::Empty ? group_field::kCount : group_field::kFilter);
+    f[group_field::kTag] = QStringLiteral("GIN");
+    f[group_field::kKind] = QStringLiteral("C-Group");
+    f[group_field::kGroupId] = QStringLiteral("CGroupId=0");
+    f[group_field::kAgencyId] = QStringLiteral("AgencyId=0");
+    f[group_field::kName] = name;
+    f[group_field::kAvoid] = QStringLiteral("Off");
+    const QStringList loc = location.split(u',');
+    f[group_field::kLatitude] = loc.value(0);
+    f[group_field::kLongitude] = loc.value(1);
+    f[group_field::kRange] = loc.value(2);
+    f[group_field::kLocationType] = location_type;
+    f[group_field::kQuickKey] = department_quick_key(group);
+    return f.join(u',');
 }
 
 bool append_channel_line(int system, int group, const QString& line) {

@@ -23,5 +23,14 @@ bool add_department(int system, int group, const QString& record);
 // The department's quick key: its number, "99" from 100 on.
 QString department_quick_key(int group);
 
+// Whether a new department's record ends with an empty filter field or before it.
+enum class FilterField { Omitted, Empty };
+
+// The record line of a department an import makes as number group: name (a record field
+// already), not avoided, location "latitude,longitude,range", location_type (may be empty) and
+// the quick key of group.
+QString department_record(int group, const QString& name, const QString& location,
+                          const QString& location_type, FilterField filter);
+
 // Appends one line to the department's channel file.
 bool append_channel_line(int system, int group, const QString& line);

@@ -207,22 +207,12 @@ void create_data245(ImportSelection& s, bool) {
             ++b.skipped_items;
             continue;
         }
-        if (created) {
-            QStringList gr(group_field::kCount);
-            gr[group_field::kTag] = QStringLiteral("GIN");
-            gr[group_field::kKind] = QStringLiteral("C-Group");
-            gr[group_field::kGroupId] = QStringLiteral("CGroupId=0");
-            gr[group_field::kAgencyId] = QStringLiteral("AgencyId=0");
-            gr[group_field::kName] = record_field(category);
-            gr[group_field::kAvoid] = QStringLiteral("Off");
-            const QStringList loc =
-                department_location(s, s.ListView1.text(row, lv1::kGps)).split(u',');
-            gr[group_field::kLatitude] = loc[0];
-            gr[group_field::kLongitude] = loc[1];
-            gr[group_field::kRange] = loc[2];
-            gr[group_field::kQuickKey] = department_quick_key(g);
-            add_department(sss, g, gr.join(u','));
-        }
+        if (created)
+            add_department(
+                sss, g,
+                department_record(g, record_field(category),
+                                  department_location(s, s.ListView1.text(row, lv1::kGps)),
+                                  QString(), FilterField::Empty));
         ImportDepartment& dep = b.import_departments[size_t(g)];
         dep.count = QString::number(dep.count.toInt() + 1);
 

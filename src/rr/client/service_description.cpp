@@ -4,7 +4,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
-#include "platform/http_client.h"
+#include "platform_net/http_client.h"
 #include "rr/client/rr_client_state.h"
 #include "rr/client/rr_xml.h"
 #include "rr/client/soap_exchange.h"

@@ -11,9 +11,9 @@
 
 #include "core/file_helpers.h"
 #include "core/program.h"
-#include "platform/http_client.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
+#include "platform_net/http_client.h"
 #include "rr/client/rr_client_state.h"
 
 namespace {

@@ -31,7 +31,7 @@ void name_bank(ImportContext& c, const QString& name) {
 void set_bank_name(ImportContext& c, const BankNameRule& rule) {
     ImportSelection& s = c.s;
     auto show_again = [&] {
-        if (rule.apply_bnames) c.w.call(QStringLiteral("apply_bnames"));
+        if (rule.apply_bnames) c.w.call(EditorMember::apply_bnames);
         rebuild_bank_list(c);
     };
     if (s.option1 == 1) {

@@ -90,7 +90,7 @@ int next_free_bank_row(ImportContext& c, int& bank, int& row, bool& ended) {
             ++bank;
             row = 1;
         }
-        FlexGrid* g = c.w.grid(QStringLiteral("convgrid"), bank);
+        FlexGrid* g = c.w.grid(EditorMember::convgrid, bank);
         // A bank or row the window does not have takes nothing.
         if (!g || row >= g->Rows()) return -1;
         if (val(g->TextMatrix(row, col::kFrequency)) == 0) return row;
@@ -116,7 +116,7 @@ void create_site1030(ImportContext& c) {
             continue;
         }
         if (mhz == 0) continue;
-        FlexGrid* g = c.w.grid(QStringLiteral("convgrid"), t.import_bank);
+        FlexGrid* g = c.w.grid(EditorMember::convgrid, t.import_bank);
         set_grid_cell(t, g, row, col::kFrequency, format_freq5(mhz));
         set_grid_cell(t, g, row, col::kName, s.Text1);
         for (const auto& [column, text] : model_cells(c.m.model_code, s, ch))

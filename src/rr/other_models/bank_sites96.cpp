@@ -24,7 +24,7 @@ void create_site96(ImportContext& c) {
     const ImportSelection& s = c.s;
     OtherModelTables& t = c.t;
     const int b = s.Combo7;
-    FlexGrid* g = c.w.grid(QStringLiteral("convgrid"), b);
+    FlexGrid* g = c.w.grid(EditorMember::convgrid, b);
     const QString type = upper_type(s);
     const bool lcn_numbered = edacs_or_ltr(s);
     bool cc_only = (checked_control_channels(s) > 0 && s.check8[1]) || s.check8[0];
@@ -64,7 +64,7 @@ void create_site96(ImportContext& c) {
         } else {
             continue;
         }
-        c.w.set_value(QStringLiteral("chk_cc"), b, 1);
+        c.w.set_value(EditorMember::chk_cc, b, 1);
     }
-    c.w.call(QStringLiteral("leeg_status"));
+    c.w.call(EditorMember::leeg_status);
 }

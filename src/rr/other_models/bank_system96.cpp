@@ -46,18 +46,17 @@ void create_data96(ImportContext& c) {
         msg_box(QStringLiteral("Scanner does not support this system type"));
         return;
     }
-    w.set_list_index(QStringLiteral("cmb_type"), b, kind.list_index);
-    if (kind.afs) w.set_list_index(QStringLiteral("cm_afs"), b, 1);
+    w.set_list_index(EditorMember::cmb_type, b, kind.list_index);
+    if (kind.afs) w.set_list_index(EditorMember::cm_afs, b, 1);
     const bool fleet_map =
         s.Label2[1].toUpper() == u"TYPE I" || s.Label2[1].toUpper() == u"TYPE III HYBRID";
-    for (int k = 0; k < 8; ++k) w.set_list_index(QStringLiteral("cm_b%1").arg(k), b, 0);
-    w.set_value(QStringLiteral("opt_3600"), b * 10, 1);
-    w.set_value(QStringLiteral("opt_9600"), b * 10, 1);
-    w.set_value(QStringLiteral("opt_splint"), b * 10, 1);
+    for (int k = 0; k < 8; ++k) w.set_list_index(cm_b(k), b, 0);
+    w.set_value(EditorMember::opt_3600, b * 10, 1);
+    w.set_value(EditorMember::opt_9600, b * 10, 1);
+    w.set_value(EditorMember::opt_splint, b * 10, 1);
     if (fleet_map)
         for (int k = 0; k < 8; ++k)
-            w.set_list_index(QStringLiteral("cm_b%1").arg(k), b,
-                             int(val_int(s.Label24[size_t(k)])));
+            w.set_list_index(cm_b(k), b, int(val_int(s.Label24[size_t(k)])));
     const RrTrsDetails& d = rr_records().rr_trs_details;
     const int rows = d.bandplanCount;
     if (rows > 0) {
@@ -65,12 +64,12 @@ void create_data96(ImportContext& c) {
         // Which of a bank's option buttons ends selected is the bank editor's; the settings
         // come in the order that window expects.
         const std::pair<int, int> options[3] = {{2, 1}, {3, 2}, {-1, -1}};
-        w.set_value(QStringLiteral("opt_3600"), b * 10, 1);
-        w.set_value(QStringLiteral("opt_9600"), b * 10, 1);
+        w.set_value(EditorMember::opt_3600, b * 10, 1);
+        w.set_value(EditorMember::opt_9600, b * 10, 1);
         for (int r = 0; r < std::min(rows, 3); ++r) {
             if (const auto [o3600, o9600] = options[r]; o3600 >= 0) {
-                w.set_value(QStringLiteral("opt_3600"), b * 10 + o3600, 1);
-                w.set_value(QStringLiteral("opt_9600"), b * 10 + o9600, 1);
+                w.set_value(EditorMember::opt_3600, b * 10 + o3600, 1);
+                w.set_value(EditorMember::opt_9600, b * 10 + o9600, 1);
             }
             const QString upper =
                 r < 2 ? band_upper_channel(s.Label22[size_t(r + 1)]) : QStringLiteral("759");
@@ -79,24 +78,24 @@ void create_data96(ImportContext& c) {
             for (int f = 1; f <= 5; ++f) set_model_cell(c.t, b, r + 1, f, fields[f - 1]);
             const RrBandPlanRow row =
                 r < int(d.bandplan.size()) ? d.bandplan[size_t(r)] : RrBandPlanRow{};
-            w.set_text(QStringLiteral("txt_fr"), b * 10 + r, row.base);
-            w.set_text(QStringLiteral("txt_off"), b * 10 + r, row.offset);
-            w.set_list_index(QStringLiteral("cm_step"), b * 10 + r,
+            w.set_text(EditorMember::txt_fr, b * 10 + r, row.base);
+            w.set_text(EditorMember::txt_off, b * 10 + r, row.offset);
+            w.set_list_index(EditorMember::cm_step, b * 10 + r,
                              int(val_int(step_to_code(row.spacing))));
         }
     }
     if (upper_type(s) == u"MOTOROLA" && s.system_rebanded) {
-        w.set_value(QStringLiteral("opt_3600"), b * 10 + 3, 1);
-        w.set_value(QStringLiteral("opt_splint"), b * 10 + 2, 1);
+        w.set_value(EditorMember::opt_3600, b * 10 + 3, 1);
+        w.set_value(EditorMember::opt_splint, b * 10 + 2, 1);
         load_reband(c, b);
     }
-    FlexGrid* grid = w.grid(QStringLiteral("trunkgrid"), b);
+    FlexGrid* grid = w.grid(EditorMember::trunkgrid, b);
     const QString type = upper_type(s);
     int n = 0;
     for_checked_talkgroups(s, kTalkgroups, [&](int r) {
         TalkgroupText tg = talkgroup_text(s, r, c.m.tag_width, TagFinish::FilterUpper);
         if (type == u"EDACS") {
-            w.set_list_index(QStringLiteral("cm_afs"), b, s.Check9 ? 1 : 0);
+            w.set_list_index(EditorMember::cm_afs, b, s.Check9 ? 1 : 0);
             tg.id = s.Check9 ? decimal_to_afs(std::int16_t(val_int(tg.id, -32768, 32767)))
                              : QString::number(val(tg.id));
         }

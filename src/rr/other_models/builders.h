@@ -59,11 +59,14 @@ void banknames250(ImportContext& c);
 
 // Conventional frequencies. build_groupienumbers250 fills import_group_table for the builders
 // that file the frequencies by group.
-void maak_detemp396(ImportContext& c);
+void maak_detemp396(ImportContext& c);  // model 396: a department per subcategory in the store
+// The groups' numbers into import_group_table
 void build_groupienumbers250(ImportContext& c);
+// The 330 family's system and groups in the editor's tree
 void maak_detemp330(ImportContext& c);
-void maak_detemp250(ImportContext& c);
-void maak_detemp83(ImportContext& c);
-void maak_detemp433(ImportContext& c);
+void maak_detemp250(ImportContext& c);  // the 250 banks, from the start channel
+void maak_detemp83(ImportContext& c);   // up to 20 channels of model 83, from channel 1
+void maak_detemp433(ImportContext& c);  // the 433 and 95 banks, from the start channel
+// The bank grids of the models that keep channels in banks
 void maak_detemp(ImportContext& c);
-void maak_detemp500(ImportContext& c);
+void maak_detemp500(ImportContext& c);  // appended to the 500 group's channel grid

@@ -97,14 +97,14 @@ void report_full_bank(int left_out) {
 void maak_detemp250(ImportContext& c) {
     const int left_out = fill_bank(c, Family::Bank250);
     banknames250(c);
-    c.w.set_value(QStringLiteral("Timer1"), 0, 1);
+    c.w.set_value(EditorMember::Timer1, 0, 1);
     report_full_bank(left_out);
 }
 
 void maak_detemp433(ImportContext& c) {
     const int left_out = fill_bank(c, Family::Bank95);
-    c.w.set_value(QStringLiteral("Timer1"), 0, 1);
+    c.w.set_value(EditorMember::Timer1, 0, 1);
     banknames250(c);
-    c.w.call(QStringLiteral("apply_bn_Click"));
+    c.w.call(EditorMember::apply_bn_Click);
     report_full_bank(left_out);
 }

@@ -99,7 +99,7 @@ void maak_detemp330(ImportContext& c) {
     OtherModelTables& t = c.t;
     const TextTable<2>& groups = t.import_group_table;
     SystemTable& st = store().system_table;
-    NodeTree* tree = c.w.tree(QStringLiteral("TreeView1"));
+    NodeTree* tree = c.w.tree(EditorMember::TreeView1);
     const QString system_key = QStringLiteral("SYSTEM") + QString::number(sys);
     s.Text1 = s.Text1.left(kTagLength);
     const auto [image, selected] = system_images330(QStringLiteral("0"));

@@ -39,9 +39,9 @@ void write_scan_lists(ImportContext& c, FlexGrid* g, int r, const QString& group
                 if (c.t.import_group_table.at({k, 1}) != group) continue;
                 set_grid_cell(c.t, g, r, col::kScanLists, u'-' + QString::number(k));
                 if (s.check8[4]) {
-                    c.w.set_text(QStringLiteral("qtext"), k + 9, group);
-                    c.w.set_value(QStringLiteral("Check2"), k - 1, 1);
-                    c.w.call(QStringLiteral("Command11_Click"), 4);
+                    c.w.set_text(EditorMember::qtext, k + 9, group);
+                    c.w.set_value(EditorMember::Check2, k - 1, 1);
+                    c.w.call(EditorMember::Command11_Click, 4);
                 }
                 break;
             }
@@ -59,7 +59,7 @@ void write_scan_lists(ImportContext& c, FlexGrid* g, int r, const QString& group
 void maak_detemp500(ImportContext& c) {
     const ImportSelection& s = c.s;
     const DataList& l = s.ListView3;
-    FlexGrid* g = c.w.grid(QStringLiteral("grid1"), 0);
+    FlexGrid* g = c.w.grid(EditorMember::grid1, 0);
     c.w.g_r_elines(g, 1);
     int passed_over = 0;
     for (int i = 0; i < l.count(); ++i) {
@@ -87,7 +87,7 @@ void maak_detemp500(ImportContext& c) {
     if (g) g->setRedraw(true);
     c.w.g_band_rows(g, false, false);
     c.w.g_first_gol(g, 1, 0);
-    c.w.call(QStringLiteral("count_objects"));
+    c.w.call(EditorMember::count_objects);
     // A full grid must not let the import look complete.
     if (passed_over > 0)
         msg_box(QStringLiteral("Import incomplete, left out: %1 frequency(ies) past the channel "

@@ -28,7 +28,7 @@ void maak_detemp83(ImportContext& c) {
         c.t.set_channel(2, n, s.Combo7, name);
         c.t.set_channel(1, n, s.Combo7, list.text(i, lv3::kFrequency));
     }
-    c.w.set_value(QStringLiteral("Timer1"), 0, 1);
+    c.w.set_value(EditorMember::Timer1, 0, 1);
     // No bank is chosen afterwards, so the next import asks for one again.
     s.Combo7 = -1;
 }

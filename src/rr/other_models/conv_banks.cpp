@@ -22,7 +22,7 @@ struct BankColumns {
 };
 
 BankColumns find_columns(const ImportContext& c) {
-    FlexGrid* g = c.w.grid(QStringLiteral("convgrid"), 0);
+    FlexGrid* g = c.w.grid(EditorMember::convgrid, 0);
     auto col = [&](const char* header) { return c.w.g_get_colnum(g, QString::fromLatin1(header)); };
     // The look-ups run in this order so that an engine that notes them sees the same calls.
     BankColumns k{};
@@ -175,7 +175,7 @@ void maak_detemp(ImportContext& c) {
             if (!ended) ++t.refused_grid_cells;
             continue;
         }
-        const BankRow r{t, c.w.grid(QStringLiteral("convgrid"), t.import_bank), free_row};
+        const BankRow r{t, c.w.grid(EditorMember::convgrid, t.import_bank), free_row};
         r.put(1, l.text(i, lv3::kFrequency));
         if (c.m.model_code != 75) r.put(2, conventional_tag(s, i, c.m.tag_width));
         if (present(k.mode)) {
@@ -192,9 +192,9 @@ void maak_detemp(ImportContext& c) {
                       mode_id, l.text(i, lv3::kColorCode), l.text(i, lv3::kSlot));
     }
     banknames96(c);
-    if (FlexGrid* shown = c.w.grid(QStringLiteral("convgrid"), s.Combo7)) {
+    if (FlexGrid* shown = c.w.grid(EditorMember::convgrid, s.Combo7)) {
         shown->Refresh();
         shown->setVisible(true);
     }
-    c.w.call(QStringLiteral("leeg_status"));
+    c.w.call(EditorMember::leeg_status);
 }

@@ -1,16 +1,20 @@
 #pragma once
-// The members of the other models' editor windows, reached by the names those windows give
-// them ("convgrid" 0, "cm_step" b * 10 + r, "TreeView1", "Timer1", "Command11_Click" ...).
+// The members of the other models' editor windows, reached by the constants named after them
+// (convgrid 0, cm_step b * 10 + r, TreeView1, Timer1, Command11_Click ...).
 // A binding registers what its windows really have; a lookup of anything else gives nothing
 // and a statement on it does nothing, so a builder written for a richer window runs harmlessly
-// against ours. The grid verbs the builders call go through here too, so that the builders
-// need no widget library.
+// against ours. The binding test holds every constant the binding leaves out to a list of
+// reasons, so a member dropped by mistake is not taken for one our windows lack.
+// The grid verbs the builders call go through here too, so that the builders need no widget
+// library.
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <bitset>
 #include <functional>
-#include <optional>
+
+#include "rr/other_models/editor_member_names.h"
 
 class FlexGrid;
 class NodeTree;
@@ -35,29 +39,31 @@ struct GridVerbs {
 class EditorMembers {
   public:
     // Registration, by the binding. Pointers are not owned and must outlive the import.
-    void add_grid(const QString& name, int index, FlexGrid* grid);
-    void add_combo(const QString& name, int index, ComboMember* combo);
+    void add_grid(EditorMember member, int index, FlexGrid* grid);
+    void add_combo(EditorMember member, int index, ComboMember* combo);
     // Option buttons, check boxes and a timer's Enabled: an integer Value.
-    void add_value(const QString& name, int index, int* value);
-    void add_text(const QString& name, int index, QString* text);
-    void add_tree(const QString& name, NodeTree* tree);
+    void add_value(EditorMember member, int index, int* value);
+    void add_text(EditorMember member, int index, QString* text);
+    void add_tree(EditorMember member, NodeTree* tree);
     // A procedure with no argument, or one taking one Integer.
-    void add_procedure(const QString& name, std::function<void()> procedure);
-    void add_procedure(const QString& name, std::function<void(int)> procedure);
+    void add_procedure(EditorMember member, std::function<void()> procedure);
+    void add_procedure(EditorMember member, std::function<void(int)> procedure);
 
     // Lookups: nullptr when the window has no such member.
-    FlexGrid* grid(const QString& name, int index) const;
-    ComboMember* combo(const QString& name, int index) const;
-    int* value(const QString& name, int index) const;
-    QString* text(const QString& name, int index) const;
-    NodeTree* tree(const QString& name) const;
+    FlexGrid* grid(EditorMember member, int index) const;
+    ComboMember* combo(EditorMember member, int index) const;
+    int* value(EditorMember member, int index) const;
+    QString* text(EditorMember member, int index) const;
+    NodeTree* tree(EditorMember member) const;
+    // Whether the binding registered the member under any index or argument count.
+    bool offers(EditorMember member) const;
 
     // Statements: false, and nothing done, on a missing member.
-    bool set_value(const QString& name, int index, int v) const;
-    bool set_list_index(const QString& name, int index, int list_index) const;
-    bool set_text(const QString& name, int index, const QString& text) const;
-    bool call(const QString& name) const;
-    bool call(const QString& name, int argument) const;
+    bool set_value(EditorMember member, int index, int v) const;
+    bool set_list_index(EditorMember member, int index, int list_index) const;
+    bool set_text(EditorMember member, int index, const QString& text) const;
+    bool call(EditorMember member) const;
+    bool call(EditorMember member, int argument) const;
 
     GridVerbs verbs;
     int g_get_colnum(FlexGrid* grid, const QString& header) const;
@@ -67,12 +73,15 @@ class EditorMembers {
     void g_first_gol(FlexGrid* grid, int offset, int mode) const;
 
   private:
-    static QString key(const QString& name, int index);
-    QHash<QString, FlexGrid*> grids_;
-    QHash<QString, ComboMember*> combos_;
-    QHash<QString, int*> values_;
-    QHash<QString, QString*> texts_;
-    QHash<QString, NodeTree*> trees_;
-    QHash<QString, std::function<void()>> procedures0_;
-    QHash<QString, std::function<void(int)>> procedures1_;
+    static quint64 key(EditorMember member, int index);
+    // Marks the member offered and gives its key.
+    quint64 offer(EditorMember member, int index);
+    std::bitset<kEditorMemberCount> offered_;
+    QHash<quint64, FlexGrid*> grids_;
+    QHash<quint64, ComboMember*> combos_;
+    QHash<quint64, int*> values_;
+    QHash<quint64, QString*> texts_;
+    QHash<quint64, NodeTree*> trees_;
+    QHash<quint64, std::function<void()>> procedures0_;
+    QHash<quint64, std::function<void(int)>> procedures1_;
 };

@@ -173,7 +173,7 @@ bool group500(ImportContext& c, const BuilderSet& b) {
             if (s.ListView4.row(r).checked)
                 run(b.create_site500, c, n, 0, s.ListView4.text(r, lv4::kNumber));
     }
-    c.w.call(QStringLiteral("count_objects"));
+    c.w.call(EditorMember::count_objects);
     return true;
 }
 
@@ -234,7 +234,7 @@ bool run_steps(ImportContext& c, const BuilderSet& b, const std::vector<Step>& s
                 run(b.maak_detemp250, c);
                 break;
             case Step::Timer1:
-                c.w.set_value(QStringLiteral("Timer1"), 0, 1);
+                c.w.set_value(EditorMember::Timer1, 0, 1);
                 break;
             case Step::Site96:
                 run(b.create_site96, c);

@@ -8,6 +8,6 @@
 
 namespace other_models {
 
-void Command2_Click(ImportContext& c, const BuilderSet& builders);
+void Command2_Click(ImportContext& c, const BuilderSet& builders);  // "Import"
 
 }  // namespace other_models

@@ -29,7 +29,7 @@ void create_site330(ImportContext& c, int& sys, int row, const QString& name) {
     const QString before = element(data.return_empty1, sys).value_or(QString());
     const int site = int(val_int(element(data.return_empty2, sys).value_or(QString())));
     if (site == 0) return;
-    NodeTree* tree = c.w.tree(QStringLiteral("TreeView1"));
+    NodeTree* tree = c.w.tree(EditorMember::TreeView1);
     const QString n = QString::number(sys);
     const QString branch = QStringLiteral("sitetree") + n + u'-';
     if (tree && val(element(data.return_empty3, sys).value_or(QString())) == 0) {

@@ -51,7 +51,7 @@ void create_data330(ImportContext& c, int& sys) {
     ImportSelection& s = c.s;
     OtherModelTables& t = c.t;
     SystemTable& st = store().system_table;
-    NodeTree* tree = c.w.tree(QStringLiteral("TreeView1"));
+    NodeTree* tree = c.w.tree(EditorMember::TreeView1);
     const QString n = QString::number(sys);
     const QString system_key = QStringLiteral("SYSTEM") + n;
     for (int r = 0; r <= kGroups; ++r) t.tg_group_table.set({r, 0}, QString());

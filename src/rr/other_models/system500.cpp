@@ -54,9 +54,9 @@ QString scanlists(ImportContext& c, const QString& category) {
     for (int j = 1; j < int(cats.size()); ++j) {
         if (cats[size_t(j)] != category) continue;
         if (s.check8[4]) {
-            c.w.set_text(QStringLiteral("qtext"), 9 + j, category);
-            c.w.set_value(QStringLiteral("Check2"), j - 1, 1);
-            c.w.call(QStringLiteral("Command11_Click"), 4);
+            c.w.set_text(EditorMember::qtext, 9 + j, category);
+            c.w.set_value(EditorMember::Check2, j - 1, 1);
+            c.w.call(EditorMember::Command11_Click, 4);
         }
         return u'-' + QString::number(j);
     }
@@ -68,7 +68,7 @@ QString scanlists(ImportContext& c, const QString& category) {
 void create_data500(ImportContext& c, bool& rebanded) {
     ImportSelection& s = c.s;
     OtherModelTables& t = c.t;
-    FlexGrid* ts = c.w.grid(QStringLiteral("tsgrid"), 0);
+    FlexGrid* ts = c.w.grid(EditorMember::tsgrid, 0);
     // The new system is the trunk-system grid's next row; there are at most 20.
     const int n = ts && ts->Rows() <= kMaxTrunkSystems ? ts->Rows() : 0;
     t.trunk_system_number = n;
@@ -111,7 +111,7 @@ void create_data500(ImportContext& c, bool& rebanded) {
     }
     c.w.g_band_rows(ts, false, false);
     c.w.g_first_gol(ts, 1, 0);
-    FlexGrid* tg = c.w.grid(QStringLiteral("tgrid1"), 0);
+    FlexGrid* tg = c.w.grid(EditorMember::tgrid1, 0);
     c.w.g_r_elines(tg, 1);
     const QString type = upper_type(s);
     const DataList& l = s.ListView1;
@@ -139,7 +139,7 @@ void create_data500(ImportContext& c, bool& rebanded) {
         set_grid_cell(t, tg, tr, tcol::kIndex2, QString::number(n));
         c.w.g_apply_bulk_fields(tg, 1, tr);
     }
-    c.w.call(QStringLiteral("maak_tscombo"));
+    c.w.call(EditorMember::maak_tscombo);
     c.w.g_band_rows(tg, false, false);
     c.w.g_first_gol(tg, 1, 0);
     if (tg) tg->setRedraw(true);

@@ -22,10 +22,10 @@ void bind_editor_members(EditorMembers& members) {
     if (!editor) return;
     for (size_t i = 0; i < editor->convgrid.size(); ++i)
         if (editor->convgrid[i])
-            members.add_grid(QStringLiteral("convgrid"), int(i), &editor->convgrid[i]->grid());
+            members.add_grid(EditorMember::convgrid, int(i), &editor->convgrid[i]->grid());
     for (size_t i = 0; i < editor->trunkgrid.size(); ++i)
         if (editor->trunkgrid[i])
-            members.add_grid(QStringLiteral("trunkgrid"), int(i), &editor->trunkgrid[i]->grid());
+            members.add_grid(EditorMember::trunkgrid, int(i), &editor->trunkgrid[i]->grid());
 }
 
 ModelValues current_model_values() {

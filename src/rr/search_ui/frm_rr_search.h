@@ -29,18 +29,19 @@ class frm_rr_search : public QWidget {
 
     // The login and the two timers.
     void LogInBtn_Click();
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void CboState_Click();
+    void Timer1_Timer();    // the login, once the window is up
+    void Timer2_Timer();    // the frequency handed in, searched after the login
+    void CboState_Click();  // the state chosen: shown whole in its tooltip
 
     // The search.
     void Command2_Click();
 
     // The result list's commands.
     void ListView2_Click();
+    // "View County", "View System", "View Agency", "View Callsign Info"
     void Command3_Click(int Index);
-    void Command4_Click();
-    void Command1_Click();
+    void Command4_Click();  // "Copy  to Clipboard"
+    void Command1_Click();  // "Search" by county and tag
 
     // Whether the login went through.
     bool logged_in() const { return logged_in_; }

@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "platform/prompter.h"
-#include "platform/serial_control.h"
+#include "platform_serial/serial_control.h"
 #include "vc/link/link_controller.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "core/lookup_helpers.h"
-#include "platform/serial_control.h"
+#include "platform_serial/serial_control.h"
 #include "vc/link/commands.h"
 #include "vc/link/link_controller.h"
 

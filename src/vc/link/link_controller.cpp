@@ -7,7 +7,7 @@
 
 #include "core/settings_store.h"
 #include "platform/prompter.h"
-#include "platform/serial_control.h"
+#include "platform_serial/serial_control.h"
 #include "vc/link/commands.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/ansi_codec.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
-#include "platform/serial_control.h"
+#include "platform_serial/serial_control.h"
 #include "vc/link/link_controller.h"
 
 namespace {

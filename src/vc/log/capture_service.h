@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "platform/audio_capture.h"
+#include "platform_audio/audio_capture.h"
 
 // The capture format the windows set: 8000 samples per second, mono, 16 bits.
 CaptureFormat& capture_format();

@@ -4,8 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
-#include "platform/audio_capture.h"
 #include "platform/text_file.h"
+#include "platform_audio/audio_capture.h"
 
 // The header and the samples; an odd trailing byte of a 16-bit capture is dropped.
 QByteArray wav_file_bytes(const QByteArray& samples, const CaptureFormat& format);

@@ -26,8 +26,8 @@
 #include <QVBoxLayout>
 
 #include "platform/ansi_codec.h"
-#include "platform/serial_control.h"
 #include "platform/settings_backend.h"
+#include "platform_serial/serial_control.h"
 #include "vc/link/link_controller.h"
 #include "vc/link/reply_handling.h"
 #include "vc/log/log_commands.h"

@@ -20,7 +20,7 @@
 
 #include "core/program.h"
 #include "platform/ansi_codec.h"
-#include "platform/serial_control.h"
+#include "platform_serial/serial_control.h"
 #include "shell/shell_state.h"
 #include "vc/link/commands.h"
 #include "vc/link/key_tables.h"

@@ -41,7 +41,7 @@ TEST_F(OtherModelsTest, BankSites96) {
         restart();
         m.model_code = 96;
         FakeBankEditor::lay_out(editor->convgrid[1], {"f", "n", "k"}, 10);
-        editor->values[QStringLiteral("chk_cc(1)")] = 0;
+        editor->values[{EditorMember::chk_cc, 1}] = 0;
         w = EditorMembers{};
         editor->bind(w);
         s.Combo7 = 1;
@@ -65,7 +65,7 @@ TEST_F(OtherModelsTest, BankSites96) {
                             .arg(r)
                             .arg(g.TextMatrix(r, 1), g.TextMatrix(r, 2), g.TextMatrix(r, 3));
         EXPECT_EQ(rows, c.rows) << c.type << c.primary << c.alternate << c.all;
-        EXPECT_EQ(editor->values[QStringLiteral("chk_cc(1)")], c.chk_cc) << c.type;
+        EXPECT_EQ((editor->values[{EditorMember::chk_cc, 1}]), c.chk_cc) << c.type;
         EXPECT_EQ(editor->calls, QStringList{"leeg_status"});
     }
 }

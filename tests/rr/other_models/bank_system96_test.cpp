@@ -16,13 +16,14 @@ class BankSystem96Test : public OtherModelsTest {
         m.model_code = 160;
         s.Combo7 = 1;
         s.option1 = 0;
-        for (const char* name : {"cmb_type", "cm_afs", "cm_b0", "cm_b7"})
-            editor->combos[QStringLiteral("%1(1)").arg(name)].items = QStringList(15, "x");
+        for (const EditorMember combo : {EditorMember::cmb_type, EditorMember::cm_afs,
+                                         EditorMember::cm_b0, EditorMember::cm_b7})
+            editor->combos[{combo, 1}].items = QStringList(15, "x");
         for (int r = 10; r <= 13; ++r) {
-            editor->combos[QStringLiteral("cm_step(%1)").arg(r)].items = QStringList(15, "x");
-            editor->values[QStringLiteral("opt_3600(%1)").arg(r)] = 0;
-            editor->values[QStringLiteral("opt_splint(%1)").arg(r)] = 0;
-            editor->texts[QStringLiteral("txt_fr(%1)").arg(r)] = "";
+            editor->combos[{EditorMember::cm_step, r}].items = QStringList(15, "x");
+            editor->values[{EditorMember::opt_3600, r}] = 0;
+            editor->values[{EditorMember::opt_splint, r}] = 0;
+            editor->texts[{EditorMember::txt_fr, r}] = "";
         }
         FakeBankEditor::lay_out(editor->trunkgrid[1], {"id", "tag"}, 160);
         w = EditorMembers{};
@@ -46,7 +47,7 @@ class BankSystem96Test : public OtherModelsTest {
     static QString cell(int bank, int row, int field) {
         return rr_tables().model_table[size_t(bank)][size_t(row)][size_t(field)];
     }
-    int combo(const QString& key) { return editor->combos[key].ListIndex; }
+    int combo(const FakeBankEditor::Slot& slot) { return editor->combos[slot].ListIndex; }
 };
 
 TEST_F(BankSystem96Test, BandPlanRows) {
@@ -70,10 +71,10 @@ TEST_F(BankSystem96Test, BandPlanRows) {
         EXPECT_EQ(cell(1, 2, 1), c.offsets.size() > 1 ? c.offsets[1] : "");
         EXPECT_EQ(cell(1, 2, 2), c.offsets.size() > 1 ? "759" : "");
         EXPECT_EQ(cell(5, 1, 1), "");  // every bank emptied first
-        EXPECT_EQ(editor->texts["txt_fr(10)"], "850.0");
-        EXPECT_EQ(combo("cm_step(10)"), 3);  // 12.5 kHz
-        EXPECT_EQ(editor->values["opt_3600(12)"], 1);
-        EXPECT_EQ(editor->values["opt_3600(13)"], c.offsets.size() > 1 ? 1 : 0);
+        EXPECT_EQ((editor->texts[{EditorMember::txt_fr, 10}]), "850.0");
+        EXPECT_EQ(combo({EditorMember::cm_step, 10}), 3);  // 12.5 kHz
+        EXPECT_EQ((editor->values[{EditorMember::opt_3600, 12}]), 1);
+        EXPECT_EQ((editor->values[{EditorMember::opt_3600, 13}]), c.offsets.size() > 1 ? 1 : 0);
     }
     // No band plan: the table is left alone, but a rebanded Motorola bank gets the six rows.
     restart();
@@ -87,7 +88,7 @@ TEST_F(BankSystem96Test, BandPlanRows) {
                          cell(1, 6, 4) + "/" + cell(1, 6, 5);
     EXPECT_EQ(row6, "961/1022/0/843.4/25.0");
     EXPECT_EQ(cell(1, 1, 4), "851.025");
-    EXPECT_EQ(editor->values["opt_splint(12)"], 1);
+    EXPECT_EQ((editor->values[{EditorMember::opt_splint, 12}]), 1);
     // A bank past the table: the rows are refused and counted.
     restart();
     prepare();
@@ -126,8 +127,8 @@ TEST_F(BankSystem96Test, TypesFleetMapAndTalkgroups) {
         tg("1234", "Dispatch", "", "A");
         build();
         EXPECT_EQ(prompts.messages(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-        EXPECT_EQ(combo("cmb_type(1)"), c.cmb_type) << c.type;
-        EXPECT_EQ(combo("cm_b7(1)"), c.cm_b7) << c.type << c.flavor;
+        EXPECT_EQ(combo({EditorMember::cmb_type, 1}), c.cmb_type) << c.type;
+        EXPECT_EQ(combo({EditorMember::cm_b7, 1}), c.cm_b7) << c.type << c.flavor;
         EXPECT_EQ(editor->trunkgrid[1].TextMatrix(1, 1), c.first_id) << c.type;
     }
     // EDACS ids by "Convert Edacs To AFS"; 151 talkgroups give 150 rows and the message.
@@ -140,7 +141,7 @@ TEST_F(BankSystem96Test, TypesFleetMapAndTalkgroups) {
         tg("9", "unchecked", "", "A", QString(), "D", QString(), false);
         build();
         EXPECT_EQ(editor->trunkgrid[1].TextMatrix(1, 1), afs ? decimal_to_afs(100) : "100");
-        EXPECT_EQ(combo("cm_afs(1)"), afs ? 1 : 0);
+        EXPECT_EQ(combo({EditorMember::cm_afs, 1}), afs ? 1 : 0);
         EXPECT_EQ(editor->trunkgrid[1].TextMatrix(150, 1), afs ? decimal_to_afs(249) : "249");
         EXPECT_EQ(editor->trunkgrid[1].TextMatrix(151, 1), "");
         EXPECT_EQ(prompts.messages(), QStringList{"TG Limit reached"});

@@ -86,7 +86,7 @@ TEST_F(OtherCommandTest, FamiliesByModelAndKind) {
             const bool stopped = message == refused;
             EXPECT_EQ(program().unsaved_changes, stopped ? 0 : 1) << c.model << " " << kind;
             const bool timer = c.model == 250 || c.model == 433;
-            EXPECT_EQ(editor->values[QStringLiteral("Timer1(0)")], timer ? 1 : 0) << c.model;
+            EXPECT_EQ((editor->values[{EditorMember::Timer1, 0}]), timer ? 1 : 0) << c.model;
             // This system's own model builds through its own builders only.
             if (c.model == 245) {
                 EXPECT_GT(store().tv_data.count(), 0) << kind;

@@ -29,7 +29,7 @@ class Conv250Test : public OtherModelsTest {
         m.num_banks = 10;
         m.bank_size = bank_size;
         other_model_tables().legacy_channels.emplace(bank_size, 10);
-        w.add_procedure(QStringLiteral("apply_bn_Click"), std::function<void()>([this] {
+        w.add_procedure(EditorMember::apply_bn_Click, std::function<void()>([this] {
                             calls << QStringLiteral("apply_bn_Click");
                         }));
     }
@@ -222,7 +222,7 @@ TEST_F(Conv250Test, ClosingStepsRunWhateverWasWritten) {
         s.Text9 = "";
         conv("460.0", "x", "", "");
         build(c.builder);
-        EXPECT_EQ(editor->values[QStringLiteral("Timer1(0)")], 1);
+        EXPECT_EQ((editor->values[{EditorMember::Timer1, 0}]), 1);
         EXPECT_EQ(calls, c.calls);
         EXPECT_TRUE(prompts.messages().isEmpty());
         // The bank name is the first 16 characters of the name text, without blanks.

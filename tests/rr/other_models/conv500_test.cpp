@@ -10,12 +10,12 @@ class Conv500Test : public OtherModelsTest {
         m.model_code = 0;
         m.channel_limit = 100;
         FakeBankEditor::lay_out(grid1, QStringList(15, "h"), 0);
-        w.add_grid(QStringLiteral("grid1"), 0, &grid1);
+        w.add_grid(EditorMember::grid1, 0, &grid1);
         qtext = {};
         check2 = {};
         for (int k = 0; k < 20; ++k) {
-            w.add_text(QStringLiteral("qtext"), k + 10, &qtext[size_t(k)]);
-            w.add_value(QStringLiteral("Check2"), k, &check2[size_t(k)]);
+            w.add_text(EditorMember::qtext, k + 10, &qtext[size_t(k)]);
+            w.add_value(EditorMember::Check2, k, &check2[size_t(k)]);
         }
         w.verbs.g_apply_bulk_fields = [this](FlexGrid*, int kind, int row) {
             calls << QStringLiteral("bulk %1 %2").arg(kind).arg(row);

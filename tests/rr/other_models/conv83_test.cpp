@@ -63,7 +63,7 @@ TEST_F(Conv83Test, BankFilling) {
     EXPECT_EQ(other_model_tables().refused_cells(), 0);
     EXPECT_EQ(s.Text1, "A bank name of m");
     EXPECT_EQ(s.Combo7, -1);
-    EXPECT_EQ(editor->values["Timer1(0)"], 1);
+    EXPECT_EQ((editor->values[{EditorMember::Timer1, 0}]), 1);
     // A second import into the same bank starts at channel 1 again and leaves the rest.
     s.ListView3.clear();
     s.Combo7 = 1;

@@ -1,4 +1,4 @@
-// The members by name, the bounded tables, the import file and the selection's columns.
+// The members, the bounded tables, the import file and the selection's columns.
 
 #include <QDir>
 
@@ -6,33 +6,50 @@
 #include "rr/other_models/legacy_import_file.h"
 
 TEST_F(OtherModelsTest, MembersByName) {
-    editor->combos[QStringLiteral("cmb_type(0)")].items = {"a", "b"};
+    editor->combos[{EditorMember::cmb_type, 0}].items = {"a", "b"};
     EditorMembers fresh_w;
     editor->bind(fresh_w);
-    EXPECT_EQ(fresh_w.grid(QStringLiteral("convgrid"), 0), &editor->convgrid[0]);
-    EXPECT_EQ(fresh_w.grid(QStringLiteral("convgrid"), 3), nullptr);
-    EXPECT_EQ(fresh_w.grid(QStringLiteral("grid1"), 0), nullptr);
-    EXPECT_EQ(fresh_w.tree(QStringLiteral("TreeView1")), &editor->TreeView1);
-    EXPECT_EQ(fresh_w.tree(QStringLiteral("TreeView2")), nullptr);
+    EXPECT_EQ(fresh_w.grid(EditorMember::convgrid, 0), &editor->convgrid[0]);
+    EXPECT_EQ(fresh_w.grid(EditorMember::convgrid, 3), nullptr);
+    EXPECT_EQ(fresh_w.grid(EditorMember::grid1, 0), nullptr);
+    EXPECT_EQ(fresh_w.tree(EditorMember::TreeView1), &editor->TreeView1);
+    // A member is found only as the kind it was registered as.
+    EXPECT_EQ(fresh_w.tree(EditorMember::convgrid), nullptr);
+    EXPECT_EQ(fresh_w.value(EditorMember::cmb_type, 0), nullptr);
+    EXPECT_TRUE(fresh_w.offers(EditorMember::cmb_type));
+    EXPECT_TRUE(fresh_w.offers(EditorMember::Command11_Click));
+    EXPECT_FALSE(fresh_w.offers(EditorMember::grid1));
+    EXPECT_FALSE(fresh_w.offers(EditorMember::apply_bn_Click));
     // Statements on what the window lacks do nothing and say so.
-    EXPECT_FALSE(fresh_w.set_list_index(QStringLiteral("cm_step"), 12, 1));
-    EXPECT_FALSE(fresh_w.set_value(QStringLiteral("opt_3600"), 0, 1));
-    EXPECT_FALSE(fresh_w.set_text(QStringLiteral("txt_fr"), 0, "x"));
-    EXPECT_FALSE(fresh_w.call(QStringLiteral("apply_bn_Click")));
+    EXPECT_FALSE(fresh_w.set_list_index(EditorMember::cm_step, 12, 1));
+    EXPECT_FALSE(fresh_w.set_value(EditorMember::opt_3600, 0, 1));
+    EXPECT_FALSE(fresh_w.set_text(EditorMember::txt_fr, 0, "x"));
+    EXPECT_FALSE(fresh_w.call(EditorMember::apply_bn_Click));
     // A list index past the items is refused; -1 and a real item are taken.
-    EXPECT_FALSE(fresh_w.set_list_index(QStringLiteral("cmb_type"), 0, 2));
-    EXPECT_TRUE(fresh_w.set_list_index(QStringLiteral("cmb_type"), 0, 1));
-    EXPECT_EQ(editor->combos[QStringLiteral("cmb_type(0)")].ListIndex, 1);
+    EXPECT_FALSE(fresh_w.set_list_index(EditorMember::cmb_type, 0, 2));
+    EXPECT_TRUE(fresh_w.set_list_index(EditorMember::cmb_type, 0, 1));
+    EXPECT_EQ((editor->combos[{EditorMember::cmb_type, 0}].ListIndex), 1);
     // Procedures answer only with their own argument count.
-    EXPECT_TRUE(fresh_w.call(QStringLiteral("Command11_Click"), 4));
-    EXPECT_FALSE(fresh_w.call(QStringLiteral("Command11_Click")));
-    EXPECT_FALSE(fresh_w.call(QStringLiteral("count_objects"), 1));
-    EXPECT_TRUE(fresh_w.call(QStringLiteral("count_objects")));
+    EXPECT_TRUE(fresh_w.call(EditorMember::Command11_Click, 4));
+    EXPECT_FALSE(fresh_w.call(EditorMember::Command11_Click));
+    EXPECT_FALSE(fresh_w.call(EditorMember::count_objects, 1));
+    EXPECT_TRUE(fresh_w.call(EditorMember::count_objects));
     EXPECT_EQ(editor->calls, (QStringList{"Command11_Click 4", "count_objects"}));
     // Unset grid verbs do nothing.
     EditorMembers bare;
     EXPECT_EQ(bare.g_get_colnum(&editor->convgrid[0], "x"), -1);
     bare.g_r_elines(nullptr, 1);
+}
+
+TEST(EditorMemberNamesTest, EachConstantHasItsWindowsName) {
+    EXPECT_EQ(editor_member_name(EditorMember::convgrid), "convgrid");
+    EXPECT_EQ(editor_member_name(EditorMember::Command11_Click), "Command11_Click");
+    EXPECT_EQ(editor_member_name(EditorMember::apply_bn_Click), "apply_bn_Click");
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(editor_member_name(cm_b(k)), QStringLiteral("cm_b%1").arg(k));
+    QStringList names;
+    for (int m = 0; m < kEditorMemberCount; ++m) names << editor_member_name(EditorMember(m));
+    EXPECT_EQ(names.removeDuplicates(), 0) << names.join(u' ').toStdString();
 }
 
 TEST(TextTableTest, RefusesOutsideItsShape) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/flex_grid.h"
 #include "rr/builder/builder_fixture.h"
@@ -16,10 +17,12 @@
 // The editor window of a bank model, with the members the test gives it.
 struct FakeBankEditor {
     std::array<FlexGrid, 3> convgrid, trunkgrid;
-    FlexGrid tsgrid, tgrid1;                // the main window's of the 500 group
-    std::map<QString, QString> texts;       // "qtext(10)"...
-    std::map<QString, ComboMember> combos;  // "cmb_type(0)"...
-    std::map<QString, int> values;          // "opt_3600(12)", "Timer1(0)"...
+    FlexGrid tsgrid, tgrid1;  // the main window's of the 500 group
+    // A member under an index: {EditorMember::qtext, 10}, {EditorMember::Timer1, 0}...
+    using Slot = std::pair<EditorMember, int>;
+    std::map<Slot, QString> texts;
+    std::map<Slot, ComboMember> combos;
+    std::map<Slot, int> values;
     NodeTree TreeView1;
     QStringList calls;
 
@@ -29,33 +32,24 @@ struct FakeBankEditor {
         g.setRows(rows + 1);
         for (int c = 0; c < headers.size(); ++c) g.setTextMatrix(0, c + 1, headers[c]);
     }
-    static QString key(const QString& name, int index) {
-        return name + u'(' + QString::number(index) + u')';
-    }
     void bind(EditorMembers& w) {
         for (size_t i = 0; i < convgrid.size(); ++i) {
-            w.add_grid(QStringLiteral("convgrid"), int(i), &convgrid[i]);
-            w.add_grid(QStringLiteral("trunkgrid"), int(i), &trunkgrid[i]);
+            w.add_grid(EditorMember::convgrid, int(i), &convgrid[i]);
+            w.add_grid(EditorMember::trunkgrid, int(i), &trunkgrid[i]);
         }
-        w.add_grid(QStringLiteral("tsgrid"), 0, &tsgrid);
-        w.add_grid(QStringLiteral("tgrid1"), 0, &tgrid1);
-        for (auto& [k, t] : texts) {
-            const int open = int(k.indexOf(u'('));
-            w.add_text(k.left(open), k.mid(open + 1).chopped(1).toInt(), &t);
-        }
-        for (auto& [k, c] : combos) {
-            const int open = int(k.indexOf(u'('));
-            w.add_combo(k.left(open), k.mid(open + 1).chopped(1).toInt(), &c);
-        }
-        for (auto& [k, v] : values) {
-            const int open = int(k.indexOf(u'('));
-            w.add_value(k.left(open), k.mid(open + 1).chopped(1).toInt(), &v);
-        }
-        w.add_tree(QStringLiteral("TreeView1"), &TreeView1);
-        for (const char* name : {"leeg_status", "apply_bnames", "maak_tscombo", "count_objects"})
-            w.add_procedure(QString::fromLatin1(name),
-                            std::function<void()>([this, name] { calls << name; }));
-        w.add_procedure(QStringLiteral("Command11_Click"), std::function<void(int)>([this](int a) {
+        w.add_grid(EditorMember::tsgrid, 0, &tsgrid);
+        w.add_grid(EditorMember::tgrid1, 0, &tgrid1);
+        for (auto& [slot, t] : texts) w.add_text(slot.first, slot.second, &t);
+        for (auto& [slot, c] : combos) w.add_combo(slot.first, slot.second, &c);
+        for (auto& [slot, v] : values) w.add_value(slot.first, slot.second, &v);
+        w.add_tree(EditorMember::TreeView1, &TreeView1);
+        for (const EditorMember procedure :
+             {EditorMember::leeg_status, EditorMember::apply_bnames, EditorMember::maak_tscombo,
+              EditorMember::count_objects})
+            w.add_procedure(procedure, std::function<void()>([this, procedure] {
+                                calls << editor_member_name(procedure);
+                            }));
+        w.add_procedure(EditorMember::Command11_Click, std::function<void(int)>([this](int a) {
                             calls << QStringLiteral("Command11_Click %1").arg(a);
                         }));
         w.verbs.g_get_colnum = [](FlexGrid* g, const QString& header) {
@@ -89,7 +83,7 @@ class OtherModelsTest : public BuilderTest {
         m.default_gps = QStringLiteral("0,0,0,0");
         m.work_folder_copy = tmp_path(QStringLiteral("work"));
         editor = std::make_unique<FakeBankEditor>();
-        editor->values[QStringLiteral("Timer1(0)")] = 0;
+        editor->values[{EditorMember::Timer1, 0}] = 0;
         w = EditorMembers{};
         editor->bind(w);
         calls.clear();

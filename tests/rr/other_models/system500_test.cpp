@@ -113,8 +113,8 @@ TEST_F(System500Test, TalkgroupRows) {
     s.option2 = 1;
     s.check8[4] = true;
     rr_builder().checked_tg_categories[2] = "Fire";
-    editor->texts["qtext(11)"] = "";
-    editor->values["Check2(1)"] = 0;
+    editor->texts[{EditorMember::qtext, 11}] = "";
+    editor->values[{EditorMember::Check2, 1}] = 0;
     w = EditorMembers{};
     editor->bind(w);
     tg("2047", "A description of 24 chr", "", "Fire");
@@ -133,8 +133,8 @@ TEST_F(System500Test, TalkgroupRows) {
     EXPECT_EQ(g.TextMatrix(1, 4), "Metro");
     EXPECT_EQ(g.TextMatrix(1, 5), "Group");
     EXPECT_EQ(g.TextMatrix(1, 22), "1");
-    EXPECT_EQ(editor->texts["qtext(11)"], "Fire");
-    EXPECT_EQ(editor->values["Check2(1)"], 1);
+    EXPECT_EQ((editor->texts[{EditorMember::qtext, 11}]), "Fire");
+    EXPECT_EQ((editor->values[{EditorMember::Check2, 1}]), 1);
     EXPECT_TRUE(editor->calls.contains("Command11_Click 4"));
     EXPECT_TRUE(editor->calls.contains("maak_tscombo"));
     // The single-scanlist choice and the chosen lists.

@@ -1,6 +1,8 @@
 // The command as the program installs it: the department editor's grids are the only bank
 // members, and imports for other models run against them without harm.
 
+#include <QMap>
+
 #include "core/program.h"
 #include "editors/frm_mdi_editor.h"
 #include "platform/flex_grid.h"
@@ -28,14 +30,14 @@ TEST_F(BindingTest, EditorGridsOnly) {
     program().work_form = &editor;
     EditorMembers w;
     bind_editor_members(w);
-    ASSERT_NE(w.grid(QStringLiteral("convgrid"), 0), nullptr);
-    EXPECT_EQ(w.grid(QStringLiteral("convgrid"), 0), &editor.convgrid[0]->grid());
-    EXPECT_EQ(w.grid(QStringLiteral("trunkgrid"), 0), &editor.trunkgrid[0]->grid());
-    EXPECT_EQ(w.grid(QStringLiteral("convgrid"), 1), nullptr);
-    EXPECT_EQ(w.tree(QStringLiteral("TreeView1")), nullptr);
-    EXPECT_FALSE(w.call(QStringLiteral("Command11_Click"), 4));
-    EXPECT_FALSE(w.call(QStringLiteral("Command11_Click")));
-    EXPECT_FALSE(w.set_value(QStringLiteral("Timer1"), 0, 1));
+    ASSERT_NE(w.grid(EditorMember::convgrid, 0), nullptr);
+    EXPECT_EQ(w.grid(EditorMember::convgrid, 0), &editor.convgrid[0]->grid());
+    EXPECT_EQ(w.grid(EditorMember::trunkgrid, 0), &editor.trunkgrid[0]->grid());
+    EXPECT_EQ(w.grid(EditorMember::convgrid, 1), nullptr);
+    EXPECT_EQ(w.tree(EditorMember::TreeView1), nullptr);
+    EXPECT_FALSE(w.call(EditorMember::Command11_Click, 4));
+    EXPECT_FALSE(w.call(EditorMember::Command11_Click));
+    EXPECT_FALSE(w.set_value(EditorMember::Timer1, 0, 1));
     // The grid verbs are the engine's.
     FlexGrid& g = editor.convgrid[0]->grid();
     g.setTextMatrix(0, 1, QStringLiteral("Frequency"));
@@ -43,7 +45,44 @@ TEST_F(BindingTest, EditorGridsOnly) {
     program().work_form = nullptr;
     EditorMembers none;
     bind_editor_members(none);
-    EXPECT_EQ(none.grid(QStringLiteral("convgrid"), 0), nullptr);
+    EXPECT_EQ(none.grid(EditorMember::convgrid, 0), nullptr);
+}
+
+// The members named in the allow-list beside this test, with the reason each is left out.
+QMap<QString, QString> members_not_bound() {
+    QMap<QString, QString> reasons;
+    for (const QString& line :
+         table_lines(QStringLiteral("rr/other_models_ui/members_not_bound.txt"))) {
+        const qsizetype gap = line.indexOf(u' ');
+        const QString name = line.left(gap);
+        EXPECT_FALSE(reasons.contains(name)) << name.toStdString() << " is listed twice";
+        EXPECT_GT(gap, 0) << name.toStdString() << " has no reason";
+        reasons.insert(name, line.mid(gap).trimmed());
+    }
+    return reasons;
+}
+
+TEST_F(BindingTest, EveryMemberLeftOutIsListedWithItsReason) {
+    frm_mdi_editor editor;
+    program().work_form = &editor;
+    EditorMembers w;
+    bind_editor_members(w);
+    const QMap<QString, QString> left_out = members_not_bound();
+    QStringList names;
+    for (int m = 0; m < kEditorMemberCount; ++m) {
+        const QString name = editor_member_name(EditorMember(m));
+        names << name;
+        if (left_out.contains(name))
+            EXPECT_FALSE(w.offers(EditorMember(m)))
+                << name.toStdString()
+                << " is bound now: remove its line from members_not_bound.txt";
+        else
+            EXPECT_TRUE(w.offers(EditorMember(m)))
+                << name.toStdString() << " is left out of the binding and not listed";
+    }
+    for (const QString& name : left_out.keys())
+        EXPECT_TRUE(names.contains(name)) << name.toStdString() << " is no member";
+    program().work_form = nullptr;
 }
 
 TEST_F(BindingTest, OtherModelsRunHarmlessly) {

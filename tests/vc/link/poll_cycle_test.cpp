@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/serial_control.h"
+#include "platform_serial/serial_control.h"
 #include "support/scanner_sim.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "core/settings_store.h"
-#include "platform/serial_control.h"
 #include "platform/settings_backend.h"
+#include "platform_serial/serial_control.h"
 #include "support/test_env.h"
 #include "vc/link/link_controller.h"
 

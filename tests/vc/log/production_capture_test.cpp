@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QtEndian>
 
-#include "platform/audio_capture.h"
+#include "platform_audio/audio_capture.h"
 #include "support/test_env.h"
 #include "vc/log/recorder.h"
 #include "vc/log/vc_log_state.h"

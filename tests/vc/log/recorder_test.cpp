@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-#include "platform/audio_capture.h"
+#include "platform_audio/audio_capture.h"
 #include "support/recording_desktop.h"
 #include "support/test_env.h"
 #include "vc/log/capture_service.h"

@@ -6,7 +6,7 @@
 #include <QFile>
 
 #include "core/settings_store.h"
-#include "platform/audio_capture.h"
+#include "platform_audio/audio_capture.h"
 #include "support/test_env.h"
 
 namespace {

@@ -19,9 +19,9 @@
 
 #include "core/program.h"
 #include "core/settings_store.h"
-#include "platform/audio_capture.h"
-#include "platform/serial_control.h"
 #include "platform/settings_backend.h"
+#include "platform_audio/audio_capture.h"
+#include "platform_serial/serial_control.h"
 #include "shell/shell_state.h"
 #include "shell/windows.h"
 #include "support/scanner_sim.h"

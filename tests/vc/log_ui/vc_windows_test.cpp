@@ -18,8 +18,8 @@
 
 #include "core/program.h"
 #include "core/settings_store.h"
-#include "platform/serial_control.h"
 #include "platform/settings_backend.h"
+#include "platform_serial/serial_control.h"
 #include "shell/windows.h"
 #include "support/scanner_sim.h"
 #include "support/test_env.h"

@@ -1,4 +1,4 @@
-#include "platform/http_client.h"
+#include "platform_net/http_client.h"
 
 #include <QAuthenticator>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "platform/audio_capture.h"
+#include "platform_audio/audio_capture.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

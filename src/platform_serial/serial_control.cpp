@@ -1,4 +1,4 @@
-#include "platform/serial_control.h"
+#include "platform_serial/serial_control.h"
 
 #include <QFileInfo>
 #include <QSerialPort>
