@@ -50,7 +50,7 @@ void show_display_panel(BcdDisplay& d, bool frequency_rows) {
 }
 
 QByteArray& line(BcdDisplay& d, int k) {
-    return d.display_fields[2 * k];
+    return d.display_fields[display_field::line_text(k)];
 }
 
 void blank_all(QByteArray& text, const QByteArray& glyphs) {
@@ -178,7 +178,7 @@ StsLineFlags bcd_line_flags_of(const QByteArray& reply) {
     StsLineFlags flags;
     flags.fill("0");
     const QList<QByteArray> fields = reply.split(',');
-    for (qsizetype i = 0; i < fields.size() && i < 41; ++i) {
+    for (qsizetype i = 0; i < fields.size() && i < display_field::kViewed; ++i) {
         const QByteArray& f = fields[i];
         const bool stars =
             (f.size() == 24 || f.size() == 30 || f.size() == 36) && f.count('*') == f.size();
@@ -191,14 +191,15 @@ BcdDecodeResult decode_bcd_display(const QByteArray& reply, const StsLineFlags& 
                                    BcdDisplay& d, const BcdDecodeInputs& in) {
     BcdDecodeResult result;
     const QList<QByteArray> fields = reply.split(',');
-    for (qsizetype i = 0; i < fields.size() && i < 51; ++i) d.display_fields[i] = fields[i];
+    for (qsizetype i = 0; i < fields.size() && i < display_field::kCount; ++i)
+        d.display_fields[i] = fields[i];
     if (reply.contains("KEY,OK")) {
         result.end = BcdDecodeEnd::Acknowledgement;
         return result;
     }
-    const QByteArray form = d.display_fields[1];
+    const QByteArray form = d.display_fields[display_field::kForm];
     d.display_layout = form == "00111" ? 1 : form == "1111" ? 2 : form == "00110110110000" ? 3 : 0;
-    result.press_e = d.display_fields[2].contains("CC Found!");
+    result.press_e = line(d, 1).contains("CC Found!");
     for (int i = 0; i < 10; ++i) d.dislabel_visible[i] = i < form.size();
 
     if (form == "001100") {
@@ -220,7 +221,7 @@ BcdDecodeResult decode_bcd_display(const QByteArray& reply, const StsLineFlags& 
         show_lines_panel(d, true);
         d.swap_knob_keys = 0;
     }
-    if (form.size() == 4) d.display_fields[1] += "  ";
+    if (form.size() == 4) d.display_fields[display_field::kForm] += "  ";
 
     signal_meter(d, in.busy);
     if (d.display_layout == 0) {
@@ -231,17 +232,16 @@ BcdDecodeResult decode_bcd_display(const QByteArray& reply, const StsLineFlags& 
     avoid_and_hold(d);
     direction(d);
 
-    for (int k = 1; k <= 13; ++k)
-        d.display_fields[2 * k] = replace_bcd_glyphs(d.display_fields[2 * k]);
+    for (int k = 1; k <= 13; ++k) line(d, k) = replace_bcd_glyphs(line(d, k));
     name_labels(d, in);
 
     for (int i = 0; i < 10; ++i) {
-        d.dislabel_text[i] = d.display_fields[2 * i + 2];
-        d.dislabel_inverted[i] = flags[2 * i + 3] == "1";
+        d.dislabel_text[i] = line(d, i + 1);
+        d.dislabel_inverted[i] = flags[display_field::line_attributes(i + 1)] == "1";
     }
-    if (d.display_fields[1] == "0001111000000000") {
-        const int lines[] = {2, 4, 8, 10, 14, 18, 20, 22, 26, 28};
-        for (int i = 0; i < 10; ++i) d.dislabel_text[i] = d.display_fields[lines[i]];
+    if (d.display_fields[display_field::kForm] == "0001111000000000") {
+        const int lines[] = {1, 2, 4, 5, 7, 9, 10, 11, 13, 14};
+        for (int i = 0; i < 10; ++i) d.dislabel_text[i] = line(d, lines[i]);
     }
     d.mini_view_lines = d.name_labels;
     frequency_lines(d);

@@ -17,7 +17,7 @@ struct BcdDisplayPanels {
 };
 
 struct BcdDisplay {
-    std::array<QByteArray, 51> display_fields;
+    std::array<QByteArray, display_field::kCount> display_fields;
     int display_layout = 0;  // 1 "00111", 2 "1111", 3 "00110110110000", else 0
     int swap_knob_keys = 0;
     BcdDisplayPanels panels;
@@ -43,7 +43,7 @@ struct BcdDisplay {
 struct BcdDecodeInputs {
     bool busy = false;                    // pic_busy shown: the scanner reports activity
     QByteArray last_glg;                  // Text4, the last activity reply
-    std::array<QByteArray, 3> glg_names;  // ldat(2..4): its system, department, channel
+    std::array<QByteArray, 3> glg_names;  // its system, department, channel names
     bool xml_support = false;             // Check10
 };
 

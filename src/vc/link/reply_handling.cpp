@@ -13,9 +13,7 @@
 
 namespace {
 
-constexpr int kStatus = 1;
-constexpr int kInformation = 8;
-constexpr int kServiceTypes = 9;
+using display_field::line_text;
 
 // Bytes as the field helpers see them: CR and LF gone.
 QByteArray without_line_ends(QByteArray text) {
@@ -74,7 +72,7 @@ void show_status_fields(VcWindowState& s, const QByteArray& text) {
     const StsLineFlags flags =
         s.model == VcModel::Sds ? sts_line_flags_of(text) : bcd_line_flags_of(text);
     const int last_view = s.model == VcModel::Sds ? 40 : 36;
-    for (int i = 0; i <= s.sts_last_field && i < 41; ++i) {
+    for (int i = 0; i <= s.sts_last_field && i < display_field::kViewed; ++i) {
         const QByteArray f = i < fields.size() ? fields[i] : QByteArray();
         s.text6[i] = f;
         s.sts_line_flags[i] = flags[i];
@@ -98,13 +96,20 @@ void activity(VcWindowState& s, const QByteArray& reply, VcReplyEffects& e) {
     }
 }
 
-void service_types(VcWindowState& s, const QByteArray& reply) {
+VcReplyEffects service_types(VcWindowState& s, const QByteArray& reply) {
     s.text15 = reply;
     for (int i = 1; i <= 37; ++i) {
         const QByteArray v = unquoted_field(reply, i);
         if (v == "1") s.service_colours[i] = VcServiceColour::Red;
         if (v == "0") s.service_colours[i] = VcServiceColour::White;
     }
+    return {};
+}
+
+// "FQK" (SDS) and "WIN" (BCD): the frequency label.
+VcReplyEffects frequency(VcWindowState& s, const QByteArray& reply) {
+    s.lbl_freq = frequency_label(field(reply, 2));
+    return {};
 }
 
 // --- SDS ---
@@ -124,13 +129,16 @@ VcReplyEffects sds_status(VcWindowState& s, const QByteArray& reply) {
     return e;
 }
 
-VcReplyEffects sds_activity(VcWindowState& s, QByteArray reply) {
+VcReplyEffects sds_activity(VcWindowState& s, const QByteArray& glg) {
     VcReplyEffects e;
+    QByteArray reply = glg;
     reply.replace(", City of", "; City of");
     s.text4 = reply;
-    s.lbl_id = s.ldat[0];
-    s.lbl_mode = !s.ldat[7].isEmpty() && s.busy ? s.ldat[7] : QByteArray();
-    s.ldat[8] = field(reply, 12);
+    s.lbl_id = s.ldat[hit_field::kTalkgroupId];
+    s.lbl_mode = !s.ldat[hit_field::kModulation].isEmpty() && s.busy
+                     ? s.ldat[hit_field::kModulation]
+                     : QByteArray();
+    s.ldat[hit_field::kNac] = field(reply, 12);
     activity(s, reply, e);
     return e;
 }
@@ -159,14 +167,16 @@ VcReplyEffects sds_model(VcWindowState& s, const QByteArray& reply) {
 
 // --- BCD ---
 
-VcReplyEffects bcd_status(VcWindowState& s, QByteArray reply) {
+VcReplyEffects bcd_status(VcWindowState& s, const QByteArray& sts) {
     VcReplyEffects e;
+    QByteArray reply = sts;
     reply.replace(", City of,", "; City of,");
     reply.replace("Precincts 121, 122, 123", "Precincts 121 122 123");
     BcdDecodeInputs in;
     in.busy = s.busy;
     in.last_glg = s.text4;
-    in.glg_names = {s.ldat[2], s.ldat[3], s.ldat[4]};
+    in.glg_names = {s.ldat[hit_field::kSystemName], s.ldat[hit_field::kDepartmentName],
+                    s.ldat[hit_field::kChannelName]};
     in.xml_support = s.options.xml_support;
     const BcdDecodeResult r = decode_bcd_display(reply, s.sts_line_flags, s.bcd, in);
     if (r.press_e) e.port_output = "KEY,E,P\r";
@@ -176,49 +186,52 @@ VcReplyEffects bcd_status(VcWindowState& s, QByteArray reply) {
 
     // The hit fields come from the reply's own fields, not from the field view: its codes
     // would otherwise end up in the hit log as part of a frequency or unit ID.
-    const auto line = [&](int i) { return field(reply, i); };
-    if (line(6).left(10) == "Close Call") {
-        s.ccdata[0] = line(8).left(12);
-        s.ccdata[1] = line(8).mid(17, 3);
+    const auto line = [&](int k) { return field(reply, line_text(k)); };
+    QByteArray& unit_id = s.ldat[hit_field::kUnitId];
+    if (line(3).left(10) == "Close Call") {
+        s.ccdata[0] = line(4).left(12);
+        s.ccdata[1] = line(4).mid(17, 3);
     } else {
         s.ccdata = {};
     }
-    if (line(14).startsWith("UID:")) {
-        s.ldat[9] = line(14).mid(4, 9).trimmed();
-        s.lbl_uid = s.ldat[9];
+    if (line(7).startsWith("UID:")) {
+        unit_id = line(7).mid(4, 9).trimmed();
+        s.lbl_uid = unit_id;
     }
-    if (line(12).mid(14, 5) == "TGID:" && !line(14).isEmpty() && !line(14).startsWith("UID:")) {
-        s.ldat[9] = line(14).left(37);
+    if (line(6).mid(14, 5) == "TGID:" && !line(7).isEmpty() && !line(7).startsWith("UID:")) {
+        unit_id = line(7).left(37);
         s.lbl_uid = "TaggedID?";
     }
-    if (line(22).startsWith("UID:")) {
-        s.ldat[9] = line(22).mid(4, 9).trimmed();
-        s.lbl_uid = s.ldat[9];
+    if (line(11).startsWith("UID:")) {
+        unit_id = line(11).mid(4, 9).trimmed();
+        s.lbl_uid = unit_id;
     }
     return e;
 }
 
-VcReplyEffects bcd_activity(VcWindowState& s, QByteArray reply) {
+VcReplyEffects bcd_activity(VcWindowState& s, const QByteArray& glg) {
+    using namespace hit_field;
     VcReplyEffects e;
+    QByteArray reply = glg;
     reply.replace(", City of", "; City of");
     s.text4 = reply;
     if (s.options.debug_log && reply != "GLG,,,,,,,,,,,,") e.logs << data_log(reply);
     const QByteArray f1 = field(reply, 1);
     if (f1.contains('.')) {
-        s.ldat[1] = f1.startsWith('0') ? f1.mid(1, 8) : f1;
-        s.ldat[0].clear();
+        s.ldat[kFrequency] = f1.startsWith('0') ? f1.mid(1, 8) : f1;
+        s.ldat[kTalkgroupId].clear();
     } else {
-        s.ldat[1].clear();
-        s.ldat[0] = f1;
+        s.ldat[kFrequency].clear();
+        s.ldat[kTalkgroupId] = f1;
     }
-    s.lbl_id = s.ldat[0];
-    s.ldat[6] = field(reply, 4);
-    s.ldat[7] = field(reply, 2);
-    s.ldat[2] = field(reply, 5);
-    s.ldat[3] = field(reply, 6);
-    s.ldat[4] = field(reply, 7);
-    s.lbl_mode = !s.ldat[7].isEmpty() && s.busy ? s.ldat[7] : QByteArray();
-    s.ldat[8] = field(reply, 12);
+    s.lbl_id = s.ldat[kTalkgroupId];
+    s.ldat[kSquelchTone] = field(reply, 4);
+    s.ldat[kModulation] = field(reply, 2);
+    s.ldat[kSystemName] = field(reply, 5);
+    s.ldat[kDepartmentName] = field(reply, 6);
+    s.ldat[kChannelName] = field(reply, 7);
+    s.lbl_mode = !s.ldat[kModulation].isEmpty() && s.busy ? s.ldat[kModulation] : QByteArray();
+    s.ldat[kNac] = field(reply, 12);
     activity(s, reply, e);
     return e;
 }
@@ -253,12 +266,18 @@ QByteArray prepared_document(QByteArray text) {
     return text;
 }
 
-void bcd_information(VcWindowState& s, const QByteArray& reply) {
+VcReplyEffects bcd_information(VcWindowState& s, const QByteArray& reply) {
     s.xml_text = prepared_document(reply);
     QString doc = decode_ansi(s.xml_text);
     s.xmls = xml_attribute(doc, "System", "Name", 1);
     s.xmld = xml_attribute(doc, "SrchFrequency", "SAD", 1);
     s.xmlc = xml_attribute(doc, "SrchFrequency", "RecSlot", 1);
+    return {};
+}
+
+VcReplyEffects bcd_identity(VcWindowState& s, const QByteArray& reply) {
+    s.text3 = reply;
+    return {};
 }
 
 VcReplyEffects bcd_power(VcWindowState& s, const QByteArray& reply) {
@@ -299,73 +318,74 @@ void read_rows(VcWindowState& s, QString& doc, std::initializer_list<Information
 }
 
 void read_document(VcWindowState& s, QString& doc) {
+    using namespace hit_field;
     const auto tv = Write::TalkgroupOrNone;
     read_rows(s, doc,
               {
-                  {"ScannerInfo", "Mode=", {kEmpty}, 15},
-                  {"ScannerInfo", "V_Screen=", {kEmpty}, 16},
-                  {"System", "Name", {kEmpty}, 2},
-                  {"Department", "Name", {kEmpty}, 3},
-                  {"Property", "Rssi=", {kNone}, 14},
-                  {"System", "SystemType=", {kEmpty}, 17},
-                  {"ScannerInfo", "Mode=", {kEmpty}, 18},
-                  {"ScannerInfo", "V_Screen=", {kEmpty}, 19},
-                  {"MonitorList", "Name=", {kEmpty}, 20},
-                  {"MonitorList", "ListType=", {kEmpty}, 21},
-                  {"MonitorList", "Q_Key=", {kEmpty}, 22},
-                  {"System", "Q_Key=", {kEmpty}, 23},
-                  {"Department", "Q_Key=", {kEmpty}, 24},
-                  {"Site", "Q_Key=", {kEmpty}, 25},
-                  {"UnitID", "Name=", {kEmpty}, 29},
-                  {"UnitID", "U_Id=", {kEmpty}, 30},
+                  {"ScannerInfo", "Mode=", {kEmpty}, kMode},
+                  {"ScannerInfo", "V_Screen=", {kEmpty}, kScreen},
+                  {"System", "Name", {kEmpty}, kSystemName},
+                  {"Department", "Name", {kEmpty}, kDepartmentName},
+                  {"Property", "Rssi=", {kNone}, kRssi},
+                  {"System", "SystemType=", {kEmpty}, kSystemType},
+                  {"ScannerInfo", "Mode=", {kEmpty}, kScanMode},
+                  {"ScannerInfo", "V_Screen=", {kEmpty}, kScanScreen},
+                  {"MonitorList", "Name=", {kEmpty}, kListName},
+                  {"MonitorList", "ListType=", {kEmpty}, kListType},
+                  {"MonitorList", "Q_Key=", {kEmpty}, kListQuickKey},
+                  {"System", "Q_Key=", {kEmpty}, kSystemQuickKey},
+                  {"Department", "Q_Key=", {kEmpty}, kDepartmentQuickKey},
+                  {"Site", "Q_Key=", {kEmpty}, kSiteQuickKey},
+                  {"UnitID", "Name=", {kEmpty}, kUnitName},
+                  {"UnitID", "U_Id=", {kEmpty}, kExtraUnitId},
               });
     if (doc.contains(QLatin1String("<<SrchFrequency")))
         read_rows(s, doc,
                   {
-                      {"SrchFrequency", "Freq=", {kNone}, 1},
-                      {"SrchFrequency", "Mod=", {kNone}, 7},
-                      {"SrchFrequency", "TGID", {}, 0, -1, tv},
-                      {"SrchFrequency", "SAS=", {kNone}, 6},
-                      {"SrchFrequency", "SAD=", {kNone}, 12},
-                      {"SrchFrequency", "RecSlot=", {kNone}, 13, 28},
-                      {"SrchFrequency", "U_Id", {"UID None", kNone}, 9},
+                      {"SrchFrequency", "Freq=", {kNone}, kFrequency},
+                      {"SrchFrequency", "Mod=", {kNone}, kModulation},
+                      {"SrchFrequency", "TGID", {}, kTalkgroupId, -1, tv},
+                      {"SrchFrequency", "SAS=", {kNone}, kSquelchTone},
+                      {"SrchFrequency", "SAD=", {kNone}, kDetectedTone},
+                      {"SrchFrequency", "RecSlot=", {kNone}, kRecSlot, kExtraRecSlot},
+                      {"SrchFrequency", "U_Id", {"UID None", kNone}, kUnitId},
                   });
     if (doc.contains(QLatin1String("<<ConvFrequency")))
         read_rows(s, doc,
                   {
-                      {"ConvFrequency", "U_Id", {"UID None", kNone}, 9},
-                      {"ConvFrequency", "Name", {kNone}, 4},
-                      {"ConvFrequency", "Freq=", {kNone}, 1},
-                      {"ConvFrequency", "TGID", {}, 0, -1, tv},
-                      {"ConvFrequency", "Index", {kNone}, 10},
-                      {"ConvFrequency", "Mod=", {kNone}, 7},
-                      {"ConvFrequency", "SAS=", {kNone}, 6},
-                      {"ConvFrequency", "SAD=", {kNone}, 12},
-                      {"ConvFrequency", "RecSlot=", {kNone}, 13, 28},
-                      {"ConvFrequency", "N_Tag", {kEmpty}, 26},
-                      {"ConvFrequency", "SvcType=", {kNone}, 35},
+                      {"ConvFrequency", "U_Id", {"UID None", kNone}, kUnitId},
+                      {"ConvFrequency", "Name", {kNone}, kChannelName},
+                      {"ConvFrequency", "Freq=", {kNone}, kFrequency},
+                      {"ConvFrequency", "TGID", {}, kTalkgroupId, -1, tv},
+                      {"ConvFrequency", "Index", {kNone}, kChannelIndex},
+                      {"ConvFrequency", "Mod=", {kNone}, kModulation},
+                      {"ConvFrequency", "SAS=", {kNone}, kSquelchTone},
+                      {"ConvFrequency", "SAD=", {kNone}, kDetectedTone},
+                      {"ConvFrequency", "RecSlot=", {kNone}, kRecSlot, kExtraRecSlot},
+                      {"ConvFrequency", "N_Tag", {kEmpty}, kNameTag},
+                      {"ConvFrequency", "SvcType=", {kNone}, kServiceType},
                   });
     if (doc.contains(QLatin1String("<<TGID")))
         read_rows(s, doc,
                   {
-                      {"TGID", "N_Tag", {kEmpty}, 26},
-                      {"TGID", "TGID=", {"TGID None", "TGID: ---", kNone}, 0},
-                      {"TGID", "Name=", {}, 4},
-                      {"TGID", "Index=", {kNone}, 10},
-                      {"TGID", "RecSlot=", {kNone}, 13, 28},
-                      {"TGID", "SetSlot", {kEmpty}, 27},
+                      {"TGID", "N_Tag", {kEmpty}, kNameTag},
+                      {"TGID", "TGID=", {"TGID None", "TGID: ---", kNone}, kTalkgroupId},
+                      {"TGID", "Name=", {}, kChannelName},
+                      {"TGID", "Index=", {kNone}, kChannelIndex},
+                      {"TGID", "RecSlot=", {kNone}, kRecSlot, kExtraRecSlot},
+                      {"TGID", "SetSlot", {kEmpty}, kSetSlot},
                   });
     if (doc.contains(QLatin1String("<<UnitID Name")))
         read_rows(s, doc,
                   {
-                      {"UnitID", "U_Id=", {"UID None", kNone}, 9},
-                      {"UnitID", "Name=", {kEmpty, kNone, "UID: ---"}, 4},
+                      {"UnitID", "U_Id=", {"UID None", kNone}, kUnitId},
+                      {"UnitID", "Name=", {kEmpty, kNone, "UID: ---"}, kChannelName},
                   });
     if (doc.contains(QLatin1String("<<SiteFrequency ")))
         read_rows(s, doc,
                   {
-                      {"SiteFrequency", "SAD", {kNone}, 12},
-                      {"SiteFrequency", "Freq=", {kNone}, 1},
+                      {"SiteFrequency", "SAD", {kNone}, kDetectedTone},
+                      {"SiteFrequency", "Freq=", {kNone}, kFrequency},
                   });
 
     const QByteArray led = xml_attribute(doc, "Property", "A_Led=", 0);
@@ -423,49 +443,28 @@ VcWindowState::VcWindowState(VcModel m) : model(m), sts_last_field(m == VcModel:
     sts_line_flags.fill("0");
 }
 
+std::span<const VcReply> vc_replies(VcModel model) {
+    using namespace poll_step;
+    // The SDS window's information document goes to handle_information, part by part.
+    static constexpr VcReply kSds[] = {
+        {"STS", kStatus, sds_status},      {"GLG", kSdsActivity, sds_activity},
+        {"MDL", kModel, sds_model},        {"SVC", kServiceTypes, service_types},
+        {"FQK", kSdsFrequency, frequency},
+    };
+    static constexpr VcReply kBcd[] = {
+        {"STS", kStatus, bcd_status},          {"GID", kBcdIdentity, bcd_identity},
+        {"GLG", kBcdActivity, bcd_activity},   {"MDL", kModel, bcd_model},
+        {"PWR", kBcdPower, bcd_power},         {"GSI", kInformation, bcd_information},
+        {"SVC", kServiceTypes, service_types}, {"WIN", kBcdWindow, frequency},
+    };
+    if (model == VcModel::Sds) return kSds;
+    return kBcd;
+}
+
 VcReplyEffects handle_reply(VcWindowState& s, int poll_step, const QByteArray& reply) {
-    if (s.model == VcModel::Sds) {
-        switch (poll_step) {
-            case kStatus:
-                return sds_status(s, reply);
-            case 5:
-                return sds_activity(s, reply);
-            case 6:
-                return sds_model(s, reply);
-            case kServiceTypes:
-                service_types(s, reply);
-                return {};
-            case 0:
-                s.lbl_freq = frequency_label(field(reply, 2));
-                return {};
-            default:
-                return {};
-        }
-    }
-    switch (poll_step) {
-        case kStatus:
-            return bcd_status(s, reply);
-        case 2:
-            s.text3 = reply;
-            return {};
-        case 3:
-            return bcd_activity(s, reply);
-        case 6:
-            return bcd_model(s, reply);
-        case 7:
-            return bcd_power(s, reply);
-        case kInformation:
-            bcd_information(s, reply);
-            return {};
-        case kServiceTypes:
-            service_types(s, reply);
-            return {};
-        case 0:
-            s.lbl_freq = frequency_label(field(reply, 2));
-            return {};
-        default:
-            return {};
-    }
+    for (const VcReply& r : vc_replies(s.model))
+        if (r.poll_step == poll_step) return r.handler(s, reply);
+    return {};
 }
 
 VcReplyEffects handle_information(VcWindowState& s, const QByteArray& text, bool complete,
@@ -508,7 +507,7 @@ VcReplyHandling::VcReplyHandling(VcWindowState& state, VcLinkController& link, Q
                 const VcReplyEffects e =
                     handle_information(state_, text, complete, QDateTime::currentDateTime());
                 // A part of the document changes nothing worth showing.
-                if (complete) apply(e, kInformation);
+                if (complete) apply(e, poll_step::kInformation);
             });
     connect(&link_, &VcLinkController::poll_sent, this, [this](int step) {
         if (state_.model == VcModel::Sds) state_.text1 = QByteArray::number(step);

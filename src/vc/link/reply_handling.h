@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <span>
 
 #include "vc/link/vc_state.h"
 
@@ -34,6 +35,16 @@ struct VcReplyEffects {
     QString caption;  // a new window caption; "" leaves it
     QList<VcLogRecord> logs;
 };
+
+// One reply a window reads: its reply word, the poll step that awaits it and what it does with
+// the reply.
+struct VcReply {
+    const char* word;
+    int poll_step;
+    VcReplyEffects (*handler)(VcWindowState& s, const QByteArray& reply);
+};
+// The replies of a window's cycle it reads; the others change nothing.
+std::span<const VcReply> vc_replies(VcModel model);
 
 // A complete reply to the poll that left poll_step (from its reply word, without its CR; a
 // lone "KEY,OK" in the status slot as it stands).

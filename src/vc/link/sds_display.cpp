@@ -5,7 +5,11 @@
 
 namespace {
 
-constexpr int kFields = 51;
+using display_field::kForm;
+using display_field::line_attributes;
+using display_field::line_text;
+
+constexpr int kFields = display_field::kCount;
 const QByteArray kForm17 = "00001010100000000";
 const QByteArray kForm14 = "00110110110000";
 const QByteArray kForm17Extra = "00001110000000000";
@@ -65,7 +69,7 @@ void cut_fixed_columns(const QByteArray& line, const QByteArray& form, int width
     qsizetype start = 6 + form.size();  // 1-based
     for (qsizetype n = 1; n <= form.size(); ++n) {
         const qsizetype len = form[n - 1] == '1' ? width : 30;
-        const qsizetype field = 2 * n;
+        const qsizetype field = line_text(int(n));
         if (field >= kFields) break;
         // A reply shorter than its form would leave its line end in the last text.
         f[field] = start <= line.size() ? line.mid(start - 1, len) : QByteArray();
@@ -74,14 +78,14 @@ void cut_fixed_columns(const QByteArray& line, const QByteArray& form, int width
     }
 }
 
-void system_info(const QByteArray& text, std::array<QByteArray, 36>& ldat) {
+void system_info(const QByteArray& text, std::array<QByteArray, hit_field::kCount>& ldat) {
     static const char* const labels[] = {"Site ID:", "Sys ID:", "RFSS ID:", "WACN:"};
     if (!text.contains(':')) return;
     for (int k = 0; k < 4; ++k) {
         const QByteArray label = labels[k];
         const qsizetype at = text.indexOf(label);
         if (at < 0 || text.contains(label + " ---")) continue;
-        ldat[31 + k] = text.mid(at, 12);
+        ldat[hit_field::kSiteIndex + k] = text.mid(at, 12);
     }
 }
 
@@ -97,7 +101,7 @@ struct Bars {
 };
 
 void arrow(SdsDisplay& d) {
-    const QByteArray& line2 = d.display_fields[4];
+    const QByteArray& line2 = d.display_fields[line_text(2)];
     if (line2.contains(bytes({26, 27}))) {
         d.arrow = "t";
         d.arrow_visible = true;
@@ -110,7 +114,7 @@ void arrow(SdsDisplay& d) {
 
 void signal(SdsDisplay& d) {
     d.smeter_level = 99;
-    const QByteArray& line1 = d.display_fields[2];
+    const QByteArray& line1 = d.display_fields[line_text(1)];
     const int glyphs[] = {166, 167, 168, 170, 172};
     for (int level = 0; level < 5; ++level)
         if (line1.contains(char(glyphs[level]))) d.smeter_level = level;
@@ -135,120 +139,118 @@ void graphic_view(SdsDisplay& d, int layout) {
     d.layout_requested = layout;
 }
 
-void set_label(SdsDisplay& d, const char* name, int field, int a = 0, int b = 0) {
-    const QByteArray& f = d.display_fields[field];
+// A label from the text of a display line, whole or characters a to b.
+void set_label(SdsDisplay& d, const char* name, int line, int a = 0, int b = 0) {
+    const QByteArray& f = d.display_fields[line_text(line)];
     d.labels[QString::fromLatin1(name)] = a == 0 ? f : chars(f, a, b);
 }
 
-void list_halves(SdsDisplay& d, int index, int field) {
+void list_halves(SdsDisplay& d, int index, int line) {
     const QString n = QString::number(index);
-    d.labels[QStringLiteral("option_A_") + n] = chars(d.display_fields[field], 1, 16);
-    d.labels[QStringLiteral("option_B_") + n] = chars(d.display_fields[field], 17, 32);
+    const QByteArray& f = d.display_fields[line_text(line)];
+    d.labels[QStringLiteral("option_A_") + n] = chars(f, 1, 16);
+    d.labels[QStringLiteral("option_B_") + n] = chars(f, 17, 32);
 }
 
 void status_cells(SdsDisplay& d, bool from_three) {
     if (from_three) {
-        set_label(d, "option_1", 2, 3, 7);
-        set_label(d, "option_2", 2, 8, 13);
-        set_label(d, "option_3", 2, 14, 19);
-        set_label(d, "option_4", 2, 20, 25);
+        set_label(d, "option_1", 1, 3, 7);
+        set_label(d, "option_2", 1, 8, 13);
+        set_label(d, "option_3", 1, 14, 19);
+        set_label(d, "option_4", 1, 20, 25);
     } else {
-        set_label(d, "option_1", 2, 3, 8);
-        set_label(d, "option_2", 2, 9, 14);
-        set_label(d, "option_3", 2, 15, 20);
-        set_label(d, "option_4", 2, 21, 26);
+        set_label(d, "option_1", 1, 3, 8);
+        set_label(d, "option_2", 1, 9, 14);
+        set_label(d, "option_3", 1, 15, 20);
+        set_label(d, "option_4", 1, 21, 26);
     }
-    set_label(d, "option_7", 4, 14, 19);
-    set_label(d, "option_8", 4, 20, 25);
+    set_label(d, "option_7", 2, 14, 19);
+    set_label(d, "option_8", 2, 20, 25);
 }
 
 void info_areas(SdsDisplay& d) {
-    set_label(d, "infoarea_1", 4, 1, 16);
-    set_label(d, "infoarea_2", 6, 1, 16);
-    set_label(d, "infoarea_3", 8, 1, 16);
-    set_label(d, "option_c_1", 6, 17, 32);
-    set_label(d, "option_c_2", 8, 17, 32);
+    set_label(d, "infoarea_1", 2, 1, 16);
+    set_label(d, "infoarea_2", 3, 1, 16);
+    set_label(d, "infoarea_3", 4, 1, 16);
+    set_label(d, "option_c_1", 3, 17, 32);
+    set_label(d, "option_c_2", 4, 17, 32);
 }
 
 void form_17(SdsDisplay& d, const Bars& bars, const QByteArray& soft) {
     arrow(d);
-    if (chars(d.display_fields[4], 28, 29) == "  ") d.arrow_visible = false;
+    if (chars(d.display_fields[line_text(2)], 28, 29) == "  ") d.arrow_visible = false;
     signal(d);
     const QByteArray avoid = bytes({152, 153, 154, 155});
-    d.avoid_system = d.display_fields[12].contains(avoid);
-    d.avoid_department = d.display_fields[16].contains(avoid);
-    d.avoid_channel = d.display_fields[20].contains(avoid);
+    d.avoid_system = d.display_fields[line_text(6)].contains(avoid);
+    d.avoid_department = d.display_fields[line_text(8)].contains(avoid);
+    d.avoid_channel = d.display_fields[line_text(10)].contains(avoid);
     d.volbar_value[0] = bars.bottom_count;
-    if (holds_any(d.display_fields[34], {1, 23, 24, 25})) d.volbar_visible[0] = true;
+    if (holds_any(d.display_fields[line_text(17)], {1, 23, 24, 25})) d.volbar_visible[0] = true;
     marked_bars(d, bars);
     graphic_view(d, 0);
     info_areas(d);
     status_cells(d, false);
-    for (int k = 0; k < 5; ++k) list_halves(d, k + 1, 22 + 2 * k);
+    for (int k = 0; k < 5; ++k) list_halves(d, k + 1, 11 + k);
     soft_keys(d, soft);
-    set_label(d, "iconlijn", 32);
-    set_label(d, "systemname(0)", 10);
-    set_label(d, "systemname(1)", 12);
-    set_label(d, "departmentname(0)", 14);
-    set_label(d, "departmentname(1)", 16);
-    set_label(d, "channelname(0)", 18);
-    set_label(d, "channelname(1)", 20);
+    set_label(d, "iconlijn", 16);
+    set_label(d, "systemname(0)", 5);
+    set_label(d, "systemname(1)", 6);
+    set_label(d, "departmentname(0)", 7);
+    set_label(d, "departmentname(1)", 8);
+    set_label(d, "channelname(0)", 9);
+    set_label(d, "channelname(1)", 10);
 }
 
 void form_17_extra(SdsDisplay& d, const Bars& bars, const QByteArray& soft) {
     arrow(d);
     d.volbar_value[0] = bars.bottom_count;
-    if (d.display_fields[34].contains('1') || d.display_fields[34].contains(char(24)) ||
-        d.display_fields[25].contains(char(23))) {
+    const QByteArray& line17 = d.display_fields[line_text(17)];
+    if (line17.contains('1') || line17.contains(char(24)) ||
+        d.display_fields[line_attributes(12)].contains(char(23))) {
         d.volbar_visible[0] = true;
         d.soft_key_captions = {};
     }
     graphic_view(d, 2);
     info_areas(d);
     status_cells(d, true);
-    list_halves(d, 1, 26);
-    list_halves(d, 2, 28);
-    list_halves(d, 3, 30);
-    list_halves(d, 4, 24);
-    list_halves(d, 5, 26);
-    set_label(d, "iconlijn", 32);
+    list_halves(d, 1, 13);
+    list_halves(d, 2, 14);
+    list_halves(d, 3, 15);
+    list_halves(d, 4, 12);
+    list_halves(d, 5, 13);
+    set_label(d, "iconlijn", 16);
     soft_keys(d, soft);
-    set_label(d, "systemname(0)", 10);
-    set_label(d, "departmentname(0)", 12);
-    set_label(d, "channelname(0)", 14);
+    set_label(d, "systemname(0)", 5);
+    set_label(d, "departmentname(0)", 6);
+    set_label(d, "channelname(0)", 7);
     marked_bars(d, bars);
-    set_label(d, "extrainfo(0)", 20);
-    set_label(d, "extrainfo(1)", 22);
-    set_label(d, "extrainfo(2)", 24);
-    set_label(d, "extrainfo(3)", 16, 1, 16);
-    set_label(d, "extrainfo(4)", 16, 17, 24);
+    set_label(d, "extrainfo(0)", 10);
+    set_label(d, "extrainfo(1)", 11);
+    set_label(d, "extrainfo(2)", 12);
+    set_label(d, "extrainfo(3)", 8, 1, 16);
+    set_label(d, "extrainfo(4)", 8, 17, 24);
 }
 
 void form_14(SdsDisplay& d, const Bars& bars, const QByteArray& soft) {
     d.volbar_value[0] = bars.bottom_count;
-    if (d.display_fields[34].contains('1')) d.volbar_visible[0] = true;
+    if (d.display_fields[line_text(17)].contains('1')) d.volbar_visible[0] = true;
     graphic_view(d, 1);
     arrow(d);
-    set_label(d, "option_1", 2, 3, 7);
-    set_label(d, "option_2", 2, 8, 13);
-    set_label(d, "option_3", 2, 14, 19);
-    set_label(d, "option_4", 2, 20, 25);
-    set_label(d, "option_5", 4, 3, 8);
-    set_label(d, "option_6", 4, 8, 13);
-    set_label(d, "option_7", 4, 14, 19);
-    set_label(d, "option_8", 4, 20, 25);
-    set_label(d, "iconlijn", 26);
+    status_cells(d, true);
+    set_label(d, "option_5", 2, 3, 8);
+    set_label(d, "option_6", 2, 8, 13);
+    set_label(d, "iconlijn", 13);
     signal(d);
-    set_label(d, "systemname(0)", 6);
-    set_label(d, "systemname(1)", 8);
-    set_label(d, "infoarea_1", 10);
-    set_label(d, "departmentname(0)", 12);
-    set_label(d, "departmentname(1)", 14);
-    set_label(d, "infoarea_2", 16);
-    set_label(d, "channelname(0)", 18);
-    set_label(d, "channelname(1)", 20);
-    set_label(d, "infoarea_3", 22);
-    list_halves(d, 1, 24);
+    set_label(d, "systemname(0)", 3);
+    set_label(d, "systemname(1)", 4);
+    set_label(d, "infoarea_1", 5);
+    set_label(d, "departmentname(0)", 6);
+    set_label(d, "departmentname(1)", 7);
+    set_label(d, "infoarea_2", 8);
+    set_label(d, "channelname(0)", 9);
+    set_label(d, "channelname(1)", 10);
+    set_label(d, "infoarea_3", 11);
+    list_halves(d, 1, 12);
     d.soft_key_captions = {};
     soft_keys(d, soft);
 }
@@ -258,15 +260,15 @@ void text_lines(SdsDisplay& d, const StsLineFlags& flags) {
     d.panels.summary = false;
     d.panels.text_lines = true;
     for (int j = 0; j < 10; ++j) {
-        d.dislabel_text[j] = d.display_fields[2 * j + 2];
-        d.dislabel_inverted[j] = flags[2 * j + 3] == "1";
+        d.dislabel_text[j] = d.display_fields[line_text(j + 1)];
+        d.dislabel_inverted[j] = flags[line_attributes(j + 1)] == "1";
     }
     d.swap_knob_keys = 1;
 }
 
 // False when the form is no plausible display form: the decode stops there.
 bool fallback(SdsDisplay& d) {
-    const QByteArray& form = d.display_fields[1];
+    const QByteArray& form = d.display_fields[kForm];
     if (form.size() < 4 || form.size() > 16 || (!form.contains('0') && !form.contains('1')))
         return false;
     d.panels.summary = false;
@@ -283,7 +285,7 @@ bool fallback(SdsDisplay& d) {
 // form's last line as it was.
 QByteArray last_pair_text(const QList<QByteArray>& fields, qsizetype form_lines,
                           const SdsDisplay& d) {
-    const qsizetype last_line = 2 * form_lines;  // 34 or 28: the graphic forms only
+    const qsizetype last_line = line_text(int(form_lines));  // the graphic forms only
     if (fields.size() - 2 <= last_line) return d.display_fields[last_line];
     QByteArray text = fields[fields.size() - 2];
     text.replace('\n', QByteArray()).replace('\r', QByteArray());
@@ -310,7 +312,7 @@ StsLineFlags sts_line_flags_of(const QByteArray& reply) {
     flags.fill("0");
     const QList<QByteArray> fields = reply.split(',');
     const QByteArray run(13, '*');
-    for (qsizetype i = 0; i < fields.size() && i < 41; ++i) {
+    for (qsizetype i = 0; i < fields.size() && i < display_field::kViewed; ++i) {
         QByteArray f = fields[i];
         f.replace('\n', QByteArray()).replace('\r', QByteArray());
         if (f.contains(run) || f == QByteArray(24, '*') || f == QByteArray(36, '*')) flags[i] = "1";
@@ -336,7 +338,7 @@ bool decode_display(const QByteArray& reply, int line_width, const StsLineFlags&
     }
 
     d.cc_icon = false;
-    for (int i = 2; i < kFields; i += 2) {
+    for (int i = line_text(1); i < kFields; i += 2) {
         bool cc = false;
         d.display_fields[i] = replace_sds_glyphs(d.display_fields[i], &cc);
         if (cc) d.cc_icon = true;
@@ -344,21 +346,22 @@ bool decode_display(const QByteArray& reply, int line_width, const StsLineFlags&
     }
 
     Bars bars;
-    bars.bottom_count = count_byte(d.display_fields[34], 1);
+    bars.bottom_count = count_byte(d.display_fields[line_text(17)], 1);
     for (int k = 0; k < 5; ++k) {
-        const QByteArray& f = d.display_fields[22 + 2 * k];
+        const QByteArray& f = d.display_fields[line_text(11 + k)];
         d.volbar_value[k + 1] = count_byte(chars(f, 1, 16), 1);
         d.volbar_value[k + 6] = count_byte(chars(f, 17, 31), 1);
         bars.marked[k] = holds_any(chars(f, 1, 16), {1, 23, 24, 25});
         bars.marked[k + 5] = holds_any(chars(f, 17, 29), {1, 23, 24, 25});
     }
 
-    d.mini_view_lines = {d.ldat[2], d.ldat[3], d.ldat[4]};
-    for (int i = 0; i < 10; ++i) d.dislabel_visible[i] = i < d.display_fields[1].size();
+    d.mini_view_lines = {d.ldat[hit_field::kSystemName], d.ldat[hit_field::kDepartmentName],
+                         d.ldat[hit_field::kChannelName]};
+    for (int i = 0; i < 10; ++i) d.dislabel_visible[i] = i < d.display_fields[kForm].size();
     d.volbar_visible[0] = false;
-    d.dis_f = d.display_fields[2].contains(bytes({2, 3}));
+    d.dis_f = d.display_fields[line_text(1)].contains(bytes({2, 3}));
 
-    const QByteArray form = d.display_fields[1];
+    const QByteArray form = d.display_fields[kForm];
     if (form == kForm17) {
         form_17(d, bars, last_pair_text(fields, form.size(), d));
     } else if (form == kForm17Extra) {
@@ -370,6 +373,6 @@ bool decode_display(const QByteArray& reply, int line_width, const StsLineFlags&
     } else if (!fallback(d)) {
         return true;
     }
-    if (d.display_fields[1].size() == 4) d.display_fields[1] += "  ";
+    if (d.display_fields[kForm].size() == 4) d.display_fields[kForm] += "  ";
     return true;
 }

@@ -7,8 +7,10 @@
 #include <QString>
 #include <array>
 
+#include "vc/link/vc_fields.h"
+
 // One flag text per comma field 0..40 of a status reply: "1" for a line drawn inverted.
-using StsLineFlags = std::array<QByteArray, 41>;
+using StsLineFlags = std::array<QByteArray, display_field::kViewed>;
 
 struct SdsDisplayPanels {
     bool summary = true;      // Picture1(0)
@@ -20,10 +22,10 @@ struct SdsDisplayPanels {
 
 struct SdsDisplay {
     // The status reply's comma fields, kept between replies (a shorter reply leaves the rest).
-    std::array<QByteArray, 51> display_fields;
-    // Hit-log boxes: 2..4 system, department and channel names (from the information reply),
-    // 31..34 site index, system index, RFSS ID and WACN (from the display lines).
-    std::array<QByteArray, 36> ldat;
+    std::array<QByteArray, display_field::kCount> display_fields;
+    // Hit-log boxes: the system, department and channel names (from the information reply)
+    // for the mini view, the site index, system index, RFSS ID and WACN from the display lines.
+    std::array<QByteArray, hit_field::kCount> ldat;
     std::array<QByteArray, 3> mini_view_lines;  // frm_status Label1(1..3)
 
     SdsDisplayPanels panels;

@@ -188,7 +188,7 @@ void VcWindow::draw_state(int poll_step) {
     Label7->setText(decode_ansi(s.model_name));
     // Only a new document is set: setting it again at every poll would throw away the user's
     // selection in it.
-    if (poll_step == kInformationStep) Text10->setPlainText(decode_ansi(s.xml_text));
+    if (poll_step == poll_step::kInformation) Text10->setPlainText(decode_ansi(s.xml_text));
     for (int n = 1; n <= 37; ++n) {
         QPalette pal = QApplication::palette(command3[n]);
         if (s.service_colours[n] == VcServiceColour::Red) pal.setColor(QPalette::Button, Qt::red);

@@ -187,10 +187,6 @@ class VcWindow : public QWidget {
     std::array<QAction*, 2> mnu_vw1{};
 
   protected:
-    // The poll steps whose replies change what the windows draw beyond the boxes.
-    static constexpr int kStatusStep = 1;
-    static constexpr int kInformationStep = 8;
-
     VcWindow(VcModel model, const VcLinkPolicy& policy, QWidget* parent);
 
     // Called once the derived window has built its panels: the common load steps.
