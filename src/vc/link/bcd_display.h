@@ -61,6 +61,7 @@ struct BcdDecodeResult {
 
 // The flags of a reply's fields: "1" for a field made only of 24, 30 or 36 "*".
 StsLineFlags bcd_line_flags_of(const QByteArray& reply);
+void bcd_line_flags_of(const ReplyFields& fields, StsLineFlags& flags);
 
 // The scanner's font glyphs of one display line turned into text.
 QByteArray replace_bcd_glyphs(QByteArray text);
@@ -68,6 +69,10 @@ QByteArray replace_bcd_glyphs(QByteArray text);
 // Decodes one status reply; flags are those of the previous status reply.
 BcdDecodeResult decode_bcd_display(const QByteArray& reply, const StsLineFlags& flags,
                                    BcdDisplay& d, const BcdDecodeInputs& in = {});
+// The same for a reply already split into fields.
+BcdDecodeResult decode_bcd_display(const QByteArray& reply, const ReplyFields& fields,
+                                   const StsLineFlags& flags, BcdDisplay& d,
+                                   const BcdDecodeInputs& in);
 
 // The signal bars Line2(0..5) for a level: above 99 the caller's level becomes 99; 99 (and
 // anything below 0) shows none, else bars 0 up to the level, those past the sixth skipped.

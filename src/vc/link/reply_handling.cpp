@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTimer>
 #include <array>
+#include <string>
 
 #include "core/lookup_helpers.h"
 #include "platform/ansi_codec.h"
@@ -15,30 +16,27 @@ namespace {
 
 using display_field::line_text;
 
-// Bytes as the field helpers see them: CR and LF gone.
-QByteArray without_line_ends(QByteArray text) {
-    text.replace('\r', QByteArray()).replace('\n', QByteArray());
-    return text;
+// Field n as the handlers read it: CR and LF gone.
+QByteArray field(const ReplyFields& fields, int n) {
+    QByteArray storage;
+    return fields.text(n, storage).toByteArray();
 }
 
 QByteArray field(const QByteArray& text, int n) {
-    const QList<QByteArray> fields = without_line_ends(text).split(',');
-    return n >= 0 && n < fields.size() ? fields[n] : QByteArray();
+    return field(ReplyFields(text), n);
 }
 
 // The field distance places before the last one; only fields 0 to 50 are seen.
-QByteArray field_from_end(const QByteArray& text, int distance) {
-    const QByteArray line = without_line_ends(text);
-    if (line.isEmpty()) return {};
-    const int n = static_cast<int>(line.count(',')) - distance;
+QByteArray field_from_end(const ReplyFields& fields, int distance) {
+    const qsizetype n = fields.size() - 1 - distance;
     if (n < 0 || n > 50) return {};
-    return field(line, n);
+    return field(fields, int(n));
 }
 
 // Field n without one leading and one trailing double quote.
-QByteArray unquoted_field(const QByteArray& text, int n) {
-    QByteArray f = field(text, n);
-    if (f.startsWith('"')) f.remove(0, 1);
+QByteArrayView unquoted_field(const ReplyFields& fields, int n, QByteArray& storage) {
+    QByteArrayView f = fields.text(n, storage);
+    if (f.startsWith('"')) f = f.sliced(1);
     if (f.endsWith('"')) f.chop(1);
     return f;
 }
@@ -66,23 +64,64 @@ void hide_port_controls(VcWindowState& s) {
     s.marker_keys_visible = true;
 }
 
+void append_number(std::string& out, qsizetype n) {
+    char digits[24];
+    int k = 0;
+    do {
+        digits[k++] = char('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    while (k > 0) out += digits[--k];
+}
+
+void append_field_view(std::string& out, VcModel model, QByteArrayView field, int i) {
+    // Every byte of the field comes back as "," and up to three digits.
+    out.reserve(out.size() + size_t(field.size()) * 4 + 32);
+    if (model == VcModel::Sds) {
+        append_number(out, field.size());
+        out += " : ";
+    }
+    out.append(field.data(), size_t(field.size()));
+    out += '.';
+    for (const char c : field) {
+        const unsigned v = static_cast<unsigned char>(c);
+        out += ',';
+        if (v >= 100) out += char('0' + v / 100);
+        if (v >= 10) out += char('0' + v / 10 % 10);
+        out += char('0' + v % 10);
+    }
+    out += " / ";
+    append_number(out, i);
+    if (model == VcModel::Sds) out += " / ";
+}
+
 // The fields of a status reply into the field view and the flags the next decode reads.
-void show_status_fields(VcWindowState& s, const QByteArray& text) {
-    const QList<QByteArray> fields = without_line_ends(text).split(',');
-    const StsLineFlags flags =
-        s.model == VcModel::Sds ? sts_line_flags_of(text) : bcd_line_flags_of(text);
+void show_status_fields(VcWindowState& s, const ReplyFields& fields) {
+    StsLineFlags flags;
+    if (s.model == VcModel::Sds)
+        sts_line_flags_of(fields, flags);
+    else
+        bcd_line_flags_of(fields, flags);
     const int last_view = s.model == VcModel::Sds ? 40 : 36;
+    QByteArray storage;
+    std::string view;
     for (int i = 0; i <= s.sts_last_field && i < display_field::kViewed; ++i) {
-        const QByteArray f = i < fields.size() ? fields[i] : QByteArray();
-        s.text6[i] = f;
+        const QByteArrayView f = fields.text(i, storage);
         s.sts_line_flags[i] = flags[i];
-        if (i % 2 == 0 && i >= 2 && i <= last_view) s.text6[i] = sts_field_view(s.model, f, i);
+        if (i % 2 == 0 && i >= 2 && i <= last_view) {
+            view.clear();
+            append_field_view(view, s.model, f, i);
+            keep_text(s.text6[i], QByteArrayView(view.data(), qsizetype(view.size())));
+        } else {
+            keep_text(s.text6[i], f);
+        }
     }
 }
 
-void activity(VcWindowState& s, const QByteArray& reply, VcReplyEffects& e) {
-    const bool receiving =
-        field(reply, 9) == "0" || reply.contains("1,0,,,NONE") || field_from_end(reply, 3) == "0";
+void activity(VcWindowState& s, const QByteArray& reply, const ReplyFields& fields,
+              VcReplyEffects& e) {
+    const bool receiving = field(fields, 9) == "0" || text_holds(reply, "1,0,,,NONE") ||
+                           field_from_end(fields, 3) == "0";
     if (receiving) {
         e.stop_busydelay = true;
         e.stop_delaylog = true;
@@ -98,8 +137,10 @@ void activity(VcWindowState& s, const QByteArray& reply, VcReplyEffects& e) {
 
 VcReplyEffects service_types(VcWindowState& s, const QByteArray& reply) {
     s.text15 = reply;
+    const ReplyFields fields(reply);
+    QByteArray storage;
     for (int i = 1; i <= 37; ++i) {
-        const QByteArray v = unquoted_field(reply, i);
+        const QByteArrayView v = unquoted_field(fields, i, storage);
         if (v == "1") s.service_colours[i] = VcServiceColour::Red;
         if (v == "0") s.service_colours[i] = VcServiceColour::White;
     }
@@ -116,30 +157,34 @@ VcReplyEffects frequency(VcWindowState& s, const QByteArray& reply) {
 
 VcReplyEffects sds_status(VcWindowState& s, const QByteArray& reply) {
     VcReplyEffects e;
+    // One split serves the display, the field view and the flags.
+    const bool acknowledgement = text_holds(reply, "KEY,OK");
+    const QByteArray text = acknowledgement ? reply : sds_joined_reply(reply);
+    const ReplyFields fields(text);
     // The decoder keeps the hit fields it reads and writes in its own display; they are the
     // window's, so they go in and come back.
-    std::swap(s.sds.ldat, s.ldat);
-    decode_display(reply, s.line_width, s.sts_line_flags, s.sds);
-    std::swap(s.sds.ldat, s.ldat);
-    QByteArray text = reply;
-    if (!text.contains("KEY,OK"))
-        text.replace("Scan Mode,", "Scan Mode.").replace("Scan Hold,", "Scan Hold.");
+    if (!acknowledgement) {
+        std::swap(s.sds.ldat, s.ldat);
+        decode_display(text, fields, s.line_width, s.sts_line_flags, s.sds);
+        std::swap(s.sds.ldat, s.ldat);
+    }
     if (s.options.debug_log) e.logs << data_log(text + '\r');
-    show_status_fields(s, text);
+    show_status_fields(s, fields);
     return e;
 }
 
 VcReplyEffects sds_activity(VcWindowState& s, const QByteArray& glg) {
     VcReplyEffects e;
     QByteArray reply = glg;
-    reply.replace(", City of", "; City of");
+    if (text_holds(reply, ", City of")) reply.replace(", City of", "; City of");
+    const ReplyFields fields(reply);
     s.text4 = reply;
     s.lbl_id = s.ldat[hit_field::kTalkgroupId];
     s.lbl_mode = !s.ldat[hit_field::kModulation].isEmpty() && s.busy
                      ? s.ldat[hit_field::kModulation]
                      : QByteArray();
-    s.ldat[hit_field::kNac] = field(reply, 12);
-    activity(s, reply, e);
+    keep_text(s.ldat[hit_field::kNac], field(fields, 12));
+    activity(s, reply, fields, e);
     return e;
 }
 
@@ -170,40 +215,44 @@ VcReplyEffects sds_model(VcWindowState& s, const QByteArray& reply) {
 VcReplyEffects bcd_status(VcWindowState& s, const QByteArray& sts) {
     VcReplyEffects e;
     QByteArray reply = sts;
-    reply.replace(", City of,", "; City of,");
-    reply.replace("Precincts 121, 122, 123", "Precincts 121 122 123");
+    if (text_holds(reply, ", City of,")) reply.replace(", City of,", "; City of,");
+    if (text_holds(reply, "Precincts 121, 122, 123"))
+        reply.replace("Precincts 121, 122, 123", "Precincts 121 122 123");
+    // One split serves the display, the field view, the flags and the hit fields.
+    const ReplyFields fields(reply);
     BcdDecodeInputs in;
     in.busy = s.busy;
     in.last_glg = s.text4;
     in.glg_names = {s.ldat[hit_field::kSystemName], s.ldat[hit_field::kDepartmentName],
                     s.ldat[hit_field::kChannelName]};
     in.xml_support = s.options.xml_support;
-    const BcdDecodeResult r = decode_bcd_display(reply, s.sts_line_flags, s.bcd, in);
+    const BcdDecodeResult r = decode_bcd_display(reply, fields, s.sts_line_flags, s.bcd, in);
     if (r.press_e) e.port_output = "KEY,E,P\r";
     if (s.options.debug_log) e.logs << data_log(reply + '\r');
     s.text2 = reply;
-    show_status_fields(s, reply);
+    show_status_fields(s, fields);
 
     // The hit fields come from the reply's own fields, not from the field view: its codes
     // would otherwise end up in the hit log as part of a frequency or unit ID.
-    const auto line = [&](int k) { return field(reply, line_text(k)); };
+    std::array<QByteArray, 12> storage;
+    const auto line = [&](int k) { return fields.text(line_text(k), storage[size_t(k)]); };
     QByteArray& unit_id = s.ldat[hit_field::kUnitId];
-    if (line(3).left(10) == "Close Call") {
-        s.ccdata[0] = line(4).left(12);
-        s.ccdata[1] = line(4).mid(17, 3);
+    if (text_mid(line(3), 0, 10) == "Close Call") {
+        keep_text(s.ccdata[0], text_mid(line(4), 0, 12));
+        keep_text(s.ccdata[1], text_mid(line(4), 17, 3));
     } else {
         s.ccdata = {};
     }
     if (line(7).startsWith("UID:")) {
-        unit_id = line(7).mid(4, 9).trimmed();
+        keep_text(unit_id, text_mid(line(7), 4, 9).trimmed());
         s.lbl_uid = unit_id;
     }
-    if (line(6).mid(14, 5) == "TGID:" && !line(7).isEmpty() && !line(7).startsWith("UID:")) {
-        unit_id = line(7).left(37);
+    if (text_mid(line(6), 14, 5) == "TGID:" && !line(7).isEmpty() && !line(7).startsWith("UID:")) {
+        keep_text(unit_id, text_mid(line(7), 0, 37));
         s.lbl_uid = "TaggedID?";
     }
     if (line(11).startsWith("UID:")) {
-        unit_id = line(11).mid(4, 9).trimmed();
+        keep_text(unit_id, text_mid(line(11), 4, 9).trimmed());
         s.lbl_uid = unit_id;
     }
     return e;
@@ -213,10 +262,11 @@ VcReplyEffects bcd_activity(VcWindowState& s, const QByteArray& glg) {
     using namespace hit_field;
     VcReplyEffects e;
     QByteArray reply = glg;
-    reply.replace(", City of", "; City of");
+    if (text_holds(reply, ", City of")) reply.replace(", City of", "; City of");
+    const ReplyFields fields(reply);
     s.text4 = reply;
     if (s.options.debug_log && reply != "GLG,,,,,,,,,,,,") e.logs << data_log(reply);
-    const QByteArray f1 = field(reply, 1);
+    const QByteArray f1 = field(fields, 1);
     if (f1.contains('.')) {
         s.ldat[kFrequency] = f1.startsWith('0') ? f1.mid(1, 8) : f1;
         s.ldat[kTalkgroupId].clear();
@@ -225,14 +275,14 @@ VcReplyEffects bcd_activity(VcWindowState& s, const QByteArray& glg) {
         s.ldat[kTalkgroupId] = f1;
     }
     s.lbl_id = s.ldat[kTalkgroupId];
-    s.ldat[kSquelchTone] = field(reply, 4);
-    s.ldat[kModulation] = field(reply, 2);
-    s.ldat[kSystemName] = field(reply, 5);
-    s.ldat[kDepartmentName] = field(reply, 6);
-    s.ldat[kChannelName] = field(reply, 7);
+    s.ldat[kSquelchTone] = field(fields, 4);
+    s.ldat[kModulation] = field(fields, 2);
+    s.ldat[kSystemName] = field(fields, 5);
+    s.ldat[kDepartmentName] = field(fields, 6);
+    s.ldat[kChannelName] = field(fields, 7);
     s.lbl_mode = !s.ldat[kModulation].isEmpty() && s.busy ? s.ldat[kModulation] : QByteArray();
-    s.ldat[kNac] = field(reply, 12);
-    activity(s, reply, e);
+    s.ldat[kNac] = field(fields, 12);
+    activity(s, reply, fields, e);
     return e;
 }
 
@@ -413,13 +463,9 @@ void read_document(VcWindowState& s, QString& doc) {
 }  // namespace
 
 QByteArray sts_field_view(VcModel model, const QByteArray& field, int i) {
-    QByteArray view;
-    if (model == VcModel::Sds) view = QByteArray::number(field.size()) + " : ";
-    view += field + '.';
-    for (const char c : field) view += ',' + QByteArray::number(static_cast<unsigned char>(c));
-    view += " / " + QByteArray::number(i);
-    if (model == VcModel::Sds) view += " / ";
-    return view;
+    std::string view;
+    append_field_view(view, model, field, i);
+    return QByteArray(view.data(), qsizetype(view.size()));
 }
 
 VcMeterLevel vc_meter_level(const QByteArray& rssi) {

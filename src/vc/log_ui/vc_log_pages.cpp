@@ -342,7 +342,9 @@ void VcWindow::log_tick() {
         state_.busy = false;
         state_.mini_busy = false;
     }
-    draw_log_state();
+    // The recorder's controls are redrawn by the recorder's own notice when they change; the
+    // activity logger's last line is all a tick can leave new.
+    if (Text20->text() != session_->activity.Text20) Text20->setText(session_->activity.Text20);
 }
 
 void VcWindow::draw_log_state() {

@@ -37,8 +37,11 @@ namespace {
 const char* const kTabCaptions[] = {
     "Log:", "Log Options:", "Recorder:", "Service Types:", "XML:", "Analyze Logger (BCD536):"};
 
+// A box's text set again is laid out again: only a new text is set.
 void set_text(QLineEdit* box, const QByteArray& text) {
-    if (box) box->setText(decode_ansi(text));
+    if (!box) return;
+    const QString t = decode_ansi(text);
+    if (box->text() != t) box->setText(t);
 }
 
 }  // namespace
@@ -189,12 +192,16 @@ void VcWindow::draw_state(int poll_step) {
     // Only a new document is set: setting it again at every poll would throw away the user's
     // selection in it.
     if (poll_step == poll_step::kInformation) Text10->setPlainText(decode_ansi(s.xml_text));
-    for (int n = 1; n <= 37; ++n) {
-        QPalette pal = QApplication::palette(command3[n]);
-        if (s.service_colours[n] == VcServiceColour::Red) pal.setColor(QPalette::Button, Qt::red);
-        if (s.service_colours[n] == VcServiceColour::White)
-            pal.setColor(QPalette::Button, Qt::white);
-        command3[n]->setPalette(pal);
+    // Only a service-type reply colours the buttons.
+    if (poll_step == poll_step::kServiceTypes) {
+        for (int n = 1; n <= 37; ++n) {
+            QPalette pal = QApplication::palette(command3[n]);
+            if (s.service_colours[n] == VcServiceColour::Red)
+                pal.setColor(QPalette::Button, Qt::red);
+            if (s.service_colours[n] == VcServiceColour::White)
+                pal.setColor(QPalette::Button, Qt::white);
+            command3[n]->setPalette(pal);
+        }
     }
     set_text(Text1, s.text1);
     set_text(Text2, s.text2);
