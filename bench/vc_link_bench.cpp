@@ -177,14 +177,19 @@ QString start_simulator(QProcess& sim, bool sds, bool silent) {
     return QString::fromLocal8Bit(sim.readLine()).trimmed();
 }
 
-// Runs the event loop for ms and returns the CPU share of this process over that time, in %.
-double cpu_percent_over(int ms) {
+void run_events(int ms) {
     QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs the event loop for ms and returns the CPU share of this process over that time, in %.
+// A function of its own, so a profiler can be told to count only its time.
+[[gnu::noinline]] double cpu_percent_over(int ms) {
     const double cpu_before = cpu_seconds();
     QElapsedTimer wall;
     wall.start();
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    run_events(ms);
     return 100.0 * (cpu_seconds() - cpu_before) / (double(wall.nsecsElapsed()) / 1e9);
 }
 
@@ -210,7 +215,7 @@ void BM_LinkCpu(benchmark::State& state) {
         int polls = 0;
         QObject::connect(&link, &VcLinkController::poll_sent, [&polls] { ++polls; });
         link.Command1_Click();
-        cpu_percent_over(1000);
+        run_events(1000);
         state.counters["cpu_percent"] = cpu_percent_over(10000);
         state.counters["polls"] = polls;
         link.stop();
@@ -258,7 +263,10 @@ void BM_WindowIdleCpu(benchmark::State& state) {
         int polls = 0;
         QObject::connect(&w->link(), &VcLinkController::poll_sent, [&polls] { ++polls; });
         w->Command1->click();
-        cpu_percent_over(1500);
+        // Under a profiler the window takes longer to show and link: VC_BENCH_SETTLE_MS gives
+        // it the time, so its first drawing stays out of the measured seconds.
+        const int settle = qEnvironmentVariableIntValue("VC_BENCH_SETTLE_MS");
+        run_events(settle > 0 ? settle : 1500);
         if (!w->link().linked()) {
             state.SkipWithError("the window did not link");
             return;

@@ -235,6 +235,7 @@ class VcWindow : public QWidget {
     std::unique_ptr<VcLogSession> session_;
     LogGridModel* log_model_ = nullptr;
     QTimer* log_clock_ = nullptr;
+    QByteArray shown_document_;  // the document Text10 shows
     QElapsedTimer log_elapsed_;
     // The display and key panels whose right press pops the View menu up.
     QList<QWidget*> view_panels_;
