@@ -29,7 +29,7 @@
 #include "platform/serial_control.h"
 #include "platform/settings_backend.h"
 #include "vc/link/link_controller.h"
-#include "vc/link/reply_handling.h"
+#include "vc/link/reply_handlers.h"
 #include "vc/log/log_commands.h"
 #include "vc/log/vc_log_session.h"
 #include "vc/log_ui/log_grid_model.h"

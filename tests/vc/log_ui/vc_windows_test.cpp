@@ -26,7 +26,7 @@
 #include "support/test_env.h"
 #include "vc/link/key_tables.h"
 #include "vc/link/link_controller.h"
-#include "vc/link/reply_handling.h"
+#include "vc/link/reply_handlers.h"
 #include "vc/link_ui/display_lines.h"
 #include "vc/link_ui/key_panel.h"
 #include "vc/link_ui/meter_widgets.h"
