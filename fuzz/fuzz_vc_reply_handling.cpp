@@ -5,7 +5,7 @@
 
 #include "fuzz_support.h"
 #include "vc/link/analyse_logger.h"
-#include "vc/link/reply_handling.h"
+#include "vc/link/reply_handlers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;

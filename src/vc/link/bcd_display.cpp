@@ -1,5 +1,6 @@
 #include "vc/link/bcd_display.h"
 
+#include <cstring>
 #include <initializer_list>
 
 #include "platform/numbers.h"
@@ -50,37 +51,48 @@ void show_display_panel(BcdDisplay& d, bool frequency_rows) {
 }
 
 QByteArray& line(BcdDisplay& d, int k) {
-    return d.display_fields[2 * k];
+    return d.display_fields[display_field::line_text(k)];
 }
 
-void blank_all(QByteArray& text, const QByteArray& glyphs) {
-    text.replace(glyphs, QByteArray(glyphs.size(), ' '));
+// Every glyph of the scanner's font is a byte below 32 or above 127, or has one: a line
+// without one is left as it stands (and not copied).
+bool plain_text(QByteArrayView text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 127) return false;
+    return true;
+}
+
+bool holds(const QByteArray& text, QByteArrayView part) {
+    return text_holds(text, part);
+}
+
+void blank_all(QByteArray& text, QByteArrayView glyphs) {
+    if (holds(text, glyphs)) text.replace(glyphs, QByteArray(glyphs.size(), ' '));
 }
 
 void signal_meter(BcdDisplay& d, bool busy) {
     d.smeter_level = 99;
     if (!busy) return;
     struct Row {
-        QByteArray glyphs;
+        const char* glyphs;
         int level;
     };
-    const Row rows[] = {
-        {bytes({0xA6}), 0},       {bytes({0xA7}), 1},       {bytes({0xA8, 0xA9}), 2},
-        {bytes({0xAA, 0xAB}), 3}, {bytes({0xAC, 0xAD}), 4},
+    static const Row rows[] = {
+        {"\xa6", 0}, {"\xa7", 1}, {"\xa8\xa9", 2}, {"\xaa\xab", 3}, {"\xac\xad", 4},
     };
     for (const Row& r : rows)
-        if (line(d, 1).contains(r.glyphs)) d.smeter_level = r.level;
+        if (holds(line(d, 1), r.glyphs)) d.smeter_level = r.level;
 }
 
 void icons(BcdDisplay& d) {
     d.pic_f = line(d, 1).contains(char(0x04));
-    line(d, 1).replace(char(0x04), ' ');
-    d.image1 = line(d, 1).contains(bytes({0x87, 0x88}));
-    blank_all(line(d, 1), bytes({0x87, 0x88}));
-    blank_all(line(d, 2), bytes({0x89, 0x8A}));
-    if (line(d, 1).contains(bytes({0xB5, 0xB6}))) d.image1 = true;
-    blank_all(line(d, 1), bytes({0xB5, 0xB6}));
-    blank_all(line(d, 2), bytes({0xB7, 0xB8}));
+    if (d.pic_f) line(d, 1).replace(char(0x04), ' ');
+    d.image1 = holds(line(d, 1), "\x87\x88");
+    blank_all(line(d, 1), "\x87\x88");
+    blank_all(line(d, 2), "\x89\x8a");
+    if (holds(line(d, 1), "\xb5\xb6")) d.image1 = true;
+    blank_all(line(d, 1), "\xb5\xb6");
+    blank_all(line(d, 2), "\xb7\xb8");
 }
 
 void avoid_and_hold(BcdDisplay& d) {
@@ -88,29 +100,29 @@ void avoid_and_hold(BcdDisplay& d) {
         int layout;
         std::array<int, 3> lines;
         int column;
-        QByteArray hold;
+        const char* hold;
     };
-    const QByteArray hold_9c = bytes({0x9C, 0x9D, 0x9E, 0x9F});
-    const Rows table[] = {
+    static const char* const hold_9c = "\x9c\x9d\x9e\x9f";
+    static const Rows table[] = {
         {3, {5, 8, 12}, 21, hold_9c},
         {0, {3, 4, 6}, 33, hold_9c},
-        {1, {3, 4, 5}, 33, bytes({0x88, 0x89, 0x8A, 0x8B})},
+        {1, {3, 4, 5}, 33, "\x88\x89\x8a\x8b"},
     };
-    const QByteArray avoid = bytes({0x98, 0x99, 0x9A, 0x9B});
+    const char* const avoid = "\x98\x99\x9a\x9b";
     for (const Rows& t : table) {
         if (t.layout != d.display_layout) continue;
         for (int r = 0; r < 3; ++r)
-            if (line(d, t.lines[r]).mid(t.column - 1, 4) == "    ") {
+            if (text_mid(line(d, t.lines[r]), t.column - 1, 4) == "    ") {
                 d.avoid_shown[r] = false;
                 d.hold_shown[r] = false;
             }
         for (int r = 0; r < 3; ++r)
-            if (line(d, t.lines[r]).contains(t.hold)) {
+            if (holds(line(d, t.lines[r]), t.hold)) {
                 d.hold_shown[r] = true;
                 d.avoid_shown[r] = false;
             }
         for (int r = 0; r < 3; ++r)
-            if (line(d, t.lines[r]).contains(avoid)) {
+            if (holds(line(d, t.lines[r]), avoid)) {
                 d.avoid_shown[r] = true;
                 d.hold_shown[r] = true;
             }
@@ -168,7 +180,9 @@ std::array<QString, 38> clear_tags(const QStringList& service_types) {
 }
 
 QByteArray replace_bcd_glyphs(QByteArray text) {
-    for (const Glyph& g : glyph_rows()) text.replace(g.from, g.to);
+    if (plain_text(text)) return text;
+    for (const Glyph& g : glyph_rows())
+        if (holds(text, g.from)) text.replace(g.from, g.to);
     for (char& c : text)
         if (static_cast<unsigned char>(c) >= 0x87) c = ' ';
     return text;
@@ -176,29 +190,38 @@ QByteArray replace_bcd_glyphs(QByteArray text) {
 
 StsLineFlags bcd_line_flags_of(const QByteArray& reply) {
     StsLineFlags flags;
-    flags.fill("0");
-    const QList<QByteArray> fields = reply.split(',');
-    for (qsizetype i = 0; i < fields.size() && i < 41; ++i) {
-        const QByteArray& f = fields[i];
-        const bool stars =
-            (f.size() == 24 || f.size() == 30 || f.size() == 36) && f.count('*') == f.size();
-        flags[i] = stars ? "1" : "0";
-    }
+    bcd_line_flags_of(ReplyFields(reply), flags);
     return flags;
+}
+
+void bcd_line_flags_of(const ReplyFields& fields, StsLineFlags& flags) {
+    static const QByteArray on = "1", off = "0";
+    for (qsizetype i = 0; i < display_field::kViewed; ++i) {
+        const QByteArrayView f = fields[i];
+        bool stars = f.size() == 24 || f.size() == 30 || f.size() == 36;
+        for (qsizetype k = 0; stars && k < f.size(); ++k) stars = f[k] == '*';
+        flags[size_t(i)] = stars ? on : off;
+    }
 }
 
 BcdDecodeResult decode_bcd_display(const QByteArray& reply, const StsLineFlags& flags,
                                    BcdDisplay& d, const BcdDecodeInputs& in) {
+    return decode_bcd_display(reply, ReplyFields(reply), flags, d, in);
+}
+
+BcdDecodeResult decode_bcd_display(const QByteArray& reply, const ReplyFields& fields,
+                                   const StsLineFlags& flags, BcdDisplay& d,
+                                   const BcdDecodeInputs& in) {
     BcdDecodeResult result;
-    const QList<QByteArray> fields = reply.split(',');
-    for (qsizetype i = 0; i < fields.size() && i < 51; ++i) d.display_fields[i] = fields[i];
-    if (reply.contains("KEY,OK")) {
+    for (qsizetype i = 0; i < fields.size() && i < display_field::kCount; ++i)
+        keep_text(d.display_fields[size_t(i)], fields[i]);
+    if (text_holds(reply, "KEY,OK")) {
         result.end = BcdDecodeEnd::Acknowledgement;
         return result;
     }
-    const QByteArray form = d.display_fields[1];
+    const QByteArray form = d.display_fields[display_field::kForm];
     d.display_layout = form == "00111" ? 1 : form == "1111" ? 2 : form == "00110110110000" ? 3 : 0;
-    result.press_e = d.display_fields[2].contains("CC Found!");
+    result.press_e = text_holds(line(d, 1), "CC Found!");
     for (int i = 0; i < 10; ++i) d.dislabel_visible[i] = i < form.size();
 
     if (form == "001100") {
@@ -220,28 +243,27 @@ BcdDecodeResult decode_bcd_display(const QByteArray& reply, const StsLineFlags& 
         show_lines_panel(d, true);
         d.swap_knob_keys = 0;
     }
-    if (form.size() == 4) d.display_fields[1] += "  ";
+    if (form.size() == 4) d.display_fields[display_field::kForm] += "  ";
 
     signal_meter(d, in.busy);
     if (d.display_layout == 0) {
-        d.lbl_service = line(d, 6).left(15);
-        d.lbl_fav = line(d, 7).mid(20, 16);
+        keep_text(d.lbl_service, text_mid(line(d, 6), 0, 15));
+        keep_text(d.lbl_fav, text_mid(line(d, 7), 20, 16));
     }
     icons(d);
     avoid_and_hold(d);
     direction(d);
 
-    for (int k = 1; k <= 13; ++k)
-        d.display_fields[2 * k] = replace_bcd_glyphs(d.display_fields[2 * k]);
+    for (int k = 1; k <= 13; ++k) line(d, k) = replace_bcd_glyphs(line(d, k));
     name_labels(d, in);
 
     for (int i = 0; i < 10; ++i) {
-        d.dislabel_text[i] = d.display_fields[2 * i + 2];
-        d.dislabel_inverted[i] = flags[2 * i + 3] == "1";
+        d.dislabel_text[i] = line(d, i + 1);
+        d.dislabel_inverted[i] = flags[display_field::line_attributes(i + 1)] == "1";
     }
-    if (d.display_fields[1] == "0001111000000000") {
-        const int lines[] = {2, 4, 8, 10, 14, 18, 20, 22, 26, 28};
-        for (int i = 0; i < 10; ++i) d.dislabel_text[i] = d.display_fields[lines[i]];
+    if (d.display_fields[display_field::kForm] == "0001111000000000") {
+        const int lines[] = {1, 2, 4, 5, 7, 9, 10, 11, 13, 14};
+        for (int i = 0; i < 10; ++i) d.dislabel_text[i] = line(d, lines[i]);
     }
     d.mini_view_lines = d.name_labels;
     frequency_lines(d);

@@ -17,7 +17,7 @@ struct BcdDisplayPanels {
 };
 
 struct BcdDisplay {
-    std::array<QByteArray, 51> display_fields;
+    std::array<QByteArray, display_field::kCount> display_fields;
     int display_layout = 0;  // 1 "00111", 2 "1111", 3 "00110110110000", else 0
     int swap_knob_keys = 0;
     BcdDisplayPanels panels;
@@ -43,7 +43,7 @@ struct BcdDisplay {
 struct BcdDecodeInputs {
     bool busy = false;                    // pic_busy shown: the scanner reports activity
     QByteArray last_glg;                  // Text4, the last activity reply
-    std::array<QByteArray, 3> glg_names;  // ldat(2..4): its system, department, channel
+    std::array<QByteArray, 3> glg_names;  // its system, department, channel names
     bool xml_support = false;             // Check10
 };
 
@@ -61,6 +61,7 @@ struct BcdDecodeResult {
 
 // The flags of a reply's fields: "1" for a field made only of 24, 30 or 36 "*".
 StsLineFlags bcd_line_flags_of(const QByteArray& reply);
+void bcd_line_flags_of(const ReplyFields& fields, StsLineFlags& flags);
 
 // The scanner's font glyphs of one display line turned into text.
 QByteArray replace_bcd_glyphs(QByteArray text);
@@ -68,6 +69,10 @@ QByteArray replace_bcd_glyphs(QByteArray text);
 // Decodes one status reply; flags are those of the previous status reply.
 BcdDecodeResult decode_bcd_display(const QByteArray& reply, const StsLineFlags& flags,
                                    BcdDisplay& d, const BcdDecodeInputs& in = {});
+// The same for a reply already split into fields.
+BcdDecodeResult decode_bcd_display(const QByteArray& reply, const ReplyFields& fields,
+                                   const StsLineFlags& flags, BcdDisplay& d,
+                                   const BcdDecodeInputs& in);
 
 // The signal bars Line2(0..5) for a level: above 99 the caller's level becomes 99; 99 (and
 // anything below 0) shows none, else bars 0 up to the level, those past the sixth skipped.

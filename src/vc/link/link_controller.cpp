@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kStartPauseMs = 500;
 constexpr int kWakePauseMs = 200;
-constexpr int kInformationStep = 8;
-constexpr int kStatusStep = 1;
 constexpr int kPortRestoreMs = 500;
 constexpr int kPollCounterWrap = 56;
 
@@ -316,7 +314,7 @@ void VcLinkController::Timer10_Timer() {
     append_reply_bytes(reply_buffer_, fresh);
     if (reply_buffer_.isEmpty()) return;
 
-    if (poll_step_ == kInformationStep) {
+    if (poll_step_ == poll_step::kInformation) {
         const bool complete = reply_buffer_.contains("</ScannerInfo>");
         if (policy_.model == VcModel::Sds) {
             // The information document stays in the buffer until the next poll; every tick
@@ -329,19 +327,19 @@ void VcLinkController::Timer10_Timer() {
         if (complete) handle(reply_buffer_);
         return;
     }
+    // The BCD window asks for FQK and never reads the answer.
+    if (policy_.model == VcModel::Bcd && poll_step_ == poll_step::kBcdFrequency) return;
     const auto cycle = VcPollCycle(policy_.model);
     const char* word = nullptr;
     for (const VcPoll& p : cycle)
         if (p.poll_step == poll_step_) word = p.command;
     if (!word) return;
-    // The BCD window asks for FQK and never reads the answer.
-    if (policy_.model == VcModel::Bcd && qstrcmp(word, "FQK") == 0) return;
     if (auto reply = take_reply(reply_buffer_, QByteArray(word) + ',')) {
-        if (poll_step_ == kStatusStep) silence_count_ = 0;
+        if (poll_step_ == poll_step::kStatus) silence_count_ = 0;
         handle(*reply);
         return;
     }
-    if (poll_step_ == kStatusStep) {
+    if (poll_step_ == poll_step::kStatus) {
         if (auto ack = take_reply(reply_buffer_, "KEY,OK")) handle(*ack);
     }
 }

@@ -5,26 +5,26 @@
 namespace {
 
 constexpr std::array<VcPoll, 6> kSdsCycle = {{
-    {"STS", 1},
-    {"GLG", 5},
-    {"MDL", 6},
-    {"GSI", 8},
-    {"SVC", 9},
-    {"FQK", 0},
+    {"STS", poll_step::kStatus},
+    {"GLG", poll_step::kSdsActivity},
+    {"MDL", poll_step::kModel},
+    {"GSI", poll_step::kInformation},
+    {"SVC", poll_step::kServiceTypes},
+    {"FQK", poll_step::kSdsFrequency},
 }};
 
 constexpr std::array<VcPoll, 11> kBcdCycle = {{
-    {"STS", 1},
-    {"GID", 2},
-    {"GLG", 3},
-    {"VOL", 4},
-    {"SQL", 5},
-    {"MDL", 6},
-    {"PWR", 7},
-    {"GSI", 8},
-    {"SVC", 9},
-    {"FQK", 10},
-    {"WIN", 0},
+    {"STS", poll_step::kStatus},
+    {"GID", poll_step::kBcdIdentity},
+    {"GLG", poll_step::kBcdActivity},
+    {"VOL", poll_step::kBcdVolume},
+    {"SQL", poll_step::kBcdSquelch},
+    {"MDL", poll_step::kModel},
+    {"PWR", poll_step::kBcdPower},
+    {"GSI", poll_step::kInformation},
+    {"SVC", poll_step::kServiceTypes},
+    {"FQK", poll_step::kBcdFrequency},
+    {"WIN", poll_step::kBcdWindow},
 }};
 
 }  // namespace

@@ -8,6 +8,28 @@
 
 enum class VcModel { Sds, Bcd };
 
+// The poll step: which poll's reply the link awaits, left by each poll of a cycle. The numbers
+// are what the diagnostics box and the watchdog's error log show; the two windows' cycles give
+// some of them to different polls. 0 also stands for "no poll yet" after Start and a reset:
+// the cycle's last poll leaves it, so the first poll is always the status poll.
+namespace poll_step {
+enum : int {
+    kStatus = 1,         // "STS", both windows
+    kModel = 6,          // "MDL", both
+    kInformation = 8,    // "GSI", both
+    kServiceTypes = 9,   // "SVC", both
+    kSdsActivity = 5,    // "GLG"
+    kSdsFrequency = 0,   // "FQK"
+    kBcdIdentity = 2,    // "GID"
+    kBcdActivity = 3,    // "GLG"
+    kBcdVolume = 4,      // "VOL"
+    kBcdSquelch = 5,     // "SQL"
+    kBcdPower = 7,       // "PWR"
+    kBcdFrequency = 10,  // "FQK", never read
+    kBcdWindow = 0,      // "WIN"
+};
+}
+
 // One poll of a cycle: the bare command word and the poll step it leaves.
 struct VcPoll {
     const char* command;

@@ -3,12 +3,40 @@
 // state out: the window draws what this leaves, the hit logger reads display_fields and ldat.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
+#include <QVarLengthArray>
 #include <array>
 
+#include "vc/link/vc_fields.h"
+
 // One flag text per comma field 0..40 of a status reply: "1" for a line drawn inverted.
-using StsLineFlags = std::array<QByteArray, 41>;
+using StsLineFlags = std::array<QByteArray, display_field::kViewed>;
+
+// A reply's comma fields as views into it, split once for every reader of the reply; the reply
+// must outlive them. A field past the last is empty.
+class ReplyFields {
+  public:
+    explicit ReplyFields(QByteArrayView reply);
+    qsizetype size() const { return fields_.size(); }
+    QByteArrayView operator[](qsizetype i) const {
+        return i >= 0 && i < fields_.size() ? fields_[i] : QByteArrayView();
+    }
+    // Field i without CR and LF: a view into the reply, or into storage when it held one.
+    QByteArrayView text(qsizetype i, QByteArray& storage) const;
+
+  private:
+    QVarLengthArray<QByteArrayView, 64> fields_;
+};
+
+// Puts a value into a kept text only when it differs, so an unchanged screen copies nothing.
+void keep_text(QByteArray& kept, QByteArrayView value);
+// Whether a text holds a part anywhere: a byte search for the part's first byte, then a
+// compare, which beats a general search on a reply whose rarer bytes start the parts sought.
+bool text_holds(QByteArrayView text, QByteArrayView part);
+// The part of a text QByteArray::mid(pos, n) gives (n < 0: to its end), as a view.
+QByteArrayView text_mid(QByteArrayView text, qsizetype pos, qsizetype n = -1);
 
 struct SdsDisplayPanels {
     bool summary = true;      // Picture1(0)
@@ -20,10 +48,10 @@ struct SdsDisplayPanels {
 
 struct SdsDisplay {
     // The status reply's comma fields, kept between replies (a shorter reply leaves the rest).
-    std::array<QByteArray, 51> display_fields;
-    // Hit-log boxes: 2..4 system, department and channel names (from the information reply),
-    // 31..34 site index, system index, RFSS ID and WACN (from the display lines).
-    std::array<QByteArray, 36> ldat;
+    std::array<QByteArray, display_field::kCount> display_fields;
+    // Hit-log boxes: the system, department and channel names (from the information reply)
+    // for the mini view, the site index, system index, RFSS ID and WACN from the display lines.
+    std::array<QByteArray, hit_field::kCount> ldat;
     std::array<QByteArray, 3> mini_view_lines;  // frm_status Label1(1..3)
 
     SdsDisplayPanels panels;
@@ -52,12 +80,20 @@ struct SdsDisplay {
 // The inverted-line flags of a status reply line: field i is "1" when it holds 13 "*" in a
 // row or is exactly 24 or 36 "*", else "0".
 StsLineFlags sts_line_flags_of(const QByteArray& reply);
+void sts_line_flags_of(const ReplyFields& fields, StsLineFlags& flags);
 
 // Decodes one status reply into d. line_width is 24 (SDS100), 30 (SDS200) or 0 (no model
 // reply yet); flags are those of the previous reply. Returns false, changing nothing, for a
 // reply holding "KEY,OK".
 bool decode_display(const QByteArray& reply, int line_width, const StsLineFlags& flags,
                     SdsDisplay& d);
+// The same for a reply already made ready: one without "KEY,OK", "Scan Mode," and
+// "Scan Hold," joined (see sds_joined_reply) and split into fields.
+bool decode_display(const QByteArray& line, const ReplyFields& fields, int line_width,
+                    const StsLineFlags& flags, SdsDisplay& d);
+// The reply as the SDS display reads it: the comma after "Scan Mode" and "Scan Hold" becomes a
+// ".", so the caption stays one field. Shares the reply when it holds neither.
+QByteArray sds_joined_reply(const QByteArray& reply);
 
 // The glyph bytes of the scanner's font in a line text turned into readable text; sets
 // has_cc when the line holds the CC icon.

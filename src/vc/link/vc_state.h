@@ -12,6 +12,7 @@
 #include "vc/link/bcd_display.h"
 #include "vc/link/poll_cycle.h"
 #include "vc/link/sds_display.h"
+#include "vc/link/vc_fields.h"
 
 // The back colour of a service-type button command3(i).
 enum class VcServiceColour { Face, Red, White };
@@ -49,8 +50,8 @@ struct VcWindowState {
     int line_width = 0;       // SDS: 24 SDS100, 30 SDS200, 0 before the model reply
     int layout_shown = -1;    // SDS: the layout indeling last applied; -1 after Start
 
-    // The hit fields ldat(0..35); the meaning of each is the hit logger's.
-    std::array<QByteArray, 36> ldat;
+    // The hit fields ldat(0..35), by hit_field.
+    std::array<QByteArray, hit_field::kCount> ldat;
     std::array<QByteArray, 2> ccdata;  // BCD: the Close Call line's frequency and three more
     int signal_level = 0;              // BCD: the value of the last "PWR" reply
     QByteArray lbl_freq, lbl_id, lbl_mode, lbl_uid;
@@ -69,22 +70,22 @@ struct VcWindowState {
     int meter_level = -1;       // SDS: the level last passed to setameter; -1 before any
 
     // The diagnostic boxes of Frame1.
-    QByteArray text1;                  // SDS: poll_step after each poll
-    QByteArray text2;                  // BCD: the last status reply
-    QByteArray text3;                  // BCD: the last "GID" reply
-    QByteArray text4;                  // the last activity reply
-    QByteArray text15;                 // the last service-type reply
-    std::array<QByteArray, 41> text6;  // the fields of the last status reply
+    QByteArray text1;                                      // SDS: poll_step after each poll
+    QByteArray text2;                                      // BCD: the last status reply
+    QByteArray text3;                                      // BCD: the last "GID" reply
+    QByteArray text4;                                      // the last activity reply
+    QByteArray text15;                                     // the last service-type reply
+    std::array<QByteArray, display_field::kViewed> text6;  // the fields of the last status reply
 
     // A scanner of the other window's kind: the message the window shows once before it
     // closes; the link is stopped already.
     bool model_refused = false;
     QString refusal_message;
 
-    std::array<QByteArray, 51>& display_fields() {
+    std::array<QByteArray, display_field::kCount>& display_fields() {
         return model == VcModel::Sds ? sds.display_fields : bcd.display_fields;
     }
-    const std::array<QByteArray, 51>& display_fields() const {
+    const std::array<QByteArray, display_field::kCount>& display_fields() const {
         return model == VcModel::Sds ? sds.display_fields : bcd.display_fields;
     }
     const std::array<QByteArray, 3>& mini_view_lines() const {

@@ -45,7 +45,9 @@ DisplayLines::DisplayLines(QWidget* parent) : QFrame(parent) {
 void DisplayLines::set_line(int i, const QByteArray& text, bool inverted, bool visible) {
     if (i < 0 || i >= 10) return;
     dislabel[i]->setText(display_text(text));
-    dislabel[i]->setStyleSheet(QString::fromLatin1(inverted ? kInverted : kNormal));
+    // Setting a style sheet polishes the label again and repaints it, even the same one.
+    const QString style = QString::fromLatin1(inverted ? kInverted : kNormal);
+    if (dislabel[i]->styleSheet() != style) dislabel[i]->setStyleSheet(style);
     dislabel[i]->setVisible(visible);
 }
 

@@ -28,7 +28,12 @@ void SMeterWidget::init_smeter() {
 }
 
 void SMeterWidget::setameter(int value) {
-    needle_ = ::setameter(value);
+    const TwipLine needle = ::setameter(value);
+    // Every information document sets the level: only a needle that moves is drawn.
+    if (needle.x1 == needle_.x1 && needle.y1 == needle_.y1 && needle.x2 == needle_.x2 &&
+        needle.y2 == needle_.y2)
+        return;
+    needle_ = needle;
     update();
 }
 
@@ -49,7 +54,10 @@ SignalBars::SignalBars(QWidget* parent) : QWidget(parent) {
 }
 
 void SignalBars::smeter(int& level) {
-    bars_ = ::smeter(level);
+    const std::array<bool, 6> bars = ::smeter(level);
+    // Every status reply sets the level: only a new one is drawn.
+    if (bars == bars_) return;
+    bars_ = bars;
     update();
 }
 

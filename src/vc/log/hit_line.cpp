@@ -6,6 +6,30 @@
 #include "platform/numbers.h"
 #include "vocabulary/tone_tables.h"
 
+using namespace hit_field;
+using display_field::line_text;
+
+namespace {
+
+// The hit fields that lines of every kind carry.
+struct HitNames {
+    explicit HitNames(const VcLogInputs& in)
+        : frequency(in.ldat[kFrequency]),
+          talkgroup(in.ldat[kTalkgroupId]),
+          channel(in.ldat[kChannelName]),
+          system(in.ldat[kSystemName]),
+          department(in.ldat[kDepartmentName]),
+          modulation(in.ldat[kModulation]) {}
+    const QString& frequency;
+    const QString& talkgroup;
+    const QString& channel;
+    const QString& system;
+    const QString& department;
+    const QString& modulation;
+};
+
+}  // namespace
+
 QString hit_time_text(const QDateTime& now) {
     // The long form is the one that carries seconds; its time-zone part is left out.
     QString format = QLocale().timeFormat(QLocale::LongFormat);
@@ -33,7 +57,8 @@ QString join_hit_fields(const QStringList& fields) {
 QString sds_extra_info(const VcLogInputs& in, const ExtraInfoChoices& choices) {
     QString text;
     for (int i = 0; i < kExtraInfoChoices; ++i)
-        if (choices[size_t(i)]) text += QStringLiteral(" - ") + in.ldat[size_t(17 + i)];
+        if (choices[size_t(i)])
+            text += QStringLiteral(" - ") + in.ldat[size_t(kExtraInfoFirst + i)];
     if (text.startsWith(QStringLiteral(" - "))) text.remove(0, 3);
     return text;
 }
@@ -45,33 +70,49 @@ QString tone_pair(const QString& a_line, const QString& b_line) {
 QString sds_hit_line(HitKind kind, const VcLogInputs& in, const QString& extra_info,
                      const QString& hitcount, const QDateTime& now) {
     const auto& hf = in.ldat;
+    const HitNames h(in);
+    const QString &frequency = h.frequency, &talkgroup = h.talkgroup, &channel = h.channel;
+    const QString &system = h.system, &department = h.department, &modulation = h.modulation;
     QStringList f(15);
     const QString time = hit_time_text(now);
     const QString date = hit_date_text(now);
     switch (kind) {
         case HitKind::Log:
-            f = {"LOG",    hf[1],  hf[0],      hf[4], hf[6] + u'-' + hf[12],
-                 hf[8],    "",     extra_info, hf[2], hf[3],
-                 hitcount, hf[14], hf[7],      time,  date};
+            f = {"LOG",
+                 frequency,
+                 talkgroup,
+                 channel,
+                 hf[kSquelchTone] + u'-' + hf[kDetectedTone],
+                 hf[kNac],
+                 "",
+                 extra_info,
+                 system,
+                 department,
+                 hitcount,
+                 hf[kRssi],
+                 modulation,
+                 time,
+                 date};
             break;
         case HitKind::Slot:
-            f = {"Slot", hf[1], hf[0], hf[4], "",    "",   "",  hf[13],
-                 hf[2],  hf[3], "-",   "",    hf[7], time, date};
+            f = {"Slot", frequency,  talkgroup, channel, "",         "",   "",  hf[kRecSlot],
+                 system, department, "-",       "",      modulation, time, date};
             break;
         case HitKind::Sub:
-            f = {"SUB", hf[1], hf[0], hf[4], hf[12], "",   "",  "",
-                 hf[2], hf[3], "-",   "",    hf[7],  time, date};
+            f = {"SUB",  frequency,  talkgroup, channel, hf[kDetectedTone], "",   "",  "",
+                 system, department, "-",       "",      modulation,        time, date};
             break;
         case HitKind::Uid: {
-            const QString tag = hf[29].contains(QStringLiteral("UID:"))
-                                    ? hf[4]
-                                    : hf[4] + QStringLiteral(" / ") + hf[29];
-            f = {"UID", hf[1], hf[0], tag, "",    "",   hf[9], "",
-                 hf[2], hf[3], "",    "",  hf[7], time, date};
+            const QString tag = hf[kUnitName].contains(QStringLiteral("UID:"))
+                                    ? channel
+                                    : channel + QStringLiteral(" / ") + hf[kUnitName];
+            f = {"UID",  frequency,  talkgroup, tag, "",         "",   hf[kUnitId], "",
+                 system, department, "",        "",  modulation, time, date};
             break;
         }
         default: {
-            const QString tones = tone_pair(in.display_fields[20], in.display_fields[22]);
+            const QString tones =
+                tone_pair(in.display_fields[line_text(10)], in.display_fields[line_text(11)]);
             f = {"T-OUT", tones, "", "", "", "", "", "Tone-Out", "", "", "", "", "", time, date};
             break;
         }
@@ -99,39 +140,43 @@ QString bcd_hit_line(HitKind kind, const VcLogInputs& in, const QString& hitcoun
                      const QDateTime& now) {
     const auto& ld = in.ldat;
     const auto& sts = in.display_fields;
+    const HitNames h(in);
+    const QString &frequency = h.frequency, &talkgroup = h.talkgroup, &channel = h.channel;
+    const QString &system = h.system, &department = h.department, &modulation = h.modulation;
     const QString time = hit_time_text(now);
     const QString date = hit_date_text(now);
-    const QString nac = bcd_nac_text(ld[8]);
+    const QString nac = bcd_nac_text(ld[kNac]);
     QStringList f;
     switch (kind) {
         case HitKind::Log:
-            f = {"LOG",     ld[1].isEmpty() ? in.lbl_freq : ld[1],
-                 ld[0],     ld[4],
-                 "",        nac,
-                 "",        ld[2],
-                 ld[3],     hitcount,
-                 in.signal, ld[7],
-                 time,      date};
+            f = {"LOG",      frequency.isEmpty() ? in.lbl_freq : frequency,
+                 talkgroup,  channel,
+                 "",         nac,
+                 "",         system,
+                 department, hitcount,
+                 in.signal,  modulation,
+                 time,       date};
             break;
         case HitKind::Cc:
-            f = {"CC", in.ccdata[0], "", "Close Call", "",    "",   "",
-                 "",   "",           "", in.signal,    ld[7], time, date};
+            f = {"CC", in.ccdata[0], "", "Close Call", "",         "",   "",
+                 "",   "",           "", in.signal,    modulation, time, date};
             break;
         case HitKind::Nac:
-            f = {"NAC", ld[1], ld[0], ld[4],     "",    nac,  "",
-                 ld[2], ld[3], "-",   in.signal, ld[7], time, date};
+            f = {"NAC",  frequency,  talkgroup, channel,   "",         nac,  "",
+                 system, department, "-",       in.signal, modulation, time, date};
             break;
         case HitKind::Sub:
-            f = {"SUB",     ld[1], ld[0], ld[4], bcd_subtone_text(ld[6]), "", "", ld[2], ld[3], "-",
-                 in.signal, ld[7], time,  date};
+            f = {"SUB",     frequency,  talkgroup, channel,    bcd_subtone_text(ld[kSquelchTone]),
+                 "",        "",         system,    department, "-",
+                 in.signal, modulation, time,      date};
             break;
         case HitKind::Uid:
-            f = {"UID", ld[1], ld[0], ld[4],     "",    "",   ld[9],
-                 ld[2], ld[3], "",    in.signal, ld[7], time, date};
+            f = {"UID",  frequency,  talkgroup, channel,   "",         "",   ld[kUnitId],
+                 system, department, "",        in.signal, modulation, time, date};
             break;
         case HitKind::ToneOut2:
-            f = {"T-OUT", sts[22].mid(18, 12),
-                 "",      tone_pair(sts[20], sts[22]),
+            f = {"T-OUT", sts[line_text(11)].mid(18, 12),
+                 "",      tone_pair(sts[line_text(10)], sts[line_text(11)]),
                  "",      "",
                  "",      "Tone-Out",
                  "",      "",
@@ -139,7 +184,7 @@ QString bcd_hit_line(HitKind kind, const VcLogInputs& in, const QString& hitcoun
                  time,    date};
             break;
         default:
-            f = {"T-OUT", tone_pair(sts[10], sts[12]),
+            f = {"T-OUT", tone_pair(sts[line_text(5)], sts[line_text(6)]),
                  "",      "",
                  "",      "",
                  "",      "Tone-Out",

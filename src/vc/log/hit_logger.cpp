@@ -3,6 +3,10 @@
 #include "platform/numbers.h"
 #include "vc/log/vc_log_state.h"
 
+using namespace hit_field;
+using display_field::kForm;
+using display_field::line_text;
+
 const QStringList& resume_delay_items() {
     static const QStringList items = {"Disabled", "1",  "2",  "3",   "4",  "5",
                                       "10",       "30", "60", "120", "600"};
@@ -30,8 +34,8 @@ void HitLogger::log_line(const QString& line) {
 }
 
 bool HitLogger::resume_allowed() const {
-    return !in_.display_fields[26].contains(QStringLiteral(" LEVEL ")) &&
-           !in_.display_fields[1].contains(QStringLiteral(" S="));
+    return !in_.display_fields[line_text(13)].contains(QStringLiteral(" LEVEL ")) &&
+           !in_.display_fields[kForm].contains(QStringLiteral(" S="));
 }
 
 void HitLogger::Timer3_Timer() {
@@ -41,20 +45,38 @@ void HitLogger::Timer3_Timer() {
         bcd_tick();
 }
 
+// After a logged hit, the quick-log option resumes the scan or avoids the channel; either way
+// the reception counts as over and the next hit as new.
+void HitLogger::quick_log() {
+    if (options.quick == QuickLog::Resume && resume_allowed()) {
+        send_key(QStringLiteral("t"));
+        in_.busy = false;
+        last_hit_key.clear();
+    }
+    if (options.quick == QuickLog::Avoid) {
+        send_key(QStringLiteral("AVOID"));
+        in_.busy = false;
+        last_hit_key.clear();
+    }
+}
+
 void HitLogger::sds_tick() {
     auto& hf = in_.ldat;
     const auto& df = in_.display_fields;
     const QString extra = sds_extra_info(in_, options.extra);
-    const bool tone_out_shown = df[8].contains(QStringLiteral("Tone-Out"));
-    if (hf[1].isEmpty() && hf[0].isEmpty() && !tone_out_shown) return;
-    if (hf[8] == u"NONE" || hf[8] == u"None" || hf[8] == u"Off") hf[8].clear();
+    const bool tone_out_shown = df[line_text(4)].contains(QStringLiteral("Tone-Out"));
+    if (hf[kFrequency].isEmpty() && hf[kTalkgroupId].isEmpty() && !tone_out_shown) return;
+    QString& nac = hf[kNac];
+    if (nac == u"NONE" || nac == u"None" || nac == u"Off") nac.clear();
 
-    const QString key = hf[1] + u'-' + hf[0] + u'-' + hf[10];
+    const QString key = hf[kFrequency] + u'-' + hf[kTalkgroupId] + u'-' + hf[kChannelIndex];
     if (in_.busy && key != last_hit_key && !tone_out_shown) {
         last_hit_key = key;
         const long long count =
-            !hf[1].isEmpty() ? table_.gethitcountfa(hf[1], hf[4], hf[6] + u'-' + hf[12], found_row)
-                             : table_.gethitcount(hf[0], hf[4], found_row);
+            !hf[kFrequency].isEmpty()
+                ? table_.gethitcountfa(hf[kFrequency], hf[kChannelName],
+                                       hf[kSquelchTone] + u'-' + hf[kDetectedTone], found_row)
+                : table_.gethitcount(hf[kTalkgroupId], hf[kChannelName], found_row);
         const QString hitcount = count < 0 ? QStringLiteral("1") : QString::number(count);
         const QString line = sds_hit_line(HitKind::Log, in_, extra, hitcount, now());
         log_line(line);
@@ -67,45 +89,41 @@ void HitLogger::sds_tick() {
             for (int c : {7, 10, 11, 13, 14}) table_.set_cell(found_row, c, f.value(c));
             table_.move_log_row_top(found_row);
         }
-        if (options.quick == QuickLog::Resume && resume_allowed()) {
-            send_key(QStringLiteral("t"));
-            in_.busy = false;
-            last_hit_key.clear();
-        }
-        if (options.quick == QuickLog::Avoid) {
-            send_key(QStringLiteral("AVOID"));
-            in_.busy = false;
-            last_hit_key.clear();
-        }
+        quick_log();
     }
-    const bool conventional = hf[1].contains(u'.');
-    if (in_.busy && options.log_subtones && !hf[13].isEmpty() && hf[13] != u"All" &&
-        hf[13] != u"Slot None" && hf[13] != last_slot && conventional) {
+    const bool conventional = hf[kFrequency].contains(u'.');
+    const QString& slot = hf[kRecSlot];
+    if (in_.busy && options.log_subtones && !slot.isEmpty() && slot != u"All" &&
+        slot != u"Slot None" && slot != last_slot && conventional) {
         const QString line = sds_hit_line(HitKind::Slot, in_, extra, QString(), now());
         log_line(line);
         table_.add_log_line(line);
-        last_slot = hf[13];
+        last_slot = slot;
     }
-    if (in_.busy && options.log_subtones && !hf[12].isEmpty() && hf[12] != u"All" &&
-        hf[12] != u"None" && hf[12] != last_subtone && conventional) {
+    const QString& subtone = hf[kDetectedTone];
+    if (in_.busy && options.log_subtones && !subtone.isEmpty() && subtone != u"All" &&
+        subtone != u"None" && subtone != last_subtone && conventional) {
         const QString line = sds_hit_line(HitKind::Sub, in_, extra, QString(), now());
         log_line(line);
         table_.add_log_line(line);
-        last_subtone = hf[12];
+        last_subtone = subtone;
         if (recording_marker && !recording_marker->isEmpty())
-            *recording_marker += QStringLiteral(" sub_") + hf[12];
+            *recording_marker += QStringLiteral(" sub_") + subtone;
     }
-    if (!hf[9].isEmpty() && hf[9] != QString(34, u' ') && hf[9] != last_uid && in_.busy) {
+    const QString& uid = hf[kUnitId];
+    if (!uid.isEmpty() && uid != QString(34, u' ') && uid != last_uid && in_.busy) {
         const QString line = sds_hit_line(HitKind::Uid, in_, extra, QString(), now());
         table_.add_log_line(line);
-        last_uid = hf[9];
+        last_uid = uid;
         log_line(line);
     }
-    if (df[8].left(8) == u"Tone-Out" && df[20] != last_toneout && df[20].contains(u"A :") &&
-        df[22].contains(u"B :") && !df[20].contains(u"A :   0.0Hz")) {
+    const QString& tone_a = df[line_text(10)];
+    if (df[line_text(4)].left(8) == u"Tone-Out" && tone_a != last_toneout &&
+        tone_a.contains(u"A :") && df[line_text(11)].contains(u"B :") &&
+        !tone_a.contains(u"A :   0.0Hz")) {
         const QString line = sds_hit_line(HitKind::ToneOut, in_, extra, QString(), now());
         table_.add_log_line(line);
-        last_toneout = df[20];
+        last_toneout = tone_a;
         log_line(line);
     }
 }
@@ -120,17 +138,20 @@ void HitLogger::bcd_tick() {
         table_.add_log_line(line);
         last_cc = cc;
     }
-    if (ld[1].isEmpty() && ld[0].isEmpty()) return;
-    const QString key = (!ld[0].isEmpty() ? ld[0] : ld[1]) + u'-' + ld[4];
-    const QString subtone = bcd_subtone_text(ld[6]);
-    const QString nac = bcd_nac_text(ld[8]);
-    const bool conventional = ld[1].contains(u'.');
+    const QString& frequency = ld[kFrequency];
+    const QString& talkgroup = ld[kTalkgroupId];
+    if (frequency.isEmpty() && talkgroup.isEmpty()) return;
+    const QString key = (!talkgroup.isEmpty() ? talkgroup : frequency) + u'-' + ld[kChannelName];
+    const QString subtone = bcd_subtone_text(ld[kSquelchTone]);
+    const QString nac = bcd_nac_text(ld[kNac]);
+    const bool conventional = frequency.contains(u'.');
 
     if (key != last_hit_key && in_.busy) {
         last_hit_key = key;
-        const long long count = !ld[1].isEmpty()
-                                    ? table_.gethitcountfa(ld[1], ld[4], subtone, found_row)
-                                    : table_.gethitcount(ld[0], ld[4], found_row);
+        const long long count =
+            !frequency.isEmpty()
+                ? table_.gethitcountfa(frequency, ld[kChannelName], subtone, found_row)
+                : table_.gethitcount(talkgroup, ld[kChannelName], found_row);
         const QString hitcount = count < 0 ? QStringLiteral("1") : QString::number(count);
         const QString line = bcd_hit_line(HitKind::Log, in_, hitcount, now());
         log_line(line);
@@ -142,16 +163,7 @@ void HitLogger::bcd_tick() {
             if (!conventional) table_.set_cell(found_row, 1, f.value(1));
             table_.move_log_row_top(found_row);
         }
-        if (options.quick == QuickLog::Resume && resume_allowed()) {
-            send_key(QStringLiteral("t"));
-            in_.busy = false;
-            last_hit_key.clear();
-        }
-        if (options.quick == QuickLog::Avoid) {
-            send_key(QStringLiteral("AVOID"));
-            in_.busy = false;
-            last_hit_key.clear();
-        }
+        quick_log();
     }
     if (in_.busy && options.log_subtones && !nac.isEmpty() && nac != last_nac) {
         const QString line = bcd_hit_line(HitKind::Nac, in_, QString(), now());
@@ -166,25 +178,28 @@ void HitLogger::bcd_tick() {
         table_.add_log_line(line);
         last_subtone = subtone;
     }
-    if (!ld[9].isEmpty() && ld[9] != QString(34, u' ') && ld[9] != last_uid && !conventional &&
+    const QString& uid = ld[kUnitId];
+    if (!uid.isEmpty() && uid != QString(34, u' ') && uid != last_uid && !conventional &&
         in_.busy) {
         const QString line = bcd_hit_line(HitKind::Uid, in_, QString(), now());
         table_.add_log_line(line);
-        last_uid = ld[9];
+        last_uid = uid;
         log_line(line);
     }
+    // The title line and the lines of the "A" and "B" tones of a tone-out page.
     const auto tone_out = [&](int title, int a, int b, HitKind kind) {
-        if (sts[title].left(8) == u"Tone-Out" && sts[a] != last_toneout &&
-            sts[a].contains(u"A :") && sts[b].contains(u"B :") &&
-            !sts[a].contains(u"A :   0.0Hz")) {
+        const QString& tone_a = sts[line_text(a)];
+        if (sts[line_text(title)].left(8) == u"Tone-Out" && tone_a != last_toneout &&
+            tone_a.contains(u"A :") && sts[line_text(b)].contains(u"B :") &&
+            !tone_a.contains(u"A :   0.0Hz")) {
             const QString line = bcd_hit_line(kind, in_, QString(), now());
             table_.add_log_line(line);
-            last_toneout = sts[a];
+            last_toneout = tone_a;
             log_line(line);
         }
     };
-    tone_out(6, 10, 12, HitKind::ToneOut);
-    tone_out(8, 20, 22, HitKind::ToneOut2);
+    tone_out(3, 5, 6, HitKind::ToneOut);
+    tone_out(4, 10, 11, HitKind::ToneOut2);
 }
 
 void HitLogger::busydelay_Timer() {

@@ -82,6 +82,7 @@ class HitLogger {
     void sds_tick();
     void bcd_tick();
     void log_line(const QString& line);
+    void quick_log();
     void send_key(const QString& name);
     bool resume_allowed() const;
 

@@ -6,15 +6,17 @@
 #include <QString>
 #include <array>
 
-struct VcLogInputs {
-    static constexpr int kHitFields = 36;
-    static constexpr int kDisplayFields = 51;
+#include "vc/link/vc_fields.h"
 
-    // ldat(0) to ldat(35). The BCDx36HP window fills 0 to 9.
+struct VcLogInputs {
+    static constexpr int kHitFields = hit_field::kCount;
+    static constexpr int kDisplayFields = display_field::kCount;
+
+    // ldat(0) to ldat(35), by hit_field.
     std::array<QString, kHitFields> ldat;
     // ccdata(0) and ccdata(1) (BCDx36HP): the close-call frequency text while one is shown.
     std::array<QString, 2> ccdata;
-    // The status reply's fields: index 1 the display form, 2k the text of display line k.
+    // The status reply's fields, by display_field.
     std::array<QString, kDisplayFields> display_fields;
     // pic_busy visible: the scanner receives.
     bool busy = false;

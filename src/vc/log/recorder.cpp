@@ -121,16 +121,18 @@ void Recorder::Timer4a_Timer() {
         Timer5.stop();
     else
         Timer5.start();
-    if (in_.busy && Text7.isEmpty() && !in_.ldat[2].isEmpty() && on_) {
+    using namespace hit_field;
+    const auto& hf = in_.ldat;
+    if (in_.busy && Text7.isEmpty() && !hf[kSystemName].isEmpty() && on_) {
         set_label14(QStringLiteral("RECORDING"));
-        Text12 = make_safe_filename(in_.ldat[2]);
-        Text13 = make_safe_filename(in_.ldat[3]);
-        recording_info[0] = in_.ldat[0];
-        recording_info[1] = in_.ldat[1];
-        recording_info[4] = in_.ldat[2];
-        recording_info[6] = in_.ldat[4];
-        Text7 = make_safe_filename(QStringLiteral("audio_") + in_.ldat[0] + QStringLiteral("_fr_") +
-                                   in_.ldat[1] + u'_' +
+        Text12 = make_safe_filename(hf[kSystemName]);
+        Text13 = make_safe_filename(hf[kDepartmentName]);
+        recording_info[0] = hf[kTalkgroupId];
+        recording_info[1] = hf[kFrequency];
+        recording_info[4] = hf[kSystemName];
+        recording_info[6] = hf[kChannelName];
+        Text7 = make_safe_filename(QStringLiteral("audio_") + hf[kTalkgroupId] +
+                                   QStringLiteral("_fr_") + hf[kFrequency] + u'_' +
                                    now().time().toString(QStringLiteral("HH:mm:ss")));
     }
 }

@@ -335,14 +335,17 @@ bool frm_sds100::eventFilter(QObject* watched, QEvent* event) {
 void frm_sds100::draw_state(int poll_step) {
     VcWindow::draw_state(poll_step);
     const VcWindowState& s = state_;
-    if (s.led_colour.isValid())
-        Shape1->setStyleSheet(QStringLiteral("background: %1;").arg(s.led_colour.name()));
+    // A style sheet set again repolishes and repaints the light: only a new colour is set.
+    const QString led = s.led_colour.isValid()
+                            ? QStringLiteral("background: %1;").arg(s.led_colour.name())
+                            : QString();
+    if (!led.isEmpty() && Shape1->styleSheet() != led) Shape1->setStyleSheet(led);
     Label20->setText(decode_ansi(s.label20));
     Picture9_7->setToolTip(decode_ansi(s.meter_tool_tip));
     // Label16 also shows the level a Mute or Moni toggle read: only a document rewrites it.
-    if (poll_step == kInformationStep) Label16->setText(decode_ansi(s.label16));
-    if (poll_step == kInformationStep && s.meter_level >= 0) setameter(s.meter_level);
-    if (poll_step != kStatusStep) return;
+    if (poll_step == poll_step::kInformation) Label16->setText(decode_ansi(s.label16));
+    if (poll_step == poll_step::kInformation && s.meter_level >= 0) setameter(s.meter_level);
+    if (poll_step != poll_step::kStatus) return;
     const SdsDisplay& d = s.sds;
     Picture1[0]->setVisible(d.panels.summary);
     Picture1[1]->setVisible(d.panels.text_lines);

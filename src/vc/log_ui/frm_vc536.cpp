@@ -189,7 +189,7 @@ bool frm_vc536::eventFilter(QObject* watched, QEvent* event) {
 
 void frm_vc536::draw_state(int poll_step) {
     VcWindow::draw_state(poll_step);
-    if (poll_step != kStatusStep) return;
+    if (poll_step != poll_step::kStatus) return;
     const BcdDisplay& d = state_.bcd;
     Picture1[0]->setVisible(d.panels.display);
     Picture1[1]->setVisible(d.panels.plain);

@@ -29,7 +29,7 @@
 #include "platform/settings_backend.h"
 #include "platform_serial/serial_control.h"
 #include "vc/link/link_controller.h"
-#include "vc/link/reply_handling.h"
+#include "vc/link/reply_handlers.h"
 #include "vc/log/log_commands.h"
 #include "vc/log/vc_log_session.h"
 #include "vc/log_ui/log_grid_model.h"
@@ -342,7 +342,9 @@ void VcWindow::log_tick() {
         state_.busy = false;
         state_.mini_busy = false;
     }
-    draw_log_state();
+    // The recorder's controls are redrawn by the recorder's own notice when they change; the
+    // activity logger's last line is all a tick can leave new.
+    if (Text20->text() != session_->activity.Text20) Text20->setText(session_->activity.Text20);
 }
 
 void VcWindow::draw_log_state() {

@@ -37,8 +37,11 @@ namespace {
 const char* const kTabCaptions[] = {
     "Log:", "Log Options:", "Recorder:", "Service Types:", "XML:", "Analyze Logger (BCD536):"};
 
+// A box's text set again is laid out again: only a new text is set.
 void set_text(QLineEdit* box, const QByteArray& text) {
-    if (box) box->setText(decode_ansi(text));
+    if (!box) return;
+    const QString t = decode_ansi(text);
+    if (box->text() != t) box->setText(t);
 }
 
 }  // namespace
@@ -188,13 +191,21 @@ void VcWindow::draw_state(int poll_step) {
     Label7->setText(decode_ansi(s.model_name));
     // Only a new document is set: setting it again at every poll would throw away the user's
     // selection in it.
-    if (poll_step == kInformationStep) Text10->setPlainText(decode_ansi(s.xml_text));
-    for (int n = 1; n <= 37; ++n) {
-        QPalette pal = QApplication::palette(command3[n]);
-        if (s.service_colours[n] == VcServiceColour::Red) pal.setColor(QPalette::Button, Qt::red);
-        if (s.service_colours[n] == VcServiceColour::White)
-            pal.setColor(QPalette::Button, Qt::white);
-        command3[n]->setPalette(pal);
+    if (poll_step == poll_step::kInformation && s.xml_text != shown_document_) {
+        shown_document_ = s.xml_text;
+        Text10->setPlainText(decode_ansi(s.xml_text));
+    }
+    // Only a service-type reply colours the buttons.
+    if (poll_step == poll_step::kServiceTypes) {
+        for (int n = 1; n <= 37; ++n) {
+            QPalette pal = QApplication::palette(command3[n]);
+            if (s.service_colours[n] == VcServiceColour::Red)
+                pal.setColor(QPalette::Button, Qt::red);
+            if (s.service_colours[n] == VcServiceColour::White)
+                pal.setColor(QPalette::Button, Qt::white);
+            if (command3[n]->palette().color(QPalette::Button) != pal.color(QPalette::Button))
+                command3[n]->setPalette(pal);
+        }
     }
     set_text(Text1, s.text1);
     set_text(Text2, s.text2);
@@ -376,6 +387,9 @@ QGroupBox* VcWindow::build_diagnostics() {
         grid->addWidget(Text6[i], 5 + i / 2, i % 2);
     }
     for (QLineEdit* e : {Text1, Text2, Text3, Text4, Text15}) e->setReadOnly(true);
+    // The poll step box changes at every poll: filling its own background spares the frame
+    // behind it a repaint each time.
+    Text1->setAutoFillBackground(true);
     for (QLineEdit* e : Text6) e->setReadOnly(true);
     connect(Text4, &QLineEdit::textChanged, Text4, &QWidget::setToolTip);
     return Frame1;

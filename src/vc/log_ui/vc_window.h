@@ -187,10 +187,6 @@ class VcWindow : public QWidget {
     std::array<QAction*, 2> mnu_vw1{};
 
   protected:
-    // The poll steps whose replies change what the windows draw beyond the boxes.
-    static constexpr int kStatusStep = 1;
-    static constexpr int kInformationStep = 8;
-
     VcWindow(VcModel model, const VcLinkPolicy& policy, QWidget* parent);
 
     // Called once the derived window has built its panels: the common load steps.
@@ -239,6 +235,7 @@ class VcWindow : public QWidget {
     std::unique_ptr<VcLogSession> session_;
     LogGridModel* log_model_ = nullptr;
     QTimer* log_clock_ = nullptr;
+    QByteArray shown_document_;  // the document Text10 shows
     QElapsedTimer log_elapsed_;
     // The display and key panels whose right press pops the View menu up.
     QList<QWidget*> view_panels_;

@@ -29,6 +29,22 @@ QByteArray glg(const QList<QByteArray>& f) {
     return joined(all);
 }
 
+// Each reply a window reads is the answer to a poll of its own cycle, awaited at the step
+// that poll leaves: a row with another word or step would hand a reply to the wrong handler.
+TEST(VcReplyTable, EveryReplyAnswersThePollOfItsStep) {
+    for (const VcModel model : {VcModel::Sds, VcModel::Bcd}) {
+        QList<int> steps;
+        for (const VcReply& r : vc_replies(model)) {
+            bool polled = false;
+            for (const VcPoll& p : VcPollCycle(model))
+                polled = polled || (qstrcmp(p.command, r.word) == 0 && p.poll_step == r.poll_step);
+            EXPECT_TRUE(polled) << r.word;
+            EXPECT_FALSE(steps.contains(r.poll_step)) << r.word;
+            steps << r.poll_step;
+        }
+    }
+}
+
 struct ActivityCase {
     const char* name;
     QByteArray reply;

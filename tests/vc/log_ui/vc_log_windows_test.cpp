@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include "platform/settings_backend.h"
 #include "platform_audio/audio_capture.h"
 #include "platform_serial/serial_control.h"
+#include "redraw_log.h"
 #include "shell/shell_state.h"
 #include "shell/windows.h"
 #include "support/scanner_sim.h"
@@ -112,6 +114,30 @@ class VcLogWindowTest : public VcWindowFixture {
     ToneSource source;
     std::function<QSize()> kept_screen;
 };
+
+// The log clock ticks every 10 ms for as long as the window is open: a tick with nothing to
+// log or record must leave the window as it is drawn.
+TEST_F(VcLogWindowTest, AnIdleTickOfTheLogClockRedrawsNothing) {
+    const int flash = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);  // no blinking caret in the boxes
+    const auto idle = [](VcWindow& w) {
+        w.show();
+        // The first paints and layouts, and the port restore half a second after the load.
+        QTest::qWait(900);
+        RedrawLog log(&w);
+        QTest::qWait(400);
+        EXPECT_TRUE(log.widgets.isEmpty()) << log.names().toStdString();
+    };
+    {
+        frm_sds100 w;
+        idle(w);
+    }
+    {
+        frm_vc536 w;
+        idle(w);
+    }
+    QApplication::setCursorFlashTime(flash);
+}
 
 TEST_F(VcLogWindowTest, FirstUseShowsTheDefaultOptions) {
     frm_sds100 w;

@@ -20,12 +20,13 @@
 #include "core/settings_store.h"
 #include "platform/settings_backend.h"
 #include "platform_serial/serial_control.h"
+#include "redraw_log.h"
 #include "shell/windows.h"
 #include "support/scanner_sim.h"
 #include "support/test_env.h"
 #include "vc/link/key_tables.h"
 #include "vc/link/link_controller.h"
-#include "vc/link/reply_handling.h"
+#include "vc/link/reply_handlers.h"
 #include "vc/link_ui/display_lines.h"
 #include "vc/link_ui/key_panel.h"
 #include "vc/link_ui/meter_widgets.h"
@@ -402,6 +403,40 @@ TEST_F(VcWindowTest, PortListComesFromExtraPorts) {
     w.Combo1->activated(w.Combo1->currentIndex());
     w.close();
     EXPECT_EQ(get_setting("comport_sds", "", "vc_sds"), tmp_path("other"));
+}
+
+// A window linked to a scanner that shows the same screen reply after reply draws nothing
+// again: an unchanged reply repaints and re-lays out no widget. The poll step box, which
+// changes with every poll of the SDS window, is hidden.
+class VcIdleWindowTest : public VcWindowTest {
+  protected:
+    void expect_no_redraw(VcWindow& w) {
+        const int flash = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);  // no blinking caret in the boxes
+        w.Text1->hide();
+        w.show();
+        start(w);
+        // Two whole cycles draw the screen, the model and the information document once.
+        QTest::qWait(1500);
+        {
+            RedrawLog log(&w);
+            QTest::qWait(1200);
+            EXPECT_TRUE(log.widgets.isEmpty()) << log.names().toStdString();
+        }
+        QApplication::setCursorFlashTime(flash);
+    }
+};
+
+TEST_F(VcIdleWindowTest, SdsRepliesThatChangeNothingRedrawNothing) {
+    with_scanner(ScannerSim::Model::SDS200, "comport_sds", "vc_sds");
+    frm_sds100 w;
+    expect_no_redraw(w);
+}
+
+TEST_F(VcIdleWindowTest, BcdRepliesThatChangeNothingRedrawNothing) {
+    with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
+    frm_vc536 w;
+    expect_no_redraw(w);
 }
 
 // The status replies the link hands over, drawn by the window.
