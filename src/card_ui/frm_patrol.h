@@ -152,6 +152,10 @@ class frm_patrol : public QDialog {
     void set_shape(bool green);
     void build_basic_panel(QBoxLayout* main);
     void build_service_panel(QBoxLayout* main);
+    void build_detection_strip(QBoxLayout* main);
+    void build_card_panel(QBoxLayout* main);
+    void build_upload_panel(QBoxLayout* main);
+    void build_status_line(QBoxLayout* main);
     void load_extra_panels();
     // Writes the whole store as the list file at path (entry 0 records it as the card copy).
     bool write_whole_store(const QString& path);

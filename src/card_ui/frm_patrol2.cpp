@@ -27,6 +27,7 @@
 #include "card/card_locator.h"
 #include "card/hp_card.h"
 #include "card/patrol_settings.h"
+#include "card_ui/card_status_bar.h"
 #include "card_ui/card_window_slot.h"
 #include "card_ui/report_list.h"
 #include "core/desktop_utils.h"
@@ -45,16 +46,9 @@
 
 namespace {
 
-const QString kNoFreeNumber = QStringLiteral("No free favorites-list number on the card.");
-// Service-search lists take the numbers up to this one.
-constexpr int kLastServiceNumber = 256;
 const QString kSelectFile = QStringLiteral("Please select a favorite file.");
 // The card list's design width in twips; column widths are shares of it, 15 twips a pixel.
 constexpr double kListWidthPixels = 7695.0 / 15.0;
-
-QString on_off(const QCheckBox* box) {
-    return box->isChecked() ? QStringLiteral("On") : QStringLiteral("Off");
-}
 
 bool store_has_nodes() {
     return !store().tv_data.roots().empty();
@@ -78,129 +72,6 @@ frm_patrol2::~frm_patrol2() {
     end_load_cursor();
 }
 
-void frm_patrol2::build() {
-    setWindowTitle(QStringLiteral("Upload Data To HomePatrol-1/2"));
-    auto* main = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    Shape1 = new QFrame(this);
-    Shape1->setFixedSize(24, 24);
-    top->addWidget(Shape1);
-    top->addWidget(new QLabel(QStringLiteral("HomePatrol HP-1/2 Status"), this));
-    Command2 = new QPushButton(QStringLiteral("Detect HP1/2"), this);
-    top->addWidget(Command2);
-    top->addStretch();
-    main->addLayout(top);
-    for (auto& panel : Picture2) {
-        panel = new QFrame(this);
-        panel->hide();
-        main->addWidget(panel);
-    }
-
-    auto* p0 = new QGridLayout(Picture2[0]);
-    Option1[0] = new QRadioButton(QStringLiteral("Add New Favorites List:"), Picture2[0]);
-    Option1[1] =
-        new QRadioButton(QStringLiteral("Overwrite Existing Favorites List:"), Picture2[0]);
-    Option1[0]->setChecked(true);
-    Text1 = new QLineEdit(Picture2[0]);
-    Combo1 = new QComboBox(Picture2[0]);
-    Check2 = new QCheckBox(QStringLiteral("Enable GPS Location Control"), Picture2[0]);
-    Check5 = new QCheckBox(QStringLiteral("Monitor "), Picture2[0]);
-    Command1 = new QPushButton(QStringLiteral("Save New Favorite List on HP-1/2"), Picture2[0]);
-    Command4 = new QPushButton(QStringLiteral("Delete Selected Fav List"), Picture2[0]);
-    p0->addWidget(Option1[0], 0, 0);
-    p0->addWidget(Text1, 0, 1);
-    p0->addWidget(Option1[1], 1, 0);
-    p0->addWidget(Combo1, 1, 1);
-    p0->addWidget(Check2, 2, 0);
-    p0->addWidget(Check5, 2, 1);
-    p0->addWidget(Command1, 3, 0);
-    p0->addWidget(Command4, 3, 1);
-
-    auto* p2 = new QGridLayout(Picture2[2]);
-    ListView1 = make_report_list(Picture2[2]);
-    p2->addWidget(ListView1, 0, 0, 1, 4);
-    Text2 = new QLineEdit(Picture2[2]);
-    Check3 = new QCheckBox(QStringLiteral("Location Ctrl"), Picture2[2]);
-    Check4 = new QCheckBox(QStringLiteral("Moni"), Picture2[2]);
-    Command7 = new QPushButton(QStringLiteral("Update"), Picture2[2]);
-    p2->addWidget(Text2, 1, 0);
-    p2->addWidget(Check3, 1, 1);
-    p2->addWidget(Check4, 1, 2);
-    p2->addWidget(Command7, 1, 3);
-    Command8[1] = new QPushButton(QStringLiteral("Up"), Picture2[2]);
-    Command8[0] = new QPushButton(QStringLiteral("Down"), Picture2[2]);
-    p2->addWidget(Command8[1], 2, 0);
-    p2->addWidget(Command8[0], 2, 1);
-    const char* verbs[] = {"Sort", "Save", "Delete Selected", "Find Orphan hpd  Files in Folder"};
-    for (int i = 0; i < 4; ++i) {
-        Command6[i] = new QPushButton(QString::fromLatin1(verbs[i]), Picture2[2]);
-        p2->addWidget(Command6[i], 3, i);
-        connect(Command6[i], &QPushButton::clicked, this, [this, i] { Command6_Click(i); });
-    }
-    for (int i = 0; i < 2; ++i)
-        connect(Command8[i], &QPushButton::clicked, this, [this, i] { Command8_Click(i); });
-    connect(Command7, &QPushButton::clicked, this, &frm_patrol2::Command7_Click);
-    connect(Text2, &QLineEdit::returnPressed, this, &frm_patrol2::Command7_Click);
-    connect(ListView1, &QTreeWidget::itemClicked, this, &frm_patrol2::ListView1_Click);
-    connect(Command4, &QPushButton::clicked, this, &frm_patrol2::Command4_Click);
-    connect(Check5, &QCheckBox::toggled, this, &frm_patrol2::show_monitor_colour);
-
-    auto* p1 = new QGridLayout(Picture2[1]);
-    const char* backups[] = {"Backup Fav.Lists on SD card", "Backup Your Fav.Lists to PC",
-                             "Copy Favs from HP1 to PC", "Backup Audio Files to PC",
-                             "Backup HP1 Drive"};
-    for (int i = 0; i < 2; ++i) {
-        Picture1[i] = new QFrame(Picture2[1]);
-        Picture1[i]->setFrameShape(QFrame::Box);
-        Picture1[i]->setMinimumSize(64, 48);
-        Picture1[i]->installEventFilter(this);
-        p1->addWidget(Picture1[i], 3, i);
-    }
-    for (int i = 0; i < 5; ++i) {
-        Command5[i] = new QPushButton(QString::fromLatin1(backups[i]), Picture2[1]);
-        p1->addWidget(Command5[i], i / 2, i % 2);
-        connect(Command5[i], &QPushButton::clicked, this, [this, i] { Command5_Click(i); });
-    }
-
-    auto* p5 = new QGridLayout(Picture2[5]);
-    for (int i = 0; i < kServiceButtonCount; ++i) {
-        Command11[i] = new QPushButton(service_button_caption(i), Picture2[5]);
-        p5->addWidget(Command11[i], i / 5, i % 5);
-        connect(Command11[i], &QPushButton::clicked, this, [this, i] { Command11_Click(i); });
-    }
-
-    auto* p4 = new QHBoxLayout(Picture2[4]);
-    Combo2 = new QComboBox(Picture2[4]);
-    Command10 = new QPushButton(QStringLiteral("Open"), Picture2[4]);
-    p4->addWidget(Combo2, 1);
-    p4->addWidget(Command10);
-
-    auto* p3 = new QVBoxLayout(Picture2[3]);
-    File1 = new QListWidget(Picture2[3]);
-    sort_favorite_list = new QCheckBox(QStringLiteral("Sort Favorite List"), Picture2[3]);
-    sort_favorite_list->setChecked(true);
-    load_fav_list_button = new QPushButton(QStringLiteral("Load Fav List"), Picture2[3]);
-    p3->addWidget(File1);
-    p3->addWidget(sort_favorite_list);
-    p3->addWidget(load_fav_list_button);
-    connect(load_fav_list_button, &QPushButton::clicked, this, &frm_patrol2::load_fav_list);
-
-    Label3 = new QLabel(this);
-    Label3->setWordWrap(true);
-    main->addWidget(new QLabel(QStringLiteral("HP1 Status:"), this));
-    main->addWidget(Label3);
-
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(500);
-    Timer2 = new QTimer(this);
-    Timer2->setInterval(250);
-    connect(Timer1, &QTimer::timeout, this, &frm_patrol2::Timer1_Timer);
-    connect(Timer2, &QTimer::timeout, this, &frm_patrol2::Timer2_Timer);
-    connect(Command2, &QPushButton::clicked, this, &frm_patrol2::Command2_Click);
-    connect(Command1, &QPushButton::clicked, this, &frm_patrol2::Command1_Click);
-    connect(Command10, &QPushButton::clicked, this, &frm_patrol2::Command10_Click);
-}
-
 void frm_patrol2::closeEvent(QCloseEvent* event) {
     run_closing_steps();
     QDialog::closeEvent(event);
@@ -217,12 +88,6 @@ bool frm_patrol2::eventFilter(QObject* watched, QEvent* event) {
         if (watched == Picture1[1]) Picture1_DblClick(1);
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void frm_patrol2::Picture1_DblClick(int index) {
-    if (index == 0 && !card_detected()) return;
-    const QString folder = index == 0 ? favorites_folder(card_folder) : program().data_folder;
-    url_opener().open_url(QUrl::fromLocalFile(folder));
 }
 
 void frm_patrol2::run_closing_steps() {
@@ -320,14 +185,11 @@ QString frm_patrol2::status_text() const {
 }
 
 void frm_patrol2::set_status(const QString& text) {
-    Label3->setText(text);
-    Label3->setToolTip(text);
-    Label3->repaint();
+    show_card_status(Label3, text);
 }
 
 void frm_patrol2::set_shape(bool green) {
-    Shape1->setStyleSheet(green ? QStringLiteral("background-color: rgb(0, 255, 0)")
-                                : QStringLiteral("background-color: rgb(255, 0, 0)"));
+    show_detection_lamp(Shape1, green);
 }
 
 void frm_patrol2::Timer1_Timer() {
@@ -465,14 +327,15 @@ void frm_patrol2::Command1_Click() {
     QTreeWidgetItem* item = nullptr;
     QStringList old_columns;
     if (new_row) {
-        item = add_listitem(ListView1, card_list_key(number),
-                            {QStringLiteral("F-List"), Text1->text(), file, on_off(Check2),
-                             on_off(Check5), QString::number(number)});
+        item = add_listitem(
+            ListView1, card_list_key(number),
+            {QStringLiteral("F-List"), Text1->text(), file, on_off(Check2->isChecked()),
+             on_off(Check5->isChecked()), QString::number(number)});
         ListView1->sortItems(HpCardColumn::kName, Qt::AscendingOrder);
     } else if ((item = row_of(number))) {
         old_columns = hp_row_of(item).columns;
-        item->setText(HpCardColumn::kLocation, on_off(Check2));
-        item->setText(HpCardColumn::kMonitor, on_off(Check5));
+        item->setText(HpCardColumn::kLocation, on_off(Check2->isChecked()));
+        item->setText(HpCardColumn::kMonitor, on_off(Check5->isChecked()));
     }
     Timer2->start();
     const QPointer<frm_patrol2> self(this);
@@ -561,194 +424,6 @@ bool frm_patrol2::backup_index() {
         copy_card_file(hp_index_path(card_folder), hp_index_backup_path(card_folder));
     if (!r.ok) set_status(write_error_text(r));
     return r.ok;
-}
-
-void frm_patrol2::ListView1_Click() {
-    if (ListView1->topLevelItemCount() == 0) return;
-    QTreeWidgetItem* item = ListView1->currentItem();
-    if (!item) return;
-    Text2->setText(item->text(HpCardColumn::kName));
-    Check3->setChecked(item->text(HpCardColumn::kLocation) == QStringLiteral("On"));
-    Check4->setChecked(item->text(HpCardColumn::kMonitor) == QStringLiteral("On"));
-}
-
-void frm_patrol2::Command7_Click() {
-    QTreeWidgetItem* item = ListView1->currentItem();
-    if (!item) return;
-    item->setText(HpCardColumn::kName, Text2->text());
-    item->setText(HpCardColumn::kLocation, on_off(Check3));
-    item->setText(HpCardColumn::kMonitor, on_off(Check4));
-    index_changed = 1;
-}
-
-void frm_patrol2::Command8_Click(int index) {
-    if (ListView1->topLevelItemCount() == 0) return;
-    QTreeWidgetItem* item = ListView1->currentItem();
-    if (!item) return;
-    move_report_row(ListView1, item, index == 1 ? -1 : 1);
-    index_changed = 1;
-}
-
-void frm_patrol2::Command6_Click(int index) {
-    switch (index) {
-        case 0:
-            ListView1->sortItems(HpCardColumn::kName, Qt::AscendingOrder);
-            index_changed = 1;
-            return;
-        case 1:
-            if (msg_box(QStringLiteral("Ok to overwrite favorites_lists.config file?"),
-                        MsgButtons::YesNo) != MsgAnswer::Yes)
-                return;
-            if (!backup_index()) return;
-            if (save_favie(hp_index_path(card_folder), QString())) index_changed = 0;
-            return;
-        case 2:
-            for (int i = ListView1->topLevelItemCount() - 1; i >= 0; --i) {
-                if (ListView1->topLevelItem(i)->checkState(0) == Qt::Checked)
-                    delete ListView1->takeTopLevelItem(i);
-            }
-            index_changed = 1;
-            return;
-        case 3:
-            find_orphans();
-            return;
-        default:
-            return;
-    }
-}
-
-void frm_patrol2::find_orphans() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QDir folder(favorites_folder(card_folder));
-    QSet<QString> named;
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
-        named.insert(ListView1->topLevelItem(i)->text(HpCardColumn::kFile));
-    QStringList failures;
-    const QStringList files = folder.entryList({QStringLiteral("*.hpd")}, QDir::Files, QDir::Name);
-    File1->clear();
-    File1->addItems(files);
-    for (const QString& file : files) {
-        if (named.contains(file) || !is_bare_file_name(file)) continue;
-        const bool numbered = file.startsWith(QStringLiteral("favorites_")) && file.size() == 20 &&
-                              hp_list_number_of_file(file) > 0 &&
-                              !row_of(hp_list_number_of_file(file));
-        int number = 0;
-        QString name = file;
-        if (numbered) {
-            number = hp_list_number_of_file(file);
-            name = QStringLiteral("Orphan ") + file.mid(10, 6);
-        } else {
-            const auto free = free_list_number([this](int n) { return row_of(n) != nullptr; });
-            if (!free) {
-                failures << file + QStringLiteral(": ") + kNoFreeNumber;
-                continue;
-            }
-            number = *free;
-        }
-        const QString target =
-            QStringLiteral("favorites_") + pad_number(number, 6) + QStringLiteral(".hpd");
-        // Every row must name a file that exists, so any other name is copied to the number's.
-        if (target != file) {
-            const CardWriteResult copied =
-                copy_card_file(folder.filePath(file), folder.filePath(target));
-            if (!copied.ok) {
-                failures << write_error_text(copied);
-                continue;
-            }
-        }
-        named.insert(target);
-        add_listitem(ListView1, card_list_key(number),
-                     {QStringLiteral("F-List"), name, target, QStringLiteral("Off"),
-                      QStringLiteral("Off"), QString::number(number)});
-    }
-    QApplication::restoreOverrideCursor();
-    index_changed = 1;
-    ListView1->sortItems(HpCardColumn::kName, Qt::AscendingOrder);
-    if (!failures.isEmpty()) set_status(failures.join(QStringLiteral("; ")));
-}
-
-void frm_patrol2::Command5_Click(int index) {
-    struct Backup {
-        const char* question;
-        QString into;
-        const char* done;
-    };
-    const QString data = program().data_folder;
-    const QString stamp = backup_stamp(card_now());
-    const QString lists = favorites_folder(card_folder);
-    const Backup backups[] = {
-        {"Backup fav files on HP_1?", QDir(lists).filePath(QStringLiteral("backup") + stamp),
-         "Backup saved under:"},
-        {"Backup Favorite List from HP-1 to your PC?",
-         QDir(data).filePath(QStringLiteral("favbackup") + stamp), "Backup saved under:"},
-        {"Copy Favorite List from HP-1 to your PC?",
-         QDir(data).filePath(QStringLiteral("hp1_favorites")), "Copy saved under:"},
-        {"Copy Audio files from HP-1 to your PC?",
-         QDir(data).filePath(QStringLiteral("hp1_audio_") + stamp), "Audio backup saved under:"},
-        {"Backup HP1 to your PC? (Will take 1-2 minutes) ",
-         QDir(data).filePath(QStringLiteral("hp1backup_") + stamp), "Done, saved under: "},
-    };
-    if (index < 0 || index > 4 || !card_detected()) return;
-    const Backup& b = backups[index];
-    if (msg_box(QString::fromLatin1(b.question), MsgButtons::YesNo) != MsgAnswer::Yes) return;
-    const QString source = index == 3   ? QDir(card_folder).filePath(QStringLiteral("AUDIO"))
-                           : index == 4 ? card_folder
-                                        : lists;
-    const bool on_card = index == 0;
-    const QPointer<frm_patrol2> self(this);
-    bool disk_full = false;
-    if (index != 3) QApplication::setOverrideCursor(Qt::WaitCursor);
-    const CopyTreeResult r =
-        copy_tree(source, b.into, index >= 3, [&](const QString& name, bool ok) {
-            if (!self) return false;
-            set_status(QStringLiteral("Copying: ") + name);
-            QCoreApplication::processEvents();
-            if (!ok && on_card) {
-                disk_full = true;
-                return false;
-            }
-            return bool(self);
-        });
-    if (index != 3) QApplication::restoreOverrideCursor();
-    if (!self) return;
-    if (disk_full)
-        msg_box(QStringLiteral("Error, Disk is Full"));
-    else if (r.failed > 0)
-        msg_box(QString::number(r.failed) + QStringLiteral(" files could not be copied."));
-    msg_box(QString::fromLatin1(b.done) + b.into);
-}
-
-void frm_patrol2::Command11_Click(int index) {
-    if (index < 0 || index >= kServiceButtonCount) return;
-    const QString source = service_source_path(shell().service_search_folder, index);
-    if (!source.isEmpty()) up_service(service_button_caption(index), source);
-    Command11[index]->setEnabled(false);
-}
-
-void frm_patrol2::up_service(const QString& name, const QString& source) {
-    // Without a card its paths would begin at the file system's root.
-    if (!card_detected()) {
-        set_status(kHpNotFound);
-        return;
-    }
-    std::optional<int> number;
-    for (int n = 1; n <= kLastServiceNumber && !number; ++n)
-        if (!row_of(n)) number = n;
-    if (!number) {
-        msg_box(kNoFreeNumber);
-        return;
-    }
-    const QString file = hp_list_file_name(*number);
-    const CardWriteResult copied = copy_card_file(source, card_list_path(card_folder, file));
-    if (!copied.ok) {
-        set_status(write_error_text(copied));
-        return;
-    }
-    QTreeWidgetItem* row =
-        add_listitem(ListView1, card_list_key(*number),
-                     {QStringLiteral("F-List"), name, file, QStringLiteral("Off"),
-                      QStringLiteral("On"), QString::number(*number)});
-    if (!save_favie(hp_index_path(card_folder), QString())) delete row;
 }
 
 // --- the registered window ---

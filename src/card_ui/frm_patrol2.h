@@ -113,6 +113,12 @@ class frm_patrol2 : public QDialog {
   private:
     void run_closing_steps();
     void build();
+    void build_save_panel();
+    void build_index_panel();
+    void build_backup_panel();
+    void build_service_panel();
+    void build_open_panel();
+    void build_helpers_panel();
     void set_shape(bool green);
     // Red while the entry would not be monitored, white while it would.
     void show_monitor_colour();

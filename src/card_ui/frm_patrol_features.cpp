@@ -18,7 +18,9 @@
 
 #include "card/card_features.h"
 #include "card/card_transfer.h"
+#include "card_ui/card_status_bar.h"
 #include "card_ui/frm_patrol.h"
+#include "card_ui/report_list.h"
 #include "core/file_helpers.h"
 #include "core/key_filters.h"
 #include "core/number_text.h"
@@ -33,17 +35,11 @@
 
 namespace {
 
-const QString kNotDetected = QStringLiteral("Error: Scanner not detected.");
-const QString kNoFreeNumber = QStringLiteral("No free favorites-list number on the card.");
 // Service-search lists take the numbers up to this one.
 constexpr int kLastServiceNumber = 256;
 
 QString service_source(int index) {
     return service_source_path(shell().service_search_folder, index);
-}
-
-QString on_off(bool on) {
-    return on ? QStringLiteral("On") : QStringLiteral("Off");
 }
 
 // The card list's texts of one row, to put back when the index could not take a change.

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "card/card_transfer.h"
+#include "card_ui/card_status_bar.h"
 #include "card_ui/frm_patrol.h"
 #include "core/program.h"
 #include "core_ui/list_view_helpers.h"
@@ -202,8 +203,7 @@ void frm_patrol::write_lists() {
                 number = free_list_number(
                     [this](int n) { return find_listitem_index(ListView1, card_list_key(n)) > 0; });
                 if (!number) {
-                    failures << name +
-                                    QStringLiteral(": No free favorites-list number on the card.");
+                    failures << name + QStringLiteral(": ") + kNoFreeNumber;
                     continue;
                 }
                 target = new_list_file_name(*number);

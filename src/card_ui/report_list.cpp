@@ -2,6 +2,10 @@
 
 #include <QTreeWidget>
 
+QString on_off(bool on) {
+    return on ? QStringLiteral("On") : QStringLiteral("Off");
+}
+
 QTreeWidget* make_report_list(QWidget* parent) {
     auto* list = new QTreeWidget(parent);
     list->setRootIsDecorated(false);

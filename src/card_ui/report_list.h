@@ -16,6 +16,9 @@ struct ReportColumn {
     double share;  // of the list's design width; 0 hides the column
 };
 
+// A flag as the lists show it.
+QString on_off(bool on);
+
 QTreeWidget* make_report_list(QWidget* parent);
 // Empties the list and gives it these columns.
 void set_report_columns(QTreeWidget* list, std::initializer_list<ReportColumn> columns,

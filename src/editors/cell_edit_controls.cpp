@@ -42,18 +42,6 @@ void enable_grid_delete() {
     if (GridMainHost* main = main_form_host()) main->set_grid_delete_enabled(true);
 }
 
-// A focus change the window causes itself (a list's drop-down opening, another window
-// activated) is no end of an edit.
-bool ends_edit(const QEvent* event) {
-    const Qt::FocusReason r = static_cast<const QFocusEvent*>(event)->reason();
-    return r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason;
-}
-
-int row_at(const FlexGridView* view, const QPoint& pos) {
-    const QModelIndex index = view->indexAt(pos);
-    return index.isValid() ? view->table_model()->grid_row(index.row()) : -1;
-}
-
 bool owns(const QWidget* owner, const QWidget* w) {
     for (; w; w = w->parentWidget())
         if (w == owner) return true;
@@ -352,118 +340,6 @@ void CellEditControls::list_editor_lost_focus() {
     grid_state().cell_edit_done = 1;
     if (host_) host_->hide_editboxes();
     if (FlexGrid* grid = list_grid ? list_grid() : nullptr) focus_grid(*grid);
-}
-
-bool CellEditControls::grid_view_event(FlexGridView* view, QEvent* event) {
-    FlexGrid& grid = view->grid();
-    switch (event->type()) {
-        case QEvent::FocusIn:
-            place_editors_on(view);
-            QWidget::setTabOrder(picprev, view);
-            QWidget::setTabOrder(view, picnext);
-            enter_grid(&grid, txt_conv, cmb_conv);
-            return false;
-        case QEvent::KeyPress:
-            return route_grid_key(grid, *static_cast<QKeyEvent*>(event), editor_set());
-        default:
-            return false;
-    }
-}
-
-bool CellEditControls::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    for (FlexGridView* view : views_) {
-        if (watched == view) return grid_view_event(view, event);
-        FlexGrid& grid = view->grid();
-        if (watched == view->viewport()) {
-            if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
-                type != QEvent::MouseMove)
-                return false;
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            mouse_row_ = row_at(view, mouse->position().toPoint());
-            if (type == QEvent::MouseMove) {
-                update_editpic(&grid);
-                return false;
-            }
-            if (type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton) {
-                view->setFocus(Qt::MouseFocusReason);
-                if (mdi_editor_patrol* w = main_window())
-                    w->show_grid_popup(mouse->globalPosition().toPoint());
-                return true;
-            }
-            if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
-                activate_cell(&grid, txt_conv, cmb_conv, length_label, ctc);
-                return true;
-            }
-            return false;
-        }
-        if (watched == view->horizontalHeader()->viewport()) {
-            if (type == QEvent::MouseButtonPress) mouse_row_ = 0;
-            if (type == QEvent::MouseButtonDblClick) {
-                mouse_row_ = 0;
-                activate_cell(&grid, txt_conv, cmb_conv, length_label, ctc);
-                mouse_row_ = -1;
-                return true;
-            }
-            return false;
-        }
-    }
-    return editor_event(watched, event);
-}
-
-bool CellEditControls::editor_event(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (watched == picnext || watched == picprev) {
-        if (type == QEvent::FocusIn) {
-            if (watched == picnext)
-                picnext_GotFocus();
-            else
-                picprev_GotFocus();
-        }
-        return false;
-    }
-    if (watched == txt_conv) {
-        if (type == QEvent::KeyPress)
-            return route_text_editor_key(*static_cast<QKeyEvent*>(event), editor_set());
-        if (type == QEvent::FocusOut && ends_edit(event)) text_editor_lost_focus();
-        return false;
-    }
-    if (watched == cmb_conv) {
-        if (type == QEvent::KeyPress) {
-            const GridKey key = translate_grid_key(*static_cast<QKeyEvent*>(event));
-            handle_combo_keydown(cmb_conv, key.key_code, list_grid ? list_grid() : nullptr, host_);
-            return key.key_code == kKeyTab || key.key_code == kKeyEnter ||
-                   key.key_code == kKeyEscape;
-        }
-        if (type == QEvent::FocusOut && ends_edit(event)) list_editor_lost_focus();
-        return false;
-    }
-    if (watched == cmb_setbar || watched == cmb_setbar->lineEdit()) {
-        if (type != QEvent::KeyPress) return false;
-        auto* key_event = static_cast<QKeyEvent*>(event);
-        const GridKey key = translate_grid_key(*key_event);
-        const bool commits =
-            key.char_code == kKeyEnter || (options_.setbar_tab_commits && key.key_code == kKeyTab);
-        if (commits) {
-            cmb_setbar_Click();
-            return true;
-        }
-        return route_autocomplete_key(cmb_setbar, *key_event);
-    }
-    if (watched == edit_text) {
-        text_box_focus_event(edit_text, event);
-        if (type != QEvent::KeyPress) return false;
-        FlexGrid* grid = grid_state().current_grid;
-        const GridKey key = translate_grid_key(*static_cast<QKeyEvent*>(event));
-        if (!grid || !key.char_code) return false;
-        if (filter_cell_key(grid, *key.char_code) == KeyVerdict::Drop) return true;
-        if (*key.char_code == kKeyEnter) {
-            write_setbar_text();
-            return true;
-        }
-        return false;
-    }
-    return false;
 }
 
 void focus_trap_step(bool forward) {

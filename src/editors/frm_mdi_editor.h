@@ -221,6 +221,8 @@ class frm_mdi_editor : public QWidget, public CellEditHost {
 
     void build();
     QWidget* build_panel();
+    // The visible panel's controls write into the set it shows.
+    void connect_panel();
     void build_grids(QWidget* parent);
     void build_hidden();
     DepartmentValues* values(int group);

@@ -17,6 +17,7 @@ class FlexGrid;
 class FlexGridView;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -101,6 +102,12 @@ class frm_mdi_siteedit : public QWidget {
     QWidget* build_settings_page();
     void build_band_plan();
     void build_frequency_page();
+    void build_site_settings(QWidget* page, QGridLayout* g);
+    void build_site_location(QWidget* page, QGridLayout* g);
+    void build_filter_row(QWidget* page, QGridLayout* g);
+    void build_page_buttons(QWidget* page, QGridLayout* g);
+    // The settings page's controls edit the site and run its commands.
+    void connect_settings_page();
     void name_changed();
     void store_site(int system, int site);
     void store_band_plan(int system, int site, bool site_exists);

@@ -13,6 +13,7 @@
 
 #include "editors/system_type_layout.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -107,6 +108,10 @@ class frm_mdi_systemedit : public QWidget {
 
   private:
     void build();
+    void build_general_panel(QBoxLayout* root);
+    void build_trunk_panel(QBoxLayout* root);
+    void build_scanner_panel(QBoxLayout* root);
+    void build_quick_key_panel(QBoxLayout* root);
     void name_changed();
     void id_changed();
     void apply_layout(const QString& type);

@@ -55,3 +55,28 @@ Squelch conventional_squelch(const QString& tone, const QString& rr_mode,
 // The LED table's light and pattern for a service type; false when no enabled row names it.
 bool led_defaults(const ImportSelection& s, const QString& service, QString& light,
                   QString& pattern);
+
+// The record lines the builders write, one function per kind of record, each from the
+// selection as the builder reads it.
+// The trunked system's record ("SIN"), in favorites list list.
+QString trunk_system_line(const ImportSelection& s, const TrunkKind& kind, const QString& name,
+                          int list);
+// The record ("GIN") of the department made for ListView1 row row, in department slot g.
+QString trunk_department_line(const ImportSelection& s, int row, int g);
+// The talkgroup line of ListView1 row row, number its place in its department (from 1).
+QString talkgroup_line(const ImportSelection& s, int row, const QString& number);
+// The record ("SIF") of the site of ListView4 row index2 (from 1). It may look up the site's
+// county, and gathers the frequency list's rows for the import's sites on the first call.
+QString trunk_site_line(ImportSelection& s, int index2, const QString& invoername, bool rebent,
+                        bool splint);
+// The band plan ("MCP") of the site of ListView4 row index2 (from 1); "" when it has none.
+QString trunk_site_band_plan_line(int index2, bool rebent);
+// The frequency lines ("TFQ") of the site of ListView4 row index2 (from 1): line n is the
+// site's frequency n. Each checked row left out for the limit counts in skipped_site_freqs.
+std::vector<QString> trunk_site_frequency_lines(ImportSelection& s, int index2);
+// The conventional system's record ("SIN"), in favorites list list.
+QString conventional_system_line(const QString& name, int list);
+// The record ("GIN") of the department made for ListView3 row row, in department slot d.
+QString conventional_department_line(const ImportSelection& s, int row, int d);
+// The channel line of ListView3 row row, number its place in its department (from 1).
+QString conventional_channel_line(const ImportSelection& s, int row, const QString& number);

@@ -57,6 +57,53 @@ QString conventional_location(const ImportSelection& s, const QString& gps) {
 
 }  // namespace
 
+QString conventional_system_line(const QString& name, int list) {
+    // "Don't change" writes the whole record too, so that every field can be replaced later.
+    QStringList f(system_field::kCount);
+    f[system_field::kTag] = QStringLiteral("SIN");
+    f[system_field::kType] = QStringLiteral("Conventional");
+    f[system_field::kId] = QStringLiteral("0");
+    f[system_field::kParent] = QStringLiteral("StateId=0");
+    f[system_field::kName] = record_field(name);
+    f[system_field::kAvoid] = QStringLiteral("Off");
+    f[system_field::kLastChanged] = QStringLiteral("01/01/2010 10:00:00");
+    f[system_field::kFamily] = QStringLiteral("Conventional");
+    f[system_field::kList] = QString::number(list);
+    return f.join(u',');
+}
+
+QString conventional_department_line(const ImportSelection& s, int row, int d) {
+    return department_record(d, record_field(s.ListView3.text(row, lv3::kSubcategory).left(64)),
+                             conventional_location(s, s.ListView3.text(row, lv3::kGps)),
+                             QStringLiteral("Circle"), FilterField::Omitted);
+}
+
+QString conventional_channel_line(const ImportSelection& s, int row, const QString& number) {
+    const QString freq = format_freq5(val(s.ListView3.text(row, lv3::kFrequency)));
+    int tag = int(qBound(-1.0, val(s.ListView3.text(row, lv3::kTag)), 99999.0));
+    if (service_types().value(tag).isEmpty() && s.Combo2[0] >= 1) tag = s.Combo2[0];
+    const QString service = service_types().value(tag);
+    const Squelch sq = conventional_squelch(s.ListView3.text(row, lv3::kSubtone),
+                                            s.ListView3.text(row, lv3::kMode),
+                                            s.ListView3.text(row, lv3::kColorCode));
+    QStringList line{number,
+                     freq,
+                     conventional_alpha_tag(s, row),
+                     QStringLiteral("Off"),
+                     QStringLiteral("AUTO"),
+                     sq.mode,
+                     sq.code,
+                     service,
+                     QStringLiteral("Off"),
+                     QStringLiteral("2"),
+                     QStringLiteral("0"),
+                     QStringLiteral("Off"),
+                     QStringLiteral("Auto")};
+    QString light, pattern;
+    if (led_defaults(s, service, light, pattern)) line << light << pattern;
+    return line.join(u',');
+}
+
 void maak_detemp245(ImportSelection& s) {
     Program& p = program();
     StoreState& st = store();
@@ -87,19 +134,8 @@ void maak_detemp245(ImportSelection& s) {
     // The department editor and the list writer read a system's channel files as
     // conventional channels only when its kind code is "0".
     st.system_table.set(sss, SystemTable::kTypeIndex, QStringLiteral("0"));
-
-    // "Don't change" writes the whole record too, so that every field can be replaced later.
-    QStringList f(system_field::kCount);
-    f[system_field::kTag] = QStringLiteral("SIN");
-    f[system_field::kType] = QStringLiteral("Conventional");
-    f[system_field::kId] = QStringLiteral("0");
-    f[system_field::kParent] = QStringLiteral("StateId=0");
-    f[system_field::kName] = record_field(name);
-    f[system_field::kAvoid] = QStringLiteral("Off");
-    f[system_field::kLastChanged] = QStringLiteral("01/01/2010 10:00:00");
-    f[system_field::kFamily] = QStringLiteral("Conventional");
-    f[system_field::kList] = QString::number(p.current_fav_list);
-    st.tv_data.add(QString(), sys_key(sss), f.join(u','), 1, 2);
+    st.tv_data.add(QString(), sys_key(sss), conventional_system_line(name, p.current_fav_list), 1,
+                   2);
 
     ListTables& lists = list_tables();
     lists.set_fav(0, fav_column::kInUse, QStringLiteral("1"));
@@ -110,12 +146,6 @@ void maak_detemp245(ImportSelection& s) {
 
     for (int row = 0; row < s.ListView3.count(); ++row) {
         if (!s.ListView3.row(row).checked) continue;
-        const QString freq = format_freq5(val(s.ListView3.text(row, lv3::kFrequency)));
-
-        int tag = int(qBound(-1.0, val(s.ListView3.text(row, lv3::kTag)), 99999.0));
-        if (service_types().value(tag).isEmpty() && s.Combo2[0] >= 1) tag = s.Combo2[0];
-        const QString service = service_types().value(tag);
-
         const QString sub = s.ListView3.text(row, lv3::kSubcategory);
         bool created = false;
         const int d = department_slot(b.import_conv_departments, taken, sub, created);
@@ -123,33 +153,10 @@ void maak_detemp245(ImportSelection& s) {
             ++b.skipped_items;
             continue;
         }
-        if (created)
-            add_department(
-                sss, d,
-                department_record(d, record_field(sub.left(64)),
-                                  conventional_location(s, s.ListView3.text(row, lv3::kGps)),
-                                  QStringLiteral("Circle"), FilterField::Omitted));
-
-        const Squelch sq = conventional_squelch(s.ListView3.text(row, lv3::kSubtone),
-                                                s.ListView3.text(row, lv3::kMode),
-                                                s.ListView3.text(row, lv3::kColorCode));
-        QStringList line{freq,
-                         conventional_alpha_tag(s, row),
-                         QStringLiteral("Off"),
-                         QStringLiteral("AUTO"),
-                         sq.mode,
-                         sq.code,
-                         service,
-                         QStringLiteral("Off"),
-                         QStringLiteral("2"),
-                         QStringLiteral("0"),
-                         QStringLiteral("Off"),
-                         QStringLiteral("Auto")};
-        QString light, pattern;
-        if (led_defaults(s, service, light, pattern)) line << light << pattern;
+        if (created) add_department(sss, d, conventional_department_line(s, row, d));
         ImportDepartment& dep = b.import_conv_departments[size_t(d)];
         dep.count = QString::number(dep.count.toInt() + 1);
-        append_channel_line(sss, d, dep.count + u',' + line.join(u','));
+        append_channel_line(sss, d, conventional_channel_line(s, row, dep.count));
     }
     if (st.hooks.create_browser_tree) st.hooks.create_browser_tree(QString());
 }

@@ -103,49 +103,60 @@ std::vector<QString> band_plan_uppers(const std::vector<BandPlanRowText>& rows) 
     return out;
 }
 
-void create_site245(ImportSelection& s, int index2, const QString& invoername, bool rebent,
-                    bool splint) {
-    StoreState& st = store();
+namespace {
+
+// The place a site's record gives: the site list's, else its county's when the list has none.
+struct SitePlace {
+    QString lat, lon, range;
+};
+
+SitePlace site_place(const ImportSelection& s, int row, const RrBuilderState& b,
+                     const RrRecords& rec) {
+    SitePlace at{s.ListView4.text(row, lv4::kLat), s.ListView4.text(row, lv4::kLon),
+                 s.ListView4.text(row, lv4::kRange)};
+    if (at.lat == u"0" && at.lon == u"0" && val(s.ListView4.text(row, lv4::kCounty)) > 0) {
+        const double ctid = qBound(0.0, val(s.ListView4.text(row, lv4::kCounty)), 2147483647.0);
+        // A lookup that failed leaves the site where it stands: rr_county may still hold an
+        // earlier county's place.
+        if (b.county_lookup && b.county_lookup(qint32(ctid)).ok()) {
+            at.lat = plain_rr_number(rec.rr_county.lat);
+            at.lon = plain_rr_number(rec.rr_county.lon);
+            at.range = plain_rr_number(rec.rr_county.range);
+        }
+    }
+    if (val(at.range) == 0) at.range = QStringLiteral("25");
+    return at;
+}
+
+// The rows of the band plan the site of index2 has of its own.
+int site_plan_rows(const RrRecords& rec, int index2) {
+    const int site_pos = index2 - 1;
+    if (site_pos < 0 || site_pos >= int(rec.rr_sites.size())) return 0;
+    const RrSite& site = rec.rr_sites[size_t(site_pos)];
+    return qMin(int(site.bandplanCount), int(site.bandplan.size()));
+}
+
+int system_plan_rows(const RrRecords& rec) {
+    const RrTrsDetails& trs = rec.rr_trs_details;
+    return qMin(int(trs.bandplanCount), int(trs.bandplan.size()));
+}
+
+}  // namespace
+
+QString trunk_site_line(ImportSelection& s, int index2, const QString& invoername, bool rebent,
+                        bool splint) {
     RrBuilderState& b = rr_builder();
     const RrRecords& rec = rr_records();
-    const int sss = b.import_system_number;
-    if (sss == -1) {
-        msg_box(QStringLiteral("error , can not add site."));
-        return;
-    }
     const int row = index2 - 1;
     const int site_pos = index2 - 1;  // the site's place in rr_sites and its ListView2 rows
 
     gather_site_rows(s, b);
     QString qkey = s.ListView4.text(row, lv4::kQkey);
     if (val(qkey) > 99) qkey = QStringLiteral("99");
-
-    QString lat = s.ListView4.text(row, lv4::kLat);
-    QString lon = s.ListView4.text(row, lv4::kLon);
-    QString range = s.ListView4.text(row, lv4::kRange);
-    if (lat == u"0" && lon == u"0" && val(s.ListView4.text(row, lv4::kCounty)) > 0) {
-        const double ctid = qBound(0.0, val(s.ListView4.text(row, lv4::kCounty)), 2147483647.0);
-        // A lookup that failed leaves the site where it stands: rr_county may still hold an
-        // earlier county's place.
-        if (b.county_lookup && b.county_lookup(qint32(ctid)).ok()) {
-            lat = plain_rr_number(rec.rr_county.lat);
-            lon = plain_rr_number(rec.rr_county.lon);
-            range = plain_rr_number(rec.rr_county.range);
-        }
-    }
-    if (val(range) == 0) range = QStringLiteral("25");
+    const SitePlace at = site_place(s, row, b, rec);
 
     const QString type = s.Label2[0];
-    const QString upper_type = type.toUpper();
-    const QString& flavor = s.Label2[1];
-    const RrSite* site = site_pos >= 0 && site_pos < int(rec.rr_sites.size())
-                             ? &rec.rr_sites[size_t(site_pos)]
-                             : nullptr;
-    const int site_plan_rows =
-        site ? qMin(int(site->bandplanCount), int(site->bandplan.size())) : 0;
     const RrTrsDetails& trs = rec.rr_trs_details;
-    const int system_plan_rows = qMin(int(trs.bandplanCount), int(trs.bandplan.size()));
-
     // The rows of this site, by its place in the site list rather than by name, which two
     // sites may share.
     const std::vector<int> site_rows = b.checked_rows_by_site.value(site_pos);
@@ -159,8 +170,8 @@ void create_site245(ImportSelection& s, int index2, const QString& invoername, b
         with_qkey = q;
         with_nac = n;
     };
-    rule(system_plan_rows > 0, "Custom/Rebanded", "Wide", false, false);
-    rule(site_plan_rows > 0, "Custom/Rebanded", "Wide", false, false);
+    rule(system_plan_rows(rec) > 0, "Custom/Rebanded", "Wide", false, false);
+    rule(site_plan_rows(rec, index2) > 0, "Custom/Rebanded", "Wide", false, false);
     rule(type == u"Project 25", "Standard", "Wide", true, true);
     if (rebent) splint = false;
     rule(rebent, "Custom/Rebanded", "Wide", false, false);
@@ -172,11 +183,6 @@ void create_site245(ImportSelection& s, int index2, const QString& invoername, b
         nac.remove(u'H');
     }
 
-    if (st.tv_data.count() > kMaxStoreNodes) {
-        msg_box(QStringLiteral("Out of storage space, reached storage limit (30000 objects)."));
-        return;
-    }
-
     QStringList f(site_field::kCount + 6);  // fields 0 to 25
     f[site_field::kTag] = QStringLiteral("SIF");
     f[site_field::kKind] = QStringLiteral("Site");
@@ -184,9 +190,9 @@ void create_site245(ImportSelection& s, int index2, const QString& invoername, b
     f[site_field::kTrunkId] = QStringLiteral("TrunkId=") + QString::number(s.selected_sid);
     f[site_field::kName] = record_field(clean_name(invoername).left(64));
     f[site_field::kAvoid] = QStringLiteral("Off");
-    f[site_field::kLatitude] = record_field(lat);
-    f[site_field::kLongitude] = record_field(lon);
-    f[site_field::kRange] = record_field(range);
+    f[site_field::kLatitude] = record_field(at.lat);
+    f[site_field::kLongitude] = record_field(at.lon);
+    f[site_field::kRange] = record_field(at.range);
     f[site_field::kModulation] = QStringLiteral("AUTO");
     f[site_field::kMotBand] = band;
     f[site_field::kEdacsType] = edacs;
@@ -194,22 +200,32 @@ void create_site245(ImportSelection& s, int index2, const QString& invoername, b
     f[site_field::kAttenuator] = QStringLiteral("0");
     if (with_qkey) f[site_field::kQuickKey] = record_field(qkey);
     if (with_nac) f[site_field::kNac] = record_field(nac);
-    st.tv_data.add(sys_key(sss), site_key(sss, index2), f.join(u','), 1, 2);
+    return f.join(u',');
+}
 
-    QString plan;
-    if (rebent) {
-        plan = kFixedPlan;
-    } else if (site_plan_rows > 0) {
-        plan = band_plan_text(plan_rows(site->bandplan, site_plan_rows));
-    } else if (system_plan_rows > 0) {
-        if (system_plan_rows > 1 && trs.bandplan[0].base == u"851.025" &&
+QString trunk_site_band_plan_line(int index2, bool rebent) {
+    const RrRecords& rec = rr_records();
+    const int site_rows = site_plan_rows(rec, index2);
+    const int system_rows = system_plan_rows(rec);
+    const RrTrsDetails& trs = rec.rr_trs_details;
+    if (rebent) return kFixedPlan;
+    if (site_rows > 0)
+        return band_plan_text(plan_rows(rec.rr_sites[size_t(index2 - 1)].bandplan, site_rows));
+    if (system_rows > 0) {
+        if (system_rows > 1 && trs.bandplan[0].base == u"851.025" &&
             trs.bandplan[1].base == u"851.0125")
-            plan = kFixedPlan;
-        else
-            plan = band_plan_text(plan_rows(trs.bandplan, system_plan_rows));
+            return kFixedPlan;
+        return band_plan_text(plan_rows(trs.bandplan, system_rows));
     }
-    if (!plan.isEmpty()) st.tv_data.add(sys_key(sss), band_plan_key(sss, index2), plan, 1, 2);
+    return QString();
+}
 
+std::vector<QString> trunk_site_frequency_lines(ImportSelection& s, int index2) {
+    RrBuilderState& b = rr_builder();
+    gather_site_rows(s, b);
+    const QString type = s.Label2[0];
+    const QString upper_type = type.toUpper();
+    const QString& flavor = s.Label2[1];
     const int control_rows = b.checked_control_rows;
     bool cc_mode = s.check8[0] || s.check8[1] || (s.check8[3] && control_rows > 0);
     if ((control_rows == 0 && type == u"Project 25") || flavor == u"Conventional Networked" ||
@@ -220,8 +236,9 @@ void create_site245(ImportSelection& s, int index2, const QString& invoername, b
     const bool counted_lcn = upper_type == u"EDACS" || upper_type == u"LTR" ||
                              upper_type == u"NXDN" || upper_type == u"DMR";
 
+    std::vector<QString> lines;
     int counter = 0;
-    for (const int r : site_rows) {
+    for (const int r : b.checked_rows_by_site.value(index2 - 1)) {
         const double value = val(s.ListView2.text(r, lv2::kFreq));
         if (value == 0) continue;
         const QString freq = format_freq5(value);
@@ -251,8 +268,31 @@ void create_site245(ImportSelection& s, int index2, const QString& invoername, b
             ++b.skipped_site_freqs;
             continue;
         }
-        const QString line = QStringLiteral("TFQ,") + freq + u',' + record_field(lcn) + u',' +
-                             record_field(colour) + u',' + record_field(ran);
-        st.tv_data.add(site_key(sss, index2), site_freq_key(sss, index2, counter), line, 1, 2);
+        lines.push_back(QStringLiteral("TFQ,") + freq + u',' + record_field(lcn) + u',' +
+                        record_field(colour) + u',' + record_field(ran));
     }
+    return lines;
+}
+
+void create_site245(ImportSelection& s, int index2, const QString& invoername, bool rebent,
+                    bool splint) {
+    StoreState& st = store();
+    const int sss = rr_builder().import_system_number;
+    if (sss == -1) {
+        msg_box(QStringLiteral("error , can not add site."));
+        return;
+    }
+    const QString site_line = trunk_site_line(s, index2, invoername, rebent, splint);
+    if (st.tv_data.count() > kMaxStoreNodes) {
+        msg_box(QStringLiteral("Out of storage space, reached storage limit (30000 objects)."));
+        return;
+    }
+    st.tv_data.add(sys_key(sss), site_key(sss, index2), site_line, 1, 2);
+    const QString plan = trunk_site_band_plan_line(index2, rebent);
+    if (!plan.isEmpty()) st.tv_data.add(sys_key(sss), band_plan_key(sss, index2), plan, 1, 2);
+    // Line n is the site's frequency n.
+    const std::vector<QString> lines = trunk_site_frequency_lines(s, index2);
+    for (size_t i = 0; i < lines.size(); ++i)
+        st.tv_data.add(site_key(sss, index2), site_freq_key(sss, index2, int(i) + 1), lines[i], 1,
+                       2);
 }

@@ -132,6 +132,65 @@ bool led_defaults(const ImportSelection& s, const QString& service, QString& lig
     return false;
 }
 
+QString trunk_system_line(const ImportSelection& s, const TrunkKind& kind, const QString& name,
+                          int list) {
+    QStringList f(system_field::kCount);
+    f[system_field::kTag] = QStringLiteral("SIN");
+    f[system_field::kType] = kind.type;
+    f[system_field::kId] = QString::number(s.selected_sid);
+    f[system_field::kParent] = QStringLiteral("StateId=0");
+    f[system_field::kName] = record_field(name);
+    f[system_field::kAvoid] = QStringLiteral("Off");
+    f[system_field::kLastChanged] = record_field(s.Label2[4]);
+    f[system_field::kFamily] = kind.family;
+    f[system_field::kList] = QString::number(list);
+    return f.join(u',');
+}
+
+QString trunk_department_line(const ImportSelection& s, int row, int g) {
+    return department_record(g, record_field(s.ListView1.text(row, lv1::kGroup)),
+                             department_location(s, s.ListView1.text(row, lv1::kGps)), QString(),
+                             FilterField::Empty);
+}
+
+QString talkgroup_line(const ImportSelection& s, int row, const QString& number) {
+    const QString type = s.Label2[0].toUpper();
+    const bool edacs = type == u"EDACS";
+    QString id = s.ListView1.text(row, lv1::kTalkgroup);
+    if (id.isEmpty() || id == u"0") id = s.ListView1.text(row, lv1::kSubfleet);
+    id = talkgroup_id_text(id, type, s.Label2[16]);
+
+    int tag = int(qBound(-1.0, val(s.ListView1.text(row, lv1::kTag)), 99999.0));
+    if (service_types().value(tag).isEmpty() && s.Combo2[1] > 0) tag = s.Combo2[1];
+    const QString service = service_types().value(tag);
+
+    const QString mode = s.ListView1.text(row, lv1::kMode).toUpper();
+    QString audio = QStringLiteral("All");
+    if (mode == u"A") audio = QStringLiteral("Analog");
+    if (mode == u"D" || mode == u"T") audio = QStringLiteral("Digital");
+
+    QStringList line(edacs ? talkgroup_field::kDmrSlot : talkgroup_field::kCount);
+    line[talkgroup_field::kNumber] = number;
+    if (edacs && s.Check9) {
+        const double v = qBound(-32768.0, val(id), 32767.0);
+        line[talkgroup_field::kTalkgroup] = decimal_to_afs(std::int16_t(v));
+    } else {
+        line[talkgroup_field::kTalkgroup] = record_field(id);
+    }
+    line[talkgroup_field::kAlphaTag] = talkgroup_alpha_tag(s, row);
+    line[talkgroup_field::kAvoid] = QStringLiteral("Off");
+    line[talkgroup_field::kAudioType] = audio;
+    line[talkgroup_field::kServiceType] = service;
+    line[talkgroup_field::kDelay] = QStringLiteral("2");
+    line[talkgroup_field::kVolumeOffset] = QStringLiteral("0");
+    line[talkgroup_field::kAlertTone] = QStringLiteral("Off");
+    line[talkgroup_field::kAlertLevel] = QStringLiteral("Auto");
+    led_defaults(s, service, line[talkgroup_field::kAlertLight],
+                 line[talkgroup_field::kAlertPattern]);
+    if (!edacs) line[talkgroup_field::kDmrSlot] = QStringLiteral("Any");
+    return line.join(u',');
+}
+
 void create_data245(ImportSelection& s, bool) {
     Program& p = program();
     StoreState& st = store();
@@ -150,8 +209,6 @@ void create_data245(ImportSelection& s, bool) {
 
     const TrunkKind kind = trunk_kind(s);
     if (!kind.tag_filters) s.Check2 = false;
-    const QString type = s.Label2[0].toUpper();
-    const QString& flavor_id = s.Label2[16];
 
     const int sss = g_n_i(QStringLiteral("system"), st.tv_data, 0);
     if (sss < 1) {
@@ -164,42 +221,19 @@ void create_data245(ImportSelection& s, bool) {
     }
     if (s.Label2[4].isEmpty()) s.Label2[4] = QStringLiteral("10-10-2001 10:10:10");
 
-    QStringList f(system_field::kCount);
-    f[system_field::kTag] = QStringLiteral("SIN");
-    f[system_field::kType] = kind.type;
-    f[system_field::kId] = QString::number(s.selected_sid);
-    f[system_field::kParent] = QStringLiteral("StateId=0");
-    f[system_field::kName] = record_field(b.import_system_name);
-    f[system_field::kAvoid] = QStringLiteral("Off");
-    f[system_field::kLastChanged] = record_field(s.Label2[4]);
-    f[system_field::kFamily] = kind.family;
-    f[system_field::kList] = QString::number(p.current_fav_list);
     st.system_table.set(sss, SystemTable::kInUse, QStringLiteral("1"));
     st.system_table.set(sss, SystemTable::kTypeIndex, kind.code);
     b.import_system_number = sss;
 
-    st.tv_data.add(QString(), sys_key(sss), f.join(u','), 1, 2);
+    st.tv_data.add(QString(), sys_key(sss),
+                   trunk_system_line(s, kind, b.import_system_name, p.current_fav_list), 1, 2);
     st.tv_data.add(sys_key(sss), uid_list_key(sss), QStringLiteral("UID,UID Editor"), 1, 2);
     p.system_changed[size_t(sss)] = -1;
 
-    const bool edacs = type == u"EDACS";
     int checked = 0;
     for (int row = 0; row < s.ListView1.count(); ++row) {
         if (!s.ListView1.row(row).checked) continue;
         ++checked;
-        QString id = s.ListView1.text(row, lv1::kTalkgroup);
-        if (id.isEmpty() || id == u"0") id = s.ListView1.text(row, lv1::kSubfleet);
-        id = talkgroup_id_text(id, type, flavor_id);
-
-        int tag = int(qBound(-1.0, val(s.ListView1.text(row, lv1::kTag)), 99999.0));
-        if (service_types().value(tag).isEmpty() && s.Combo2[1] > 0) tag = s.Combo2[1];
-        const QString service = service_types().value(tag);
-
-        const QString mode = s.ListView1.text(row, lv1::kMode).toUpper();
-        QString audio = QStringLiteral("All");
-        if (mode == u"A") audio = QStringLiteral("Analog");
-        if (mode == u"D" || mode == u"T") audio = QStringLiteral("Digital");
-
         const QString category = s.ListView1.text(row, lv1::kGroup);
         bool created = false;
         const int g = department_slot(b.import_departments, taken, category, created);
@@ -207,35 +241,10 @@ void create_data245(ImportSelection& s, bool) {
             ++b.skipped_items;
             continue;
         }
-        if (created)
-            add_department(
-                sss, g,
-                department_record(g, record_field(category),
-                                  department_location(s, s.ListView1.text(row, lv1::kGps)),
-                                  QString(), FilterField::Empty));
+        if (created) add_department(sss, g, trunk_department_line(s, row, g));
         ImportDepartment& dep = b.import_departments[size_t(g)];
         dep.count = QString::number(dep.count.toInt() + 1);
-
-        QStringList line(edacs ? talkgroup_field::kDmrSlot : talkgroup_field::kCount);
-        line[talkgroup_field::kNumber] = dep.count;
-        if (edacs && s.Check9) {
-            const double v = qBound(-32768.0, val(id), 32767.0);
-            line[talkgroup_field::kTalkgroup] = decimal_to_afs(std::int16_t(v));
-        } else {
-            line[talkgroup_field::kTalkgroup] = record_field(id);
-        }
-        line[talkgroup_field::kAlphaTag] = talkgroup_alpha_tag(s, row);
-        line[talkgroup_field::kAvoid] = QStringLiteral("Off");
-        line[talkgroup_field::kAudioType] = audio;
-        line[talkgroup_field::kServiceType] = service;
-        line[talkgroup_field::kDelay] = QStringLiteral("2");
-        line[talkgroup_field::kVolumeOffset] = QStringLiteral("0");
-        line[talkgroup_field::kAlertTone] = QStringLiteral("Off");
-        line[talkgroup_field::kAlertLevel] = QStringLiteral("Auto");
-        led_defaults(s, service, line[talkgroup_field::kAlertLight],
-                     line[talkgroup_field::kAlertPattern]);
-        if (!edacs) line[talkgroup_field::kDmrSlot] = QStringLiteral("Any");
-        append_channel_line(sss, g, line.join(u','));
+        append_channel_line(sss, g, talkgroup_line(s, row, dep.count));
     }
 
     if (checked == 0) {

@@ -3,13 +3,23 @@
 // the selection and the client's records.
 
 #include <QString>
+#include <vector>
 
 #include "rr/other_models/import_context.h"
 
 // The trunked system of model code 396 in the store.
 void create_data396(ImportContext& c);
+// The talkgroup line ("TID") of ListView1 row r, as the 396 system stores it.
+QString talkgroup396_line(const ImportContext& c, int r);
 // A checked site (row from 1 in the site list) of the 396 system just built.
 void create_site396(ImportContext& c, int index, const QString& name, bool rebanded, bool splinter);
+// Its record lines, one function per kind: the site record ("SIF"), its band plan ("MCP", ""
+// when it has none) and its frequency lines ("TFQ", line n the site's frequency n; the count
+// of frequencies taken, the one left out at the limit included, goes to site_freq_count).
+QString site396_line(const ImportContext& c, int index, const QString& name, bool rebanded,
+                     bool splinter);
+QString site396_band_plan_line(int index, bool rebanded);
+std::vector<QString> site396_frequency_lines(ImportContext& c, int index);
 
 // The trunked system of the 330 family: tree nodes, system tables and the import file.
 void create_data330(ImportContext& c, int& sys);

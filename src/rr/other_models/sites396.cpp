@@ -47,14 +47,9 @@ QString plan_line(const std::vector<RrBandPlanRow>& rows, int count) {
 
 }  // namespace
 
-void create_site396(ImportContext& c, int index, const QString& name, bool rebanded,
-                    bool splinter) {
+QString site396_line(const ImportContext& c, int index, const QString& name, bool rebanded,
+                     bool splinter) {
     const ImportSelection& s = c.s;
-    const int system = rr_builder().import_system_number;
-    if (system == -1) {
-        msg_box(QStringLiteral("error , can not add site."));
-        return;
-    }
     if (rebanded) splinter = false;
     const RrRecords& rec = rr_records();
     const RrSite* site = index >= 1 && index <= int(rec.rr_sites.size())
@@ -75,30 +70,28 @@ void create_site396(ImportContext& c, int index, const QString& name, bool reban
         band = QStringLiteral(",rsv,Custom,Wide(standard),400,");
     else
         band = QStringLiteral(",rsv,800/900 Standard,Wide(standard),400,");
-    NodeTree& tv = store().tv_data;
-    if (tv.count() > kMaxStoreNodes) {
-        msg_box(QStringLiteral("Out of storage space, reached storage limit (30000 objects)."));
-        return;
-    }
-    const QString sss = pad_number(system, 3), ttt = pad_number(index, 3);
-    const QString system_key = QStringLiteral("SYS-") + sss;
-    const QString site_key = QStringLiteral("SIT-") + sss + u'-' + ttt;
-    tv.add(system_key, site_key,
-           QStringLiteral("SIF,type,") + clean_name(name).left(kNameWidth) + u',' + s.Combo8 +
-               QStringLiteral(",0,0,AUTO,0,1,rsv,rsv,None,") + site_position_text(c, index - 1) +
-               band,
-           1, 2);
-    QString plan;
-    if (rebanded)
-        plan = kFixedPlan;
-    else if (own_plan)
-        plan = plan_line(site->bandplan, site->bandplanCount);
-    else if (d.bandplanCount > 0)
-        plan = d.bandplan.size() > 1 && d.bandplan[0].base == u"851.025" &&
+    return QStringLiteral("SIF,type,") + clean_name(name).left(kNameWidth) + u',' + s.Combo8 +
+           QStringLiteral(",0,0,AUTO,0,1,rsv,rsv,None,") + site_position_text(c, index - 1) + band;
+}
+
+QString site396_band_plan_line(int index, bool rebanded) {
+    const RrRecords& rec = rr_records();
+    const RrSite* site = index >= 1 && index <= int(rec.rr_sites.size())
+                             ? &rec.rr_sites[size_t(index - 1)]
+                             : nullptr;
+    const RrTrsDetails& d = rec.rr_trs_details;
+    if (rebanded) return kFixedPlan;
+    if (site && site->bandplanCount > 0) return plan_line(site->bandplan, site->bandplanCount);
+    if (d.bandplanCount > 0)
+        return d.bandplan.size() > 1 && d.bandplan[0].base == u"851.025" &&
                        d.bandplan[1].base == u"851.0125"
                    ? kFixedPlan
                    : plan_line(d.bandplan, d.bandplanCount);
-    if (!plan.isEmpty()) tv.add(system_key, QStringLiteral("MCP-") + sss + u'-' + ttt, plan, 1, 2);
+    return QString();
+}
+
+std::vector<QString> site396_frequency_lines(ImportContext& c, int index) {
+    const ImportSelection& s = c.s;
     const QString type = upper_type(s);
     bool cc_mode = checked_control_channels(s) > 0 && (s.check8[0] || s.check8[1] || s.check8[3]);
     if (s.Label2[1] == u"Conventional Networked" || type == u"EDACS" || type == u"LTR" ||
@@ -109,10 +102,7 @@ void create_site396(ImportContext& c, int index, const QString& name, bool reban
     int& count = c.t.site_freq_count;
     count = 0;
     const DataList& l = s.ListView2;
-    auto add = [&](const QString& text) {
-        tv.add(site_key, QStringLiteral("TFQ-") + sss + u'-' + ttt + u'-' + pad_number(count, 3),
-               text, 1, 2);
-    };
+    std::vector<QString> lines;
     for (int r = 0; r < l.count(); ++r) {
         // The site's own frequencies, found by its place in the site list.
         if (!l.row(r).checked || site_position(l, r) != index - 1) continue;
@@ -134,17 +124,46 @@ void create_site396(ImportContext& c, int index, const QString& name, bool reban
         const QString tail = u',' + lcn + QStringLiteral(",,,,,") + colour;
         if (!cc_mode) {
             if (++count < kSiteFreqs)
-                add((type1 ? QStringLiteral("TFQ,type1,") : QStringLiteral("TFQ,type2,")) + f +
+                lines.push_back(
+                    (type1 ? QStringLiteral("TFQ,type1,") : QStringLiteral("TFQ,type2,")) + f +
                     tail + u',' + ran);
             continue;
         }
         const QString use = l.text(r, lv2::kUse);
         if (!s.check8[3] && ((use == u"d" && s.check8[0]) || (use == u"a" && s.check8[1]))) {
             ++count;
-            add(QStringLiteral("TFQ,type3,") + f);
+            lines.push_back(QStringLiteral("TFQ,type3,") + f);
         } else if ((!s.check8[0] && !s.check8[1]) || s.check8[3]) {
             ++count;
-            add(QStringLiteral("TFQ,type4,") + f + tail);
+            lines.push_back(QStringLiteral("TFQ,type4,") + f + tail);
         }
     }
+    return lines;
+}
+
+void create_site396(ImportContext& c, int index, const QString& name, bool rebanded,
+                    bool splinter) {
+    const int system = rr_builder().import_system_number;
+    if (system == -1) {
+        msg_box(QStringLiteral("error , can not add site."));
+        return;
+    }
+    const QString site_line = site396_line(c, index, name, rebanded, splinter);
+    NodeTree& tv = store().tv_data;
+    if (tv.count() > kMaxStoreNodes) {
+        msg_box(QStringLiteral("Out of storage space, reached storage limit (30000 objects)."));
+        return;
+    }
+    const QString sss = pad_number(system, 3), ttt = pad_number(index, 3);
+    const QString system_key = QStringLiteral("SYS-") + sss;
+    const QString site_key = QStringLiteral("SIT-") + sss + u'-' + ttt;
+    tv.add(system_key, site_key, site_line, 1, 2);
+    const QString plan = site396_band_plan_line(index, rebanded);
+    if (!plan.isEmpty()) tv.add(system_key, QStringLiteral("MCP-") + sss + u'-' + ttt, plan, 1, 2);
+    // Line n is the site's frequency n.
+    const std::vector<QString> lines = site396_frequency_lines(c, index);
+    for (size_t i = 0; i < lines.size(); ++i)
+        tv.add(site_key,
+               QStringLiteral("TFQ-") + sss + u'-' + ttt + u'-' + pad_number(int(i) + 1, 3),
+               lines[i], 1, 2);
 }

@@ -95,6 +95,22 @@ QString tag396(const ImportSelection& s, const QString& description, const QStri
 
 }  // namespace
 
+QString talkgroup396_line(const ImportContext& c, int r) {
+    const ImportSelection& s = c.s;
+    const DataList& l = s.ListView1;
+    QString id = talkgroup_row_id(s, r);
+    QString description = unescaped_description(l.text(r, lv1::kDescription));
+    description.replace(u',', u';');
+    const QString tag = tag396(s, description, l.text(r, lv1::kDisplay), c.m.tag_width);
+    if (upper_type(s) == u"EDACS") {
+        if (s.Check9) id = decimal_to_afs(std::int16_t(val_int(id, -32768, 32767)));
+        return QStringLiteral("TID,") + id + u',' + tag + QStringLiteral(",,,,,,,") +
+               audio_type(l.text(r, lv1::kMode));
+    }
+    return QStringLiteral("TID,") + id + u',' + tag + QStringLiteral(",,,,,,,") +
+           audio_type(l.text(r, lv1::kMode)) + QStringLiteral(",,,,Any");
+}
+
 void create_data396(ImportContext& c) {
     ImportSelection& s = c.s;
     OtherModelTables& t = c.t;
@@ -137,10 +153,8 @@ void create_data396(ImportContext& c) {
                fleet_map_hex(s) + QStringLiteral(",1,2,3,4,5,6,7,8,9,10,False,Off,On,,0"),
            1, 2);
     tv.add(system_key, QStringLiteral("QGL-") + sss, QStringLiteral("QGL data:"), 1, 2);
-    const QString type = upper_type(s);
     const DataList& l = s.ListView1;
     for_checked_talkgroups(s, kTalkgroups, [&](int r) {
-        QString id = talkgroup_row_id(s, r);
         const QString category = l.text(r, lv1::kGroup);
         int g = -1;
         for (int k = 0; k < kDepartments && g < 0; ++k)
@@ -158,21 +172,9 @@ void create_data396(ImportContext& c) {
         if (g < 0) g = kDepartments - 1;
         const int number = int(val_int(t.tg_group_table.at({g, 1}))) + 1;
         t.tg_group_table.set({g, 1}, QString::number(number));
-        QString description = unescaped_description(l.text(r, lv1::kDescription));
-        description.replace(u',', u';');
-        const QString tag = tag396(s, description, l.text(r, lv1::kDisplay), c.m.tag_width);
         const QString group_key = QStringLiteral("GRP-") + sss + u'-' + pad_number(g, 2);
-        QString tid;
-        if (type == u"EDACS") {
-            if (s.Check9) id = decimal_to_afs(std::int16_t(val_int(id, -32768, 32767)));
-            tid = QStringLiteral("TID,") + id + u',' + tag + QStringLiteral(",,,,,,,") +
-                  audio_type(l.text(r, lv1::kMode));
-        } else {
-            tid = QStringLiteral("TID,") + id + u',' + tag + QStringLiteral(",,,,,,,") +
-                  audio_type(l.text(r, lv1::kMode)) + QStringLiteral(",,,,Any");
-        }
         const QString tid_key =
             QStringLiteral("TID-") + sss + u'-' + pad_number(g, 2) + u'-' + pad_number(number, 4);
-        tv.add(group_key, tid_key, tid, 1, 2);
+        tv.add(group_key, tid_key, talkgroup396_line(c, r), 1, 2);
     });
 }

@@ -63,6 +63,38 @@ QString scanlists(ImportContext& c, const QString& category) {
     return QString();
 }
 
+// The checked talkgroups as rows of the talkgroup grid tg, for trunk system n.
+void add_talkgroups500(ImportContext& c, FlexGrid* tg, const QString& systekst, int n) {
+    const ImportSelection& s = c.s;
+    OtherModelTables& t = c.t;
+    const QString type = upper_type(s);
+    const DataList& l = s.ListView1;
+    for (int r = 0; r < l.count(); ++r) {
+        if (!l.row(r).checked) continue;
+        QString id = talkgroup_row_id(s, r);
+        const QString description = unescaped_description(l.text(r, lv1::kDescription));
+        const QString tag = talkgroup_tag(s, description, l.text(r, lv1::kDisplay), kTagWidth,
+                                          TagFinish::FilterUpper);
+        // A full grid takes no more talkgroups.
+        if (!tg || tg->Rows() >= c.m.channel_limit) continue;
+        tg->setRedraw(false);
+        tg->setRows(tg->Rows() + 1);
+        const int tr = tg->Rows() - 1;
+        set_grid_cell(
+            t, tg, tr, tcol::kId,
+            type == u"EDACS" ? decimal_to_afs(std::int16_t(val_int(id, -32768, 32767))) : id);
+        set_grid_cell(t, tg, tr, tcol::kTag, tag);
+        set_grid_cell(t, tg, tr, tcol::kScanlists, scanlists(c, l.text(r, lv1::kGroup)));
+        set_grid_cell(t, tg, tr, tcol::kSystem, systekst);
+        set_grid_cell(t, tg, tr, tcol::kKind, QStringLiteral("Group"));
+        set_grid_cell(t, tg, tr, tcol::kOn, QStringLiteral("On"));
+        set_grid_cell(t, tg, tr, tcol::kLevel, QStringLiteral("20"));
+        set_grid_cell(t, tg, tr, tcol::kIndex1, QString::number(n));
+        set_grid_cell(t, tg, tr, tcol::kIndex2, QString::number(n));
+        c.w.g_apply_bulk_fields(tg, 1, tr);
+    }
+}
+
 }  // namespace
 
 void create_data500(ImportContext& c, bool& rebanded) {
@@ -113,32 +145,7 @@ void create_data500(ImportContext& c, bool& rebanded) {
     c.w.g_first_gol(ts, 1, 0);
     FlexGrid* tg = c.w.grid(EditorMember::tgrid1, 0);
     c.w.g_r_elines(tg, 1);
-    const QString type = upper_type(s);
-    const DataList& l = s.ListView1;
-    for (int r = 0; r < l.count(); ++r) {
-        if (!l.row(r).checked) continue;
-        QString id = talkgroup_row_id(s, r);
-        const QString description = unescaped_description(l.text(r, lv1::kDescription));
-        const QString tag = talkgroup_tag(s, description, l.text(r, lv1::kDisplay), kTagWidth,
-                                          TagFinish::FilterUpper);
-        // A full grid takes no more talkgroups.
-        if (!tg || tg->Rows() >= c.m.channel_limit) continue;
-        tg->setRedraw(false);
-        tg->setRows(tg->Rows() + 1);
-        const int tr = tg->Rows() - 1;
-        set_grid_cell(
-            t, tg, tr, tcol::kId,
-            type == u"EDACS" ? decimal_to_afs(std::int16_t(val_int(id, -32768, 32767))) : id);
-        set_grid_cell(t, tg, tr, tcol::kTag, tag);
-        set_grid_cell(t, tg, tr, tcol::kScanlists, scanlists(c, l.text(r, lv1::kGroup)));
-        set_grid_cell(t, tg, tr, tcol::kSystem, systekst);
-        set_grid_cell(t, tg, tr, tcol::kKind, QStringLiteral("Group"));
-        set_grid_cell(t, tg, tr, tcol::kOn, QStringLiteral("On"));
-        set_grid_cell(t, tg, tr, tcol::kLevel, QStringLiteral("20"));
-        set_grid_cell(t, tg, tr, tcol::kIndex1, QString::number(n));
-        set_grid_cell(t, tg, tr, tcol::kIndex2, QString::number(n));
-        c.w.g_apply_bulk_fields(tg, 1, tr);
-    }
+    add_talkgroups500(c, tg, systekst, n);
     c.w.call(EditorMember::maak_tscombo);
     c.w.g_band_rows(tg, false, false);
     c.w.g_first_gol(tg, 1, 0);

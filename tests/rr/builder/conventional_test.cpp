@@ -187,3 +187,29 @@ TEST_F(ConventionalTest, ShortRowsAndLongNames) {
     EXPECT_EQ(node(group_key(1, 1)).split(u',')[4], long_name.left(64));
     EXPECT_EQ(file_lines(1, 1).value(0).split(u',')[1], "000.00000");
 }
+
+// One kind of record alone: the channel line of one row, whatever department holds it.
+TEST_F(ConventionalTest, ChannelLineOfOneRowAlone) {
+    s.Check13[4] = true;
+    s.Combo3[4] = "Fire Dispatch";
+    s.Combo4[4] = "Red";
+    s.Combo5[4] = "On";
+    struct Case {
+        int row;
+        const char* number;
+        const char* line;
+    };
+    conv("154.43000", "Fire Main", "FIRE MN", "Fire", "127.3 PL", "3", "1");
+    conv("33.5", "Police", "", "Police", "", "", "");
+    conv("155.1", "Fire 2", "", "Fire", "023 DPL", "99", "");
+    const Case cases[] = {
+        {0, "1",
+         "1,154.43000,Fire Main,Off,AUTO,CTCSS,127.3,Fire Dispatch,Off,2,0,Off,Auto,Red,On"},
+        {1, "12", "12,033.50000,Police,Off,AUTO,All,Search,,Off,2,0,Off,Auto"},
+        {2, "2", "2,155.10000,Fire 2,Off,AUTO,DCS,023,,Off,2,0,Off,Auto"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(conventional_channel_line(s, c.row, c.number), c.line) << c.row;
+    EXPECT_EQ(conventional_department_line(s, 1, 4),
+              "GIN,C-Group,CGroupId=0,AgencyId=0,Police,Off,0.000000,-00.000000,0.0,Circle,4");
+}

@@ -354,3 +354,23 @@ TEST_F(SiteTest, ShortRowsAndLongNames) {
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[1], "2,,,Off,All,,2,0,Off,Auto,,,,,Any");
 }
+
+// One kind of record alone: the frequency lines of one site, before any of them is stored,
+// and the site's band plan beside them.
+TEST_F(SiteTest, FrequencyLinesOfOneSiteAlone) {
+    site("Alpha");
+    site("Beta");
+    freq(0, "851.0125", "1", "d");
+    freq(1, "852.5", "2", "a", true, "3", "RAN=99");
+    freq(1, "0", "3", "d");  // no frequency: no line, no number
+    freq(1, "853.0", "4", "d", false);
+    freq(1, "854.25", "5", "d", true, "", "RAN=1");
+    rr_builder().import_system_number = -1;
+    create_data245(s);
+    const std::vector<QString> expected = {"TFQ,852.50000,2,3,Srch", "TFQ,854.25000,5,,RAN=1"};
+    EXPECT_EQ(trunk_site_frequency_lines(s, 2), expected);
+    EXPECT_EQ(store().tv_data.find(site_key(rr_builder().import_system_number, 2)), nullptr);
+    EXPECT_EQ(trunk_site_band_plan_line(2, false), "");
+    EXPECT_EQ(trunk_site_band_plan_line(2, true),
+              "MCP,type,851.0250,854.0000,25.0,440,851.0125,868.9875,25.0,0,,,,,,,,,,,,,,,,,");
+}

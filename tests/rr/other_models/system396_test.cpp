@@ -229,3 +229,22 @@ TEST_F(Site396Test, Frequencies) {
     EXPECT_EQ(prompts.messages(), QStringList{"error , can not add site."});
     EXPECT_EQ(node("SIT-001-002"), "<none>");
 }
+
+// One kind of record alone: the frequency lines of one site before any is stored, and the
+// count that reached the limit with the 100th frequency, which has no line.
+TEST_F(Site396Test, FrequencyLinesOfOneSiteAlone) {
+    freq(0, "851.0125", "1");
+    freq(1, "853.0", "4", "", true, "", "RAN=99");
+    freq(1, "0", "5");  // no frequency: no line, no number
+    ImportContext ctx = context();
+    EXPECT_EQ(site396_frequency_lines(ctx, 2),
+              std::vector<QString>{"TFQ,type2,0853.0000,4,,,,,,Srch"});
+    EXPECT_EQ(ctx.t.site_freq_count, 1);
+    EXPECT_EQ(keys("TFQ-"), QStringList{});
+    EXPECT_EQ(site396_band_plan_line(2, false), "");
+    for (int i = 0; i < 120; ++i) freq(0, QString::number(852 + i * 0.025, 'f', 4));
+    const std::vector<QString> lines = site396_frequency_lines(ctx, 1);
+    ASSERT_EQ(lines.size(), 99u);
+    EXPECT_EQ(lines.front(), "TFQ,type2,0851.0125,1,,,,,,RAN=");
+    EXPECT_EQ(ctx.t.site_freq_count, 100);
+}

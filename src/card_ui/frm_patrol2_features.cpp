@@ -1,0 +1,119 @@
+// The other edition's card window: the backups to the card and to this computer, and the
+// service-search upload.
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include "card/card_features.h"
+#include "card/card_index.h"
+#include "card/card_locator.h"
+#include "card/card_transfer.h"
+#include "card/hp_card.h"
+#include "card_ui/card_status_bar.h"
+#include "card_ui/frm_patrol2.h"
+#include "core/program.h"
+#include "core_ui/list_view_helpers.h"
+#include "platform/desktop_services.h"
+#include "platform/prompter.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+// Service-search lists take the numbers up to this one.
+constexpr int kLastServiceNumber = 256;
+
+}  // namespace
+
+void frm_patrol2::Picture1_DblClick(int index) {
+    if (index == 0 && !card_detected()) return;
+    const QString folder = index == 0 ? favorites_folder(card_folder) : program().data_folder;
+    url_opener().open_url(QUrl::fromLocalFile(folder));
+}
+
+void frm_patrol2::Command5_Click(int index) {
+    struct Backup {
+        const char* question;
+        QString into;
+        const char* done;
+    };
+    const QString data = program().data_folder;
+    const QString stamp = backup_stamp(card_now());
+    const QString lists = favorites_folder(card_folder);
+    const Backup backups[] = {
+        {"Backup fav files on HP_1?", QDir(lists).filePath(QStringLiteral("backup") + stamp),
+         "Backup saved under:"},
+        {"Backup Favorite List from HP-1 to your PC?",
+         QDir(data).filePath(QStringLiteral("favbackup") + stamp), "Backup saved under:"},
+        {"Copy Favorite List from HP-1 to your PC?",
+         QDir(data).filePath(QStringLiteral("hp1_favorites")), "Copy saved under:"},
+        {"Copy Audio files from HP-1 to your PC?",
+         QDir(data).filePath(QStringLiteral("hp1_audio_") + stamp), "Audio backup saved under:"},
+        {"Backup HP1 to your PC? (Will take 1-2 minutes) ",
+         QDir(data).filePath(QStringLiteral("hp1backup_") + stamp), "Done, saved under: "},
+    };
+    if (index < 0 || index > 4 || !card_detected()) return;
+    const Backup& b = backups[index];
+    if (msg_box(QString::fromLatin1(b.question), MsgButtons::YesNo) != MsgAnswer::Yes) return;
+    const QString source = index == 3   ? QDir(card_folder).filePath(QStringLiteral("AUDIO"))
+                           : index == 4 ? card_folder
+                                        : lists;
+    const bool on_card = index == 0;
+    const QPointer<frm_patrol2> self(this);
+    bool disk_full = false;
+    if (index != 3) QApplication::setOverrideCursor(Qt::WaitCursor);
+    const CopyTreeResult r =
+        copy_tree(source, b.into, index >= 3, [&](const QString& name, bool ok) {
+            if (!self) return false;
+            set_status(QStringLiteral("Copying: ") + name);
+            QCoreApplication::processEvents();
+            if (!ok && on_card) {
+                disk_full = true;
+                return false;
+            }
+            return bool(self);
+        });
+    if (index != 3) QApplication::restoreOverrideCursor();
+    if (!self) return;
+    if (disk_full)
+        msg_box(QStringLiteral("Error, Disk is Full"));
+    else if (r.failed > 0)
+        msg_box(QString::number(r.failed) + QStringLiteral(" files could not be copied."));
+    msg_box(QString::fromLatin1(b.done) + b.into);
+}
+
+void frm_patrol2::Command11_Click(int index) {
+    if (index < 0 || index >= kServiceButtonCount) return;
+    const QString source = service_source_path(shell().service_search_folder, index);
+    if (!source.isEmpty()) up_service(service_button_caption(index), source);
+    Command11[index]->setEnabled(false);
+}
+
+void frm_patrol2::up_service(const QString& name, const QString& source) {
+    // Without a card its paths would begin at the file system's root.
+    if (!card_detected()) {
+        set_status(kHpNotFound);
+        return;
+    }
+    std::optional<int> number;
+    for (int n = 1; n <= kLastServiceNumber && !number; ++n)
+        if (!row_of(n)) number = n;
+    if (!number) {
+        msg_box(kNoFreeNumber);
+        return;
+    }
+    const QString file = hp_list_file_name(*number);
+    const CardWriteResult copied = copy_card_file(source, card_list_path(card_folder, file));
+    if (!copied.ok) {
+        set_status(write_error_text(copied));
+        return;
+    }
+    QTreeWidgetItem* row =
+        add_listitem(ListView1, card_list_key(*number),
+                     {QStringLiteral("F-List"), name, file, QStringLiteral("Off"),
+                      QStringLiteral("On"), QString::number(*number)});
+    if (!save_favie(hp_index_path(card_folder), QString())) delete row;
+}

@@ -1,0 +1,125 @@
+// The other edition's card window: the index editor over the card list.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSet>
+#include <QTreeWidget>
+
+#include "card/card_features.h"
+#include "card/card_index.h"
+#include "card/card_transfer.h"
+#include "card/hp_card.h"
+#include "card_ui/card_status_bar.h"
+#include "card_ui/frm_patrol2.h"
+#include "card_ui/report_list.h"
+#include "core_ui/list_view_helpers.h"
+#include "listfiles/config_index.h"
+#include "platform/numbers.h"
+#include "platform/prompter.h"
+
+void frm_patrol2::ListView1_Click() {
+    if (ListView1->topLevelItemCount() == 0) return;
+    QTreeWidgetItem* item = ListView1->currentItem();
+    if (!item) return;
+    Text2->setText(item->text(HpCardColumn::kName));
+    Check3->setChecked(item->text(HpCardColumn::kLocation) == QStringLiteral("On"));
+    Check4->setChecked(item->text(HpCardColumn::kMonitor) == QStringLiteral("On"));
+}
+
+void frm_patrol2::Command7_Click() {
+    QTreeWidgetItem* item = ListView1->currentItem();
+    if (!item) return;
+    item->setText(HpCardColumn::kName, Text2->text());
+    item->setText(HpCardColumn::kLocation, on_off(Check3->isChecked()));
+    item->setText(HpCardColumn::kMonitor, on_off(Check4->isChecked()));
+    index_changed = 1;
+}
+
+void frm_patrol2::Command8_Click(int index) {
+    if (ListView1->topLevelItemCount() == 0) return;
+    QTreeWidgetItem* item = ListView1->currentItem();
+    if (!item) return;
+    move_report_row(ListView1, item, index == 1 ? -1 : 1);
+    index_changed = 1;
+}
+
+void frm_patrol2::Command6_Click(int index) {
+    switch (index) {
+        case 0:
+            ListView1->sortItems(HpCardColumn::kName, Qt::AscendingOrder);
+            index_changed = 1;
+            return;
+        case 1:
+            if (msg_box(QStringLiteral("Ok to overwrite favorites_lists.config file?"),
+                        MsgButtons::YesNo) != MsgAnswer::Yes)
+                return;
+            if (!backup_index()) return;
+            if (save_favie(hp_index_path(card_folder), QString())) index_changed = 0;
+            return;
+        case 2:
+            for (int i = ListView1->topLevelItemCount() - 1; i >= 0; --i) {
+                if (ListView1->topLevelItem(i)->checkState(0) == Qt::Checked)
+                    delete ListView1->takeTopLevelItem(i);
+            }
+            index_changed = 1;
+            return;
+        case 3:
+            find_orphans();
+            return;
+        default:
+            return;
+    }
+}
+
+void frm_patrol2::find_orphans() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QDir folder(favorites_folder(card_folder));
+    QSet<QString> named;
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+        named.insert(ListView1->topLevelItem(i)->text(HpCardColumn::kFile));
+    QStringList failures;
+    const QStringList files = folder.entryList({QStringLiteral("*.hpd")}, QDir::Files, QDir::Name);
+    File1->clear();
+    File1->addItems(files);
+    for (const QString& file : files) {
+        if (named.contains(file) || !is_bare_file_name(file)) continue;
+        const bool numbered = file.startsWith(QStringLiteral("favorites_")) && file.size() == 20 &&
+                              hp_list_number_of_file(file) > 0 &&
+                              !row_of(hp_list_number_of_file(file));
+        int number = 0;
+        QString name = file;
+        if (numbered) {
+            number = hp_list_number_of_file(file);
+            name = QStringLiteral("Orphan ") + file.mid(10, 6);
+        } else {
+            const auto free = free_list_number([this](int n) { return row_of(n) != nullptr; });
+            if (!free) {
+                failures << file + QStringLiteral(": ") + kNoFreeNumber;
+                continue;
+            }
+            number = *free;
+        }
+        const QString target =
+            QStringLiteral("favorites_") + pad_number(number, 6) + QStringLiteral(".hpd");
+        // Every row must name a file that exists, so any other name is copied to the number's.
+        if (target != file) {
+            const CardWriteResult copied =
+                copy_card_file(folder.filePath(file), folder.filePath(target));
+            if (!copied.ok) {
+                failures << write_error_text(copied);
+                continue;
+            }
+        }
+        named.insert(target);
+        add_listitem(ListView1, card_list_key(number),
+                     {QStringLiteral("F-List"), name, target, QStringLiteral("Off"),
+                      QStringLiteral("Off"), QString::number(number)});
+    }
+    QApplication::restoreOverrideCursor();
+    index_changed = 1;
+    ListView1->sortItems(HpCardColumn::kName, Qt::AscendingOrder);
+    if (!failures.isEmpty()) set_status(failures.join(QStringLiteral("; ")));
+}

@@ -1,0 +1,102 @@
+#include <QLineEdit>
+
+#include "core/csv_fields.h"
+#include "core/program.h"
+#include "editors/editor_state.h"
+#include "editors/frm_mdi_editor.h"
+#include "editors/location_handover.h"
+#include "grid/grid_rows.h"
+#include "grid/grid_state.h"
+#include "shell/menus.h"
+#include "shell/shell_state.h"
+#include "shell/store_calls.h"
+#include "shell/windows.h"
+#include "store/store_state.h"
+
+// --- buttons ---
+
+void frm_mdi_editor::SonicClick1_Click() {
+    const GridState& g = grid_state();
+    bool added = false;
+    if (g.current_conv_grid >= 0) {
+        FlexGrid& grid = convgrid0();
+        grid.setRows(grid.Rows() + 1);
+        g_band_rows(&grid, true, false);
+        added = true;
+    }
+    if (g.current_trunk_grid >= 0) {
+        FlexGrid& grid = trunkgrid0();
+        grid.setRows(grid.Rows() + 1);
+        g_band_rows(&grid, true, false);
+        grid.setRedraw(true);
+        added = true;
+    }
+    if (added) mark_current_system_changed();
+}
+
+void frm_mdi_editor::SonicClick2_Click() {
+    const int before = store().tv_data.count();
+    const QString menu = QStringLiteral("mnu_add1");
+    const QString item = QStringLiteral("New Department");
+    run_command(menu, item, menu_index(menu, item));
+    if (store().tv_data.count() > before) mark_current_system_changed();
+}
+
+void frm_mdi_editor::SonicClick3_Click() {
+    // The system is marked first: the delete resets the selection afterwards.
+    if (shell().labels.Label16 == u"GROUP") mark_current_system_changed();
+    const QString menu = QStringLiteral("mnu_ppop_tree");
+    const QString item = QStringLiteral("Delete Department");
+    run_command(menu, item, menu_index(menu, item));
+}
+
+void frm_mdi_editor::SonicClick4_Click() {
+    const int group = program().current_group;
+    const DepartmentValues* v = values(group);
+    if (!v) return;
+    EditorState& e = editor_state();
+    e.gps_target_form = this;
+    // The location editor works in decimal degrees, as the department keeps them.
+    const QString before = v->latitude + u',' + v->longitude + u',' + v->range;
+    lat_text->setText(v->latitude);
+    long_text->setText(v->longitude);
+    range->setText(v->range);
+    if (!show_window(QStringLiteral("frm_gps"), true)) return;
+    if (e.gps_cancelled) return;
+    const std::pair<QLineEdit*, QString DepartmentValues::*> back[] = {
+        {lat_text, &DepartmentValues::latitude},
+        {long_text, &DepartmentValues::longitude},
+        {range, &DepartmentValues::range}};
+    for (const auto& [box, field] : back)
+        if (!box->text().isEmpty()) set_text_value(group, field, to_field_text(box->text()));
+    e.gps_cancelled = false;
+    if (v->latitude + u',' + v->longitude + u',' + v->range != before)
+        mark_current_system_changed();
+}
+
+void frm_mdi_editor::SonicClick5_Click() {
+    const int group = program().current_group;
+    DepartmentValues* v = values(group);
+    if (!v) return;
+    const EditorState& e = editor_state();
+    const QString before = v->latitude + u',' + v->longitude + u',' + v->range;
+    if (const auto lat = packed_to_decimal(e.gps_clip_lat, false); lat && !e.gps_clip_lat.isEmpty())
+        txt_lat(group).setText(*lat);
+    if (const auto lon = packed_to_decimal(e.gps_clip_long, true);
+        lon && !e.gps_clip_long.isEmpty())
+        txt_long(group).setText(*lon);
+    if (!e.gps_clip_range.isEmpty()) txt_range(group).setText(to_field_text(e.gps_clip_range));
+    if (v->latitude + u',' + v->longitude + u',' + v->range != before)
+        mark_current_system_changed();
+}
+
+void frm_mdi_editor::SonicClick6_Click() {
+    Command4_Click();
+}
+
+void frm_mdi_editor::SonicClick7_Click(int index) {
+    if (index == 0)
+        grp_label_DblClick(program().current_group);
+    else if (index == 1)
+        show_window(QStringLiteral("frm_gpslookup"), false);
+}
