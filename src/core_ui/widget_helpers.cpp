@@ -1,10 +1,15 @@
 #include "core_ui/widget_helpers.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/numbers.h"
 
@@ -34,13 +39,61 @@ void set_topmost(QWidget* window, int flag) {
     }
 }
 
+namespace {
+
+const QScreen* screen_of(const QWidget* window) {
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+// The frame around the window: as drawn once shown, else room for a title bar and borders.
+QMargins frame_margins(const QWidget* window) {
+    if (window->isVisible()) {
+        const QRect frame = window->frameGeometry(), inner = window->geometry();
+        return {inner.left() - frame.left(), inner.top() - frame.top(),
+                frame.right() - inner.right(), frame.bottom() - inner.bottom()};
+    }
+    return {6, 32, 6, 6};
+}
+
+}  // namespace
+
 void center_on_screen(QWidget* window) {
     if (!window) return;
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = screen_of(window);
     if (!screen) return;
-    const QRect area = screen->geometry();
+    const QRect area = screen->availableGeometry();
     window->move(area.x() + (area.width() - window->width()) / 2,
                  area.y() + (area.height() - window->height()) / 2);
+    keep_within_screen(window);
+}
+
+void keep_within_screen(QWidget* window) {
+    if (!window || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    const QScreen* screen = screen_of(window);
+    if (!screen) return;
+    const QMargins frame = frame_margins(window);
+    const QRect area = screen->availableGeometry().marginsRemoved(frame);
+    QRect place = window->geometry();
+    place.setSize(place.size().boundedTo(area.size()).expandedTo(window->minimumSize()));
+    place.moveLeft(std::clamp(place.left(), area.left(),
+                              std::max(area.left(), area.right() + 1 - place.width())));
+    place.moveTop(std::clamp(place.top(), area.top(),
+                             std::max(area.top(), area.bottom() + 1 - place.height())));
+    if (place != window->geometry()) window->setGeometry(place);
+}
+
+int caption_width(const QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    if (const auto* push = qobject_cast<const QPushButton*>(button)) {
+        if (push->autoDefault() || push->isDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        if (push->menu()) option.features |= QStyleOptionButton::HasMenu;
+    }
+    QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    if (!button->icon().isNull()) text.rwidth() += button->iconSize().width() + 4;
+    // Without a text in the option the style adds its margins and nothing else.
+    return button->style()->sizeFromContents(QStyle::CT_PushButton, &option, text, button).width();
 }
 
 QRect twips_rect(int left, int top, int width, int height) {

@@ -6,6 +6,7 @@
 
 #include "core/number_text.h"
 
+class QAbstractButton;
 class QListWidget;
 class QWidget;
 
@@ -18,8 +19,17 @@ void paste_freq_list(QListWidget* list, const FrequencyChecker& check_frequency,
 // normal ones. The window keeps its place and size and is activated.
 void set_topmost(QWidget* window, int flag);
 
-// Moves the window to the middle of its screen, as the small tool windows open.
+// Moves the window to the middle of its screen's available area, as the small tool windows
+// open.
 void center_on_screen(QWidget* window);
+
+// Moves the window, and shrinks it where it must, so that it lies within its screen's
+// available area, frame included. A window not shown yet is given room for a frame.
+void keep_within_screen(QWidget* window);
+
+// The least width that shows a button's caption (and icon) whole in its font: the text and the
+// style's margins around it, without the least width a style gives every captioned button.
+int caption_width(const QAbstractButton* button);
 
 // A place given in twips (left, top, width, height) on the screen's pixels.
 QRect twips_rect(int left, int top, int width, int height);

@@ -26,28 +26,14 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "core_ui/widget_helpers.h"
+#include "widgets_ui/candy_button.h"
+
 namespace {
 
 // What the text takes in the font, "&" shown as an underline where the control draws it so.
 QSize text_size(const QFontMetrics& fm, const QString& text, bool mnemonic) {
     return fm.size(mnemonic ? Qt::TextShowMnemonic : 0, text);
-}
-
-// The width a push-like button needs: its text (and icon) with the style's button margins,
-// without the style's least width for any captioned button.
-QSize push_button_needs(const QAbstractButton* b) {
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    if (const auto* p = qobject_cast<const QPushButton*>(b)) {
-        if (p->autoDefault() || p->isDefault())
-            opt.features |= QStyleOptionButton::AutoDefaultButton;
-        if (p->isFlat()) opt.features |= QStyleOptionButton::Flat;
-        if (p->menu()) opt.features |= QStyleOptionButton::HasMenu;
-    }
-    QSize size = text_size(b->fontMetrics(), b->text(), true);
-    if (!b->icon().isNull()) size.rwidth() += b->iconSize().width() + 4;
-    // The option carries no text, so the style measures the margins alone.
-    return b->style()->sizeFromContents(QStyle::CT_PushButton, &opt, size, b);
 }
 
 QSize group_box_needs(const QGroupBox* g) {
@@ -74,13 +60,21 @@ QSize caption_needs(const QWidget* w) {
         if (l->wordWrap()) return {0, l->heightForWidth(l->width())};
         return l->minimumSizeHint();
     }
+    if (const auto* c = qobject_cast<const CandyButton*>(w)) {
+        // The owner-drawn button paints its caption in its own font inside a border of up to
+        // three pixels.
+        const QSize text = text_size(QFontMetrics(c->Font()), c->Caption(), true);
+        return {text.width() + 6, text.height()};
+    }
     if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w) ||
         qobject_cast<const QToolButton*>(w)) {
         const QSize hint = w->sizeHint();
         return {hint.width(), w->fontMetrics().height()};
     }
+    // A push button: the text and the style's margins, without the least width the style
+    // gives every captioned button.
     if (const auto* b = qobject_cast<const QAbstractButton*>(w))
-        return {push_button_needs(b).width(), b->fontMetrics().height()};
+        return {caption_width(b), b->fontMetrics().height()};
     if (const auto* g = qobject_cast<const QGroupBox*>(w)) return group_box_needs(g);
     return {};
 }
@@ -158,6 +152,23 @@ void cut_tabs(QWidget* window, std::vector<LayoutFault>& faults) {
                 faults.push_back({LayoutFault::Kind::Cut,
                                   control_name(bar) + QStringLiteral(" tab %1").arg(i),
                                   bar->tabText(i), needed, given, QString()});
+        }
+    }
+}
+
+// A toolbar too narrow for its buttons hides the last ones behind its extension button.
+void hidden_tools(QWidget* window, std::vector<LayoutFault>& faults) {
+    for (QToolBar* bar : window->findChildren<QToolBar*>()) {
+        if (!bar->isVisibleTo(window) || in_workspace(bar, window)) continue;
+        for (QToolButton* ext : bar->findChildren<QToolButton*>(
+                 QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly)) {
+            if (!ext->isVisibleTo(window)) continue;
+            QStringList hidden;
+            for (QAction* a : bar->actions())
+                if (QWidget* w = bar->widgetForAction(a); w && !w->isVisibleTo(window))
+                    hidden << caption_of(w);
+            faults.push_back({LayoutFault::Kind::Cut, control_name(bar), hidden.join(u','),
+                              bar->sizeHint().width(), bar->width(), QString()});
         }
     }
 }
@@ -268,6 +279,7 @@ std::vector<LayoutFault> layout_faults(QWidget* window, const QRect& available) 
     std::vector<LayoutFault> faults;
     cut_captions(window, faults);
     cut_tabs(window, faults);
+    hidden_tools(window, faults);
     overlaps(window, faults);
     sizes(window, available, faults);
     return faults;
@@ -280,9 +292,9 @@ int caption_width_needed(const QWidget* control) {
 
 void dump_tree(const QWidget* w, int depth) {
     if (depth > 0 && !w->isVisible()) return;
-    printf("%*s%s %s [%s] %d,%d %dx%d\n", depth * 2, "", w->metaObject()->className(),
+    printf("%*s%s %s [%s] %d,%d %dx%d min %dx%d\n", depth * 2, "", w->metaObject()->className(),
            qPrintable(w->objectName()), qPrintable(caption_of(w).left(30)), w->x(), w->y(),
-           w->width(), w->height());
+           w->width(), w->height(), w->minimumSizeHint().width(), w->minimumSizeHint().height());
     for (QObject* o : w->children())
         if (auto* c = qobject_cast<QWidget*>(o)) dump_tree(c, depth + 1);
 }

@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollArea>
 #include <QSet>
 #include <QTimer>
 
@@ -49,7 +50,10 @@ QWidget* active_editor() {
         for (QMdiSubWindow* s : main_window()->mdi_area()->subWindowList())
             if (s->isVisible()) sub = s;
     }
-    return sub ? sub->widget() : nullptr;
+    if (!sub) return nullptr;
+    // The editor scrolls inside its window.
+    auto* scroll = qobject_cast<QScrollArea*>(sub->widget());
+    return scroll ? scroll->widget() : sub->widget();
 }
 
 // Runs open; visits the modal window it shows from inside that window's loop and closes it,

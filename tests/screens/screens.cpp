@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QWidget>
 
@@ -36,7 +37,10 @@ TEST_F(Screens, RenderEveryWindow) {
         QString file = name;
         for (int n = 2; names.contains(file); ++n) file = name + QStringLiteral("-%1").arg(n);
         names << file;
-        QWidget* shown = window->isWindow() ? window : window->parentWidget();
+        // An editor is shown with the window around it in the workspace.
+        QWidget* shown = window;
+        while (!shown->isWindow() && !qobject_cast<QMdiSubWindow*>(shown))
+            shown = shown->parentWidget();
         EXPECT_TRUE(shown->grab().save(QDir(folder).filePath(file + QStringLiteral(".png"))))
             << file.toStdString();
     });
