@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QWidget>
 #include <algorithm>
 
@@ -99,4 +101,23 @@ int caption_width(const QAbstractButton* button) {
 QRect twips_rect(int left, int top, int width, int height) {
     return QRect(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),
                  twips_to_pixels(height));
+}
+
+void set_least_twips(QWidget* control, int width, int height) {
+    if (width > 0) control->setMinimumWidth(twips_to_pixels(width));
+    if (height > 0) control->setMinimumHeight(twips_to_pixels(height));
+}
+
+int line_edit_width(const QLineEdit* box, const QString& sample) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    option.state |= QStyle::State_Sunken;
+    const QMargins text = box->textMargins(), contents = box->contentsMargins();
+    // The box keeps two pixels each side of its text and one for the cursor.
+    const int width = box->fontMetrics().horizontalAdvance(sample) + 2 * 2 + 1 + text.left() +
+                      text.right() + contents.left() + contents.right();
+    const QSize size(width, box->fontMetrics().height());
+    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, size, box).width();
 }

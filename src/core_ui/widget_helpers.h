@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 
 class QAbstractButton;
+class QLineEdit;
 class QListWidget;
 class QWidget;
 
@@ -33,3 +34,11 @@ int caption_width(const QAbstractButton* button);
 
 // A place given in twips (left, top, width, height) on the screen's pixels.
 QRect twips_rect(int left, int top, int width, int height);
+
+// A size given in twips becomes the control's least size, so that a layout may give it more
+// where its text needs it but never less. 0 leaves that side alone.
+void set_least_twips(QWidget* control, int width, int height = 0);
+
+// The least width of a box that shows sample whole in the box's font, with its frame and
+// margins.
+int line_edit_width(const QLineEdit* box, const QString& sample);
