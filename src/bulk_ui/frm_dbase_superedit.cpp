@@ -60,9 +60,8 @@ frm_dbase_superedit::frm_dbase_superedit(QWidget* parent) : QDialog(parent) {
     setStyleSheet(QStringLiteral("QDialog { background: white; }"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     auto* root = new QVBoxLayout(this);
-    // As large as the captions need in the window's font, at least the size it was drawn at.
+    // As large as the captions need in the window's font; each control at least as drawn.
     root->setSizeConstraint(QLayout::SetFixedSize);
-    set_least_twips(this, 9900, 8955);
 
     auto* choice = new QGroupBox(QStringLiteral("Select Database:"), this);
     auto* choices = new QHBoxLayout(choice);

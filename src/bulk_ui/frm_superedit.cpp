@@ -45,9 +45,8 @@ frm_superedit::frm_superedit(QWidget* parent) : QDialog(parent) {
     setStyleSheet(QStringLiteral("QDialog { background: white; }"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     auto* root = new QVBoxLayout(this);
-    // As large as the captions need in the window's font, at least the size it was drawn at.
+    // As large as the captions need in the window's font; each control at least as drawn.
     root->setSizeConstraint(QLayout::SetFixedSize);
-    set_least_twips(this, 9150, 7470);
     auto* kinds = new QHBoxLayout;
     Option2[0] = new QRadioButton(QStringLiteral("Conv. frequencies"), this);
     Option2[1] = new QRadioButton(QStringLiteral("TalkGroups"), this);

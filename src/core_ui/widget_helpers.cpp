@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -106,6 +107,12 @@ QRect twips_rect(int left, int top, int width, int height) {
 void set_least_twips(QWidget* control, int width, int height) {
     if (width > 0) control->setMinimumWidth(twips_to_pixels(width));
     if (height > 0) control->setMinimumHeight(twips_to_pixels(height));
+}
+
+void set_window_least_twips(QWidget* window, int width, int height) {
+    const QSize least(twips_to_pixels(width), twips_to_pixels(height));
+    const QLayout* layout = window->layout();
+    window->setMinimumSize(layout ? layout->totalMinimumSize().expandedTo(least) : least);
 }
 
 int line_edit_width(const QLineEdit* box, const QString& sample) {

@@ -39,6 +39,10 @@ QRect twips_rect(int left, int top, int width, int height);
 // where its text needs it but never less. 0 leaves that side alone.
 void set_least_twips(QWidget* control, int width, int height = 0);
 
+// A resizable window's least size: what its layout needs in the font in use, and at least
+// width x height twips, the size it was drawn at.
+void set_window_least_twips(QWidget* window, int width, int height);
+
 // The least width of a box that shows sample whole in the box's font, with its frame and
 // margins.
 int line_edit_width(const QLineEdit* box, const QString& sample);

@@ -42,9 +42,8 @@ frm_find::frm_find(QWidget* parent) : QWidget(parent, Qt::Dialog) {
                    Qt::WindowTitleHint);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     auto* grid = new QGridLayout(this);
-    // As large as the captions need in the window's font, at least the size it was drawn at.
+    // As large as the captions need in the window's font; each control at least as drawn.
     grid->setSizeConstraint(QLayout::SetFixedSize);
-    set_least_twips(this, 4500, 1575);
     Text1 = new QLineEdit(this);
     Command1 = new QPushButton(QStringLiteral("Find >"), this);
     Text2 = new QLineEdit(this);

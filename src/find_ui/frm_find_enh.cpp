@@ -45,7 +45,7 @@ frm_find_enh::frm_find_enh(QWidget* parent) : QDialog(parent) {
     setStyleSheet(QStringLiteral("QDialog { background: white; }"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     auto* root = new QVBoxLayout(this);
-    // As large as the captions need in the window's font, at least the size it was drawn at.
+    // As large as the captions need in the window's font; each control at least as drawn.
     root->setSizeConstraint(QLayout::SetFixedSize);
 
     ListView1 = new QTreeWidget(this);

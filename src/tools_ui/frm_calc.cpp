@@ -46,9 +46,8 @@ frm_calc::frm_calc(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setFont(f);
     setAutoFillBackground(false);
     auto* grid = new QGridLayout(this);
-    // As large as the captions need in the font in use, at least the size it was drawn at.
+    // As large as the captions need in the font in use; each control at least as drawn.
     grid->setSizeConstraint(QLayout::SetFixedSize);
-    set_least_twips(this, 4950, 1770);
     const auto add = [grid](QWidget* w, int row, int column, int least) {
         set_least_twips(w, least);
         grid->addWidget(w, row, column);

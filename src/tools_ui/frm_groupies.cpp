@@ -80,9 +80,8 @@ frm_groupies::frm_groupies(QWidget* parent) : QDialog(parent) {
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     auto* root = new QGridLayout(this);
-    // The window takes the size its rows and buttons need, at least the size it was drawn at.
+    // The window takes the size its rows and buttons need; each at least as drawn.
     root->setSizeConstraint(QLayout::SetFixedSize);
-    set_least_twips(this, 10485, 8715);
     build_rows();
     root->addWidget(Frame2, 0, 0);
     build_buttons();
