@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
@@ -83,6 +85,31 @@ void keep_within_screen(QWidget* window) {
     place.moveTop(std::clamp(place.top(), area.top(),
                              std::max(area.top(), area.bottom() + 1 - place.height())));
     if (place != window->geometry()) window->setGeometry(place);
+}
+
+namespace {
+
+class ScreenKeeper : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = w->windowType();
+        if (w->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool))
+            keep_within_screen(w);
+        return false;
+    }
+};
+
+}  // namespace
+
+void keep_windows_within_screen() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || app->findChild<ScreenKeeper*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    app->installEventFilter(new ScreenKeeper(app));
 }
 
 int caption_width(const QAbstractButton* button) {

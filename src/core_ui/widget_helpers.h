@@ -28,6 +28,11 @@ void center_on_screen(QWidget* window);
 // available area, frame included. A window not shown yet is given room for a frame.
 void keep_within_screen(QWidget* window);
 
+// From now on every window the program shows opens within its screen's available area: one
+// placed or sized past the screen's edge is moved and, where it must, shrunk. Menus, lists and
+// tips that pop up are left to Qt. Once per program; later calls do nothing.
+void keep_windows_within_screen();
+
 // The least width that shows a button's caption (and icon) whole in its font: the text and the
 // style's margins around it, without the least width a style gives every captioned button.
 int caption_width(const QAbstractButton* button);

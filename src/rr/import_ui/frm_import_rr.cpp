@@ -225,9 +225,7 @@ void FrmImportRR::build() {
         }
         strip->addStretch(1);
     }
-    // The talkgroups' tree and its buttons show only in the trunked view.
-    tv2_view->hide();
-    for (int b : {2, 3, 6, 7, 8}) Command1[b]->hide();
+    show_tv2(false);
     auto* info = new QVBoxLayout(page[5]);
     Frame1 = new QGroupBox(QStringLiteral("Trunking Information"), page[5]);
     Frame2 = new QGroupBox(QStringLiteral("Conventional / Agency Frequencies"), page[5]);

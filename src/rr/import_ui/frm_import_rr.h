@@ -261,6 +261,8 @@ class FrmImportRR : public QWidget {
     void build_status_bar();
     // Copies the layout's measures onto the widgets.
     void apply_layout();
+    // The talkgroups' tree and its strip of buttons, shown only in the trunked view.
+    void show_tv2(bool on);
     void take_size();
     // Whether a point of the window lies on its own background, not on a control.
     bool on_background(const QPoint& px) const;

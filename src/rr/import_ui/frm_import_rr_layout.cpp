@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -94,11 +95,18 @@ void FrmImportRR::build_lists() {
             [this](int section) { ListView6_ColumnClick(section + 1); });
 }
 
+void FrmImportRR::show_tv2(bool on) {
+    tv2_view->setVisible(on);
+    Picture5[1]->setVisible(on);
+    for (int b : {2, 3, 6, 7, 8}) Command1[b]->setVisible(on);
+}
+
 void FrmImportRR::build_status_bar() {
     StatusBar1 = new QFrame(this);
     StatusBar1->setFrameShape(QFrame::StyledPanel);
+    // The panels lie inside the status bar's frame.
     for (int i = 0; i < 3; ++i) {
-        Picture7[i] = new QWidget(this);
+        Picture7[i] = new QWidget(StatusBar1);
         auto* row = new QHBoxLayout(Picture7[i]);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(4);
@@ -121,7 +129,6 @@ void FrmImportRR::build_status_bar() {
         Label13[i]->installEventFilter(this);
         Picture7[0]->layout()->addWidget(Label13[i]);
     }
-    for (QWidget* p : Picture7) p->raise();
 }
 
 // ---- Size and placement ----
@@ -181,7 +188,8 @@ void FrmImportRR::apply_layout() {
     ListView7_view->setFixedHeight(twips_to_pixels(l.ListView7.height));
     Frame3->setGeometry(pixels(l.Frame3));
     StatusBar1->setGeometry(pixels(l.StatusBar1));
-    for (int i = 0; i < 3; ++i) Picture7[i]->setGeometry(pixels(l.Picture7[size_t(i)]));
+    for (int i = 0; i < 3; ++i)
+        Picture7[i]->setGeometry(pixels(l.Picture7[size_t(i)]).translated(-StatusBar1->pos()));
 }
 
 void FrmImportRR::changeEvent(QEvent* event) {
