@@ -50,14 +50,14 @@ const QScreen* screen_of(const QWidget* window) {
     return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
 }
 
-// The frame around the window: as drawn once shown, else room for a title bar and borders.
+// The frame around the window: as the window system draws it, else, before it has drawn one,
+// room for a title bar and borders.
 QMargins frame_margins(const QWidget* window) {
-    if (window->isVisible()) {
-        const QRect frame = window->frameGeometry(), inner = window->geometry();
-        return {inner.left() - frame.left(), inner.top() - frame.top(),
-                frame.right() - inner.right(), frame.bottom() - inner.bottom()};
-    }
-    return {6, 32, 6, 6};
+    if (window->windowFlags() & Qt::FramelessWindowHint) return {};
+    const QRect frame = window->frameGeometry(), inner = window->geometry();
+    const QMargins drawn(inner.left() - frame.left(), inner.top() - frame.top(),
+                         frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    return drawn.isNull() ? QMargins(6, 32, 6, 6) : drawn;
 }
 
 }  // namespace
@@ -70,6 +70,12 @@ void center_on_screen(QWidget* window) {
     window->move(area.x() + (area.width() - window->width()) / 2,
                  area.y() + (area.height() - window->height()) / 2);
     keep_within_screen(window);
+}
+
+QSize screen_room(const QWidget* window) {
+    const QScreen* screen = screen_of(window);
+    if (!screen) return {};
+    return screen->availableGeometry().marginsRemoved(frame_margins(window)).size();
 }
 
 void keep_within_screen(QWidget* window) {

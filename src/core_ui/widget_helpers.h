@@ -24,6 +24,9 @@ void set_topmost(QWidget* window, int flag);
 // open.
 void center_on_screen(QWidget* window);
 
+// The largest size the window can take on its screen: the available area less its frame.
+QSize screen_room(const QWidget* window);
+
 // Moves the window, and shrinks it where it must, so that it lies within its screen's
 // available area, frame included. A window not shown yet is given room for a frame.
 void keep_within_screen(QWidget* window);
