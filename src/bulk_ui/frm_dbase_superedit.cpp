@@ -17,6 +17,7 @@
 
 #include "bulk/database_edit.h"
 #include "bulk/database_scanner.h"
+#include "bulk_ui/bulk_windows.h"
 #include "card/card_locator.h"
 #include "card/sentinel_db.h"
 #include "card/sentinel_index.h"
@@ -109,6 +110,7 @@ frm_dbase_superedit::frm_dbase_superedit(QWidget* parent) : QDialog(parent) {
     const double widths[] = {0.07, 0.15, 0.5, 0.15};
     for (int c = 0; c < 4; ++c)
         ListView3->setColumnWidth(c, int(ListView3->minimumWidth() * widths[c]));
+    fit_list_columns(ListView3, kWidestRow);
     grid->addWidget(ListView3, 6, 0, 1, 6);
     root->addWidget(main);
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "bulk/superedit.h"
+#include "bulk_ui/bulk_windows.h"
 #include "core_ui/list_view_helpers.h"
 #include "core_ui/widget_helpers.h"
 #include "platform/numbers.h"
@@ -121,6 +122,7 @@ void frm_superedit::set_columns(const QString& value_header, const QString& plac
     const int w = std::max(ListView3->width(), ListView3->minimumWidth());
     const double widths[] = {0.05, 0.15, 0.30, 0.50};
     for (int c = 0; c < 4; ++c) ListView3->setColumnWidth(c, int(w * widths[c]));
+    fit_list_columns(ListView3, kWidestRow);
 }
 
 void frm_superedit::Command8_Click() {

@@ -62,7 +62,15 @@ void expect_every_column_shows_its_values() {
         FlexGrid& g = view.grid();
         layout.setup(g);
         ASSERT_GT(g.Cols(), 1) << layout.name;
-        for (int c = 1; c < g.Cols(); ++c) g.setTextMatrix(1, c, widest_value(g.TextMatrix(0, c)));
+        for (int c = 1; c < g.Cols(); ++c) {
+            g.setTextMatrix(1, c, widest_value(g.TextMatrix(0, c)));
+            if (g.TextMatrix(0, c) != grid_headers().tag_column) continue;
+            // Accented names and a name as long as the scanner keeps.
+            const QString names[] = {
+                u"\u00C9quipe Montr\u00E9al"_s, u"Stra\u00DFe"_s,
+                u"Mountain View County Fire and Rescue Dispatch Tactical Ch 12"_s};
+            for (int r = 0; r < 3; ++r) g.setTextMatrix(2 + r, c, names[r]);
+        }
         view.resize(1200, 400);
         view.show();
         const int margin =
