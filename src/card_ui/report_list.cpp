@@ -2,6 +2,8 @@
 
 #include <QTreeWidget>
 
+#include "core_ui/list_view_helpers.h"
+
 QTreeWidget* make_report_list(QWidget* parent) {
     auto* list = new QTreeWidget(parent);
     list->setRootIsDecorated(false);
@@ -24,6 +26,7 @@ void set_report_columns(QTreeWidget* list, std::initializer_list<ReportColumn> c
         list->setColumnHidden(i, c.share == 0.0);
         ++i;
     }
+    fit_list_columns(list);
 }
 
 void ReportSort::column_click(QTreeWidget* list, int column) {

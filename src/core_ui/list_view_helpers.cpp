@@ -94,13 +94,18 @@ void copy_listview_to_clipboard(QTreeWidget* list, int n) {
 void fit_list_columns(QTreeWidget* list, const QStringList& widest) {
     if (!list) return;
     // A passing item holding the widest texts lets the list measure them as it draws them.
-    auto* sample = new QTreeWidgetItem(widest);
-    sample->setCheckState(0, Qt::Checked);
-    list->insertTopLevelItem(0, sample);
+    QTreeWidgetItem* sample = nullptr;
+    if (!widest.isEmpty()) {
+        sample = new QTreeWidgetItem(widest);
+        sample->setCheckState(0, Qt::Checked);
+        list->insertTopLevelItem(0, sample);
+    }
     const QAbstractItemView* view = list;
-    for (int c = 0; c < list->columnCount() && c < widest.size(); ++c) {
-        const int needs = std::max(list->header()->sectionSizeHint(c),
-                                   widest[c].isEmpty() ? 0 : view->sizeHintForColumn(c));
+    for (int c = 0; c < list->columnCount(); ++c) {
+        if (list->isColumnHidden(c)) continue;
+        int needs = list->header()->sectionSizeHint(c);
+        if (c < widest.size() && !widest[c].isEmpty())
+            needs = std::max(needs, view->sizeHintForColumn(c));
         if (list->columnWidth(c) < needs) list->setColumnWidth(c, needs);
     }
     delete sample;

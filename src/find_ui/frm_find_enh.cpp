@@ -62,6 +62,7 @@ frm_find_enh::frm_find_enh(QWidget* parent) : QDialog(parent) {
         ListView1->setColumnWidth(c, int(w * widths[c]));
         if (widths[c] == 0) ListView1->setColumnHidden(c, true);
     }
+    fit_list_columns(ListView1);
     root->addWidget(ListView1);
     Command3 =
         button(this, QStringLiteral("Delete Selected Channels"), 2295, 400, "rgb(255,192,192)");

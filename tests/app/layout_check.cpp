@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -156,6 +157,25 @@ void cut_tabs(QWidget* window, std::vector<LayoutFault>& faults) {
     }
 }
 
+// A column header a list or grid shows narrower than its text. A column the list stretches
+// to its last pixel is judged by the width it is given.
+void cut_headers(QWidget* window, std::vector<LayoutFault>& faults) {
+    for (QHeaderView* h : window->findChildren<QHeaderView*>()) {
+        if (h->orientation() != Qt::Horizontal || !h->isVisibleTo(window) ||
+            in_workspace(h, window) || !h->model())
+            continue;
+        for (int i = 0; i < h->count(); ++i) {
+            if (h->isSectionHidden(i) || h->sectionSize(i) == 0) continue;
+            const QString text = h->model()->headerData(i, Qt::Horizontal).toString();
+            if (text.isEmpty()) continue;
+            const int needed = h->sectionSizeHint(i);
+            if (needed > h->sectionSize(i))
+                faults.push_back({LayoutFault::Kind::Header, control_name(h->parentWidget()), text,
+                                  needed, h->sectionSize(i), QString()});
+        }
+    }
+}
+
 // A toolbar too narrow for its buttons hides the last ones behind its extension button.
 void hidden_tools(QWidget* window, std::vector<LayoutFault>& faults) {
     for (QToolBar* bar : window->findChildren<QToolBar*>()) {
@@ -251,12 +271,19 @@ QString kind_name(LayoutFault::Kind kind) {
             return QStringLiteral("overlap");
         case LayoutFault::Kind::Size:
             return QStringLiteral("size");
+        case LayoutFault::Kind::Header:
+            return QStringLiteral("header");
     }
     return {};
 }
 
 QString describe(const QString& window, const LayoutFault& f) {
     switch (f.kind) {
+        case LayoutFault::Kind::Header:
+            return QStringLiteral("%1: %2 cuts its column header \"%3\": needs %4 px, given %5")
+                .arg(window, f.control, f.text)
+                .arg(f.needed)
+                .arg(f.given);
         case LayoutFault::Kind::Cut:
             return QStringLiteral("%1: %2 cuts \"%3\": needs %4 px %5, given %6")
                 .arg(window, f.control, f.text)
@@ -279,6 +306,7 @@ std::vector<LayoutFault> layout_faults(QWidget* window, const QRect& available) 
     std::vector<LayoutFault> faults;
     cut_captions(window, faults);
     cut_tabs(window, faults);
+    cut_headers(window, faults);
     hidden_tools(window, faults);
     overlaps(window, faults);
     sizes(window, available, faults);

@@ -21,8 +21,8 @@ namespace {
 
 // A window's name and a kind: "window | kind | control | reason"; a control ending in "*"
 // stands for every control whose name starts so ("*" alone: every control of the window; an
-// overlap's control is "parent/child"), kind "shown" for a registered name that opens no
-// window.
+// overlap's control is "parent/child"), kind "header" for a list's column header cut, "shown" for a
+// registered name that opens no window.
 struct Allowance {
     QString window, kind, control;
     bool matches(const QString& w, const QString& k, const QString& c) const {
@@ -75,14 +75,21 @@ class LayoutTest : public AppTest {
             return any;
         };
         int windows = 0;
+        // The faults found, allowed or not, by kind: a person mending layouts reads them.
+        QMap<QString, int> found;
         const QStringList missing = walk_windows(*this, [&](const QString& name, QWidget* window) {
             ++windows;
             if (qEnvironmentVariable("ZORM_LAYOUT_DUMP") == name) dump_tree(window, 0);
             for (const LayoutFault& f : layout_faults(window, available)) {
+                ++found[kind_name(f.kind)];
                 if (!allowed(name, kind_name(f.kind), f.control))
                     ADD_FAILURE() << describe(name, f).toStdString();
             }
         });
+        printf("layout: %d windows in %g pt; %d cut, %d overlap, %d size, %d header\n", windows,
+               QApplication::font().pointSizeF(), found.value(QStringLiteral("cut")),
+               found.value(QStringLiteral("overlap")), found.value(QStringLiteral("size")),
+               found.value(QStringLiteral("header")));
         for (const QString& name : missing)
             if (!allowed(name, QStringLiteral("shown"), QStringLiteral("*")))
                 ADD_FAILURE() << name.toStdString() << " showed no window";
