@@ -1,7 +1,7 @@
 // Every window as a user first sees it on a laptop screen, in the default font and in 12 pt:
-// no caption cut, no control over another, no window larger than the screen or smaller than
-// its own minimum. What is so on purpose is named, with why, in layout_allowed.txt beside this
-// test; a line there that matches nothing fails too.
+// no caption or column header cut, no control over another, no window larger than the screen
+// or smaller than its own minimum. What is so on purpose is named, with why, in
+// layout_allowed.txt beside this test; a line there that matches nothing fails too.
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@ namespace {
 
 // A window's name and a kind: "window | kind | control | reason"; a control ending in "*"
 // stands for every control whose name starts so ("*" alone: every control of the window; an
-// overlap's control is "parent/child"), kind "header" for a list's column header cut, "shown" for a
-// registered name that opens no window.
+// overlap's control is "parent/child"), kind "header" for a list's column header cut and
+// "shown" for a registered name that opens no window.
 struct Allowance {
     QString window, kind, control;
     bool matches(const QString& w, const QString& k, const QString& c) const {
