@@ -350,7 +350,14 @@ TEST_F(WindowTest, ClosingWhileASearchWaitsEndsItSafely) {
     choose(w->cbostate1, "NJ / New Jersey");
     rr_client().call_timeout_ms = 400;
     stand.set_method_mode_for("searchStateFreq", "36", RrStandIn::Mode::Silent);
-    QTimer::singleShot(50, [] { unload_rr_search_window(); });
+    // Closed once the first state's request has arrived, however slow the machine is.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (state_requests().isEmpty()) return;
+        closer.stop();
+        unload_rr_search_window();
+    });
+    closer.start(5);
     w->Command2_Click();
     // The second state was not asked for once the window was closed.
     EXPECT_EQ(state_requests().size(), 1);

@@ -419,8 +419,11 @@ TEST(VcLinkOnItsTimers, RepliesInPiecesAndSilence) {
         QSignalSpy replies(&link, &VcLinkController::reply_received);
         link.Command1_Click();
         const qsizetype cycle = VcPollCycle(policy.model).size();
+        // A loaded machine may poll again before a slow reply is whole, so the count of
+        // replies is awaited rather than taken after one cycle of commands.
         ASSERT_TRUE(wait_in_event_loop([&] { return sim.commands().size() >= cycle + 1; }, 20000));
-        EXPECT_GE(replies.size(), cycle - 1);  // the information document may still be open
+        EXPECT_TRUE(wait_in_event_loop([&] { return replies.size() >= cycle - 1; }, 20000))
+            << replies.size() << " replies";  // the information document may still be open
         EXPECT_EQ(link.silence_count(), 0);
 
         sim.silent = true;
