@@ -3,6 +3,7 @@
 #include "browser/browser_commands.h"
 #include "bulk_ui/bulk_windows.h"
 #include "card_ui/install_card.h"
+#include "core_ui/widget_helpers.h"
 #include "editors/editor_windows.h"
 #include "find_ui/find_windows.h"
 #include "gps_ui/install_gps.h"
@@ -49,4 +50,5 @@ void install_program() {
     install_quickkeys();
     install_gps();
     install_widgets();
+    keep_windows_within_screen();
 }

@@ -3,17 +3,21 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "bulk/database_edit.h"
 #include "bulk/database_scanner.h"
+#include "bulk_ui/bulk_windows.h"
 #include "card/card_locator.h"
 #include "card/sentinel_db.h"
 #include "card/sentinel_index.h"
@@ -32,9 +36,10 @@ namespace {
 const QString kSection = QStringLiteral("bulkedit");
 const QString kSelectFile = QStringLiteral(" << Select File  >> ");
 
-QPushButton* button(QWidget* parent, const QString& text, const QRect& place) {
+// A button at least as large as drawn (twips), wider where its caption needs it.
+QPushButton* button(QWidget* parent, const QString& text, int width) {
     auto* b = new QPushButton(text, parent);
-    b->setGeometry(place);
+    set_least_twips(b, width, 375);
     return b;
 }
 
@@ -54,65 +59,81 @@ constexpr Pair kPairs[6] = {{"Attenuator:", "", 0},
 
 frm_dbase_superedit::frm_dbase_superedit(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Manage Full Database (US models only!)"));
-    setFixedSize(twips_to_pixels(9900), twips_to_pixels(8955));
     setStyleSheet(QStringLiteral("QDialog { background: white; }"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
+    auto* root = new QVBoxLayout(this);
+    // As large as the captions need in the window's font; each control at least as drawn.
+    root->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* choice = new QGroupBox(QStringLiteral("Select Database:"), this);
-    choice->setGeometry(twips_rect(60, 120, 9735, 615));
+    auto* choices = new QHBoxLayout(choice);
     Option1[0] = new QRadioButton(QStringLiteral("Database in Scanner"), choice);
-    Option1[0]->setGeometry(twips_rect(120, 240, 2400, 315));
     Option1[1] = new QRadioButton(QStringLiteral("Sentinel Database"), choice);
-    Option1[1]->setGeometry(twips_rect(3000, 240, 2400, 315));
     Option1[0]->setChecked(true);
+    for (QRadioButton* o : Option1) {
+        set_least_twips(o, 2400);
+        choices->addWidget(o);
+    }
+    choices->addStretch(1);
+    root->addWidget(choice);
 
     auto* main = new QGroupBox(this);
-    main->setGeometry(twips_rect(60, 780, 9735, 7215));
+    auto* grid = new QGridLayout(main);
     const char* labels[] = {"Select State File:", "Select System:", "Select Department:"};
     QComboBox** combos[] = {&Combo1, &Combo2, &Combo4};
     for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(QString::fromLatin1(labels[i]), main);
-        l->setGeometry(twips_rect(120, 120 + i * 400, 1750, 315));
+        grid->addWidget(new QLabel(QString::fromLatin1(labels[i]), main), i, 0);
         *combos[i] = new QComboBox(main);
-        (*combos[i])->setGeometry(twips_rect(1920, 120 + i * 400, 7635, 315));
+        set_least_twips(*combos[i], 7635);
+        grid->addWidget(*combos[i], i, 1, 1, 5);
     }
     for (int i = 0; i < 6; ++i) {
         const int column = i / 2, line = i % 2;
         check1[size_t(i)] = new QCheckBox(QString::fromLatin1(kPairs[i].caption), main);
-        check1[size_t(i)]->setGeometry(
-            twips_rect(120 + column * 3200, 1400 + line * 400, 1500, 315));
         cmb_s[size_t(i)] = new QComboBox(main);
-        cmb_s[size_t(i)]->setGeometry(
-            twips_rect(1620 + column * 3200, 1400 + line * 400, 1400, 315));
+        set_least_twips(cmb_s[size_t(i)], 1400);
+        grid->addWidget(check1[size_t(i)], 3 + line, 2 * column);
+        grid->addWidget(cmb_s[size_t(i)], 3 + line, 2 * column + 1);
     }
-    auto* statewide = new QLabel(QStringLiteral("StateWide:"), main);
-    statewide->setGeometry(twips_rect(120, 2280, 1000, 315));
+    grid->addWidget(new QLabel(QStringLiteral("StateWide:"), main), 5, 0);
     const char* lists[] = {"List All", "List All Conv.", "List All Trunk"};
     for (int i = 0; i < 3; ++i) {
-        Command8[i] = button(main, QString::fromLatin1(lists[i]),
-                             twips_rect(1200 + i * 1600, 2240, 1500, 375));
+        Command8[i] = button(main, QString::fromLatin1(lists[i]), 1500);
+        grid->addWidget(Command8[i], 5, 1 + i);
         connect(Command8[i], &QPushButton::clicked, this, [this, i] { Command8_Click(i); });
     }
     ListView3 = new QTreeWidget(main);
-    ListView3->setGeometry(twips_rect(120, 2820, 9495, 4215));
+    set_least_twips(ListView3, 9495, 4215);
     ListView3->setRootIsDecorated(false);
     ListView3->setHeaderLabels({QStringLiteral("#"), QStringLiteral("Frequency/ID:"),
                                 QStringLiteral("AlphaTag:"), QStringLiteral("ServiceType:")});
     const double widths[] = {0.07, 0.15, 0.5, 0.15};
-    for (int c = 0; c < 4; ++c) ListView3->setColumnWidth(c, int(ListView3->width() * widths[c]));
+    for (int c = 0; c < 4; ++c)
+        ListView3->setColumnWidth(c, int(ListView3->minimumWidth() * widths[c]));
+    fit_list_columns(ListView3, kWidestRow);
+    grid->addWidget(ListView3, 6, 0, 1, 6);
+    root->addWidget(main);
 
     auto* bottom = new QGroupBox(this);
-    bottom->setGeometry(twips_rect(60, 8040, 9735, 795));
-    Command2[0] = button(bottom, QStringLiteral("Select All"), twips_rect(120, 120, 1200, 375));
-    Command2[1] = button(bottom, QStringLiteral("UnSelect All"), twips_rect(1380, 120, 1200, 375));
-    Command3 = button(bottom, QStringLiteral("Apply Settings To Selected Channels"),
-                      twips_rect(2640, 120, 3000, 375));
-    Command6 = button(bottom, QStringLiteral("Detect Scanner"), twips_rect(5700, 120, 1500, 375));
+    auto* bottom_rows = new QVBoxLayout(bottom);
+    auto* strip = new QHBoxLayout;
+    Command2[0] = button(bottom, QStringLiteral("Select All"), 1200);
+    Command2[1] = button(bottom, QStringLiteral("UnSelect All"), 1200);
+    Command3 = button(bottom, QStringLiteral("Apply Settings To Selected Channels"), 3000);
+    Command6 = button(bottom, QStringLiteral("Detect Scanner"), 1500);
     Command6->setStyleSheet(QStringLiteral("background-color: yellow"));
-    Command4 = button(bottom, QStringLiteral("Close"), twips_rect(8400, 120, 1200, 375));
-    // The status sits in the bottom frame, where the detection texts can be read.
+    Command4 = button(bottom, QStringLiteral("Close"), 1200);
+    for (QPushButton* b : {Command2[0], Command2[1], Command3, Command6}) strip->addWidget(b);
+    strip->addStretch(1);
+    strip->addWidget(Command4);
+    bottom_rows->addLayout(strip);
+    // The status sits in the bottom frame, where the detection texts can be read; its width
+    // stays as laid out whatever text it is given.
     Label3 = new QLabel(QStringLiteral("---"), bottom);
-    Label3->setGeometry(twips_rect(120, 520, 9500, 255));
+    Label3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bottom_rows->addWidget(Label3);
+    root->addWidget(bottom);
+    root->activate();
 
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);

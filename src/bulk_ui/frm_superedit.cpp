@@ -2,13 +2,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "bulk/superedit.h"
+#include "bulk_ui/bulk_windows.h"
 #include "core_ui/list_view_helpers.h"
 #include "core_ui/widget_helpers.h"
 #include "platform/numbers.h"
@@ -18,9 +23,10 @@
 
 namespace {
 
-QPushButton* button(QWidget* parent, const QString& text, const QRect& place, const char* color) {
+// A button at least as large as drawn (twips), wider where its caption needs it.
+QPushButton* button(QWidget* parent, const QString& text, int width, const char* color) {
     auto* b = new QPushButton(text, parent);
-    b->setGeometry(place);
+    set_least_twips(b, width, 375);
     b->setFont(QFont(QStringLiteral("Tahoma"), 10));
     b->setStyleSheet(QStringLiteral("background-color: %1").arg(QLatin1String(color)));
     return b;
@@ -37,48 +43,62 @@ constexpr Place kPlaces[] = {{3, 1, 1}, {4, 1, 2},  {15, 1, 3}, {1, 1, 4},  {7, 
 
 frm_superedit::frm_superedit(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Bulk Channel Editor:"));
-    setFixedSize(twips_to_pixels(9150), twips_to_pixels(7470));
     setStyleSheet(QStringLiteral("QDialog { background: white; }"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
+    auto* root = new QVBoxLayout(this);
+    // As large as the captions need in the window's font; each control at least as drawn.
+    root->setSizeConstraint(QLayout::SetFixedSize);
+    auto* kinds = new QHBoxLayout;
     Option2[0] = new QRadioButton(QStringLiteral("Conv. frequencies"), this);
-    Option2[0]->setGeometry(twips_rect(240, 120, 1755, 315));
     Option2[1] = new QRadioButton(QStringLiteral("TalkGroups"), this);
-    Option2[1]->setGeometry(twips_rect(2040, 120, 1275, 315));
     Option2[0]->setChecked(true);
+    kinds->addWidget(Option2[0]);
+    kinds->addWidget(Option2[1]);
+    kinds->addStretch(1);
+    root->addLayout(kinds);
+    auto* system = new QHBoxLayout;
     auto* label = new QLabel(QStringLiteral("Select System:"), this);
-    label->setGeometry(twips_rect(240, 720, 1400, 255));
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
     Combo1 = new QComboBox(this);
-    Combo1->setGeometry(twips_rect(1680, 660, 7335, 315));
+    set_least_twips(Combo1, 7335);
+    system->addWidget(label);
+    system->addWidget(Combo1, 1);
+    root->addLayout(system);
     auto* panel = new QWidget(this);
-    panel->setGeometry(twips_rect(180, 1020, 8775, 1755));
-    const int check_left[] = {120, 3240, 6180};
-    const int list_left[] = {1440, 4620, 7440};
-    const int line_top[] = {60, 480, 900, 1320};
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
     for (const Place& p : kPlaces) {
         const SuperSettingRow* row = nullptr;
         for (const SuperSettingRow& r : kSuperSettingRows)
             if (r.k == p.k) row = &r;
         auto* box = new QCheckBox(QString::fromLatin1(row->caption), panel);
-        box->setGeometry(twips_rect(check_left[p.column - 1], line_top[p.line - 1], 1300, 315));
         auto* combo = new QComboBox(panel);
-        combo->setGeometry(
-            twips_rect(list_left[p.column - 1], line_top[p.line - 1], p.k == 3 ? 1635 : 1155, 315));
+        set_least_twips(combo, p.k == 3 ? 1635 : 1155);
+        grid->addWidget(box, p.line - 1, 2 * (p.column - 1));
+        grid->addWidget(combo, p.line - 1, 2 * (p.column - 1) + 1);
         check1[p.k] = box;
         cmb_s[p.k] = combo;
     }
+    root->addWidget(panel);
     ListView3 = new QTreeWidget(this);
-    ListView3->setGeometry(twips_rect(180, 2880, 8835, 3975));
+    set_least_twips(ListView3, 8835, 3975);
     ListView3->setRootIsDecorated(false);
-    Command2[0] = button(this, QStringLiteral("Select All"), twips_rect(180, 7020, 1455, 375),
-                         "rgb(128,255,255)");
-    Command2[1] = button(this, QStringLiteral("UnSelect All"), twips_rect(1740, 7020, 1455, 375),
-                         "rgb(255,255,128)");
-    Command3 = button(this, QStringLiteral("Apply Settings To Selected Channels"),
-                      twips_rect(4380, 7020, 3435, 375), "rgb(128,255,128)");
-    Command4 = button(this, QStringLiteral("Close"), twips_rect(7980, 7020, 1035, 375), "white");
+    root->addWidget(ListView3, 1);
+    Command2[0] = button(this, QStringLiteral("Select All"), 1455, "rgb(128,255,255)");
+    Command2[1] = button(this, QStringLiteral("UnSelect All"), 1455, "rgb(255,255,128)");
+    Command3 = button(this, QStringLiteral("Apply Settings To Selected Channels"), 3435,
+                      "rgb(128,255,128)");
+    Command4 = button(this, QStringLiteral("Close"), 1035, "white");
+    auto* strip = new QHBoxLayout;
+    strip->addWidget(Command2[0]);
+    strip->addWidget(Command2[1]);
+    strip->addStretch(1);
+    strip->addWidget(Command3);
+    strip->addWidget(Command4);
+    root->addLayout(strip);
+    root->activate();
 
     connect(Option2[0], &QRadioButton::clicked, this, [this] { Option2_Click(0); });
     connect(Option2[1], &QRadioButton::clicked, this, [this] { Option2_Click(1); });
@@ -98,9 +118,11 @@ frm_superedit::frm_superedit(QWidget* parent) : QDialog(parent) {
 void frm_superedit::set_columns(const QString& value_header, const QString& place_header) {
     ListView3->setHeaderLabels(
         {QStringLiteral("#"), value_header, QStringLiteral("Tag:"), place_header});
-    const int w = ListView3->width();
+    // Before the window is first laid out the list has only its least width.
+    const int w = std::max(ListView3->width(), ListView3->minimumWidth());
     const double widths[] = {0.05, 0.15, 0.30, 0.50};
     for (int c = 0; c < 4; ++c) ListView3->setColumnWidth(c, int(w * widths[c]));
+    fit_list_columns(ListView3, kWidestRow);
 }
 
 void frm_superedit::Command8_Click() {

@@ -2,6 +2,8 @@
 
 #include <QTreeWidget>
 
+#include "core_ui/list_view_helpers.h"
+
 QString on_off(bool on) {
     return on ? QStringLiteral("On") : QStringLiteral("Off");
 }
@@ -28,6 +30,7 @@ void set_report_columns(QTreeWidget* list, std::initializer_list<ReportColumn> c
         list->setColumnHidden(i, c.share == 0.0);
         ++i;
     }
+    fit_list_columns(list);
 }
 
 void ReportSort::column_click(QTreeWidget* list, int column) {

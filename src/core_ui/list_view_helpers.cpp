@@ -2,7 +2,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
@@ -87,4 +89,24 @@ void copy_listview_to_clipboard(QTreeWidget* list, int n) {
         text += QStringLiteral("\r\n");
     });
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
+}
+
+void fit_list_columns(QTreeWidget* list, const QStringList& widest) {
+    if (!list) return;
+    // A passing item holding the widest texts lets the list measure them as it draws them.
+    QTreeWidgetItem* sample = nullptr;
+    if (!widest.isEmpty()) {
+        sample = new QTreeWidgetItem(widest);
+        sample->setCheckState(0, Qt::Checked);
+        list->insertTopLevelItem(0, sample);
+    }
+    const QAbstractItemView* view = list;
+    for (int c = 0; c < list->columnCount(); ++c) {
+        if (list->isColumnHidden(c)) continue;
+        int needs = list->header()->sectionSizeHint(c);
+        if (c < widest.size() && !widest[c].isEmpty())
+            needs = std::max(needs, view->sizeHintForColumn(c));
+        if (list->columnWidth(c) < needs) list->setColumnWidth(c, needs);
+    }
+    delete sample;
 }

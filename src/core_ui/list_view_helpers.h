@@ -37,3 +37,8 @@ int count_checked_listitems(QTreeWidget* list);
 // followed by a TAB, columns 0 to (column count - n). So n = 1 copies every column and n = 2
 // all but the last. An empty list leaves the clipboard alone.
 void copy_listview_to_clipboard(QTreeWidget* list, int n);
+
+// Widens each shown column of a list whose items have check boxes, where it must, to show its
+// header and the widest text it holds (widest[c]; none or "" for a header alone) whole, the
+// check box beside column 0's text included. A wider column keeps its width.
+void fit_list_columns(QTreeWidget* list, const QStringList& widest = {});

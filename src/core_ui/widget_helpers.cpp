@@ -1,10 +1,20 @@
 #include "core_ui/widget_helpers.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/numbers.h"
 
@@ -34,16 +44,120 @@ void set_topmost(QWidget* window, int flag) {
     }
 }
 
+namespace {
+
+const QScreen* screen_of(const QWidget* window) {
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+// The frame around the window: as the window system draws it, else, before it has drawn one,
+// room for a title bar and borders.
+QMargins frame_margins(const QWidget* window) {
+    if (window->windowFlags() & Qt::FramelessWindowHint) return {};
+    const QRect frame = window->frameGeometry(), inner = window->geometry();
+    const QMargins drawn(inner.left() - frame.left(), inner.top() - frame.top(),
+                         frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    return drawn.isNull() ? QMargins(6, 32, 6, 6) : drawn;
+}
+
+}  // namespace
+
 void center_on_screen(QWidget* window) {
     if (!window) return;
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = screen_of(window);
     if (!screen) return;
-    const QRect area = screen->geometry();
+    const QRect area = screen->availableGeometry();
     window->move(area.x() + (area.width() - window->width()) / 2,
                  area.y() + (area.height() - window->height()) / 2);
+    keep_within_screen(window);
+}
+
+QSize screen_room(const QWidget* window) {
+    const QScreen* screen = screen_of(window);
+    if (!screen) return {};
+    return screen->availableGeometry().marginsRemoved(frame_margins(window)).size();
+}
+
+void keep_within_screen(QWidget* window) {
+    if (!window || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    const QScreen* screen = screen_of(window);
+    if (!screen) return;
+    const QMargins frame = frame_margins(window);
+    const QRect area = screen->availableGeometry().marginsRemoved(frame);
+    QRect place = window->geometry();
+    place.setSize(place.size().boundedTo(area.size()).expandedTo(window->minimumSize()));
+    place.moveLeft(std::clamp(place.left(), area.left(),
+                              std::max(area.left(), area.right() + 1 - place.width())));
+    place.moveTop(std::clamp(place.top(), area.top(),
+                             std::max(area.top(), area.bottom() + 1 - place.height())));
+    if (place != window->geometry()) window->setGeometry(place);
+}
+
+namespace {
+
+class ScreenKeeper : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = w->windowType();
+        if (w->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool))
+            keep_within_screen(w);
+        return false;
+    }
+};
+
+}  // namespace
+
+void keep_windows_within_screen() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || app->findChild<ScreenKeeper*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    app->installEventFilter(new ScreenKeeper(app));
+}
+
+int caption_width(const QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    if (const auto* push = qobject_cast<const QPushButton*>(button)) {
+        if (push->autoDefault() || push->isDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        if (push->menu()) option.features |= QStyleOptionButton::HasMenu;
+    }
+    QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    if (!button->icon().isNull()) text.rwidth() += button->iconSize().width() + 4;
+    // Without a text in the option the style adds its margins and nothing else.
+    return button->style()->sizeFromContents(QStyle::CT_PushButton, &option, text, button).width();
 }
 
 QRect twips_rect(int left, int top, int width, int height) {
     return QRect(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),
                  twips_to_pixels(height));
+}
+
+void set_least_twips(QWidget* control, int width, int height) {
+    if (width > 0) control->setMinimumWidth(twips_to_pixels(width));
+    if (height > 0) control->setMinimumHeight(twips_to_pixels(height));
+}
+
+void set_window_least_twips(QWidget* window, int width, int height) {
+    const QSize least(twips_to_pixels(width), twips_to_pixels(height));
+    const QLayout* layout = window->layout();
+    window->setMinimumSize(layout ? layout->totalMinimumSize().expandedTo(least) : least);
+}
+
+int line_edit_width(const QLineEdit* box, const QString& sample) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    option.state |= QStyle::State_Sunken;
+    const QMargins text = box->textMargins(), contents = box->contentsMargins();
+    // The box keeps two pixels each side of its text and one for the cursor.
+    const int width = box->fontMetrics().horizontalAdvance(sample) + 2 * 2 + 1 + text.left() +
+                      text.right() + contents.left() + contents.right();
+    const QSize size(width, box->fontMetrics().height());
+    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, size, box).width();
 }

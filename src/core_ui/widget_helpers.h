@@ -6,6 +6,8 @@
 
 #include "core/number_text.h"
 
+class QAbstractButton;
+class QLineEdit;
 class QListWidget;
 class QWidget;
 
@@ -18,8 +20,37 @@ void paste_freq_list(QListWidget* list, const FrequencyChecker& check_frequency,
 // normal ones. The window keeps its place and size and is activated.
 void set_topmost(QWidget* window, int flag);
 
-// Moves the window to the middle of its screen, as the small tool windows open.
+// Moves the window to the middle of its screen's available area, as the small tool windows
+// open.
 void center_on_screen(QWidget* window);
+
+// The largest size the window can take on its screen: the available area less its frame.
+QSize screen_room(const QWidget* window);
+
+// Moves the window, and shrinks it where it must, so that it lies within its screen's
+// available area, frame included. A window not shown yet is given room for a frame.
+void keep_within_screen(QWidget* window);
+
+// From now on every window the program shows opens within its screen's available area: one
+// placed or sized past the screen's edge is moved and, where it must, shrunk. Menus, lists and
+// tips that pop up are left to Qt. Once per program; later calls do nothing.
+void keep_windows_within_screen();
+
+// The least width that shows a button's caption (and icon) whole in its font: the text and the
+// style's margins around it, without the least width a style gives every captioned button.
+int caption_width(const QAbstractButton* button);
 
 // A place given in twips (left, top, width, height) on the screen's pixels.
 QRect twips_rect(int left, int top, int width, int height);
+
+// A size given in twips becomes the control's least size, so that a layout may give it more
+// where its text needs it but never less. 0 leaves that side alone.
+void set_least_twips(QWidget* control, int width, int height = 0);
+
+// A resizable window's least size: what its layout needs in the font in use, and at least
+// width x height twips, the size it was drawn at.
+void set_window_least_twips(QWidget* window, int width, int height);
+
+// The least width of a box that shows sample whole in the box's font, with its frame and
+// margins.
+int line_edit_width(const QLineEdit* box, const QString& sample);

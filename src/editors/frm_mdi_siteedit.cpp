@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "browser/browser_state.h"
 #include "checks/frequency_check.h"
@@ -302,7 +303,10 @@ void frm_mdi_siteedit::vul_tfreq(int system, int site) {
 void frm_mdi_siteedit::show_frequency_columns(bool lcn, bool colour_code, bool ran) {
     FlexGrid& g = grid();
     const bool shown[] = {lcn, colour_code, ran};
-    for (int c = 2; c <= 4; ++c) g.setColWidth(c, shown[c - 2] ? kShownColumnWidth : 0);
+    for (int c = 2; c <= 4; ++c)
+        g.setColWidth(c, shown[c - 2]
+                             ? std::max(kShownColumnWidth, fitted_column_width(g.TextMatrix(0, c)))
+                             : 0);
 }
 
 void frm_mdi_siteedit::cmb_mtype_Click() {

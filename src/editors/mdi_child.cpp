@@ -3,6 +3,9 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QTimer>
+#include <algorithm>
 
 #include "shell/mdi_editor_patrol.h"
 
@@ -24,23 +27,74 @@ class HidingSubWindow : public QMdiSubWindow {
     }
 };
 
+QMdiSubWindow* sub_window_of(const QWidget* editor) {
+    for (QWidget* w = editor ? editor->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) return sub;
+    return nullptr;
+}
+
 QWidget* frame_of(const QWidget* editor) {
     if (!editor) return nullptr;
-    auto* sub = qobject_cast<QMdiSubWindow*>(editor->parentWidget());
+    QMdiSubWindow* sub = sub_window_of(editor);
     return sub ? static_cast<QWidget*>(sub) : const_cast<QWidget*>(editor);
 }
+
+// Grows the editor's child window, as far as the workspace allows, until the editor shows at
+// its natural size; what still does not fit scrolls. A maximized window is left alone.
+void fit_to_editor(QWidget* editor) {
+    QMdiSubWindow* sub = sub_window_of(editor);
+    if (!sub || !sub->isVisible() || (sub->windowState() & Qt::WindowMaximized)) return;
+    auto* scroll = qobject_cast<QScrollArea*>(sub->widget());
+    QMdiArea* area = sub->mdiArea();
+    if (!scroll || !area) return;
+    const QSize around = sub->size() - scroll->viewport()->size();
+    const QSize room = area->viewport()->size();
+    const QSize wanted = (editor->sizeHint().expandedTo(editor->minimumSizeHint()) + around)
+                             .boundedTo(room)
+                             .expandedTo(sub->size());
+    if (wanted == sub->size()) return;
+    QRect place(sub->pos(), wanted);
+    place.moveLeft(std::max(0, std::min(place.left(), room.width() - place.width())));
+    place.moveTop(std::max(0, std::min(place.top(), room.height() - place.height())));
+    sub->setGeometry(place);
+}
+
+// Fits the child window again whenever the editor's content changes what it needs, as when a
+// system of another type shows other panels.
+class EditorFit : public QObject {
+  public:
+    explicit EditorFit(QWidget* editor) : QObject(editor), editor_(editor) {
+        editor->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == editor_ && event->type() == QEvent::LayoutRequest)
+            QTimer::singleShot(0, this, [this] { fit_to_editor(editor_); });
+        return false;
+    }
+
+  private:
+    QWidget* editor_;
+};
 
 }  // namespace
 
 void attach_to_mdi(QWidget* editor) {
     mdi_editor_patrol* w = main_window();
-    if (!editor || !w || qobject_cast<QMdiSubWindow*>(editor->parentWidget())) return;
+    if (!editor || !w || sub_window_of(editor)) return;
     auto* sub = new HidingSubWindow;
-    sub->setWidget(editor);
+    // An editor larger than the workspace scrolls inside its window, at its natural size.
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(editor);
+    sub->setWidget(scroll);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->setWindowTitle(editor->windowTitle());
     w->mdi_area()->addSubWindow(sub);
     sub->hide();
+    new EditorFit(editor);
 }
 
 void set_form_visible(QWidget* editor, bool visible) {
@@ -48,6 +102,7 @@ void set_form_visible(QWidget* editor, bool visible) {
     if (!f) return;
     if (f != editor) editor->setVisible(true);
     f->setVisible(visible);
+    if (visible) fit_to_editor(editor);
 }
 
 bool form_visible(const QWidget* editor) {

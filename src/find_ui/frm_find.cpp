@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,11 +26,11 @@
 
 namespace {
 
-QLabel* label(QWidget* parent, const QString& text, const QRect& place) {
+QLabel* label(QWidget* parent, const QString& text) {
     auto* l = new QLabel(text, parent);
-    l->setGeometry(place);
     l->setAutoFillBackground(true);
     l->setStyleSheet(QStringLiteral("background: white;"));
+    set_least_twips(l, 915);
     return l;
 }
 
@@ -39,22 +40,28 @@ frm_find::frm_find(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setWindowTitle(QStringLiteral("Find/Replace Data"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                    Qt::WindowTitleHint);
-    setFixedSize(twips_to_pixels(4500), twips_to_pixels(1575));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
-    label(this, QStringLiteral("Find:"), twips_rect(180, 240, 915, 195));
+    auto* grid = new QGridLayout(this);
+    // As large as the captions need in the window's font; each control at least as drawn.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     Text1 = new QLineEdit(this);
-    Text1->setGeometry(twips_rect(1260, 180, 1995, 285));
     Command1 = new QPushButton(QStringLiteral("Find >"), this);
-    Command1->setGeometry(twips_rect(3420, 180, 975, 315));
-    label(this, QStringLiteral("Replace By:"), twips_rect(180, 600, 915, 195));
     Text2 = new QLineEdit(this);
-    Text2->setGeometry(twips_rect(1260, 600, 1995, 285));
     Command2 = new QPushButton(QStringLiteral("Replace >"), this);
-    Command2->setGeometry(twips_rect(3420, 600, 975, 315));
-    label(this, QStringLiteral("In:"), twips_rect(180, 1200, 915, 195));
     Combo1 = new QComboBox(this);
-    Combo1->setGeometry(twips_rect(1260, 1140, 1995, 315));
-    label(this, QStringLiteral("column."), twips_rect(3420, 1200, 915, 195));
+    for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Combo1})
+        set_least_twips(w, 1995);
+    for (QPushButton* b : {Command1, Command2}) set_least_twips(b, 975);
+    grid->addWidget(label(this, QStringLiteral("Find:")), 0, 0);
+    grid->addWidget(Text1, 0, 1);
+    grid->addWidget(Command1, 0, 2);
+    grid->addWidget(label(this, QStringLiteral("Replace By:")), 1, 0);
+    grid->addWidget(Text2, 1, 1);
+    grid->addWidget(Command2, 1, 2);
+    grid->addWidget(label(this, QStringLiteral("In:")), 2, 0);
+    grid->addWidget(Combo1, 2, 1);
+    grid->addWidget(label(this, QStringLiteral("column.")), 2, 2);
+    grid->activate();
     Text1->installEventFilter(this);
     Text2->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &frm_find::Command1_Click);

@@ -3,12 +3,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "core/program.h"
 #include "core_ui/list_view_helpers.h"
@@ -22,9 +24,11 @@
 
 namespace {
 
-QPushButton* button(QWidget* parent, const QString& text, const QRect& place, const char* color) {
+// A button at least as large as drawn (twips), wider where its caption needs it.
+QPushButton* button(QWidget* parent, const QString& text, int width, int height,
+                    const char* color) {
     auto* b = new QPushButton(text, parent);
-    b->setGeometry(place);
+    set_least_twips(b, width, height);
     b->setStyleSheet(QStringLiteral("background-color: %1").arg(QLatin1String(color)));
     return b;
 }
@@ -37,37 +41,45 @@ void restore_cursor() {
 
 frm_find_enh::frm_find_enh(QWidget* parent) : QDialog(parent) {
     program_state<FindState>().find_stop = 0;
-    setFixedSize(twips_to_pixels(11340), twips_to_pixels(8265));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setStyleSheet(QStringLiteral("QDialog { background: white; }"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
+    auto* root = new QVBoxLayout(this);
+    // As large as the captions need in the window's font; each control at least as drawn.
+    root->setSizeConstraint(QLayout::SetFixedSize);
 
     ListView1 = new QTreeWidget(this);
-    ListView1->setGeometry(twips_rect(120, 300, 11115, 6615));
+    set_least_twips(ListView1, 11115, 6615);
     ListView1->setRootIsDecorated(false);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setHeaderLabels({QStringLiteral("#"), QStringLiteral("Data:"),
                                 QStringLiteral("Subtone:"), QStringLiteral("Alpha Tag:"),
                                 QStringLiteral("System:"), QStringLiteral("Department:"),
                                 QStringLiteral("Channel:"), QStringLiteral("Key:")});
-    const int w = ListView1->width();
+    const int w = ListView1->minimumWidth();
     const double widths[] = {0.08, 0.14, 0.08, 0.25, 0.25, 0.25, 0, 0};
     for (int c = 0; c < 8; ++c) {
         ListView1->setColumnWidth(c, int(w * widths[c]));
         if (widths[c] == 0) ListView1->setColumnHidden(c, true);
     }
-    Command3 = button(this, QStringLiteral("Delete Selected Channels"),
-                      twips_rect(180, 7080, 2295, 400), "rgb(255,192,192)");
-    Command6 = button(this, QStringLiteral("Select Dups"), twips_rect(2640, 7080, 1035, 400),
-                      "rgb(224,224,224)");
-    Command7 = button(this, QStringLiteral("UnSelect All"), twips_rect(3840, 7080, 1035, 400),
-                      "rgb(224,224,224)");
-    Command2 = button(this, QStringLiteral("Copy To Clipboard"), twips_rect(8520, 7080, 1515, 435),
-                      "rgb(255,192,192)");
-    Command4 = button(this, QStringLiteral("Done"), twips_rect(10140, 7080, 975, 435), "white");
+    fit_list_columns(ListView1);
+    root->addWidget(ListView1);
+    Command3 =
+        button(this, QStringLiteral("Delete Selected Channels"), 2295, 400, "rgb(255,192,192)");
+    Command6 = button(this, QStringLiteral("Select Dups"), 1035, 400, "rgb(224,224,224)");
+    Command7 = button(this, QStringLiteral("UnSelect All"), 1035, 400, "rgb(224,224,224)");
+    Command2 = button(this, QStringLiteral("Copy To Clipboard"), 1515, 435, "rgb(255,192,192)");
+    Command4 = button(this, QStringLiteral("Done"), 975, 435, "white");
+    auto* strip = new QHBoxLayout;
+    for (QPushButton* b : {Command3, Command6, Command7}) strip->addWidget(b);
+    strip->addStretch(1);
+    for (QPushButton* b : {Command2, Command4}) strip->addWidget(b);
+    root->addLayout(strip);
     ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setGeometry(twips_rect(180, 7680, 11055, 255));
+    set_least_twips(ProgressBar1, 0, 255);
     ProgressBar1->setRange(0, 100);
+    root->addWidget(ProgressBar1);
+    root->activate();
 
     connect(Command3, &QPushButton::clicked, this, &frm_find_enh::Command3_Click);
     connect(Command6, &QPushButton::clicked, this, &frm_find_enh::Command6_Click);

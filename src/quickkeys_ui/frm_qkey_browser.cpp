@@ -53,6 +53,7 @@ frm_qkey_browser::frm_qkey_browser(QWidget* parent) : QWidget(parent, Qt::Window
     for (int c = 0; c < 6; ++c) ListView1->setColumnWidth(c, int(widths[c] * table));
     // The sort key orders the rows and is never shown.
     ListView1->setColumnHidden(kSortColumn, true);
+    fit_list_columns(ListView1);
 
     const struct {
         QPushButton*& button;

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "core/settings_store.h"
+#include "core_ui/widget_helpers.h"
 #include "platform/numbers.h"
 #include "store/store_state.h"
 
@@ -17,28 +18,10 @@ namespace {
 
 const QString kSection = QStringLiteral("qkeymanager");
 const QString kDragFormat = QStringLiteral("application/x-zorm-quick-key-list");
-constexpr int kMinWidth = 9330;
-constexpr int kMinHeight = 8000;
 constexpr int kLoadHeight = 9780;
 
 int px(int twips) {
     return twips_to_pixels(twips);
-}
-
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(px(left), px(top), px(width), px(height));
-}
-
-// The list's column (0 to 3) and row (0 to 2) in the window: three rows of three, the list
-// without a key on top of the fourth column and list 9 below it.
-int column_of(int list) {
-    if (list == quick_key::kNoKeyList || list == 9) return 3;
-    return list % 3;
-}
-int row_of(int list) {
-    if (list == quick_key::kNoKeyList) return 0;
-    if (list == 9) return 2;
-    return list / 3;
 }
 
 }  // namespace
@@ -93,50 +76,7 @@ frm_qkview::frm_qkview(QWidget* parent) : QDialog(parent) {
                    Qt::WindowSystemMenuHint);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("frm_qkview { background: white; }"));
-    setMinimumSize(px(kMinWidth), px(kMinHeight));
-
-    Label3 = new QLabel(QStringLiteral("Select:"), this);
-    place(Label3, 60, 90, 700, 300);
-    Combo1 = new QComboBox(this);
-    place(Combo1, 780, 60, 4000, 315);
-    for (int i = 0; i < 10; ++i) {
-        Option1[size_t(i)] = new QRadioButton(this);
-        place(Option1[size_t(i)], 60 + 900 * i, 540, 900, 240);
-    }
-    for (int i = 0; i < quick_key::kLists; ++i) {
-        Label1[size_t(i)] = new QLabel(this);
-        ListView1[size_t(i)] = new QuickKeyList(this, i, this);
-        QString colour;
-        if (i == quick_key::kNoKeyList)
-            colour = QStringLiteral("rgb(255,255,192)");
-        else if (i == 1 || i == 4 || i == 7 || i == 9)
-            colour = QStringLiteral("white");
-        if (!colour.isEmpty())
-            ListView1[size_t(i)]->setStyleSheet(
-                QStringLiteral("QListWidget { background: %1; }").arg(colour));
-        connect(ListView1[size_t(i)], &QListWidget::itemClicked, this,
-                [this, i] { ListView1_Click(i); });
-    }
-    Label1[quick_key::kNoKeyList]->setText(QStringLiteral("No Key Assigned:"));
-    for (QFrame*& rule : rules) {
-        rule = new QFrame(this);
-        rule->setStyleSheet(QStringLiteral("background: rgb(128,128,128);"));
-    }
-    Picture2 = new QFrame(this);
-    Picture2->setStyleSheet(QStringLiteral("QFrame { background: white; }"));
-    Label2 = new QLabel(QStringLiteral("Use Mouse 'Drag and Drop' to reorganize your systems!"),
-                        Picture2);
-    Label2->setStyleSheet(QStringLiteral("color: blue;"));
-    place(Label2, 120, 120, 4500, 300);
-    Label4 = new QLabel(QStringLiteral("-"), Picture2);
-    Label4->setStyleSheet(QStringLiteral("color: blue; border: 1px solid black;"));
-    place(Label4, 4700, 90, 2200, 330);
-    Command3 = new QPushButton(QStringLiteral("Cancel"), Picture2);
-    Command3->setStyleSheet(QStringLiteral("background: rgb(255,192,192);"));
-    Command1 = new QPushButton(QStringLiteral("Ok"), Picture2);
-    Command1->setStyleSheet(QStringLiteral("background: white;"));
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    build_layout();
 
     // Opening: the first page of every system, nothing to write back yet.
     editor_ = std::make_unique<QuickKeyEditor>(store().tv_data, store().system_table);
@@ -163,9 +103,11 @@ frm_qkview::frm_qkview(QWidget* parent) : QDialog(parent) {
         int(val(get_setting(QStringLiteral("qk_top"), QStringLiteral("100x"), kSection)));
     if (width <= kMinWidth) width = kMinWidth;
     if (height <= kLoadHeight) height = kLoadHeight;
+    // Never smaller than the controls need in the font in use, nor than drawn.
+    set_window_least_twips(this, kMinWidth, kMinHeight);
     resize(px(width), px(height));
     move(left > 0 ? px(left) : x(), top > 0 ? px(top) : y());
-    Form_Resize();
+    keep_within_screen(this);
 }
 
 frm_qkview::~frm_qkview() = default;
@@ -246,29 +188,4 @@ void frm_qkview::Form_QueryUnload() {
                  kSection);
     save_setting(QStringLiteral("qk_left"), QString::number(pixels_to_twips(g.x())), kSection);
     save_setting(QStringLiteral("qk_top"), QString::number(pixels_to_twips(g.y())), kSection);
-}
-
-void frm_qkview::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    Form_Resize();
-}
-
-void frm_qkview::Form_Resize() {
-    const int w = std::max(kMinWidth, pixels_to_twips(width()));
-    const int h_all = std::max(kMinHeight, pixels_to_twips(height()));
-    place(rules[0], 0, 480, w + 100, 30);
-    place(rules[1], 0, 780, w + 100, 30);
-    const int d = w / 4 - 60;
-    const int h = (h_all - 3000) / 3;
-    const int list_tops[3] = {1080, 1080 + h + 60 + 240, 1080 + h + 60 + 240 + h + 60 + 240};
-    for (int i = 0; i < quick_key::kLists; ++i) {
-        const int left = 60 + column_of(i) * d;
-        const int top = list_tops[row_of(i)];
-        const int height = i == quick_key::kNoKeyList ? 2 * h + 300 : h;
-        place(ListView1[size_t(i)], left, top, d - 120, height);
-        place(Label1[size_t(i)], column_of(i) == 0 ? 120 : left, top - 240, d - 120, 240);
-    }
-    place(Picture2, 0, list_tops[2] + h + 60, w, 700);
-    place(Command1, w - 1500, 120, 900, 375);
-    place(Command3, w - 2500, 120, 900, 375);
 }

@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -65,15 +66,19 @@ class frm_qkview : public QDialog {
     // Every closing ("Ok", "Cancel", the close box, Escape) comes through here.
     void done(int result) override;
 
-  protected:
-    void resizeEvent(QResizeEvent* event) override;
-
   private:
+    // The least size the window is drawn at, in twips.
+    static constexpr int kMinWidth = 9330;
+    static constexpr int kMinHeight = 8000;
+
+    // frm_qkview_layout.cpp: the controls, in rows over the lists' grid.
+    void build_layout();
+    void build_lists(QGridLayout* grid);
+    QWidget* build_foot();
     void show_lists();
     void show_list(int index);
     void set_key_captions();
     void Form_QueryUnload();
-    void Form_Resize();
 
     std::unique_ptr<QuickKeyEditor> editor_;
     bool place_saved_ = false;

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/program.h"
+#include "core_ui/widget_helpers.h"
 #include "platform/prompter.h"
 #include "platform_ui/node_tree_model.h"
 #include "platform_ui/qt_prompter.h"
@@ -130,7 +131,7 @@ QWidget* mdi_editor_patrol::build_browser_panel() {
     for (const char* caption : {"+", "-", "<>"}) {
         auto* b = new QPushButton(QString::fromLatin1(caption), panel);
         b->setObjectName(QStringLiteral("Command6_%1").arg(caption));
-        b->setFixedWidth(32);
+        b->setFixedWidth(std::max(32, caption_width(b)));
         const QString c = QString::fromLatin1(caption);
         connect(b, &QPushButton::clicked, this, [c] { run_command("Command6", c, 0); });
         buttons->addWidget(b);

@@ -6,6 +6,7 @@
 
 #include "core/program.h"
 #include "core/settings_store.h"
+#include "core_ui/widget_helpers.h"
 #include "platform/numbers.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
@@ -77,12 +78,16 @@ void restore_window_placement() {
     auto coord = [](int v, int limit) { return (v > 0 && v < limit - 500) ? v : 100; };
     const int left = coord(static_cast<int>(val_int(get_setting("wleft", "100x", ""))), screen_w);
     const int top = coord(static_cast<int>(val_int(get_setting("wtop", "100x", ""))), screen_h);
-    int width = static_cast<int>(val_int(get_setting("wwidth", "18000x", "")));
+    // Without a stored width the window is wide enough for its toolbar in the font in use.
+    const int first_width = std::max(18000, pixels_to_twips(w->sizeHint().width()));
+    int width =
+        static_cast<int>(val_int(get_setting("wwidth", QString::number(first_width) + u'x', "")));
     int height = static_cast<int>(val_int(get_setting("wheight", "12000x", "")));
-    if (width <= 0 || width > screen_w) width = std::min(18000, screen_w);
+    if (width <= 0 || width > screen_w) width = std::min(first_width, screen_w);
     if (height <= 0 || height > screen_h) height = std::min(12000, screen_h);
     w->setGeometry(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),
                    twips_to_pixels(height));
+    keep_within_screen(w);
     if (get_setting("wstate", "0x", "") == QStringLiteral("2"))
         w->setWindowState(Qt::WindowMaximized);
     const int split = shell().splitter;

@@ -28,6 +28,10 @@ bool window_registered(const QString& name) {
     return windows().handlers.contains(name);
 }
 
+QStringList registered_windows() {
+    return windows().order;
+}
+
 bool show_window(const QString& name, bool modal) {
     auto it = windows().handlers.constFind(name);
     if (it == windows().handlers.constEnd() || !it->show) return false;

@@ -4,6 +4,7 @@
 // program starts; a name nobody registered opens nothing.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 struct WindowHandler {
@@ -13,6 +14,8 @@ struct WindowHandler {
 
 void register_window(const QString& name, WindowHandler handler);
 bool window_registered(const QString& name);
+// The names of the registered windows, in the order they were registered.
+QStringList registered_windows();
 // Shows the window, modally when asked; false when no window of that name exists yet.
 bool show_window(const QString& name, bool modal);
 void unload_window(const QString& name);

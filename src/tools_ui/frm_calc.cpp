@@ -1,6 +1,7 @@
 #include "tools_ui/frm_calc.h"
 
 #include <QClipboard>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,35 +45,39 @@ frm_calc::frm_calc(QWidget* parent) : QWidget(parent, Qt::Tool) {
     f.setPointSizeF(8.25);
     setFont(f);
     setAutoFillBackground(false);
-    const QRect size = twips_rect(0, 0, 4950, 1770);
-    setFixedSize(size.size());
-    const auto place = [](QWidget* w, int l, int t, int wd, int h) {
-        w->setGeometry(twips_rect(l, t, wd, h));
+    auto* grid = new QGridLayout(this);
+    // As large as the captions need in the font in use; each control at least as drawn.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    const auto add = [grid](QWidget* w, int row, int column, int least) {
+        set_least_twips(w, least);
+        grid->addWidget(w, row, column);
     };
     Label1[0] = new QLabel(QStringLiteral("Decimal:"), this);
-    place(Label1[0], 60, 360, 735, 255);
+    add(Label1[0], 0, 0, 735);
     Text1[0] = green_box(this);
     Text1[0]->setMaxLength(7);
-    place(Text1[0], 840, 300, 1095, 315);
+    add(Text1[0], 0, 1, 1095);
     Command1 = new QPushButton(QStringLiteral(">> HEX ="), this);
-    place(Command1, 2040, 300, 975, 315);
+    add(Command1, 0, 2, 975);
     Text1[1] = green_box(this);
-    place(Text1[1], 3060, 300, 975, 315);
+    add(Text1[1], 0, 3, 975);
     Command3[0] = new QPushButton(QStringLiteral("Copy"), this);
-    place(Command3[0], 4140, 300, 735, 315);
+    add(Command3[0], 0, 4, 735);
     Label1[1] = new QLabel(QStringLiteral("Hex:"), this);
-    place(Label1[1], 60, 900, 555, 255);
+    add(Label1[1], 1, 0, 555);
     Text2[0] = green_box(this);
     Text2[0]->setMaxLength(4);
-    place(Text2[0], 840, 840, 1095, 315);
+    add(Text2[0], 1, 1, 1095);
     Command2 = new QPushButton(QStringLiteral(">> DEC ="), this);
-    place(Command2, 2040, 840, 975, 315);
+    add(Command2, 1, 2, 975);
     Text2[1] = green_box(this);
-    place(Text2[1], 3060, 840, 975, 315);
+    add(Text2[1], 1, 3, 975);
     Command3[1] = new QPushButton(QStringLiteral("Copy"), this);
-    place(Command3[1], 4140, 840, 735, 315);
+    add(Command3[1], 1, 4, 735);
     Command4 = new QPushButton(QStringLiteral("Close"), this);
-    place(Command4, 4080, 1320, 795, 375);
+    add(Command4, 2, 4, 795);
+    for (QWidget* box : {Text1[0], Text1[1], Text2[0], Text2[1]})
+        box->setMaximumWidth(box->minimumWidth());
 
     for (QLineEdit* box : Text1) {
         connect(box, &QLineEdit::textChanged, this, [this] { Text1_Change(); });

@@ -40,6 +40,9 @@ QComboBox* list_of(const QStringList& items, int selected, QWidget* parent) {
 frm_efill::frm_efill(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Easy Fill Current Bank:"));
     auto* top = new QVBoxLayout(this);
+    // As large as its rows need in the font in use, the info text wrapped to that width: a
+    // window free to shrink would squeeze the rows under the wrapped text.
+    top->setSizeConstraint(QLayout::SetFixedSize);
     auto* range = new QGroupBox(QStringLiteral("Select Channel Range:"), this);
     auto* rl = new QGridLayout(range);
     Text1 = new QLineEdit(QStringLiteral("1"), range);

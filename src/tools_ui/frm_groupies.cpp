@@ -1,13 +1,17 @@
 #include "tools_ui/frm_groupies.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/key_filters.h"
 #include "core/program.h"
@@ -15,42 +19,44 @@
 #include "editors/editor_state.h"
 #include "editors/frm_mdi_editor.h"
 #include "platform/key_codes.h"
+#include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "store/store_state.h"
 
 namespace {
 
-constexpr int kRowPitch = 360;  // twips
-constexpr int kFirstRowTop = 540;
+// Least sizes in twips; the controls grow where their text needs more.
 constexpr int kBoxHeight = 315;
+constexpr int kNameWidth = 4150;
+constexpr int kPlaceWidth = 1095;
+constexpr int kRangeWidth = 615;
+constexpr int kButtonWidth = 1215;
 // The band at the top fades from this red to white over this part of the window's height.
 constexpr int kShadeRed = 217;
 constexpr double kShadeHeight = 0.3;
 
 const QColor kOddRowColour(192, 255, 255);
 
-QPushButton* button_at(const char* caption, QWidget* parent, int left, int top, int width) {
+QPushButton* button(const char* caption, QWidget* parent, QLayout* layout) {
     auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setGeometry(twips_rect(left, top, width, 330));
+    set_least_twips(b, kButtonWidth, 330);
+    layout->addWidget(b);
     return b;
 }
 
-QLabel* label_at(const QString& caption, QWidget* parent, int left, int top, int width) {
-    auto* l = new QLabel(caption, parent);
-    l->setGeometry(twips_rect(left, top, width, 255));
-    return l;
-}
-
-QGroupBox* frame_at(const char* caption, QWidget* parent, int left, int top, int width,
-                    int height) {
+QGroupBox* frame(const char* caption, QWidget* parent) {
     auto* f = new QGroupBox(QString::fromLatin1(caption), parent);
-    f->setGeometry(twips_rect(left, top, width, height));
+    new QVBoxLayout(f);
     return f;
 }
 
-QLineEdit* box_at(QWidget* parent, int left, int top, int width, bool odd_row) {
+// A box as wide as the part gives it, or as sample needs in the box's font where that is more.
+QLineEdit* box(QWidget* parent, int width, const QString& sample, bool odd_row,
+               const QFont* font = nullptr) {
     auto* b = new QLineEdit(parent);
-    b->setGeometry(twips_rect(left, top, width, kBoxHeight));
+    if (font) b->setFont(*font);
+    set_least_twips(b, 0, kBoxHeight);
+    b->setFixedWidth(std::max(twips_to_pixels(width), line_edit_width(b, sample)));
     if (odd_row) {
         QPalette p = b->palette();
         p.setColor(QPalette::Base, kOddRowColour);
@@ -70,49 +76,67 @@ frm_groupies::frm_groupies(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
-    setFixedSize(twips_rect(0, 0, 10485, 8715).size());
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
+    auto* root = new QGridLayout(this);
+    // The window takes the size its rows and buttons need; each at least as drawn.
+    root->setSizeConstraint(QLayout::SetFixedSize);
     build_rows();
+    root->addWidget(Frame2, 0, 0);
     build_buttons();
     page_ = 0;
     load_department_page(page_);
+    root->activate();
     center_on_screen(this);
 }
 
 void frm_groupies::build_rows() {
     Frame2 = new QWidget(this);
-    Frame2->setGeometry(twips_rect(60, 0, 8835, 7815));
     QFont bold = Frame2->font();
     bold.setBold(true);
     Frame2->setFont(bold);
     Frame2->installEventFilter(this);
-    const int heading = 240;
-    Label4[3] = label_at(QStringLiteral("Dep:"), Frame2, 120, heading, 450);
-    Label4[4] = label_at(QStringLiteral("Active:"), Frame2, 480, heading, 420);
-    Label4[0] = label_at(QStringLiteral("Name:"), Frame2, 900, heading, 1000);
-    Label4[2] = label_at(QStringLiteral("Latitude:"), Frame2, 5640, heading, 1095);
-    Label4[1] = label_at(QStringLiteral("Longitude:"), Frame2, 6900, heading, 1095);
-    label_at(QStringLiteral("Range:"), Frame2, 8100, heading, 615);
+    auto* g = new QGridLayout(Frame2);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setVerticalSpacing(3);
+    const auto heading = [&](const QString& caption, int column) {
+        auto* l = new QLabel(caption, Frame2);
+        g->addWidget(l, 0, column);
+        return l;
+    };
+    Label4[3] = heading(QStringLiteral("Dep:"), 0);
+    Label4[4] = heading(QStringLiteral("Active:"), 1);
+    Label4[0] = heading(QStringLiteral("Name:"), 2);
+    Label4[2] = heading(QStringLiteral("Latitude:"), 4);
+    Label4[1] = heading(QStringLiteral("Longitude:"), 5);
+    heading(QStringLiteral("Range:"), 6);
     for (QLabel* l : Label4) l->installEventFilter(this);
 
     QFont fixed(QStringLiteral("Lucida Console"));
     fixed.setPointSizeF(9.75);
     fixed.setStyleHint(QFont::Monospace);
     fixed.setFixedPitch(true);
+    // A name as wide as a line of the scanner's display, the widest position and range.
+    const QString name_sample(16, u'W');
+    const QString place_sample = QStringLiteral("-180.000000");
+    const QString range_sample = QStringLiteral("999.9");
     for (int i = 0; i < kDepartmentPageRows; ++i) {
-        const int top = kFirstRowTop + kRowPitch * i;
         const bool odd = i % 2 == 1;
-        Label5[i] = label_at(QString::number(i + 1), Frame2, 120, top, 420);
+        Label5[i] = new QLabel(QString::number(i + 1), Frame2);
         Check1[i] = new QCheckBox(QStringLiteral("Group ") + QString::number(i + 1), Frame2);
-        Check1[i]->setGeometry(twips_rect(600, top, 225, kBoxHeight));
-        Text1[i] = box_at(Frame2, 900, top, 4150, odd);
-        Text1[i]->setFont(fixed);
-        Label2[i] = label_at(QStringLiteral("0"), Frame2, 5085, top, 450);
-        txt_lat[i] = box_at(Frame2, 5640, top, 1095, odd);
-        txt_long[i] = box_at(Frame2, 6900, top, 1095, odd);
-        txt_range[i] = box_at(Frame2, 8100, top, 615, odd);
+        Text1[i] = box(Frame2, kNameWidth, name_sample, odd, &fixed);
+        Label2[i] = new QLabel(QStringLiteral("0"), Frame2);
+        Label2[i]->setMinimumWidth(
+            Label2[i]->fontMetrics().horizontalAdvance(QStringLiteral("00")));
+        txt_lat[i] = box(Frame2, kPlaceWidth, place_sample, odd);
+        txt_long[i] = box(Frame2, kPlaceWidth, place_sample, odd);
+        txt_range[i] = box(Frame2, kRangeWidth, range_sample, odd);
+        const int row = i + 1;
+        int column = 0;
+        for (QWidget* w : std::initializer_list<QWidget*>{Label5[i], Check1[i], Text1[i], Label2[i],
+                                                          txt_lat[i], txt_long[i], txt_range[i]})
+            g->addWidget(w, row, column++);
         install_key_filter(Text1[i], filter_tag_key);
         install_key_filter(txt_lat[i], filter_decimal_key2);
         install_key_filter(txt_long[i], filter_decimal_key2);
@@ -123,33 +147,44 @@ void frm_groupies::build_rows() {
 }
 
 void frm_groupies::build_buttons() {
-    auto* gps = frame_at("GPS:", this, 9000, 0, 1395, 1395);
-    Command2 = button_at("Copy To All", gps, 90, 300, 1215);
+    auto* column = new QVBoxLayout;
+    auto* gps = frame("GPS:", this);
+    Command2 = button("Copy To All", gps, gps->layout());
     Command2->setToolTip(QStringLiteral("Copy To All Groups"));
-    Command1 = button_at("Paste GPS", gps, 90, 780, 1215);
-    auto* departments = frame_at("Departments:", this, 9000, 1500, 1395, 1215);
-    Command7 = button_at("Select All", departments, 90, 300, 1215);
-    Command8 = button_at("DeSelect All", departments, 90, 720, 1215);
-    auto* names = frame_at("Names:", this, 9000, 2760, 1395, 2415);
-    Command13 = button_at("Clear All", names, 90, 300, 1215);
-    Command14 = button_at("Default", names, 90, 720, 1215);
-    Command16 = button_at("Center", names, 90, 1140, 1215);
-    Command15 = button_at("Justify Left", names, 90, 1560, 1215);
-    Command3 = button_at("Save Current", names, 90, 1980, 1215);
-    auto* paging = frame_at("", this, 9000, 5280, 1395, 3375);
-    Command4[0] = button_at("Next >>>", paging, 90, 240, 1215);
-    Command4[1] = button_at("<<< Prev", paging, 90, 660, 1215);
-    Command11 = button_at("Apply", paging, 90, 2280, 1215);
-    Command10 = button_at("Close", paging, 90, 2820, 1215);
-    auto* fill = frame_at("EasyFill Name:", this, 60, 7920, 8835, 735);
-    Text2 = new QLineEdit(fill);
-    Text2->setGeometry(twips_rect(840, 300, 4150, kBoxHeight));
+    Command1 = button("Paste GPS", gps, gps->layout());
+    auto* departments = frame("Departments:", this);
+    Command7 = button("Select All", departments, departments->layout());
+    Command8 = button("DeSelect All", departments, departments->layout());
+    auto* names = frame("Names:", this);
+    Command13 = button("Clear All", names, names->layout());
+    Command14 = button("Default", names, names->layout());
+    Command16 = button("Center", names, names->layout());
+    Command15 = button("Justify Left", names, names->layout());
+    Command3 = button("Save Current", names, names->layout());
+    auto* paging = frame("", this);
+    Command4[0] = button("Next >>>", paging, paging->layout());
+    Command4[1] = button("<<< Prev", paging, paging->layout());
+    static_cast<QVBoxLayout*>(paging->layout())->addStretch(1);
+    Command11 = button("Apply", paging, paging->layout());
+    Command10 = button("Close", paging, paging->layout());
+    for (QGroupBox* f : {gps, departments, names}) column->addWidget(f);
+    column->addWidget(paging, 1);
+
+    auto* fill = new QGroupBox(QStringLiteral("EasyFill Name:"), this);
+    auto* row = new QHBoxLayout(fill);
+    Text2 = box(fill, kNameWidth, QString(), false);
     Text2->setMaxLength(16);
     install_key_filter(Text2, accept_easy_fill_key);
-    Label2[kDepartmentPageRows] = label_at(QStringLiteral("0"), fill, 5085, 330, 450);
+    Label2[kDepartmentPageRows] = new QLabel(QStringLiteral("0"), fill);
     Check2 = new QCheckBox(QStringLiteral("Fill Series"), fill);
-    Check2->setGeometry(twips_rect(5640, 300, 1395, kBoxHeight));
-    Command12 = button_at("Go", fill, 7200, 270, 1215);
+    row->addWidget(Text2);
+    row->addWidget(Label2[kDepartmentPageRows]);
+    row->addWidget(Check2);
+    row->addStretch(1);
+    Command12 = button("Go", fill, row);
+    auto* root = static_cast<QGridLayout*>(layout());
+    root->addWidget(fill, 1, 0);
+    root->addLayout(column, 0, 1, 2, 1);
 
     connect(Text2, &QLineEdit::textChanged, this,
             [this](const QString& t) { set_count(Label2[kDepartmentPageRows], t); });

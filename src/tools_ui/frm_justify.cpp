@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "core_ui/widget_helpers.h"
 #include "platform/prompter.h"
@@ -27,45 +29,48 @@ frm_justify::frm_justify(QWidget* parent) : QDialog(parent) {
     const bool justify = shell().justify_mode == 0;
     setWindowTitle(justify ? QStringLiteral("Justify Alpha Tags:")
                            : QStringLiteral("Convert Alpha Tags:"));
-    const auto place = [](QWidget* w, int l, int t, int wd, int h) {
-        w->setGeometry(twips_rect(l, t, wd, h));
-    };
+    auto* root = new QVBoxLayout(this);
+    // As large as the captions need in the font in use; the drawn sizes are the least.
+    root->setSizeConstraint(QLayout::SetFixedSize);
     Frame3 = new QGroupBox(QStringLiteral("Select"), this);
-    place(Frame3, 180, 120, 2835, 2115);
+    set_least_twips(Frame3, 2835);
+    auto* targets_box = new QVBoxLayout(Frame3);
     const char* targets[] = {"System Names", "Site Names", "Department Names",
                              "Conv frequencies Names", "Talkgroup Names"};
     for (int i = 0; i < 5; ++i) {
         Check2[i] = new QCheckBox(QString::fromLatin1(targets[i]), Frame3);
-        place(Check2[i], 240, 300 + 360 * i, 2505, 255);
+        targets_box->addWidget(Check2[i]);
     }
+    root->addWidget(Frame3);
     Frame2 = new QGroupBox(QStringLiteral("Alignment:"), this);
-    place(Frame2, 180, 2340, 2835, 735);
+    auto* aligns_box = new QHBoxLayout(Frame2);
     const char* aligns[] = {"Left", "Center", "Right"};
-    const int lefts[] = {180, 900, 1860};
-    const int widths[] = {675, 855, 795};
     for (int i = 0; i < 3; ++i) {
         Option1[i] = new QRadioButton(QString::fromLatin1(aligns[i]), Frame2);
-        place(Option1[i], lefts[i], 300, widths[i], 255);
+        aligns_box->addWidget(Option1[i]);
     }
     Option1[0]->setChecked(true);
     Frame4 = new QGroupBox(QStringLiteral("Convert To:"), this);
-    place(Frame4, 180, 2340, 2835, 1280);
+    auto* cases_box = new QVBoxLayout(Frame4);
     const char* cases[] = {"lower case", "UPPER CASE", "Proper Case", "MiXeD CaSe"};
     for (int i = 0; i < 4; ++i) {
         Option2[i] = new QRadioButton(QString::fromLatin1(cases[i]), Frame4);
-        place(Option2[i], 240, 240 + 240 * i, 2535, 255);
+        cases_box->addWidget(Option2[i]);
     }
     Option2[1]->setChecked(true);
     Frame2->setVisible(justify);
     Frame4->setVisible(!justify);
-    const int strip_top = 2280 + (justify ? 915 : 1460) + 120;
+    root->addWidget(Frame2);
+    root->addWidget(Frame4);
+    auto* strip = new QHBoxLayout;
     Command3 = coloured_button(QStringLiteral("Apply"), "#C0FFFF", this);
-    place(Command3, 120, strip_top + 60, 915, 375);
+    set_least_twips(Command3, 915, 375);
     Command2 = coloured_button(QStringLiteral("Cancel"), "#FFC0C0", this);
-    place(Command2, 1140, strip_top + 60, 915, 375);
+    set_least_twips(Command2, 915, 375);
     Command1 = coloured_button(QStringLiteral("Ok"), "#C0FFC0", this);
-    place(Command1, 2160, strip_top + 60, 855, 375);
-    setFixedSize(twips_rect(0, 0, 3210, strip_top + 495 + 600).size());
+    set_least_twips(Command1, 855, 375);
+    for (QPushButton* b : {Command3, Command2, Command1}) strip->addWidget(b);
+    root->addLayout(strip);
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });

@@ -1,17 +1,44 @@
 #include "vocabulary/grid_setup.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <algorithm>
+
 #include "core/program.h"
 #include "core/settings_store.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
+#include "vocabulary/column_table.h"
 #include "vocabulary/grid_layouts.h"
+#include "vocabulary/option_lists.h"
 
 namespace {
 
 constexpr int kHeaderRowHeight = 400;         // twips
 constexpr int kNumberColumnWidth = 700;       // twips
 constexpr double kLargestIgnoredWidth = 100;  // twips
+// The pixels a cell or a header draws around its text: the style's margins on both sides and
+// room for the sort arrow.
+constexpr int kTextPadding = 16;
+
+// The squelch-code lists the code column offers, one a squelch mode.
+constexpr const char* kSquelchCodeLists[] = {"SQ Code_c", "SQ Code_d", "SQ Code_n", "SQ Code_dmr",
+                                             "SQ Code_r"};
+
+QString longest_item(const QStringList& lists) {
+    const QFontMetrics fm(QGuiApplication::font());
+    QString widest;
+    for (const QString& list : lists)
+        for (const OptionItem& item : option_list_items(list, 0))
+            if (fm.horizontalAdvance(item.text) > fm.horizontalAdvance(widest)) widest = item.text;
+    return widest;
+}
+
+bool takes_digits(KeySet start) {
+    return start == KeySet::NumberStart || start == KeySet::TalkgroupStart;
+}
 
 struct GridKind {
     const GridHeaderArray& headers;
@@ -40,7 +67,7 @@ void setup_editing_grid(FlexGrid& grid, const GridKind& kind) {
     grid.setRows(kind.data_rows + 1);
     grid.setRowHeight(0, kHeaderRowHeight);
     for (int r = 1; r < grid.Rows(); ++r) grid.setTextMatrix(r, 0, QString::number(r));
-    grid.setColWidth(0, kNumberColumnWidth);
+    grid.setColWidth(0, std::max(kNumberColumnWidth, fitted_column_width(QStringLiteral("#"))));
     grid.setColAlignment(0, kFlexAlignCenterCenter);
     for (int c = 1; c <= n; ++c) grid.setColAlignment(c, kFlexAlignLeftCenter);
 
@@ -51,7 +78,8 @@ void setup_editing_grid(FlexGrid& grid, const GridKind& kind) {
                         QStringLiteral("colwidth"));
         // A column the user had hidden (width 0) or squeezed to nothing opens at the default.
         const bool usable = val(stored) > kLargestIgnoredWidth;
-        grid.setColWidth(c, usable ? static_cast<int>(val_int(stored)) : kind.default_width);
+        const int width = usable ? static_cast<int>(val_int(stored)) : kind.default_width;
+        grid.setColWidth(c, std::max(width, fitted_column_width(kind.headers[c])));
         p.col_width_table[c][0] = grid.ColWidth(c);
     }
 
@@ -88,4 +116,42 @@ void setup_fgrid(FlexGrid& grid) {
     const Program& p = program();
     setup_editing_grid(grid, {grid_headers().site_freq_headers, p.max_site_freqs, "fcol_width",
                               1200, "setup_fgrid error", true});
+}
+
+QString widest_value(const QString& header) {
+    if (header == u"#") return QStringLiteral("999");
+    if (header == u"SQ Code") {
+        QStringList lists;
+        for (const char* list : kSquelchCodeLists) lists << QString::fromLatin1(list);
+        return longest_item(lists);
+    }
+    const ColumnSpec& column = column_spec(header);
+    switch (column.kind) {
+        case ColumnKind::Flag:
+            return QStringLiteral("Off");
+        case ColumnKind::Choice: {
+            const QString first = QString::fromLatin1(column.first_choice);
+            const QString second = QString::fromLatin1(column.second_choice);
+            return first.size() >= second.size() ? first : second;
+        }
+        case ColumnKind::List:
+            return longest_item({header});
+        case ColumnKind::Text:
+            if (column.check == CellCheck::Frequency) return QStringLiteral("1300.000000");
+            return QString(text_length_of(column), takes_digits(column.start_keys) ? u'9' : u'N');
+        case ColumnKind::None:
+        case ColumnKind::Plain:
+            break;
+    }
+    return {};
+}
+
+int fitted_column_width(const QString& header) {
+    // The header row measures its text in bold, as a highlighted header draws it.
+    QFont bold = QGuiApplication::font();
+    bold.setBold(true);
+    const int text =
+        std::max(QFontMetrics(bold).horizontalAdvance(header),
+                 QFontMetrics(QGuiApplication::font()).horizontalAdvance(widest_value(header)));
+    return pixels_to_twips(text + kTextPadding);
 }

@@ -9,6 +9,11 @@
 // is left drawn and visible; banding its rows is the caller's next step. With an empty header
 // array each shows "<name> error"; setup_fgrid then leaves its grid alone, the others go on
 // and build the number column only.
+//
+// No column opens narrower than its header and the widest value it can hold need in the
+// font in use (fitted_column_width); a wider stored or default width stays.
+
+#include <QString>
 
 class FlexGrid;
 
@@ -22,3 +27,11 @@ void setup_tgrid(FlexGrid& grid);
 void setup_ugrid(FlexGrid& grid);
 // The site-frequency grid: site_freq_headers, max_site_freqs rows, "fcol_width", 1200 twips.
 void setup_fgrid(FlexGrid& grid);
+
+// The widest text a column headed so can hold, in the form the grid shows it: "1300.000000"
+// for a frequency, a tag as long as the model's tag width, a number of the column's digits,
+// the longest item of its list, "999" for the row numbers ("#"). Empty for a header of no
+// known column.
+QString widest_value(const QString& header);
+// The twips a column needs to show its header and widest_value whole in the application font.
+int fitted_column_width(const QString& header);

@@ -267,6 +267,26 @@ ContentPlacement content_placement(int alignment, int W, int H, int pw, int ph, 
     return out;
 }
 
+QSize content_size(const CandyProperties& p, int margin) {
+    // Beside the content the styles draw borders of up to three pixels, and a pressed button's
+    // content moves one further; above and below, the picture and caption may touch them.
+    constexpr int kSide = 4;
+    constexpr int kEnd = 1;
+    const int pw = p.Picture.isNull() ? 0 : p.Picture.width();
+    const int ph = p.Picture.isNull() ? 0 : p.Picture.height();
+    const QFontMetrics fm(p.Font);
+    const QSize caption = p.Caption.isEmpty() ? QSize() : fm.size(Qt::TextShowMnemonic, p.Caption);
+    switch (p.PictureAlignment) {
+        case 2:
+        case 3:
+            // The caption stays centred on the surface, the picture at the margin beside it.
+            return {caption.width() + 2 * (margin + pw + kSide),
+                    std::max(ph, caption.height()) + 2 * kEnd};
+        default:
+            return {std::max(pw, caption.width()) + 2 * kSide, ph + caption.height() + 2 * kEnd};
+    }
+}
+
 void DrawStandardStyle(QImage& img, ButtonState state, const std::optional<QColor>& back) {
     const int r = img.width() - 1, b = img.height() - 1;
     background(img, back);

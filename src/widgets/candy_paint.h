@@ -17,6 +17,9 @@ struct ContentPlacement {
 };
 ContentPlacement content_placement(int alignment, int w, int h, int pw, int ph, int cw, int ch,
                                    int margin, ButtonState state);
+// The least surface on which content_placement shows the picture and the whole caption in the
+// caption's font, clear of the borders and of each other.
+QSize content_size(const CandyProperties& p, int margin);
 
 // A full redraw: state becomes checked while the button is checked; the face of the style,
 // then picture and caption. back is the container's colour, when it has one.

@@ -42,6 +42,14 @@ void CandyButton::set_text(const QString& caption) {
     setShortcut(QKeySequence());
 }
 
+QSize CandyButton::sizeHint() const {
+    return content_size(p_, shape_.corner_radius != 0 ? shape_.corner_radius : 8);
+}
+
+QSize CandyButton::minimumSizeHint() const {
+    return sizeHint();
+}
+
 void CandyButton::DrawButton(ButtonState state) {
     if (p_.Checked) state = checked;
     if (!m_ReadyToDraw) return;

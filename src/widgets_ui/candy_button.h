@@ -63,6 +63,10 @@ class CandyButton : public QToolButton {
     void ReadProperties(const PropertyBag& bag, const QFont& ambient);
     void WriteProperties(PropertyBag& bag, const QFont& ambient) const;
 
+    // The size that shows the picture and the whole caption in the caption's font.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // The drawing surface and the run-time state, for the container and for tests.
     const QImage& surface() const { return image_; }
     bool mouse_inside() const { return m_MouseInside; }

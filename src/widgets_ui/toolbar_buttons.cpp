@@ -101,7 +101,8 @@ CandyButton* make_toolbar_candy_button(const QString& stored_caption, const QStr
     auto* button = new CandyButton(parent);
     button->ReadProperties(toolbar_button_bag(stored_caption),
                            parent ? parent->font() : QApplication::font());
-    button->setFixedSize(toolbar_button_size(stored_caption));
     button->setCaption(caption);
+    // The stored size is the least: a caption in a wider font widens its button.
+    button->setFixedSize(toolbar_button_size(stored_caption).expandedTo(button->sizeHint()));
     return button;
 }

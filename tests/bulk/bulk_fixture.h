@@ -2,12 +2,17 @@
 // Department files and systems for the bulk channel editor, and card roots and a Sentinel
 // folder for the full database editor, all under the test's temporary folder.
 
+#include <gtest/gtest.h>
+
 #include <QDir>
+#include <QHeaderView>
 #include <QString>
+#include <QTreeWidget>
 
 #include "card/card_locator.h"
 #include "core/desktop_utils.h"
 #include "core/program.h"
+#include "core_ui/list_view_helpers.h"
 #include "shell/shell_state.h"
 #include "store/node_keys.h"
 #include "store/store_state.h"
@@ -76,3 +81,16 @@ class BulkTest : public ZormTest {
 
     GivenRoots locator;
 };
+
+// A channel list of a bulk editor shows each row's number apart from its frequency: the first
+// row of a department at 859.0375 MHz reads "1" and "859.037500", not "1859.037500", and the
+// 999th row of the longest frequency shows whole too, as do the headers.
+inline void expect_numbers_and_frequencies_whole(QTreeWidget* list) {
+    add_listitem(list, QStringLiteral("a"), {QStringLiteral("1"), QStringLiteral("859.037500")});
+    add_listitem(list, QStringLiteral("b"), {QStringLiteral("999"), QStringLiteral("1300.000000")});
+    const QAbstractItemView* view = list;
+    for (int c = 0; c < 2; ++c) {
+        EXPECT_LE(view->sizeHintForColumn(c), list->columnWidth(c)) << "column " << c;
+        EXPECT_LE(list->header()->sectionSizeHint(c), list->columnWidth(c)) << "column " << c;
+    }
+}

@@ -228,3 +228,9 @@ TEST_F(DatabaseWindowTest, DetectionCasesOfTheIdentityFile) {
     EXPECT_EQ(w->Label3->text(), kDbScannerNotFound);
     EXPECT_EQ(w->Combo1->count(), 0);
 }
+
+TEST_F(DatabaseWindowTest, TheListShowsRowNumbersAndFrequenciesWhole) {
+    auto w = open();
+    w->show();
+    expect_numbers_and_frequencies_whole(w->ListView3);
+}

@@ -176,3 +176,13 @@ TEST_F(SuperEditTest, WindowAppliesAlertLightToAllConventionalChannels) {
     EXPECT_EQ(w.check1[4]->text(), "Attenuator:");
     EXPECT_EQ(w.cmb_s[4]->currentText(), "On");
 }
+
+TEST_F(SuperEditTest, TheListShowsRowNumbersAndFrequenciesWhole) {
+    frm_superedit w;
+    w.show();
+    expect_numbers_and_frequencies_whole(w.ListView3);
+    w.Option2_Click(1);
+    w.Option2_Click(0);
+    w.ListView3->clear();
+    expect_numbers_and_frequencies_whole(w.ListView3);
+}

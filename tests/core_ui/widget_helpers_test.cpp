@@ -4,7 +4,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 #include "platform/numbers.h"
@@ -78,4 +81,54 @@ TEST_F(WidgetHelpersTest, TopmostKeepsPlaceAndSize) {
     EXPECT_TRUE(hidden.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(hidden.isVisible());
     set_topmost(nullptr, -1);
+}
+
+// Wherever a window is asked to open and however large, it opens within the screen's available
+// area, frame included, and keeps its size where that fits.
+TEST_F(WidgetHelpersTest, KeepWithinScreenBringsEveryWindowOntoTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* what;
+        QRect asked;
+    };
+    const Case cases[] = {
+        {"fits", {100, 100, 400, 300}},
+        {"off the right", {area.right() - 50, 100, 400, 300}},
+        {"off the bottom", {100, area.bottom() - 20, 400, 300}},
+        {"above and left", {-300, -200, 400, 300}},
+        {"taller than the screen", {10, 10, 1232, 1022}},
+        {"wider and taller", {0, 0, area.width() + 200, area.height() + 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (bool shown : {false, true}) {
+            QWidget window;
+            window.setGeometry(c.asked);
+            if (shown) window.show();
+            keep_within_screen(&window);
+            EXPECT_TRUE(area.contains(window.geometry())) << shown;
+            if (shown) EXPECT_TRUE(area.contains(window.frameGeometry()));
+            if (c.asked.width() <= area.width() / 2) EXPECT_EQ(window.size(), c.asked.size());
+        }
+    }
+    QWidget fitting;
+    fitting.setGeometry(100, 100, 400, 300);
+    keep_within_screen(&fitting);
+    EXPECT_EQ(fitting.geometry(), QRect(100, 100, 400, 300)) << "a window that fits stays put";
+}
+
+// A box measured for a text shows that text whole inside its frame and margins.
+TEST_F(WidgetHelpersTest, LineEditWidthHoldsTheSample) {
+    for (const QString& sample :
+         {QStringLiteral("-105.418609"), QStringLiteral("\u00C9quipe Montr\u00E9al"),
+          QStringLiteral("Stra\u00DFe"), QString(40, u'W')}) {
+        QLineEdit box;
+        box.setText(sample);
+        box.setFixedWidth(line_edit_width(&box, sample));
+        box.show();
+        box.setCursorPosition(0);
+        const int frame = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box);
+        EXPECT_GE(box.width(), box.fontMetrics().horizontalAdvance(sample) + 2 * 2 + 2 * frame)
+            << sample.toStdString();
+    }
 }

@@ -9,6 +9,7 @@
 #include "core/csv_fields.h"
 #include "core/program.h"
 #include "core/settings_store.h"
+#include "platform/numbers.h"
 #include "store/node_keys.h"
 #include "store/record_fields.h"
 #include "store/store_state.h"
@@ -103,13 +104,18 @@ TEST_F(QuickKeyWindowTest, MovesWrittenAtAPageChangeSurviveCancel) {
 
 TEST_F(QuickKeyWindowTest, CancelAtOnceLeavesTheStoreAsItWas) {
     const QString before = store_text();
+    int opened_width = 0;
     {
         frm_qkview w;
+        opened_width = w.width();
         w.Command3_Click();
     }
     EXPECT_EQ(store_text(), before);
     EXPECT_EQ(program().unsaved_changes, 0);
-    EXPECT_EQ(get_setting("qk_width", "nonex", "qkeymanager"), "9330");
+    // The size it opened at: as drawn, or wider where the page keys' captions need it.
+    EXPECT_EQ(get_setting("qk_width", "nonex", "qkeymanager"),
+              QString::number(pixels_to_twips(opened_width)));
+    EXPECT_GE(pixels_to_twips(opened_width), 9330);
     EXPECT_EQ(get_setting("qk_height", "nonex", "qkeymanager"), "9780");
 }
 

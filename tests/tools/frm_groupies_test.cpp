@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <functional>
 
@@ -93,6 +94,30 @@ TEST_F(DepartmentSetupTest, PagesShowTheEditorsDepartmentsAndStopAtTheEnds) {
     w.Command4[0]->click();  // reloads page 13, dropping the edit
     EXPECT_EQ(w.page(), kLastDepartmentPage);
     EXPECT_EQ(w.Text1[0]->text(), QString());
+}
+
+// The longest position and a name as long as the display's line, accented or not, show whole:
+// a box shows its text inside its frame and its two-pixel margins.
+TEST_F(DepartmentSetupTest, PositionsAndNamesShowWhole) {
+    add_system(1, "0", {0});
+    frm_groupies w;
+    w.show();
+    const auto shows_whole = [](QLineEdit* box, const QString& text) {
+        box->setText(text);
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        return box->fontMetrics().horizontalAdvance(text) + 2 * 2 + 2 * frame <= box->width();
+    };
+    for (const char* place : {"-105.418609", "-180.000000", "40.209600"}) {
+        EXPECT_TRUE(shows_whole(w.txt_long[0], QString::fromLatin1(place))) << place;
+        EXPECT_TRUE(shows_whole(w.txt_lat[19], QString::fromLatin1(place))) << place;
+    }
+    EXPECT_TRUE(shows_whole(w.txt_range[3], QStringLiteral("999.9")));
+    for (const QString& name : {QStringLiteral("\u00C9quipe Montr\u00E9al"),
+                                QStringLiteral("Stra\u00DFe"), QStringLiteral("WWWWWWWWWWWWWWWW")})
+        EXPECT_TRUE(shows_whole(w.Text1[5], name)) << name.toStdString();
+    // Each row's "Group N" shows beside its box.
+    for (QCheckBox* c : w.Check1)
+        EXPECT_GE(c->width(), c->sizeHint().width()) << c->text().toStdString();
 }
 
 TEST_F(DepartmentSetupTest, ApplyWithNoneTickedSwitchesOnThePagesFirstDepartment) {

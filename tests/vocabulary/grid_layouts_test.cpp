@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 
 #include "core/program.h"
@@ -147,8 +148,10 @@ TEST_F(GridLayoutsTest, EditingGridsGetTheirShapeHeadersNumbersAndDefaultWidths)
         EXPECT_EQ(g.RowHeight(0), 400) << s.name;
         EXPECT_EQ(g.ColWidth(0), 700) << s.name;
         EXPECT_EQ(g.ColAlignment(0), kFlexAlignCenterCenter) << s.name;
+        // A column whose header or widest value needs more than the default opens wider.
         for (int c = 1; c < s.cols; ++c) {
-            EXPECT_EQ(g.ColWidth(c), s.default_width) << s.name << " column " << c;
+            EXPECT_EQ(g.ColWidth(c), std::max(s.default_width, fitted_column_width(s.headers[c])))
+                << s.name << " column " << c;
             EXPECT_EQ(g.ColAlignment(c), kFlexAlignLeftCenter) << s.name << " column " << c;
         }
         EXPECT_TRUE(g.Visible()) << s.name;
@@ -160,11 +163,15 @@ TEST_F(GridLayoutsTest, EditingGridsGetTheirShapeHeadersNumbersAndDefaultWidths)
 
 TEST_F(GridLayoutsTest, SavedWidthsComeBackInTwipsAndSmallOnesGiveTheDefault) {
     load_grid_headers();
+    // Column 3, "Avoid", shows its header and values in less than the default width; a
+    // stored width narrower than that gives that width.
+    const int least = fitted_column_width(QStringLiteral("Avoid"));
+    ASSERT_LT(least, 1200);
     const struct {
         const char* stored;
         int width;
     } cases[] = {
-        {"101", 101}, {"100", 1200}, {"0", 1200}, {"40000", 40000}, {"", 1200}, {"abc", 1200},
+        {"101", least}, {"100", 1200}, {"0", 1200}, {"40000", 40000}, {"", 1200}, {"abc", 1200},
     };
     for (const auto& c : cases) {
         save_setting(QStringLiteral("ccol_width3"), QString::fromLatin1(c.stored),
@@ -182,11 +189,13 @@ TEST_F(GridLayoutsTest, SavedWidthsComeBackInTwipsAndSmallOnesGiveTheDefault) {
     FlexGrid channels;
     setup_grid(channels);
     EXPECT_EQ(channels.Cols(), 17);
-    EXPECT_EQ(channels.ColWidth(2), 1200);
+    EXPECT_EQ(channels.ColWidth(3), 1200);
     FlexGrid units;
     setup_ugrid(units);
-    EXPECT_EQ(units.ColWidth(2), 2222);
-    EXPECT_EQ(units.ColWidth(1), 1500);
+    EXPECT_EQ(units.ColWidth(4), 1500);
+    save_setting(QStringLiteral("ucol_width4"), QStringLiteral("2222"), QStringLiteral("colwidth"));
+    setup_ugrid(units);
+    EXPECT_EQ(units.ColWidth(4), 2222);
 
     // What an editor stores when it closes reads back unchanged at the next start.
     FlexGrid talkgroups;
@@ -199,7 +208,9 @@ TEST_F(GridLayoutsTest, SavedWidthsComeBackInTwipsAndSmallOnesGiveTheDefault) {
     FlexGrid next_run;
     setup_tgrid(next_run);
     for (int c = 1; c < next_run.Cols(); ++c)
-        EXPECT_EQ(next_run.ColWidth(c), widths[c % 5] == 0 ? 1200 : widths[c % 5]) << c;
+        EXPECT_EQ(next_run.ColWidth(c), std::max(widths[c % 5] == 0 ? 1200 : widths[c % 5],
+                                                 fitted_column_width(next_run.TextMatrix(0, c))))
+            << c;
 }
 
 TEST_F(GridLayoutsTest, AnEmptyHeaderArrayIsReported) {

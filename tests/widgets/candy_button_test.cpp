@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "support/test_env.h"
+#include "widgets/candy_paint.h"
 
 namespace {
 
@@ -272,6 +273,39 @@ TEST_F(CandyButtonTest, HooksAndTheirReportsReachTheButtonOnly) {
     EXPECT_TRUE(button->hooks().list(button, HookList::After)->holds(QEvent::MouseMove));
     EXPECT_TRUE(button->hooks().list(button, HookList::After)->holds(QEvent::Leave));
     EXPECT_EQ(button->hooks().list(button, HookList::Before)->count, 0);
+}
+
+TEST_F(CandyButtonTest, ItsSizeShowsTheWholeCaptionClearOfBordersAndPicture) {
+    QImage picture(16, 16, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    button->setPicture(picture);
+    const QString captions[] = {QStringLiteral("Up"), QStringLiteral("\u00C9quipe Montr\u00E9al"),
+                                QStringLiteral("Stra\u00DFe"),
+                                QStringLiteral("A caption longer than any stored width")};
+    for (int alignment : {0, 1, 2, 3}) {
+        button->setPictureAlignment(alignment);
+        for (const QString& caption : captions) {
+            SCOPED_TRACE(caption.toStdString() + " aligned " + std::to_string(alignment));
+            button->setCaption(caption);
+            const QSize size = button->sizeHint();
+            const QFontMetrics fm(button->Font());
+            const int cw = fm.horizontalAdvance(caption), ch = fm.height();
+            const ContentPlacement at =
+                content_placement(alignment, size.width(), size.height(), 16, 16, cw, ch,
+                                  button->corner_radius() ? button->corner_radius() : 8, normal);
+            // Clear of the three-pixel borders on both sides, inside top and bottom.
+            EXPECT_GE(at.caption.x(), 3);
+            EXPECT_LE(at.caption.x() + cw, size.width() - 3);
+            EXPECT_GE(at.caption.y(), 0);
+            EXPECT_LE(at.caption.y() + ch, size.height());
+            // Beside the picture, the caption keeps clear of it.
+            if (alignment >= 2) {
+                const QRect drawn_picture(at.picture, QSize(16, 16));
+                EXPECT_FALSE(drawn_picture.intersects(QRect(at.caption, QSize(cw, ch))));
+            }
+            EXPECT_EQ(button->minimumSizeHint(), size);
+        }
+    }
 }
 
 }  // namespace

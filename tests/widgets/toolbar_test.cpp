@@ -44,7 +44,10 @@ TEST_F(ToolbarTest, TwentyCandyButtonsWithTheirStoredLookAndShownCaptions) {
     for (const Stored& s : stored) {
         auto* b = qobject_cast<CandyButton*>(window->toolbar_button(s.index));
         ASSERT_NE(b, nullptr) << s.index;
-        EXPECT_EQ(b->size(), QSize(s.width, 33)) << s.index;
+        // The stored size is the least; a caption wider in the font in use widens its button.
+        EXPECT_EQ(b->size(), QSize(s.width, 33).expandedTo(b->sizeHint())) << s.index;
+        EXPECT_GE(b->width(), QFontMetrics(b->Font()).horizontalAdvance(b->Caption()) + 6)
+            << s.index;
         EXPECT_EQ(b->Caption(), QString::fromLatin1(s.caption));
         EXPECT_EQ(b->text(), QString::fromLatin1(s.caption));
         EXPECT_EQ(b->Style(), 0);

@@ -39,7 +39,7 @@ void dock_status_bar(ImportLayout& l) {
 
 void form_resize(ImportLayout& l, bool loaded, bool normal_state, bool tv2_visible) {
     if (!loaded || !normal_state) return;
-    if (l.width < kImportMinWidth) l.width = kImportMinWidth;
+    if (l.width < l.min_width) l.width = l.min_width;
     if (l.width > kImportMinWidth) {
         l.SSTab1.width = l.width - 330;
         set_size(l.ListView6.width, l.Picture6[5].width - 200);

@@ -13,9 +13,11 @@ struct TwipRect {
 };
 
 struct ImportLayout {
-    // The window.
+    // The window, and the least width the resize rule keeps it at: the drawn width, or more
+    // where the window's controls need it in the font in use.
     int width = 11600;
     int height = 8000;
+    int min_width = 11600;
     // The tab control; the trees and the button strips in its coordinates.
     TwipRect SSTab1{100, 2600, 11270, 3040};
     TwipRect TV1{100, 500, 11195, 2045};
@@ -47,7 +49,7 @@ std::array<TwipRect, 4> status_panels(int window_width);
 
 // The status bar docks at the bottom over the window's width, whatever the window's state.
 void dock_status_bar(ImportLayout& l);
-// The resize rule: the width never below the minimum, the tab control and the trees following
+// The resize rule: the width never below min_width, the tab control and the trees following
 // a wider window, then the placement. Nothing happens unless the window is loaded and neither
 // minimized nor maximized.
 void form_resize(ImportLayout& l, bool loaded, bool normal_state, bool tv2_visible);

@@ -225,9 +225,7 @@ void FrmImportRR::build() {
         }
         strip->addStretch(1);
     }
-    // The talkgroups' tree and its buttons show only in the trunked view.
-    tv2_view->hide();
-    for (int b : {2, 3, 6, 7, 8}) Command1[b]->hide();
+    show_tv2(false);
     auto* info = new QVBoxLayout(page[5]);
     Frame1 = new QGroupBox(QStringLiteral("Trunking Information"), page[5]);
     Frame2 = new QGroupBox(QStringLiteral("Conventional / Agency Frequencies"), page[5]);
@@ -275,6 +273,8 @@ void FrmImportRR::build() {
     // Import options.
     Frame3 = new QWidget(this);
     auto* import_row = new QHBoxLayout(Frame3);
+    // The frames fill the block's height, as drawn.
+    import_row->setContentsMargins(9, 0, 9, 0);
     const char* const name_options[] = {"Don't change", "Use Agency/County Name", "Custom:"};
     auto* Frame5 = new QGroupBox(QStringLiteral("System Name:"), this);
     auto* f5 = new QHBoxLayout(Frame5);
@@ -541,7 +541,10 @@ void FrmImportRR::Form_Load() {
 
 void FrmImportRR::restore_placement() {
     const QSize screen = screen_twips();
-    QRect g(100, 100, 11600, 8000);  // twips
+    // The drawn size, or more where the captions need it in the font in use; the tabs, not all
+    // chosen yet, widen the window once it shows.
+    const QSize least = least_twips(false);
+    QRect g(100, 100, least.width(), least.height());  // twips
     auto number = [](const QString& name, const char* def) -> std::optional<int> {
         const QString text = get_rr_setting(name, QString::fromLatin1(def) + u'x').trimmed();
         bool ok = false;
@@ -554,9 +557,9 @@ void FrmImportRR::restore_placement() {
     if (auto v = number(QStringLiteral("window_top"), "100"))
         g.moveTop(*v > 0 && *v < screen.height() - 500 ? *v : 100);
     if (auto v = number(QStringLiteral("window_height"), "8000"))
-        g.setHeight(*v > 8000 && *v < screen.height() ? *v : 8000);
+        g.setHeight(*v > least.height() && *v < screen.height() ? *v : least.height());
     if (auto v = number(QStringLiteral("window_width"), "11600"))
-        g.setWidth(*v > 11600 && *v < screen.width() ? *v : 11600);
+        g.setWidth(*v > least.width() && *v < screen.width() ? *v : least.width());
     setGeometry(g.left() / kTwipsPerPixel, g.top() / kTwipsPerPixel, g.width() / kTwipsPerPixel,
                 g.height() / kTwipsPerPixel);
     placement_twips_ = g;

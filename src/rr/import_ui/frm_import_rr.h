@@ -261,6 +261,15 @@ class FrmImportRR : public QWidget {
     void build_status_bar();
     // Copies the layout's measures onto the widgets.
     void apply_layout();
+    // The pixels the rows above the tabs and the import options below them need beyond the
+    // layout's twips in the font in use; the tab control gives that much of its height up.
+    int header_lift() const;
+    int options_growth() const;
+    // The least window size in twips: the drawn one, or more where the captions need it, with
+    // or without the tabs shown.
+    QSize least_twips(bool with_tabs) const;
+    // The talkgroups' tree and its strip of buttons, shown only in the trunked view.
+    void show_tv2(bool on);
     void take_size();
     // Whether a point of the window lies on its own background, not on a control.
     bool on_background(const QPoint& px) const;

@@ -264,8 +264,7 @@ void FrmImportRR::CboCounty_Click() {
 
 void FrmImportRR::TypeOpt_Click(int Index) {
     choose_tree_widths(layout_, false);
-    tv2_view->hide();
-    for (int b : {2, 3, 6, 7, 8}) Command1[b]->hide();
+    show_tv2(false);
     apply_layout();
     if (Index < 0 || Index > 3 || !TypeOpt[Index]->isChecked()) return;
     const BusyScope busy(this);
@@ -299,8 +298,7 @@ void FrmImportRR::TypeOpt_Click(int Index) {
     switch (Index) {
         case 0: {
             choose_tree_widths(layout_, true);
-            tv2_view->show();
-            for (int b : {2, 3, 6, 7, 8}) Command1[b]->show();
+            show_tv2(true);
             apply_layout();
             const auto& list = county ? rec.rr_county.trsList : rec.rr_state.trsList;
             const int count = county ? rec.rr_county.trsCount : rec.rr_state.trsCount;

@@ -10,10 +10,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/numbers.h"
 #include "platform_ui/node_tree_model.h"
@@ -94,11 +97,18 @@ void FrmImportRR::build_lists() {
             [this](int section) { ListView6_ColumnClick(section + 1); });
 }
 
+void FrmImportRR::show_tv2(bool on) {
+    tv2_view->setVisible(on);
+    Picture5[1]->setVisible(on);
+    for (int b : {2, 3, 6, 7, 8}) Command1[b]->setVisible(on);
+}
+
 void FrmImportRR::build_status_bar() {
     StatusBar1 = new QFrame(this);
     StatusBar1->setFrameShape(QFrame::StyledPanel);
+    // The panels lie inside the status bar's frame.
     for (int i = 0; i < 3; ++i) {
-        Picture7[i] = new QWidget(this);
+        Picture7[i] = new QWidget(StatusBar1);
         auto* row = new QHBoxLayout(Picture7[i]);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(4);
@@ -121,7 +131,6 @@ void FrmImportRR::build_status_bar() {
         Label13[i]->installEventFilter(this);
         Picture7[0]->layout()->addWidget(Label13[i]);
     }
-    for (QWidget* p : Picture7) p->raise();
 }
 
 // ---- Size and placement ----
@@ -139,6 +148,7 @@ void FrmImportRR::Form_Resize() {
     if (in_resize_) return;
     in_resize_ = true;
     take_size();
+    layout_.min_width = least_twips(true).width();
     dock_status_bar(layout_);
     const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
     const int asked = layout_.width;
@@ -165,23 +175,53 @@ void FrmImportRR::Picture6_Resize(int) {
     apply_layout();
 }
 
+int FrmImportRR::header_lift() const {
+    return std::max(0, header_->minimumSizeHint().height() - twips_to_pixels(layout_.SSTab1.top));
+}
+
+int FrmImportRR::options_growth() const {
+    return std::max(0, Frame3->minimumSizeHint().height() - twips_to_pixels(layout_.Frame3.height));
+}
+
+QSize FrmImportRR::least_twips(bool with_tabs) const {
+    // The import options take the window's width less 500 twips, the tabs less 330.
+    int tabs = 2 * SSTab1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    for (int i = 0; i < SSTab1->count(); ++i)
+        if (with_tabs && SSTab1->isTabVisible(i)) tabs += SSTab1->tabBar()->tabRect(i).width();
+    const int width = std::max({header_->minimumSizeHint().width(),
+                                Frame3->minimumSizeHint().width() + twips_to_pixels(500),
+                                tabs + twips_to_pixels(330)});
+    const int height = header_lift() + options_growth();
+    return {std::max(kImportMinWidth, pixels_to_twips(width)), 8000 + pixels_to_twips(height)};
+}
+
 void FrmImportRR::apply_layout() {
     if (!SSTab1) return;
     const ImportLayout& l = layout_;
-    header_->setGeometry(0, 0, twips_to_pixels(l.width), twips_to_pixels(l.SSTab1.top));
-    SSTab1->setGeometry(pixels(l.SSTab1));
+    // Rows that need more room in the font in use push the tab control's top down and its
+    // bottom up; the pages' contents shrink with it.
+    const int lift = header_lift(), grow = options_growth(), squeeze = lift + grow;
+    header_->setGeometry(0, 0, twips_to_pixels(l.width), twips_to_pixels(l.SSTab1.top) + lift);
+    SSTab1->setGeometry(pixels(l.SSTab1).adjusted(0, lift, 0, -grow));
     // Controls on the pages stand in the tab control's coordinates; the pages begin below
     // the tabs.
     const int tabs = pixels_to_twips(SSTab1->tabBar()->sizeHint().height() + 2);
-    TV1_view->setGeometry(pixels(l.TV1, 0, -tabs));
-    tv2_view->setGeometry(pixels(l.tv2, 0, -tabs));
-    for (int i = 0; i < 2; ++i) Picture5[i]->setGeometry(pixels(l.Picture5[size_t(i)], 0, -tabs));
-    for (int i = 0; i < 7; ++i) Picture6[i]->setGeometry(pixels(l.Picture6[size_t(i)], 0, -tabs));
-    ListView6_view->setGeometry(pixels(l.ListView6));
+    TV1_view->setGeometry(pixels(l.TV1, 0, -tabs).adjusted(0, 0, 0, -squeeze));
+    tv2_view->setGeometry(pixels(l.tv2, 0, -tabs).adjusted(0, 0, 0, -squeeze));
+    for (int i = 0; i < 2; ++i) {
+        QRect strip = pixels(l.Picture5[size_t(i)], 0, -tabs).translated(0, -squeeze);
+        strip.setWidth(std::max(strip.width(), Picture5[i]->minimumSizeHint().width()));
+        Picture5[i]->setGeometry(strip);
+    }
+    for (int i = 0; i < 7; ++i)
+        Picture6[i]->setGeometry(
+            pixels(l.Picture6[size_t(i)], 0, -tabs).adjusted(0, 0, 0, -squeeze));
+    ListView6_view->setGeometry(pixels(l.ListView6).adjusted(0, 0, 0, -squeeze));
     ListView7_view->setFixedHeight(twips_to_pixels(l.ListView7.height));
-    Frame3->setGeometry(pixels(l.Frame3));
+    Frame3->setGeometry(pixels(l.Frame3).adjusted(0, -grow, 0, 0));
     StatusBar1->setGeometry(pixels(l.StatusBar1));
-    for (int i = 0; i < 3; ++i) Picture7[i]->setGeometry(pixels(l.Picture7[size_t(i)]));
+    for (int i = 0; i < 3; ++i)
+        Picture7[i]->setGeometry(pixels(l.Picture7[size_t(i)]).translated(-StatusBar1->pos()));
 }
 
 void FrmImportRR::changeEvent(QEvent* event) {

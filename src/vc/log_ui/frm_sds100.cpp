@@ -117,7 +117,7 @@ frm_sds100::frm_sds100(QWidget* parent) : VcWindow(VcModel::Sds, VcLinkPolicy::s
     Picture1[2]->setVisible(false);
     Picture1[3] = nullptr;
 
-    auto* root = new QVBoxLayout(this);
+    auto* root = new QVBoxLayout(content());
     root->addLayout(top);
     root->addWidget(build_tabs());
 

@@ -62,7 +62,7 @@ frm_vc536::frm_vc536(QWidget* parent) : VcWindow(VcModel::Bcd, VcLinkPolicy::bcd
     top->addLayout(left);
     top->addWidget(build_key_panel());
     top->addWidget(build_diagnostics());
-    auto* root = new QVBoxLayout(this);
+    auto* root = new QVBoxLayout(content());
     root->addLayout(top);
     root->addWidget(build_tabs());
 

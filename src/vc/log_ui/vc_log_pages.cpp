@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/ansi_codec.h"
 #include "platform/settings_backend.h"
@@ -214,7 +215,12 @@ void VcWindow::load_log() {
     session_->load();
     const VcLogPolicy& p = session_->policy();
     const std::array<int, 15> widths = log_column_widths(p);
-    for (int c = 0; c <= LogTable::log_columns; ++c) loggrid->setColumnWidth(c, px(widths[c]));
+    // A column shown is never narrower than its header; one the user hid stays hidden.
+    for (int c = 0; c <= LogTable::log_columns; ++c)
+        loggrid->setColumnWidth(
+            c, widths[c] > 0
+                   ? std::max(px(widths[c]), loggrid->horizontalHeader()->sectionSizeHint(c))
+                   : 0);
     settings_to_controls();
 
     const VcWindowPlace place = restore_window_place(p, screen_twips()());

@@ -13,12 +13,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/program.h"
+#include "core_ui/widget_helpers.h"
 #include "platform/ansi_codec.h"
 #include "platform_serial/serial_control.h"
 #include "shell/shell_state.h"
@@ -42,6 +44,15 @@ void set_text(QLineEdit* box, const QByteArray& text) {
     if (!box) return;
     const QString t = decode_ansi(text);
     if (box->text() != t) box->setText(t);
+}
+
+// A frameless scroll area in parent showing inside at its natural size, or scrolling it.
+QScrollArea* scrolling(QWidget* inside, QWidget* parent) {
+    auto* area = new QScrollArea(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(inside);
+    return area;
 }
 
 }  // namespace
@@ -229,6 +240,28 @@ void VcWindow::close_link() {
     link_->store_port();
 }
 
+QWidget* VcWindow::content() {
+    if (!content_) {
+        auto* frame = new QVBoxLayout(this);
+        frame->setContentsMargins(0, 0, 0, 0);
+        content_ = scrolling(new QWidget, this);
+        frame->addWidget(content_);
+    }
+    return content_->widget();
+}
+
+// On its first showing the window grows to show its panels at their natural size, as far as
+// the screen has room; the stored size is the least it takes.
+void VcWindow::showEvent(QShowEvent* event) {
+    if (!opened_ && content_) {
+        opened_ = true;
+        const QSize need = content_->widget()->sizeHint();
+        resize(size().expandedTo(need.boundedTo(screen_room(this))));
+        keep_within_screen(this);
+    }
+    QWidget::showEvent(event);
+}
+
 void VcWindow::closeEvent(QCloseEvent* event) {
     close_step();
     event->accept();
@@ -318,9 +351,10 @@ QWidget* VcWindow::build_boxes(QWidget* parent) {
 QWidget* VcWindow::build_tabs() {
     SSTab2 = new QTabWidget(this);
     for (int i = 0; i < 6; ++i) {
-        Picture15[i] = new QWidget(SSTab2);
+        Picture15[i] = new QWidget;
         Picture15[i]->setObjectName(QStringLiteral("Picture15(%1)").arg(i));
-        SSTab2->addTab(Picture15[i], QString::fromLatin1(kTabCaptions[i]));
+        // A page taller or wider than the room the window leaves it scrolls.
+        SSTab2->addTab(scrolling(Picture15[i], SSTab2), QString::fromLatin1(kTabCaptions[i]));
     }
     // "Log Options:": the options the link reads.
     auto* options = new QGridLayout(Picture15[1]);
@@ -367,7 +401,12 @@ QWidget* VcWindow::build_tabs() {
 
 QGroupBox* VcWindow::build_diagnostics() {
     Frame1 = new QGroupBox(QStringLiteral("communicatie frame:"), this);
-    auto* grid = new QGridLayout(Frame1);
+    // The rows of replies scroll inside the frame, so that they never make the window taller.
+    auto* rows = new QWidget;
+    auto* frame = new QVBoxLayout(Frame1);
+    frame->addWidget(scrolling(rows, Frame1), 1);
+    auto* grid = new QGridLayout(rows);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(1);
     Text1 = new QLineEdit(Frame1);
     Text2 = new QLineEdit(Frame1);

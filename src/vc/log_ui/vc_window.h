@@ -28,6 +28,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTabWidget;
 class QTableView;
 class QMenu;
@@ -197,7 +198,12 @@ class VcWindow : public QWidget {
     // The option boxes into state().options, at load and at every change.
     void copy_options();
 
+    // The widget the derived windows lay their panels out on: the window's one child, which
+    // scrolls where the screen is smaller than the panels need.
+    QWidget* content();
+
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -226,6 +232,8 @@ class VcWindow : public QWidget {
 
     VcModel model_;
     VcWindowState state_;
+    QScrollArea* content_ = nullptr;
+    bool opened_ = false;
     VcReplyHandling* handling_ = nullptr;
     VcLinkController* link_ = nullptr;
     VcKeyPad* key_pad_ = nullptr;

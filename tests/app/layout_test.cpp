@@ -1,0 +1,124 @@
+// Every window as a user first sees it on a laptop screen, in the default font and in 12 pt:
+// no caption or column header cut, no control over another, no window larger than the screen
+// or smaller than its own minimum. What is so on purpose is named, with why, in
+// layout_allowed.txt beside this test; a line there that matches nothing fails too.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QMap>
+#include <QScreen>
+#include <QSet>
+
+#include "app_fixture.h"
+#include "layout_check.h"
+#include "window_walk.h"
+
+namespace {
+
+// A window's name and a kind: "window | kind | control | reason"; a control ending in "*"
+// stands for every control whose name starts so ("*" alone: every control of the window; an
+// overlap's control is "parent/child"), kind "header" for a list's column header cut and
+// "shown" for a registered name that opens no window.
+struct Allowance {
+    QString window, kind, control;
+    bool matches(const QString& w, const QString& k, const QString& c) const {
+        if (window != w || kind != k) return false;
+        if (control.endsWith(u'*')) return c.startsWith(control.chopped(1));
+        return control == c;
+    }
+};
+
+std::vector<Allowance> allowances() {
+    std::vector<Allowance> list;
+    for (const QString& line : table_file_lines(QStringLiteral("layout_allowed.txt"))) {
+        const QStringList parts = line.split(u'|');
+        EXPECT_EQ(parts.size(), 4)
+            << "not \"window | kind | control | reason\": " << line.toStdString();
+        if (parts.size() != 4) continue;
+        EXPECT_FALSE(parts[3].trimmed().isEmpty()) << line.toStdString() << " has no reason";
+        list.push_back({parts[0].trimmed(), parts[1].trimmed(), parts[2].trimmed()});
+    }
+    return list;
+}
+
+class LayoutTest : public AppTest {
+  protected:
+    void TearDown() override {
+        AppTest::TearDown();
+        QApplication::setFont(default_font_);
+    }
+
+    // Starts the program afresh over empty folders in the font of size points: nothing an
+    // earlier walk saved (window sizes, lists) shapes the next, and every window is built in
+    // that font.
+    void restart_in_font(int points) {
+        AppTest::TearDown();
+        QDir(tmp.path()).removeRecursively();
+        QDir().mkpath(tmp.path());
+        QFont font = default_font_;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        SetUp();
+    }
+
+    // Walks every window and fails on each fault not allowed; marks the allowances used.
+    void check_every_window(std::vector<bool>& used) {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        const auto allowed = [&](const QString& w, const QString& k, const QString& c) {
+            bool any = false;
+            for (size_t i = 0; i < list_.size(); ++i)
+                if (list_[i].matches(w, k, c)) used[i] = any = true;
+            return any;
+        };
+        int windows = 0;
+        // The faults found, allowed or not, by kind: a person mending layouts reads them.
+        QMap<QString, int> found;
+        const QStringList missing = walk_windows(*this, [&](const QString& name, QWidget* window) {
+            ++windows;
+            if (qEnvironmentVariable("ZORM_LAYOUT_DUMP") == name) dump_tree(window, 0);
+            for (const LayoutFault& f : layout_faults(window, available)) {
+                ++found[kind_name(f.kind)];
+                if (!allowed(name, kind_name(f.kind), f.control))
+                    ADD_FAILURE() << describe(name, f).toStdString();
+            }
+        });
+        printf("layout: %d windows in %g pt; %d cut, %d overlap, %d size, %d header\n", windows,
+               QApplication::font().pointSizeF(), found.value(QStringLiteral("cut")),
+               found.value(QStringLiteral("overlap")), found.value(QStringLiteral("size")),
+               found.value(QStringLiteral("header")));
+        for (const QString& name : missing)
+            if (!allowed(name, QStringLiteral("shown"), QStringLiteral("*")))
+                ADD_FAILURE() << name.toStdString() << " showed no window";
+        // The walk reaches the windows it is meant to reach.
+        EXPECT_GE(windows, 35);
+    }
+
+    const QFont default_font_ = QApplication::font();
+    const std::vector<Allowance> list_ = allowances();
+};
+
+TEST_F(LayoutTest, EveryWindowShowsItsCaptionsWholeAndFitsALaptopScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    ASSERT_EQ(screen.size(), QSize(1366, 768)) << "the test runs on a laptop's screen";
+    std::vector<bool> used(list_.size(), false);
+    {
+        SCOPED_TRACE("in the default font");
+        check_every_window(used);
+    }
+    {
+        restart_in_font(12);
+        SCOPED_TRACE("in a 12-pt font");
+        check_every_window(used);
+    }
+    for (size_t i = 0; i < list_.size(); ++i)
+        EXPECT_TRUE(used[i]) << list_[i].window.toStdString() << " | "
+                             << list_[i].kind.toStdString() << " | "
+                             << list_[i].control.toStdString()
+                             << " matches nothing now: remove it from layout_allowed.txt";
+}
+
+}  // namespace
