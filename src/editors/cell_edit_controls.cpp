@@ -451,8 +451,7 @@ bool CellEditControls::editor_event(QObject* watched, QEvent* event) {
         return route_autocomplete_key(cmb_setbar, *key_event);
     }
     if (watched == edit_text) {
-        if (type == QEvent::FocusIn) show_text_edit_menu(edit_text);
-        if (type == QEvent::FocusOut) restore_edit_menu();
+        text_box_focus_event(edit_text, event);
         if (type != QEvent::KeyPress) return false;
         FlexGrid* grid = grid_state().current_grid;
         const GridKey key = translate_grid_key(*static_cast<QKeyEvent*>(event));

@@ -602,10 +602,9 @@ bool frm_mdi_siteedit::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (watched == txt_sysname && type == QEvent::KeyPress) {
         mark_current_system_changed();
-    } else if (type == QEvent::FocusIn && qobject_cast<QLineEdit*>(watched)) {
-        show_text_edit_menu(static_cast<QWidget*>(watched));
-    } else if (type == QEvent::FocusOut && qobject_cast<QLineEdit*>(watched)) {
-        restore_edit_menu();
+    } else if ((type == QEvent::FocusIn || type == QEvent::FocusOut) &&
+               qobject_cast<QLineEdit*>(watched)) {
+        text_box_focus_event(static_cast<QWidget*>(watched), event);
     } else if (watched == Label1[10] && type == QEvent::MouseButtonRelease) {
         Label1_Click(10);
     }

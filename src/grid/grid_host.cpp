@@ -16,6 +16,20 @@ class MainWindowGridHost : public GridMainHost {
     void set_status_panel(int panel, const QString& text) override {
         if (mdi_editor_patrol* w = main_window()) w->set_status_panel(panel, text);
     }
+    void show_text_edit_menu(bool text_menu) override {
+        mdi_editor_patrol* w = main_window();
+        if (!w) return;
+        if (QMenu* grid = w->menu_by_name(QStringLiteral("mnu_editt")))
+            grid->menuAction()->setVisible(!text_menu);
+        if (QMenu* text = w->menu_by_name(QStringLiteral("mnu_edit2")))
+            text->menuAction()->setVisible(text_menu);
+    }
+    void set_grid_delete_enabled(bool enabled) override {
+        mdi_editor_patrol* w = main_window();
+        if (QAction* a =
+                w ? w->menu_action(QStringLiteral("mnu_editt"), QStringLiteral("Delete")) : nullptr)
+            a->setEnabled(enabled);
+    }
     void set_popup_enabled(int item, bool enabled) override {
         if (QAction* a = popup_item(item)) a->setEnabled(enabled);
     }

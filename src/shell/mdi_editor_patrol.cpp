@@ -89,7 +89,8 @@ QMenu* mdi_editor_patrol::build_menu(const MenuEntry& entry, QWidget* parent) {
 }
 
 void mdi_editor_patrol::build_menus() {
-    for (const MenuEntry& top : main_menus()) menuBar()->addMenu(build_menu(top, this));
+    for (const MenuEntry& top : main_menus())
+        menuBar()->addMenu(build_menu(top, this))->setVisible(!top.hidden);
     popup_ = build_menu(browser_popup_menu(), this);
     grid_popup_ = build_menu(grid_popup_menu(), this);
     for (const char* sort : {"No Sort", "Sort By Name", "Sort By SystemType", "Sort By QuickKey"})

@@ -5,12 +5,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
 #include <functional>
 
 #include "app_fixture.h"
 #include "editors/frm_mdi_siteedit.h"
+#include "editors/frm_mdi_systemedit.h"
 #include "editors/frm_mdi_uidedit.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_state.h"
@@ -143,6 +147,71 @@ TEST_F(PopupColumnsTest, AnEdacsTalkgroupColumnShowsTheConversions) {
     expect_items(
         trunk_view(),
         {{"Alpha Tag", true, false}, {"Talkgroup", false, true}, {"Alpha Tag", true, false}});
+}
+
+}  // namespace
+
+namespace {
+
+class EditMenusTest : public GridPopupTest {
+  protected:
+    bool shown(const char* menu) const {
+        QMenu* m = window->menu_by_name(QString::fromLatin1(menu));
+        return m && m->menuAction()->isVisible();
+    }
+    QAction* text_item(const char* caption) const {
+        return window->menu_action(QStringLiteral("mnu_edit2"), QString::fromLatin1(caption));
+    }
+};
+
+TEST_F(EditMenusTest, ATextBoxOwnsTheTextEditMenuWhileItHasTheFocus) {
+    open_fixture_list();
+    click("SYS-001");
+    QLineEdit* name = system_editor().txt_sysname;
+    ASSERT_TRUE(name->isVisible());
+    EXPECT_TRUE(shown("mnu_editt"));
+    EXPECT_FALSE(shown("mnu_edit2"));
+
+    name->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(name->hasFocus());
+    EXPECT_FALSE(shown("mnu_editt"));
+    EXPECT_TRUE(shown("mnu_edit2"));
+
+    name->setText("County Fire");
+    name->setSelection(0, 7);
+    text_item("Copy")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "County ");
+    // Opening a menu takes the focus for a moment; the box keeps its menu through it.
+    QFocusEvent to_menu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(name, &to_menu);
+    EXPECT_TRUE(shown("mnu_edit2"));
+    text_item("Delete")->trigger();
+    EXPECT_EQ(name->text(), "Fire");
+    text_item("Paste")->trigger();
+    EXPECT_EQ(name->text(), "County Fire");
+
+    // Another control takes the focus: the grid Edit menu is back, the text menu acts on nothing.
+    click("GRP-999-001-000");
+    conv_view()->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(shown("mnu_editt"));
+    EXPECT_FALSE(shown("mnu_edit2"));
+    text_item("Delete")->trigger();
+    EXPECT_EQ(name->text(), "County Fire");
+}
+
+TEST_F(EditMenusTest, TheGridDeleteRestsWhileACellIsEdited) {
+    open_fixture_list();
+    click("GRP-999-001-000");
+    QAction* del = window->menu_action(QStringLiteral("mnu_editt"), QStringLiteral("Delete"));
+    ASSERT_NE(del, nullptr);
+    FlexGridView* view = conv_view();
+    view->setFocus(Qt::MouseFocusReason);
+    view->grid().set_cursor(1, 2);  // the alpha tag
+    QTest::keyClicks(view, "X");
+    ASSERT_FALSE(dept_editor().txt_conv->isHidden());
+    EXPECT_FALSE(del->isEnabled());
+    QTest::keyClick(dept_editor().txt_conv, Qt::Key_Return);
+    EXPECT_TRUE(del->isEnabled());
 }
 
 }  // namespace
