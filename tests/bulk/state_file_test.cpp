@@ -100,7 +100,9 @@ TEST_F(StateFileTest, ACutLastRecordHasNoPlaceButIsWrittenBack) {
         StateFile f;
         f.read_bytes(kKeyExample + c.tail);
         EXPECT_EQ(f.cut_line(), c.cut);
-        if (c.cut >= 0) EXPECT_EQ(f.lines()[size_t(c.cut)].key.kind, StateRecordKey::Kind::None);
+        if (c.cut >= 0) {
+            EXPECT_EQ(f.lines()[size_t(c.cut)].key.kind, StateRecordKey::Kind::None);
+        }
         EXPECT_EQ(f.systems().size(), c.systems);
         EXPECT_EQ(listed_rows(f, Listing::All).size(), c.rows);
         EXPECT_EQ(f.bytes(), kKeyExample + c.tail);

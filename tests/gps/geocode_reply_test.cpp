@@ -76,7 +76,7 @@ TEST(GeocodeReply, TheAddressStaysOneQueryValue) {
     const QUrlQuery q(url);
     EXPECT_EQ(q.queryItemValue("address", QUrl::FullyDecoded), address);
     EXPECT_EQ(q.queryItemValue("key", QUrl::FullyDecoded), "K3y");
-    for (const QString odd : {QStringLiteral("a=b#c+d%20"), QStringLiteral("x&key=y")}) {
+    for (const QString& odd : {QStringLiteral("a=b#c+d%20"), QStringLiteral("x&key=y")}) {
         const QUrlQuery o(geocode_request_url("https://geo.example/xml", odd, "k"));
         EXPECT_EQ(o.queryItemValue("address", QUrl::FullyDecoded), odd);
         EXPECT_EQ(o.allQueryItemValues("key").size(), 1);

@@ -52,9 +52,11 @@ TEST_F(GridCommands, EveryGridItemOfTheMenusHasItsCommand) {
         {"Convert Decimal", 24}, {"Convert AFS", 25}, {"Split Comments", 26}};
     for (const auto& [caption, index] : positions)
         EXPECT_EQ(menu_index(kPopup, QString::fromLatin1(caption)), index) << caption;
-    for (const MenuEntry& item : grid_popup_menu().children)
-        if (item.caption != u"-" && !item.hidden)
+    for (const MenuEntry& item : grid_popup_menu().children) {
+        if (item.caption != u"-" && !item.hidden) {
             EXPECT_TRUE(has_command(kPopup, item.caption)) << item.caption.toStdString();
+        }
+    }
 }
 
 TEST_F(GridCommands, EditItemsWriteTheGridFirstAndReachTheirVerbs) {

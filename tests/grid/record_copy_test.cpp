@@ -106,9 +106,10 @@ TEST_F(RecordCopy, EveryEditorColumnHasAFieldOfItsOwn) {
                     if (h.compare(header, Qt::CaseInsensitive) == 0) field = e.column;
             ASSERT_GT(field, 0) << l.what << ": " << header.toStdString();
             const bool shared_with_sq_code = header == u"SQ Code";
-            if (!shared_with_sq_code)
+            if (!shared_with_sq_code) {
                 EXPECT_FALSE(field_of.count(field))
                     << l.what << ": " << header.toStdString() << " shares field " << field;
+            }
             field_of[field] = header;
         }
     }

@@ -124,7 +124,7 @@ TEST(ListParser, EveryLineEndGivesTheSameList) {
     EXPECT_EQ(crlf.lines, 8);
     EXPECT_EQ(systems_of(crlf), (QStringList{"3:Conventional[4 5 6]", "7:Trunk[8]"}));
     EXPECT_EQ(lines_of(crlf.kept), QList<int>{5});  // the empty line is a record of its own
-    for (const QByteArray end : {QByteArray("\n"), QByteArray("\r")}) {
+    for (const QByteArray& end : {QByteArray("\n"), QByteArray("\r")}) {
         const ParsedList p = parse_list(joined(lines, end));
         EXPECT_EQ(p.lines, crlf.lines) << end.toHex().constData();
         EXPECT_EQ(systems_of(p), systems_of(crlf)) << end.toHex().constData();

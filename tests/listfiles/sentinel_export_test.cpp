@@ -17,7 +17,7 @@ struct ZipEntry {
     QString name;
     QByteArray data;
     unsigned type = AE_IFREG;
-    QString link;  // the target of a symbolic link
+    QString link{};  // the target of a symbolic link
 };
 
 // Writes a zip archive of entries, in order and with their names exactly as given.
@@ -34,8 +34,9 @@ void write_zip(const QString& path, const std::vector<ZipEntry>& entries) {
         if (z.type == AE_IFLNK) archive_entry_set_symlink(e, z.link.toUtf8().constData());
         archive_entry_set_size(e, z.type == AE_IFREG ? z.data.size() : 0);
         ASSERT_EQ(archive_write_header(a, e), ARCHIVE_OK) << z.name.toStdString();
-        if (z.type == AE_IFREG)
+        if (z.type == AE_IFREG) {
             ASSERT_EQ(archive_write_data(a, z.data.constData(), z.data.size()), z.data.size());
+        }
         archive_entry_free(e);
     }
     ASSERT_EQ(archive_write_close(a), ARCHIVE_OK);

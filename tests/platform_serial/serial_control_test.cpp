@@ -33,7 +33,8 @@ class SerialOnPty : public ::testing::Test {
     }
     QByteArray read_until(qsizetype size) {
         QByteArray got;
-        QTest::qWaitFor(
+        // The callers check what arrived: a short read shows there.
+        (void)QTest::qWaitFor(
             [&] {
                 got += control.input();
                 return got.size() >= size;

@@ -113,7 +113,9 @@ TEST_F(QuickKeyOverviewTest, ClosingDuringTheWaitEndsTheScan) {
     QPointer<frm_qkey_browser> alive(w);
     QTimer::singleShot(100, w, [w] { w->close(); });
     w->Command6_Click();
-    if (alive) EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
+    if (alive) {
+        EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
+    }
     run_events_for(50);
     EXPECT_FALSE(QFileInfo::exists(program().data_folder + "/drivetest.txt"));
 }

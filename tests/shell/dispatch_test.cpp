@@ -161,11 +161,13 @@ TEST_F(DispatchTest, EveryMenuItemOfTheShellMenusHasACommand) {
         for (const MenuEntry& top : main_menus())
             if (top.name == QLatin1String(menu)) m = &top;
         ASSERT_NE(m, nullptr) << menu;
-        for (const MenuEntry& e : m->children)
+        for (const MenuEntry& e : m->children) {
             if (e.caption != "-" && e.children.empty() && e.caption != "Read" &&
                 e.caption != "Write" && !e.caption.startsWith("Backup") &&
-                !e.caption.startsWith("Edit Favorites"))
+                !e.caption.startsWith("Edit Favorites")) {
                 EXPECT_TRUE(has_command(menu, e.caption)) << menu << " " << e.caption.toStdString();
+            }
+        }
     }
 }
 
@@ -204,7 +206,9 @@ TEST_F(DispatchTest, ScannerItemsFollowTheEdition) {
             shell().patrol_mode = -1;
             EXPECT_EQ(run("mnu_scanner_misc", c.caption), x36 ? c.x36 : c.other);
             const bool opened = !(x36 ? c.x36 : c.other).isEmpty();
-            if (opened) EXPECT_EQ(shell().patrol_mode, modes[i]);
+            if (opened) {
+                EXPECT_EQ(shell().patrol_mode, modes[i]);
+            }
             ++i;
         }
     }

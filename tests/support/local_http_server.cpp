@@ -17,12 +17,12 @@ QUrl LocalHttpServer::url(const QString& path) const {
 }
 
 void LocalHttpServer::set_reply(const QString& path, Reply reply) {
-    replies_.insert(path, std::move(reply));
+    replies_.emplace(path, std::move(reply));
 }
 
 void LocalHttpServer::set_handler(const QString& path,
                                   std::function<Reply(const Request&)> handler) {
-    handlers_.insert(path, std::move(handler));
+    handlers_.emplace(path, std::move(handler));
 }
 
 void LocalHttpServer::close() {

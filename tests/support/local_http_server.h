@@ -17,8 +17,8 @@ class LocalHttpServer : public QObject {
         int status = 200;
         QByteArray body;
         QByteArray content_type = "text/plain";
-        bool silent = false;                           // accept the request and never answer
-        QList<QPair<QByteArray, QByteArray>> headers;  // more header lines
+        bool silent = false;                             // accept the request and never answer
+        QList<QPair<QByteArray, QByteArray>> headers{};  // more header lines
     };
     struct Request {
         QByteArray method;

@@ -18,21 +18,22 @@ struct ToneCharRange {
     char16_t last;
 };
 
+// Every list starts empty, so a family's rules name only the lists they use.
 struct ToneRules {
     // Tested in order on the unchanged text; a later match replaces an earlier kind.
-    std::vector<ToneMarker> markers;
+    std::vector<ToneMarker> markers{};
     // Mode ids that decide the kind after the markers ({"6", "DMR"}): whole-text comparison.
-    std::vector<ToneMarker> mode_kinds;
+    std::vector<ToneMarker> mode_kinds{};
     // Removed from the text in this order, every occurrence.
-    std::vector<const char*> removed;
+    std::vector<const char*> removed{};
     // Then every character whose code lies in one of these ranges.
-    std::vector<ToneCharRange> dropped;
+    std::vector<ToneCharRange> dropped{};
     // A value whose leading number is 0 (an empty one included) becomes empty...
     bool empty_when_zero = false;
     // ...except for these kinds (a hexadecimal NAC such as "F2A" reads as 0).
-    std::vector<const char*> zero_kept_for;
+    std::vector<const char*> zero_kept_for{};
     // Kinds whose value is always dropped.
-    std::vector<const char*> valueless_kinds;
+    std::vector<const char*> valueless_kinds{};
     // The last entry of ctcss_tones that counts (the first is entry 1).
     int ctcss_last = 50;
 };

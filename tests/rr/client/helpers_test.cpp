@@ -40,7 +40,9 @@ TEST(ClientHelpersTest, CenterTag16) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(center_tag16(c.text), c.expected) << c.text.toStdString();
-        if (c.text.size() <= 15) EXPECT_EQ(center_tag16(c.text).size(), 16);
+        if (c.text.size() <= 15) {
+            EXPECT_EQ(center_tag16(c.text).size(), 16);
+        }
     }
 }
 

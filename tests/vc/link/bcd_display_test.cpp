@@ -70,7 +70,9 @@ TEST(BcdDisplay, LayoutStringsArrangeThePanels) {
         EXPECT_EQ(d.panels.frequency_rows, c.frequency_rows) << f;
         EXPECT_EQ(d.swap_knob_keys, c.swap) << f;
         for (int i = 0; i < 10; ++i) EXPECT_EQ(d.dislabel_visible[i], i < c.visible_lines) << f;
-        if (c.form.size() == 4) EXPECT_EQ(d.display_fields[1], c.form + "  ");
+        if (c.form.size() == 4) {
+            EXPECT_EQ(d.display_fields[1], c.form + "  ");
+        }
     }
 }
 

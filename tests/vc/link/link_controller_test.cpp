@@ -116,7 +116,9 @@ TEST_P(VcLinkTest, AWholeCycleByteForByteEachReplyHandledOnce) {
         }
         handled_steps << p.poll_step;
         const QByteArray reply = replies.last().at(1).toByteArray();
-        if (p.poll_step != 8) EXPECT_EQ(reply + '\r', sim->reply(p.command)) << p.command;
+        if (p.poll_step != 8) {
+            EXPECT_EQ(reply + '\r', sim->reply(p.command)) << p.command;
+        }
     }
     EXPECT_EQ(sim->received(), expected);
     QList<int> steps;
@@ -340,7 +342,9 @@ TEST_P(VcLinkTest, ScanportsFindsTheSimulator) {
     link->scanports();
     const int n = SerialControl::port_table({}).size() + 1;
     EXPECT_EQ(link->port_present()[n], 1);
-    if (n + 1 <= 99) EXPECT_EQ(link->port_present()[n + 1], 0);
+    if (n + 1 <= 99) {
+        EXPECT_EQ(link->port_present()[n + 1], 0);
+    }
     EXPECT_EQ(link->port_present()[0], 0);
 }
 

@@ -86,7 +86,8 @@ TEST(VcPollCycle, EveryPollOfBothCyclesIsAnsweredOverThePty) {
             const QByteArray word = QByteArray(p.command) + ',';
             const QByteArray want = sim.reply(p.command);
             std::optional<QByteArray> got;
-            QTest::qWaitFor(
+            // What arrived is checked below, where a missing reply names its poll.
+            (void)QTest::qWaitFor(
                 [&] {
                     append_reply_bytes(buffer, port.input());
                     if (p.command == QByteArray("GSI")) return buffer.contains("</ScannerInfo>");
