@@ -151,7 +151,9 @@ TEST_F(SuperEditTest, WindowAppliesAlertLightToAllConventionalChannels) {
     w.cmb_s[19]->setCurrentIndex(w.cmb_s[19]->findText("Red"));
     w.Command3_Click();
     for (const QString& line : lines_of(group_bytes(1, 0)))
-        if (!line.isEmpty()) EXPECT_EQ(csv_field(line, 13), "Red");
+        if (!line.isEmpty()) {
+            EXPECT_EQ(csv_field(line, 13), "Red");
+        }
     EXPECT_EQ(group_bytes(2, 3), kTalk);
     EXPECT_EQ(program().system_changed[1], -1);
     EXPECT_EQ(program().system_changed[2], 0);

@@ -107,8 +107,12 @@ TEST_F(WidgetHelpersTest, KeepWithinScreenBringsEveryWindowOntoTheScreen) {
             if (shown) window.show();
             keep_within_screen(&window);
             EXPECT_TRUE(area.contains(window.geometry())) << shown;
-            if (shown) EXPECT_TRUE(area.contains(window.frameGeometry()));
-            if (c.asked.width() <= area.width() / 2) EXPECT_EQ(window.size(), c.asked.size());
+            if (shown) {
+                EXPECT_TRUE(area.contains(window.frameGeometry()));
+            }
+            if (c.asked.width() <= area.width() / 2) {
+                EXPECT_EQ(window.size(), c.asked.size());
+            }
         }
     }
     QWidget fitting;

@@ -86,7 +86,9 @@ TEST_F(EnhancedFindTest, AllSystemsSelectDupsAndDeleteKeepsOneOfEachSet) {
     EXPECT_EQ(prompts.messages().last(),
               "Warning: data will be lost!\r\nAre you sure you want to delete this data?");
     for (const PromptRecord& r : prompts.shown)
-        if (r.kind == PromptRecord::Kind::Message) EXPECT_EQ(r.title, "Warning");
+        if (r.kind == PromptRecord::Kind::Message) {
+            EXPECT_EQ(r.title, "Warning");
+        }
     EXPECT_EQ(group_bytes(1, 0), QByteArray("1,460.025000,Alpha,Off,AUTO,All,67.0\r\n"
                                             "2,154.430000,Beta,Off,AUTO,All,\r\n"));
     EXPECT_EQ(group_bytes(2, 5), QByteArray());

@@ -127,7 +127,9 @@ TEST_F(FindReplaceTest, ReplaceIsPlainTextInOneColumnOnly) {
         EXPECT_EQ(column, c.column) << c.find;
         const QStringList after = texts();
         for (int i = 0; i < after.size(); ++i)
-            if (i % 3 != 2 || i < 3) EXPECT_EQ(after[i], before[i]) << c.find << " cell " << i;
+            if (i % 3 != 2 || i < 3) {
+                EXPECT_EQ(after[i], before[i]) << c.find << " cell " << i;
+            }
     }
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
