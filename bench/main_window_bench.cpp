@@ -17,8 +17,10 @@
 #include "list_generator.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpd_writer.h"
+#include "listfiles/list_file_sink.h"
 #include "platform/node_tree.h"
 #include "platform/text_file.h"
+#include "shell/main_sink.h"
 #include "shell/shell_state.h"
 #include "store/channel_files.h"
 #include "store/list_tables.h"
@@ -151,6 +153,8 @@ void BM_OpenAndSaveAgainstTheFloor(benchmark::State& state) {
         departments = s.floor();
         floor_ms.push_back(ms_since(t));
 
+        // Alone: nothing shown, no events let through.
+        set_list_file_sink(nullptr);
         NodeTree tree;
         Session::forget_everything(store().tv_data);
         t.restart();
@@ -161,6 +165,7 @@ void BM_OpenAndSaveAgainstTheFloor(benchmark::State& state) {
         write_ms.push_back(ms_since(t));
         identical = identical && read_file_bytes(alone) == s.bytes;
         Session::forget_everything(tree);
+        install_main_sink();
 
         file_close_all();
         QCoreApplication::processEvents();
