@@ -29,8 +29,8 @@ QString comma_line(const QStringList& fields) {
 
 class ListApplier {
   public:
-    ListApplier(const ListTargets& targets, const QString& path, int list_no)
-        : targets_(targets), tree_(targets.tree), path_(path), list_no_(list_no) {}
+    ListApplier(const ListTargets& targets, const QString& path, int list_no, ProgressPacer& pace)
+        : targets_(targets), tree_(targets.tree), path_(path), list_no_(list_no), pace_(pace) {}
 
     void system(const ParsedSystem& s, bool filtered);
     void record(const ListRecord& r);
@@ -63,6 +63,7 @@ class ListApplier {
     NodeTree& tree_;
     QString path_;
     int list_no_;
+    ProgressPacer& pace_;
 
     // The system being read: 0 before the first one and while one is skipped.
     int sys_ = 0;
@@ -179,7 +180,7 @@ void ListApplier::begin_system(const QStringList& t) {
     if (record_paths) targets_.lists.set_system_file(s, path_);
     if (!conventional_) add(sys_key(s), uid_list_key(s), QStringLiteral("UID, OPEN FILE"));
     if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
-    list_file_sink().show_status(QStringLiteral("Opening System: ") + name);
+    pace_.status(QStringLiteral("Opening System: ") + name);
 }
 
 void ListApplier::site(const QStringList& t) {
@@ -386,10 +387,9 @@ void fill_entry(ListTables& t, int list, const QString& path, ReadMode mode) {
 ReadResult apply_list(const ParsedList& list, const ListTargets& targets, const QString& path,
                       int list_no, ReadMode mode, int kind_filter) {
     if (list_no > 0) fill_entry(targets.lists, list_no, path, mode);
-    ListFileSink& sink = list_file_sink();
-    for (qsizetype i = 0; i < list.headers.size() + list.prefix.size(); ++i) sink.yield_events();
+    SinkPacer pace(&list_file_sink());
 
-    ListApplier applier(targets, path, list_no);
+    ListApplier applier(targets, path, list_no, pace);
     applier.record_paths = mode != ReadMode::CardCopy;
     NodeTree& tree = targets.tree;
     const bool was_visible = tree.visible();
@@ -398,10 +398,10 @@ ReadResult apply_list(const ParsedList& list, const ListTargets& targets, const 
         const bool conventional = s.conventional();
         applier.system(s,
                        (kind_filter == 1 && !conventional) || (kind_filter == 2 && conventional));
-        sink.yield_events();
+        pace.step();
         for (const ListRecord& r : s.records) {
             applier.record(r);
-            sink.yield_events();
+            pace.step();
         }
     }
     applier.finish();

@@ -193,7 +193,8 @@ TEST_F(HpdReaderTest, ProgressTexts) {
     EXPECT_EQ(sink.status, (QStringList{"Opening System: First; one", "Opening System: Second",
                                         "File format 1.03 read as 1.00", "Finished Loading."}));
     EXPECT_EQ(sink.panel, QStringList{"Load Ok."});
-    EXPECT_EQ(sink.yields, 4);
+    // Events run at the first system, then at most once per pacing interval.
+    EXPECT_GE(sink.yields, 1);
     EXPECT_EQ(list_files().formats.value(0).format_version, "1.03");
 }
 
