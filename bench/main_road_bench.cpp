@@ -86,8 +86,9 @@ void BM_PlainCopyOfTheSameBytes(benchmark::State& state) {
     const QString in = dir.filePath("big.hpd");
     const QString out = dir.filePath("copy.hpd");
     const QByteArray bytes = generate_list(ListShape{});
-    write_file_bytes(in, bytes);
-    for (auto _ : state) benchmark::DoNotOptimize(write_file_bytes(out, *read_file_bytes(in)));
+    write_file_bytes(FileKind::Kept, in, bytes);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(write_file_bytes(FileKind::Kept, out, *read_file_bytes(in)));
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK(BM_PlainCopyOfTheSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();

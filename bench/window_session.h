@@ -65,7 +65,7 @@ struct WindowSession {
         }
         path = dir.filePath("big.hpd");
         bytes = generate_list(shape);
-        write_file_bytes(path, bytes);
+        write_file_bytes(FileKind::Kept, path, bytes);
     }
     ~WindowSession() {
         delete window;

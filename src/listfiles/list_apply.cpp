@@ -1,6 +1,5 @@
 #include "listfiles/list_apply.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 
@@ -10,7 +9,7 @@
 #include "listfiles/list_file_state.h"
 #include "listfiles/record_codec.h"
 #include "listfiles/system_types.h"
-#include "platform/ansi_codec.h"
+#include "platform/text_file.h"
 #include "store/channel_files.h"
 #include "store/free_numbers.h"
 #include "store/list_tables.h"
@@ -293,23 +292,12 @@ void ListApplier::channel(const QStringList& t, bool talkgroup) {
     if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
 }
 
-// A department's channel file is the session's scratch, made new for a new department:
-// there is no old content to keep, so it is written in place, without the sync a safe
-// replacement costs (a list of 2000 departments would wait seconds for the disk).
-bool write_channel_file(const QString& path, const QStringList& lines) {
-    QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    QString text;
-    for (const QString& l : lines) text += l + QLatin1String("\r\n");
-    const QByteArray bytes = encode_ansi(text);
-    return f.write(bytes) == bytes.size();
-}
-
 void ListApplier::flush_group() {
     if (sys_ <= 0 || group_ < 0) return;
     // The department is new, so whatever a file of its name held belongs to nobody: the
     // file is written whole.
-    if (!write_channel_file(group_file_path(sys_, group_), group_lines_))
+    const QString path = group_file_path(sys_, group_);
+    if (path.isEmpty() || !write_text_lines(FileKind::Session, path, group_lines_))
         for (qsizetype i = 0; i < group_lines_.size(); ++i) skip(kNoChannelFile);
     group_lines_.clear();
     group_ = -1;
