@@ -9,6 +9,7 @@
 #include "listfiles/list_file_state.h"
 #include "listfiles/record_codec.h"
 #include "listfiles/system_types.h"
+#include "platform/ansi_codec.h"
 #include "platform/text_file.h"
 #include "store/channel_files.h"
 #include "store/free_numbers.h"
@@ -24,6 +25,14 @@ using namespace load_issue;
 
 QString comma_line(const QStringList& fields) {
     return fields.join(u',');
+}
+
+// The same line, in the bytes of a file, appended to out.
+void append_comma_line(QByteArray& out, const QStringList& fields) {
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0) out += ',';
+        append_ansi(out, fields[i]);
+    }
 }
 
 class ListApplier {
@@ -57,6 +66,17 @@ class ListApplier {
         reasons_[reason] += 1;
     }
     void flush_group();
+    // The object just read is the anchor of the records kept after it; its tail is kept at
+    // once. A channel's anchor is made of the department's key only when a record needs it.
+    void anchor_to(const QString& key, const DecodedRecord& r, int channel = 0) {
+        anchor_ = key;
+        anchor_channel_ = channel;
+        anchor_skip_.clear();
+        if (!r.tail.isEmpty()) keep(anchor(), KeptRecord::Kind::Tail, r.tail);
+    }
+    QString anchor() const {
+        return anchor_channel_ > 0 ? channel_anchor(anchor_, anchor_channel_) : anchor_;
+    }
 
     const ListTargets& targets_;
     NodeTree& tree_;
@@ -66,6 +86,7 @@ class ListApplier {
 
     // The system being read: 0 before the first one and while one is skipped.
     int sys_ = 0;
+    int last_system_ = 0;    // the number the read gave last
     bool filtered_ = false;  // skipped by the kind filter: nothing is counted
     QString system_skip_;    // why the system could not be loaded
     QString type_;
@@ -74,9 +95,11 @@ class ListApplier {
     QString site_skip_;
     int groups_ = 0, group_ = -1, lines_ = 0;
     QString group_skip_;
-    QStringList group_lines_;
+    QString group_key_;
+    QByteArray group_bytes_;  // the department's channel file as read so far
     int unit_ids_ = 0, kept_ = 0;
     QString anchor_;
+    int anchor_channel_ = 0;
     QString anchor_skip_;  // why the object read last (the anchor) was not loaded
     QMap<QString, int> reasons_;
 };
@@ -144,7 +167,9 @@ void ListApplier::begin_system(const QStringList& t) {
         ++result.systems_skipped;
         return;
     }
-    const int s = g_n_i(QStringLiteral("system"), tree_, 0);
+    // A read only adds nodes: every number below the one it took last is still taken.
+    const int s = last_system_ > 0 ? free_system_number(tree_, last_system_ + 1)
+                                   : g_n_i(QStringLiteral("system"), tree_, 0);
     if (s < 1) {
         system_skip_ = kNoSystemNumber;
         skip(system_skip_);
@@ -158,6 +183,7 @@ void ListApplier::begin_system(const QStringList& t) {
         return;
     }
     sys_ = s;
+    last_system_ = s;
     type_ = r.fields[system_field::kType];
     sites_ = site_ = site_freqs_ = 0;
     groups_ = 0;
@@ -165,8 +191,6 @@ void ListApplier::begin_system(const QStringList& t) {
     unit_ids_ = kept_ = 0;
     site_skip_.clear();
     group_skip_.clear();
-    anchor_ = sys_key(s);
-    anchor_skip_.clear();
     ++result.systems;
 
     const QString& name = r.fields[system_field::kName];
@@ -178,7 +202,7 @@ void ListApplier::begin_system(const QStringList& t) {
                             : read_system_type(t.value(list_token::kSystemType)).code);
     if (record_paths) targets_.lists.set_system_file(s, path_);
     if (!conventional_) add(sys_key(s), uid_list_key(s), QStringLiteral("UID, OPEN FILE"));
-    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
+    anchor_to(sys_key(s), r);
     pace_.status(QStringLiteral("Opening System: ") + name);
 }
 
@@ -199,9 +223,7 @@ void ListApplier::site(const QStringList& t) {
     }
     site_ = n;
     site_skip_.clear();
-    anchor_ = site_key(sys_, n);
-    anchor_skip_.clear();
-    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
+    anchor_to(site_key(sys_, n), r);
 }
 
 void ListApplier::band_plan(const QStringList& t) {
@@ -219,9 +241,7 @@ void ListApplier::band_plan(const QStringList& t) {
         anchor_skip_ = kStoreFull;
         return;
     }
-    anchor_ = band_plan_key(sys_, site_);
-    anchor_skip_.clear();
-    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
+    anchor_to(band_plan_key(sys_, site_), r);
 }
 
 void ListApplier::site_freq(const QStringList& t) {
@@ -245,16 +265,14 @@ void ListApplier::site_freq(const QStringList& t) {
         return;
     }
     site_freqs_ = n;
-    anchor_ = site_freq_key(sys_, site_, n);
-    anchor_skip_.clear();
-    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
+    anchor_to(site_freq_key(sys_, site_, n), r);
 }
 
 void ListApplier::group(const QStringList& t) {
     flush_group();
     const int g = groups_++;
     lines_ = 0;
-    group_lines_.clear();
+    group_bytes_.clear();
     if (g > program().max_groups) {
         group_ = -1;
         group_skip_ = anchor_skip_ = kTooManyGroups;
@@ -262,17 +280,17 @@ void ListApplier::group(const QStringList& t) {
         return;
     }
     const DecodedRecord r = decode_group(t);
-    if (!add(sys_key(sys_), group_key(sys_, g), comma_line(r.fields))) {
+    const QString key = group_key(sys_, g);
+    if (!add(sys_key(sys_), key, comma_line(r.fields))) {
         group_ = -1;
         group_skip_ = anchor_skip_ = kStoreFull;
         return;
     }
     group_ = g;
+    group_key_ = key;
     group_skip_.clear();
-    anchor_ = group_key(sys_, g);
-    anchor_skip_.clear();
     result.highest_group = std::max(result.highest_group, g);
-    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
+    anchor_to(key, r);
 }
 
 void ListApplier::channel(const QStringList& t, bool talkgroup) {
@@ -286,10 +304,9 @@ void ListApplier::channel(const QStringList& t, bool talkgroup) {
     }
     const int n = ++lines_;
     const DecodedRecord r = talkgroup ? decode_talkgroup(t, n) : decode_conv_channel(t, n);
-    group_lines_ << comma_line(r.fields);
-    anchor_ = channel_anchor(group_key(sys_, group_), n);
-    anchor_skip_.clear();
-    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
+    append_comma_line(group_bytes_, r.fields);
+    group_bytes_ += "\r\n";
+    anchor_to(group_key_, r, n);
 }
 
 void ListApplier::flush_group() {
@@ -297,9 +314,9 @@ void ListApplier::flush_group() {
     // The department is new, so whatever a file of its name held belongs to nobody: the
     // file is written whole.
     const QString path = group_file_path(sys_, group_);
-    if (path.isEmpty() || !write_text_lines(FileKind::Session, path, group_lines_))
-        for (qsizetype i = 0; i < group_lines_.size(); ++i) skip(kNoChannelFile);
-    group_lines_.clear();
+    if (path.isEmpty() || !write_file_bytes(FileKind::Session, path, group_bytes_))
+        for (int i = 0; i < lines_; ++i) skip(kNoChannelFile);
+    group_bytes_.clear();
     group_ = -1;
 }
 
@@ -320,9 +337,7 @@ void ListApplier::unit_id(const QStringList& t) {
         return;
     }
     unit_ids_ = n;
-    anchor_ = uid_key(sys_, 0, n);
-    anchor_skip_.clear();
-    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
+    anchor_to(uid_key(sys_, 0, n), r);
 }
 
 void ListApplier::fleet_map(const QStringList& t) {
@@ -335,9 +350,7 @@ void ListApplier::fleet_map(const QStringList& t) {
         anchor_skip_ = kStoreFull;
         return;
     }
-    anchor_ = fleet_map_key(sys_);
-    anchor_skip_.clear();
-    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
+    anchor_to(fleet_map_key(sys_), r);
 }
 
 void ListApplier::kept(const QStringList& t) {
@@ -346,7 +359,7 @@ void ListApplier::kept(const QStringList& t) {
         skip(anchor_skip_);
         return;
     }
-    keep(anchor_, KeptRecord::Kind::Record, t);
+    keep(anchor(), KeptRecord::Kind::Record, t);
 }
 
 void ListApplier::finish() {
