@@ -131,6 +131,10 @@ void BM_WindowMemoryAfterOpen(benchmark::State& state) {
         state.counters["open_MB"] = double(status_kb("VmRSS:")) / 1024;
         state.counters["peak_MB"] = double(status_kb("VmHWM:")) / 1024;
         state.counters["above_idle_MB"] = double(status_kb("VmRSS:") - idle) / 1024;
+        // What the heap holds in use, against what the process keeps of it.
+        state.counters["heap_in_use_MB"] = double(mallinfo2().uordblks) / (1 << 20);
+        malloc_trim(0);
+        state.counters["trimmed_MB"] = double(status_kb("VmRSS:")) / 1024;
     }
     state.counters["nodes"] = store().tv_data.count();
     state.counters["browser_nodes"] = shell().TreeView2.count();
@@ -204,6 +208,37 @@ BENCHMARK(BM_OpenAndSaveAgainstTheFloor)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
+
+// The reader and the writer alone, each on its own, for profiling.
+void BM_ReaderAlone(benchmark::State& state) {
+    Session s;
+    set_list_file_sink(nullptr);
+    NodeTree tree;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Session::forget_everything(tree);
+        state.ResumeTiming();
+        read_hpd_file(s.path, tree, 0, 1);
+    }
+    state.counters["nodes"] = tree.count();
+    Session::forget_everything(tree);
+    install_main_sink();
+}
+BENCHMARK(BM_ReaderAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WriterAlone(benchmark::State& state) {
+    Session s;
+    set_list_file_sink(nullptr);
+    NodeTree tree;
+    Session::forget_everything(tree);
+    read_hpd_file(s.path, tree, 0, 1);
+    const QString out = s.dir.filePath("alone.hpd");
+    for (auto _ : state) write_hpd_file(out, tree, 0, 3, 1, 0, false);
+    state.counters["identical"] = read_file_bytes(out) == s.bytes;
+    Session::forget_everything(tree);
+    install_main_sink();
+}
+BENCHMARK(BM_WriterAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One rebuild of the browser over the opened list, as after every structural change.
 void BM_BrowserRebuildOfTheLargeList(benchmark::State& state) {

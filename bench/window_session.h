@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <memory>
 
 #include "app/install_program.h"
 #include "browser/node_click.h"
@@ -37,15 +36,15 @@ class BenchPrompter : public Prompter {
     int messages = 0;
 };
 
-// Widgets need an application object; the benchmark's main does not make one.
+// Widgets need an application object; the benchmark's main does not make one. It lives until
+// the process ends: destroyed at exit, after the program's own objects, it would crash.
 inline void ensure_application() {
-    static std::unique_ptr<QApplication> app;
     if (QCoreApplication::instance()) return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "zorm_bench";
     static char* argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
+    new QApplication(argc, argv);
 }
 
 struct WindowSession {
