@@ -1,7 +1,7 @@
 // The favorites-list reader: any bytes parsed, put into an empty store as list 1, and the list
 // written back. The first write puts the input in the writer's form (fields it cannot hold are
-// emptied, records it does not keep are left out); from the second write on, reading what was
-// written and writing it again must give the same bytes.
+// emptied, records it does not keep are left out); reading what was written and writing it
+// again must give the same bytes: Open then Save settles after one round.
 
 #include <QByteArray>
 #include <QString>
@@ -60,8 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const ReadResult again = load_list(first);
     FUZZ_CHECK(again.ok() && again.systems == r.systems);
-    const QByteArray second = written_list();
-    FUZZ_CHECK(load_list(second).systems == r.systems);
-    FUZZ_CHECK(written_list() == second);
+    FUZZ_CHECK(written_list() == first);
     return 0;
 }

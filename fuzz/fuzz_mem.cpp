@@ -1,6 +1,7 @@
 // The memory file import: any bytes read into an empty store. Every reported line is a line of
 // the input, nothing is added without a system, and a department file holds no more lines
-// than the input.
+// than the input. A bank's file may stand without its department: it keeps the channels for
+// when the department is put in use.
 
 #include <QFileInfo>
 
@@ -25,7 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int g = 0; g < 20; ++g) {
         const QString file = group_file_path(1, g);
         if (!QFileInfo(file).isFile()) continue;
-        FUZZ_CHECK(tree.contains(group_key(1, g)));
         FUZZ_CHECK(file_bytes(file).count('\n') <= lines);
     }
     return 0;

@@ -31,11 +31,23 @@ void check_round_trip(const QString& name, const QString& section, qsizetype siz
     FUZZ_CHECK(get_setting(name, QStringLiteral("dflx"), section) == second);
 }
 
+// A list the user writes by hand: stored as read, it reads back the same, and no item is
+// empty or longer than the file.
+void check_list(qsizetype size) {
+    const QString name = QStringLiteral("extra_ports");
+    const QString section = QStringLiteral("com");
+    const QStringList first = get_setting_list(name, section);
+    for (const QString& item : first) FUZZ_CHECK(!item.isEmpty() && item.size() <= size);
+    save_setting_list(name, first, section);
+    FUZZ_CHECK(get_setting_list(name, section) == first);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzRun run;
     settings_backend::set_file_path(input_file(QStringLiteral("settings.ini"), data, size));
+    check_list(qsizetype(size));
     for (const Name& n : kNames)
         check_round_trip(QLatin1String(n.name), QLatin1String(n.section), qsizetype(size));
     for (const char* n : kRrNames) {

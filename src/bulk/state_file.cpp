@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "card/sentinel_db.h"
 #include "platform/ansi_codec.h"
 #include "platform/text_file.h"
 
@@ -86,6 +87,7 @@ size_t qHash(const StateRecordKey& key, size_t seed) noexcept {
 }
 
 void StateFile::clear() {
+    cut_line_ = -1;
     lines_.clear();
     systems_.clear();
     index_.clear();
@@ -115,6 +117,11 @@ void StateFile::read_bytes(QByteArrayView bytes) {
         pos = next;
 
         const QByteArrayView l(line.bytes);
+        if (line.eol.isEmpty() && !short_state_record(l).isEmpty()) {
+            cut_line_ = int(lines_.size());
+            lines_.push_back(std::move(line));
+            break;
+        }
         bool place = true;  // the line takes a DAT key
         if (tagged(l, "Conventional") || tagged(l, "Trunk")) {
             const bool trunk = tagged(l, "Trunk");

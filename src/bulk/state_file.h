@@ -59,6 +59,9 @@ class StateFile {
     const std::vector<StateSystem>& systems() const { return systems_; }
     // The line with that key; -1 when none.
     int find(const StateRecordKey& key) const { return index_.value(key, -1); }
+    // The last line when it is a record cut short (an interrupted copy): it is written back
+    // as it was read but has no key, so no list shows it. -1 when there is none.
+    int cut_line() const { return cut_line_; }
 
     // The line's tag, "C-Freq" for example.
     QByteArrayView tag(int line) const;
@@ -73,4 +76,5 @@ class StateFile {
     std::vector<Line> lines_;
     std::vector<StateSystem> systems_;
     QHash<StateRecordKey, int> index_;
+    int cut_line_ = -1;
 };

@@ -15,6 +15,7 @@
 #include "bulk/database_edit.h"
 #include "bulk/database_scanner.h"
 #include "card/card_locator.h"
+#include "card/sentinel_db.h"
 #include "card/sentinel_index.h"
 #include "core/desktop_utils.h"
 #include "core/program.h"
@@ -219,6 +220,9 @@ void frm_dbase_superedit::open_file(const QString& path) {
     for (const StateSystem& s : state_file.systems()) Combo2->addItem(s.text, s.number);
     Combo2->setCurrentIndex(0);
     QGuiApplication::restoreOverrideCursor();
+    if (const int cut = state_file.cut_line(); cut >= 0)
+        msg_box(
+            cut_record_message(cut + 1, short_state_record(state_file.lines()[size_t(cut)].bytes)));
 }
 
 void frm_dbase_superedit::show_rows(const std::vector<ListRow>& rows) {

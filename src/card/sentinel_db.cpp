@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/csv_fields.h"
+#include "listfiles/list_parser.h"
 #include "platform/ansi_codec.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
@@ -234,7 +235,17 @@ QString SentinelSystem::text() const {
     return trunked ? name + QStringLiteral(" / ") + type : name;
 }
 
+QString short_state_record(QByteArrayView line) {
+    return short_record_issue(line);
+}
+
+QString cut_record_message(int line, const QString& issue) {
+    return QStringLiteral("The state file ends in a cut record, which is left out: line ") +
+           QString::number(line) + QStringLiteral(", ") + issue + u'.';
+}
+
 void SentinelStore::clear() {
+    cut_.reset();
     records_.clear();
     index_.clear();
     spans_.clear();
@@ -256,11 +267,25 @@ void SentinelStore::read_bytes(const QByteArray& bytes) {
     records_.reserve(size_t(lines));
     index_.reserve(lines);
     Counters counters;
+    // A copy cut inside a record leaves it as the last line, without its line end.
+    const bool ends_open = !bytes.endsWith('\n') && !bytes.endsWith('\r');
     ByteLineReader reader(bytes);
-    QByteArrayView line;
-    while (reader.next(line)) {
+    // One line ahead: the last record is known as such before it is taken.
+    QByteArrayView ahead;
+    bool more = reader.next(ahead);
+    int number = 0;
+    while (more) {
+        const QByteArrayView line = ahead;
+        more = reader.next(ahead);
+        ++number;
         const Tag tag = tag_of(line);
         const SentinelKey key = counters.next(tag);
+        if (!more && ends_open) {
+            if (QString issue = short_state_record(line); !issue.isEmpty()) {
+                cut_ = SentinelCutRecord{key, number, std::move(issue)};
+                break;
+            }
+        }
         if (tag == Tag::Conventional || tag == Tag::Trunk) {
             const bool trunked = tag == Tag::Trunk;
             QString text = comma_form(line);

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -66,6 +67,22 @@ struct SentinelSystem {
     QString text() const;
 };
 
+// What a state file's record lacks when it has fewer fields than its kind needs ("C-Freq
+// record of 6 fields, 18 expected"); "" for a whole record. A last record that lacks fields
+// and its line end was cut by an interrupted copy.
+QString short_state_record(QByteArrayView line);
+
+// The message naming a state file's cut record, left out of what is read from the file
+// ("... line 24, C-Freq record of 6 fields, 18 expected.").
+QString cut_record_message(int line, const QString& issue);
+
+// The last record of a state file, cut short by an interrupted copy: it is not kept.
+struct SentinelCutRecord {
+    SentinelKey key;  // the key it would have had
+    int line = 0;     // counted from 1
+    QString issue;    // as short_state_record gives it
+};
+
 class SentinelStore {
   public:
     // Reads a state file, replacing what the store held. False when the file cannot be read;
@@ -81,6 +98,8 @@ class SentinelStore {
     const std::vector<SentinelSystem>& trunked() const { return trunked_; }
     // The record of a key; nullptr when none is kept.
     const SentinelRecord* find(const SentinelKey& key) const;
+    // The file's last record when it was cut short and left out.
+    const std::optional<SentinelCutRecord>& cut_record() const { return cut_; }
 
     void clear_marks();
     // Marks every record of the system of that number, headers and fillers aside.
@@ -96,4 +115,5 @@ class SentinelStore {
     QHash<SentinelKey, qsizetype> index_;  // key -> position in records_
     std::vector<SentinelSystem> conventional_;
     std::vector<SentinelSystem> trunked_;
+    std::optional<SentinelCutRecord> cut_;
 };

@@ -408,10 +408,11 @@ void frm_patrol::Command2_Click() {
     ubcd3600_model = r.ubcd3600_model;
     shell().sds_detected = r.sds_detected;
     set_status(r.status_text);
+    // Found or not: another card may be chosen without reopening the window.
+    choose_folder_button->show();
     if (!r.found) {
         Check10[1]->show();
         Check10[2]->show();
-        choose_folder_button->show();
         Command2->setEnabled(true);
         return;
     }

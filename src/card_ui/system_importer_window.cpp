@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -219,13 +220,16 @@ void frm_system_importer::Command1_Click() {
         return;
     }
     store_.clear_marks();
+    QSet<int> chosen;
     for (int k = 0; k < 2; ++k) {
         const std::vector<SentinelSystem>& systems =
             k == 0 ? store_.conventional() : store_.trunked();
         QTreeWidget* list = ListView3[size_t(k)];
         for (int i = 0; i < list->topLevelItemCount() && size_t(i) < systems.size(); ++i)
-            if (list->topLevelItem(i)->checkState(0) == Qt::Checked)
+            if (list->topLevelItem(i)->checkState(0) == Qt::Checked) {
                 store_.select_system(systems[size_t(i)].number);
+                chosen.insert(systems[size_t(i)].number);
+            }
     }
 
     const QString path = import_file_path();
@@ -246,6 +250,9 @@ void frm_system_importer::Command1_Click() {
     }
     if (!self) return;
     set_busy(false);
+    // A chosen system lost its last record to a cut file: the user must know it is missing.
+    if (const auto& cut = store_.cut_record(); cut && chosen.contains(cut->key.system))
+        msg_box(cut_record_message(cut->line, cut->issue));
     if (close_held_) close();
 }
 

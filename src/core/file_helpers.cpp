@@ -112,6 +112,17 @@ QString find_path_nocase(const QString& folder, const QString& relative, EntryKi
     return path;
 }
 
+bool on_scanner_card(const QString& path) {
+    if (path.isEmpty()) return false;
+    const QString identity = QStringLiteral("scanner.inf");
+    QDir folder = QFileInfo(path).absoluteDir();
+    while (true) {
+        if (QFileInfo(find_entry_nocase(folder.path(), identity, EntryKind::File)).isFile())
+            return true;
+        if (folder.isRoot() || !folder.cdUp()) return false;
+    }
+}
+
 QString get_special_folder(int number) {
     switch (number) {
         case kFolderDocuments:

@@ -56,6 +56,14 @@ void save_setting(const QString& name, const QString& value, const QString& sect
     write_registry_value(settings_key_path(section), name, value + u'x');
 }
 
+QStringList get_setting_list(const QString& name, const QString& section) {
+    return settings_backend::read_list(settings_key_path(section), name);
+}
+
+void save_setting_list(const QString& name, const QStringList& values, const QString& section) {
+    settings_backend::write_list(settings_key_path(section), name, values);
+}
+
 QString get_rr_setting(const QString& name, const QString& default_value) {
     QString v = read_registry_value(kRrSettingsKey, name);
     if (v.isEmpty()) v = default_value;

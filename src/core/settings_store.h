@@ -4,12 +4,18 @@
 // already appended and always get the text back without its last character.
 
 #include <QString>
+#include <QStringList>
 
 // "Software\Merrow\" + edition name, with "\" + section when section is not "".
 QString settings_key_path(const QString& section);
 
 QString get_setting(const QString& name, const QString& default_value, const QString& section);
 void save_setting(const QString& name, const QString& value, const QString& section);
+
+// A list under the edition's key and a section, kept as a list value the settings file
+// holds whole ("a, b"); the user may write it by hand, so it carries no trailing "x".
+QStringList get_setting_list(const QString& name, const QString& section);
+void save_setting_list(const QString& name, const QStringList& values, const QString& section);
 
 // The RadioReference import window's own key, which does not depend on the edition.
 QString get_rr_setting(const QString& name, const QString& default_value);

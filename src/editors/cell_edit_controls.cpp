@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,10 +35,7 @@ constexpr int kTrapTop = -10000;  // twips: the traps take the focus but are nev
 constexpr int kSetBarHeight = 375;
 
 void status_panel(int panel, const QString& text) {
-    if (GridMainHost* main = main_form_host())
-        main->set_status_panel(panel, text);
-    else if (mdi_editor_patrol* w = main_window())
-        w->set_status_panel(panel, text);
+    if (GridMainHost* main = main_form_host()) main->set_status_panel(panel, text);
 }
 
 void enable_grid_delete() {
@@ -392,8 +388,7 @@ bool CellEditControls::eventFilter(QObject* watched, QEvent* event) {
             if (type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton) {
                 view->setFocus(Qt::MouseFocusReason);
                 if (mdi_editor_patrol* w = main_window())
-                    if (QMenu* popup = w->menu_by_name(QStringLiteral("mnu_pop")))
-                        popup->popup(mouse->globalPosition().toPoint());
+                    w->show_grid_popup(mouse->globalPosition().toPoint());
                 return true;
             }
             if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
@@ -456,8 +451,7 @@ bool CellEditControls::editor_event(QObject* watched, QEvent* event) {
         return route_autocomplete_key(cmb_setbar, *key_event);
     }
     if (watched == edit_text) {
-        if (type == QEvent::FocusIn) show_text_edit_menu(edit_text);
-        if (type == QEvent::FocusOut) restore_edit_menu();
+        text_box_focus_event(edit_text, event);
         if (type != QEvent::KeyPress) return false;
         FlexGrid* grid = grid_state().current_grid;
         const GridKey key = translate_grid_key(*static_cast<QKeyEvent*>(event));

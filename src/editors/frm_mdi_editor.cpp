@@ -783,10 +783,8 @@ bool frm_mdi_editor::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (watched == grp_text_box && type == QEvent::KeyPress) mark_current_system_changed();
-    if (qobject_cast<QLineEdit*>(watched)) {
-        if (type == QEvent::FocusIn) show_text_edit_menu(static_cast<QWidget*>(watched));
-        if (type == QEvent::FocusOut) restore_edit_menu();
-    }
+    if (qobject_cast<QLineEdit*>(watched))
+        text_box_focus_event(static_cast<QWidget*>(watched), event);
     return QWidget::eventFilter(watched, event);
 }
 

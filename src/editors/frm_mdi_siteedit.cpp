@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -589,14 +590,21 @@ void frm_mdi_siteedit::commit_cell(int row, int column, const QString& typed) {
 bool frm_mdi_siteedit::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == convgrid[0]->viewport() && type == QEvent::MouseButtonPress) {
+        // The grid becomes current on any button, so the popup's commands act on it even
+        // when it never had the focus.
         editor_state().current_site_grid = 0;
         grid_state().current_grid = &grid();
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            if (mdi_editor_patrol* w = main_window())
+                w->show_grid_popup(mouse->globalPosition().toPoint());
+            return true;
+        }
     } else if (watched == txt_sysname && type == QEvent::KeyPress) {
         mark_current_system_changed();
-    } else if (type == QEvent::FocusIn && qobject_cast<QLineEdit*>(watched)) {
-        show_text_edit_menu(static_cast<QWidget*>(watched));
-    } else if (type == QEvent::FocusOut && qobject_cast<QLineEdit*>(watched)) {
-        restore_edit_menu();
+    } else if ((type == QEvent::FocusIn || type == QEvent::FocusOut) &&
+               qobject_cast<QLineEdit*>(watched)) {
+        text_box_focus_event(static_cast<QWidget*>(watched), event);
     } else if (watched == Label1[10] && type == QEvent::MouseButtonRelease) {
         Label1_Click(10);
     }

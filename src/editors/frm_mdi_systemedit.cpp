@@ -588,8 +588,7 @@ bool frm_mdi_systemedit::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == txt_sysname) {
         if (type == QEvent::KeyPress) mark_current_system_changed();
-        if (type == QEvent::FocusIn) show_text_edit_menu(txt_sysname);
-        if (type == QEvent::FocusOut) restore_edit_menu();
+        text_box_focus_event(txt_sysname, event);
     } else if (watched == txt_numtag && type == QEvent::FocusOut) {
         txt_numtag_LostFocus();
     } else if (type == QEvent::MouseButtonRelease) {

@@ -16,6 +16,7 @@
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/progress_pacer.h"
+#include "platform/prompter.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
 #include "shell/store_calls.h"
@@ -77,6 +78,16 @@ bool is_system_text_file(const QString& path) {
     return path.endsWith(QStringLiteral(".qxf"), Qt::CaseInsensitive);
 }
 
+// The session folder is emptied at exit and a card belongs to the scanner: a system read from
+// either is saved in the data folder.
+bool kept_source(const QString& path) {
+    const QString session = QDir::cleanPath(program().temp_folder);
+    const QString folder = QFileInfo(path).absolutePath();
+    const bool in_session =
+        !session.isEmpty() && (folder == session || folder.startsWith(session + u'/'));
+    return !in_session && !on_scanner_card(path);
+}
+
 // A name of the file's own: never one another system of this save wrote, nor, for a new
 // name, a file already on disk.
 QString free_target(QString path, bool new_name) {
@@ -121,10 +132,12 @@ bool save_system(int system) {
     // A system read from a favorites list names that list: its own file is a new one beside
     // the list (or in the chosen folder), never the list itself.
     const bool from_list = !path.isEmpty() && !is_system_text_file(path);
-    const bool new_name = path.isEmpty() || from_list;
+    const bool kept = path.isEmpty() || kept_source(path);
+    const bool new_name = path.isEmpty() || from_list || !kept;
     if (new_name) {
-        const QString folder =
-            from_list && !chosen_folder() ? QFileInfo(path).absolutePath() : data_folder_for_save();
+        const QString folder = from_list && kept && !chosen_folder()
+                                   ? QFileInfo(path).absolutePath()
+                                   : data_folder_for_save();
         QString stem = make_safe_filename(st.system_table.get(system, SystemTable::kName));
         if (stem.isEmpty()) stem = QStringLiteral("System");
         path = QDir(folder).filePath(stem + QStringLiteral(".qxf"));
@@ -157,6 +170,7 @@ void quick_save() {
     Program& p = program();
     bool all_written = true;
     QString failed;
+    QStringList folders;
     {
         ProgressPacer pace(show_status, process_events(QEventLoop::ExcludeUserInputEvents));
         for (int s : systems) {
@@ -165,6 +179,8 @@ void quick_save() {
             // A system whose file could not be written stays marked as changed.
             if (save_system(s)) {
                 if (s >= 0 && s < Program::kSystemSlots) p.system_changed[s] = 0;
+                const QString folder = QFileInfo(state().List4.last()).absolutePath();
+                if (!folders.contains(folder)) folders << folder;
             } else {
                 // The old file stays; the status names the first file that could not be
                 // written.
@@ -175,4 +191,6 @@ void quick_save() {
     }
     show_status(all_written ? QStringLiteral("Done saving")
                             : QStringLiteral("Error saving: ") + failed);
+    // The files go beside their lists or into the data folder: the user is told where.
+    if (!folders.isEmpty()) msg_box(QStringLiteral("Systems saved in:\n") + folders.join(u'\n'));
 }

@@ -291,8 +291,10 @@ void frm_gps::ok() {
             return;
         }
     }
-    txt_lat->setText(with_points(clamp_latitude(txt_lat->text())));
-    txt_long->setText(with_points(clamp_longitude(txt_long->text())));
+    // The limits read the number up to its decimal sign: a comma must be a point by then, or
+    // "90,5" would pass as 90.
+    txt_lat->setText(clamp_latitude(with_points(txt_lat->text())));
+    txt_long->setText(clamp_longitude(with_points(txt_long->text())));
     cmb_range->setEditText(clamped_range(cmb_range->currentText()));
     home_range->setEditText(clamped_range(home_range->currentText()));
     def_range_box->setText(clamped_range(def_range_box->text()));

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <functional>
 
 #include "core/number_text.h"
@@ -30,6 +31,7 @@ namespace {
 
 const QString kEditMenu = QStringLiteral("mnu_editt");
 const QString kOptionsMenu = QStringLiteral("mnu_options1");
+const QString kTextEditMenu = QStringLiteral("mnu_edit2");
 
 using GridVerb = std::function<void(FlexGrid* grid)>;
 
@@ -141,6 +143,20 @@ void register_edit_menu() {
     register_edit("Replace", [](FlexGrid*) { open_find_window(); });
 }
 
+// The text Edit menu acts on the text box that owns it, and on nothing once it has gone.
+void register_text_edit(const QString& caption, std::function<void(QLineEdit&)> verb) {
+    register_command(kTextEditMenu, caption, [verb = std::move(verb)](int) {
+        if (auto* box = qobject_cast<QLineEdit*>(grid_state().edit_textbox.data())) verb(*box);
+    });
+}
+
+void register_text_edit_menu() {
+    register_text_edit("Cut", [](QLineEdit& box) { box.cut(); });
+    register_text_edit("Copy", [](QLineEdit& box) { box.copy(); });
+    register_text_edit("Paste", [](QLineEdit& box) { box.paste(); });
+    register_text_edit("Delete", [](QLineEdit& box) { box.del(); });
+}
+
 void register_options_menu() {
     register_options("Insert Empty Line", insert_lines);
     register_options("Clear Selected Line(s)", g_clear_selected_lines);
@@ -216,6 +232,7 @@ void paste_frequencies() {
 
 void install_grid_commands() {
     register_edit_menu();
+    register_text_edit_menu();
     register_options_menu();
     register_grid_popup();
     // A unit-ID file opened from the File menu fills its grid below the grid engine.

@@ -1,6 +1,7 @@
 #include "grid/grid_navigation.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -118,6 +119,15 @@ void show_text_edit_menu(QWidget* text_box) {
 void restore_edit_menu() {
     grid_state().edit_textbox = nullptr;
     if (GridMainHost* main = main_form_host()) main->show_text_edit_menu(false);
+}
+
+void text_box_focus_event(QWidget* text_box, const QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        show_text_edit_menu(text_box);
+    } else if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason) restore_edit_menu();
+    }
 }
 
 void update_editpic(FlexGrid* grid) {

@@ -6,6 +6,7 @@ class FlexGrid;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QEvent;
 class QWidget;
 
 // A grid got the focus: it becomes the current grid (and the active channel or talkgroup
@@ -34,5 +35,8 @@ void g_step_cell(FlexGrid* grid, bool forward);
 // The text box's own Edit menu replaces the grid Edit menu while it has the focus.
 void show_text_edit_menu(QWidget* text_box);
 void restore_edit_menu();
+// A text box's focus event as the Edit menus follow it: the focus it loses to a menu it opens
+// (the menu bar's, a popup's) leaves it owning the text Edit menu.
+void text_box_focus_event(QWidget* text_box, const QEvent* event);
 // The set bar shows while the selection lies within one column.
 void update_editpic(FlexGrid* grid);

@@ -57,7 +57,12 @@ class ListApplier {
     void channel(const QStringList& t, bool talkgroup);
     void unit_id(const QStringList& t);
     void fleet_map(const QStringList& t);
-    void kept(const QStringList& t);
+    void kept(const QStringList& t) { kept(t, anchor()); }
+    void kept(const QStringList& t, const QString& anchor);
+    // A band plan or site frequency before the first site stays before it: kept after a
+    // department, which the writer puts after the sites, it would belong to a site in the
+    // next reading.
+    void kept_before_sites(const QStringList& t) { kept(t, before_sites_); }
 
     TreeNode* add(const QString& parent, const QString& key, const QString& text);
     void keep(const QString& anchor, KeptRecord::Kind kind, const QStringList& tokens);
@@ -92,6 +97,7 @@ class ListApplier {
     QString type_;
     bool conventional_ = false;
     int sites_ = 0, site_ = 0, site_freqs_ = 0;
+    bool site_band_plan_ = false;  // the site read last has a band plan of its own
     QString site_skip_;
     int groups_ = 0, group_ = -1, lines_ = 0;
     QString group_skip_;
@@ -101,6 +107,9 @@ class ListApplier {
     QString anchor_;
     int anchor_channel_ = 0;
     QString anchor_skip_;  // why the object read last (the anchor) was not loaded
+    // The anchor read last among the objects the writer puts before the sites: the system,
+    // its fleet map and its unit IDs.
+    QString before_sites_;
     QMap<QString, int> reasons_;
 };
 
@@ -191,6 +200,7 @@ void ListApplier::begin_system(const QStringList& t) {
     unit_ids_ = kept_ = 0;
     site_skip_.clear();
     group_skip_.clear();
+    before_sites_ = sys_key(s);
     ++result.systems;
 
     const QString& name = r.fields[system_field::kName];
@@ -222,6 +232,7 @@ void ListApplier::site(const QStringList& t) {
         return;
     }
     site_ = n;
+    site_band_plan_ = site_has_band_plan(r.fields);
     site_skip_.clear();
     anchor_to(site_key(sys_, n), r);
 }
@@ -231,8 +242,14 @@ void ListApplier::band_plan(const QStringList& t) {
         skip(site_skip_);
         return;
     }
-    // A band plan before any site, or a second one of a site, has no place of its own.
-    if (site_ <= 0 || tree_.contains(band_plan_key(sys_, site_))) {
+    if (site_ <= 0) {
+        kept_before_sites(t);
+        return;
+    }
+    // A second band plan of a site, or one of a site of a band type without one, has no
+    // place of its own: the writer would leave a node of the last kind out, and a band plan
+    // kept after it would take its place in the next reading.
+    if (!site_band_plan_ || tree_.contains(band_plan_key(sys_, site_))) {
         kept(t);
         return;
     }
@@ -250,7 +267,7 @@ void ListApplier::site_freq(const QStringList& t) {
         return;
     }
     if (site_ <= 0) {
-        kept(t);
+        kept_before_sites(t);
         return;
     }
     if (site_freqs_ >= list_limits::kSiteFreqs) {
@@ -338,6 +355,7 @@ void ListApplier::unit_id(const QStringList& t) {
     }
     unit_ids_ = n;
     anchor_to(uid_key(sys_, 0, n), r);
+    before_sites_ = anchor_;
 }
 
 void ListApplier::fleet_map(const QStringList& t) {
@@ -351,15 +369,16 @@ void ListApplier::fleet_map(const QStringList& t) {
         return;
     }
     anchor_to(fleet_map_key(sys_), r);
+    before_sites_ = anchor_;
 }
 
-void ListApplier::kept(const QStringList& t) {
+void ListApplier::kept(const QStringList& t, const QString& anchor) {
     // A record that follows an object which could not be loaded belongs to that object.
     if (!anchor_skip_.isEmpty()) {
         skip(anchor_skip_);
         return;
     }
-    keep(anchor(), KeptRecord::Kind::Record, t);
+    keep(anchor, KeptRecord::Kind::Record, t);
 }
 
 void ListApplier::finish() {

@@ -136,8 +136,7 @@ void SystemWriter::write() {
         emit(encode_site(sif), site->key);
         const QString mcp_key = band_plan_key(s, key_site(site->key));
         const TreeNode* mcp = child(mcp_key);
-        // The scanner reads a band plan only for a site of the custom band type.
-        if (mcp && sif.value(site_field::kMotBand) == QStringLiteral("Custom/Rebanded"))
+        if (mcp && site_has_band_plan(sif))
             emit(encode_band_plan(fields_of(mcp)), mcp_key);
         else
             emit_kept(mcp_key);
@@ -169,10 +168,17 @@ void SystemWriter::write_group(const TreeNode* group, bool conventional) {
         const QStringList f = lines->at(i).split(u',');
         // Field 1 holds the frequency of a channel line and the talkgroup of a talkgroup line.
         static_assert(int(channel_field::kFrequency) == int(talkgroup_field::kTalkgroup));
-        if (f.value(channel_field::kFrequency).isEmpty())
-            emit_kept(anchor);  // an unused row
+        static_assert(list_token::kFrequency == list_token::kTalkgroupId);
+        const QStringList tokens =
+            f.value(channel_field::kFrequency).isEmpty()
+                ? QStringList()
+                : (conventional ? encode_conv_channel(f) : encode_talkgroup(f));
+        // An unused row, or one whose value writes as nothing (a talkgroup without a digit),
+        // which would read back as an unused row.
+        if (tokens.value(list_token::kTalkgroupId).isEmpty())
+            emit_kept(anchor);
         else
-            emit(conventional ? encode_conv_channel(f) : encode_talkgroup(f), anchor);
+            emit(tokens, anchor);
     }
     // Records kept after lines that are gone follow the last line.
     QMap<int, QString> beyond;

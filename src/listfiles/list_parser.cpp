@@ -63,13 +63,16 @@ QByteArrayView tag_of(QByteArrayView line) {
     return tab < 0 ? line : line.first(tab);
 }
 
+QString short_issue(QByteArrayView text, Kind kind) {
+    const int n = modelled_tokens(kind);
+    const qsizetype count = std::count(text.begin(), text.end(), '\t') + 1;
+    return count < n ? load_issue::short_record(decode_ansi(tag_of(text)), count, n) : QString();
+}
+
 // A modelled record shorter than the program's model cannot be written back as it was read.
 void check_length(ParsedList& out, const ListRecord& r) {
-    const int n = modelled_tokens(r.kind);
-    const qsizetype count = r.token_count();
-    if (count < n)
-        out.issues << ListIssue{r.line,
-                                load_issue::short_record(decode_ansi(tag_of(r.text)), count, n)};
+    if (QString issue = short_issue(r.text, r.kind); !issue.isEmpty())
+        out.issues << ListIssue{r.line, std::move(issue)};
 }
 
 // Follows one system's records the way the store takes them, without the store's own limits
@@ -102,6 +105,7 @@ class SystemWalk {
     int last_group_;
     int sites_ = 0, site_freqs_ = 0, groups_ = 0, unit_ids_ = 0;
     bool in_site_ = false, band_plan_ = false, in_group_ = false, fleet_map_ = false;
+    bool site_band_plan_ = false;
     QString site_lost_, group_lost_, anchor_lost_;
 };
 
@@ -118,12 +122,13 @@ void SystemWalk::record(const ListRecord& r) {
             }
             ++sites_;
             in_site_ = true;
+            site_band_plan_ = site_has_band_plan(decode_site(r.tokens()).fields);
             site_lost_.clear();
             loaded(r);
             return;
         case Kind::BandPlan:
             if (!site_lost_.isEmpty()) return lost(r, site_lost_);
-            if (!in_site_ || band_plan_) return other(r);
+            if (!in_site_ || !site_band_plan_ || band_plan_) return other(r);
             band_plan_ = true;
             return loaded(r);
         case Kind::SiteFreq:
@@ -206,6 +211,10 @@ ListRecordKind list_record_kind(QByteArrayView tag) {
     for (const auto& [name, kind] : kKinds)
         if (text == name) return kind;
     return Kind::Other;
+}
+
+QString short_record_issue(QByteArrayView record) {
+    return short_issue(record, list_record_kind(tag_of(record)));
 }
 
 ParsedList parse_list(const QByteArray& bytes, int last_group) {

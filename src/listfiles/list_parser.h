@@ -64,7 +64,8 @@ struct ParsedList {
     // The records kept verbatim, in file order: those before the first system, records of
     // kinds the program does not model, and modelled records without their owner (channels
     // before any department, a band plan or site frequency before any site, a second band
-    // plan of a site, unit IDs of a conventional system, a second fleet map).
+    // plan of a site or one of a site without a band plan of its own, unit IDs of a
+    // conventional system, a second fleet map).
     QList<ListRecord> kept;
     // What cannot be loaded as it stands, in file order.
     QList<ListIssue> issues;
@@ -94,6 +95,10 @@ extern const QString kHeaderInSystem;
 // scanner's defaults.
 QString short_record(const QString& tag, qsizetype tokens, int modelled);
 }  // namespace load_issue
+
+// What a record lacks when it has fewer tokens than the program models of its kind ("C-Freq
+// record of 6 fields, 18 expected"); "" when it has them all or its kind is not modelled.
+QString short_record_issue(QByteArrayView record);
 
 // bytes must own its data (not QByteArray::fromRawData): the records view into it.
 // last_group: the highest department number the store takes (program().max_groups).

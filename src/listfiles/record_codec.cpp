@@ -256,6 +256,10 @@ QStringList encode_site(const QStringList& sif) {
     return encode(sif, modelled::kSite, {"Site"}, kSite);
 }
 
+bool site_has_band_plan(const QStringList& sif) {
+    return sif.value(site_field::kMotBand) == QStringLiteral("Custom/Rebanded");
+}
+
 DecodedRecord decode_band_plan(const QStringList& tokens) {
     return decode(tokens, band_plan_record::kCount, {"MCP", "type"}, band_plan_rules(),
                   modelled::kBandPlan);

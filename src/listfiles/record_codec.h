@@ -34,6 +34,7 @@ namespace list_token {
 constexpr int kTag = 0;
 constexpr int kName = 3;         // system, department, channel and unit-ID names
 constexpr int kTalkgroupId = 5;  // "TGID"
+constexpr int kFrequency = 5;    // "C-Freq"
 constexpr int kSystemType = 6;   // "Conventional" and "Trunk"
 constexpr int kAudioOption = 7;  // "C-Freq": the squelch as one token
 constexpr int kColourRan = 7;    // "T-Freq"
@@ -50,6 +51,9 @@ QStringList encode_system(const QStringList& sin);
 // "Site" -> "SIT".
 DecodedRecord decode_site(const QStringList& tokens);
 QStringList encode_site(const QStringList& sif);
+// Whether a site (its "SIT"/"SIF" fields) has a band plan of its own: the scanner reads one
+// only for a site of the custom band type.
+bool site_has_band_plan(const QStringList& sif);
 // "BandPlan_Mot" -> "MCP".
 DecodedRecord decode_band_plan(const QStringList& tokens);
 QStringList encode_band_plan(const QStringList& mcp);

@@ -1,10 +1,12 @@
 #include "platform/settings_backend.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <memory>
+#include <optional>
 
 namespace settings_backend {
 namespace {
@@ -13,12 +15,17 @@ QString g_override;
 std::unique_ptr<QSettings> g_settings;
 int g_deferred = 0;  // DeferredSync scopes alive
 QString g_open_path;
+// The file as it was opened, before any save of ours rewrote it without what its reader
+// took for comments.
+QByteArray g_opened_bytes;
 
 QSettings& store() {
     const QString path = file_path();
     if (!g_settings || g_open_path != path) {
         if (g_settings) g_settings->sync();
         QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        g_opened_bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         g_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
         g_open_path = path;
     }
@@ -31,6 +38,28 @@ QString full_key(const QString& key_path, const QString& name) {
     while (k.endsWith(u'/')) k.chop(1);
     // Names are stored lower-cased: the registry they stand in for ignores case.
     return (k + u'/' + name).toLower();
+}
+
+// The text after "=" of the opened file's line for a full key, trimmed; nullopt when the file
+// held no such line. Keys of the section "General" stand without it.
+std::optional<QString> opened_line_value(const QString& key) {
+    QString section;
+    for (const QByteArray& raw : g_opened_bytes.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            section = line.mid(1, line.size() - 2).trimmed();
+            if (section.compare(QStringLiteral("General"), Qt::CaseInsensitive) == 0)
+                section.clear();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals <= 0 || line.startsWith(u';')) continue;
+        QString name = line.left(equals).trimmed();
+        if (!section.isEmpty()) name = section + u'/' + name;
+        name.replace(u'\\', u'/');
+        if (name.toLower() == key) return line.mid(equals + 1).trimmed();
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -66,6 +95,39 @@ DeferredSync::DeferredSync() {
 
 DeferredSync::~DeferredSync() {
     if (--g_deferred == 0 && g_settings) g_settings->sync();
+}
+
+QStringList read_list(const QString& key_path, const QString& name) {
+    if (name.isEmpty()) return {};
+    const QString key = full_key(key_path, name);
+    const QVariant value = store().value(key);
+    QStringList items;
+    if (value.typeId() == QMetaType::QStringList) {
+        items = value.toStringList();
+    } else {
+        QString text = value.toString();
+        // The reader stopped at a ";" that the line goes on after.
+        if (const auto line = opened_line_value(key);
+            line && !text.isEmpty() && line->startsWith(text) &&
+            line->mid(text.size()).trimmed().startsWith(u';'))
+            text = *line;
+        items = text.split(u';');
+    }
+    QStringList out;
+    for (const QString& item : items) {
+        const QString t = item.trimmed();
+        if (!t.isEmpty()) out << t;
+    }
+    return out;
+}
+
+bool write_list(const QString& key_path, const QString& name, const QStringList& values) {
+    if (values.isEmpty()) return remove_value(key_path, name);
+    if (name.isEmpty()) return false;
+    QSettings& s = store();
+    s.setValue(full_key(key_path, name), values);
+    if (g_deferred == 0) s.sync();
+    return s.status() == QSettings::NoError;
 }
 
 bool remove_value(const QString& key_path, const QString& name) {

@@ -4,6 +4,7 @@
 // compared without regard to case, and every value is kept as text.
 
 #include <QString>
+#include <QStringList>
 
 namespace settings_backend {
 
@@ -17,6 +18,14 @@ QString read_value(const QString& key_path, const QString& name);
 // False when the value could not be stored.
 bool write_value(const QString& key_path, const QString& name, const QString& value);
 bool remove_value(const QString& key_path, const QString& name);
+
+// A list value, which the file holds as "a, b" (an item with a comma in double quotes). A
+// value held as one text is split at ";", the form such lists were once written in by hand;
+// the file's reader ends an unquoted value at ";", so the rest is taken from the line as the
+// file held it when it was opened.
+QStringList read_list(const QString& key_path, const QString& name);
+// Stores the list as a list value; an empty list removes the value.
+bool write_list(const QString& key_path, const QString& name, const QStringList& values);
 
 // While one lives, writes reach the file once, when the last one ends, instead of once each
 // (a window that saves many values at closing).

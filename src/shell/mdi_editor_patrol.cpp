@@ -97,8 +97,10 @@ QMenu* mdi_editor_patrol::build_menu(const MenuEntry& entry, QWidget* parent) {
 }
 
 void mdi_editor_patrol::build_menus() {
-    for (const MenuEntry& top : main_menus()) menuBar()->addMenu(build_menu(top, this));
+    for (const MenuEntry& top : main_menus())
+        menuBar()->addMenu(build_menu(top, this))->setVisible(!top.hidden);
     popup_ = build_menu(browser_popup_menu(), this);
+    grid_popup_ = build_menu(grid_popup_menu(), this);
     for (const char* sort : {"No Sort", "Sort By Name", "Sort By SystemType", "Sort By QuickKey"})
         if (QAction* a = menu_action("mnu_tree_sort", sort)) a->setCheckable(true);
 }
@@ -265,6 +267,10 @@ QAction* mdi_editor_patrol::menu_action(const QString& menu, const QString& capt
 
 QMenu* mdi_editor_patrol::menu_by_name(const QString& name) const {
     return menus_.value(name, nullptr);
+}
+
+void mdi_editor_patrol::show_grid_popup(const QPoint& global_pos) {
+    grid_popup_->popup(global_pos);
 }
 
 QToolButton* mdi_editor_patrol::toolbar_button(int index) const {

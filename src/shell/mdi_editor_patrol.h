@@ -11,6 +11,7 @@ class QLabel;
 class QListWidget;
 class QMdiArea;
 class QMenu;
+class QPoint;
 class QSplitter;
 class QToolBar;
 class QToolButton;
@@ -43,6 +44,10 @@ class mdi_editor_patrol : public QMainWindow {
     QMenu* menu_by_name(const QString& name) const;
     QToolButton* toolbar_button(int index) const;
     QMenu* browser_popup() const { return popup_; }
+    // The editing grids' popup menu ("mnu_pop").
+    QMenu* grid_popup() const { return grid_popup_; }
+    // Pops the grid popup up at a screen position without waiting for a choice.
+    void show_grid_popup(const QPoint& global_pos);
 
     // The debug panel with the store and the channel index.
     QWidget* Picture2() const { return picture2_; }
@@ -68,6 +73,7 @@ class mdi_editor_patrol : public QMainWindow {
     QSplitter* splitter_ = nullptr;
     NodeTreeView* browser_ = nullptr;
     QMenu* popup_ = nullptr;
+    QMenu* grid_popup_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QWidget* picture2_ = nullptr;
     QWidget* picture5_ = nullptr;

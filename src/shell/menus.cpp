@@ -93,6 +93,11 @@ std::vector<MenuEntry> build_menus() {
                       sep(),
                       item("Find", "Ctrl+F"),
                       item("Replace")}));
+    // Takes the grid Edit menu's place while a text box of an editor has the focus.
+    MenuEntry text_edit = menu("mnu_edit2", "&Edit",
+                               {item("Cut"), item("Copy"), item("Paste"), sep(), item("Delete")});
+    text_edit.hidden = true;
+    m.push_back(std::move(text_edit));
     m.push_back(menu("mnu_options1", "&Options",
                      {item("Insert Empty Line"),
                       item("Clear Selected Line(s)"),

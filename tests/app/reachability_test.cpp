@@ -2,13 +2,18 @@
 // is one somebody registered. What cannot run anything is named, with why, in
 // unreachable.txt beside this test; a new dead item or window name fails here until it is
 // connected or named there. The README's "Not there yet" tells the user each of them, but for
-// the windows of the block that are only waiting to be built.
+// the windows of the block that are only waiting to be built. The running window is walked
+// too: every declared menu, popup and item must be there as a QMenu or QAction that reaches
+// the command of its caption.
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 
 #include "app/install_program.h"
@@ -46,11 +51,18 @@ void collect_items(const MenuEntry& menu, QStringList& keys) {
     }
 }
 
+// The menus the tables declare: the menu bar's, then the popups.
+std::vector<const MenuEntry*> declared_menus() {
+    std::vector<const MenuEntry*> menus;
+    for (const MenuEntry& m : main_menus()) menus.push_back(&m);
+    menus.push_back(&browser_popup_menu());
+    menus.push_back(&grid_popup_menu());
+    return menus;
+}
+
 QStringList all_items() {
     QStringList keys;
-    for (const MenuEntry& m : main_menus()) collect_items(m, keys);
-    collect_items(browser_popup_menu(), keys);
-    collect_items(grid_popup_menu(), keys);
+    for (const MenuEntry* m : declared_menus()) collect_items(*m, keys);
     for (const ToolbarButton& b : toolbar_buttons()) keys << QStringLiteral("toolbar|") + b.caption;
     return keys;
 }
@@ -156,6 +168,98 @@ TEST_F(ReachabilityTest, TheReadmeTellsEveryListedItem) {
         const QString name = u'"' + it.key().mid(it.key().indexOf(u'|') + 1) + u'"';
         EXPECT_TRUE(section.contains(name)) << name.toStdString() << " is not in the README";
     }
+}
+
+// The menus of the running window by object name: the menu bar's menus, the menus the window
+// holds beside the bar (its popups), and every submenu of either.
+void collect_built(QMenu* menu, QMap<QString, QMenu*>& menus) {
+    EXPECT_FALSE(menus.contains(menu->objectName()))
+        << menu->objectName().toStdString() << " is built twice";
+    menus.insert(menu->objectName(), menu);
+    for (QAction* a : menu->actions())
+        if (QMenu* sub = a->menu()) collect_built(sub, menus);
+}
+
+QMap<QString, QMenu*> built_menus(mdi_editor_patrol& window) {
+    QMap<QString, QMenu*> menus;
+    QList<QMenu*> held = window.findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+    for (QAction* a : window.menuBar()->actions())
+        if (QMenu* m = a->menu()) {
+            held.removeAll(m);
+            collect_built(m, menus);
+        }
+    for (QMenu* popup : held) collect_built(popup, menus);
+    return menus;
+}
+
+void collect_names(const MenuEntry& menu, QStringList& names) {
+    names << menu.name;
+    for (const MenuEntry& e : menu.children)
+        if (!e.children.empty()) collect_names(e, names);
+}
+
+class BuiltMenusTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        table = unreachable_table();
+    }
+    // Checks the built menu against its declaration, item by item, and triggers every item.
+    void check_menu(const MenuEntry& declared, const QMap<QString, QMenu*>& built) {
+        SCOPED_TRACE(declared.name.toStdString());
+        QMenu* menu = built.value(declared.name);
+        ASSERT_NE(menu, nullptr) << "not in the window";
+        EXPECT_EQ(menu->title(), declared.caption);
+        const QList<QAction*> actions = menu->actions();
+        ASSERT_EQ(actions.size(), static_cast<qsizetype>(declared.children.size()));
+        for (size_t i = 0; i < declared.children.size(); ++i) {
+            const MenuEntry& item = declared.children[i];
+            QAction* action = actions[static_cast<qsizetype>(i)];
+            if (item.caption == QStringLiteral("-")) {
+                EXPECT_TRUE(action->isSeparator()) << "item " << i;
+            } else if (!item.children.empty()) {
+                EXPECT_EQ(action->menu(), built.value(item.name)) << item.name.toStdString();
+                check_menu(item, built);
+            } else {
+                EXPECT_EQ(action->text(), item.caption);
+                const QString key = declared.name + u'|' + item.caption;
+                ran.clear();
+                action->trigger();
+                const QStringList reached = table.contains(key)
+                                                ? QStringList()
+                                                : QStringList{key + u'|' + QString::number(i)};
+                EXPECT_EQ(ran, reached) << key.toStdString();
+            }
+        }
+    }
+    QMap<QString, QString> table;
+    QStringList ran;  // "menu|caption|index" of each command run
+};
+
+TEST_F(BuiltMenusTest, EveryDeclaredMenuIsInTheWindowAndEachItemRunsItsCommand) {
+    // Each command now only notes what it was asked for, so a trigger shows where it leads.
+    for (const QString& key : all_items()) {
+        const qsizetype bar = key.indexOf(u'|');
+        const QString menu = key.left(bar), caption = key.mid(bar + 1);
+        if (has_command(menu, caption))
+            register_command(menu, caption, [this, key](int index) {
+                ran << key + u'|' + QString::number(index);
+            });
+    }
+    const QMap<QString, QMenu*> built = built_menus(*window);
+    QStringList declared;
+    for (const MenuEntry* m : declared_menus()) {
+        collect_names(*m, declared);
+        check_menu(*m, built);
+    }
+    for (const QString& name : built.keys())
+        EXPECT_TRUE(declared.contains(name)) << name.toStdString() << " is declared nowhere";
+    // The menu bar shows the declared menus in their order.
+    QStringList bar;
+    for (QAction* a : window->menuBar()->actions()) bar << a->menu()->objectName();
+    QStringList bar_declared;
+    for (const MenuEntry& m : main_menus()) bar_declared << m.name;
+    EXPECT_EQ(bar, bar_declared);
 }
 
 }  // namespace

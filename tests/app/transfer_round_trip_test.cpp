@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 
 #include "app_fixture.h"
@@ -59,6 +60,13 @@ TEST_F(TransferMenusTest, QuickSaveWritesEverySystemAndEachImportsBackWithItsCha
     EXPECT_EQ(window->lbl_sys->text(), "Done saving");
     const QStringList written = quick_save_paths();
     ASSERT_EQ(written.size(), 3);
+    // One message names the folders written, each once, in the order written.
+    QStringList folders;
+    for (const QString& path : written)
+        if (!folders.contains(QFileInfo(path).absolutePath()))
+            folders << QFileInfo(path).absolutePath();
+    EXPECT_EQ(prompts.messages(), QStringList{"Systems saved in:\n" + folders.join('\n')});
+    prompts.clear();
     for (size_t i = 0; i < originals.size(); ++i) {
         prompts.answer_file(written[int(i)]);
         ASSERT_TRUE(run_command("mnu_ex_csv", "Import Zorm XT File"));

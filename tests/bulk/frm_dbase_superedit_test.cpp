@@ -101,6 +101,23 @@ TEST_F(DatabaseWindowTest, SentinelChoiceWithoutADatabase) {
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
+// A copy cut inside the last channel: the channel is not listed, and the window says why.
+TEST_F(DatabaseWindowTest, ACutLastRecordIsNotListedAndNamed) {
+    save_setting("dbase", "True", "bulkedit");
+    write_bytes(tmp_path("sentinel/HPDB.cfg"), "StateInfo\tStateId=48\t\tTexas\r\n");
+    const QByteArray cut = kState.left(kState.lastIndexOf("1553"));
+    write_bytes(tmp_path("sentinel/s_000048.hpd"), cut);
+    auto w = open();
+    w->Combo1->setCurrentIndex(1);
+    w->Combo1_Click();
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"The state file ends in a cut record, which is left out: line 6, C-Freq "
+                          "record of 6 fields, 18 expected."});
+    w->Command8_Click(0);
+    ASSERT_EQ(w->ListView3->topLevelItemCount(), 1);
+    EXPECT_EQ(w->ListView3->topLevelItem(0)->text(2), "Main");
+}
+
 TEST_F(DatabaseWindowTest, DetectionFindsTheFirstCardAndAppliesToItsStateFile) {
     const QString first =
         card_root("first", kInfo, "StateInfo\tStateId=48\t\tTexas\r\n", "HPDB.CFG");

@@ -62,9 +62,10 @@ TEST_F(StateFileTest, EveryLineIsWrittenBackAsRead) {
     StateFile f;
     f.read_bytes(odd);
     EXPECT_EQ(f.bytes(), odd);
-    EXPECT_EQ(keys_of(f),
-              (QStringList{"", "", "", "DAT-0000-0000-0000-0000", "", "DAT-0000-0000-0001-0000",
-                           "DAT-0000-0000-0001-0001", "DAT-0000-0000-0001-0002"}));
+    // The last channel, short and without its line end, was cut: it keeps its bytes only.
+    EXPECT_EQ(keys_of(f), (QStringList{"", "", "", "DAT-0000-0000-0000-0000", "",
+                                       "DAT-0000-0000-0001-0000", "DAT-0000-0000-0001-0001", ""}));
+    EXPECT_EQ(f.cut_line(), 7);
     EXPECT_EQ(f.field(6, 3), "Tag, comma");
     EXPECT_EQ(f.field(5, 3), QString::fromUtf16(u"Dept \u20AC\u2026\u0178"));
 
@@ -76,6 +77,34 @@ TEST_F(StateFileTest, EveryLineIsWrittenBackAsRead) {
     EXPECT_EQ(read_bytes(path), odd);
     EXPECT_FALSE(g.open_file(tmp_path("missing.hpd")));
     EXPECT_TRUE(g.lines().empty());
+}
+
+// Only a last record that lacks fields and its line end is cut; it is written back as read.
+TEST_F(StateFileTest, ACutLastRecordHasNoPlaceButIsWrittenBack) {
+    struct Case {
+        const char* what;
+        QByteArray tail;
+        int cut;  // the cut line, -1 for none
+        size_t systems;
+        size_t rows;
+    };
+    const Case cases[] = {
+        {"a channel cut inside its frequency", "C-Freq\tCFreqId=3\t\tNew\tOff\t155", 12, 2, 3},
+        {"a system cut after its name", "Conventional\t\t\tRural", 12, 2, 3},
+        {"a short channel with its line end", "C-Freq\t\t\tNew\tOff\t155\r\n", -1, 2, 4},
+        {"a whole channel without a line end",
+         "TGID\tTid=2\t\tOps\tOff\t1002\tALL\t2\t2\t0\tOff\tAuto\tOff\tOn\t0\t0\tAny", -1, 2, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StateFile f;
+        f.read_bytes(kKeyExample + c.tail);
+        EXPECT_EQ(f.cut_line(), c.cut);
+        if (c.cut >= 0) EXPECT_EQ(f.lines()[size_t(c.cut)].key.kind, StateRecordKey::Kind::None);
+        EXPECT_EQ(f.systems().size(), c.systems);
+        EXPECT_EQ(listed_rows(f, Listing::All).size(), c.rows);
+        EXPECT_EQ(f.bytes(), kKeyExample + c.tail);
+    }
 }
 
 TEST_F(StateFileTest, AlertLightChangesOnlyItsField) {

@@ -72,10 +72,7 @@ TEST_F(PatrolTest, PassedOverIndexLinesAreNamedInTheStatus) {
 
 TEST_F(PatrolTest, ChosenFolderIsProbedAndWins) {
     card_with_lists();
-    const QString other = card("other", kInfo536);
-    put_list(other + "/BCDx36HP", "f_000007.hpd");
-    write_bytes(card_index_path(other + "/BCDx36HP"),
-                "h\r\nh\r\nF-List\tSeven\tf_000007.hpd\tOff\tOn\tOff\tOff\r\n");
+    const QString other = other_card();
     auto w = open(0);
     for (const QString& chosen : {other + "/BCDx36HP", other}) {
         SCOPED_TRACE(chosen.toStdString());
@@ -88,6 +85,23 @@ TEST_F(PatrolTest, ChosenFolderIsProbedAndWins) {
     prompts.answer_folder("");
     w->choose_card_folder();
     EXPECT_EQ(w->card_folder, other + "/BCDx36HP");
+}
+
+// Reading and writing alike: a card found does not take away the way to another one.
+TEST_F(PatrolTest, ChooseCardFolderStaysAfterACardIsFound) {
+    card_with_lists();
+    const QString other = other_card();
+    for (int mode : {3, 0}) {
+        SCOPED_TRACE(mode);
+        program_state<CardState>().chosen_root.clear();
+        auto w = open(mode);
+        ASSERT_TRUE(w->scanner_detected());
+        EXPECT_FALSE(w->choose_folder_button->isHidden());
+        prompts.answer_folder(other);
+        w->choose_folder_button->click();
+        EXPECT_EQ(w->card_folder, other + "/BCDx36HP");
+        EXPECT_FALSE(w->choose_folder_button->isHidden());
+    }
 }
 
 TEST_F(PatrolTest, DrivetestOpensTheLog) {

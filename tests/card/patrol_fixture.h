@@ -63,6 +63,15 @@ class PatrolTest : public CardTest {
         return root;
     }
 
+    // A second card, volume "other", with list file 7 named "Seven"; returns its root.
+    QString other_card() {
+        const QString other = card("other", kInfo536);
+        put_list(other + "/BCDx36HP", "f_000007.hpd");
+        write_bytes(card_index_path(other + "/BCDx36HP"),
+                    "h\r\nh\r\nF-List\tSeven\tf_000007.hpd\tOff\tOn\tOff\tOff\r\n");
+        return other;
+    }
+
     // Opens the window in a mode and runs its detection.
     std::unique_ptr<frm_patrol> open(int mode, bool detect = true) {
         shell().patrol_mode = mode;

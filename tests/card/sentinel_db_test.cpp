@@ -149,6 +149,58 @@ TEST_F(SentinelDbTest, GarbageAndEdgeLines) {
     }
 }
 
+// An interrupted copy ends the file inside a record: that record is left out, and named.
+TEST_F(SentinelDbTest, ARecordCutAtTheEndOfTheFileIsLeftOut) {
+    const QByteArray whole =
+        crlf({"Conventional\t\t\tA\t\t\tConventional\tOff\tOff\t0\tOff"
+              "\tOff\t400\tAuto\t8",
+              "C-Group\t\t\tG\tOff\t\t\tOff\t\t\t"});
+    struct Case {
+        const char* what;
+        QByteArray tail;
+        QStringList keys;  // after the whole records' SYSC-0000 and CGRP-0000-0001
+        QString cut;       // the key left out, "" for none
+        QString issue;
+        int systems;
+    };
+    const Case cases[] = {
+        {"a channel cut inside its frequency",
+         "C-Freq\tCFreqId=1\t\tMain\tOff\t155",
+         {},
+         "FREQ-0000-0001-0001",
+         "C-Freq record of 6 fields, 18 expected",
+         1},
+        {"a system cut after its name",
+         "Trunk\t\t\tMetro",
+         {},
+         "SYST-0001",
+         "Trunk record of 4 fields, 19 expected",
+         1},
+        {"a short record with its line end is whole",
+         "C-Freq\t\t\tMain\tOff\t155\r\n",
+         {"FREQ-0000-0001-0001"},
+         "",
+         "",
+         1},
+        {"a tag the reader does not model needs no fields", "Oddity", {}, "", "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SentinelStore store;
+        store.read_bytes(whole + c.tail);
+        EXPECT_EQ(keys(store), QStringList({"SYSC-0000", "CGRP-0000-0001"}) + c.keys);
+        EXPECT_EQ(int(store.conventional().size() + store.trunked().size()), c.systems);
+        ASSERT_EQ(store.cut_record().has_value(), !c.cut.isEmpty());
+        if (!store.cut_record()) continue;
+        EXPECT_EQ(store.cut_record()->key.text(), c.cut);
+        EXPECT_EQ(store.cut_record()->line, 3);
+        EXPECT_EQ(store.cut_record()->issue, c.issue);
+        // Read again, whole: nothing is left out any more.
+        store.read_bytes(whole);
+        EXPECT_FALSE(store.cut_record().has_value());
+    }
+}
+
 TEST_F(SentinelDbTest, ManySystemsAndRecordsAreAllKeptAndSelectable) {
     // Over 10000 systems, and over 90003 records: nothing is capped, and each system's
     // records are told apart by its whole number.

@@ -291,6 +291,37 @@ TEST_F(SystemImporterTest, ImportingATrunkedSystemAddsItUnderUnsavedSystems) {
     EXPECT_FALSE(QFile::exists(import_file()));
 }
 
+// The copy of the state file stopped inside Rural's one channel, after "1550": that channel
+// is not imported as one of 1550 Hz, and the import names it; County; Fire's import is whole.
+TEST_F(SystemImporterTest, ACutLastRecordIsLeftOutAndNamed) {
+    QByteArray state = read_bytes(db + "/s_000007.hpd");
+    state.truncate(state.lastIndexOf("1550") + 4);
+    write_bytes(db + "/s_000007.hpd", state);
+    frm_system_importer* w = open_texas();
+    EXPECT_EQ(rows(w->ListView3[0]), QStringList({"County; Fire", "Rural"}));
+    struct Case {
+        int row;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {0, {}},
+        {1,
+         {"The state file ends in a cut record, which is left out: line 24, C-Freq record of 6 "
+          "fields, 18 expected."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        prompts.clear();
+        uncheck_all_listitems(w->ListView3[0]);
+        w->ListView3[0]->topLevelItem(c.row)->setCheckState(0, Qt::Checked);
+        w->Command1_Click();
+        EXPECT_EQ(prompts.messages(), c.messages);
+        EXPECT_FALSE(read_bytes(import_file()).contains("Ops 1"));
+    }
+    ASSERT_EQ(system_names().size(), 2);
+    EXPECT_EQ(system_names().last(), "Rural");
+}
+
 TEST_F(SystemImporterTest, FailedImportWriteReadsNothing) {
     frm_system_importer* w = open_texas();
     write_bytes(import_file(), read_bytes(db + "/s_000007.hpd"));

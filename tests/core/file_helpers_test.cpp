@@ -33,6 +33,27 @@ TEST_F(FileHelpersTest, MakeFolderTreeCreatesEveryLevel) {
     EXPECT_FALSE(make_folder_tree(tmp_path("file/sub")));
 }
 
+TEST_F(FileHelpersTest, ACardIsKnownByTheIdentityFileAboveThePath) {
+    write_bytes(tmp_path("card/BCDx36HP/scanner.inf"), "x");
+    write_bytes(tmp_path("other/UBCDx36/SCANNER.INF"), "x");
+    write_bytes(tmp_path("pc/lists/scanner.inf/keep"), "a folder of that name is no card");
+    struct Case {
+        const char* path;
+        bool card;
+    };
+    const Case cases[] = {
+        {"card/BCDx36HP/favorites_lists/f_000001.hpd", true},
+        {"card/BCDx36HP/f_list.cfg", true},
+        {"other/UBCDx36/favorites_lists/f_000002.hpd", true},
+        {"pc/lists/my.hpd", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(on_scanner_card(tmp_path(c.path)), c.card);
+    }
+    EXPECT_FALSE(on_scanner_card(""));
+}
+
 TEST_F(FileHelpersTest, DeleteFolderTreeRemovesEverythingButFollowsNoLink) {
     const QString root = tmp_path("tree");
     write_bytes(root + "/a.txt", "a");

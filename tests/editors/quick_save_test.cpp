@@ -98,3 +98,46 @@ TEST_F(QuickSaveTest, ASystemReadFromAListGetsAFileOfItsOwnBesideTheList) {
     EXPECT_EQ(list_tables().system_file(2), tmp_path("chosen/Law.qxf"));
     EXPECT_EQ(read_bytes(list), "the list");
 }
+
+// A list read straight from a card and the database import's file in the session folder: the
+// card is the scanner's and the session folder goes at exit, so both save into the data folder.
+TEST_F(QuickSaveTest, SystemsFromACardOrTheSessionFolderAreSavedInTheDataFolder) {
+    struct Case {
+        const char* identity;  // the card's identity file, in the case the card shows it
+        const char* list;
+    };
+    const Case cases[] = {
+        {"card/BCDx36HP/scanner.inf", "card/BCDx36HP/favorites_lists/f_000001.hpd"},
+        {"card2/UBCDx36/SCANNER.INF", "card2/UBCDx36/favorites_lists/f_000003.hpd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        store().tv_data.clear();
+        prompts.clear();
+        write_bytes(tmp_path(c.identity), "BCD536HP,1.00");
+        const QString card_list = tmp_path(c.list);
+        write_bytes(card_list, "the list");
+        const QString card_folder = QFileInfo(card_list).absolutePath();
+        const QString lists_folder = tmp_path("lists");
+        write_bytes(lists_folder + "/my.hpd", "the list");
+        add_system(1, "Fire");
+        add_system(2, "Law");
+        add_system(3, "Rail");
+        list_tables().set_system_file(1, card_list);
+        list_tables().set_system_file(2, program().temp_folder + "import.hpd");
+        list_tables().set_system_file(3, lists_folder + "/my.hpd");
+        quick_save();
+        const QString data = tmp_path("data");
+        EXPECT_EQ(quick_save_paths(),
+                  (QStringList{data + "/Fire.qxf", data + "/Law.qxf", lists_folder + "/Rail.qxf"}));
+        EXPECT_EQ(QDir(card_folder).entryList(QDir::Files),
+                  QStringList{QFileInfo(card_list).fileName()});
+        EXPECT_FALSE(QFile::exists(program().temp_folder + "Law.qxf"));
+        EXPECT_EQ(prompts.messages(),
+                  QStringList{"Systems saved in:\n" + data + "\n" + lists_folder});
+
+        QFile::remove(data + "/Fire.qxf");
+        QFile::remove(data + "/Law.qxf");
+        QFile::remove(lists_folder + "/Rail.qxf");
+    }
+}

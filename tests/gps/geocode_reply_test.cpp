@@ -44,6 +44,13 @@ TEST(GeocodeReply, TheFirstResultWholeOrNothing) {
     EXPECT_EQ(first->latitude, "39.5");
     EXPECT_EQ(first->postal_code, "62701");
 
+    // The status is read as XML, not matched as text.
+    for (const char* status :
+         {"<status>OK</status >", "<status>O&#75;</status>", "<status><![CDATA[OK]]></status>"})
+        EXPECT_TRUE(
+            parse_geocode_reply(reply("OK", "40.5", "-74").replace("<status>OK</status>", status)))
+            << status;
+
     const std::pair<const char*, QByteArray> refused[] = {
         {"zero results", reply("ZERO_RESULTS", "40.5", "-74")},
         {"latitude 95.5", reply("OK", "95.5", "-74")},

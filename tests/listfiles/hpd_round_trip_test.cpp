@@ -78,4 +78,77 @@ TEST_F(HpdRoundTripTest, StoreHoldsTheModelledObjects) {
     EXPECT_EQ(list_tables().system_file(2), tmp_path("lists/round_trip.hpd"));
 }
 
+// Open then Save: what the writer made once reads and writes back byte-identical.
+class HpdFixedPointTest : public ListFileTest {
+  protected:
+    // The bytes of list 1 written after bytes were read into an emptied store.
+    QByteArray saved_after_opening(const QByteArray& bytes) {
+        reset_program();
+        ListFileTest::SetUp();
+        const QString in = tmp_path(QStringLiteral("round%1.hpd").arg(++round_));
+        write_bytes(in, bytes);
+        EXPECT_TRUE(read_hpd_file(in, tv(), 0, 1).ok());
+        const QString out = tmp_path(QStringLiteral("round%1_out.hpd").arg(round_));
+        EXPECT_TRUE(write_hpd_file(out, tv(), 0, 3, 1, 0, false).ok);
+        return read_bytes(out);
+    }
+
+    int round_ = 0;
+};
+
+TEST_F(HpdFixedPointTest, WrittenListsSettleAfterOneRound) {
+    const QByteArray head = "TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\n" +
+                            sample_records::trunk("T").toLatin1() + "\r\n";
+    const QByteArray site =
+        "Site\t\t\tTower\tOn\t39.900000\t-74.500000\t10.0\tFM\t%1\tNarrow\t"
+        "Circle\tOn\t200\tManual\t12\tOff\tSrch\tLocal\r\n";
+    const QByteArray plan =
+        "BandPlan_Mot\t\t851025000\t854000000\t25000\t440\t%1\t868987500\t"
+        "12500\t0\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\r\n";
+    const QByteArray group = sample_records::kTGroup.toLatin1() + "\r\n";
+    const QByteArray freq = "T-Freq\tTFreqId=0\t\t\tOff\t855012500\t5\t0\r\n";
+    const auto site_of = [&](const char* band) { return QByteArray(site).replace("%1", band); };
+    const auto plan_of = [&](const char* edge) { return QByteArray(plan).replace("%1", edge); };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool written_as_read;  // a well-formed list comes back as it was
+    } cases[] = {
+        // Kept band plans after one the writer leaves out became the band plan of the next
+        // round, one at a time.
+        {"a damaged list with band plans after a site's frequencies",
+         fixture_bytes("listfiles/unsettled_band_plans.hpd"), false},
+        {"band plans of a site of the standard band type",
+         head + site_of("Standard") + plan_of("851012500") + plan_of("851000000") + freq, true},
+        {"a second band plan of a site of the custom band type",
+         head + site_of("Custom") + plan_of("851012500") + plan_of("851000000") + freq, true},
+        {"a band plan after the frequencies of a site of the splinter band type",
+         head + site_of("Splinter") + freq + plan_of("851012500"), true},
+        // The writer puts the sites before the departments: kept after a department, these
+        // would belong to the site in the next reading.
+        {"a site frequency between a department and the first site",
+         head + group + freq + site_of("Standard"), false},
+        {"a band plan between a department and the first site",
+         head + group + plan_of("851012500") + site_of("Custom"), false},
+        // Rows whose frequency or talkgroup writes as nothing read back as unused rows.
+        {"a talkgroup that is no number",
+         head + group +
+             "TGID\t\t\tTg\tOff\tabc\tALL\t2\t2\t0\tOff\tAuto\tOff\tOn\tOff\tOff\tAny\r\n",
+         false},
+        {"a channel of a trunked system", head + group + sample_records::kCFreq.toLatin1() + "\r\n",
+         false},
+    };
+    for (const Case& c : cases) {
+        const std::string first = saved_after_opening(c.bytes).toStdString();
+        const std::string second =
+            saved_after_opening(QByteArray::fromStdString(first)).toStdString();
+        EXPECT_EQ(second, first) << c.name;
+        EXPECT_EQ(saved_after_opening(QByteArray::fromStdString(second)).toStdString(), second)
+            << c.name;
+        if (c.written_as_read) {
+            EXPECT_EQ(first, c.bytes.toStdString()) << c.name;
+        }
+    }
+}
+
 }  // namespace

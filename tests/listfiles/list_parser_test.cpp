@@ -13,6 +13,7 @@ using namespace sample_records;
 
 const QString kConv = conv("Fire");
 const QString kTrunk = trunk("Metro");
+const QString kCustomSite = QString(kSite).replace("\tStandard\t", "\tCustom\t");
 const QString kTFreq = "T-Freq\tTFreqId=0\t\t\tOff\t851012500\t1\t";
 const QString kBandPlan = "BandPlan_Mot\t\t1\t2\t3\t4\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
 const QString kFleetMap = "FleetMap\t\t0\t0\tA\t3\tE\t0\t0\t0";
@@ -64,8 +65,8 @@ TEST(ListParser, RecordsSystemsKeptRecordsAndIssues) {
          {},
          {}},
         {"every modelled kind of a trunked system",
-         joined({kHeader1, kHeader2, kTrunk, kFleetMap, kUnitId, kSite, kBandPlan, kTFreq, kTGroup,
-                 kTgid}),
+         joined({kHeader1, kHeader2, kTrunk, kFleetMap, kUnitId, kCustomSite, kBandPlan, kTFreq,
+                 kTGroup, kTgid}),
          {"3:Trunk[4 5 6 7 8 9 10]"},
          {},
          {}},
@@ -76,10 +77,10 @@ TEST(ListParser, RecordsSystemsKeptRecordsAndIssues) {
          {3, 4, 6, 8, 10},
          {}},
         {"modelled records without their owner are kept",
-         joined({kConv, kCFreq, kUnitId, kTFreq, kBandPlan, kTrunk, kTgid, kTFreq, kSite, kBandPlan,
-                 kBandPlan, kFleetMap, kFleetMap}),
-         {"1:Conventional[2 3 4 5]", "6:Trunk[7 8 9 10 11 12 13]"},
-         {2, 3, 4, 5, 7, 8, 11, 13},
+         joined({kConv, kCFreq, kUnitId, kTFreq, kBandPlan, kTrunk, kTgid, kTFreq, kCustomSite,
+                 kBandPlan, kBandPlan, kFleetMap, kFleetMap, kSite, kTFreq, kBandPlan}),
+         {"1:Conventional[2 3 4 5]", "6:Trunk[7 8 9 10 11 12 13 14 15 16]"},
+         {2, 3, 4, 5, 7, 8, 11, 13, 16},
          {}},
         {"a damaged line: a channel cut short",
          joined({kHeader1, kHeader2, kConv, kCGroup, "C-Freq\t\t\tCh", kCFreq}),

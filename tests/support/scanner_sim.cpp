@@ -12,6 +12,34 @@
 
 namespace {
 
+// Line n of the scan screen drawn by sds_scan_status; "" for a blank line.
+QByteArray scan_screen_line(int n, int pairs) {
+    switch (n) {
+        case 1:
+            return "  SCAN  NORM  ATT   GPS";
+        case 2:
+            return "Scan Mode";
+        case 3:
+            return "Favorites List";
+        case 4:
+            return "Full Database";
+        case 5:
+            return "Metro County";
+        case 6:
+            return "P25 Trunk";
+        case 7:
+            return "Police Dispatch";
+        case 8:
+            return "Q-Key 12";
+        case 9:
+            return "Patrol North";
+        case 10:
+            return "TGID: 1234";
+        default:
+            return n == pairs ? kSdsSoftKeys : QByteArray();
+    }
+}
+
 void set_default_replies(ScannerSim& sim) {
     const bool bcd = sim.model() == ScannerSim::Model::BCD536HP;
     sim.set_reply("MDL", QByteArray("MDL,") + scanner_sim_model_name(sim.model()) + "\r");
@@ -30,17 +58,30 @@ void set_default_replies(ScannerSim& sim) {
                       "STS,011000,        ,,Scan Mode       ,,    SYSTEM      ,,"
                       "    DEPT        ,,                ,,                ,,"
                       "                ,,0,1,0,0,,,5,,3\r");
-        sim.set_reply("GID", "GID,,,,,\r");
+        sim.set_reply("GID", "GID,,,,,,\r");
         sim.set_reply("VOL", "VOL,10\r");
         sim.set_reply("SQL", "SQL,3\r");
         sim.set_reply("PWR", "PWR,0,00000000\r");
         sim.set_reply("WIN", "WIN,0,04600000\r");
     } else {
-        sim.set_reply("STS", "STS,0110,Scan Mode,,SYSTEM,,DEPT,,0,0\r");
+        sim.set_reply("STS", sds_scan_status(sim.model(),
+                                             sim.model() == ScannerSim::Model::SDS200 ? 18 : 17));
     }
 }
 
 }  // namespace
+
+QByteArray sds_scan_status(ScannerSim::Model model, int pairs) {
+    const int wide = model == ScannerSim::Model::SDS100 ? 24 : 30;
+    const QByteArray form = kSdsScanForm;
+    QByteArray reply = "STS," + form;
+    for (int n = 1; n <= pairs; ++n) {
+        const int len = n <= form.size() && form[n - 1] == '1' ? wide : 30;
+        reply += ',' + scan_screen_line(n, pairs).leftJustified(len, ' ', true);
+        reply += ',' + QByteArray(len, ' ');
+    }
+    return reply + '\r';
+}
 
 const char* scanner_sim_model_name(ScannerSim::Model model) {
     switch (model) {

@@ -77,3 +77,16 @@ class ScannerSim : public QObject {
 };
 
 const char* scanner_sim_model_name(ScannerSim::Model model);
+
+// The display form of an SDS scanner's scan screen: 17 lines, lines 5, 7 and 9 (the system,
+// department and channel names) in the big font.
+inline constexpr char kSdsScanForm[] = "00001010100000000";
+// The soft keys at the foot of the scan screen, 30 characters.
+inline constexpr char kSdsSoftKeys[] = " SYSTEM      DEPT     CHANNEL ";
+// The status reply of an SDS scanner showing its scan screen: the form, then per line its text
+// and its attribute field of the same length (blanks: not inverted), with no further field.
+// Big-font lines are as wide as the model's screen (24 characters on the SDS100, 30 on the
+// SDS200), the others 30. pairs is 17, the form's own lines with the soft keys in line 17, or
+// 18, as an SDS200 sends in scan mode: one pair more than the form has digits, the soft keys in
+// that last pair. The default reply of an SDS100 has 17 pairs, of an SDS200 18.
+QByteArray sds_scan_status(ScannerSim::Model model, int pairs);

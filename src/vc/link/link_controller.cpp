@@ -187,11 +187,13 @@ void VcLinkController::choose_port_entry(int index) {
 }
 
 void VcLinkController::load_ports() {
-    // The user writes this value by hand, so it is read as it stands, without the trailing
-    // "x" the program's own values carry.
-    port_->set_extra_ports(
-        read_registry_value(settings_key_path(QStringLiteral("com")), QStringLiteral("extra_ports"))
-            .split(u';', Qt::SkipEmptyParts));
+    // The user writes this list by hand. One written with ";" between its paths is stored
+    // again as a list, or the next save of the settings would keep only its first path.
+    const QString section = QStringLiteral("com");
+    const QString name = QStringLiteral("extra_ports");
+    const QStringList extra = get_setting_list(name, section);
+    if (extra.size() > 1) save_setting_list(name, extra, section);
+    port_->set_extra_ports(extra);
     QList<int> all;
     const qsizetype count = port_->refresh_ports().size();
     for (int n = 1; n <= count; ++n) all << n;

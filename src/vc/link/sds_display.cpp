@@ -120,9 +120,8 @@ void marked_bars(SdsDisplay& d, const Bars& bars) {
     for (int k = 0; k < 10; ++k) d.volbar_visible[k + 1] = bars.marked[k];
 }
 
-void soft_keys(SdsDisplay& d, int field) {
+void soft_keys(SdsDisplay& d, const QByteArray& f) {
     if (d.volbar_visible[0]) return;
-    const QByteArray& f = d.display_fields[field];
     d.labels["soft(1)"] = chars(f, 1, 10);
     d.labels["soft(2)"] = chars(f, 11, 20);
     d.labels["soft(3)"] = chars(f, 22, 31);
@@ -171,7 +170,7 @@ void info_areas(SdsDisplay& d) {
     set_label(d, "option_c_2", 8, 17, 32);
 }
 
-void form_17(SdsDisplay& d, const Bars& bars) {
+void form_17(SdsDisplay& d, const Bars& bars, const QByteArray& soft) {
     arrow(d);
     if (chars(d.display_fields[4], 28, 29) == "  ") d.arrow_visible = false;
     signal(d);
@@ -186,7 +185,7 @@ void form_17(SdsDisplay& d, const Bars& bars) {
     info_areas(d);
     status_cells(d, false);
     for (int k = 0; k < 5; ++k) list_halves(d, k + 1, 22 + 2 * k);
-    soft_keys(d, 34);
+    soft_keys(d, soft);
     set_label(d, "iconlijn", 32);
     set_label(d, "systemname(0)", 10);
     set_label(d, "systemname(1)", 12);
@@ -196,7 +195,7 @@ void form_17(SdsDisplay& d, const Bars& bars) {
     set_label(d, "channelname(1)", 20);
 }
 
-void form_17_extra(SdsDisplay& d, const Bars& bars) {
+void form_17_extra(SdsDisplay& d, const Bars& bars, const QByteArray& soft) {
     arrow(d);
     d.volbar_value[0] = bars.bottom_count;
     if (d.display_fields[34].contains('1') || d.display_fields[34].contains(char(24)) ||
@@ -213,7 +212,7 @@ void form_17_extra(SdsDisplay& d, const Bars& bars) {
     list_halves(d, 4, 24);
     list_halves(d, 5, 26);
     set_label(d, "iconlijn", 32);
-    soft_keys(d, 34);
+    soft_keys(d, soft);
     set_label(d, "systemname(0)", 10);
     set_label(d, "departmentname(0)", 12);
     set_label(d, "channelname(0)", 14);
@@ -225,7 +224,7 @@ void form_17_extra(SdsDisplay& d, const Bars& bars) {
     set_label(d, "extrainfo(4)", 16, 17, 24);
 }
 
-void form_14(SdsDisplay& d, const Bars& bars) {
+void form_14(SdsDisplay& d, const Bars& bars, const QByteArray& soft) {
     d.volbar_value[0] = bars.bottom_count;
     if (d.display_fields[34].contains('1')) d.volbar_visible[0] = true;
     graphic_view(d, 1);
@@ -251,7 +250,7 @@ void form_14(SdsDisplay& d, const Bars& bars) {
     set_label(d, "infoarea_3", 22);
     list_halves(d, 1, 24);
     d.soft_key_captions = {};
-    soft_keys(d, 28);
+    soft_keys(d, soft);
 }
 
 void text_lines(SdsDisplay& d, const StsLineFlags& flags) {
@@ -276,6 +275,19 @@ bool fallback(SdsDisplay& d) {
     d.panels.indicators = true;
     d.swap_knob_keys = 0;
     return true;
+}
+
+// The text of the reply's last line pair, which holds the soft keys: the form's last line, or
+// the pair a scanner in scan mode sends beyond the form's lines. Taken from the end of the reply,
+// so a comma in an earlier line does not move it; a reply too short for its form leaves the
+// form's last line as it was.
+QByteArray last_pair_text(const QList<QByteArray>& fields, qsizetype form_lines,
+                          const SdsDisplay& d) {
+    const qsizetype last_line = 2 * form_lines;  // 34 or 28: the graphic forms only
+    if (fields.size() - 2 <= last_line) return d.display_fields[last_line];
+    QByteArray text = fields[fields.size() - 2];
+    text.replace('\n', QByteArray()).replace('\r', QByteArray());
+    return replace_sds_glyphs(text);
 }
 
 }  // namespace
@@ -348,11 +360,11 @@ bool decode_display(const QByteArray& reply, int line_width, const StsLineFlags&
 
     const QByteArray form = d.display_fields[1];
     if (form == kForm17) {
-        form_17(d, bars);
+        form_17(d, bars, last_pair_text(fields, form.size(), d));
     } else if (form == kForm17Extra) {
-        form_17_extra(d, bars);
+        form_17_extra(d, bars, last_pair_text(fields, form.size(), d));
     } else if (form == kForm14) {
-        form_14(d, bars);
+        form_14(d, bars, last_pair_text(fields, form.size(), d));
     } else if (form == "1111" || form == "1111111111") {
         text_lines(d, flags);
     } else if (!fallback(d)) {

@@ -81,6 +81,45 @@ TEST_F(VcPortListTest, ExtraPortsAreAnIniLineAUserCanWrite) {
     EXPECT_EQ(link.port_list().last().text, tmp_path("b"));
 }
 
+// Written by hand, loaded, then the settings saved: the file still holds every path, in the
+// form the settings file keeps whole, and so does the next load.
+TEST_F(VcPortListTest, AHandWrittenPortListSurvivesTheSettingsFile) {
+    const QByteArray a = tmp_path("a").toUtf8();
+    const QByteArray b = tmp_path("b").toUtf8();
+    struct Case {
+        const char* what;
+        QByteArray value;
+        bool save_before_load;  // the program saves a setting before the window opens
+    };
+    const Case cases[] = {
+        {"commas", a + ", " + b, false},
+        {"semicolons", a + ";" + b, false},
+        {"semicolons, saved over first", a + ";" + b, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = tmp_path(QStringLiteral("hand_%1.ini").arg(c.save_before_load));
+        settings_backend::set_file_path(QString());
+        write_bytes(file, "[software]\nmerrow\\zorm536pro\\com\\extra_ports=" + c.value + "\n");
+        settings_backend::set_file_path(file);
+        if (c.save_before_load) save_setting("baudrate", "115200", "com");
+        {
+            VcLinkController link(VcLinkPolicy::sds());
+            link.load_ports();
+            EXPECT_EQ(link.port().extra_ports(), (QStringList{tmp_path("a"), tmp_path("b")}));
+        }
+        save_setting("comport", "usb/com1", "com");
+        settings_backend::set_file_path(QString());
+        const QByteArray raw = read_bytes(file);
+        EXPECT_TRUE(raw.contains("extra_ports=" + a + ", " + b + "\n")) << raw.toStdString();
+
+        settings_backend::set_file_path(file);
+        VcLinkController again(VcLinkPolicy::bcd());
+        again.load_ports();
+        EXPECT_EQ(again.port().extra_ports(), (QStringList{tmp_path("a"), tmp_path("b")}));
+    }
+}
+
 TEST_F(VcPortListTest, TheCloseStepStoresThePathAndSelectStoresNothing) {
     VcLinkController link(VcLinkPolicy::bcd());
     link.load_ports();

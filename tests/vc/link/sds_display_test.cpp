@@ -18,17 +18,18 @@ QByteArray pad(const QByteArray& text, int len) {
     return text.leftJustified(len, ' ', true);
 }
 
-// A status reply of the fixed-column kind: each line's text and attribute field as long as its
-// form digit says (30, or the model's width for "1"), then the further fields.
+// A status reply as the scanner sends it: each line's text and attribute field as long as its
+// form digit says (30, or the model's width for "1"), one pair per line of the form, and one
+// pair of 30 for each text given beyond the form's lines (scan mode's soft keys).
 QByteArray sts(const QByteArray& form, int width, const QList<QByteArray>& texts,
-               const QList<QByteArray>& attributes = {}, const QByteArray& tail = "0,0") {
+               const QList<QByteArray>& attributes = {}) {
     QByteArray out = "STS," + form;
-    for (qsizetype n = 0; n < form.size(); ++n) {
-        const int len = form[n] == '1' ? width : 30;
+    for (qsizetype n = 0; n < qMax(form.size(), texts.size()); ++n) {
+        const int len = n < form.size() && form[n] == '1' ? width : 30;
         out += ',' + pad(n < texts.size() ? texts[n] : QByteArray(), len);
         out += ',' + pad(n < attributes.size() ? attributes[n] : QByteArray(), len);
     }
-    return out + ',' + tail + '\r';
+    return out + '\r';
 }
 
 // A plain comma-separated reply.
@@ -261,6 +262,54 @@ TEST(SdsDisplay, SeventeenLineFormDrawsTheGraphicDisplay) {
     EXPECT_TRUE(dec.d.volbar_visible[0]);
     EXPECT_EQ(dec.d.volbar_value[0], 2);
     EXPECT_EQ(dec.d.soft_key_captions[0], "Soft One");
+}
+
+// The soft keys come from the reply's last line pair: the form's last line, or the pair beyond
+// the form's lines that a scanner in scan mode sends, whatever the model's width and a comma in
+// an earlier line. A reply too short for its form reads the form's last line as the replies
+// before it left it.
+TEST(SdsDisplay, SoftKeysComeFromTheLastLinePair) {
+    const QByteArray keys = " SYSTEM      DEPT     CHANNEL ";
+    const std::array<QByteArray, 3> captions = {"SYSTEM", "   DEPT   ", " CHANNEL "};
+    struct Case {
+        QByteArray form;
+        int width;
+        int pairs;
+        QByteArray name;  // line 5
+    };
+    const Case cases[] = {
+        {"00001010100000000", 0, 17, "Metro"},
+        {"00001010100000000", 24, 17, "Metro"},
+        {"00001010100000000", 24, 17, "Metro, North"},
+        {"00001010100000000", 0, 18, "Metro"},
+        {"00001010100000000", 30, 18, "Metro"},
+        {"00001010100000000", 30, 18, "Metro, North"},
+        {"00001010100000000", 0, 18, "Metro, North"},
+        {"00001110000000000", 30, 18, "Metro"},
+        {"00110110110000", 30, 14, "Metro"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.form + " width " + QByteArray::number(c.width) + ", " +
+                      QByteArray::number(c.pairs) + " pairs, " + c.name)
+                         .toStdString());
+        QList<QByteArray> t(c.pairs);
+        t[4] = c.name;
+        t[c.pairs - 1] = keys;
+        Decoder dec;
+        dec.width = c.width;
+        dec.decode(sts(c.form, c.width, t));
+        EXPECT_TRUE(dec.d.panels.graphic);
+        EXPECT_EQ(dec.d.labels["soft(1)"], keys.left(10));
+        EXPECT_EQ(dec.d.soft_key_captions, captions);
+    }
+
+    Decoder dec;
+    dec.width = 0;
+    QList<QByteArray> t(17);
+    t[16] = keys;
+    dec.decode(sts("00001010100000000", 24, t));
+    dec.decode("STS,00001010100000000,abc\r");
+    EXPECT_EQ(dec.d.soft_key_captions, captions);
 }
 
 TEST(SdsDisplay, OtherGraphicFormsAndTheBottomBarLeftBehind) {

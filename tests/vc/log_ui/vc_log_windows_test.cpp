@@ -432,7 +432,7 @@ TEST_F(VcLogWindowPty, SdsReceptionIsLoggedAndRecorded) {
         reception_then_silence(
             w,
             [&] {
-                sim->set_reply("GLG", "GLG,01544300,FM,,,,,,,0,,,\r");
+                sim->set_reply("GLG", "GLG,0154.4300,FM,,,,,,,0,,,\r");
                 sim->set_reply("GSI",
                                "GSI,<XML>,\r<?xml version=\"1.0\" encoding=\"utf-8\"?>\r"
                                "<ScannerInfo Mode=\"Scan Mode\" V_Screen=\"conventional_scan\">\r"
@@ -458,10 +458,41 @@ TEST_F(VcLogWindowPty, BcdReceptionIsLoggedAndRecorded) {
     {
         frm_vc536 w;
         reception_then_silence(
-            w, [&] { sim->set_reply("GLG", "GLG,01544300,NFM,,,County,Dispatch,Fire,,0,,,\r"); },
+            w, [&] { sim->set_reply("GLG", "GLG,0155.5500,NFM,,,County,Dispatch,Fire,,0,,,\r"); },
             [&] { sim->set_reply("GLG", "GLG,,,,,,,,,,,,\r"); });
+        EXPECT_EQ(w.log_session().table.cell(1, 1), "155.5500");
     }
     expect_closed("vc", "VC_option10", "loggrid.ini");
+}
+
+// Field 1 of the activity reply as the scanner sends it: a frequency (a leading zero and a
+// point) is filed under "Frequency", a talkgroup ID under "Talkgroup ID", with the frequency the
+// window shows beside it.
+TEST_F(VcLogWindowPty, BcdFilesTheActivityAsAFrequencyOrATalkgroup) {
+    struct Case {
+        QByteArray glg;
+        QString frequency;
+        QString talkgroup;
+        QString channel;
+    };
+    const Case cases[] = {
+        {"GLG,0155.5500,NFM,,,County,Dispatch,Fire,,0,,,\r", "155.5500", "", "Fire"},
+        {"GLG,1234,FM,,,Metro,Police,Patrol North,,0,,,\r", "460.0000", "1234", "Patrol North"},
+    };
+    with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
+    frm_vc536 w;
+    w.show();
+    start(w);
+    const LogTable& table = w.log_session().table;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.glg.constData());
+        sim->set_reply("GLG", c.glg);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return table.cell(1, 3) == c.channel; }, 10000));
+        EXPECT_EQ(table.cell(1, 0), "LOG");
+        EXPECT_EQ(table.cell(1, 1), c.frequency);
+        EXPECT_EQ(table.cell(1, 2), c.talkgroup);
+    }
+    w.close();
 }
 
 }  // namespace

@@ -235,13 +235,48 @@ TEST_F(VcWindowTest, SimulatorRepliesAreDrawnFromTheState) {
     EXPECT_TRUE(w.Text2->text().isEmpty()) << "the SDS window keeps no copy of the reply line";
 }
 
+// Linked to the simulator as it comes, the window draws the scanner's scan screen on the graphic
+// display, with the scanner's soft keys on its three keys: line 17 of the SDS100's 17 pairs, the
+// extra last pair of the SDS200's 18. A soft key presses the key it names.
+TEST_F(VcWindowTest, SdsDrawsTheDefaultScanScreenWithItsSoftKeys) {
+    struct Case {
+        ScannerSim::Model model;
+        int pairs;
+    };
+    for (const Case& c :
+         {Case{ScannerSim::Model::SDS100, 17}, Case{ScannerSim::Model::SDS200, 18}}) {
+        SCOPED_TRACE(scanner_sim_model_name(c.model));
+        with_scanner(c.model, "comport_sds", "vc_sds");
+        ASSERT_EQ(sim->reply("STS").count(','), 1 + 2 * c.pairs);
+        {
+            frm_sds100 w;
+            w.show();
+            start(w);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return w.state().line_width != 0 && w.marker_click->caption(2) == "SYSTEM"; },
+                10000));
+            EXPECT_FALSE(w.Picture1[4]->isHidden());
+            EXPECT_TRUE(w.Picture1[1]->isHidden());
+            EXPECT_EQ(w.display_labels["systemname(0)"]->text().trimmed(), "Metro County");
+            EXPECT_EQ(w.display_labels["channelname(0)"]->text().trimmed(), "Patrol North");
+            EXPECT_EQ(w.marker_click->caption(3).trimmed(), "DEPT");
+            EXPECT_EQ(w.marker_click->caption(4).trimmed(), "CHANNEL");
+            sim->clear_received();
+            w.marker_click->key(3)->click();
+            EXPECT_TRUE(received("KEY,B,P"));
+        }
+        // The next simulator takes the same link: this one must let go of it first.
+        sim.reset();
+    }
+}
+
 // While the scanner receives, the scanner-information document lights the LED, moves the
 // needle and fills the XML page; the ticked "debug" writes the status replies to the data folder.
 TEST_F(VcWindowTest, SdsInformationDrawsTheLedMeterAndDocument) {
     program().data_folder = tmp_path("data");
     QDir().mkpath(program().data_folder);
     with_scanner(ScannerSim::Model::SDS200, "comport_sds", "vc_sds");
-    sim->set_reply("GLG", "GLG,04608750,NFM,,,,,,,0,,,\r");
+    sim->set_reply("GLG", "GLG,0460.8750,NFM,,,,,,,0,,,\r");
     sim->set_reply("GSI",
                    "GSI,<XML>,\r<?xml version=\"1.0\" encoding=\"utf-8\"?>\r"
                    "<ScannerInfo Mode=\"Scan Mode\" V_Screen=\"conventional_scan\">\r"
