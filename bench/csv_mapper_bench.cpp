@@ -29,7 +29,7 @@ struct CsvFile {
     QTemporaryDir dir;
     QString path;
     explicit CsvFile(int rows) : path(dir.filePath("bench.csv")) {
-        write_file_bytes(path, make_csv(rows));
+        write_file_bytes(FileKind::Kept, path, make_csv(rows));
     }
 };
 

@@ -36,7 +36,8 @@ void write_session_department_files(const QString& folder, OnFile on_file) {
                                        .arg(c)
                                        .arg(v));
             }
-            write_text_lines(QDir(folder).filePath(group_file_name(s, g)), lines);
+            write_text_lines(FileKind::Session, QDir(folder).filePath(group_file_name(s, g)),
+                             lines);
             on_file(s, g);
         }
 }
@@ -46,7 +47,7 @@ inline void read_and_write_department_files(const QString& folder) {
     const QDir dir(folder);
     for (const QString& name : dir.entryList({QStringLiteral("*.tmp")}, QDir::Files, QDir::Name)) {
         const auto lines = read_text_lines(dir.filePath(name));
-        if (lines) write_text_lines(dir.filePath(name), *lines);
+        if (lines) write_text_lines(FileKind::Session, dir.filePath(name), *lines);
     }
 }
 

@@ -77,7 +77,8 @@ struct BigSystem {
                 lines << QStringLiteral("%1,%2,Tag,Off,AUTO,All,67.0")
                              .arg(c)
                              .arg(session_frequency((g * 50 + c) / 2));
-            write_text_lines(QDir(dir.path()).filePath(group_file_name(5, g)), lines);
+            write_text_lines(FileKind::Session, QDir(dir.path()).filePath(group_file_name(5, g)),
+                             lines);
         }
     }
 };
@@ -144,7 +145,7 @@ QByteArray state_file_bytes() {
 void BM_StateFileBytesLinesBack(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath("s_000001.hpd");
-    write_file_bytes(path, state_file_bytes());
+    write_file_bytes(FileKind::Kept, path, state_file_bytes());
     for (auto _ : state) {
         const auto bytes = read_file_bytes(path);
         QByteArray out;
@@ -152,7 +153,7 @@ void BM_StateFileBytesLinesBack(benchmark::State& state) {
             out += l;
             out += "\r\n";
         }
-        write_file_bytes(path, out);
+        write_file_bytes(FileKind::Kept, path, out);
     }
 }
 BENCHMARK(BM_StateFileBytesLinesBack)->Unit(benchmark::kMillisecond);
@@ -160,7 +161,7 @@ BENCHMARK(BM_StateFileBytesLinesBack)->Unit(benchmark::kMillisecond);
 void BM_StateFileOpenAndSave(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath("s_000001.hpd");
-    write_file_bytes(path, state_file_bytes());
+    write_file_bytes(FileKind::Kept, path, state_file_bytes());
     StateFile f;
     for (auto _ : state) {
         f.open_file(path);

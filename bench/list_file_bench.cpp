@@ -42,7 +42,7 @@ struct Session {
         program().temp_folder = dir.filePath("temp") + u'/';
         path = dir.filePath("big.hpd");
         bytes = generate_list(ListShape{});
-        write_file_bytes(path, bytes);
+        write_file_bytes(FileKind::Kept, path, bytes);
     }
     ~Session() { set_prompter(nullptr); }
 
@@ -99,7 +99,7 @@ void BM_PlainCopy(benchmark::State& state) {
     const QString out = s.dir.filePath("copy.hpd");
     for (auto _ : state) {
         const auto bytes = read_file_bytes(s.path);
-        benchmark::DoNotOptimize(write_file_bytes(out, *bytes));
+        benchmark::DoNotOptimize(write_file_bytes(FileKind::Kept, out, *bytes));
     }
     state.SetBytesProcessed(state.iterations() * s.bytes.size());
 }

@@ -24,7 +24,7 @@ const QString& state_file() {
         const qsizetype frame = generate_list(shape).count('\n');
         shape.channels = kRecords - int(frame);
         const QString p = dir.filePath(QStringLiteral("s_000007.hpd"));
-        write_file_bytes(p, generate_list(shape));
+        write_file_bytes(FileKind::Kept, p, generate_list(shape));
         return p;
     }();
     return path;

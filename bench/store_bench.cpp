@@ -57,7 +57,8 @@ void BM_ChannelIndexBuild(benchmark::State& state) {
             QStringList lines;
             for (int c = 1; c <= 50; ++c)
                 lines << QStringLiteral("%1,154.%2,Tag %1,Off,AUTO").arg(c).arg(100000 + c);
-            write_text_lines(QDir(dir.path()).filePath(group_file_name(s, g)), lines);
+            write_text_lines(FileKind::Session, QDir(dir.path()).filePath(group_file_name(s, g)),
+                             lines);
         }
     for (auto _ : state) {
         laad_van_tempie("FRQ-", 0);

@@ -22,14 +22,15 @@ QStringList make_lines(int n) {
 void BM_WriteLines(benchmark::State& state) {
     QTemporaryDir dir;
     const QStringList lines = make_lines(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(write_text_lines(dir.filePath("w.txt"), lines));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(write_text_lines(FileKind::Kept, dir.filePath("w.txt"), lines));
 }
 BENCHMARK(BM_WriteLines)->Arg(50000);
 
 void BM_ReadLinesAndFields(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath("r.txt");
-    write_text_lines(path, make_lines(static_cast<int>(state.range(0))));
+    write_text_lines(FileKind::Kept, path, make_lines(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         TextLineReader r;
         r.open(path);
@@ -44,7 +45,7 @@ BENCHMARK(BM_ReadLinesAndFields)->Arg(50000);
 void BM_PlainCopy(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath("c.txt");
-    write_text_lines(path, make_lines(static_cast<int>(state.range(0))));
+    write_text_lines(FileKind::Kept, path, make_lines(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         QFile::remove(dir.filePath("copy.txt"));
         benchmark::DoNotOptimize(QFile::copy(path, dir.filePath("copy.txt")));

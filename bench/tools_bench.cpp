@@ -45,7 +45,7 @@ struct Session {
 
     // Back to the generated names and tags, so every pass has all of them to change.
     void restore() {
-        for (const auto& [path, bytes] : files) write_file_bytes(path, bytes);
+        for (const auto& [path, bytes] : files) write_file_bytes(FileKind::Session, path, bytes);
         NodeTree& tree = store().tv_data;
         for (const auto& [key, text] : records)
             if (TreeNode* n = tree.find(key)) n->text = text;

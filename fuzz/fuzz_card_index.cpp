@@ -33,10 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString card = empty_folder(QStringLiteral("card/BCDx36HP"));
     const QString lists = favorites_folder(card);
     QDir().mkpath(lists);
-    FUZZ_CHECK(write_text_lines(QDir(lists).filePath(QStringLiteral("f_000001.hpd")),
+    FUZZ_CHECK(write_text_lines(FileKind::Kept,
+                                QDir(lists).filePath(QStringLiteral("f_000001.hpd")),
                                 {QStringLiteral("TargetModel\tBCDx36HP")}));
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-    FUZZ_CHECK(write_file_bytes(card_index_path(card), input));
+    FUZZ_CHECK(write_file_bytes(FileKind::Kept, card_index_path(card), input));
 
     CardIndex index = read_card_index(card);
     FUZZ_CHECK(index.opened);

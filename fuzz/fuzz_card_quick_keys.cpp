@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString lists = folder + QStringLiteral("/favorites_lists");
     QDir().mkpath(lists);
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-    FUZZ_CHECK(write_file_bytes(lists + QStringLiteral("/f_list.cfg"), input));
-    FUZZ_CHECK(write_file_bytes(lists + QStringLiteral("/f_000001.hpd"), input));
+    FUZZ_CHECK(write_file_bytes(FileKind::Kept, lists + QStringLiteral("/f_list.cfg"), input));
+    FUZZ_CHECK(write_file_bytes(FileKind::Kept, lists + QStringLiteral("/f_000001.hpd"), input));
 
     QList<QuickKeyRow> rows = read_card_quick_keys(folder);
     static const QSet<QString> kinds{QStringLiteral("FL:"),     QStringLiteral("[CONV]"),

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString root = empty_folder(QStringLiteral("card"));
     QDir(root).mkpath(QStringLiteral("BCDx36HP"));
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-    FUZZ_CHECK(write_file_bytes(root + QStringLiteral("/BCDx36HP/scanner.inf"), input));
+    FUZZ_CHECK(
+        write_file_bytes(FileKind::Kept, root + QStringLiteral("/BCDx36HP/scanner.inf"), input));
     const QString log_folder = empty_folder(QStringLiteral("logs"));
 
     const DbScannerDetection d = detect_database_scanner({root}, {root}, log_folder);

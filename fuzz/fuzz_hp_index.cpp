@@ -35,17 +35,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString card = empty_folder(QStringLiteral("card/HomePatrol"));
     const QString lists = favorites_folder(card);
     QDir().mkpath(lists);
-    FUZZ_CHECK(write_text_lines(QDir(lists).filePath(hp_list_file_name(1)),
+    FUZZ_CHECK(write_text_lines(FileKind::Kept, QDir(lists).filePath(hp_list_file_name(1)),
                                 {QStringLiteral("TargetModel\tHomePatrol-1")}));
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-    FUZZ_CHECK(write_file_bytes(hp_index_path(card), input));
+    FUZZ_CHECK(write_file_bytes(FileKind::Kept, hp_index_path(card), input));
 
     const HpCardIndex index = read_hp_card_index(card);
     FUZZ_CHECK(index.opened);
     FUZZ_CHECK(index.rows.size() + index.passed_over.size() <= line_count(data, size));
     check_rows(index, lists);
 
-    FUZZ_CHECK(write_text_lines(hp_index_path(card), hp_index_lines(index.rows)));
+    FUZZ_CHECK(write_text_lines(FileKind::Kept, hp_index_path(card), hp_index_lines(index.rows)));
     const HpCardIndex again = read_hp_card_index(card);
     FUZZ_CHECK(again.format == 2);
     check_rows(again, lists);

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzRun run;
     const QString path = scratch_path(QStringLiteral("HPDB.config"));
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-    FUZZ_CHECK(write_file_bytes(path, input));
+    FUZZ_CHECK(write_file_bytes(FileKind::Kept, path, input));
     const auto lines = read_text_lines(path);
     FUZZ_CHECK(lines.has_value());
 

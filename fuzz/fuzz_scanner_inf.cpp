@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString scanner = QDir(volume).filePath(QStringLiteral("BCDx36HP"));
     QDir().mkpath(scanner);
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-    FUZZ_CHECK(write_file_bytes(QDir(scanner).filePath(QStringLiteral("scanner.inf")), input));
+    FUZZ_CHECK(write_file_bytes(FileKind::Kept,
+                                QDir(scanner).filePath(QStringLiteral("scanner.inf")), input));
 
     DetectionRequest request;
     request.candidates = {volume};

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = scanner_profile_path(card);
     FUZZ_CHECK(path == QDir(card).filePath(QStringLiteral("profile.cfg")));
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-    FUZZ_CHECK(write_file_bytes(path, input));
+    FUZZ_CHECK(write_file_bytes(FileKind::Kept, path, input));
     const auto before = read_text_lines(path);
     FUZZ_CHECK(before.has_value());
 

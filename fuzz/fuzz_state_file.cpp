@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString folder = empty_folder(QStringLiteral("hpdb"));
     const QString path = QDir(folder).filePath(QStringLiteral("s_000001.hpd"));
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-    FUZZ_CHECK(write_file_bytes(path, input));
+    FUZZ_CHECK(write_file_bytes(FileKind::Kept, path, input));
 
     StateFile file;
     FUZZ_CHECK(file.open_file(path));

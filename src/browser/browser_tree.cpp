@@ -77,12 +77,13 @@ void add_system_node(NodeTree& tv, const TreeNode* sys, BrowserDisplay display) 
     if (number >= 0 && number < Program::kSystemSlots && program().system_changed[number] == -1)
         tv.set_colors(node, Qt::red, QColor());
 
-    std::vector<const TreeNode*> sites, groups;
+    std::vector<const TreeNode*> sites;
+    std::vector<std::pair<int, const TreeNode*>> groups;  // by department number
     for (const TreeNode* c : sys->children) {
         if (has_prefix(c, "SIT-"))
             sites.push_back(c);
         else if (has_prefix(c, "GRP-"))
-            groups.push_back(c);
+            groups.emplace_back(key_group(c->key), c);
     }
     if (!sites.empty()) {
         TreeNode* level = add_node(tv, node, QStringLiteral("SITELVL-") + pad_number(number, 3),
@@ -94,10 +95,10 @@ void add_system_node(NodeTree& tv, const TreeNode* sys, BrowserDisplay display) 
     if (store().tv_data.contains(uid_list_key(number)))
         add_node(tv, node, QStringLiteral("UID-") + pad_number(number, 3),
                  QStringLiteral("Unit IDs"));
-    std::stable_sort(groups.begin(), groups.end(), [](const TreeNode* a, const TreeNode* b) {
-        return key_group(a->key) < key_group(b->key);
-    });
-    for (const TreeNode* g : groups) add_node(tv, node, g->key, csv_field(g->text, kNameField));
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [number, g] : groups)
+        add_node(tv, node, g->key, csv_field(g->text, kNameField));
 }
 
 // The systems in the order the display lists them: store order, or by quick key 0 to 99
@@ -161,11 +162,13 @@ void rebuild_browser_tree(const QString& mode) {
 
     const QString selected = tv.selected() ? tv.selected()->key : QString();
     save_expanded_nodes(tv);
-    clear_tree(tv);
     fill_tables(data);
 
-    // Built hidden, so a view sees one reset instead of one change per node.
+    // Emptied and built hidden, so a view sees one reset instead of one change per node.
     tv.set_visible(false);
+    tv.set_selected(nullptr);
+    tv.clear();
+    tv.reserve(data.count() + kMaxLists + 1);
     add_list_nodes(tv, !data.empty());
     for (const TreeNode* sys : systems_in_order(data, display)) add_system_node(tv, sys, display);
     sort_for(tv, display);

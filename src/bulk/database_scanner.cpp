@@ -61,7 +61,7 @@ DbScannerDetection detect_database_scanner(const QStringList& drives, const QStr
             break;
         }
     }
-    write_text_lines(data.filePath(QStringLiteral("drivetest.txt")), log);
+    write_text_lines(FileKind::Kept, data.filePath(QStringLiteral("drivetest.txt")), log);
     if (!d.found) {
         d.status_text = kDbScannerNotFound;
         return d;

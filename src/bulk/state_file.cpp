@@ -179,7 +179,7 @@ QByteArray StateFile::bytes() const {
 }
 
 bool StateFile::save_file(const QString& path, FileWriteError* error) const {
-    return write_file_bytes(path, bytes(), error);
+    return write_file_bytes(FileKind::Kept, path, bytes(), error);
 }
 
 QByteArrayView StateFile::tag(int line) const {

@@ -21,7 +21,7 @@ CardWriteResult copy_card_file(const QString& source, const QString& target) {
     if (!QDir().mkpath(folder)) {
         result.ok = false;
         result.reason = QStringLiteral("the folder cannot be created");
-    } else if (!write_file_bytes(target, *bytes, &error)) {
+    } else if (!write_file_bytes(FileKind::Kept, target, *bytes, &error)) {
         result.ok = false;
         result.reason = error.text;
     }

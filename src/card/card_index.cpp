@@ -187,7 +187,7 @@ CardWriteResult write_card_index(const QString& path, const QStringList& lines) 
         return result;
     }
     FileWriteError error;
-    if (!write_text_lines(path, lines, &error)) {
+    if (!write_text_lines(FileKind::Kept, path, lines, &error)) {
         result.ok = false;
         result.reason = error.text;
     }
@@ -201,7 +201,7 @@ CardWriteResult backup_card_index(const QString& card_folder) {
     const auto bytes = read_file_bytes(card_index_path(card_folder));
     if (!bytes) return result;
     FileWriteError error;
-    if (!write_file_bytes(result.file, *bytes, &error)) {
+    if (!write_file_bytes(FileKind::Kept, result.file, *bytes, &error)) {
         result.ok = false;
         result.reason = error.text;
     }

@@ -195,7 +195,7 @@ HpDetection detect_hp_card(const QStringList& candidates, const QString& data_fo
         append_text_line(version_log, r.status_text);
         break;
     }
-    write_text_lines(data.filePath(QStringLiteral("drivetest.txt")), drivetest);
+    write_text_lines(FileKind::Kept, data.filePath(QStringLiteral("drivetest.txt")), drivetest);
     if (!r.found) r.status_text = kHpNotFound;
     return r;
 }

@@ -126,7 +126,7 @@ DetectionResult detect_scanner(const DetectionRequest& request) {
             r.status_text = QStringLiteral("UBCDx36HP detected at drive ") + root + tail;
         append_text_line(version_log, r.status_text);
     }
-    write_text_lines(data.filePath(QStringLiteral("drivetest.txt")), drivetest);
+    write_text_lines(FileKind::Kept, data.filePath(QStringLiteral("drivetest.txt")), drivetest);
     if (!r.found) {
         r.card_folder.clear();
         r.status_text = kScannerNotFound;

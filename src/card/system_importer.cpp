@@ -46,5 +46,5 @@ QByteArray import_file_bytes(const SentinelStore& store) {
 bool write_import_file(const QString& path, const SentinelStore& store, FileWriteError* error) {
     // An old file must not be read again should this write fail.
     QFile::remove(path);
-    return write_file_bytes(path, import_file_bytes(store), error);
+    return write_file_bytes(FileKind::Session, path, import_file_bytes(store), error);
 }

@@ -38,6 +38,7 @@
 #include "listfiles/hpd_writer.h"
 #include "platform/desktop_services.h"
 #include "platform/numbers.h"
+#include "platform/progress_pacer.h"
 #include "platform/prompter.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"

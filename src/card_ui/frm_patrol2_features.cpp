@@ -18,6 +18,7 @@
 #include "core/program.h"
 #include "core_ui/list_view_helpers.h"
 #include "platform/desktop_services.h"
+#include "platform/progress_pacer.h"
 #include "platform/prompter.h"
 #include "shell/shell_state.h"
 
@@ -65,17 +66,24 @@ void frm_patrol2::Command5_Click(int index) {
     const QPointer<frm_patrol2> self(this);
     bool disk_full = false;
     if (index != 3) QApplication::setOverrideCursor(Qt::WaitCursor);
-    const CopyTreeResult r =
-        copy_tree(source, b.into, index >= 3, [&](const QString& name, bool ok) {
+    CopyTreeResult r;
+    {
+        ProgressPacer pace(
+            [self](const QString& text) {
+                if (self) self->set_status(text);
+            },
+            process_events());
+        r = copy_tree(source, b.into, index >= 3, [&](const QString& name, bool ok) {
             if (!self) return false;
-            set_status(QStringLiteral("Copying: ") + name);
-            QCoreApplication::processEvents();
+            pace.status(QStringLiteral("Copying: ") + name);
+            pace.step();
             if (!ok && on_card) {
                 disk_full = true;
                 return false;
             }
             return bool(self);
         });
+    }
     if (index != 3) QApplication::restoreOverrideCursor();
     if (!self) return;
     if (disk_full)

@@ -71,5 +71,5 @@ bool write_scrambled_lines(const QString& path, const QStringList& lines) {
         if (!s || s->contains(u'\r') || s->contains(u'\n')) return false;
         stored << *s;
     }
-    return write_text_lines(path, stored);
+    return write_text_lines(FileKind::Kept, path, stored);
 }

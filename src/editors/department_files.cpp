@@ -44,7 +44,7 @@ bool grid_to_channel_file(const QString& path, FlexGrid& grid) {
         for (int c = 1; c < grid.Cols(); ++c) line += u',' + to_field_text(grid.TextMatrix(r, c));
         lines << line;
     }
-    return write_text_lines(path, lines);
+    return write_text_lines(FileKind::Session, path, lines);
 }
 
 void channel_file_to_grid(const QString& path, FlexGrid& grid) {

@@ -1,6 +1,5 @@
 #include "editors/quick_save.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +15,7 @@
 #include "editors/frm_mdi_systemedit.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
+#include "platform/progress_pacer.h"
 #include "platform/prompter.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
@@ -109,9 +109,6 @@ QStringList& quick_save_paths() {
 
 bool save_system(int system) {
     StoreState& st = store();
-    show_status(QStringLiteral("Please wait saving: ") + QString::number(system));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-
     SystemTextData data;
     data.save_sys_record = get_record(sys_key(system), st.tv_data);
     data.save_trn_record = get_record(trunk_key(system), st.tv_data);
@@ -174,16 +171,22 @@ void quick_save() {
     bool all_written = true;
     QString failed;
     QStringList folders;
-    for (int s : systems) {
-        // A system whose file could not be written stays marked as changed.
-        if (save_system(s)) {
-            if (s >= 0 && s < Program::kSystemSlots) p.system_changed[s] = 0;
-            const QString folder = QFileInfo(state().List4.last()).absolutePath();
-            if (!folders.contains(folder)) folders << folder;
-        } else {
-            // The old file stays; the status names the first file that could not be written.
-            if (all_written && !state().List4.isEmpty()) failed = state().List4.last();
-            all_written = false;
+    {
+        ProgressPacer pace(show_status, process_events(QEventLoop::ExcludeUserInputEvents));
+        for (int s : systems) {
+            pace.status(QStringLiteral("Please wait saving: ") + QString::number(s));
+            pace.step();
+            // A system whose file could not be written stays marked as changed.
+            if (save_system(s)) {
+                if (s >= 0 && s < Program::kSystemSlots) p.system_changed[s] = 0;
+                const QString folder = QFileInfo(state().List4.last()).absolutePath();
+                if (!folders.contains(folder)) folders << folder;
+            } else {
+                // The old file stays; the status names the first file that could not be
+                // written.
+                if (all_written && !state().List4.isEmpty()) failed = state().List4.last();
+                all_written = false;
+            }
         }
     }
     show_status(all_written ? QStringLiteral("Done saving")

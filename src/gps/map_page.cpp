@@ -58,5 +58,5 @@ bool write_map_page(const QString& latitude, const QString& longitude) {
         QStringLiteral("</body>"),
         QStringLiteral("</html>"),
     };
-    return write_text_lines(map_page_path(), lines);
+    return write_text_lines(FileKind::Session, map_page_path(), lines);
 }

@@ -99,7 +99,7 @@ WriteResult write_hpd_file(const QString& path, NodeTree& tree, const WriteOptio
     result.systems = list.systems;
 
     FileWriteError error;
-    if (!write_file_bytes(target, list.bytes, &error)) {
+    if (!write_file_bytes(FileKind::Kept, target, list.bytes, &error)) {
         msg_box(QStringLiteral("There was an error saving this file: ") +
                 QString::number(error.number) + QStringLiteral(" / ") + error.text);
         result.systems = 0;

@@ -19,7 +19,7 @@ bool write_hpi_file(const QString& list_path, int list) {
     const ListTables& t = list_tables();
     QStringList lines{kHpiHeader};
     for (int c = 0; c < ListTables::kColumns; ++c) lines << t.fav(list, c);
-    return write_text_lines(hpi_path(list_path), lines);
+    return write_text_lines(FileKind::Kept, hpi_path(list_path), lines);
 }
 
 bool read_hpi_file(const QString& list_path, int list) {

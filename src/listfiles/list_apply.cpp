@@ -1,6 +1,5 @@
 #include "listfiles/list_apply.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 
@@ -11,6 +10,7 @@
 #include "listfiles/record_codec.h"
 #include "listfiles/system_types.h"
 #include "platform/ansi_codec.h"
+#include "platform/text_file.h"
 #include "store/channel_files.h"
 #include "store/free_numbers.h"
 #include "store/limits.h"
@@ -28,10 +28,18 @@ QString comma_line(const QStringList& fields) {
     return fields.join(u',');
 }
 
+// The same line, in the bytes of a file, appended to out.
+void append_comma_line(QByteArray& out, const QStringList& fields) {
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0) out += ',';
+        append_ansi(out, fields[i]);
+    }
+}
+
 class ListApplier {
   public:
-    ListApplier(const ListTargets& targets, const QString& path, int list_no)
-        : targets_(targets), tree_(targets.tree), path_(path), list_no_(list_no) {}
+    ListApplier(const ListTargets& targets, const QString& path, int list_no, ProgressPacer& pace)
+        : targets_(targets), tree_(targets.tree), path_(path), list_no_(list_no), pace_(pace) {}
 
     void system(const ParsedSystem& s, bool filtered);
     void record(const ListRecord& r);
@@ -50,7 +58,7 @@ class ListApplier {
     void channel(const QStringList& t, bool talkgroup);
     void unit_id(const QStringList& t);
     void fleet_map(const QStringList& t);
-    void kept(const QStringList& t) { kept(t, anchor_); }
+    void kept(const QStringList& t) { kept(t, anchor()); }
     void kept(const QStringList& t, const QString& anchor);
     // A band plan or site frequency before the first site stays before it: kept after a
     // department, which the writer puts after the sites, it would belong to a site in the
@@ -64,14 +72,27 @@ class ListApplier {
         reasons_[reason] += 1;
     }
     void flush_group();
+    // The object just read is the anchor of the records kept after it; its tail is kept at
+    // once. A channel's anchor is made of the department's key only when a record needs it.
+    void anchor_to(const QString& key, const DecodedRecord& r, int channel = 0) {
+        anchor_ = key;
+        anchor_channel_ = channel;
+        anchor_skip_.clear();
+        if (!r.tail.isEmpty()) keep(anchor(), KeptRecord::Kind::Tail, r.tail);
+    }
+    QString anchor() const {
+        return anchor_channel_ > 0 ? channel_anchor(anchor_, anchor_channel_) : anchor_;
+    }
 
     const ListTargets& targets_;
     NodeTree& tree_;
     QString path_;
     int list_no_;
+    ProgressPacer& pace_;
 
     // The system being read: 0 before the first one and while one is skipped.
     int sys_ = 0;
+    int last_system_ = 0;    // the number the read gave last
     bool filtered_ = false;  // skipped by the kind filter: nothing is counted
     QString system_skip_;    // why the system could not be loaded
     QString type_;
@@ -81,9 +102,11 @@ class ListApplier {
     QString site_skip_;
     int groups_ = 0, group_ = -1, lines_ = 0;
     QString group_skip_;
-    QStringList group_lines_;
+    QString group_key_;
+    QByteArray group_bytes_;  // the department's channel file as read so far
     int unit_ids_ = 0, kept_ = 0;
     QString anchor_;
+    int anchor_channel_ = 0;
     QString anchor_skip_;  // why the object read last (the anchor) was not loaded
     // The anchor read last among the objects the writer puts before the sites: the system,
     // its fleet map and its unit IDs.
@@ -154,7 +177,9 @@ void ListApplier::begin_system(const QStringList& t) {
         ++result.systems_skipped;
         return;
     }
-    const int s = g_n_i(QStringLiteral("system"), tree_, 0);
+    // A read only adds nodes: every number below the one it took last is still taken.
+    const int s = last_system_ > 0 ? free_system_number(tree_, last_system_ + 1)
+                                   : g_n_i(QStringLiteral("system"), tree_, 0);
     if (s < 1) {
         system_skip_ = kNoSystemNumber;
         skip(system_skip_);
@@ -168,6 +193,7 @@ void ListApplier::begin_system(const QStringList& t) {
         return;
     }
     sys_ = s;
+    last_system_ = s;
     type_ = r.fields[system_field::kType];
     sites_ = site_ = site_freqs_ = 0;
     groups_ = 0;
@@ -175,8 +201,7 @@ void ListApplier::begin_system(const QStringList& t) {
     unit_ids_ = kept_ = 0;
     site_skip_.clear();
     group_skip_.clear();
-    anchor_ = before_sites_ = sys_key(s);
-    anchor_skip_.clear();
+    before_sites_ = sys_key(s);
     ++result.systems;
 
     const QString& name = r.fields[system_field::kName];
@@ -188,8 +213,8 @@ void ListApplier::begin_system(const QStringList& t) {
                             : read_system_type(t.value(list_token::kSystemType)).code);
     if (record_paths) targets_.lists.set_system_file(s, path_);
     if (!conventional_) add(sys_key(s), uid_list_key(s), QStringLiteral("UID, OPEN FILE"));
-    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
-    list_file_sink().show_status(QStringLiteral("Opening System: ") + name);
+    anchor_to(sys_key(s), r);
+    pace_.status(QStringLiteral("Opening System: ") + name);
 }
 
 void ListApplier::site(const QStringList& t) {
@@ -210,9 +235,7 @@ void ListApplier::site(const QStringList& t) {
     site_ = n;
     site_band_plan_ = site_has_band_plan(r.fields);
     site_skip_.clear();
-    anchor_ = site_key(sys_, n);
-    anchor_skip_.clear();
-    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
+    anchor_to(site_key(sys_, n), r);
 }
 
 void ListApplier::band_plan(const QStringList& t) {
@@ -236,9 +259,7 @@ void ListApplier::band_plan(const QStringList& t) {
         anchor_skip_ = kStoreFull;
         return;
     }
-    anchor_ = band_plan_key(sys_, site_);
-    anchor_skip_.clear();
-    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
+    anchor_to(band_plan_key(sys_, site_), r);
 }
 
 void ListApplier::site_freq(const QStringList& t) {
@@ -262,16 +283,14 @@ void ListApplier::site_freq(const QStringList& t) {
         return;
     }
     site_freqs_ = n;
-    anchor_ = site_freq_key(sys_, site_, n);
-    anchor_skip_.clear();
-    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
+    anchor_to(site_freq_key(sys_, site_, n), r);
 }
 
 void ListApplier::group(const QStringList& t) {
     flush_group();
     const int g = groups_++;
     lines_ = 0;
-    group_lines_.clear();
+    group_bytes_.clear();
     if (g > program().max_groups) {
         group_ = -1;
         group_skip_ = anchor_skip_ = kTooManyGroups;
@@ -279,17 +298,17 @@ void ListApplier::group(const QStringList& t) {
         return;
     }
     const DecodedRecord r = decode_group(t);
-    if (!add(sys_key(sys_), group_key(sys_, g), comma_line(r.fields))) {
+    const QString key = group_key(sys_, g);
+    if (!add(sys_key(sys_), key, comma_line(r.fields))) {
         group_ = -1;
         group_skip_ = anchor_skip_ = kStoreFull;
         return;
     }
     group_ = g;
+    group_key_ = key;
     group_skip_.clear();
-    anchor_ = group_key(sys_, g);
-    anchor_skip_.clear();
     result.highest_group = std::max(result.highest_group, g);
-    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
+    anchor_to(key, r);
 }
 
 void ListApplier::channel(const QStringList& t, bool talkgroup) {
@@ -303,31 +322,19 @@ void ListApplier::channel(const QStringList& t, bool talkgroup) {
     }
     const int n = ++lines_;
     const DecodedRecord r = talkgroup ? decode_talkgroup(t, n) : decode_conv_channel(t, n);
-    group_lines_ << comma_line(r.fields);
-    anchor_ = channel_anchor(group_key(sys_, group_), n);
-    anchor_skip_.clear();
-    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
-}
-
-// A department's channel file is the session's scratch, made new for a new department:
-// there is no old content to keep, so it is written in place, without the sync a safe
-// replacement costs (a list of 2000 departments would wait seconds for the disk).
-bool write_channel_file(const QString& path, const QStringList& lines) {
-    QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    QString text;
-    for (const QString& l : lines) text += l + QLatin1String("\r\n");
-    const QByteArray bytes = encode_ansi(text);
-    return f.write(bytes) == bytes.size();
+    append_comma_line(group_bytes_, r.fields);
+    group_bytes_ += "\r\n";
+    anchor_to(group_key_, r, n);
 }
 
 void ListApplier::flush_group() {
     if (sys_ <= 0 || group_ < 0) return;
     // The department is new, so whatever a file of its name held belongs to nobody: the
     // file is written whole.
-    if (!write_channel_file(group_file_path(sys_, group_), group_lines_))
-        for (qsizetype i = 0; i < group_lines_.size(); ++i) skip(kNoChannelFile);
-    group_lines_.clear();
+    const QString path = group_file_path(sys_, group_);
+    if (path.isEmpty() || !write_file_bytes(FileKind::Session, path, group_bytes_))
+        for (int i = 0; i < lines_; ++i) skip(kNoChannelFile);
+    group_bytes_.clear();
     group_ = -1;
 }
 
@@ -348,9 +355,8 @@ void ListApplier::unit_id(const QStringList& t) {
         return;
     }
     unit_ids_ = n;
-    anchor_ = before_sites_ = uid_key(sys_, 0, n);
-    anchor_skip_.clear();
-    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
+    anchor_to(uid_key(sys_, 0, n), r);
+    before_sites_ = anchor_;
 }
 
 void ListApplier::fleet_map(const QStringList& t) {
@@ -363,9 +369,8 @@ void ListApplier::fleet_map(const QStringList& t) {
         anchor_skip_ = kStoreFull;
         return;
     }
-    anchor_ = before_sites_ = fleet_map_key(sys_);
-    anchor_skip_.clear();
-    if (!r.tail.isEmpty()) keep(anchor_, KeptRecord::Kind::Tail, r.tail);
+    anchor_to(fleet_map_key(sys_), r);
+    before_sites_ = anchor_;
 }
 
 void ListApplier::kept(const QStringList& t, const QString& anchor) {
@@ -403,10 +408,9 @@ void fill_entry(ListTables& t, int list, const QString& path, ReadMode mode) {
 ReadResult apply_list(const ParsedList& list, const ListTargets& targets, const QString& path,
                       int list_no, ReadMode mode, int kind_filter) {
     if (list_no > 0) fill_entry(targets.lists, list_no, path, mode);
-    ListFileSink& sink = list_file_sink();
-    for (qsizetype i = 0; i < list.headers.size() + list.prefix.size(); ++i) sink.yield_events();
+    SinkPacer pace(&list_file_sink());
 
-    ListApplier applier(targets, path, list_no);
+    ListApplier applier(targets, path, list_no, pace);
     applier.record_paths = mode != ReadMode::CardCopy;
     NodeTree& tree = targets.tree;
     const bool was_visible = tree.visible();
@@ -415,10 +419,10 @@ ReadResult apply_list(const ParsedList& list, const ListTargets& targets, const 
         const bool conventional = s.conventional();
         applier.system(s,
                        (kind_filter == 1 && !conventional) || (kind_filter == 2 && conventional));
-        sink.yield_events();
+        pace.step();
         for (const ListRecord& r : s.records) {
             applier.record(r);
-            sink.yield_events();
+            pace.step();
         }
     }
     applier.finish();

@@ -204,13 +204,14 @@ bool chosen(const TreeNode* n, const ListChoice& c) {
 ListBytes build_list_bytes(const NodeTree& tree, const ListChoice& choice,
                            const QStringList& prefix, ListFileSink* progress) {
     ListBytes result;
+    SinkPacer pace(progress);
     QString out = QStringLiteral("TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\n");
     if (choice.sys_no == 0)
         for (const QString& r : prefix)
             out += join_list_line(r.split(u',')) + QLatin1String("\r\n");
     for (const TreeNode* n : tree.roots()) {
         if (!chosen(n, choice)) continue;
-        if (progress) progress->show_status(QStringLiteral("Saving System: ") + n->key);
+        pace.status(QStringLiteral("Saving System: ") + n->key);
         SystemWriter writer(tree, n, out);
         writer.write();
         if (!writer.failed_department().isEmpty()) {
@@ -219,7 +220,7 @@ ListBytes build_list_bytes(const NodeTree& tree, const ListChoice& choice,
             return result;
         }
         ++result.systems;
-        if (progress) progress->yield_events();
+        pace.step();
     }
     result.bytes = encode_ansi(out);
     return result;

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "platform/progress_pacer.h"
+
 class ListFileSink {
   public:
     virtual ~ListFileSink() = default;
@@ -14,9 +16,16 @@ class ListFileSink {
     virtual void show_caption(const QString& text) {}  // the main window's caption
     virtual void file_chosen(const QString& path) {}   // current_file
     virtual void set_busy(bool on) {}                  // the busy pointer
-    // Long operations call this between records; a sink may let the event loop run here,
-    // as often as it sees fit.
+    // Long operations let the event loop run here, through a SinkPacer: at most once per
+    // pacing interval, not once per record.
     virtual void yield_events() {}
+};
+
+// The pacer of a long list-file operation: its texts go to the sink's status and its turns
+// to the sink's events; without a sink nothing is shown and no event runs.
+class SinkPacer : public ProgressPacer {
+  public:
+    explicit SinkPacer(ListFileSink* sink);
 };
 
 // The sink in force: the one installed, else one that shows nothing.

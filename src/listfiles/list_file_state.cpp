@@ -33,3 +33,8 @@ ListFileSink& list_file_sink() {
 void set_list_file_sink(ListFileSink* sink) {
     list_files().sink = sink;
 }
+
+SinkPacer::SinkPacer(ListFileSink* sink)
+    : ProgressPacer(sink ? ShowStatus([sink](const QString& text) { sink->show_status(text); })
+                         : ShowStatus(),
+                    sink ? RunEvents([sink] { sink->yield_events(); }) : RunEvents()) {}

@@ -175,7 +175,20 @@ void SystemWalk::record(const ListRecord& r) {
 }  // namespace
 
 QStringList ListRecord::tokens() const {
-    return split_list_line(decode_ansi(text));
+    // split_list_line(decode_ansi(text)) a token at a time: TAB and comma are single bytes
+    // of the code page, so each token decodes alone, and the whole line is never made.
+    QStringList out;
+    out.reserve(token_count());
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype tab = text.indexOf('\t', start);
+        const QByteArrayView token = text.sliced(start, (tab < 0 ? text.size() : tab) - start);
+        QString t = decode_ansi(token);
+        if (token.contains(',')) t.replace(u',', u';');
+        out << std::move(t);
+        if (tab < 0) return out;
+        start = tab + 1;
+    }
 }
 
 ListRecordKind list_record_kind(QByteArrayView tag) {

@@ -66,7 +66,7 @@ bool save_profile(const QString& path) {
             lines << t.fav(n, 3);
     }
     FileWriteError error;
-    if (!write_text_lines(path, lines, &error)) {
+    if (!write_text_lines(FileKind::Kept, path, lines, &error)) {
         log_profile_error(error);
         msg_box(QStringLiteral("Profile not saved: ") + error.text);
         return false;

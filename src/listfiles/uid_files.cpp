@@ -25,7 +25,7 @@ bool save_uid_file(const QString& path, FlexGrid& grid, int) {
         lines << line;
     }
     grid.setRedraw(redraw);
-    return write_text_lines(path, lines);
+    return write_text_lines(FileKind::Kept, path, lines);
 }
 
 bool load_uid_file(const QString& path, FlexGrid& grid) {

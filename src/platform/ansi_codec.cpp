@@ -37,10 +37,22 @@ QString decode_ansi(QByteArrayView bytes) {
 
 QByteArray encode_ansi(const QString& text) {
     QByteArray out;
-    out.resize(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const int b = unicode_to_ansi(text[i]);
-        out[i] = static_cast<char>(b < 0 ? '?' : b);
-    }
+    append_ansi(out, text);
     return out;
+}
+
+void append_ansi(QByteArray& out, QStringView text) {
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* d = out.data() + start;
+    const char16_t* s = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = s[i];
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            d[i] = static_cast<char>(u);
+        } else {
+            const int b = unicode_to_ansi(QChar(u));
+            d[i] = static_cast<char>(b < 0 ? '?' : b);
+        }
+    }
 }

@@ -7,10 +7,13 @@
 #include <QByteArrayView>
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 QString decode_ansi(QByteArrayView bytes);
 // Characters the code page cannot hold become "?".
 QByteArray encode_ansi(const QString& text);
+// The same, appended to out.
+void append_ansi(QByteArray& out, QStringView text);
 QChar ansi_to_unicode(unsigned char byte);
 // -1 when the character has no byte in the code page.
 int unicode_to_ansi(QChar c);

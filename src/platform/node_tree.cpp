@@ -175,6 +175,12 @@ void NodeTree::clear() {
         pending_reset_ = true;
 }
 
+void NodeTree::reserve(int nodes) {
+    order_.reserve(size_t(std::max(nodes, 0)));
+    by_key_.reserve(nodes);
+    by_id_.reserve(nodes);
+}
+
 void NodeTree::notify_changed(TreeNode* node) {
     if (visible_ && observer_) observer_->node_changed(node);
 }

@@ -89,6 +89,8 @@ class NodeTree {
     void remove(TreeNode* node);
     bool remove(const QString& key);
     void clear();
+    // Makes room for nodes nodes, so that adding them grows nothing on the way.
+    void reserve(int nodes);
 
     void set_text(TreeNode* node, const QString& text);
     void set_expanded(TreeNode* node, bool on);

@@ -1,6 +1,8 @@
 #include "platform/text_file.h"
 
 #include <QSaveFile>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/ansi_codec.h"
@@ -68,41 +70,78 @@ std::optional<QStringList> read_text_lines(const QString& path) {
     return split_text_lines(decode_ansi(*bytes));
 }
 
-bool write_file_bytes(const QString& path, const QByteArray& bytes, FileWriteError* error) {
+namespace {
+
+bool report(FileWriteError* error, const QFileDevice& device) {
+    if (error) {
+        error->number = device.error() == QFileDevice::NoError ? int(QFileDevice::WriteError)
+                                                               : int(device.error());
+        error->text = device.errorString();
+    }
+    return false;
+}
+
+// Unbuffered, so a short write (a full disk) shows in write()'s result; a buffered device can
+// lose it on the way to the close and leave a truncated file.
+constexpr QIODevice::OpenMode kWriteWhole = QIODevice::WriteOnly | QIODevice::Unbuffered;
+
+bool write_kept_file(const QString& path, const QByteArray& bytes, FileWriteError* error) {
     QSaveFile f(path);
-    const auto fail = [&] {
-        if (error) {
-            error->number =
-                f.error() == QFileDevice::NoError ? int(QFileDevice::WriteError) : int(f.error());
-            error->text = f.errorString();
-        }
-        return false;
-    };
-    if (path.isEmpty()) return fail();
-    // Unbuffered, so a short write (a full disk) shows in write()'s result; a buffered
-    // device can lose it on the way to commit() and put a truncated file in place.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail();
+    if (path.isEmpty() || !f.open(kWriteWhole)) return report(error, f);
     if (f.write(bytes) != bytes.size() || f.error() != QFileDevice::NoError) {
-        fail();
+        report(error, f);
         f.cancelWriting();
         return false;
     }
-    return f.commit() || fail();
+    return f.commit() || report(error, f);
+}
+
+// Writes bytes into f (opened for writing) and closes it; on failure the file is removed.
+bool write_and_close(QFile& f, const QByteArray& bytes, FileWriteError* error) {
+    const bool written = f.write(bytes) == bytes.size() && f.error() == QFileDevice::NoError;
+    f.close();
+    if (written && f.error() == QFileDevice::NoError) return true;
+    report(error, f);
+    f.remove();
+    return false;
+}
+
+bool write_session_file(const QString& path, const QByteArray& bytes, FileWriteError* error) {
+    QFile fresh(path);
+    if (path.isEmpty()) return report(error, fresh);
+    // A file that is not there yet is written in place: a failed write removes it again, and
+    // there was no old file to keep.
+    if (fresh.open(kWriteWhole | QIODevice::NewOnly)) return write_and_close(fresh, bytes, error);
+    // An old file is replaced only once the new bytes are all written beside it.
+    QFile aside(path + QStringLiteral(".new"));
+    if (!aside.open(kWriteWhole | QIODevice::Truncate)) return report(error, aside);
+    if (!write_and_close(aside, bytes, error)) return false;
+    // rename() replaces the old file in one step; QFile::rename would refuse an existing one.
+    if (std::rename(QFile::encodeName(aside.fileName()).constData(),
+                    QFile::encodeName(path).constData()) == 0)
+        return true;
+    if (error) {
+        error->number = int(QFileDevice::RenameError);
+        error->text = qt_error_string(errno);
+    }
+    aside.remove();
+    return false;
+}
+
+}  // namespace
+
+bool write_file_bytes(FileKind kind, const QString& path, const QByteArray& bytes,
+                      FileWriteError* error) {
+    return kind == FileKind::Kept ? write_kept_file(path, bytes, error)
+                                  : write_session_file(path, bytes, error);
 }
 
 bool copy_file_streamed(const QString& from, const QString& to, FileWriteError* error) {
     QFile in(from);
     QSaveFile out(to);
-    const auto fail = [&](const QFileDevice& device) {
-        if (error) {
-            error->number = device.error() == QFileDevice::NoError ? int(QFileDevice::WriteError)
-                                                                   : int(device.error());
-            error->text = device.errorString();
-        }
-        return false;
-    };
+    const auto fail = [error](const QFileDevice& device) { return report(error, device); };
     if (!in.open(QIODevice::ReadOnly)) return fail(in);
-    if (to.isEmpty() || !out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(out);
+    if (to.isEmpty() || !out.open(kWriteWhole)) return fail(out);
     constexpr qint64 kPiece = 1 << 20;
     QByteArray piece;
     while (true) {
@@ -123,16 +162,21 @@ bool copy_file_streamed(const QString& from, const QString& to, FileWriteError* 
     return out.commit() || fail(out);
 }
 
-bool write_text_lines(const QString& path, const QStringList& lines, FileWriteError* error) {
+QByteArray text_lines_bytes(const QStringList& lines) {
     QByteArray out;
     qsizetype total = 0;
     for (const QString& l : lines) total += l.size() + 2;
     out.reserve(total);
     for (const QString& l : lines) {
-        out += encode_ansi(l);
+        append_ansi(out, l);
         out += "\r\n";
     }
-    return write_file_bytes(path, out, error);
+    return out;
+}
+
+bool write_text_lines(FileKind kind, const QString& path, const QStringList& lines,
+                      FileWriteError* error) {
+    return write_file_bytes(kind, path, text_lines_bytes(lines), error);
 }
 
 bool append_text_line(const QString& path, const QString& line) {

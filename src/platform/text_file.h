@@ -1,7 +1,7 @@
 #pragma once
 // Line-based reading and writing of the program's 8-bit text files. Reading accepts CR LF,
-// LF and a lone CR as line ends; writing ends every line with CR LF. Whole-file writes go
-// through QSaveFile, so a failed write leaves the old file as it was.
+// LF and a lone CR as line ends; writing ends every line with CR LF. A failed whole-file write
+// leaves the old file as it was, whichever kind of file it is.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -41,12 +41,26 @@ struct FileWriteError {
     QString text;
 };
 
+// The two kinds of whole-file writes; every write names its kind.
+enum class FileKind {
+    // A file the user keeps: lists, profiles, settings, the card's files, exports. Written
+    // through QSaveFile and synced to the disk before it takes the old file's place.
+    Kept,
+    // A scratch file of the session folder: department channel files, "temp.tmp" and the
+    // other files of the session. The folder is emptied at start-up and removed at exit, so a
+    // crash loses them whatever was synced: a new file is written in place, an old one is
+    // replaced by a file written aside and renamed, without a sync.
+    Session,
+};
+
 // Writes each line followed by CR LF; false (old file untouched) on any failure. error, when
 // given, receives the reason of a failure.
-bool write_text_lines(const QString& path, const QStringList& lines,
+bool write_text_lines(FileKind kind, const QString& path, const QStringList& lines,
                       FileWriteError* error = nullptr);
-bool write_file_bytes(const QString& path, const QByteArray& bytes,
+bool write_file_bytes(FileKind kind, const QString& path, const QByteArray& bytes,
                       FileWriteError* error = nullptr);
+// The bytes of lines as write_text_lines writes them.
+QByteArray text_lines_bytes(const QStringList& lines);
 // Copies a file a piece at a time (a card's recordings and database can be larger than
 // memory); the target is replaced only once every byte arrived. error as above.
 bool copy_file_streamed(const QString& from, const QString& to, FileWriteError* error = nullptr);

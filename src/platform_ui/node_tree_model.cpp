@@ -165,23 +165,23 @@ NodeTreeView::NodeTreeView(NodeTree* tree, QWidget* parent)
         else
             clearSelection();
     });
-    connect(model_, &QAbstractItemModel::modelReset, this, &NodeTreeView::sync_expanded);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { sync_subtree({}, true); });
     connect(model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& i) {
         if (TreeNode* n = model_->node_at(i)) setExpanded(i, n->expanded);
     });
 }
 
 void NodeTreeView::sync_expanded() {
-    sync_subtree({});
+    sync_subtree({}, false);
 }
 
-void NodeTreeView::sync_subtree(const QModelIndex& parent) {
+void NodeTreeView::sync_subtree(const QModelIndex& parent, bool all_collapsed) {
     const int rows = model_->rowCount(parent);
     for (int r = 0; r < rows; ++r) {
         const QModelIndex i = model_->index(r, 0, parent);
         TreeNode* n = model_->node_at(i);
         if (!n || n->children.empty()) continue;
-        setExpanded(i, n->expanded);
-        sync_subtree(i);
+        if (n->expanded || !all_collapsed) setExpanded(i, n->expanded);
+        sync_subtree(i, all_collapsed);
     }
 }

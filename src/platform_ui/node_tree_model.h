@@ -65,6 +65,8 @@ class NodeTreeView : public QTreeView {
     void node_clicked(TreeNode* node);
 
   private:
-    void sync_subtree(const QModelIndex& parent);
+    // all_collapsed: the view shows every item collapsed (after a reset), so only the
+    // expanded nodes need telling.
+    void sync_subtree(const QModelIndex& parent, bool all_collapsed);
     NodeTreeModel* model_;
 };

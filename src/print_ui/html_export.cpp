@@ -44,7 +44,7 @@ void export_grid_html(const QString& path, int system) {
     source.path = path;
     source.date = print_date();
     FileWriteError error;
-    if (!write_text_lines(path, grid_html_page(source), &error))
+    if (!write_text_lines(FileKind::Kept, path, grid_html_page(source), &error))
         msg_box(QStringLiteral("Error saving: ") + path);
 }
 

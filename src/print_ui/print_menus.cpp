@@ -1,10 +1,10 @@
 #include "print_ui/print_menus.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 
 #include "core/program.h"
 #include "editors/frm_mdi_editor.h"
+#include "platform/progress_pacer.h"
 #include "platform/prompter.h"
 #include "print/grid_printout.h"
 #include "shell/mdi_editor_patrol.h"
@@ -50,10 +50,11 @@ bool print_all_systems() {
         if (n->key.startsWith(QStringLiteral("SYS-")))
             systems.append(n->key.right(kSystemNumberDigits).toInt());
     });
+    ProgressPacer pace(set_status, process_events());
     for (int s : systems) {
-        set_status(QStringLiteral("Please wait printing file: ") +
-                   store().system_table.get(s, SystemTable::kName));
-        QCoreApplication::processEvents();
+        pace.status(QStringLiteral("Please wait printing file: ") +
+                    store().system_table.get(s, SystemTable::kName));
+        pace.step();
         for (int g = 0; g <= program().max_groups; ++g)
             if (!print_department(s, g)) return false;
     }

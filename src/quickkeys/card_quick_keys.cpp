@@ -201,7 +201,8 @@ QuickKeyScan scan_for_quick_key_card(const QStringList& drives, const QStringLis
         scan.card_folder = find_entry_nocase(root, folder, EntryKind::Folder);
         break;
     }
-    write_text_lines(QDir(data_folder).filePath(QStringLiteral("drivetest.txt")), log);
+    write_text_lines(FileKind::Kept, QDir(data_folder).filePath(QStringLiteral("drivetest.txt")),
+                     log);
     if (!scan.found) {
         scan.status_text = kQuickKeyScannerNotFound;
         return scan;

@@ -45,5 +45,5 @@ QStringList quick_key_html_page(const QList<QuickKeyRow>& rows) {
 }
 
 bool write_quick_key_html(const QString& path, const QList<QuickKeyRow>& rows) {
-    return write_text_lines(path, quick_key_html_page(rows));
+    return write_text_lines(FileKind::Kept, path, quick_key_html_page(rows));
 }

@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/program.h"
 #include "core_ui/widget_helpers.h"
@@ -23,6 +25,12 @@
 #include "shell/shutdown.h"
 #include "store/list_tables.h"
 #include "store/store_state.h"
+
+namespace {
+
+constexpr int kBrowserWidth = 280;  // the browser panel's width beside the editors at first
+
+}  // namespace
 
 mdi_editor_patrol* main_window() {
     return qobject_cast<mdi_editor_patrol*>(program().main_form.data());
@@ -42,7 +50,7 @@ mdi_editor_patrol::mdi_editor_patrol(QWidget* parent) : QMainWindow(parent) {
     splitter_->addWidget(build_browser_panel());
     splitter_->addWidget(mdi_area_);
     splitter_->setStretchFactor(1, 1);
-    splitter_->setSizes({280, 900});
+    splitter_->setSizes({kBrowserWidth, 900});
 
     build_debug_panel();
     auto* central = new QWidget(this);
@@ -158,12 +166,25 @@ QWidget* mdi_editor_patrol::build_browser_panel() {
         row->addWidget(l);
         row->addWidget(target, 1);
         grid->addLayout(row);
+        return l;
     };
-    add_status("Active System:", lbl_sys, "lbl_sys");
+    QLabel* sys_caption = add_status("Active System:", lbl_sys, "lbl_sys");
     add_status("Group:", lbl_grp, "lbl_grp");
     add_status("Site:", lbl_site, "lbl_site");
     add_status("Active HPD:", lbl_hpd, "lbl_hpd");
     v->addLayout(grid);
+
+    // lbl_sys shows the progress of long loops. A label of fixed size takes a new text without
+    // laying out the main window again, which would measure every editor's title each time.
+    // It fills its row at the panel's first width; a longer text is cut, and its tooltip
+    // repeats it.
+    lbl_sys->ensurePolished();
+    const QMargins m = v->contentsMargins();
+    const int spacing =
+        std::max(panel->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing), 0);
+    lbl_sys->setFixedSize(
+        kBrowserWidth - m.left() - m.right() - sys_caption->sizeHint().width() - spacing,
+        lbl_sys->sizeHint().height());
     return panel;
 }
 

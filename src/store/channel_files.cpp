@@ -58,7 +58,7 @@ void rewrite_file(const QString& name, F&& transform, bool busy_cursor) {
     out.reserve(lines->size());
     for (QString line : *lines)
         if (transform(line)) out << line;
-    write_text_lines(path, out);
+    write_text_lines(FileKind::Session, path, out);
 }
 
 // The file a justify or case call works on: the bare name given, else the numbers' file.

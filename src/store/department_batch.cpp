@@ -108,10 +108,10 @@ DepartmentBatch::Result DepartmentBatch::apply() const {
                 changed = true;
         }
         if (!changed) continue;
-        if (!write_text_lines(path, out)) {
+        if (!write_text_lines(FileKind::Session, path, out)) {
             // Put back what this batch has written so far, newest first.
             for (auto it = written.rbegin(); it != written.rend(); ++it)
-                write_file_bytes(it->path, it->original);
+                write_file_bytes(FileKind::Session, it->path, it->original);
             result.ok = false;
             result.failed_file = name;
             return result;

@@ -1,6 +1,7 @@
 #include "store/free_numbers.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "core/program.h"
 #include "platform/prompter.h"
@@ -40,11 +41,7 @@ int g_n_i(const QString& kind, NodeTree& tree, int system) {
                 store().system_table.set(1, SystemTable::kInUse, QStringLiteral("1"));
                 return 1;
             }
-            for (int c = 1; c <= p.max_systems; ++c) {
-                const TreeNode* n = tree.find(sys_key(c));
-                if (!n || n->parent) return c;
-            }
-            return -1;
+            return free_system_number(tree, 1);
         }
         case Kind::Group:
         case Kind::Site: {
@@ -66,5 +63,13 @@ int g_n_i(const QString& kind, NodeTree& tree, int system) {
             break;
     }
     msg_box(QStringLiteral("error in routine g_n_i"));
+    return -1;
+}
+
+int free_system_number(const NodeTree& tree, int from) {
+    for (int c = std::max(from, 1); c <= program().max_systems; ++c) {
+        const TreeNode* n = tree.find(sys_key(c));
+        if (!n || n->parent) return c;
+    }
     return -1;
 }

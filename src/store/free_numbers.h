@@ -12,3 +12,6 @@ constexpr int kMaxStoreNodes = 30000;
 // or "channel". Departments and sites are searched inside system. -1 when no number is free
 // or the request fails.
 int g_n_i(const QString& kind, NodeTree& tree, int system);
+// The lowest system number from from on that no system holds; -1 when none is free up to the
+// program's last.
+int free_system_number(const NodeTree& tree, int from = 1);

@@ -26,15 +26,18 @@ void SystemTable::clear() {
 QString GroupTable::get(int s, int g, int f) const {
     if (g < 0 || g >= kGroups || f < 0 || f >= kFields) return QString();
     auto it = systems_.constFind(s);
-    return it == systems_.constEnd() ? QString() : (*it)[g][f];
+    return it == systems_.constEnd() || g >= qsizetype(it->size()) ? QString() : (*it)[g][f];
 }
 
 void GroupTable::set(int s, int g, int f, const QString& v) {
     if (s < 0 || s >= SystemTable::kRows || g < 0 || g >= kGroups || f < 0 || f >= kFields) return;
     auto it = systems_.find(s);
-    if (it == systems_.end()) {
+    if (it == systems_.end() || g >= qsizetype(it->size())) {
         if (v.isEmpty()) return;
-        it = systems_.insert(s, std::vector<std::array<QString, kFields>>(kGroups));
+        // A system's rows reach only as far as its highest department: a list of a thousand
+        // systems would otherwise hold 400 rows for each.
+        if (it == systems_.end()) it = systems_.insert(s, {});
+        it->resize(size_t(g) + 1);
     }
     (*it)[g][f] = v;
 }

@@ -7,7 +7,7 @@
 void DepartmentLines::write_all(ImportReport& report) const {
     for (const auto& [key, lines] : files_) {
         const QString path = group_file_path(key.first, key.second);
-        if (path.isEmpty() || !write_text_lines(path, lines))
+        if (path.isEmpty() || !write_text_lines(FileKind::Session, path, lines))
             report.add(0, QStringLiteral("department file not written: ") +
                               group_file_name(key.first, key.second));
     }

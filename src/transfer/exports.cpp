@@ -42,7 +42,7 @@ QStringList grid_csv_lines(const FlexGrid& grid) {
 }
 
 bool write_export_file(const QString& path, const QStringList& lines) {
-    if (write_text_lines(path, lines)) return true;
+    if (write_text_lines(FileKind::Kept, path, lines)) return true;
     msg_box(QStringLiteral("Error saving: ") + path);
     return false;
 }

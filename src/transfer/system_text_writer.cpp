@@ -134,5 +134,5 @@ QStringList system_text_lines(int system, const SystemTextSource& source) {
 }
 
 bool save_qxf_file(const QString& path, int system, const SystemTextSource& source) {
-    return write_text_lines(path, system_text_lines(system, source));
+    return write_text_lines(FileKind::Kept, path, system_text_lines(system, source));
 }

@@ -348,7 +348,7 @@ void frm_csvimport::mnu_csv_Click() {
     const QString chosen = prompter().file_dialog(request);
     if (chosen.isEmpty()) return;
     const QString path = mapper_save_path(chosen);
-    if (!write_text_lines(path, mapper_save_lines(grid())))
+    if (!write_text_lines(FileKind::Kept, path, mapper_save_lines(grid())))
         msg_box(QStringLiteral("Error saving: ") + path);
 }
 

@@ -10,6 +10,7 @@
 #include "grid/grid_commands.h"
 #include "listfiles/fav_lists.h"
 #include "listfiles/hpd_reader.h"
+#include "platform/progress_pacer.h"
 #include "platform/prompter.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/menus.h"
@@ -140,13 +141,14 @@ void batch_import_hpd() {
     StoreState& st = store();
     {
         const BusyCursor busy;
+        ProgressPacer pace(set_status, process_events());
         for (int i = 0; i < n; ++i) {
             const QString path = dir.filePath(names[i]);
             const int s = g_n_i(QStringLiteral("system"), st.tv_data, 0);
             if (s < 0) continue;
-            set_status(QStringLiteral("Please wait opening file: ") + QString::number(s) +
-                       QStringLiteral(" from ") + QString::number(i));
-            QCoreApplication::processEvents();
+            pace.status(QStringLiteral("Please wait opening file: ") + QString::number(s) +
+                        QStringLiteral(" from ") + QString::number(i));
+            pace.step();
             const int list = alloc_fav_list(QString());
             read_hpd_file(path, st.tv_data, 0, list);
             // The number is the file's only while the read made a system of it.

@@ -44,7 +44,8 @@ TEST_F(HpCardTest, FormatTwoIndexRoundTripsByteForByte) {
     EXPECT_EQ(two.key, "a-000002");
     EXPECT_EQ(two.columns,
               QStringList({"F-List", "Fire, North", "favorites_000002.hpd", "Off", "On", "2"}));
-    ASSERT_TRUE(write_text_lines(hp_index_path(folder), hp_index_lines(index.rows)));
+    ASSERT_TRUE(
+        write_text_lines(FileKind::Kept, hp_index_path(folder), hp_index_lines(index.rows)));
     EXPECT_EQ(read_bytes(hp_index_path(folder)), bytes);
 }
 

@@ -186,6 +186,16 @@ TEST_F(HpdReaderTest, ReadingTwiceGivesTwoCopiesAndKeepsWhatTheStoreHeld) {
     EXPECT_EQ(program().unsaved_changes, 0);
 }
 
+TEST_F(HpdReaderTest, SystemsReadIntoAStoreTakeTheLowestFreeNumbers) {
+    add_system(2);
+    add_system(4);
+    const QString path =
+        list_file("n.hpd", {kHeader1, kHeader2, conv("A"), conv("B"), conv("C"), conv("D")});
+    ASSERT_TRUE(read_hpd_file(path, tv()).ok());
+    for (const auto& [number, name] : {std::pair{1, "A"}, {3, "B"}, {5, "C"}, {6, "D"}})
+        EXPECT_EQ(csv_field(get_record(sys_key(number), tv()), 4), name) << number;
+}
+
 TEST_F(HpdReaderTest, ProgressTexts) {
     const QString path = list_file("p.hpd", {"TargetModel\tBCDx36HP", "FormatVersion\t1.03",
                                              conv("First; one"), trunk("Second")});
@@ -193,7 +203,8 @@ TEST_F(HpdReaderTest, ProgressTexts) {
     EXPECT_EQ(sink.status, (QStringList{"Opening System: First; one", "Opening System: Second",
                                         "File format 1.03 read as 1.00", "Finished Loading."}));
     EXPECT_EQ(sink.panel, QStringList{"Load Ok."});
-    EXPECT_EQ(sink.yields, 4);
+    // Events run at the first system, then at most once per pacing interval.
+    EXPECT_GE(sink.yields, 1);
     EXPECT_EQ(list_files().formats.value(0).format_version, "1.03");
 }
 

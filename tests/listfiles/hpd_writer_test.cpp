@@ -153,7 +153,8 @@ TEST_F(HpdWriterTest, ProgressTexts) {
     write_hpd_file(tmp_path("a.hpd"), tv());
     EXPECT_EQ(sink.status,
               (QStringList{"Saving System: SYS-001", "Saving System: SYS-007", "Done Saving."}));
-    EXPECT_EQ(sink.yields, 2);
+    // Events run at the first system, then at most once per pacing interval.
+    EXPECT_GE(sink.yields, 1);
 }
 
 // A store made only by the web import's builders: short record lines with empty fields.

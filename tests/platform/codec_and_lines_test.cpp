@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "platform/ansi_codec.h"
@@ -75,7 +76,7 @@ class TextFileTest : public ZormTest {};
 TEST_F(TextFileTest, WritesCrLfAndReadsBackEveryByte) {
     const QString path = tmp_path("all.txt");
     const QString line = decode_ansi(all_bytes_except_line_ends());
-    ASSERT_TRUE(write_text_lines(path, {line, QString(), QStringLiteral("end")}));
+    ASSERT_TRUE(write_text_lines(FileKind::Kept, path, {line, QString(), QStringLiteral("end")}));
     EXPECT_EQ(read_bytes(path), all_bytes_except_line_ends() + "\r\n\r\nend\r\n");
     const auto back = read_text_lines(path);
     ASSERT_TRUE(back.has_value());
@@ -111,22 +112,55 @@ TEST_F(TextFileTest, StreamingReaderReadsALineOfManyChunks) {
     EXPECT_EQ(streamed, *read_text_lines(path));
 }
 
-TEST_F(TextFileTest, FailedWriteKeepsTheOldFileAndMissingFileReadsAsNothing) {
-    EXPECT_FALSE(read_text_lines(tmp_path("missing.txt")).has_value());
-    // A folder where the file should be cannot be replaced.
-    QDir().mkpath(tmp_path("dir.txt"));
-    EXPECT_FALSE(write_text_lines(tmp_path("dir.txt"), {QStringLiteral("x")}));
-    EXPECT_FALSE(write_text_lines(tmp_path("no/such/folder/f.txt"), {QStringLiteral("x")}));
-    EXPECT_FALSE(write_text_lines(QString(), {QStringLiteral("x")}));
+const std::pair<FileKind, const char*> kFileKinds[] = {{FileKind::Kept, "kept"},
+                                                       {FileKind::Session, "session"}};
 
-    // A full disk: the old file stays, and no half-written copy takes its place.
-    const QString kept = tmp_path("kept.txt");
-    write_bytes(kept, "old content\r\n");
-    {
-        FileSizeLimit full_disk(8);
-        EXPECT_FALSE(write_text_lines(kept, {QString(100, u'n')}));
+TEST_F(TextFileTest, EitherKindWritesANewFileAndReplacesAnOldOneLeavingNothingBeside) {
+    for (const auto& [kind, name] : kFileKinds) {
+        SCOPED_TRACE(name);
+        const QString folder = tmp_path(name);
+        QDir().mkpath(folder);
+        const QString path = folder + QStringLiteral("/f.tmp");
+        ASSERT_TRUE(
+            write_text_lines(kind, path, {QStringLiteral("one"), QStringLiteral("\u20ac")}));
+        EXPECT_EQ(read_bytes(path), QByteArray("one\r\n\x80\r\n"));
+        ASSERT_TRUE(write_file_bytes(kind, path, QByteArray("two\r\n")));
+        EXPECT_EQ(read_bytes(path), QByteArray("two\r\n"));
+        ASSERT_TRUE(write_text_lines(kind, path, {}));
+        EXPECT_EQ(read_bytes(path), QByteArray());
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"f.tmp"});
     }
-    EXPECT_EQ(read_bytes(kept), QByteArray("old content\r\n"));
+}
+
+TEST_F(TextFileTest, FailedWriteOfEitherKindKeepsTheOldFile) {
+    for (const auto& [kind, name] : kFileKinds) {
+        SCOPED_TRACE(name);
+        const QString folder = tmp_path(name);
+        // A folder where the file should be cannot be replaced.
+        QDir().mkpath(folder + QStringLiteral("/dir.txt"));
+        EXPECT_FALSE(write_text_lines(kind, folder + QStringLiteral("/dir.txt"), {"x"}));
+        EXPECT_FALSE(write_text_lines(kind, folder + QStringLiteral("/no/such/f.txt"), {"x"}));
+        EXPECT_FALSE(write_text_lines(kind, QString(), {QStringLiteral("x")}));
+
+        // A full disk: the old file stays, and no half-written copy takes its place; a new
+        // file is not left half-written either.
+        const QString old = folder + QStringLiteral("/old.txt");
+        const QString fresh = folder + QStringLiteral("/new.txt");
+        write_bytes(old, "old content\r\n");
+        {
+            FileSizeLimit full_disk(8);
+            FileWriteError error;
+            EXPECT_FALSE(write_text_lines(kind, old, {QString(100, u'n')}, &error));
+            EXPECT_NE(error.number, 0);
+            EXPECT_FALSE(write_text_lines(kind, fresh, {QString(100, u'n')}));
+        }
+        EXPECT_EQ(read_bytes(old), QByteArray("old content\r\n"));
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"old.txt"});
+    }
+}
+
+TEST_F(TextFileTest, MissingFileReadsAsNothingAndAFullDiskStopsAnAppend) {
+    EXPECT_FALSE(read_text_lines(tmp_path("missing.txt")).has_value());
 
     const QString path = tmp_path("log.txt");
     ASSERT_TRUE(append_text_line(path, QStringLiteral("one")));

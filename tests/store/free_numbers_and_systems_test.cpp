@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <tuple>
 
 #include "core/csv_fields.h"
 #include "store/free_numbers.h"
@@ -37,6 +38,12 @@ TEST_F(FreeNumbersTest, LowestFreeNumberOfEachKind) {
     // A gap is reused.
     remove_node(tv(), group_key(5, 1));
     EXPECT_EQ(g_n_i("grp", tv(), 5), 1);
+
+    // A search for a free system number may start further on; none is free past the last.
+    EXPECT_EQ(free_system_number(tv(), 0), 3);
+    EXPECT_EQ(free_system_number(tv(), 4), 7);
+    program().max_systems = 6;
+    EXPECT_EQ(free_system_number(tv(), 4), -1);
 }
 
 TEST_F(FreeNumbersTest, FailuresAndTheirMessages) {
@@ -123,6 +130,31 @@ TEST_F(SystemsTest, DeletingASystemTakesItsFilesAndTableRows) {
 
     delete_system(120, tv(), false);
     EXPECT_EQ(rebuilds, 1);
+}
+
+TEST_F(SystemsTest, TheDepartmentTableKeepsEachRowItWasGiven) {
+    GroupTable& t = store().group_table;
+    t.set(7, 399, 1, "Last");
+    t.set(7, 2, 6, "Field six");
+    t.set(8, 0, 0, "1");
+    t.set(9, 5, 1, QString());  // an empty value makes no row
+    EXPECT_EQ(t.get(7, 399, 1), "Last");
+    EXPECT_EQ(t.get(7, 2, 6), "Field six");
+    EXPECT_EQ(t.get(8, 0, 0), "1");
+    for (const auto& [s, g, f] : {std::tuple{7, 0, 1},
+                                  {7, 398, 1},
+                                  {8, 1, 0},
+                                  {8, 399, 0},
+                                  {9, 5, 1},
+                                  {7, 400, 1},
+                                  {7, 2, 7},
+                                  {-1, 0, 0}})
+        EXPECT_EQ(t.get(s, g, f), QString()) << s << " " << g << " " << f;
+    t.set(7, 399, 1, QString());
+    EXPECT_EQ(t.get(7, 399, 1), QString());
+    t.clear_system(7);
+    EXPECT_EQ(t.get(7, 2, 6), QString());
+    EXPECT_EQ(t.get(8, 0, 0), "1");
 }
 
 TEST_F(SystemsTest, ClosingAListRemovesItsSystemsAndFreesTheEntry) {

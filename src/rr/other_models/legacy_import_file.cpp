@@ -30,7 +30,7 @@ void LegacyImportFile::line(const QString& kind, const QStringList& values) {
 }
 
 bool LegacyImportFile::write() const {
-    if (write_text_lines(path_, lines_)) return true;
+    if (write_text_lines(FileKind::Kept, path_, lines_)) return true;
     msg_box(QStringLiteral("Could not write the import file ") + QDir::toNativeSeparators(path_));
     return false;
 }

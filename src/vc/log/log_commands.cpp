@@ -49,7 +49,7 @@ bool save_log(const LogTable& table, const QDateTime& now) {
     if (QFileInfo(path).suffix().isEmpty() && !QFileInfo(path).fileName().endsWith(u'.'))
         path += QStringLiteral(".csv");
     FileWriteError error;
-    if (write_text_lines(path, export_log_lines(table, now), &error)) return true;
+    if (write_text_lines(FileKind::Kept, path, export_log_lines(table, now), &error)) return true;
     msg_box(QStringLiteral("Error, the log was not saved to %1: %2")
                 .arg(QDir::toNativeSeparators(path), error.text));
     return false;

@@ -186,7 +186,7 @@ bool open_grid(LogTable& table, const QString& path) {
 }
 
 bool save_grid(const LogTable& table, const QString& path) {
-    return write_file_bytes(path, grid_file_bytes(table));
+    return write_file_bytes(FileKind::Kept, path, grid_file_bytes(table));
 }
 
 std::array<int, 15> log_column_widths(const VcLogPolicy& policy) {

@@ -43,5 +43,5 @@ QByteArray wav_file_bytes(const QByteArray& samples, const CaptureFormat& format
 
 bool write_wav_file(const QString& path, const QByteArray& samples, const CaptureFormat& format,
                     FileWriteError* error) {
-    return write_file_bytes(path, wav_file_bytes(samples, format), error);
+    return write_file_bytes(FileKind::Kept, path, wav_file_bytes(samples, format), error);
 }
