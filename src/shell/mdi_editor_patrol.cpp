@@ -176,15 +176,18 @@ QWidget* mdi_editor_patrol::build_browser_panel() {
 
     // lbl_sys shows the progress of long loops. A label of fixed size takes a new text without
     // laying out the main window again, which would measure every editor's title each time.
-    // It fills its row at the panel's first width; a longer text is cut, and its tooltip
-    // repeats it.
+    // It fills its row at the panel's first width, never narrower than the closing status of a
+    // long loop in the font in use; a longer text is cut, and its tooltip repeats it.
     lbl_sys->ensurePolished();
     const QMargins m = v->contentsMargins();
     const int spacing =
         std::max(panel->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing), 0);
-    lbl_sys->setFixedSize(
-        kBrowserWidth - m.left() - m.right() - sys_caption->sizeHint().width() - spacing,
-        lbl_sys->sizeHint().height());
+    lbl_sys->setText(QStringLiteral("Finished Loading."));
+    const int least = lbl_sys->minimumSizeHint().width();
+    lbl_sys->clear();
+    lbl_sys->setFixedSize(std::max(least, kBrowserWidth - m.left() - m.right() -
+                                              sys_caption->sizeHint().width() - spacing),
+                          lbl_sys->sizeHint().height());
     return panel;
 }
 
