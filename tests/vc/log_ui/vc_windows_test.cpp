@@ -253,8 +253,13 @@ TEST_F(VcWindowTest, SdsDrawsTheDefaultScanScreenWithItsSoftKeys) {
             frm_sds100 w;
             w.show();
             start(w);
+            // The soft key's own default caption is "SYSTEM" too: the drawn system name tells
+            // that the first status reply has been shown.
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return w.state().line_width != 0 && w.marker_click->caption(2) == "SYSTEM"; },
+                [&] {
+                    return w.state().line_width != 0 && w.marker_click->caption(2) == "SYSTEM" &&
+                           !w.display_labels["systemname(0)"]->text().trimmed().isEmpty();
+                },
                 10000));
             EXPECT_FALSE(w.Picture1[4]->isHidden());
             EXPECT_TRUE(w.Picture1[1]->isHidden());
