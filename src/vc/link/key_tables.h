@@ -87,7 +87,7 @@ class VcKeyPad : public QObject {
         QString name = key_name;
         dokey1(name);
     }
-    void dokeytimer_Timer();
+    void dokeytimer_Timer();  // the end of the lock-out after a key
     QTimer* dokeytimer() const { return dokeytimer_; }
     bool locked_out() const;
 

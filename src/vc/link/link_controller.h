@@ -88,9 +88,9 @@ class VcLinkController : public QObject {
     void scanports();
     const std::array<int, 100>& port_present() const { return port_present_; }
 
-    // "VOL:" (0) and "SQL:" (1): a click presses the key, a double click sets the level 0.
-    // "USB port:" (2) has no click; its double click refreshes the window's port list.
+    // "VOL:" (0) and "SQL:" (1) press their key; "USB port:" (2) has no click.
     void Label5_Click(int index);
+    // "VOL:" (0) and "SQL:" (1) set the level 0; "USB port:" (2) refreshes the port list.
     void Label5_DblClick(int index);
 
     void Command1_Click();  // Start

@@ -45,7 +45,7 @@ class ActivityLogger {
     void Command14_Click();  // "Start Logging To File"
     void Command15_Click();  // "Stop"
     bool Command16_Click();  // "Open Folder": the data folder on the desktop
-    void Timer8_Timer();
+    void Timer8_Timer();     // every 500 ms: what the scanner sent, into the log
     void advance(int ms) {
         if (Timer8.advance(ms)) Timer8_Timer();
     }

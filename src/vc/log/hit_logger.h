@@ -64,10 +64,10 @@ class HitLogger {
     VcTimer delaylog{5000};
     VcTimer Timer16{1000};
 
-    void Timer3_Timer();
-    void busydelay_Timer();
-    void delaylog_Timer();
-    void Timer16_Timer();
+    void Timer3_Timer();     // the 500 ms hit tick
+    void busydelay_Timer();  // the busy delay ran out: the reception has ended
+    void delaylog_Timer();   // the delay that forgets the last hit
+    void Timer16_Timer();    // the "Log And Resume After" countdown, once a second
     // What an activity reply does to these timers: reception stops the busy delay and the
     // delay log, shows the indicator and starts the countdown; silence starts the busy delay.
     void activity_reported(bool receiving);

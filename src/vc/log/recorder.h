@@ -54,15 +54,15 @@ class Recorder {
     VcTimer Timer5{100};
     VcTimer Timer6{1000};
 
-    void Command12_Click();
-    void Check9_Click();
-    void cmdRecord_Click();
-    void cmdSave_Click();
-    void Timer11_Timer();
-    void Timer12_Timer();
-    void Timer4a_Timer();
-    void Timer5_Timer();
-    void Timer6_Timer();
+    void Command12_Click();  // "Start Recorder" / "Stop Recorder"
+    void Check9_Click();     // "Auto Start Recording"
+    void cmdRecord_Click();  // starts a capture on the sound input
+    void cmdSave_Click();    // stops the capture; while on, saves it as the hit's WAV file
+    void Timer11_Timer();    // starts the next capture
+    void Timer12_Timer();    // 3.5 s without reception: the capture is dropped
+    void Timer4a_Timer();    // the 100 ms watch that makes a reception's capture the recording
+    void Timer5_Timer();     // the reception ended: the recording is saved
+    void Timer6_Timer();     // the auto start, a second after "Auto Start Recording"
     void advance(int ms);
     void stop_timers() { bank_.stop_all(); }
 

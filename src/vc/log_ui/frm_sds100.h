@@ -18,7 +18,9 @@ class frm_sds100 : public VcWindow {
 
     // Lays the drawn display out for a mode; nothing when it is the mode shown.
     void indeling(int mode);
+    // The knob: the right button tunes up, the left one down.
     void Image2_MouseDown(Qt::MouseButton button);
+    // The key panel (0), volume and squelch (2), soft keys (3): shows or hides "Use GPS port".
     void Picture3_DblClick(int index);
     void init_smeter();
     void setameter(int value);

@@ -50,13 +50,13 @@ class MiniView : public QWidget {
     // The close step of the view: its settings written. Unloading is never refused.
     void Form_QueryUnload();
 
-    void Timer2_Timer();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Label4_Click();
-    void ah_Click();
-    void mnu_close_Click();
+    void Timer2_Timer();     // shows or hides the view as the window and busy marker go
+    void Command1_Click();   // "Hold/Res"
+    void Command2_Click();   // "Scan"
+    void Command3_Click();   // "Avoid"
+    void Label4_Click();     // the close glyph: the window restored
+    void ah_Click();         // "AutoHide"
+    void mnu_close_Click();  // "Close"
 
     QString mini_mode = QStringLiteral("1");
     int drag_active = 0;

@@ -63,26 +63,26 @@ class VcWindow : public QWidget {
     void dokey1(QString& key_name);
     void dokey1(const QString& key_name);
 
-    // Jump, volume and squelch lists: a user's choice sends; filling them sends nothing.
-    void Combo6_Click();
-    void Combo2_Click();
-    void Combo3_Click();
-    void Label5_Click(int index);
-    void Label5_DblClick(int index);
-    void Command1_Click();
-    void Command6_Click();  // "clipcopy"
-    // The key box and the quick-search box on Enter.
-    void Text16_Enter();
-    void Text14_Enter();
+    // The jump, level and port controls: a user's choice in a list sends; filling one does not.
+    void Combo6_Click();              // jump list
+    void Combo2_Click();              // volume
+    void Combo3_Click();              // squelch
+    void Label5_Click(int index);     // "VOL:" (0), "SQL:" (1)
+    void Label5_DblClick(int index);  // "VOL:" (0), "SQL:" (1), "USB port:" (2)
+    void Command1_Click();            // "Start"
+    void Command6_Click();            // "clipcopy"
+    // The boxes on Enter.
+    void Text16_Enter();  // key box
+    void Text14_Enter();  // quick search, MHz
     // The close step as far as the link goes: port closed, timers stopped, port stored.
     void close_link();
     // The whole close step, once: the link, the recorder, every timer, then the options, the
     // window place, the column widths and the grid file written.
     void close_step();
 
-    // Log page: "Save Log", "Clear Log", "Fr.Search"; the grid's "Copy To Clipboard".
-    void Command2_Click(int index);
-    void mnu_copy_Click();
+    // Log page.
+    void Command2_Click(int index);  // "Save Log" (0), "Clear Log" (1), "Fr.Search" (2)
+    void mnu_copy_Click();           // the grid's "Copy To Clipboard"
     // Log options: "..." chooses the CSV hit log, "X" deletes it.
     void Command8_Click(int index);
     // Recorder page.
@@ -93,9 +93,9 @@ class VcWindow : public QWidget {
     // The XML option's click; the BCD window shows its analyse-logger page by it.
     virtual void Check10_Click();
     // Activity logger.
-    void Command14_Click();
-    void Command15_Click();
-    void Command16_Click();
+    void Command14_Click();  // "Start Logging To File"
+    void Command15_Click();  // "Stop"
+    void Command16_Click();  // "Open Folder"
     // The View menu's items "Align Left" and "Align Center".
     void mnu_vw1_Click(int index);
     // Applies an alignment to the display panels; the SDS window keeps its panels in place.
