@@ -22,7 +22,9 @@ class NodeTreeView;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -31,6 +33,7 @@ class QRadioButton;
 class QTabWidget;
 class QTimer;
 class QTableView;
+class QVBoxLayout;
 
 // What a cascade entry stands for: its position in the list it came from, the service id and
 // that list. The Select entries carry index -1 (the county's Select entry index -1 as well).
@@ -259,6 +262,26 @@ class FrmImportRR : public QWidget {
     void build_options_pages();
     void build_lists();
     void build_status_bar();
+    // The frames of build(), in the order they are made.
+    QVBoxLayout* build_header();
+    QGridLayout* build_cascade(QVBoxLayout* top);
+    QHBoxLayout* build_counters(QVBoxLayout* top);
+    void build_tabs();
+    void build_tree_strips();
+    void build_info_page();
+    void build_option_panels();
+    void build_import_options();
+    // The page buttons stand in the cascade's grid and the counters' row.
+    void build_page_buttons(QGridLayout* cascade, QHBoxLayout* counters);
+    void build_timers();
+    void connect_reactions();
+    // The option pages' parts and the scrolled box each lies in.
+    QWidget* options_page(int i);
+    void build_tag_options();
+    void build_trunk_options();
+    void build_filter_pages();
+    void build_led_rows();
+    void build_untagged_choices();
     // Copies the layout's measures onto the widgets.
     void apply_layout();
     // The pixels the rows above the tabs and the import options below them need beyond the
