@@ -282,6 +282,10 @@ class FrmImportRR : public QWidget {
     void build_filter_pages();
     void build_led_rows();
     void build_untagged_choices();
+    // A saved option box's state, or its default when nothing sensible was saved.
+    static bool stored_flag(const QString& name, const char* default_value);
+    // The untagged lists' choice that leaves an entry without a service tag.
+    static QString leave_untagged();
     // Copies the layout's measures onto the widgets.
     void apply_layout();
     // The pixels the rows above the tabs and the import options below them need beyond the
