@@ -62,11 +62,13 @@ class FrmImportRR : public QWidget {
     // from the window's top-left corner; Button is 1 for the left button alone.
     void Form_Resize();
     void align();
+    // An options panel resized: the pages' controls follow it.
     void Picture6_Resize(int Index);
     void Form_Activate();
     void Form_MouseDown(int Button, int Shift, float X, float Y);
     void Form_MouseMove(int Button, int Shift, float X, float Y);
     void Form_MouseUp(int Button, int Shift, float X, float Y);
+    // The view choices' row: "NationWide" becomes available.
     void Picture4_Click();
     // Where the moving controls stand, in twips; the colour band as last painted.
     const ImportLayout& layout() const { return layout_; }
@@ -75,32 +77,49 @@ class FrmImportRR : public QWidget {
 
     // Login and keep-alive.
     void LogInBtn_Click();
+    // The automatic connect with the saved account, a moment after opening.
     void Timer2_Timer();
+    // A connect that got no answer: tried again, up to ten times.
     void Timer5_Timer();
+    // The keep-alive: asks for the country's data while the window is open.
     void Timer6_Timer();
+    // The status line: red with "Wait" while a step waits for the service.
     void lbl_status_Change();
+    // "UserName:": its tooltip shows the name and its length.
     void UNameTxt_Change();
+    // "debug": off empties the service's log.
     void Check10_Click();
+    // "debug" right-clicked: deletes the saved service description.
     void Check10_MouseDown(int button);
     // The service refused the account: both boxes emptied.
     void login_refused();
 
     // The cascade.
     void cmb_country_Click();
+    // "State:" chosen: fills the counties and the state's systems.
     void CboState_Click();
+    // "County:" chosen: the county's views become available.
     void CboCounty_Click();
+    // "Trunk Systems", "Conventional Frequencies", "Agencies" or "NationWide" chosen.
     void TypeOpt_Click(int Index);
+    // "Trunk Systems:" chosen: shows that system or agency.
     void CboSystem_Click();
 
     // Trees and data lists.
     void clear_lists();
     void reset_selection();
     void check_subtree(TreeNode* node, bool value, bool top);
+    // A box of the frequencies' or sites' tree ticked.
     void TV1_NodeCheck(TreeNode* node);
+    // A box of the talkgroups' tree ticked.
     void tv2_NodeCheck(TreeNode* node);
+    // Counts the ticked entries into "checked / total" once the ticking settles.
     void Timer4_Timer();
+    // Blinks a red "ST": the tag filter is on with every tag off.
     void Timer7_Timer();
+    // An update row of "Update Info:": its key shown as the window's title.
     void ListView6_Click(int row);
+    // The updates' date column: sorts the other way round.
     void ListView6_ColumnClick(int column);
     void clear_tags();
 
@@ -112,14 +131,21 @@ class FrmImportRR : public QWidget {
 
     // Pages of the chosen item and the label shortcuts.
     void Command7_Click(int Index);
+    // "UserName:" / "PassWord:" double-clicked: offers to clear the account.
     void Label1_DblClick(int Index);
+    // A caption right-clicked: shows the "debug" box.
     void Label1_MouseDown(int Index, int Button);
+    // A filter letter double-clicked: a red "ST" turns the tag filter off.
     void Label13_DblClick(int Index);
     // Filters and the tree buttons.
     void check_service_tags();
+    // A talkgroup type of "TG Filters:": its letter coloured.
     void Check12_Click(int index);
+    // "All On" (types), "All On" / "All Off" (tags).
     void Command15_Click(int index);
+    // "Apply Filter" (types, tags): shows the chosen item again.
     void Command16_Click(int index);
+    // The trees' strips: "Select All", "Unselect All", "Expand", "Collapse", "Reset".
     void Command1_Click(int index);
     // "Reset All Filters".
     void Re_Click(int Index);
