@@ -22,7 +22,9 @@ class NodeTreeView;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -31,6 +33,7 @@ class QRadioButton;
 class QTabWidget;
 class QTimer;
 class QTableView;
+class QVBoxLayout;
 
 // What a cascade entry stands for: its position in the list it came from, the service id and
 // that list. The Select entries carry index -1 (the county's Select entry index -1 as well).
@@ -59,11 +62,13 @@ class FrmImportRR : public QWidget {
     // from the window's top-left corner; Button is 1 for the left button alone.
     void Form_Resize();
     void align();
+    // An options panel resized: the pages' controls follow it.
     void Picture6_Resize(int Index);
     void Form_Activate();
     void Form_MouseDown(int Button, int Shift, float X, float Y);
     void Form_MouseMove(int Button, int Shift, float X, float Y);
     void Form_MouseUp(int Button, int Shift, float X, float Y);
+    // The view choices' row: "NationWide" becomes available.
     void Picture4_Click();
     // Where the moving controls stand, in twips; the colour band as last painted.
     const ImportLayout& layout() const { return layout_; }
@@ -72,32 +77,49 @@ class FrmImportRR : public QWidget {
 
     // Login and keep-alive.
     void LogInBtn_Click();
+    // The automatic connect with the saved account, a moment after opening.
     void Timer2_Timer();
+    // A connect that got no answer: tried again, up to ten times.
     void Timer5_Timer();
+    // The keep-alive: asks for the country's data while the window is open.
     void Timer6_Timer();
+    // The status line: red with "Wait" while a step waits for the service.
     void lbl_status_Change();
+    // "UserName:": its tooltip shows the name and its length.
     void UNameTxt_Change();
+    // "debug": off empties the service's log.
     void Check10_Click();
+    // "debug" right-clicked: deletes the saved service description.
     void Check10_MouseDown(int button);
     // The service refused the account: both boxes emptied.
     void login_refused();
 
     // The cascade.
     void cmb_country_Click();
+    // "State:" chosen: fills the counties and the state's systems.
     void CboState_Click();
+    // "County:" chosen: the county's views become available.
     void CboCounty_Click();
+    // "Trunk Systems", "Conventional Frequencies", "Agencies" or "NationWide" chosen.
     void TypeOpt_Click(int Index);
+    // "Trunk Systems:" chosen: shows that system or agency.
     void CboSystem_Click();
 
     // Trees and data lists.
     void clear_lists();
     void reset_selection();
     void check_subtree(TreeNode* node, bool value, bool top);
+    // A box of the frequencies' or sites' tree ticked.
     void TV1_NodeCheck(TreeNode* node);
+    // A box of the talkgroups' tree ticked.
     void tv2_NodeCheck(TreeNode* node);
+    // Counts the ticked entries into "checked / total" once the ticking settles.
     void Timer4_Timer();
+    // Blinks a red "ST": the tag filter is on with every tag off.
     void Timer7_Timer();
+    // An update row of "Update Info:": its key shown as the window's title.
     void ListView6_Click(int row);
+    // The updates' date column: sorts the other way round.
     void ListView6_ColumnClick(int column);
     void clear_tags();
 
@@ -109,14 +131,21 @@ class FrmImportRR : public QWidget {
 
     // Pages of the chosen item and the label shortcuts.
     void Command7_Click(int Index);
+    // "UserName:" / "PassWord:" double-clicked: offers to clear the account.
     void Label1_DblClick(int Index);
+    // A caption right-clicked: shows the "debug" box.
     void Label1_MouseDown(int Index, int Button);
+    // A filter letter double-clicked: a red "ST" turns the tag filter off.
     void Label13_DblClick(int Index);
     // Filters and the tree buttons.
     void check_service_tags();
+    // A talkgroup type of "TG Filters:": its letter coloured.
     void Check12_Click(int index);
+    // "All On" (types), "All On" / "All Off" (tags).
     void Command15_Click(int index);
+    // "Apply Filter" (types, tags): shows the chosen item again.
     void Command16_Click(int index);
+    // The trees' strips: "Select All", "Unselect All", "Expand", "Collapse", "Reset".
     void Command1_Click(int index);
     // "Reset All Filters".
     void Re_Click(int Index);
@@ -259,6 +288,30 @@ class FrmImportRR : public QWidget {
     void build_options_pages();
     void build_lists();
     void build_status_bar();
+    // The frames of build(), in the order they are made.
+    QVBoxLayout* build_header();
+    QGridLayout* build_cascade(QVBoxLayout* top);
+    QHBoxLayout* build_counters(QVBoxLayout* top);
+    void build_tabs();
+    void build_tree_strips();
+    void build_info_page();
+    void build_option_panels();
+    void build_import_options();
+    // The page buttons stand in the cascade's grid and the counters' row.
+    void build_page_buttons(QGridLayout* cascade, QHBoxLayout* counters);
+    void build_timers();
+    void connect_reactions();
+    // The option pages' parts and the scrolled box each lies in.
+    QWidget* options_page(int i);
+    void build_tag_options();
+    void build_trunk_options();
+    void build_filter_pages();
+    void build_led_rows();
+    void build_untagged_choices();
+    // A saved option box's state, or its default when nothing sensible was saved.
+    static bool stored_flag(const QString& name, const char* default_value);
+    // The untagged lists' choice that leaves an entry without a service tag.
+    static QString leave_untagged();
     // Copies the layout's measures onto the widgets.
     void apply_layout();
     // The pixels the rows above the tabs and the import options below them need beyond the

@@ -2,8 +2,12 @@
 // its background, the colour band behind the controls, the data lists' tables and the status
 // bar.
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -60,6 +65,16 @@ int shift_code(Qt::KeyboardModifiers m) {
     if (m & Qt::ControlModifier) code |= 2;
     if (m & Qt::AltModifier) code |= 4;
     return code;
+}
+
+const char* const kTfilterNames[] = {"Analog Talkgroups",          "Digital Talkgroups",
+                                     "Mixed Analog/Digital",       "TDMA capable talkgroups",
+                                     "Fully Encrypted talkgroups", "Partial Encrypted talkgroups"};
+
+QCheckBox* add_box(QWidget* parent, QLayout* into, const QString& text) {
+    auto* b = new QCheckBox(text, parent);
+    into->addWidget(b);
+    return b;
 }
 
 }  // namespace
@@ -319,4 +334,140 @@ bool FrmImportRR::eventFilter(QObject* watched, QEvent* event) {
     for (int i = 0; i < int(Label13.size()); ++i)
         if (watched == Label13[i] && type == QEvent::MouseButtonDblClick) Label13_DblClick(i);
     return QWidget::eventFilter(watched, event);
+}
+
+// What each page shows lies in a scrolled box inside its Picture6 panel, so that a small window
+// keeps every control within reach.
+QWidget* FrmImportRR::options_page(int i) {
+    const int panel[] = {-1, 0, 1, -1, -1, -1, 2, 3, 6, 4, 5};
+    QWidget* pic = Picture6[panel[i]];
+    if (auto* area = pic->findChild<QScrollArea*>()) return area->widget();
+    auto* area = new QScrollArea(pic);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(new QWidget(area));
+    auto* fill = new QVBoxLayout(pic);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(area);
+    return area->widget();
+}
+
+void FrmImportRR::build_options_pages() {
+    build_tag_options();
+    build_trunk_options();
+    build_filter_pages();
+    build_led_rows();
+    build_untagged_choices();
+}
+
+void FrmImportRR::build_tag_options() {
+    // Tag options and misc.
+    auto* tags = new QVBoxLayout(options_page(1));
+    Check3 =
+        add_box(options_page(1), tags, QStringLiteral("Automatically Remove Spaces from Tags"));
+    Check5 = add_box(options_page(1), tags, QStringLiteral("Use short Alpha Tag (if available)"));
+    Check6 = add_box(options_page(1), tags,
+                     QStringLiteral("Do not modify tags smaller than 16 characters"));
+    Check7 = add_box(options_page(1), tags, QStringLiteral("Convert To Upper Case"));
+    Check15 = add_box(options_page(1), tags,
+                      QStringLiteral("Do NOT import encrypted conventional frequencies"));
+    Check16 = add_box(options_page(1), tags,
+                      QStringLiteral("Do NOT import Telemetry conventional frequencies"));
+    Check17 = add_box(options_page(1), tags, QStringLiteral("Auto Expand Frequency list"));
+    Check18 = add_box(options_page(1), tags, QStringLiteral("Auto Expand Trunk ID list"));
+    Check19 = add_box(options_page(1), tags, QStringLiteral("Auto Expand Trunk Sites"));
+    // Boxes without a visible control keep their values for the import.
+    Check2 = new QCheckBox(this);
+    Check9 = new QCheckBox(QStringLiteral("Convert Edacs To AFS"), this);
+    Check20 = new QCheckBox(this);
+    for (QCheckBox* b : {Check2, Check9, Check20}) b->hide();
+}
+
+void FrmImportRR::build_trunk_options() {
+    // Trunk options.
+    auto* trunk = new QVBoxLayout(options_page(2));
+    const char* const cc[] = {"Import Primary Control Channels",
+                              "Import Alternate Control Channels",
+                              "",
+                              "Import All Control Channels",
+                              "",
+                              "Import GPS data (if available)",
+                              "",
+                              "",
+                              "",
+                              ""};
+    for (int i = 0; i < 10; ++i) {
+        check8[i] = add_box(options_page(2), trunk, QString::fromLatin1(cc[i]));
+        if (!cc[i][0]) check8[i]->hide();
+    }
+}
+
+void FrmImportRR::build_filter_pages() {
+    // Service tags.
+    auto* tags_grid = new QGridLayout(options_page(7));
+    for (int i = 0; i < 40; ++i) {
+        ser_check[i] = new QCheckBox(options_page(7));
+        svc_count[i] = new QLabel(QStringLiteral("0"), options_page(7));
+        tags_grid->addWidget(ser_check[i], i % 10, 2 * (i / 10));
+        tags_grid->addWidget(svc_count[i], i % 10, 2 * (i / 10) + 1);
+    }
+    // Talkgroup types.
+    auto* tg = new QGridLayout(options_page(8));
+    for (int i = 0; i < 6; ++i) {
+        Check12[i] = new QCheckBox(QString::fromLatin1(kTfilterNames[i]), options_page(8));
+        tg->addWidget(Check12[i], i, 0);
+    }
+    for (int i = 0; i < 6; ++i) {
+        Label12[i] = new QLabel(QStringLiteral("0"), options_page(8));
+        tg->addWidget(Label12[i], i, 2);
+    }
+    for (int i = 0; i < 2; ++i) {
+        Line4[i] = new QFrame(options_page(7));
+        Line4[i]->setFrameShape(QFrame::HLine);
+        tags_grid->addWidget(Line4[i], i == 0 ? 10 : 12, 0, 1, 8);
+    }
+    Label11 = new QLabel(QStringLiteral("0"), options_page(7));
+    tags_grid->addWidget(Label11, 13, 0);
+    Check11 = new QCheckBox(QStringLiteral("Enable Service Tags Filter:"), options_page(7));
+    tags_grid->addWidget(Check11, 11, 0);
+    Command15[0] = new QPushButton(QStringLiteral("All On"), options_page(8));
+    Command15[1] = new QPushButton(QStringLiteral("All On"), options_page(7));
+    Command15[2] = new QPushButton(QStringLiteral("All Off"), options_page(7));
+    Command16[0] = new QPushButton(QStringLiteral("Apply Filter"), options_page(8));
+    Command16[1] = new QPushButton(QStringLiteral("Apply Filter"), options_page(7));
+    Re = new QPushButton(QStringLiteral("Reset All Filters"), options_page(7));
+    tags_grid->addWidget(Command15[1], 11, 1);
+    tags_grid->addWidget(Command15[2], 11, 2);
+    tags_grid->addWidget(Command16[1], 11, 3);
+    tags_grid->addWidget(Re, 11, 4);
+    tg->addWidget(Command15[0], 7, 0);
+    tg->addWidget(Command16[0], 7, 1);
+}
+
+void FrmImportRR::build_led_rows() {
+    // LED rows and the untagged lists.
+    auto* led = new QGridLayout(options_page(9));
+    for (int i = 0; i < 20; ++i) {
+        Check13[i] = new QCheckBox(options_page(9));
+        Combo3[i] = new QComboBox(options_page(9));
+        Combo4[i] = new QComboBox(options_page(9));
+        Combo5[i] = new QComboBox(options_page(9));
+        led->addWidget(Check13[i], i, 0);
+        led->addWidget(Combo3[i], i, 1);
+        led->addWidget(Combo4[i], i, 2);
+        led->addWidget(Combo5[i], i, 3);
+    }
+}
+
+void FrmImportRR::build_untagged_choices() {
+    // The untagged choices sit in the import panel below the tabs.
+    Frame6 = new QGroupBox(QStringLiteral("Untagged Data:"), this);
+    auto* untagged = new QGridLayout(Frame6);
+    for (int i = 0; i < 2; ++i) {
+        Combo2[i] = new QComboBox(Frame6);
+        untagged->addWidget(
+            new QLabel(i == 0 ? QStringLiteral("Conv.:") : QStringLiteral("Talkgroup"), Frame6), i,
+            0);
+        untagged->addWidget(Combo2[i], i, 1);
+    }
 }
