@@ -113,9 +113,14 @@ class ScreenKeeper : public QObject {
 }  // namespace
 
 void keep_windows_within_screen() {
+    // Found by name: the keeper declares no meta-object of its own, so a search by its type
+    // would take any child of the application for it.
+    static const QString kName = QStringLiteral("screen_keeper");
     QCoreApplication* app = QCoreApplication::instance();
-    if (!app || app->findChild<ScreenKeeper*>(QString(), Qt::FindDirectChildrenOnly)) return;
-    app->installEventFilter(new ScreenKeeper(app));
+    if (!app || app->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) return;
+    auto* keeper = new ScreenKeeper(app);
+    keeper->setObjectName(kName);
+    app->installEventFilter(keeper);
 }
 
 int caption_width(const QAbstractButton* button) {

@@ -121,6 +121,23 @@ TEST_F(WidgetHelpersTest, KeepWithinScreenBringsEveryWindowOntoTheScreen) {
     EXPECT_EQ(fitting.geometry(), QRect(100, 100, 400, 300)) << "a window that fits stays put";
 }
 
+// The application already has children of its own (its event dispatcher among them): the
+// keeper is installed once all the same, and a window shown off the screen is brought on it.
+TEST_F(WidgetHelpersTest, EveryWindowShownIsKeptOnTheScreen) {
+    ASSERT_FALSE(qApp->children().isEmpty());
+    keep_windows_within_screen();
+    keep_windows_within_screen();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.setGeometry(area.right() - 50, 100, 400, 300);
+    window.show();
+    EXPECT_TRUE(area.contains(window.frameGeometry())) << "shown without being asked";
+    qsizetype keepers = 0;
+    for (const QObject* child : qApp->children())
+        if (child->objectName() == QStringLiteral("screen_keeper")) ++keepers;
+    EXPECT_EQ(keepers, 1);
+}
+
 // A box measured for a text shows that text whole inside its frame and margins.
 TEST_F(WidgetHelpersTest, LineEditWidthHoldsTheSample) {
     for (const QString& sample :
