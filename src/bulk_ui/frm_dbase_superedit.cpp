@@ -64,7 +64,22 @@ frm_dbase_superedit::frm_dbase_superedit(QWidget* parent) : QDialog(parent) {
     auto* root = new QVBoxLayout(this);
     // As large as the captions need in the window's font; each control at least as drawn.
     root->setSizeConstraint(QLayout::SetFixedSize);
+    build_choice_box(root);
+    build_main_box(root);
+    build_bottom_box(root);
+    root->activate();
 
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(500);
+    connect_controls();
+
+    center_on_screen(this);
+    define_combos();
+    restore_settings();
+}
+
+void frm_dbase_superedit::build_choice_box(QVBoxLayout* root) {
     auto* choice = new QGroupBox(QStringLiteral("Select Database:"), this);
     auto* choices = new QHBoxLayout(choice);
     Option1[0] = new QRadioButton(QStringLiteral("Database in Scanner"), choice);
@@ -76,7 +91,9 @@ frm_dbase_superedit::frm_dbase_superedit(QWidget* parent) : QDialog(parent) {
     }
     choices->addStretch(1);
     root->addWidget(choice);
+}
 
+void frm_dbase_superedit::build_main_box(QVBoxLayout* root) {
     auto* main = new QGroupBox(this);
     auto* grid = new QGridLayout(main);
     const char* labels[] = {"Select State File:", "Select System:", "Select Department:"};
@@ -113,7 +130,9 @@ frm_dbase_superedit::frm_dbase_superedit(QWidget* parent) : QDialog(parent) {
     fit_list_columns(ListView3, kWidestRow);
     grid->addWidget(ListView3, 6, 0, 1, 6);
     root->addWidget(main);
+}
 
+void frm_dbase_superedit::build_bottom_box(QVBoxLayout* root) {
     auto* bottom = new QGroupBox(this);
     auto* bottom_rows = new QVBoxLayout(bottom);
     auto* strip = new QHBoxLayout;
@@ -133,12 +152,9 @@ frm_dbase_superedit::frm_dbase_superedit(QWidget* parent) : QDialog(parent) {
     Label3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bottom_rows->addWidget(Label3);
     root->addWidget(bottom);
-    root->activate();
+}
 
-    Timer1 = new QTimer(this);
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(500);
-
+void frm_dbase_superedit::connect_controls() {
     connect(Option1[0], &QRadioButton::clicked, this, [this] { Option1_Click(0); });
     connect(Option1[1], &QRadioButton::clicked, this, [this] { Option1_Click(1); });
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
@@ -150,9 +166,9 @@ frm_dbase_superedit::frm_dbase_superedit(QWidget* parent) : QDialog(parent) {
     connect(Command4, &QPushButton::clicked, this, &frm_dbase_superedit::Command4_Click);
     connect(Command6, &QPushButton::clicked, this, &frm_dbase_superedit::Command6_Click);
     connect(Timer1, &QTimer::timeout, this, &frm_dbase_superedit::Timer1_Timer);
+}
 
-    center_on_screen(this);
-    define_combos();
+void frm_dbase_superedit::restore_settings() {
     for (int i = 0; i < 6; ++i) {
         const QString saved =
             get_setting(QStringLiteral("cmb%1").arg(i), QStringLiteral("x"), kSection);

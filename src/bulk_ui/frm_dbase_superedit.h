@@ -16,6 +16,7 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class QTreeWidget;
+class QVBoxLayout;
 
 class frm_dbase_superedit : public QDialog {
     Q_OBJECT
@@ -63,6 +64,11 @@ class frm_dbase_superedit : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void build_choice_box(QVBoxLayout* root);
+    void build_main_box(QVBoxLayout* root);
+    void build_bottom_box(QVBoxLayout* root);
+    void connect_controls();
+    void restore_settings();
     void fill_states(const std::vector<struct StateEntry>& states);
     void show_rows(const std::vector<struct ListRow>& rows);
     int chosen_system_ = 0;

@@ -86,7 +86,15 @@ void frm_gps::build() {
     SSTab1 = new QTabWidget(this);
     top->addWidget(SSTab1);
     const QColor pale_cyan(192, 255, 255);
+    build_gps_page(pale_cyan);
+    build_home_page(pale_cyan);
+    build_default_page();
+    build_county_page();
+    build_buttons(top);
+    connect_controls();
+}
 
+void frm_gps::build_gps_page(const QColor& pale_cyan) {
     auto* gps = new QWidget;
     auto* g = new QGridLayout(gps);
     chk_gps = new QCheckBox(QStringLiteral("Enable GPS based Scanning:"), gps);
@@ -109,7 +117,9 @@ void frm_gps::build() {
     for (QPushButton* b : {cmd_copy, cmd_paste, cmd_use_home, cmd_clear, cmd_map}) gb->addWidget(b);
     g->addLayout(gb, 4, 0, 1, 2);
     SSTab1->addTab(gps, QStringLiteral("GPS:"));
+}
 
+void frm_gps::build_home_page(const QColor& pale_cyan) {
     auto* home = new QWidget;
     auto* h = new QGridLayout(home);
     home_lat = new QLineEdit(QStringLiteral("0"), home);
@@ -124,7 +134,9 @@ void frm_gps::build() {
     h->addWidget(home_range, 2, 1);
     h->addWidget(cmd_home_map, 3, 1);
     SSTab1->addTab(home, QStringLiteral("Home:"));
+}
 
+void frm_gps::build_default_page() {
     auto* defaults = new QWidget;
     auto* d = new QGridLayout(defaults);
     d->addWidget(
@@ -142,7 +154,9 @@ void frm_gps::build() {
     d->addWidget(def_long_box, 3, 1);
     d->addWidget(def_range_box, 4, 1);
     SSTab1->addTab(defaults, QStringLiteral("Default:"));
+}
 
+void frm_gps::build_county_page() {
     auto* county = new QWidget;
     auto* c = new QGridLayout(county);
     Combo3 = new QComboBox(county);
@@ -153,14 +167,18 @@ void frm_gps::build() {
     c->addWidget(cmd_set_default, 2, 0);
     c->addWidget(cmd_apply, 2, 1);
     SSTab1->addTab(county, QStringLiteral("County:"));
+}
 
+void frm_gps::build_buttons(QVBoxLayout* top) {
     auto* buttons = new QHBoxLayout;
     cmd_search = button(QStringLiteral("GPS search"), QColor(128, 255, 255), this);
     cmd_cancel = button(QStringLiteral("Cancel"), kLightRed, this);
     cmd_ok = button(QStringLiteral("Ok"), QColor(192, 255, 192), this);
     for (QPushButton* b : {cmd_search, cmd_cancel, cmd_ok}) buttons->addWidget(b);
     top->addLayout(buttons);
+}
 
+void frm_gps::connect_controls() {
     install_key_filter(cmb_range->lineEdit(), filter_decimal_key);
     for (QWidget* box : {static_cast<QWidget*>(txt_lat), static_cast<QWidget*>(txt_long),
                          static_cast<QWidget*>(home_lat), static_cast<QWidget*>(home_long),

@@ -14,6 +14,8 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QVBoxLayout;
+class QColor;
 
 class frm_gps : public QDialog {
     Q_OBJECT
@@ -72,6 +74,12 @@ class frm_gps : public QDialog {
     void colour_latitude();
     void colour_longitude();
     void closing_steps();
+    void build_gps_page(const QColor& pale_cyan);
+    void build_home_page(const QColor& pale_cyan);
+    void build_default_page();
+    void build_county_page();
+    void build_buttons(QVBoxLayout* top);
+    void connect_controls();
 
     CountyCentres centres_;
     bool closed_ = false;

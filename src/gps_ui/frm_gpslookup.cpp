@@ -77,7 +77,16 @@ void frm_gpslookup::build() {
             if (on) Option1_Click(i);
         });
     }
+    build_street_panel();
+    build_other_panels();
+    Command3s = button(QStringLiteral("Find GPS data"), this);
+    Command3s->setStyleSheet(QStringLiteral("QPushButton { background: #80ff80; }"));
+    top->addWidget(Command3s, 5, 0, 1, 2);
+    build_results(top);
+    connect_controls();
+}
 
+void frm_gpslookup::build_street_panel() {
     auto* street = new QGridLayout(Picture3[kStreet]);
     text1s = new QComboBox(Picture3[kStreet]);
     text1s->setEditable(true);
@@ -95,7 +104,9 @@ void frm_gpslookup::build() {
     street->addWidget(Check1, 2, 1);
     street->addWidget(Combo1s, 2, 2);
     street->addWidget(Command24, 2, 3);
+}
 
+void frm_gpslookup::build_other_panels() {
     auto* zip = new QHBoxLayout(Picture3[kZip]);
     Text3s = new QLineEdit(Picture3[kZip]);
     Text3s->setMaxLength(kZipLimit);
@@ -114,11 +125,9 @@ void frm_gpslookup::build() {
     Text3 = new QLineEdit(QStringLiteral("AMS"), Picture3[kAirport]);
     Text3->setMaxLength(kAirportLimit);
     airport->addWidget(Text3);
+}
 
-    Command3s = button(QStringLiteral("Find GPS data"), this);
-    Command3s->setStyleSheet(QStringLiteral("QPushButton { background: #80ff80; }"));
-    top->addWidget(Command3s, 5, 0, 1, 2);
-
+void frm_gpslookup::build_results(QGridLayout* top) {
     auto* result = new QGridLayout;
     Text7s = new QLineEdit(QStringLiteral("0"), this);
     Text8s = new QLineEdit(QStringLiteral("0"), this);
@@ -146,7 +155,9 @@ void frm_gpslookup::build() {
     result->addWidget(Label1, row, 0, 1, 3);
     result->addWidget(Command3, row + 1, 2);
     top->addLayout(result, 6, 0, 1, 2);
+}
 
+void frm_gpslookup::connect_controls() {
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(Command24, &QPushButton::clicked, this, [this] { Command24_Click(); });
     connect(Command3s, &QPushButton::clicked, this, [this] { Command3s_Click(); });

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -66,6 +67,10 @@ class frm_gpslookup : public QDialog {
 
   private:
     void build();
+    void build_street_panel();
+    void build_other_panels();
+    void build_results(QGridLayout* top);
+    void connect_controls();
     void load(const QString& county_file);
     int mode() const;
     QString request_address() const;

@@ -35,6 +35,11 @@ QComboBox* list_of(const QStringList& items, int selected, QWidget* parent) {
     return box;
 }
 
+QCheckBox* tick(std::map<int, QCheckBox*>& boxes, int i, const char* caption, QWidget* parent) {
+    boxes[i] = new QCheckBox(QString::fromLatin1(caption), parent);
+    return boxes[i];
+}
+
 }  // namespace
 
 frm_efill::frm_efill(QWidget* parent) : QDialog(parent) {
@@ -43,6 +48,14 @@ frm_efill::frm_efill(QWidget* parent) : QDialog(parent) {
     // As large as its rows need in the font in use, the info text wrapped to that width: a
     // window free to shrink would squeeze the rows under the wrapped text.
     top->setSizeConstraint(QLayout::SetFixedSize);
+    build_range_box(top);
+    build_fill_box(top);
+    show_grid_options();
+    build_buttons_and_info(top);
+    connect_controls();
+}
+
+void frm_efill::build_range_box(QVBoxLayout* top) {
     auto* range = new QGroupBox(QStringLiteral("Select Channel Range:"), this);
     auto* rl = new QGridLayout(range);
     Text1 = new QLineEdit(QStringLiteral("1"), range);
@@ -60,15 +73,13 @@ frm_efill::frm_efill(QWidget* parent) : QDialog(parent) {
     rl->addWidget(Command7, 1, 0, 1, 2);
     rl->addWidget(Command2, 1, 2, 1, 2);
     top->addWidget(range);
+}
 
+void frm_efill::build_fill_box(QVBoxLayout* top) {
     auto* fill = new QGroupBox(QStringLiteral("Fill Range With:"), this);
     auto* fl = new QGridLayout(fill);
-    const auto tick = [&](int i, const char* caption) {
-        ef[i] = new QCheckBox(QString::fromLatin1(caption), fill);
-        return ef[i];
-    };
     int row = 0;
-    fl->addWidget(tick(1, "Frequency:"), row, 0);
+    fl->addWidget(tick(ef, 1, "Frequency:", fill), row, 0);
     Text6 = new QLineEdit(QStringLiteral("406.0000"), fill);
     Text6->setMaxLength(10);
     install_key_filter(Text6, filter_decimal_key);
@@ -92,7 +103,7 @@ frm_efill::frm_efill(QWidget* parent) : QDialog(parent) {
     fl->addWidget(new QLabel(QStringLiteral("MHz"), fill), row++, 3);
     Check2 = new QCheckBox(QStringLiteral("Use Frequency As Tag"), fill);
     fl->addWidget(Check2, row++, 1, 1, 3);
-    fl->addWidget(tick(2, "Alpha Tag:"), row, 0);
+    fl->addWidget(tick(ef, 2, "Alpha Tag:", fill), row, 0);
     Text3 = new QLineEdit(fill);
     Text3->setMaxLength(program().tag_width + 1);
     install_key_filter(Text3, filter_tag_key);
@@ -100,30 +111,36 @@ frm_efill::frm_efill(QWidget* parent) : QDialog(parent) {
     Label7->setToolTip(QStringLiteral("number of characters"));
     fl->addWidget(Text3, row, 1, 1, 2);
     fl->addWidget(Label7, row++, 3);
+    build_option_rows(fill, fl, row);
+    top->addWidget(fill);
+}
+
+void frm_efill::build_option_rows(QWidget* fill, QGridLayout* fl, int row) {
     check3d1 = new QCheckBox(QStringLiteral("Fill Series"), fill);
     fl->addWidget(check3d1, row++, 1);
-    fl->addWidget(tick(11, "Mode:"), row, 0);
+    fl->addWidget(tick(ef, 11, "Mode:", fill), row, 0);
     ec[11] = new QComboBox(fill);
     fill_option_list(ec[11], QStringLiteral("Mode"), 0, 0, QString(), 0);
     ec[11]->setCurrentIndex(0);
     fl->addWidget(ec[11], row++, 1, 1, 2);
-    fl->addWidget(tick(8, "PL/DPL:"), row, 0);
+    fl->addWidget(tick(ef, 8, "PL/DPL:", fill), row, 0);
     ctc = list_of(easy_fill_tones(), 0, fill);
     fl->addWidget(ctc, row, 1);
     Check1 = new QCheckBox(QStringLiteral("Auto Increase"), fill);
     Check1->setToolTip(QStringLiteral("Auto Increase Tone Setting"));
     fl->addWidget(Check1, row++, 2, 1, 2);
-    fl->addWidget(tick(6, "Delay Time"), row, 0);
+    fl->addWidget(tick(ef, 6, "Delay Time", fill), row, 0);
     ec[6] = list_of({"-10", "-5", "0", "1", "2", "3", "4", "5"}, -1, fill);
     fl->addWidget(ec[6], row++, 1);
-    fl->addWidget(tick(0, "Attenuator"), row, 0);
+    fl->addWidget(tick(ef, 0, "Attenuator", fill), row, 0);
     ec[0] = list_of({"On", "Off"}, 0, fill);
     fl->addWidget(ec[0], row++, 1);
-    fl->addWidget(tick(4, "Avoid:"), row, 0);
+    fl->addWidget(tick(ef, 4, "Avoid:", fill), row, 0);
     ec[4] = list_of({"On", "Off"}, 0, fill);
     fl->addWidget(ec[4], row++, 1);
-    top->addWidget(fill);
+}
 
+void frm_efill::show_grid_options() {
     // The options show only where the grid has their column.
     FlexGrid* g = target_grid();
     const auto has = [g](const QString& header) { return g && g_get_colnum(g, header) >= 0; };
@@ -139,7 +156,9 @@ frm_efill::frm_efill(QWidget* parent) : QDialog(parent) {
     ef[0]->setVisible(att);
     ec[0]->setVisible(att);
     shell().num_offs = 1;
+}
 
+void frm_efill::build_buttons_and_info(QVBoxLayout* top) {
     auto* buttons = new QHBoxLayout;
     Command5 = new QPushButton(QStringLiteral("Apply"), this);
     Command3 = new QPushButton(QStringLiteral("Cancel"), this);
@@ -159,7 +178,9 @@ frm_efill::frm_efill(QWidget* parent) : QDialog(parent) {
         il->addWidget(l);
     }
     top->addWidget(info);
+}
 
+void frm_efill::connect_controls() {
     const auto enable_apply = [this] { Command5->setEnabled(true); };
     connect(Text1, &QLineEdit::textChanged, this, enable_apply);
     connect(Text2, &QLineEdit::textChanged, this, enable_apply);

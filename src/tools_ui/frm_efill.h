@@ -7,9 +7,11 @@
 class FlexGrid;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 class frm_efill : public QDialog {
     Q_OBJECT
@@ -43,4 +45,12 @@ class frm_efill : public QDialog {
 
     // The grid the fills write: the department editor's active conventional grid.
     static FlexGrid* target_grid();
+
+  private:
+    void build_range_box(QVBoxLayout* top);
+    void build_fill_box(QVBoxLayout* top);
+    void build_option_rows(QWidget* fill, QGridLayout* fl, int row);
+    void show_grid_options();
+    void build_buttons_and_info(QVBoxLayout* top);
+    void connect_controls();
 };

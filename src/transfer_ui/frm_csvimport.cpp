@@ -70,6 +70,31 @@ frm_csvimport::frm_csvimport(QWidget* parent) : QMainWindow(parent) {
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
+    build_column_bar(central, layout);
+    build_trunk_grid(central, layout);
+    SSTab2 = new QTabWidget(central);
+    SSTab2->addTab(build_filter_tab(), QStringLiteral("File Open Filter Options:"));
+    SSTab2->addTab(build_cell_tab(), QStringLiteral("Filters:"));
+    SSTab2->addTab(new QWidget, QStringLiteral("N/A"));
+    SSTab2->setStyleSheet(QStringLiteral("QTabWidget { background: rgb(192, 255, 255); }"));
+    layout->addWidget(SSTab2);
+    setCentralWidget(central);
+
+    for (int i = 1; i <= 6; ++i) {
+        panels_[size_t(i)] = new QLabel(this);
+        statusBar()->addWidget(panels_[size_t(i)]);
+    }
+    build_menus();
+    grid().add_listener(&selection_watch_);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { align_combos(); });
+    Timer1->start();
+    restore_placement();
+}
+
+void frm_csvimport::build_column_bar(QWidget* central, QVBoxLayout* layout) {
     auto* top = new QHBoxLayout;
     Command1 = new QPushButton(QStringLiteral("Add Column"), central);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -82,7 +107,9 @@ frm_csvimport::frm_csvimport(QWidget* parent) : QMainWindow(parent) {
     }
     top->addStretch();
     layout->addLayout(top);
+}
 
+void frm_csvimport::build_trunk_grid(QWidget* central, QVBoxLayout* layout) {
     trunkgrid = new FlexGridView(central);
     FlexGrid& g = grid();
     g.setRows(100);
@@ -109,27 +136,9 @@ frm_csvimport::frm_csvimport(QWidget* parent) : QMainWindow(parent) {
     Text7->setStyleSheet(QStringLiteral("background: rgb(192, 255, 255);"));
     Text7->hide();
     Text7->installEventFilter(this);
+}
 
-    SSTab2 = new QTabWidget(central);
-    SSTab2->addTab(build_filter_tab(), QStringLiteral("File Open Filter Options:"));
-    SSTab2->addTab(build_cell_tab(), QStringLiteral("Filters:"));
-    SSTab2->addTab(new QWidget, QStringLiteral("N/A"));
-    SSTab2->setStyleSheet(QStringLiteral("QTabWidget { background: rgb(192, 255, 255); }"));
-    layout->addWidget(SSTab2);
-    setCentralWidget(central);
-
-    for (int i = 1; i <= 6; ++i) {
-        panels_[size_t(i)] = new QLabel(this);
-        statusBar()->addWidget(panels_[size_t(i)]);
-    }
-    build_menus();
-    grid().add_listener(&selection_watch_);
-
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, [this] { align_combos(); });
-    Timer1->start();
-
+void frm_csvimport::restore_placement() {
     // The stored placement, when it is a usable one.
     const QRect screen = QGuiApplication::primaryScreen()
                              ? QGuiApplication::primaryScreen()->geometry()

@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTimer;
+class QVBoxLayout;
 class QLabel;
 
 class frm_csvimport : public QMainWindow {
@@ -78,6 +79,9 @@ class frm_csvimport : public QMainWindow {
 
   private:
     void build_menus();
+    void build_column_bar(QWidget* central, QVBoxLayout* layout);
+    void build_trunk_grid(QWidget* central, QVBoxLayout* layout);
+    void restore_placement();
     QWidget* build_filter_tab();
     QWidget* build_cell_tab();
     void set_types(const std::array<int, kMapperTypeColumns>& types);

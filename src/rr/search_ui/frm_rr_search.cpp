@@ -81,7 +81,14 @@ void frm_rr_search::build() {
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(8.25);
     setFont(tahoma);
+    build_search_frame();
+    build_search_modes();
+    build_results_frame();
+    build_bottom_row();
+    connect_controls();
+}
 
+void frm_rr_search::build_search_frame() {
     Frame1 = new QGroupBox(QStringLiteral("Search:"), this);
     place(Frame1, 60, 60, 14355, 735);
     Frame1->setEnabled(false);
@@ -110,6 +117,9 @@ void frm_rr_search::build() {
         (*box)->setEnabled(false);
         left += 2520;
     }
+}
+
+void frm_rr_search::build_search_modes() {
     // The search modes lie below the frame's visible height; only the state search is offered.
     const char* const modes[3] = {"Search County", "Search State", "Search Metro"};
     const int mode_places[3][2] = {{480, 840}, {480, 1140}, {540, 1440}};
@@ -135,7 +145,9 @@ void frm_rr_search::build() {
     Combo1[1]->setEnabled(false);
     Command1 = new QPushButton(QStringLiteral("Search"), Frame1);
     place(Command1, 7020, 840, 1335, 315);
+}
 
+void frm_rr_search::build_results_frame() {
     Frame2 = new QGroupBox(QStringLiteral("Results:"), this);
     place(Frame2, 60, 840, 14415, 5295);
     ListView2 = new QTreeWidget(Frame2);
@@ -147,7 +159,9 @@ void frm_rr_search::build() {
     place(ListView1, 5880, 3720, 4500, 1200);
     ListView1->setRootIsDecorated(false);
     ListView1->hide();
+}
 
+void frm_rr_search::build_bottom_row() {
     const char* const pages[4] = {"View County", "View System", "View Agency",
                                   "View Callsign Info"};
     for (int i = 0; i < 4; ++i) {
@@ -168,7 +182,9 @@ void frm_rr_search::build() {
     CboCounty->hide();
     Text2 = new QLineEdit(this);
     Text2->hide();
+}
 
+void frm_rr_search::connect_controls() {
     Timer1 = new QTimer(this);
     Timer2 = new QTimer(this);
     connect(Timer1, &QTimer::timeout, this, &frm_rr_search::Timer1_Timer);

@@ -82,6 +82,11 @@ class frm_rr_search : public QWidget {
   private:
     friend class SearchBusy;
     void build();
+    void build_search_frame();
+    void build_search_modes();
+    void build_results_frame();
+    void build_bottom_row();
+    void connect_controls();
     void fill_subtones();
     void restore_states();
     void make_columns();
