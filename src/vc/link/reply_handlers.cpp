@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "core/lookup_helpers.h"
 #include "platform/ansi_codec.h"
 #include "platform/numbers.h"
+#include "vc/link/reply_document.h"
 
 namespace {
 
@@ -307,11 +307,6 @@ VcReplyEffects bcd_model(VcWindowState& s, const QByteArray& reply) {
     return e;
 }
 
-QByteArray xml_attribute(QString& xml, const char* element, const char* key, int decode) {
-    return encode_ansi(
-        get_xml_attribute(xml, QString::fromLatin1(element), QString::fromLatin1(key), decode));
-}
-
 QByteArray prepared_document(QByteArray text) {
     text.replace(" />", " />\r\n");
     text.replace("  <", "<<");
@@ -337,130 +332,6 @@ VcReplyEffects bcd_power(VcWindowState& s, const QByteArray& reply) {
     if (reply.contains("PWR,"))
         s.signal_level = static_cast<int>(val_int(QString::fromLatin1(field(reply, 1))));
     return {};
-}
-
-// --- SDS scanner information ---
-
-enum class Write { Value, TalkgroupOrNone };
-
-struct InformationRow {
-    const char* element;
-    const char* key;
-    std::array<const char*, 3> skip{};  // "" is the empty value
-    int target;
-    int second_target = -1;
-    Write write = Write::Value;
-};
-
-const char* const kEmpty = "";
-const char* const kNone = "---";
-
-void read_rows(VcWindowState& s, QString& doc, std::initializer_list<InformationRow> rows) {
-    for (const InformationRow& r : rows) {
-        const QByteArray v = xml_attribute(doc, r.element, r.key, 0);
-        s.label16 = v;
-        bool skipped = false;
-        for (const char* k : r.skip) skipped = skipped || (k && v == k);
-        if (skipped) continue;
-        QByteArray value = v;
-        if (r.write == Write::TalkgroupOrNone && (v == "TGID None" || v == "TGID: ---"))
-            value.clear();
-        s.ldat[r.target] = value;
-        if (r.second_target >= 0) s.ldat[r.second_target] = value;
-    }
-}
-
-void read_document(VcWindowState& s, QString& doc) {
-    using namespace hit_field;
-    const auto tv = Write::TalkgroupOrNone;
-    read_rows(s, doc,
-              {
-                  {"ScannerInfo", "Mode=", {kEmpty}, kMode},
-                  {"ScannerInfo", "V_Screen=", {kEmpty}, kScreen},
-                  {"System", "Name", {kEmpty}, kSystemName},
-                  {"Department", "Name", {kEmpty}, kDepartmentName},
-                  {"Property", "Rssi=", {kNone}, kRssi},
-                  {"System", "SystemType=", {kEmpty}, kSystemType},
-                  {"ScannerInfo", "Mode=", {kEmpty}, kScanMode},
-                  {"ScannerInfo", "V_Screen=", {kEmpty}, kScanScreen},
-                  {"MonitorList", "Name=", {kEmpty}, kListName},
-                  {"MonitorList", "ListType=", {kEmpty}, kListType},
-                  {"MonitorList", "Q_Key=", {kEmpty}, kListQuickKey},
-                  {"System", "Q_Key=", {kEmpty}, kSystemQuickKey},
-                  {"Department", "Q_Key=", {kEmpty}, kDepartmentQuickKey},
-                  {"Site", "Q_Key=", {kEmpty}, kSiteQuickKey},
-                  {"UnitID", "Name=", {kEmpty}, kUnitName},
-                  {"UnitID", "U_Id=", {kEmpty}, kExtraUnitId},
-              });
-    if (doc.contains(QLatin1String("<<SrchFrequency")))
-        read_rows(s, doc,
-                  {
-                      {"SrchFrequency", "Freq=", {kNone}, kFrequency},
-                      {"SrchFrequency", "Mod=", {kNone}, kModulation},
-                      {"SrchFrequency", "TGID", {}, kTalkgroupId, -1, tv},
-                      {"SrchFrequency", "SAS=", {kNone}, kSquelchTone},
-                      {"SrchFrequency", "SAD=", {kNone}, kDetectedTone},
-                      {"SrchFrequency", "RecSlot=", {kNone}, kRecSlot, kExtraRecSlot},
-                      {"SrchFrequency", "U_Id", {"UID None", kNone}, kUnitId},
-                  });
-    if (doc.contains(QLatin1String("<<ConvFrequency")))
-        read_rows(s, doc,
-                  {
-                      {"ConvFrequency", "U_Id", {"UID None", kNone}, kUnitId},
-                      {"ConvFrequency", "Name", {kNone}, kChannelName},
-                      {"ConvFrequency", "Freq=", {kNone}, kFrequency},
-                      {"ConvFrequency", "TGID", {}, kTalkgroupId, -1, tv},
-                      {"ConvFrequency", "Index", {kNone}, kChannelIndex},
-                      {"ConvFrequency", "Mod=", {kNone}, kModulation},
-                      {"ConvFrequency", "SAS=", {kNone}, kSquelchTone},
-                      {"ConvFrequency", "SAD=", {kNone}, kDetectedTone},
-                      {"ConvFrequency", "RecSlot=", {kNone}, kRecSlot, kExtraRecSlot},
-                      {"ConvFrequency", "N_Tag", {kEmpty}, kNameTag},
-                      {"ConvFrequency", "SvcType=", {kNone}, kServiceType},
-                  });
-    if (doc.contains(QLatin1String("<<TGID")))
-        read_rows(s, doc,
-                  {
-                      {"TGID", "N_Tag", {kEmpty}, kNameTag},
-                      {"TGID", "TGID=", {"TGID None", "TGID: ---", kNone}, kTalkgroupId},
-                      {"TGID", "Name=", {}, kChannelName},
-                      {"TGID", "Index=", {kNone}, kChannelIndex},
-                      {"TGID", "RecSlot=", {kNone}, kRecSlot, kExtraRecSlot},
-                      {"TGID", "SetSlot", {kEmpty}, kSetSlot},
-                  });
-    if (doc.contains(QLatin1String("<<UnitID Name")))
-        read_rows(s, doc,
-                  {
-                      {"UnitID", "U_Id=", {"UID None", kNone}, kUnitId},
-                      {"UnitID", "Name=", {kEmpty, kNone, "UID: ---"}, kChannelName},
-                  });
-    if (doc.contains(QLatin1String("<<SiteFrequency ")))
-        read_rows(s, doc,
-                  {
-                      {"SiteFrequency", "SAD", {kNone}, kDetectedTone},
-                      {"SiteFrequency", "Freq=", {kNone}, kFrequency},
-                  });
-
-    const QByteArray led = xml_attribute(doc, "Property", "A_Led=", 0);
-    s.label16 = led;
-    struct Led {
-        const char* name;
-        QColor colour;
-    };
-    const Led leds[] = {
-        {"White", QColor(255, 255, 255)}, {"Red", QColor(255, 0, 0)},
-        {"Blue", QColor(0, 0, 255)},      {"Magenta", QColor(255, 0, 255)},
-        {"Green", QColor(0, 255, 0)},     {"Yellow", QColor(255, 255, 0)},
-        {"Cyan", QColor(0, 255, 255)},    {"Off", QColor(0, 0, 0)},
-    };
-    for (const Led& l : leds)
-        if (led == l.name) s.led_colour = l.colour;
-
-    const QByteArray rssi = xml_attribute(doc, "Property", "Rssi=", 0);
-    s.meter_tool_tip = "Rssi=" + rssi;
-    const VcMeterLevel m = vc_meter_level(rssi);
-    s.label20 = QByteArray::number(m.shown);
-    s.meter_level = m.needle;
 }
 
 }  // namespace

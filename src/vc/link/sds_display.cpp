@@ -16,12 +16,6 @@ const QByteArray kForm17 = "00001010100000000";
 const QByteArray kForm14 = "00110110110000";
 const QByteArray kForm17Extra = "00001110000000000";
 
-QByteArray bytes(std::initializer_list<int> values) {
-    QByteArray out;
-    for (int v : values) out += char(v);
-    return out;
-}
-
 // Characters a to b (1-based) of a text; fewer when it ends first, "" when it ends before a.
 QByteArrayView chars(QByteArrayView text, int a, int b) {
     if (a < 1 || b < a || a > text.size()) return {};
@@ -49,36 +43,6 @@ bool holds_any(QByteArrayView text, std::initializer_list<int> values) {
         for (int v : values)
             if (static_cast<unsigned char>(c) == v) return true;
     return false;
-}
-
-struct Glyph {
-    QByteArray from;
-    const char* to;
-};
-
-const std::array<Glyph, 19>& glyph_rows() {
-    static const std::array<Glyph, 19> rows = {{
-        {bytes({6, 7}), ".."},
-        {bytes({14, 15, 12}), " FM"},
-        {bytes({8, 11, 12}), " AM"},
-        {bytes({78, 20, 21}), "NFM"},
-        {bytes({87, 20, 21}), "WFM"},
-        {bytes({20, 21, 22}), "FMB"},
-        {bytes({131, 132}), " "},
-        {bytes({177, 178, 179}), "IFX"},
-        {bytes({139, 140, 141}), "REC"},
-        {bytes({181, 182, 183}), "GPS"},
-        {bytes({160, 161, 162}), "PRI"},
-        {bytes({163, 164, 165}), "PRI"},
-        {bytes({200, 201, 202}), "SCR"},
-        {bytes({129, 130}), "CC"},
-        {bytes({137, 138}), "CC"},
-        {bytes({205, 206, 207}), "REP"},
-        {bytes({146, 147}), "P "},
-        {bytes({133, 134}), "KL"},
-        {bytes({208, 209, 210, 211, 212, 213, 214, 215, 216}), "CloseCall"},
-    }};
-    return rows;
 }
 
 // The line texts of a status reply by field, where the fixed-column cut of a form gives them.
@@ -348,19 +312,6 @@ QByteArray last_pair_text(const ReplyFields& fields, qsizetype form_lines, const
 }
 
 }  // namespace
-
-QByteArray replace_sds_glyphs(QByteArray text, bool* has_cc) {
-    const auto& rows = glyph_rows();
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (r == 13 && has_cc)
-            *has_cc = (text.contains(rows[13].from.front()) && text.contains(rows[13].from)) ||
-                      (text.contains(rows[14].from.front()) && text.contains(rows[14].from));
-        // Most lines hold no glyph: a byte search rules a row out before the sequence search.
-        if (!text.contains(rows[r].from.front())) continue;
-        text.replace(rows[r].from, rows[r].to);
-    }
-    return text;
-}
 
 ReplyFields::ReplyFields(QByteArrayView reply) {
     qsizetype start = 0;
