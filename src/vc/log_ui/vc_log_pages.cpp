@@ -68,6 +68,14 @@ std::function<QSize()>& VcWindow::screen_twips() {
 }
 
 void VcWindow::build_log_pages() {
+    build_log_page();
+    build_log_options_page();
+    build_recorder_page();
+    build_analyse_page();
+    build_view_menu();
+}
+
+void VcWindow::build_log_page() {
     // "Log:".
     auto* log = new QVBoxLayout(Picture15[0]);
     auto* buttons = new QHBoxLayout;
@@ -93,7 +101,9 @@ void VcWindow::build_log_pages() {
         menu.exec(loggrid->viewport()->mapToGlobal(at));
     });
     log->addWidget(loggrid);
+}
 
+void VcWindow::build_log_options_page() {
     // "Log Options:": the options beside those the link reads.
     auto* options = static_cast<QGridLayout*>(Picture15[1]->layout());
     Check1 = new QCheckBox(QStringLiteral("Log/Append To File:"), Picture15[1]);
@@ -123,7 +133,9 @@ void VcWindow::build_log_pages() {
         }
         options->addWidget(extra, 0, 3, 10, 1);
     }
+}
 
+void VcWindow::build_recorder_page() {
     // "Recorder:".
     auto* rec = new QGridLayout(Picture15[2]);
     Command12 = new QPushButton(QStringLiteral("Start Recorder"), Picture15[2]);
@@ -165,7 +177,9 @@ void VcWindow::build_log_pages() {
     connect(Check9, &QCheckBox::clicked, this, &VcWindow::Check9_Click);
     connect(Command9, &QPushButton::clicked, this, &VcWindow::Command9_Click);
     connect(command13, &QPushButton::clicked, this, &VcWindow::command13_Click);
+}
 
+void VcWindow::build_analyse_page() {
     // "Analyze Logger (BCD536):".
     auto* analyse = new QGridLayout(Picture15[5]);
     Label15 = new QLineEdit(QStringLiteral("0"), Picture15[5]);
@@ -196,7 +210,9 @@ void VcWindow::build_log_pages() {
     connect(Command14, &QPushButton::clicked, this, &VcWindow::Command14_Click);
     connect(Command15, &QPushButton::clicked, this, &VcWindow::Command15_Click);
     connect(Command16, &QPushButton::clicked, this, &VcWindow::Command16_Click);
+}
 
+void VcWindow::build_view_menu() {
     // The View menu.
     mnu_vw = new QMenu(QStringLiteral("View"), this);
     auto* group = new QActionGroup(mnu_vw);

@@ -219,6 +219,12 @@ class VcWindow : public QWidget {
     void show_port_list();
     // The hit log, recorder and activity logger pages, and their part of the load step.
     void build_log_pages();
+    // The pages of build_log_pages, one each, and the View menu.
+    void build_log_page();
+    void build_log_options_page();
+    void build_recorder_page();
+    void build_analyse_page();
+    void build_view_menu();
     void load_log();
     void settings_to_controls();
     void controls_to_settings();
