@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include "card/card_index.h"
+#include "core/file_helpers.h"
 #include "fuzz_support.h"
 #include "listfiles/config_index.h"
 #include "platform/text_file.h"
@@ -18,7 +19,8 @@ void check_rows(const CardIndex& index, const QString& lists) {
     for (const CardListRow& row : index.rows) {
         const QString file = row.column(CardColumn::kFile);
         FUZZ_CHECK(is_bare_file_name(file));
-        FUZZ_CHECK(QFileInfo(QDir(lists).filePath(file)).isFile());
+        // The index may spell the name in another case than the card's file system does.
+        FUZZ_CHECK(QFileInfo(find_entry_nocase(lists, file, EntryKind::File)).isFile());
         FUZZ_CHECK(!keys.contains(row.key));
         keys.insert(row.key);
         FUZZ_CHECK(row.column(CardColumn::kStartupKeys).size() == 10);

@@ -8,6 +8,7 @@
 
 #include "card/card_index.h"
 #include "card/hp_card.h"
+#include "core/file_helpers.h"
 #include "fuzz_support.h"
 #include "listfiles/config_index.h"
 #include "platform/text_file.h"
@@ -19,7 +20,8 @@ void check_rows(const HpCardIndex& index, const QString& lists) {
     for (const HpCardListRow& row : index.rows) {
         const QString file = row.column(HpCardColumn::kFile);
         FUZZ_CHECK(is_bare_file_name(file));
-        FUZZ_CHECK(QFileInfo(QDir(lists).filePath(file)).isFile());
+        // The index may spell the name in another case than the card's file system does.
+        FUZZ_CHECK(QFileInfo(find_entry_nocase(lists, file, EntryKind::File)).isFile());
         FUZZ_CHECK(!keys.contains(row.key));
         keys.insert(row.key);
         for (int c : {HpCardColumn::kLocation, HpCardColumn::kMonitor})
