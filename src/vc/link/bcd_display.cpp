@@ -7,12 +7,6 @@
 
 namespace {
 
-QByteArray bytes(std::initializer_list<int> values) {
-    QByteArray out;
-    for (int v : values) out += char(v);
-    return out;
-}
-
 struct Glyph {
     QByteArray from;
     QByteArray to;
@@ -20,17 +14,17 @@ struct Glyph {
 
 const std::array<Glyph, 11>& glyph_rows() {
     static const std::array<Glyph, 11> rows = {{
-        {bytes({0x08, 0x09, 0x0B}), " AM"},
-        {bytes({0x0C, 0x0E, 0x0B}), " FM"},
-        {bytes({0x0F, 0x10, 0x0E, 0x0B}), " NFM"},
-        {bytes({0x12, 0x14, 0x0E, 0x0B}), " WFM"},
-        {bytes({0x0C, 0x0E, 0x15, 0x16}), " FMB"},
-        {bytes({0xB1, 0xB2, 0xB3}), "IFX"},
-        {bytes({0x06, 0x07}), "..."},
-        {bytes({0x91, 0x92}), "PRI "},
-        {bytes({0x80}), "_"},
-        {bytes({0x20, 0x02, 0x20}), " U "},
-        {bytes({0x20, 0x03, 0x20}), " D "},
+        {glyph_bytes({0x08, 0x09, 0x0B}), " AM"},
+        {glyph_bytes({0x0C, 0x0E, 0x0B}), " FM"},
+        {glyph_bytes({0x0F, 0x10, 0x0E, 0x0B}), " NFM"},
+        {glyph_bytes({0x12, 0x14, 0x0E, 0x0B}), " WFM"},
+        {glyph_bytes({0x0C, 0x0E, 0x15, 0x16}), " FMB"},
+        {glyph_bytes({0xB1, 0xB2, 0xB3}), "IFX"},
+        {glyph_bytes({0x06, 0x07}), "..."},
+        {glyph_bytes({0x91, 0x92}), "PRI "},
+        {glyph_bytes({0x80}), "_"},
+        {glyph_bytes({0x20, 0x02, 0x20}), " U "},
+        {glyph_bytes({0x20, 0x03, 0x20}), " D "},
     }};
     return rows;
 }

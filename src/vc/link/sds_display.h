@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVarLengthArray>
 #include <array>
+#include <initializer_list>
 
 #include "vc/link/vc_fields.h"
 
@@ -98,3 +99,6 @@ QByteArray sds_joined_reply(const QByteArray& reply);
 // The glyph bytes of the scanner's font in a line text turned into readable text; sets
 // has_cc when the line holds the CC icon.
 QByteArray replace_sds_glyphs(QByteArray text, bool* has_cc = nullptr);
+
+// The bytes a scanner font's glyph codes make, for the glyph tables of both displays.
+QByteArray glyph_bytes(std::initializer_list<int> values);

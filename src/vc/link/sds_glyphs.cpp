@@ -5,13 +5,13 @@
 
 // The glyphs of the SDS scanner's font and the text each stands for on the mirrored screen.
 
-namespace {
-
-QByteArray bytes(std::initializer_list<int> values) {
+QByteArray glyph_bytes(std::initializer_list<int> values) {
     QByteArray out;
     for (int v : values) out += char(v);
     return out;
 }
+
+namespace {
 
 struct Glyph {
     QByteArray from;
@@ -20,25 +20,25 @@ struct Glyph {
 
 const std::array<Glyph, 19>& glyph_rows() {
     static const std::array<Glyph, 19> rows = {{
-        {bytes({6, 7}), ".."},
-        {bytes({14, 15, 12}), " FM"},
-        {bytes({8, 11, 12}), " AM"},
-        {bytes({78, 20, 21}), "NFM"},
-        {bytes({87, 20, 21}), "WFM"},
-        {bytes({20, 21, 22}), "FMB"},
-        {bytes({131, 132}), " "},
-        {bytes({177, 178, 179}), "IFX"},
-        {bytes({139, 140, 141}), "REC"},
-        {bytes({181, 182, 183}), "GPS"},
-        {bytes({160, 161, 162}), "PRI"},
-        {bytes({163, 164, 165}), "PRI"},
-        {bytes({200, 201, 202}), "SCR"},
-        {bytes({129, 130}), "CC"},
-        {bytes({137, 138}), "CC"},
-        {bytes({205, 206, 207}), "REP"},
-        {bytes({146, 147}), "P "},
-        {bytes({133, 134}), "KL"},
-        {bytes({208, 209, 210, 211, 212, 213, 214, 215, 216}), "CloseCall"},
+        {glyph_bytes({6, 7}), ".."},
+        {glyph_bytes({14, 15, 12}), " FM"},
+        {glyph_bytes({8, 11, 12}), " AM"},
+        {glyph_bytes({78, 20, 21}), "NFM"},
+        {glyph_bytes({87, 20, 21}), "WFM"},
+        {glyph_bytes({20, 21, 22}), "FMB"},
+        {glyph_bytes({131, 132}), " "},
+        {glyph_bytes({177, 178, 179}), "IFX"},
+        {glyph_bytes({139, 140, 141}), "REC"},
+        {glyph_bytes({181, 182, 183}), "GPS"},
+        {glyph_bytes({160, 161, 162}), "PRI"},
+        {glyph_bytes({163, 164, 165}), "PRI"},
+        {glyph_bytes({200, 201, 202}), "SCR"},
+        {glyph_bytes({129, 130}), "CC"},
+        {glyph_bytes({137, 138}), "CC"},
+        {glyph_bytes({205, 206, 207}), "REP"},
+        {glyph_bytes({146, 147}), "P "},
+        {glyph_bytes({133, 134}), "KL"},
+        {glyph_bytes({208, 209, 210, 211, 212, 213, 214, 215, 216}), "CloseCall"},
     }};
     return rows;
 }
