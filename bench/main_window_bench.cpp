@@ -54,8 +54,10 @@ struct Session : WindowSession {
         int files = 0;
         const auto flush = [&] {
             if (department.isEmpty()) return;
-            QFile f(QDir(floor_folder).filePath(QStringLiteral("%1.tmp").arg(files++)));
-            if (f.open(QIODevice::WriteOnly)) f.write(department);
+            // The same write the reader makes: the floor is what that least work costs.
+            write_file_bytes(FileKind::Session,
+                             QDir(floor_folder).filePath(QStringLiteral("%1.tmp").arg(files++)),
+                             department);
             department.clear();
         };
         while (lines.next(line)) {
@@ -165,7 +167,7 @@ void BM_OpenAndSaveAgainstTheFloor(benchmark::State& state) {
         read_hpd_file(s.path, tree, 0, 1);
         read_ms.push_back(ms_since(t));
         t.restart();
-        write_hpd_file(alone, tree, 0, 3, 1, 0, false);
+        write_hpd_file(alone, tree, {.list_no = 1});
         write_ms.push_back(ms_since(t));
         identical = identical && read_file_bytes(alone) == s.bytes;
         Session::forget_everything(tree);
@@ -233,7 +235,7 @@ void BM_WriterAlone(benchmark::State& state) {
     Session::forget_everything(tree);
     read_hpd_file(s.path, tree, 0, 1);
     const QString out = s.dir.filePath("alone.hpd");
-    for (auto _ : state) write_hpd_file(out, tree, 0, 3, 1, 0, false);
+    for (auto _ : state) write_hpd_file(out, tree, {.list_no = 1});
     state.counters["identical"] = read_file_bytes(out) == s.bytes;
     Session::forget_everything(tree);
     install_main_sink();

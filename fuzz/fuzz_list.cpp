@@ -12,10 +12,35 @@
 #include "listfiles/list_apply.h"
 #include "listfiles/list_file_state.h"
 #include "listfiles/list_parser.h"
+#include "listfiles/record_codec.h"
+#include "listfiles/value_maps.h"
+#include "platform/ansi_codec.h"
 #include "store/list_tables.h"
 #include "store/store_state.h"
 
 namespace {
+
+// The byte codecs of channels and talkgroups give what the string codecs give, both ways.
+void check_channel_bytes(const ParsedList& list) {
+    const QString service = default_service_number();
+    for (const ParsedSystem& system : list.systems)
+        for (const ListRecord& r : system.records) {
+            if (r.kind != ListRecordKind::ConvChannel && r.kind != ListRecordKind::Talkgroup)
+                continue;
+            const bool talkgroup = r.kind == ListRecordKind::Talkgroup;
+            const DecodedRecord d =
+                talkgroup ? decode_talkgroup(r.tokens(), 3) : decode_conv_channel(r.tokens(), 3);
+            QByteArray line;
+            FUZZ_CHECK(append_channel_line(line, r.text, talkgroup, 3) == d.tail);
+            FUZZ_CHECK(line == encode_ansi(d.fields.join(u',')));
+            const QStringList t =
+                talkgroup ? encode_talkgroup(d.fields) : encode_conv_channel(d.fields);
+            QByteArray record;
+            const bool written = append_channel_record(record, line, !talkgroup, d.tail, service);
+            FUZZ_CHECK(written == (!d.fields[1].isEmpty() && !t[5].isEmpty()));
+            if (written) FUZZ_CHECK(record == encode_ansi(join_list_line(t + d.tail)));
+        }
+}
 
 // Empties the store and puts the parsed list bytes into it as list 1. The parser's own
 // promises are checked on the way: it reads no more lines than the bytes hold, and every
@@ -28,6 +53,7 @@ ReadResult load_list(const QByteArray& bytes) {
         FUZZ_CHECK(issue.line >= 1 && issue.line <= list.lines);
     for (const ParsedSystem& system : list.systems)
         FUZZ_CHECK(system.record.line >= 1 && system.record.line <= list.lines);
+    check_channel_bytes(list);
     StoreState& st = store();
     return apply_list(list, {st.tv_data, st.system_table, list_tables(), list_files()},
                       scratch_path(QStringLiteral("in.hpd")), 1, ReadMode::Normal);

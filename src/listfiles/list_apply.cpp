@@ -9,7 +9,6 @@
 #include "listfiles/list_file_state.h"
 #include "listfiles/record_codec.h"
 #include "listfiles/system_types.h"
-#include "platform/ansi_codec.h"
 #include "platform/text_file.h"
 #include "store/channel_files.h"
 #include "store/free_numbers.h"
@@ -26,14 +25,6 @@ using namespace load_issue;
 
 QString comma_line(const QStringList& fields) {
     return fields.join(u',');
-}
-
-// The same line, in the bytes of a file, appended to out.
-void append_comma_line(QByteArray& out, const QStringList& fields) {
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0) out += ',';
-        append_ansi(out, fields[i]);
-    }
 }
 
 class ListApplier {
@@ -55,7 +46,7 @@ class ListApplier {
     void band_plan(const QStringList& t);
     void site_freq(const QStringList& t);
     void group(const QStringList& t);
-    void channel(const QStringList& t, bool talkgroup);
+    void channel(const ListRecord& r, bool talkgroup);
     void unit_id(const QStringList& t);
     void fleet_map(const QStringList& t);
     void kept(const QStringList& t) { kept(t, anchor()); }
@@ -74,11 +65,12 @@ class ListApplier {
     void flush_group();
     // The object just read is the anchor of the records kept after it; its tail is kept at
     // once. A channel's anchor is made of the department's key only when a record needs it.
-    void anchor_to(const QString& key, const DecodedRecord& r, int channel = 0) {
+    void anchor_to(const QString& key, const DecodedRecord& r) { anchor_to(key, r.tail); }
+    void anchor_to(const QString& key, const QStringList& tail, int channel = 0) {
         anchor_ = key;
         anchor_channel_ = channel;
         anchor_skip_.clear();
-        if (!r.tail.isEmpty()) keep(anchor(), KeptRecord::Kind::Tail, r.tail);
+        if (!tail.isEmpty()) keep(anchor(), KeptRecord::Kind::Tail, tail);
     }
     QString anchor() const {
         return anchor_channel_ > 0 ? channel_anchor(anchor_, anchor_channel_) : anchor_;
@@ -146,6 +138,9 @@ void ListApplier::record(const ListRecord& r) {
         skip(system_skip_);
         return;
     }
+    // Channels, most of a large list, are read from the record's bytes.
+    if (r.kind == Kind::ConvChannel || r.kind == Kind::Talkgroup)
+        return channel(r, r.kind == Kind::Talkgroup);
     const QStringList t = r.tokens();
     switch (r.kind) {
         case Kind::Site:
@@ -157,10 +152,6 @@ void ListApplier::record(const ListRecord& r) {
         case Kind::CGroup:
         case Kind::TGroup:
             return group(t);
-        case Kind::ConvChannel:
-            return channel(t, false);
-        case Kind::Talkgroup:
-            return channel(t, true);
         case Kind::UnitId:
             return unit_id(t);
         case Kind::FleetMap:
@@ -311,20 +302,19 @@ void ListApplier::group(const QStringList& t) {
     anchor_to(key, r);
 }
 
-void ListApplier::channel(const QStringList& t, bool talkgroup) {
+void ListApplier::channel(const ListRecord& r, bool talkgroup) {
     if (!group_skip_.isEmpty()) {
         skip(group_skip_);
         return;
     }
     if (group_ < 0) {
-        kept(t);
+        kept(r.tokens());
         return;
     }
     const int n = ++lines_;
-    const DecodedRecord r = talkgroup ? decode_talkgroup(t, n) : decode_conv_channel(t, n);
-    append_comma_line(group_bytes_, r.fields);
+    const QStringList tail = append_channel_line(group_bytes_, r.text, talkgroup, n);
     group_bytes_ += "\r\n";
-    anchor_to(group_key_, r, n);
+    anchor_to(group_key_, tail, n);
 }
 
 void ListApplier::flush_group() {

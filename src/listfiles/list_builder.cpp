@@ -13,6 +13,7 @@
 #include "listfiles/list_file_sink.h"
 #include "listfiles/record_codec.h"
 #include "listfiles/system_types.h"
+#include "listfiles/value_maps.h"
 #include "platform/ansi_codec.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
@@ -41,8 +42,9 @@ std::vector<TreeNode*> numbered(const std::vector<TreeNode*>& nodes, const QStri
 
 class SystemWriter {
   public:
-    SystemWriter(const NodeTree& tree, const TreeNode* sys, QString& out)
-        : tree_(tree), sys_(sys), out_(out) {
+    SystemWriter(const NodeTree& tree, const TreeNode* sys, QByteArray& out,
+                 const QString& default_service)
+        : tree_(tree), sys_(sys), out_(out), default_service_(default_service) {
         std::vector<const TreeNode*> kept_nodes;
         for (const TreeNode* c : sys->children)
             if (is_kept_key(c->key)) kept_nodes.push_back(c);
@@ -61,10 +63,15 @@ class SystemWriter {
   private:
     // The record's line (with its kept tail), then the records kept after it.
     void emit(QStringList tokens, const QString& anchor) {
-        for (const KeptRecord& k : kept_.value(anchor))
-            if (k.kind == KeptRecord::Kind::Tail) tokens << k.tokens;
+        tokens << kept_tail(anchor);
         line(tokens);
         emit_kept(anchor);
+    }
+    QStringList kept_tail(const QString& anchor) const {
+        QStringList tail;
+        for (const KeptRecord& k : kept_.value(anchor))
+            if (k.kind == KeptRecord::Kind::Tail) tail << k.tokens;
+        return tail;
     }
     void emit_kept(const QString& anchor) {
         for (const KeptRecord& k : kept_.value(anchor))
@@ -80,8 +87,8 @@ class SystemWriter {
         for (const QString& anchor : gone) emit_kept(anchor);
     }
     void line(const QStringList& tokens) {
-        out_ += join_list_line(tokens);
-        out_ += QLatin1String("\r\n");
+        append_ansi(out_, join_list_line(tokens));
+        out_ += "\r\n";
     }
     void write_group(const TreeNode* group, bool conventional);
     const TreeNode* child(const QString& key) const {
@@ -91,7 +98,8 @@ class SystemWriter {
 
     const NodeTree& tree_;
     const TreeNode* sys_;
-    QString& out_;
+    QByteArray& out_;
+    const QString& default_service_;
     QHash<QString, QList<KeptRecord>> kept_;
     QString failed_department_;
     QString failed_path_;
@@ -153,8 +161,8 @@ void SystemWriter::write() {
 
 void SystemWriter::write_group(const TreeNode* group, bool conventional) {
     const QString path = group_file_path(key_system(group->key), key_group(group->key));
-    const auto lines = read_text_lines(path);
-    if (!lines && channel_file_lost(path)) {
+    const auto bytes = read_file_bytes(path);
+    if (!bytes && channel_file_lost(path)) {
         if (failed_department_.isEmpty()) {
             failed_department_ = fields_of(group).value(group_field::kName);
             failed_path_ = path.isEmpty() ? program().temp_folder : path;
@@ -162,33 +170,26 @@ void SystemWriter::write_group(const TreeNode* group, bool conventional) {
         return;
     }
     emit(encode_group(fields_of(group), conventional), group->key);
-    const qsizetype count = lines ? lines->size() : 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        const QString anchor = channel_anchor(group->key, int(i + 1));
-        const QStringList f = lines->at(i).split(u',');
-        // Field 1 holds the frequency of a channel line and the talkgroup of a talkgroup line.
-        static_assert(int(channel_field::kFrequency) == int(talkgroup_field::kTalkgroup));
-        static_assert(list_token::kFrequency == list_token::kTalkgroupId);
-        const QStringList tokens =
-            f.value(channel_field::kFrequency).isEmpty()
-                ? QStringList()
-                : (conventional ? encode_conv_channel(f) : encode_talkgroup(f));
+    // The lines records are kept after, by number; most departments have none.
+    QMap<int, QString> anchors;
+    const QString head = group->key + u'#';
+    for (auto it = kept_.cbegin(); it != kept_.cend(); ++it)
+        if (it.key().startsWith(head)) anchors.insert(it.key().mid(head.size()).toInt(), it.key());
+    ByteLineReader lines(bytes ? QByteArrayView(*bytes) : QByteArrayView());
+    QByteArrayView text;
+    int count = 0;
+    while (lines.next(text)) {
+        const QString anchor = anchors.value(++count);
         // An unused row, or one whose value writes as nothing (a talkgroup without a digit),
-        // which would read back as an unused row.
-        if (tokens.value(list_token::kTalkgroupId).isEmpty())
-            emit_kept(anchor);
-        else
-            emit(tokens, anchor);
+        // which would read back as an unused row, writes no record.
+        if (append_channel_record(out_, text, conventional,
+                                  anchor.isEmpty() ? QStringList() : kept_tail(anchor),
+                                  default_service_))
+            out_ += "\r\n";
+        if (!anchor.isEmpty()) emit_kept(anchor);
     }
     // Records kept after lines that are gone follow the last line.
-    QMap<int, QString> beyond;
-    const QString head = group->key + u'#';
-    for (auto it = kept_.cbegin(); it != kept_.cend(); ++it) {
-        if (!it.key().startsWith(head)) continue;
-        const int n = it.key().mid(head.size()).toInt();
-        if (n > count) beyond.insert(n, it.key());
-    }
-    for (const QString& anchor : beyond) emit_kept(anchor);
+    for (auto it = anchors.upperBound(count); it != anchors.cend(); ++it) emit_kept(it.value());
 }
 
 bool chosen(const TreeNode* n, const ListChoice& c) {
@@ -205,14 +206,17 @@ ListBytes build_list_bytes(const NodeTree& tree, const ListChoice& choice,
                            const QStringList& prefix, ListFileSink* progress) {
     ListBytes result;
     SinkPacer pace(progress);
-    QString out = QStringLiteral("TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\n");
+    QByteArray out = "TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\n";
     if (choice.sys_no == 0)
-        for (const QString& r : prefix)
-            out += join_list_line(r.split(u',')) + QLatin1String("\r\n");
+        for (const QString& r : prefix) {
+            append_ansi(out, join_list_line(r.split(u',')));
+            out += "\r\n";
+        }
+    const QString default_service = default_service_number();
     for (const TreeNode* n : tree.roots()) {
         if (!chosen(n, choice)) continue;
         pace.status(QStringLiteral("Saving System: ") + n->key);
-        SystemWriter writer(tree, n, out);
+        SystemWriter writer(tree, n, out, default_service);
         writer.write();
         if (!writer.failed_department().isEmpty()) {
             result.failed_department = writer.failed_department();
@@ -222,6 +226,6 @@ ListBytes build_list_bytes(const NodeTree& tree, const ListChoice& choice,
         ++result.systems;
         pace.step();
     }
-    result.bytes = encode_ansi(out);
+    result.bytes = std::move(out);
     return result;
 }

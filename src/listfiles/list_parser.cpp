@@ -182,10 +182,7 @@ QStringList ListRecord::tokens() const {
     qsizetype start = 0;
     for (;;) {
         const qsizetype tab = text.indexOf('\t', start);
-        const QByteArrayView token = text.sliced(start, (tab < 0 ? text.size() : tab) - start);
-        QString t = decode_ansi(token);
-        if (token.contains(',')) t.replace(u',', u';');
-        out << std::move(t);
+        out << list_token_text(text.sliced(start, (tab < 0 ? text.size() : tab) - start));
         if (tab < 0) return out;
         start = tab + 1;
     }

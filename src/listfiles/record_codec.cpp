@@ -1,11 +1,13 @@
 #include "listfiles/record_codec.h"
 
+#include <array>
 #include <span>
 
 #include "core/value_text.h"
 #include "listfiles/squelch_codes.h"
 #include "listfiles/system_types.h"
 #include "listfiles/value_maps.h"
+#include "platform/ansi_codec.h"
 #include "platform/numbers.h"
 #include "store/record_fields.h"
 
@@ -346,4 +348,139 @@ DecodedRecord decode_fleet_map(const QStringList& tokens) {
 
 QStringList encode_fleet_map(const QStringList& fmp) {
     return encode(fmp, modelled::kFleetMap, {"FleetMap"}, fleet_map_rules());
+}
+
+QString list_token_text(QByteArrayView token) {
+    QString t = decode_ansi(token);
+    if (token.contains(',')) t.replace(u',', u';');
+    return t;
+}
+
+namespace {
+
+// Room for the tokens of the longest modelled channel record, which is longer than a
+// department file's line.
+constexpr std::size_t kChannelPieces = std::max(modelled::kConvChannel, modelled::kTalkgroup);
+static_assert(kChannelPieces >= std::size_t(std::max(int(ch::kCount), int(tg::kCount))));
+using Views = std::array<QByteArrayView, kChannelPieces>;
+
+// The first count pieces of text split at sep (those it lacks stay empty); gives where the
+// text after the last piece kept begins, or -1 when nothing follows it.
+qsizetype split_views(QByteArrayView text, char sep, Views& views, std::size_t count) {
+    qsizetype start = 0;
+    for (std::size_t i = 0; i < count && i < views.size(); ++i) {
+        const qsizetype end = text.indexOf(sep, start);
+        views[i] = text.sliced(start, (end < 0 ? text.size() : end) - start);
+        if (end < 0) return -1;
+        start = end + 1;
+    }
+    return start;
+}
+
+// One token or field on its way out: the input's own bytes where the value passes unchanged
+// (the code page decodes and encodes every byte back to itself), else a decoded text.
+struct Piece {
+    QByteArrayView bytes;
+    QString text;
+    bool is_text = false;
+
+    void set(QString t) {
+        text = std::move(t);
+        is_text = true;
+    }
+    void append_to(QByteArray& out) const {
+        if (is_text)
+            append_ansi(out, text);
+        else
+            out += bytes;
+    }
+};
+
+void replace_in(QByteArray& out, qsizetype from, char before, char after) {
+    char* d = out.data();
+    for (qsizetype i = from; i < out.size(); ++i)
+        if (d[i] == before) d[i] = after;
+}
+
+}  // namespace
+
+QStringList append_channel_line(QByteArray& out, QByteArrayView record, bool talkgroup,
+                                int number) {
+    const int modelled_tokens = talkgroup ? modelled::kTalkgroup : modelled::kConvChannel;
+    Views t{};
+    const qsizetype rest = split_views(record, '\t', t, std::size_t(modelled_tokens));
+    std::array<Piece, kChannelPieces> fields{};
+    for (const FieldRule& rule : talkgroup ? std::span(kTalkgroup) : std::span(kConvChannel)) {
+        const QByteArrayView token = t[std::size_t(rule.file)];
+        if (rule.map == VM::Verbatim)
+            fields[std::size_t(rule.internal)].bytes = token;
+        else
+            fields[std::size_t(rule.internal)].set(read_value(rule.map, list_token_text(token)));
+    }
+    fields[ch::kNumber].set(QString::number(number));
+    if (!talkgroup) {
+        static_assert(int(ch::kNumber) == int(tg::kNumber));
+        Squelch squelch = read_audio_option(list_token_text(t[list_token::kAudioOption]));
+        fields[ch::kSqMode].set(std::move(squelch.mode));
+        fields[ch::kSqCode].set(std::move(squelch.code));
+    }
+    const int count = talkgroup ? int(tg::kCount) : int(ch::kCount);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) out += ',';
+        const qsizetype at = out.size();
+        fields[std::size_t(i)].append_to(out);
+        // A token's commas, as the comma form holds them.
+        if (!fields[std::size_t(i)].is_text) replace_in(out, at, ',', ';');
+    }
+    QStringList tail;
+    for (qsizetype start = rest; start >= 0;) {
+        const qsizetype tab = record.indexOf('\t', start);
+        tail << list_token_text(record.sliced(start, (tab < 0 ? record.size() : tab) - start));
+        start = tab < 0 ? -1 : tab + 1;
+    }
+    return tail;
+}
+
+bool append_channel_record(QByteArray& out, QByteArrayView line, bool conventional,
+                           const QStringList& tail, const QString& default_service) {
+    Views f{};
+    split_views(line, ',', f, std::size_t(conventional ? int(ch::kCount) : int(tg::kCount)));
+    // Field 1 holds the frequency of a channel line and the talkgroup of a talkgroup line.
+    static_assert(int(ch::kFrequency) == int(tg::kTalkgroup));
+    static_assert(list_token::kFrequency == list_token::kTalkgroupId);
+    if (f[ch::kFrequency].isEmpty()) return false;
+    const int modelled_tokens = conventional ? modelled::kConvChannel : modelled::kTalkgroup;
+    std::array<Piece, kChannelPieces> t{};
+    t[list_token::kTag].bytes = conventional ? QByteArrayView("C-Freq") : QByteArrayView("TGID");
+    for (const FieldRule& rule : conventional ? std::span(kConvChannel) : std::span(kTalkgroup)) {
+        Piece& token = t[std::size_t(rule.file)];
+        const QByteArrayView v = f[std::size_t(rule.internal)];
+        if (v.isEmpty())
+            token.set(rule.fallback ? QString::fromLatin1(rule.fallback) : default_service);
+        else if (rule.map == VM::Verbatim)
+            token.bytes = v;
+        else
+            token.set(write_value(rule.map, decode_ansi(v)));
+    }
+    static_assert(int(ch::kAlphaTag) == int(tg::kAlphaTag));
+    t[list_token::kName].set(limit_written_name(decode_ansi(f[ch::kAlphaTag]), QString()));
+    if (conventional)
+        t[list_token::kAudioOption].set(
+            write_audio_option({decode_ansi(f[ch::kSqMode]), decode_ansi(f[ch::kSqCode])}));
+    else
+        t[list_token::kTalkgroupId].set(clean_tgid(decode_ansi(f[tg::kTalkgroup])));
+    const Piece& id = t[list_token::kTalkgroupId];
+    if (id.is_text ? id.text.isEmpty() : id.bytes.isEmpty()) return false;
+
+    const qsizetype start = out.size();
+    for (int i = 0; i < modelled_tokens; ++i) {
+        if (i > 0) out += '\t';
+        t[std::size_t(i)].append_to(out);
+    }
+    for (const QString& token : tail) {
+        out += '\t';
+        append_ansi(out, token);
+    }
+    replace_in(out, start, ';', ',');
+    return true;
 }

@@ -6,6 +6,8 @@
 // the program models (kept, so they are written back as they were); encoding gives every
 // modelled token, with the scanner's default for a field the program left empty.
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -75,3 +77,20 @@ QStringList encode_unit_id(const QStringList& uid);
 // "FleetMap" -> "FMP".
 DecodedRecord decode_fleet_map(const QStringList& tokens);
 QStringList encode_fleet_map(const QStringList& fmp);
+
+// The token of a file line in the program's comma form, decoded from the code page.
+QString list_token_text(QByteArrayView token);
+
+// A department file's line of a "C-Freq" record (talkgroup false) or a "TGID" record, numbered
+// number, appended to out without a line end: the same bytes as the fields of
+// decode_conv_channel or decode_talkgroup joined by commas and encoded, made without a string
+// of every token, since a large list is mostly channels. Gives the record's tail.
+QStringList append_channel_line(QByteArray& out, QByteArrayView record, bool talkgroup, int number);
+// The file record of a department file's line (conventional: a channel, else a talkgroup),
+// with tail's tokens after the modelled ones, appended to out without a line end: the same
+// bytes as encode_conv_channel or encode_talkgroup plus tail, joined by join_list_line and
+// encoded. default_service is what default_service_number() gives. False, with nothing
+// appended, for a row that writes as no record: no frequency or talkgroup, or one that writes
+// as nothing.
+bool append_channel_record(QByteArray& out, QByteArrayView line, bool conventional,
+                           const QStringList& tail, const QString& default_service);

@@ -5,6 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "platform/ansi_codec.h"
 
 QStringList split_text_lines(const QString& text) {
@@ -58,11 +64,45 @@ QList<QByteArrayView> split_byte_lines(QByteArrayView bytes) {
     return lines;
 }
 
+#ifdef Q_OS_UNIX
+// The session folder holds thousands of small files, each read or written whole at once: the
+// system calls alone, without a file device's own bookkeeping around them, take about a third
+// less time, which a large list's open and save pay ten thousand times.
+std::optional<QByteArray> read_file_bytes(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    // One byte more than the size, so that the end shows in the first read; a file that grows
+    // meanwhile, or reports no size (as /proc does), is read on until its end.
+    QByteArray out(qsizetype(std::max<off_t>(st.st_size, 0)) + 1, Qt::Uninitialized);
+    qsizetype used = 0;
+    for (;;) {
+        if (used == out.size()) out.resize(out.size() * 2);
+        const ssize_t n = ::read(fd, out.data() + used, size_t(out.size() - used));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        used += n;
+    }
+    ::close(fd);
+    out.truncate(used);
+    return out;
+}
+#else
 std::optional<QByteArray> read_file_bytes(const QString& path) {
     QFile f(path);
     if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return std::nullopt;
     return f.readAll();
 }
+#endif
 
 std::optional<QStringList> read_text_lines(const QString& path) {
     auto bytes = read_file_bytes(path);
@@ -96,6 +136,63 @@ bool write_kept_file(const QString& path, const QByteArray& bytes, FileWriteErro
     return f.commit() || report(error, f);
 }
 
+#ifdef Q_OS_UNIX
+bool report_errno(FileWriteError* error, QFileDevice::FileError kind, int number) {
+    if (error) {
+        error->number = int(kind);
+        error->text = qt_error_string(number);
+    }
+    return false;
+}
+
+// Writes bytes into a file opened with flags and closes it; on failure the file is removed.
+bool write_whole(const QByteArray& name, int flags, const QByteArray& bytes, FileWriteError* error,
+                 int* open_errno = nullptr) {
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
+    if (fd < 0) {
+        if (open_errno) *open_errno = errno;
+        return report_errno(error, QFileDevice::OpenError, errno);
+    }
+    const char* d = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, d, size_t(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            // A full disk may take the bytes it has room for and then say nothing else.
+            const int why = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            ::unlink(name.constData());
+            return report_errno(error, QFileDevice::WriteError, why);
+        }
+        d += n;
+        left -= n;
+    }
+    if (::close(fd) != 0) {
+        const int why = errno;
+        ::unlink(name.constData());
+        return report_errno(error, QFileDevice::WriteError, why);
+    }
+    return true;
+}
+
+bool write_session_file(const QString& path, const QByteArray& bytes, FileWriteError* error) {
+    if (path.isEmpty()) return report_errno(error, QFileDevice::OpenError, ENOENT);
+    const QByteArray name = QFile::encodeName(path);
+    // A file that is not there yet is written in place: a failed write removes it again, and
+    // there was no old file to keep.
+    int open_errno = 0;
+    if (write_whole(name, O_EXCL, bytes, error, &open_errno)) return true;
+    if (open_errno != EEXIST) return false;
+    // An old file is replaced only once the new bytes are all written beside it.
+    const QByteArray aside = name + ".new";
+    if (!write_whole(aside, O_TRUNC, bytes, error)) return false;
+    if (std::rename(aside.constData(), name.constData()) == 0) return true;
+    report_errno(error, QFileDevice::RenameError, errno);
+    ::unlink(aside.constData());
+    return false;
+}
+#else
 // Writes bytes into f (opened for writing) and closes it; on failure the file is removed.
 bool write_and_close(QFile& f, const QByteArray& bytes, FileWriteError* error) {
     const bool written = f.write(bytes) == bytes.size() && f.error() == QFileDevice::NoError;
@@ -127,6 +224,7 @@ bool write_session_file(const QString& path, const QByteArray& bytes, FileWriteE
     aside.remove();
     return false;
 }
+#endif
 
 }  // namespace
 

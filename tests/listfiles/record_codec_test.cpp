@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "listfiles/value_maps.h"
+#include "platform/ansi_codec.h"
 #include "support/test_env.h"
 
 namespace {
@@ -120,6 +122,45 @@ TEST_F(RecordCodecTest, SiteFrequenciesBandPlansUnitIdsAndFleetMaps) {
     EXPECT_EQ(fmp.fields.join(u','), "FMP,0,0,10,3,14,0,0,0");
     EXPECT_EQ(join_list_line(encode_fleet_map({"FMP", "15"})),
               "FleetMap\t\tF\t0\t0\t0\t0\t0\t0\t0");
+}
+
+// The channel codecs that work on bytes give what the string codecs give, for the forms a
+// list holds: full, short and long records, commas, the code page's own letters, squelch
+// forms, service numbers, talkgroups that clean to nothing and rows without a frequency.
+TEST_F(RecordCodecTest, ChannelBytesAsTheStringCodecsGiveThem) {
+    const QByteArray records[] = {
+        "C-Freq\t\t\tHam\tOff\t146520000\tFM\tTONE=C100.0\t13\tOff\t2\t0\tOff\tAuto\tOff\tOn\t"
+        "Off\tOff\tnew1\tnew2",
+        "C-Freq\t\t\tFire, Main\tOn\t460100000\tNFM\tNAC=293\t3",
+        "C-Freq\t\t\t\xC9quipe \x80\x81\tOff\t0460.1\tAUTO\tTONE=Srch\t999\tOff\t2\t0\tOff\tAuto"
+        "\tOff\tOn\tOff\tOff\t",
+        "C-Freq\t\t\tOdd\tOff\t\tFM\tRAN=3\tx,y\tOff\t\t\t\t\t\t\t\t",
+        "C-Freq",
+        "TGID\t\t\tPD\tOff\t1001\tALL\t2\t2\t0\tOff\tAuto\tOff\tOn\tOff\tOff\tAny",
+        "TGID\t\t\tTag, two\tOff\tI1,001 \tdigital\t\t\t\t\t\t\t\t\t\tAny\textra",
+        "TGID\t\t\tNo digit\tOff\tabc\tALL",
+        "TGID\t\t\t\tOff\t\t",
+    };
+    for (const QByteArray& record : records) {
+        SCOPED_TRACE(record.toStdString());
+        const bool talkgroup = record.startsWith("TGID");
+        const QStringList t = split_list_line(decode_ansi(record));
+        const DecodedRecord r = talkgroup ? decode_talkgroup(t, 7) : decode_conv_channel(t, 7);
+        QByteArray line;
+        EXPECT_EQ(append_channel_line(line, record, talkgroup, 7), r.tail);
+        EXPECT_EQ(line, encode_ansi(r.fields.join(u',')));
+
+        for (const QStringList& tail : {QStringList(), QStringList{"a;b", "\u00e9"}}) {
+            const QStringList encoded =
+                talkgroup ? encode_talkgroup(r.fields) : encode_conv_channel(r.fields);
+            const bool written = !r.fields[1].isEmpty() && !encoded[5].isEmpty();
+            QByteArray out = "before";
+            EXPECT_EQ(append_channel_record(out, line, !talkgroup, tail, default_service_number()),
+                      written);
+            EXPECT_EQ(out, written ? "before" + encode_ansi(join_list_line(encoded + tail))
+                                   : QByteArray("before"));
+        }
+    }
 }
 
 }  // namespace

@@ -161,6 +161,15 @@ TEST_F(TextFileTest, FailedWriteOfEitherKindKeepsTheOldFile) {
 
 TEST_F(TextFileTest, MissingFileReadsAsNothingAndAFullDiskStopsAnAppend) {
     EXPECT_FALSE(read_text_lines(tmp_path("missing.txt")).has_value());
+    // A folder is no file; an empty file is one; a file that tells no size is read to its end.
+    QDir().mkpath(tmp_path("folder"));
+    EXPECT_FALSE(read_file_bytes(tmp_path("folder")).has_value());
+    EXPECT_FALSE(read_file_bytes(QString()).has_value());
+    write_bytes(tmp_path("empty.txt"), QByteArray());
+    EXPECT_EQ(read_file_bytes(tmp_path("empty.txt")), QByteArray());
+    const auto status = read_file_bytes(QStringLiteral("/proc/self/status"));
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(status->contains("VmRSS"));
 
     const QString path = tmp_path("log.txt");
     ASSERT_TRUE(append_text_line(path, QStringLiteral("one")));
