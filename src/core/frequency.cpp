@@ -89,5 +89,16 @@ QString Frequency::channel_text() const {
 }
 
 QString Frequency::site_text() const {
+    // Four places before the point hold every frequency below 10 GHz, what a list is made of:
+    // written digit by digit, as the general layout below would lay them out.
+    constexpr std::int64_t kFourPlaces = 10'000 * kHzPerMHz;
+    if (hz_ >= 0 && hz_ < kFourPlaces) {
+        char16_t text[11];
+        std::int64_t mhz = hz_ / kHzPerMHz, rest = hz_ % kHzPerMHz;
+        for (int i = 3; i >= 0; --i, mhz /= 10) text[i] = char16_t(u'0' + mhz % 10);
+        text[4] = u'.';
+        for (int i = 10; i >= 5; --i, rest /= 10) text[i] = char16_t(u'0' + rest % 10);
+        return QString(reinterpret_cast<const QChar*>(text), 11);
+    }
     return format_fixed_number(six_decimal_mhz_text(hz_), 10, 5);
 }

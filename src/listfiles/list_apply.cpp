@@ -281,7 +281,7 @@ void ListApplier::group(const QStringList& t) {
     flush_group();
     const int g = groups_++;
     lines_ = 0;
-    group_bytes_.clear();
+    group_bytes_.resize(0);  // keeps its room for the next department
     if (g > program().max_groups) {
         group_ = -1;
         group_skip_ = anchor_skip_ = kTooManyGroups;
@@ -324,7 +324,7 @@ void ListApplier::flush_group() {
     const QString path = group_file_path(sys_, group_);
     if (path.isEmpty() || !write_file_bytes(FileKind::Session, path, group_bytes_))
         for (int i = 0; i < lines_; ++i) skip(kNoChannelFile);
-    group_bytes_.clear();
+    group_bytes_.resize(0);  // keeps its room for the next department
     group_ = -1;
 }
 

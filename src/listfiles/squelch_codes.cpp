@@ -1,8 +1,7 @@
 #include "listfiles/squelch_codes.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 #include <iterator>
-#include <vector>
 
 #include "listfiles/system_types.h"
 
@@ -10,30 +9,50 @@ namespace {
 
 const QString kSearch = QStringLiteral("Search");
 
+// What a code of a form looks like.
+enum class Code { Decimal, Digits, Hex };
+
 struct Form {
     const char* prefix;
     const char* mode;
-    const char* pattern;  // what a code of this form looks like
+    Code code;
 };
 
 // The forms of the file, matched exactly as the scanner writes them. A code outside its
 // pattern (a lock-out suffix, a lower-case prefix) is no form of ours and stays a raw text.
 constexpr Form kForms[] = {
-    {"TONE=C", "CTCSS", "^\\d+(\\.\\d+)?$"},
-    {"TONE=D", "DCS", "^\\d+$"},
-    {"NAC=", "P25", "^[0-9A-Fa-f]+$"},
-    {"ColorCode=", "DMR", "^\\d+$"},
-    {"RAN=", "RAN", "^\\d+$"},
-    {"Area=", "IDAS", "^\\d+$"},
+    {"TONE=C", "CTCSS", Code::Decimal}, {"TONE=D", "DCS", Code::Digits},
+    {"NAC=", "P25", Code::Hex},         {"ColorCode=", "DMR", Code::Digits},
+    {"RAN=", "RAN", Code::Digits},      {"Area=", "IDAS", Code::Digits},
 };
 
-bool code_fits(int form, const QString& code) {
-    static const auto patterns = [] {
-        std::vector<QRegularExpression> p;
-        for (const Form& f : kForms) p.emplace_back(QString::fromLatin1(f.pattern));
-        return p;
-    }();
-    return patterns[form].match(code).hasMatch();
+bool is_digit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool is_hex_digit(QChar c) {
+    return is_digit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// Digits, hex digits, or digits with one point inside them; read once for every channel of a
+// list, so matched by hand rather than by a pattern.
+bool code_fits(int form, QStringView code) {
+    if (code.isEmpty()) return false;
+    switch (kForms[form].code) {
+        case Code::Digits:
+            return std::all_of(code.begin(), code.end(), is_digit);
+        case Code::Hex:
+            return std::all_of(code.begin(), code.end(), is_hex_digit);
+        case Code::Decimal: {
+            const qsizetype point = code.indexOf(u'.');
+            if (point < 0) return std::all_of(code.begin(), code.end(), is_digit);
+            const QStringView whole = code.first(point), fraction = code.sliced(point + 1);
+            return !whole.isEmpty() && !fraction.isEmpty() &&
+                   std::all_of(whole.begin(), whole.end(), is_digit) &&
+                   std::all_of(fraction.begin(), fraction.end(), is_digit);
+        }
+    }
+    return false;
 }
 
 }  // namespace
