@@ -42,6 +42,27 @@ QString six_decimal_mhz_text(std::int64_t hz) {
     return QString::number(hz / kHzPerMHz) + u'.' + pad_number(hz % kHzPerMHz, kMhzDecimals);
 }
 
+// Digits, a point and digits ("146.520000"), the form of every channel line, read without the
+// scan's rules; none for any other form. The decimals past the sixth are dropped, as the scan
+// drops them.
+std::optional<Frequency> from_plain_mhz_text(QStringView text) {
+    constexpr qsizetype kMostWholeDigits = 12;  // far inside 64 bits once in hertz
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 1 || point > kMostWholeDigits || point + 1 >= text.size()) return std::nullopt;
+    std::int64_t mhz = 0, below_mhz = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i == point) continue;
+        const int d = text[i].unicode() - u'0';
+        if (d < 0 || d > 9) return std::nullopt;
+        if (i < point)
+            mhz = mhz * 10 + d;
+        else if (i - point <= kMhzDecimals)
+            below_mhz = below_mhz * 10 + d;
+    }
+    for (qsizetype n = text.size() - point - 1; n < kMhzDecimals; ++n) below_mhz *= 10;
+    return Frequency::from_hz(mhz * kHzPerMHz + below_mhz);
+}
+
 }  // namespace
 
 bool comma_is_decimal_sign(QStringView text) {
@@ -65,6 +86,7 @@ std::optional<Frequency> Frequency::from_hz_text(QStringView text) {
 }
 
 std::optional<Frequency> Frequency::from_mhz_text(QStringView text) {
+    if (const std::optional<Frequency> f = from_plain_mhz_text(text)) return f;
     const LeadingNumber n = scan_frequency(text, comma_is_decimal_sign(text) ? u',' : u'.');
     if (!is_whole_unsigned(n)) return std::nullopt;
     const std::optional<std::int64_t> mhz = whole_number(n.whole);

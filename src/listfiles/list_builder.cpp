@@ -31,12 +31,15 @@ QStringList fields_of(const TreeNode* n) {
 // Children of a kind in the order of their number.
 std::vector<TreeNode*> numbered(const std::vector<TreeNode*>& nodes, const QString& prefix,
                                 int first, int length) {
-    std::vector<TreeNode*> out;
+    // Each key's number is read once, not at every comparison.
+    std::vector<std::pair<int, TreeNode*>> by_number;
     for (TreeNode* c : nodes)
-        if (c->key.startsWith(prefix)) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [&](const TreeNode* a, const TreeNode* b) {
-        return key_number(a->key, first, length) < key_number(b->key, first, length);
-    });
+        if (c->key.startsWith(prefix)) by_number.emplace_back(key_number(c->key, first, length), c);
+    std::stable_sort(by_number.begin(), by_number.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<TreeNode*> out;
+    out.reserve(by_number.size());
+    for (const auto& [number, node] : by_number) out.push_back(node);
     return out;
 }
 

@@ -68,21 +68,23 @@ QList<QByteArrayView> split_byte_lines(QByteArrayView bytes) {
 // The session folder holds thousands of small files, each read or written whole at once: the
 // system calls alone, without a file device's own bookkeeping around them, take about a third
 // less time, which a large list's open and save pay ten thousand times.
+constexpr qsizetype kFirstRead = 16 * 1024;
+
 std::optional<QByteArray> read_file_bytes(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    // One byte more than the size, so that the end shows in the first read; a file that grows
-    // meanwhile, or reports no size (as /proc does), is read on until its end.
-    QByteArray out(qsizetype(std::max<off_t>(st.st_size, 0)) + 1, Qt::Uninitialized);
+    // A small file, as most are, is read whole in the first read; a file that fills the
+    // first room is asked its size, and one that grows meanwhile or tells no size (as /proc
+    // does) is read on until its end. A folder fails at its first read.
+    QByteArray out(kFirstRead, Qt::Uninitialized);
     qsizetype used = 0;
     for (;;) {
-        if (used == out.size()) out.resize(out.size() * 2);
+        if (used == out.size()) {
+            struct stat st {};
+            const qsizetype size = ::fstat(fd, &st) == 0 ? qsizetype(st.st_size) : 0;
+            out.resize(std::max(size + 1, out.size() * 2));
+        }
         const ssize_t n = ::read(fd, out.data() + used, size_t(out.size() - used));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
