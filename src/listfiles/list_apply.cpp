@@ -403,6 +403,14 @@ ReadResult apply_list(const ParsedList& list, const ListTargets& targets, const 
     ListApplier applier(targets, path, list_no, pace);
     applier.record_paths = mode != ReadMode::CardCopy;
     NodeTree& tree = targets.tree;
+    // Room for a node of every record but the channels, which go to files, taken at once
+    // rather than by repeated growth.
+    qsizetype nodes = tree.count();
+    for (const ParsedSystem& s : list.systems)
+        nodes += 1 + std::count_if(s.records.begin(), s.records.end(), [](const ListRecord& r) {
+                     return r.kind != Kind::ConvChannel && r.kind != Kind::Talkgroup;
+                 });
+    tree.reserve(int(std::min<qsizetype>(nodes, kMaxStoreNodes)));
     const bool was_visible = tree.visible();
     tree.set_visible(false);
     for (const ParsedSystem& s : list.systems) {

@@ -124,6 +124,16 @@ long long val_int(QStringView text, long long lo, long long hi) {
 }
 
 QString pad_number(long long value, int width) {
+    // Keys of every node are made of these: the common case is written in place.
+    constexpr int kRoom = 24;
+    if (value >= 0 && width <= kRoom - 4) {
+        char16_t text[kRoom];
+        int n = 0;
+        for (auto v = static_cast<unsigned long long>(value); v > 0 || n == 0; v /= 10)
+            text[kRoom - ++n] = char16_t(u'0' + v % 10);
+        while (n < width) text[kRoom - ++n] = u'0';
+        return QString(reinterpret_cast<const QChar*>(text + kRoom - n), n);
+    }
     QString digits = QString::number(value < 0 ? -value : value);
     if (digits.size() < width) digits = QString(width - digits.size(), u'0') + digits;
     return value < 0 ? u'-' + digits : digits;

@@ -104,6 +104,10 @@ TEST(Numbers, RoundingPaddingAndClamping) {
     EXPECT_EQ(pad_number(7, 3), QStringLiteral("007"));
     EXPECT_EQ(pad_number(1234, 3), QStringLiteral("1234"));
     EXPECT_EQ(pad_number(-5, 3), QStringLiteral("-005"));
+    EXPECT_EQ(pad_number(0, 3), QStringLiteral("000"));
+    EXPECT_EQ(pad_number(0, 0), QStringLiteral("0"));
+    EXPECT_EQ(pad_number(9223372036854775807LL, 20), QStringLiteral("09223372036854775807"));
+    EXPECT_EQ(pad_number(42, 25), QString(23, u'0') + QStringLiteral("42"));
     EXPECT_EQ(twips_to_pixels(1500), 100);
     EXPECT_EQ(pixels_to_twips(100), 1500);
 }
