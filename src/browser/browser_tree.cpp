@@ -28,8 +28,13 @@ constexpr int kAvoidField = 5;
 constexpr int kGroupQuickKeyField = 10;
 constexpr int kMaxLists = 99;
 
+// Asked of every node at every rebuild, so compared a character at a time rather than
+// through the general text comparison.
 bool has_prefix(const TreeNode* n, const char* prefix) {
-    return n->key.startsWith(QLatin1String(prefix));
+    const QString& key = n->key;
+    for (qsizetype i = 0; prefix[i] != '\0'; ++i)
+        if (i >= key.size() || key[i] != QLatin1Char(prefix[i])) return false;
+    return true;
 }
 
 TreeNode* add_node(NodeTree& tv, TreeNode* parent, const QString& key, const QString& text) {
@@ -45,10 +50,11 @@ void fill_tables(const NodeTree& data) {
     data.for_each([&](TreeNode* n) {
         if (!has_prefix(n, "GRP-")) return;
         const int sys = key_system(n->key), g = key_group(n->key);
+        const std::vector<QStringView> f = csv_field_views(n->text, kGroupQuickKeyField + 1);
         s.group_table.set(sys, g, 0, QStringLiteral("1"));
-        s.group_table.set(sys, g, 1, csv_field(n->text, kNameField));
-        s.group_table.set(sys, g, 2, csv_field(n->text, kAvoidField));
-        s.group_table.set(sys, g, 3, csv_field(n->text, kGroupQuickKeyField));
+        s.group_table.set(sys, g, 1, f[kNameField].toString());
+        s.group_table.set(sys, g, 2, f[kAvoidField].toString());
+        s.group_table.set(sys, g, 3, f[kGroupQuickKeyField].toString());
     });
     for (int sys = 0; sys < SystemTable::kRows; ++sys)
         s.system_table.set(sys, SystemTable::kName, QString());

@@ -23,6 +23,18 @@ QString csv_field(const QString& line, int n) {
     return line.mid(start, end < 0 ? -1 : end - start);
 }
 
+std::vector<QStringView> csv_field_views(QStringView line, int count) {
+    std::vector<QStringView> fields(size_t(std::max(count, 0)));
+    qsizetype start = 0;
+    for (QStringView& field : fields) {
+        if (start > line.size()) break;
+        const qsizetype end = line.indexOf(u',', start);
+        field = line.sliced(start, (end < 0 ? line.size() : end) - start);
+        start = end < 0 ? line.size() + 1 : end + 1;
+    }
+    return fields;
+}
+
 QString get_csv_field(QString& line, int n) {
     strip_line_ends(line);
     return csv_field(line, n);

@@ -6,12 +6,15 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 // Field n of the line; "" when the line has no field n. CR and LF are removed from the
 // caller's line first.
 QString get_csv_field(QString& line, int n);
 // The same for a line the caller does not need shortened.
 QString csv_field(const QString& line, int n);
+// Fields 0 to count - 1 of the line in one pass, as views into it; "" for those it lacks.
+std::vector<QStringView> csv_field_views(QStringView line, int count);
 
 // Field n without one leading and one trailing double quote. The line is split as given;
 // CR and LF are removed from the caller's line afterwards. With expected > 0 and a last

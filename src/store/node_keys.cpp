@@ -45,7 +45,17 @@ QString fav_key(int list) {
 }
 
 int key_number(const QString& key, int first, int length) {
-    return static_cast<int>(val_int(QStringView(key).mid(first - 1, length)));
+    const QStringView part = QStringView(key).mid(first - 1, length);
+    // Keys are made of digits where their numbers stand, and every rebuild of the browser
+    // reads thousands of them: plain digits are read as they are, anything else as a number
+    // text.
+    int v = 0;
+    for (const QChar c : part) {
+        const int d = c.unicode() - u'0';
+        if (d < 0 || d > 9 || v > 99'999'999) return static_cast<int>(val_int(part));
+        v = v * 10 + d;
+    }
+    return part.isEmpty() ? static_cast<int>(val_int(part)) : v;
 }
 
 int key_system(const QString& key) {

@@ -18,7 +18,14 @@ TEST(CsvFields, GetFieldTable) {
         {"", 5, ""},
         {" a , b ", 1, " b "},
     };
-    for (auto c : cases) EXPECT_EQ(get_csv_field(c.line, c.n), c.want) << c.line.toStdString();
+    for (auto c : cases) {
+        EXPECT_EQ(get_csv_field(c.line, c.n), c.want) << c.line.toStdString();
+        // The fields of one pass are the fields read one at a time.
+        if (c.n >= 0) {
+            EXPECT_EQ(csv_field_views(c.line, c.n + 1)[size_t(c.n)], c.want);
+        }
+    }
+    EXPECT_TRUE(csv_field_views(u"a,b", 0).empty());
 }
 
 TEST(CsvFields, GetFieldDropsLineEndsFromTheCallersLine) {

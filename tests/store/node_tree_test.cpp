@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform_ui/node_tree_model.h"
+#include "store/node_keys.h"
 #include "store/node_primitives.h"
 #include "store/store_state.h"
 #include "support/test_env.h"
@@ -204,4 +205,16 @@ TEST_F(NodeTreeTest, ModelFollowsChangesAndResetsOnceForAHiddenRebuild) {
     const QModelIndex stale = model.index(0, 0, model.index(0, 0));
     t.remove("SYS-001");
     EXPECT_FALSE(model.data(stale).isValid());
+}
+
+// Numbers read from keys: plain digits as they stand, anything else as a number text is read.
+TEST(NodeKeyNumbers, DigitsAndOtherTexts) {
+    const std::tuple<const char*, int, int, int> cases[] = {
+        {"GRP-999-012-345", 9, 3, 12}, {"GRP-999-012-345", 13, 3, 345},
+        {"SYS-000", 5, 3, 0},          {"SYS- 12", 5, 3, 12},
+        {"SYS-1x2", 5, 3, 1},          {"SYS-", 5, 3, 0},
+        {"SYS-12", 5, 3, 12},          {"SYS--12", 5, 3, -12},
+    };
+    for (const auto& [key, first, length, number] : cases)
+        EXPECT_EQ(key_number(QString::fromLatin1(key), first, length), number) << key;
 }
