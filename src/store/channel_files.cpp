@@ -82,7 +82,14 @@ bool is_channel(const QString& line, int channel) {
 
 QString group_file_path(int system, int group) {
     if (!temp_folder_usable()) return QString();
-    return temp_dir().filePath(group_file_name(system, group));
+    // A large list's read and save ask for ten thousand of these: the folder's part is laid
+    // out once for each folder, as QDir lays it out.
+    static QString folder, prefix;
+    if (folder != program().temp_folder) {
+        folder = program().temp_folder;
+        prefix = temp_dir().filePath(QStringLiteral("x")).chopped(1);
+    }
+    return prefix + group_file_name(system, group);
 }
 
 void kill_tempies(const QString& mode) {
