@@ -156,6 +156,7 @@ constexpr FieldRule kUnitId[] = {
 const std::vector<FieldRule>& fleet_map_rules() {
     static const std::vector<FieldRule> rules = [] {
         std::vector<FieldRule> r;
+        r.reserve(fm::kBlocks);
         for (int b = 0; b < fm::kBlocks; ++b)
             r.push_back({2 + b, fm::kFirstBlock + b, VM::FleetBlock, "0"});
         return r;
@@ -169,6 +170,7 @@ const std::vector<FieldRule>& band_plan_rules() {
     static const std::vector<FieldRule> rules = [] {
         namespace bp = band_plan_column;
         std::vector<FieldRule> r;
+        r.reserve(4 * kBandPlanRows);
         for (int row = 0; row < kBandPlanRows; ++row) {
             const auto at = [&](int column) { return band_plan_field(row, column); };
             r.push_back({at(bp::kLower), at(bp::kLower), VM::BandEdge, ""});
