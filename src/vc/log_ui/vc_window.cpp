@@ -63,11 +63,15 @@ VcWindow::VcWindow(VcModel model, const VcLinkPolicy& policy, QWidget* parent)
         model == VcModel::Sds ? VcLogPolicy::sds() : VcLogPolicy::bcd(),
         VcLogFolders{program().data_folder, shell().work_folder, shell().recordings_folder});
     link_ = new VcLinkController(policy, this);
+    // Connected before the reply handling, which changes what the log's ticks read.
+    connect(link_, &VcLinkController::reply_received, this, &VcWindow::wake_log_clock);
+    connect(link_, &VcLinkController::information_text, this, &VcWindow::wake_log_clock);
     handling_ = new VcReplyHandling(state_, *link_, this);
     // The logger's inputs are copied before the window draws the reply.
     connect(handling_, &VcReplyHandling::state_changed, this, &VcWindow::copy_inputs);
-    connect(handling_, &VcReplyHandling::activity_reported, this,
-            [this](bool receiving) { session_->logger.activity_reported(receiving); });
+    connect(handling_, &VcReplyHandling::activity_reported, this, [this](bool receiving) {
+        change_log([this, receiving] { session_->logger.activity_reported(receiving); });
+    });
     VcKeyPad::Sources sources;
     sources.swap_knob_keys = [this] { return state_.swap_knob_keys(); };
     sources.last_gsi = [this] { return decode_ansi(state_.xml_text); };

@@ -54,6 +54,8 @@ class VcWindow : public QWidget {
     VcKeyPad& key_pad() { return *key_pad_; }
     // The hit log, recorder and activity logger behind the window's pages.
     VcLogSession& log_session() { return *session_; }
+    // The 10 ms clock of the session's timers runs; it rests while they have nothing to do.
+    bool log_clock_running() const;
     LogGridModel& log_model() { return *log_model_; }
 
     // The screen size in twips the window place is kept inside; replaceable for tests.
@@ -231,8 +233,17 @@ class VcWindow : public QWidget {
     void options_changed();
     // The reply handling's fields into the logger's inputs; the logger's busy flag back.
     void copy_inputs();
+    void copy_inputs_now();
     void draw_log_state();
     void log_tick();
+    // The log clock rests while neither the session's ticks nor the tick's part in the window
+    // have anything to do. Before an outside change (a reply, a click) the time a resting
+    // clock let pass reaches the session, whose ticks in it changed nothing but their
+    // countdowns; after it the clock rests or runs as the change leaves the session.
+    bool log_clock_may_rest() const;
+    void wake_log_clock();
+    void rest_log_clock();
+    void change_log(const std::function<void()>& change);
     // Pops the View menu up on a right press over a display or key panel.
     void popup_view_menu(QWidget* panel, const QPoint& at);
 
