@@ -524,6 +524,9 @@ void VcWindow::resizeEvent(QResizeEvent* event) {
 
 void VcWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    // The service-type buttons take their colours again from the new palette.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        service_colours_shown_.fill(-1);
     if (event->type() == QEvent::WindowStateChange && closing != 1 && isMinimized() && Check15 &&
         Check15->isChecked())
         Q_EMIT mini_view_requested();

@@ -244,6 +244,8 @@ class VcWindow : public QWidget {
     void wake_log_clock();
     void rest_log_clock();
     void change_log(const std::function<void()>& change);
+    // Shows a reply's bytes in its read-only box (slot: its place in reply_texts_shown_).
+    void show_reply_text(int slot, QLineEdit* box, const QByteArray& text);
     // Pops the View menu up on a right press over a display or key panel.
     void popup_view_menu(QWidget* panel, const QPoint& at);
 
@@ -261,6 +263,14 @@ class VcWindow : public QWidget {
     LogGridModel* log_model_ = nullptr;
     QTimer* log_clock_ = nullptr;
     QByteArray shown_document_;  // the document Text10 shows
+    // The bytes Text1, Text2, Text3, Text4, Text15 and Text6(0..40) show, in that order.
+    std::array<QByteArray, 46> reply_texts_shown_{};
+    // The VcServiceColour each service-type button shows; -1 where it is not known.
+    std::array<int, 38> service_colours_shown_ = [] {
+        std::array<int, 38> a{};
+        a.fill(-1);
+        return a;
+    }();
     QElapsedTimer log_elapsed_;
     // The display and key panels whose right press pops the View menu up.
     QList<QWidget*> view_panels_;
