@@ -27,11 +27,10 @@ VcReplyHandling::VcReplyHandling(VcWindowState& state, VcLinkController& link, Q
             });
     connect(&link_, &VcLinkController::information_text, this,
             [this](const QByteArray& text, bool complete) {
-                if (refused_) return;
-                const VcReplyEffects e =
-                    handle_information(state_, text, complete, QDateTime::currentDateTime());
-                // A part of the document changes nothing worth showing.
-                if (complete) apply(e, poll_step::kInformation);
+                // A part of the document changes nothing, and needs not even the time read.
+                if (refused_ || !complete) return;
+                apply(handle_information(state_, text, complete, QDateTime::currentDateTime()),
+                      poll_step::kInformation);
             });
     connect(&link_, &VcLinkController::poll_sent, this, [this](int step) {
         if (state_.model == VcModel::Sds) state_.text1 = QByteArray::number(step);
