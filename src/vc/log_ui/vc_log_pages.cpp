@@ -357,9 +357,14 @@ void VcWindow::copy_inputs_now() {
     VcLogInputs& in = session_->inputs;
     for (int i = 0; i < VcLogInputs::kHitFields; ++i) in.ldat[i] = decode_ansi(state_.ldat[i]);
     for (int i = 0; i < 2; ++i) in.ccdata[i] = decode_ansi(state_.ccdata[i]);
+    // Most of a status reply's fields are those of the reply before: only the logger reads
+    // them, so one decoded from the same bytes is kept.
     const auto& fields = state_.display_fields();
-    for (int i = 0; i < VcLogInputs::kDisplayFields; ++i)
+    for (int i = 0; i < VcLogInputs::kDisplayFields; ++i) {
+        if (fields[i] == display_fields_copied_[size_t(i)]) continue;
+        display_fields_copied_[size_t(i)] = fields[i];
         in.display_fields[i] = decode_ansi(fields[i]);
+    }
     in.lbl_freq = decode_ansi(state_.lbl_freq);
     in.signal = QString::number(state_.signal_level);
 }
