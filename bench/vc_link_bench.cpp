@@ -156,13 +156,15 @@ double cpu_seconds() {
 }
 
 // The windows need widgets, so the link runs under the same application object as they do.
+// It is never destroyed: as a static it went after the input devices' list, which a shown
+// window fills once the application exists, and its pointing device then crashed at exit.
 QApplication& application() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "vc_link_bench";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // The scanner simulator as a program of its own, so its work is not counted as ours; the

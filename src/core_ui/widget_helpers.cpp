@@ -166,3 +166,7 @@ int line_edit_width(const QLineEdit* box, const QString& sample) {
     const QSize size(width, box->fontMetrics().height());
     return box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, size, box).width();
 }
+
+void set_tool_tip(QWidget* widget, const QString& tip) {
+    if (widget->toolTip() != tip) widget->setToolTip(tip);
+}

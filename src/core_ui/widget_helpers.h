@@ -54,3 +54,6 @@ void set_window_least_twips(QWidget* window, int width, int height);
 // The least width of a box that shows sample whole in the box's font, with its frame and
 // margins.
 int line_edit_width(const QLineEdit* box, const QString& sample);
+
+// Sets a tool tip only when it is new: set again, it still sends its change event.
+void set_tool_tip(QWidget* widget, const QString& tip);

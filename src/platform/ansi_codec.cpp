@@ -26,6 +26,8 @@ int unicode_to_ansi(QChar c) {
 }
 
 QString decode_ansi(QByteArrayView bytes) {
+    // Nothing to decode: the changes below would make an empty string of its own to change.
+    if (bytes.isEmpty()) return QStringLiteral("");
     // Latin-1 is the code page but for 0x80..0x9F: a whole list file decodes in one pass of
     // Qt's own conversion and one pass over those 32 bytes.
     QString out = QString::fromLatin1(bytes);

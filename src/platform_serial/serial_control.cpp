@@ -180,7 +180,9 @@ void SerialControl::output(const QByteArray& bytes) {
 }
 
 void SerialControl::take_pending() {
-    if (port_->isOpen()) received_ += port_->readAll();
+    // The port hands over only what it has buffered, and readAll() sets a whole read buffer
+    // aside even when that is nothing: the poll and reply ticks ask several times a poll.
+    if (port_->isOpen() && port_->bytesAvailable() > 0) received_ += port_->readAll();
 }
 
 QByteArray SerialControl::input() {

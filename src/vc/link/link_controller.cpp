@@ -287,8 +287,10 @@ void VcLinkController::finish_start() {
 }
 
 void VcLinkController::Timer1_Timer() {
-    if (policy_.model == VcModel::Sds)
-        poll_timer_->setInterval(use_gps_port_ ? policy_.poll_ms_gps : policy_.poll_ms);
+    // Setting the interval restarts the timer even when it stays the same: only a new one is set.
+    const int poll_ms = use_gps_port_ ? policy_.poll_ms_gps : policy_.poll_ms;
+    if (policy_.model == VcModel::Sds && poll_timer_->interval() != poll_ms)
+        poll_timer_->setInterval(poll_ms);
     // What is left of the previous reply is lost: the poll never waits for it.
     port_->set_input_count(0);
     port_->input();

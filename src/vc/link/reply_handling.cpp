@@ -9,14 +9,17 @@
 
 VcReplyHandling::VcReplyHandling(VcWindowState& state, VcLinkController& link, QObject* parent)
     : QObject(parent), state_(state), link_(link) {
-    const auto make = [this](int ms) {
+    const auto make = [this](int ms, bool single_shot) {
         auto* t = new QTimer(this);
         t->setInterval(ms);
+        t->setSingleShot(single_shot);
         return t;
     };
-    busydelay_ = make(250);
-    delaylog_ = make(5000);
-    timer16_ = make(1000);
+    // The busy delay and the delay log stop at their tick, as the hit logger's do: left to
+    // repeat they would wake an idle window four times a second for nothing.
+    busydelay_ = make(250, true);
+    delaylog_ = make(5000, true);
+    timer16_ = make(1000, false);
     connect(&link_, &VcLinkController::reply_received, this,
             [this](int step, const QByteArray& reply) {
                 if (refused_) return;
@@ -24,11 +27,10 @@ VcReplyHandling::VcReplyHandling(VcWindowState& state, VcLinkController& link, Q
             });
     connect(&link_, &VcLinkController::information_text, this,
             [this](const QByteArray& text, bool complete) {
-                if (refused_) return;
-                const VcReplyEffects e =
-                    handle_information(state_, text, complete, QDateTime::currentDateTime());
-                // A part of the document changes nothing worth showing.
-                if (complete) apply(e, poll_step::kInformation);
+                // A part of the document changes nothing, and needs not even the time read.
+                if (refused_ || !complete) return;
+                apply(handle_information(state_, text, complete, QDateTime::currentDateTime()),
+                      poll_step::kInformation);
             });
     connect(&link_, &VcLinkController::poll_sent, this, [this](int step) {
         if (state_.model == VcModel::Sds) state_.text1 = QByteArray::number(step);

@@ -1,5 +1,7 @@
 #include "vc/log/hit_logger.h"
 
+#include <algorithm>
+
 #include "platform/numbers.h"
 #include "vc/log/vc_log_state.h"
 
@@ -60,12 +62,34 @@ void HitLogger::quick_log() {
     }
 }
 
+bool HitLogger::hit_shown() const {
+    if (!in_.ldat[kFrequency].isEmpty() || !in_.ldat[kTalkgroupId].isEmpty()) return true;
+    return policy_.model == VcModel::Sds &&
+           in_.display_fields[line_text(4)].contains(QStringLiteral("Tone-Out"));
+}
+
+bool HitLogger::close_call_new() const {
+    const QString& cc = in_.ccdata[0];
+    return policy_.model == VcModel::Bcd && !cc.isEmpty() && cc.contains(u"MHz") && cc != last_cc;
+}
+
+bool HitLogger::at_rest() const {
+    if (Timer16.running() || in_.busy || hit_shown() || close_call_new()) return false;
+    // The busy delay's end and the forgetting it starts would find nothing to end or forget.
+    if ((busydelay.running() || delaylog.running()) && !last_hit_key.isEmpty()) return false;
+    if (!busydelay.running()) return true;
+    if (seconds_count != 0) return false;
+    return policy_.model != VcModel::Sds ||
+           std::all_of(in_.ldat.cbegin(), in_.ldat.cend(),
+                       [](const QString& f) { return f.isEmpty(); });
+}
+
 void HitLogger::sds_tick() {
+    if (!hit_shown()) return;
     auto& hf = in_.ldat;
     const auto& df = in_.display_fields;
     const QString extra = sds_extra_info(in_, options.extra);
     const bool tone_out_shown = df[line_text(4)].contains(QStringLiteral("Tone-Out"));
-    if (hf[kFrequency].isEmpty() && hf[kTalkgroupId].isEmpty() && !tone_out_shown) return;
     QString& nac = hf[kNac];
     if (nac == u"NONE" || nac == u"None" || nac == u"Off") nac.clear();
 
@@ -131,16 +155,15 @@ void HitLogger::sds_tick() {
 void HitLogger::bcd_tick() {
     const auto& ld = in_.ldat;
     const auto& sts = in_.display_fields;
-    const QString cc = in_.ccdata[0];
-    if (!cc.isEmpty() && cc.contains(u"MHz") && cc != last_cc) {
+    if (close_call_new()) {
         const QString line = bcd_hit_line(HitKind::Cc, in_, QString(), now());
         log_line(line);
         table_.add_log_line(line);
-        last_cc = cc;
+        last_cc = in_.ccdata[0];
     }
+    if (!hit_shown()) return;
     const QString& frequency = ld[kFrequency];
     const QString& talkgroup = ld[kTalkgroupId];
-    if (frequency.isEmpty() && talkgroup.isEmpty()) return;
     const QString key = (!talkgroup.isEmpty() ? talkgroup : frequency) + u'-' + ld[kChannelName];
     const QString subtone = bcd_subtone_text(ld[kSquelchTone]);
     const QString nac = bcd_nac_text(ld[kNac]);

@@ -77,8 +77,15 @@ class HitLogger {
     void advance(int ms);
     // Every timer stopped (the close step).
     void stop_timers() { bank_.stop_all(); }
+    // True while no tick that may come due has anything to do until something from outside
+    // (a reply, a click) changes the inputs or the timers: time may then pass unticked.
+    bool at_rest() const;
 
   private:
+    // A frequency or talkgroup the hit tick looks at (SDS: a tone-out page as well).
+    bool hit_shown() const;
+    // A close-call frequency (BCDx36HP) not logged yet.
+    bool close_call_new() const;
     void sds_tick();
     void bcd_tick();
     void log_line(const QString& line);

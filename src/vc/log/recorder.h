@@ -65,6 +65,12 @@ class Recorder {
     void Timer6_Timer();     // the auto start, a second after "Auto Start Recording"
     void advance(int ms);
     void stop_timers() { bank_.stop_all(); }
+    // Off, with nothing left to drop, save or start: the ticks have nothing to do (the next
+    // capture's tick returns at once while off).
+    bool at_rest() const {
+        return !on_ && !Timer12.running() && !Timer4a.running() && !Timer5.running() &&
+               !Timer6.running();
+    }
 
   private:
     void set_label14(const QString& text);

@@ -47,6 +47,11 @@ class VcLogSession {
     // Lets ms pass on every timer of the logger, the recorder and the activity logger; time
     // short of a 10 ms slice is kept for the next call.
     void advance(int ms);
+    // No part has anything to do on a tick until something from outside changes it: the
+    // window's clock may rest, and hands the time it rested to advance() before that change.
+    bool at_rest() const {
+        return logger.at_rest() && recorder.at_rest() && !activity.Timer8.running();
+    }
 
   private:
     const VcLogPolicy& policy_;

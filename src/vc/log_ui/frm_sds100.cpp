@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core_ui/widget_helpers.h"
 #include "platform/ansi_codec.h"
 #include "vc/link/key_tables.h"
 #include "vc/link/link_controller.h"
@@ -341,7 +342,7 @@ void frm_sds100::draw_state(int poll_step) {
                             : QString();
     if (!led.isEmpty() && Shape1->styleSheet() != led) Shape1->setStyleSheet(led);
     Label20->setText(decode_ansi(s.label20));
-    Picture9_7->setToolTip(decode_ansi(s.meter_tool_tip));
+    set_tool_tip(Picture9_7, decode_ansi(s.meter_tool_tip));
     // Label16 also shows the level a Mute or Moni toggle read: only a document rewrites it.
     if (poll_step == poll_step::kInformation) Label16->setText(decode_ansi(s.label16));
     if (poll_step == poll_step::kInformation && s.meter_level >= 0) setameter(s.meter_level);

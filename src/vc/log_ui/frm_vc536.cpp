@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core_ui/widget_helpers.h"
 #include "vc/link/key_tables.h"
 #include "vc/link/link_controller.h"
 #include "vc/link/reply_handling.h"
@@ -207,7 +208,7 @@ void frm_vc536::draw_state(int poll_step) {
     Label3->setText(key_caption(QString::fromLatin1(d.direction)));
     lbl_service->setText(display_text(d.lbl_service));
     lbl_fav->setText(display_text(d.lbl_fav));
-    lbl_fav->setToolTip(lbl_fav->text());
+    set_tool_tip(lbl_fav, lbl_fav->text());
     for (int i = 0; i < 4; ++i) Labelfq[i]->setText(display_text(d.labelfq[i]));
     Labelfq[2]->setVisible(d.panels.frequency_rows);
     Labelfq[3]->setVisible(d.panels.frequency_rows);

@@ -283,9 +283,12 @@ void VcWindow::load_log() {
 
     log_clock_ = new QTimer(this);
     log_clock_->setInterval(VcTimerBank::kSliceMs);
-    connect(log_clock_, &QTimer::timeout, this, &VcWindow::log_tick);
+    connect(log_clock_, &QTimer::timeout, this, [this] {
+        log_tick();
+        rest_log_clock();
+    });
     log_elapsed_.start();
-    log_clock_->start();
+    rest_log_clock();
 }
 
 void VcWindow::settings_to_controls() {
@@ -347,12 +350,21 @@ void VcWindow::options_changed() {
 }
 
 void VcWindow::copy_inputs() {
+    change_log([this] { copy_inputs_now(); });
+}
+
+void VcWindow::copy_inputs_now() {
     VcLogInputs& in = session_->inputs;
     for (int i = 0; i < VcLogInputs::kHitFields; ++i) in.ldat[i] = decode_ansi(state_.ldat[i]);
     for (int i = 0; i < 2; ++i) in.ccdata[i] = decode_ansi(state_.ccdata[i]);
+    // Most of a status reply's fields are those of the reply before: only the logger reads
+    // them, so one decoded from the same bytes is kept.
     const auto& fields = state_.display_fields();
-    for (int i = 0; i < VcLogInputs::kDisplayFields; ++i)
+    for (int i = 0; i < VcLogInputs::kDisplayFields; ++i) {
+        if (fields[i] == display_fields_copied_[size_t(i)]) continue;
+        display_fields_copied_[size_t(i)] = fields[i];
         in.display_fields[i] = decode_ansi(fields[i]);
+    }
     in.lbl_freq = decode_ansi(state_.lbl_freq);
     in.signal = QString::number(state_.signal_level);
 }
@@ -369,6 +381,41 @@ void VcWindow::log_tick() {
     if (Text20->text() != session_->activity.Text20) Text20->setText(session_->activity.Text20);
 }
 
+bool VcWindow::log_clock_running() const {
+    return log_clock_ && log_clock_->isActive();
+}
+
+bool VcWindow::log_clock_may_rest() const {
+    // The tick ends in the window a reception the logger ended.
+    if (!session_->at_rest() || state_.busy) return false;
+    if (!session_->logger.busydelay.running()) return true;
+    // The busy delay's end of a reception (reception_ended) would find it ended already.
+    return !state_.mini_busy &&
+           (model_ != VcModel::Sds || std::all_of(state_.ldat.cbegin(), state_.ldat.cend(),
+                                                  [](const QByteArray& f) { return f.isEmpty(); }));
+}
+
+void VcWindow::wake_log_clock() {
+    // The window's part of the ticks had nothing to do either; it must not run now, after a
+    // reply may have changed what it reads.
+    if (log_clock_ && !log_clock_->isActive() && !closed_)
+        session_->advance(int(log_elapsed_.restart()));
+}
+
+void VcWindow::rest_log_clock() {
+    if (!log_clock_ || closed_) return;
+    if (log_clock_may_rest())
+        log_clock_->stop();
+    else if (!log_clock_->isActive())
+        log_clock_->start();
+}
+
+void VcWindow::change_log(const std::function<void()>& change) {
+    wake_log_clock();
+    change();
+    rest_log_clock();
+}
+
 void VcWindow::draw_log_state() {
     const Recorder& r = session_->recorder;
     Command12->setText(r.Command12_caption());
@@ -381,7 +428,8 @@ void VcWindow::draw_log_state() {
 void VcWindow::Command2_Click(int index) {
     LogTable& table = session_->table;
     if (index == 0) save_log(table, QDateTime::currentDateTime());
-    if (index == 1) clear_log(table, session_->logger, session_->grid_file_path());
+    if (index == 1)
+        change_log([&] { clear_log(table, session_->logger, session_->grid_file_path()); });
     if (index == 2) {
         const QModelIndex current = loggrid->currentIndex();
         frequency_search(table, current.isValid() ? LogGridModel::table_row(current.row()) : 0);
@@ -424,13 +472,13 @@ void VcWindow::Command9_Click() {
 }
 
 void VcWindow::Command12_Click() {
-    session_->recorder.Command12_Click();
+    change_log([this] { session_->recorder.Command12_Click(); });
     draw_log_state();
 }
 
 void VcWindow::Check9_Click() {
     options_changed();
-    session_->recorder.Check9_Click();
+    change_log([this] { session_->recorder.Check9_Click(); });
 }
 
 void VcWindow::command13_Click() {
@@ -446,12 +494,12 @@ void VcWindow::Command14_Click() {
     ActivityLogger& a = session_->activity;
     a.site_index = site_index_text(Label15->text());
     a.mode_index = Combo4->currentIndex();
-    a.Command14_Click();
+    change_log([&a] { a.Command14_Click(); });
     Label15->setText(a.site_index);
 }
 
 void VcWindow::Command15_Click() {
-    session_->activity.Command15_Click();
+    change_log([this] { session_->activity.Command15_Click(); });
     Label15->setText(session_->activity.site_index);
 }
 
@@ -481,6 +529,9 @@ void VcWindow::resizeEvent(QResizeEvent* event) {
 
 void VcWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    // The service-type buttons take their colours again from the new palette.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        service_colours_shown_.fill(-1);
     if (event->type() == QEvent::WindowStateChange && closing != 1 && isMinimized() && Check15 &&
         Check15->isChecked())
         Q_EMIT mini_view_requested();

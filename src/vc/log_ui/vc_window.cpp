@@ -39,13 +39,6 @@ namespace {
 const char* const kTabCaptions[] = {
     "Log:", "Log Options:", "Recorder:", "Service Types:", "XML:", "Analyze Logger (BCD536):"};
 
-// A box's text set again is laid out again: only a new text is set.
-void set_text(QLineEdit* box, const QByteArray& text) {
-    if (!box) return;
-    const QString t = decode_ansi(text);
-    if (box->text() != t) box->setText(t);
-}
-
 // A frameless scroll area in parent showing inside at its natural size, or scrolling it.
 QScrollArea* scrolling(QWidget* inside, QWidget* parent) {
     auto* area = new QScrollArea(parent);
@@ -63,11 +56,15 @@ VcWindow::VcWindow(VcModel model, const VcLinkPolicy& policy, QWidget* parent)
         model == VcModel::Sds ? VcLogPolicy::sds() : VcLogPolicy::bcd(),
         VcLogFolders{program().data_folder, shell().work_folder, shell().recordings_folder});
     link_ = new VcLinkController(policy, this);
+    // Connected before the reply handling, which changes what the log's ticks read.
+    connect(link_, &VcLinkController::reply_received, this, &VcWindow::wake_log_clock);
+    connect(link_, &VcLinkController::information_text, this, &VcWindow::wake_log_clock);
     handling_ = new VcReplyHandling(state_, *link_, this);
     // The logger's inputs are copied before the window draws the reply.
     connect(handling_, &VcReplyHandling::state_changed, this, &VcWindow::copy_inputs);
-    connect(handling_, &VcReplyHandling::activity_reported, this,
-            [this](bool receiving) { session_->logger.activity_reported(receiving); });
+    connect(handling_, &VcReplyHandling::activity_reported, this, [this](bool receiving) {
+        change_log([this, receiving] { session_->logger.activity_reported(receiving); });
+    });
     VcKeyPad::Sources sources;
     sources.swap_knob_keys = [this] { return state_.swap_knob_keys(); };
     sources.last_gsi = [this] { return decode_ansi(state_.xml_text); };
@@ -82,7 +79,8 @@ VcWindow::VcWindow(VcModel model, const VcLinkPolicy& policy, QWidget* parent)
     connect(handling_, &VcReplyHandling::close_requested, this, &QWidget::close);
     connect(link_, &VcLinkController::port_list_changed, this, &VcWindow::show_port_list);
     // The handling wrote the step into the state first: it was connected before.
-    connect(link_, &VcLinkController::poll_sent, this, [this] { set_text(Text1, state_.text1); });
+    connect(link_, &VcLinkController::poll_sent, this,
+            [this] { show_reply_text(0, Text1, state_.text1); });
     key_preview_ = new KeyPreview(this, model, [this](const QString& name) { dokey1(name); });
 }
 
@@ -167,6 +165,7 @@ void VcWindow::clear_tags() {
         if (captions[n].isEmpty()) continue;
         command3[n]->setText(captions[n]);
         command3[n]->setPalette(QApplication::palette(command3[n]));
+        service_colours_shown_[size_t(n)] = int(VcServiceColour::Face);
     }
 }
 
@@ -206,9 +205,11 @@ void VcWindow::draw_state(int poll_step) {
         shown_document_ = s.xml_text;
         Text10->setPlainText(decode_ansi(s.xml_text));
     }
-    // Only a service-type reply colours the buttons.
+    // Only a service-type reply colours the buttons, and only those whose colour changed.
     if (poll_step == poll_step::kServiceTypes) {
         for (int n = 1; n <= 37; ++n) {
+            if (service_colours_shown_[size_t(n)] == int(s.service_colours[n])) continue;
+            service_colours_shown_[size_t(n)] = int(s.service_colours[n]);
             QPalette pal = QApplication::palette(command3[n]);
             if (s.service_colours[n] == VcServiceColour::Red)
                 pal.setColor(QPalette::Button, Qt::red);
@@ -218,17 +219,28 @@ void VcWindow::draw_state(int poll_step) {
                 command3[n]->setPalette(pal);
         }
     }
-    set_text(Text1, s.text1);
-    set_text(Text2, s.text2);
-    set_text(Text3, s.text3);
-    set_text(Text4, s.text4);
-    set_text(Text15, s.text15);
-    for (int i = 0; i < int(Text6.size()); ++i) set_text(Text6[i], s.text6[i]);
+    show_reply_text(0, Text1, s.text1);
+    show_reply_text(1, Text2, s.text2);
+    show_reply_text(2, Text3, s.text3);
+    show_reply_text(3, Text4, s.text4);
+    show_reply_text(4, Text15, s.text15);
+    for (int i = 0; i < int(Text6.size()); ++i) show_reply_text(5 + i, Text6[i], s.text6[i]);
     Command1->setVisible(s.port_controls_visible);
     Combo1->setVisible(s.port_controls_visible);
     Label5[2]->setVisible(s.port_controls_visible);
     marker_click->key(7)->setVisible(s.marker_keys_visible);
     marker_click->key(8)->setVisible(s.marker_keys_visible);
+}
+
+void VcWindow::show_reply_text(int slot, QLineEdit* box, const QByteArray& text) {
+    // The boxes are read-only, so the bytes last set stand for what a box shows: unchanged
+    // bytes cost neither a decoding nor a look at the box. A text set again would be laid out
+    // again.
+    QByteArray& shown = reply_texts_shown_[size_t(slot)];
+    if (!box || text == shown) return;
+    shown = text;
+    const QString t = decode_ansi(text);
+    if (box->text() != t) box->setText(t);
 }
 
 void VcWindow::close_link() {

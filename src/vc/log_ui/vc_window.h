@@ -54,6 +54,8 @@ class VcWindow : public QWidget {
     VcKeyPad& key_pad() { return *key_pad_; }
     // The hit log, recorder and activity logger behind the window's pages.
     VcLogSession& log_session() { return *session_; }
+    // The 10 ms clock of the session's timers runs; it rests while they have nothing to do.
+    bool log_clock_running() const;
     LogGridModel& log_model() { return *log_model_; }
 
     // The screen size in twips the window place is kept inside; replaceable for tests.
@@ -231,8 +233,19 @@ class VcWindow : public QWidget {
     void options_changed();
     // The reply handling's fields into the logger's inputs; the logger's busy flag back.
     void copy_inputs();
+    void copy_inputs_now();
     void draw_log_state();
     void log_tick();
+    // The log clock rests while neither the session's ticks nor the tick's part in the window
+    // have anything to do. Before an outside change (a reply, a click) the time a resting
+    // clock let pass reaches the session, whose ticks in it changed nothing but their
+    // countdowns; after it the clock rests or runs as the change leaves the session.
+    bool log_clock_may_rest() const;
+    void wake_log_clock();
+    void rest_log_clock();
+    void change_log(const std::function<void()>& change);
+    // Shows a reply's bytes in its read-only box (slot: its place in reply_texts_shown_).
+    void show_reply_text(int slot, QLineEdit* box, const QByteArray& text);
     // Pops the View menu up on a right press over a display or key panel.
     void popup_view_menu(QWidget* panel, const QPoint& at);
 
@@ -250,6 +263,16 @@ class VcWindow : public QWidget {
     LogGridModel* log_model_ = nullptr;
     QTimer* log_clock_ = nullptr;
     QByteArray shown_document_;  // the document Text10 shows
+    // The bytes Text1, Text2, Text3, Text4, Text15 and Text6(0..40) show, in that order.
+    std::array<QByteArray, 46> reply_texts_shown_{};
+    // The bytes the logger's display fields were decoded from.
+    std::array<QByteArray, display_field::kCount> display_fields_copied_{};
+    // The VcServiceColour each service-type button shows; -1 where it is not known.
+    std::array<int, 38> service_colours_shown_ = [] {
+        std::array<int, 38> a{};
+        a.fill(-1);
+        return a;
+    }();
     QElapsedTimer log_elapsed_;
     // The display and key panels whose right press pops the View menu up.
     QList<QWidget*> view_panels_;

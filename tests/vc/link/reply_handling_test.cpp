@@ -683,6 +683,9 @@ TEST_F(VcReplyHandlingTest, HitLoggerTimersFollowTheActivity) {
     EXPECT_EQ(handling.busydelay()->interval(), 250);
     EXPECT_EQ(handling.delaylog()->interval(), 5000);
     EXPECT_EQ(handling.Timer16()->interval(), 1000);
+    // The busy delay stops at its tick, as the hit logger's does.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !handling.busydelay()->isActive(); }, 2000));
+    EXPECT_TRUE(handling.Timer16()->isActive());
 }
 
 TEST_F(VcReplyHandlingTest, DebugLogGoesToTheDataFolder) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <functional>
 
 #include "support/test_env.h"
 
@@ -228,6 +229,87 @@ TEST_P(HitLoggerTest, HostileHitFieldsReachFileGridAndGridFileWhole) {
     LogTable back(policy());
     ASSERT_TRUE(open_grid(back, tmp_path("grid.ini")));
     EXPECT_TRUE(back.row_cells(1) == table.row_cells(1));  // (too long to print)
+}
+
+// The window's clock rests while the logger is at rest: then no time that passes may change
+// anything but the countdowns.
+TEST_P(HitLoggerTest, AtRestOnlyWhileNoTickHasAnythingToDo) {
+    struct Case {
+        const char* name;
+        std::function<void(HitLogger&, VcLogInputs&)> set;
+        bool sds_rest;
+        bool bcd_rest;
+    };
+    using H = HitLogger&;
+    using I = VcLogInputs&;
+    const Case cases[] = {
+        {"nothing", [](H, I) {}, true, true},
+        {"the busy delay, nothing to end", [](H l, I) { l.busydelay.start(); }, true, true},
+        {"reception", [](H, I in) { in.busy = true; }, false, false},
+        {"a frequency shown", [](H, I in) { in.ldat[hit_field::kFrequency] = "154.4300"; }, false,
+         false},
+        {"a talkgroup shown", [](H, I in) { in.ldat[hit_field::kTalkgroupId] = "1234"; }, false,
+         false},
+        {"the resume countdown", [](H l, I) { l.Timer16.start(); }, false, false},
+        {"a hit to forget",
+         [](H l, I) {
+             l.busydelay.start();
+             l.last_hit_key = "154.4300--";
+         },
+         false, false},
+        {"a hit forgotten later",
+         [](H l, I) {
+             l.delaylog.start();
+             l.last_hit_key = "154.4300--";
+         },
+         false, false},
+        {"a hit kept", [](H l, I) { l.last_hit_key = "154.4300--"; }, true, true},
+        {"seconds counted",
+         [](H l, I) {
+             l.busydelay.start();
+             l.seconds_count = 3;
+         },
+         false, false},
+        {"a system name the busy delay empties",
+         [](H l, I in) {
+             l.busydelay.start();
+             in.ldat[hit_field::kSystemName] = "County";
+         },
+         false, true},
+        {"a system name kept", [](H, I in) { in.ldat[hit_field::kSystemName] = "County"; }, true,
+         true},
+        {"a tone-out page",
+         [](H, I in) { in.display_fields[display_field::line_text(4)] = "Tone-Out"; }, false, true},
+        {"a new close call", [](H, I in) { in.ccdata[0] = "154.4300MHz"; }, true, false},
+        {"a close call logged",
+         [](H l, I in) {
+             in.ccdata[0] = "154.4300MHz";
+             l.last_cc = in.ccdata[0];
+         },
+         true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        in = VcLogInputs{};
+        LogTable t(policy());
+        HitLogger l(policy(), t, in);
+        QStringList sent;
+        l.dokey1 = [&sent](const QString& k) { sent << k; };
+        c.set(l, in);
+        const bool rest = sds() ? c.sds_rest : c.bcd_rest;
+        ASSERT_EQ(l.at_rest(), rest);
+        if (!rest) continue;
+        const auto ldat = in.ldat;
+        const QString key = l.last_hit_key;
+        l.advance(6000);
+        EXPECT_TRUE(in.ldat == ldat);
+        EXPECT_FALSE(in.busy);
+        EXPECT_EQ(l.last_hit_key, key);
+        EXPECT_EQ(l.seconds_count, 0);
+        EXPECT_EQ(t.cell(1, 0), "");
+        EXPECT_TRUE(sent.isEmpty());
+        EXPECT_TRUE(l.at_rest());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, HitLoggerTest, ::testing::Values(VcModel::Sds, VcModel::Bcd));

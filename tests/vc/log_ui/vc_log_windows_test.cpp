@@ -29,6 +29,7 @@
 #include "support/scanner_sim.h"
 #include "support/test_env.h"
 #include "vc/link/link_controller.h"
+#include "vc/link/reply_handling.h"
 #include "vc/log/log_commands.h"
 #include "vc/log/vc_log_session.h"
 #include "vc/log/vc_log_state.h"
@@ -115,8 +116,7 @@ class VcLogWindowTest : public VcWindowFixture {
     std::function<QSize()> kept_screen;
 };
 
-// The log clock ticks every 10 ms for as long as the window is open: a tick with nothing to
-// log or record must leave the window as it is drawn.
+// A tick of the log clock with nothing to log or record must leave the window as it is drawn.
 TEST_F(VcLogWindowTest, AnIdleTickOfTheLogClockRedrawsNothing) {
     const int flash = QApplication::cursorFlashTime();
     QApplication::setCursorFlashTime(0);  // no blinking caret in the boxes
@@ -137,6 +137,45 @@ TEST_F(VcLogWindowTest, AnIdleTickOfTheLogClockRedrawsNothing) {
         idle(w);
     }
     QApplication::setCursorFlashTime(flash);
+}
+
+// The log clock rests while nothing is logged or recorded. The timers count down all the
+// same: the time it rested reaches them before the next reply changes anything.
+TEST_F(VcLogWindowTest, TheLogClockRestsWhileNothingIsLoggedOrRecorded) {
+    const auto check = [](VcWindow& w) {
+        const HitLogger& logger = w.log_session().logger;
+        EXPECT_FALSE(w.log_clock_running());
+        Q_EMIT w.reply_handling().activity_reported(false);
+        EXPECT_TRUE(logger.busydelay.running());
+        EXPECT_FALSE(w.log_clock_running());
+        QTest::qWait(300);
+        Q_EMIT w.reply_handling().state_changed(poll_step::kStatus);
+        EXPECT_FALSE(logger.busydelay.running());
+        EXPECT_TRUE(logger.delaylog.running());
+
+        // A reception runs it until the busy delay has ended the reception.
+        w.state().busy = true;
+        Q_EMIT w.reply_handling().activity_reported(true);
+        EXPECT_TRUE(w.log_clock_running());
+        Q_EMIT w.reply_handling().activity_reported(false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.log_clock_running(); }, 2000));
+        EXPECT_FALSE(w.state().busy);
+
+        // So does the recorder.
+        w.Command12_Click();
+        EXPECT_TRUE(w.log_clock_running());
+        w.Command12_Click();
+    };
+    {
+        frm_sds100 w;
+        SCOPED_TRACE("SDS");
+        check(w);
+    }
+    {
+        frm_vc536 w;
+        SCOPED_TRACE("BCD");
+        check(w);
+    }
 }
 
 TEST_F(VcLogWindowTest, FirstUseShowsTheDefaultOptions) {
