@@ -419,9 +419,9 @@ QStringList append_channel_line(QByteArray& out, QByteArrayView record, bool tal
         else
             fields[std::size_t(rule.internal)].set(read_value(rule.map, list_token_text(token)));
     }
+    static_assert(int(ch::kNumber) == int(tg::kNumber));
     fields[ch::kNumber].set(QString::number(number));
     if (!talkgroup) {
-        static_assert(int(ch::kNumber) == int(tg::kNumber));
         Squelch squelch = read_audio_option(list_token_text(t[list_token::kAudioOption]));
         fields[ch::kSqMode].set(std::move(squelch.mode));
         fields[ch::kSqCode].set(std::move(squelch.code));
