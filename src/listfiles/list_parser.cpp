@@ -175,17 +175,7 @@ void SystemWalk::record(const ListRecord& r) {
 }  // namespace
 
 QStringList ListRecord::tokens() const {
-    // split_list_line(decode_ansi(text)) a token at a time: TAB and comma are single bytes
-    // of the code page, so each token decodes alone, and the whole line is never made.
-    QStringList out;
-    out.reserve(token_count());
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype tab = text.indexOf('\t', start);
-        out << list_token_text(text.sliced(start, (tab < 0 ? text.size() : tab) - start));
-        if (tab < 0) return out;
-        start = tab + 1;
-    }
+    return list_tokens(text);
 }
 
 ListRecordKind list_record_kind(QByteArrayView tag) {

@@ -1,5 +1,6 @@
 #include "listfiles/record_codec.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -358,6 +359,19 @@ QString list_token_text(QByteArrayView token) {
     return t;
 }
 
+QStringList list_tokens(QByteArrayView line) {
+    // split_list_line(decode_ansi(line)) a token at a time: TAB and comma are single bytes
+    // of the code page, so each token decodes alone, and the whole line is never made.
+    QStringList out;
+    out.reserve(std::count(line.begin(), line.end(), '\t') + 1);
+    for (qsizetype start = 0;;) {
+        const qsizetype tab = line.indexOf('\t', start);
+        out << list_token_text(line.sliced(start, (tab < 0 ? line.size() : tab) - start));
+        if (tab < 0) return out;
+        start = tab + 1;
+    }
+}
+
 namespace {
 
 // Room for the tokens of the longest modelled channel record, which is longer than a
@@ -434,13 +448,7 @@ QStringList append_channel_line(QByteArray& out, QByteArrayView record, bool tal
         // A token's commas, as the comma form holds them.
         if (!fields[std::size_t(i)].is_text) replace_in(out, at, ',', ';');
     }
-    QStringList tail;
-    for (qsizetype start = rest; start >= 0;) {
-        const qsizetype tab = record.indexOf('\t', start);
-        tail << list_token_text(record.sliced(start, (tab < 0 ? record.size() : tab) - start));
-        start = tab < 0 ? -1 : tab + 1;
-    }
-    return tail;
+    return rest < 0 ? QStringList() : list_tokens(record.sliced(rest));
 }
 
 bool append_channel_record(QByteArray& out, QByteArrayView line, bool conventional,

@@ -80,6 +80,8 @@ QStringList encode_fleet_map(const QStringList& fmp);
 
 // The token of a file line in the program's comma form, decoded from the code page.
 QString list_token_text(QByteArrayView token);
+// Every token of a file line (without its line end) in that form, the tag first.
+QStringList list_tokens(QByteArrayView line);
 
 // A department file's line of a "C-Freq" record (talkgroup false) or a "TGID" record, numbered
 // number, appended to out without a line end: the same bytes as the fields of
