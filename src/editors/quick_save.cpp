@@ -13,6 +13,7 @@
 #include "editors/editor_hooks.h"
 #include "editors/frm_mdi_editor.h"
 #include "editors/frm_mdi_systemedit.h"
+#include "listfiles/fav_lists.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/progress_pacer.h"
@@ -171,11 +172,20 @@ void quick_save() {
     bool all_written = true;
     QString failed;
     QStringList folders;
+    QStringList refused;
     {
         ProgressPacer pace(show_status, process_events(QEventLoop::ExcludeUserInputEvents));
         for (int s : systems) {
             pace.status(QStringLiteral("Please wait saving: ") + QString::number(s));
             pace.step();
+            // A system read in part would be saved as that part; its old file stays.
+            const QString name = st.system_table.get(s, SystemTable::kName);
+            if (QString why = incomplete_system_text(list_tables(), s, name); !why.isEmpty()) {
+                refused << why;
+                if (all_written) failed = name;
+                all_written = false;
+                continue;
+            }
             // A system whose file could not be written stays marked as changed.
             if (save_system(s)) {
                 if (s >= 0 && s < Program::kSystemSlots) p.system_changed[s] = 0;
@@ -191,6 +201,7 @@ void quick_save() {
     }
     show_status(all_written ? QStringLiteral("Done saving")
                             : QStringLiteral("Error saving: ") + failed);
+    if (!refused.isEmpty()) msg_box(refused.join(u'\r'));
     // The files go beside their lists or into the data folder: the user is told where.
     if (!folders.isEmpty()) msg_box(QStringLiteral("Systems saved in:\n") + folders.join(u'\n'));
 }

@@ -1,6 +1,7 @@
 #include "listfiles/fav_lists.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 #include "core/csv_fields.h"
 #include "listfiles/hpd_reader.h"
@@ -41,8 +42,11 @@ void set_entry_defaults(int list) {
 }  // namespace
 
 int list_holding_file(const QString& path, int except) {
+    return list_holding_file(list_tables(), path, except);
+}
+
+int list_holding_file(const ListTables& t, const QString& path, int except) {
     if (path.isEmpty()) return 0;
-    const ListTables& t = list_tables();
     for (int n = kFirstList; n <= kLastList; ++n)
         if (n != except && t.list_in_use(n) && same_file(t.fav(n, 3), path)) return n;
     return 0;
@@ -68,23 +72,56 @@ int alloc_fav_list(const QString& path) {
     return -1;
 }
 
+namespace {
+
+// "… was read incomplete: 2 records were not loaded; " and what writing would do to them.
+QString incomplete_text(const QString& name, int count, const QString& noun, ListTarget target) {
+    const bool one = count == 1;
+    const QString lost = one ? QStringLiteral("it") : QStringLiteral("them");
+    QString effect;
+    switch (target) {
+        case ListTarget::Card:
+            effect = QStringLiteral("writing it would remove %1 from the card.").arg(lost);
+            break;
+        case ListTarget::File:
+            effect = QStringLiteral("saving it would remove %1 from the file.").arg(lost);
+            break;
+        case ListTarget::SystemFile:
+            effect = QStringLiteral("a file saved from it would lack %1.").arg(lost);
+            break;
+    }
+    return QStringLiteral("\"%1\" was read incomplete: %2 %3%4 not loaded; %5")
+        .arg(name, QString::number(count), noun,
+             one ? QStringLiteral(" was") : QStringLiteral("s were"), effect);
+}
+
+}  // namespace
+
 QString incomplete_list_text(const ListTables& t, int list, ListTarget target) {
     const LoadGap gap = t.load_gap(list);
     if (!gap.any()) return QString();
     QString name = t.fav(list, fav_column::kListName);
     if (name.isEmpty()) name = t.fav(list, fav_column::kFileName);
     // Whole systems are what a user misses; records inside loaded systems are named otherwise.
-    const int count = gap.systems > 0 ? gap.systems : gap.records;
-    const QString noun = gap.systems > 0 ? QStringLiteral("system") : QStringLiteral("record");
-    const bool one = count == 1;
-    const QString lost = one ? QStringLiteral("it") : QStringLiteral("them");
-    const QString effect =
-        target == ListTarget::Card
-            ? QStringLiteral("writing it would remove %1 from the card.").arg(lost)
-            : QStringLiteral("saving it would remove %1 from the file.").arg(lost);
-    return QStringLiteral("\"%1\" was read incomplete: %2 %3%4 not loaded; %5")
-        .arg(name, QString::number(count), noun,
-             one ? QStringLiteral(" was") : QStringLiteral("s were"), effect);
+    const bool systems = gap.systems > 0;
+    return incomplete_text(name, systems ? gap.systems : gap.records,
+                           systems ? QStringLiteral("system") : QStringLiteral("record"), target);
+}
+
+QString incomplete_write_text(const ListTables& t, int list, ListTarget target) {
+    if (list > 0) return incomplete_list_text(t, list, target);
+    // The systems of every list: each open list is written, so each must be whole.
+    QStringList why;
+    for (int n = kFirstList; n <= kLastList; ++n)
+        if (t.list_in_use(n))
+            if (QString text = incomplete_list_text(t, n, target); !text.isEmpty()) why << text;
+    return why.join(u'\r');
+}
+
+QString incomplete_system_text(const ListTables& t, int system, const QString& name) {
+    const int records = t.system_gap(system);
+    if (records <= 0) return QString();
+    return incomplete_text(name, records, QStringLiteral("record"), ListTarget::SystemFile);
 }
 
 int laad_file(const QString& path) {
@@ -103,8 +140,6 @@ int laad_file(const QString& path) {
 int systems_of_no_list() {
     int count = 0;
     for (const TreeNode* n : store().tv_data.roots())
-        if (n->key.startsWith(QStringLiteral("SYS-")) &&
-            val_int(csv_field(n->text, kSystemListField)) == 0)
-            ++count;
+        if (is_system(n) && system_list(n) == 0) ++count;
     return count;
 }

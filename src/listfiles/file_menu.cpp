@@ -59,7 +59,7 @@ QString ask_save_path() {
 void read_lists(const QStringList& paths) {
     for (const QString& p : paths) laad_file(p);
     rebuild_browser();
-    const QString last = paths.last();
+    const QString& last = paths.last();
     list_tables().last_list_path = last;
     list_file_sink().show_caption(program().edition_name + QStringLiteral(" - file: ") + last);
 }
@@ -110,10 +110,27 @@ int new_list_for_unsaved(const QString& path) {
     return n;
 }
 
-// Says why list must not be saved when its read left systems out of the store; the user is
-// told before being asked for a file.
+// Every system of the store belongs to list.
+bool store_is_list(int list) {
+    for (const TreeNode* n : store().tv_data.roots())
+        if (is_system(n) && system_list(n) != list) return false;
+    return true;
+}
+
+// The list a save of list writes: list itself when it is open; for none, the systems of
+// no list as a new list (-1) when there are any, else every system of the store (0).
+int list_to_write(int list) {
+    if (list_tables().list_in_use(list)) return list;
+    return systems_of_no_list() > 0 ? -1 : 0;
+}
+
+// Says why list must not be saved when its read (or the read of any list that a save of
+// every system writes) left systems out of the store; the user is told before being asked
+// for a file.
 bool refuse_incomplete(int list) {
-    const QString why = incomplete_list_text(list_tables(), list, ListTarget::File);
+    const int written = list_to_write(list);
+    if (written < 0) return false;
+    const QString why = incomplete_write_text(list_tables(), written, ListTarget::File);
     if (why.isEmpty()) return false;
     msg_box(why);
     return true;
@@ -124,13 +141,16 @@ bool refuse_incomplete(int list) {
 // another open list holds; the list then keeps its file name.
 bool write_list(const QString& path, int list, int* systems = nullptr) {
     ListTables& t = list_tables();
-    if (!t.list_in_use(list)) {
-        list = 0;
-        if (systems_of_no_list() > 0) {
-            list = new_list_for_unsaved(path);
-            if (list <= 0) return false;
-        }
+    list = list_to_write(list);
+    if (list < 0) {
+        list = new_list_for_unsaved(path);
+        if (list <= 0) return false;
     }
+    // Every system onto the file of the one list that holds them all is a save of that list:
+    // it keeps that list's records before its first system and its companion settings.
+    if (const int holder = list == 0 ? list_holding_file(path) : 0;
+        holder > 0 && store_is_list(holder))
+        list = holder;
     if (refuse_incomplete(list)) return false;
     const QString old_name = t.fav(list, 1);
     if (list > 0)
@@ -212,9 +232,7 @@ bool file_save_list() {
 
 bool file_save_list_as() {
     if (!commit()) return false;
-    if (list_tables().list_in_use(program().current_fav_list) &&
-        refuse_incomplete(program().current_fav_list))
-        return false;
+    if (refuse_incomplete(program().current_fav_list)) return false;
     const QString path = ask_save_path();
     if (path.isEmpty()) return false;
     return save_to(path, program().current_fav_list);

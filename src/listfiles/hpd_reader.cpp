@@ -6,6 +6,7 @@
 #include "listfiles/hpi_file.h"
 #include "listfiles/list_file_sink.h"
 #include "listfiles/list_file_state.h"
+#include "listfiles/list_guard.h"
 #include "listfiles/list_parser.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
@@ -44,6 +45,8 @@ ReadResult read_hpd_file(const QString& path, NodeTree& tree, int kind_filter, i
         result.status = ReadResult::Status::CouldNotOpen;
         return result;
     }
+    // The next write of this file compares it with what was read now.
+    remember_file(list_files(), path);
     const bool store_was_empty = tree.empty();
     const ParsedList list = parse_list(*bytes, program().max_groups);
     StoreState& st = store();

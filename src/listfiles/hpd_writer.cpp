@@ -1,5 +1,6 @@
 #include "listfiles/hpd_writer.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -9,9 +10,11 @@
 #include "listfiles/list_builder.h"
 #include "listfiles/list_file_sink.h"
 #include "listfiles/list_file_state.h"
+#include "listfiles/list_guard.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
 #include "store/list_tables.h"
+#include "store/store_state.h"
 #include "store/systems.h"
 
 namespace {
@@ -45,6 +48,24 @@ QString unused_file_path(const QString& path, UnusedNameStyle style) {
     return target;
 }
 
+namespace {
+
+// The writer's one form of a failed write, for the list and its companion alike.
+void say_write_error(const FileWriteError& error) {
+    msg_box(QStringLiteral("There was an error saving this file: ") +
+            QString::number(error.number) + QStringLiteral(" / ") + error.text);
+}
+
+// Puts a file back as it was before a write: its old bytes, or no file.
+void put_back(const QString& path, const std::optional<QByteArray>& old) {
+    if (old)
+        write_file_bytes(FileKind::Kept, path, *old);
+    else
+        QFile::remove(path);
+}
+
+}  // namespace
+
 WriteResult write_hpd_file(const QString& path, NodeTree& tree, const WriteOptions& options) {
     const int sys_no = options.sys_no;
     const int list_no = options.list_no;
@@ -56,15 +77,15 @@ WriteResult write_hpd_file(const QString& path, NodeTree& tree, const WriteOptio
         return result;
     }
     const int entry = options.no_list_only ? 0 : std::max(list_no, 0);
-    // A list the store holds only in part would shrink its file to that part.
-    if (sys_no == 0 && entry > 0) {
-        const QString gap = incomplete_list_text(list_tables(), entry,
-                                                 card_copy ? ListTarget::Card : ListTarget::File);
-        if (!gap.isEmpty()) {
-            msg_box(gap);
-            result.error = gap;
-            return result;
-        }
+    const QString target = options.avoid_overwrite ? unused_file_path(path) : path;
+    ListTables& table = list_tables();
+    const QList<GuardFinding> findings =
+        check_list_write(table, list_files(), store().system_table,
+                         {target, sys_no, list_no, card_copy, options.no_list_only});
+    if (!findings.isEmpty() && findings.first().kind == GuardFinding::Kind::Refuse) {
+        msg_box(findings.first().text);
+        result.error = findings.first().text;
+        return result;
     }
     const auto& roots = tree.roots();
     const int total = int(std::count_if(roots.begin(), roots.end(), is_system));
@@ -73,15 +94,14 @@ WriteResult write_hpd_file(const QString& path, NodeTree& tree, const WriteOptio
         msg_box(result.error);
         return result;
     }
-    const QString target = options.avoid_overwrite ? unused_file_path(path) : path;
-    // Two lists of one file: the later save would overwrite the other list's systems.
-    if (options.record_path && !card_copy && entry > 0 && list_holding_file(target, entry) > 0) {
-        say_file_in_use();
-        result.error = QStringLiteral("file in use");
+    for (const GuardFinding& f : findings) {
+        if (msg_box(f.text, MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Warning")) ==
+            MsgAnswer::Yes)
+            continue;
+        result.error = QStringLiteral("not confirmed");
         return result;
     }
     BusyMark busy;
-    ListTables& table = list_tables();
     if (options.record_path && table.fav(entry, 2).isEmpty())
         table.set_fav(entry, 2, without_hpd(table.fav(entry, 1)));
 
@@ -96,20 +116,30 @@ WriteResult write_hpd_file(const QString& path, NodeTree& tree, const WriteOptio
         result.error = list.failed_path;
         return result;
     }
-    result.systems = list.systems;
 
+    // The companion goes first and is put back when the list cannot be written, so that a
+    // failed save leaves both files as they were. It holds the settings of the list whose file
+    // this is, also when every list is written there (the user said yes): the systems of no
+    // list have no name or keys of their own.
+    const int path_column = card_copy ? fav_column::kCardPath : fav_column::kPath;
+    const QString old_path = table.fav(entry, path_column);
+    if (options.record_path) table.set_fav(entry, path_column, target);
     FileWriteError error;
-    if (!write_file_bytes(FileKind::Kept, target, list.bytes, &error)) {
-        msg_box(QStringLiteral("There was an error saving this file: ") +
-                QString::number(error.number) + QStringLiteral(" / ") + error.text);
-        result.systems = 0;
+    const bool companion = options.record_path && !card_copy;
+    const std::optional<QByteArray> old_companion =
+        companion ? read_file_bytes(hpi_path(target)) : std::nullopt;
+    const int holder = entry == 0 ? list_holding_file(table, target) : 0;
+    const bool companion_ok =
+        !companion || write_hpi_file(target, holder > 0 ? holder : entry, &error);
+    if (!companion_ok || !write_file_bytes(FileKind::Kept, target, list.bytes, &error)) {
+        if (companion_ok && companion) put_back(hpi_path(target), old_companion);
+        if (options.record_path) table.set_fav(entry, path_column, old_path);
+        say_write_error(error);
         result.error = error.text;
         return result;
     }
-    if (options.record_path) {
-        table.set_fav(entry, card_copy ? 11 : 3, target);
-        if (!card_copy) write_hpi_file(target, entry);
-    }
+    remember_file(list_files(), target);
+    result.systems = list.systems;
     sink.show_status(QStringLiteral("Done Saving."));
     // Only a write of every system of the store leaves nothing unsaved.
     if (sys_no == 0 && result.systems == total) program().unsaved_changes = 0;

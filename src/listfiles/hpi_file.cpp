@@ -14,12 +14,12 @@ QString hpi_path(const QString& list_path) {
     return fi.dir().filePath(fi.completeBaseName() + QStringLiteral(".hpi"));
 }
 
-bool write_hpi_file(const QString& list_path, int list) {
+bool write_hpi_file(const QString& list_path, int list, FileWriteError* error) {
     if (list_path.isEmpty()) return false;
     const ListTables& t = list_tables();
     QStringList lines{kHpiHeader};
     for (int c = 0; c < ListTables::kColumns; ++c) lines << t.fav(list, c);
-    return write_text_lines(FileKind::Kept, hpi_path(list_path), lines);
+    return write_text_lines(FileKind::Kept, hpi_path(list_path), lines, error);
 }
 
 bool read_hpi_file(const QString& list_path, int list) {

@@ -61,6 +61,9 @@ class ListApplier {
     void skip(const QString& reason) {
         ++result.skipped;
         reasons_[reason] += 1;
+        // A system loaded without some of its records is marked, so that no write of it
+        // alone shrinks the file it is saved to.
+        if (sys_ > 0) targets_.lists.add_system_gap(sys_, 1);
     }
     void flush_group();
     // The object just read is the anchor of the records kept after it; its tail is kept at

@@ -18,6 +18,7 @@ void forget_list_files(int list) {
         s.formats.clear();
         s.List3.clear();
         s.profiel.clear();
+        s.stamps.clear();
         return;
     }
     s.prefix_records.remove(list);

@@ -24,6 +24,16 @@ struct ListFileFormat {
     QString format_version;
 };
 
+// What a file was when this program last read or wrote it (list_guard.h). Its identity on
+// disk changes with every save by replacement, so another program's save is seen even when
+// it keeps the size and the time stamp's resolution hides it.
+struct FileStamp {
+    qint64 size = -1;
+    qint64 modified_ms = -1;
+    quint64 identity = 0;  // the file's node on the disk, where the system tells it
+    bool operator==(const FileStamp&) const = default;
+};
+
 struct ListFileState {
     // Records a list file held before its first system, by list (0 = no list); they are
     // written back after the headers when the list is written whole.
@@ -35,6 +45,8 @@ struct ListFileState {
     ListFileSink* sink = nullptr;
     QStringList List3;  // the lines of the profile loaded last
     QString profiel;    // the path of that profile
+    // The list files read or written in this session, by their one path.
+    QHash<QString, FileStamp> stamps;
     ListFileHooks hooks;
 };
 

@@ -73,10 +73,7 @@ void init_all_procedure() {
     // The profile lines and the records each list kept before its first system go too.
     forget_list_files(-1);
     init_qkey_flags();
-    for (int i = 0; i < ListTables::kEntries; ++i) {
-        lists.system_files[i] = {};
-        lists.clear_fav(i);
-    }
+    lists.clear();
     p.system_changed.fill(0);
     st.system_table.clear();
     st.group_table.clear();

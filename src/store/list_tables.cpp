@@ -41,6 +41,25 @@ QString ListTables::system_file(int system) const {
 void ListTables::set_system_file(int system, const QString& path) {
     if (system < 0 || system >= kEntries) return;
     system_files[system][0] = path;
+    system_gaps[system] = 0;
+}
+
+int ListTables::system_gap(int system) const {
+    if (system < 0 || system >= kEntries) return 0;
+    return system_gaps[system];
+}
+
+void ListTables::add_system_gap(int system, int records) {
+    if (system < 0 || system >= kEntries) return;
+    system_gaps[system] += records;
+}
+
+void ListTables::clear() {
+    for (int i = 0; i < kEntries; ++i) {
+        system_files[i] = {};
+        system_gaps[i] = 0;
+        clear_fav(i);
+    }
 }
 
 ListTables& list_tables() {

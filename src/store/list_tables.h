@@ -37,7 +37,11 @@ struct ListTables {
     static constexpr int kColumns = 12;
     static constexpr int kFileColumns = 4;
 
-    ListTables() : fav_list_table(kEntries), system_files(kEntries), load_gaps(kEntries) {}
+    ListTables()
+        : fav_list_table(kEntries),
+          system_files(kEntries),
+          load_gaps(kEntries),
+          system_gaps(kEntries) {}
 
     // One FavListEntry of 12 text columns per list number.
     std::vector<std::array<QString, kColumns>> fav_list_table;
@@ -45,6 +49,10 @@ struct ListTables {
     std::vector<std::array<QString, kFileColumns>> system_files;
     // Per entry: what its read left out; cleared with the entry.
     std::vector<LoadGap> load_gaps;
+    // Per system: the records of its own that its read left out (a department past the
+    // limit, a full store). The count belongs to the file the system came from, so giving
+    // the system a file clears it.
+    std::vector<int> system_gaps;
     // The favorites-list file opened or added last.
     QString last_list_path;
 
@@ -56,6 +64,10 @@ struct ListTables {
     void add_load_gap(int list, const LoadGap& gap);  // lists 1 to 99 whose column 0 is "1"
     QString system_file(int system) const;
     void set_system_file(int system, const QString& path);
+    int system_gap(int system) const;
+    void add_system_gap(int system, int records);
+    // Every entry and system back to none.
+    void clear();
 };
 
 ListTables& list_tables();

@@ -12,11 +12,11 @@
 #include "store/node_primitives.h"
 #include "store/store_state.h"
 
-namespace {
-
 int system_list(const TreeNode* n) {
     return static_cast<int>(val_int(csv_field(n->text, kSystemListField)));
 }
+
+namespace {
 
 bool is_number(const QString& text) {
     static const QRegularExpression re(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));

@@ -15,6 +15,8 @@ QString new_system_record(const QString& type, int list);
 
 // A system node ("SYS-sss") of the store.
 bool is_system(const TreeNode* n);
+// The list a system node belongs to (its field 23), 0 for none.
+int system_list(const TreeNode* n);
 
 // The system is conventional (system_table column 10 holds "0"); any other is trunked.
 bool is_conventional(int system);

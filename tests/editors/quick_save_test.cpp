@@ -75,6 +75,25 @@ TEST_F(QuickSaveTest, ASystemNotWrittenKeepsItsChangedFlag) {
     EXPECT_EQ(list_tables().system_file(2), tmp_path("data/System.qxf"));
 }
 
+TEST_F(QuickSaveTest, ASystemReadInPartIsNotSaved) {
+    add_system(1, "Big");
+    add_system(2, "Small");
+    const QString old = tmp_path("data/Big.qxf");
+    write_bytes(old, "the whole system");
+    list_tables().set_system_file(1, old);
+    // Its read left a department out (the scanner holds 400).
+    list_tables().add_system_gap(1, 2);
+    quick_save();
+    EXPECT_EQ(quick_save_paths(), QStringList{tmp_path("data/Small.qxf")});
+    EXPECT_EQ(read_bytes(old), "the whole system");
+    EXPECT_EQ(program().system_changed[1], -1);
+    EXPECT_EQ(program().system_changed[2], 0);
+    EXPECT_EQ(prompts.messages(),
+              (QStringList{"\"Big\" was read incomplete: 2 records were not loaded; a file saved "
+                           "from it would lack them.",
+                           "Systems saved in:\n" + tmp_path("data")}));
+}
+
 TEST_F(QuickSaveTest, ASystemReadFromAListGetsAFileOfItsOwnBesideTheList) {
     const QString list = tmp_path("lists/my.hpd");
     write_bytes(list, "the list");

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QSet>
+#include <functional>
 
 #include "core/csv_fields.h"
 #include "list_file_fixture.h"
 #include "listfiles/config_index.h"
 #include "listfiles/fav_lists.h"
+#include "listfiles/hpd_writer.h"
+#include "listfiles/hpi_file.h"
 #include "listfiles/list_file_state.h"
+#include "platform/text_file.h"
 #include "store/list_tables.h"
 #include "store/node_primitives.h"
 
@@ -275,6 +281,181 @@ TEST_F(FileMenuTest, AListReadIncompleteIsNotSavedOverAnyFile) {
     program().current_fav_list = 1;
     EXPECT_TRUE(file_save_list());
     EXPECT_EQ(read_bytes(a), before);
+}
+
+// The scanner's limit of systems, and one more in one list.
+QStringList system_names(int count) {
+    QStringList names;
+    for (int s = 1; s <= count; ++s) names << QStringLiteral("S%1").arg(s);
+    return names;
+}
+
+TEST_F(FileMenuTest, EveryWayToSaveRefusesAListReadIncomplete) {
+    const QString big = list_with("big.hpd", system_names(program().max_systems + 1));
+    const QByteArray before = read_bytes(big);
+    prompts.answer_file(big);
+    file_open_list();
+    ASSERT_EQ(list_tables().load_gap(1).systems, 1);
+    const QString why =
+        "\"big.hpd\" was read incomplete: 1 system was not loaded; saving it would "
+        "remove it from the file.";
+
+    struct Case {
+        const char* name;
+        int selected;  // 0: nothing selected, right after the open
+        std::function<bool()> save;
+    };
+    const std::vector<Case> cases{
+        {"Save, list selected", 1, file_save_list},
+        {"Save, nothing selected", 0, file_save_list},
+        {"Save As, list selected", 1, file_save_list_as},
+        {"Save As, nothing selected", 0, file_save_list_as},
+        {"Save All", 0, file_save_all},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        program().current_fav_list = c.selected;
+        program().unsaved_changes = 1;
+        const size_t shown = prompts.shown.size();
+        EXPECT_FALSE(c.save());
+        // The refusal, before any file dialog.
+        ASSERT_EQ(prompts.shown.size(), shown + 1);
+        EXPECT_EQ(prompts.shown.back().kind, PromptRecord::Kind::Message);
+        EXPECT_EQ(prompts.shown.back().text, why);
+        EXPECT_EQ(read_bytes(big), before);
+        EXPECT_EQ(program().unsaved_changes, 1);
+    }
+    // The writer itself refuses every system of the store onto the list's own file.
+    EXPECT_FALSE(write_hpd_file(big, tv(), {.list_no = 0}).ok);
+    EXPECT_EQ(prompts.messages().last(), why);
+    EXPECT_EQ(read_bytes(big), before);
+}
+
+TEST_F(FileMenuTest, EveryListOntoTheFileOfAnOpenListIsWrittenOnlyOnYes) {
+    const QString a = list_with("a.hpd", {"A"});
+    const QString b = list_with("b.hpd", {"B"});
+    prompts.answer_file(a);
+    file_open_list();
+    list_tables().set_fav(1, 2, "Alpha");
+    ASSERT_TRUE(write_hpi_file(a, 1));
+    prompts.answer_file(b);
+    file_open_list();
+    const QByteArray a_bytes = read_bytes(a);
+    const QByteArray a_settings = read_bytes(hpi_path(a));
+    program().current_fav_list = 0;
+    program().unsaved_changes = 1;
+
+    prompts.answer_file(a);
+    prompts.answer(MsgAnswer::No);
+    EXPECT_FALSE(file_save_list());
+    EXPECT_EQ(prompts.shown.back().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(prompts.messages().last(),
+              "The file \"" + a +
+                  "\" is the file of the open list \"Alpha\". Saved there, it will hold the "
+                  "systems of every open list.\rContinue?");
+    EXPECT_EQ(read_bytes(a), a_bytes);
+    EXPECT_EQ(read_bytes(hpi_path(a)), a_settings);
+    EXPECT_EQ(program().unsaved_changes, 1);
+
+    prompts.answer_file(a);
+    prompts.answer(MsgAnswer::Yes);
+    EXPECT_TRUE(file_save_list());
+    EXPECT_TRUE(read_bytes(a).contains("\tA\t"));
+    EXPECT_TRUE(read_bytes(a).contains("\tB\t"));
+    // The file is still list 1's: its settings stay that list's.
+    EXPECT_EQ(read_bytes(hpi_path(a)), a_settings);
+    EXPECT_EQ(prompts.pending(), 0u);
+}
+
+TEST_F(FileMenuTest, EverySystemOntoTheFileOfTheOneListHoldingThemSavesThatList) {
+    const QString a = list_with("a.hpd", {"A", "B"});
+    QByteArray bytes = read_bytes(a);
+    bytes.insert(bytes.indexOf("Conventional"), "AreaState\t\t5\r\n");
+    write_bytes(a, bytes);
+    prompts.answer_file(a);
+    file_open_list();
+    list_tables().set_fav(1, 2, "Alpha");
+    list_tables().set_fav(1, 6, "3");
+    program().current_fav_list = 0;
+    program().unsaved_changes = 1;
+
+    prompts.answer_file(a);
+    EXPECT_TRUE(file_save_list());
+    EXPECT_EQ(prompts.messages(), QStringList{});  // no question: it is that list's own save
+    EXPECT_EQ(read_bytes(a), bytes);               // its records before the first system kept
+    const QStringList settings = QString::fromLatin1(read_bytes(hpi_path(a))).split("\r\n");
+    EXPECT_EQ(settings.value(1 + 2), "Alpha");
+    EXPECT_EQ(settings.value(1 + 6), "3");
+    EXPECT_EQ(program().unsaved_changes, 0);
+}
+
+TEST_F(FileMenuTest, AListChangedOnDiskSinceItWasReadIsOverwrittenOnlyOnYes) {
+    const QString a = list_with("a.hpd", {"Ours"});
+    prompts.answer_file(a);
+    file_open_list();
+    program().current_fav_list = 1;
+    // Another session of the program saves the same list, of the same size, in the same
+    // second.
+    QByteArray theirs = read_bytes(a);
+    theirs.replace("\tOurs\t", "\tTheirs\t").replace("\tOff\t154430000", "\tOn\t154430000");
+    theirs.replace("Conventional\t\t\tTheirs\tOff", "Conventional\t\t\tTheirs\tOf");
+    ASSERT_EQ(theirs.size(), read_bytes(a).size());
+    const QDateTime when = QFileInfo(a).lastModified();
+    ASSERT_TRUE(write_file_bytes(FileKind::Kept, a, theirs));
+    {
+        QFile f(a);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+
+    struct Case {
+        const char* name;
+        std::function<bool()> save;
+    };
+    for (const Case& c : {Case{"Save", file_save_list}, Case{"Save All", file_save_all}}) {
+        SCOPED_TRACE(c.name);
+        set_record_field(tv(), "SYS-001", "Ours2", 4);
+        program().unsaved_changes = 1;
+        prompts.answer(MsgAnswer::No);
+        EXPECT_FALSE(c.save());
+        EXPECT_EQ(prompts.shown.back().buttons, MsgButtons::YesNo);
+        EXPECT_EQ(prompts.messages().last(),
+                  "The file \"" + a +
+                      "\" was changed on disk since it was opened or saved here.\r"
+                      "Overwrite it?");
+        EXPECT_EQ(read_bytes(a), theirs);
+        EXPECT_EQ(program().unsaved_changes, 1);
+    }
+
+    prompts.answer(MsgAnswer::Yes);
+    EXPECT_TRUE(file_save_list());
+    EXPECT_TRUE(read_bytes(a).contains("\tOurs2\t"));
+    EXPECT_EQ(program().unsaved_changes, 0);
+    // Its own save is what it saw last: the next save asks nothing.
+    const size_t shown = prompts.shown.size();
+    set_record_field(tv(), "SYS-001", "Ours3", 4);
+    EXPECT_TRUE(file_save_list());
+    EXPECT_EQ(prompts.shown.size(), shown);
+    EXPECT_TRUE(read_bytes(a).contains("\tOurs3\t"));
+}
+
+TEST_F(FileMenuTest, ASaveWhoseSettingsFileCannotBeWrittenIsNotDone) {
+    const QString a = list_with("a.hpd", {"A"});
+    prompts.answer_file(a);
+    file_open_list();
+    program().current_fav_list = 1;
+    const QByteArray before = read_bytes(a);
+    // A folder in the settings file's place cannot be replaced, by any user.
+    ASSERT_TRUE(QDir().mkpath(hpi_path(a)));
+    set_record_field(tv(), "SYS-001", "Changed", 4);
+    program().unsaved_changes = 1;
+    EXPECT_FALSE(file_save_list());
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].startsWith("There was an error saving this file: "))
+        << prompts.messages()[0].toStdString();
+    EXPECT_NE(sink.status.value(sink.status.size() - 1), "Done Saving.");
+    EXPECT_EQ(read_bytes(a), before);
+    EXPECT_EQ(program().unsaved_changes, 1);
 }
 
 TEST_F(FileMenuTest, CloseSystemAndCloseAll) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "core/csv_fields.h"
@@ -53,6 +54,36 @@ TEST_F(HpdWriterTest, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(list_tables().fav(1, 3), "before");
     EXPECT_FALSE(QFile::exists(hpi_path(out)));
     EXPECT_EQ(QDir(tmp_path("lists")).entryList(QDir::Files), QStringList{"round_trip.hpd"});
+}
+
+TEST_F(HpdWriterTest, ASystemReadInPartIsNotWrittenAlone) {
+    using namespace sample_records;
+    // One department more than a system holds: the last one and its channel are left out.
+    QStringList lines{kHeader1, kHeader2, conv("Big")};
+    for (int g = 0; g <= program().max_groups + 1; ++g) lines << kCGroup << kCFreq;
+    lines << conv("Small") << kCGroup << kCFreq;
+    const QString path = list_file("big.hpd", lines);
+    const ReadResult r = read_hpd_file(path, tv(), 0, 1);
+    ASSERT_EQ(r.skipped, 2);
+    EXPECT_EQ(list_tables().system_gap(1), 2);
+    EXPECT_EQ(list_tables().system_gap(2), 0);
+    prompts.clear();
+
+    const QString folder = tmp_path("saved/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const WriteResult big = write_hpd_file(
+        folder + "Big.hpd", tv(), {.sys_no = 1, .avoid_overwrite = true, .record_path = false});
+    EXPECT_FALSE(big.ok);
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"\"Big\" was read incomplete: 2 records were not loaded; a file saved "
+                          "from it would lack them."});
+    EXPECT_FALSE(QFile::exists(folder + "Big.hpd"));
+    EXPECT_TRUE(write_hpd_file(folder + "Small.hpd", tv(),
+                               {.sys_no = 2, .avoid_overwrite = true, .record_path = false})
+                    .ok);
+    // The mark goes with the system's file.
+    list_tables().set_system_file(1, folder + "Big.qxf");
+    EXPECT_EQ(list_tables().system_gap(1), 0);
 }
 
 TEST_F(HpdWriterTest, AvoidingOverwriteRenamesOnlyTheFileName) {

@@ -1,0 +1,45 @@
+#pragma once
+// The checks a write of a list file passes before a byte of it is written: a list or a
+// system read incomplete (the file would shrink to what was loaded), the file of another
+// open list (its systems would be replaced) and a file changed on disk since this program
+// read or wrote it (another program's save would be lost). The writer asks here for every
+// write, whichever command made it, so no way of saving skips a check.
+
+#include <QList>
+#include <QString>
+
+#include "listfiles/list_file_state.h"
+
+struct ListTables;
+class SystemTable;
+
+// What a write would put where, as the writer's options name it.
+struct ListWriteChoice {
+    QString path;  // the file to be written, as it will be written
+    int sys_no = 0;
+    int list_no = 0;
+    bool card_copy = false;
+    bool no_list_only = false;
+};
+
+struct GuardFinding {
+    enum class Kind {
+        Refuse,  // nothing may be written; the text says why
+        Ask,     // written only on the user's yes to the text
+    };
+    Kind kind = Kind::Refuse;
+    QString text;
+};
+
+// The findings in the order the user is told or asked: a refusal first, then each question.
+// None for a write that may go ahead.
+QList<GuardFinding> check_list_write(const ListTables& lists, const ListFileState& files,
+                                     const SystemTable& systems, const ListWriteChoice& choice);
+
+// The stamp of the file at path now; size -1 when there is none.
+FileStamp file_stamp(const QString& path);
+// Kept after a read or a write of the file, for the next write to compare.
+void remember_file(ListFileState& files, const QString& path);
+// The file at path is not what this program last read or wrote there. A file it never saw,
+// or one that is gone, is not changed.
+bool changed_on_disk(const ListFileState& files, const QString& path);
