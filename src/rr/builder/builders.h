@@ -46,11 +46,11 @@ struct BandPlanRowText {
 std::vector<QString> band_plan_uppers(const std::vector<BandPlanRowText>& rows);
 
 // Squelch mode and code of a conventional frequency's tone text, mode and colour code.
-struct Squelch {
+struct ToneSquelch {
     QString mode, code;
 };
-Squelch conventional_squelch(const QString& tone, const QString& rr_mode,
-                             const QString& colour_code);
+ToneSquelch conventional_squelch(const QString& tone, const QString& rr_mode,
+                                 const QString& colour_code);
 
 // The LED table's light and pattern for a service type; false when no enabled row names it.
 bool led_defaults(const ImportSelection& s, const QString& service, QString& light,

@@ -20,8 +20,8 @@
 #include "store/store_state.h"
 #include "vocabulary/service_types.h"
 
-Squelch conventional_squelch(const QString& tone, const QString& rr_mode,
-                             const QString& colour_code) {
+ToneSquelch conventional_squelch(const QString& tone, const QString& rr_mode,
+                                 const QString& colour_code) {
     const ReadTone t = read_tone(tone, rr_mode, tone_rules245());
     const QString& mode = t.kind;
     if (mode == u"CTCSS" || mode == u"DCS" || mode == u"P25") return {mode, record_field(t.value)};
@@ -83,9 +83,9 @@ QString conventional_channel_line(const ImportSelection& s, int row, const QStri
     int tag = int(qBound(-1.0, val(s.ListView3.text(row, lv3::kTag)), 99999.0));
     if (service_types().value(tag).isEmpty() && s.Combo2[0] >= 1) tag = s.Combo2[0];
     const QString service = service_types().value(tag);
-    const Squelch sq = conventional_squelch(s.ListView3.text(row, lv3::kSubtone),
-                                            s.ListView3.text(row, lv3::kMode),
-                                            s.ListView3.text(row, lv3::kColorCode));
+    const ToneSquelch sq = conventional_squelch(s.ListView3.text(row, lv3::kSubtone),
+                                                s.ListView3.text(row, lv3::kMode),
+                                                s.ListView3.text(row, lv3::kColorCode));
     QStringList line{number,
                      freq,
                      conventional_alpha_tag(s, row),

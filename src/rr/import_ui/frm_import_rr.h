@@ -360,7 +360,7 @@ class FrmImportRR : public QWidget {
     bool status_busy_ = false;
     bool closed_ = false;
     QHash<QWidget*, bool> intended_;
-    friend class BusyScope;
+    friend class ImportBusyScope;
 };
 
 void show_import_window(bool modal);

@@ -20,8 +20,8 @@
 #include "rr/client/client_helpers.h"
 #include "rr/client/rr_methods.h"
 #include "rr/import/frequency_view.h"
-#include "rr/import_ui/busy_scope.h"
 #include "rr/import_ui/frm_import_rr.h"
+#include "rr/import_ui/import_busy_scope.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ void FrmImportRR::cmb_country_Click() {
     if (IsLoading) return;
     enable(Command2, true);
     if (!country_selected()) return;
-    const BusyScope busy(this);
+    const ImportBusyScope busy(this);
     {
         const QSignalBlocker block(CboState);
         CboState->clear();
@@ -160,7 +160,7 @@ void FrmImportRR::CboState_Click() {
     const CascadeItem chosen = cascade_item(CboState);
     state_item = chosen.index + 1;
     if (state_item <= 0) return;
-    const BusyScope busy(this);
+    const ImportBusyScope busy(this);
     set_status(kWait + QStringLiteral(".."));
     setCursor(Qt::WaitCursor);
     Agency = 1;
@@ -216,7 +216,7 @@ void FrmImportRR::CboCounty_Click() {
     const CascadeItem chosen = cascade_item(CboCounty);
     county_item = chosen.index;
     if (county_item < 1) return;
-    const BusyScope busy(this);
+    const ImportBusyScope busy(this);
     set_status(kWait + QStringLiteral("..."));
     setCursor(Qt::WaitCursor);
     Agency = 2;
@@ -267,7 +267,7 @@ void FrmImportRR::TypeOpt_Click(int Index) {
     show_tv2(false);
     apply_layout();
     if (Index < 0 || Index > 3 || !TypeOpt[Index]->isChecked()) return;
-    const BusyScope busy(this);
+    const ImportBusyScope busy(this);
     QCoreApplication::processEvents();
     conv_channel_count = 0;
     FrqChanLbl->setText(QStringLiteral("0"));
@@ -373,7 +373,7 @@ void FrmImportRR::CboSystem_Click() {
     ProgressBar2->setValue(0);
     Label18[2]->setText(QStringLiteral("---"));
     if (system_item > 0) {
-        const BusyScope busy(this);
+        const ImportBusyScope busy(this);
         setCursor(Qt::WaitCursor);
         set_status(kWait + QStringLiteral("....."));
         auto failed = [this] {

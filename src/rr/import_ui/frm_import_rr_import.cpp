@@ -9,8 +9,8 @@
 #include <QRadioButton>
 
 #include "rr/import/import_window_hooks.h"
-#include "rr/import_ui/busy_scope.h"
 #include "rr/import_ui/frm_import_rr.h"
+#include "rr/import_ui/import_busy_scope.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ void FrmImportRR::Command2_Click() {
     const auto& command = import_window_hooks().Command2_Click;
     if (!command) return;
     // One import at a time: the county lookup of a site lets events run while it waits.
-    const BusyScope busy(this);
+    const ImportBusyScope busy(this);
     const WaitCursor wait;
     set_status(QStringLiteral("Wait processing data"));
     ImportSelection s = import_selection();

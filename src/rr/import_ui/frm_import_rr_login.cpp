@@ -17,8 +17,8 @@
 #include "rr/client/rr_methods.h"
 #include "rr/client/service_description.h"
 #include "rr/import/import_window_hooks.h"
-#include "rr/import_ui/busy_scope.h"
 #include "rr/import_ui/frm_import_rr.h"
+#include "rr/import_ui/import_busy_scope.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ void FrmImportRR::LogInBtn_Click() {
         Timer5->stop();
         return;
     }
-    const BusyScope busy(this);
+    const ImportBusyScope busy(this);
     RrClientState& c = rr_client();
     c.rr_user = c.rr_user_copy = UNameTxt->text();
     c.rr_password = c.rr_password_copy = UPassTxt->text();
@@ -200,7 +200,7 @@ void FrmImportRR::Timer6_Timer() {
     Timer6->setInterval(import_timings().refresh);
     if (status_busy_ || busy()) return;
     const qint32 coid = cascade_item(cmb_country).id;
-    const BusyScope busy(this);
+    const ImportBusyScope busy(this);
     // The keep-alive never shows a box: a box every minute would block the user.
     const RrQuietCalls quiet;
     const RrCallResult r = rr_get_country_info(coid);

@@ -15,8 +15,8 @@
 #include "rr/import/import_text.h"
 #include "rr/import/import_window_hooks.h"
 #include "rr/import/trunk_view.h"
-#include "rr/import_ui/busy_scope.h"
 #include "rr/import_ui/frm_import_rr.h"
+#include "rr/import_ui/import_busy_scope.h"
 #include "store/node_primitives.h"
 
 namespace {
@@ -108,7 +108,7 @@ bool FrmImportRR::show_categories(std::vector<RrCategory>& cats, int count, bool
 }
 
 void FrmImportRR::ShowConv() {
-    const BusyScope busy(this);
+    const ImportBusyScope busy(this);
     RrCounty& c = rr_records().rr_county;
     if (!show_categories(c.cats, c.catCount, false)) return;
     conv_freqs_loaded = true;
@@ -116,7 +116,7 @@ void FrmImportRR::ShowConv() {
 }
 
 void FrmImportRR::ShowAgency() {
-    const BusyScope busy(this);
+    const ImportBusyScope busy(this);
     RrAgency& a = rr_records().rr_agency;
     if (!show_categories(a.cats, a.catCount, true)) return;
     set_status(QStringLiteral("Done...."));
@@ -184,7 +184,7 @@ void FrmImportRR::ShowTrsDetails() {
 }
 
 void FrmImportRR::ShowCountyTrs() {
-    const BusyScope busy(this);
+    const ImportBusyScope busy(this);
     setCursor(Qt::WaitCursor);
     reset_selection();
     for (QLabel* l : Label12) l->setText(QStringLiteral("0"));

@@ -31,7 +31,7 @@ TEST_F(ConventionalTest, ToneTable) {
         {"", "", "", "All", "Search"},          {"100,0 PL", "", "", "CTCSS", "100;0"},
     };
     for (const Case& c : cases) {
-        const Squelch sq = conventional_squelch(c.tone, c.mode, c.colour);
+        const ToneSquelch sq = conventional_squelch(c.tone, c.mode, c.colour);
         EXPECT_EQ(sq.mode, c.sq_mode) << c.tone.toStdString();
         EXPECT_EQ(sq.code, c.sq_code) << c.tone.toStdString();
     }

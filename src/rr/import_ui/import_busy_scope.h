@@ -1,0 +1,15 @@
+#pragma once
+// While one lives, the import window's step controls stay disabled and service timers skip.
+
+#include "rr/import_ui/frm_import_rr.h"
+
+class ImportBusyScope {
+  public:
+    explicit ImportBusyScope(FrmImportRR* w) : w_(w) { w_->begin_busy(); }
+    ~ImportBusyScope() { w_->end_busy(); }
+    ImportBusyScope(const ImportBusyScope&) = delete;
+    ImportBusyScope& operator=(const ImportBusyScope&) = delete;
+
+  private:
+    FrmImportRR* w_;
+};
