@@ -28,18 +28,17 @@ struct BusyMark {
 
 }  // namespace
 
-ReadResult read_hpd_file(const QString& path, NodeTree& tree, int kind_filter, int list_no,
-                         ReadMode mode) {
+ReadResult read_list_file(const QString& path, NodeTree& tree, int kind_filter, int list_no,
+                          ReadMode mode) {
     ReadResult result;
     if (list_files().file_busy) {
-        beep();
         result.status = ReadResult::Status::Busy;
         return result;
     }
     BusyMark busy;
     const std::optional<QByteArray> bytes = read_file_bytes(path);
     if (!bytes) {
-        msg_box(QStringLiteral("Error opening file: ") + path);
+        result.message = QStringLiteral("Error opening file: ") + path;
         // The entry was taken for this file; with nothing read it is free again.
         if (list_no > 0) list_tables().clear_fav(list_no);
         result.status = ReadResult::Status::CouldNotOpen;
@@ -81,7 +80,16 @@ ReadResult read_hpd_file(const QString& path, NodeTree& tree, int kind_filter, i
         !is_import_file(path))
         read_hpi_file(path, list_no);
     if (result.skipped > 0)
-        msg_box(QString::number(result.skipped) + QStringLiteral(" records could not be loaded: ") +
-                result.skip_reasons.join(QStringLiteral("; ")));
+        result.message = QString::number(result.skipped) +
+                         QStringLiteral(" records could not be loaded: ") +
+                         result.skip_reasons.join(QStringLiteral("; "));
     return result;
+}
+
+ReadResult read_hpd_file(const QString& path, NodeTree& tree, int kind_filter, int list_no,
+                         ReadMode mode) {
+    const ReadResult r = read_list_file(path, tree, kind_filter, list_no, mode);
+    if (r.status == ReadResult::Status::Busy) beep();
+    if (!r.message.isEmpty()) msg_box(r.message);
+    return r;
 }

@@ -19,11 +19,6 @@
 
 namespace {
 
-struct BusyMark {
-    BusyMark() { list_files().file_busy = true; }
-    ~BusyMark() { list_files().file_busy = false; }
-};
-
 QString without_hpd(const QString& name) {
     return name.endsWith(QStringLiteral(".hpd"), Qt::CaseInsensitive) ? name.left(name.size() - 4)
                                                                       : name;
@@ -50,11 +45,15 @@ QString unused_file_path(const QString& path, UnusedNameStyle style) {
 
 namespace {
 
-// The writer's one form of a failed write, for the list and its companion alike.
-void say_write_error(const FileWriteError& error) {
-    msg_box(QStringLiteral("There was an error saving this file: ") +
-            QString::number(error.number) + QStringLiteral(" / ") + error.text);
-}
+struct Marked {
+    explicit Marked(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Marked() { flag_ = false; }
+    Marked(const Marked&) = delete;
+    Marked& operator=(const Marked&) = delete;
+
+  private:
+    bool& flag_;
+};
 
 // Puts a file back as it was before a write: its old bytes, or no file.
 void put_back(const QString& path, const std::optional<QByteArray>& old) {
@@ -64,55 +63,62 @@ void put_back(const QString& path, const std::optional<QByteArray>& old) {
         QFile::remove(path);
 }
 
+WriteResult refused(const QString& why) {
+    WriteResult r;
+    r.status = WriteResult::Status::Refused;
+    r.error = r.message = why;
+    return r;
+}
+
 }  // namespace
 
-WriteResult write_hpd_file(const QString& path, NodeTree& tree, const WriteOptions& options) {
+ListWriteState ListWriteState::program_wide() {
+    return {list_tables(), list_files(), store().system_table, program().unsaved_changes,
+            &list_file_sink()};
+}
+
+WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOptions& options,
+                            const ListWriteState& state) {
     const int sys_no = options.sys_no;
     const int list_no = options.list_no;
     const bool card_copy = options.card_copy;
+    ListTables& table = state.lists;
     WriteResult result;
-    if (path.isEmpty() || list_files().file_busy) {
-        beep();
+    if (path.isEmpty() || state.files.file_busy) {
+        result.status = WriteResult::Status::Busy;
         result.error = QStringLiteral("busy");
         return result;
     }
     const int entry = options.no_list_only ? 0 : std::max(list_no, 0);
     const QString target = options.avoid_overwrite ? unused_file_path(path) : path;
-    ListTables& table = list_tables();
     const QList<GuardFinding> findings =
-        check_list_write(table, list_files(), store().system_table,
+        check_list_write(table, state.files, state.systems,
                          {target, sys_no, list_no, card_copy, options.no_list_only});
-    if (!findings.isEmpty() && findings.first().kind == GuardFinding::Kind::Refuse) {
-        msg_box(findings.first().text);
-        result.error = findings.first().text;
-        return result;
-    }
+    if (!findings.isEmpty() && findings.first().kind == GuardFinding::Kind::Refuse)
+        return refused(findings.first().text);
     const auto& roots = tree.roots();
     const int total = int(std::count_if(roots.begin(), roots.end(), is_system));
-    if (total == 0) {
-        result.error = QStringLiteral("No data to save, please add at least one system.");
-        msg_box(result.error);
-        return result;
-    }
-    for (const GuardFinding& f : findings) {
-        if (msg_box(f.text, MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Warning")) ==
-            MsgAnswer::Yes)
-            continue;
+    if (total == 0)
+        return refused(QStringLiteral("No data to save, please add at least one system."));
+    if (!options.confirmed && !findings.isEmpty()) {
+        result.status = WriteResult::Status::Unconfirmed;
         result.error = QStringLiteral("not confirmed");
+        for (const GuardFinding& f : findings) result.questions << f.text;
         return result;
     }
-    BusyMark busy;
+    const Marked busy(state.files.file_busy);
     if (options.record_path && table.fav(entry, 2).isEmpty())
         table.set_fav(entry, 2, without_hpd(table.fav(entry, 1)));
 
-    ListFileSink& sink = list_file_sink();
     const ListChoice choice{sys_no, list_no, options.no_list_only};
     const ListBytes list =
-        build_list_bytes(tree, choice, list_files().prefix_records.value(entry), &sink);
+        build_list_bytes(tree, choice, state.files.prefix_records.value(entry), state.sink);
+    result.status = WriteResult::Status::Failed;
     if (!list.ok()) {
-        msg_box(QStringLiteral("Error, the channels of department \"%1\" could not be read "
-                               "from: %2\rThe file was not saved.")
-                    .arg(list.failed_department, list.failed_path));
+        result.message = QStringLiteral(
+                             "Error, the channels of department \"%1\" could not be "
+                             "read from: %2\rThe file was not saved.")
+                             .arg(list.failed_department, list.failed_path);
         result.error = list.failed_path;
         return result;
     }
@@ -134,16 +140,35 @@ WriteResult write_hpd_file(const QString& path, NodeTree& tree, const WriteOptio
     if (!companion_ok || !write_file_bytes(FileKind::Kept, target, list.bytes, &error)) {
         if (companion_ok && companion) put_back(hpi_path(target), old_companion);
         if (options.record_path) table.set_fav(entry, path_column, old_path);
-        say_write_error(error);
+        result.message = QStringLiteral("There was an error saving this file: ") +
+                         QString::number(error.number) + QStringLiteral(" / ") + error.text;
         result.error = error.text;
         return result;
     }
-    remember_file(list_files(), target);
+    remember_file(state.files, target);
     result.systems = list.systems;
-    sink.show_status(QStringLiteral("Done Saving."));
+    if (state.sink) state.sink->show_status(QStringLiteral("Done Saving."));
     // Only a write of every system of the store leaves nothing unsaved.
-    if (sys_no == 0 && result.systems == total) program().unsaved_changes = 0;
+    if (sys_no == 0 && result.systems == total) state.unsaved_changes = 0;
+    result.status = WriteResult::Status::Written;
     result.ok = true;
     result.path = target;
     return result;
+}
+
+WriteResult write_hpd_file(const QString& path, NodeTree& tree, const WriteOptions& options) {
+    const ListWriteState state = ListWriteState::program_wide();
+    WriteResult r = write_list_file(path, tree, options, state);
+    if (r.status == WriteResult::Status::Unconfirmed) {
+        for (const QString& question : r.questions)
+            if (msg_box(question, MsgButtons::YesNo, MsgIcon::Exclamation,
+                        QStringLiteral("Warning")) != MsgAnswer::Yes)
+                return r;
+        WriteOptions confirmed = options;
+        confirmed.confirmed = true;
+        r = write_list_file(path, tree, confirmed, state);
+    }
+    if (r.status == WriteResult::Status::Busy) beep();
+    if (!r.message.isEmpty()) msg_box(r.message);
+    return r;
 }

@@ -1,12 +1,21 @@
 #pragma once
 // Writing systems of the store as a favorites-list file (".hpd"): the bytes are built from
 // the store (list_builder.h) and put in place in one step through QSaveFile, so a failed
-// write leaves the old file as it was. This is the File menu's step around them, with the
-// refusals, the messages, the entry's path and companion file and the unsaved flag.
+// write leaves the old file as it was. write_list_file is the step around them, with the
+// checks every write passes (list_guard.h), the entry's path and companion file and the
+// unsaved flag; it tells what happened and says nothing. write_hpd_file is the same step
+// speaking to the user: it asks the guard's questions and shows why a write was refused or
+// failed.
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/node_tree.h"
+
+class ListFileSink;
+class SystemTable;
+struct ListFileState;
+struct ListTables;
 
 struct WriteOptions {
     // 0: every chosen system, else only that system.
@@ -26,15 +35,40 @@ struct WriteOptions {
     // Store the written path in the list's entry and write the entry's companion file; off
     // for writes of single systems, which must not change the entry of no list.
     bool record_path = true;
+    // The user said yes to every question of the guard.
+    bool confirmed = false;
 };
 
 struct WriteResult {
+    enum class Status {
+        Written,
+        Busy,         // no path, or another read or write is running
+        Refused,      // nothing to write, or the guard refuses the write
+        Unconfirmed,  // the guard's questions want a yes first
+        Failed,       // a file could not be read or written; the old files are as they were
+    };
+    Status status = Status::Refused;
     bool ok = false;
-    QString path;     // the file written (avoid_overwrite may have changed its name)
-    int systems = 0;  // systems written
-    QString error;    // why nothing was written, when nothing was
+    QString path;           // the file written (avoid_overwrite may have changed its name)
+    int systems = 0;        // systems written
+    QString error;          // why nothing was written, when nothing was
+    QString message;        // what to tell the user of a refused or failed write
+    QStringList questions;  // Unconfirmed: what to ask, in order
 };
 
+// What a write reads and changes besides the store tree.
+struct ListWriteState {
+    ListTables& lists;
+    ListFileState& files;
+    const SystemTable& systems;
+    int& unsaved_changes;
+    ListFileSink* sink = nullptr;  // told of each system and of the end; may be none
+    // The program's own tables, flag and sink.
+    static ListWriteState program_wide();
+};
+
+WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOptions& options,
+                            const ListWriteState& state);
 // The callers name what they set: write_hpd_file(path, tree, {.list_no = 2}).
 WriteResult write_hpd_file(const QString& path, NodeTree& tree, const WriteOptions& options = {});
 

@@ -30,6 +30,8 @@ struct ReadResult {
     int systems_skipped = 0;   // whole systems among them
     QStringList skip_reasons;  // why, each reason once, in text order
     int highest_group = -1;    // the highest department number the list brought, -1 none
+    QString message;           // what to tell the user: the file could not be opened, or
+                               // what was not loaded and why
     bool ok() const { return status == Status::Ok; }
 };
 

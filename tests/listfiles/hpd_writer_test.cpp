@@ -86,6 +86,37 @@ TEST_F(HpdWriterTest, ASystemReadInPartIsNotWrittenAlone) {
     EXPECT_EQ(list_tables().system_gap(1), 0);
 }
 
+TEST_F(HpdWriterTest, TheModelStepTellsWhatHappenedAndSaysNothing) {
+    using Status = WriteResult::Status;
+    const ListWriteState state = ListWriteState::program_wide();
+    const QString out = tmp_path("lists/a.hpd");
+    ASSERT_TRUE(QDir().mkpath(tmp_path("lists")));
+    EXPECT_EQ(write_list_file(out, tv(), {}, state).status, Status::Refused);
+    EXPECT_EQ(write_list_file(out, tv(), {}, state).message,
+              "No data to save, please add at least one system.");
+    add_system(1);
+    EXPECT_EQ(write_list_file("", tv(), {}, state).status, Status::Busy);
+
+    // A file this program wrote, then another program changed.
+    ASSERT_EQ(write_list_file(out, tv(), {}, state).status, Status::Written);
+    write_bytes(out, "another program's list, longer than ours was");
+    const WriteResult asked = write_list_file(out, tv(), {}, state);
+    EXPECT_EQ(asked.status, Status::Unconfirmed);
+    EXPECT_EQ(asked.questions,
+              QStringList{"The file \"" + out +
+                          "\" was changed on disk since it was opened or saved here.\r"
+                          "Overwrite it?"});
+    EXPECT_EQ(read_bytes(out), "another program's list, longer than ours was");
+    EXPECT_EQ(write_list_file(out, tv(), {.confirmed = true}, state).status, Status::Written);
+
+    const QString folder = tmp_path("lists/b.hpd");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const WriteResult failed = write_list_file(folder, tv(), {}, state);
+    EXPECT_EQ(failed.status, Status::Failed);
+    EXPECT_TRUE(failed.message.startsWith("There was an error saving this file: "));
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
 TEST_F(HpdWriterTest, AvoidingOverwriteRenamesOnlyTheFileName) {
     add_system(1);
     QDir().mkpath(tmp_path("x.hpd"));
