@@ -5,12 +5,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include "core_ui/list_view_helpers.h"
 #include "listfiles/hpd_reader.h"
 #include "patrol_fixture.h"
+#include "shell/main_sink.h"
 #include "shell/store_calls.h"
+#include "store/limits.h"
 #include "store/node_keys.h"
 
 namespace {
@@ -212,6 +215,31 @@ TEST_F(TransferTest, ReadSelectedAndOpenAsNew) {
     EXPECT_TRUE(w->closing_done());
     EXPECT_EQ(system_names(), QStringList({"County Fire"}));
     EXPECT_EQ(list_tables().fav(1, 2), "Four");
+}
+
+// Read All of two lists, the first over the scanner's limits (a system of 401 departments):
+// the second list, read whole, does not leave texts that say everything was loaded.
+TEST_F(TransferTest, ReadingSeveralListsSaysWhenAnEarlierOneWasIncomplete) {
+    const QString root = card("card", kInfo536);
+    folder = root + "/BCDx36HP";
+    QByteArray big =
+        "TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\n"
+        "Conventional\t\t\tBig\tOff\t\tConventional\tOff\tOff\t0\tOff\tOff\t400\tAuto\t8\r\n";
+    for (int g = 0; g <= limits::kLastGroup + 1; ++g)
+        big += "C-Group\t\t\tDept\tOff\t0.000000\t0.000000\t0.0\tCircle\tOff\tGlobal\r\n";
+    write_bytes(lists(folder) + "/f_000001.hpd", big);
+    put_list(folder, "f_000002.hpd");
+    write_index({"F-List\tBig\tf_000001.hpd\tOff\tOn\tOff\tOff\t",
+                 "F-List\tWhole\tf_000002.hpd\tOff\tOn\tOff\tOff\t"});
+    volumes.roots = {root};
+    install_main_sink();
+    auto w = open(3);
+    w->command10_Click(2);
+    EXPECT_TRUE(w->closing_done());
+    EXPECT_EQ(system_names(), QStringList({"Big", "County Fire"}));
+    EXPECT_EQ(list_tables().load_gap(1).records, 1);
+    EXPECT_EQ(main->lbl_sys->text(), "Load incomplete: 1 records not loaded.");
+    EXPECT_EQ(main->status_panel(1), "Load incomplete: 1 records not loaded.");
 }
 
 TEST_F(TransferTest, ClearingTheBrowserAsksBeforeLosingUnsavedWork) {
