@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
+#include <optional>
 
 #include "core_ui/list_view_helpers.h"
 #include "listfiles/hpd_reader.h"
@@ -140,6 +142,69 @@ TEST_F(TransferTest, AFolderWithoutWritePermissionKeepsEverything) {
     EXPECT_EQ(index_bytes(), old_index);
     EXPECT_FALSE(w->closing_done());
     EXPECT_TRUE(w->status_text().startsWith("Error: f_000003.hpd was not written: "));
+}
+
+// The lists reach the card but their index does not: the lists this write added go again, so
+// that the card holds no file its index does not name, and a message box says so.
+TEST_F(TransferTest, AnIndexThatCannotBeWrittenTakesTheNewListsOffTheCard) {
+    struct Case {
+        const char* what;
+        std::function<void()> card;
+        long long file_limit;  // 0: none
+        QStringList files;     // the list folder's entries afterwards
+        QString index_reason;
+        QString removed;
+        int rows;  // of the card list afterwards
+    };
+    const Case cases[] = {
+        {"an index that is a folder",
+         [this] {
+             volumes.roots = {card("empty", kInfo536)};
+             folder = volumes.roots[0] + "/BCDx36HP";
+             QDir().mkpath(card_index_path(folder));
+         },
+         0,
+         {"f_list.cfg"},
+         "Filename refers to a directory",
+         "f_000001.hpd, f_000002.hpd",
+         0},
+        // The list files are smaller than the limit, the index with its new rows larger; "One"
+        // replaces the file of its name, which the old index names.
+        {"a card that fills before the index",
+         [this] { card_with_lists(); },
+         1000,
+         {"f_000001.hpd", "f_000002.hpd", "f_000004.hpd", "f_list.cfg"},
+         "File too large",
+         "f_000003.hpd",
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store().hooks.init_all();
+        prompts.clear();
+        c.card();
+        const QByteArray old_index = index_bytes();
+        const int alpha = open_list("card/list_a.hpd", "One");
+        const int bravo = open_list("card/list_b.hpd", "Bravo");
+        auto w = open(0);
+        {
+            std::optional<FileSizeLimit> full;
+            if (c.file_limit > 0) full.emplace(c.file_limit);
+            w->command10_Click(4);
+        }
+        EXPECT_EQ(QDir(lists(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), c.files);
+        EXPECT_EQ(index_bytes(), old_index);
+        EXPECT_EQ(w->ListView1->topLevelItemCount(), c.rows);
+        EXPECT_FALSE(w->closing_done());
+        EXPECT_EQ(prompts.messages(),
+                  QStringList{
+                      "Error: " + card_index_path(folder) + " was not written: " + c.index_reason +
+                      "\rThe new list files were removed from the card again: " + c.removed + "."});
+        EXPECT_EQ(list_tables().fav(bravo, 11), "");
+        if (c.rows == 0) {
+            EXPECT_EQ(list_tables().fav(alpha, 11), "");
+        }
+    }
 }
 
 TEST_F(TransferTest, NoFreeNumberWritesNothingForThatList) {
