@@ -236,7 +236,7 @@ QString SentinelSystem::text() const {
 }
 
 QString short_state_record(QByteArrayView line) {
-    return short_record_issue(line);
+    return partial_record_issue(line);
 }
 
 QString cut_record_message(int line, const QString& issue) {

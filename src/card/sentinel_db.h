@@ -67,8 +67,9 @@ struct SentinelSystem {
     QString text() const;
 };
 
-// What a state file's record lacks when it has fewer fields than its kind needs ("C-Freq
-// record of 6 fields, 18 expected"); "" for a whole record. A last record that lacks fields
+// What a state file's record lacks when it has fewer fields than a whole record of its kind,
+// fields the program does not model included ("C-Freq record of 6 fields, 18 expected"); ""
+// for a whole record. A last record that lacks fields
 // and its line end was cut by an interrupted copy.
 QString short_state_record(QByteArrayView line);
 

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <optional>
@@ -65,6 +67,24 @@ bool store_has_nodes() {
 void init_all() {
     if (store().hooks.init_all) store().hooks.init_all();
 }
+
+// The file names every list line of the card's index names, its file on the card or not.
+QStringList index_file_names(const QString& card_folder) {
+    const CardIndex index = read_card_index(card_folder);
+    QStringList names;
+    for (const CardListRow& row : index.rows) names << row.column(CardColumn::kFile);
+    for (const PassedOverLine& line : index.passed_over) names << line.file;
+    return names;
+}
+
+// A list file a write put on the card where there was none, with what it changed besides.
+struct CreatedListFile {
+    QString path;
+    QString file;
+    QString row_key;  // the card list's row added for it
+    int entry = 0;
+    QString old_card_path;  // the entry's card path before the write
+};
 
 }  // namespace
 
@@ -127,6 +147,8 @@ void frm_patrol::read_lists(const QList<QTreeWidgetItem*>& rows, bool status_per
     // The rows are read as they stand now; the window may go while the reader yields.
     QList<CardListRow> wanted;
     for (const QTreeWidgetItem* item : rows) wanted << card_row_of(item);
+    int lists_read = 0;
+    int skipped = 0;
     for (const CardListRow& row : wanted) {
         const QString file = row.column(CardColumn::kFile);
         if (!is_bare_file_name(file)) {
@@ -144,8 +166,12 @@ void frm_patrol::read_lists(const QList<QTreeWidgetItem*>& rows, bool status_per
             failed << file;
             continue;
         }
+        ++lists_read;
+        skipped += r.skipped;
         set_card_entry(list_tables(), n, row, path);
     }
+    // Each read closes with its own texts: the last list's must not hide an earlier one's gap.
+    if (lists_read > 1) show_load_outcome(skipped);
     if (status_per_list) ListView1->setEnabled(true);
     if (!failed.isEmpty())
         msg_box(QStringLiteral("These lists could not be read from the card: ") +
@@ -176,6 +202,8 @@ void frm_patrol::write_lists() {
     }
     // The lists on this computer are not saved by a write to the card.
     const int unsaved = program().unsaved_changes;
+    const QStringList indexed = index_file_names(card_folder);
+    QList<CreatedListFile> created;
     QStringList failures;
     {
         BusyButtons busy(this);
@@ -209,6 +237,8 @@ void frm_patrol::write_lists() {
                 target = new_list_file_name(*number);
             }
             const QString path = card_list_path(card_folder, target);
+            const bool file_was_there = QFileInfo::exists(path);
+            const QString old_card_path = list_tables().fav(entry, fav_column::kCardPath);
             const WriteResult written =
                 write_hpd_file(path, store().tv_data,
                                {.list_no = entry, .card_copy = true, .no_list_only = entry == 0});
@@ -229,6 +259,9 @@ void frm_patrol::write_lists() {
                 columns[CardColumn::kIndex] = QString::number(*number);
                 columns[CardColumn::kOriginalFile] = path;
                 add_listitem(ListView1, card_list_key(*number), columns);
+                if (!file_was_there && !indexed.contains(target, Qt::CaseInsensitive))
+                    created << CreatedListFile{path, target, card_list_key(*number), entry,
+                                               old_card_path};
             } else {
                 for (QTreeWidgetItem* row : matches) {
                     row->setText(CardColumn::kName, name);
@@ -241,6 +274,25 @@ void frm_patrol::write_lists() {
     sync_folder(folder);
     const bool index_written = save_favie(card_index_path(card_folder));
     program().unsaved_changes = unsaved;
+    if (!index_written) {
+        // Without an index row a new file is lost to the scanner and only fills the card: the
+        // files this write added go again, and their rows of the card list with them.
+        QString text = status_text();
+        QStringList removed;
+        for (const CreatedListFile& f : created) {
+            if (!QFile::remove(f.path)) continue;
+            removed << f.file;
+            const int at = find_listitem_index(ListView1, f.row_key);
+            if (at > 0) delete ListView1->takeTopLevelItem(at - 1);
+            list_tables().set_fav(f.entry, fav_column::kCardPath, f.old_card_path);
+        }
+        if (!removed.isEmpty()) {
+            sync_folder(folder);
+            text += QStringLiteral("\rThe new list files were removed from the card again: ") +
+                    removed.join(QStringLiteral(", ")) + u'.';
+        }
+        msg_box(text);
+    }
     if (!failures.isEmpty()) {
         // The window stays open so that the user reads which lists did not reach the card.
         set_status(QStringLiteral("Error: ") + failures.join(QStringLiteral("; ")) +

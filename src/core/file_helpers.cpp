@@ -114,12 +114,19 @@ QString find_path_nocase(const QString& folder, const QString& relative, EntryKi
 
 bool on_scanner_card(const QString& path) {
     if (path.isEmpty()) return false;
-    const QString identity = QStringLiteral("scanner.inf");
-    QDir folder = QFileInfo(path).absoluteDir();
+    // A list may lie anywhere on the card, at its root or in a folder of the user's own, so the
+    // card is known by its scanner folder, not by an identity file in the list's own folder.
+    static const QStringList identities = {QStringLiteral("BCDx36HP/scanner.inf"),
+                                           QStringLiteral("UBCDx36/scanner.inf")};
+    // Walked by name, so that folders not made yet (a save's target) are passed through too.
+    QString folder = QFileInfo(path).absolutePath();
     while (true) {
-        if (QFileInfo(find_entry_nocase(folder.path(), identity, EntryKind::File)).isFile())
-            return true;
-        if (folder.isRoot() || !folder.cdUp()) return false;
+        for (const QString& identity : identities)
+            if (QFileInfo(find_path_nocase(folder, identity, EntryKind::File)).isFile())
+                return true;
+        const QString up = QFileInfo(folder).absolutePath();
+        if (up == folder) return false;
+        folder = up;
     }
 }
 

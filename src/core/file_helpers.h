@@ -14,8 +14,9 @@ bool file_exists(const QString& path);
 bool delete_folder_tree(const QString& folder);
 // Creates every missing folder along the path; false when one cannot be created.
 bool make_folder_tree(const QString& path);
-// True when a folder above the path holds a scanner's identity file "scanner.inf", in any
-// letter case: the path lies on a scanner's memory card (or a copy of one).
+// True when a folder above the path holds a scanner's folder ("BCDx36HP" or "UBCDx36") with its
+// identity file "scanner.inf", in any letter case: the path lies on a scanner's memory card (or
+// a copy of one).
 bool on_scanner_card(const QString& path);
 
 // What a name found regardless of case must be.

@@ -28,6 +28,19 @@ struct BusyMark {
 
 }  // namespace
 
+void show_load_outcome(int skipped) {
+    ListFileSink& sink = list_file_sink();
+    if (skipped > 0) {
+        const QString text = QStringLiteral("Load incomplete: ") + QString::number(skipped) +
+                             QStringLiteral(" records not loaded.");
+        sink.show_panel(text);
+        sink.show_status(text);
+    } else {
+        sink.show_panel(QStringLiteral("Load Ok."));
+        sink.show_status(QStringLiteral("Finished Loading."));
+    }
+}
+
 ReadResult read_list_file(const QString& path, NodeTree& tree, int kind_filter, int list_no,
                           ReadMode mode) {
     ReadResult result;
@@ -65,15 +78,7 @@ ReadResult read_list_file(const QString& path, NodeTree& tree, int kind_filter, 
     // A list the store could not take whole is marked, so that no write shrinks its file.
     if (list_no > 0 && result.skipped > 0)
         list_tables().add_load_gap(list_no, {result.systems_skipped, result.skipped});
-    if (result.skipped > 0) {
-        const QString text = QStringLiteral("Load incomplete: ") + QString::number(result.skipped) +
-                             QStringLiteral(" records not loaded.");
-        sink.show_panel(text);
-        sink.show_status(text);
-    } else {
-        sink.show_panel(QStringLiteral("Load Ok."));
-        sink.show_status(QStringLiteral("Finished Loading."));
-    }
+    show_load_outcome(result.skipped);
     // A read into a store with edits of its own must not hide them.
     if (store_was_empty) program().unsaved_changes = 0;
     if (list_no > 0 && mode == ReadMode::Normal && !path.contains(QStringLiteral("f_000")) &&

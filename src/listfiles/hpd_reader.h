@@ -19,3 +19,8 @@ ReadResult read_list_file(const QString& path, NodeTree& tree, int kind_filter =
                           ReadMode mode = ReadMode::Normal);
 ReadResult read_hpd_file(const QString& path, NodeTree& tree, int kind_filter = 0, int list_no = 0,
                          ReadMode mode = ReadMode::Normal);
+
+// The closing texts of a read in the main window's status label and status bar: "Load Ok." /
+// "Finished Loading.", or how many records the read left out. A read of several lists shows it
+// once more for all of them, so that the last list's texts do not hide an earlier one's gap.
+void show_load_outcome(int skipped);

@@ -63,10 +63,19 @@ QByteArrayView tag_of(QByteArrayView line) {
     return tab < 0 ? line : line.first(tab);
 }
 
-QString short_issue(QByteArrayView text, Kind kind) {
-    const int n = modelled_tokens(kind);
+// Tokens, tag included, of a whole record of each kind as the file lays it out: the modelled
+// ones, and for a Trunk record the three the program keeps in the record's tail.
+int whole_tokens(Kind kind) {
+    return kind == Kind::Trunk ? whole_record::kTrunk : modelled_tokens(kind);
+}
+
+QString issue_below(QByteArrayView text, int n) {
     const qsizetype count = std::count(text.begin(), text.end(), '\t') + 1;
     return count < n ? load_issue::short_record(decode_ansi(tag_of(text)), count, n) : QString();
+}
+
+QString short_issue(QByteArrayView text, Kind kind) {
+    return issue_below(text, modelled_tokens(kind));
 }
 
 // A modelled record shorter than the program's model cannot be written back as it was read.
@@ -202,6 +211,10 @@ ListRecordKind list_record_kind(QByteArrayView tag) {
 
 QString short_record_issue(QByteArrayView record) {
     return short_issue(record, list_record_kind(tag_of(record)));
+}
+
+QString partial_record_issue(QByteArrayView record) {
+    return issue_below(record, whole_tokens(list_record_kind(tag_of(record))));
 }
 
 ParsedList parse_list(const QByteArray& bytes, int last_group) {

@@ -93,6 +93,10 @@ QString short_record(const QString& tag, qsizetype tokens, int modelled);
 // What a record lacks when it has fewer tokens than the program models of its kind ("C-Freq
 // record of 6 fields, 18 expected"); "" when it has them all or its kind is not modelled.
 QString short_record_issue(QByteArrayView record);
+// The same against a whole record of its kind, the fields the program does not model included
+// ("Trunk record of 20 fields, 22 expected"): a record cut by an interrupted copy may lack only
+// those.
+QString partial_record_issue(QByteArrayView record);
 
 // bytes must own its data (not QByteArray::fromRawData): the records view into it.
 // last_group: the highest department number the store takes (program().max_groups).

@@ -31,6 +31,12 @@ constexpr int kFleetMap = 10;
 constexpr int kBandPlan = 26;
 }  // namespace modelled
 
+// How many tokens a whole record of a kind has in the file, where that is more than the
+// program models; the tokens past the modelled ones are kept in the record's tail.
+namespace whole_record {
+constexpr int kTrunk = 22;
+}  // namespace whole_record
+
 // Tokens of the file's records that the codec reads or writes outside its field tables.
 namespace list_token {
 constexpr int kTag = 0;

@@ -127,10 +127,23 @@ bool report(FileWriteError* error, const QFileDevice& device) {
 // lose it on the way to the close and leave a truncated file.
 constexpr QIODevice::OpenMode kWriteWhole = QIODevice::WriteOnly | QIODevice::Unbuffered;
 
+// Writes every byte; false when the device stops taking them. A disk that fills part-way
+// takes what it has room for and gives no reason; the write of the rest is refused with the
+// system's reason ("No space left on device"), which the device then holds.
+bool write_all(QFileDevice& device, const char* data, qint64 size) {
+    while (size > 0) {
+        const qint64 n = device.write(data, size);
+        if (n <= 0 || device.error() != QFileDevice::NoError) return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
 bool write_kept_file(const QString& path, const QByteArray& bytes, FileWriteError* error) {
     QSaveFile f(path);
     if (path.isEmpty() || !f.open(kWriteWhole)) return report(error, f);
-    if (f.write(bytes) != bytes.size() || f.error() != QFileDevice::NoError) {
+    if (!write_all(f, bytes.constData(), bytes.size())) {
         report(error, f);
         f.cancelWriting();
         return false;
@@ -197,7 +210,7 @@ bool write_session_file(const QString& path, const QByteArray& bytes, FileWriteE
 #else
 // Writes bytes into f (opened for writing) and closes it; on failure the file is removed.
 bool write_and_close(QFile& f, const QByteArray& bytes, FileWriteError* error) {
-    const bool written = f.write(bytes) == bytes.size() && f.error() == QFileDevice::NoError;
+    const bool written = write_all(f, bytes.constData(), bytes.size());
     f.close();
     if (written && f.error() == QFileDevice::NoError) return true;
     report(error, f);
@@ -253,7 +266,7 @@ bool copy_file_streamed(const QString& from, const QString& to, FileWriteError* 
             }
             break;
         }
-        if (out.write(piece) != piece.size() || out.error() != QFileDevice::NoError) {
+        if (!write_all(out, piece.constData(), piece.size())) {
             fail(out);
             out.cancelWriting();
             return false;

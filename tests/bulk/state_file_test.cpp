@@ -91,6 +91,14 @@ TEST_F(StateFileTest, ACutLastRecordHasNoPlaceButIsWrittenBack) {
     const Case cases[] = {
         {"a channel cut inside its frequency", "C-Freq\tCFreqId=3\t\tNew\tOff\t155", 12, 2, 3},
         {"a system cut after its name", "Conventional\t\t\tRural", 12, 2, 3},
+        {"a trunked system cut inside its last three fields",
+         "Trunk\tTrunkId=2\t\tCounty\tOff\t\tMotorola\tOff\tOff\tAuto\tIgnore\tSrch\tOff\tOff"
+         "\t0\tOff\tOff\tAnalog\tOff\tOff\tOn",
+         12, 2, 3},
+        {"a whole trunked system without a line end",
+         "Trunk\tTrunkId=2\t\tCounty\tOff\t\tMotorola\tOff\tOff\tAuto\tIgnore\tSrch\tOff\tOff"
+         "\t0\tOff\tOff\tAnalog\tOff\tOff\tOn\tDEC",
+         -1, 3, 3},
         {"a short channel with its line end", "C-Freq\t\t\tNew\tOff\t155\r\n", -1, 2, 4},
         {"a whole channel without a line end",
          "TGID\tTid=2\t\tOps\tOff\t1002\tALL\t2\t2\t0\tOff\tAuto\tOff\tOn\t0\t0\tAny", -1, 2, 4},

@@ -5,12 +5,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
+#include <functional>
+#include <optional>
 
 #include "core_ui/list_view_helpers.h"
 #include "listfiles/hpd_reader.h"
 #include "patrol_fixture.h"
+#include "shell/main_sink.h"
 #include "shell/store_calls.h"
+#include "store/limits.h"
 #include "store/node_keys.h"
 
 namespace {
@@ -139,6 +144,69 @@ TEST_F(TransferTest, AFolderWithoutWritePermissionKeepsEverything) {
     EXPECT_TRUE(w->status_text().startsWith("Error: f_000003.hpd was not written: "));
 }
 
+// The lists reach the card but their index does not: the lists this write added go again, so
+// that the card holds no file its index does not name, and a message box says so.
+TEST_F(TransferTest, AnIndexThatCannotBeWrittenTakesTheNewListsOffTheCard) {
+    struct Case {
+        const char* what;
+        std::function<void()> card;
+        long long file_limit;  // 0: none
+        QStringList files;     // the list folder's entries afterwards
+        QString index_reason;
+        QString removed;
+        int rows;  // of the card list afterwards
+    };
+    const Case cases[] = {
+        {"an index that is a folder",
+         [this] {
+             volumes.roots = {card("empty", kInfo536)};
+             folder = volumes.roots[0] + "/BCDx36HP";
+             QDir().mkpath(card_index_path(folder));
+         },
+         0,
+         {"f_list.cfg"},
+         "Filename refers to a directory",
+         "f_000001.hpd, f_000002.hpd",
+         0},
+        // The list files are smaller than the limit, the index with its new rows larger; "One"
+        // replaces the file of its name, which the old index names.
+        {"a card that fills before the index",
+         [this] { card_with_lists(); },
+         1000,
+         {"f_000001.hpd", "f_000002.hpd", "f_000004.hpd", "f_list.cfg"},
+         "File too large",
+         "f_000003.hpd",
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store().hooks.init_all();
+        prompts.clear();
+        c.card();
+        const QByteArray old_index = index_bytes();
+        const int alpha = open_list("card/list_a.hpd", "One");
+        const int bravo = open_list("card/list_b.hpd", "Bravo");
+        auto w = open(0);
+        {
+            std::optional<FileSizeLimit> full;
+            if (c.file_limit > 0) full.emplace(c.file_limit);
+            w->command10_Click(4);
+        }
+        EXPECT_EQ(QDir(lists(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), c.files);
+        EXPECT_EQ(index_bytes(), old_index);
+        EXPECT_EQ(w->ListView1->topLevelItemCount(), c.rows);
+        EXPECT_FALSE(w->closing_done());
+        EXPECT_EQ(prompts.messages(),
+                  QStringList{
+                      "Error: " + card_index_path(folder) + " was not written: " + c.index_reason +
+                      "\rThe new list files were removed from the card again: " + c.removed + "."});
+        EXPECT_EQ(list_tables().fav(bravo, 11), "");
+        if (c.rows == 0) {
+            EXPECT_EQ(list_tables().fav(alpha, 11), "");
+        }
+    }
+}
+
 TEST_F(TransferTest, NoFreeNumberWritesNothingForThatList) {
     card_with_lists();
     open_list("card/list_a.hpd", "Alpha");
@@ -212,6 +280,31 @@ TEST_F(TransferTest, ReadSelectedAndOpenAsNew) {
     EXPECT_TRUE(w->closing_done());
     EXPECT_EQ(system_names(), QStringList({"County Fire"}));
     EXPECT_EQ(list_tables().fav(1, 2), "Four");
+}
+
+// Read All of two lists, the first over the scanner's limits (a system of 401 departments):
+// the second list, read whole, does not leave texts that say everything was loaded.
+TEST_F(TransferTest, ReadingSeveralListsSaysWhenAnEarlierOneWasIncomplete) {
+    const QString root = card("card", kInfo536);
+    folder = root + "/BCDx36HP";
+    QByteArray big =
+        "TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\n"
+        "Conventional\t\t\tBig\tOff\t\tConventional\tOff\tOff\t0\tOff\tOff\t400\tAuto\t8\r\n";
+    for (int g = 0; g <= limits::kLastGroup + 1; ++g)
+        big += "C-Group\t\t\tDept\tOff\t0.000000\t0.000000\t0.0\tCircle\tOff\tGlobal\r\n";
+    write_bytes(lists(folder) + "/f_000001.hpd", big);
+    put_list(folder, "f_000002.hpd");
+    write_index({"F-List\tBig\tf_000001.hpd\tOff\tOn\tOff\tOff\t",
+                 "F-List\tWhole\tf_000002.hpd\tOff\tOn\tOff\tOff\t"});
+    volumes.roots = {root};
+    install_main_sink();
+    auto w = open(3);
+    w->command10_Click(2);
+    EXPECT_TRUE(w->closing_done());
+    EXPECT_EQ(system_names(), QStringList({"Big", "County Fire"}));
+    EXPECT_EQ(list_tables().load_gap(1).records, 1);
+    EXPECT_EQ(main->lbl_sys->text(), "Load incomplete: 1 records not loaded.");
+    EXPECT_EQ(main->status_panel(1), "Load incomplete: 1 records not loaded.");
 }
 
 TEST_F(TransferTest, ClearingTheBrowserAsksBeforeLosingUnsavedWork) {

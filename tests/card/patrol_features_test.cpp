@@ -162,8 +162,9 @@ TEST_F(PatrolFeaturesTest, AFullCardLeavesTheIndexAndTheCardList) {
     EXPECT_EQ(w->ListView1->topLevelItemCount(), 3);
     EXPECT_FALSE(QFile::exists(lists(folder) + "/f_000003.hpd"));
     EXPECT_TRUE(w->status_text().startsWith("Error: ")) << w->status_text().toStdString();
+    // The list stopped growing part-way: the message names why, as the system gives it.
     ASSERT_FALSE(prompts.messages().isEmpty());
-    EXPECT_TRUE(prompts.messages().last().startsWith("There was an error saving this file: "));
+    EXPECT_EQ(prompts.messages().last(), "There was an error saving this file: 2 / File too large");
 }
 
 TEST_F(PatrolFeaturesTest, SaveRefusals) {

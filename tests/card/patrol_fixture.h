@@ -49,18 +49,24 @@ class PatrolTest : public CardTest {
         put_list(folder, "f_000001.hpd");
         put_list(folder, "f_000002.hpd", "card/list_b.hpd");
         put_list(folder, "f_000004.hpd");
+        write_index({"F-List\tOne\tf_000001.hpd\tOff\tOn\tOff\tOff\t",
+                     "F-List\tTwo\tf_000002.hpd\tOn\tOn\t5\t12\t",
+                     "F-List\tFour\tf_000004.hpd\tOff\tOff\tOff\tOff\t"});
+        volumes.roots = {root};
+        return root;
+    }
+
+    // The index of folder: the header lines, and each list line's start followed by start-up
+    // keys all off and quick keys all on.
+    void write_index(const QList<QByteArray>& list_lines) {
         QByteArray index = "TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\n";
-        for (const char* line : {"F-List\tOne\tf_000001.hpd\tOff\tOn\tOff\tOff\t",
-                                 "F-List\tTwo\tf_000002.hpd\tOn\tOn\t5\t12\t",
-                                 "F-List\tFour\tf_000004.hpd\tOff\tOff\tOff\tOff\t"}) {
+        for (const QByteArray& line : list_lines) {
             index += line;
             for (int i = 0; i < 10; ++i) index += "Off\t";
             for (int i = 0; i < 100; ++i) index += "On\t";
             index += "\r\n";
         }
         write_bytes(card_index_path(folder), index);
-        volumes.roots = {root};
-        return root;
     }
 
     // A second card, volume "other", with list file 7 named "Seven"; returns its root.

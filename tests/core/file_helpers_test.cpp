@@ -36,7 +36,11 @@ TEST_F(FileHelpersTest, MakeFolderTreeCreatesEveryLevel) {
 TEST_F(FileHelpersTest, ACardIsKnownByTheIdentityFileAboveThePath) {
     write_bytes(tmp_path("card/BCDx36HP/scanner.inf"), "x");
     write_bytes(tmp_path("other/UBCDx36/SCANNER.INF"), "x");
+    write_bytes(tmp_path("third/bcdx36hp/Scanner.Inf"), "x");
     write_bytes(tmp_path("pc/lists/scanner.inf/keep"), "a folder of that name is no card");
+    write_bytes(tmp_path("pc/BCDx36HP/scanner.inf/keep"), "nor in the scanner's folder");
+    write_bytes(tmp_path("copy/scanner.inf"), "an identity file outside a scanner folder");
+    write_bytes(tmp_path("empty/BCDx36HP/f_list.cfg"), "a scanner folder without one");
     struct Case {
         const char* path;
         bool card;
@@ -44,8 +48,17 @@ TEST_F(FileHelpersTest, ACardIsKnownByTheIdentityFileAboveThePath) {
     const Case cases[] = {
         {"card/BCDx36HP/favorites_lists/f_000001.hpd", true},
         {"card/BCDx36HP/f_list.cfg", true},
+        {"card/BCDx36HP/my.hpd", true},
+        {"card/my.hpd", true},
+        {"card/mine/lists/my.hpd", true},
         {"other/UBCDx36/favorites_lists/f_000002.hpd", true},
+        {"other/my.hpd", true},
+        {"third/mine/my.hpd", true},
         {"pc/lists/my.hpd", false},
+        {"pc/my.hpd", false},
+        {"copy/my.hpd", false},
+        {"empty/my.hpd", false},
+        {"empty/BCDx36HP/my.hpd", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include "core/program.h"
@@ -128,6 +129,9 @@ TEST_F(QuickSaveTest, SystemsFromACardOrTheSessionFolderAreSavedInTheDataFolder)
     const Case cases[] = {
         {"card/BCDx36HP/scanner.inf", "card/BCDx36HP/favorites_lists/f_000001.hpd"},
         {"card2/UBCDx36/SCANNER.INF", "card2/UBCDx36/favorites_lists/f_000003.hpd"},
+        {"card3/BCDx36HP/scanner.inf", "card3/my.hpd"},
+        {"card4/bcdx36hp/Scanner.Inf", "card4/mine/my.hpd"},
+        {"card5/BCDx36HP/scanner.inf", "card5/BCDx36HP/my.hpd"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
@@ -136,7 +140,7 @@ TEST_F(QuickSaveTest, SystemsFromACardOrTheSessionFolderAreSavedInTheDataFolder)
         write_bytes(tmp_path(c.identity), "BCD536HP,1.00");
         const QString card_list = tmp_path(c.list);
         write_bytes(card_list, "the list");
-        const QString card_folder = QFileInfo(card_list).absolutePath();
+        const QString card_root = tmp_path(QString::fromLatin1(c.list).section(u'/', 0, 0));
         const QString lists_folder = tmp_path("lists");
         write_bytes(lists_folder + "/my.hpd", "the list");
         add_system(1, "Fire");
@@ -149,8 +153,10 @@ TEST_F(QuickSaveTest, SystemsFromACardOrTheSessionFolderAreSavedInTheDataFolder)
         const QString data = tmp_path("data");
         EXPECT_EQ(quick_save_paths(),
                   (QStringList{data + "/Fire.qxf", data + "/Law.qxf", lists_folder + "/Rail.qxf"}));
-        EXPECT_EQ(QDir(card_folder).entryList(QDir::Files),
-                  QStringList{QFileInfo(card_list).fileName()});
+        QStringList on_card;
+        QDirIterator files(card_root, {"*.qxf"}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) on_card << files.next();
+        EXPECT_EQ(on_card, QStringList());
         EXPECT_FALSE(QFile::exists(program().temp_folder + "Law.qxf"));
         EXPECT_EQ(prompts.messages(),
                   QStringList{"Systems saved in:\n" + data + "\n" + lists_folder});

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <optional>
 
 #include "platform/ansi_codec.h"
 #include "platform/text_file.h"
@@ -152,11 +153,34 @@ TEST_F(TextFileTest, FailedWriteOfEitherKindKeepsTheOldFile) {
             FileWriteError error;
             EXPECT_FALSE(write_text_lines(kind, old, {QString(100, u'n')}, &error));
             EXPECT_NE(error.number, 0);
+            // The write stopped after 8 bytes: the reason is the system's for the rest.
+            EXPECT_EQ(error.text, QStringLiteral("File too large"));
             EXPECT_FALSE(write_text_lines(kind, fresh, {QString(100, u'n')}));
         }
         EXPECT_EQ(read_bytes(old), QByteArray("old content\r\n"));
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"old.txt"});
     }
+}
+
+// A disk that fills part-way through the write: the reason names the full disk.
+TEST_F(TextFileTest, AWriteThatFillsTheDiskSaysSo) {
+    const QString folder = tmp_path("small");
+    const std::optional<QByteArray> answer = run_on_small_file_system(folder, 16, [&] {
+        QByteArray out;
+        for (const auto& [kind, name] : kFileKinds) {
+            const QString path = folder + u'/' + QLatin1String(name) + QStringLiteral(".hpd");
+            FileWriteError error;
+            const bool written = write_file_bytes(kind, path, QByteArray(64 * 1024, 'x'), &error);
+            out += QByteArray(name) + ": " + (written ? "written" : "not written") + ", " +
+                   error.text.toUtf8() + ", left: " +
+                   QDir(folder).entryList(QDir::Files | QDir::Hidden).join(u' ').toUtf8() + '\n';
+        }
+        return out;
+    });
+    if (!answer) GTEST_SKIP() << "no file system of its own can be mounted here";
+    EXPECT_EQ(QString::fromUtf8(*answer),
+              QStringLiteral("kept: not written, No space left on device, left: \n"
+                             "session: not written, No space left on device, left: \n"));
 }
 
 TEST_F(TextFileTest, MissingFileReadsAsNothingAndAFullDiskStopsAnAppend) {

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
+#include <optional>
 #include <ostream>
 
 #include "platform/credential_store.h"
@@ -79,6 +81,15 @@ QStringList table_lines(const QString& path);
 // Writes bytes to a file, creating its folder; fails the test when it cannot.
 void write_bytes(const QString& path, const QByteArray& bytes);
 QByteArray read_bytes(const QString& path);
+
+// Runs work in a child process in which folder (created when missing) is a file system of its
+// own, kib kilobytes large, so that writes into it fill a real disk. The mount takes a mount
+// namespace of the child's own: root's right, or an unprivileged user namespace. Where neither
+// is given work does not run and the result is nullopt (the caller skips); else what work
+// returned, or "" when the child did not finish. work's assertions and its changes to the
+// program's state stay in the child: it returns what the test checks.
+std::optional<QByteArray> run_on_small_file_system(const QString& folder, int kib,
+                                                   const std::function<QByteArray()>& work);
 
 // While alive, no file of this process can grow past limit bytes: writes beyond it fail, as on
 // a full disk. Works whatever the rights of the user running the tests.
