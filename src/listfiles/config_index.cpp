@@ -18,14 +18,14 @@ int load_config_index(const QString& path) {
     const auto lines = read_text_lines(path);
     if (!lines) return 0;
     const QDir folder = QFileInfo(path).absoluteDir();
-    int opened = 0;
+    QList<int> lists;
     for (const QString& line : *lines) {
         if (!is_f_list_line(line, false)) continue;
         const FListLine f = parse_f_list_line(line);
         if (!is_bare_file_name(f.file)) continue;
         const int n = laad_file(folder.filePath(f.file));
         if (n <= 0) continue;
-        ++opened;
+        lists << n;
         ListTables& t = list_tables();
         t.set_fav(n, fav_column::kListName, f.name);
         t.set_fav(n, fav_column::kLocation,
@@ -37,5 +37,6 @@ int load_config_index(const QString& path) {
         t.set_fav(n, fav_column::kStartupKeys, f.startup_keys);
         t.set_fav(n, fav_column::kQuickKeys, f.quick_keys);
     }
-    return opened;
+    show_lists_load_outcome(lists);
+    return int(lists.size());
 }

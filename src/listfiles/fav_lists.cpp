@@ -137,6 +137,13 @@ int laad_file(const QString& path) {
     return list;
 }
 
+void show_lists_load_outcome(const QList<int>& lists) {
+    if (lists.size() < 2) return;
+    int skipped = 0;
+    for (int list : lists) skipped += list_tables().load_gap(list).records;
+    show_load_outcome(skipped);
+}
+
 int systems_of_no_list() {
     int count = 0;
     for (const TreeNode* n : store().tv_data.roots())

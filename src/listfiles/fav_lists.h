@@ -1,6 +1,7 @@
 #pragma once
 // The list slots: entries 1 to 99 of fav_list_table, one per open favorites list.
 
+#include <QList>
 #include <QString>
 
 struct ListTables;
@@ -36,6 +37,10 @@ QString incomplete_system_text(const ListTables& t, int system, const QString& n
 // Loads the list file at path into a new slot. Returns the list number, or 0 or less when
 // nothing was loaded (the allocator or the reader has said why). The browser is not rebuilt.
 int laad_file(const QString& path);
+
+// After lists read one after another: one closing status for them all, so that the last,
+// whole one does not hide an earlier one's gap. Nothing for one list, which said it itself.
+void show_lists_load_outcome(const QList<int>& lists);
 
 // The number of store systems that belong to no list.
 int systems_of_no_list();

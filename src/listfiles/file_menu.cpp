@@ -57,7 +57,9 @@ QString ask_save_path() {
 // Loads list files as new lists, rebuilds the browser once for all of them and shows the
 // last one as the program's file.
 void read_lists(const QStringList& paths) {
-    for (const QString& p : paths) laad_file(p);
+    QList<int> lists;
+    for (const QString& p : paths) lists << laad_file(p);
+    show_lists_load_outcome(lists);
     rebuild_browser();
     const QString& last = paths.last();
     list_tables().last_list_path = last;

@@ -30,8 +30,10 @@ bool load_profile_lists(const QString& path) {
         msg_box(QStringLiteral("This is not a valid profile file."));
         return false;
     }
+    QList<int> lists;
     for (qsizetype i = 1; i < s.List3.size(); ++i)
-        if (!s.List3[i].isEmpty()) laad_file(s.List3[i]);
+        if (!s.List3[i].isEmpty()) lists << laad_file(s.List3[i]);
+    show_lists_load_outcome(lists);
     s.profiel = path;
     return true;
 }

@@ -128,6 +128,21 @@ TEST_F(SentinelExportTest, ItsListFilesOpenAsListsInNameOrder) {
     EXPECT_EQ(list_tables().fav(4, 3), unpacked("hpe_2/b.hpd"));
 }
 
+TEST_F(SentinelExportTest, AnEarlierListReadIncompleteIsNotHiddenByALaterWholeOne) {
+    using namespace sample_records;
+    // One department more than a system holds.
+    QStringList lines{kHeader1, kHeader2, conv("Big")};
+    for (int g = 0; g <= program().max_groups + 1; ++g) lines << kCGroup << kCFreq;
+    QByteArray big;
+    for (const QString& l : lines) big += l.toLatin1() + "\r\n";
+    prompts.answer_file(export_file({{"a.hpd", big}, {"b.hpd", list}}));
+    prompts.answer(MsgAnswer::Ok);
+    file_convert_sentinel_export();
+    EXPECT_EQ(list_tables().load_gap(1).records, 2);
+    EXPECT_EQ(sink.panel.last(), "Load incomplete: 2 records not loaded.");
+    EXPECT_EQ(sink.status.last(), "Load incomplete: 2 records not loaded.");
+}
+
 TEST_F(SentinelExportTest, ListFilesInFoldersOfTheArchiveOpenToo) {
     prompts.answer_file(export_file(
         {{"lists/", {}, AE_IFDIR}, {"lists/north.HPD", list}, {".\\south\\x.hpd", list}}));
