@@ -186,13 +186,8 @@ void VcLinkController::set_chosen_port(int port_number) {
 }
 
 void VcLinkController::load_ports() {
-    // The user writes this list by hand. One written with ";" between its paths is stored
-    // again as a list, or the next save of the settings would keep only its first path.
-    const QString section = QStringLiteral("com");
-    const QString name = QStringLiteral("extra_ports");
-    const QStringList extra = get_setting_list(name, section);
-    if (extra.size() > 1) save_setting_list(name, extra, section);
-    port_->set_extra_ports(extra);
+    // The user writes this list by hand, perhaps with ";" between its paths.
+    port_->set_extra_ports(keep_setting_list(QStringLiteral("extra_ports"), QStringLiteral("com")));
     QList<int> all;
     const qsizetype count = port_->refresh_ports().size();
     for (int n = 1; n <= count; ++n) all << n;
