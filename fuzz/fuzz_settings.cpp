@@ -31,13 +31,14 @@ void check_round_trip(const QString& name, const QString& section, qsizetype siz
     FUZZ_CHECK(get_setting(name, QStringLiteral("dflx"), section) == second);
 }
 
-// A list the user writes by hand: stored as read, it reads back the same, and no item is
-// empty or longer than the file.
+// A list the user writes by hand: kept as the list it reads as, and stored as read, it reads
+// back the same, and no item is empty or longer than the file.
 void check_list(qsizetype size) {
     const QString name = QStringLiteral("extra_ports");
     const QString section = QStringLiteral("com");
-    const QStringList first = get_setting_list(name, section);
+    const QStringList first = keep_setting_list(name, section);
     for (const QString& item : first) FUZZ_CHECK(!item.isEmpty() && item.size() <= size);
+    FUZZ_CHECK(get_setting_list(name, section) == first);
     save_setting_list(name, first, section);
     FUZZ_CHECK(get_setting_list(name, section) == first);
 }

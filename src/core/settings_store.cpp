@@ -60,6 +60,10 @@ QStringList get_setting_list(const QString& name, const QString& section) {
     return settings_backend::read_list(settings_key_path(section), name);
 }
 
+QStringList keep_setting_list(const QString& name, const QString& section) {
+    return settings_backend::keep_list(settings_key_path(section), name);
+}
+
 void save_setting_list(const QString& name, const QStringList& values, const QString& section) {
     settings_backend::write_list(settings_key_path(section), name, values);
 }

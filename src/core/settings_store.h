@@ -15,6 +15,9 @@ void save_setting(const QString& name, const QString& value, const QString& sect
 // A list under the edition's key and a section, kept as a list value the settings file
 // holds whole ("a, b"); the user may write it by hand, so it carries no trailing "x".
 QStringList get_setting_list(const QString& name, const QString& section);
+// The same, with a list written by hand in the old ";" form stored again as a list value,
+// so that no later save of the settings cuts it.
+QStringList keep_setting_list(const QString& name, const QString& section);
 void save_setting_list(const QString& name, const QStringList& values, const QString& section);
 
 // The RadioReference import window's own key, which does not depend on the edition.

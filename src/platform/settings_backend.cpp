@@ -100,15 +100,17 @@ DeferredSync::~DeferredSync() {
 QStringList read_list(const QString& key_path, const QString& name) {
     if (name.isEmpty()) return {};
     const QString key = full_key(key_path, name);
-    const QVariant value = store().value(key);
+    QSettings& s = store();
+    const QVariant value = s.value(key);
     QStringList items;
     if (value.typeId() == QMetaType::QStringList) {
         items = value.toStringList();
     } else {
         QString text = value.toString();
-        // The reader stopped at a ";" that the line goes on after.
+        // The reader stopped at a ";" that the line goes on after, the line's first character
+        // among them.
         if (const auto line = opened_line_value(key);
-            line && !text.isEmpty() && line->startsWith(text) &&
+            line && s.contains(key) && line->startsWith(text) &&
             line->mid(text.size()).trimmed().startsWith(u';'))
             text = *line;
         items = text.split(u';');
@@ -119,6 +121,16 @@ QStringList read_list(const QString& key_path, const QString& name) {
         if (!t.isEmpty()) out << t;
     }
     return out;
+}
+
+QStringList keep_list(const QString& key_path, const QString& name) {
+    const QStringList items = read_list(key_path, name);
+    const QVariant value = store().value(full_key(key_path, name));
+    // What the file's next save writes back is the value as its reader took it.
+    const bool kept = value.typeId() == QMetaType::QStringList || items.isEmpty() ||
+                      items == QStringList{value.toString().trimmed()};
+    if (!kept) write_list(key_path, name, items);
+    return items;
 }
 
 bool write_list(const QString& key_path, const QString& name, const QStringList& values) {

@@ -24,6 +24,10 @@ bool remove_value(const QString& key_path, const QString& name);
 // the file's reader ends an unquoted value at ";", so the rest is taken from the line as the
 // file held it when it was opened.
 QStringList read_list(const QString& key_path, const QString& name);
+// read_list, and a value held as one text that the list does not match is stored as the list
+// at once: the file's next save would otherwise keep only what its reader took (the first item
+// of "a;b", nothing of ";a").
+QStringList keep_list(const QString& key_path, const QString& name);
 // Stores the list as a list value; an empty list removes the value.
 bool write_list(const QString& key_path, const QString& name, const QStringList& values);
 

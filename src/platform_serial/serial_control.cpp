@@ -103,14 +103,18 @@ QStringList SerialControl::refresh_ports() {
     return ports();
 }
 
-void SerialControl::set_port_number(int n) {
-    port_number_ = n;
+QString SerialControl::path_of_number(int n) const {
+    const QStringList table = ports();
+    return n >= 1 && n <= table.size() ? table[n - 1] : QString();
 }
 
-QString SerialControl::port_description() const {
-    const QStringList table = ports();
-    if (port_number_ < 1 || port_number_ > table.size()) return {};
-    return table[port_number_ - 1];
+void SerialControl::set_port_number(int n) {
+    port_number_ = n;
+    port_path_ = path_of_number(n);
+}
+
+void SerialControl::set_port_path(const QString& path) {
+    port_path_ = path;
 }
 
 void SerialControl::set_settings(const QString& text) {
@@ -128,14 +132,10 @@ void SerialControl::set_port_open(bool open) {
         return;
     }
     if (port_->isOpen()) return;
-    // Reopening a silent scanner happens every few seconds: the system's port list is read
-    // again only when the kept path has gone (a device unplugged, or back under a new name).
-    QString path = port_description();
+    // An unplugged scanner's path is tried again until it is back: whatever device now holds
+    // its place in the table may be another scanner, which must not be sent a command.
+    const QString path = port_path_;
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        refresh_ports();
-        path = port_description();
-    }
-    if (path.isEmpty()) {
         error_number_ = kErrorBase + QSerialPort::DeviceNotFoundError;
         return;
     }

@@ -35,11 +35,17 @@ class SerialControl : public QObject {
     // for the user reads it again.
     QStringList ports() const;
     QStringList refresh_ports();
+    // The path the table holds for port number n; "" past its end.
+    QString path_of_number(int n) const;
 
+    // Chooses the device to open: the n-th path of the table as it stands now ("" past its
+    // end), or a path itself. The choice stays on that path: a device that goes away is
+    // waited for, never replaced by the one that takes its place in the table.
     void set_port_number(int n);
+    void set_port_path(const QString& path);
     int port_number() const { return port_number_; }
-    // The device path of the port number; "" past the end of the table.
-    QString port_description() const;
+    // The chosen device path; "" when the number chose none.
+    QString port_description() const { return port_path_; }
 
     // "baud,parity,data bits,stop bits" as "115200,n,8,1". A text that does not read so is
     // kept, and opening then fails.
@@ -83,6 +89,7 @@ class SerialControl : public QObject {
     mutable bool ports_read_ = false;
     QString settings_ = QStringLiteral("9600,n,8,1");
     int port_number_ = 1;
+    QString port_path_;
     int read_length_ = 0;
     int error_number_ = 0;
     QByteArray received_;

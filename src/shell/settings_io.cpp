@@ -24,6 +24,9 @@ void read_settings() {
     ShellState& s = shell();
     s.comport = get_setting("comport", "1x", "com");
     s.baudrate = get_setting("baudrate", "115200x", "com");
+    // Written by hand, perhaps in the old ";" form: taken as a list now, as the program's saves
+    // at closing would keep only its first path, whether a virtual-control window opened or not.
+    keep_setting_list("extra_ports", "com");
     for (int i = 0; i < Program::kOptionCount; ++i)
         p.options[i] = get_setting(QStringLiteral("optie%1").arg(i), "x", "options");
     if (p.options[Option::DefaultServiceType].isEmpty())

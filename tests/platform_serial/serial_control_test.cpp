@@ -189,10 +189,10 @@ TEST(SerialPortTable, ExtraPathsFollowTheSystemPortsWhenTheyExist) {
     EXPECT_EQ(control.port_description(), QString());
 }
 
-// A port number names the path of the table as it was last listed: a device appearing ahead
-// of it does not move it, listing again does, and an opening whose path has gone reads the
-// table again rather than opening a stale path.
-TEST(SerialPortTable, ANumberKeepsItsPathUntilThePortsAreListedAgain) {
+// A port number chooses the path the table holds for it when it is set, the path the user was
+// shown: neither a device appearing ahead of it nor listing the ports again moves the choice;
+// the number set again maps through the table as it then stands.
+TEST(SerialPortTable, ANumberChoosesThePathItHoldsWhenSet) {
     QTemporaryDir dir;
     const QString early = dir.filePath("a-early"), late = dir.filePath("b-late");
     QFile(late).open(QIODevice::WriteOnly);
@@ -203,17 +203,52 @@ TEST(SerialPortTable, ANumberKeepsItsPathUntilThePortsAreListedAgain) {
     EXPECT_EQ(control.port_description(), late);
 
     QFile(early).open(QIODevice::WriteOnly);
-    EXPECT_EQ(control.port_description(), late);
+    EXPECT_EQ(control.path_of_number(n), late);
     EXPECT_EQ(control.refresh_ports().mid(n - 1), QStringList({early, late}));
+    EXPECT_EQ(control.path_of_number(n), early);
+    EXPECT_EQ(control.port_description(), late);
+    control.set_port_number(n);
     EXPECT_EQ(control.port_description(), early);
+    control.set_port_path(late);
+    EXPECT_EQ(control.port_description(), late);
+}
 
-    control.set_port_number(n + 1);
-    ASSERT_TRUE(QFile::remove(late));
+// Two scanners on two ports: the chosen one unplugged is waited for, though the other now
+// holds its number in the table, and opens again once it is back.
+TEST(SerialPortTable, AnUnpluggedPortIsWaitedForAndNeverReplacedByAnother) {
+    QTemporaryDir dir;
+    ScannerSim sds(ScannerSim::Model::SDS100, dir.filePath("a-sds"));
+    ScannerSim bcd(ScannerSim::Model::BCD536HP, dir.filePath("b-bcd"));
+    ASSERT_TRUE(sds.is_open() && bcd.is_open());
+    SerialControl control;
+    control.set_extra_ports({sds.port_path(), bcd.port_path()});
     control.set_settings(QStringLiteral("115200,n,8,1"));
+    const int n = static_cast<int>(SerialControl::port_table({}).size()) + 1;
+    control.set_port_number(n);
     control.set_port_open(true);
-    EXPECT_FALSE(control.port_open());
-    EXPECT_EQ(control.error_number(), 8001);
-    EXPECT_EQ(control.ports().mid(n - 1), QStringList({early}));
+    ASSERT_TRUE(control.port_open()) << control.error_number();
+
+    sds.vanish();
+    control.set_port_open(false);
+    EXPECT_EQ(control.refresh_ports().mid(n - 1), QStringList({bcd.port_path()}))
+        << "the other scanner now holds the number";
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        control.clear_error();
+        control.set_port_open(true);
+        EXPECT_FALSE(control.port_open());
+        EXPECT_EQ(control.error_number(), 8001);
+    }
+    EXPECT_EQ(control.port_description(), sds.port_path());
+
+    ASSERT_TRUE(sds.come_back());
+    control.clear_error();
+    control.set_port_open(true);
+    ASSERT_TRUE(control.port_open()) << control.error_number();
+    control.output("MDL\r");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control.input_count() >= 11; }, kWaitMs));
+    EXPECT_EQ(control.input(), QByteArray("MDL,SDS100\r"));
+    QTest::qWait(50);
+    EXPECT_TRUE(bcd.received().isEmpty()) << bcd.received().toStdString();
 }
 
 TEST(SerialPortTable, HoldsAtMost99Ports) {

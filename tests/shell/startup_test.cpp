@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "core/settings_store.h"
+#include "platform/settings_backend.h"
 #include "shell/frm_options.h"
 #include "shell/settings_io.h"
 #include "shell/shutdown.h"
@@ -86,6 +87,35 @@ TEST_F(StartupTest, SettingsComeBackAtTheNextStart) {
     EXPECT_EQ(shell().def_ena[2], 0);
     EXPECT_EQ(shell().def_ena[0], 1);
     EXPECT_EQ(shell().tree_sort, 2);
+}
+
+// A port list written by hand, in a session that opens no virtual-control window: the settings
+// file the program leaves at closing holds every path, as the list form the file keeps whole.
+TEST_F(StartupTest, AHandWrittenPortListSurvivesASessionWithoutTheVirtualControl) {
+    struct Case {
+        QByteArray written;
+        QByteArray left;
+    };
+    const Case cases[] = {
+        {"/dev/a;/tmp/b", "/dev/a, /tmp/b"},
+        {";/dev/a;/tmp/b", "/dev/a, /tmp/b"},
+        {" ; /dev/a", "/dev/a"},
+        {"/dev/a, /tmp/b", "/dev/a, /tmp/b"},
+        {"/dev/a", "/dev/a"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written.toStdString());
+        const QString file = tmp_path(QStringLiteral("session_%1.ini").arg(n++));
+        write_bytes(file, "[software]\nmerrow\\zorm536pro\\com\\extra_ports=" + c.written + "\n");
+        settings_backend::set_file_path(file);
+        read_settings();
+        save_settings();
+        // Another file in use: this one is written out and let go.
+        settings_backend::set_file_path(tmp_path("settings/settings.ini"));
+        const QByteArray raw = read_bytes(file);
+        EXPECT_TRUE(raw.contains("extra_ports=" + c.left + "\n")) << raw.toStdString();
+    }
 }
 
 TEST_F(StartupTest, GpsDefaultsAndEmptyRegionInTheSettingsDialog) {

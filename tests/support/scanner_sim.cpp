@@ -13,7 +13,7 @@
 namespace {
 
 // Line n of the scan screen drawn by sds_scan_status; "" for a blank line.
-QByteArray scan_screen_line(int n, int pairs) {
+QByteArray scan_screen_line(int n) {
     switch (n) {
         case 1:
             return "  SCAN  NORM  ATT   GPS";
@@ -36,7 +36,8 @@ QByteArray scan_screen_line(int n, int pairs) {
         case 10:
             return "TGID: 1234";
         default:
-            return n == pairs ? kSdsSoftKeys : QByteArray();
+            // The form's last line holds the soft keys.
+            return n == int(sizeof kSdsScanForm) - 1 ? kSdsSoftKeys : QByteArray();
     }
 }
 
@@ -64,23 +65,22 @@ void set_default_replies(ScannerSim& sim) {
         sim.set_reply("PWR", "PWR,0,00000000\r");
         sim.set_reply("WIN", "WIN,0,04600000\r");
     } else {
-        sim.set_reply("STS", sds_scan_status(sim.model(),
-                                             sim.model() == ScannerSim::Model::SDS200 ? 18 : 17));
+        sim.set_reply("STS", sds_scan_status(sim.model()));
     }
 }
 
 }  // namespace
 
-QByteArray sds_scan_status(ScannerSim::Model model, int pairs) {
+QByteArray sds_scan_status(ScannerSim::Model model) {
     const int wide = model == ScannerSim::Model::SDS100 ? 24 : 30;
     const QByteArray form = kSdsScanForm;
     QByteArray reply = "STS," + form;
-    for (int n = 1; n <= pairs; ++n) {
-        const int len = n <= form.size() && form[n - 1] == '1' ? wide : 30;
-        reply += ',' + scan_screen_line(n, pairs).leftJustified(len, ' ', true);
+    for (int n = 1; n <= form.size(); ++n) {
+        const int len = form[n - 1] == '1' ? wide : 30;
+        reply += ',' + scan_screen_line(n).leftJustified(len, ' ', true);
         reply += ',' + QByteArray(len, ' ');
     }
-    return reply + '\r';
+    return reply + ',' + kSdsStatusTail + '\r';
 }
 
 const char* scanner_sim_model_name(ScannerSim::Model model) {

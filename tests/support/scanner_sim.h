@@ -83,10 +83,10 @@ const char* scanner_sim_model_name(ScannerSim::Model model);
 inline constexpr char kSdsScanForm[] = "00001010100000000";
 // The soft keys at the foot of the scan screen, 30 characters.
 inline constexpr char kSdsSoftKeys[] = " SYSTEM      DEPT     CHANNEL ";
+// The nine status values an SDS scanner's status reply carries after its form's last line.
+inline constexpr char kSdsStatusTail[] = "0,1,0,0,,,0,OFF,3";
 // The status reply of an SDS scanner showing its scan screen: the form, then per line its text
-// and its attribute field of the same length (blanks: not inverted), with no further field.
-// Big-font lines are as wide as the model's screen (24 characters on the SDS100, 30 on the
-// SDS200), the others 30. pairs is 17, the form's own lines with the soft keys in line 17, or
-// 18, as an SDS200 sends in scan mode: one pair more than the form has digits, the soft keys in
-// that last pair. The default reply of an SDS100 has 17 pairs, of an SDS200 18.
-QByteArray sds_scan_status(ScannerSim::Model model, int pairs);
+// and its attribute field of the same length (blanks: not inverted), the soft keys in the last
+// line, then the status values of kSdsStatusTail. Big-font lines are as wide as the model's
+// screen (24 characters on the SDS100, 30 on the SDS200), the others 30.
+QByteArray sds_scan_status(ScannerSim::Model model);

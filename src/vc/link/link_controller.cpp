@@ -138,15 +138,10 @@ void VcLinkController::send_com(const QByteArray& command) {
 }
 
 void VcLinkController::scanports() {
-    const int saved = port_->port_number();
+    // Every number the table holds a path for; the port's own choice is left alone.
+    const qsizetype count = port_->ports().size();
     port_present_.fill(0);
-    for (int n = 1; n <= SerialControl::kMaxPorts; ++n) {
-        port_->set_port_number(n);
-        port_->clear_error();
-        if (!port_->port_description().isEmpty()) port_present_[n] = 1;
-        port_->clear_error();
-    }
-    if (!port_->port_open()) port_->set_port_number(saved);
+    for (int n = 1; n <= SerialControl::kMaxPorts; ++n) port_present_[n] = n <= count ? 1 : 0;
 }
 
 void VcLinkController::Label5_Click(int index) {
@@ -182,16 +177,17 @@ void VcLinkController::choose_port_entry(int index) {
     if (index < 0 || index >= port_list_.size()) index = 0;
     port_list_index_ = index;
     chosen_port_ = index < port_list_.size() ? port_list_[index].number : 0;
+    chosen_path_ = index > 0 ? port_list_[index].text : QString();
+}
+
+void VcLinkController::set_chosen_port(int port_number) {
+    chosen_port_ = port_number;
+    chosen_path_ = port_->path_of_number(port_number);
 }
 
 void VcLinkController::load_ports() {
-    // The user writes this list by hand. One written with ";" between its paths is stored
-    // again as a list, or the next save of the settings would keep only its first path.
-    const QString section = QStringLiteral("com");
-    const QString name = QStringLiteral("extra_ports");
-    const QStringList extra = get_setting_list(name, section);
-    if (extra.size() > 1) save_setting_list(name, extra, section);
-    port_->set_extra_ports(extra);
+    // The user writes this list by hand, perhaps with ";" between its paths.
+    port_->set_extra_ports(keep_setting_list(QStringLiteral("extra_ports"), QStringLiteral("com")));
     QList<int> all;
     const qsizetype count = port_->refresh_ports().size();
     for (int n = 1; n <= count; ++n) all << n;
@@ -253,7 +249,7 @@ void VcLinkController::Command1_Click() {
     poll_timer_->stop();
     disarm_replies();
     if (port_->port_open()) port_->set_port_open(false);
-    port_->set_port_number(chosen_port_);
+    port_->set_port_path(chosen_path_);
     port_->set_settings(QStringLiteral("115200,n,8,1"));
     port_->set_read_length(0);
     port_->clear_error();

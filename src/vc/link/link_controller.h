@@ -55,9 +55,11 @@ class VcLinkController : public QObject {
     const VcLinkPolicy& policy() const { return policy_; }
     SerialControl& port() { return *port_; }
 
-    // The chosen port-list entry: 0 is "select".
-    void set_chosen_port(int port_number) { chosen_port_ = port_number; }
+    // The chosen port: its number (0 is "select") maps through the port table when it is
+    // chosen, and Start, the watchdog's included, opens that path alone.
+    void set_chosen_port(int port_number);
     int chosen_port() const { return chosen_port_; }
+    QString chosen_path() const { return chosen_path_; }
     void set_use_gps_port(bool on) { use_gps_port_ = on; }
     // Where the watchdog's records go; "" writes none.
     void set_error_log_path(const QString& path) { error_log_path_ = path; }
@@ -152,6 +154,7 @@ class VcLinkController : public QObject {
     bool wake_pending_ = false;
 
     int chosen_port_ = 0;
+    QString chosen_path_;
     QList<VcPortEntry> port_list_;
     int port_list_index_ = 0;
     bool start_enabled_ = false;

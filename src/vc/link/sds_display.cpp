@@ -124,8 +124,11 @@ void marked_bars(SdsDisplay& d, const Bars& bars) {
     for (int k = 0; k < 10; ++k) d.volbar_visible[k + 1] = bars.marked[k];
 }
 
-void soft_keys(SdsDisplay& d, const QByteArray& f) {
+// The soft keys are the text of the form's last line, field 2n of a form of n digits: the
+// scanner's reply goes on with status values of its own after that line.
+void soft_keys(SdsDisplay& d) {
     if (d.volbar_visible[0]) return;
+    const QByteArray& f = d.display_fields[line_text(int(d.display_fields[kForm].size()))];
     QByteArray& one = d.labels[QStringLiteral("soft(1)")];
     keep_text(one, chars(f, 1, 10));
     QByteArray& two = d.labels[QStringLiteral("soft(2)")];
@@ -186,7 +189,7 @@ void info_areas(SdsDisplay& d) {
     set_label(d, QStringLiteral("option_c_2"), 4, 17, 32);
 }
 
-void form_17(SdsDisplay& d, const Bars& bars, const QByteArray& soft) {
+void form_17(SdsDisplay& d, const Bars& bars) {
     arrow(d);
     if (chars(d.display_fields[line_text(2)], 28, 29) == "  ") d.arrow_visible = false;
     signal(d);
@@ -201,7 +204,7 @@ void form_17(SdsDisplay& d, const Bars& bars, const QByteArray& soft) {
     info_areas(d);
     status_cells(d, false);
     for (int k = 0; k < 5; ++k) list_halves(d, k + 1, 11 + k);
-    soft_keys(d, soft);
+    soft_keys(d);
     set_label(d, QStringLiteral("iconlijn"), 16);
     set_label(d, QStringLiteral("systemname(0)"), 5);
     set_label(d, QStringLiteral("systemname(1)"), 6);
@@ -211,7 +214,7 @@ void form_17(SdsDisplay& d, const Bars& bars, const QByteArray& soft) {
     set_label(d, QStringLiteral("channelname(1)"), 10);
 }
 
-void form_17_extra(SdsDisplay& d, const Bars& bars, const QByteArray& soft) {
+void form_17_extra(SdsDisplay& d, const Bars& bars) {
     arrow(d);
     d.volbar_value[0] = bars.bottom_count;
     const QByteArray& line17 = d.display_fields[line_text(17)];
@@ -229,7 +232,7 @@ void form_17_extra(SdsDisplay& d, const Bars& bars, const QByteArray& soft) {
     list_halves(d, 4, 12);
     list_halves(d, 5, 13);
     set_label(d, QStringLiteral("iconlijn"), 16);
-    soft_keys(d, soft);
+    soft_keys(d);
     set_label(d, QStringLiteral("systemname(0)"), 5);
     set_label(d, QStringLiteral("departmentname(0)"), 6);
     set_label(d, QStringLiteral("channelname(0)"), 7);
@@ -241,7 +244,7 @@ void form_17_extra(SdsDisplay& d, const Bars& bars, const QByteArray& soft) {
     set_label(d, QStringLiteral("extrainfo(4)"), 8, 17, 24);
 }
 
-void form_14(SdsDisplay& d, const Bars& bars, const QByteArray& soft) {
+void form_14(SdsDisplay& d, const Bars& bars) {
     d.volbar_value[0] = bars.bottom_count;
     if (d.display_fields[line_text(17)].contains('1')) d.volbar_visible[0] = true;
     graphic_view(d, 1);
@@ -262,7 +265,7 @@ void form_14(SdsDisplay& d, const Bars& bars, const QByteArray& soft) {
     set_label(d, QStringLiteral("infoarea_3"), 11);
     list_halves(d, 1, 12);
     d.soft_key_captions = {};
-    soft_keys(d, soft);
+    soft_keys(d);
 }
 
 void text_lines(SdsDisplay& d, const StsLineFlags& flags) {
@@ -297,18 +300,6 @@ QByteArrayView shown_text(QByteArrayView text, QByteArray& storage, bool* has_cc
     }
     storage = replace_sds_glyphs(text.toByteArray(), has_cc);
     return storage;
-}
-
-// The text of the reply's last line pair, which holds the soft keys: the form's last line, or
-// the pair a scanner in scan mode sends beyond the form's lines. Taken from the end of the reply,
-// so a comma in an earlier line does not move it; a reply too short for its form leaves the
-// form's last line as it was.
-QByteArray last_pair_text(const ReplyFields& fields, qsizetype form_lines, const SdsDisplay& d) {
-    const qsizetype last_line = line_text(int(form_lines));  // the graphic forms only
-    if (fields.size() - 2 <= last_line) return d.display_fields[last_line];
-    QByteArray stripped, shown;
-    const QByteArrayView text = shown_text(fields.text(fields.size() - 2, stripped), shown);
-    return text.data() == shown.constData() ? shown : text.toByteArray();
 }
 
 }  // namespace
@@ -450,11 +441,11 @@ bool decode_display(const QByteArray& line, const ReplyFields& fields, int line_
 
     const QByteArray form = d.display_fields[kForm];
     if (form == kForm17) {
-        form_17(d, bars, last_pair_text(fields, form.size(), d));
+        form_17(d, bars);
     } else if (form == kForm17Extra) {
-        form_17_extra(d, bars, last_pair_text(fields, form.size(), d));
+        form_17_extra(d, bars);
     } else if (form == kForm14) {
-        form_14(d, bars, last_pair_text(fields, form.size(), d));
+        form_14(d, bars);
     } else if (form == "1111" || form == "1111111111") {
         text_lines(d, flags);
     } else if (!fallback(d)) {

@@ -348,6 +348,63 @@ TEST_P(VcLinkTest, ScanportsFindsTheSimulator) {
     EXPECT_EQ(link->port_present()[0], 0);
 }
 
+// Two scanners on two ports, the SDS chosen and linked, then unplugged: every firing of the
+// watchdog tries its path again, though the other scanner now takes its number in the system's
+// table, and the other is never opened or sent a byte; once back, the SDS is polled again. A
+// number the user chooses anew still maps through the port table.
+TEST(VcLinkTwoScanners, TheWatchdogReopensTheChosenScannerAndNoOther) {
+    ScriptedPrompter prompter;
+    QTemporaryDir dir;
+    ScannerSim sds(ScannerSim::Model::SDS200, dir.filePath("a-sds"));
+    ScannerSim bcd(ScannerSim::Model::BCD536HP, dir.filePath("b-bcd"));
+    VcLinkPolicy policy = VcLinkPolicy::sds();
+    policy.poll_ms = policy.poll_ms_gps = policy.reply_ms = policy.watchdog_ms = 3'600'000;
+    VcLinkController link(policy);
+    link.port().set_extra_ports({sds.port_path(), bcd.port_path()});
+    const int n = static_cast<int>(SerialControl::port_table({}).size()) + 1;
+    link.set_chosen_port(n);
+    EXPECT_EQ(link.chosen_path(), sds.port_path());
+    const auto polled = [&](ScannerSim& sim) {
+        const qsizetype before = sim.commands().size();
+        link.Timer1_Timer();
+        return QTest::qWaitFor([&] { return sim.commands().size() > before; }, 10000);
+    };
+    link.Command1_Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.linked(); }, 10000));
+    ASSERT_TRUE(polled(sds));
+
+    QSignalSpy captions(&link, &VcLinkController::caption_changed);
+    sds.vanish();
+    for (int firing = 0; firing < 2; ++firing) {
+        SCOPED_TRACE(firing);
+        captions.clear();
+        link.Timer2_Timer();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !link.starting(); }, 10000));
+        ASSERT_FALSE(captions.isEmpty());
+        EXPECT_EQ(captions.last().at(0).toString(), "usb/comport error: 8001");
+        EXPECT_FALSE(link.port().port_open());
+        EXPECT_FALSE(link.linked());
+        EXPECT_EQ(link.port().port_description(), sds.port_path());
+    }
+    EXPECT_EQ(SerialControl::port_table({sds.port_path(), bcd.port_path()}).mid(n - 1),
+              QStringList({bcd.port_path()}));
+    EXPECT_TRUE(bcd.received().isEmpty()) << bcd.received().toStdString();
+
+    ASSERT_TRUE(sds.come_back());
+    sds.clear_received();
+    link.Timer2_Timer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.linked(); }, 10000));
+    ASSERT_TRUE(polled(sds));
+    EXPECT_TRUE(bcd.received().isEmpty()) << bcd.received().toStdString();
+
+    link.set_chosen_port(n + 1);
+    EXPECT_EQ(link.chosen_path(), bcd.port_path());
+    link.Command1_Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.linked(); }, 10000));
+    EXPECT_EQ(link.port().port_description(), bcd.port_path());
+    EXPECT_TRUE(polled(bcd));
+}
+
 TEST(VcLinkPolicy, EachWindowsIntervalsAndStoredPortSetting) {
     const VcLinkPolicy sds = VcLinkPolicy::sds();
     const VcLinkPolicy bcd = VcLinkPolicy::bcd();

@@ -95,10 +95,13 @@ TEST_F(VcPortListTest, AHandWrittenPortListSurvivesTheSettingsFile) {
         {"commas", a + ", " + b, false},
         {"semicolons", a + ";" + b, false},
         {"semicolons, saved over first", a + ";" + b, true},
+        {"a semicolon first", ";" + a + ";" + b, false},
+        {"a semicolon first, saved over first", " ; " + a + " ;" + b + ";", true},
     };
+    int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString file = tmp_path(QStringLiteral("hand_%1.ini").arg(c.save_before_load));
+        const QString file = tmp_path(QStringLiteral("hand_%1.ini").arg(n++));
         settings_backend::set_file_path(QString());
         write_bytes(file, "[software]\nmerrow\\zorm536pro\\com\\extra_ports=" + c.value + "\n");
         settings_backend::set_file_path(file);

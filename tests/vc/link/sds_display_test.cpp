@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include "support/scanner_sim.h"
 #include "support/test_env.h"
 
 namespace {
@@ -19,16 +20,17 @@ QByteArray pad(const QByteArray& text, int len) {
 }
 
 // A status reply as the scanner sends it: each line's text and attribute field as long as its
-// form digit says (30, or the model's width for "1"), one pair per line of the form, and one
-// pair of 30 for each text given beyond the form's lines (scan mode's soft keys).
+// form digit says (30, or the model's width for "1"), one pair per line of the form, then the
+// status values of tail, when given.
 QByteArray sts(const QByteArray& form, int width, const QList<QByteArray>& texts,
-               const QList<QByteArray>& attributes = {}) {
+               const QList<QByteArray>& attributes = {}, const QByteArray& tail = {}) {
     QByteArray out = "STS," + form;
-    for (qsizetype n = 0; n < qMax(form.size(), texts.size()); ++n) {
-        const int len = n < form.size() && form[n] == '1' ? width : 30;
+    for (qsizetype n = 0; n < form.size(); ++n) {
+        const int len = form[n] == '1' ? width : 30;
         out += ',' + pad(n < texts.size() ? texts[n] : QByteArray(), len);
         out += ',' + pad(n < attributes.size() ? attributes[n] : QByteArray(), len);
     }
+    if (!tail.isEmpty()) out += ',' + tail;
     return out + '\r';
 }
 
@@ -264,50 +266,50 @@ TEST(SdsDisplay, SeventeenLineFormDrawsTheGraphicDisplay) {
     EXPECT_EQ(dec.d.soft_key_captions[0], "Soft One");
 }
 
-// The soft keys come from the reply's last line pair: the form's last line, or the pair beyond
-// the form's lines that a scanner in scan mode sends, whatever the model's width and a comma in
-// an earlier line. A reply too short for its form reads the form's last line as the replies
-// before it left it.
-TEST(SdsDisplay, SoftKeysComeFromTheLastLinePair) {
-    const QByteArray keys = " SYSTEM      DEPT     CHANNEL ";
+// The soft keys are the text of the form's last line, field 2n of a form of n lines, with or
+// without the status values a scanner sends after that line, whatever the model's width (0:
+// no model reply yet), and with a comma in an earlier line where the width cuts the lines by
+// their columns. A reply too short for its form leaves the soft keys the last line last had.
+TEST(SdsDisplay, SoftKeysAreTheTextOfTheFormsLastLine) {
+    const QByteArray keys = kSdsSoftKeys;
     const std::array<QByteArray, 3> captions = {"SYSTEM", "   DEPT   ", " CHANNEL "};
-    struct Case {
-        QByteArray form;
-        int width;
-        int pairs;
-        QByteArray name;  // line 5
+    struct Form {
+        QByteArray digits;
+        bool fixed_columns;
     };
-    const Case cases[] = {
-        {"00001010100000000", 0, 17, "Metro"},
-        {"00001010100000000", 24, 17, "Metro"},
-        {"00001010100000000", 24, 17, "Metro, North"},
-        {"00001010100000000", 0, 18, "Metro"},
-        {"00001010100000000", 30, 18, "Metro"},
-        {"00001010100000000", 30, 18, "Metro, North"},
-        {"00001010100000000", 0, 18, "Metro, North"},
-        {"00001110000000000", 30, 18, "Metro"},
-        {"00110110110000", 30, 14, "Metro"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE((c.form + " width " + QByteArray::number(c.width) + ", " +
-                      QByteArray::number(c.pairs) + " pairs, " + c.name)
-                         .toStdString());
-        QList<QByteArray> t(c.pairs);
-        t[4] = c.name;
-        t[c.pairs - 1] = keys;
-        Decoder dec;
-        dec.width = c.width;
-        dec.decode(sts(c.form, c.width, t));
-        EXPECT_TRUE(dec.d.panels.graphic);
-        EXPECT_EQ(dec.d.labels["soft(1)"], keys.left(10));
-        EXPECT_EQ(dec.d.soft_key_captions, captions);
+    const Form forms[] = {
+        {"00001010100000000", true}, {"00001110000000000", false}, {"00110110110000", true}};
+    for (const Form& form : forms) {
+        for (const int width : {0, 24, 30}) {
+            for (const QByteArray& tail : {QByteArray(), QByteArray(kSdsStatusTail)}) {
+                for (const QByteArray& name : {QByteArray("Metro"), QByteArray("Metro, North")}) {
+                    if (name.contains(',') && (width == 0 || !form.fixed_columns)) continue;
+                    SCOPED_TRACE((form.digits + " width " + QByteArray::number(width) +
+                                  ", tail \"" + tail + "\", " + name)
+                                     .toStdString());
+                    QList<QByteArray> t(form.digits.size());
+                    t[4] = name;
+                    t.last() = keys;
+                    Decoder dec;
+                    dec.width = width;
+                    const QByteArray reply = sts(form.digits, width, t, {}, tail);
+                    ASSERT_EQ(
+                        ReplyFields(reply).size(),
+                        2 + 2 * form.digits.size() + (tail.isEmpty() ? 0 : 9) + name.count(','));
+                    dec.decode(reply);
+                    EXPECT_TRUE(dec.d.panels.graphic);
+                    EXPECT_EQ(dec.d.labels["soft(1)"], keys.left(10));
+                    EXPECT_EQ(dec.d.soft_key_captions, captions);
+                }
+            }
+        }
     }
 
     Decoder dec;
     dec.width = 0;
     QList<QByteArray> t(17);
     t[16] = keys;
-    dec.decode(sts("00001010100000000", 24, t));
+    dec.decode(sts("00001010100000000", 24, t, {}, kSdsStatusTail));
     dec.decode("STS,00001010100000000,abc\r");
     EXPECT_EQ(dec.d.soft_key_captions, captions);
 }

@@ -237,18 +237,14 @@ TEST_F(VcWindowTest, SimulatorRepliesAreDrawnFromTheState) {
 }
 
 // Linked to the simulator as it comes, the window draws the scanner's scan screen on the graphic
-// display, with the scanner's soft keys on its three keys: line 17 of the SDS100's 17 pairs, the
-// extra last pair of the SDS200's 18. A soft key presses the key it names.
+// display, with the scanner's soft keys on its three keys: line 17, the form's last, of a reply
+// that goes on with the scanner's status values. A soft key presses the key it names.
 TEST_F(VcWindowTest, SdsDrawsTheDefaultScanScreenWithItsSoftKeys) {
-    struct Case {
-        ScannerSim::Model model;
-        int pairs;
-    };
-    for (const Case& c :
-         {Case{ScannerSim::Model::SDS100, 17}, Case{ScannerSim::Model::SDS200, 18}}) {
-        SCOPED_TRACE(scanner_sim_model_name(c.model));
-        with_scanner(c.model, "comport_sds", "vc_sds");
-        ASSERT_EQ(sim->reply("STS").count(','), 1 + 2 * c.pairs);
+    for (const ScannerSim::Model model : {ScannerSim::Model::SDS100, ScannerSim::Model::SDS200}) {
+        SCOPED_TRACE(scanner_sim_model_name(model));
+        with_scanner(model, "comport_sds", "vc_sds");
+        ASSERT_TRUE(sim->reply("STS").endsWith(QByteArray(",") + kSdsStatusTail + "\r"));
+        ASSERT_EQ(sim->reply("STS").count(','), 1 + 2 * 17 + 9);
         {
             frm_sds100 w;
             w.show();
