@@ -1,10 +1,10 @@
 #include "gps/geocode_reply.h"
 
-#include <QHostAddress>
 #include <QUrlQuery>
 #include <QXmlStreamReader>
 
 #include "core/value_text.h"
+#include "platform_net/http_client.h"
 
 namespace {
 
@@ -85,8 +85,7 @@ std::optional<GeocodeResult> parse_geocode_reply(const QByteArray& bytes) {
 QUrl geocode_request_url(const QString& endpoint, const QString& address, const QString& key) {
     QUrl url(endpoint);
     const QString scheme = url.scheme().toLower();
-    const QHostAddress host(url.host());
-    const bool loopback = url.host() == QLatin1String("localhost") || host.isLoopback();
+    const bool loopback = is_loopback_url(url);
     if (!url.isValid() || url.host().isEmpty() ||
         !(scheme == QLatin1String("https") || (scheme == QLatin1String("http") && loopback)))
         return QUrl();

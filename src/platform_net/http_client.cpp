@@ -2,6 +2,7 @@
 
 #include <QAuthenticator>
 #include <QEventLoop>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -113,4 +114,11 @@ HttpReply http_get(const QUrl& url, const HttpOptions& options) {
 
 HttpReply http_post(const QUrl& url, const QByteArray& body, const HttpOptions& options) {
     return run(url, &body, options);
+}
+
+bool is_loopback_url(const QUrl& url) {
+    const QString host = url.host();
+    if (host == QLatin1String("localhost")) return true;
+    QHostAddress address;
+    return address.setAddress(host) && address.isLoopback();
 }

@@ -9,6 +9,10 @@
 #include <QUrl>
 #include <optional>
 
+// The url's host is this machine ("localhost" or a loopback address): the one place a request
+// may go without TLS, to a local stand-in of a service.
+bool is_loopback_url(const QUrl& url);
+
 // Why no usable reply arrived.
 enum class HttpErrorKind {
     None,           // a reply arrived (whatever its status)

@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QHostAddress>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QXmlStreamWriter>
@@ -235,9 +234,7 @@ void rr_show_message(const QString& text) {
 QString rr_address_refusal(const QString& url) {
     const QUrl u(url);
     if (u.scheme() == u"https") return QString();
-    QHostAddress host;
-    if (u.host() == u"localhost" || (host.setAddress(u.host()) && host.isLoopback()))
-        return QString();
+    if (is_loopback_url(u)) return QString();
     return QStringLiteral("Error, the web service address must begin with https://.");
 }
 
