@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QTest>
 
 #include "platform/ansi_codec.h"
 #include "support/test_env.h"
@@ -73,6 +74,10 @@ TEST(FileTextEntry, EveryWayIntoTheBoxIsCleaned) {
 
     box.insert(QStringLiteral("\x01z"));
     EXPECT_EQ(box.text(), u"A\u00E9\u20ACzB"_s);
+    // Typed, as a keyboard of another script types it.
+    QTest::sendKeyEvent(QTest::Press, &box, Qt::Key_unknown, u"\u65E5"_s, Qt::NoModifier);
+    QTest::keyClick(&box, Qt::Key_Y);
+    EXPECT_EQ(box.text(), u"A\u00E9\u20ACzyB"_s);
     // The box's text is accepted as it stands, so Return still reaches its handlers.
     EXPECT_TRUE(box.hasAcceptableInput());
 }
