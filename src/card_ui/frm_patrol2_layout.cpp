@@ -18,6 +18,7 @@
 #include "card/card_features.h"
 #include "card_ui/frm_patrol2.h"
 #include "card_ui/report_list.h"
+#include "platform/file_text_entry.h"
 
 void frm_patrol2::build() {
     setWindowTitle(QStringLiteral("Upload Data To HomePatrol-1/2"));
@@ -67,6 +68,7 @@ void frm_patrol2::build_save_panel() {
         new QRadioButton(QStringLiteral("Overwrite Existing Favorites List:"), Picture2[0]);
     Option1[0]->setChecked(true);
     Text1 = new QLineEdit(Picture2[0]);
+    Text1->setValidator(file_text_validator(Text1));
     Combo1 = new QComboBox(Picture2[0]);
     Check2 = new QCheckBox(QStringLiteral("Enable GPS Location Control"), Picture2[0]);
     Check5 = new QCheckBox(QStringLiteral("Monitor "), Picture2[0]);
@@ -90,6 +92,7 @@ void frm_patrol2::build_index_panel() {
     ListView1 = make_report_list(Picture2[2]);
     p2->addWidget(ListView1, 0, 0, 1, 4);
     Text2 = new QLineEdit(Picture2[2]);
+    Text2->setValidator(file_text_validator(Text2));
     Check3 = new QCheckBox(QStringLiteral("Location Ctrl"), Picture2[2]);
     Check4 = new QCheckBox(QStringLiteral("Moni"), Picture2[2]);
     Command7 = new QPushButton(QStringLiteral("Update"), Picture2[2]);

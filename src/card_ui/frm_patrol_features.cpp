@@ -27,6 +27,7 @@
 #include "core/program.h"
 #include "core_ui/list_view_helpers.h"
 #include "listfiles/hpd_writer.h"
+#include "platform/file_text_entry.h"
 #include "platform/key_codes.h"
 #include "platform/prompter.h"
 #include "shell/mdi_editor_patrol.h"
@@ -64,6 +65,7 @@ void frm_patrol::build_basic_panel(QBoxLayout* main) {
     Option2[0] = new QRadioButton(QStringLiteral("Add as New Favorites List"), Picture2_6);
     Option2[0]->setChecked(true);
     Text2 = new QLineEdit(Picture2_6);
+    Text2->setValidator(file_text_validator(Text2));
     basic->addWidget(Option2[0], 3, 0, 1, 2);
     basic->addWidget(Text2, 3, 2, 1, 3);
     Option2[1] = new QRadioButton(QStringLiteral("Overwrite Existing Favorites List:"), Picture2_6);

@@ -13,6 +13,7 @@
 #include "core/key_filters.h"
 #include "editors/fav_entry_rules.h"
 #include "listfiles/f_list_line.h"
+#include "platform/file_text_entry.h"
 #include "platform/key_codes.h"
 #include "platform/numbers.h"
 #include "vocabulary_ui/combo_selection.h"
@@ -52,6 +53,7 @@ frm_edit_fav::frm_edit_fav(QWidget* parent) : QDialog(parent) {
         Label1[i]->installEventFilter(this);
     }
     Text1 = new QLineEdit(this);
+    Text1->setValidator(file_text_validator(Text1));
     g->addWidget(Label1[1], 0, 0);
     g->addWidget(Text1, 0, 1, 1, 3);
     Check6 = new QCheckBox(QStringLiteral("Copy in Name"), this);

@@ -14,6 +14,7 @@
 #include "editors/editor_windows.h"
 #include "editors/kept_values.h"
 #include "editors/mdi_child.h"
+#include "platform/file_text_entry.h"
 #include "platform/key_codes.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
@@ -55,6 +56,7 @@ frm_mdi_favedit::frm_mdi_favedit(QWidget* parent) : QWidget(parent) {
     g->addWidget(txt_longnamescanner, 4, 0, 1, 3);
     txt_sysname = new QLineEdit(this);
     txt_sysname->setMaxLength(64);
+    txt_sysname->setValidator(file_text_validator(txt_sysname));
     Label2 = new QLabel(this);
     Label2->setToolTip(QStringLiteral("number of characters"));
     g->addWidget(new QLabel(QStringLiteral("Favorite Tag:"), this), 5, 0);

@@ -17,6 +17,7 @@
 #include "editors/frm_mdi_siteedit.h"
 #include "editors/kept_values.h"
 #include "editors/site_grid_editor.h"
+#include "platform/file_text_entry.h"
 #include "platform/key_codes.h"
 #include "platform_ui/flex_grid_view.h"
 #include "shell/store_calls.h"
@@ -180,6 +181,7 @@ void frm_mdi_siteedit::connect_settings_page() {
     connect(cmb_mtype, &QComboBox::currentIndexChanged, this, [this] { cmb_mtype_Click(); });
     connect(txt_sysname, &QLineEdit::textChanged, this, [this] { name_changed(); });
     install_key_filter(txt_sysname, filter_tag_key);
+    txt_sysname->setValidator(file_text_validator(txt_sysname));
     for (QLineEdit* box : {lat_text, long_text, cmb_range})
         install_key_filter(box, filter_decimal_key);
     install_key_filter(txt_site_nac, filter_hex_key);

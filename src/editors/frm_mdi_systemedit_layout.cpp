@@ -16,6 +16,7 @@
 #include "core/program.h"
 #include "editors/frm_mdi_systemedit.h"
 #include "editors/kept_values.h"
+#include "platform/file_text_entry.h"
 #include "platform/key_codes.h"
 #include "shell/store_calls.h"
 
@@ -62,6 +63,7 @@ void frm_mdi_systemedit::build() {
     connect(txt_id, &QLineEdit::textChanged, this, [this] { id_changed(); });
 
     install_key_filter(txt_sysname, filter_tag_key);
+    txt_sysname->setValidator(file_text_validator(txt_sysname));
     for (QLineEdit* box : {txt_id, txt_hold, txt_numtag}) install_key_filter(box, filter_digit_key);
     // Installed after the key filter, so it sees every key first, refused ones too.
     txt_sysname->installEventFilter(this);

@@ -19,6 +19,7 @@
 #include "grid/grid_host.h"
 #include "grid/grid_rows.h"
 #include "grid/grid_state.h"
+#include "platform/file_text_entry.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
@@ -47,6 +48,7 @@ frm_find::frm_find(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     Text1 = new QLineEdit(this);
     Command1 = new QPushButton(QStringLiteral("Find >"), this);
     Text2 = new QLineEdit(this);
+    Text2->setValidator(file_text_validator(Text2));
     Command2 = new QPushButton(QStringLiteral("Replace >"), this);
     Combo1 = new QComboBox(this);
     for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Combo1})

@@ -58,3 +58,14 @@ void append_ansi(QByteArray& out, QStringView text) {
         }
     }
 }
+
+QString clean_file_text(QStringView text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool control = u < 0x20 || (u >= 0x7F && u <= 0x9F);
+        if (!control && unicode_to_ansi(c) >= 0) out += c;
+    }
+    return out;
+}

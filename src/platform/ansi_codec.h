@@ -17,3 +17,8 @@ void append_ansi(QByteArray& out, QStringView text);
 QChar ansi_to_unicode(unsigned char byte);
 // -1 when the character has no byte in the code page.
 int unicode_to_ansi(QChar c);
+// The text as a file can hold it: every character the code page lacks and every control
+// character left out (the C0 codes, DEL, and the C1 codes the five undefined bytes decode
+// to). Text typed or pasted into a box whose text reaches a file goes through it on entry, so
+// the box shows what is saved.
+QString clean_file_text(QStringView text);

@@ -15,6 +15,7 @@
 #include "grid/grid_columns.h"
 #include "grid/grid_rows.h"
 #include "grid/grid_state.h"
+#include "platform/file_text_entry.h"
 #include "platform/flex_grid.h"
 #include "platform/key_codes.h"
 #include "platform/prompter.h"
@@ -107,6 +108,7 @@ void frm_efill::build_fill_box(QVBoxLayout* top) {
     Text3 = new QLineEdit(fill);
     Text3->setMaxLength(program().tag_width + 1);
     install_key_filter(Text3, filter_tag_key);
+    Text3->setValidator(file_text_validator(Text3));
     Label7 = new QLabel(QStringLiteral("0"), fill);
     Label7->setToolTip(QStringLiteral("number of characters"));
     fl->addWidget(Text3, row, 1, 1, 2);

@@ -18,6 +18,7 @@
 #include "core_ui/widget_helpers.h"
 #include "editors/editor_state.h"
 #include "editors/frm_mdi_editor.h"
+#include "platform/file_text_entry.h"
 #include "platform/key_codes.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
@@ -138,6 +139,7 @@ void frm_groupies::build_rows() {
                                                           txt_lat[i], txt_long[i], txt_range[i]})
             g->addWidget(w, row, column++);
         install_key_filter(Text1[i], filter_tag_key);
+        Text1[i]->setValidator(file_text_validator(Text1[i]));
         install_key_filter(txt_lat[i], filter_decimal_key2);
         install_key_filter(txt_long[i], filter_decimal_key2);
         install_key_filter(txt_range[i], filter_decimal_key);
@@ -175,6 +177,7 @@ void frm_groupies::build_buttons() {
     Text2 = box(fill, kNameWidth, QString(), false);
     Text2->setMaxLength(16);
     install_key_filter(Text2, accept_easy_fill_key);
+    Text2->setValidator(file_text_validator(Text2));
     Label2[kDepartmentPageRows] = new QLabel(QStringLiteral("0"), fill);
     Check2 = new QCheckBox(QStringLiteral("Fill Series"), fill);
     row->addWidget(Text2);

@@ -402,18 +402,24 @@ bool key_set_accepts(KeySet set, int key) {
             return false;
         case KeySet::Any:
             return true;
+        // The start sets take no control code but Esc and, in the number and name columns,
+        // Backspace and Tab, each of which has a step of its own: any other (Ctrl with a
+        // letter) would become the cell's whole text.
         case KeySet::FrequencyStart:
-            return in_ranges(key, {{22, 32}, {46, 46}, {48, 57}});
+            return in_ranges(key, {{27, 27}, {32, 32}, {46, 46}, {48, 57}});
         case KeySet::PositionStart:
-            return in_ranges(key, {{22, 32}, {45, 46}, {48, 57}});
+            return in_ranges(key, {{27, 27}, {32, 32}, {45, 46}, {48, 57}});
         case KeySet::NumberStart:
-            return in_ranges(key, {{0, 32}, {48, 57}});
+            return in_ranges(key, {{8, 9}, {27, 27}, {32, 32}, {48, 57}});
         case KeySet::TalkgroupStart:
-            return in_ranges(key, {{22, 32}, {42, 42}, {45, 45}, {48, 57}, {73, 73}, {105, 105}});
+            return in_ranges(
+                key, {{27, 27}, {32, 32}, {42, 42}, {45, 45}, {48, 57}, {73, 73}, {105, 105}});
         case KeySet::TagStart:
-            return in_ranges(key, {{0, 43}, {45, 57}, {59, 60}, {62, 90}, {94, 122}});
+            return in_ranges(key,
+                             {{8, 9}, {27, 27}, {32, 43}, {45, 57}, {59, 60}, {62, 90}, {94, 122}});
         case KeySet::NacStart:
-            return in_ranges(key, {{0, 43}, {45, 57}, {59, 60}, {65, 70}, {97, 102}});
+            return in_ranges(key,
+                             {{8, 9}, {27, 27}, {32, 43}, {45, 57}, {59, 60}, {65, 70}, {97, 102}});
         case KeySet::FrequencyEdit:
             return in_ranges(key, {{0, 24}, {46, 46}, {48, 57}});
         case KeySet::SquelchCodeEdit:

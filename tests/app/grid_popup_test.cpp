@@ -9,13 +9,10 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTabBar>
-#include <functional>
 
 #include "app_fixture.h"
-#include "editors/frm_mdi_siteedit.h"
+#include "editing_grids.h"
 #include "editors/frm_mdi_systemedit.h"
-#include "editors/frm_mdi_uidedit.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_state.h"
 #include "shell/menus.h"
@@ -38,28 +35,6 @@ class GridPopupTest : public AppTest {
         if (popup()) popup()->close();
         AppTest::TearDown();
     }
-};
-
-struct EditingGrid {
-    const char* name;
-    const char* node;  // the browser node whose editor shows the grid
-    std::function<FlexGridView*(AppTest&)> view;
-};
-
-void PrintTo(const EditingGrid& g, std::ostream* os) {
-    *os << g.name;
-}
-
-const EditingGrid kEditingGrids[] = {
-    {"Channels", "GRP-999-001-000", [](AppTest& t) { return t.conv_view(); }},
-    {"Talkgroups", "GRP-999-002-000", [](AppTest& t) { return t.trunk_view(); }},
-    {"SiteFrequencies", "SIT-002-001",
-     [](AppTest&) {
-         QTabBar* tabs = site_editor().systab1;
-         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-         return site_editor().convgrid[0];
-     }},
-    {"UnitIds", "UID-002", [](AppTest&) { return uid_editor().convgrid[0]; }},
 };
 
 class RightClickTest : public GridPopupTest, public ::testing::WithParamInterface<EditingGrid> {};

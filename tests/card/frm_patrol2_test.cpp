@@ -22,8 +22,7 @@
 
 namespace {
 
-const QString kHp2Info = QStringLiteral("HomePatrol\tHomePatrol-2\tSN77\t2.01.03");
-
+// The other edition's window: its card folder is "HomePatrol".
 class Patrol2Test : public PatrolTest {
   protected:
     void SetUp() override {
@@ -34,37 +33,6 @@ class Patrol2Test : public PatrolTest {
         program().x36_edition = true;
         PatrolTest::TearDown();
     }
-    // A card volume named name whose identity's third line is info.
-    QString hp_card(const QString& name, const QString& info) {
-        const QString root = volume(name);
-        write_bytes(root + "/HomePatrol/HomePatrol.info",
-                    ("[HomePatrol]\r\nVersion 1\r\n" + info + "\r\n").toLatin1());
-        return root;
-    }
-    // A card with lists 1, 2 and 4 named "One", "Two" and "Four"; line 4 names a missing file.
-    QString hp_card_with_lists() {
-        const QString root = hp_card("hp", kHp2Info);
-        hp_folder = root + "/HomePatrol";
-        write_bytes(hp_folder + "/HPDB/HPDB.config",
-                    "TargetModel\tHomePatrol-1\r\nFormatVersion\t2.00\r\n"
-                    "DateModified\t06/01/2026\r\n");
-        for (int n : {1, 2, 4}) put_list(hp_folder, hp_list_file_name(n));
-        write_bytes(hp_index_path(hp_folder),
-                    "TargetModel HomePatrol-1\r\nFormatVersion   2.00\r\n"
-                    "F-List\tTwo\tfavorites_000002.hpd\tOn\tOff\r\n"
-                    "F-List\tOne\tfavorites_000001.hpd\tOff\tOn\r\n"
-                    "F-List\tGone\tfavorites_000009.hpd\tOff\tOn\r\n"
-                    "F-List\tFour\tfavorites_000004.hpd\tOff\tOff\r\n");
-        volumes.roots = {root};
-        return root;
-    }
-    std::unique_ptr<frm_patrol2> open2(int mode, bool detect = true) {
-        shell().patrol_mode = mode;
-        auto w = std::make_unique<frm_patrol2>();
-        w->set_pause_clock(&clock);
-        if (detect) w->Timer1_Timer();
-        return w;
-    }
     static QStringList combo_items(QComboBox* c) {
         QStringList out;
         for (int i = 0; i < c->count(); ++i)
@@ -72,8 +40,6 @@ class Patrol2Test : public PatrolTest {
         return out;
     }
     static void choose(QComboBox* c, const QString& name) { c->setCurrentIndex(c->findText(name)); }
-    QByteArray hp_index_bytes() const { return read_bytes(hp_index_path(hp_folder)); }
-    QString hp_folder;
 };
 
 TEST_F(Patrol2Test, InstallRegistersTheWindow) {

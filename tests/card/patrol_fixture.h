@@ -7,8 +7,10 @@
 
 #include "browser/browser_commands.h"
 #include "card/card_index.h"
+#include "card/hp_card.h"
 #include "card_fixture.h"
 #include "card_ui/frm_patrol.h"
+#include "card_ui/frm_patrol2.h"
 #include "core/desktop_utils.h"
 #include "listfiles/fav_lists.h"
 #include "shell/hub.h"
@@ -16,6 +18,8 @@
 #include "shell/shell_state.h"
 #include "store/list_tables.h"
 #include "store/store_state.h"
+
+inline const QString kHp2Info = QStringLiteral("HomePatrol\tHomePatrol-2\tSN77\t2.01.03");
 
 // Time passes only while events are said to run.
 class StepClock : public PauseClock {
@@ -78,6 +82,39 @@ class PatrolTest : public CardTest {
         return other;
     }
 
+    // A card volume named name whose identity's third line is info.
+    QString hp_card(const QString& name, const QString& info) {
+        const QString root = volume(name);
+        write_bytes(root + "/HomePatrol/HomePatrol.info",
+                    ("[HomePatrol]\r\nVersion 1\r\n" + info + "\r\n").toLatin1());
+        return root;
+    }
+    // A card with lists 1, 2 and 4 named "One", "Two" and "Four"; line 4 names a missing file.
+    QString hp_card_with_lists() {
+        const QString root = hp_card("hp", kHp2Info);
+        hp_folder = root + "/HomePatrol";
+        write_bytes(hp_folder + "/HPDB/HPDB.config",
+                    "TargetModel\tHomePatrol-1\r\nFormatVersion\t2.00\r\n"
+                    "DateModified\t06/01/2026\r\n");
+        for (int n : {1, 2, 4}) put_list(hp_folder, hp_list_file_name(n));
+        write_bytes(hp_index_path(hp_folder),
+                    "TargetModel HomePatrol-1\r\nFormatVersion   2.00\r\n"
+                    "F-List\tTwo\tfavorites_000002.hpd\tOn\tOff\r\n"
+                    "F-List\tOne\tfavorites_000001.hpd\tOff\tOn\r\n"
+                    "F-List\tGone\tfavorites_000009.hpd\tOff\tOn\r\n"
+                    "F-List\tFour\tfavorites_000004.hpd\tOff\tOff\r\n");
+        volumes.roots = {root};
+        return root;
+    }
+    std::unique_ptr<frm_patrol2> open2(int mode, bool detect = true) {
+        shell().patrol_mode = mode;
+        auto w = std::make_unique<frm_patrol2>();
+        w->set_pause_clock(&clock);
+        if (detect) w->Timer1_Timer();
+        return w;
+    }
+    QByteArray hp_index_bytes() const { return read_bytes(hp_index_path(hp_folder)); }
+
     // Opens the window in a mode and runs its detection.
     std::unique_ptr<frm_patrol> open(int mode, bool detect = true) {
         shell().patrol_mode = mode;
@@ -112,4 +149,5 @@ class PatrolTest : public CardTest {
     StepClock clock;
     mdi_editor_patrol* main = nullptr;
     QString folder;
+    QString hp_folder;  // the other edition's card folder
 };

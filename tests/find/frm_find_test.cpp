@@ -15,8 +15,11 @@
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
 #include "shell/windows.h"
+#include "support/pasted_texts.h"
 #include "support/test_env.h"
 #include "vocabulary/value_tables.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -133,6 +136,26 @@ TEST_F(FindReplaceTest, ReplaceIsPlainTextInOneColumnOnly) {
     }
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
+
+class PastedReplacementTest : public FindReplaceTest,
+                              public ::testing::WithParamInterface<PastedText> {};
+
+// The replacement box takes only what the list file can hold; the cells then get the column's
+// own check of what it shows.
+TEST_P(PastedReplacementTest, TheBoxShowsOnlyWhatAFileCanHold) {
+    tags({"Fire Disp", "plain"});
+    frm_find w;
+    w.Combo1->setCurrentIndex(1);
+    w.Text1->setText("Disp");
+    EXPECT_EQ(paste_into(w.Text2, GetParam().text), GetParam().shown);
+    w.Command2_Click();
+    EXPECT_EQ(grid.TextMatrix(1, 2),
+              check_cell_value(u"Alpha Tag"_s, "Fire " + GetParam().shown).value_or("refused"));
+    EXPECT_EQ(grid.TextMatrix(2, 2), "plain");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PastedReplacementTest, ::testing::ValuesIn(kPastedTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FindReplaceTest, ReplacedFrequenciesAreChecked) {
     tags({"one", "two"});

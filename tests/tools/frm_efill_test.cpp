@@ -14,6 +14,7 @@
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
 #include "platform_ui/flex_grid_view.h"
+#include "support/pasted_texts.h"
 #include "support/test_env.h"
 #include "vocabulary/grid_layouts.h"
 #include "vocabulary/value_tables.h"
@@ -39,17 +40,30 @@ TEST_F(EasyFillWindowTest, DefaultAndAllChannelsSetTheRange) {
     EXPECT_EQ(w.Text2->text(), QStringLiteral("0"));
 }
 
-TEST_F(EasyFillWindowTest, OkFillsTheDepartmentGridAndMarksTheSystem) {
-    use_session_folder();
-    load_grid_headers();
-    install_editors();
-    build_value_tables();
-    frm_mdi_editor& ed = dept_editor();
-    ed.setup_grids();
-    program().work_form = &ed;
-    program().current_system = 4;
-    grid_state().current_conv_grid = 0;
-    FlexGrid& g = ed.convgrid[0]->grid();
+class EasyFillGridTest : public EasyFillWindowTest {
+  protected:
+    // The department editor's channel grid, the one Easy Fill fills.
+    FlexGrid& channel_grid() {
+        use_session_folder();
+        load_grid_headers();
+        install_editors();
+        build_value_tables();
+        frm_mdi_editor& ed = dept_editor();
+        ed.setup_grids();
+        program().work_form = &ed;
+        program().current_system = 4;
+        grid_state().current_conv_grid = 0;
+        return ed.convgrid[0]->grid();
+    }
+    void TearDown() override {
+        program().work_form = nullptr;
+        grid_state().current_conv_grid = -1;
+        EasyFillWindowTest::TearDown();
+    }
+};
+
+TEST_F(EasyFillGridTest, OkFillsTheDepartmentGridAndMarksTheSystem) {
+    FlexGrid& g = channel_grid();
     const int sq = g_get_colnum(&g, grid_headers().sq_code_column);
     ASSERT_GE(sq, 0);
     {
@@ -66,6 +80,20 @@ TEST_F(EasyFillWindowTest, OkFillsTheDepartmentGridAndMarksTheSystem) {
     EXPECT_EQ(g.TextMatrix(100, 0), QStringLiteral("100"));
     EXPECT_EQ(program().unsaved_changes, 1);
     EXPECT_EQ(program().system_changed[4], -1);
-    program().work_form = nullptr;
-    grid_state().current_conv_grid = -1;
 }
+
+class PastedTagTest : public EasyFillGridTest, public ::testing::WithParamInterface<PastedText> {};
+
+// The tag box takes only what the list file can hold, so the channels get the tag it shows.
+TEST_P(PastedTagTest, TheChannelsGetTheTagTheBoxShows) {
+    FlexGrid& g = channel_grid();
+    frm_efill w;
+    w.ef[2]->setChecked(true);
+    EXPECT_EQ(paste_into(w.Text3, GetParam().text), GetParam().shown);
+    w.Command4_Click();
+    EXPECT_EQ(g.TextMatrix(1, 2), GetParam().shown);
+    EXPECT_EQ(g.TextMatrix(10, 2), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PastedTagTest, ::testing::ValuesIn(kPastedTexts),
+                         [](const auto& info) { return std::string(info.param.name); });

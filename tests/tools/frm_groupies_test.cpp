@@ -16,6 +16,7 @@
 #include "editors/editors_fixture.h"
 #include "editors/frm_mdi_editor.h"
 #include "shell/windows.h"
+#include "support/pasted_texts.h"
 #include "tools/department_page.h"
 #include "tools_ui/install_tools.h"
 
@@ -136,6 +137,26 @@ TEST_F(DepartmentSetupTest, ApplyWithNoneTickedSwitchesOnThePagesFirstDepartment
     EXPECT_EQ(ed().grp_text(20).text(), "North");
     EXPECT_FALSE(in_use(1, 21));
 }
+
+class PastedNamesTest : public DepartmentSetupTest,
+                        public ::testing::WithParamInterface<PastedText> {};
+
+// Both name boxes take only what the list file can hold, so the department gets the name shown.
+TEST_P(PastedNamesTest, TheDepartmentGetsTheNameTheBoxShows) {
+    add_system(1, "0", {0});
+    frm_groupies w;
+    EXPECT_EQ(paste_into(w.Text1[0], GetParam().text), GetParam().shown);
+    w.Command11->click();
+    EXPECT_EQ(ed().grp_text(0).text(), GetParam().shown);
+
+    EXPECT_EQ(paste_into(w.Text2, GetParam().text), GetParam().shown);
+    w.Check2->setChecked(false);
+    w.Command12->click();
+    EXPECT_EQ(w.Text1[0]->text(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PastedNamesTest, ::testing::ValuesIn(kPastedTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DepartmentSetupTest, ApplySwitchesOnNeverOffAndKeepsAvoid) {
     add_system(1, "0", {0, 1});
