@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <optional>
 
 #include "card/card_features.h"
 #include "card/card_transfer.h"
@@ -48,6 +49,67 @@ QStringList row_texts(const QTreeWidgetItem* item) {
     QStringList texts;
     for (int c = 0; c < CardColumn::kCount; ++c) texts << item->text(c);
     return texts;
+}
+
+// Where "Save Favorite List" saves: the list's number, its name and its row of the card list
+// (none for a new list, nor for a list to overwrite that the card list lacks).
+struct BasicTarget {
+    int number = 0;
+    QString name;
+    QTreeWidgetItem* row = nullptr;
+};
+
+// The card's list chosen to be overwritten, once the user agreed; nothing when none is chosen
+// or the user declined.
+std::optional<BasicTarget> overwritten_list(frm_patrol& w, const QString& prefix) {
+    using namespace CardColumn;
+    if (w.Combo8->currentIndex() < 0) {
+        msg_box(QStringLiteral("Please select a favorite file."));
+        return std::nullopt;
+    }
+    if (msg_box(QStringLiteral("Warning, data in existing Favorite List will be lost, "
+                               "Continue?"),
+                MsgButtons::YesNo) != MsgAnswer::Yes) {
+        beep();
+        return std::nullopt;
+    }
+    BasicTarget t;
+    t.number = w.Combo8->itemData(w.Combo8->currentIndex()).toInt();
+    if (const int at = find_listitem_index(w.ListView1, card_list_key(t.number)); at > 0) {
+        t.row = w.ListView1->topLevelItem(at - 1);
+        t.name = t.row->text(kName);
+        if (!t.name.startsWith(QStringLiteral("[F"))) t.name = prefix + t.name;
+    }
+    return t;
+}
+
+// A new list under the typed name and the card's first free number; nothing when no name is
+// typed or no number is free.
+std::optional<BasicTarget> new_list(frm_patrol& w, const QString& prefix) {
+    if (w.Text2->text().isEmpty()) {
+        msg_box(QStringLiteral("Please enter a name for the new Favorite List"));
+        return std::nullopt;
+    }
+    const auto free = free_list_number(
+        [&w](int n) { return find_listitem_index(w.ListView1, card_list_key(n)) > 0; });
+    if (!free) {
+        w.set_status(kNoFreeNumber);
+        return std::nullopt;
+    }
+    return BasicTarget{*free, prefix + w.Text2->text(), nullptr};
+}
+
+// The saved list's row of the card list takes the basic panel's settings.
+void set_basic_row(const frm_patrol& w, QTreeWidgetItem* row, const QString& name, bool key_chosen,
+                   const QString& quick_key, bool added) {
+    using namespace CardColumn;
+    row->setText(kName, name);
+    row->setText(kMonitor, on_off(w.Check5->isChecked()));
+    row->setText(kLocation, on_off(w.Check2->isChecked()));
+    row->setText(kQuickKey, key_chosen ? quick_key : added ? QString() : QStringLiteral("Off"));
+    row->setText(kNumberTag, w.Text3->text());
+    row->setText(kStartupKeys, QStringLiteral("1").repeated(10));
+    row->setText(kQuickKeys, QStringLiteral("1").repeated(100));
 }
 
 }  // namespace
@@ -210,41 +272,10 @@ void frm_patrol::command13_Click() {
                                ? QStringLiteral("[F") + quick_key + QStringLiteral("]")
                                : QString();
     const bool overwrite = Option2[1]->isChecked();
-    int number = 0;
-    QString name;
-    QTreeWidgetItem* row = nullptr;
-    if (overwrite) {
-        if (Combo8->currentIndex() < 0) {
-            msg_box(QStringLiteral("Please select a favorite file."));
-            return;
-        }
-        if (msg_box(QStringLiteral("Warning, data in existing Favorite List will be lost, "
-                                   "Continue?"),
-                    MsgButtons::YesNo) != MsgAnswer::Yes) {
-            beep();
-            return;
-        }
-        number = Combo8->itemData(Combo8->currentIndex()).toInt();
-        if (const int at = find_listitem_index(ListView1, card_list_key(number)); at > 0) {
-            row = ListView1->topLevelItem(at - 1);
-            name = row->text(kName);
-            if (!name.startsWith(QStringLiteral("[F"))) name = prefix + name;
-        }
-    } else {
-        if (Text2->text().isEmpty()) {
-            msg_box(QStringLiteral("Please enter a name for the new Favorite List"));
-            return;
-        }
-        const auto free = free_list_number(
-            [this](int n) { return find_listitem_index(ListView1, card_list_key(n)) > 0; });
-        if (!free) {
-            set_status(kNoFreeNumber);
-            return;
-        }
-        number = *free;
-        name = prefix + Text2->text();
-    }
-    const QString file = new_list_file_name(number);
+    const std::optional<BasicTarget> target =
+        overwrite ? overwritten_list(*this, prefix) : new_list(*this, prefix);
+    if (!target) return;
+    const QString file = new_list_file_name(target->number);
     const QString list_path = card_list_path(card_folder, file);
 
     Command13->setEnabled(false);
@@ -259,6 +290,7 @@ void frm_patrol::command13_Click() {
     Timer2->stop();
     if (!list_written) return;
 
+    QTreeWidgetItem* row = target->row;
     const QStringList old_texts = row ? row_texts(row) : QStringList();
     const bool added = !overwrite;
     if (added) {
@@ -266,17 +298,9 @@ void frm_patrol::command13_Click() {
         columns[kFile] = file;
         columns[kIndex] = QStringLiteral("saved");
         columns[kOriginalFile] = list_path;
-        row = add_listitem(ListView1, card_list_key(number), columns);
+        row = add_listitem(ListView1, card_list_key(target->number), columns);
     }
-    if (row) {
-        row->setText(kName, name);
-        row->setText(kMonitor, on_off(Check5->isChecked()));
-        row->setText(kLocation, on_off(Check2->isChecked()));
-        row->setText(kQuickKey, key_chosen ? quick_key : added ? QString() : QStringLiteral("Off"));
-        row->setText(kNumberTag, Text3->text());
-        row->setText(kStartupKeys, QStringLiteral("1").repeated(10));
-        row->setText(kQuickKeys, QStringLiteral("1").repeated(100));
-    }
+    if (row) set_basic_row(*this, row, target->name, key_chosen, quick_key, added);
     if (!save_favie(card_index_path(card_folder))) {
         // The card keeps its old index, so the list shows it again.
         if (added)

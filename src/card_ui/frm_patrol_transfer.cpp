@@ -86,6 +86,123 @@ struct CreatedListFile {
     QString old_card_path;  // the entry's card path before the write
 };
 
+// A list the store holds only in part would replace a card file by less: when a checked
+// upload row's list is one, nothing is written, so the card stays as it was. True then.
+bool refuse_incomplete_uploads(frm_patrol& w) {
+    QStringList incomplete;
+    for (int i = 0; i < w.ListView2->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* upload = w.ListView2->topLevelItem(i);
+        if (upload->checkState(0) != Qt::Checked) continue;
+        const QString why =
+            incomplete_list_text(list_tables(), upload->text(0).toInt(), ListTarget::Card);
+        if (!why.isEmpty()) incomplete << why;
+    }
+    if (incomplete.isEmpty()) return false;
+    w.set_status(QStringLiteral("Error: nothing was written to the card."));
+    msg_box(incomplete.join(u'\r'));
+    return true;
+}
+
+// The card list's rows an upload of this name overwrites: those of the same name whose file
+// lies in the card's list folder.
+QList<QTreeWidgetItem*> rows_named(const frm_patrol& w, const QString& name) {
+    QList<QTreeWidgetItem*> matches;
+    for (int c = 0; c < w.ListView1->topLevelItemCount(); ++c) {
+        QTreeWidgetItem* row = w.ListView1->topLevelItem(c);
+        if (row->text(CardColumn::kName) != name ||
+            !is_bare_file_name(row->text(CardColumn::kFile)))
+            continue;
+        matches << row;
+    }
+    return matches;
+}
+
+// The card list's columns an upload row gives its list: the row's settings, with the monitor
+// as the index writes it.
+QStringList upload_columns(const QTreeWidgetItem* upload, int entry) {
+    QStringList columns(CardColumn::kCount, QString());
+    for (int c = UploadColumn::kMonitor; c <= UploadColumn::kQuickKeys; ++c)
+        columns[c] = upload->text(c);
+    columns[CardColumn::kMonitor] =
+        index_monitor(list_tables(), entry, columns[CardColumn::kMonitor]);
+    return columns;
+}
+
+// Writes the list of one checked upload row to the card: onto the file of the card list's rows
+// of its name where "Overwrite files with same name" is ticked and there are such rows, else
+// as a new file under the card's first free number, which the card list shows then. A list
+// not written is named in failures; unsaved is the program's unsaved state to keep, indexed
+// the files the card's index names. False when the window went while the list was written.
+bool write_upload(frm_patrol& w, QTreeWidgetItem* upload, int unsaved, const QStringList& indexed,
+                  QList<CreatedListFile>& created, QStringList& failures) {
+    const QPointer<frm_patrol> self(&w);
+    const QString name =
+        upload_list_name(upload->text(UploadColumn::kName), upload->text(UploadColumn::kFile));
+    upload->setText(UploadColumn::kName, name);
+    const int entry = upload->text(0).toInt();
+
+    const QList<QTreeWidgetItem*> matches =
+        w.Check8->isChecked() ? rows_named(w, name) : QList<QTreeWidgetItem*>();
+    QString target = matches.isEmpty() ? QString() : matches.last()->text(CardColumn::kFile);
+    std::optional<int> number;
+    if (matches.isEmpty()) {
+        number = free_list_number(
+            [&w](int n) { return find_listitem_index(w.ListView1, card_list_key(n)) > 0; });
+        if (!number) {
+            failures << name + QStringLiteral(": ") + kNoFreeNumber;
+            return true;
+        }
+        target = new_list_file_name(*number);
+    }
+    const QString path = card_list_path(w.card_folder, target);
+    const bool file_was_there = QFileInfo::exists(path);
+    const QString old_card_path = list_tables().fav(entry, fav_column::kCardPath);
+    const WriteResult written = write_hpd_file(
+        path, store().tv_data, {.list_no = entry, .card_copy = true, .no_list_only = entry == 0});
+    if (!self) return false;
+    program().unsaved_changes = unsaved;
+    if (!written.ok) {
+        failures << target + QStringLiteral(" was not written: ") + written.error;
+        return true;
+    }
+    QStringList columns = upload_columns(upload, entry);
+    if (!matches.isEmpty()) {
+        for (QTreeWidgetItem* row : matches) {
+            row->setText(CardColumn::kName, name);
+            for (int c = CardColumn::kMonitor; c <= CardColumn::kQuickKeys; ++c)
+                row->setText(c, columns[c]);
+        }
+        return true;
+    }
+    columns[CardColumn::kName] = name;
+    columns[CardColumn::kFile] = target;
+    columns[CardColumn::kIndex] = QString::number(*number);
+    columns[CardColumn::kOriginalFile] = path;
+    add_listitem(w.ListView1, card_list_key(*number), columns);
+    if (!file_was_there && !indexed.contains(target, Qt::CaseInsensitive))
+        created << CreatedListFile{path, target, card_list_key(*number), entry, old_card_path};
+    return true;
+}
+
+// Without an index row a new file is lost to the scanner and only fills the card: the files
+// a write added go again, and their rows of the card list with them. What the message adds
+// about it; nothing when no file went.
+QString take_back_created(frm_patrol& w, const QList<CreatedListFile>& created,
+                          const QString& folder) {
+    QStringList removed;
+    for (const CreatedListFile& f : created) {
+        if (!QFile::remove(f.path)) continue;
+        removed << f.file;
+        const int at = find_listitem_index(w.ListView1, f.row_key);
+        if (at > 0) delete w.ListView1->takeTopLevelItem(at - 1);
+        list_tables().set_fav(f.entry, fav_column::kCardPath, f.old_card_path);
+    }
+    if (removed.isEmpty()) return QString();
+    sync_folder(folder);
+    return QStringLiteral("\rThe new list files were removed from the card again: ") +
+           removed.join(QStringLiteral(", ")) + u'.';
+}
+
 }  // namespace
 
 void frm_patrol::command10_Click(int index) {
@@ -179,22 +296,7 @@ void frm_patrol::read_lists(const QList<QTreeWidgetItem*>& rows, bool status_per
 }
 
 void frm_patrol::write_lists() {
-    const QPointer<frm_patrol> self(this);
-    // A list the store holds only in part would replace a card file by less: nothing is
-    // written, so the card stays as it was.
-    QStringList incomplete;
-    for (int i = 0; i < ListView2->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* upload = ListView2->topLevelItem(i);
-        if (upload->checkState(0) != Qt::Checked) continue;
-        const QString why =
-            incomplete_list_text(list_tables(), upload->text(0).toInt(), ListTarget::Card);
-        if (!why.isEmpty()) incomplete << why;
-    }
-    if (!incomplete.isEmpty()) {
-        set_status(QStringLiteral("Error: nothing was written to the card."));
-        msg_box(incomplete.join(u'\r'));
-        return;
-    }
+    if (refuse_incomplete_uploads(*this)) return;
     const QString folder = favorites_folder(card_folder);
     if (!QDir().mkpath(folder)) {
         set_status(QStringLiteral("Error: ") + folder + QStringLiteral(" cannot be created."));
@@ -210,87 +312,15 @@ void frm_patrol::write_lists() {
         for (int i = 0; i < ListView2->topLevelItemCount(); ++i) {
             QTreeWidgetItem* upload = ListView2->topLevelItem(i);
             if (upload->checkState(0) != Qt::Checked) continue;
-            const QString name = upload_list_name(upload->text(UploadColumn::kName),
-                                                  upload->text(UploadColumn::kFile));
-            upload->setText(UploadColumn::kName, name);
-            const int entry = upload->text(0).toInt();
-
-            QList<QTreeWidgetItem*> matches;
-            QString target;
-            if (Check8->isChecked())
-                for (int c = 0; c < ListView1->topLevelItemCount(); ++c) {
-                    QTreeWidgetItem* row = ListView1->topLevelItem(c);
-                    if (row->text(CardColumn::kName) != name ||
-                        !is_bare_file_name(row->text(CardColumn::kFile)))
-                        continue;
-                    matches << row;
-                    target = row->text(CardColumn::kFile);
-                }
-            std::optional<int> number;
-            if (matches.isEmpty()) {
-                number = free_list_number(
-                    [this](int n) { return find_listitem_index(ListView1, card_list_key(n)) > 0; });
-                if (!number) {
-                    failures << name + QStringLiteral(": ") + kNoFreeNumber;
-                    continue;
-                }
-                target = new_list_file_name(*number);
-            }
-            const QString path = card_list_path(card_folder, target);
-            const bool file_was_there = QFileInfo::exists(path);
-            const QString old_card_path = list_tables().fav(entry, fav_column::kCardPath);
-            const WriteResult written =
-                write_hpd_file(path, store().tv_data,
-                               {.list_no = entry, .card_copy = true, .no_list_only = entry == 0});
-            if (!self) return;
-            program().unsaved_changes = unsaved;
-            if (!written.ok) {
-                failures << target + QStringLiteral(" was not written: ") + written.error;
-                continue;
-            }
-            QStringList columns(CardColumn::kCount, QString());
-            for (int c = UploadColumn::kMonitor; c <= UploadColumn::kQuickKeys; ++c)
-                columns[c] = upload->text(c);
-            columns[CardColumn::kMonitor] =
-                index_monitor(list_tables(), entry, columns[CardColumn::kMonitor]);
-            if (matches.isEmpty()) {
-                columns[CardColumn::kName] = name;
-                columns[CardColumn::kFile] = target;
-                columns[CardColumn::kIndex] = QString::number(*number);
-                columns[CardColumn::kOriginalFile] = path;
-                add_listitem(ListView1, card_list_key(*number), columns);
-                if (!file_was_there && !indexed.contains(target, Qt::CaseInsensitive))
-                    created << CreatedListFile{path, target, card_list_key(*number), entry,
-                                               old_card_path};
-            } else {
-                for (QTreeWidgetItem* row : matches) {
-                    row->setText(CardColumn::kName, name);
-                    for (int c = CardColumn::kMonitor; c <= CardColumn::kQuickKeys; ++c)
-                        row->setText(c, columns[c]);
-                }
-            }
+            if (!write_upload(*this, upload, unsaved, indexed, created, failures)) return;
         }
     }
     sync_folder(folder);
     const bool index_written = save_favie(card_index_path(card_folder));
     program().unsaved_changes = unsaved;
     if (!index_written) {
-        // Without an index row a new file is lost to the scanner and only fills the card: the
-        // files this write added go again, and their rows of the card list with them.
         QString text = status_text();
-        QStringList removed;
-        for (const CreatedListFile& f : created) {
-            if (!QFile::remove(f.path)) continue;
-            removed << f.file;
-            const int at = find_listitem_index(ListView1, f.row_key);
-            if (at > 0) delete ListView1->takeTopLevelItem(at - 1);
-            list_tables().set_fav(f.entry, fav_column::kCardPath, f.old_card_path);
-        }
-        if (!removed.isEmpty()) {
-            sync_folder(folder);
-            text += QStringLiteral("\rThe new list files were removed from the card again: ") +
-                    removed.join(QStringLiteral(", ")) + u'.';
-        }
+        text += take_back_created(*this, created, folder);
         msg_box(text);
     }
     if (!failures.isEmpty()) {

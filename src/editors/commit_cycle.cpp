@@ -147,26 +147,25 @@ void laatzien(int n) {
     }
 }
 
-void display_data() {
-    Program& p = program();
+namespace {
+
+// A node (of kind K) of the system S the editors hold was chosen: the department grid they
+// show is stored, and what the kind needs besides: a new department's grid opened, the site
+// left stored.
+void store_edits_within_system(int S, const QString& K) {
     ShellState& s = shell();
     Selection& l = s.labels;
-    const int S = label_number(l.Label20);
-    const QString K = l.Label16;
-    const int E = s.edit_system;
-    l.Label24 = QString::number(E);
-
-    if (S == E && K == QStringLiteral("GROUP")) {
+    if (K == QStringLiteral("GROUP")) {
         trace(QStringLiteral("zelfde system, nieuwe group"));
         save_department_grid(S, label_number(l.Label7));
         dept_editor().open_tmpfile(S, label_number(l.Label21));
         select_department_tab(label_number(l.Label21));
     }
-    if (S == E && K == QStringLiteral("SYSTEM")) {
+    if (K == QStringLiteral("SYSTEM")) {
         trace(QStringLiteral("zelfde system, klik op systeem "));
         save_department_grid(S, label_number(l.Label7));
     }
-    if (S == E && K == QStringLiteral("SITE")) {
+    if (K == QStringLiteral("SITE")) {
         trace(QStringLiteral("dd2"));
         trace(QStringLiteral("zelfde system, nieuwe site vorig:") + l.Label1);
         save_department_grid(S, label_number(l.Label7));
@@ -175,39 +174,45 @@ void display_data() {
         site_editor().cmd_default_Click();
         held_site() = {};
     }
-    if (S == E && K == QStringLiteral("UID")) {
+    if (K == QStringLiteral("UID")) {
         trace(QStringLiteral("dd2uid"));
         save_department_grid(S, label_number(l.Label7));
     }
-    // The list editor is stored also when the same list is chosen again: it is filled anew
-    // from the table below, which would drop its edits otherwise.
-    if (K == QStringLiteral("FAV")) {
-        fav_editor().Command1_Click();
-        s.edit_fav_list = label_number(l.Label8);
+}
+
+// A node of system S, not the system E the editors hold, was chosen (of kind K): every editor
+// stores what it holds of E, and S becomes the system in work.
+void change_system(int S, int E, const QString& K) {
+    Program& p = program();
+    ShellState& s = shell();
+    Selection& l = s.labels;
+    trace(QStringLiteral("dd3"));
+    set_status_labels_empty();
+    system_editor().cmd_opslaan_Click();
+    dept_editor().cmd_opslaan_Click();
+    s.edit_site = K == QStringLiteral("SITE") ? label_number(l.Label1) : label_number(l.Label19);
+    trace(QStringLiteral("nieuwe system, site opslaan: ") + QString::number(s.edit_site));
+    site_editor().cmd_opslaan_Click();
+    held_site() = {};
+    uid_editor().Command2_Click();
+    save_department_grid(E, label_number(l.Label7));
+    if (K == QStringLiteral("UID") || K == QStringLiteral("SYSTEM") ||
+        K == QStringLiteral("GROUP")) {
+        l.Label19 = QStringLiteral("0");
+        p.current_site = 0;
     }
-    if (S != E && S >= 0) {
-        trace(QStringLiteral("dd3"));
-        set_status_labels_empty();
-        system_editor().cmd_opslaan_Click();
-        dept_editor().cmd_opslaan_Click();
-        s.edit_site =
-            K == QStringLiteral("SITE") ? label_number(l.Label1) : label_number(l.Label19);
-        trace(QStringLiteral("nieuwe system, site opslaan: ") + QString::number(s.edit_site));
-        site_editor().cmd_opslaan_Click();
-        held_site() = {};
-        uid_editor().Command2_Click();
-        save_department_grid(E, label_number(l.Label7));
-        if (K == QStringLiteral("UID") || K == QStringLiteral("SYSTEM") ||
-            K == QStringLiteral("GROUP")) {
-            l.Label19 = QStringLiteral("0");
-            p.current_site = 0;
-        }
-        p.current_system = S;
-        s.edit_system = S;
-        p.current_group = label_number(l.Label21);
-        Command11_Click();
-        grid_state().current_grid = nullptr;
-    }
+    p.current_system = S;
+    s.edit_system = S;
+    p.current_group = label_number(l.Label21);
+    Command11_Click();
+    grid_state().current_grid = nullptr;
+}
+
+// The editor of the chosen node's kind K, shown with the node.
+void show_chosen_editor(int S, const QString& K) {
+    Program& p = program();
+    ShellState& s = shell();
+    Selection& l = s.labels;
     if (K == QStringLiteral("SYSTEM")) {
         trace(QStringLiteral("dd4"));
         laatzien(3);
@@ -236,6 +241,27 @@ void display_data() {
         laatzien(9);
         fav_editor().show_fav_list(p.current_fav_list);
     }
+}
+
+}  // namespace
+
+void display_data() {
+    ShellState& s = shell();
+    Selection& l = s.labels;
+    const int S = label_number(l.Label20);
+    const QString K = l.Label16;
+    const int E = s.edit_system;
+    l.Label24 = QString::number(E);
+
+    if (S == E) store_edits_within_system(S, K);
+    // The list editor is stored also when the same list is chosen again: it is filled anew
+    // from the table below, which would drop its edits otherwise.
+    if (K == QStringLiteral("FAV")) {
+        fav_editor().Command1_Click();
+        s.edit_fav_list = label_number(l.Label8);
+    }
+    if (S != E && S >= 0) change_system(S, E, K);
+    show_chosen_editor(S, K);
 }
 
 void Command12_Click_procedure() {

@@ -63,6 +63,97 @@ int line_end(const QList<PrintItem>& items) {
     return end;
 }
 
+// The tab stops of the listing's nine columns: the tag column as wide as its longest tag,
+// the others as wide as their headers.
+std::array<int, 9> tab_stops(const FlexGrid& grid, const FlexGrid& conv_header,
+                             const FlexGrid& kind_header) {
+    const int last = grid.Rows() - 1;
+    int tag_width = kMinTagWidth;
+    for (int r = 1; r <= last; ++r)
+        tag_width = std::max(tag_width, static_cast<int>(grid.TextMatrix(r, kTagColumn).size()));
+    std::array<int, 9> stop{};
+    stop[0] = 1;
+    stop[1] = 5;
+    stop[2] = stop[1] + header_length(conv_header, 1) + 2;
+    stop[3] = stop[2] + tag_width + 4;
+    stop[4] = stop[3] + header_length(kind_header, 3) + 4;
+    for (int k = 5; k <= 8; ++k) stop[k] = stop[k - 1] + header_length(kind_header, k - 1) + 2;
+    return stop;
+}
+
+QList<PrintItem> header_items(const std::array<int, 9>& stop, const FlexGrid& kind_header,
+                              bool talkgroups) {
+    QList<PrintItem> header;
+    const int last_header = talkgroups ? 7 : 8;
+    for (int k = 1; k <= last_header; ++k) header.append({stop[k], kind_header.TextMatrix(0, k)});
+    return header;
+}
+
+QList<QList<PrintItem>> row_items(const std::array<int, 9>& stop, const FlexGrid& grid) {
+    const int last = grid.Rows() - 1;
+    QList<QList<PrintItem>> rows;
+    for (int r = 1; r <= last; ++r) {
+        QList<PrintItem> row;
+        for (int c = 0; c <= 8; ++c) row.append({stop[c], grid.TextMatrix(r, c)});
+        rows.append(row);
+    }
+    return rows;
+}
+
+// The listing's font and place on the page, for lines as long as columns characters.
+void start_listing(PrintDevice& printer, int columns) {
+    printer.set_origin(kOriginX, kOriginY);
+    printer.set_font(listing_font(), kListingPoints);
+    // The widest line ends under the rule's end, inside the paper.
+    printer.fit_font(columns, printer.page_width() - kRuleInset);
+    printer.set_current_x(0);
+    printer.set_current_y(0);
+}
+
+// The lines above the header: the date, the system, the department and the system's file.
+QStringList heading_lines(int group, int system) {
+    const StoreState& st = store();
+    QStringList lines;
+    lines << QStringLiteral("Zorm ") + QStringLiteral(" - ") +
+                 QLocale::system().toString(print_date(), QLocale::ShortFormat)
+          << QString();
+    QString sys_line = QStringLiteral("System: ") + st.system_table.get(system, SystemTable::kName);
+    const QString sys_qk = st.system_table.get(system, SystemTable::kQuickKey);
+    if (!sys_qk.isEmpty()) sys_line += QStringLiteral(" QK:") + sys_qk;
+    QString group_line =
+        QStringLiteral("Groupname: ") + st.group_table.get(system, group, kGroupName);
+    const QString group_qk = st.group_table.get(system, group, kGroupQuickKey);
+    if (!group_qk.isEmpty()) group_line += QStringLiteral(" QK:") + group_qk;
+    lines << sys_line << QStringLiteral("Group#: %1").arg(group) << group_line
+          << QStringLiteral("Filename: ") + list_tables().system_file(system) << QString();
+    return lines;
+}
+
+bool print_heading(PrintDevice& printer, const QStringList& lines) {
+    for (const QString& line : lines) {
+        const bool ok =
+            line.isEmpty() ? printer.print_empty_line() : printer.print_line({{0, line}});
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// The rule under the header.
+bool print_rule(PrintDevice& printer) {
+    const int rule_y = printer.current_y() + kRuleGap;
+    printer.set_current_y(rule_y);
+    return printer.draw_line(0, rule_y, printer.page_width() - kRuleInset, rule_y);
+}
+
+// The channel rows, an empty line after every tenth.
+bool print_rows(PrintDevice& printer, const QList<QList<PrintItem>>& rows) {
+    for (int r = 1; r <= rows.size(); ++r) {
+        if (!printer.print_line(rows[r - 1])) return false;
+        if (r % 10 == 0 && !printer.print_empty_line()) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool print_grid(int group, int system, const FlexGrid& grid, bool talkgroups) {
@@ -81,70 +172,15 @@ bool print_grid(int group, int system, const FlexGrid& grid, bool talkgroups) {
         return fail(group, kErrPrinter, QStringLiteral("no printer"));
     }
 
-    const int last = grid.Rows() - 1;
-    int tag_width = kMinTagWidth;
-    for (int r = 1; r <= last; ++r)
-        tag_width = std::max(tag_width, static_cast<int>(grid.TextMatrix(r, kTagColumn).size()));
-    std::array<int, 9> stop{};
-    stop[0] = 1;
-    stop[1] = 5;
-    stop[2] = stop[1] + header_length(*conv_header, 1) + 2;
-    stop[3] = stop[2] + tag_width + 4;
-    stop[4] = stop[3] + header_length(*kind_header, 3) + 4;
-    for (int k = 5; k <= 8; ++k) stop[k] = stop[k - 1] + header_length(*kind_header, k - 1) + 2;
-
-    QList<PrintItem> header;
-    const int last_header = talkgroups ? 7 : 8;
-    for (int k = 1; k <= last_header; ++k) header.append({stop[k], kind_header->TextMatrix(0, k)});
+    const std::array<int, 9> stop = tab_stops(grid, *conv_header, *kind_header);
+    const QList<PrintItem> header = header_items(stop, *kind_header, talkgroups);
+    const QList<QList<PrintItem>> rows = row_items(stop, grid);
     int columns = line_end(header);
-    QList<QList<PrintItem>> rows;
-    for (int r = 1; r <= last; ++r) {
-        QList<PrintItem> row;
-        for (int c = 0; c <= 8; ++c) row.append({stop[c], grid.TextMatrix(r, c)});
-        columns = std::max(columns, line_end(row));
-        rows.append(row);
-    }
-
-    const StoreState& st = store();
-    printer->set_origin(kOriginX, kOriginY);
-    printer->set_font(listing_font(), kListingPoints);
-    // The widest line ends under the rule's end, inside the paper.
-    printer->fit_font(columns, printer->page_width() - kRuleInset);
-    printer->set_current_x(0);
-    printer->set_current_y(0);
-
-    QStringList lines;
-    lines << QStringLiteral("Zorm ") + QStringLiteral(" - ") +
-                 QLocale::system().toString(print_date(), QLocale::ShortFormat)
-          << QString();
-    QString sys_line = QStringLiteral("System: ") + st.system_table.get(system, SystemTable::kName);
-    const QString sys_qk = st.system_table.get(system, SystemTable::kQuickKey);
-    if (!sys_qk.isEmpty()) sys_line += QStringLiteral(" QK:") + sys_qk;
-    QString group_line =
-        QStringLiteral("Groupname: ") + st.group_table.get(system, group, kGroupName);
-    const QString group_qk = st.group_table.get(system, group, kGroupQuickKey);
-    if (!group_qk.isEmpty()) group_line += QStringLiteral(" QK:") + group_qk;
-    lines << sys_line << QStringLiteral("Group#: %1").arg(group) << group_line
-          << QStringLiteral("Filename: ") + list_tables().system_file(system) << QString();
-    for (const QString& line : lines) {
-        const bool ok =
-            line.isEmpty() ? printer->print_empty_line() : printer->print_line({{0, line}});
-        if (!ok) return fail(group, kErrPrinter, printer->error_text());
-    }
-
-    if (!printer->print_line(header)) return fail(group, kErrPrinter, printer->error_text());
-
-    const int rule_y = printer->current_y() + kRuleGap;
-    printer->set_current_y(rule_y);
-    if (!printer->draw_line(0, rule_y, printer->page_width() - kRuleInset, rule_y))
+    for (const QList<PrintItem>& row : rows) columns = std::max(columns, line_end(row));
+    start_listing(*printer, columns);
+    if (!print_heading(*printer, heading_lines(group, system)) || !printer->print_line(header) ||
+        !print_rule(*printer) || !print_rows(*printer, rows))
         return fail(group, kErrPrinter, printer->error_text());
-
-    for (int r = 1; r <= last; ++r) {
-        if (!printer->print_line(rows[r - 1]))
-            return fail(group, kErrPrinter, printer->error_text());
-        if (r % 10 == 0 && !printer->print_empty_line())
-            return fail(group, kErrPrinter, printer->error_text());
-    }
     printer->new_page();
     return true;
 }

@@ -114,6 +114,97 @@ bool passes(const RrTalkgroup& t, qint32 tag, const TrunkViewSettings& how) {
     return type_ok && service_ok && enc_ok;
 }
 
+// A category's talkgroup counted by its service tag, its mode and its encryption.
+void count_talkgroup(TrunkViewCounts& counts, const RrTalkgroup& t, qint32 tag) {
+    static const QString modes[] = {QStringLiteral("A"), QStringLiteral("D"), QStringLiteral("M"),
+                                    QStringLiteral("T")};
+    if (tag >= 1 && tag < kServiceBoxes)
+        counts.services[size_t(tag)] = qMin(counts.services[size_t(tag)] + 1, 999);
+    for (int m = 0; m < 4; ++m)
+        if (t.tgMode == modes[m]) ++counts.types[size_t(m)];
+    if (t.enc == u"2") ++counts.types[4];
+    if (t.enc == u"1") ++counts.types[5];
+}
+
+// A talkgroup that passes the filters: its node under the category, coloured by its age, and
+// its row among the recent ones when it was updated in the last 90 days.
+void show_talkgroup(const TrunkViewTarget& to, const TrunkViewSettings& how, const RrTalkgroup& t,
+                    const QString& cat_key, const QString& key, const QString& service) {
+    NodeTree& tree = *to.talkgroups;
+    const QDate updated = rr_read_date(t.tgDate);
+    const QString date = updated.isValid() ? rr_view_date(updated) : t.tgDate;
+    const int age = updated.isValid() ? int(std::llabs(updated.daysTo(how.today))) : 0;
+    TreeNode* node = tree.add(cat_key, key, rr_talkgroup_line(t, service, date));
+    QColor back = rr_age_colour(age, updated.isValid(), t.enc != u"0", false);
+    if (node && back.isValid()) tree.set_colors(node, QColor(0, 0, 0), back);
+    if (updated.isValid() && age <= 90) {
+        DataList& rr = *to.recent;
+        const int r = rr.add(key, QString::number(t.tgDec));
+        rr.set(r, lv6::kAlpha, t.tgAlpha);
+        rr.set(r, lv6::kDescription, t.tgDescr);
+        rr.set(r, lv6::kSubtone, QStringLiteral("NA"));
+        rr.set(r, lv6::kServiceTag, service);
+        rr.set(r, lv6::kLastUpdated, date);
+    }
+}
+
+// A talkgroup's row in the talkgroup list, filtered out of the tree or not.
+void list_talkgroup(DataList& tr, const RrTalkgroup& t, const QString& key, qint32 tag,
+                    const QString& group, const QString& gps) {
+    const int r = tr.add(key, QString::number(tr.count()));
+    tr.set(r, lv1::kTalkgroup, QString::number(t.tgDec));
+    tr.set(r, lv1::kDescription, t.tgDescr);
+    tr.set(r, lv1::kDisplay, t.tgAlpha);
+    tr.set(r, lv1::kGroup, group);
+    tr.set(r, lv1::kSubfleet, t.tgSubfleet);
+    tr.set(r, lv1::kTag, t.tags.empty() ? QString() : QString::number(tag));
+    tr.set(r, lv1::kMode, t.tgMode);
+    tr.set(r, lv1::kGps, gps);
+    tr.set(r, lv1::kSlot, t.tgSlot);
+    tr.set(r, lv1::kDate, t.tgDate);
+}
+
+// Category n (from 1): its node, its talkgroups fetched, then shown, listed and counted. False
+// when the fetch failed.
+bool add_category(const TrunkViewTarget& to, const TrunkViewSettings& how, TrunkViewCounts& counts,
+                  const std::function<bool(int)>& fetch,
+                  const std::function<void(const QString&)>& progress, int n) {
+    RrRecords& rec = rr_records();
+    NodeTree& tree = *to.talkgroups;
+    if (progress) progress(QStringLiteral("Wait retrieving data from database %1").arg(n - 1));
+    const QString cat_key = QStringLiteral("c2s") + QString::number(n);
+    TreeNode* cat_node =
+        tree.add(QStringLiteral("c2"), cat_key, rec.rr_tg_cats[size_t(n - 1)].tgCname);
+    if (cat_node) tree.set_sorted(cat_node, true);
+    to.group_rows->add(cat_key, rec.rr_tg_cats[size_t(n - 1)].tgCname);
+    if (!fetch(n - 1)) return false;
+    RrTalkgroupCategory& cat = rec.rr_tg_cats[size_t(n - 1)];
+    QString group = cat.tgCname;
+    group.replace(u',', u';');
+    const QString gps = plain_rr_number(cat.lat) + u',' + plain_rr_number(cat.lon) + u',' +
+                        plain_rr_number(cat.range);
+    int c = 0;
+    const int n_tg = qMin(int(cat.talkgroupCount), int(cat.talkgroups.size()));
+    for (int j = 0; j < n_tg; ++j) {
+        ++counts.talkgroups;
+        RrTalkgroup& t = cat.talkgroups[size_t(j)];
+        if (t.tgCid != cat.tgCid) continue;
+        ++c;
+        t.tgDescr = clean_rr_text(t.tgDescr);
+        t.tgAlpha = clean_rr_text(t.tgAlpha);
+        const qint32 tag = t.tagCount > 0 && !t.tags.empty() ? t.tags.front().id : 0;
+        const QString service = service_types().value(tag);
+        count_talkgroup(counts, t, tag);
+        const QString key = QStringLiteral("tgr-") + cat_key + u'd' + QString::number(j);
+        if (passes(t, tag, how)) show_talkgroup(to, how, t, cat_key, key, service);
+        list_talkgroup(*to.tg_rows, t, key, tag, group, gps);
+    }
+    if (cat_node && c >= 1)
+        tree.set_text(cat_node, cat.tgCname + QStringLiteral(" /") + QString::number(c) +
+                                    (c == 1 ? QStringLiteral(" Tgid") : QStringLiteral(" Tgid's")));
+    return true;
+}
+
 }  // namespace
 
 bool build_trunk_view(const TrunkViewTarget& to, const TrunkViewSettings& how,
@@ -129,74 +220,8 @@ bool build_trunk_view(const TrunkViewTarget& to, const TrunkViewSettings& how,
         tree.set_sorted(root, true);
         tree.set_expanded(root, true);
     }
-    static const QString modes[] = {QStringLiteral("A"), QStringLiteral("D"), QStringLiteral("M"),
-                                    QStringLiteral("T")};
-    for (int n = 1; n <= n_cats; ++n) {
-        if (progress) progress(QStringLiteral("Wait retrieving data from database %1").arg(n - 1));
-        const QString cat_key = QStringLiteral("c2s") + QString::number(n);
-        TreeNode* cat_node =
-            tree.add(QStringLiteral("c2"), cat_key, rec.rr_tg_cats[size_t(n - 1)].tgCname);
-        if (cat_node) tree.set_sorted(cat_node, true);
-        to.group_rows->add(cat_key, rec.rr_tg_cats[size_t(n - 1)].tgCname);
-        if (!fetch(n - 1)) return false;
-        RrTalkgroupCategory& cat = rec.rr_tg_cats[size_t(n - 1)];
-        QString group = cat.tgCname;
-        group.replace(u',', u';');
-        const QString gps = plain_rr_number(cat.lat) + u',' + plain_rr_number(cat.lon) + u',' +
-                            plain_rr_number(cat.range);
-        int c = 0;
-        const int n_tg = qMin(int(cat.talkgroupCount), int(cat.talkgroups.size()));
-        for (int j = 0; j < n_tg; ++j) {
-            ++counts.talkgroups;
-            RrTalkgroup& t = cat.talkgroups[size_t(j)];
-            if (t.tgCid != cat.tgCid) continue;
-            ++c;
-            t.tgDescr = clean_rr_text(t.tgDescr);
-            t.tgAlpha = clean_rr_text(t.tgAlpha);
-            const qint32 tag = t.tagCount > 0 && !t.tags.empty() ? t.tags.front().id : 0;
-            const QString service = service_types().value(tag);
-            const QDate updated = rr_read_date(t.tgDate);
-            const QString date = updated.isValid() ? rr_view_date(updated) : t.tgDate;
-            const int age = updated.isValid() ? int(std::llabs(updated.daysTo(how.today))) : 0;
-            if (tag >= 1 && tag < kServiceBoxes)
-                counts.services[size_t(tag)] = qMin(counts.services[size_t(tag)] + 1, 999);
-            for (int m = 0; m < 4; ++m)
-                if (t.tgMode == modes[m]) ++counts.types[size_t(m)];
-            if (t.enc == u"2") ++counts.types[4];
-            if (t.enc == u"1") ++counts.types[5];
-            const QString key = QStringLiteral("tgr-") + cat_key + u'd' + QString::number(j);
-            if (passes(t, tag, how)) {
-                TreeNode* node = tree.add(cat_key, key, rr_talkgroup_line(t, service, date));
-                QColor back = rr_age_colour(age, updated.isValid(), t.enc != u"0", false);
-                if (node && back.isValid()) tree.set_colors(node, QColor(0, 0, 0), back);
-                if (updated.isValid() && age <= 90) {
-                    DataList& rr = *to.recent;
-                    const int r = rr.add(key, QString::number(t.tgDec));
-                    rr.set(r, lv6::kAlpha, t.tgAlpha);
-                    rr.set(r, lv6::kDescription, t.tgDescr);
-                    rr.set(r, lv6::kSubtone, QStringLiteral("NA"));
-                    rr.set(r, lv6::kServiceTag, service);
-                    rr.set(r, lv6::kLastUpdated, date);
-                }
-            }
-            DataList& tr = *to.tg_rows;
-            const int r = tr.add(key, QString::number(tr.count()));
-            tr.set(r, lv1::kTalkgroup, QString::number(t.tgDec));
-            tr.set(r, lv1::kDescription, t.tgDescr);
-            tr.set(r, lv1::kDisplay, t.tgAlpha);
-            tr.set(r, lv1::kGroup, group);
-            tr.set(r, lv1::kSubfleet, t.tgSubfleet);
-            tr.set(r, lv1::kTag, t.tags.empty() ? QString() : QString::number(tag));
-            tr.set(r, lv1::kMode, t.tgMode);
-            tr.set(r, lv1::kGps, gps);
-            tr.set(r, lv1::kSlot, t.tgSlot);
-            tr.set(r, lv1::kDate, t.tgDate);
-        }
-        if (cat_node && c >= 1)
-            tree.set_text(cat_node,
-                          cat.tgCname + QStringLiteral(" /") + QString::number(c) +
-                              (c == 1 ? QStringLiteral(" Tgid") : QStringLiteral(" Tgid's")));
-    }
+    for (int n = 1; n <= n_cats; ++n)
+        if (!add_category(to, how, counts, fetch, progress, n)) return false;
     if (root)
         tree.set_text(root, QStringLiteral("TalkGroups: ") + QString::number(counts.talkgroups));
     to.tg_rows->sort(lv1::kGroup, true);

@@ -80,6 +80,60 @@ QString plain_number(double v) {
     return plain_rr_number(v);
 }
 
+// The trunked systems of the county chosen, or of the state, with their type and date.
+std::vector<Entry> trunk_system_entries(const RrRecords& rec, bool county) {
+    std::vector<Entry> entries;
+    const auto& list = county ? rec.rr_county.trsList : rec.rr_state.trsList;
+    const int count = county ? rec.rr_county.trsCount : rec.rr_state.trsCount;
+    for (int i = 0; i < count && size_t(i) < list.size(); ++i) {
+        const RrTrsRef& t = list[size_t(i)];
+        QString line = t.sName + QStringLiteral(" / ") + type_name(t.sType);
+        if (county) line += QStringLiteral(" / ") + flavor_name(t.sFlavor);
+        line += QStringLiteral(" /Updated: ") + short_date(t.lastUpdated);
+        entries.push_back({line, {i, t.sid, county ? RrSource::County : RrSource::State}});
+    }
+    return entries;
+}
+
+std::vector<Entry> agencies_of(const std::vector<RrAgencyRef>& list, int count, RrSource source,
+                               const QSet<qint32>& skip = {}) {
+    std::vector<Entry> out;
+    for (int i = 0; i < count && size_t(i) < list.size(); ++i)
+        if (!skip.contains(list[size_t(i)].aid))
+            out.push_back({list[size_t(i)].aName, {i, list[size_t(i)].aid, source}});
+    return out;
+}
+
+// The agencies of the county chosen, or of the state. The county "Statewide" adds the state's
+// agencies: each agency once, every entry opening its own agency.
+std::vector<Entry> agency_view_entries(const RrRecords& rec, bool county, bool statewide) {
+    std::vector<Entry> entries;
+    QSet<qint32> listed;
+    if (county)
+        entries =
+            agencies_of(rec.rr_county.agencyList, rec.rr_county.agencyCount, RrSource::County);
+    else
+        entries = agencies_of(rec.rr_state.agencyList, rec.rr_state.agencyCount, RrSource::State);
+    if (statewide) {
+        for (const Entry& e : entries) listed.insert(e.item.id);
+        const auto more =
+            agencies_of(rec.rr_state.agencyList, rec.rr_state.agencyCount, RrSource::State, listed);
+        entries.insert(entries.end(), more.begin(), more.end());
+    }
+    return entries;
+}
+
+// The entries of the country's agency list.
+std::vector<Entry> country_agency_entries(const RrRecords& rec) {
+    std::vector<Entry> entries;
+    for (int i = 0; i < rec.rr_country_agency_count && size_t(i) < rec.rr_country_agencies.size();
+         ++i) {
+        const RrStateRef& a = rec.rr_country_agencies[size_t(i)];
+        entries.push_back({a.stateName, {i, a.stid, RrSource::CountryAgencies}});
+    }
+    return entries;
+}
+
 }  // namespace
 
 CascadeItem FrmImportRR::cascade_item(QComboBox* box) const {
@@ -286,33 +340,16 @@ void FrmImportRR::TypeOpt_Click(int Index) {
     }
     const RrRecords& rec = rr_records();
     const bool county = CboCounty->currentIndex() > 0;
-    auto agencies_of = [](const std::vector<RrAgencyRef>& list, int count, RrSource source,
-                          const QSet<qint32>& skip = {}) {
-        std::vector<Entry> out;
-        for (int i = 0; i < count && size_t(i) < list.size(); ++i)
-            if (!skip.contains(list[size_t(i)].aid))
-                out.push_back({list[size_t(i)].aName, {i, list[size_t(i)].aid, source}});
-        return out;
-    };
     std::vector<Entry> entries;
     switch (Index) {
-        case 0: {
+        case 0:
             choose_tree_widths(layout_, true);
             show_tv2(true);
             apply_layout();
-            const auto& list = county ? rec.rr_county.trsList : rec.rr_state.trsList;
-            const int count = county ? rec.rr_county.trsCount : rec.rr_state.trsCount;
-            for (int i = 0; i < count && size_t(i) < list.size(); ++i) {
-                const RrTrsRef& t = list[size_t(i)];
-                QString line = t.sName + QStringLiteral(" / ") + type_name(t.sType);
-                if (county) line += QStringLiteral(" / ") + flavor_name(t.sFlavor);
-                line += QStringLiteral(" /Updated: ") + short_date(t.lastUpdated);
-                entries.push_back({line, {i, t.sid, county ? RrSource::County : RrSource::State}});
-            }
+            entries = trunk_system_entries(rec, county);
             for (int l = 0; l <= 9; ++l) Label2[l]->clear();
             Label1[6]->setText(QStringLiteral("Trunk Systems:"));
             break;
-        }
         case 1:
             QCoreApplication::processEvents();
             Agency = 3;
@@ -324,37 +361,16 @@ void FrmImportRR::TypeOpt_Click(int Index) {
             break;
         case 2: {
             Label1[6]->setText(QStringLiteral("Agency:"));
-            QSet<qint32> listed;
-            if (county) {
-                Agency = 2;
-                entries = agencies_of(rec.rr_county.agencyList, rec.rr_county.agencyCount,
-                                      RrSource::County);
-            } else {
-                Agency = 1;
-                entries =
-                    agencies_of(rec.rr_state.agencyList, rec.rr_state.agencyCount, RrSource::State);
-            }
-            if (CboCounty->currentText() == u"Statewide") {
-                // Each agency once, every entry opening its own agency.
-                Agency = 1;
-                for (const Entry& e : entries) listed.insert(e.item.id);
-                const auto more = agencies_of(rec.rr_state.agencyList, rec.rr_state.agencyCount,
-                                              RrSource::State, listed);
-                entries.insert(entries.end(), more.begin(), more.end());
-            }
+            const bool statewide = CboCounty->currentText() == u"Statewide";
+            Agency = county && !statewide ? 2 : 1;
+            entries = agency_view_entries(rec, county, statewide);
             break;
         }
-        case 3: {
+        case 3:
             Label1[6]->setText(QStringLiteral("Agency:"));
             Agency = 0;
-            for (int i = 0;
-                 i < rec.rr_country_agency_count && size_t(i) < rec.rr_country_agencies.size();
-                 ++i) {
-                const RrStateRef& a = rec.rr_country_agencies[size_t(i)];
-                entries.push_back({a.stateName, {i, a.stid, RrSource::CountryAgencies}});
-            }
+            entries = country_agency_entries(rec);
             break;
-        }
     }
     if (!entries.empty()) add_sorted(CboSystem, entries);
     if (intended_.value(CboSystem)) select_and_run(CboSystem, 0);

@@ -177,94 +177,108 @@ bool group500(ImportContext& c, const BuilderSet& b) {
     return true;
 }
 
+// The builder a step runs on the import and nothing besides; nullptr for a step that does
+// more.
+BuilderSet::Plain BuilderSet::*plain_builder(Step step) {
+    switch (step) {
+        case Step::Data396:
+            return &BuilderSet::create_data396;
+        case Step::Detemp396:
+            return &BuilderSet::maak_detemp396;
+        case Step::Groups250:
+            return &BuilderSet::build_groupienumbers250;
+        case Step::Detemp330:
+            return &BuilderSet::maak_detemp330;
+        case Step::Data250:
+            return &BuilderSet::create_data250;
+        case Step::Site250:
+            return &BuilderSet::create_site250;
+        case Step::Detemp250:
+            return &BuilderSet::maak_detemp250;
+        case Step::Site96:
+            return &BuilderSet::create_site96;
+        case Step::Data96:
+            return &BuilderSet::create_data96;
+        case Step::Site1030:
+            return &BuilderSet::create_site1030;
+        case Step::Detemp:
+            return &BuilderSet::maak_detemp;
+        case Step::Detemp83:
+            return &BuilderSet::maak_detemp83;
+        case Step::Detemp433:
+            return &BuilderSet::maak_detemp433;
+        case Step::Detemp500:
+            return &BuilderSet::maak_detemp500;
+        case Step::ResetSystem:
+        case Step::ResetSiteFreqs:
+        case Step::Sites396:
+        case Step::BrowserTree:
+        case Step::Data330:
+        case Step::Site330s:
+        case Step::Sites330:
+        case Step::Timer1:
+        case Step::Group500:
+        case Step::Own:
+            break;
+    }
+    return nullptr;
+}
+
+// Runs one step of a family; sys is the system number the 330 builders share. False when the
+// step stops the import.
+bool run_step(ImportContext& c, const BuilderSet& b, Step step, int& sys) {
+    if (const BuilderSet::Plain BuilderSet::*builder = plain_builder(step)) {
+        run(b.*builder, c);
+        return true;
+    }
+    ImportSelection& s = c.s;
+    switch (step) {
+        case Step::ResetSystem:
+            rr_builder().import_system_number = -1;
+            break;
+        case Step::ResetSiteFreqs:
+            c.t.site_freq_count = 0;
+            break;
+        case Step::Sites396:
+            for (int r = 0; r < s.ListView4.count(); ++r)
+                if (s.ListView4.row(r).checked)
+                    run(b.create_site396, c, r + 1, s.ListView4.text(r, lv4::kSite),
+                        motorola_flag(s, r, lv4::kReband), motorola_flag(s, r, lv4::kSplinter));
+            break;
+        case Step::BrowserTree:
+            if (store().hooks.create_browser_tree) store().hooks.create_browser_tree(QString());
+            break;
+        case Step::Data330:
+            run(b.create_data330, c, sys);
+            break;
+        case Step::Site330s: {
+            int copy = sys;
+            run(b.create_site330s, c, copy);
+            break;
+        }
+        case Step::Sites330:
+            for (int r = 0; r < s.ListView4.count(); ++r)
+                if (s.ListView4.row(r).checked)
+                    run(b.create_site330, c, sys, r + 1, s.ListView4.text(r, lv4::kSite));
+            break;
+        case Step::Timer1:
+            c.w.set_value(EditorMember::Timer1, 0, 1);
+            break;
+        case Step::Group500:
+            return group500(c, b);
+        case Step::Own:
+            return import245(s);
+        default:
+            break;
+    }
+    return true;
+}
+
 // Runs a family's steps; false when one stops the import.
 bool run_steps(ImportContext& c, const BuilderSet& b, const std::vector<Step>& steps) {
-    ImportSelection& s = c.s;
-    RrBuilderState& rb = rr_builder();
     int sys = 0;
-    for (const Step step : steps) {
-        switch (step) {
-            case Step::ResetSystem:
-                rb.import_system_number = -1;
-                break;
-            case Step::ResetSiteFreqs:
-                c.t.site_freq_count = 0;
-                break;
-            case Step::Data396:
-                run(b.create_data396, c);
-                break;
-            case Step::Sites396:
-                for (int r = 0; r < s.ListView4.count(); ++r)
-                    if (s.ListView4.row(r).checked)
-                        run(b.create_site396, c, r + 1, s.ListView4.text(r, lv4::kSite),
-                            motorola_flag(s, r, lv4::kReband), motorola_flag(s, r, lv4::kSplinter));
-                break;
-            case Step::BrowserTree:
-                if (store().hooks.create_browser_tree) store().hooks.create_browser_tree(QString());
-                break;
-            case Step::Detemp396:
-                run(b.maak_detemp396, c);
-                break;
-            case Step::Data330:
-                run(b.create_data330, c, sys);
-                break;
-            case Step::Site330s: {
-                int copy = sys;
-                run(b.create_site330s, c, copy);
-                break;
-            }
-            case Step::Sites330:
-                for (int r = 0; r < s.ListView4.count(); ++r)
-                    if (s.ListView4.row(r).checked)
-                        run(b.create_site330, c, sys, r + 1, s.ListView4.text(r, lv4::kSite));
-                break;
-            case Step::Groups250:
-                run(b.build_groupienumbers250, c);
-                break;
-            case Step::Detemp330:
-                run(b.maak_detemp330, c);
-                break;
-            case Step::Data250:
-                run(b.create_data250, c);
-                break;
-            case Step::Site250:
-                run(b.create_site250, c);
-                break;
-            case Step::Detemp250:
-                run(b.maak_detemp250, c);
-                break;
-            case Step::Timer1:
-                c.w.set_value(EditorMember::Timer1, 0, 1);
-                break;
-            case Step::Site96:
-                run(b.create_site96, c);
-                break;
-            case Step::Data96:
-                run(b.create_data96, c);
-                break;
-            case Step::Site1030:
-                run(b.create_site1030, c);
-                break;
-            case Step::Detemp:
-                run(b.maak_detemp, c);
-                break;
-            case Step::Detemp83:
-                run(b.maak_detemp83, c);
-                break;
-            case Step::Detemp433:
-                run(b.maak_detemp433, c);
-                break;
-            case Step::Group500:
-                if (!group500(c, b)) return false;
-                break;
-            case Step::Detemp500:
-                run(b.maak_detemp500, c);
-                break;
-            case Step::Own:
-                if (!import245(s)) return false;
-                break;
-        }
-    }
+    for (const Step step : steps)
+        if (!run_step(c, b, step, sys)) return false;
     return true;
 }
 

@@ -44,11 +44,10 @@ void read_rows(VcWindowState& s, QString& doc, std::initializer_list<Information
     }
 }
 
-}  // namespace
-
-void read_document(VcWindowState& s, QString& doc) {
+// The rows every document has: the scanner's mode and screen, the system, the department,
+// the monitor list, the quick keys and the unit.
+void read_scanner_rows(VcWindowState& s, QString& doc) {
     using namespace hit_field;
-    const auto tv = Write::TalkgroupOrNone;
     read_rows(s, doc,
               {
                   {"ScannerInfo", "Mode=", {kEmpty}, kMode},
@@ -68,6 +67,13 @@ void read_document(VcWindowState& s, QString& doc) {
                   {"UnitID", "Name=", {kEmpty}, kUnitName},
                   {"UnitID", "U_Id=", {kEmpty}, kExtraUnitId},
               });
+}
+
+// The rows of the channel, talkgroup, unit or site frequency the scanner is on, those the
+// document has.
+void read_channel_rows(VcWindowState& s, QString& doc) {
+    using namespace hit_field;
+    const auto tv = Write::TalkgroupOrNone;
     if (doc.contains(QLatin1String("<<SrchFrequency")))
         read_rows(s, doc,
                   {
@@ -116,7 +122,10 @@ void read_document(VcWindowState& s, QString& doc) {
                       {"SiteFrequency", "SAD", {kNone}, kDetectedTone},
                       {"SiteFrequency", "Freq=", {kNone}, kFrequency},
                   });
+}
 
+// The colour of the scanner's alert light.
+void read_led(VcWindowState& s, QString& doc) {
     const QByteArray led = xml_attribute(doc, "Property", "A_Led=", 0);
     s.label16 = led;
     struct Led {
@@ -131,10 +140,22 @@ void read_document(VcWindowState& s, QString& doc) {
     };
     for (const Led& l : leds)
         if (led == l.name) s.led_colour = l.colour;
+}
 
+// The signal strength: the meter's needle, its tip and the level beside it.
+void read_meter(VcWindowState& s, QString& doc) {
     const QByteArray rssi = xml_attribute(doc, "Property", "Rssi=", 0);
     s.meter_tool_tip = "Rssi=" + rssi;
     const VcMeterLevel m = vc_meter_level(rssi);
     s.label20 = QByteArray::number(m.shown);
     s.meter_level = m.needle;
+}
+
+}  // namespace
+
+void read_document(VcWindowState& s, QString& doc) {
+    read_scanner_rows(s, doc);
+    read_channel_rows(s, doc);
+    read_led(s, doc);
+    read_meter(s, doc);
 }

@@ -22,11 +22,13 @@ VcReplyHandling::VcReplyHandling(VcWindowState& state, VcLinkController& link, Q
     timer16_ = make(1000, false);
     connect(&link_, &VcLinkController::reply_received, this,
             [this](int step, const QByteArray& reply) {
+                Q_EMIT reply_arrived();
                 if (refused_) return;
                 apply(handle_reply(state_, step, reply), step);
             });
     connect(&link_, &VcLinkController::information_text, this,
             [this](const QByteArray& text, bool complete) {
+                Q_EMIT reply_arrived();
                 // A part of the document changes nothing, and needs not even the time read.
                 if (refused_ || !complete) return;
                 apply(handle_information(state_, text, complete, QDateTime::currentDateTime()),
@@ -34,6 +36,7 @@ VcReplyHandling::VcReplyHandling(VcWindowState& state, VcLinkController& link, Q
             });
     connect(&link_, &VcLinkController::poll_sent, this, [this](int step) {
         if (state_.model == VcModel::Sds) state_.text1 = QByteArray::number(step);
+        Q_EMIT poll_step_written(step);
     });
     connect(&link_, &VcLinkController::start_requested, this, [this] {
         if (state_.model == VcModel::Sds) state_.layout_shown = -1;

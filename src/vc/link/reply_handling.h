@@ -27,8 +27,13 @@ class VcReplyHandling : public QObject {
     void Picture5_DblClick();
 
   Q_SIGNALS:
+    // A reply, or a part of the information document, came and is not handled yet: what must
+    // see the state as the reply found it runs on this signal.
+    void reply_arrived();
     // The state changed by a reply of this poll step (-1: by the link itself).
     void state_changed(int poll_step);
+    // A poll left, and the state holds its step.
+    void poll_step_written(int poll_step);
     void caption_changed(const QString& caption);
     // An activity reply: the scanner receives, or it is silent (the hit logger's busy delay).
     void activity_reported(bool receiving);

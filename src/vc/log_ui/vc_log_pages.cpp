@@ -1,39 +1,28 @@
-// The hit log, recorder and activity logger pages of the virtual-control windows, their share
-// of the load and close steps, the resize step and the View menu.
+// The hit log, recorder and activity logger pages' share of the virtual-control windows' load
+// and close steps: the settings the pages show, the logger's inputs, the log clock, and the
+// resize and close steps. Each page's controls and clicks have a file of their own.
 
-#include <QAction>
-#include <QActionGroup>
+#include "vc/log_ui/vc_log_pages.h"
+
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/ansi_codec.h"
 #include "platform/settings_backend.h"
 #include "platform_serial/serial_control.h"
 #include "vc/link/link_controller.h"
-#include "vc/link/reply_handlers.h"
-#include "vc/log/log_commands.h"
 #include "vc/log/vc_log_session.h"
-#include "vc/log_ui/log_grid_model.h"
 #include "vc/log_ui/vc_layout.h"
 #include "vc/log_ui/vc_window.h"
 
@@ -45,18 +34,12 @@ int px(int twips) {
     return twips / kTwipsPerPixel;
 }
 
-const char* const kExtraInfoCaptions[19] = {
-    "System Type",  "Scan Mode", "V Screen",  "List Name",   "List Type",
-    "List Q-key",   "Sys Q-key", "Dep Q-key", "Site Q-key",  "Tag",
-    "Set Slot",     "Rec Slot",  "UID Name",  "UID",         "Site Index",
-    "System Index", "RFSS ID",   "WACN",      "Service Type"};
+}  // namespace
 
 void set_caption(QLabel* label, const QString& text) {
     label->setText(text);
     label->setToolTip(text);
 }
-
-}  // namespace
 
 std::function<QSize()>& VcWindow::screen_twips() {
     static std::function<QSize()> f = [] {
@@ -73,157 +56,6 @@ void VcWindow::build_log_pages() {
     build_recorder_page();
     build_analyse_page();
     build_view_menu();
-}
-
-void VcWindow::build_log_page() {
-    // "Log:".
-    auto* log = new QVBoxLayout(Picture15[0]);
-    auto* buttons = new QHBoxLayout;
-    const char* const captions[] = {"Save Log", "Clear Log", "Fr.Search"};
-    for (int i = 0; i < 3; ++i) {
-        Command2[i] = new QPushButton(QString::fromLatin1(captions[i]), Picture15[0]);
-        buttons->addWidget(Command2[i]);
-        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
-    }
-    buttons->addStretch();
-    log->addLayout(buttons);
-    loggrid = new QTableView(Picture15[0]);
-    loggrid->setObjectName(QStringLiteral("loggrid"));
-    log_model_ = new LogGridModel(session_->table, this);
-    loggrid->setModel(log_model_);
-    loggrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    loggrid->verticalHeader()->setDefaultSectionSize(loggrid->fontMetrics().height() + 4);
-    loggrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(loggrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        QMenu menu(this);
-        connect(menu.addAction(QStringLiteral("Copy To Clipboard")), &QAction::triggered, this,
-                &VcWindow::mnu_copy_Click);
-        menu.exec(loggrid->viewport()->mapToGlobal(at));
-    });
-    log->addWidget(loggrid);
-}
-
-void VcWindow::build_log_options_page() {
-    // "Log Options:": the options beside those the link reads.
-    auto* options = static_cast<QGridLayout*>(Picture15[1]->layout());
-    Check1 = new QCheckBox(QStringLiteral("Log/Append To File:"), Picture15[1]);
-    Label10 = new QLabel(Picture15[1]);
-    Command8[0] = new QPushButton(QStringLiteral("..."), Picture15[1]);
-    Command8[1] = new QPushButton(QStringLiteral("X"), Picture15[1]);
-    Command8[1]->setToolTip(QStringLiteral("Delete Log File"));
-    Check6 = new QCheckBox(QStringLiteral("Log Subtones"), Picture15[1]);
-    Check15 = new QCheckBox(QStringLiteral("Show Mini View when minimized"), Picture15[1]);
-    options->addWidget(Check1, 6, 0);
-    auto* file = new QHBoxLayout;
-    file->addWidget(new QLabel(QStringLiteral("Filename:"), Picture15[1]));
-    file->addWidget(Label10, 1);
-    file->addWidget(Command8[0]);
-    file->addWidget(Command8[1]);
-    options->addLayout(file, 7, 0, 1, 3);
-    options->addWidget(Check6, 8, 0);
-    options->addWidget(Check15, 9, 0);
-    for (int i = 0; i < 2; ++i)
-        connect(Command8[i], &QPushButton::clicked, this, [this, i] { Command8_Click(i); });
-    if (model_ == VcModel::Sds) {
-        auto* extra = new QGroupBox(QStringLiteral("Extra Info Log:"), Picture15[1]);
-        auto* grid = new QGridLayout(extra);
-        for (int i = 0; i < 19; ++i) {
-            Check14[i] = new QCheckBox(QString::fromLatin1(kExtraInfoCaptions[i]), extra);
-            grid->addWidget(Check14[i], i / 4, i % 4);
-        }
-        options->addWidget(extra, 0, 3, 10, 1);
-    }
-}
-
-void VcWindow::build_recorder_page() {
-    // "Recorder:".
-    auto* rec = new QGridLayout(Picture15[2]);
-    Command12 = new QPushButton(QStringLiteral("Start Recorder"), Picture15[2]);
-    Check9 = new QCheckBox(QStringLiteral("Auto Start Recording"), Picture15[2]);
-    Check5 = new QCheckBox(QStringLiteral("Use Custom Path:"), Picture15[2]);
-    Label12 = new QLabel(Picture15[2]);
-    Command9 = new QPushButton(QStringLiteral("..."), Picture15[2]);
-    Check3 =
-        new QCheckBox(QStringLiteral("Auto Create Folders per System/Department"), Picture15[2]);
-    Check7 = new QCheckBox(QStringLiteral("Auto Create Folders per day"), Picture15[2]);
-    Check8 = new QCheckBox(QStringLiteral("Auto Create Folders per hour"), Picture15[2]);
-    command13 = new QPushButton(QStringLiteral("Open Folder"), Picture15[2]);
-    Text9 = new QPlainTextEdit(recorder_info_text(), Picture15[2]);
-    Text9->setReadOnly(true);
-    Label14 = new QLabel(Picture15[2]);
-    Label14->setVisible(false);
-    pic_recena = new QLabel(QStringLiteral("\u25CF"), Picture15[2]);
-    pic_recena->setStyleSheet(QStringLiteral("color: green;"));
-    pic_rec = new QLabel(QStringLiteral("\u25CF"), Picture15[2]);
-    pic_rec->setStyleSheet(QStringLiteral("color: red;"));
-    pic_recena->setVisible(false);
-    pic_rec->setVisible(false);
-    auto* indicators = new QGridLayout;
-    indicators->addWidget(pic_recena, 0, 0);
-    indicators->addWidget(pic_rec, 0, 0);  // the recording light lies on the waiting one
-    rec->addWidget(Command12, 0, 0);
-    rec->addLayout(indicators, 0, 1);
-    rec->addWidget(Check9, 1, 0);
-    rec->addWidget(Check5, 2, 0);
-    rec->addWidget(new QLabel(QStringLiteral("Path:"), Picture15[2]), 3, 0);
-    rec->addWidget(Label12, 3, 1);
-    rec->addWidget(Command9, 3, 2);
-    rec->addWidget(Check3, 4, 0, 1, 2);
-    rec->addWidget(Check7, 5, 0, 1, 2);
-    rec->addWidget(Check8, 6, 0, 1, 2);
-    rec->addWidget(command13, 7, 0);
-    rec->addWidget(Text9, 0, 3, 8, 1);
-    connect(Command12, &QPushButton::clicked, this, &VcWindow::Command12_Click);
-    connect(Check9, &QCheckBox::clicked, this, &VcWindow::Check9_Click);
-    connect(Command9, &QPushButton::clicked, this, &VcWindow::Command9_Click);
-    connect(command13, &QPushButton::clicked, this, &VcWindow::command13_Click);
-}
-
-void VcWindow::build_analyse_page() {
-    // "Analyze Logger (BCD536):".
-    auto* analyse = new QGridLayout(Picture15[5]);
-    Label15 = new QLineEdit(QStringLiteral("0"), Picture15[5]);
-    Combo4 = new QComboBox(Picture15[5]);
-    Combo4->addItems(activity_mode_items(model_));
-    Combo4->setCurrentIndex(0);
-    Command14 = new QPushButton(QStringLiteral("Start Logging To File"), Picture15[5]);
-    Command15 = new QPushButton(QStringLiteral("Stop"), Picture15[5]);
-    Command16 = new QPushButton(QStringLiteral("Open Folder"), Picture15[5]);
-    Text20 = new QLineEdit(Picture15[5]);
-    Text20->setReadOnly(true);
-    analyse->addWidget(new QLabel(QStringLiteral("Site Index:"), Picture15[5]), 0, 0);
-    analyse->addWidget(Label15, 0, 1);
-    analyse->addWidget(Combo4, 1, 0, 1, 2);
-    analyse->addWidget(Command14, 2, 0);
-    analyse->addWidget(Command15, 2, 1);
-    analyse->addWidget(Command16, 2, 2);
-    analyse->addWidget(Text20, 3, 0, 1, 3);
-    // Digits only; an emptied box stands for site "0" once the user leaves it.
-    connect(Label15, &QLineEdit::textChanged, this, [this](const QString& t) {
-        QString digits;
-        for (QChar c : t)
-            if (c >= u'0' && c <= u'9') digits += c;
-        if (digits != t) Label15->setText(digits);
-    });
-    connect(Label15, &QLineEdit::editingFinished, this,
-            [this] { Label15->setText(site_index_text(Label15->text())); });
-    connect(Command14, &QPushButton::clicked, this, &VcWindow::Command14_Click);
-    connect(Command15, &QPushButton::clicked, this, &VcWindow::Command15_Click);
-    connect(Command16, &QPushButton::clicked, this, &VcWindow::Command16_Click);
-}
-
-void VcWindow::build_view_menu() {
-    // The View menu.
-    mnu_vw = new QMenu(QStringLiteral("View"), this);
-    auto* group = new QActionGroup(mnu_vw);
-    const char* const align[] = {"Align Left", "Align Center"};
-    for (int i = 0; i < 2; ++i) {
-        mnu_vw1[i] = mnu_vw->addAction(QString::fromLatin1(align[i]));
-        mnu_vw1[i]->setCheckable(true);
-        group->addAction(mnu_vw1[i]);
-        connect(mnu_vw1[i], &QAction::triggered, this, [this, i] { mnu_vw1_Click(i); });
-    }
-    mnu_vw1[0]->setChecked(true);
 }
 
 void VcWindow::load_log() {
@@ -423,100 +255,6 @@ void VcWindow::draw_log_state() {
     pic_recena->setVisible(r.pic_recena());
     pic_rec->setVisible(r.pic_rec());
     if (Text20->text() != session_->activity.Text20) Text20->setText(session_->activity.Text20);
-}
-
-void VcWindow::Command2_Click(int index) {
-    LogTable& table = session_->table;
-    if (index == 0) save_log(table, QDateTime::currentDateTime());
-    if (index == 1)
-        change_log([&] { clear_log(table, session_->logger, session_->grid_file_path()); });
-    if (index == 2) {
-        const QModelIndex current = loggrid->currentIndex();
-        frequency_search(table, current.isValid() ? LogGridModel::table_row(current.row()) : 0);
-    }
-    setFocus();
-}
-
-void VcWindow::mnu_copy_Click() {
-    const QModelIndexList chosen = loggrid->selectionModel()->selectedIndexes();
-    if (chosen.isEmpty()) return;
-    int top = chosen[0].row(), bottom = top, left = chosen[0].column(), right = left;
-    for (const QModelIndex& i : chosen) {
-        top = std::min(top, i.row());
-        bottom = std::max(bottom, i.row());
-        left = std::min(left, i.column());
-        right = std::max(right, i.column());
-    }
-    const QString text = log_copy_text(session_->table, LogGridModel::table_row(top), left,
-                                       LogGridModel::table_row(bottom), right);
-    if (text.isEmpty()) return;
-    QGuiApplication::clipboard()->clear();
-    QGuiApplication::clipboard()->setText(text);
-}
-
-void VcWindow::Command8_Click(int index) {
-    if (index == 1) {
-        delete_log_file(session_->logger);
-        return;
-    }
-    choose_log_file(session_->logger);
-    set_caption(Label10, session_->logger.log_file_path);
-    options_changed();
-}
-
-void VcWindow::Command9_Click() {
-    const QString folder = choose_recording_folder();
-    if (folder.isEmpty()) return;
-    set_caption(Label12, folder);
-    options_changed();
-}
-
-void VcWindow::Command12_Click() {
-    change_log([this] { session_->recorder.Command12_Click(); });
-    draw_log_state();
-}
-
-void VcWindow::Check9_Click() {
-    options_changed();
-    change_log([this] { session_->recorder.Check9_Click(); });
-}
-
-void VcWindow::command13_Click() {
-    open_recordings_folder(session_->recorder.options, session_->recorder.recordings_folder);
-}
-
-void VcWindow::Check10_Click() {
-    copy_options();
-    ::Check10_Click(state_);
-}
-
-void VcWindow::Command14_Click() {
-    ActivityLogger& a = session_->activity;
-    a.site_index = site_index_text(Label15->text());
-    a.mode_index = Combo4->currentIndex();
-    change_log([&a] { a.Command14_Click(); });
-    Label15->setText(a.site_index);
-}
-
-void VcWindow::Command15_Click() {
-    change_log([this] { session_->activity.Command15_Click(); });
-    Label15->setText(session_->activity.site_index);
-}
-
-void VcWindow::Command16_Click() {
-    session_->activity.Command16_Click();
-}
-
-void VcWindow::mnu_vw1_Click(int index) {
-    view_alignment = index;
-    alignview(index);
-    mnu_vw1[index]->setChecked(true);
-}
-
-void VcWindow::alignview(int) {}
-
-void VcWindow::popup_view_menu(QWidget* panel, const QPoint& at) {
-    mnu_vw->popup(panel->mapToGlobal(at));
 }
 
 void VcWindow::resizeEvent(QResizeEvent* event) {

@@ -56,12 +56,13 @@ VcWindow::VcWindow(VcModel model, const VcLinkPolicy& policy, QWidget* parent)
         model == VcModel::Sds ? VcLogPolicy::sds() : VcLogPolicy::bcd(),
         VcLogFolders{program().data_folder, shell().work_folder, shell().recordings_folder});
     link_ = new VcLinkController(policy, this);
-    // Connected before the reply handling, which changes what the log's ticks read.
-    connect(link_, &VcLinkController::reply_received, this, &VcWindow::wake_log_clock);
-    connect(link_, &VcLinkController::information_text, this, &VcWindow::wake_log_clock);
     handling_ = new VcReplyHandling(state_, *link_, this);
-    // The logger's inputs are copied before the window draws the reply.
-    connect(handling_, &VcReplyHandling::state_changed, this, &VcWindow::copy_inputs);
+    // The window hears the link's replies and polls through the handling, which tells it
+    // before a reply changes the state and after.
+    connect(handling_, &VcReplyHandling::reply_arrived, this, &VcWindow::wake_log_clock);
+    connect(handling_, &VcReplyHandling::state_changed, this, &VcWindow::reply_handled);
+    connect(handling_, &VcReplyHandling::poll_step_written, this,
+            [this] { show_reply_text(0, Text1, state_.text1); });
     connect(handling_, &VcReplyHandling::activity_reported, this, [this](bool receiving) {
         change_log([this, receiving] { session_->logger.activity_reported(receiving); });
     });
@@ -74,13 +75,9 @@ VcWindow::VcWindow(VcModel model, const VcLinkPolicy& policy, QWidget* parent)
         if (Label16) Label16->setText(v);
     };
     key_pad_ = new VcKeyPad(model, *link_, sources, this);
-    connect(handling_, &VcReplyHandling::state_changed, this, &VcWindow::draw_state);
     connect(handling_, &VcReplyHandling::caption_changed, this, &QWidget::setWindowTitle);
     connect(handling_, &VcReplyHandling::close_requested, this, &QWidget::close);
     connect(link_, &VcLinkController::port_list_changed, this, &VcWindow::show_port_list);
-    // The handling wrote the step into the state first: it was connected before.
-    connect(link_, &VcLinkController::poll_sent, this,
-            [this] { show_reply_text(0, Text1, state_.text1); });
     key_preview_ = new KeyPreview(this, model, [this](const QString& name) { dokey1(name); });
 }
 
@@ -194,6 +191,12 @@ void VcWindow::copy_options() {
     o.xml_debug_log = Check13 && Check13->isChecked();
     o.log_and_resume_after = Option2[1]->isChecked();
     o.resume_delay_index = Combo5->currentIndex();
+}
+
+void VcWindow::reply_handled(int poll_step) {
+    // The logger takes its inputs before the drawing, so that it logs the reply's own fields.
+    copy_inputs();
+    draw_state(poll_step);
 }
 
 void VcWindow::draw_state(int poll_step) {

@@ -194,6 +194,9 @@ class VcWindow : public QWidget {
 
     // Called once the derived window has built its panels: the common load steps.
     void load_common(int volume_levels);
+    // A reply of poll_step (-1: the link itself) handled: the logger's inputs copied from the
+    // state, then the state drawn.
+    void reply_handled(int poll_step);
     // Draws what a reply of poll_step (-1: the link itself) changed in the state; the derived
     // windows add their display.
     virtual void draw_state(int poll_step);

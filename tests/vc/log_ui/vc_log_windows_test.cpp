@@ -178,6 +178,51 @@ TEST_F(VcLogWindowTest, TheLogClockRestsWhileNothingIsLoggedOrRecorded) {
     }
 }
 
+// The time a resting log clock let pass reaches the logger before a reply changes the state:
+// a busy delay that ran out meanwhile ends the reception before it, and the reception the
+// reply reports stands.
+TEST_F(VcLogWindowTest, AReceptionAfterTheClockRestedOutlivesTheBusyDelayThatRanOut) {
+    const auto check = [](VcWindow& w, int activity_step) {
+        Q_EMIT w.reply_handling().activity_reported(false);
+        ASSERT_FALSE(w.log_clock_running());
+        QTest::qWait(300);  // past the busy delay's 250 ms
+        Q_EMIT w.link().reply_received(activity_step, "GLG,0460.8750,NFM,,,,,,,0,,,");
+        EXPECT_TRUE(w.state().busy);
+        EXPECT_TRUE(w.log_clock_running());
+    };
+    {
+        frm_sds100 w;
+        SCOPED_TRACE("SDS");
+        check(w, poll_step::kSdsActivity);
+    }
+    {
+        frm_vc536 w;
+        SCOPED_TRACE("BCD");
+        check(w, poll_step::kBcdActivity);
+    }
+}
+
+// A window that notes the logger's frequency field whenever it draws a reply.
+class DrawingNotesTheLogger : public frm_vc536 {
+  public:
+    QStringList frequencies_at_draw;
+
+  protected:
+    void draw_state(int poll_step) override {
+        frequencies_at_draw << log_session().inputs.ldat[hit_field::kFrequency];
+        frm_vc536::draw_state(poll_step);
+    }
+};
+
+// The logger has a reply's fields before the window draws the reply.
+TEST_F(VcLogWindowTest, TheLoggerHasAReplysFieldsBeforeTheWindowDrawsIt) {
+    DrawingNotesTheLogger w;
+    w.frequencies_at_draw.clear();
+    Q_EMIT w.link().reply_received(poll_step::kBcdActivity, "GLG,0460.8750,NFM,,,,,,,0,,,");
+    Q_EMIT w.link().reply_received(poll_step::kBcdActivity, "GLG,0155.2200,NFM,,,,,,,0,,,");
+    EXPECT_EQ(w.frequencies_at_draw, (QStringList{"460.8750", "155.2200"}));
+}
+
 TEST_F(VcLogWindowTest, FirstUseShowsTheDefaultOptions) {
     frm_sds100 w;
     for (QCheckBox* box : w.Check14) EXPECT_FALSE(box->isChecked());

@@ -479,6 +479,16 @@ TEST_F(VcWindowTest, SdsStatusFormsChooseTheDrawnOrThePlainDisplay) {
     EXPECT_EQ(w.Text6[1]->text(), "OK");
 }
 
+// The poll step box shows the step of the poll just sent, not the one before it.
+TEST_F(VcWindowTest, SdsPollStepBoxShowsThePollJustSent) {
+    frm_sds100 w;
+    for (const int step : {poll_step::kStatus, poll_step::kInformation, poll_step::kSdsActivity,
+                           poll_step::kModel}) {
+        Q_EMIT w.link().poll_sent(step);
+        EXPECT_EQ(w.Text1->text(), QString::number(step));
+    }
+}
+
 TEST_F(VcWindowTest, BcdStatusShowsThePlainLinesAndPressesEOnCloseCallFound) {
     with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
     frm_vc536 w;
