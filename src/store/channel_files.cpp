@@ -13,6 +13,7 @@
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
+#include "store/free_numbers.h"
 #include "store/limits.h"
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
@@ -136,7 +137,7 @@ void build_channel_index(NodeTree& tree, const QString& kind, int system) {
             if (f1.isEmpty()) continue;
             const bool has_point = f1.contains(u'.');
             if (!((frq && has_point) || (tid && !has_point))) continue;
-            if (++counter > 30000) {
+            if (++counter > kMaxStoreNodes) {
                 tree.set_visible(true);
                 msg_box(QStringLiteral("error, temp memory is full"));
                 return;
