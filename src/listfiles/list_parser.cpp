@@ -237,7 +237,7 @@ ParsedList parse_list(const QByteArray& bytes, int last_group) {
             case Kind::TargetModel:
             case Kind::FormatVersion:
                 (r.kind == Kind::TargetModel ? out.target_model : out.format_version) =
-                    r.tokens().value(1);
+                    r.tokens().value(list_token::kHeaderValue);
                 if (!out.systems.isEmpty())
                     out.issues << ListIssue{r.line, load_issue::kHeaderInSystem};
                 out.headers << std::move(r);
