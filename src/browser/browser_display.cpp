@@ -65,8 +65,9 @@ QString system_quick_key(const TreeNode* system) {
 
 QString fav_caption(int list) {
     const ListTables& t = list_tables();
-    return t.fav(list, 1) + QStringLiteral(" / ") + t.fav(list, 2) + QStringLiteral(" / QK:") +
-           t.fav(list, 6);
+    using namespace fav_column;
+    return t.fav(list, kFileName) + QStringLiteral(" / ") + t.fav(list, kListName) +
+           QStringLiteral(" / QK:") + t.fav(list, kQuickKey);
 }
 
 QString system_caption(const TreeNode* system, BrowserDisplay display) {

@@ -18,6 +18,7 @@
 #include "store/list_tables.h"
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
+#include "store/record_fields.h"
 #include "store/store_state.h"
 #include "store/systems.h"
 
@@ -51,10 +52,10 @@ void fill_tables(const NodeTree& data) {
         if (!has_prefix(n, "GRP-")) return;
         const int sys = key_system(n->key), g = key_group(n->key);
         const std::vector<QStringView> f = csv_field_views(n->text, kGroupQuickKeyField + 1);
-        s.group_table.set(sys, g, 0, QStringLiteral("1"));
-        s.group_table.set(sys, g, 1, f[kNameField].toString());
-        s.group_table.set(sys, g, 2, f[kAvoidField].toString());
-        s.group_table.set(sys, g, 3, f[kGroupQuickKeyField].toString());
+        s.group_table.set(sys, g, GroupTable::kInUse, QStringLiteral("1"));
+        s.group_table.set(sys, g, GroupTable::kName, f[kNameField].toString());
+        s.group_table.set(sys, g, GroupTable::kAvoid, f[kAvoidField].toString());
+        s.group_table.set(sys, g, GroupTable::kQuickKey, f[kGroupQuickKeyField].toString());
     });
     for (int sys = 0; sys < SystemTable::kRows; ++sys)
         s.system_table.set(sys, SystemTable::kName, QString());
@@ -74,7 +75,7 @@ void add_list_nodes(NodeTree& tv, bool store_has_nodes) {
 void add_system_node(NodeTree& tv, const TreeNode* sys, BrowserDisplay display) {
     // Only a list node of the browser can take a system: a record naming no open list (such
     // as "-1") leaves the system out of the browser.
-    const int list = static_cast<int>(val_int(csv_field(sys->text, kSystemListField)));
+    const int list = static_cast<int>(val_int(csv_field(sys->text, system_field::kList)));
     TreeNode* fav = tv.find(fav_key(list));
     if (!fav || fav->parent) return;
     TreeNode* node = add_node(tv, fav, sys->key, system_caption(sys, display));

@@ -84,11 +84,12 @@ void show_list(int list) {
     mdi_editor_patrol* w = main_window();
     if (!w) return;
     const ListTables& t = list_tables();
-    const QString path = t.fav(list, 3);
+    const QString path = t.fav(list, fav_column::kPath);
     if (!path.isEmpty())
         w->setWindowTitle(program().edition_name + QStringLiteral(" - file: ") + path);
     w->lbl_hpd->setText(list == 0 ? QStringLiteral("Unsaved HPD systems")
-                                  : QString::number(list) + QStringLiteral(": ") + t.fav(list, 1));
+                                  : QString::number(list) + QStringLiteral(": ") +
+                                        t.fav(list, fav_column::kFileName));
 }
 
 }  // namespace

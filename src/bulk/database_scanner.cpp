@@ -6,6 +6,7 @@
 
 #include "core/csv_fields.h"
 #include "core/file_helpers.h"
+#include "core/scanner_info.h"
 #include "core/settings_store.h"
 #include "platform/text_file.h"
 
@@ -74,12 +75,12 @@ DbScannerDetection detect_database_scanner(const QStringList& drives, const QStr
         append_text_line(version, info);
         QString comma = info;
         comma.replace(u'\t', u',');
-        d.firmware = get_csv_field_unquoted(comma, 3, 0);
+        d.firmware = get_csv_field_unquoted(comma, scanner_info_field::kFirmware, 0);
         if (d.firmware.startsWith(QStringLiteral("2."))) d.file_format = QStringLiteral("2");
         append_text_line(version, QStringLiteral("hpfversie: ") + d.file_format);
         const QString general = QStringLiteral("general");
         save_setting(QStringLiteral("firmware"), d.firmware, general);
-        d.serial = get_csv_field_unquoted(comma, 2, 0);
+        d.serial = get_csv_field_unquoted(comma, scanner_info_field::kSerial, 0);
         save_setting(QStringLiteral("serienum"), d.serial, general);
         save_setting(QStringLiteral("hpinfo"), comma, general);
     }

@@ -6,6 +6,7 @@
 
 #include "core/csv_fields.h"
 #include "core/file_helpers.h"
+#include "core/scanner_info.h"
 #include "core/settings_store.h"
 #include "platform/text_file.h"
 
@@ -15,8 +16,6 @@ const QString kScannerNotFound = QStringLiteral(
 
 namespace {
 
-constexpr int kSerialField = 2;
-constexpr int kFirmwareField = 3;
 // The first candidate is logged as 68, the code of the first drive letter probed.
 constexpr int kFirstCode = 68;
 
@@ -62,8 +61,8 @@ ScannerInfo parse_scanner_info(const QString& info_line) {
     if (!info.known_model) return info;
     QString commas = info_line;
     commas.replace(u'\t', u',');
-    info.firmware = get_csv_field_unquoted(commas, kFirmwareField);
-    info.serial = get_csv_field_unquoted(commas, kSerialField);
+    info.firmware = get_csv_field_unquoted(commas, scanner_info_field::kFirmware);
+    info.serial = get_csv_field_unquoted(commas, scanner_info_field::kSerial);
     return info;
 }
 

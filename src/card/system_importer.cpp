@@ -4,6 +4,7 @@
 
 #include "core/csv_fields.h"
 #include "core/program.h"
+#include "listfiles/record_codec.h"
 #include "platform/ansi_codec.h"
 #include "platform/text_file.h"
 
@@ -13,7 +14,7 @@ const QString kTargetModel = QStringLiteral("TargetModel");
 const QString kFormatVersion = QStringLiteral("FormatVersion");
 
 bool has_tag(const SentinelRecord& record, const QString& tag) {
-    return csv_field(record.line, 0) == tag;
+    return csv_field(record.line, list_token::kTag) == tag;
 }
 
 void append_line(QByteArray& bytes, QString comma_line) {

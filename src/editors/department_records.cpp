@@ -86,7 +86,7 @@ void commit_department_records(NodeTree& tree, const GroupTable& table, int syst
         v.name = v.name.left(kNameLength);
         const QString key = group_key(system, g);
         TreeNode* node = tree.find(key);
-        if (table.get(system, g, 0) != QStringLiteral("1")) {
+        if (table.get(system, g, GroupTable::kInUse) != QStringLiteral("1")) {
             if (node) tree.remove(node);
             continue;
         }

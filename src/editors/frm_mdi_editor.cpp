@@ -46,6 +46,7 @@
 #include "store/limits.h"
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
+#include "store/record_fields.h"
 #include "store/store_state.h"
 #include "vocabulary/grid_setup.h"
 
@@ -145,8 +146,8 @@ void frm_mdi_editor::update_tabcaption() {
     while (TabStrip1->count() > 0) TabStrip1->removeTab(0);
     const GroupTable& table = store().group_table;
     for (int g = 0; g <= program().max_groups; ++g) {
-        if (table.get(system, g, 0) != QStringLiteral("1")) continue;
-        const int i = TabStrip1->addTab(table.get(system, g, 1));
+        if (table.get(system, g, GroupTable::kInUse) != QStringLiteral("1")) continue;
+        const int i = TabStrip1->addTab(table.get(system, g, GroupTable::kName));
         TabStrip1->setTabData(i, tab_key_for(g));
     }
     // The tab of the department shown stays the selected one.
@@ -223,8 +224,8 @@ void frm_mdi_editor::save_tmpfile(int system, int department, bool clear) {
     if (!grid_to_channel_file(path, grid) && !(path.isEmpty() && g_grid_is_empty(&grid))) {
         // The rows stay in the grid; a save now would write the list without them.
         store().channels_unwritten = true;
-        const QString name =
-            csv_field(get_record(group_key(system, department), store().tv_data), 4);
+        const QString name = csv_field(get_record(group_key(system, department), store().tv_data),
+                                       group_field::kName);
         msg_box(
             QStringLiteral("Error, the channels of department \"%1\" could not be written to: %2")
                 .arg(name, path.isEmpty() ? program().temp_folder : path),
@@ -360,8 +361,8 @@ int frm_mdi_editor::grid_index(const FlexGrid& grid) const {
 }
 
 QString frm_mdi_editor::system_type_text() const {
-    const QString type =
-        csv_field(get_record(sys_key(program().current_system), store().tv_data), 1);
+    const QString type = csv_field(get_record(sys_key(program().current_system), store().tv_data),
+                                   system_field::kType);
     return type.startsWith(QStringLiteral("Edacs")) ? QStringLiteral("Edacs") : type;
 }
 

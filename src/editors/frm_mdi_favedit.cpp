@@ -24,21 +24,7 @@
 #include "vocabulary_ui/combo_selection.h"
 #include "vocabulary_ui/option_combos.h"
 
-namespace {
-
-enum FavColumn : int {
-    kInUse = 0,
-    kFileName = 1,
-    kListName = 2,
-    kPath = 3,
-    kLocationControl = 5,
-    kQuickKey = 6,
-    kNumberTag = 7,
-    kEditorMark = 10,
-    kScannerPath = 11,
-};
-
-}  // namespace
+using namespace fav_column;
 
 frm_mdi_favedit::frm_mdi_favedit(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Favorites List Editor"));
@@ -105,10 +91,10 @@ void frm_mdi_favedit::show_fav_list(int list) {
     txt_filename->setText(t.fav(list, kFileName));
     txt_longfilename->setText(t.fav(list, kPath));
     txt_sysname->setText(t.fav(list, kListName));
-    txt_longnamescanner->setText(t.fav(list, kScannerPath));
+    txt_longnamescanner->setText(t.fav(list, kCardPath));
     select_combo_text(cmb_qkey, QStringLiteral("None"));
     txt_numtag->setText(t.fav(list, kNumberTag));
-    Check1->setChecked(t.fav(list, kLocationControl) == QStringLiteral("1"));
+    Check1->setChecked(t.fav(list, kLocation) == QStringLiteral("1"));
     if (mdi_editor_patrol* w = main_window())
         w->setWindowTitle(program().edition_name + QStringLiteral(" - file: ") +
                           t.fav(list, kPath));
@@ -123,8 +109,7 @@ void frm_mdi_favedit::Command1_Click() {
     if (list != filled_list_ || !changed_) return;
     ListTables& t = list_tables();
     t.set_fav(list, kListName, txt_sysname->text());
-    t.set_fav(list, kLocationControl,
-              Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    t.set_fav(list, kLocation, Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     t.set_fav(list, kQuickKey, stored_or_current(cmb_qkey));
     t.set_fav(list, kNumberTag, txt_numtag->text());
     t.set_fav(list, kEditorMark, QStringLiteral("1"));

@@ -280,7 +280,8 @@ void frm_mdi_siteedit::vul_tfreq(int system, int site) {
             g.setRows(row + 1);
             number_rows(g, old_rows);
         }
-        g.setTextMatrix(row, kFrequencyColumn, site_frequency_text(csv_field(line, 1)));
+        g.setTextMatrix(row, kFrequencyColumn,
+                        site_frequency_text(csv_field(line, site_freq_field::kFrequency)));
         for (int c = 2; c <= 4; ++c) g.setTextMatrix(row, c, csv_field(line, c));
         last_used = std::max(last_used, row);
     };

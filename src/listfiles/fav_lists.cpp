@@ -48,7 +48,8 @@ int list_holding_file(const QString& path, int except) {
 int list_holding_file(const ListTables& t, const QString& path, int except) {
     if (path.isEmpty()) return 0;
     for (int n = kFirstList; n <= kLastList; ++n)
-        if (n != except && t.list_in_use(n) && same_file(t.fav(n, 3), path)) return n;
+        if (n != except && t.list_in_use(n) && same_file(t.fav(n, fav_column::kPath), path))
+            return n;
     return 0;
 }
 

@@ -107,7 +107,7 @@ QStringList list_files_in(QStringList files) {
 int new_list_for_unsaved(const QString& path) {
     const int n = alloc_fav_list(path);
     if (n <= 0) return 0;
-    list_tables().set_fav(n, 1, QFileInfo(path).fileName());
+    list_tables().set_fav(n, fav_column::kFileName, QFileInfo(path).fileName());
     move_systems_to_file(store().tv_data, 0, n);
     return n;
 }
@@ -154,11 +154,11 @@ bool write_list(const QString& path, int list, int* systems = nullptr) {
         holder > 0 && store_is_list(holder))
         list = holder;
     if (refuse_incomplete(list)) return false;
-    const QString old_name = t.fav(list, 1);
-    if (list > 0)
-        t.set_fav(list, 1, QFileInfo(path).fileName());  // the list's file is now this one
+    const QString old_name = t.fav(list, fav_column::kFileName);
+    if (list > 0)  // the list's file is now this one
+        t.set_fav(list, fav_column::kFileName, QFileInfo(path).fileName());
     const WriteResult r = write_hpd_file(path, store().tv_data, {.list_no = list});
-    if (!r.ok && list > 0) t.set_fav(list, 1, old_name);
+    if (!r.ok && list > 0) t.set_fav(list, fav_column::kFileName, old_name);
     if (systems) *systems += r.systems;
     return r.ok;
 }
@@ -175,7 +175,9 @@ QString ask_list_path(int list) {
     const QString path = ask_save_path();
     if (path.isEmpty()) {
         const ListTables& t = list_tables();
-        const QString name = t.fav(list, 2).isEmpty() ? t.fav(list, 1) : t.fav(list, 2);
+        const QString name = t.fav(list, fav_column::kListName).isEmpty()
+                                 ? t.fav(list, fav_column::kFileName)
+                                 : t.fav(list, fav_column::kListName);
         msg_box(QStringLiteral("The favorites list \"%1\" has no file yet and was not saved.")
                     .arg(name),
                 MsgButtons::Ok, MsgIcon::Exclamation, kWarning);
@@ -225,7 +227,7 @@ bool file_save_list() {
     if (!commit()) return false;
     const int list = program().current_fav_list;
     const ListTables& t = list_tables();
-    QString path = t.list_in_use(list) ? t.fav(list, 3) : QString();
+    QString path = t.list_in_use(list) ? t.fav(list, fav_column::kPath) : QString();
     if (path.isEmpty() && refuse_incomplete(list)) return false;
     if (path.isEmpty()) path = ask_save_path();
     if (path.isEmpty()) return false;
@@ -247,7 +249,7 @@ bool file_save_all() {
     int written = 0;
     for (int n = 1; n <= 99; ++n) {
         if (!t.list_in_use(n)) continue;
-        QString path = t.fav(n, 3);
+        QString path = t.fav(n, fav_column::kPath);
         if (path.isEmpty() && refuse_incomplete(n)) {
             all_ok = false;
             continue;

@@ -107,8 +107,9 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
         return result;
     }
     const Marked busy(state.files.file_busy);
-    if (options.record_path && table.fav(entry, 2).isEmpty())
-        table.set_fav(entry, 2, without_hpd(table.fav(entry, 1)));
+    if (options.record_path && table.fav(entry, fav_column::kListName).isEmpty())
+        table.set_fav(entry, fav_column::kListName,
+                      without_hpd(table.fav(entry, fav_column::kFileName)));
 
     const ListChoice choice{sys_no, list_no, options.no_list_only};
     const ListBytes list =

@@ -28,6 +28,10 @@ bool read_hpi_file(const QString& list_path, int list) {
     if (!lines || lines->size() < 1 + ListTables::kColumns || lines->first() != kHpiHeader)
         return false;
     ListTables& t = list_tables();
-    for (int c : {2, 4, 5, 6, 7, 8, 9, 10, 11}) t.set_fav(list, c, lines->at(1 + c));
+    // Whether the list is open, its file's name and its path come from where it was read.
+    using namespace fav_column;
+    for (int c : {kListName, kMonitor, kLocation, kQuickKey, kNumberTag, kStartupKeys, kQuickKeys,
+                  kEditorMark, kCardPath})
+        t.set_fav(list, c, lines->at(1 + c));
     return true;
 }

@@ -382,17 +382,18 @@ void ListApplier::finish() {
 
 // Marks the entry of a list read from path.
 void fill_entry(ListTables& t, int list, const QString& path, ReadMode mode) {
-    t.set_fav(list, 0, QStringLiteral("1"));
+    using namespace fav_column;
+    t.set_fav(list, kInUse, QStringLiteral("1"));
     if (mode == ReadMode::Normal) {
-        t.set_fav(list, 1, QFileInfo(path).fileName());
-        t.set_fav(list, 3, path);
-        t.set_fav(list, 5,
+        t.set_fav(list, kFileName, QFileInfo(path).fileName());
+        t.set_fav(list, kPath, path);
+        t.set_fav(list, kLocation,
                   program().options.value(Option::LocationControl) == QStringLiteral("1")
                       ? QStringLiteral("1")
                       : QStringLiteral("0"));
     } else if (mode == ReadMode::CardCopy) {
-        t.set_fav(list, 1, QString());
-        t.set_fav(list, 3, QString());
+        t.set_fav(list, kFileName, QString());
+        t.set_fav(list, kPath, QString());
     }
 }
 

@@ -198,7 +198,7 @@ void SystemWriter::write_group(const TreeNode* group, bool conventional) {
 bool chosen(const TreeNode* n, const ListChoice& c) {
     if (!is_system(n)) return false;
     if (c.sys_no > 0 && n->key != sys_key(c.sys_no)) return false;
-    const long long owner = val_int(csv_field(n->text, kSystemListField));
+    const long long owner = val_int(csv_field(n->text, system_field::kList));
     if (c.no_list_only) return owner == 0;
     return c.list_no <= 0 || owner == c.list_no;
 }

@@ -7,14 +7,19 @@
 #include "listfiles/record_codec.h"
 #include "platform/ansi_codec.h"
 #include "platform/text_file.h"
+#include "store/free_numbers.h"
+#include "store/limits.h"
 
 namespace load_issue {
-const QString kStoreFull = QStringLiteral("the store is full (30000 objects)");
+const QString kStoreFull = QStringLiteral("the store is full (%1 objects)").arg(kMaxStoreNodes);
 const QString kNoSystemNumber = QStringLiteral("no free system number");
-const QString kTooManySites = QStringLiteral("more than 999 sites in a system");
-const QString kTooManyFreqs = QStringLiteral("more than 999 frequencies in a site");
-const QString kTooManyGroups = QStringLiteral("more than 400 departments in a system");
-const QString kTooManyUnitIds = QStringLiteral("more than 9999 unit IDs in a system");
+const QString kTooManySites = QStringLiteral("more than %1 sites in a system").arg(limits::kSites);
+const QString kTooManyFreqs =
+    QStringLiteral("more than %1 frequencies in a site").arg(limits::kSiteFreqs);
+const QString kTooManyGroups =
+    QStringLiteral("more than %1 departments in a system").arg(limits::kLastGroup + 1);
+const QString kTooManyUnitIds =
+    QStringLiteral("more than %1 unit IDs in a system").arg(limits::kUnitIds);
 const QString kNoChannelFile = QStringLiteral("a channel file could not be written");
 const QString kHeaderInSystem =
     QStringLiteral("a header record after the first system is not kept");
@@ -232,7 +237,7 @@ ParsedList parse_list(const QByteArray& bytes, int last_group) {
             case Kind::TargetModel:
             case Kind::FormatVersion:
                 (r.kind == Kind::TargetModel ? out.target_model : out.format_version) =
-                    r.tokens().value(1);
+                    r.tokens().value(list_token::kHeaderValue);
                 if (!out.systems.isEmpty())
                     out.issues << ListIssue{r.line, load_issue::kHeaderInSystem};
                 out.headers << std::move(r);

@@ -40,6 +40,7 @@ constexpr int kTrunk = 22;
 // Tokens of the file's records that the codec reads or writes outside its field tables.
 namespace list_token {
 constexpr int kTag = 0;
+constexpr int kHeaderValue = 1;  // "TargetModel" and "FormatVersion": the model, the version
 constexpr int kName = 3;         // system, department, channel and unit-ID names
 constexpr int kTalkgroupId = 5;  // "TGID"
 constexpr int kFrequency = 5;    // "C-Freq"

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kGroupName = 1;      // group_table fields
-constexpr int kGroupQuickKey = 3;  //
 constexpr int kTagColumn = 2;
 constexpr int kMinTagWidth = 16;
 constexpr int kOriginX = 1000;  // twips right of and below the printable area's corner
@@ -121,8 +119,8 @@ QStringList heading_lines(int group, int system) {
     const QString sys_qk = st.system_table.get(system, SystemTable::kQuickKey);
     if (!sys_qk.isEmpty()) sys_line += QStringLiteral(" QK:") + sys_qk;
     QString group_line =
-        QStringLiteral("Groupname: ") + st.group_table.get(system, group, kGroupName);
-    const QString group_qk = st.group_table.get(system, group, kGroupQuickKey);
+        QStringLiteral("Groupname: ") + st.group_table.get(system, group, GroupTable::kName);
+    const QString group_qk = st.group_table.get(system, group, GroupTable::kQuickKey);
     if (!group_qk.isEmpty()) group_line += QStringLiteral(" QK:") + group_qk;
     lines << sys_line << QStringLiteral("Group#: %1").arg(group) << group_line
           << QStringLiteral("Filename: ") + list_tables().system_file(system) << QString();

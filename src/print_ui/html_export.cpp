@@ -12,10 +12,6 @@
 #include "shell/store_calls.h"
 #include "store/store_state.h"
 
-namespace {
-constexpr int kGroupName = 1;  // group_table field: the department's name
-}  // namespace
-
 void export_grid_html(const QString& path, int system) {
     const GridState& g = grid_state();
     GridEditorHost* host = work_form_host();
@@ -40,7 +36,7 @@ void export_grid_html(const QString& path, int system) {
     // The editor keeps one grid for whichever department is selected, so the grid's index
     // says nothing of the department it shows.
     const int group = label_number(shell().labels.Label21);
-    source.group_name = st.group_table.get(system, group, kGroupName);
+    source.group_name = st.group_table.get(system, group, GroupTable::kName);
     source.path = path;
     source.date = print_date();
     FileWriteError error;

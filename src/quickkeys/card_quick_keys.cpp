@@ -7,6 +7,7 @@
 
 #include "core/csv_fields.h"
 #include "core/file_helpers.h"
+#include "core/scanner_info.h"
 #include "core/settings_store.h"
 #include "listfiles/config_index.h"
 #include "listfiles/f_list_line.h"
@@ -214,8 +215,8 @@ QuickKeyScan scan_for_quick_key_card(const QStringList& drives, const QStringLis
     QString serial;
     if (!info.isEmpty() && names_known_model(info)) {
         info.replace(u'\t', u',');
-        firmware = get_csv_field_unquoted(info, 3);
-        serial = get_csv_field_unquoted(info, 2);
+        firmware = get_csv_field_unquoted(info, scanner_info_field::kFirmware);
+        serial = get_csv_field_unquoted(info, scanner_info_field::kSerial);
         const QString general = QStringLiteral("general");
         save_setting(QStringLiteral("firmware"), firmware, general);
         save_setting(QStringLiteral("serienum"), serial, general);

@@ -253,8 +253,10 @@ void mdi_editor_patrol::Command5_Click() {
     List6->clear();
     const ListTables& t = list_tables();
     for (int i = 1; i <= 99; ++i)
-        List6->addItem(
-            QStringLiteral("%1: %2 / %3 / %4").arg(i).arg(t.fav(i, 0), t.fav(i, 1), t.fav(i, 3)));
+        List6->addItem(QStringLiteral("%1: %2 / %3 / %4")
+                           .arg(i)
+                           .arg(t.fav(i, fav_column::kInUse), t.fav(i, fav_column::kFileName),
+                                t.fav(i, fav_column::kPath)));
 }
 
 void mdi_editor_patrol::set_status_panel(int panel, const QString& text) {

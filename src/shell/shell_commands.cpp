@@ -48,7 +48,8 @@ template <typename F>
 void for_each_department(F&& f) {
     const Program& p = program();
     for (int g = 0; g <= p.max_groups; ++g)
-        if (store().group_table.get(p.current_system, g, 0) == QStringLiteral("1")) f(g);
+        if (store().group_table.get(p.current_system, g, GroupTable::kInUse) == QStringLiteral("1"))
+            f(g);
 }
 
 void retag_departments(const std::function<void(int group)>& retag) {
@@ -130,7 +131,7 @@ void register_setup_menu() {
 
 void register_scanner_menu() {
     // The card window of the edition; the other edition's window also when forced.
-    auto card = [](std::function<void()> before, std::function<void()> after = {},
+    auto card = [](const std::function<void()>& before, const std::function<void()>& after = {},
                    bool other_edition = false) {
         return [before, after, other_edition](int) {
             const char* window =
@@ -199,7 +200,7 @@ void register_tools_and_help() {
 }
 
 void register_file_menu() {
-    const auto on = [](FileCommand c, std::function<void()> f) {
+    const auto on = [](FileCommand c, const std::function<void()>& f) {
         register_command("mnu_file", file_menu_caption(c), [f](int) { f(); });
     };
     on(FileCommand::OpenList, file_open_list);

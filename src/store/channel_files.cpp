@@ -13,9 +13,11 @@
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
+#include "store/free_numbers.h"
 #include "store/limits.h"
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
+#include "store/record_fields.h"
 #include "store/store_state.h"
 #include "store/systems.h"
 
@@ -70,11 +72,11 @@ std::optional<QString> target_name(int system, int group, const QString& file_na
 }
 
 void replace_tag(QString& line, const QString& tag) {
-    set_csv_field(line, tag, 2);
+    set_csv_field(line, tag, channel_field::kAlphaTag);
 }
 
 bool is_channel(const QString& line, int channel) {
-    const double n = val(csv_field(line, 0));
+    const double n = val(csv_field(line, channel_field::kNumber));
     return n > 0 && n <= limits::kChannels && n == channel;
 }
 
@@ -132,17 +134,18 @@ void build_channel_index(NodeTree& tree, const QString& kind, int system) {
         if (!reader.open(temp_dir().filePath(name))) continue;
         QString line;
         while (reader.next(line)) {
-            const QString f1 = unquoted_field(line, 1);
+            const QString f1 = unquoted_field(line, channel_field::kFrequency);
             if (f1.isEmpty()) continue;
             const bool has_point = f1.contains(u'.');
             if (!((frq && has_point) || (tid && !has_point))) continue;
-            if (++counter > 30000) {
+            if (++counter > kMaxStoreNodes) {
                 tree.set_visible(true);
                 msg_box(QStringLiteral("error, temp memory is full"));
                 return;
             }
             tree.add(QString(),
-                     channel_index_key(kind, sys_part, grp_part, val_int(unquoted_field(line, 0))),
+                     channel_index_key(kind, sys_part, grp_part,
+                                       val_int(unquoted_field(line, channel_field::kNumber))),
                      line);
         }
     }
@@ -165,7 +168,7 @@ void justify_tmpfile(int system, int group, const QString& mode, const QString& 
     rewrite_file(
         *name,
         [&](QString& line) {
-            QString tag = csv_field(line, 2);
+            QString tag = csv_field(line, channel_field::kAlphaTag);
             if (mode == QStringLiteral("Center"))
                 replace_tag(line, center_text(tag));
             else if (mode == QStringLiteral("Left"))
@@ -183,7 +186,7 @@ void case_tmpfile(int system, int group, const QString& mode, const QString& fil
     rewrite_file(
         *name,
         [&](QString& line) {
-            const QString tag = csv_field(line, 2);
+            const QString tag = csv_field(line, channel_field::kAlphaTag);
             if (mode == QStringLiteral("up"))
                 replace_tag(line, tag.toUpper());
             else if (mode == QStringLiteral("low"))
@@ -248,8 +251,8 @@ bool channel_file_rows_to_grid(const QString& path, FlexGrid& grid, ChannelColum
     QString line;
     while (reader.next(line)) {
         ++lines;
-        const int channel = static_cast<int>(val_int(csv_field(line, 0)));
-        if (by_kind && fields < 16 && csv_field(line, 1).contains(u'.')) {
+        const int channel = static_cast<int>(val_int(csv_field(line, channel_field::kNumber)));
+        if (by_kind && fields < 16 && csv_field(line, channel_field::kFrequency).contains(u'.')) {
             fields = 16;
             grid.setCols(17);
         }

@@ -13,6 +13,7 @@
 #include "store/list_tables.h"
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
+#include "store/record_fields.h"
 #include "store/store_state.h"
 #include "store/systems.h"
 
@@ -64,7 +65,7 @@ void paste_system(NodeTree& tree, int src, int list) {
 
     // Pass 1: the system node.
     tree.add(QString(), new_sys, get_record(src_key, tree));
-    set_record_field(tree, new_sys, QString::number(list), 23);
+    set_record_field(tree, new_sys, QString::number(list), system_field::kList);
 
     // Pass 2: the system's direct parts. The fleet map is not copied.
     static const QStringList kPass2{"SIT-", "MCP-", "TRN-", "QGL-"};

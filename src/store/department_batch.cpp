@@ -14,6 +14,7 @@
 #include "platform/text_file.h"
 #include "store/limits.h"
 #include "store/node_keys.h"
+#include "store/record_fields.h"
 #include "store/systems.h"
 
 namespace {
@@ -25,7 +26,7 @@ bool in_range(int v, int lo, int hi) {
 // The channel a line belongs to: field 0 read as a number, when that is a whole 1 to
 // limits::kChannels.
 int line_channel(const QString& line) {
-    const double n = val(csv_field(line, 0));
+    const double n = val(csv_field(line, channel_field::kNumber));
     return n > 0 && n <= limits::kChannels && n == int(n) ? int(n) : 0;
 }
 

@@ -25,6 +25,11 @@ Kind kind_of(const QString& word) {
 
 }  // namespace
 
+QString storage_limit_message() {
+    return QStringLiteral("Out of storage space, reached storage limit (%1 objects).")
+        .arg(kMaxStoreNodes);
+}
+
 int g_n_i(const QString& kind, NodeTree& tree, int system) {
     if (tree.count() > kMaxStoreNodes) {
         msg_box(QStringLiteral("ERROR: Out of storage space"));

@@ -7,6 +7,8 @@
 #include "platform/node_tree.h"
 
 constexpr int kMaxStoreNodes = 30000;
+// What the importers say when the store is past kMaxStoreNodes.
+QString storage_limit_message();
 
 // kind: "system"/"SYSTEM"/"SYS"/"sys", "group"/"GROUP"/"grp"/"GRP", "site"/"SITE"/"SIT"/"sit"
 // or "channel". Departments and sites are searched inside system. -1 when no number is free

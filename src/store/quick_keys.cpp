@@ -7,6 +7,7 @@
 #include "platform/numbers.h"
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
+#include "store/record_fields.h"
 #include "store/store_state.h"
 
 namespace {
@@ -36,7 +37,9 @@ struct PrefixKind {
 constexpr int kNameField = 4;
 
 const PrefixKind* prefix_kind(const QString& key) {
-    static const PrefixKind kinds[] = {{"SYS-", u'S', 13}, {"SIT-", u'T', 17}, {"GRP-", u'D', 10}};
+    static const PrefixKind kinds[] = {{"SYS-", u'S', system_field::kQuickKey},
+                                       {"SIT-", u'T', site_field::kQuickKey},
+                                       {"GRP-", u'D', group_field::kQuickKey}};
     for (const auto& k : kinds)
         if (key.startsWith(QLatin1String(k.prefix))) return &k;
     return nullptr;
@@ -48,7 +51,7 @@ int key_tail_system(const QString& key) {
 
 // Counts a system's own quick key and mirrors it into system_table field 2 ("" for none).
 void count_own_key(int system, const QString& record) {
-    const QString qk = csv_field(record, 13);
+    const QString qk = csv_field(record, system_field::kQuickKey);
     store().system_table.set(system, SystemTable::kQuickKey, no_key(qk) ? QString() : qk);
     if (!no_key(qk)) count_key(qk);
 }
@@ -81,7 +84,7 @@ void count_site_qkeys(const NodeTree& tree) {
         }
         for (const TreeNode* c : n->children) {
             if (!c->key.startsWith(QStringLiteral("SIT-"))) continue;
-            const QString qk = csv_field(c->text, 17);
+            const QString qk = csv_field(c->text, site_field::kQuickKey);
             if (!no_key(qk)) count_key(qk);
         }
     });
@@ -159,7 +162,8 @@ void highlight_nodes(NodeTree& tree, const QString& criterion) {
         if (c == QStringLiteral("CSYSTEM"))
             hit = sys >= 0 && sys < Program::kSystemSlots && program().system_changed[sys] != 0;
         else if (c == QStringLiteral("LSYSTEM"))
-            hit = csv_field(get_record(n->key, store().tv_data), 5) == QStringLiteral("1");
+            hit = csv_field(get_record(n->key, store().tv_data), system_field::kAvoid) ==
+                  QStringLiteral("1");
         if (hit) paint(n);
     }
 }

@@ -139,6 +139,13 @@ enum : int {
 };
 }
 
+// Both kinds of department line keep the row number, the frequency or talkgroup (a frequency
+// has a ".") and the tag in the same fields, so a reader that does not know the line's kind
+// reads them by the conventional line's names.
+static_assert(int(talkgroup_field::kNumber) == int(channel_field::kNumber) &&
+              int(talkgroup_field::kTalkgroup) == int(channel_field::kFrequency) &&
+              int(talkgroup_field::kAlphaTag) == int(channel_field::kAlphaTag));
+
 // A unit ID ("UID") under a system's unit-ID list.
 namespace unit_id_field {
 enum : int {

@@ -31,9 +31,12 @@ class SystemTable {
 };
 
 // group_table: systems 0 to 999 by departments 0 to 399 by fields 0 to 6. Field 0 "1" = the
-// department exists, 1 its name, 2 its avoid value. Kept sparse: few systems have any.
+// department exists, 1 its name, 2 its avoid value, 3 its quick key. Kept sparse: few systems
+// have any.
 class GroupTable {
   public:
+    // The columns the program reads.
+    enum Column : int { kInUse = 0, kName = 1, kAvoid = 2, kQuickKey = 3 };
     static constexpr int kGroups = limits::kLastGroup + 1;
     static constexpr int kFields = 7;
     QString get(int system, int group, int field) const;

@@ -10,10 +10,11 @@
 #include "store/list_tables.h"
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
+#include "store/record_fields.h"
 #include "store/store_state.h"
 
 int system_list(const TreeNode* n) {
-    return static_cast<int>(val_int(csv_field(n->text, kSystemListField)));
+    return static_cast<int>(val_int(csv_field(n->text, system_field::kList)));
 }
 
 namespace {
@@ -43,7 +44,7 @@ void move_systems_to_file(NodeTree& tree, int from_list, int to_list) {
     const auto roots = tree.roots();
     for (TreeNode* n : roots)
         if (is_system(n) && system_list(n) == from_list)
-            set_record_field(tree, n->key, pad_number(to_list, 3), kSystemListField);
+            set_record_field(tree, n->key, pad_number(to_list, 3), system_field::kList);
 }
 
 void close_file_systems(int list, NodeTree& tree) {
@@ -85,7 +86,8 @@ void delete_system(int system, NodeTree& tree, bool skip_rebuild) {
 void propagate_site_field(NodeTree& tree) {
     const auto roots = tree.roots();
     for (TreeNode* sys : roots) {
-        if (!is_system(sys) || csv_field(sys->text, 1) == QStringLiteral("Conventional") ||
+        if (!is_system(sys) ||
+            csv_field(sys->text, system_field::kType) == QStringLiteral("Conventional") ||
             sys->children.empty())
             continue;
         QString best;
@@ -93,7 +95,7 @@ void propagate_site_field(NodeTree& tree) {
         bool found = false;
         for (const TreeNode* child : sys->children) {
             if (!child->key.startsWith(QStringLiteral("SIT-"))) continue;
-            const QString v = csv_field(child->text, 3);
+            const QString v = csv_field(child->text, site_field::kTrunkId);
             if (v.isEmpty() || v == QStringLiteral(".") || v == QStringLiteral("None") ||
                 !is_number(v))
                 continue;
@@ -105,7 +107,7 @@ void propagate_site_field(NodeTree& tree) {
                 found = true;
             }
         }
-        set_record_field(tree, sys->key, best, 3);
+        set_record_field(tree, sys->key, best, system_field::kParent);
     }
 }
 

@@ -6,9 +6,6 @@
 
 #include "platform/node_tree.h"
 
-// Field 23 of a system record: the owning favorites list, 0 = none.
-constexpr int kSystemListField = 23;
-
 // The record line of a new system of type for list (0 = no list): the system editor's
 // defaults, which also complete the records the importers build from shorter ones.
 QString new_system_record(const QString& type, int list);

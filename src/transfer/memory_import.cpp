@@ -13,6 +13,7 @@
 #include "store/limits.h"
 #include "store/list_tables.h"
 #include "store/node_keys.h"
+#include "store/record_fields.h"
 #include "store/store_state.h"
 #include "transfer/department_lines.h"
 #include "transfer/quoted_fields.h"
@@ -55,7 +56,7 @@ std::optional<QString> memory_system_record(const QString& code, const QString& 
 }
 
 QString type_code_of(const QString& record) {
-    const QString type = csv_field(record, 1);
+    const QString type = csv_field(record, system_field::kType);
     if (type == QLatin1String("Conventional")) return QStringLiteral("0");
     if (type == QLatin1String("Motorola")) return QStringLiteral("1");
     if (type == QLatin1String("Edacs Narrow/Wide")) return QStringLiteral("2");
@@ -107,7 +108,7 @@ void Reader::tag_line(int number, const QString& text) {
         }
         if (!add(number, QString(), sys_key(sss_), *record)) return;
         system_ok_ = true;
-        conventional_ = csv_field(*record, 1) == QLatin1String("Conventional");
+        conventional_ = csv_field(*record, system_field::kType) == QLatin1String("Conventional");
         st_.system_table.set(sss_, SystemTable::kInUse, QStringLiteral("1"));
         st_.system_table.set(sss_, SystemTable::kTypeIndex, type_code_of(*record));
         list_tables().set_system_file(sss_, QString());

@@ -1,12 +1,13 @@
 #include "layering_check.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <utility>
+
+#include "source_text.h"
 
 namespace {
 
@@ -111,12 +112,7 @@ std::vector<LayeringViolation> check_layering(const QString& source_root, const 
     const QDir root(source_root);
     QSet<QString> folders_without_line;
     QHash<QString, QSet<QString>> links_used;  // by folder
-    QDirIterator it(source_root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    QStringList files;
-    while (it.hasNext()) files << root.relativeFilePath(it.next());
-    files.sort();
-    for (const QString& file : files) {
+    for (const QString& file : source_files(source_root)) {
         const QString folder = folder_of(file);
         if (!graph.libraries.contains(folder)) {
             if (!folders_without_line.contains(folder))

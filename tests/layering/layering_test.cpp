@@ -6,15 +6,13 @@
 #include <QFile>
 
 #include "layering_check.h"
+#include "source_text.h"
 #include "support/test_env.h"
 
 namespace {
 
 QString text_of(const std::vector<LayeringViolation>& violations) {
-    QStringList lines;
-    for (const LayeringViolation& v : violations)
-        lines << QStringLiteral("%1:%2: %3").arg(v.file).arg(v.line).arg(v.what);
-    return lines.join(u'\n');
+    return located_text(violations);
 }
 
 QSet<QString> widget_headers() {

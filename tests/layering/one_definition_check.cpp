@@ -1,72 +1,15 @@
 #include "one_definition_check.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QMap>
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "source_text.h"
+
 namespace {
 
-// The text with comments, string literals and character literals blanked, line ends kept, so
-// that the braces left are the code's own.
-QString code_only(const QString& text) {
-    QString out = text;
-    enum class In { Code, LineComment, BlockComment, String, Char } in = In::Code;
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        const QChar c = out[i];
-        const QChar next = i + 1 < out.size() ? out[i + 1] : QChar();
-        switch (in) {
-            case In::Code:
-                if (c == u'/' && next == u'/') {
-                    in = In::LineComment;
-                } else if (c == u'/' && next == u'*') {
-                    in = In::BlockComment;
-                } else if (c == u'"') {
-                    in = In::String;
-                    continue;
-                } else if (c == u'\'') {
-                    in = In::Char;
-                    continue;
-                } else {
-                    continue;
-                }
-                break;
-            case In::LineComment:
-                if (c == u'\n') in = In::Code;
-                break;
-            case In::BlockComment:
-                if (c == u'*' && next == u'/') {
-                    out[i] = u' ';
-                    out[++i] = u' ';
-                    in = In::Code;
-                    continue;
-                }
-                break;
-            case In::String:
-            case In::Char:
-                if (c == u'\\') {
-                    out[i] = u' ';
-                    if (i + 1 < out.size() && out[i + 1] != u'\n') out[++i] = u' ';
-                    continue;
-                }
-                if ((in == In::String && c == u'"') || (in == In::Char && c == u'\'')) {
-                    in = In::Code;
-                    continue;
-                }
-                break;
-        }
-        if (c != u'\n') out[i] = u' ';
-    }
-    return out;
-}
-
-void scan_file(const QString& root, const QString& path, std::vector<ClassDefinition>& out) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return;
-    const QStringList lines = code_only(QString::fromUtf8(f.readAll())).split(u'\n');
-    const QString file = QDir(root).relativeFilePath(path);
+void scan_file(const QString& root, const QString& file, std::vector<ClassDefinition>& out) {
+    const QStringList lines = code_only(source_text(root, file)).split(u'\n');
     static const QRegularExpression opens_namespace(
         QStringLiteral("^\\s*(?:inline\\s+)?namespace\\s*([\\w:]*)\\s*\\{"));
     static const QRegularExpression class_head(
@@ -114,12 +57,7 @@ void scan_file(const QString& root, const QString& path, std::vector<ClassDefini
 
 std::vector<ClassDefinition> namespace_scope_classes(const QString& source_root) {
     std::vector<ClassDefinition> out;
-    QDirIterator it(source_root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    QStringList files;
-    while (it.hasNext()) files << it.next();
-    files.sort();
-    for (const QString& path : files) scan_file(source_root, path, out);
+    for (const QString& file : source_files(source_root)) scan_file(source_root, file, out);
     return out;
 }
 

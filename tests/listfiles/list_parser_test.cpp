@@ -174,4 +174,16 @@ TEST(ListParser, RecordKinds) {
     for (const auto& [tag, kind] : kinds) EXPECT_EQ(list_record_kind(tag), kind) << tag;
 }
 
+// The reasons a load gives for what it leaves out, as the load messages show them.
+TEST(ListParser, TheLimitReasonsSpellTheLimits) {
+    const std::pair<const QString&, const char*> reasons[] = {
+        {load_issue::kStoreFull, "the store is full (30000 objects)"},
+        {load_issue::kTooManySites, "more than 999 sites in a system"},
+        {load_issue::kTooManyFreqs, "more than 999 frequencies in a site"},
+        {load_issue::kTooManyGroups, "more than 400 departments in a system"},
+        {load_issue::kTooManyUnitIds, "more than 9999 unit IDs in a system"},
+    };
+    for (const auto& [reason, text] : reasons) EXPECT_EQ(reason, QString::fromUtf8(text));
+}
+
 }  // namespace

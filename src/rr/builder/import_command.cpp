@@ -10,6 +10,7 @@
 #include "rr/builder/import_helpers.h"
 #include "rr/import/import_columns.h"
 #include "store/free_numbers.h"
+#include "store/limits.h"
 #include "store/store_state.h"
 
 namespace {
@@ -19,8 +20,9 @@ void report_left_out(const RrBuilderState& b) {
     if (b.skipped_items == 0 && b.skipped_site_freqs == 0) return;
     QStringList parts;
     if (b.skipped_items > 0)
-        parts
-            << QStringLiteral("%1 item(s) past the limit of 400 departments").arg(b.skipped_items);
+        parts << QStringLiteral("%1 item(s) past the limit of %2 departments")
+                     .arg(b.skipped_items)
+                     .arg(limits::kLastGroup + 1);
     if (b.skipped_site_freqs > 0)
         parts << QStringLiteral("%1 site frequency(ies) past a site's limit")
                      .arg(b.skipped_site_freqs);
@@ -85,7 +87,7 @@ bool import245(ImportSelection& s) {
     RrBuilderState& b = rr_builder();
     StoreState& st = store();
     if (st.tv_data.count() > kMaxStoreNodes) {
-        msg_box(QStringLiteral("Out of storage space, reached storage limit (30000 objects)."));
+        msg_box(storage_limit_message());
         return false;
     }
     b.skipped_items = 0;

@@ -32,6 +32,7 @@ bool numeric_text(const QString& t, double& v) {
 std::vector<BandPlanRowText> plan_rows(const std::vector<RrBandPlanRow>& rows, int count) {
     std::vector<BandPlanRowText> out;
     const int n = qMin(count, int(rows.size()));
+    out.reserve(size_t(qMax(n, 0)));
     for (int i = 0; i < n; ++i)
         out.push_back({rows[size_t(i)].base, rows[size_t(i)].spacing, rows[size_t(i)].offset});
     return out;
@@ -284,7 +285,7 @@ void create_site245(ImportSelection& s, int index2, const QString& invoername, b
     }
     const QString site_line = trunk_site_line(s, index2, invoername, rebent, splint);
     if (st.tv_data.count() > kMaxStoreNodes) {
-        msg_box(QStringLiteral("Out of storage space, reached storage limit (30000 objects)."));
+        msg_box(storage_limit_message());
         return;
     }
     st.tv_data.add(sys_key(sss), site_key(sss, index2), site_line, 1, 2);

@@ -21,9 +21,6 @@
 
 namespace {
 
-const QString kStorageFull =
-    QStringLiteral("Out of storage space, reached storage limit (30000 objects).");
-
 QString department_location(const ImportSelection& s, const QString& gps) {
     // The list's text is taken as it stands only when it holds the three fields.
     const QStringList parts = gps.split(u',');
@@ -216,7 +213,7 @@ void create_data245(ImportSelection& s, bool) {
         return;
     }
     if (st.tv_data.count() > kMaxStoreNodes) {
-        msg_box(kStorageFull);
+        msg_box(storage_limit_message());
         return;
     }
     if (s.Label2[4].isEmpty()) s.Label2[4] = QStringLiteral("10-10-2001 10:10:10");

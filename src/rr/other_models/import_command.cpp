@@ -299,7 +299,7 @@ void Command2_Click(ImportContext& c, const BuilderSet& builders) {
         msg_box(QStringLiteral("not defined ") + QString::number(c.m.model_code));
     } else {
         if (f->node_check && store().tv_data.count() > kMaxStoreNodes) {
-            msg_box(QStringLiteral("Out of storage space, reached storage limit (30000 objects)."));
+            msg_box(storage_limit_message());
             return;
         }
         if (c.m.model_code == f->ltr_refused && s.Label2[0].toUpper() == u"LTR") {

@@ -151,7 +151,7 @@ void create_site396(ImportContext& c, int index, const QString& name, bool reban
     const QString site_line = site396_line(c, index, name, rebanded, splinter);
     NodeTree& tv = store().tv_data;
     if (tv.count() > kMaxStoreNodes) {
-        msg_box(QStringLiteral("Out of storage space, reached storage limit (30000 objects)."));
+        msg_box(storage_limit_message());
         return;
     }
     const QString sss = pad_number(system, 3), ttt = pad_number(index, 3);

@@ -127,7 +127,7 @@ void create_data396(ImportContext& c) {
         return;
     }
     if (tv.count() > kMaxStoreNodes) {
-        msg_box(QStringLiteral("Out of storage space, reached storage limit (30000 objects)."));
+        msg_box(storage_limit_message());
         return;
     }
     const Type396* kind = nullptr;

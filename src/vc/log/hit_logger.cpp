@@ -110,7 +110,9 @@ void HitLogger::sds_tick() {
             // The found row keeps its frequency, tag and names; a talkgroup hit without a
             // frequency keeps the frequency the row had.
             const QStringList f = line.split(u',');
-            for (int c : {7, 10, 11, 13, 14}) table_.set_cell(found_row, c, f.value(c));
+            using namespace log_column::sds;
+            for (int c : {kExtraInfo, kHitcount, kSignal, kTime, kDate})
+                table_.set_cell(found_row, c, f.value(c));
             table_.move_log_row_top(found_row);
         }
         quick_log();
@@ -182,8 +184,11 @@ void HitLogger::bcd_tick() {
             table_.add_log_line(line);
         } else {
             const QStringList f = line.split(u',');
-            for (int c : {9, 10, 12, 13}) table_.set_cell(found_row, c, f.value(c));
-            if (!conventional) table_.set_cell(found_row, 1, f.value(1));
+            using namespace log_column::bcd;
+            for (int c : {kHitcount, kSignal, kTime, kDate})
+                table_.set_cell(found_row, c, f.value(c));
+            if (!conventional)
+                table_.set_cell(found_row, log_column::kFrequency, f.value(log_column::kFrequency));
             table_.move_log_row_top(found_row);
         }
         quick_log();

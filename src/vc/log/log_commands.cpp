@@ -72,7 +72,7 @@ void set_frequency_search_starter(std::function<void(const QString&)> starter) {
 bool frequency_search(const LogTable& table, int current_row) {
     if (rr_stored_account().user.isEmpty()) return false;
     if (current_row < 1 || current_row > LogTable::kLastRow) return false;
-    QString freq = table.cell(current_row, 1);
+    QString freq = table.cell(current_row, log_column::kFrequency);
     if (!freq.contains(u'.')) return false;
     freq.remove(QStringLiteral("MHz"));
     if (!frequency_search_starter()) return false;

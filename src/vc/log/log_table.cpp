@@ -44,7 +44,7 @@ void LogTable::add_log_line(const QString& line) {
 
 void LogTable::move_log_row_top(int found_row) {
     if (found_row < 1 || found_row > kLastRow) return;
-    std::array<QString, kCols> kept = cells_[size_t(found_row)];
+    LogRow kept = cells_[size_t(found_row)];
     for (int j = found_row; j >= 2; --j)
         for (int c = 0; c <= log_columns; ++c)
             cells_[size_t(j)][size_t(c)] = cells_[size_t(j - 1)][size_t(c)];
@@ -60,6 +60,8 @@ void LogTable::clear_log_rows() {
 
 namespace {
 
+using namespace log_column;
+
 // The cell's leading number plus one; a damaged grid file's cell cannot overflow it.
 long long next_count(const QString& cell) {
     return val_int(cell, -2147483647LL, 2147483646LL) + 1;
@@ -70,8 +72,8 @@ long long next_count(const QString& cell) {
 long long LogTable::gethitcount(const QString& talkgroup, const QString& tag,
                                 int& found_row) const {
     for (int r = 1; r <= kLastRow; ++r) {
-        const auto& row = cells_[size_t(r)];
-        if (row[2] == talkgroup && row[3] == tag && row[0] == u"LOG") {
+        const LogRow& row = cells_[size_t(r)];
+        if (row[kTalkgroupId] == talkgroup && row[kChannelTag] == tag && row[kType] == u"LOG") {
             found_row = r;
             return next_count(row[size_t(policy_.hitcount_col)]);
         }
@@ -83,9 +85,10 @@ long long LogTable::gethitcount(const QString& talkgroup, const QString& tag,
 long long LogTable::gethitcountfa(const QString& frequency, const QString& tag,
                                   const QString& subtone, int& found_row) const {
     for (int r = 1; r <= kLastRow; ++r) {
-        const auto& row = cells_[size_t(r)];
-        if (row[1] != frequency || row[3] != tag || row[0] != u"LOG") continue;
-        if (!row[4].isEmpty() && row[4] != subtone) continue;
+        const LogRow& row = cells_[size_t(r)];
+        if (row[kFrequency] != frequency || row[kChannelTag] != tag || row[kType] != u"LOG")
+            continue;
+        if (!row[kSubtone].isEmpty() && row[kSubtone] != subtone) continue;
         found_row = r;
         return next_count(row[size_t(policy_.hitcount_col)]);
     }

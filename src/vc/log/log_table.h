@@ -21,6 +21,7 @@ class LogTable : public QObject {
     static constexpr int kNotFound = 1001;
     // log_columns: the last column shown, saved and exported.
     static constexpr int log_columns = 14;
+    using LogRow = std::array<QString, kCols>;
 
     explicit LogTable(const VcLogPolicy& policy, QObject* parent = nullptr);
 
@@ -55,7 +56,7 @@ class LogTable : public QObject {
 
   private:
     const VcLogPolicy& policy_;
-    std::vector<std::array<QString, kCols>> cells_;
+    std::vector<LogRow> cells_;
 };
 
 // "Copy To Clipboard": the cells of rows top to bottom and columns left to right, cells joined

@@ -73,8 +73,9 @@ void Recorder::cmdSave_Click() {
     if (vc_log_state().recording_disabled) return;
     stop_capture();
     const QDateTime at = now();
-    Text7 = QStringLiteral("audio_") + recording_info[0] + u'_' + recording_info[1] + u'_' +
-            recording_info[6];
+    using namespace recording_field;
+    Text7 = QStringLiteral("audio_") + recording_info[kTalkgroupId] + u'_' +
+            recording_info[kFrequency] + u'_' + recording_info[kChannelName];
     const QString name = recording_name(recording_info, at, policy_.removes_amp);
     const RecordingFolder folder = maak_paad(options, recordings_folder, Text12, Text13, at);
     if (folder.base_missing && set_caption)
@@ -127,10 +128,10 @@ void Recorder::Timer4a_Timer() {
         set_label14(QStringLiteral("RECORDING"));
         Text12 = make_safe_filename(hf[kSystemName]);
         Text13 = make_safe_filename(hf[kDepartmentName]);
-        recording_info[0] = hf[kTalkgroupId];
-        recording_info[1] = hf[kFrequency];
-        recording_info[4] = hf[kSystemName];
-        recording_info[6] = hf[kChannelName];
+        recording_info[recording_field::kTalkgroupId] = hf[kTalkgroupId];
+        recording_info[recording_field::kFrequency] = hf[kFrequency];
+        recording_info[recording_field::kSystemName] = hf[kSystemName];
+        recording_info[recording_field::kChannelName] = hf[kChannelName];
         Text7 = make_safe_filename(QStringLiteral("audio_") + hf[kTalkgroupId] +
                                    QStringLiteral("_fr_") + hf[kFrequency] + u'_' +
                                    now().time().toString(QStringLiteral("HH:mm:ss")));

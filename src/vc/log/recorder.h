@@ -37,7 +37,7 @@ class Recorder {
     QString Text7;  // the recording's marker while one is in progress
     QString Text12 = QStringLiteral("Text12");
     QString Text13 = QStringLiteral("Text12");
-    std::array<QString, 21> recording_info;
+    RecordingInfo recording_info;
     QString recording_path;
     // The file the last Save step wrote ("" when it wrote none).
     QString last_saved;

@@ -65,10 +65,10 @@ RecordingFolder maak_paad(const RecordingFolderOptions& o, const QString& record
     return result;
 }
 
-QString recording_name(const std::array<QString, 21>& info, const QDateTime& now,
-                       bool removes_amp) {
-    QString name = QStringLiteral("audio_") + info[0] + u'_' + info[1] + u'_' + info[6] + u'_' +
-                   now.time().toString(QStringLiteral("HH:mm:ss"));
+QString recording_name(const RecordingInfo& info, const QDateTime& now, bool removes_amp) {
+    using namespace recording_field;
+    QString name = QStringLiteral("audio_") + info[kTalkgroupId] + u'_' + info[kFrequency] + u'_' +
+                   info[kChannelName] + u'_' + now.time().toString(QStringLiteral("HH:mm:ss"));
     name = make_safe_filename(name);
     name.remove(u'.');
     name.replace(QStringLiteral("__"), QStringLiteral("_"));

@@ -21,6 +21,12 @@ struct RecordingFolder {
     bool base_missing = false;  // the base folder does not exist ("Error, path does not exist.")
 };
 
+// What the recorder keeps of the hit it records, recording_info 0 to 20.
+namespace recording_field {
+enum : int { kTalkgroupId = 0, kFrequency = 1, kSystemName = 4, kChannelName = 6, kCount = 21 };
+}
+using RecordingInfo = std::array<QString, recording_field::kCount>;
+
 // The longest file or folder name the file system takes, in bytes.
 inline constexpr int kMaxNameBytes = 255;
 // The text cut, whole characters only, to at most max_bytes bytes of its file-name encoding.
@@ -31,9 +37,9 @@ QString cut_to_name_bytes(const QString& text, int max_bytes);
 RecordingFolder maak_paad(const RecordingFolderOptions& options, const QString& recordings_folder,
                           const QString& system, const QString& department, const QDateTime& now);
 
-// The recording's file name without ".wav", from recording_info 0 (talkgroup), 1 (frequency)
-// and 6 (channel) and the time of saving. removes_amp: "&amp;" is taken out (SDS window).
-QString recording_name(const std::array<QString, 21>& info, const QDateTime& now, bool removes_amp);
+// The recording's file name without ".wav", from the information's talkgroup, frequency and
+// channel and the time of saving. removes_amp: "&amp;" is taken out (SDS window).
+QString recording_name(const RecordingInfo& info, const QDateTime& now, bool removes_amp);
 
 // The folder "Open Folder" shows.
 QString recordings_open_folder(const RecordingFolderOptions& options,
