@@ -597,9 +597,15 @@ TEST_F(VcLogWindowPty, BcdFilesTheActivityAsAFrequencyOrATalkgroup) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.glg.constData());
         sim->set_reply("GLG", c.glg);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return table.cell(1, 3) == c.channel; }, 10000));
+        // The frequency beside a talkgroup is the one the status reply shows, which may come
+        // in a poll after the activity: a repeated hit brings the row up to date.
+        const bool filed = QTest::qWaitFor(
+            [&] { return table.cell(1, 3) == c.channel && table.cell(1, 1) == c.frequency; },
+            10000);
+        EXPECT_TRUE(filed) << "row: " << table.cell(1, 1).toStdString() << " / "
+                           << table.cell(1, 2).toStdString() << " / "
+                           << table.cell(1, 3).toStdString();
         EXPECT_EQ(table.cell(1, 0), "LOG");
-        EXPECT_EQ(table.cell(1, 1), c.frequency);
         EXPECT_EQ(table.cell(1, 2), c.talkgroup);
     }
     w.close();
