@@ -4,15 +4,10 @@
 
 #include <QList>
 
+#include "reply_bytes.h"
 #include "support/test_env.h"
 
 namespace {
-
-QByteArray b(std::initializer_list<int> values) {
-    QByteArray out;
-    for (int v : values) out += char(v);
-    return out;
-}
 
 QByteArray pad(const QByteArray& text, int len) {
     return text.leftJustified(len, ' ', true);
@@ -30,11 +25,6 @@ QByteArray sts(const QByteArray& form, int width, const QList<QByteArray>& texts
         out += ',' + pad(n < attributes.size() ? attributes[n] : QByteArray(), len);
     }
     return out + '\r';
-}
-
-// A plain comma-separated reply.
-QByteArray plain(const QList<QByteArray>& fields) {
-    return fields.join(',') + '\r';
 }
 
 struct Decoder {
