@@ -26,6 +26,10 @@
 #include "store/store_state.h"
 #include "support/test_env.h"
 
+// The fields of the list files' records that the road tests read back.
+constexpr int kNameField = 4;  // the name in system, site and department records
+constexpr int kTagField = 2;   // the alpha tag in a channel line
+
 // Byte equality of two files' contents; a failure names the lines that differ.
 inline ::testing::AssertionResult same_bytes(const QByteArray& actual, const QByteArray& expected) {
     if (actual == expected) return ::testing::AssertionSuccess();

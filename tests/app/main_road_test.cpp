@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kNameField = 4;  // the name in system, site and department records
-constexpr int kTagField = 2;   // the alpha tag in a channel line
-
 using MainRoadTest = AppTest;
 
 void expect_empty(const FlexGrid& g) {

@@ -22,11 +22,9 @@
 
 namespace {
 
-constexpr int kNameField = 4;  // the name in site and department records
 constexpr int kLatitudeField = 6;
 constexpr int kLongitudeField = 7;
 constexpr int kRangeField = 8;
-constexpr int kTagField = 2;  // the alpha tag in a channel line
 
 class WholeProgramTest : public AppTest {
   protected:

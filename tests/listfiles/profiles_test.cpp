@@ -15,7 +15,7 @@ namespace {
 
 using ProfileTest = ListFileTest;
 
-const QByteArray kList =
+const QByteArray kProfileList =
     "TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\n"
     "Conventional\t\t\tC\tOff\t\tConventional\tOff\tOff\t0\tOff\tOff\t400\tAuto\t8\r\n";
 
@@ -23,7 +23,7 @@ QStringList three_lists(const QString& folder) {
     QStringList paths;
     for (const char* name : {"a.hpd", "b.hpd", "c.hpd"}) {
         paths << QDir(folder).filePath(name);
-        write_bytes(paths.last(), kList);
+        write_bytes(paths.last(), kProfileList);
     }
     return paths;
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr int kSqCode = 5;
 constexpr int kSqMode = 6;
 
-struct Case {
+struct FillCase {
     const char* name;
     std::function<void(EasyFillInput&)> set;
     int column;
@@ -26,7 +26,7 @@ class EasyFillTest : public ZormTest {};
 
 TEST_F(EasyFillTest, FillsTheRangeAsTicked) {
     const QString tag65(65, u'x');
-    const Case cases[] = {
+    const FillCase cases[] = {
         {"defaults",
          [](EasyFillInput& in) { in.frequency = true; },
          1,
@@ -146,7 +146,7 @@ TEST_F(EasyFillTest, FillsTheRangeAsTicked) {
          7,
          {"On", "On", ""}},
     };
-    for (const Case& c : cases) {
+    for (const FillCase& c : cases) {
         SCOPED_TRACE(c.name);
         FlexGrid grid;
         grid.setCols(8);

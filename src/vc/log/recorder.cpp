@@ -47,6 +47,9 @@ void Recorder::Command12_Click() {
         if (state_changed) state_changed();
         return;
     }
+    // The watch only serves a recorder that is on: left running it would keep the window's log
+    // clock awake ten times a second for nothing.
+    Timer4a.stop();
     pic_recena_ = false;
     set_label14(QString());
     cmdSave_Click();

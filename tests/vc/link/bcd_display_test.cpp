@@ -4,17 +4,9 @@
 
 #include <QList>
 
+#include "reply_bytes.h"
+
 namespace {
-
-QByteArray b(std::initializer_list<int> values) {
-    QByteArray out;
-    for (int v : values) out += char(v);
-    return out;
-}
-
-QByteArray plain(const QList<QByteArray>& fields) {
-    return fields.join(',') + '\r';
-}
 
 TEST(BcdDisplay, GlyphsBecomeTextRowByRow) {
     struct Case {

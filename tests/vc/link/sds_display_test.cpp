@@ -4,16 +4,11 @@
 
 #include <QList>
 
+#include "reply_bytes.h"
 #include "support/scanner_sim.h"
 #include "support/test_env.h"
 
 namespace {
-
-QByteArray b(std::initializer_list<int> values) {
-    QByteArray out;
-    for (int v : values) out += char(v);
-    return out;
-}
 
 QByteArray pad(const QByteArray& text, int len) {
     return text.leftJustified(len, ' ', true);
@@ -32,11 +27,6 @@ QByteArray sts(const QByteArray& form, int width, const QList<QByteArray>& texts
     }
     if (!tail.isEmpty()) out += ',' + tail;
     return out + '\r';
-}
-
-// A plain comma-separated reply.
-QByteArray plain(const QList<QByteArray>& fields) {
-    return fields.join(',') + '\r';
 }
 
 struct Decoder {

@@ -215,6 +215,24 @@ TEST_P(RecorderTest, SwitchingOffKeepsTheCapture) {
     EXPECT_TRUE(wav_files().contains("audio__140328.wav")) << wav_files().join(' ').toStdString();
 }
 
+// Switched off, waiting or recording, the recorder comes to rest: its 100 ms watch stops with
+// it, and the capture left waiting is dropped at its 3.5 s.
+TEST_P(RecorderTest, SwitchingOffStopsTheWatchAndComesToRest) {
+    for (const bool receiving : {false, true}) {
+        SCOPED_TRACE(receiving ? "switched off while recording" : "switched off while waiting");
+        rec.Command12_Click();
+        EXPECT_TRUE(rec.Timer4a.running());
+        if (receiving) hit();
+        run(1000);
+        EXPECT_EQ(rec.Label14(), receiving ? "RECORDING" : "");
+        rec.Command12_Click();
+        EXPECT_FALSE(rec.Timer4a.running());
+        run(3500);
+        EXPECT_TRUE(rec.at_rest());
+        EXPECT_FALSE(rec.Timer4a.running());
+    }
+}
+
 TEST_P(RecorderTest, TwoReceptionsInOneSecondBothStay) {
     rec.Command12_Click();
     for (int i = 0; i < 2; ++i) {

@@ -161,10 +161,12 @@ TEST_F(VcLogWindowTest, TheLogClockRestsWhileNothingIsLoggedOrRecorded) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !w.log_clock_running(); }, 2000));
         EXPECT_FALSE(w.state().busy);
 
-        // So does the recorder.
+        // So does the recorder, until it is switched off: its watch stops with it.
         w.Command12_Click();
         EXPECT_TRUE(w.log_clock_running());
         w.Command12_Click();
+        EXPECT_FALSE(w.log_session().recorder.Timer4a.running());
+        EXPECT_FALSE(w.log_clock_running());
     };
     {
         frm_sds100 w;

@@ -288,19 +288,36 @@ TEST_F(VcWindowTest, SdsInformationDrawsTheLedMeterAndDocument) {
     w.show();
     w.Check4->setChecked(true);
     start(w);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Label20->text() == "81"; }, 10000));
-    EXPECT_TRUE(w.Shape1->styleSheet().contains(QColor(Qt::red).name()));
+    // What the window showed and what the scanner was asked last, for a failure to tell.
+    const auto seen = [&] {
+        QByteArray asked = sim->received().right(120);
+        asked.replace('\r', ' ');
+        return "signal label \"" + w.Label20->text().toStdString() + "\", status box \"" +
+               w.Text6[0]->text().toStdString() + "\", busy " + (w.state().busy ? "yes" : "no") +
+               ", last asked: " + asked.toStdString();
+    };
+    // A reply that comes after the next poll is dropped, so under load the document can be drawn
+    // before any status reply was: the debug log holds one once the status box shows it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return w.Label20->text() == "81" && w.Text6[0]->text() == "STS"; }, 10000))
+        << seen();
+    EXPECT_TRUE(w.Shape1->styleSheet().contains(QColor(Qt::red).name()))
+        << "LED style sheet: " << w.Shape1->styleSheet().toStdString();
     EXPECT_EQ(w.Picture9_7->toolTip(), "Rssi=-60");
     SMeterWidget expected;
     expected.init_smeter();
     expected.setameter(81);
     EXPECT_EQ(w.Picture9_7->smeterline().x1, expected.smeterline().x1);
     EXPECT_EQ(w.Picture9_7->smeterline().y1, expected.smeterline().y1);
-    EXPECT_TRUE(w.Text10->toPlainText().contains("A_Led=\"Red\""));
+    EXPECT_TRUE(w.Text10->toPlainText().contains("A_Led=\"Red\""))
+        << "XML page: " << w.Text10->toPlainText().toStdString();
     w.Command6->click();
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toLatin1(), w.state().xml_text);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), w.state().xml_text.toStdString());
+    const std::string before_close = seen();
     w.close();
-    EXPECT_TRUE(read_bytes(tmp_path("data/datalog.txt")).startsWith("STS,"));
+    const QByteArray datalog = read_bytes(tmp_path("data/datalog.txt"));
+    EXPECT_TRUE(datalog.startsWith("STS,"))
+        << "datalog.txt: \"" << datalog.left(80).toStdString() << "\"; " << before_close;
 }
 
 // "Auto Hide USB port setup" reaches the state when it is ticked: the model reply hides the
