@@ -264,8 +264,7 @@ void frm_patrol::read_lists(const QList<QTreeWidgetItem*>& rows, bool status_per
     // The rows are read as they stand now; the window may go while the reader yields.
     QList<CardListRow> wanted;
     for (const QTreeWidgetItem* item : rows) wanted << card_row_of(item);
-    int lists_read = 0;
-    int skipped = 0;
+    QList<int> lists_read;
     for (const CardListRow& row : wanted) {
         const QString file = row.column(CardColumn::kFile);
         if (!is_bare_file_name(file)) {
@@ -283,12 +282,10 @@ void frm_patrol::read_lists(const QList<QTreeWidgetItem*>& rows, bool status_per
             failed << file;
             continue;
         }
-        ++lists_read;
-        skipped += r.skipped;
+        lists_read << n;
         set_card_entry(list_tables(), n, row, path);
     }
-    // Each read closes with its own texts: the last list's must not hide an earlier one's gap.
-    if (lists_read > 1) show_load_outcome(skipped);
+    show_lists_load_outcome(lists_read);
     if (status_per_list) ListView1->setEnabled(true);
     if (!failed.isEmpty())
         msg_box(QStringLiteral("These lists could not be read from the card: ") +

@@ -20,12 +20,6 @@ bool is_import_file(const QString& path) {
            0;
 }
 
-// Clears the busy mark however the read ends.
-struct BusyMark {
-    BusyMark() { list_files().file_busy = true; }
-    ~BusyMark() { list_files().file_busy = false; }
-};
-
 }  // namespace
 
 void show_load_outcome(int skipped) {
@@ -48,7 +42,7 @@ ReadResult read_list_file(const QString& path, NodeTree& tree, int kind_filter, 
         result.status = ReadResult::Status::Busy;
         return result;
     }
-    BusyMark busy;
+    const FilesBusy busy(list_files());
     const std::optional<QByteArray> bytes = read_file_bytes(path);
     if (!bytes) {
         result.message = QStringLiteral("Error opening file: ") + path;

@@ -45,16 +45,6 @@ QString unused_file_path(const QString& path, UnusedNameStyle style) {
 
 namespace {
 
-struct Marked {
-    explicit Marked(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Marked() { flag_ = false; }
-    Marked(const Marked&) = delete;
-    Marked& operator=(const Marked&) = delete;
-
-  private:
-    bool& flag_;
-};
-
 // Puts a file back as it was before a write: its old bytes, or no file.
 void put_back(const QString& path, const std::optional<QByteArray>& old) {
     if (old)
@@ -106,7 +96,7 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
         for (const GuardFinding& f : findings) result.questions << f.text;
         return result;
     }
-    const Marked busy(state.files.file_busy);
+    const FilesBusy busy(state.files);
     if (options.record_path && table.fav(entry, fav_column::kListName).isEmpty())
         table.set_fav(entry, fav_column::kListName,
                       without_hpd(table.fav(entry, fav_column::kFileName)));

@@ -52,6 +52,18 @@ struct ListFileState {
 
 ListFileState& list_files();
 
+// Marks a read or write of list files as running for its lifetime, however it ends.
+class FilesBusy {
+  public:
+    explicit FilesBusy(ListFileState& files) : files_(files) { files_.file_busy = true; }
+    ~FilesBusy() { files_.file_busy = false; }
+    FilesBusy(const FilesBusy&) = delete;
+    FilesBusy& operator=(const FilesBusy&) = delete;
+
+  private:
+    ListFileState& files_;
+};
+
 // The records kept before the first system of list (0 = no list).
 QStringList& list_prefix_records(int list);
 // Forgets what is kept for one list; a list below 0 forgets every list, the profile lines
