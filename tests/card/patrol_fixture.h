@@ -107,18 +107,18 @@ class PatrolTest : public CardTest {
         return root;
     }
     std::unique_ptr<frm_patrol2> open2(int mode, bool detect = true) {
-        shell().patrol_mode = mode;
-        auto w = std::make_unique<frm_patrol2>();
-        w->set_pause_clock(&clock);
-        if (detect) w->Timer1_Timer();
-        return w;
+        return open_window<frm_patrol2>(mode, detect);
     }
     QByteArray hp_index_bytes() const { return read_bytes(hp_index_path(hp_folder)); }
 
     // Opens the window in a mode and runs its detection.
     std::unique_ptr<frm_patrol> open(int mode, bool detect = true) {
+        return open_window<frm_patrol>(mode, detect);
+    }
+    template <class Window>
+    std::unique_ptr<Window> open_window(int mode, bool detect) {
         shell().patrol_mode = mode;
-        auto w = std::make_unique<frm_patrol>();
+        auto w = std::make_unique<Window>();
         w->set_pause_clock(&clock);
         if (detect) w->Timer1_Timer();
         return w;
