@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
@@ -43,7 +44,12 @@ constexpr double kLastStartOfDay = 86394;
 }  // namespace
 
 QString program_file_path(const QString& name) {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    const QDir beside(QCoreApplication::applicationDirPath());
+    const QString here = beside.filePath(name);
+    if (QFileInfo::exists(here)) return here;
+    const QString installed =
+        QDir::cleanPath(beside.filePath(QStringLiteral(ZORM_DATA_FROM_PROGRAM "/") + name));
+    return QFileInfo::exists(installed) ? installed : here;
 }
 
 void play_alert_sound(int n) {

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QtGlobal>
 
-// A file in the program's own folder (alert sounds, the manual, data files).
+// A data file of the program (alert sounds, the manual, the county list): beside the program,
+// as in the build folder, or else in the data folder an installed program has
+// ("../share/zorm536" seen from its own folder). A file in neither place is named beside the
+// program.
 QString program_file_path(const QString& name);
 
 // Plays "alert<n>.wav" of the program's folder for n from 1 to 9 without waiting for it;

@@ -1,0 +1,144 @@
+// The program as a user installs it: `cmake --install` into a temporary root (DESTDIR) puts
+// every file in its place, the installed program finds its data files, and `cpack -G DEB`
+// makes a package of the same files that names what it depends on.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QtEndian>
+
+#include "data/alert_tones.h"
+#include "support/test_env.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QString out;
+};
+
+Outcome run(const QString& program, const QStringList& args, const QString& destdir = {}) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!destdir.isEmpty()) env.insert("DESTDIR", destdir);
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForFinished(240000)) return {-1, "did not finish: " + program};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAll())};
+}
+
+const QStringList kIconSizes{"16", "22", "24", "32", "48", "64", "128", "256"};
+
+// Every file the install puts below the prefix, as paths below it.
+QStringList installed_files() {
+    QStringList files{"bin/zorm536",
+                      "share/zorm536/editor.dll",
+                      "share/zorm536/zorm536.pdf",
+                      "share/applications/zorm536.desktop",
+                      "lib/udev/rules.d/60-zorm536-scanners.rules",
+                      "share/doc/zorm536/README.md"};
+    for (int n = 1; n <= 9; ++n) files << QStringLiteral("share/zorm536/alert%1.wav").arg(n);
+    for (const QString& s : kIconSizes)
+        files << QStringLiteral("share/icons/hicolor/%1x%1/apps/zorm536.png").arg(s);
+    return files;
+}
+
+quint32 le32(const QByteArray& b, int at) {
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
+quint16 le16(const QByteArray& b, int at) {
+    return qFromLittleEndian<quint16>(b.constData() + at);
+}
+
+// What is wrong with alert n's file, or "" when it is the 16-bit mono RIFF of its pattern.
+QString alert_file_fault(const QString& path, int n) {
+    const QByteArray b = read_bytes(path);
+    const qsizetype data = qsizetype(alert_tones::alert_samples(n)) * 2;
+    if (b.size() != 44 + data)
+        return QStringLiteral("%1 bytes, not %2").arg(b.size()).arg(44 + data);
+    if (!b.startsWith("RIFF") || b.mid(8, 8) != "WAVEfmt " || b.mid(36, 4) != "data")
+        return "not a RIFF wave file";
+    if (le32(b, 4) != quint32(36 + data) || le32(b, 40) != quint32(data)) return "chunk sizes";
+    if (le16(b, 20) != 1 || le16(b, 22) != 1 || le32(b, 24) != quint32(alert_tones::kAlertRate) ||
+        le16(b, 34) != 16)
+        return "format is not 16-bit mono PCM at the alert rate";
+    // A tone, not silence: some sample is loud.
+    int loudest = 0;
+    for (qsizetype i = 44; i + 1 < b.size(); i += 2)
+        loudest = std::max(loudest, std::abs(int(qFromLittleEndian<qint16>(b.constData() + i))));
+    if (loudest < 8000) return QStringLiteral("silent (loudest sample %1)").arg(loudest);
+    return {};
+}
+
+class InstallTest : public ZormTest {};
+
+TEST_F(InstallTest, EveryFileIsInItsPlaceAndTheInstalledProgramFindsItsData) {
+    const QString root = tmp_path("root");
+    const Outcome install =
+        run(ZORM_CMAKE_COMMAND, {"--install", ZORM_BUILD_DIR, "--prefix", "/usr"}, root);
+    ASSERT_EQ(install.status, 0) << install.out.toStdString();
+    const QString prefix = root + "/usr/";
+    for (const QString& f : installed_files())
+        EXPECT_TRUE(QFileInfo(prefix + f).isFile()) << "missing: " << f.toStdString();
+    EXPECT_TRUE(QFileInfo(prefix + "bin/zorm536").isExecutable());
+
+    const Outcome validate =
+        run("desktop-file-validate", {prefix + "share/applications/zorm536.desktop"});
+    EXPECT_EQ(validate.status, 0) << validate.out.toStdString();
+    EXPECT_EQ(validate.out, "") << "hints or warnings";
+    for (const QString& s : kIconSizes) {
+        const QImage icon(prefix +
+                          QStringLiteral("share/icons/hicolor/%1x%1/apps/zorm536.png").arg(s));
+        EXPECT_EQ(icon.width(), s.toInt());
+        EXPECT_EQ(icon.height(), s.toInt());
+    }
+
+    const QByteArray rule = read_bytes(prefix + "lib/udev/rules.d/60-zorm536-scanners.rules");
+    for (const char* part : {"ATTRS{idVendor}==\"1965\"", "GROUP=\"dialout\"",
+                             "ENV{ID_MM_DEVICE_IGNORE}=\"1\"", "ATTR{power/control}=\"on\""})
+        EXPECT_TRUE(rule.contains(part)) << part;
+
+    // The probe stands beside the installed program and says which files the program opens.
+    const QString probe = prefix + "bin/data_probe";
+    ASSERT_TRUE(QFile::copy(ZORM_DATA_PROBE, probe));
+    const Outcome found = run(probe, {});
+    ASSERT_EQ(found.status, 0) << found.out.toStdString();
+    QStringList expected{QDir::cleanPath(prefix + "share/zorm536/editor.dll")};
+    for (int n = 1; n <= 9; ++n)
+        expected << QDir::cleanPath(prefix + QStringLiteral("share/zorm536/alert%1.wav").arg(n));
+    expected << QDir::cleanPath(prefix + "share/zorm536/zorm536.pdf");
+    EXPECT_EQ(found.out.split('\n', Qt::SkipEmptyParts), expected);
+    for (int n = 1; n <= 9; ++n) EXPECT_EQ(alert_file_fault(expected[n], n), "") << "alert" << n;
+}
+
+TEST_F(InstallTest, ThePackageHoldsTheSameFilesAndNamesItsDependencies) {
+    const QString out = tmp_path("package");
+    QDir().mkpath(out);
+    const Outcome pack =
+        run("cpack", {"-G", "DEB", "--config", ZORM_BUILD_DIR "/CPackConfig.cmake", "-B", out});
+    ASSERT_EQ(pack.status, 0) << pack.out.toStdString();
+    const QStringList debs = QDir(out).entryList({"*.deb"});
+    ASSERT_EQ(debs.size(), 1) << debs.join(' ').toStdString();
+    const QString deb = out + "/" + debs[0];
+
+    const Outcome info = run("dpkg-deb", {"--field", deb, "Package", "Depends"});
+    ASSERT_EQ(info.status, 0) << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains("Package: zorm536"));
+    for (const char* dep : {"libqt6core6", "libqt6widgets6", "libqt6serialport6",
+                            "libqt6multimedia6", "libarchive13", "qt6-qpa-plugins"})
+        EXPECT_TRUE(info.out.contains(dep)) << dep << " in " << info.out.toStdString();
+
+    const Outcome contents = run("dpkg-deb", {"--contents", deb});
+    ASSERT_EQ(contents.status, 0) << contents.out.toStdString();
+    for (const QString& f : installed_files())
+        EXPECT_TRUE(contents.out.contains("./usr/" + f)) << "not packaged: " << f.toStdString();
+}
+
+}  // namespace
