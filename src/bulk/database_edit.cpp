@@ -5,6 +5,7 @@
 
 #include "card/sentinel_index.h"
 #include "core/file_helpers.h"
+#include "listfiles/list_guard.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
 #include "vocabulary/service_types.h"
@@ -97,8 +98,17 @@ bool database_apply(StateFile& file, const std::vector<QString>& ticked_keys,
         }
         if (file.lines()[size_t(i)].bytes != old && !before.contains(i)) before.insert(i, old);
     }
+    const auto put_back = [&file, &before] {
+        for (auto it = before.cbegin(); it != before.cend(); ++it) file.restore_line(it.key(), *it);
+    };
+    // Another program (a database update) may have written the file since it was read; the
+    // copy held here would take its changes back.
+    if (file.changed_on_disk(path) && !confirm_list_write(changed_on_disk_question(path))) {
+        put_back();
+        return false;
+    }
     if (file.save_file(path)) return true;
-    for (auto it = before.cbegin(); it != before.cend(); ++it) file.restore_line(it.key(), *it);
+    put_back();
     msg_box(QStringLiteral("The database file could not be written: %1").arg(path));
     return false;
 }

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "card/sentinel_db.h"
+#include "listfiles/list_guard.h"
 #include "platform/ansi_codec.h"
 #include "platform/text_file.h"
 
@@ -88,6 +89,7 @@ size_t qHash(const StateRecordKey& key, size_t seed) noexcept {
 
 void StateFile::clear() {
     cut_line_ = -1;
+    stamp_ = {};
     lines_.clear();
     systems_.clear();
     index_.clear();
@@ -95,9 +97,12 @@ void StateFile::clear() {
 
 bool StateFile::open_file(const QString& path) {
     clear();
+    // Taken first: a write between the two is then seen as a change, never missed.
+    const FileStamp stamp = file_stamp(path);
     const auto bytes = read_file_bytes(path);
     if (!bytes) return false;
     read_bytes(*bytes);
+    stamp_ = stamp;
     return true;
 }
 
@@ -178,8 +183,14 @@ QByteArray StateFile::bytes() const {
     return out;
 }
 
-bool StateFile::save_file(const QString& path, FileWriteError* error) const {
-    return write_file_bytes(FileKind::Kept, path, bytes(), error);
+bool StateFile::save_file(const QString& path, FileWriteError* error) {
+    if (!write_file_bytes(FileKind::Kept, path, bytes(), error)) return false;
+    stamp_ = file_stamp(path);
+    return true;
+}
+
+bool StateFile::changed_on_disk(const QString& path) const {
+    return stamp_.size >= 0 && changed_since(stamp_, path);
 }
 
 QByteArrayView StateFile::tag(int line) const {

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "listfiles/list_file_state.h"
+
 struct FileWriteError;
 
 struct StateRecordKey {
@@ -53,7 +55,10 @@ class StateFile {
     // The whole file as it would be written.
     QByteArray bytes() const;
     // Writes the file in one step: on failure the old file stays whole.
-    bool save_file(const QString& path, FileWriteError* error = nullptr) const;
+    bool save_file(const QString& path, FileWriteError* error = nullptr);
+    // The file on disk is no longer the one this model was read from or last written to:
+    // another program (a database update) wrote it since.
+    bool changed_on_disk(const QString& path) const;
 
     const std::vector<Line>& lines() const { return lines_; }
     const std::vector<StateSystem>& systems() const { return systems_; }
@@ -77,4 +82,5 @@ class StateFile {
     std::vector<StateSystem> systems_;
     QHash<StateRecordKey, int> index_;
     int cut_line_ = -1;
+    FileStamp stamp_;  // of the file read or written last; none for bytes read from memory
 };

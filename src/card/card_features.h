@@ -27,6 +27,8 @@ ProfileRewrite rewrite_scanner_profile(const QString& path);
 // The service-search buttons of both card windows, "CB" to "Public Safety"; the last one has
 // no prepared list.
 inline constexpr int kServiceButtonCount = 9;
+// Service-search lists take the numbers up to this one.
+inline constexpr int kLastServiceNumber = 256;
 QString service_button_caption(int index);
 // The prepared list of a button below folder; "" for the button without one.
 QString service_source_path(const QString& folder, int index);

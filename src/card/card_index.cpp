@@ -78,8 +78,8 @@ QString new_list_file_name(int number) {
            QStringLiteral(".hpd");
 }
 
-std::optional<int> free_list_number(const std::function<bool(int)>& taken) {
-    for (int n = 1; n <= 999; ++n)
+std::optional<int> free_list_number(const std::function<bool(int)>& taken, int last) {
+    for (int n = 1; n <= last; ++n)
         if (!taken(n)) return n;
     return std::nullopt;
 }

@@ -48,8 +48,8 @@ QString card_list_key(int number);
 int list_number_of_file(const QString& file);
 // "f_000" and the number in three digits and ".hpd".
 QString new_list_file_name(int number);
-// The smallest number 1 to 999 that taken refuses; nullopt when all are taken.
-std::optional<int> free_list_number(const std::function<bool(int)>& taken);
+// The smallest number 1 to last that taken refuses; nullopt when all are taken.
+std::optional<int> free_list_number(const std::function<bool(int)>& taken, int last = 999);
 
 // The row of one list line read from the card folder.
 CardListRow card_list_row(const FListLine& line, const QString& card_folder);

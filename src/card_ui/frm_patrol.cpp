@@ -297,6 +297,7 @@ void frm_patrol::Command3_Click() {
                 key == QStringLiteral("Off") ? name : name + QStringLiteral(" / FQK: ") + key,
                 list_number_of_file(row.column(CardColumn::kFile)));
     }
+    card_watch.took_reading(ListView1, lists.path());
     if (index.passed_over.isEmpty()) return;
     QStringList names;
     for (const PassedOverLine& p : index.passed_over)
@@ -316,8 +317,18 @@ CardListRow row_of(const QTreeWidgetItem* item) {
 
 }  // namespace
 
+void frm_patrol::catch_up_with_card() {
+    const CardIndex now = read_card_index(card_folder);
+    card_watch.catch_up(ListView1, now.rows, now.opened, favorites_folder(card_folder));
+}
+
+bool frm_patrol::card_number_taken(int number) const {
+    return card_watch.number_taken(ListView1, number, new_list_file_name(number));
+}
+
 bool frm_patrol::save_favie(const QString& index_path) {
     if (index_path.isEmpty()) return false;
+    catch_up_with_card();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QList<CardListRow> rows;
     for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
@@ -331,6 +342,7 @@ bool frm_patrol::save_favie(const QString& index_path) {
     const CardWriteResult r = write_card_index(index_path, lines);
     QApplication::restoreOverrideCursor();
     if (!r.ok) set_status(write_error_text(r));
+    if (r.ok) card_watch.wrote_index(ListView1);
     return r.ok;
 }
 

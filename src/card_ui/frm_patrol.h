@@ -9,8 +9,10 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "card/card_index.h"
+#include "card_ui/card_watch.h"
 
 class PauseClock;
 class QBoxLayout;
@@ -88,6 +90,8 @@ class frm_patrol : public QDialog {
     bool ubcdx36_folder = false;
     bool ubcd3600_model = false;
     int index_changed = 0;
+    // What the window last read of the card, and its reading again before every write.
+    CardWatch card_watch;
 
     // The wait at the start of detection runs on this clock (tests install a simulated one).
     void set_pause_clock(PauseClock* clock) { pause_clock_ = clock; }
@@ -119,9 +123,14 @@ class frm_patrol : public QDialog {
     // "Open as New" (0), "Read All Fav." (2), "Read Selected" (3), "Write All" (4),
     // "Write Selected" (5)
     void command10_Click(int index);
-    // Writes the index at index_path from the card list; false (old index kept, status says
-    // why) when it could not be written.
+    // Writes the index at index_path from the card list, brought up to the card's index now;
+    // false (old index kept, status says why) when it could not be written.
     bool save_favie(const QString& index_path);
+    // Reads the card's index and list folder again and brings the card list up to them.
+    void catch_up_with_card();
+    // A row of the card list or a file on the card, as the last catch-up saw it, holds the
+    // list number.
+    bool card_number_taken(int number) const;
 
     // The basic panel.
     void command13_Click();  // "Save Favorite List"
@@ -157,8 +166,9 @@ class frm_patrol : public QDialog {
     void build_upload_panel(QBoxLayout* main);
     void build_status_line(QBoxLayout* main);
     void load_extra_panels();
-    // Writes the whole store as the list file at path (entry 0 records it as the card copy).
-    bool write_whole_store(const QString& path);
+    // Writes the whole store as the list file at path (entry 0 records it as the card copy);
+    // confirmed: the user agreed to replace the file as it is now.
+    bool write_whole_store(const QString& path, bool confirmed);
     void read_lists(const QList<QTreeWidgetItem*>& rows, bool status_per_list);
     void write_lists();
     void run_closing_steps();

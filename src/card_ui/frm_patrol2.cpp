@@ -256,6 +256,16 @@ void frm_patrol2::load_fav_list() {
     Combo2->model()->sort(0);
     Combo1->setCurrentIndex(-1);
     Combo2->setCurrentIndex(-1);
+    card_watch.took_reading(ListView1, favorites_folder(card_folder));
+}
+
+void frm_patrol2::catch_up_with_card() {
+    const HpCardIndex now = read_hp_card_index(card_folder);
+    card_watch.catch_up(ListView1, now.rows, now.opened, favorites_folder(card_folder));
+}
+
+bool frm_patrol2::card_number_taken(int number) const {
+    return card_watch.number_taken(ListView1, number, hp_list_file_name(number));
 }
 
 QTreeWidgetItem* frm_patrol2::row_of(int number) const {
@@ -263,25 +273,29 @@ QTreeWidgetItem* frm_patrol2::row_of(int number) const {
     return i > 0 ? ListView1->topLevelItem(i - 1) : nullptr;
 }
 
-bool frm_patrol2::save_favie(const QString& index_path, const QString& list_path) {
+bool frm_patrol2::save_favie(const QString& index_path, const QString& list_path, bool confirmed) {
     if (index_path.isEmpty()) return false;
     if (!list_path.isEmpty()) {
         // The lists on this computer are not saved by a write to the card.
         const int unsaved = program().unsaved_changes;
         const WriteResult written = write_hpd_file(
-            list_path, store().tv_data, {.format_no = card_file_format, .record_path = false});
+            list_path, store().tv_data,
+            {.format_no = card_file_format, .record_path = false, .confirmed = confirmed});
         program().unsaved_changes = unsaved;
         sync_folder(favorites_folder(card_folder));
         if (!written.ok) {
             set_status(write_error_text(CardWriteResult{false, list_path, written.error}));
             return false;
         }
+        card_watch.wrote_file(favorites_folder(card_folder), QFileInfo(list_path).fileName());
     }
+    catch_up_with_card();
     QList<HpCardListRow> rows;
     for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
         rows << hp_row_of(ListView1->topLevelItem(i));
     const CardWriteResult r = write_card_index(index_path, hp_index_lines(rows));
     if (!r.ok) set_status(write_error_text(r));
+    if (r.ok) card_watch.wrote_index(ListView1);
     return r.ok;
 }
 
@@ -291,6 +305,7 @@ void frm_patrol2::Command1_Click() {
         return;
     }
     const QString folder = favorites_folder(card_folder);
+    catch_up_with_card();
     int number = 0;
     bool new_row = false;
     if (Option1[1]->isChecked()) {
@@ -310,7 +325,7 @@ void frm_patrol2::Command1_Click() {
             msg_box(QStringLiteral("Please enter a name for the new Favorite List"));
             return;
         }
-        const auto free = free_list_number([this](int n) { return row_of(n) != nullptr; });
+        const auto free = free_list_number([this](int n) { return card_number_taken(n); });
         if (!free) {
             set_status(kNoFreeNumber);
             msg_box(kNoFreeNumber);
@@ -320,6 +335,8 @@ void frm_patrol2::Command1_Click() {
         new_row = true;
     }
     const QString file = hp_list_file_name(number);
+    bool asked = false;
+    if (!card_watch.may_overwrite(folder, file, &asked)) return;
     if (!QDir().mkpath(folder)) {
         set_status(QStringLiteral("Error: ") + folder + QStringLiteral(" cannot be created."));
         return;
@@ -340,7 +357,8 @@ void frm_patrol2::Command1_Click() {
     }
     Timer2->start();
     const QPointer<frm_patrol2> self(this);
-    const bool saved = save_favie(hp_index_path(card_folder), card_list_path(card_folder, file));
+    const bool saved =
+        save_favie(hp_index_path(card_folder), card_list_path(card_folder, file), asked);
     if (!self) return;
     Timer2->stop();
     if (!saved) {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <array>
 
+#include "card_ui/card_watch.h"
+
 class PauseClock;
 class QCheckBox;
 class QComboBox;
@@ -67,6 +69,8 @@ class frm_patrol2 : public QDialog {
     int card_file_format = 1;
     bool hp2_model = false;
     int index_changed = 0;
+    // What the window last read of the card, and its reading again before every write.
+    CardWatch card_watch;
 
     // The wait at the start of detection runs on this clock (tests install a simulated one).
     void set_pause_clock(PauseClock* clock) { pause_clock_ = clock; }
@@ -98,9 +102,15 @@ class frm_patrol2 : public QDialog {
     // "Sort", "Save", "Delete Selected", "Find Orphan hpd  Files in Folder"
     void Command6_Click(int index);
     void Form_QueryUnload();
-    // Writes the index from the card list and, when list_path is not empty, the whole store
-    // as that list file first; false (status says why) when a write failed.
-    bool save_favie(const QString& index_path, const QString& list_path);
+    // Writes the index from the card list, brought up to the card's index now, and, when
+    // list_path is not empty, the whole store as that list file first (confirmed: the user
+    // agreed to replace that file as it is now); false (status says why) when a write failed.
+    bool save_favie(const QString& index_path, const QString& list_path, bool confirmed = false);
+    // Reads the card's index and list folder again and brings the card list up to them.
+    void catch_up_with_card();
+    // A row of the card list or a file on the card, as the last catch-up saw it, holds the
+    // list number.
+    bool card_number_taken(int number) const;
 
     // True once the closing steps have run.
     bool closing_done() const { return closing_done_; }

@@ -22,13 +22,6 @@
 #include "platform/prompter.h"
 #include "shell/shell_state.h"
 
-namespace {
-
-// Service-search lists take the numbers up to this one.
-constexpr int kLastServiceNumber = 256;
-
-}  // namespace
-
 void frm_patrol2::Picture1_DblClick(int index) {
     if (index == 0 && !card_detected()) return;
     const QString folder = index == 0 ? favorites_folder(card_folder) : program().data_folder;
@@ -106,9 +99,9 @@ void frm_patrol2::up_service(const QString& name, const QString& source) {
         set_status(kHpNotFound);
         return;
     }
-    std::optional<int> number;
-    for (int n = 1; n <= kLastServiceNumber && !number; ++n)
-        if (!row_of(n)) number = n;
+    catch_up_with_card();
+    const std::optional<int> number =
+        free_list_number([this](int n) { return card_number_taken(n); }, kLastServiceNumber);
     if (!number) {
         msg_box(kNoFreeNumber);
         return;
@@ -119,6 +112,7 @@ void frm_patrol2::up_service(const QString& name, const QString& source) {
         set_status(write_error_text(copied));
         return;
     }
+    card_watch.wrote_file(favorites_folder(card_folder), file);
     QTreeWidgetItem* row =
         add_listitem(ListView1, card_list_key(*number),
                      {QStringLiteral("F-List"), name, file, QStringLiteral("Off"),

@@ -76,6 +76,7 @@ void frm_patrol2::Command6_Click(int index) {
 
 void frm_patrol2::find_orphans() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    catch_up_with_card();
     const QDir folder(favorites_folder(card_folder));
     QSet<QString> named;
     for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
@@ -95,7 +96,8 @@ void frm_patrol2::find_orphans() {
             number = hp_list_number_of_file(file);
             name = QStringLiteral("Orphan ") + file.mid(10, 6);
         } else {
-            const auto free = free_list_number([this](int n) { return row_of(n) != nullptr; });
+            // A number whose file is on the card is that file's, orphan or not.
+            const auto free = free_list_number([this](int n) { return card_number_taken(n); });
             if (!free) {
                 failures << file + QStringLiteral(": ") + kNoFreeNumber;
                 continue;
@@ -112,6 +114,7 @@ void frm_patrol2::find_orphans() {
                 failures << write_error_text(copied);
                 continue;
             }
+            card_watch.wrote_file(folder.path(), target);
         }
         named.insert(target);
         add_listitem(ListView1, card_list_key(number),

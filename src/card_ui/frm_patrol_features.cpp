@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -36,9 +37,6 @@
 #include "store/store_state.h"
 
 namespace {
-
-// Service-search lists take the numbers up to this one.
-constexpr int kLastServiceNumber = 256;
 
 QString service_source(int index) {
     return service_source_path(shell().service_search_folder, index);
@@ -90,8 +88,7 @@ std::optional<BasicTarget> new_list(frm_patrol& w, const QString& prefix) {
         msg_box(QStringLiteral("Please enter a name for the new Favorite List"));
         return std::nullopt;
     }
-    const auto free = free_list_number(
-        [&w](int n) { return find_listitem_index(w.ListView1, card_list_key(n)) > 0; });
+    const auto free = free_list_number([&w](int n) { return w.card_number_taken(n); });
     if (!free) {
         w.set_status(kNoFreeNumber);
         return std::nullopt;
@@ -238,7 +235,7 @@ void frm_patrol::Timer2_Timer() {
     QCoreApplication::processEvents();
 }
 
-bool frm_patrol::write_whole_store(const QString& path) {
+bool frm_patrol::write_whole_store(const QString& path, bool confirmed) {
     const QString folder = favorites_folder(card_folder);
     if (!QDir().mkpath(folder)) {
         set_status(QStringLiteral("Error: ") + folder + QStringLiteral(" cannot be created."));
@@ -246,9 +243,11 @@ bool frm_patrol::write_whole_store(const QString& path) {
     }
     // The lists on this computer are not saved by a write to the card.
     const int unsaved = program().unsaved_changes;
-    const WriteResult written = write_hpd_file(path, store().tv_data, {.card_copy = true});
+    const WriteResult written =
+        write_hpd_file(path, store().tv_data, {.card_copy = true, .confirmed = confirmed});
     program().unsaved_changes = unsaved;
     sync_folder(folder);
+    if (written.ok) card_watch.wrote_file(folder, QFileInfo(path).fileName());
     if (!written.ok) set_status(write_error_text(CardWriteResult{false, path, written.error}));
     return written.ok;
 }
@@ -272,11 +271,14 @@ void frm_patrol::command13_Click() {
                                ? QStringLiteral("[F") + quick_key + QStringLiteral("]")
                                : QString();
     const bool overwrite = Option2[1]->isChecked();
+    catch_up_with_card();
     const std::optional<BasicTarget> target =
         overwrite ? overwritten_list(*this, prefix) : new_list(*this, prefix);
     if (!target) return;
     const QString file = new_list_file_name(target->number);
     const QString list_path = card_list_path(card_folder, file);
+    bool asked = false;
+    if (!card_watch.may_overwrite(favorites_folder(card_folder), file, &asked)) return;
 
     Command13->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -284,7 +286,7 @@ void frm_patrol::command13_Click() {
     Timer2->start();
     const QPointer<frm_patrol> self(this);
     // The list goes first: an index line must name a list that reached the card.
-    const bool list_written = write_whole_store(list_path);
+    const bool list_written = write_whole_store(list_path, asked);
     QApplication::restoreOverrideCursor();
     if (!self) return;
     Timer2->stop();
@@ -327,9 +329,9 @@ void frm_patrol::up_service(const QString& name, const QString& source) {
         set_status(kNotDetected);
         return;
     }
-    std::optional<int> number;
-    for (int n = 1; n <= kLastServiceNumber && !number; ++n)
-        if (find_listitem_index(ListView1, card_list_key(n)) == 0) number = n;
+    catch_up_with_card();
+    const std::optional<int> number =
+        free_list_number([this](int n) { return card_number_taken(n); }, kLastServiceNumber);
     if (!number) {
         msg_box(kNoFreeNumber);
         return;
@@ -341,6 +343,7 @@ void frm_patrol::up_service(const QString& name, const QString& source) {
         set_status(write_error_text(copied));
         return;
     }
+    card_watch.wrote_file(favorites_folder(card_folder), file);
     QStringList columns(kCount, QString());
     columns[kName] = name;
     columns[kFile] = file;

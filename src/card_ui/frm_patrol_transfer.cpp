@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QSet>
 #include <QTreeWidget>
 #include <optional>
 
@@ -128,13 +129,22 @@ QStringList upload_columns(const QTreeWidgetItem* upload, int entry) {
     return columns;
 }
 
+// What one Write All or Write Selected did so far.
+struct UploadRun {
+    int unsaved = 0;      // the program's unsaved state, which a write to the card keeps
+    QStringList indexed;  // the files the card's index names
+    QList<CreatedListFile> created;
+    QStringList failures;  // each list not written, with its file and why
+    QSet<int> spent;       // numbers whose file could not be written: no other list takes them
+    int written = 0;
+};
+
 // Writes the list of one checked upload row to the card: onto the file of the card list's rows
 // of its name where "Overwrite files with same name" is ticked and there are such rows, else
-// as a new file under the card's first free number, which the card list shows then. A list
-// not written is named in failures; unsaved is the program's unsaved state to keep, indexed
-// the files the card's index names. False when the window went while the list was written.
-bool write_upload(frm_patrol& w, QTreeWidgetItem* upload, int unsaved, const QStringList& indexed,
-                  QList<CreatedListFile>& created, QStringList& failures) {
+// as a new file under the card's first free number, which the card list shows then. A file
+// changed on the card since the window read it is replaced only on the user's yes. False when
+// the window went while the list was written.
+bool write_upload(frm_patrol& w, QTreeWidgetItem* upload, UploadRun& run) {
     const QPointer<frm_patrol> self(&w);
     const QString name =
         upload_list_name(upload->text(UploadColumn::kName), upload->text(UploadColumn::kFile));
@@ -147,24 +157,33 @@ bool write_upload(frm_patrol& w, QTreeWidgetItem* upload, int unsaved, const QSt
     std::optional<int> number;
     if (matches.isEmpty()) {
         number = free_list_number(
-            [&w](int n) { return find_listitem_index(w.ListView1, card_list_key(n)) > 0; });
+            [&w, &run](int n) { return run.spent.contains(n) || w.card_number_taken(n); });
         if (!number) {
-            failures << name + QStringLiteral(": ") + kNoFreeNumber;
+            run.failures << name + QStringLiteral(": ") + kNoFreeNumber;
             return true;
         }
         target = new_list_file_name(*number);
     }
+    const QString folder = favorites_folder(w.card_folder);
+    bool asked = false;
+    if (!w.card_watch.may_overwrite(folder, target, &asked)) return true;
     const QString path = card_list_path(w.card_folder, target);
     const bool file_was_there = QFileInfo::exists(path);
     const QString old_card_path = list_tables().fav(entry, fav_column::kCardPath);
-    const WriteResult written = write_hpd_file(
-        path, store().tv_data, {.list_no = entry, .card_copy = true, .no_list_only = entry == 0});
+    const WriteResult written = write_hpd_file_asking(
+        path, store().tv_data,
+        {.list_no = entry, .card_copy = true, .no_list_only = entry == 0, .confirmed = asked});
     if (!self) return false;
-    program().unsaved_changes = unsaved;
+    program().unsaved_changes = run.unsaved;
+    if (written.status == WriteResult::Status::Unconfirmed) return true;
     if (!written.ok) {
-        failures << target + QStringLiteral(" was not written: ") + written.error;
+        if (number) run.spent.insert(*number);
+        run.failures << QStringLiteral("The list \"%1\" was not written to the card as %2: %3")
+                            .arg(name, target, written.error);
         return true;
     }
+    ++run.written;
+    w.card_watch.wrote_file(folder, target);
     QStringList columns = upload_columns(upload, entry);
     if (!matches.isEmpty()) {
         for (QTreeWidgetItem* row : matches) {
@@ -179,8 +198,8 @@ bool write_upload(frm_patrol& w, QTreeWidgetItem* upload, int unsaved, const QSt
     columns[CardColumn::kIndex] = QString::number(*number);
     columns[CardColumn::kOriginalFile] = path;
     add_listitem(w.ListView1, card_list_key(*number), columns);
-    if (!file_was_there && !indexed.contains(target, Qt::CaseInsensitive))
-        created << CreatedListFile{path, target, card_list_key(*number), entry, old_card_path};
+    if (!file_was_there && !run.indexed.contains(target, Qt::CaseInsensitive))
+        run.created << CreatedListFile{path, target, card_list_key(*number), entry, old_card_path};
     return true;
 }
 
@@ -299,34 +318,36 @@ void frm_patrol::write_lists() {
         set_status(QStringLiteral("Error: ") + folder + QStringLiteral(" cannot be created."));
         return;
     }
-    // The lists on this computer are not saved by a write to the card.
-    const int unsaved = program().unsaved_changes;
-    const QStringList indexed = index_file_names(card_folder);
-    QList<CreatedListFile> created;
-    QStringList failures;
+    catch_up_with_card();
+    UploadRun run;
+    run.unsaved = program().unsaved_changes;
+    run.indexed = index_file_names(card_folder);
     {
         BusyButtons busy(this);
         for (int i = 0; i < ListView2->topLevelItemCount(); ++i) {
             QTreeWidgetItem* upload = ListView2->topLevelItem(i);
             if (upload->checkState(0) != Qt::Checked) continue;
-            if (!write_upload(*this, upload, unsaved, indexed, created, failures)) return;
+            if (!write_upload(*this, upload, run)) return;
         }
     }
     sync_folder(folder);
-    const bool index_written = save_favie(card_index_path(card_folder));
-    program().unsaved_changes = unsaved;
-    if (!index_written) {
-        QString text = status_text();
-        text += take_back_created(*this, created, folder);
-        msg_box(text);
-    }
-    if (!failures.isEmpty()) {
-        // The window stays open so that the user reads which lists did not reach the card.
-        set_status(QStringLiteral("Error: ") + failures.join(QStringLiteral("; ")) +
-                   (index_written ? QString() : QStringLiteral("; ") + status_text()));
+    // When no list reached the card its index has nothing new to name, and a card that took no
+    // list would refuse the index as well: one failure, told once.
+    const bool write_index = run.written > 0 || run.failures.isEmpty();
+    const bool index_written = write_index && save_favie(card_index_path(card_folder));
+    program().unsaved_changes = run.unsaved;
+    if (index_written && run.failures.isEmpty()) {
+        close();
+        create_browser_tree();
         return;
     }
-    if (!index_written) return;
-    close();
-    create_browser_tree();
+    // The window stays open so that the user reads what did not reach the card.
+    const QString index_failure = write_index && !index_written ? status_text() : QString();
+    QStringList told = run.failures;
+    if (!index_failure.isEmpty())
+        told << index_failure + take_back_created(*this, run.created, folder);
+    if (!run.failures.isEmpty())
+        set_status(QStringLiteral("Error: ") + run.failures.join(QStringLiteral("; ")) +
+                   (index_failure.isEmpty() ? QString() : QStringLiteral("; ") + index_failure));
+    msg_box(told.join(u'\r'));
 }

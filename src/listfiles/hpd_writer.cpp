@@ -147,19 +147,23 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
     return result;
 }
 
-WriteResult write_hpd_file(const QString& path, NodeTree& tree, const WriteOptions& options) {
+WriteResult write_hpd_file_asking(const QString& path, NodeTree& tree,
+                                  const WriteOptions& options) {
     const ListWriteState state = ListWriteState::program_wide();
     WriteResult r = write_list_file(path, tree, options, state);
     if (r.status == WriteResult::Status::Unconfirmed) {
         for (const QString& question : r.questions)
-            if (msg_box(question, MsgButtons::YesNo, MsgIcon::Exclamation,
-                        QStringLiteral("Warning")) != MsgAnswer::Yes)
-                return r;
+            if (!confirm_list_write(question)) return r;
         WriteOptions confirmed = options;
         confirmed.confirmed = true;
         r = write_list_file(path, tree, confirmed, state);
     }
     if (r.status == WriteResult::Status::Busy) beep();
+    return r;
+}
+
+WriteResult write_hpd_file(const QString& path, NodeTree& tree, const WriteOptions& options) {
+    WriteResult r = write_hpd_file_asking(path, tree, options);
     if (!r.message.isEmpty()) msg_box(r.message);
     return r;
 }

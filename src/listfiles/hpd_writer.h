@@ -71,6 +71,10 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
                             const ListWriteState& state);
 // The callers name what they set: write_hpd_file(path, tree, {.list_no = 2}).
 WriteResult write_hpd_file(const QString& path, NodeTree& tree, const WriteOptions& options = {});
+// write_hpd_file leaving the message of a refused or failed write to the caller, which tells
+// it in its own words (a command that writes several lists tells all that failed at once).
+WriteResult write_hpd_file_asking(const QString& path, NodeTree& tree,
+                                  const WriteOptions& options = {});
 
 // How unused_file_path tells a new name from the taken ones.
 enum class UnusedNameStyle {

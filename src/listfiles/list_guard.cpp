@@ -7,6 +7,7 @@
 
 #include "listfiles/fav_lists.h"
 #include "listfiles/list_file_state.h"
+#include "platform/prompter.h"
 #include "store/list_tables.h"
 #include "store/store_state.h"
 
@@ -59,11 +60,20 @@ QList<GuardFinding> check_list_write(const ListTables& lists, const ListFileStat
         }
     }
     if (changed_on_disk(files, c.path))
-        found << GuardFinding{Kind::Ask,
-                              QStringLiteral("The file \"%1\" was changed on disk since it was "
-                                             "opened or saved here.\rOverwrite it?")
-                                  .arg(QDir::toNativeSeparators(c.path))};
+        found << GuardFinding{Kind::Ask, changed_on_disk_question(c.path)};
     return found;
+}
+
+QString changed_on_disk_question(const QString& path) {
+    return QStringLiteral(
+               "The file \"%1\" was changed on disk since it was opened or saved "
+               "here.\rOverwrite it?")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+bool confirm_list_write(const QString& question) {
+    return msg_box(question, MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Warning")) ==
+           MsgAnswer::Yes;
 }
 
 FileStamp file_stamp(const QString& path) {
@@ -92,7 +102,10 @@ void remember_file(ListFileState& files, const QString& path) {
 bool changed_on_disk(const ListFileState& files, const QString& path) {
     if (path.isEmpty()) return false;
     const auto kept = files.stamps.constFind(stamp_key(path));
-    if (kept == files.stamps.constEnd()) return false;
+    return kept != files.stamps.constEnd() && changed_since(*kept, path);
+}
+
+bool changed_since(const FileStamp& kept, const QString& path) {
     const FileStamp now = file_stamp(path);
-    return now.size >= 0 && now != *kept;
+    return now.size >= 0 && now != kept;
 }

@@ -43,3 +43,9 @@ void remember_file(ListFileState& files, const QString& path);
 // The file at path is not what this program last read or wrote there. A file it never saw,
 // or one that is gone, is not changed.
 bool changed_on_disk(const ListFileState& files, const QString& path);
+// The file at path is not the one kept was taken of; a file that is gone is not changed.
+bool changed_since(const FileStamp& kept, const QString& path);
+// What the user is asked before a file changed on disk is overwritten.
+QString changed_on_disk_question(const QString& path);
+// Asks one of the guard's questions the way every write asks them; true on the user's yes.
+bool confirm_list_write(const QString& question);

@@ -180,6 +180,49 @@ TEST_F(DatabaseWindowTest, DetectionFindsTheFirstCardAndAppliesToItsStateFile) {
     EXPECT_EQ(items(w->Combo1).size(), 2);
 }
 
+// A database update rewrites the open state file: Apply asks before the editor's copy, which
+// lacks the update, goes over it, and No keeps the update. Once written here, the file is the
+// editor's again and the next Apply asks nothing.
+TEST_F(DatabaseWindowTest, AStateFileChangedSinceItWasReadIsOverwrittenOnlyOnYes) {
+    save_setting("dbase", "True", "bulkedit");
+    write_bytes(tmp_path("sentinel/HPDB.cfg"), "StateInfo\tStateId=48\t\tTexas\r\n");
+    const QString path = tmp_path("sentinel/s_000048.hpd");
+    const QByteArray update =
+        kState +
+        "C-Freq\t\t\tNew\tOff\t155100000\tFM\t\t4\tOff\t2\t0\tOff\tAuto\tOff\tOn\t0\t0\r\n";
+    const QString question =
+        "The file \"" + path +
+        "\" was changed on disk since it was opened or saved here.\rOverwrite it?";
+    for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+        SCOPED_TRACE(answer == MsgAnswer::Yes ? "yes" : "no");
+        write_bytes(path, kState);
+        auto w = open();
+        w->Combo1->setCurrentIndex(1);
+        w->Combo1_Click();
+        w->Command8_Click(0);
+        w->Command2_Click(0);
+        w->check1[4]->setChecked(true);
+        w->cmb_s[4]->setCurrentIndex(w->cmb_s[4]->findText("Red"));
+        write_bytes(path, update);
+        prompts.clear();
+        prompts.answer(answer);
+        w->Command3_Click();
+        EXPECT_EQ(prompts.messages(), QStringList{question});
+        EXPECT_EQ(prompts.shown.back().title, "Warning");
+        if (answer == MsgAnswer::No) {
+            EXPECT_EQ(read_bytes(path), update);
+            continue;
+        }
+        EXPECT_TRUE(read_bytes(path).contains("\tRed\t"));
+        EXPECT_FALSE(read_bytes(path).contains("\tNew\t"));
+        prompts.clear();
+        w->cmb_s[4]->setCurrentIndex(w->cmb_s[4]->findText("Blue"));
+        w->Command3_Click();
+        EXPECT_TRUE(prompts.messages().isEmpty());
+        EXPECT_TRUE(read_bytes(path).contains("\tBlue\t"));
+    }
+}
+
 TEST_F(DatabaseWindowTest, CardFoldersAndFilesInAnyLetterCase) {
     const QString root = tmp_path("lower");
     write_bytes(root + "/bcdx36hp/Scanner.INF", "line one\r\nline two\r\n" + kInfo);

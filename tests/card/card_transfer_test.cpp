@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "core_ui/list_view_helpers.h"
+#include "listfiles/fav_lists.h"
 #include "listfiles/hpd_reader.h"
 #include "patrol_fixture.h"
 #include "shell/main_sink.h"
@@ -123,9 +124,10 @@ TEST_F(TransferTest, AFullCardKeepsTheOldIndexAndAddsNoRow) {
     EXPECT_FALSE(QFile::exists(card_file("f_000003.hpd")));
     EXPECT_EQ(w->ListView1->topLevelItemCount(), 3);
     EXPECT_FALSE(w->closing_done());
-    EXPECT_TRUE(w->status_text().startsWith("Error: f_000003.hpd was not written: "))
-        << w->status_text().toStdString();
-    EXPECT_TRUE(w->status_text().contains(card_index_path(folder) + " was not written: "));
+    const QString failure =
+        "The list \"Alpha\" was not written to the card as f_000003.hpd: File too large";
+    EXPECT_EQ(w->status_text(), "Error: " + failure);
+    EXPECT_EQ(prompts.messages(), QStringList{failure});
     EXPECT_TRUE(w->Command10[4]->isEnabled());
 }
 
@@ -141,7 +143,62 @@ TEST_F(TransferTest, AFolderWithoutWritePermissionKeepsEverything) {
     QFile::setPermissions(lists(folder), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(index_bytes(), old_index);
     EXPECT_FALSE(w->closing_done());
-    EXPECT_TRUE(w->status_text().startsWith("Error: f_000003.hpd was not written: "));
+    EXPECT_TRUE(w->status_text().startsWith(
+        "Error: The list \"Alpha\" was not written to the card as f_000003.hpd: "));
+}
+
+// A Write All that fails on the card names each list that did not reach it, with its file, in
+// one box and in the status line. A number whose file could not be written goes to no other
+// list, so the file named is not another list's; and a card that takes no list is not given
+// the index either, which would only fail again for the same reason.
+TEST_F(TransferTest, AFailingWriteAllNamesEachListAndItsFileOnce) {
+    struct Case {
+        const char* what;
+        bool read_only;
+        bool with_small_list;
+        QString reason;
+        QString index_after;
+        QString files_after;
+    };
+    const Case cases[] = {
+        {"a full card", false, true, "No space left on device",
+         "One=f_000001.hpd,Two=f_000002.hpd,Four=f_000004.hpd,Bravo=f_000005.hpd",
+         "f_000001.hpd,f_000002.hpd,f_000004.hpd,f_000005.hpd,f_list.cfg"},
+        {"a read-only card", true, false, "Read-only file system",
+         "One=f_000001.hpd,Two=f_000002.hpd,Four=f_000004.hpd",
+         "f_000001.hpd,f_000002.hpd,f_000004.hpd,f_list.cfg"},
+    };
+    // A list far larger than the card's free space.
+    QByteArray big =
+        "TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\n"
+        "Conventional\t\t\tBig\tOff\t\tConventional\tOff\tOff\t0\tOff\tOff\t400\tAuto\t8\r\n"
+        "C-Group\t\t\tDept\tOff\t0.000000\t0.000000\t0.0\tCircle\tOff\tGlobal\r\n";
+    for (int i = 0; i < 3000; ++i)
+        big += "C-Freq\t\t\tChannel " + QByteArray::number(i) +
+               "\tOff\t154430000\tFM\t\t3\tOff\t2\t0\tOff\tAuto\tOff\tOn\tOff\tOff\r\n";
+    write_bytes(tmp_path("pc/big.hpd"), big);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString root = tmp_path("volumes/card");
+        const std::optional<QByteArray> seen = run_on_small_file_system(root, 128, [&] {
+            card_with_lists();
+            list_tables().set_fav(laad_file(tmp_path("pc/big.hpd")), 2, "Alpha");
+            if (c.with_small_list) open_list("card/list_b.hpd", "Bravo");
+            auto w = open(0);
+            if (c.read_only && !make_small_file_system_read_only(root))
+                return QByteArray("not made read-only");
+            w->command10_Click(4);
+            return (prompts.messages().join('|') + '\n' + w->status_text() + '\n' +
+                    index_names().join(',') + '\n' +
+                    QDir(lists(folder)).entryList(QDir::Files).join(','))
+                .toUtf8();
+        });
+        if (!seen) GTEST_SKIP() << "no file system of its own can be mounted here";
+        const QString failure =
+            "The list \"Alpha\" was not written to the card as f_000003.hpd: " + c.reason;
+        EXPECT_EQ(QString::fromUtf8(*seen), failure + '\n' + "Error: " + failure + '\n' +
+                                                c.index_after + '\n' + c.files_after);
+    }
 }
 
 // The lists reach the card but their index does not: the lists this write added go again, so

@@ -153,6 +153,11 @@ std::optional<QByteArray> run_on_small_file_system(const QString& folder, int ki
     return answer.mid(1);
 }
 
+bool make_small_file_system_read_only(const QString& folder) {
+    return ::mount(nullptr, QFile::encodeName(folder).constData(), nullptr,
+                   MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+}
+
 FileSizeLimit::FileSizeLimit(long long limit) {
     old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
     rlimit rl{};

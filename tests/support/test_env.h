@@ -90,6 +90,9 @@ QByteArray read_bytes(const QString& path);
 // program's state stay in the child: it returns what the test checks.
 std::optional<QByteArray> run_on_small_file_system(const QString& folder, int kib,
                                                    const std::function<QByteArray()>& work);
+// Inside such work: makes its file system read-only from then on, as a card whose write
+// protection is on. False when it cannot.
+bool make_small_file_system_read_only(const QString& folder);
 
 // While alive, no file of this process can grow past limit bytes: writes beyond it fail, as on
 // a full disk. Works whatever the rights of the user running the tests.

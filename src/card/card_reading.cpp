@@ -1,0 +1,42 @@
+#include "card/card_reading.h"
+
+#include <QDir>
+
+#include "core/file_helpers.h"
+#include "listfiles/list_guard.h"
+
+CardFiles card_folder_files(const QString& list_folder) {
+    CardFiles files;
+    if (list_folder.isEmpty()) return files;
+    const QDir folder(list_folder);
+    for (const QString& name :
+         folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        if (!files.contains(name.toLower()))
+            files.insert(name.toLower(), file_stamp(folder.filePath(name)));
+    return files;
+}
+
+bool card_file_there(const CardFiles& files, const QString& name) {
+    return files.contains(name.toLower());
+}
+
+bool changed_since_reading(const CardReading& reading, const QString& list_folder,
+                           const QString& name) {
+    const QString path = find_entry_nocase(list_folder, name, EntryKind::File);
+    const auto kept = reading.files.constFind(name.toLower());
+    if (kept != reading.files.constEnd()) return changed_since(*kept, path);
+    return file_stamp(path).size >= 0;
+}
+
+CardRowMerge merge_card_rows(const CardReading& reading, const QStringList& shown,
+                             const QStringList& now, bool index_read) {
+    CardRowMerge merge;
+    const QSet<QString> now_keys(now.begin(), now.end());
+    if (index_read)
+        for (const QString& key : shown)
+            if (reading.keys.contains(key) && !now_keys.contains(key)) merge.dropped << key;
+    const QSet<QString> shown_keys(shown.begin(), shown.end());
+    for (qsizetype i = 0; i < now.size(); ++i)
+        if (!reading.keys.contains(now[i]) && !shown_keys.contains(now[i])) merge.added << i;
+    return merge;
+}

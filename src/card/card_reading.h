@@ -1,0 +1,40 @@
+#pragma once
+// What a card window last read of the card: while the window is open another program, or the
+// scanner itself, may write the same card, so every write first reads the card again and
+// compares it with this.
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include "listfiles/list_file_state.h"
+
+// The files of a card's list folder, by name in lower case: the card's file system may give
+// any letter case to a name the window makes.
+using CardFiles = QHash<QString, FileStamp>;
+
+CardFiles card_folder_files(const QString& list_folder);
+// A file of that name, in any letter case, is in files.
+bool card_file_there(const CardFiles& files, const QString& name);
+
+struct CardReading {
+    QSet<QString> keys;  // the index rows read, by key
+    CardFiles files;     // the list folder as it was then
+};
+
+// The file of that name in the list folder is not what the reading saw: another file, changed,
+// or there now and not then. A file that is gone is not changed: writing it loses nothing.
+bool changed_since_reading(const CardReading& reading, const QString& list_folder,
+                           const QString& name);
+
+// How the rows a window shows meet the card's index now, both given by their keys in order.
+struct CardRowMerge {
+    QStringList dropped;     // shown rows the index has lost since the reading
+    QList<qsizetype> added;  // positions in the index now of rows added since the reading
+};
+// Rows the user removed from the window (read, then not shown) stay out; rows the window added
+// since (not read, shown) stay in. Without an index read now nothing is dropped.
+CardRowMerge merge_card_rows(const CardReading& reading, const QStringList& shown,
+                             const QStringList& now, bool index_read);

@@ -1,0 +1,267 @@
+// Another program, or the scanner itself, writes the card while a card window is open: every
+// write of both card windows reads the card's index and list folder again first, so a list the
+// card gained stays, no number a file on the card holds is taken, and a list changed there is
+// replaced only on the user's yes.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <algorithm>
+#include <functional>
+
+#include "card/card_reading.h"
+#include "core_ui/list_view_helpers.h"
+#include "patrol_fixture.h"
+
+namespace {
+
+class CardRereadingTest : public PatrolTest {
+  protected:
+    void SetUp() override {
+        PatrolTest::SetUp();
+        shell().service_search_folder = tmp_path("ServiceSearch");
+        write_bytes(shell().service_search_folder + "/cb.hpd", fixture_bytes("card/list_a.hpd"));
+    }
+    void TearDown() override {
+        program().x36_edition = true;
+        PatrolTest::TearDown();
+    }
+
+    // A card of its own for each case.
+    void fresh_card(bool other_edition) {
+        store().hooks.init_all();
+        prompts.clear();
+        w1.reset();
+        w2.reset();
+        QDir(tmp_path("volumes")).removeRecursively();
+        program().x36_edition = !other_edition;
+        other_edition ? hp_card_with_lists() : card_with_lists();
+    }
+
+    // The card's index as "name=file", sorted: the other edition's window writes it in name
+    // order.
+    QStringList index_entries(bool other_edition) const {
+        QStringList out;
+        if (other_edition)
+            for (const HpCardListRow& r : read_hp_card_index(hp_folder).rows)
+                out << r.column(HpCardColumn::kName) + "=" + r.column(HpCardColumn::kFile);
+        else
+            for (const CardListRow& r : read_card_index(folder).rows)
+                out << r.column(CardColumn::kName) + "=" + r.column(CardColumn::kFile);
+        out.sort();
+        return out;
+    }
+    QString list_folder(bool other_edition) const {
+        return lists(other_edition ? hp_folder : folder);
+    }
+    // Appends a list line to the card's index, as another program adds a list.
+    void append_index_line(const QString& index, const QByteArray& line) {
+        write_bytes(index, read_bytes(index) + line + "\r\n");
+    }
+    static QString changed_question(const QString& path) {
+        return "The file \"" + path +
+               "\" was changed on disk since it was opened or saved here.\rOverwrite it?";
+    }
+
+    std::unique_ptr<frm_patrol> w1;
+    std::unique_ptr<frm_patrol2> w2;
+};
+
+const QByteArray kGained = "gained";
+
+// Each write path of both windows, while the card gained list 3 since the window read it: the
+// write takes number 5, the gained list keeps its file and its index line, and the index keeps
+// every line it had.
+TEST_F(CardRereadingTest, EveryWriteKeepsWhatTheCardGainedSinceItWasRead) {
+    const auto gain_list_three = [this] {
+        write_bytes(lists(folder) + "/f_000003.hpd", kGained);
+        append_index_line(card_index_path(folder),
+                          "F-List\tThree\tf_000003.hpd\tOff\tOn\tOff\tOff");
+    };
+    const auto gain_other_list_three = [this] {
+        write_bytes(lists(hp_folder) + "/favorites_000003.hpd", kGained);
+        append_index_line(hp_index_path(hp_folder), "F-List\tThree\tfavorites_000003.hpd\tOff\tOn");
+    };
+    // The orphan search exists to give such a list a row; a loose file beside it sorts first.
+    const auto gain_orphan_three = [this] {
+        write_bytes(lists(hp_folder) + "/favorites_000003.hpd", kGained);
+        put_list(hp_folder, "Airband.hpd");
+    };
+    struct Case {
+        const char* what;
+        bool other_edition;
+        int mode;
+        std::function<void()> gain;
+        std::function<void()> write;
+        QString gained_entry;
+        QString written_entry;
+    };
+    const Case cases[] = {
+        {"Write All", false, 0, gain_list_three, [this] { w1->command10_Click(4); },
+         "Three=f_000003.hpd", "Alpha=f_000005.hpd"},
+        {"Write Selected", false, 0, gain_list_three,
+         [this] {
+             w1->ListView2->topLevelItem(0)->setCheckState(0, Qt::Checked);
+             w1->command10_Click(5);
+         },
+         "Three=f_000003.hpd", "Alpha=f_000005.hpd"},
+        {"Save Favorite List as a new list", false, 0, gain_list_three,
+         [this] {
+             w1->Command5_Click(0);
+             w1->Text2->setText("Fire");
+             w1->command13_Click();
+             EXPECT_EQ(w1->status_text(), "Save finished.");
+         },
+         "Three=f_000003.hpd", "Fire=f_000005.hpd"},
+        {"the service-search upload", false, 4, gain_list_three, [this] { w1->Command11_Click(0); },
+         "Three=f_000003.hpd", "CB=f_000005.hpd"},
+        {"the other edition's new list", true, 0, gain_other_list_three,
+         [this] {
+             w2->Text1->setText("Fire");
+             w2->Command1_Click();
+         },
+         "Three=favorites_000003.hpd", "Fire=favorites_000005.hpd"},
+        {"the other edition's service-search upload", true, 4, gain_other_list_three,
+         [this] { w2->Command11_Click(0); }, "Three=favorites_000003.hpd",
+         "CB=favorites_000005.hpd"},
+        {"the other edition's orphan search, then Save", true, 2, gain_orphan_three,
+         [this] {
+             w2->Command6_Click(3);
+             prompts.answer(MsgAnswer::Yes);
+             w2->Command6_Click(1);
+         },
+         "Orphan 000003=favorites_000003.hpd", "Airband.hpd=favorites_000005.hpd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_card(c.other_edition);
+        const QStringList had = index_entries(c.other_edition);
+        open_list("card/list_a.hpd", "Alpha");
+        if (c.other_edition)
+            w2 = open2(c.mode);
+        else
+            w1 = open(c.mode);
+        c.gain();
+
+        c.write();
+
+        const QString gained_file = c.gained_entry.section('=', 1);
+        EXPECT_EQ(read_bytes(list_folder(c.other_edition) + "/" + gained_file), kGained);
+        QStringList want = had;
+        want << c.gained_entry << c.written_entry;
+        want.sort();
+        EXPECT_EQ(index_entries(c.other_edition), want);
+        EXPECT_TRUE(QFileInfo::exists(list_folder(c.other_edition) + "/" +
+                                      c.written_entry.section('=', 1)));
+        for (const QString& m : prompts.messages())
+            EXPECT_FALSE(m.contains("was changed on disk")) << m.toStdString();
+    }
+}
+
+// A list the window would replace was rewritten on the card since the window read it: the
+// question the File menu asks before it overwrites a changed file, and No keeps the card's list.
+TEST_F(CardRereadingTest, AListChangedOnTheCardIsReplacedOnlyOnYes) {
+    struct Case {
+        const char* what;
+        bool other_edition;
+        bool warns;  // the basic panels warn that the list's data will be lost, first
+        QString file;
+        std::function<void()> write;
+    };
+    const Case cases[] = {
+        {"Write All onto the list of its name", false, false, "f_000002.hpd",
+         [this] { w1->command10_Click(4); }},
+        {"Save Favorite List over a list", false, true, "f_000002.hpd",
+         [this] {
+             w1->Command5_Click(0);
+             w1->Option2[1]->setChecked(true);
+             w1->Combo8->setCurrentIndex(w1->Combo8->findText("Two / FQK: 5"));
+             w1->command13_Click();
+         }},
+        {"the other edition's save over a list", true, true, "favorites_000002.hpd",
+         [this] {
+             w2->Option1[1]->setChecked(true);
+             w2->Combo1->setCurrentIndex(w2->Combo1->findText("Two"));
+             w2->Command1_Click();
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+            SCOPED_TRACE(std::string(c.what) + (answer == MsgAnswer::Yes ? ", yes" : ", no"));
+            fresh_card(c.other_edition);
+            open_list("card/list_b.hpd", "Two");
+            if (c.other_edition)
+                w2 = open2(0);
+            else
+                w1 = open(0);
+            const QString path = list_folder(c.other_edition) + "/" + c.file;
+            const QByteArray theirs = "rewritten by the scanner";
+            write_bytes(path, theirs);
+            if (c.warns) prompts.answer(MsgAnswer::Yes);
+            prompts.answer(answer);
+
+            c.write();
+
+            EXPECT_EQ(prompts.messages().count(changed_question(path)), 1)
+                << prompts.messages().join("|").toStdString();
+            if (answer == MsgAnswer::No)
+                EXPECT_EQ(read_bytes(path), theirs);
+            else
+                EXPECT_TRUE(read_bytes(path).contains("City Police"));
+        }
+    }
+}
+
+// The window's reading of the index is the base of its changes: a list the user took out of
+// the card list stays out, and so does one another program took out of the index since; the
+// file of a list taken out of the index is still the card's, and no new list takes its number.
+TEST_F(CardRereadingTest, ListsTakenOutOnEitherSideStayOut) {
+    card_with_lists();
+    open_list("card/list_a.hpd", "Alpha");
+    w1 = open(0);
+    w1->ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    prompts.answer(MsgAnswer::Yes);
+    w1->Command6_Click(2);  // "One" out of the card list; its file stays on the card
+    write_index({"F-List\tOne\tf_000001.hpd\tOff\tOn\tOff\tOff\t",
+                 "F-List\tTwo\tf_000002.hpd\tOn\tOn\t5\t12\t"});
+    const QByteArray one = read_bytes(lists(folder) + "/f_000001.hpd");
+
+    w1->command10_Click(4);
+
+    EXPECT_EQ(index_entries(false), QStringList({"Alpha=f_000003.hpd", "Two=f_000002.hpd"}));
+    EXPECT_EQ(read_bytes(lists(folder) + "/f_000001.hpd"), one);
+}
+
+TEST(CardRowMergeTest, ChangesOnBothSidesMeet) {
+    CardReading read;
+    read.keys = {"a", "b", "c"};
+    struct Case {
+        const char* what;
+        QStringList shown;
+        QStringList now;
+        bool index_read;
+        QStringList dropped;
+        QList<qsizetype> added;
+    };
+    const Case cases[] = {
+        {"nothing changed", {"a", "b", "c"}, {"a", "b", "c"}, true, {}, {}},
+        {"the user took b out and added x", {"a", "c", "x"}, {"a", "b", "c"}, true, {}, {}},
+        {"the card lost c and gained d", {"a", "b", "c"}, {"d", "a", "b"}, true, {"c"}, {0}},
+        {"the card's index cannot be read", {"a", "b", "c"}, {}, false, {}, {}},
+        {"both added the same row", {"a", "b", "c", "d"}, {"a", "b", "c", "d"}, true, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CardRowMerge m = merge_card_rows(read, c.shown, c.now, c.index_read);
+        EXPECT_EQ(m.dropped, c.dropped);
+        EXPECT_EQ(m.added, c.added);
+    }
+}
+
+}  // namespace
