@@ -89,6 +89,21 @@ TEST_F(StartupTest, SettingsComeBackAtTheNextStart) {
     EXPECT_EQ(shell().tree_sort, 2);
 }
 
+// The browser is built only when a list opens, but its Sort menu shows the stored choice from
+// the start.
+TEST_F(StartupTest, TheSortMenuShowsTheStoredChoiceAtStart) {
+    shell().tree_sort = 2;
+    save_settings();
+    shell().tree_sort = 0;
+    MDIForm_Load(*window, false);
+    EXPECT_EQ(shell().tree_sort, 2);
+    for (const char* caption :
+         {"No Sort", "Sort By Name", "Sort By SystemType", "Sort By QuickKey"})
+        EXPECT_EQ(window->menu_action("mnu_tree_sort", caption)->isChecked(),
+                  QString(caption) == "Sort By SystemType")
+            << caption;
+}
+
 // A port list written by hand, in a session that opens no virtual-control window: the settings
 // file the program leaves at closing holds every path, as the list form the file keeps whole.
 TEST_F(StartupTest, AHandWrittenPortListSurvivesASessionWithoutTheVirtualControl) {
