@@ -104,6 +104,30 @@ TEST_F(StartupTest, TheSortMenuShowsTheStoredChoiceAtStart) {
             << caption;
 }
 
+// The version check needs the address of a version file. Without one the dialog's box is off
+// and cannot be ticked, and the stored choice stays; with one, the choice is saved at once, as
+// every other value of the dialog is.
+TEST_F(StartupTest, TheVersionCheckBoxNeedsAnAddressAndIsSavedAtOnce) {
+    read_settings();
+    ASSERT_EQ(shell().version_url, "");
+    ASSERT_EQ(shell().update_check, "1");
+    {
+        frm_options dlg(window);
+        EXPECT_FALSE(dlg.chk_update->isChecked());
+        EXPECT_FALSE(dlg.chk_update->isEnabled());
+        dlg.accept();
+    }
+    EXPECT_EQ(shell().update_check, "1");
+
+    shell().version_url = "https://example.org/version.txt";
+    frm_options dlg(window);
+    EXPECT_TRUE(dlg.chk_update->isEnabled());
+    EXPECT_TRUE(dlg.chk_update->isChecked());
+    dlg.chk_update->setChecked(false);
+    dlg.accept();
+    EXPECT_EQ(get_setting("updatecheck", "1x", ""), "0");
+}
+
 // A port list written by hand, in a session that opens no virtual-control window: the settings
 // file the program leaves at closing holds every path, as the list form the file keeps whole.
 TEST_F(StartupTest, AHandWrittenPortListSurvivesASessionWithoutTheVirtualControl) {
