@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "browser/browser_display.h"
-#include "browser/tree_sort_menu.h"
 #include "core/csv_fields.h"
 #include "core/program.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
+#include "shell/tree_sort_menu.h"
 #include "store/channel_files.h"
 #include "store/list_tables.h"
 #include "store/node_keys.h"
@@ -187,6 +187,9 @@ void rebuild_browser_tree(const QString& mode) {
 
     sh.edit_fav_list = 0;
     sh.selected_node_key.clear();
+    if (mdi_editor_patrol* w = main_window())
+        w->enable_unit_id_commands(tv.selected() &&
+                                   tv.selected()->key.startsWith(QStringLiteral("UID-")));
     if (data.empty()) reset_for_empty_store();
 }
 

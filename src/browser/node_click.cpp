@@ -1,14 +1,10 @@
 #include "browser/node_click.h"
 
-#include <QAction>
-#include <QLabel>
-
 #include "core/program.h"
 #include "platform/node_tree.h"
 #include "platform/numbers.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
-#include "store/list_tables.h"
 #include "store/node_keys.h"
 
 namespace {
@@ -25,11 +21,7 @@ QString list_above(const TreeNode* node, int levels) {
 }
 
 void enable_unit_id_items(bool on) {
-    mdi_editor_patrol* w = main_window();
-    if (!w) return;
-    for (const char* caption : {"Open Unit ID file", "Save Unit ID file"})
-        if (QAction* a = w->menu_action(QStringLiteral("mnu_file"), QString::fromLatin1(caption)))
-            a->setEnabled(on);
+    if (mdi_editor_patrol* w = main_window()) w->enable_unit_id_commands(on);
 }
 
 void paint_selection(NodeTree& tv, TreeNode* clicked) {
@@ -80,18 +72,6 @@ void set_labels(const TreeNode* node) {
     }
 }
 
-void show_list(int list) {
-    mdi_editor_patrol* w = main_window();
-    if (!w) return;
-    const ListTables& t = list_tables();
-    const QString path = t.fav(list, fav_column::kPath);
-    if (!path.isEmpty())
-        w->setWindowTitle(program().edition_name + QStringLiteral(" - file: ") + path);
-    w->lbl_hpd->setText(list == 0 ? QStringLiteral("Unsaved HPD systems")
-                                  : QString::number(list) + QStringLiteral(": ") +
-                                        t.fav(list, fav_column::kFileName));
-}
-
 }  // namespace
 
 void TreeView2_NodeClick(TreeNode* node) {
@@ -115,6 +95,6 @@ void TreeView2_NodeClick(TreeNode* node) {
     p.current_group = label_number(l.Label21);
     p.current_fav_list = label_number(l.Label8);
 
-    show_list(p.current_fav_list);
+    if (mdi_editor_patrol* w = main_window()) w->show_list_file(p.current_fav_list);
     if (sh.hooks.display_data) sh.hooks.display_data();
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/program.h"
+#include "core/settings_store.h"
 
 QStringList MountedVolumes::volume_roots() const {
     QStringList roots;
@@ -17,15 +18,28 @@ void set_card_locator(CardLocator* locator) {
     program_state<CardState>().locator = locator;
 }
 
+namespace {
+const QString kChosenRootSetting = QStringLiteral("card_folder");
+const QString kCardSection = QStringLiteral("card");
+}  // namespace
+
 QStringList card_candidates() {
     const CardState& state = program_state<CardState>();
     static const MountedVolumes mounted;
     QStringList roots = (state.locator ? state.locator : &mounted)->volume_roots();
-    if (!state.chosen_root.isEmpty()) {
-        roots.removeAll(state.chosen_root);
-        roots << state.chosen_root;
+    const QString chosen = state.chosen_root.isEmpty()
+                               ? get_setting(kChosenRootSetting, QStringLiteral("x"), kCardSection)
+                               : state.chosen_root;
+    if (!chosen.isEmpty()) {
+        roots.removeAll(chosen);
+        roots << chosen;
     }
     return roots;
+}
+
+void choose_card_root(const QString& root) {
+    program_state<CardState>().chosen_root = root;
+    save_setting(kChosenRootSetting, root, kCardSection);
 }
 
 QDateTime card_now() {

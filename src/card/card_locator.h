@@ -23,7 +23,8 @@ class MountedVolumes : public CardLocator {
 
 // The card subsystem's program-wide state.
 struct CardState {
-    // The volume root chosen with "Choose Card Folder...", kept while the program runs.
+    // The volume root chosen with "Choose Card Folder..." in this session; the settings keep it
+    // for the next ones.
     QString chosen_root;
     // nullptr: the mounted volumes.
     CardLocator* locator = nullptr;
@@ -33,7 +34,10 @@ struct CardState {
 
 // Installs the locator (nullptr: the mounted volumes again); the caller keeps it alive.
 void set_card_locator(CardLocator* locator);
-// The locator's roots, then the chosen root when there is one and it is not among them.
+// The locator's roots, then the chosen root when there is one and it is not among them. A root
+// chosen in an earlier session counts until another is chosen.
 QStringList card_candidates();
+// Takes root as the chosen one, for this session and the next ones.
+void choose_card_root(const QString& root);
 // The time the card windows stamp their runs and backups with.
 QDateTime card_now();

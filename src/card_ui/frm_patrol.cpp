@@ -263,8 +263,7 @@ void frm_patrol::choose_card_folder() {
     const bool scanner_folder =
         chosen.fileName().compare(QStringLiteral("BCDx36HP"), Qt::CaseInsensitive) == 0 ||
         chosen.fileName().compare(QStringLiteral("UBCDx36"), Qt::CaseInsensitive) == 0;
-    program_state<CardState>().chosen_root =
-        scanner_folder ? chosen.absolutePath() : chosen.absoluteFilePath();
+    choose_card_root(scanner_folder ? chosen.absolutePath() : chosen.absoluteFilePath());
     Command2_Click();
 }
 

@@ -235,8 +235,7 @@ void frm_system_importer::Command1_Click() {
     const QString path = import_file_path();
     FileWriteError error;
     if (!write_import_file(path, store_, &error)) {
-        msg_box(QStringLiteral("There was an error saving this file: ") +
-                QString::number(error.number) + QStringLiteral(" / ") + error.text);
+        msg_box(save_error_message(error));
         return;
     }
     // The reader lets events run between records: nothing here may change meanwhile.

@@ -50,14 +50,18 @@ const QScreen* screen_of(const QWidget* window) {
     return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
 }
 
-// The frame around the window: as the window system draws it, else, before it has drawn one,
-// room for a title bar and borders.
+// The frame around the window: as the window system draws it, but at least room for a title
+// bar and borders. Before a window is shown no frame is drawn yet, and a window system that
+// draws a thin one (or none) may still put a title bar of the desktop's own around the window
+// later; sized for less, a window of a laptop's screen would end below its bottom edge.
 QMargins frame_margins(const QWidget* window) {
     if (window->windowFlags() & Qt::FramelessWindowHint) return {};
     const QRect frame = window->frameGeometry(), inner = window->geometry();
     const QMargins drawn(inner.left() - frame.left(), inner.top() - frame.top(),
                          frame.right() - inner.right(), frame.bottom() - inner.bottom());
-    return drawn.isNull() ? QMargins(6, 32, 6, 6) : drawn;
+    const QMargins least(6, 38, 6, 6);
+    return {std::max(drawn.left(), least.left()), std::max(drawn.top(), least.top()),
+            std::max(drawn.right(), least.right()), std::max(drawn.bottom(), least.bottom())};
 }
 
 }  // namespace

@@ -339,6 +339,7 @@ void install_commit_cycle() {
         uid_editor().setup_grid();
     };
     s.hooks.unit_id_grid = [] { return &uid_editor().grid(); };
+    s.hooks.list_file_shown = [](int list) { fav_editor().show_list_file(list); };
     s.hooks.empty_department_grids = [] { dept_editor().open_tmpfile(-1, -1); };
     grid_state().active_site_grid = []() -> FlexGrid* {
         return editor_state().current_site_grid >= 0 ? &site_editor().grid() : nullptr;

@@ -104,6 +104,16 @@ void frm_mdi_favedit::show_fav_list(int list) {
     filling_ = false;
 }
 
+void frm_mdi_favedit::show_list_file(int list) {
+    if (list != filled_list_) return;
+    const ListTables& t = list_tables();
+    const bool filling = filling_;
+    filling_ = true;
+    txt_filename->setText(t.fav(list, kFileName));
+    txt_longfilename->setText(t.fav(list, kPath));
+    filling_ = filling;
+}
+
 void frm_mdi_favedit::Command1_Click() {
     const int list = shell().edit_fav_list;
     if (list != filled_list_ || !changed_) return;

@@ -34,6 +34,9 @@ class frm_mdi_favedit : public QWidget {
 
     // Entry list of fav_list_table into the window.
     void show_fav_list(int list);
+    // The list's file fields anew, when it is the list shown (after Save As); what the user
+    // typed in the other fields stays.
+    void show_list_file(int list);
     // Stores the window into entry edit_fav_list, when that is the entry it was filled for.
     void Command1_Click();
     void cmb_qkey_Click();  // the list's quick key chosen: into its record

@@ -23,6 +23,7 @@
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
+#include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -101,16 +102,20 @@ void frm_find::init_combo() {
 
 void frm_find::Command1_Click() {
     const QString header = Combo1->currentText();
+    int found = 0;
     if (grid_state().current_conv_grid >= 0) {
         FlexGrid* grid = conv_grid();
         g_band_rows(grid, false, false);
-        g_find_mark(grid, header, Text1->text());
+        found += g_find_mark(grid, header, Text1->text());
     }
     if (grid_state().current_trunk_grid >= 0) {
         FlexGrid* grid = trunk_grid();
         g_band_rows(grid, false, false);
-        g_find_mark(grid, header, Text1->text());
+        found += g_find_mark(grid, header, Text1->text());
     }
+    // Marks are all a search shows, so a search that marks nothing says so.
+    if (mdi_editor_patrol* w = main_window())
+        w->set_status_panel(1, found > 0 ? QStringLiteral("Ready") : QStringLiteral("not found"));
     activateWindow();
 }
 

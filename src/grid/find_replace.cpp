@@ -6,13 +6,14 @@
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
 
-void g_find_mark(FlexGrid* grid, const QString& header, const QString& search) {
+int g_find_mark(FlexGrid* grid, const QString& header, const QString& search) {
     if (!grid) {
         grid_trace_missing("g_find_mark", false);
-        return;
+        return 0;
     }
     const int col = g_get_colnum(grid, header);
-    if (col <= 0) return;
+    if (col <= 0) return 0;
+    int marked = 0;
     grid->setRedraw(false);
     const QString wanted = search.toUpper();
     for (int r = 1; r < grid->Rows(); ++r) {
@@ -21,9 +22,11 @@ void g_find_mark(FlexGrid* grid, const QString& header, const QString& search) {
         grid->setFillStyle(kFlexFillSingle);
         grid->set_cursor(r, col);
         grid->setCellBackColor(kFindMarkColor);
+        ++marked;
     }
     grid->setRedraw(true);
     grid->Refresh();
+    return marked;
 }
 
 void g_replace_in_column(FlexGrid* grid, const QString& header, const QString& find_text,

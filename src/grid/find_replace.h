@@ -11,8 +11,8 @@ inline const QColor kFindMarkColor(0, 255, 255);
 
 // Marks every cell of the column whose trimmed text contains the search text, letter case
 // ignored (an empty search text marks every cell that is not empty). The selection ends on
-// the last marked cell.
-void g_find_mark(FlexGrid* grid, const QString& header, const QString& search);
+// the last marked cell. Returns how many cells it marked.
+int g_find_mark(FlexGrid* grid, const QString& header, const QString& search);
 // Replaces every occurrence of find_text by replacement in each cell of the column, left to
 // right and case-sensitive. An empty find_text changes nothing.
 void g_replace_in_column(FlexGrid* grid, const QString& header, const QString& find_text,

@@ -15,6 +15,7 @@
 #include "listfiles/profiles.h"
 #include "listfiles/uid_files.h"
 #include "platform/prompter.h"
+#include "platform/text_file.h"
 #include "store/list_tables.h"
 #include "store/store_state.h"
 #include "store/systems.h"
@@ -159,6 +160,7 @@ bool write_list(const QString& path, int list, int* systems = nullptr) {
         t.set_fav(list, fav_column::kFileName, QFileInfo(path).fileName());
     const WriteResult r = write_hpd_file(path, store().tv_data, {.list_no = list});
     if (!r.ok && list > 0) t.set_fav(list, fav_column::kFileName, old_name);
+    if (r.ok && list > 0) list_file_sink().list_saved(list);
     if (systems) *systems += r.systems;
     return r.ok;
 }
@@ -327,7 +329,9 @@ void file_open_unit_ids(FlexGrid& grid) {
 
 void file_save_unit_ids(FlexGrid& grid) {
     const QString path = choose_file(kDialogSave, kFormatUnitIds);
-    if (!path.isEmpty()) save_uid_file(path, grid, 0);
+    if (path.isEmpty()) return;
+    FileWriteError error;
+    if (!save_uid_file(path, grid, 0, &error)) msg_box(save_error_message(error));
 }
 
 void file_open_config() {

@@ -15,7 +15,9 @@ class ListFileSink {
     virtual void show_panel(const QString& text) {}    // status bar panel 1
     virtual void show_caption(const QString& text) {}  // the main window's caption
     virtual void file_chosen(const QString& path) {}   // current_file
-    virtual void set_busy(bool on) {}                  // the busy pointer
+    // A list was saved to a file; after Save As that is another file than the one shown.
+    virtual void list_saved(int list) {}
+    virtual void set_busy(bool on) {}  // the busy pointer
     // Long operations let the event loop run here, through a SinkPacer: at most once per
     // pacing interval, not once per record.
     virtual void yield_events() {}

@@ -13,7 +13,7 @@ const QString kHeader1 = QStringLiteral("TargetModel HomePatrol-1");
 const QString kHeader2 = QStringLiteral("Zorm PATROL UID LIST V=1.00");
 }  // namespace
 
-bool save_uid_file(const QString& path, FlexGrid& grid, int) {
+bool save_uid_file(const QString& path, FlexGrid& grid, int, FileWriteError* error) {
     if (path.isEmpty()) return false;
     const bool redraw = grid.Redraw();
     grid.setRedraw(false);
@@ -25,7 +25,7 @@ bool save_uid_file(const QString& path, FlexGrid& grid, int) {
         lines << line;
     }
     grid.setRedraw(redraw);
-    return write_text_lines(FileKind::Kept, path, lines);
+    return write_text_lines(FileKind::Kept, path, lines, error);
 }
 
 bool load_uid_file(const QString& path, FlexGrid& grid) {

@@ -6,9 +6,12 @@
 #include <QString>
 
 class FlexGrid;
+struct FileWriteError;
 
-// Writes every data row whose column 1 is not empty. An empty path does nothing.
-bool save_uid_file(const QString& path, FlexGrid& grid, int ignored);
+// Writes every data row whose column 1 is not empty. An empty path does nothing. A failed
+// write leaves the old file and says why in error.
+bool save_uid_file(const QString& path, FlexGrid& grid, int ignored,
+                   FileWriteError* error = nullptr);
 // Replaces the grid's data rows by the file's lines, every column the grid has. An empty
 // path, or a file that cannot be read, leaves the grid as it was. The store now differs
 // from the grid, so the current system is marked changed.

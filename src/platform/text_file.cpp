@@ -275,6 +275,11 @@ bool copy_file_streamed(const QString& from, const QString& to, FileWriteError* 
     return out.commit() || fail(out);
 }
 
+QString save_error_message(const FileWriteError& error) {
+    return QStringLiteral("There was an error saving this file: ") + QString::number(error.number) +
+           QStringLiteral(" / ") + error.text;
+}
+
 QByteArray text_lines_bytes(const QStringList& lines) {
     QByteArray out;
     qsizetype total = 0;

@@ -59,6 +59,9 @@ bool write_text_lines(FileKind kind, const QString& path, const QStringList& lin
                       FileWriteError* error = nullptr);
 bool write_file_bytes(FileKind kind, const QString& path, const QByteArray& bytes,
                       FileWriteError* error = nullptr);
+// What the program tells the user of a failed save: "There was an error saving this file: "
+// with the error's number and text.
+QString save_error_message(const FileWriteError& error);
 // The bytes of lines as write_text_lines writes them.
 QByteArray text_lines_bytes(const QStringList& lines);
 // Copies a file a piece at a time (a card's recordings and database can be larger than

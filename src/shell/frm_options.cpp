@@ -68,7 +68,12 @@ frm_options::frm_options(QWidget* parent) : QDialog(parent) {
     form->addRow(chk_auto_vc);
 
     chk_update = new QCheckBox(QStringLiteral("Check for a new version at start-up"), this);
-    chk_update->setChecked(shell().update_check == QStringLiteral("1"));
+    // Without the address of a version file (the setting "versionurl") there is nothing to
+    // check, whatever the stored choice says.
+    const bool can_check = !shell().version_url.isEmpty();
+    chk_update->setChecked(can_check && shell().update_check == QStringLiteral("1"));
+    chk_update->setEnabled(can_check);
+    if (!can_check) chk_update->setToolTip(QStringLiteral("No address of a version file is set."));
     form->addRow(chk_update);
 
     chk_location_control =
@@ -110,7 +115,7 @@ void frm_options::store_options() {
     p.options[Option::AutoLoadFile] = txt_autoload->text();
     p.options[Option::AutoOpenVirtualControl] = flag(chk_auto_vc);
     p.options[Option::LocationControl] = flag(chk_location_control);
-    shell().update_check = flag(chk_update);
+    if (chk_update->isEnabled()) shell().update_check = flag(chk_update);
     // Saved at once, so a crash does not lose them.
     save_options();
 }

@@ -69,6 +69,7 @@ void init_all_procedure() {
     if (w) {
         w->set_lbl_sys(QString());
         w->lbl_hpd->clear();
+        w->enable_unit_id_commands(false);
     }
     // The profile lines and the records each list kept before its first system go too.
     forget_list_files(-1);

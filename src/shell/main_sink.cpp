@@ -22,6 +22,12 @@ class MainWindowSink final : public ListFileSink {
         if (mdi_editor_patrol* w = main_window()) w->setWindowTitle(text);
     }
     void file_chosen(const QString& path) override { shell().current_file = path; }
+    // The caption, "Active HPD:" and the list editor name the list's file as it is now.
+    void list_saved(int list) override {
+        mdi_editor_patrol* w = main_window();
+        if (w && list == program().current_fav_list) w->show_list_file(list);
+        if (shell().hooks.list_file_shown) shell().hooks.list_file_shown(list);
+    }
     void set_busy(bool on) override {
         if (on)
             QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -17,12 +17,14 @@
 
 #include "core/program.h"
 #include "core_ui/widget_helpers.h"
+#include "listfiles/file_menu.h"
 #include "platform/prompter.h"
 #include "platform_ui/node_tree_model.h"
 #include "platform_ui/qt_prompter.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
 #include "shell/shutdown.h"
+#include "shell/tree_sort_menu.h"
 #include "store/list_tables.h"
 #include "store/store_state.h"
 
@@ -102,8 +104,26 @@ void mdi_editor_patrol::build_menus() {
         menuBar()->addMenu(build_menu(top, this))->setVisible(!top.hidden);
     popup_ = build_menu(browser_popup_menu(), this);
     grid_popup_ = build_menu(grid_popup_menu(), this);
-    for (const char* sort : {"No Sort", "Sort By Name", "Sort By SystemType", "Sort By QuickKey"})
+    for (const QString& sort : tree_sort_captions())
         if (QAction* a = menu_action("mnu_tree_sort", sort)) a->setCheckable(true);
+    // They belong to a selected unit-ID branch, and nothing is selected yet.
+    enable_unit_id_commands(false);
+}
+
+void mdi_editor_patrol::show_list_file(int list) {
+    const ListTables& t = list_tables();
+    const QString path = t.fav(list, fav_column::kPath);
+    if (!path.isEmpty())
+        setWindowTitle(program().edition_name + QStringLiteral(" - file: ") + path);
+    lbl_hpd->setText(list == 0 ? QStringLiteral("Unsaved HPD systems")
+                               : QString::number(list) + QStringLiteral(": ") +
+                                     t.fav(list, fav_column::kFileName));
+}
+
+void mdi_editor_patrol::enable_unit_id_commands(bool on) {
+    for (FileCommand c : {FileCommand::OpenUnitIds, FileCommand::SaveUnitIds})
+        if (QAction* a = menu_action(QStringLiteral("mnu_file"), file_menu_caption(c)))
+            a->setEnabled(on);
 }
 
 void mdi_editor_patrol::build_toolbar() {

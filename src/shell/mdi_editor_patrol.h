@@ -37,11 +37,16 @@ class mdi_editor_patrol : public QMainWindow {
     void set_status_panel(int panel, const QString& text);  // StatusBar1 panels 1 to 5
     // The active system's label; its tooltip always repeats it, for names too long to show.
     void set_lbl_sys(const QString& text);
+    // The list's file in the caption and "Active HPD:" (list 0: the systems of no list).
+    void show_list_file(int list);
     QString status_panel(int panel) const;
 
     // The menu item of a menu array by caption (nullptr when absent).
     QAction* menu_action(const QString& menu, const QString& caption) const;
     QMenu* menu_by_name(const QString& name) const;
+    // File ▸ "Open Unit ID file" and "Save Unit ID file": on only while a unit-ID branch of the
+    // browser is selected, whose grid they read and write.
+    void enable_unit_id_commands(bool on);
     QToolButton* toolbar_button(int index) const;
     QMenu* browser_popup() const { return popup_; }
     // The editing grids' popup menu ("mnu_pop").

@@ -49,6 +49,7 @@ void save_options() {
     const Program& p = program();
     for (int i = 0; i < Program::kOptionCount; ++i)
         save_setting(QStringLiteral("optie%1").arg(i), p.options[i], "options");
+    save_setting("updatecheck", shell().update_check, "");
 }
 
 void save_settings() {
@@ -56,7 +57,6 @@ void save_settings() {
     save_setting("comport", s.comport, "com");
     save_setting("baudrate", s.baudrate, "com");
     save_options();
-    save_setting("updatecheck", s.update_check, "");
     save_setting("treesort", QString::number(s.tree_sort), "");
     if (mdi_editor_patrol* w = main_window()) {
         const QList<int> sizes = w->splitter()->sizes();

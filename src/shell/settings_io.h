@@ -5,7 +5,7 @@
 void read_settings();
 // The same values, plus the window placement when a main window exists.
 void save_settings();
-// The options alone (the settings dialog saves them at once).
+// The options and the update check: what the settings dialog shows, saved at once.
 void save_options();
 
 // Window placement in twips under the root key.

@@ -37,13 +37,14 @@ struct ShellHooks {
     std::function<void()> show_system;  // Command11_Click: the current system into the editors
     std::function<void()> hide_forms;
     std::function<void()> valideer;
-    std::function<void(TreeNode*)> node_click;     // the browser's node click
-    std::function<void()> create_editors;          // the editor windows, created once
-    std::function<void()> setup_editor_grids;      // the editors' grids from their layouts
-    std::function<void()> save_department_grid;    // the shown department's grid to its file
-    std::function<void()> reload_department_grid;  // the shown department's file into its grid
-    std::function<FlexGrid*()> unit_id_grid;       // the unit-ID editor's grid
-    std::function<void()> empty_department_grids;  // after the selection was reset
+    std::function<void(TreeNode*)> node_click;      // the browser's node click
+    std::function<void()> create_editors;           // the editor windows, created once
+    std::function<void()> setup_editor_grids;       // the editors' grids from their layouts
+    std::function<void()> save_department_grid;     // the shown department's grid to its file
+    std::function<void()> reload_department_grid;   // the shown department's file into its grid
+    std::function<FlexGrid*()> unit_id_grid;        // the unit-ID editor's grid
+    std::function<void(int list)> list_file_shown;  // the list editor shows the list's file anew
+    std::function<void()> empty_department_grids;   // after the selection was reset
     // A toolbar button loaded with its stored look; the shell gives it its command.
     std::function<QToolButton*(const ToolbarButton&, QWidget* parent)> make_toolbar_button;
 

@@ -14,6 +14,7 @@
 #include "shell/settings_io.h"
 #include "shell/shell_state.h"
 #include "shell/splash.h"
+#include "shell/tree_sort_menu.h"
 #include "shell/version_check.h"
 #include "shell/windows.h"
 #include "store/channel_files.h"
@@ -102,7 +103,13 @@ std::vector<StartupStep> startup_steps(mdi_editor_patrol& w) {
              if (shell().hooks.create_editors) shell().hooks.create_editors();
          }},
         {"splash", [] { show_splash(); }},
-        {"settings", [] { read_settings(); }},
+        {"settings",
+         [] {
+             read_settings();
+             // The browser is built only when a list opens; its Sort menu shows the stored
+             // choice from the start.
+             show_tree_sort_checks();
+         }},
         {"colours and captions", [] {}},
         {"editor grids",
          [] {

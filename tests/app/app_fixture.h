@@ -4,7 +4,10 @@
 // played by node clicks, typing into the editors and the File menu commands, answered by the
 // scripted prompter.
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QLineEdit>
 #include <QStringList>
 #include <QtTest/QTest>
@@ -78,6 +81,19 @@ class AppTest : public ZormTest {
         delete window;
         set_folder_roots({});
         ZormTest::TearDown();
+    }
+
+    // Starts the program afresh over empty folders in the font of size points, as a user who
+    // set that font starts it: nothing an earlier walk saved (window sizes, lists) shapes the
+    // next, and every window is built in that font. The caller puts the font back.
+    void restart_in_font(int points) {
+        AppTest::TearDown();
+        QDir(tmp.path()).removeRecursively();
+        QDir().mkpath(tmp.path());
+        QFont font = QApplication::font();
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        SetUp();
     }
 
     // A copy of the fixture list in the test's folder, opened through File > Open.

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSizeGrip>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -255,7 +256,10 @@ void sizes(QWidget* window, const QRect& available, std::vector<LayoutFault>& fa
         faults.push_back(
             {LayoutFault::Kind::Size, name, size_text(frame), 0, 0,
              QStringLiteral("larger than the screen's ") + size_text(available.size())});
-    else if (!available.contains(window->frameGeometry()))
+    // Where a window opens is measured on its screen: the desktop places windows within what
+    // its panel leaves, the offscreen screen within all of it.
+    else if (window->screen() &&
+             !window->screen()->availableGeometry().contains(window->frameGeometry()))
         faults.push_back({LayoutFault::Kind::Size, name, size_text(frame), 0, 0,
                           QStringLiteral("not within the screen at ") +
                               QStringLiteral("%1,%2").arg(window->x()).arg(window->y())});

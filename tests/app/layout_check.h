@@ -24,8 +24,9 @@ QString kind_name(LayoutFault::Kind kind);
 QString describe(const QString& window, const LayoutFault& fault);
 
 // The faults of window. Captions and overlaps are looked for in the window's own controls;
-// the editors inside a workspace are windows of their own. available is the screen's area a
-// top-level window must fit; an editor must instead not be smaller than its own minimum.
+// the editors inside a workspace are windows of their own. available is the size a top-level
+// window must fit in (it must also lie within its screen); an editor must instead not be smaller
+// than its own minimum.
 std::vector<LayoutFault> layout_faults(QWidget* window, const QRect& available);
 
 // The pixel width the caption needs in its control: the text in the control's font and the

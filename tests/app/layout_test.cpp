@@ -52,22 +52,13 @@ class LayoutTest : public AppTest {
         QApplication::setFont(default_font_);
     }
 
-    // Starts the program afresh over empty folders in the font of size points: nothing an
-    // earlier walk saved (window sizes, lists) shapes the next, and every window is built in
-    // that font.
-    void restart_in_font(int points) {
-        AppTest::TearDown();
-        QDir(tmp.path()).removeRecursively();
-        QDir().mkpath(tmp.path());
-        QFont font = default_font_;
-        font.setPointSize(points);
-        QApplication::setFont(font);
-        SetUp();
-    }
-
     // Walks every window and fails on each fault not allowed; marks the allowances used.
     void check_every_window(std::vector<bool>& used) {
-        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        // The offscreen screen has no panel and its windows no title bar: on a laptop's
+        // 1366x768 screen those take about 40 pixels, so a window must fit in what is left.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect available(screen.topLeft(), QSize(screen.width(), screen.height() - 40));
+        ASSERT_EQ(available.size(), QSize(1366, 728));
         const auto allowed = [&](const QString& w, const QString& k, const QString& c) {
             bool any = false;
             for (size_t i = 0; i < list_.size(); ++i)

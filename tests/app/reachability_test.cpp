@@ -224,6 +224,9 @@ class BuiltMenusTest : public AppTest {
                 EXPECT_EQ(action->text(), item.caption);
                 const QString key = declared.name + u'|' + item.caption;
                 ran.clear();
+                // An item offered only in a context (the unit-ID file commands while a unit-ID
+                // branch is selected) is asked here for the command bound to it.
+                action->setEnabled(true);
                 action->trigger();
                 const QStringList reached = table.contains(key)
                                                 ? QStringList()

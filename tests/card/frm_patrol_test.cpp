@@ -87,6 +87,23 @@ TEST_F(PatrolTest, ChosenFolderIsProbedAndWins) {
     EXPECT_EQ(w->card_folder, other + "/BCDx36HP");
 }
 
+// The folder chosen is the card of the next sessions too, until another is chosen.
+TEST_F(PatrolTest, TheChosenFolderIsTheCardAtTheNextStart) {
+    card_with_lists();
+    const QString other = other_card();
+    {
+        auto w = open(0);
+        prompts.answer_folder(other + "/BCDx36HP");
+        w->choose_card_folder();
+        ASSERT_EQ(w->card_folder, other + "/BCDx36HP");
+    }
+    // What the session kept goes with it; the settings file stays.
+    program_state<CardState>().chosen_root.clear();
+    auto w = open(0);
+    EXPECT_EQ(w->card_folder, other + "/BCDx36HP");
+    EXPECT_EQ(names(w->ListView1), QStringList({"Seven"}));
+}
+
 // Reading and writing alike: a card found does not take away the way to another one.
 TEST_F(PatrolTest, ChooseCardFolderStaysAfterACardIsFound) {
     card_with_lists();

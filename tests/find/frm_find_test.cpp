@@ -14,6 +14,7 @@
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
+#include "shell/mdi_editor_patrol.h"
 #include "shell/windows.h"
 #include "support/pasted_texts.h"
 #include "support/test_env.h"
@@ -101,6 +102,25 @@ TEST_F(FindReplaceTest, FindMarksCellsContainingTheTextAsTyped) {
     EXPECT_EQ(grid.Row(), 6);  // the last match is the current cell
     w.close();
     EXPECT_TRUE(marked(2).isEmpty());
+}
+
+// Marks are all a search shows: one that marks nothing says so in the main window's status
+// line, and the next that finds something takes the word back.
+TEST_F(FindReplaceTest, ASearchThatMarksNothingSaysSoInTheStatusLine) {
+    mdi_editor_patrol main;
+    program().main_form = &main;
+    tags({"Fire Tac", "PD Main"});
+    frm_find w;
+    w.Combo1->setCurrentIndex(1);
+    w.Text1->setText("EMS");
+    w.Command1_Click();
+    EXPECT_EQ(main.status_panel(1), "not found");
+    w.Text1->setText("tac");
+    w.Command1_Click();
+    EXPECT_EQ(marked(2), QStringList{"Fire Tac"});
+    EXPECT_NE(main.status_panel(1), "not found");
+    w.close();
+    program().main_form = nullptr;
 }
 
 TEST_F(FindReplaceTest, ReplaceIsPlainTextInOneColumnOnly) {

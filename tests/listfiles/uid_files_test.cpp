@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "core/program.h"
 #include "list_file_fixture.h"
 #include "listfiles/file_menu.h"
@@ -90,6 +93,21 @@ TEST_F(UidFileTest, MenuCommandsUseTheUnitIdDialog) {
               (QPair<QString, QString>{"HP1 UID Files", "*.hpu"}));
     EXPECT_EQ(prompts.shown[0].file.mode, FileDialogRequest::Mode::Save);
     EXPECT_TRUE(read_bytes(path).endsWith("1,7,x,,,,\r\n"));
+}
+
+// A save that cannot be written (here a folder stands where the file would go, which holds for
+// root too) says so as every other save does, and leaves what was there.
+TEST_F(UidFileTest, AFailedSaveSaysWhy) {
+    FlexGrid grid;
+    fill(grid, {{"7", "x"}});
+    const QString path = tmp_path("taken.hpu");
+    ASSERT_TRUE(QDir().mkpath(path));
+    prompts.answer_file(path);
+    file_save_unit_ids(grid);
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_TRUE(prompts.shown[1].text.startsWith("There was an error saving this file: "))
+        << prompts.shown[1].text.toStdString();
+    EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
 }  // namespace

@@ -26,11 +26,8 @@ TEST_F(Screens, RenderEveryWindow) {
     ASSERT_TRUE(QDir().mkpath(folder));
     const int points = qEnvironmentVariableIntValue("ZORM_SCREENS_POINTS");
     const QFont default_font = QApplication::font();
-    if (points > 0) {
-        QFont font = default_font;
-        font.setPointSize(points);
-        QApplication::setFont(font);
-    }
+    // The windows are built in the font, as for a user who starts the program in it.
+    if (points > 0) restart_in_font(points);
     QStringList names;
     const QStringList missing = walk_windows(*this, [&](const QString& name, QWidget* window) {
         // A name shown twice (a window opened by two names) gets a number.

@@ -89,6 +89,45 @@ TEST_F(StartupTest, SettingsComeBackAtTheNextStart) {
     EXPECT_EQ(shell().tree_sort, 2);
 }
 
+// The browser is built only when a list opens, but its Sort menu shows the stored choice from
+// the start.
+TEST_F(StartupTest, TheSortMenuShowsTheStoredChoiceAtStart) {
+    shell().tree_sort = 2;
+    save_settings();
+    shell().tree_sort = 0;
+    MDIForm_Load(*window, false);
+    EXPECT_EQ(shell().tree_sort, 2);
+    for (const char* caption :
+         {"No Sort", "Sort By Name", "Sort By SystemType", "Sort By QuickKey"})
+        EXPECT_EQ(window->menu_action("mnu_tree_sort", caption)->isChecked(),
+                  QString(caption) == "Sort By SystemType")
+            << caption;
+}
+
+// The version check needs the address of a version file. Without one the dialog's box is off
+// and cannot be ticked, and the stored choice stays; with one, the choice is saved at once, as
+// every other value of the dialog is.
+TEST_F(StartupTest, TheVersionCheckBoxNeedsAnAddressAndIsSavedAtOnce) {
+    read_settings();
+    ASSERT_EQ(shell().version_url, "");
+    ASSERT_EQ(shell().update_check, "1");
+    {
+        frm_options dlg(window);
+        EXPECT_FALSE(dlg.chk_update->isChecked());
+        EXPECT_FALSE(dlg.chk_update->isEnabled());
+        dlg.accept();
+    }
+    EXPECT_EQ(shell().update_check, "1");
+
+    shell().version_url = "https://example.org/version.txt";
+    frm_options dlg(window);
+    EXPECT_TRUE(dlg.chk_update->isEnabled());
+    EXPECT_TRUE(dlg.chk_update->isChecked());
+    dlg.chk_update->setChecked(false);
+    dlg.accept();
+    EXPECT_EQ(get_setting("updatecheck", "1x", ""), "0");
+}
+
 // A port list written by hand, in a session that opens no virtual-control window: the settings
 // file the program leaves at closing holds every path, as the list form the file keeps whole.
 TEST_F(StartupTest, AHandWrittenPortListSurvivesASessionWithoutTheVirtualControl) {

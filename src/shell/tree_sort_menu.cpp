@@ -1,4 +1,4 @@
-#include "browser/tree_sort_menu.h"
+#include "shell/tree_sort_menu.h"
 
 #include <QAction>
 
