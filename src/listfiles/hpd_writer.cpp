@@ -127,7 +127,7 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
         companion ? read_file_bytes(hpi_path(target)) : std::nullopt;
     const int holder = entry == 0 ? list_holding_file(table, target) : 0;
     const bool companion_ok =
-        !companion || write_hpi_file(target, holder > 0 ? holder : entry, &error);
+        !companion || write_hpi_file(table, target, holder > 0 ? holder : entry, &error);
     if (!companion_ok || !write_file_bytes(FileKind::Kept, target, list.bytes, &error)) {
         if (companion_ok && companion) put_back(hpi_path(target), old_companion);
         if (options.record_path) table.set_fav(entry, path_column, old_path);
