@@ -45,14 +45,6 @@ QString unused_file_path(const QString& path, UnusedNameStyle style) {
 
 namespace {
 
-// Puts a file back as it was before a write: its old bytes, or no file.
-void put_back(const QString& path, const std::optional<QByteArray>& old) {
-    if (old)
-        write_file_bytes(FileKind::Kept, path, *old);
-    else
-        QFile::remove(path);
-}
-
 WriteResult refused(const QString& why) {
     WriteResult r;
     r.status = WriteResult::Status::Refused;
@@ -114,29 +106,30 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
         return result;
     }
 
-    // The companion goes first and is put back when the list cannot be written, so that a
-    // failed save leaves both files as they were. It holds the settings of the list whose file
-    // this is, also when every list is written there (the user said yes): the systems of no
-    // list have no name or keys of their own.
+    // The list and its companion are written whole before either replaces its old file, so
+    // a crash or a failure leaves the two of one save; the list takes its place first, so the
+    // one moment that could part them leaves the systems saved under the settings of the save
+    // before, never the saved settings over the systems of the save before. The companion
+    // holds the settings of the list whose file this is, also when every list is written there
+    // (the user said yes): the systems of no list have no name or keys of their own.
     const int path_column = card_copy ? fav_column::kCardPath : fav_column::kPath;
     const QString old_path = table.fav(entry, path_column);
     if (options.record_path) table.set_fav(entry, path_column, target);
+    QList<KeptFile> files{{target, list.bytes}};
+    if (options.record_path && !card_copy) {
+        const int holder = entry == 0 ? list_holding_file(table, target) : 0;
+        files << KeptFile{hpi_path(target), hpi_bytes(table, holder > 0 ? holder : entry)};
+    }
     FileWriteError error;
-    const bool companion = options.record_path && !card_copy;
-    const std::optional<QByteArray> old_companion =
-        companion ? read_file_bytes(hpi_path(target)) : std::nullopt;
-    const int holder = entry == 0 ? list_holding_file(table, target) : 0;
-    const bool companion_ok =
-        !companion || write_hpi_file(table, target, holder > 0 ? holder : entry, &error);
-    if (!companion_ok || !write_file_bytes(FileKind::Kept, target, list.bytes, &error)) {
-        if (companion_ok && companion) put_back(hpi_path(target), old_companion);
-        if (options.record_path) table.set_fav(entry, path_column, old_path);
+    const qsizetype replaced = write_kept_files(files, &error);
+    if (replaced > 0) remember_file(state.files, target);
+    if (replaced < files.size()) {
+        if (replaced == 0 && options.record_path) table.set_fav(entry, path_column, old_path);
         result.message = QStringLiteral("There was an error saving this file: ") +
                          QString::number(error.number) + QStringLiteral(" / ") + error.text;
         result.error = error.text;
         return result;
     }
-    remember_file(state.files, target);
     result.systems = list.systems;
     if (state.sink) state.sink->show_status(QStringLiteral("Done Saving."));
     // Only a write of every system of the store leaves nothing unsaved.
