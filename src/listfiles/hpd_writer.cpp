@@ -115,7 +115,7 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
     const int path_column = card_copy ? fav_column::kCardPath : fav_column::kPath;
     const QString old_path = table.fav(entry, path_column);
     if (options.record_path) table.set_fav(entry, path_column, target);
-    QList<KeptFile> files{{target, list.bytes}};
+    QList<KeptFile> files{{target, list.bytes, write_through_link(state.files, target)}};
     if (options.record_path && !card_copy) {
         const int holder = entry == 0 ? list_holding_file(table, target) : 0;
         files << KeptFile{hpi_path(target), hpi_bytes(table, holder > 0 ? holder : entry)};
