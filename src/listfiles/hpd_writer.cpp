@@ -11,6 +11,7 @@
 #include "listfiles/list_file_sink.h"
 #include "listfiles/list_file_state.h"
 #include "listfiles/list_guard.h"
+#include "platform/file_lock.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
 #include "store/list_tables.h"
@@ -52,6 +53,27 @@ WriteResult refused(const QString& why) {
     return r;
 }
 
+WriteResult unconfirmed(const QList<GuardFinding>& findings) {
+    WriteResult r;
+    r.status = WriteResult::Status::Unconfirmed;
+    r.error = QStringLiteral("not confirmed");
+    for (const GuardFinding& f : findings) r.questions << f.text;
+    return r;
+}
+
+WriteResult failed(const FileWriteError& error) {
+    WriteResult r;
+    r.status = WriteResult::Status::Failed;
+    r.message = QStringLiteral("There was an error saving this file: ") +
+                QString::number(error.number) + QStringLiteral(" / ") + error.text;
+    r.error = error.text;
+    return r;
+}
+
+// How long a save waits for another instance's save of the same file: the time a slow card
+// takes to take a large list.
+constexpr int kLockWaitMs = 30000;
+
 }  // namespace
 
 ListWriteState ListWriteState::program_wide() {
@@ -73,21 +95,16 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
     }
     const int entry = options.no_list_only ? 0 : std::max(list_no, 0);
     const QString target = options.avoid_overwrite ? unused_file_path(path) : path;
+    const ListWriteChoice written{target, sys_no, list_no, card_copy, options.no_list_only};
     const QList<GuardFinding> findings =
-        check_list_write(table, state.files, state.systems,
-                         {target, sys_no, list_no, card_copy, options.no_list_only});
+        check_list_write(table, state.files, state.systems, written);
     if (!findings.isEmpty() && findings.first().kind == GuardFinding::Kind::Refuse)
         return refused(findings.first().text);
     const auto& roots = tree.roots();
     const int total = int(std::count_if(roots.begin(), roots.end(), is_system));
     if (total == 0)
         return refused(QStringLiteral("No data to save, please add at least one system."));
-    if (!options.confirmed && !findings.isEmpty()) {
-        result.status = WriteResult::Status::Unconfirmed;
-        result.error = QStringLiteral("not confirmed");
-        for (const GuardFinding& f : findings) result.questions << f.text;
-        return result;
-    }
+    if (!options.confirmed && !findings.isEmpty()) return unconfirmed(findings);
     const FilesBusy busy(state.files);
     if (options.record_path && table.fav(entry, fav_column::kListName).isEmpty())
         table.set_fav(entry, fav_column::kListName,
@@ -105,6 +122,17 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
         result.error = list.failed_path;
         return result;
     }
+
+    // Held from the comparison with what was read until the new files are in place: another
+    // instance saving this file meanwhile waits here, then finds this one's file and asks.
+    const FileLock lock(target, kLockWaitMs);
+    if (lock.timed_out())
+        return failed({int(QFileDevice::TimeOutError),
+                       QStringLiteral("The file is being saved by another program.")});
+    const QList<GuardFinding> now = check_list_write(table, state.files, state.systems, written);
+    if (!now.isEmpty() && now.first().kind == GuardFinding::Kind::Refuse)
+        return refused(now.first().text);
+    if (!options.confirmed && !now.isEmpty()) return unconfirmed(now);
 
     // The list and its companion are written whole before either replaces its old file, so
     // a crash or a failure leaves the two of one save; the list takes its place first, so the
@@ -125,10 +153,7 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
     if (replaced > 0) remember_file(state.files, target);
     if (replaced < files.size()) {
         if (replaced == 0 && options.record_path) table.set_fav(entry, path_column, old_path);
-        result.message = QStringLiteral("There was an error saving this file: ") +
-                         QString::number(error.number) + QStringLiteral(" / ") + error.text;
-        result.error = error.text;
-        return result;
+        return failed(error);
     }
     result.systems = list.systems;
     if (state.sink) state.sink->show_status(QStringLiteral("Done Saving."));

@@ -19,16 +19,7 @@ namespace {
 
 using Status = WriteResult::Status;
 
-class ListPlaceTest : public ListFileTest {
-  protected:
-    // A fresh program with a list read from path.
-    void read_list(const QString& path) {
-        reset_program();
-        use_session_folder();
-        set_list_file_sink(&sink);
-        ASSERT_TRUE(read_hpd_file(path, tv(), 0, 1).ok());
-    }
-};
+using ListPlaceTest = ListFileTest;
 
 QByteArray list_of(const QString& name) {
     using namespace sample_records;
@@ -101,7 +92,7 @@ TEST_F(ListPlaceTest, ASaveAsksWhenThePlaceHoldsAnotherFileAndWritesThroughOnlyT
         write_bytes(folder + "other.hpd", "another list\r\n");
         ASSERT_TRUE(QFile::link("a.hpd", folder + "link.hpd"));
         const QString opened = folder + c.opened;
-        read_list(opened);
+        start_with_list(opened);
         c.meanwhile(folder);
         const auto files_now = [&] {
             QStringList now;
