@@ -11,6 +11,7 @@
 #include "listfiles/list_file_sink.h"
 #include "listfiles/list_file_state.h"
 #include "listfiles/list_guard.h"
+#include "platform/file_lock.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
 #include "store/list_tables.h"
@@ -45,20 +46,33 @@ QString unused_file_path(const QString& path, UnusedNameStyle style) {
 
 namespace {
 
-// Puts a file back as it was before a write: its old bytes, or no file.
-void put_back(const QString& path, const std::optional<QByteArray>& old) {
-    if (old)
-        write_file_bytes(FileKind::Kept, path, *old);
-    else
-        QFile::remove(path);
-}
-
 WriteResult refused(const QString& why) {
     WriteResult r;
     r.status = WriteResult::Status::Refused;
     r.error = r.message = why;
     return r;
 }
+
+WriteResult unconfirmed(const QList<GuardFinding>& findings) {
+    WriteResult r;
+    r.status = WriteResult::Status::Unconfirmed;
+    r.error = QStringLiteral("not confirmed");
+    for (const GuardFinding& f : findings) r.questions << f.text;
+    return r;
+}
+
+WriteResult failed(const FileWriteError& error) {
+    WriteResult r;
+    r.status = WriteResult::Status::Failed;
+    r.message = QStringLiteral("There was an error saving this file: ") +
+                QString::number(error.number) + QStringLiteral(" / ") + error.text;
+    r.error = error.text;
+    return r;
+}
+
+// How long a save waits for another instance's save of the same file: the time a slow card
+// takes to take a large list.
+constexpr int kLockWaitMs = 30000;
 
 }  // namespace
 
@@ -81,21 +95,16 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
     }
     const int entry = options.no_list_only ? 0 : std::max(list_no, 0);
     const QString target = options.avoid_overwrite ? unused_file_path(path) : path;
+    const ListWriteChoice written{target, sys_no, list_no, card_copy, options.no_list_only};
     const QList<GuardFinding> findings =
-        check_list_write(table, state.files, state.systems,
-                         {target, sys_no, list_no, card_copy, options.no_list_only});
+        check_list_write(table, state.files, state.systems, written);
     if (!findings.isEmpty() && findings.first().kind == GuardFinding::Kind::Refuse)
         return refused(findings.first().text);
     const auto& roots = tree.roots();
     const int total = int(std::count_if(roots.begin(), roots.end(), is_system));
     if (total == 0)
         return refused(QStringLiteral("No data to save, please add at least one system."));
-    if (!options.confirmed && !findings.isEmpty()) {
-        result.status = WriteResult::Status::Unconfirmed;
-        result.error = QStringLiteral("not confirmed");
-        for (const GuardFinding& f : findings) result.questions << f.text;
-        return result;
-    }
+    if (!options.confirmed && !findings.isEmpty()) return unconfirmed(findings);
     const FilesBusy busy(state.files);
     if (options.record_path && table.fav(entry, fav_column::kListName).isEmpty())
         table.set_fav(entry, fav_column::kListName,
@@ -114,29 +123,38 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
         return result;
     }
 
-    // The companion goes first and is put back when the list cannot be written, so that a
-    // failed save leaves both files as they were. It holds the settings of the list whose file
-    // this is, also when every list is written there (the user said yes): the systems of no
-    // list have no name or keys of their own.
+    // Held from the comparison with what was read until the new files are in place: another
+    // instance saving this file meanwhile waits here, then finds this one's file and asks.
+    const FileLock lock(target, kLockWaitMs);
+    if (lock.timed_out())
+        return failed({int(QFileDevice::TimeOutError),
+                       QStringLiteral("The file is being saved by another program.")});
+    const QList<GuardFinding> now = check_list_write(table, state.files, state.systems, written);
+    if (!now.isEmpty() && now.first().kind == GuardFinding::Kind::Refuse)
+        return refused(now.first().text);
+    if (!options.confirmed && !now.isEmpty()) return unconfirmed(now);
+
+    // The list and its companion are written whole before either replaces its old file, so
+    // a crash or a failure leaves the two of one save; the list takes its place first, so the
+    // one moment that could part them leaves the systems saved under the settings of the save
+    // before, never the saved settings over the systems of the save before. The companion
+    // holds the settings of the list whose file this is, also when every list is written there
+    // (the user said yes): the systems of no list have no name or keys of their own.
     const int path_column = card_copy ? fav_column::kCardPath : fav_column::kPath;
     const QString old_path = table.fav(entry, path_column);
     if (options.record_path) table.set_fav(entry, path_column, target);
-    FileWriteError error;
-    const bool companion = options.record_path && !card_copy;
-    const std::optional<QByteArray> old_companion =
-        companion ? read_file_bytes(hpi_path(target)) : std::nullopt;
-    const int holder = entry == 0 ? list_holding_file(table, target) : 0;
-    const bool companion_ok =
-        !companion || write_hpi_file(target, holder > 0 ? holder : entry, &error);
-    if (!companion_ok || !write_file_bytes(FileKind::Kept, target, list.bytes, &error)) {
-        if (companion_ok && companion) put_back(hpi_path(target), old_companion);
-        if (options.record_path) table.set_fav(entry, path_column, old_path);
-        result.message = QStringLiteral("There was an error saving this file: ") +
-                         QString::number(error.number) + QStringLiteral(" / ") + error.text;
-        result.error = error.text;
-        return result;
+    QList<KeptFile> files{{target, list.bytes, write_through_link(state.files, target)}};
+    if (options.record_path && !card_copy) {
+        const int holder = entry == 0 ? list_holding_file(table, target) : 0;
+        files << KeptFile{hpi_path(target), hpi_bytes(table, holder > 0 ? holder : entry)};
     }
-    remember_file(state.files, target);
+    FileWriteError error;
+    const qsizetype replaced = write_kept_files(files, &error);
+    if (replaced > 0) remember_file(state.files, target);
+    if (replaced < files.size()) {
+        if (replaced == 0 && options.record_path) table.set_fav(entry, path_column, old_path);
+        return failed(error);
+    }
     result.systems = list.systems;
     if (state.sink) state.sink->show_status(QStringLiteral("Done Saving."));
     // Only a write of every system of the store leaves nothing unsaved.

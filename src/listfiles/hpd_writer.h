@@ -1,7 +1,8 @@
 #pragma once
 // Writing systems of the store as a favorites-list file (".hpd"): the bytes are built from
-// the store (list_builder.h) and put in place in one step through QSaveFile, so a failed
-// write leaves the old file as it was. write_list_file is the step around them, with the
+// the store (list_builder.h), then the list and its companion file are written whole beside
+// their places and put in place together (write_kept_files), so a failed write leaves the old
+// files as they were. write_list_file is the step around them, with the
 // checks every write passes (list_guard.h), the entry's path and companion file and the
 // unsaved flag; it tells what happened and says nothing. write_hpd_file is the same step
 // speaking to the user: it asks the guard's questions and shows why a write was refused or

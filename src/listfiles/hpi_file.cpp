@@ -14,12 +14,16 @@ QString hpi_path(const QString& list_path) {
     return fi.dir().filePath(fi.completeBaseName() + QStringLiteral(".hpi"));
 }
 
-bool write_hpi_file(const QString& list_path, int list, FileWriteError* error) {
-    if (list_path.isEmpty()) return false;
-    const ListTables& t = list_tables();
+QByteArray hpi_bytes(const ListTables& lists, int list) {
     QStringList lines{kHpiHeader};
-    for (int c = 0; c < ListTables::kColumns; ++c) lines << t.fav(list, c);
-    return write_text_lines(FileKind::Kept, hpi_path(list_path), lines, error);
+    for (int c = 0; c < ListTables::kColumns; ++c) lines << lists.fav(list, c);
+    return text_lines_bytes(lines);
+}
+
+bool write_hpi_file(const ListTables& lists, const QString& list_path, int list,
+                    FileWriteError* error) {
+    if (list_path.isEmpty()) return false;
+    return write_file_bytes(FileKind::Kept, hpi_path(list_path), hpi_bytes(lists, list), error);
 }
 
 bool read_hpi_file(const QString& list_path, int list) {

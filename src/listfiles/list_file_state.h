@@ -26,11 +26,17 @@ struct ListFileFormat {
 
 // What a file was when this program last read or wrote it (list_guard.h). Its identity on
 // disk changes with every save by replacement, so another program's save is seen even when
-// it keeps the size and the time stamp's resolution hides it.
+// it keeps the size and the time stamp's resolution hides it; its change time moves with a
+// write in place that keeps or restores the modification time.
 struct FileStamp {
+    // What the path itself names. Through a link the other fields are of the file at its end.
+    enum class Kind { None, File, Link, Folder, Other };
+    Kind kind = Kind::None;
+    QString leads_to;  // a link: the path at the end of its chain
     qint64 size = -1;
     qint64 modified_ms = -1;
-    quint64 identity = 0;  // the file's node on the disk, where the system tells it
+    qint64 changed_ns = -1;  // the change time of the file's node, where the system tells it
+    quint64 identity = 0;    // the file's node on the disk, where the system tells it
     bool operator==(const FileStamp&) const = default;
 };
 

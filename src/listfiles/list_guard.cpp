@@ -8,6 +8,7 @@
 #include "listfiles/fav_lists.h"
 #include "listfiles/list_file_state.h"
 #include "platform/prompter.h"
+#include "platform/text_file.h"
 #include "store/list_tables.h"
 #include "store/store_state.h"
 
@@ -24,11 +25,13 @@ QString list_name(const ListTables& t, int list) {
     return name.isEmpty() ? t.fav(list, fav_column::kFileName) : name;
 }
 
-// One key for every spelling of a file's path.
+// One key for every spelling of a file's path. Only its folders are resolved: a link in the
+// file's own place is what the key names, not the file it leads to.
 QString stamp_key(const QString& path) {
     const QFileInfo fi(path);
-    const QString canonical = fi.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : canonical;
+    const QString folder = fi.absoluteDir().canonicalPath();
+    return folder.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath())
+                            : QDir(folder).filePath(fi.fileName());
 }
 
 QString incomplete(const ListTables& lists, const SystemTable& systems, const ListWriteChoice& c) {
@@ -59,8 +62,28 @@ QList<GuardFinding> check_list_write(const ListTables& lists, const ListFileStat
                     .arg(QDir::toNativeSeparators(c.path), list_name(lists, holder))};
         }
     }
-    if (changed_on_disk(files, c.path))
-        found << GuardFinding{Kind::Ask, changed_on_disk_question(c.path)};
+    const QString shown = QDir::toNativeSeparators(c.path);
+    switch (disk_change(files, c.path)) {
+        case DiskChange::None:
+            break;
+        case DiskChange::Changed:
+            found << GuardFinding{Kind::Ask, changed_on_disk_question(c.path)};
+            break;
+        case DiskChange::Link: {
+            const QString other = QDir::toNativeSeparators(file_stamp(c.path).leads_to);
+            found << GuardFinding{
+                Kind::Ask, QStringLiteral("The file \"%1\" is now a link to \"%2\", not the "
+                                          "file opened or saved here.\rReplace the link with "
+                                          "the list? \"%2\" stays as it is.")
+                               .arg(shown, other)};
+            break;
+        }
+        case DiskChange::Folder:
+            return {{Kind::Refuse,
+                     QStringLiteral("The file \"%1\" was replaced by a folder since it was opened "
+                                    "or saved here; nothing was written.")
+                         .arg(shown)}};
+    }
     return found;
 }
 
@@ -77,15 +100,37 @@ bool confirm_list_write(const QString& question) {
 }
 
 FileStamp file_stamp(const QString& path) {
+    using Kind = FileStamp::Kind;
     FileStamp s;
+    if (path.isEmpty()) return s;
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0) return s;
+    s.kind = S_ISLNK(st.st_mode)   ? Kind::Link
+             : S_ISDIR(st.st_mode) ? Kind::Folder
+             : S_ISREG(st.st_mode) ? Kind::File
+                                   : Kind::Other;
+    if (s.kind == Kind::Link) {
+        s.leads_to = link_end_path(path);
+        if (::stat(name.constData(), &st) != 0) return s;
+    }
+    s.size = qint64(st.st_size);
+    s.modified_ms = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    s.changed_ns = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    s.identity = (quint64(st.st_dev) << 32) ^ quint64(st.st_ino);
+#else
     const QFileInfo fi(path);
+    if (!fi.exists() && !fi.isSymLink()) return s;
+    s.kind = fi.isSymLink() ? Kind::Link
+             : fi.isDir()   ? Kind::Folder
+             : fi.isFile()  ? Kind::File
+                            : Kind::Other;
+    if (s.kind == Kind::Link) s.leads_to = link_end_path(path);
     if (!fi.exists()) return s;
     s.size = fi.size();
     s.modified_ms = fi.lastModified().toMSecsSinceEpoch();
-#ifdef Q_OS_UNIX
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
-        s.identity = (quint64(st.st_dev) << 32) ^ quint64(st.st_ino);
+    s.changed_ns = fi.metadataChangeTime().toMSecsSinceEpoch() * 1000000;
 #endif
     return s;
 }
@@ -93,16 +138,34 @@ FileStamp file_stamp(const QString& path) {
 void remember_file(ListFileState& files, const QString& path) {
     if (path.isEmpty()) return;
     const FileStamp s = file_stamp(path);
-    if (s.size < 0)
+    if (s.kind == FileStamp::Kind::None)
         files.stamps.remove(stamp_key(path));
     else
         files.stamps.insert(stamp_key(path), s);
 }
 
-bool changed_on_disk(const ListFileState& files, const QString& path) {
-    if (path.isEmpty()) return false;
+DiskChange disk_change(const ListFileState& files, const QString& path) {
+    using Kind = FileStamp::Kind;
+    if (path.isEmpty()) return DiskChange::None;
     const auto kept = files.stamps.constFind(stamp_key(path));
-    return kept != files.stamps.constEnd() && changed_since(*kept, path);
+    if (kept == files.stamps.constEnd()) return DiskChange::None;
+    const FileStamp now = file_stamp(path);
+    if (now.kind == Kind::None) return DiskChange::None;
+    if (now.kind == Kind::Folder) return DiskChange::Folder;
+    if (now.kind == Kind::Link && (kept->kind != Kind::Link || now.leads_to != kept->leads_to))
+        return DiskChange::Link;
+    // A file gone from where it was (a link's end included) holds nothing a write would lose.
+    return now.size < 0 || now == *kept ? DiskChange::None : DiskChange::Changed;
+}
+
+bool changed_on_disk(const ListFileState& files, const QString& path) {
+    return disk_change(files, path) != DiskChange::None;
+}
+
+bool write_through_link(const ListFileState& files, const QString& path) {
+    const auto kept = files.stamps.constFind(stamp_key(path));
+    return kept != files.stamps.constEnd() && kept->kind == FileStamp::Kind::Link &&
+           disk_change(files, path) != DiskChange::Link;
 }
 
 bool changed_since(const FileStamp& kept, const QString& path) {

@@ -36,12 +36,23 @@ struct GuardFinding {
 QList<GuardFinding> check_list_write(const ListTables& lists, const ListFileState& files,
                                      const SystemTable& systems, const ListWriteChoice& choice);
 
-// The stamp of the file at path now; size -1 when there is none.
+// The stamp of the file at path now; size -1 when there is none (nothing there, a link that
+// leads nowhere).
 FileStamp file_stamp(const QString& path);
-// Kept after a read or a write of the file, for the next write to compare.
+// Kept after a read or a write of the file, for the next write to compare. The stamp is kept
+// under the path as it names the file, its folders' links resolved but not a link in the
+// file's own place: what lies at that place now is what a write would replace.
 void remember_file(ListFileState& files, const QString& path);
-// The file at path is not what this program last read or wrote there. A file it never saw,
-// or one that is gone, is not changed.
+
+// How what is at a path differs from what this program last read or wrote there.
+enum class DiskChange {
+    None,     // the same, or a file never read or written here, or nothing there any more
+    Changed,  // other bytes or another file, of the same kind as before
+    Link,     // a link that leads elsewhere than before: in a file's place, or re-pointed
+    Folder,   // a folder where the file was
+};
+DiskChange disk_change(const ListFileState& files, const QString& path);
+// Any change at all.
 bool changed_on_disk(const ListFileState& files, const QString& path);
 // The file at path is not the one kept was taken of; a file that is gone is not changed.
 bool changed_since(const FileStamp& kept, const QString& path);
@@ -49,3 +60,6 @@ bool changed_since(const FileStamp& kept, const QString& path);
 QString changed_on_disk_question(const QString& path);
 // Asks one of the guard's questions the way every write asks them; true on the user's yes.
 bool confirm_list_write(const QString& question);
+// A write of path goes through a link there only when the link leads where it led when the
+// file was read or written here; any other link is replaced by the file written.
+bool write_through_link(const ListFileState& files, const QString& path);

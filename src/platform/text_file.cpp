@@ -1,9 +1,14 @@
 #include "platform/text_file.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
+#include <QSet>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -160,6 +165,21 @@ bool report_errno(FileWriteError* error, QFileDevice::FileError kind, int number
     return false;
 }
 
+// Writes every byte to fd: 0, or the reason it stopped.
+int write_fd(int fd, const QByteArray& bytes) {
+    const char* d = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, d, size_t(left));
+        if (n < 0 && errno == EINTR) continue;
+        // A full disk may take the bytes it has room for and then say nothing else.
+        if (n <= 0) return n < 0 ? errno : ENOSPC;
+        d += n;
+        left -= n;
+    }
+    return 0;
+}
+
 // Writes bytes into a file opened with flags and closes it; on failure the file is removed.
 bool write_whole(const QByteArray& name, int flags, const QByteArray& bytes, FileWriteError* error,
                  int* open_errno = nullptr) {
@@ -168,20 +188,10 @@ bool write_whole(const QByteArray& name, int flags, const QByteArray& bytes, Fil
         if (open_errno) *open_errno = errno;
         return report_errno(error, QFileDevice::OpenError, errno);
     }
-    const char* d = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, d, size_t(left));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            // A full disk may take the bytes it has room for and then say nothing else.
-            const int why = n < 0 ? errno : ENOSPC;
-            ::close(fd);
-            ::unlink(name.constData());
-            return report_errno(error, QFileDevice::WriteError, why);
-        }
-        d += n;
-        left -= n;
+    if (const int why = write_fd(fd, bytes); why != 0) {
+        ::close(fd);
+        ::unlink(name.constData());
+        return report_errno(error, QFileDevice::WriteError, why);
     }
     if (::close(fd) != 0) {
         const int why = errno;
@@ -206,6 +216,91 @@ bool write_session_file(const QString& path, const QByteArray& bytes, FileWriteE
     report_errno(error, QFileDevice::RenameError, errno);
     ::unlink(aside.constData());
     return false;
+}
+
+bool report_text(FileWriteError* error, QFileDevice::FileError kind, const QString& text) {
+    if (error) {
+        error->number = int(kind);
+        error->text = text;
+    }
+    return false;
+}
+
+// A kept file's new bytes, written whole and synced beside the file they replace under a name
+// of their own; removed again unless they took its place.
+class StagedFile {
+  public:
+    StagedFile() = default;
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+    ~StagedFile() {
+        if (!aside_.isEmpty()) ::unlink(aside_.constData());
+    }
+
+    bool write(const QString& target, const QByteArray& bytes, FileWriteError* error);
+    bool take_place(FileWriteError* error);
+    const QByteArray& target() const { return target_; }
+
+  private:
+    QByteArray target_;
+    QByteArray aside_;
+};
+
+bool StagedFile::write(const QString& target, const QByteArray& bytes, FileWriteError* error) {
+    target_ = QFile::encodeName(target);
+    // What QSaveFile refuses before it writes, refused here in its words: the messages of a
+    // list and of the card's index agree.
+    struct stat old {};
+    const bool exists = ::lstat(target_.constData(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode))
+        return report_text(error, QFileDevice::WriteError,
+                           QStringLiteral("Filename refers to a directory"));
+    const bool file = exists && S_ISREG(old.st_mode);
+    if (file && ::access(target_.constData(), W_OK) != 0)
+        return report_text(error, QFileDevice::WriteError,
+                           QStringLiteral("Existing file %1 is not writable").arg(target));
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        aside_ =
+            target_ + '.' +
+            QByteArray::number(QRandomGenerator::system()->generate(), 36).rightJustified(6, '0');
+        fd = ::open(aside_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt == 100)) {
+            aside_.clear();
+            return report_errno(error, QFileDevice::OpenError, errno);
+        }
+    }
+    // The new file keeps the old one's permissions; a new one gets the user's defaults.
+    if (file) ::fchmod(fd, old.st_mode & 07777);
+    int why = write_fd(fd, bytes);
+    // A file system that cannot sync (EINVAL) has nothing more to give.
+    if (why == 0 && ::fsync(fd) != 0 && errno != EINVAL) why = errno;
+    if (::close(fd) != 0 && why == 0) why = errno;
+    if (why == 0) return true;
+    ::unlink(aside_.constData());
+    aside_.clear();
+    return report_errno(error, QFileDevice::WriteError, why);
+}
+
+bool StagedFile::take_place(FileWriteError* error) {
+    if (std::rename(aside_.constData(), target_.constData()) != 0)
+        return report_errno(error, QFileDevice::RenameError, errno);
+    aside_.clear();
+    return true;
+}
+
+// The folder of a file's path, "/" ended ("" for the current one).
+QByteArray folder_of(const QByteArray& file) {
+    return file.left(file.lastIndexOf('/') + 1);
+}
+
+// A rename is kept by the disk once its folder is synced.
+void sync_folder(const QByteArray& folder) {
+    const int fd =
+        ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 #else
 // Writes bytes into f (opened for writing) and closes it; on failure the file is removed.
@@ -243,11 +338,53 @@ bool write_session_file(const QString& path, const QByteArray& bytes, FileWriteE
 
 }  // namespace
 
+QString link_end_path(const QString& path) {
+    // As deep as QSaveFile follows links; a loop of links ends where the count runs out.
+    QFileInfo fi(path);
+    for (int depth = 0; depth < 128 && fi.isSymLink(); ++depth) fi.setFile(fi.symLinkTarget());
+    return QDir::cleanPath(fi.filePath());
+}
+
 bool write_file_bytes(FileKind kind, const QString& path, const QByteArray& bytes,
                       FileWriteError* error) {
     return kind == FileKind::Kept ? write_kept_file(path, bytes, error)
                                   : write_session_file(path, bytes, error);
 }
+
+#ifdef Q_OS_UNIX
+qsizetype write_kept_files(const QList<KeptFile>& files, FileWriteError* error) {
+    std::vector<StagedFile> staged(size_t(files.size()));
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const KeptFile& f = files[i];
+        if (f.path.isEmpty()) {
+            report_errno(error, QFileDevice::OpenError, ENOENT);
+            return 0;
+        }
+        if (!staged[size_t(i)].write(f.through_link ? link_end_path(f.path) : f.path, f.bytes,
+                                     error))
+            return 0;
+    }
+    qsizetype replaced = 0;
+    QSet<QByteArray> folders;
+    for (StagedFile& s : staged) {
+        if (!s.take_place(error)) break;
+        ++replaced;
+        folders.insert(folder_of(s.target()));
+    }
+    for (const QByteArray& folder : folders) sync_folder(folder);
+    return replaced;
+}
+#else
+// Without the system's calls each file is put in place in turn.
+qsizetype write_kept_files(const QList<KeptFile>& files, FileWriteError* error) {
+    qsizetype replaced = 0;
+    for (const KeptFile& f : files) {
+        if (!write_kept_file(f.path, f.bytes, error)) break;
+        ++replaced;
+    }
+    return replaced;
+}
+#endif
 
 bool copy_file_streamed(const QString& from, const QString& to, FileWriteError* error) {
     QFile in(from);

@@ -62,6 +62,24 @@ bool write_file_bytes(FileKind kind, const QString& path, const QByteArray& byte
 // What the program tells the user of a failed save: "There was an error saving this file: "
 // with the error's number and text.
 QString save_error_message(const FileWriteError& error);
+// One of several kept files that belong together (a list and its settings).
+struct KeptFile {
+    QString path;
+    QByteArray bytes;
+    // A symbolic link at path is written through: the file it leads to takes the bytes and
+    // the link stays. Off, the link itself is replaced by the file.
+    bool through_link = true;
+};
+// Where a write through the links at path lands: the path at the end of their chain, or path
+// itself when it is no link.
+QString link_end_path(const QString& path);
+// Writes kept files that must change together: each is written whole beside its place and
+// synced before any of them replaces its old file, so that between the first file replaced
+// and the last lie only the renames, made in the order given. Gives how many took their
+// place: all, or after a failure (error says why) none, since every failure a write can meet
+// comes before the renames; only a rename refused in between (the system lets it happen, no
+// check made before foresees it) leaves the first ones replaced.
+qsizetype write_kept_files(const QList<KeptFile>& files, FileWriteError* error = nullptr);
 // The bytes of lines as write_text_lines writes them.
 QByteArray text_lines_bytes(const QStringList& lines);
 // Copies a file a piece at a time (a card's recordings and database can be larger than

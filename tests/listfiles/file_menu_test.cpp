@@ -337,7 +337,7 @@ TEST_F(FileMenuTest, EveryListOntoTheFileOfAnOpenListIsWrittenOnlyOnYes) {
     prompts.answer_file(a);
     file_open_list();
     list_tables().set_fav(1, 2, "Alpha");
-    ASSERT_TRUE(write_hpi_file(a, 1));
+    ASSERT_TRUE(write_hpi_file(list_tables(), a, 1));
     prompts.answer_file(b);
     file_open_list();
     const QByteArray a_bytes = read_bytes(a);

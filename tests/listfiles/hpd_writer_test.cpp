@@ -9,9 +9,11 @@
 #include "list_file_fixture.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpi_file.h"
+#include "listfiles/list_file_state.h"
 #include "listfiles/record_codec.h"
 #include "store/list_tables.h"
 #include "store/node_primitives.h"
+#include "store/store_state.h"
 
 namespace {
 
@@ -195,6 +197,30 @@ TEST_F(HpdWriterTest, EntryColumnsAndCompanionFile) {
                    {.sys_no = 1, .format_no = 2, .avoid_overwrite = true, .record_path = false});
     EXPECT_EQ(t.fav(0, 3), "");
     EXPECT_FALSE(QFile::exists(hpi_path(single)));
+}
+
+// The write keeps to the tables it is given: the companion file is made from them, and the
+// program's own tables are not read or changed.
+TEST_F(HpdWriterTest, TheCompanionComesFromTheTablesTheWriteIsGiven) {
+    using namespace fav_column;
+    add_system(1, "Conventional", 1);
+    list_tables().set_fav(1, kListName, "The program's");
+    ListTables first;
+    ListTables second;
+    first.set_fav(1, kListName, "First");
+    second.set_fav(1, kListName, "Second");
+    ListFileState files;
+    int unsaved = 1;
+    const QString out = tmp_path("two.hpd");
+    for (ListTables* own : {&first, &second}) {
+        const ListWriteState state{*own, files, store().system_table, unsaved};
+        ASSERT_TRUE(write_list_file(out, tv(), {.list_no = 1}, state).ok);
+        EXPECT_EQ(file_lines(hpi_path(out)).value(1 + kListName), own->fav(1, kListName));
+        EXPECT_EQ(file_lines(hpi_path(out)).value(1 + kPath), out);
+        EXPECT_EQ(own->fav(1, kPath), out);
+    }
+    EXPECT_EQ(list_tables().fav(1, kListName), "The program's");
+    EXPECT_EQ(list_tables().fav(1, kPath), "");
 }
 
 TEST_F(HpdWriterTest, UnsavedChangesClearOnlyWhenEverySystemWasWritten) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 
+#include "listfiles/hpd_reader.h"
 #include "listfiles/list_file_sink.h"
 #include "store/store_fixture.h"
 
@@ -55,8 +56,7 @@ class ListFileTest : public StoreTest {
   protected:
     void SetUp() override {
         StoreTest::SetUp();
-        set_list_file_sink(&sink);
-        program().data_folder = tmp_path("data");
+        set_up_list_files();
     }
 
     // A fixture of tests/data/listfiles copied into the test's folder.
@@ -79,6 +79,13 @@ class ListFileTest : public StoreTest {
         if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
         return lines;
     }
+    // A fresh program with the list at path read as list 1.
+    void start_with_list(const QString& path) {
+        reset_program();
+        use_session_folder();
+        set_up_list_files();
+        ASSERT_TRUE(read_hpd_file(path, tv(), 0, 1).ok());
+    }
     // Keys of the store in store order.
     QStringList store_keys() {
         QStringList keys;
@@ -87,4 +94,10 @@ class ListFileTest : public StoreTest {
     }
 
     RecordingSink sink;
+
+  private:
+    void set_up_list_files() {
+        set_list_file_sink(&sink);
+        program().data_folder = tmp_path("data");
+    }
 };

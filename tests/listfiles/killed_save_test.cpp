@@ -1,0 +1,135 @@
+// Saves killed at random moments by a real SIGKILL: a child process saves one list over and
+// over, the test kills it and looks at what the disk holds.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <iostream>
+#include <random>
+
+#include "list_file_fixture.h"
+#include "listfiles/hpd_writer.h"
+#include "listfiles/hpi_file.h"
+#include "listfiles/list_file_state.h"
+#include "store/list_tables.h"
+#include "store/node_primitives.h"
+#include "store/record_fields.h"
+#include "store/store_state.h"
+
+namespace {
+
+// What one save leaves on disk: the list and its settings.
+struct SavedPair {
+    QByteArray list;
+    QByteArray settings;
+    bool operator==(const SavedPair&) const = default;
+};
+
+class KilledSaveTest : public ListFileTest {
+  protected:
+    void SetUp() override {
+        ListFileTest::SetUp();
+        list_tables().set_fav(1, fav_column::kInUse, "1");
+        list_tables().set_fav(1, fav_column::kFileName, "kill.hpd");
+        // Enough channels that writing the list takes a while beside its settings.
+        const QByteArray channel =
+            "1,154.430000,Fire,Off,AUTO,CTCSS,100.0,Fire Dispatch,Off,2,0,Off,Auto\r\n";
+        for (int s = 1; s <= 20; ++s) {
+            add_system(s, "Conventional", 1);
+            add_group(s, 0);
+            write_bytes(temp_file(group_file_name(s, 0)), channel.repeated(50));
+        }
+        out = tmp_path("lists/kill.hpd");
+        ASSERT_TRUE(QDir().mkpath(tmp_path("lists")));
+    }
+
+    // The two saves differ in a system's name and in the list's name.
+    void choose_save(int which) {
+        set_record_field(tv(), sys_key(1), which ? "Beta" : "Alpha", system_field::kName);
+        list_tables().set_fav(1, fav_column::kListName, which ? "Beta list" : "Alpha list");
+    }
+    SavedPair on_disk() const { return {read_bytes(out), read_bytes(hpi_path(out))}; }
+
+    // Makes the two saves in turn, the second first, telling the pipe which one before each;
+    // returns only by the kill.
+    [[noreturn]] void save_until_killed(int note) {
+        const ListWriteState state{list_tables(), list_files(), store().system_table,
+                                   program().unsaved_changes};
+        for (int n = 1;; ++n) {
+            choose_save(n % 2);
+            const char which = char('0' + n % 2);
+            if (::write(note, &which, 1) != 1) ::_exit(1);
+            write_list_file(out, tv(), {.list_no = 1, .confirmed = true}, state);
+        }
+    }
+
+    QString out;
+};
+
+TEST_F(KilledSaveTest, EachKillLeavesTheListAndItsSettingsOfOneSave) {
+    SavedPair saves[2];
+    for (int which : {0, 1}) {
+        choose_save(which);
+        ASSERT_TRUE(write_hpd_file(out, tv(), {.list_no = 1}).ok);
+        saves[which] = on_disk();
+    }
+    ASSERT_NE(saves[0].list, saves[1].list);
+    ASSERT_NE(saves[0].settings, saves[1].settings);
+
+    std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<int> delay_us(0, 30000);
+    int before = 0;
+    int after = 0;
+    int between = 0;  // the list replaced, its settings not yet
+    constexpr int kKills = 40;
+    for (int kill = 0; kill < kKills; ++kill) {
+        write_bytes(out, saves[0].list);
+        write_bytes(hpi_path(out), saves[0].settings);
+        int notes[2];
+        ASSERT_EQ(::pipe(notes), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(notes[0]);
+            save_until_killed(notes[1]);
+        }
+        ::close(notes[1]);
+        char which = 0;
+        ASSERT_EQ(::read(notes[0], &which, 1), 1);
+        ::usleep(useconds_t(delay_us(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        int started = 1;
+        while (::read(notes[0], &which, 1) == 1) ++started;
+        ::close(notes[0]);
+
+        // The save under way wrote saves[started % 2] over saves[(started - 1) % 2].
+        const SavedPair& old_pair = saves[(started - 1) % 2];
+        const SavedPair& new_pair = saves[started % 2];
+        const SavedPair now = on_disk();
+        if (now == old_pair)
+            ++before;
+        else if (now == new_pair)
+            ++after;
+        else if (now == SavedPair{new_pair.list, old_pair.settings})
+            ++between;
+        else
+            ADD_FAILURE() << "kill " << kill << " in save " << started << " left the list of "
+                          << (now.list == old_pair.list   ? "the save before"
+                              : now.list == new_pair.list ? "the save"
+                                                          : "neither save")
+                          << " and the settings of "
+                          << (now.settings == old_pair.settings   ? "the save before"
+                              : now.settings == new_pair.settings ? "the save"
+                                                                  : "neither save");
+    }
+    std::cout << "[ kills    ] " << kKills << " kills: " << before << " before a save's renames, "
+              << after << " after them, " << between << " between the list's and its settings'\n";
+}
+
+}  // namespace
