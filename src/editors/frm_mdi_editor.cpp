@@ -188,9 +188,6 @@ void frm_mdi_editor::TabStrip1_Click() {
 void frm_mdi_editor::cmd_opslaan_Click() {
     const int system = shell().edit_system;
     if (system == 0) return;
-    for (auto& [g, v] : sets_)
-        if (v.name.size() > program().tag_width)
-            grp_text(g).setText(v.name.left(program().tag_width));
     commit_department_records(store().tv_data, store().group_table, system, sets_,
                               store().max_loaded_group);
 }

@@ -14,6 +14,7 @@
 #include "editors/cell_edit_controls.h"
 #include "editors/department_records.h"
 #include "editors/frm_mdi_editor.h"
+#include "editors/kept_values.h"
 #include "platform/file_text_entry.h"
 #include "platform/key_codes.h"
 #include "platform_ui/flex_grid_view.h"
@@ -149,6 +150,7 @@ void frm_mdi_editor::connect_panel() {
     }
     install_key_filter(grp_text_box, filter_tag_key);
     grp_text_box->setValidator(file_text_validator(grp_text_box));
+    limit_typing(grp_text_box, program().tag_width);
     install_key_filter(txt_lat_box, filter_decimal_key2);
     install_key_filter(txt_long_box, filter_decimal_key2);
     install_key_filter(txt_range_box, filter_decimal_key);
