@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <functional>
@@ -101,5 +102,108 @@ TEST_P(LongNameBoxTest, ShowsTheNameWholeAndTypingStaysWithinTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(EveryNameBox, LongNameBoxTest, ::testing::ValuesIn(kNameBoxes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Centre (1) or right (2), as the editors' buttons, the menu and the tool count them.
+struct Alignment {
+    int mode;
+    const char* caption;  // of the Alpha Tag menu
+};
+
+void PrintTo(const Alignment& a, std::ostream* os) {
+    *os << a.caption;
+}
+
+const Alignment kAlignments[] = {{1, "Center"}, {2, "Right"}};
+
+// The text as it stands justified in the 30 characters tags are justified in.
+QString justified(const QString& text, int mode) {
+    const qsizetype free = 30 - text.size();
+    return QString(mode == 1 ? free / 2 : free, u' ') + text;
+}
+
+struct JustifyWay {
+    const char* name;
+    std::function<void(AppTest&, const Alignment&)> justify;
+    QStringList fitting;  // the texts within its reach short enough to be justified
+};
+
+void PrintTo(const JustifyWay& w, std::ostream* os) {
+    *os << w.name;
+}
+
+const JustifyWay kJustifyWays[] = {
+    {"AlphaTagMenu",
+     [](AppTest& t, const Alignment& a) {
+         t.click(QStringLiteral("GRP-999-001-000"));
+         QAction* item = t.window->menu_action(QStringLiteral("mnu_justify_group"),
+                                               QString::fromLatin1(a.caption));
+         ASSERT_NE(item, nullptr);
+         item->trigger();
+     },
+     {"Fire Tac", "Medic 1"}},
+    {"EditorButtons",
+     [](AppTest& t, const Alignment& a) {
+         const auto press = [&t, &a](const char* node, QToolButton* (*button)(int)) {
+             t.click(QString::fromLatin1(node));
+             QToolButton* b = button(a.mode);
+             ASSERT_TRUE(b->isVisible()) << node;
+             b->click();
+         };
+         const auto system = [](int m) { return system_editor().Picture14[m]; };
+         const auto site = [](int m) { return site_editor().Picture14[m]; };
+         const auto department = [](int m) { return dept_editor().Picture14[m]; };
+         press("SYS-001", system);
+         press("GRP-999-001-000", department);
+         press("GRP-999-001-001", department);
+         press("SYS-002", system);
+         press("SIT-002-001", site);
+         press("GRP-999-002-000", department);
+     },
+     {"Public Works"}},
+    {"AlphaTagTool",
+     [](AppTest& t, const Alignment& a) {
+         QAction* item =
+             t.window->menu_action(QStringLiteral("mnu_justify"), QStringLiteral("Advanced >"));
+         ASSERT_NE(item, nullptr);
+         const bool played =
+             play_modal<frm_justify>([item] { item->trigger(); }, [](frm_justify&) { return true; },
+                                     [&a](frm_justify& w) {
+                                         for (QCheckBox* target : w.Check2)
+                                             target->setChecked(true);
+                                         w.Option1[a.mode]->setChecked(true);
+                                         w.Command1->click();
+                                     });
+         ASSERT_TRUE(played) << "the alpha-tag tool did not open";
+     },
+     {"Fire Tac", "Medic 1", "Public Works", "PW Main"}},
+};
+
+class JustifyTest : public LongNamesTest,
+                    public ::testing::WithParamInterface<std::tuple<JustifyWay, Alignment>> {};
+
+TEST_P(JustifyTest, OnlyTextsThatFitAreJustifiedAndLongerOnesAreSavedWhole) {
+    const auto& [way, alignment] = GetParam();
+    const QString path = open_long_names();
+    const QByteArray original = read_bytes(path);
+    way.justify(*this, alignment);
+    if (HasFatalFailure()) return;
+    click(QStringLiteral("SYS-001"));
+    ASSERT_TRUE(file_save_list());
+
+    QByteArray expected = original;
+    expected.replace(kDepartmentName.toLatin1(), kDepartmentName.left(64).toLatin1());
+    for (const QString& text : way.fitting)
+        expected.replace('\t' + text.toLatin1() + '\t',
+                         '\t' + justified(text, alignment.mode).toLatin1() + '\t');
+    EXPECT_TRUE(same_bytes(read_bytes(path), expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, JustifyTest,
+                         ::testing::Combine(::testing::ValuesIn(kJustifyWays),
+                                            ::testing::ValuesIn(kAlignments)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    std::get<1>(info.param).caption;
+                         });
 
 }  // namespace

@@ -22,15 +22,18 @@ TEST_F(TextToolsTest, ShapingCases) {
     QString five = "ABCDE";
     EXPECT_EQ(center_text(five), QString(12, ' ') + "ABCDE");
 
-    // Longer than the field: cut to its first 30 characters before the blanks come off, so
-    // blanks in front use up part of the field and blanks met by the cut are dropped.
+    // Longer than the field once trimmed: left whole, only trimmed. Blanks at the ends do not
+    // count, so a text that fits without them is justified.
     const struct {
         QString in, centred, right;
     } long_names[] = {
-        {QString(40, 'x'), QString(30, 'x'), QString(30, 'x')},
-        {"  " + QString(40, 'x'), " " + QString(28, 'x'), "  " + QString(28, 'x')},
-        {"ABC" + QString(27, ' ') + "DEFGHIJKLM", QString(13, ' ') + "ABC",
-         QString(27, ' ') + "ABC"},
+        {QString(40, 'x'), QString(40, 'x'), QString(40, 'x')},
+        {"  " + QString(40, 'x') + " ", QString(40, 'x'), QString(40, 'x')},
+        {"ABC" + QString(27, ' ') + "DEFGHIJKLM", "ABC" + QString(27, ' ') + "DEFGHIJKLM",
+         "ABC" + QString(27, ' ') + "DEFGHIJKLM"},
+        {QString(31, 'x'), QString(31, 'x'), QString(31, 'x')},
+        {" " + QString(30, 'x') + "  ", QString(30, 'x'), QString(30, 'x')},
+        {"  " + QString(28, 'x') + "  ", " " + QString(28, 'x'), "  " + QString(28, 'x')},
     };
     for (const auto& c : long_names) {
         QString centred = c.in, right = c.in;
