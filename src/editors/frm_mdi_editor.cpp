@@ -377,7 +377,6 @@ bool frm_mdi_editor::eventFilter(QObject* watched, QEvent* event) {
         qk_label_Click(shown_group_);
         return false;
     }
-    if (watched == grp_text_box && type == QEvent::KeyPress) mark_current_system_changed();
     if (qobject_cast<QLineEdit*>(watched))
         text_box_focus_event(static_cast<QWidget*>(watched), event);
     return QWidget::eventFilter(watched, event);

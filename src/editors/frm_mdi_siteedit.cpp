@@ -423,8 +423,6 @@ bool frm_mdi_siteedit::eventFilter(QObject* watched, QEvent* event) {
                 w->show_grid_popup(mouse->globalPosition().toPoint());
             return true;
         }
-    } else if (watched == txt_sysname && type == QEvent::KeyPress) {
-        mark_current_system_changed();
     } else if ((type == QEvent::FocusIn || type == QEvent::FocusOut) &&
                qobject_cast<QLineEdit*>(watched)) {
         text_box_focus_event(static_cast<QWidget*>(watched), event);

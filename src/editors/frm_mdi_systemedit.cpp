@@ -411,7 +411,6 @@ void frm_mdi_systemedit::txt_numtag_LostFocus() {
 bool frm_mdi_systemedit::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == txt_sysname) {
-        if (type == QEvent::KeyPress) mark_current_system_changed();
         text_box_focus_event(txt_sysname, event);
     } else if (watched == txt_numtag && type == QEvent::FocusOut) {
         txt_numtag_LostFocus();
