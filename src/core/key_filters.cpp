@@ -16,14 +16,21 @@ bool pass_and_mark(bool pass) {
 
 }  // namespace
 
+bool accepts_tag_key(int c) {
+    return is_passing_control(c) ||
+           (c >= 31 && c <= 122 && c != 34 && c != 44 && c != 58 && c != 61 && c != 92);
+}
+
+bool accepts_digit_key(int c) {
+    return is_passing_control(c) || (c >= 48 && c <= 57);
+}
+
 bool filter_tag_key(int c) {
-    const bool pass = is_passing_control(c) ||
-                      (c >= 31 && c <= 122 && c != 34 && c != 44 && c != 58 && c != 61 && c != 92);
-    return pass_and_mark(pass);
+    return pass_and_mark(accepts_tag_key(c));
 }
 
 bool filter_digit_key(int c) {
-    return pass_and_mark(is_passing_control(c) || (c >= 48 && c <= 57));
+    return pass_and_mark(accepts_digit_key(c));
 }
 
 bool filter_hex_key(int c) {

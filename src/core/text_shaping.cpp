@@ -16,27 +16,26 @@ QString trim_blanks(const QString& text) {
 
 namespace {
 
-// The text's first w characters without the blanks at either end: cutting first means blanks
-// in front of a long name use up part of the field.
-QString cut_and_trim(const QString& text, int w) {
-    return trim_blanks(text.left(std::max(0, w)));
+// The text without the blanks at either end, put behind blanks that place it in the field of
+// width w: pad(free space) gives their number. A text longer than the field is left whole,
+// only trimmed: cutting it would lose a name the user never asked to shorten.
+template <typename Pad>
+QString justified(QString& text, Pad pad) {
+    const int w = justify_field_width();
+    const QString t = trim_blanks(text);
+    const qsizetype free = w - t.size();
+    text = free > 0 ? QString(pad(free), u' ') + t : t;
+    return text;
 }
 
 }  // namespace
 
 QString center_text(QString& text) {
-    const int w = justify_field_width();
-    const QString t = cut_and_trim(text, w);
-    const qsizetype pad = std::max<qsizetype>(0, (w - t.size()) / 2);
-    text = QString(pad, u' ') + t;
-    return text;
+    return justified(text, [](qsizetype free) { return free / 2; });
 }
 
 QString right_align_text(QString& text) {
-    const int w = justify_field_width();
-    const QString t = cut_and_trim(text, w);
-    text = QString(std::max<qsizetype>(0, w - t.size()), u' ') + t;
-    return text;
+    return justified(text, [](qsizetype free) { return free; });
 }
 
 QString alternate_case(QString& text) {

@@ -7,8 +7,8 @@
 // The width tags are justified in: the justify width when set, else the tag width.
 int justify_field_width();
 
-// The text cut to the field width, trimmed and padded in front to stand centred
-// (right-aligned) in it.
+// The text trimmed and padded in front to stand centred (right-aligned) in the field width;
+// a text longer than the field after trimming is left as it is, trimmed.
 QString center_text(QString& text);
 QString right_align_text(QString& text);
 QString alternate_case(QString& text);

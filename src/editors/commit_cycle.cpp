@@ -323,6 +323,15 @@ void Command11_Click() {
     s.suppress_width_save = false;
 }
 
+void show_held_records() {
+    const ShellState& s = shell();
+    if (s.edit_system <= 0) return;
+    if (s.edit_system == program().current_system) Command11_Click();
+    const HeldSite held = held_site();
+    if (held.site > 0 && held.system == s.edit_system)
+        site_editor().show_site(held.system, held.site);
+}
+
 void create_editors() {
     make_editors();
     program().work_form = &dept_editor();
@@ -333,6 +342,7 @@ void install_commit_cycle() {
     s.hooks.display_data = display_data;
     s.hooks.hide_forms = hide_forms;
     s.hooks.show_system = Command11_Click;
+    s.hooks.show_held_records = show_held_records;
     s.hooks.create_editors = create_editors;
     s.hooks.setup_editor_grids = [] {
         dept_editor().setup_grids();

@@ -15,6 +15,9 @@ void Command12_Click_procedure();
 void command10_Click_procedure();
 // Loads the system current_system into the system, unit-ID and department editors.
 void Command11_Click();
+// After a command rewrote records in the store, the editors show the store's texts of the
+// system and the site they hold, so their next commit keeps the command's work.
+void show_held_records();
 
 // Creates the five editors once (the window's load).
 void create_editors();

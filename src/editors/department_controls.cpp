@@ -6,6 +6,7 @@
 #include "core/program.h"
 #include "editors/department_records.h"
 #include "editors/frm_mdi_editor.h"
+#include "editors/kept_values.h"
 #include "shell/store_calls.h"
 
 // --- the per-department controls ---
@@ -118,8 +119,7 @@ void frm_mdi_editor::bind_panel(int group) {
     if (!v) return;
     binding_ = true;
     shown_group_ = group;
-    grp_text_box->setMaxLength(program().tag_width);
-    grp_text_box->setText(v->name);
+    show_stored_text(grp_text_box, v->name);
     grp_text_box->setToolTip(v->name);
     chk_grp_lo_box->setChecked(v->avoid);
     txt_lat_box->setText(v->latitude);

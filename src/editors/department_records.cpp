@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kNameLength = 64;
-
 QStringList option_texts(const QString& list, int prefix_kind) {
     QStringList out;
     for (const OptionItem& item : option_list_items(list, prefix_kind)) out << item.text;
@@ -66,7 +64,7 @@ QString group_record_line(const QString& stored, const DepartmentValues& v, bool
     keep(kKind, conventional ? "C-Group" : "T-Group");
     keep(kGroupId, conventional ? "CGroupId=0" : "TGroupId=0");
     keep(kAgencyId, "AgencyId=0");
-    f[kName] = to_field_text(v.name.left(kNameLength));
+    f[kName] = to_field_text(v.name);
     f[kAvoid] = v.avoid ? QStringLiteral("On") : QStringLiteral("Off");
     f[kLatitude] = to_field_text(v.latitude);
     f[kLongitude] = to_field_text(v.longitude);
@@ -83,7 +81,6 @@ void commit_department_records(NodeTree& tree, const GroupTable& table, int syst
     const bool conventional = is_conventional(system);
     for (auto& [g, v] : sets) {
         if (g > max_loaded_group) break;
-        v.name = v.name.left(kNameLength);
         const QString key = group_key(system, g);
         TreeNode* node = tree.find(key);
         if (table.get(system, g, GroupTable::kInUse) != QStringLiteral("1")) {

@@ -35,16 +35,17 @@ const QStringList& filter_choices();
 // filter is hidden and stays "Global".
 void load_group_record(const QString& record, DepartmentValues& v, bool show_filter);
 
-// The record line to store: the editable fields from the values (the name cut to 64
-// characters, commas as ";"), the fields the editor does not edit (kind, group id, agency
-// id, location type, and any beyond the filter) carried over from the stored line as they
-// are, empty or not; only fields the stored line lacks (all of them for a new one) take
-// their defaults, a trunked system's kind ("T-Group") for the department of a trunked one.
+// The record line to store: the editable fields from the values (commas as ";"; a name
+// longer than the name box lets a user type is kept whole, as the list held it), the fields
+// the editor does not edit (kind, group id, agency id, location type, and any beyond the
+// filter) carried over from the stored line as they are, empty or not; only fields the
+// stored line lacks (all of them for a new one) take their defaults, a trunked system's kind
+// ("T-Group") for the department of a trunked one.
 QString group_record_line(const QString& stored, const DepartmentValues& v, bool conventional);
 
 // Stores every department of the system that has values, 0 to max_loaded_group: a department
 // in use gets its record in place (or a new node under its system, when it has none), keeping
 // the children its node has; a department no longer in use loses its node. A department
-// without values is left as it is. Names are cut to 64 characters in the values too.
+// without values is left as it is.
 void commit_department_records(NodeTree& tree, const GroupTable& table, int system,
                                std::map<int, DepartmentValues>& sets, int max_loaded_group);

@@ -1,6 +1,7 @@
 #include "editors/fav_entry_rules.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include "core/file_helpers.h"
 #include "listfiles/value_maps.h"
@@ -14,14 +15,11 @@ constexpr int kNameLength = 64;
 
 QString apply_qkey_prefix(const QString& name, bool copy_in_name, const QString& key) {
     if (!copy_in_name) return name;
+    // A fixed count of characters would eat a letter of "[F7]North", whose prefix has no
+    // blank after it; only the prefix itself goes.
+    static const QRegularExpression prefix(QStringLiteral("^\\[F[0-9]{1,2}\\] ?"));
     QString n = name;
-    if (n.startsWith(u'[')) {
-        const int close = n.indexOf(u']') + 1;  // position counted from 1
-        if (close == 4)
-            n.remove(0, 5);
-        else if (close == 5)
-            n.remove(0, 6);
-    }
+    n.remove(prefix);
     if (key != QStringLiteral("None") && !n.startsWith(QStringLiteral("[F")))
         n = QStringLiteral("[F") + key + QStringLiteral("] ") + n;
     return n;

@@ -7,8 +7,9 @@
 
 #include "listfiles/value_maps.h"  // clean_number_tag
 
-// With copy_in_name, a leading "[Fn] " or "[Fnn] " is removed and, when key is not "None"
-// and the name does not begin "[F", "[F" key "] " is put in front. Without it the name stays.
+// With copy_in_name, a leading "[Fn]" or "[Fnn]" is removed with the blank after it, if any,
+// and, when key is not "None" and the name does not begin "[F", "[F" key "] " is put in
+// front. Without it the name stays.
 QString apply_qkey_prefix(const QString& name, bool copy_in_name, const QString& key);
 
 // A list name fit for the index: TAB, CR and LF removed, at most 64 characters.

@@ -188,9 +188,6 @@ void frm_mdi_editor::TabStrip1_Click() {
 void frm_mdi_editor::cmd_opslaan_Click() {
     const int system = shell().edit_system;
     if (system == 0) return;
-    for (auto& [g, v] : sets_)
-        if (v.name.size() > program().tag_width)
-            grp_text(g).setText(v.name.left(program().tag_width));
     commit_department_records(store().tv_data, store().group_table, system, sets_,
                               store().max_loaded_group);
 }
@@ -380,7 +377,6 @@ bool frm_mdi_editor::eventFilter(QObject* watched, QEvent* event) {
         qk_label_Click(shown_group_);
         return false;
     }
-    if (watched == grp_text_box && type == QEvent::KeyPress) mark_current_system_changed();
     if (qobject_cast<QLineEdit*>(watched))
         text_box_focus_event(static_cast<QWidget*>(watched), event);
     return QWidget::eventFilter(watched, event);

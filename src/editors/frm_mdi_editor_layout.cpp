@@ -14,6 +14,7 @@
 #include "editors/cell_edit_controls.h"
 #include "editors/department_records.h"
 #include "editors/frm_mdi_editor.h"
+#include "editors/kept_values.h"
 #include "platform/file_text_entry.h"
 #include "platform/key_codes.h"
 #include "platform_ui/flex_grid_view.h"
@@ -117,10 +118,12 @@ void frm_mdi_editor::connect_panel() {
         connect(SonicClick7[i], &QPushButton::clicked, this, [this, i] { SonicClick7_Click(i); });
 
     // The panel's controls edit the set it shows.
+    // Only a change of the name marks the system: keys that move the cursor or copy do not.
     connect(grp_text_box, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (binding_ || shown_group_ < 0) return;
+        if (binding_ || shown_group_ < 0 || sets_[shown_group_].name == text) return;
         sets_[shown_group_].name = text;
         grp_text_Change(shown_group_);
+        mark_current_system_changed();
     });
     connect(chk_grp_lo_box, &QCheckBox::clicked, this, [this](bool checked) {
         if (binding_ || shown_group_ < 0) return;
@@ -147,8 +150,9 @@ void frm_mdi_editor::connect_panel() {
             mark_current_system_changed();
         });
     }
-    install_key_filter(grp_text_box, filter_tag_key);
+    install_key_filter(grp_text_box, accepts_tag_key);
     grp_text_box->setValidator(file_text_validator(grp_text_box));
+    limit_typing(grp_text_box, program().tag_width);
     install_key_filter(txt_lat_box, filter_decimal_key2);
     install_key_filter(txt_long_box, filter_decimal_key2);
     install_key_filter(txt_range_box, filter_decimal_key);

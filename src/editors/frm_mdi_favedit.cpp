@@ -26,6 +26,12 @@
 
 using namespace fav_column;
 
+namespace {
+
+constexpr int kListNameLength = 64;
+
+}  // namespace
+
 frm_mdi_favedit::frm_mdi_favedit(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Favorites List Editor"));
     auto* g = new QGridLayout(this);
@@ -41,7 +47,7 @@ frm_mdi_favedit::frm_mdi_favedit(QWidget* parent) : QWidget(parent) {
     g->addWidget(txt_longfilename, 3, 0, 1, 3);
     g->addWidget(txt_longnamescanner, 4, 0, 1, 3);
     txt_sysname = new QLineEdit(this);
-    txt_sysname->setMaxLength(64);
+    limit_typing(txt_sysname, kListNameLength);
     txt_sysname->setValidator(file_text_validator(txt_sysname));
     Label2 = new QLabel(this);
     Label2->setToolTip(QStringLiteral("number of characters"));
@@ -90,7 +96,7 @@ void frm_mdi_favedit::show_fav_list(int list) {
     Label3->setText(QString::number(list) + QStringLiteral(" : ") + t.fav(list, kInUse));
     txt_filename->setText(t.fav(list, kFileName));
     txt_longfilename->setText(t.fav(list, kPath));
-    txt_sysname->setText(t.fav(list, kListName));
+    show_stored_text(txt_sysname, t.fav(list, kListName));
     txt_longnamescanner->setText(t.fav(list, kCardPath));
     select_combo_text(cmb_qkey, QStringLiteral("None"));
     txt_numtag->setText(t.fav(list, kNumberTag));

@@ -58,7 +58,7 @@ constexpr int kShownColumnWidth = 1200;
 
 void clean_box(QLineEdit* box) {
     const QString clean = to_field_text(box->text());
-    if (clean != box->text()) box->setText(clean);
+    if (clean != box->text()) show_stored_text(box, clean);
 }
 
 void number_rows(FlexGrid& g, int from) {
@@ -73,7 +73,7 @@ frm_mdi_siteedit::frm_mdi_siteedit(QWidget* parent) : QWidget(parent) {
     define_combos();
     on_user_edits(Picture1[0], mark_current_system_changed);
     systab1_Click(0);
-    txt_sysname->setMaxLength(program().tag_width);
+    limit_typing(txt_sysname, program().tag_width);
     if (!grid_headers().site_freq_headers[1].isEmpty()) setup_grid();
 }
 
@@ -137,7 +137,7 @@ void frm_mdi_siteedit::show_site(int system, int site) {
     NodeTree& tv = store().tv_data;
     const QStringList f = get_record(site_key(system, site), tv).split(u',');
     const auto field = [&f](int n) { return f.value(n); };
-    txt_sysname->setText(field(kName));
+    show_stored_text(txt_sysname, field(kName));
     show_stored_flag(chk_lo, field(kAvoid));
     lat_text->setText(field(kLatitude));
     long_text->setText(field(kLongitude));
@@ -328,7 +328,7 @@ void frm_mdi_siteedit::name_changed() {
 void frm_mdi_siteedit::Picture14_Click(int index) {
     QString name = txt_sysname->text();
     const QString before = name;
-    txt_sysname->setText(justify_text(name, index));
+    show_stored_text(txt_sysname, justify_text(name, index));
     if (txt_sysname->text() != before) mark_current_system_changed();
 }
 
@@ -423,8 +423,6 @@ bool frm_mdi_siteedit::eventFilter(QObject* watched, QEvent* event) {
                 w->show_grid_popup(mouse->globalPosition().toPoint());
             return true;
         }
-    } else if (watched == txt_sysname && type == QEvent::KeyPress) {
-        mark_current_system_changed();
     } else if ((type == QEvent::FocusIn || type == QEvent::FocusOut) &&
                qobject_cast<QLineEdit*>(watched)) {
         text_box_focus_event(static_cast<QWidget*>(watched), event);

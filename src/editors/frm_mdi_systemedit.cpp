@@ -80,7 +80,7 @@ QString list_field(const QString& text) {
 // Puts the field text into a box, commas and line breaks removed as a record line needs.
 void clean_box(QLineEdit* box) {
     const QString clean = to_field_text(box->text());
-    if (clean != box->text()) box->setText(clean);
+    if (clean != box->text()) show_stored_text(box, clean);
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ frm_mdi_systemedit::frm_mdi_systemedit(QWidget* parent) : QWidget(parent) {
     Picture1[1]->hide();
     Picture1[3]->show();
     Picture1[4]->show();
-    txt_sysname->setMaxLength(program().tag_width);
+    limit_typing(txt_sysname, program().tag_width);
 }
 
 void frm_mdi_systemedit::define_combos() {
@@ -171,7 +171,7 @@ void frm_mdi_systemedit::show_system(int system) {
     if (cmb_systype->currentIndex() == 0) cmb_systype->hide();
     shown_type_index_ = cmb_systype->currentIndex();
     shown_family_ = field(kFamily);
-    txt_sysname->setText(field(kName));
+    show_stored_text(txt_sysname, field(kName));
     show_stored_text(txt_id, field(kId));
     txt_parid->setText(field(kParent));
     txt_lu->setText(field(kLastChanged));
@@ -393,7 +393,7 @@ void frm_mdi_systemedit::Label1_Click(int index) {
 void frm_mdi_systemedit::Picture14_Click(int index) {
     QString name = txt_sysname->text();
     const QString before = name;
-    txt_sysname->setText(justify_text(name, index));
+    show_stored_text(txt_sysname, justify_text(name, index));
     if (txt_sysname->text() != before) mark_current_system_changed();
 }
 
@@ -411,7 +411,6 @@ void frm_mdi_systemedit::txt_numtag_LostFocus() {
 bool frm_mdi_systemedit::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == txt_sysname) {
-        if (type == QEvent::KeyPress) mark_current_system_changed();
         text_box_focus_event(txt_sysname, event);
     } else if (watched == txt_numtag && type == QEvent::FocusOut) {
         txt_numtag_LostFocus();

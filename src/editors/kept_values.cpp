@@ -17,10 +17,16 @@ constexpr const char* kStoredFlag = "zorm_stored_flag";
 constexpr const char* kTypingLimit = "zorm_typing_limit";
 
 // Room for the text the box holds, never less than the typing limit: a stored text keeps its
-// length, and what the user deletes of it gives no room to type past the limit.
+// length, and what the user deletes of it gives no room to type past the limit. A new length
+// puts the box's text in again, which moves the cursor to the end: the user's place is put
+// back.
 void fit_max_length(QLineEdit* box, qsizetype length) {
     const int limit = box->property(kTypingLimit).toInt();
-    box->setMaxLength(int(std::max<qsizetype>(limit, length)));
+    const int room = int(std::max<qsizetype>(limit, length));
+    if (box->maxLength() == room) return;
+    const int cursor = box->cursorPosition();
+    box->setMaxLength(room);
+    box->setCursorPosition(cursor);
 }
 
 }  // namespace

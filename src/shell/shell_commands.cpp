@@ -89,6 +89,8 @@ void register_options_menu() {
         else
             remove_qkey_prefixes(store().tv_data);
         create_browser_tree();
+        // The editors still hold the names from before; their next commit would put them back.
+        if (const auto& show = shell().hooks.show_held_records) show();
     };
     register_command("mnu_options1", "Copy QuickKey In Names", [=](int) { quick_key_names(true); });
     register_command("mnu_options1", "Remove QuickKey From Names",

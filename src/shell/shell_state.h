@@ -35,6 +35,8 @@ int label_number(const QString& label);
 struct ShellHooks {
     std::function<void()> display_data;
     std::function<void()> show_system;  // Command11_Click: the current system into the editors
+    // The editors show again what the store holds of the system and site they hold.
+    std::function<void()> show_held_records;
     std::function<void()> hide_forms;
     std::function<void()> valideer;
     std::function<void(TreeNode*)> node_click;      // the browser's node click
@@ -51,6 +53,7 @@ struct ShellHooks {
     std::vector<HookSlot> slots() const {
         return {ZORM_HOOK_SLOT(display_data),
                 ZORM_HOOK_SLOT(show_system),
+                ZORM_HOOK_SLOT(show_held_records),
                 ZORM_HOOK_SLOT(hide_forms),
                 ZORM_HOOK_SLOT(valideer),
                 ZORM_HOOK_SLOT(node_click),

@@ -44,7 +44,7 @@ void move_systems_to_file(NodeTree& tree, int from_list, int to_list) {
     const auto roots = tree.roots();
     for (TreeNode* n : roots)
         if (is_system(n) && system_list(n) == from_list)
-            set_record_field(tree, n->key, pad_number(to_list, 3), system_field::kList);
+            set_record_field(tree, n->key, QString::number(to_list), system_field::kList);
 }
 
 void close_file_systems(int list, NodeTree& tree) {

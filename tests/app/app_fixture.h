@@ -9,8 +9,11 @@
 #include <QFile>
 #include <QFont>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QtTest/QTest>
+#include <functional>
 #include <ostream>
 
 #include "app/install_program.h"
@@ -60,6 +63,33 @@ inline QStringList browser_keys() {
     QStringList keys;
     shell().TreeView2.for_each([&keys](TreeNode* n) { keys << n->key; });
     return keys;
+}
+
+// Plays the modal window of type Window that open shows: act runs on it once ready says so.
+// A window that never gets ready is closed after a while, so the test fails instead of
+// waiting. Whether act ran.
+template <class Window>
+bool play_modal(const std::function<void()>& open, const std::function<bool(Window&)>& ready,
+                const std::function<void(Window&)>& act) {
+    bool acted = false;
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(50);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QPointer<Window> w = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (++ticks > 400) {
+            timer.stop();
+            if (w) w->close();
+            return;
+        }
+        if (!w || !ready(*w)) return;
+        timer.stop();
+        act(*w);
+        acted = true;
+    });
+    timer.start();
+    open();
+    return acted;
 }
 
 class AppTest : public ZormTest {

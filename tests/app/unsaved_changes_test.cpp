@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <functional>
+#include <vector>
 
 #include "app_fixture.h"
 #include "editors/frm_mdi_favedit.h"
@@ -122,6 +123,85 @@ TEST_P(EditPathTest, MarksTheStoreUnsavedAndClosingAsksFirst) {
 
 INSTANTIATE_TEST_SUITE_P(EveryEditor, EditPathTest, ::testing::ValuesIn(kEditPaths),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Keys that move, select or copy in a text box without changing its text.
+struct KeyPress {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;  // what a real display sends with it (Ctrl+C: its control code)
+};
+
+struct UnchangingKeys {
+    const char* name;
+    std::vector<KeyPress> presses;
+};
+
+void PrintTo(const UnchangingKeys& k, std::ostream* os) {
+    *os << k.name;
+}
+
+const UnchangingKeys kUnchangingKeys[] = {
+    {"End", {{Qt::Key_End, Qt::NoModifier, {}}}},
+    {"Left", {{Qt::Key_Left, Qt::NoModifier, {}}}},
+    {"ShiftHome", {{Qt::Key_Home, Qt::ShiftModifier, {}}}},
+    {"CtrlC", {{Qt::Key_C, Qt::ControlModifier, QString(QChar(3))}}},
+    {"BackspaceAtTheStart",
+     {{Qt::Key_Home, Qt::NoModifier, {}}, {Qt::Key_Backspace, Qt::NoModifier, {}}}},
+    {"DeleteAtTheEnd", {{Qt::Key_End, Qt::NoModifier, {}}, {Qt::Key_Delete, Qt::NoModifier, {}}}},
+};
+
+struct TextBox {
+    const char* name;
+    const char* node;  // clicked before the keys
+    std::function<QLineEdit*()> box;
+};
+
+void PrintTo(const TextBox& b, std::ostream* os) {
+    *os << b.name;
+}
+
+const TextBox kTextBoxes[] = {
+    {"SystemName", "SYS-001", [] { return system_editor().txt_sysname; }},
+    {"SystemId", "SYS-002", [] { return system_editor().txt_id; }},
+    {"SystemNumberTag", "SYS-001", [] { return system_editor().txt_numtag; }},
+    {"SiteName", "SIT-002-001", [] { return site_editor().txt_sysname; }},
+    {"DepartmentName", "GRP-999-001-000", [] { return dept_editor().grp_text_box; }},
+};
+
+class UnchangingKeysTest
+    : public AppTest,
+      public ::testing::WithParamInterface<std::tuple<TextBox, UnchangingKeys>> {};
+
+TEST_P(UnchangingKeysTest, MarkNothingAndClosingAsksNothing) {
+    const auto& [field, keys] = GetParam();
+    open_fixture_list();
+    click(QString::fromLatin1(field.node));
+    const int system = program().current_system;
+    ASSERT_GT(system, 0);
+    QLineEdit* box = field.box();
+    ASSERT_TRUE(box->isVisible());
+    box->setFocus(Qt::MouseFocusReason);
+    box->setCursorPosition(1);
+    const QString before = box->text();
+    for (const KeyPress& k : keys.presses) {
+        QTest::sendKeyEvent(QTest::Press, box, k.key, k.text, k.modifiers);
+        QTest::sendKeyEvent(QTest::Release, box, k.key, k.text, k.modifiers);
+    }
+    ASSERT_EQ(box->text(), before);
+    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(program().system_changed[system], 0);
+
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(prompts.messages(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryNameAndNumberBox, UnchangingKeysTest,
+                         ::testing::Combine(::testing::ValuesIn(kTextBoxes),
+                                            ::testing::ValuesIn(kUnchangingKeys)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    std::get<1>(info.param).name;
+                         });
 
 TEST_F(UnsavedChangesTest, AnswerOkClosesAnywayAndCancelKeepsTheEdits) {
     const QString path = open_fixture_list();

@@ -46,34 +46,6 @@ class WholeProgramTest : public AppTest {
         return root + "/BCDx36HP/favorites_lists";
     }
 
-    // Plays the modal window of type Window that open shows: act runs on it once ready says
-    // so. A window that never gets ready is closed after a while, so the test fails instead of
-    // waiting. Whether act ran.
-    template <class Window>
-    static bool play_modal(const std::function<void()>& open,
-                           const std::function<bool(Window&)>& ready,
-                           const std::function<void(Window&)>& act) {
-        bool acted = false;
-        int ticks = 0;
-        QTimer timer;
-        timer.setInterval(50);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            QPointer<Window> w = qobject_cast<Window*>(QApplication::activeModalWidget());
-            if (++ticks > 400) {
-                timer.stop();
-                if (w) w->close();
-                return;
-            }
-            if (!w || !ready(*w)) return;
-            timer.stop();
-            act(*w);
-            acted = true;
-        });
-        timer.start();
-        open();
-        return acted;
-    }
-
     // Runs a menu item of the scanner menu; the card window it shows modally is played by
     // press once the card is detected, and must have finished its closing steps.
     void run_card_window(const QString& item, const std::function<void(frm_patrol&)>& press) {

@@ -22,15 +22,18 @@ TEST_F(TextToolsTest, ShapingCases) {
     QString five = "ABCDE";
     EXPECT_EQ(center_text(five), QString(12, ' ') + "ABCDE");
 
-    // Longer than the field: cut to its first 30 characters before the blanks come off, so
-    // blanks in front use up part of the field and blanks met by the cut are dropped.
+    // Longer than the field once trimmed: left whole, only trimmed. Blanks at the ends do not
+    // count, so a text that fits without them is justified.
     const struct {
         QString in, centred, right;
     } long_names[] = {
-        {QString(40, 'x'), QString(30, 'x'), QString(30, 'x')},
-        {"  " + QString(40, 'x'), " " + QString(28, 'x'), "  " + QString(28, 'x')},
-        {"ABC" + QString(27, ' ') + "DEFGHIJKLM", QString(13, ' ') + "ABC",
-         QString(27, ' ') + "ABC"},
+        {QString(40, 'x'), QString(40, 'x'), QString(40, 'x')},
+        {"  " + QString(40, 'x') + " ", QString(40, 'x'), QString(40, 'x')},
+        {"ABC" + QString(27, ' ') + "DEFGHIJKLM", "ABC" + QString(27, ' ') + "DEFGHIJKLM",
+         "ABC" + QString(27, ' ') + "DEFGHIJKLM"},
+        {QString(31, 'x'), QString(31, 'x'), QString(31, 'x')},
+        {" " + QString(30, 'x') + "  ", QString(30, 'x'), QString(30, 'x')},
+        {"  " + QString(28, 'x') + "  ", " " + QString(28, 'x'), "  " + QString(28, 'x')},
     };
     for (const auto& c : long_names) {
         QString centred = c.in, right = c.in;
@@ -66,7 +69,10 @@ TEST_F(TextToolsTest, KeyFilterTablesOverEveryCode) {
         const bool tag = in(c, {{0, 12}, {14, 24}, {31, 122}}) &&
                          !in(c, {{34, 34}, {44, 44}, {58, 58}, {61, 61}, {92, 92}});
         EXPECT_EQ(filter_tag_key(c), tag) << c;
-        EXPECT_EQ(filter_digit_key(c), in(c, {{0, 12}, {14, 24}, {48, 57}})) << c;
+        EXPECT_EQ(accepts_tag_key(c), tag) << c;
+        const bool digit = in(c, {{0, 12}, {14, 24}, {48, 57}});
+        EXPECT_EQ(filter_digit_key(c), digit) << c;
+        EXPECT_EQ(accepts_digit_key(c), digit) << c;
         EXPECT_EQ(filter_hex_key(c), in(c, {{0, 24}, {32, 32}, {48, 57}, {65, 70}, {97, 102}}))
             << c;
         const bool dec = in(c, {{0, 12}, {14, 24}, {45, 46}, {48, 57}});
@@ -94,6 +100,12 @@ TEST_F(TextToolsTest, TagAndDigitFiltersMarkTheSystemChanged) {
     p.unsaved_changes = 0;
     EXPECT_TRUE(filter_hex_key('a'));
     EXPECT_EQ(p.unsaved_changes, 0);
+
+    p.system_changed[7] = 0;
+    EXPECT_TRUE(accepts_tag_key(3));
+    EXPECT_TRUE(accepts_digit_key(8));
+    EXPECT_EQ(p.unsaved_changes, 0);
+    EXPECT_EQ(p.system_changed[7], 0);
 }
 
 TEST_F(TextToolsTest, InstalledFilterSwallowsTypedKeys) {

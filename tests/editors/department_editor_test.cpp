@@ -247,10 +247,11 @@ TEST_F(DepartmentEditorTest, CommitUpdatesRecordsInPlaceAndKeepsChildNodes) {
     store().max_loaded_group = 19;                // department 30 is past the loaded sets
     ed().cmd_opslaan_Click();
 
-    const QString name = ("Fire; Rescue " + QString(70, u'x')).left(64);
+    // A name longer than a user may type is the program's: it is stored whole.
+    const QString name = "Fire; Rescue " + QString(70, u'x');
     EXPECT_EQ(record(group_key(1, 0)), "GIN,C-Group,CGroupId=77,AgencyId=12," + name +
                                            ",On,40.5,-74.25,5,Rectangles,12,Normal");
-    EXPECT_EQ(ed().grp_text(0).text().size(), 64);
+    EXPECT_EQ(ed().grp_text(0).text().size(), 83);
     ASSERT_TRUE(tv().contains("FRQ-001-000-0001"));
     EXPECT_EQ(tv().find("FRQ-001-000-0001")->parent, tv().find(group_key(1, 0)));
     EXPECT_FALSE(tv().contains(group_key(1, 1)));

@@ -85,9 +85,20 @@ TEST(FavEntryRules, QuickKeyPrefix) {
         const char* key;
         const char* expected;
     } cases[] = {
-        {"[F12] North", true, "5", "[F5] North"},    {"[F7] North", true, "None", "North"},
-        {"[F12] North", true, "None", "North"},      {"North", true, "5", "[F5] North"},
-        {"[F123] North", true, "5", "[F123] North"}, {"[F7] North", false, "5", "[F7] North"},
+        {"[F12] North", true, "5", "[F5] North"},
+        {"[F7] North", true, "None", "North"},
+        {"[F12] North", true, "None", "North"},
+        {"North", true, "5", "[F5] North"},
+        {"[F123] North", true, "5", "[F123] North"},
+        {"[F7] North", false, "5", "[F7] North"},
+        // Only "[F", a key of one or two digits and "]" are a prefix; the blank after it goes
+        // with it only when there is one.
+        {"[F7]North", true, "None", "North"},
+        {"[F12]North", true, "5", "[F5] North"},
+        {"[S7] North", true, "None", "[S7] North"},
+        {"[F] North", true, "None", "[F] North"},
+        {"[FA] North", true, "None", "[FA] North"},
+        {"[F7]", true, "None", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(apply_qkey_prefix(c.name, c.copy, c.key), c.expected) << c.name;

@@ -82,7 +82,7 @@ TEST_F(GridTest, UidPrefixesGoOnAndComeOffOncePerCall) {
     EXPECT_EQ(cell(1, u"Alpha Tag"_s), u"Tag"_s);
 }
 
-TEST_F(GridTest, AlignmentPadsInTheJustifyWidthAndCutsALongName) {
+TEST_F(GridTest, AlignmentPadsInTheJustifyWidthAndKeepsALongName) {
     struct Case {
         int mode;
         const char* text;
@@ -94,9 +94,9 @@ TEST_F(GridTest, AlignmentPadsInTheJustifyWidthAndCutsALongName) {
         {kAlignRight, "", QString(30, u' ')},
         {kAlignCenter, "  ABC ", QString(13, u' ') + u"ABC"_s},
         {kAlignRight, "ABC", QString(27, u' ') + u"ABC"_s},
-        // Longer than the width: the first 30 characters, the two blanks in front among them.
-        {kAlignCenter, nullptr, u" "_s + QString(28, u'n')},
-        {kAlignRight, nullptr, u"  "_s + QString(28, u'n')},
+        // Longer than the width: left whole, without the two blanks in front.
+        {kAlignCenter, nullptr, QString(40, u'n')},
+        {kAlignRight, nullptr, QString(40, u'n')},
         {kAlignTrim, nullptr, QString(40, u'n')},  // trimming cuts nothing
         {3, " x ", u" x "_s},                      // no such mode
     };

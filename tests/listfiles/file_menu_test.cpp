@@ -198,7 +198,7 @@ TEST_F(FileMenuTest, SaveAllWritesEveryListAndGivesLooseSystemsAFile) {
     EXPECT_TRUE(written.contains("\tLoose one\t"));
     EXPECT_TRUE(written.contains("\tLoose two\t"));
     EXPECT_FALSE(written.contains("Renamed"));
-    EXPECT_EQ(csv_field(get_record("SYS-005", tv()), 23), "002");
+    EXPECT_EQ(csv_field(get_record("SYS-005", tv()), 23), "2");
     EXPECT_EQ(list_tables().fav(2, 3), loose);
     EXPECT_EQ(list_tables().fav(2, 2), "loose");
     EXPECT_EQ(program().unsaved_changes, 0);
@@ -237,7 +237,7 @@ TEST_F(FileMenuTest, SaveWritesTheSelectedListOrAsksForAFile) {
     const QString loose = tmp_path("lists/new.hpd");
     prompts.answer_file(loose);
     EXPECT_TRUE(file_save_list());
-    EXPECT_EQ(csv_field(get_record("SYS-004", tv()), 23), "002");
+    EXPECT_EQ(csv_field(get_record("SYS-004", tv()), 23), "2");
     EXPECT_FALSE(read_bytes(loose).contains("Changed"));
 }
 

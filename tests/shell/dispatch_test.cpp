@@ -42,6 +42,7 @@ class DispatchTest : public ShellTest {
         s.hooks.commit_all = [this] { calls << "commit all"; };
         s.hooks.goto_def = [this] { calls << "goto_def"; };
         s.hooks.create_browser_tree = [this](const QString&) { calls << "rebuild"; };
+        shell().hooks.show_held_records = [this] { calls << "show again"; };
         shell().hooks.valideer = [this] {
             calls << "valideer:" + QString::number(shell().patrol_mode);
         };
@@ -78,8 +79,8 @@ TEST_F(DispatchTest, MenuCaptionsRunTheirCommands) {
         {"mnu_options1",
          "Save Individual Systems as HPD file",
          {"commit", "modal frm_system_saver"}},
-        {"mnu_options1", "Copy QuickKey In Names", {"commit all", "rebuild"}},
-        {"mnu_options1", "Remove QuickKey From Names", {"commit all", "rebuild"}},
+        {"mnu_options1", "Copy QuickKey In Names", {"commit all", "rebuild", "show again"}},
+        {"mnu_options1", "Remove QuickKey From Names", {"commit all", "rebuild", "show again"}},
         {"mnu_justify", "Advanced >", {"commit", "modal frm_justify", "goto_def"}},
         {"mnu_case", "Advanced>", {"commit", "modal frm_justify", "goto_def"}},
         {"mnu_find_dup",

@@ -94,10 +94,11 @@ TEST_F(SystemsTest, MovingSystemsBetweenLists) {
     add_system(3, "Motorola", 0);
     move_systems_to_file(tv(), -1, 4);
     EXPECT_EQ(csv_field(get_record(sys_key(1), tv()), 23), QStringLiteral("000"));
+    // The new list's number is written as plain decimal text, as a pasted system gets it.
     move_systems_to_file(tv(), 0, 4);
-    EXPECT_EQ(csv_field(get_record(sys_key(1), tv()), 23), QStringLiteral("004"));
+    EXPECT_EQ(csv_field(get_record(sys_key(1), tv()), 23), QStringLiteral("4"));
     EXPECT_EQ(csv_field(get_record(sys_key(2), tv()), 23), QStringLiteral("002"));
-    EXPECT_EQ(csv_field(get_record(sys_key(3), tv()), 23), QStringLiteral("004"));
+    EXPECT_EQ(csv_field(get_record(sys_key(3), tv()), 23), QStringLiteral("4"));
 }
 
 TEST_F(SystemsTest, DeletingASystemTakesItsFilesAndTableRows) {

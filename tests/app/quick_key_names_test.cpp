@@ -1,0 +1,78 @@
+// The Options menu's quick-key name commands change every name in the store; the editors then
+// show the changed names, so the commit on the next click or on a save keeps them.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app_fixture.h"
+#include "core/csv_fields.h"
+#include "editors/frm_mdi_siteedit.h"
+#include "editors/frm_mdi_systemedit.h"
+#include "listfiles/file_menu.h"
+#include "platform/ansi_codec.h"
+
+namespace {
+
+struct ShownName {
+    const char* name;
+    const char* node;  // the node shown while the command runs
+    std::function<QLineEdit*()> box;
+    const char* elsewhere;  // a node of another system, whose click commits the editors
+};
+
+void PrintTo(const ShownName& s, std::ostream* os) {
+    *os << s.name;
+}
+
+const ShownName kShownNames[] = {
+    {"SystemName", "SYS-001", [] { return system_editor().txt_sysname; }, "SYS-002"},
+    {"SiteName", "SIT-002-001", [] { return site_editor().txt_sysname; }, "SYS-001"},
+    {"DepartmentName", "GRP-999-001-000", [] { return dept_editor().grp_text_box; }, "SYS-002"},
+};
+
+class QuickKeyNamesTest : public AppTest, public ::testing::WithParamInterface<ShownName> {
+  protected:
+    void run_options_item(const char* caption) {
+        QAction* item =
+            window->menu_action(QStringLiteral("mnu_options1"), QString::fromLatin1(caption));
+        ASSERT_NE(item, nullptr) << caption;
+        item->trigger();
+    }
+    QString stored_name() const {
+        return csv_field(record(QString::fromLatin1(GetParam().node)), kNameField);
+    }
+};
+
+TEST_P(QuickKeyNamesTest, TheEditorsShowTheNewNamesAndTheSaveKeepsThem) {
+    const ShownName& shown = GetParam();
+    const QString path = open_fixture_list();
+    const QByteArray original = read_bytes(path);
+    click(QString::fromLatin1(shown.node));
+    const QString plain = shown.box()->text();
+    ASSERT_FALSE(plain.isEmpty());
+
+    run_options_item("Copy QuickKey In Names");
+    const QString prefixed = stored_name();
+    ASSERT_TRUE(prefixed.startsWith(u'[') && prefixed.endsWith(plain)) << prefixed.toStdString();
+    EXPECT_EQ(shown.box()->text(), prefixed);
+    const QByteArray token = '\t' + encode_ansi(prefixed) + '\t';
+    // The save commits the editors first, and so does the click on another system.
+    ASSERT_TRUE(file_save_list());
+    EXPECT_TRUE(read_bytes(path).contains(token));
+    click(QString::fromLatin1(shown.elsewhere));
+    EXPECT_EQ(stored_name(), prefixed);
+    ASSERT_TRUE(file_save_list());
+    EXPECT_TRUE(read_bytes(path).contains(token));
+
+    click(QString::fromLatin1(shown.node));
+    run_options_item("Remove QuickKey From Names");
+    EXPECT_EQ(shown.box()->text(), plain);
+    ASSERT_TRUE(file_save_list());
+    EXPECT_TRUE(same_bytes(read_bytes(path), original));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEditor, QuickKeyNamesTest, ::testing::ValuesIn(kShownNames),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
