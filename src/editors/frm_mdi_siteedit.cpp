@@ -19,11 +19,13 @@
 #include "checks/frequency_check.h"
 #include "core/csv_fields.h"
 #include "core/key_filters.h"
+#include "core/position_entry.h"
 #include "core/program.h"
 #include "core/text_shaping.h"
 #include "editors/editor_state.h"
 #include "editors/editor_windows.h"
 #include "editors/kept_values.h"
+#include "editors/location_handover.h"
 #include "editors/mdi_child.h"
 #include "editors/site_grid_editor.h"
 #include "editors/site_records.h"
@@ -199,9 +201,9 @@ void frm_mdi_siteedit::store_site(int system, int site) {
         f[kTrunkId] = csv_field(old, kTrunkId);
         f[kName] = txt_sysname->text();
         f[kAvoid] = stored_or_flag(chk_lo, QStringLiteral("On"), QStringLiteral("Off"));
-        f[kLatitude] = lat_text->text();
-        f[kLongitude] = long_text->text();
-        f[kRange] = cmb_range->text();
+        f[kLatitude] = finished_position_text(lat_text->text());
+        f[kLongitude] = finished_position_text(long_text->text());
+        f[kRange] = finished_position_text(cmb_range->text());
         f[kModulation] = stored_or_current(cmb_mode);
         f[kMotBand] = stored_or_current(cmb_mtype);
         f[kEdacsType] = stored_or_current(cmb_etype);
@@ -377,8 +379,12 @@ void frm_mdi_siteedit::Command4_Click(int index) {
             show_window(QStringLiteral("frm_gpslookup"), false);
             break;
         case 6:
-            if (!e.gps_clip_lat.isEmpty()) lat_text->setText(e.gps_clip_lat);
-            if (!e.gps_clip_long.isEmpty()) long_text->setText(e.gps_clip_long);
+            // As the department's Paste: a packed position becomes decimal degrees, and what
+            // is no position is not pasted.
+            if (const auto lat = packed_to_decimal(e.gps_clip_lat, false); lat && !lat->isEmpty())
+                lat_text->setText(*lat);
+            if (const auto lon = packed_to_decimal(e.gps_clip_long, true); lon && !lon->isEmpty())
+                long_text->setText(*lon);
             break;
         case 7:
             open_web_page(map_url(lat_text->text(), long_text->text()));

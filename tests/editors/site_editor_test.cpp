@@ -185,6 +185,13 @@ TEST_F(SiteEditorTest, MapAndPasteUseTheLocationBoxes) {
     EXPECT_EQ(ed().lat_text->text(), "41.5");
     EXPECT_EQ(ed().long_text->text(), "");
     EXPECT_EQ(editor_state().gps_target_form, &ed());
+
+    // A packed position is pasted in decimal degrees; what is no position is not pasted.
+    editor_state().gps_clip_lat = "40123456N";
+    editor_state().gps_clip_long = "074 W";
+    ed().Command4_Click(6);
+    EXPECT_EQ(ed().lat_text->text(), "40.209600");
+    EXPECT_EQ(ed().long_text->text(), "");
 }
 
 }  // namespace
