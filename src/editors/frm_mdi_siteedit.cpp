@@ -156,9 +156,9 @@ void frm_mdi_siteedit::show_site(int system, int site) {
     show_stored_text(txt_site_nac, field(kNac));
     show_stored_text(s_filter, field(kFilter));
 
-    const QString plan = get_record(band_plan_key(system, site), tv);
-    if (plan.isEmpty()) return;
-    const QStringList p = plan.split(u',');
+    // A site without a band plan of its own (a standard site read from a list, a pasted one)
+    // shows six empty rows, not the defaults, so that leaving it gives it none.
+    const QStringList p = get_record(band_plan_key(system, site), tv).split(u',');
     for (int i = 0; i < kBandPlanRows; ++i) {
         Text1[i]->setText(p.value(band_plan_field(i, 0)));
         Text2[i]->setText(p.value(band_plan_field(i, 1)));
@@ -235,8 +235,11 @@ void frm_mdi_siteedit::store_band_plan(int system, int site, bool site_exists) {
         plan[i] = {Text1[i]->text(), Text2[i]->text(), stored_or_current(Combo1[i]),
                    Text3[i]->text()};
     }
+    TreeNode* n = tv.find(key);
+    // Rows left empty give a site without a band plan none: its list keeps no record of one.
+    if (!n && is_empty_band_plan(plan)) return;
     const QString line = band_plan_line(plan);
-    if (TreeNode* n = tv.find(key))
+    if (n)
         tv.set_text(n, line);
     else
         tv.add(sys_key(system), key, line, 1, 2);
