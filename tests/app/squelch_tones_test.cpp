@@ -25,7 +25,7 @@ const QByteArray kEmptyDepartment =
 // empty row) and every mode of the "SQ Mode" list.
 const char* const kModes[] = {"", "All", "CTCSS", "DCS", "P25", "DMR", "RAN", "IDAS", "dPMR"};
 
-struct ToneKind {
+struct ToneSet {
     const char* name;
     const char* tone;  // chosen in the cell editor, and the start of the series
     const char* mode;  // the mode the tone belongs to
@@ -41,7 +41,7 @@ struct ToneKind {
     }
 };
 
-const ToneKind kKinds[] = {
+const ToneSet kKinds[] = {
     {"Ctcss",
      "100.0",
      "CTCSS",
@@ -54,7 +54,7 @@ const ToneKind kKinds[] = {
      {"025", "026", "031", "032", "036", "043", "047", "051", "053"}},
 };
 
-void PrintTo(const ToneKind& kind, std::ostream* os) {
+void PrintTo(const ToneSet& kind, std::ostream* os) {
     *os << kind.name;
 }
 
@@ -89,7 +89,9 @@ class SquelchTonesTest : public AppTest {
         QTest::keyClicks(dept_editor().txt_conv, frequency(row).mid(1));
         QTest::keyClick(dept_editor().txt_conv, Qt::Key_Return);
         ASSERT_FALSE(conv().TextMatrix(row, 1).isEmpty());
-        if (!mode.isEmpty()) ASSERT_TRUE(choose_in_cell(row, kModeCol, mode));
+        if (!mode.isEmpty()) {
+            ASSERT_TRUE(choose_in_cell(row, kModeCol, mode));
+        }
         ASSERT_EQ(conv().TextMatrix(row, kModeCol), mode);
     }
 
@@ -177,10 +179,10 @@ class SquelchTonesTest : public AppTest {
 // the tone chosen from it is saved in its kind's form and the row takes the kind's mode. No
 // other list offers a tone of the kind.
 class ChosenToneTest : public SquelchTonesTest,
-                       public ::testing::WithParamInterface<std::tuple<ToneKind, Way>> {};
+                       public ::testing::WithParamInterface<std::tuple<ToneSet, Way>> {};
 
 TEST_P(ChosenToneTest, IsSavedInItsKindsForm) {
-    const ToneKind& kind = std::get<0>(GetParam());
+    const ToneSet& kind = std::get<0>(GetParam());
     const Way way = std::get<1>(GetParam());
     open_empty_department();
     const QString tone = QString::fromLatin1(kind.tone);
@@ -213,10 +215,10 @@ TEST_P(ChosenToneTest, IsSavedInItsKindsForm) {
 }
 
 // The series runs on from a tone in a row of its kind's mode through rows of every mode.
-class ToneSeriesTest : public SquelchTonesTest, public ::testing::WithParamInterface<ToneKind> {};
+class ToneSeriesTest : public SquelchTonesTest, public ::testing::WithParamInterface<ToneSet> {};
 
 TEST_P(ToneSeriesTest, FillSeriesSavesEveryRowInItsKindsForm) {
-    const ToneKind& kind = GetParam();
+    const ToneSet& kind = GetParam();
     open_empty_department();
     new_channel(1, QString::fromLatin1(kind.mode));
     ASSERT_TRUE(choose_in_cell(1, kCodeCol, QString::fromLatin1(kind.tone)));
