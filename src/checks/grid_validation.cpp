@@ -28,16 +28,7 @@ bool is_search(const QString& text) {
 // The squelch mode a squelch code asks for; "" when the code names none.
 QString mode_for_code(QString code) {
     if (!is_search(code)) code = clean_hex_text(code);
-    switch (classify_tone(code)) {
-        case kToneCtcss:
-            return QStringLiteral("CTCSS");
-        case kToneDcs:
-            return QStringLiteral("DCS");
-        case kToneNac:
-            return QStringLiteral("P25");
-        default:
-            return {};
-    }
+    return squelch_mode_of_kind(classify_tone(code));
 }
 
 // A squelch code as the list reader keeps a raw audio option it has no form for
@@ -77,10 +68,14 @@ class GridChecker {
   public:
     GridChecker(FlexGrid& grid, const QStringList& stored_lines) : grid_(grid) {
         held_.resize(std::max(grid.Cols(), 1));
+        const int mode_col = column_of(QStringLiteral("SQ Mode"));
+        const int code_col = column_of(QStringLiteral("SQ Code"));
         for (const QString& line : stored_lines) {
             const QStringList fields = line.split(u',');
             for (int c = 1; c < grid.Cols() && c < fields.size(); ++c)
                 if (!fields[c].isEmpty()) held_[c].insert(fields[c]);
+            if (mode_col > 0 && code_col > 0)
+                held_squelch_.insert(squelch_pair(fields.value(mode_col), fields.value(code_col)));
         }
     }
 
@@ -117,9 +112,24 @@ class GridChecker {
     }
 
     void put(int r, int c, const QString& text) {
-        if (grid_.TextMatrix(r, c) == text || held(r, c)) return;
+        if (held(r, c)) return;
+        put_always(r, c, text);
+    }
+
+    void put_always(int r, int c, const QString& text) {
+        if (grid_.TextMatrix(r, c) == text) return;
         grid_.setTextMatrix(r, c, text);
         changed_ = true;
+    }
+
+    static QString squelch_pair(const QString& mode, const QString& code) {
+        return mode + u'\n' + code;
+    }
+
+    // The row's squelch mode and code are those of a channel the store holds.
+    bool held_squelch(int r, int code_col, int mode_col) const {
+        return held_squelch_.contains(
+            squelch_pair(to_field_text(cell(r, mode_col)), to_field_text(cell(r, code_col))));
     }
 
     void reject(int r, int c) {
@@ -243,10 +253,25 @@ class GridChecker {
                 if (classify_tone(classified) == kToneCtcss) code = classified;
                 put(r, c, code);
             }
-            const QString mode = mode_for_code(cell(r, c));
-            if (mode_col > 0 && !mode.isEmpty() && cell(r, mode_col).isEmpty())
-                put(r, mode_col, mode);
+            if (mode_col > 0) fit_squelch_mode(r, c, mode_col);
         });
+    }
+
+    // The list writes a code in its squelch mode's form, so a mode that does not take the
+    // code would lose it or write it in a form no scanner reads. A row without a mode of its
+    // own ("All" is what a row without one gets) takes the mode of its code's kind; a mode
+    // the user chose is not overruled, and the row is reported instead.
+    void fit_squelch_mode(int r, int code_col, int mode_col) {
+        const QString code = cell(r, code_col);
+        if (code.isEmpty() || held_squelch(r, code_col, mode_col)) return;
+        const QString own = squelch_mode_spelling(cell(r, mode_col));
+        QString mode = own;
+        if (!squelch_mode_takes(own, code) && (own.isEmpty() || own == u"All"))
+            mode = squelch_mode_for(own, code);
+        // A value held elsewhere in the store ("All") is no reason to leave this row as it is.
+        put_always(r, mode_col, mode);
+        if (used(r) && !squelch_mode_takes(mode, code))
+            rejected.push_back(mark_rejected(grid_, r, code_col, code));
     }
 
     // An unaccepted squelch mode is emptied; a row in use then takes the mode its squelch
@@ -264,6 +289,7 @@ class GridChecker {
 
     FlexGrid& grid_;
     std::vector<QSet<QString>> held_;  // per column, the values the store holds
+    QSet<QString> held_squelch_;       // the squelch modes and codes of the stored channels
     int last_used_ = 0;
     bool changed_ = false;
 };

@@ -1,6 +1,7 @@
 #include "checks/value_sets.h"
 
 #include <initializer_list>
+#include <iterator>
 
 #include "checks/text_cleaners.h"
 #include "core/text_shaping.h"
@@ -32,13 +33,60 @@ bool is_plain_digits(const QString& text) {
     return !text.isEmpty();
 }
 
+// The modes of the "SQ Mode" list, in its spelling.
+constexpr const char* kSquelchModes[] = {"All", "CTCSS", "DCS",  "P25",
+                                         "DMR", "RAN",   "IDAS", "dPMR"};
+
+// The entry of kSquelchModes a text names, blanks at its ends and letter case aside; -1 when
+// it names none.
+int squelch_mode_index(const QString& text) {
+    const QString t = trim_blanks(text);
+    for (int i = 0; i < int(std::size(kSquelchModes)); ++i)
+        if (t.compare(QLatin1String(kSquelchModes[i]), Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+bool is_search_code(const QString& code) {
+    return code == u"Search";
+}
+
+// Plain digits whose value lies from lo to hi.
+bool digits_within(const QString& code, int lo, int hi) {
+    if (!is_plain_digits(code) || code.size() > 5) return false;
+    const int v = code.toInt();
+    return v >= lo && v <= hi;
+}
+
+bool is_table_tone(const QString& code) {
+    const QStringList& tones = ctcss_tones();
+    for (int i = 1; i <= ctcss_count && i < tones.size(); ++i)
+        if (code == tones[i]) return true;
+    return false;
+}
+
+bool is_table_dcs_code(const QString& code) {
+    if (!is_plain_digits(code) || code.size() > 5) return false;
+    const int v = code.toInt();
+    for (const QString& c : dcs_codes())
+        if (!c.isEmpty() && c.toInt() == v) return true;
+    return false;
+}
+
+bool is_nac_code(const QString& code) {
+    if (code.isEmpty() || code.size() > 3) return false;
+    static const QString kHexDigits = QStringLiteral("0123456789ABCDEFabcdef");
+    for (QChar c : code)
+        if (!kHexDigits.contains(c)) return false;
+    return true;
+}
+
 }  // namespace
 
 bool check_mode(const QString& t) {
     return in_set(t, {"FM", "NFM", "AM", "AUTO"});
 }
 bool check_sq_mode(const QString& t) {
-    return in_set(t, {"ALL", "CTCSS", "DCS", "P25", "DMR", "RAN", "IDAS", "dPMR"});
+    return squelch_mode_index(t) >= 0;
 }
 bool check_on_off(const QString& t) {
     return in_set(t, {"OFF", "ON"});
@@ -66,6 +114,49 @@ bool check_audio_type(const QString& t) {
     return in_set(t, {"ALL", "ANALOG", "DIGITAL"});
 }
 
+QString squelch_mode_spelling(const QString& mode) {
+    const int i = squelch_mode_index(mode);
+    return i < 0 ? mode : QString::fromLatin1(kSquelchModes[i]);
+}
+
+bool squelch_mode_takes(const QString& mode, const QString& code) {
+    if (mode == u"CTCSS") return is_search_code(code) || is_table_tone(code);
+    if (mode == u"DCS") return is_search_code(code) || is_table_dcs_code(code);
+    if (mode == u"P25") return is_search_code(code) || is_nac_code(code);
+    if (mode == u"DMR") return is_search_code(code) || digits_within(code, 0, 15);
+    if (mode == u"RAN") return digits_within(code, 0, 63);
+    if (mode == u"IDAS") return digits_within(code, 0, 1);
+    if (mode == u"dPMR") return digits_within(code, 1, 255);
+    return false;
+}
+
+QString squelch_mode_of_kind(ToneKind kind) {
+    switch (kind) {
+        case kToneCtcss:
+            return QStringLiteral("CTCSS");
+        case kToneDcs:
+            return QStringLiteral("DCS");
+        case kToneNac:
+            return QStringLiteral("P25");
+        case kToneNone:
+            break;
+    }
+    return {};
+}
+
+QString squelch_mode_for(const QString& mode, const QString& code, const QString& offered) {
+    if (code.isEmpty()) return mode;
+    const QString own = squelch_mode_spelling(mode);
+    // "Search" means the same under every mode that has it; any other code means what the
+    // list or series it came from says.
+    if (is_search_code(code) && squelch_mode_takes(own, code)) return own;
+    if (!offered.isEmpty() && squelch_mode_takes(offered, code)) return offered;
+    if (squelch_mode_takes(own, code)) return own;
+    QString read = code;
+    const QString of_kind = squelch_mode_of_kind(classify_tone(read));
+    return squelch_mode_takes(of_kind, code) ? of_kind : mode;
+}
+
 ToneKind classify_tone(QString& text) {
     text = trim_blanks(text);
     if (text.isEmpty()) return kToneNone;
@@ -73,14 +164,13 @@ ToneKind classify_tone(QString& text) {
         text = QStringLiteral("Search");
         return kToneCtcss;
     }
-    const QStringList& tones = ctcss_tones();
-    for (int i = 1; i <= ctcss_count && i < tones.size(); ++i)
-        if (text == tones[i]) return kToneCtcss;
+    if (is_table_tone(text)) return kToneCtcss;
     const double value = leading_number(text);
     for (const QString& code : dcs_codes())
         if (!code.isEmpty() && code.toDouble() == value) return kToneDcs;
     if (text.contains(u'.')) return kToneNone;
     // A tone typed without its decimal ("67", "100") is that tone, not a NAC.
+    const QStringList& tones = ctcss_tones();
     if (is_plain_digits(text))
         for (int i = 1; i <= ctcss_count && i < tones.size(); ++i)
             if (tones[i].toDouble() == value) {

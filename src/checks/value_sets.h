@@ -28,3 +28,25 @@ enum ToneKind : int {
 // "Search", a tone typed without its decimal ("67") becomes the table's text ("67.0"), and a
 // text read as a NAC becomes its cleaned hexadecimal form ("f2a" becomes "F2A").
 ToneKind classify_tone(QString& text);
+
+// A channel's squelch code is written in the list file in the form of its squelch mode
+// ("TONE=C100.0", "TONE=D023", "NAC=293", ...), so a mode holds only the codes of its form.
+
+// The squelch mode as the "SQ Mode" list spells it ("dmr" and " DCS " are "DMR" and "DCS");
+// a text that names no mode of the list stays as it is.
+QString squelch_mode_spelling(const QString& mode);
+
+// True when a row of squelch mode `mode` (spelled as the list spells it) holds code: "CTCSS" a
+// tone of the tone table, "DCS" a code of the code table in digits, "P25" hexadecimal digits
+// up to FFF, each of them "Search" too; "DMR" "Search" or 0 to 15, "RAN" 0 to 63, "IDAS" 0 or
+// 1, "dPMR" 1 to 255. "All", "" and every other text hold no code.
+bool squelch_mode_takes(const QString& mode, const QString& code);
+
+// The squelch mode of a code's kind: "CTCSS", "DCS" or "P25"; "" for kToneNone.
+QString squelch_mode_of_kind(ToneKind kind);
+
+// The squelch mode a row needs once code is chosen for it: `offered`, the mode whose list or
+// series offered the code, when that takes it; else the row's own mode (in its list spelling)
+// when that takes it; else the mode of the code's kind when that takes it. When none does, or
+// the code is empty, the row's mode as given. "Search" keeps a row's own mode that has it.
+QString squelch_mode_for(const QString& mode, const QString& code, const QString& offered = {});

@@ -1,7 +1,9 @@
 #include "core/number_text.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
+#include <utility>
 
 #include "core/frequency.h"
 #include "core/text_shaping.h"
@@ -62,12 +64,14 @@ QString clamp_number_text(QString& text, std::int16_t lowest, std::int32_t highe
     return text;
 }
 
-QStringList freq_list_from_text(const QString& text, const FrequencyChecker& check_frequency,
-                                const QStringList& ctcss_tones) {
-    // Keep digits, "." and blanks; everything else separates or goes.
+namespace {
+
+// The candidate tokens of one line: digits, "." and blanks kept, everything else a blank or
+// gone.
+QStringList line_tokens(const QString& line) {
     QString kept;
-    kept.reserve(text.size() + 1);
-    for (QChar c : text) {
+    kept.reserve(line.size() + 1);
+    for (QChar c : line) {
         const char16_t u = c.unicode();
         if (is_blanked(u))
             kept += u' ';
@@ -76,23 +80,36 @@ QStringList freq_list_from_text(const QString& text, const FrequencyChecker& che
     }
     kept += u' ';
     kept.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return kept.split(u' ');
+}
+
+}  // namespace
+
+QStringList freq_list_from_text(const QString& text, const FrequencyChecker& check_frequency,
+                                const QStringList& ctcss_tones) {
+    QList<Frequency> tones;
+    for (const QString& t : ctcss_tones)
+        if (const std::optional<Frequency> f = Frequency::from_mhz_text(t)) tones << *f;
 
     QStringList found;
     QList<Frequency> values;
-    for (const QString& token : kept.split(u' ')) {
-        if (!(val(token) > 0) || !token.contains(u'.')) continue;
-        const QString freq = check_frequency ? check_frequency(trim_blanks(token)) : QString();
-        const std::optional<Frequency> f = Frequency::from_mhz_text(freq);
-        if (f && *f > Frequency::from_whole_mhz(25) && !values.contains(*f)) {
+    // Line ends split the text first: a line's first frequency is a frequency whatever its
+    // value (air and marine channels sit on tone values), and what follows it on the line is
+    // the rest of a table's row, whose tone column is no list of frequencies.
+    static const QRegularExpression line_end(QStringLiteral("[\r\n]"));
+    for (const QString& line : text.split(line_end)) {
+        bool first = true;
+        for (const QString& token : line_tokens(line)) {
+            if (!(val(token) > 0) || !token.contains(u'.')) continue;
+            const QString freq = check_frequency ? check_frequency(trim_blanks(token)) : QString();
+            const std::optional<Frequency> f = Frequency::from_mhz_text(freq);
+            if (!f || *f <= Frequency::from_whole_mhz(25)) continue;
+            const bool leads = std::exchange(first, false);
+            if (!leads && tones.contains(*f)) continue;
+            if (values.contains(*f)) continue;
             found << freq;
             values << *f;
         }
     }
-
-    QList<Frequency> tones;
-    for (const QString& t : ctcss_tones)
-        if (const std::optional<Frequency> f = Frequency::from_mhz_text(t)) tones << *f;
-    for (qsizetype i = found.size() - 1; i >= 0; --i)
-        if (tones.contains(values[i])) found.removeAt(i);
     return found;
 }

@@ -36,8 +36,9 @@ using FrequencyChecker = std::function<QString(const QString&)>;
 
 // The frequencies found in any text (a web page, a spreadsheet, a document), in order, each
 // as the checker formats it and each value once. Tokens without "." and values of 25 or less
-// are left out, and so is every value equal to one of ctcss_tones, so that tones copied along
-// with the frequencies do not stay. Callers pass the CTCSS tone texts 1 to 50 of the tone
-// table.
+// are left out. A value equal to one of ctcss_tones is left out too where it follows another
+// frequency on its line, so that the tone column of a pasted table does not stay; the first
+// frequency of a line, one standing alone included, stays whatever its value. Callers pass
+// the CTCSS tone texts 1 to 50 of the tone table.
 QStringList freq_list_from_text(const QString& text, const FrequencyChecker& check_frequency,
                                 const QStringList& ctcss_tones);

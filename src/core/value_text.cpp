@@ -169,14 +169,18 @@ bool is_packed_position(const QString& text, int flag) {
     return (flag == 0 ? latitude : longitude).match(text).hasMatch();
 }
 
-std::optional<double> decimal_degrees(const QString& text, bool longitude) {
+std::optional<double> decimal_within(const QString& text, double lowest, double highest) {
     static const QRegularExpression number(QStringLiteral("^-?(\\d+(\\.\\d*)?|\\.\\d+)$"));
     const QString t = text.trimmed();
     if (!number.match(t).hasMatch()) return std::nullopt;
     const double v = val(t);
-    const double limit = longitude ? 180.0 : 90.0;
-    if (!std::isfinite(v) || v < -limit || v > limit) return std::nullopt;
+    if (!std::isfinite(v) || v < lowest || v > highest) return std::nullopt;
     return v;
+}
+
+std::optional<double> decimal_degrees(const QString& text, bool longitude) {
+    const double limit = longitude ? 180.0 : 90.0;
+    return decimal_within(text, -limit, limit);
 }
 
 QString decimal_to_packed(const QString& decimal, bool longitude) {

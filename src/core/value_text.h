@@ -52,6 +52,9 @@ bool is_decimal_text(const QString& text);
 // digits and "E" or "W"): the form the location editor keeps, which files must not receive.
 bool is_packed_position(const QString& text, int flag);
 
+// A decimal number (blanks around it aside, an optional "-", digits and at most one ".") from
+// lowest to highest; nullopt for anything else, an empty text included.
+std::optional<double> decimal_within(const QString& text, double lowest, double highest);
 // Decimal degrees as a number in range (-90..90 latitude, -180..180 longitude); nullopt for
 // anything else, an empty text included.
 std::optional<double> decimal_degrees(const QString& text, bool longitude);

@@ -23,6 +23,7 @@
 #include "grid/grid_navigation.h"
 #include "grid/grid_state.h"
 #include "grid/set_bar.h"
+#include "grid/squelch_rows.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform_ui/flex_grid_view.h"
@@ -273,8 +274,10 @@ void CellEditControls::set_edit_text(const QString& text) {
 void CellEditControls::cmb_conv_Click() {
     const int index = cmb_conv->currentIndex();
     if (index >= 0) {
-        if (FlexGrid* grid = list_grid ? list_grid() : nullptr)
+        if (FlexGrid* grid = list_grid ? list_grid() : nullptr) {
             grid->setText(cmb_conv->itemText(index));
+            g_fit_chosen_squelch(grid, false);
+        }
     }
     mark_current_system_changed();
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/position_entry.h"
 #include "core/program.h"
 #include "editors/department_records.h"
 #include "editors/frm_mdi_editor.h"
@@ -154,6 +155,6 @@ void frm_mdi_editor::set_choice(int group, bool filter, const QString& text) {
 
 void frm_mdi_editor::panel_text_edited(QString DepartmentValues::*field, const QString& text) {
     if (binding_ || shown_group_ < 0) return;
-    sets_[shown_group_].*field = text;
+    sets_[shown_group_].*field = finished_position_text(text);
     mark_current_system_changed();
 }

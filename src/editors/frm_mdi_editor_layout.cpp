@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/key_filters.h"
+#include "core/position_entry.h"
 #include "core/program.h"
 #include "editors/cell_edit_controls.h"
 #include "editors/department_records.h"
@@ -156,6 +157,9 @@ void frm_mdi_editor::connect_panel() {
     install_key_filter(txt_lat_box, filter_decimal_key2);
     install_key_filter(txt_long_box, filter_decimal_key2);
     install_key_filter(txt_range_box, filter_decimal_key);
+    txt_lat_box->setValidator(position_validator(txt_lat_box, PositionField::Latitude));
+    txt_long_box->setValidator(position_validator(txt_long_box, PositionField::Longitude));
+    txt_range_box->setValidator(position_validator(txt_range_box, PositionField::Range));
     for (QWidget* w : std::initializer_list<QWidget*>{grp_text_box, txt_lat_box, txt_long_box,
                                                       txt_range_box, grp_label, qk_label})
         w->installEventFilter(this);

@@ -19,11 +19,13 @@
 #include "checks/frequency_check.h"
 #include "core/csv_fields.h"
 #include "core/key_filters.h"
+#include "core/position_entry.h"
 #include "core/program.h"
 #include "core/text_shaping.h"
 #include "editors/editor_state.h"
 #include "editors/editor_windows.h"
 #include "editors/kept_values.h"
+#include "editors/location_handover.h"
 #include "editors/mdi_child.h"
 #include "editors/site_grid_editor.h"
 #include "editors/site_records.h"
@@ -154,9 +156,9 @@ void frm_mdi_siteedit::show_site(int system, int site) {
     show_stored_text(txt_site_nac, field(kNac));
     show_stored_text(s_filter, field(kFilter));
 
-    const QString plan = get_record(band_plan_key(system, site), tv);
-    if (plan.isEmpty()) return;
-    const QStringList p = plan.split(u',');
+    // A site without a band plan of its own (a standard site read from a list, a pasted one)
+    // shows six empty rows, not the defaults, so that leaving it gives it none.
+    const QStringList p = get_record(band_plan_key(system, site), tv).split(u',');
     for (int i = 0; i < kBandPlanRows; ++i) {
         Text1[i]->setText(p.value(band_plan_field(i, 0)));
         Text2[i]->setText(p.value(band_plan_field(i, 1)));
@@ -199,9 +201,9 @@ void frm_mdi_siteedit::store_site(int system, int site) {
         f[kTrunkId] = csv_field(old, kTrunkId);
         f[kName] = txt_sysname->text();
         f[kAvoid] = stored_or_flag(chk_lo, QStringLiteral("On"), QStringLiteral("Off"));
-        f[kLatitude] = lat_text->text();
-        f[kLongitude] = long_text->text();
-        f[kRange] = cmb_range->text();
+        f[kLatitude] = finished_position_text(lat_text->text());
+        f[kLongitude] = finished_position_text(long_text->text());
+        f[kRange] = finished_position_text(cmb_range->text());
         f[kModulation] = stored_or_current(cmb_mode);
         f[kMotBand] = stored_or_current(cmb_mtype);
         f[kEdacsType] = stored_or_current(cmb_etype);
@@ -233,8 +235,11 @@ void frm_mdi_siteedit::store_band_plan(int system, int site, bool site_exists) {
         plan[i] = {Text1[i]->text(), Text2[i]->text(), stored_or_current(Combo1[i]),
                    Text3[i]->text()};
     }
+    TreeNode* n = tv.find(key);
+    // Rows left empty give a site without a band plan none: its list keeps no record of one.
+    if (!n && is_empty_band_plan(plan)) return;
     const QString line = band_plan_line(plan);
-    if (TreeNode* n = tv.find(key))
+    if (n)
         tv.set_text(n, line);
     else
         tv.add(sys_key(system), key, line, 1, 2);
@@ -377,8 +382,12 @@ void frm_mdi_siteedit::Command4_Click(int index) {
             show_window(QStringLiteral("frm_gpslookup"), false);
             break;
         case 6:
-            if (!e.gps_clip_lat.isEmpty()) lat_text->setText(e.gps_clip_lat);
-            if (!e.gps_clip_long.isEmpty()) long_text->setText(e.gps_clip_long);
+            // As the department's Paste: a packed position becomes decimal degrees, and what
+            // is no position is not pasted.
+            if (const auto lat = packed_to_decimal(e.gps_clip_lat, false); lat && !lat->isEmpty())
+                lat_text->setText(*lat);
+            if (const auto lon = packed_to_decimal(e.gps_clip_long, true); lon && !lon->isEmpty())
+                long_text->setText(*lon);
             break;
         case 7:
             open_web_page(map_url(lat_text->text(), long_text->text()));

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/key_filters.h"
+#include "core/position_entry.h"
 #include "core/program.h"
 #include "editors/frm_mdi_siteedit.h"
 #include "editors/kept_values.h"
@@ -184,6 +185,9 @@ void frm_mdi_siteedit::connect_settings_page() {
     txt_sysname->setValidator(file_text_validator(txt_sysname));
     for (QLineEdit* box : {lat_text, long_text, cmb_range})
         install_key_filter(box, filter_decimal_key);
+    lat_text->setValidator(position_validator(lat_text, PositionField::Latitude));
+    long_text->setValidator(position_validator(long_text, PositionField::Longitude));
+    cmb_range->setValidator(position_validator(cmb_range, PositionField::Range));
     install_key_filter(txt_site_nac, filter_hex_key);
     for (QLineEdit* box : {txt_sysname, lat_text, long_text, cmb_range})
         box->installEventFilter(this);

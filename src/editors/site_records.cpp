@@ -1,5 +1,7 @@
 #include "editors/site_records.h"
 
+#include <algorithm>
+
 #include "core/csv_fields.h"
 #include "core/value_text.h"
 #include "listfiles/value_maps.h"
@@ -26,6 +28,13 @@ QString band_plan_line(const BandPlan& plan) {
         for (const QString& text : {row.lower, row.upper, row.step, row.offset})
             line += to_field_text(text) + u',';
     return line;
+}
+
+bool is_empty_band_plan(const BandPlan& plan) {
+    return std::all_of(plan.begin(), plan.end(), [](const BandPlanRow& row) {
+        return row.lower.isEmpty() && row.upper.isEmpty() && row.step.isEmpty() &&
+               row.offset.isEmpty();
+    });
 }
 
 QString site_frequency_text(const QString& frequency) {

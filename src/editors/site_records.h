@@ -19,6 +19,8 @@ const QStringList& band_plan_steps();
 const BandPlan& default_band_plan();
 // "MCP,type," and each row's four texts, each followed by ",".
 QString band_plan_line(const BandPlan& plan);
+// True when no row holds a text.
+bool is_empty_band_plan(const BandPlan& plan);
 
 // "TFQ," then the frequency with four digits before its point and six after, then the LCN,
 // colour code and RAN; commas inside a cell cannot split the line.

@@ -9,6 +9,7 @@
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
 #include "grid/set_bar.h"
+#include "grid/squelch_rows.h"
 #include "platform/ansi_codec.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
@@ -51,6 +52,30 @@ int find_prefix(const QComboBox& combo, const QString& text, int start) {
     return -1;
 }
 
+// The option list of a squelch-code cell for the modes of the row, and the mode whose codes
+// the list holds.
+struct SquelchList {
+    std::initializer_list<const char*> modes;
+    const char* list;
+    const char* mode;
+};
+
+const SquelchList kSquelchLists[] = {
+    {{"DMR"}, "SQ Code_dmr", "DMR"},    {{"DCS", "DTCS", "DCS-R", "DTCS-R"}, "SQ Code_d", "DCS"},
+    {{"P25"}, "SQ Code_n", "P25"},      {{"RAN"}, "SQ Code_r", "RAN"},
+    {{"IDAS"}, "SQ Code_a", "IDAS"},    {{"Common ID"}, "SQ Code_i", "Common ID"},
+    {{"dPMR"}, "SQ Code_dpmr", "dPMR"}, {{"CSQL"}, "SQ Code_dstar", "CSQL"},
+    {{"UC"}, "SQ Code_dcr", "UC"},
+};
+// Every other mode, none included.
+const SquelchList kToneList = {{}, "SQ Code_c", "CTCSS"};
+
+const SquelchList& squelch_list_of(const QString& mode) {
+    for (const SquelchList& l : kSquelchLists)
+        if (is_one_of(mode, l.modes)) return l;
+    return kToneList;
+}
+
 }  // namespace
 
 std::optional<int> text_editor_max_length(const QString& h) {
@@ -65,16 +90,11 @@ bool is_cell_combo_header(const QString& h) {
 }
 
 QString squelch_code_list_name(const QString& m) {
-    if (m == u"DMR") return QStringLiteral("SQ Code_dmr");
-    if (is_one_of(m, {"DCS", "DTCS", "DCS-R", "DTCS-R"})) return QStringLiteral("SQ Code_d");
-    if (m == u"P25") return QStringLiteral("SQ Code_n");
-    if (m == u"RAN") return QStringLiteral("SQ Code_r");
-    if (m == u"IDAS") return QStringLiteral("SQ Code_a");
-    if (m == u"Common ID") return QStringLiteral("SQ Code_i");
-    if (m == u"dPMR") return QStringLiteral("SQ Code_dpmr");
-    if (m == u"CSQL") return QStringLiteral("SQ Code_dstar");
-    if (m == u"UC") return QStringLiteral("SQ Code_dcr");
-    return QStringLiteral("SQ Code_c");
+    return QString::fromLatin1(squelch_list_of(m).list);
+}
+
+QString squelch_code_list_mode(const QString& m) {
+    return QString::fromLatin1(squelch_list_of(m).mode);
 }
 
 void open_cell_editor(FlexGrid* grid, QComboBox* option_combo, QLineEdit* text_editor,
@@ -143,6 +163,7 @@ void handle_combo_keydown(QComboBox* combo, int key_code, FlexGrid* grid, GridEd
     if (!grid || !combo) return;
     if (key_code == 9 || key_code == 13) {
         grid->setText(combo_text(combo));
+        g_fit_chosen_squelch(grid, false);
         mark_current_system_changed();
         grid_state().cell_edit_done = 1;
         if (GridEditorHost* host = work_form_host()) host->hide_editboxes();

@@ -17,6 +17,9 @@ std::optional<int> text_editor_max_length(const QString& header);
 bool is_cell_combo_header(const QString& header);
 // The option list of a squelch-code cell, chosen by the row's squelch mode.
 QString squelch_code_list_name(const QString& sq_mode);
+// The squelch mode whose codes that list holds: "CTCSS" for the tone list that every mode
+// without a list of its own is offered, none included.
+QString squelch_code_list_mode(const QString& sq_mode);
 
 // Opens the current column's editor; a header without one shows "not defined:" and the header.
 void open_cell_editor(FlexGrid* grid, QComboBox* option_combo, QLineEdit* text_editor,

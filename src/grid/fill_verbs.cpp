@@ -4,12 +4,16 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include "checks/value_sets.h"
 #include "core/program.h"
 #include "core/text_shaping.h"
+#include "grid/grid_columns.h"
 #include "grid/grid_state.h"
+#include "grid/squelch_rows.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "vocabulary/column_table.h"
+#include "vocabulary/grid_layouts.h"
 #include "vocabulary/tone_tables.h"
 
 namespace {
@@ -76,9 +80,14 @@ void g_fill_down(FlexGrid* grid) {
             if (grid->RowHeight(r) > 0) source_row = r;
         if (source_row < 0) continue;
         const QString value = grid->TextMatrix(source_row, c);
+        // A squelch code filled down keeps the mode it has in its own row.
+        const bool on_squelch = grid->TextMatrix(0, c) == grid_headers().sq_code_column;
+        const int mode_col = on_squelch ? find_column(*grid, QStringLiteral("SQ Mode")) : -1;
+        const QString squelch = mode_col > 0 ? grid->TextMatrix(source_row, mode_col) : QString();
         for (int r = row + 1; r <= row_sel; ++r) {
             if (grid->RowHeight(r) <= 0 || grid->TextMatrix(r, c) == value) continue;
             grid->setTextMatrix(r, c, value);
+            if (on_squelch) g_fit_squelch_mode(grid, r, squelch);
             changed = true;
         }
     }
@@ -143,11 +152,15 @@ void g_fill_tone_series(FlexGrid* grid) {
     for (int i = 1; i <= table_last && i < table.size() && at < 0; ++i)
         if (table[i] == s) at = i;
     if (at > 0) {
+        // A series of the tone table is a series of tones whatever mode a row had before.
+        const QString offered = squelch_mode_of_kind(ctcss ? kToneCtcss : kToneDcs);
         HiddenFill hidden(*grid, true);
+        g_fit_squelch_mode(grid, start, offered);
         for (int r = start + 1; r <= last; ++r) {
             if (!grid->setRow(r)) continue;
             if (++at > table_last) continue;
             grid->setText(table[at]);
+            g_fit_squelch_mode(grid, r, offered);
             changed = true;
         }
     }

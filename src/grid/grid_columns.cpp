@@ -5,13 +5,13 @@
 #include "platform/prompter.h"
 #include "shell/shell_state.h"
 
-namespace {
-
 int find_column(const FlexGrid& grid, const QString& header) {
     for (int c = 1; c < grid.Cols(); ++c)
         if (grid.TextMatrix(0, c).compare(header, Qt::CaseInsensitive) == 0) return c;
     return -1;
 }
+
+namespace {
 
 bool any_row_in_use(const FlexGrid& grid) {
     for (int r = 1; r < grid.Rows(); ++r)

@@ -10,6 +10,8 @@ class FlexGrid;
 
 // The first data column whose header matches, ignoring case; -1 when none does.
 int g_get_colnum(FlexGrid* grid, const QString& header);
+// The same for a grid at hand, leaving its drawing alone (for the middle of a fill).
+int find_column(const FlexGrid& grid, const QString& header);
 // The row's cell under the header; "" when there is no such column. A row past the last one
 // shows "row error in get_data".
 QString g_get_data(FlexGrid* grid, int row, const QString& header);

@@ -6,6 +6,7 @@
 #include "grid/grid_keys.h"
 #include "grid/grid_state.h"
 #include "grid/row_verbs.h"
+#include "grid/squelch_rows.h"
 #include "platform/flex_grid.h"
 #include "vocabulary/column_table.h"
 #include "vocabulary/option_lists.h"
@@ -171,7 +172,7 @@ void column_keys(FlexGrid& grid, const ColumnSpec& column, int key) {
                          {{'R'}, "RAN"}});
             break;
         case QuickKeys::SquelchCode:
-            put_for_key(grid, key, {{{'S'}, "Search"}});
+            if (put_for_key(grid, key, {{{'S'}, "Search"}})) g_fit_chosen_squelch(&grid, true);
             break;
         case QuickKeys::Flag:
             flag_keys(grid, column, key);

@@ -6,6 +6,7 @@
 #include "grid/cell_editors.h"
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
+#include "grid/squelch_rows.h"
 #include "platform/flex_grid.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
@@ -106,6 +107,7 @@ void g_setbar_write(const QString& value) {
     grid->setFillStyle(kFlexFillRepeat);
     grid->setText(value);
     grid->setFillStyle(kFlexFillSingle);
+    g_fit_chosen_squelch(grid, true);
     mark_current_system_changed();
 }
 

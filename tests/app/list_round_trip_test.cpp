@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
+
 #include "app_fixture.h"
+#include "editors/frm_mdi_siteedit.h"
 #include "listfiles/file_menu.h"
 #include "store/list_tables.h"
 
@@ -58,6 +62,41 @@ TEST_F(ListRoundTripTest, OneAlphaTagEditChangesExactlyThatField) {
     ASSERT_TRUE(file_save_list_as());
     expected.replace("\tPD Tac\t", "\tPD Talk\t");
     EXPECT_TRUE(same_bytes(read_bytes(second), expected));
+}
+
+}  // namespace
+
+namespace {
+
+// A standard site read from a list has no band plan of its own. Showing it gives it none, so
+// when it is made Custom/Rebanded later the list gets no band plan the user never saw.
+TEST_F(ListRoundTripTest, AStandardSiteMadeCustomIsSavedWithoutABandPlan) {
+    const QString path = open_fixture_list();
+    QByteArray expected = read_bytes(path);
+    const QByteArray standard =
+        "Site\t\t\tSouth Tower\tOn\t39.900000\t-74.500000\t10.0\tFM\tStandard";
+    ASSERT_EQ(expected.count(standard), 1);
+    expected.replace(standard,
+                     "Site\t\t\tSouth Tower\tOn\t39.900000\t-74.500000\t10.0\tFM\tCustom");
+
+    click("SIT-002-002");
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(site_editor().Text1[i]->text() + site_editor().Text2[i]->text() +
+                      site_editor().Text3[i]->text(),
+                  "")
+            << "row " << i + 1;
+    }
+    click("SIT-002-001");
+    click("SIT-002-002");
+    QComboBox* band = site_editor().cmb_mtype;
+    band->setFocus(Qt::MouseFocusReason);
+    while (band->currentText() != "Custom/Rebanded" && band->currentIndex() + 1 < band->count())
+        QTest::keyClick(band, Qt::Key_Down);
+    ASSERT_EQ(band->currentText(), "Custom/Rebanded");
+    click("SIT-002-001");
+
+    ASSERT_TRUE(file_save_list());
+    EXPECT_TRUE(same_bytes(read_bytes(path), expected));
 }
 
 }  // namespace

@@ -111,19 +111,43 @@ TEST_F(GridValidation, AFrequencyThatCannotBeReadIsKeptMarkedAndReported) {
     EXPECT_EQ(prompts.beeps(), 1) << "the checker beeps for the zero";
 }
 
-TEST_F(GridValidation, SquelchCodesSetAnEmptySquelchModeBeforeItDefaults) {
+// A row without a squelch mode of its own ("All" is what the check gives one) takes the mode
+// of its code; a code its mode cannot hold, which the list would lose or write in a form no
+// scanner reads, stays as it is and is reported.
+TEST_F(GridValidation, SquelchCodesGetTheModeTheyBelongToOrAreReported) {
     const struct {
         const char* code;
         const char* mode;  // before
         const char* code_after;
         const char* mode_after;
+        bool reported;
     } cases[] = {
-        {"67.0", "", "67.0", "CTCSS"},     {"67", "", "67.0", "CTCSS"},
-        {"100", "", "100.0", "CTCSS"},     {"023", "", "023", "DCS"},
-        {"293", "", "293", "P25"},         {" f2a", "", "F2A", "P25"},
-        {"search", "", "Search", "CTCSS"}, {"Search", "DCS", "Search", "DCS"},
-        {"67.0", "DCS", "67.0", "DCS"},    {"", "", "", "All"},
-        {"12.5", "Tone", "12.5", "All"},   {"67.0", "dPMR", "67.0", "dPMR"},
+        {"67.0", "", "67.0", "CTCSS", false},
+        {"67", "", "67.0", "CTCSS", false},
+        {"100", "", "100.0", "CTCSS", false},
+        {"023", "", "023", "DCS", false},
+        {"293", "", "293", "P25", false},
+        {" f2a", "", "F2A", "P25", false},
+        {"search", "", "Search", "CTCSS", false},
+        {"Search", "DCS", "Search", "DCS", false},
+        {"", "", "", "All", false},
+        {"100.0", "All", "100.0", "CTCSS", false},
+        {"023", "All", "023", "DCS", false},
+        {"Search", "All", "Search", "CTCSS", false},
+        {"100.0", " ctcss", "100.0", "CTCSS", false},
+        {"5", "dmr", "5", "DMR", false},
+        {"63", "RAN", "63", "RAN", false},
+        {"1", "IDAS", "1", "IDAS", false},
+        {"200", "dPMR", "200", "dPMR", false},
+        {"Search", "P25", "Search", "P25", false},
+        {"023", "P25", "023", "P25", false},  // a NAC as well as a DCS code: P25 takes it
+        {"67.0", "DCS", "67.0", "DCS", true},
+        {"74.4", "P25", "74.4", "P25", true},
+        {"67.0", "dPMR", "67.0", "dPMR", true},
+        {"64", "RAN", "64", "RAN", true},
+        {"23.0", "DCS", "23.0", "DCS", true},
+        {"12.5", "Tone", "12.5", "All", true},
+        {"12.5", "All", "12.5", "All", true},
     };
     grid.setRows(static_cast<int>(std::size(cases)) + 1);
     int r = 1;
@@ -133,11 +157,15 @@ TEST_F(GridValidation, SquelchCodesSetAnEmptySquelchModeBeforeItDefaults) {
         set_cell(r, u"SQ Mode"_s, QString::fromLatin1(c.mode));
         ++r;
     }
-    g_check_grid(&grid);
+    const std::vector<RejectedCell> rejected = g_check_grid(&grid);
+    const int code_col = col_of(u"SQ Code"_s);
     r = 1;
     for (const auto& c : cases) {
         EXPECT_EQ(row_text(r, {"SQ Code", "SQ Mode"}),
                   QString::fromLatin1(c.code_after) + u'|' + QString::fromLatin1(c.mode_after))
+            << c.code << " / " << c.mode;
+        const RejectedCell mark{r, code_col, u"SQ Code"_s, QString::fromLatin1(c.code_after)};
+        EXPECT_EQ(std::find(rejected.begin(), rejected.end(), mark) != rejected.end(), c.reported)
             << c.code << " / " << c.mode;
         ++r;
     }
@@ -234,7 +262,8 @@ TEST_F(GridValidation, ValuesTheStoreHoldsStayWhatIsNewIsNormalised) {
     // "Off" for no number tag, a name with the code page's letters and brackets.
     const QString name = u"\u00c9quipe [A]"_s;
     const QString raw = u"TONE=C100.0;L/O"_s;
-    const QStringList stored{u"1,9.500000,%1,,AM,,%2,,,,,,,,,Off,"_s.arg(name, raw)};
+    const QStringList stored{u"1,9.500000,%1,,AM,,%2,,,,,,,,,Off,"_s.arg(name, raw),
+                             u"2,155.500000,Odd,,FM,DCS,999,,,,,,,,,,"_s};
     set_cell(1, u"Frequency"_s, u"9.500000"_s);
     set_cell(1, u"Alpha Tag"_s, name);
     set_cell(1, u"Mode"_s, u"AM"_s);
@@ -245,16 +274,24 @@ TEST_F(GridValidation, ValuesTheStoreHoldsStayWhatIsNewIsNormalised) {
     set_cell(2, u"Alpha Tag"_s, u"Other [B]"_s);
     set_cell(2, u"SQ Code"_s, u"100.0"_s);
     set_cell(2, u"NumberTag"_s, u"007"_s);
-    // A stored code with a squelch mode chosen since is the user's: the rules apply.
+    // A stored code with a squelch mode chosen since is the user's: the rules apply, and as
+    // "All" would lose the code, the row is reported.
     set_cell(3, u"Frequency"_s, u"155.000000"_s);
     set_cell(3, u"SQ Code"_s, raw);
     set_cell(3, u"SQ Mode"_s, u"Tone"_s);
+    // A stored code its mode does not take ("TONE=D999") is left as the store holds it.
+    set_cell(4, u"Frequency"_s, u"155.500000"_s);
+    set_cell(4, u"SQ Mode"_s, u"DCS"_s);
+    set_cell(4, u"SQ Code"_s, u"999"_s);
 
-    EXPECT_TRUE(g_check_grid(&grid, stored).empty());
+    const int code_col = col_of(u"SQ Code"_s);
+    EXPECT_EQ(g_check_grid(&grid, stored),
+              (std::vector<RejectedCell>{{3, code_col, u"SQ Code"_s, raw}}));
     const auto columns = {"Frequency", "Alpha Tag", "Mode", "SQ Mode", "SQ Code", "NumberTag"};
     EXPECT_EQ(row_text(1, columns), u"9.500000|%1|AM||%2|Off"_s.arg(name, raw));
     EXPECT_EQ(row_text(2, columns), u"146.520000|Other B|FM|CTCSS|100.0|7"_s);
     EXPECT_EQ(row_text(3, {"SQ Mode", "SQ Code"}), u"All|%1"_s.arg(raw));
+    EXPECT_EQ(row_text(4, {"SQ Mode", "SQ Code"}), u"DCS|999"_s);
 
     // Without the stored lines the first row is normalised like any other.
     g_check_grid(&grid);

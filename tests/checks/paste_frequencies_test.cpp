@@ -18,8 +18,8 @@ TEST_F(GridTest, PastedFrequenciesFillTheKeyColumnFromTheCursorRowDown) {
     host.conv = &grid;
     grid.setRows(5);  // four data rows
     go_to(3, u"Mode"_s);
-    // A tone among the frequencies stays out.
-    QGuiApplication::clipboard()->setText(u"146.52 x 155.34\r\n67.0 460.025 851.0125 154.1"_s);
+    // A tone after the frequencies of its line stays out.
+    QGuiApplication::clipboard()->setText(u"146.52 x 155.34 PL 67.0\r\n460.025 851.0125 154.1"_s);
     EXPECT_TRUE(run_command(edit, u"Paste Frequencies"_s));
     EXPECT_EQ(key_column(), u"1|2|146.520000|155.340000|460.025000|851.012500|154.100000"_s);
     EXPECT_EQ(grid.TextMatrix(7, 0), u"7"_s) << "the grown grid is numbered again";

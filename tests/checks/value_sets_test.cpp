@@ -99,3 +99,89 @@ TEST(ClassifyTone, TellsTonesCodesAndNacsApart) {
         EXPECT_EQ(text, QString::fromLatin1(c.text_after)) << '"' << c.text << '"';
     }
 }
+
+// The mode a row needs for a chosen code: the mode whose list or series offered it, else the
+// row's own, else the mode of the code's kind, each only when it takes the code.
+TEST(SquelchModes, AChosenCodeGetsAModeThatTakesIt) {
+    build_value_tables();
+    struct Case {
+        const char* mode;
+        const char* code;
+        const char* offered;
+        const char* result;
+    };
+    const Case cases[] = {
+        // From the tone list every mode without a list of its own is offered.
+        {"", "100.0", "CTCSS", "CTCSS"},
+        {"All", "100.0", "CTCSS", "CTCSS"},
+        {"All", "Search", "CTCSS", "CTCSS"},
+        {"CTCSS", "254.1", "CTCSS", "CTCSS"},
+        // A series of the code table is DCS whatever the row had, P25 included.
+        {"P25", "025", "DCS", "DCS"},
+        {"CTCSS", "023", "DCS", "DCS"},
+        {"DMR", "74.4", "CTCSS", "CTCSS"},
+        // Each mode's own list.
+        {"DCS", "754", "DCS", "DCS"},
+        {"P25", "FFF", "P25", "P25"},
+        {"DMR", "15", "DMR", "DMR"},
+        {"RAN", "63", "RAN", "RAN"},
+        {"IDAS", "1", "IDAS", "IDAS"},
+        {"dPMR", "255", "dPMR", "dPMR"},
+        // Typed into the set bar: what the offering list does not take goes by its kind.
+        {"P25", "100.0", "P25", "CTCSS"},
+        {"", "023", "CTCSS", "DCS"},
+        {"P25", "023", "P25", "P25"},
+        {"RAN", "Search", "RAN", "CTCSS"},
+        {"DMR", "Search", "CTCSS", "DMR"},  // every mode that searches has the same search
+        {"RAN", "64", "RAN", "P25"},        // past the RAN list: read as a NAC
+        // Nothing offered: the own mode in its list spelling, else the kind.
+        {"dmr", "5", "", "DMR"},
+        {" DCS ", "023", "", "DCS"},
+        {"DCS", "74.4", "", "CTCSS"},
+        {"", "293", "", "P25"},
+        // Nothing takes it, or there is nothing to take: the mode stays as given.
+        {"RAN", "12.5", "RAN", "RAN"},
+        {"All", "12.5", "CTCSS", "All"},
+        {"DCS", "23.0", "DCS", "DCS"},
+        {"Tone", "", "CTCSS", "Tone"},
+        {"CTCSS", "", "", "CTCSS"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(squelch_mode_for(QString::fromLatin1(c.mode), QString::fromLatin1(c.code),
+                                   QString::fromLatin1(c.offered)),
+                  QString::fromLatin1(c.result))
+            << '"' << c.mode << "\" \"" << c.code << "\" from \"" << c.offered << '"';
+    }
+}
+
+TEST(SquelchModes, EachModeTakesTheCodesOfItsFormOnly) {
+    build_value_tables();
+    struct Case {
+        const char* mode;
+        std::initializer_list<const char*> taken;
+        std::initializer_list<const char*> refused;
+    };
+    const Case cases[] = {
+        {"CTCSS", {"67.0", "254.1", "Search"}, {"67", "67.00", "023", "search", ""}},
+        {"DCS", {"023", "23", "754", "Search"}, {"024", "23.0", "67.0", "0023x", ""}},
+        {"P25", {"0", "293", "f2a", "FFF", "Search"}, {"1000", "100.0", "G1", ""}},
+        {"DMR", {"0", "15", "Search"}, {"16", "-1", "1.0"}},
+        {"RAN", {"0", "63"}, {"64", "Search"}},
+        {"IDAS", {"0", "1"}, {"2", "Search"}},
+        {"dPMR", {"1", "255"}, {"0", "256", "Search"}},
+        {"All", {}, {"67.0", "Search", "0"}},
+        {"", {}, {"67.0", "Search"}},
+        {"ctcss", {}, {"67.0"}},  // the file spells its modes one way
+    };
+    for (const Case& c : cases) {
+        const QString mode = QString::fromLatin1(c.mode);
+        for (const char* code : c.taken)
+            EXPECT_TRUE(squelch_mode_takes(mode, QString::fromLatin1(code)))
+                << c.mode << " " << code;
+        for (const char* code : c.refused)
+            EXPECT_FALSE(squelch_mode_takes(mode, QString::fromLatin1(code)))
+                << c.mode << " " << code;
+    }
+    EXPECT_EQ(squelch_mode_spelling(QStringLiteral(" dpmr ")), QStringLiteral("dPMR"));
+    EXPECT_EQ(squelch_mode_spelling(QStringLiteral("Tone")), QStringLiteral("Tone"));
+}

@@ -75,6 +75,38 @@ TEST_F(SiteEditorTest, EmptyIdsAndEmptyBandPlanRowsStayEmpty) {
     EXPECT_EQ(record(band_plan_key(1, 1)), plan + ',');
 }
 
+// A site without a band-plan record (a standard site read from a list, a pasted one) shows
+// six empty rows, whatever the site shown before had, and is given a record only when a row is
+// filled in.
+TEST_F(SiteEditorTest, ASiteWithoutABandPlanShowsEmptyRowsAndGetsNoneUntilOneIsFilled) {
+    for (const bool by_selection : {false, true}) {
+        SCOPED_TRACE(by_selection);
+        const auto store = [&] {
+            if (by_selection)
+                ed().cmd_nu_opslaan_Click();
+            else
+                ed().cmd_opslaan_Click();
+        };
+        if (!tv().contains(band_plan_key(1, 1))) tv().add(sys_key(1), band_plan_key(1, 1), kPlan);
+        ed().show_site(1, 1);  // leaves the rows full
+        remove_node(tv(), band_plan_key(1, 1));
+        ed().show_site(1, 1);
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(ed().Text1[i]->text() + ed().Text2[i]->text() + ed().Text3[i]->text(), "");
+            EXPECT_EQ(ed().Combo1[i]->currentIndex(), -1);
+        }
+        store();
+        store();
+        EXPECT_FALSE(tv().contains(band_plan_key(1, 1)));
+
+        ed().Text1[2]->setText("136.0");
+        store();
+        EXPECT_EQ(record(band_plan_key(1, 1)), "MCP,type,,,,,,,,,136.0" + QString(16, u','));
+        remove_node(tv(), band_plan_key(1, 1));
+    }
+}
+
 TEST_F(SiteEditorTest, EmptyRangeIsStoredAsZeroByBothStoreOperations) {
     for (const bool by_selection : {false, true}) {
         SCOPED_TRACE(by_selection);
@@ -185,6 +217,13 @@ TEST_F(SiteEditorTest, MapAndPasteUseTheLocationBoxes) {
     EXPECT_EQ(ed().lat_text->text(), "41.5");
     EXPECT_EQ(ed().long_text->text(), "");
     EXPECT_EQ(editor_state().gps_target_form, &ed());
+
+    // A packed position is pasted in decimal degrees; what is no position is not pasted.
+    editor_state().gps_clip_lat = "40123456N";
+    editor_state().gps_clip_long = "074 W";
+    ed().Command4_Click(6);
+    EXPECT_EQ(ed().lat_text->text(), "40.209600");
+    EXPECT_EQ(ed().long_text->text(), "");
 }
 
 }  // namespace

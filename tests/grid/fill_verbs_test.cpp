@@ -135,3 +135,16 @@ TEST_F(FillVerbs, ToneSeriesWalkTheToneTablesToTheirEnd) {
         EXPECT_TRUE(grid.Visible() && grid.Redraw());
     }
 }
+
+// A squelch code filled down keeps the meaning it has in its own row: every row it reaches
+// takes that row's mode, whether or not its own mode would read the code another way.
+TEST_F(FillVerbs, FillDownGivesASquelchCodeItsRowsMode) {
+    set_cell(1, u"SQ Mode"_s, u"DCS"_s);
+    set_cell(1, u"SQ Code"_s, u"023"_s);
+    const char* modes[] = {"", "All", "CTCSS", "P25", "RAN"};
+    for (int r = 2; r <= 6; ++r) set_cell(r, u"SQ Mode"_s, QString::fromLatin1(modes[r - 2]));
+    select(u"SQ Code"_s, 1, 6);
+    g_fill_down(&grid);
+    EXPECT_EQ(column(u"SQ Code"_s, 1, 6), u"023|023|023|023|023|023"_s);
+    EXPECT_EQ(column(u"SQ Mode"_s, 1, 6), u"DCS|DCS|DCS|DCS|DCS|DCS"_s);
+}

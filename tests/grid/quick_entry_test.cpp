@@ -177,3 +177,16 @@ TEST_F(GridTest, CtrlKeysMoveRowsAndLeaveCellsAlone) {
     g_grid_keydown(&grid, kKeyInsert, kAltMask);
     EXPECT_EQ(cell(3, u"Mode"_s), QString());
 }
+
+// "S" writes "Search" into every selected squelch-code cell; a row whose mode has no search
+// gets the mode of the tone list that every such row is offered.
+TEST_F(GridTest, QuickSearchGivesEveryRowAModeThatSearches) {
+    const char* modes[] = {"", "All", "DCS", "P25", "DMR", "RAN"};
+    for (int r = 1; r <= 6; ++r) set_cell(r, u"SQ Mode"_s, QString::fromLatin1(modes[r - 1]));
+    go_to(2, u"SQ Code"_s);
+    grid.setRowSel(6);
+    g_grid_keydown(&grid, 'S', 0);
+    QStringList after;
+    for (int r = 1; r <= 6; ++r) after << cell(r, u"SQ Code"_s) + u'/' + cell(r, u"SQ Mode"_s);
+    EXPECT_EQ(after.join(u'|'), u"/|Search/CTCSS|Search/DCS|Search/P25|Search/DMR|Search/CTCSS"_s);
+}
