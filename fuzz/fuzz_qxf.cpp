@@ -30,21 +30,26 @@ int subtree_size(const TreeNode* n) {
 }
 
 // The fields after the number of each channel line with a frequency or talkgroup, department
-// by department, as many as the system's kind has: the writer leaves rows without one out, a
+// by department of the store, as many as the system's kind has: the writer leaves rows without one out, a
 // line read from another program's file lacks the fields its format has not, and a line of
 // the other kind has fields the system's grids do not.
 QStringList channels(int system) {
     const int count =
         is_conventional(system) ? int(channel_field::kCount) : int(talkgroup_field::kCount);
     QStringList out;
+    // Departments by their place in the system: a file's departments are numbered anew as
+    // they are read.
+    int place = 0;
     for (int g = 0; g <= program().max_groups; ++g) {
+        if (!store().tv_data.contains(group_key(system, g))) continue;
+        ++place;
         const QString path = group_file_path(system, g);
         if (!QFileInfo(path).isFile()) continue;
         for (const QByteArray& raw : file_bytes(path).split('\n')) {
             QStringList f = decode_ansi(raw).remove(u'\r').split(u',');
             if (f.value(channel_field::kFrequency).isEmpty()) continue;
             while (f.size() < count) f << QString();
-            out << QString::number(g) + u':' + f.mid(1, count - 1).join(u',');
+            out << QString::number(place) + u':' + f.mid(1, count - 1).join(u',');
         }
     }
     return out;
