@@ -30,8 +30,8 @@ int subtree_size(const TreeNode* n) {
 }
 
 // The fields after the number of each channel line with a frequency or talkgroup, department
-// by department of the store, as many as the system's kind has: the writer leaves rows without one out, a
-// line read from another program's file lacks the fields its format has not, and a line of
+// by department of the store, as many as the system's kind has: the writer leaves rows without one
+// out, a line read from another program's file lacks the fields its format has not, and a line of
 // the other kind has fields the system's grids do not.
 QStringList channels(int system) {
     const int count =
