@@ -143,6 +143,44 @@ void BM_WindowMemoryAfterOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowMemoryAfterOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// File > Open of a small list one of whose records carries a name of 20 MB, far beyond any
+// name the scanner takes: how long the window is held and how much memory it takes at most.
+// Argument 0: the name is the system's; 1: a channel's.
+void BM_OpenAListWithAHugeName(benchmark::State& state) {
+    ListShape small;
+    small.systems = 3;
+    small.channels = 30;
+    Session s;
+    QByteArray list = generate_list(small);
+    const QByteArray huge(20 * 1000 * 1000, 'x');
+    const QByteArray tag = state.range(0) == 0 ? "\nConventional\t\t\t" : "\nC-Freq\t\t\t";
+    const qsizetype at = list.indexOf(tag) + tag.size();
+    list.replace(at, list.indexOf('\t', at) - at, huge);
+    write_file_bytes(FileKind::Kept, s.path, list);
+    for (auto _ : state) {
+        file_close_all();
+        QCoreApplication::processEvents();
+        malloc_trim(0);
+        const long idle = status_kb("VmRSS:");
+        reset_peak();
+        s.prompter.next_file = s.path;
+        QElapsedTimer t;
+        t.start();
+        file_open_list();
+        QCoreApplication::processEvents();
+        state.counters["open_ms"] = ms_since(t);
+        state.counters["peak_above_idle_MB"] = double(status_kb("VmHWM:") - idle) / 1024;
+    }
+    state.counters["messages"] = s.prompter.messages;
+    state.counters["systems"] = double(store().tv_data.roots().size());
+}
+BENCHMARK(BM_OpenAListWithAHugeName)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
 // Each iteration times, back to back: the floor, the reader alone, the writer alone, then
 // File > Open and File > Save As in the window, each until the window has painted again.
 void BM_OpenAndSaveAgainstTheFloor(benchmark::State& state) {

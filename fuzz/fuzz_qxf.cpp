@@ -1,7 +1,7 @@
 // The system text file import: any bytes read into an empty store. Every reported line is a
 // line of the input, and every system it made, written back as a system text file and read
-// again, comes back with as many sites, frequencies, departments and channels (rows without a
-// frequency or talkgroup are not written).
+// again, comes back with as many sites, frequencies and departments, and with every field of
+// every channel (rows without a frequency or talkgroup are not written).
 
 #include <QFileInfo>
 #include <map>
@@ -9,13 +9,17 @@
 
 #include "core/program.h"
 #include "fuzz_support.h"
+#include "platform/ansi_codec.h"
 #include "platform/flex_grid.h"
 #include "store/channel_files.h"
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
+#include "store/record_fields.h"
 #include "store/store_state.h"
+#include "store/systems.h"
 #include "transfer/system_text_import.h"
 #include "transfer/system_text_writer.h"
+#include "vocabulary/grid_layouts.h"
 
 namespace {
 
@@ -25,22 +29,37 @@ int subtree_size(const TreeNode* n) {
     return count;
 }
 
-// Channel lines with a frequency or talkgroup: the writer leaves rows without one out.
-int channel_count(int system) {
-    int lines = 0;
+// The fields after the number of each channel line with a frequency or talkgroup, department
+// by department of the store, as many as the system's kind has: the writer leaves rows without one
+// out, a line read from another program's file lacks the fields its format has not, and a line of
+// the other kind has fields the system's grids do not.
+QStringList channels(int system) {
+    const int count =
+        is_conventional(system) ? int(channel_field::kCount) : int(talkgroup_field::kCount);
+    QStringList out;
+    // Departments by their place in the system: a file's departments are numbered anew as
+    // they are read.
+    int place = 0;
     for (int g = 0; g <= program().max_groups; ++g) {
+        if (!store().tv_data.contains(group_key(system, g))) continue;
+        ++place;
         const QString path = group_file_path(system, g);
         if (!QFileInfo(path).isFile()) continue;
-        for (const QByteArray& line : file_bytes(path).split('\n'))
-            if (!line.split(',').value(1).isEmpty()) ++lines;
+        for (const QByteArray& raw : file_bytes(path).split('\n')) {
+            QStringList f = decode_ansi(raw).remove(u'\r').split(u',');
+            if (f.value(channel_field::kFrequency).isEmpty()) continue;
+            while (f.size() < count) f << QString();
+            out << QString::number(place) + u':' + f.mid(1, count - 1).join(u',');
+        }
     }
-    return lines;
+    return out;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzRun run;
+    load_grid_headers();
     const QString path = input_file(QStringLiteral("in.qxf"), data, size);
     const ImportOutcome out = import_system_text_file(path);
     const qsizetype lines = line_count(data, size);
@@ -57,7 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (!tree.contains(group_key(s, g))) continue;
             auto& grid = grids[g];
             grid = std::make_unique<FlexGrid>();
-            tmpfile_to_grid(s, g, *grid);
+            // As Quick Save fills them: a column for every field of the department's kind.
+            grid->setCols(is_conventional(s) ? int(channel_field::kCount)
+                                             : int(talkgroup_field::kCount));
+            channel_file_rows_to_grid(group_file_path(s, g), *grid, ChannelColumns::GridsOwn, 11);
             source.departments[g] = grid.get();
         }
         const QString copy = scratch_path(QStringLiteral("copy.qxf"));
@@ -69,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const TreeNode* original = tree.find(sys_key(s));
         const TreeNode* copied = tree.roots().back();
         FUZZ_CHECK(subtree_size(copied) == subtree_size(original));
-        FUZZ_CHECK(channel_count(key_system(copied->key)) == channel_count(s));
+        FUZZ_CHECK(channels(key_system(copied->key)) == channels(s));
     }
     return 0;
 }

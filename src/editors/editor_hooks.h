@@ -10,6 +10,7 @@
 #include "core/hook_slots.h"
 
 class FlexGrid;
+struct FileWriteError;
 
 // What the system text file writer receives for one system: its three record lines and one
 // grid of channels per department in use.
@@ -28,8 +29,11 @@ struct EditorHooks {
     // True while the department editor's shown grid holds rows not yet written to their
     // department's channel file.
     std::function<bool()> department_grid_has_rows;
-    // Writes one system as a system text file at path; false when it could not be written.
-    std::function<bool(const QString& path, int system, const SystemTextData& data)> save_qxf_file;
+    // Writes one system as a system text file at path; false, with the reason in error (which
+    // may be none), when it could not be written.
+    std::function<bool(const QString& path, int system, const SystemTextData& data,
+                       FileWriteError* error)>
+        save_qxf_file;
 
     std::vector<HookSlot> slots() const {
         return {ZORM_HOOK_SLOT(show_department_grids), ZORM_HOOK_SLOT(department_grid_has_rows),

@@ -18,6 +18,7 @@
 #include "platform/numbers.h"
 #include "platform/progress_pacer.h"
 #include "platform/prompter.h"
+#include "platform/text_file.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
 #include "shell/store_calls.h"
@@ -108,7 +109,7 @@ QStringList& quick_save_paths() {
     return state().List4;
 }
 
-bool save_system(int system) {
+bool save_system(int system, FileWriteError* error) {
     StoreState& st = store();
     SystemTextData data;
     data.save_sys_record = get_record(sys_key(system), st.tv_data);
@@ -153,7 +154,7 @@ bool save_system(int system) {
     state().List4 << path;
 
     const auto& writer = editor_hooks().save_qxf_file;
-    return writer && writer(path, system, data);
+    return writer && writer(path, system, data, error);
 }
 
 void quick_save() {
@@ -173,6 +174,9 @@ void quick_save() {
     QString failed;
     QStringList folders;
     QStringList refused;
+    // The files that could not be written: the first with its reason, and how many in all.
+    QString unwritten;
+    int unwritten_count = 0;
     {
         ProgressPacer pace(show_status, process_events(QEventLoop::ExcludeUserInputEvents));
         for (int s : systems) {
@@ -187,7 +191,8 @@ void quick_save() {
                 continue;
             }
             // A system whose file could not be written stays marked as changed.
-            if (save_system(s)) {
+            FileWriteError error;
+            if (save_system(s, &error)) {
                 if (s >= 0 && s < Program::kSystemSlots) p.system_changed[s] = 0;
                 const QString folder = QFileInfo(state().List4.last()).absolutePath();
                 if (!folders.contains(folder)) folders << folder;
@@ -196,12 +201,21 @@ void quick_save() {
                 // written.
                 if (all_written && !state().List4.isEmpty()) failed = state().List4.last();
                 all_written = false;
+                if (unwritten_count++ == 0) {
+                    unwritten = QStringLiteral("There was an error saving this file: ") +
+                                state().List4.last();
+                    if (!error.text.isEmpty()) unwritten += QStringLiteral(" / ") + error.text;
+                }
             }
         }
     }
     show_status(all_written ? QStringLiteral("Done saving")
                             : QStringLiteral("Error saving: ") + failed);
     if (!refused.isEmpty()) msg_box(refused.join(u'\r'));
+    if (unwritten_count == 2) unwritten += QStringLiteral("\r1 more system was not saved.");
+    if (unwritten_count > 2)
+        unwritten += QStringLiteral("\r%1 more systems were not saved.").arg(unwritten_count - 1);
+    if (unwritten_count > 0) msg_box(unwritten);
     // The files go beside their lists or into the data folder: the user is told where.
     if (!folders.isEmpty()) msg_box(QStringLiteral("Systems saved in:\n") + folders.join(u'\n'));
 }

@@ -32,6 +32,9 @@ class ListApplier {
     ListApplier(const ListTargets& targets, const QString& path, int list_no, ProgressPacer& pace)
         : targets_(targets), tree_(targets.tree), path_(path), list_no_(list_no), pace_(pace) {}
 
+    // A damaged record before the first system.
+    void lost_before_systems(const ListRecord& r) { skip(damaged_record(r.text)); }
+
     void system(const ParsedSystem& s, bool filtered);
     void record(const ListRecord& r);
     // Writes the last department's channels and gives the reasons of what was skipped.
@@ -55,6 +58,8 @@ class ListApplier {
     // department, which the writer puts after the sites, it would belong to a site in the
     // next reading.
     void kept_before_sites(const QStringList& t) { kept(t, before_sites_); }
+    // A damaged record is not loaded, and with a site or a department whatever belongs to it.
+    void damaged(const ListRecord& r);
 
     TreeNode* add(const QString& parent, const QString& key, const QString& text);
     void keep(const QString& anchor, KeptRecord::Kind kind, const QStringList& tokens);
@@ -132,7 +137,27 @@ void ListApplier::system(const ParsedSystem& s, bool filtered) {
     system_skip_.clear();
     conventional_ = s.conventional();
     filtered_ = filtered;
-    if (!filtered_) begin_system(s.record.tokens());
+    if (filtered_) return;
+    if (s.record.damaged) {
+        system_skip_ = damaged_record(s.record.text);
+        skip(system_skip_);
+        ++result.systems_skipped;
+        return;
+    }
+    begin_system(s.record.tokens());
+}
+
+void ListApplier::damaged(const ListRecord& r) {
+    const QString why = damaged_record(r.text);
+    skip(why);
+    anchor_skip_ = why;
+    if (r.kind == Kind::Site) {
+        site_ = -1;
+        site_skip_ = why;
+    } else if (r.kind == Kind::CGroup || r.kind == Kind::TGroup) {
+        flush_group();
+        group_skip_ = why;
+    }
 }
 
 void ListApplier::record(const ListRecord& r) {
@@ -141,6 +166,7 @@ void ListApplier::record(const ListRecord& r) {
         skip(system_skip_);
         return;
     }
+    if (r.damaged) return damaged(r);
     // Channels, most of a large list, are read from the record's bytes.
     if (r.kind == Kind::ConvChannel || r.kind == Kind::Talkgroup)
         return channel(r, r.kind == Kind::Talkgroup);
@@ -406,6 +432,7 @@ ReadResult apply_list(const ParsedList& list, const ListTargets& targets, const 
 
     ListApplier applier(targets, path, list_no, pace);
     applier.record_paths = mode != ReadMode::CardCopy;
+    for (const ListRecord& r : list.damaged_prefix) applier.lost_before_systems(r);
     NodeTree& tree = targets.tree;
     // Room for a node of every record but the channels, which go to files, taken at once
     // rather than by repeated growth.

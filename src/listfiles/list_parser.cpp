@@ -24,6 +24,15 @@ const QString kNoChannelFile = QStringLiteral("a channel file could not be writt
 const QString kHeaderInSystem =
     QStringLiteral("a header record after the first system is not kept");
 
+const QString kFieldTooLong = QStringLiteral("a damaged record: a field of more than %1 characters")
+                                  .arg(list_limits::kFieldCharacters);
+const QString kRecordTooLong =
+    QStringLiteral("a damaged record: more than %1 characters").arg(list_limits::kRecordCharacters);
+
+QString damaged_record(QByteArrayView record) {
+    return record.size() > list_limits::kRecordCharacters ? kRecordTooLong : kFieldTooLong;
+}
+
 QString short_record(const QString& tag, qsizetype tokens, int modelled) {
     return QStringLiteral("%1 record of %2 fields, %3 expected").arg(tag).arg(tokens).arg(modelled);
 }
@@ -63,6 +72,21 @@ int modelled_tokens(Kind kind) {
     }
 }
 
+// Whether a line is past a limit of list_limits. A line no longer than the field limit is
+// not looked into, so an ordinary list costs nothing more.
+bool is_damaged(QByteArrayView line) {
+    using namespace list_limits;
+    if (line.size() <= kFieldCharacters) return false;
+    if (line.size() > kRecordCharacters) return true;
+    for (qsizetype start = 0;;) {
+        const qsizetype tab = line.indexOf('\t', start);
+        const qsizetype end = tab < 0 ? line.size() : tab;
+        if (end - start > kFieldCharacters) return true;
+        if (tab < 0) return false;
+        start = tab + 1;
+    }
+}
+
 QByteArrayView tag_of(QByteArrayView line) {
     const qsizetype tab = line.indexOf('\t');
     return tab < 0 ? line : line.first(tab);
@@ -95,12 +119,18 @@ void check_length(ParsedList& out, const ListRecord& r) {
 // belongs to that object and is lost with it.
 class SystemWalk {
   public:
-    SystemWalk(ParsedList& out, bool conventional, int last_group)
-        : out_(out), conventional_(conventional), last_group_(last_group) {}
+    // lost: why the system itself is not loaded, with every record of it; empty when it is.
+    SystemWalk(ParsedList& out, bool conventional, int last_group, QString lost)
+        : out_(out),
+          conventional_(conventional),
+          last_group_(last_group),
+          system_lost_(std::move(lost)) {}
 
     void record(const ListRecord& r);
 
   private:
+    // A damaged record is lost, and with a site or a department whatever belongs to it.
+    void damaged(const ListRecord& r);
     void other(const ListRecord& r) {
         if (!anchor_lost_.isEmpty())
             lost(r, anchor_lost_);
@@ -121,9 +151,25 @@ class SystemWalk {
     bool in_site_ = false, band_plan_ = false, in_group_ = false, fleet_map_ = false;
     bool site_band_plan_ = false;
     QString site_lost_, group_lost_, anchor_lost_;
+    QString system_lost_;
 };
 
+void SystemWalk::damaged(const ListRecord& r) {
+    const QString why = load_issue::damaged_record(r.text);
+    lost(r, why);
+    anchor_lost_ = why;
+    if (r.kind == Kind::Site) {
+        in_site_ = false;
+        site_lost_ = why;
+    } else if (r.kind == Kind::CGroup || r.kind == Kind::TGroup) {
+        in_group_ = false;
+        group_lost_ = why;
+    }
+}
+
 void SystemWalk::record(const ListRecord& r) {
+    if (!system_lost_.isEmpty()) return lost(r, system_lost_);
+    if (r.damaged) return damaged(r);
     switch (r.kind) {
         case Kind::Site:
             site_freqs_ = 0;
@@ -233,9 +279,20 @@ ParsedList parse_list(const QByteArray& bytes, int last_group) {
         r.line = ++out.lines;
         r.text = line;
         r.kind = list_record_kind(tag_of(r.text));
+        r.damaged = is_damaged(r.text);
+        if (r.damaged && !walk && r.kind != Kind::Conventional && r.kind != Kind::Trunk) {
+            out.issues << ListIssue{r.line, load_issue::damaged_record(r.text)};
+            out.damaged_prefix << std::move(r);
+            continue;
+        }
         switch (r.kind) {
             case Kind::TargetModel:
             case Kind::FormatVersion:
+                if (r.damaged) {
+                    walk->record(r);
+                    out.systems.last().records << std::move(r);
+                    break;
+                }
                 (r.kind == Kind::TargetModel ? out.target_model : out.format_version) =
                     r.tokens().value(list_token::kHeaderValue);
                 if (!out.systems.isEmpty())
@@ -246,8 +303,13 @@ ParsedList parse_list(const QByteArray& bytes, int last_group) {
             case Kind::Trunk: {
                 ParsedSystem& s = out.systems.emplace_back();
                 s.record = std::move(r);
-                walk.emplace(out, s.conventional(), last_group);
-                check_length(out, s.record);
+                const QString lost =
+                    s.record.damaged ? load_issue::damaged_record(s.record.text) : QString();
+                walk.emplace(out, s.conventional(), last_group, lost);
+                if (s.record.damaged)
+                    out.issues << ListIssue{s.record.line, lost};
+                else
+                    check_length(out, s.record);
                 break;
             }
             default:

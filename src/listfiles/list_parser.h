@@ -33,9 +33,20 @@ enum class ListRecordKind {
 
 ListRecordKind list_record_kind(QByteArrayView tag);
 
+// The longest field and the longest record a list holds before the record is taken as
+// damaged, in characters (a byte each in the file's code page): far beyond any limit of the
+// format, whose longest texts are names of 64 characters, so that what a broken copy or
+// another program made of a record is told rather than taking the window's time and memory.
+namespace list_limits {
+constexpr qsizetype kFieldCharacters = 4096;
+constexpr qsizetype kRecordCharacters = 65536;
+}  // namespace list_limits
+
 struct ListRecord {
     int line = 0;  // the file's line, counted from 1
     ListRecordKind kind = ListRecordKind::Other;
+    // Past a limit of list_limits: loaded and kept in no form, and nothing that belongs to it.
+    bool damaged = false;
     // The line's bytes without its line end, inside ParsedList::bytes. A list is held as the
     // bytes it was read from and decoded a record at a time where it is used, so a large
     // list costs no second copy of itself.
@@ -62,12 +73,13 @@ struct ParsedList {
     QString format_version;
     QList<ListRecord> headers;  // "TargetModel" and "FormatVersion" records, wherever they stand
     QList<ListRecord> prefix;   // the records before the first system (kept for the list)
+    QList<ListRecord> damaged_prefix;  // damaged records before the first system
     QList<ParsedSystem> systems;
     // The records kept verbatim, in file order: those before the first system, records of
     // kinds the program does not model, and modelled records without their owner (channels
     // before any department, a band plan or site frequency before any site, a second band
     // plan of a site or one of a site without a band plan of its own, unit IDs of a
-    // conventional system, a second fleet map).
+    // conventional system, a second fleet map). A damaged record is never kept.
     QList<ListRecord> kept;
     // What cannot be loaded as it stands, in file order.
     QList<ListIssue> issues;
@@ -85,6 +97,10 @@ extern const QString kTooManyGroups;
 extern const QString kTooManyUnitIds;
 extern const QString kNoChannelFile;
 extern const QString kHeaderInSystem;
+extern const QString kFieldTooLong;
+extern const QString kRecordTooLong;
+// A damaged record's reason: kRecordTooLong or kFieldTooLong.
+QString damaged_record(QByteArrayView record);
 // A modelled record shorter than the program's model: the missing tokens come back as the
 // scanner's defaults.
 QString short_record(const QString& tag, qsizetype tokens, int modelled);

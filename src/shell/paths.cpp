@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include "core/file_helpers.h"
 #include "core/program.h"
+#include "platform/process_lock.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -22,6 +24,23 @@ RootOverride& override_roots() {
 
 QString join(const QString& a, const QString& b) {
     return QDir(a).filePath(b);
+}
+
+// The session's hold on its folder, for as long as the program runs.
+struct SessionClaim {
+    HeldFileLock lock;
+};
+
+// Beside the folder rather than in it, so that it is there before the folder is and nothing
+// that empties the folder takes it.
+QString session_lock_path(const QString& folder) {
+    return QDir::cleanPath(folder) + QStringLiteral(".lock");
+}
+
+// A session folder's name: "S", the session stamp, "_" and the number of its process.
+const QRegularExpression& session_folder_name() {
+    static const QRegularExpression re(QStringLiteral("^S\\d+_(\\d+)$"));
+    return re;
 }
 
 }  // namespace
@@ -64,8 +83,10 @@ void compute_folders(qint64 stamp) {
 void create_folders() {
     Program& p = program();
     ShellState& s = shell();
-    for (const QString& f : {p.data_folder, s.recordings_folder, s.work_folder, p.temp_folder})
+    for (const QString& f : {p.data_folder, s.recordings_folder, s.work_folder})
         make_folder_tree(f);
+    program_state<SessionClaim>().lock = HeldFileLock(session_lock_path(p.temp_folder));
+    make_folder_tree(p.temp_folder);
     if (QDir(s.service_search_folder).exists()) return;
     make_folder_tree(s.service_search_folder);
     const QString source = join(folder_roots().program_folder, "hpd files");
@@ -75,5 +96,30 @@ void create_folders() {
         const QString to = join(s.service_search_folder, it.fileName());
         QFile::remove(to);
         QFile::copy(from, to);
+    }
+}
+
+void release_session_claim() {
+    program_state<SessionClaim>().lock.release_and_remove();
+}
+
+void remove_abandoned_session_folders() {
+    const QString work = shell().work_folder;
+    if (work.isEmpty()) return;
+    const QString own = QDir::cleanPath(program().temp_folder);
+    const QDir folder(work);
+    for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QRegularExpressionMatch m = session_folder_name().match(name);
+        const QString path = folder.filePath(name);
+        if (!m.hasMatch() || QDir::cleanPath(path) == own) continue;
+        const QString lock = session_lock_path(path);
+        // A folder of a session that took no lock is told by its process's number.
+        const LockOwner owner = file_lock_owner(lock);
+        const bool gone =
+            owner == LockOwner::Gone ||
+            (owner == LockOwner::NoFile && !process_running(m.captured(1).toLongLong()));
+        if (!gone) continue;
+        delete_folder_tree(path);
+        QFile::remove(lock);
     }
 }

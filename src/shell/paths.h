@@ -21,5 +21,11 @@ void set_folder_roots(const FolderRoots& roots);
 // session a temporary folder of its own. Creates nothing.
 void compute_folders(qint64 session_stamp);
 // Creates the folders that must exist, and fills the service-search folder from the
-// program's "hpd files" folder the first time.
+// program's "hpd files" folder the first time. The session holds a lock beside its folder
+// until it ends, however it ends.
 void create_folders();
+// Lets go of the session's lock and removes its file, once the session folder is gone.
+void release_session_claim();
+// Removes the session folders of the work folder that belong to no running session: those of
+// sessions that were killed or crashed. Another running session's folder stays.
+void remove_abandoned_session_folders();

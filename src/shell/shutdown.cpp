@@ -5,6 +5,7 @@
 #include "core/file_helpers.h"
 #include "core/program.h"
 #include "platform/prompter.h"
+#include "shell/paths.h"
 #include "shell/settings_io.h"
 #include "shell/shell_state.h"
 #include "shell/windows.h"
@@ -16,6 +17,7 @@ void remove_session_folder() {
     kill_tempies("all");
     // Other files of the session ("import.hpd", "map.html") go too, or the folder would stay.
     delete_folder_tree(QDir::cleanPath(program().temp_folder));
+    release_session_claim();
 }
 
 bool MDIForm_QueryUnload() {

@@ -124,7 +124,11 @@ std::vector<StartupStep> startup_steps(mdi_editor_patrol& w) {
                  p.options[Option::DataFolder] = p.data_folder;
          }},
         {"window placement", [] { restore_window_placement(); }},
-        {"leftover temporary files", [] { kill_tempies("all"); }},
+        {"leftover temporary files",
+         [] {
+             kill_tempies("all");
+             remove_abandoned_session_folders();
+         }},
         {"hide editors",
          [] {
              if (shell().hooks.hide_forms) shell().hooks.hide_forms();

@@ -11,16 +11,19 @@
 #include "store/free_numbers.h"
 #include "store/limits.h"
 #include "store/node_keys.h"
+#include "store/record_fields.h"
 #include "store/store_state.h"
 #include "transfer/department_lines.h"
+#include "transfer/department_records.h"
 #include "transfer/quoted_fields.h"
 #include "transfer/system_records.h"
 
 namespace {
 
-enum class Tag { None, System, Site, SiteFreq, TBank, CBank, CChan, TChan };
+enum class Tag { None, Producer, System, Site, SiteFreq, TBank, CBank, CChan, TChan };
 
 Tag line_tag(const QString& line) {
+    if (line.startsWith(QStringLiteral("[Zorm],"))) return Tag::Producer;
     if (line.startsWith(QStringLiteral("[SYSDATA]"))) return Tag::System;
     if (line.startsWith(QStringLiteral("[SITEDATA]"))) return Tag::Site;
     if (line.startsWith(QStringLiteral("[SITETFQ]"))) return Tag::SiteFreq;
@@ -44,6 +47,11 @@ QString longitude(const QStringList& fields, int n) {
     return dms_to_decimal(cell(fields, n), 1);
 }
 
+// The positions of a file's lines that the reader takes by number.
+namespace qxf_position {
+enum : int { kProducer = 1, kSiteFrequency = 3, kLogicalChannel = 4, kFirstCell = 2 };
+}
+
 // One call's reading: the counters run over the whole file, as a second system in one file
 // continues the first one's site and department numbers.
 class Reader {
@@ -63,6 +71,8 @@ class Reader {
     void site_freq(int number, const QStringList& f);
     void bank(int number, const QStringList& f, bool trunked);
     void channel(int number, const QStringList& f, bool conventional);
+    // A channel or talkgroup line of a file this program wrote: every field of its record.
+    QString own_channel(const QStringList& f, bool conventional) const;
 
     ImportOutcome& out_;
     StoreState& st_ = store();
@@ -76,6 +86,11 @@ class Reader {
     bool site_ok_ = false;
     bool dept_ok_ = false;
     bool full_ = false;
+    // The file was written here: the fields the format leaves to its producer hold what this
+    // program put there, every setting of its channels, talkgroups and site frequencies.
+    bool own_ = false;
+    const DepartmentRecordLayout channels_{true};
+    const DepartmentRecordLayout talkgroups_{false};
 };
 
 bool Reader::add(int number, const QString& parent, const QString& key, const QString& text) {
@@ -142,8 +157,11 @@ void Reader::site_freq(int number, const QStringList& f) {
         out_.report.add(number, qxf_reason::kPastRange);
         return;
     }
-    add(number, site_key(sss_, ttt_), site_freq_key(sss_, ttt_, nnn_),
-        QStringLiteral("TFQ,") + cell(f, 3) + u',' + cell(f, 4));
+    QStringList record{QStringLiteral("TFQ"), cell(f, qxf_position::kSiteFrequency),
+                       cell(f, qxf_position::kLogicalChannel)};
+    if (own_)
+        for (int i = qxf_position::kLogicalChannel + 1; i < f.size(); ++i) record << cell(f, i);
+    add(number, site_key(sss_, ttt_), site_freq_key(sss_, ttt_, nnn_), record.join(u','));
 }
 
 void Reader::bank(int number, const QStringList& f, bool trunked) {
@@ -175,7 +193,9 @@ void Reader::channel(int number, const QStringList& f, bool conventional) {
     }
     const QString service = program().options[Option::DefaultServiceType];
     QString line;
-    if (conventional) {
+    if (own_) {
+        line = own_channel(f, conventional);
+    } else if (conventional) {
         QString mode = QStringLiteral("All");
         QString code;
         const QString tone = cell(f, 5);
@@ -197,11 +217,24 @@ void Reader::channel(int number, const QStringList& f, bool conventional) {
     files_.append(sss_, ggg_, line);
 }
 
+QString Reader::own_channel(const QStringList& f, bool conventional) const {
+    const DepartmentRecordLayout& layout = conventional ? channels_ : talkgroups_;
+    QStringList record(layout.record_columns);
+    for (int c = 1; c < layout.record_columns; ++c)
+        record[c] = cell(f, qxf_position::kFirstCell + c - 1);
+    QStringList fields = fields_of_record(record, layout.copies, layout.fields);
+    fields[channel_field::kNumber] = QString::number(n_);
+    return fields.join(u',');
+}
+
 bool Reader::line(int number, const QString& text) {
     const Tag tag = line_tag(text);
     if (tag == Tag::None) return true;
     const QStringList f = split_quoted_fields(text);
     switch (tag) {
+        case Tag::Producer:
+            own_ = quoted_field(f, qxf_position::kProducer) == program().edition_name;
+            break;
         case Tag::System:
             system(number, text, f);
             if (full_) {

@@ -10,21 +10,12 @@
 #include "store/record_fields.h"
 #include "store/store_state.h"
 #include "store/systems.h"
+#include "transfer/department_records.h"
 #include "vocabulary/tab_captions.h"
 
 namespace {
 
 constexpr int kCapabilityFlags = 13;
-constexpr int kChannelCells = 31;
-constexpr int kTalkgroupCells = 18;
-
-// Cells of a channel record, counted from 0 (the line's position 2).
-namespace qxf_channel {
-enum : int { kFreq = 0, kName = 1, kMode = 2, kSub = 3, kLockout = 7, kNac = 16 };
-}
-namespace qxf_talkgroup {
-enum : int { kTgid = 0, kName = 1, kLockout = 2 };
-}
 
 QString quoted(const QString& cell) {
     QString q = cell;
@@ -36,33 +27,19 @@ QString fields_line(const QString& tag, const QStringList& fields) {
     return tag + u',' + fields.join(u',');
 }
 
-QString channel_line(const QString& tag, int row, const QStringList& cells) {
+// A row of a department's grid as the record grid holds it: fields 1 on of its record, each
+// cell quoted, after the row's number.
+QString channel_line(const QString& tag, int row, const QStringList& record) {
     QStringList out{QString::number(row)};
-    for (const QString& c : cells) out << quoted(c);
+    for (qsizetype c = 1; c < record.size(); ++c) out << quoted(record[c]);
     return fields_line(tag, out);
 }
 
-QStringList conventional_cells(const FlexGrid& grid, int r) {
-    QStringList cells(kChannelCells);
-    cells[qxf_channel::kFreq] = grid.TextMatrix(r, channel_field::kFrequency);
-    cells[qxf_channel::kName] = grid.TextMatrix(r, channel_field::kAlphaTag);
-    cells[qxf_channel::kMode] = grid.TextMatrix(r, channel_field::kMode);
-    cells[qxf_channel::kLockout] = grid.TextMatrix(r, channel_field::kAvoid);
-    const QString sq_mode = grid.TextMatrix(r, channel_field::kSqMode);
-    const QString code = grid.TextMatrix(r, channel_field::kSqCode);
-    if (sq_mode == QLatin1String("CTCSS") || sq_mode == QLatin1String("DCS"))
-        cells[qxf_channel::kSub] = code;
-    else if (sq_mode == QLatin1String("P25"))
-        cells[qxf_channel::kNac] = code;
-    return cells;
-}
-
-QStringList talkgroup_cells(const FlexGrid& grid, int r) {
-    QStringList cells(kTalkgroupCells);
-    cells[qxf_talkgroup::kTgid] = grid.TextMatrix(r, talkgroup_field::kTalkgroup);
-    cells[qxf_talkgroup::kName] = grid.TextMatrix(r, talkgroup_field::kAlphaTag);
-    cells[qxf_talkgroup::kLockout] = grid.TextMatrix(r, talkgroup_field::kAvoid);
-    return cells;
+QStringList row_fields(const FlexGrid& grid, int row, int count) {
+    QStringList fields;
+    fields.reserve(count);
+    for (int c = 0; c < count; ++c) fields << grid.TextMatrix(row, c);
+    return fields;
 }
 
 void add_sites(int system, const NodeTree& tree, QStringList& out) {
@@ -79,10 +56,11 @@ void add_sites(int system, const NodeTree& tree, QStringList& out) {
         out << fields_line(QStringLiteral("[SITEDATA]"), f);
         for (const TreeNode* tfq : site->children) {
             if (!tfq->key.startsWith(QStringLiteral("TFQ-"))) continue;
-            out << fields_line(QStringLiteral("[SITETFQ]"),
-                               {QStringLiteral("TFQ"), QString(),
-                                csv_field(tfq->text, site_freq_field::kFrequency),
-                                csv_field(tfq->text, site_freq_field::kLcn)});
+            // Every field of the record from the frequency on: the colour code and RAN follow
+            // the frequency and the logical channel number.
+            QStringList fields = tfq->text.split(u',');
+            fields[site_freq_field::kTag] = QString();
+            out << fields_line(QStringLiteral("[SITETFQ],TFQ"), fields);
         }
         const QString plan = get_record(band_plan_key(system, key_site(site->key)), tree);
         if (!plan.isEmpty()) out << QStringLiteral("[PLANDATA],") + plan;
@@ -93,6 +71,7 @@ void add_departments(int system, const SystemTextSource& source, const NodeTree&
                      bool conventional, QStringList& out) {
     const QString bank_tag = conventional ? QStringLiteral("[C-BANK]") : QStringLiteral("[T-BANK]");
     const QString chan_tag = conventional ? QStringLiteral("[C-CHAN]") : QStringLiteral("[T-CHAN]");
+    const DepartmentRecordLayout layout(conventional);
     for (const auto& [g, grid] : source.departments) {
         const QString r = get_record(group_key(system, g), tree);
         out << fields_line(
@@ -102,10 +81,10 @@ void add_departments(int system, const SystemTextSource& source, const NodeTree&
                        csv_field(r, group_field::kRange), QString()});
         if (!grid) continue;
         for (int row = 1; row < grid->Rows(); ++row) {
-            if (grid->TextMatrix(row, 1).isEmpty()) continue;
-            out << channel_line(
-                chan_tag, row,
-                conventional ? conventional_cells(*grid, row) : talkgroup_cells(*grid, row));
+            if (grid->TextMatrix(row, channel_field::kFrequency).isEmpty()) continue;
+            out << channel_line(chan_tag, row,
+                                record_of_fields(row_fields(*grid, row, layout.fields),
+                                                 layout.copies, layout.record_columns));
         }
     }
 }
@@ -133,6 +112,7 @@ QStringList system_text_lines(int system, const SystemTextSource& source) {
     return out;
 }
 
-bool save_qxf_file(const QString& path, int system, const SystemTextSource& source) {
-    return write_text_lines(FileKind::Kept, path, system_text_lines(system, source));
+bool save_qxf_file(const QString& path, int system, const SystemTextSource& source,
+                   FileWriteError* error) {
+    return write_text_lines(FileKind::Kept, path, system_text_lines(system, source), error);
 }

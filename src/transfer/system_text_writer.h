@@ -8,6 +8,7 @@
 #include <map>
 
 class FlexGrid;
+struct FileWriteError;
 
 // The system's records and one grid per department in use (rows from 1, the row number in
 // column 0 and the channel fields of the department file after it).
@@ -21,6 +22,7 @@ struct SystemTextSource {
 // The lines of the file for system of the store.
 QStringList system_text_lines(int system, const SystemTextSource& source);
 
-// Writes the file aside and replaces path with it; false, the old file kept, when it cannot
-// be written.
-bool save_qxf_file(const QString& path, int system, const SystemTextSource& source);
+// Writes the file aside and replaces path with it; false, the old file kept and the reason in
+// error (when given), when it cannot be written.
+bool save_qxf_file(const QString& path, int system, const SystemTextSource& source,
+                   FileWriteError* error = nullptr);

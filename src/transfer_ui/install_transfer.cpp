@@ -8,10 +8,11 @@
 void install_transfer() {
     install_csv_mapper();
     register_transfer_commands();
-    editor_hooks().save_qxf_file = [](const QString& path, int system, const SystemTextData& data) {
+    editor_hooks().save_qxf_file = [](const QString& path, int system, const SystemTextData& data,
+                                      FileWriteError* error) {
         SystemTextSource source{
             data.save_sys_record, data.save_trn_record, data.save_qgl_record, {}};
         for (const auto& [g, grid] : data.departments) source.departments[g] = grid;
-        return save_qxf_file(path, system, source);
+        return save_qxf_file(path, system, source, error);
     };
 }

@@ -10,6 +10,7 @@
 
 #include "app_fixture.h"
 #include "editors/quick_save.h"
+#include "listfiles/hpd_writer.h"
 #include "shell/menus.h"
 #include "store/list_tables.h"
 #include "store/node_keys.h"
@@ -84,6 +85,68 @@ TEST_F(TransferMenusTest, QuickSaveWritesEverySystemAndEachImportsBackWithItsCha
     }
     EXPECT_EQ(read_bytes(written[0]), before);
     EXPECT_EQ(window->lbl_sys->text(), "Error saving: " + written[0]);
+}
+
+// The records of a list file of the kinds whose every field a system text file carries: the
+// channels, the talkgroups and the site frequencies, in file order.
+QList<QByteArray> carried_records(const QByteArray& list) {
+    QList<QByteArray> out;
+    for (const QByteArray& line : list.split('\n'))
+        if (line.startsWith("C-Freq\t") || line.startsWith("TGID\t") || line.startsWith("T-Freq\t"))
+            out << line;
+    return out;
+}
+
+TEST_F(TransferMenusTest, QuickSaveThenImportKeepsEverySettingOfEveryKindOfChannel) {
+    const QString list = copy_fixture("transfer/every_setting.hpd", tmp_path("lists"));
+    const QByteArray original = read_bytes(list);
+    prompts.answer_file(list);
+    file_open_list();
+    ASSERT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    quick_save();
+    const QStringList written = quick_save_paths();
+    ASSERT_EQ(written.size(), 9);
+
+    file_close_all();
+    ASSERT_EQ(store().tv_data.count(), 0);
+    prompts.clear();
+    for (const QString& path : written) {
+        prompts.answer_file(path);
+        ASSERT_TRUE(run_command("mnu_ex_csv", "Import Zorm XT File"));
+    }
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    const QString again = tmp_path("lists/again.hpd");
+    ASSERT_TRUE(write_hpd_file(again, store().tv_data).ok);
+    const QList<QByteArray> expected = carried_records(original);
+    const QList<QByteArray> got = carried_records(read_bytes(again));
+    ASSERT_EQ(got.size(), expected.size());
+    for (qsizetype i = 0; i < got.size(); ++i)
+        EXPECT_EQ(got[i].toStdString(), expected[i].toStdString()) << "record " << i;
+}
+
+// Quick Save into a folder of a disk with no room left: told in a message box as Save tells
+// it, naming the first file and the system's reason, and nothing is said to be done.
+TEST_F(TransferMenusTest, QuickSaveOntoAFullDiskSaysSoInAMessageBox) {
+    open_fixture_list();
+    const QString folder = tmp_path("small");
+    const std::optional<QByteArray> answer = run_on_small_file_system(folder, 16, [&] {
+        program().options[Option::OwnDataFolder] = QStringLiteral("1");
+        program().options[Option::DataFolder] = folder;
+        // Every byte of the disk taken.
+        QFile filler(folder + QStringLiteral("/filler"));
+        if (filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            while (filler.write(QByteArray(512, 'x')) > 0) {
+            }
+        prompts.clear();
+        quick_save();
+        return (window->lbl_sys->text() + u'|' + prompts.messages().join(u'|')).toUtf8();
+    });
+    if (!answer) GTEST_SKIP() << "no file system of its own can be mounted here";
+    const QString first = folder + QStringLiteral("/County Fire.qxf");
+    EXPECT_EQ(QString::fromUtf8(*answer),
+              QStringLiteral("Error saving: ") + first +
+                  QStringLiteral("|There was an error saving this file: ") + first +
+                  QStringLiteral(" / No space left on device\r1 more system was not saved."));
 }
 
 TEST_F(TransferMenusTest, MemoryFileImportsThroughTheMenuAndTellsWhatItSkipped) {

@@ -26,7 +26,7 @@ class QuickSaveTest : public ZormTest {
         load_grid_headers();
         install_commit_cycle();
         editor_hooks().save_qxf_file = [this](const QString& path, int system,
-                                              const SystemTextData& d) {
+                                              const SystemTextData& d, FileWriteError*) {
             if (fail_system == system) return false;
             QStringList lines{d.save_sys_record};
             for (const auto& [g, grid] : d.departments)

@@ -9,6 +9,7 @@
 #include "listfiles/hpd_writer.h"
 #include "listfiles/hpi_file.h"
 #include "listfiles/list_file_state.h"
+#include "listfiles/list_parser.h"
 #include "store/free_numbers.h"
 #include "store/list_tables.h"
 #include "store/node_primitives.h"
@@ -263,6 +264,64 @@ TEST_F(HpdReaderTest, AFullStoreStopsAddingAndSaysSo) {
     EXPECT_EQ(r.skipped, 4);
     EXPECT_EQ(prompts.messages(),
               QStringList{"4 records could not be loaded: the store is full (30000 objects)"});
+}
+
+// A field far beyond any the format holds, or a record far longer than any: a damaged record,
+// told with the other records that could not be loaded and taking along what belongs to it.
+TEST_F(HpdReaderTest, DamagedRecordsAreToldAndWhatBelongsToThemGoesWithThem) {
+    const QString huge(list_limits::kFieldCharacters + 1, u'x');
+    const QString fine_site = kSite;
+    const QString damaged_site = QString(kSite).replace("\tS\t", "\t" + huge + "\t");
+    QString many_fields = QStringLiteral("AvoidTgids\t");
+    while (many_fields.size() <= list_limits::kRecordCharacters) many_fields += "\t1";
+    const QStringList lines{
+        "TargetModel\t" + huge,  // 1: before the systems
+        kHeader2,
+        conv("Fine"),
+        kCGroup,
+        kCFreq,
+        QString(kCFreq).replace("\tCh\t", "\t" + huge + "\t"),  // 6: a channel
+        kCFreq,
+        QString(kCGroup).replace("\tDept\t", "\t" + huge + "\t"),  // 8: a department ...
+        kCFreq,
+        "Rectangle\t\t1\t2\t3\t4",  // ... with its own
+        kCGroup,
+        kCFreq,
+        conv(huge),
+        kCGroup,
+        kCFreq,  // 13: a whole system
+        trunk("T"),
+        damaged_site,
+        "T-Freq\tTFreqId=0\t\t\tOff\t851012500\t1\t",  // 17
+        fine_site,
+        many_fields,  // 20: a record too long
+        kTGroup,
+        kTgid};
+    const ReadResult r = read_hpd_file(list_file("damaged.hpd", lines), tv(), 0, 1);
+    EXPECT_EQ(r.skipped, 11);
+    EXPECT_EQ(r.systems_skipped, 1);
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"11 records could not be loaded: " + load_issue::kFieldTooLong + "; " +
+                          load_issue::kRecordTooLong});
+    EXPECT_EQ(names_in_store(tv()), (QStringList{"Fine", "T"}));
+    EXPECT_EQ(channel_lines(1, 0).size(), 2);
+    EXPECT_EQ(channel_lines(1, 1).size(), 1);
+    EXPECT_FALSE(tv().contains(group_key(1, 2)));
+    EXPECT_TRUE(tv().contains(site_key(2, 1)));
+    EXPECT_FALSE(tv().contains(site_key(2, 2)));
+    EXPECT_TRUE(tv().find(site_key(2, 1))->children.empty());
+    EXPECT_EQ(channel_lines(2, 0).size(), 1);
+    // No write shrinks the file without a word.
+    EXPECT_EQ(list_tables().load_gap(1).records, 11);
+    EXPECT_EQ(list_tables().load_gap(1).systems, 1);
+
+    // What the reader left out is what the parse says cannot be loaded, line by line.
+    const ParsedList parsed = parse_list(read_bytes(tmp_path("lists/damaged.hpd")));
+    QList<int> issue_lines;
+    for (const ListIssue& i : parsed.issues) issue_lines << i.line;
+    EXPECT_EQ(issue_lines, (QList<int>{1, 6, 8, 9, 10, 13, 14, 15, 17, 18, 20}));
+    EXPECT_TRUE(parsed.kept.isEmpty());
+    EXPECT_TRUE(parsed.prefix.isEmpty());
 }
 
 TEST_F(HpdReaderTest, RecordsBeforeTheFirstSystemAreKeptForTheList) {

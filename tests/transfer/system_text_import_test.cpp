@@ -163,3 +163,30 @@ TEST_F(SystemTextImportTest, DepartmentFilesStartEmpty) {
     EXPECT_EQ(channel_lines(1, 0).size(), 3);
     EXPECT_EQ(channel_lines(1, 0).first(), "1,154.4300,Fire Disp,Off,FM,CTCSS,100.0,Fire Dispatch");
 }
+
+// The cells the format leaves to its producer are settings only in a file this program wrote:
+// the same lines read as the other program's hold the documented fields alone.
+TEST_F(SystemTextImportTest, TheProducersOwnCellsAreReadOnlyInThisProgramsFiles) {
+    QByteArray cells;
+    for (int c = 1; c <= 31; ++c) cells += ",\"c" + QByteArray::number(c) + "\"";
+    QByteArray talkgroup_cells;
+    for (int c = 1; c <= 18; ++c) talkgroup_cells += ",\"t" + QByteArray::number(c) + "\"";
+    const QByteArray body = "[SYSDATA],SIN,Conventional,C\r\n[C-BANK],0,D\r\n[C-CHAN],1" + cells +
+                            "\r\n[SYSDATA],SIN,Motorola,M\r\n[SITEDATA],SIF,,S\r\n"
+                            "[SITETFQ],TFQ,,851.0125,7,3,RAN=2\r\n[T-BANK],0,T\r\n[T-CHAN],1" +
+                            talkgroup_cells + "\r\n";
+    import_system_text_file(file_with("other.qxf", "[Zorm],ZormXT\r\n" + body));
+    EXPECT_EQ(channel_lines(1, 0), QStringList{"1,c1,c2,Off,c3,P25,c17,Fire Dispatch"});
+    // The second system's department continues the first one's numbers.
+    EXPECT_EQ(channel_lines(2, 1), QStringList{"1,t1,t2,t3,,Fire Dispatch"});
+    EXPECT_EQ(record(site_freq_key(2, 1, 1)), "TFQ,851.0125,7");
+
+    // The record's columns in the editor's order: the squelch mode from res4, the code from
+    // submode, the service type from res1 (res10 for talkgroups), the alert tone from res9.
+    import_system_text_file(file_with("own.qxf", "[Zorm],Zorm536PRO\r\n" + body));
+    EXPECT_EQ(channel_lines(3, 0),
+              QStringList{"1,c1,c2,c8,c3,c18,c5,c15,c6,c7,c20,c23,c24,c21,c22,c19,c10"});
+    EXPECT_EQ(channel_lines(4, 1),
+              QStringList{"1,t1,t2,t3,t12,t17,t4,t14,t10,t11,t8,t9,t13,t6,t16"});
+    EXPECT_EQ(record(site_freq_key(4, 1, 1)), "TFQ,851.0125,7,3,RAN=2");
+}

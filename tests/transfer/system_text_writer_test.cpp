@@ -6,6 +6,7 @@
 
 #include "platform/flex_grid.h"
 #include "store/node_keys.h"
+#include "store/record_fields.h"
 #include "transfer/system_text_import.h"
 #include "transfer_fixture.h"
 
@@ -46,6 +47,17 @@ QStringList subtree(int system) {
     return out;
 }
 
+// Lines of a department file with every field of their kind: a frequency has a ".".
+QStringList padded(QStringList lines) {
+    for (QString& line : lines) {
+        const bool channel =
+            line.section(u',', channel_field::kFrequency, channel_field::kFrequency).contains(u'.');
+        const int count = channel ? int(channel_field::kCount) : int(talkgroup_field::kCount);
+        line += QString(count - 1 - line.count(u','), u',');
+    }
+    return lines;
+}
+
 }  // namespace
 
 using SystemTextWriterTest = FormatsTest;
@@ -53,6 +65,7 @@ using SystemTextWriterTest = FormatsTest;
 TEST_F(SystemTextWriterTest, WrittenFilesReadBackToTheSameRecordsAndLines) {
     for (const char* name : {"conventional.qxf", "trunked.qxf"}) {
         reset_program();
+        load_grid_headers();
         store().tv_data.clear();
         use_session_folder();
         program().options[Option::DefaultServiceType] = QStringLiteral("Fire Dispatch");
@@ -65,7 +78,10 @@ TEST_F(SystemTextWriterTest, WrittenFilesReadBackToTheSameRecordsAndLines) {
         EXPECT_TRUE(again.report.empty()) << again.report.message(out).toStdString();
         EXPECT_EQ(record(sys_key(2)).section(u',', 1), record(sys_key(1)).section(u',', 1));
         EXPECT_EQ(subtree(2), subtree(1)) << name;
-        for (int g = 0; g < 3; ++g) EXPECT_EQ(channel_lines(2, g), channel_lines(1, g)) << name;
+        // The copy's lines carry every field of the department's kind, empty where the file
+        // read first had none.
+        for (int g = 0; g < 3; ++g)
+            EXPECT_EQ(channel_lines(2, g), padded(channel_lines(1, g))) << name;
     }
 }
 

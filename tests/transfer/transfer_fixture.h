@@ -11,12 +11,14 @@
 #include "store/node_primitives.h"
 #include "store/store_state.h"
 #include "support/test_env.h"
+#include "vocabulary/grid_layouts.h"
 
 class FormatsTest : public ZormTest {
   protected:
     void SetUp() override {
         ZormTest::SetUp();
         use_session_folder();
+        load_grid_headers();
         program().options[Option::DefaultServiceType] = QStringLiteral("Fire Dispatch");
     }
     static QString record(const QString& key) { return get_record(key, store().tv_data); }
