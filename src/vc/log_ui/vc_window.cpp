@@ -228,6 +228,8 @@ void VcWindow::draw_state(int poll_step) {
     show_reply_text(3, Text4, s.text4);
     show_reply_text(4, Text15, s.text15);
     for (int i = 0; i < int(Text6.size()); ++i) show_reply_text(5 + i, Text6[i], s.text6[i]);
+    const QString unread = QString::number(s.unread_status_replies);
+    if (unread_replies->text() != unread) unread_replies->setText(unread);
     Command1->setVisible(s.port_controls_visible);
     Combo1->setVisible(s.port_controls_visible);
     Label5[2]->setVisible(s.port_controls_visible);
