@@ -138,9 +138,9 @@ void activity(VcWindowState& s, const QByteArray& reply, const ReplyFields& fiel
 
 // The model name from a model reply; false for a reply without one.
 bool read_model_name(VcWindowState& s, const QByteArray& reply) {
-    const qsizetype at = reply.indexOf("MDL,");
-    if (at < 0) return false;
-    s.model_name = reply.mid(at + 4, 8);
+    const std::optional<QByteArray> name = model_name_of(reply);
+    if (!name) return false;
+    s.model_name = *name;
     return true;
 }
 
@@ -209,7 +209,7 @@ VcReplyEffects sds_activity(VcWindowState& s, const QByteArray& glg) {
 VcReplyEffects sds_model(VcWindowState& s, const QByteArray& reply) {
     VcReplyEffects e;
     if (!read_model_name(s, reply)) return e;
-    if (s.model_name.contains("436") || s.model_name.contains("536")) {
+    if (model_of_other_window(VcModel::Sds, s.model_name)) {
         refuse_model(s,
                      QStringLiteral("Scanner model 436/536 model detected, please select BCD VC "
                                     "for correct interface"),
@@ -315,7 +315,7 @@ VcReplyEffects bcd_activity(VcWindowState& s, const QByteArray& glg) {
 VcReplyEffects bcd_model(VcWindowState& s, const QByteArray& reply) {
     VcReplyEffects e;
     if (!read_model_name(s, reply)) return e;
-    if (s.model_name.contains("SDS")) {
+    if (model_of_other_window(VcModel::Bcd, s.model_name)) {
         refuse_model(
             s, QStringLiteral("New sds model detected, please select SDS VC for correct interface"),
             e);

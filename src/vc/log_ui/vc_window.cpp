@@ -113,7 +113,7 @@ void VcWindow::Command1_Click() {
 void VcWindow::Combo6_Click() {
     if (!link_->port().port_open()) return;
     const QByteArray line = jump_command(Combo6->currentData().toInt());
-    if (!line.isEmpty()) link_->port().output(line + '\r');
+    if (!line.isEmpty()) link_->write(line + '\r');
 }
 
 void VcWindow::Combo2_Click() {
@@ -148,7 +148,7 @@ void VcWindow::Text16_Enter() {
 
 void VcWindow::Text14_Enter() {
     const QByteArray line = vc_quick_search_command(Text14->text());
-    if (!line.isEmpty()) link_->port().output(line);
+    if (!line.isEmpty()) link_->write(line);
 }
 
 void VcWindow::define_jumpcombo() {

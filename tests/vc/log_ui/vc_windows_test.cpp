@@ -323,6 +323,35 @@ TEST_F(VcWindowTest, AStatusReplyThatCannotBeReadKeepsTheScreenAndIsCounted) {
     }
 }
 
+// The SDS window's scanner unplugged and a BCDx36HP given its device's name (the second
+// simulator takes the first's path): each restart of the watchdog sends that scanner the model
+// poll alone and lets it go again, without a message, and the window stays. Once the SDS has
+// its name back, the window polls it from the model poll on.
+TEST_F(VcWindowTest, TheSdsWindowWaitsForItsScannerWhileAnotherHasItsName) {
+    with_scanner(ScannerSim::Model::SDS200, "comport_sds", "vc_sds");
+    frm_sds100 w;
+    w.show();
+    start(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.state().model_name == "SDS200"; }, 10000));
+    sim->vanish();
+    auto other = std::make_unique<ScannerSim>(ScannerSim::Model::BCD536HP, tmp_path("scanner"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other->commands().size() >= 2; }, 15000))
+        << other->commands().size() << " commands";
+    EXPECT_EQ(other->commands(), QList<QByteArray>(other->commands().size(), "MDL"));
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.state().model_refused);
+    EXPECT_EQ(w.state().model_name, "SDS200");
+
+    other.reset();
+    sim->clear_received();
+    ASSERT_TRUE(sim->come_back());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim->commands().contains("STS"); }, 15000));
+    EXPECT_EQ(sim->commands().first(), "MDL");
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    EXPECT_TRUE(w.isVisible());
+}
+
 // While the scanner receives, the scanner-information document lights the LED, moves the
 // needle and fills the XML page; the ticked "debug" writes the status replies to the data folder.
 TEST_F(VcWindowTest, SdsInformationDrawsTheLedMeterAndDocument) {
