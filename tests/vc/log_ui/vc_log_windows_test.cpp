@@ -46,6 +46,8 @@ namespace {
 // A sound input that hands over a 1 kHz tone for as long as it captured.
 class ToneSource : public CaptureSource {
   public:
+    bool listed = true;  // false: the desktop has no sound input
+    bool input_available() const override { return listed; }
     bool open() override {
         running_ = false;
         return true;
@@ -224,6 +226,27 @@ TEST_F(VcLogWindowTest, TheLoggerHasAReplysFieldsBeforeTheWindowDrawsIt) {
     Q_EMIT w.link().reply_received(poll_step::kBcdActivity, "GLG,0460.8750,NFM,,,,,,,0,,,");
     Q_EMIT w.link().reply_received(poll_step::kBcdActivity, "GLG,0155.2200,NFM,,,,,,,0,,,");
     EXPECT_EQ(w.frequencies_at_draw, (QStringList{"460.8750", "155.2200"}));
+}
+
+// On a desktop without a sound input, Start Recorder shows one message and its button goes on
+// reading "Start Recorder", in both windows.
+TEST_F(VcLogWindowTest, StartRecorderWithoutASoundInputSaysSoOnceAndStaysOff) {
+    source.listed = false;
+    for (const VcModel model : {VcModel::Sds, VcModel::Bcd}) {
+        SCOPED_TRACE(model == VcModel::Sds ? "SDS" : "BCDx36HP");
+        prompts.clear();
+        const std::unique_ptr<VcWindow> w = open_window(model);
+        w->show();
+        w->Command12->click();
+        EXPECT_EQ(prompts.messages(),
+                  QStringList{"No recording audio device available, recording disabled"});
+        EXPECT_EQ(w->Command12->text(), "Start Recorder");
+        EXPECT_FALSE(w->log_session().recorder.on());
+        EXPECT_TRUE(w->pic_recena->isHidden());
+        QTest::qWait(300);
+        EXPECT_EQ(prompts.messages().size(), 1);
+        EXPECT_EQ(w->Command12->text(), "Start Recorder");
+    }
 }
 
 TEST_F(VcLogWindowTest, FirstUseShowsTheDefaultOptions) {
