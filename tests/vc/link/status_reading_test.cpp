@@ -75,7 +75,9 @@ TEST(StatusReading, LinesAreTheGroupingEveryAttributeFieldFits) {
         EXPECT_EQ(r->word, "STS");
         EXPECT_EQ(r->form, "1111");
         EXPECT_EQ(texts_of(*r), c.texts);
-        if (!c.attributes.isEmpty()) EXPECT_EQ(attributes_of(*r), c.attributes);
+        if (!c.attributes.isEmpty()) {
+            EXPECT_EQ(attributes_of(*r), c.attributes);
+        }
         EXPECT_EQ(r->values[status_value::kBacklight], "OFF");
         EXPECT_EQ(r->values[status_value::kDimmer], "3");
     }
@@ -110,9 +112,10 @@ TEST(StatusReading, TheSimulatorsScreens) {
                 EXPECT_EQ(r->lines.last().text, kSdsSoftKeys);
                 EXPECT_EQ(r->lines.last().attributes, kSdsSoftKeyStars);
             }
-            if (!c.line_with_comma.isEmpty())
+            if (!c.line_with_comma.isEmpty()) {
                 EXPECT_TRUE(texts_of(*r).contains(c.line_with_comma))
                     << reply.left(40).toStdString();
+            }
             EXPECT_EQ(r->values[status_value::kSignal], c.signal);
             EXPECT_EQ(r->values[status_value::kBacklight], c.backlight);
         }
