@@ -31,8 +31,8 @@ QByteArray pad(const QByteArray& text, int len) {
     return text.leftJustified(len, ' ', true);
 }
 
-// An SDS status reply of 17 fixed-column lines for an SDS100 (width 24); each line starts
-// with the word given.
+// An SDS status reply of 17 lines for an SDS100 (width 24), each padded to its line and holding
+// a comma, then the nine status values; each line starts with the word given.
 QByteArray sds_reply(const QByteArray& word = "Line") {
     const QByteArray form = "00001010100000000";
     QByteArray out = "STS," + form;
@@ -41,7 +41,7 @@ QByteArray sds_reply(const QByteArray& word = "Line") {
         out += ',' + pad(word + ' ' + QByteArray::number(n + 1) + ", Site ID: 001-2", len);
         out += ',' + pad(n % 3 == 0 ? "****************" : "", len);
     }
-    return out + ",0,0\r";
+    return out + ",0,1,0,0,,,0,OFF,3\r";
 }
 
 // A BCD status reply of 14 lines, each starting with the word given.

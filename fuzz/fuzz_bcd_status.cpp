@@ -1,6 +1,7 @@
 // The BCDx36HP status decoder: any bytes as status replies, cut at each CR and decoded one
 // after the other into one display, each with the flags of the reply before it. The first
 // byte picks what the window knows besides: activity, the idle activity reply, XML support.
+// A reply that is not read leaves the display as it was.
 
 #include "fuzz_support.h"
 #include "vc/link/bcd_display.h"
@@ -17,9 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     in.glg_names = {"sys", "dept", "chan"};
     for (const QByteArray& line : input.split('\r')) {
         const QByteArray reply = line + '\r';
+        const auto before = d.display_fields;
         const BcdDecodeResult r = decode_bcd_display(reply, flags, d, in);
         FUZZ_CHECK((r.end == BcdDecodeEnd::Acknowledgement) == reply.contains("KEY,OK"));
-        flags = bcd_line_flags_of(reply);
+        if (r.end == BcdDecodeEnd::Unread) FUZZ_CHECK(d.display_fields == before);
+        if (const std::optional<StatusReading> read = read_status_reply(reply, bcd_line_widths()))
+            bcd_line_flags_of(place_bcd_fields(*read), flags);
         FUZZ_CHECK(d.swap_knob_keys == 0 || d.swap_knob_keys == 1);
         FUZZ_CHECK(d.display_layout >= 0 && d.display_layout <= 3);
         FUZZ_CHECK(d.smeter_level == 99 || (in.busy && d.smeter_level >= 0 && d.smeter_level <= 4));

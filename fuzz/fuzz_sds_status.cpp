@@ -1,6 +1,7 @@
 // The SDS status decoder: any bytes as status replies. The first byte picks the model's line
 // width; the rest is cut at each CR into replies decoded one after the other into one display,
-// as the reply handler feeds them, so what one reply leaves is what the next one reads.
+// as the reply handler feeds them, so what one reply leaves is what the next one reads. A
+// reply that is not read leaves the display as it was.
 
 #include "fuzz_support.h"
 #include "vc/link/sds_display.h"
@@ -16,9 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const QByteArray& line : input.split('\r')) {
         const QByteArray reply = line + '\r';
         longest = qMax(longest, reply.size());
-        const bool decoded = decode_display(reply, width, flags, d);
-        FUZZ_CHECK(decoded == !reply.contains("KEY,OK"));
-        flags = sts_line_flags_of(reply);
+        const auto before = d.display_fields;
+        const StatusDecode decoded = decode_display(reply, width, flags, d);
+        FUZZ_CHECK((decoded == StatusDecode::Acknowledgement) == reply.contains("KEY,OK"));
+        if (decoded != StatusDecode::Decoded) {
+            FUZZ_CHECK(d.display_fields == before);
+            continue;
+        }
+        const QByteArray joined = sds_joined_reply(reply);
+        sts_line_flags_of(place_sds_fields(*read_status_reply(joined, sds_line_widths(width))),
+                          flags);
         FUZZ_CHECK(d.swap_knob_keys == 0 || d.swap_knob_keys == 1);
         FUZZ_CHECK(d.smeter_level == 99 || (d.smeter_level >= 0 && d.smeter_level <= 4));
         for (const QByteArray& f : d.display_fields)

@@ -11,6 +11,7 @@ namespace {
 
 class QtCaptureSource final : public CaptureSource {
   public:
+    bool input_available() const override { return !QMediaDevices::audioInputs().isEmpty(); }
     bool open() override {
         source_.reset();
         buffer_.close();
@@ -58,10 +59,6 @@ class QtCaptureSource final : public CaptureSource {
 CaptureSource* installed = nullptr;
 
 }  // namespace
-
-bool audio_input_listed() {
-    return !QMediaDevices::audioInputs().isEmpty();
-}
 
 CaptureSource& capture_source() {
     if (installed) return *installed;

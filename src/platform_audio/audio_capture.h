@@ -14,6 +14,8 @@ struct CaptureFormat {
 class CaptureSource {
   public:
     virtual ~CaptureSource() = default;
+    // Whether the desktop has a sound input to capture from at all.
+    virtual bool input_available() const = 0;
     // Drops whatever was captured and makes the device ready; false when there is no input.
     virtual bool open() = 0;
     // False when the input refuses the format.
@@ -25,9 +27,6 @@ class CaptureSource {
     // The samples of the last capture.
     virtual QByteArray samples() const = 0;
 };
-
-// Whether the desktop lists any sound input at all.
-bool audio_input_listed();
 
 // The source in force. Without one installed, the QAudioSource one is used.
 CaptureSource& capture_source();

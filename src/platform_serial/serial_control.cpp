@@ -1,5 +1,6 @@
 #include "platform_serial/serial_control.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSerialPort>
 #include <QSerialPortInfo>
@@ -83,6 +84,17 @@ QStringList SerialControl::port_table(const QStringList& extra_paths) {
     }
     if (table.size() > kMaxPorts) table.resize(kMaxPorts);
     return table;
+}
+
+QString SerialControl::stable_path(const QString& path, const QString& folder) {
+    if (path.isEmpty() || folder.isEmpty()) return path;
+    const QString device = QFileInfo(path).canonicalFilePath();
+    if (device.isEmpty()) return path;
+    const QFileInfoList links = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& link : links)
+        if (link.isSymLink() && link.canonicalFilePath() == device) return link.absoluteFilePath();
+    return path;
 }
 
 void SerialControl::set_extra_ports(const QStringList& paths) {

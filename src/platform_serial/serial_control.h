@@ -26,6 +26,10 @@ class SerialControl : public QObject {
     // is not already listed; at most kMaxPorts.
     static QStringList port_table(const QStringList& extra_paths);
 
+    // The name of path's device in folder (a link there that leads to the same device), which
+    // stays with the device when it is plugged in again; path itself when there is none.
+    static QString stable_path(const QString& path, const QString& folder);
+
     // Paths added after the system's own ports; the port table is read again at the next use.
     void set_extra_ports(const QStringList& paths);
     QStringList extra_ports() const { return extra_ports_; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -249,6 +250,30 @@ TEST(SerialPortTable, AnUnpluggedPortIsWaitedForAndNeverReplacedByAnother) {
     EXPECT_EQ(control.input(), QByteArray("MDL,SDS100\r"));
     QTest::qWait(50);
     EXPECT_TRUE(bcd.received().isEmpty()) << bcd.received().toStdString();
+}
+
+// The name of a device that stays with it is a link to it in the system's folder of such
+// names; a device without one, a path that leads nowhere or a folder that is not there keep
+// the path given.
+TEST(SerialPortTable, AStableNameIsTheLinkThatLeadsToTheDevice) {
+    QTemporaryDir dir;
+    ScannerSim sds(ScannerSim::Model::SDS200);
+    ScannerSim bcd(ScannerSim::Model::BCD536HP);
+    const QString by_id = dir.filePath("by-id");
+    ASSERT_TRUE(QDir().mkpath(by_id));
+    const QString stable = by_id + "/usb-Maker_Scanner_0042-if00";
+    ASSERT_TRUE(QFile::link(sds.device_path(), stable));
+    ASSERT_TRUE(QFile::link(dir.filePath("gone"), by_id + "/usb-Maker_Other_0007-if00"));
+    // The device reached through a link of its own, as a user may list it.
+    const QString listed = dir.filePath("listed");
+    ASSERT_TRUE(QFile::link(sds.device_path(), listed));
+    EXPECT_EQ(SerialControl::stable_path(sds.device_path(), by_id), stable);
+    EXPECT_EQ(SerialControl::stable_path(listed, by_id), stable);
+    EXPECT_EQ(SerialControl::stable_path(bcd.device_path(), by_id), bcd.device_path());
+    EXPECT_EQ(SerialControl::stable_path(dir.filePath("gone"), by_id), dir.filePath("gone"));
+    EXPECT_EQ(SerialControl::stable_path(sds.device_path(), dir.filePath("none")),
+              sds.device_path());
+    EXPECT_EQ(SerialControl::stable_path("", by_id), "");
 }
 
 TEST(SerialPortTable, HoldsAtMost99Ports) {

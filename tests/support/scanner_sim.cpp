@@ -12,33 +12,141 @@
 
 namespace {
 
-// Line n of the scan screen drawn by sds_scan_status; "" for a blank line.
-QByteArray scan_screen_line(int n) {
-    switch (n) {
-        case 1:
-            return "  SCAN  NORM  ATT   GPS";
-        case 2:
-            return "Scan Mode";
-        case 3:
-            return "Favorites List";
-        case 4:
-            return "Full Database";
-        case 5:
-            return "Metro County";
-        case 6:
-            return "P25 Trunk";
-        case 7:
-            return "Police Dispatch";
-        case 8:
-            return "Q-Key 12";
-        case 9:
-            return "Patrol North";
-        case 10:
-            return "TGID: 1234";
-        default:
-            // The form's last line holds the soft keys.
-            return n == int(sizeof kSdsScanForm) - 1 ? kSdsSoftKeys : QByteArray();
+struct ScreenLine {
+    QByteArray text;
+    QByteArray attributes;
+};
+
+QByteArray blanks(qsizetype n) {
+    return QByteArray(n, ' ');
+}
+
+// A line whose attribute field is as long as its line; and one whose field is as long as its
+// text: both are met in real replies.
+ScreenLine line_of(const QByteArray& text, int line_width = 30) {
+    return {text, blanks(line_width)};
+}
+ScreenLine text_long(const QByteArray& text) {
+    return {text, blanks(text.size())};
+}
+const ScreenLine kEmpty = {"", ""};
+
+QByteArray reply_of(const QByteArray& form, const QList<ScreenLine>& lines,
+                    const QByteArray& values) {
+    QList<QByteArray> texts, attributes;
+    for (const ScreenLine& l : lines) {
+        texts << l.text;
+        attributes << l.attributes;
     }
+    return sim_status_reply(form, texts, attributes, values);
+}
+
+ScreenLine soft_keys() {
+    return {kSdsSoftKeys, kSdsSoftKeyStars};
+}
+
+QByteArray sds_scanning() {
+    return reply_of("00001010100000000",
+                    {
+                        line_of("Mar07 09:41 \xAC\xAD"),
+                        line_of("F2:0-----5---" + blanks(15)),
+                        text_long("S1:2-------- VOL: 9 SQL: 2"),
+                        line_of("D3:-------- Tag:112"),
+                        line_of("Gulf Coast Marine"),
+                        text_long("Full Database"),
+                        line_of("Statewide VHF Mutual"),
+                        kEmpty,
+                        line_of("Scanning..."),
+                        kEmpty,
+                        kEmpty,
+                        kEmpty,
+                        line_of("Sys ID: 3A7 Site ID: 014"),
+                        line_of("RFSS ID: 002"),
+                        line_of("WACN: BEE00 NOISE: -118"),
+                        line_of("UID: 1234567 RSSI: -87"),
+                        line_of(blanks(28) + "WX"),
+                        soft_keys(),
+                    },
+                    kSdsStatusValues);
+}
+
+QByteArray sds_holding() {
+    return reply_of("00001010100000000",
+                    {
+                        text_long("  HOLD  P25   ATT   \xA8"),
+                        line_of("F2:0-----5---" + blanks(15) + "\x1A\x1B"),
+                        line_of("S1:2-------- VOL: 9 SQL: 2"),
+                        line_of("D3:-------- Tag:112"),
+                        text_long("Bay County, Fire Rescue"),
+                        line_of("Conventional"),
+                        line_of("Harbor Pilots Dispatch \x06\x07"),
+                        text_long("Q-Key 12"),
+                        {"Tower 2, North Ramp", QByteArray(19, '*')},
+                        line_of("154.4300MHz\x0E\x0F\x0C"),
+                        kEmpty,
+                        kEmpty,
+                        kEmpty,
+                        kEmpty,
+                        kEmpty,
+                        line_of("\x8B\x8C\x8D"),
+                        soft_keys(),
+                    },
+                    kSdsStatusValues);
+}
+
+QByteArray sds_weather_alert() {
+    return reply_of("00001110000000000",
+                    {
+                        line_of("Mar07 09:41 \xAC\xAD"),
+                        line_of("WX Alert Priority"),
+                        kEmpty,
+                        kEmpty,
+                        line_of("NOAA Weather"),
+                        line_of("162.5500MHz"),
+                        line_of("Tornado Warning"),
+                        line_of("\x0E\x0F\x0C\x9C\x9D\x9E\x9F SAME 012073"),
+                        kEmpty,
+                        line_of("Areas: Leon, Wakulla"),
+                        line_of("Until 10:15 PM"),
+                        kEmpty,
+                        kEmpty,
+                        kEmpty,
+                        kEmpty,
+                        kEmpty,
+                        {" to Scan  " + QByteArray(10, '\x01') + "  RESUME  ", blanks(30)},
+                    },
+                    "1,1,0,0,,,5,BLUE,3");
+}
+
+QByteArray sds_conventional() {
+    return reply_of("00110110110000",
+                    {
+                        text_long("  SCAN  CONV  ATT   \xA6"),
+                        line_of("F0:-1--------"),
+                        line_of("Florida Airports", 24),
+                        text_long("Conventional"),
+                        line_of("S0:-1- VOL: 6 SQL: 3"),
+                        line_of("Panama City, FL - ATC", 24),
+                        line_of("Q-Key 4", 24),
+                        line_of("D0:- Tag:7"),
+                        text_long("Approach East"),
+                        line_of("125.8500MHz\x08\x0B\x0C", 24),
+                        kEmpty,
+                        kEmpty,
+                        line_of("\x8B\x8C\x8D"),
+                        soft_keys(),
+                    },
+                    kSdsStatusValues);
+}
+
+QByteArray bcd_scanning() {
+    QList<ScreenLine> lines;
+    for (const QByteArray& text : {QByteArray("  \xA6 SCAN"), QByteArray("Scan Mode"),
+                                   QByteArray("Leon County, FL Public Safety"),
+                                   QByteArray("Sheriff Dispatch"), QByteArray("Scanning..."),
+                                   QByteArray("Law Dispatch\x91\x92"), blanks(20) + "Favorites 1"})
+        lines << ScreenLine{text.leftJustified(36, ' '), ""};
+    return reply_of("0000100", lines, kBcdStatusValues);
 }
 
 void set_default_replies(ScannerSim& sim) {
@@ -54,33 +162,55 @@ void set_default_replies(ScannerSim& sim) {
                   "<ScannerInfo Mode=\"Scan Mode\" V_Screen=\"conventional_scan\">\r"
                   "  <Property VOL=\"10\" SQL=\"3\" Mute=\"Mute\" A_Led=\"Off\" "
                   "Rssi=\"-999\" />\r</ScannerInfo>\r");
+    sim.set_reply("STS", sim_status_reply(sim_default_screen(sim.model())));
     if (bcd) {
-        sim.set_reply("STS",
-                      "STS,011000,        ,,Scan Mode       ,,    SYSTEM      ,,"
-                      "    DEPT        ,,                ,,                ,,"
-                      "                ,,0,1,0,0,,,5,,3\r");
         sim.set_reply("GID", "GID,,,,,,\r");
         sim.set_reply("VOL", "VOL,10\r");
         sim.set_reply("SQL", "SQL,3\r");
         sim.set_reply("PWR", "PWR,0,00000000\r");
         sim.set_reply("WIN", "WIN,0,04600000\r");
-    } else {
-        sim.set_reply("STS", sds_scan_status(sim.model()));
     }
 }
 
 }  // namespace
 
-QByteArray sds_scan_status(ScannerSim::Model model) {
-    const int wide = model == ScannerSim::Model::SDS100 ? 24 : 30;
-    const QByteArray form = kSdsScanForm;
-    QByteArray reply = "STS," + form;
-    for (int n = 1; n <= form.size(); ++n) {
-        const int len = form[n - 1] == '1' ? wide : 30;
-        reply += ',' + scan_screen_line(n).leftJustified(len, ' ', true);
-        reply += ',' + QByteArray(len, ' ');
+QByteArray sim_status_reply(const QByteArray& form, const QList<QByteArray>& texts,
+                            const QList<QByteArray>& attributes, const QByteArray& values) {
+    QByteArray out = "STS," + form;
+    const qsizetype lines = qMax(form.size(), texts.size());
+    for (qsizetype n = 0; n < lines; ++n) {
+        const QByteArray text = texts.value(n);
+        out += ',' + text + ',' + (n < attributes.size() ? attributes[n] : blanks(text.size()));
     }
-    return reply + ',' + kSdsStatusTail + '\r';
+    return out + ',' + values + '\r';
+}
+
+QByteArray sim_status_reply(SimScreen screen) {
+    switch (screen) {
+        case SimScreen::SdsScanning:
+            return sds_scanning();
+        case SimScreen::SdsHolding:
+            return sds_holding();
+        case SimScreen::SdsWeatherAlert:
+            return sds_weather_alert();
+        case SimScreen::SdsConventional:
+            return sds_conventional();
+        case SimScreen::BcdScanning:
+            return bcd_scanning();
+    }
+    return {};
+}
+
+SimScreen sim_default_screen(ScannerSim::Model model) {
+    switch (model) {
+        case ScannerSim::Model::SDS100:
+            return SimScreen::SdsConventional;
+        case ScannerSim::Model::SDS200:
+            return SimScreen::SdsScanning;
+        case ScannerSim::Model::BCD536HP:
+            return SimScreen::BcdScanning;
+    }
+    return SimScreen::SdsScanning;
 }
 
 const char* scanner_sim_model_name(ScannerSim::Model model) {

@@ -78,15 +78,44 @@ class ScannerSim : public QObject {
 
 const char* scanner_sim_model_name(ScannerSim::Model model);
 
-// The display form of an SDS scanner's scan screen: 17 lines, lines 5, 7 and 9 (the system,
-// department and channel names) in the big font.
-inline constexpr char kSdsScanForm[] = "00001010100000000";
-// The soft keys at the foot of the scan screen, 30 characters.
+// The screens the simulator shows, each sent in the shape of a real scanner's status reply:
+// the form, then a text and an attribute field per line of the screen, then the nine status
+// values. Texts are as long as they are (not padded to their line), may hold a comma and the
+// scanner's glyph bytes; attribute fields are blanks or "*", as long as the text or the line,
+// or empty.
+enum class SimScreen {
+    // SDS200 scanning: the 17-digit form "00001010100000000" and 18 lines, the site's identity
+    // lines among them, "WX" at the right of the next to last, the soft keys in the last.
+    SdsScanning,
+    // SDS200 on a channel: 17 lines, commas in the system and channel names, a marquee and an
+    // arrow, the signal glyph.
+    SdsHolding,
+    // SDS200 weather alert: "00001110000000000", a comma in a text (so the reply's fields make
+    // no whole number of lines), the soft keys with a run of 0x01 between them.
+    SdsWeatherAlert,
+    // SDS100 on a conventional channel: "00110110110000", big lines of 24 characters, a comma in
+    // the department.
+    SdsConventional,
+    // BCD536HP: "0000100", seven lines of 36 characters each with an empty attribute field, a
+    // comma in the system name.
+    BcdScanning,
+};
+QByteArray sim_status_reply(SimScreen screen);
+// The screen a model shows when the simulator starts: SdsScanning (SDS200), SdsConventional
+// (SDS100), BcdScanning (BCD536HP).
+SimScreen sim_default_screen(ScannerSim::Model model);
+
+// The nine status values the simulator's replies end in.
+inline constexpr char kSdsStatusValues[] = "0,1,0,0,,,2,OFF,3";
+inline constexpr char kBcdStatusValues[] = "1,1,0,0,,,5,OFF,3";
+
+// A status reply in the scanner's shape: the form, then per line its text and attribute field
+// (blanks as long as the text where none is given), one line per form digit or per text
+// given, whichever are more, then the status values.
+QByteArray sim_status_reply(const QByteArray& form, const QList<QByteArray>& texts,
+                            const QList<QByteArray>& attributes = {},
+                            const QByteArray& values = kSdsStatusValues);
+
+// The soft keys at the foot of an SDS screen, 30 characters, and their attribute field.
 inline constexpr char kSdsSoftKeys[] = " SYSTEM      DEPT     CHANNEL ";
-// The nine status values an SDS scanner's status reply carries after its form's last line.
-inline constexpr char kSdsStatusTail[] = "0,1,0,0,,,0,OFF,3";
-// The status reply of an SDS scanner showing its scan screen: the form, then per line its text
-// and its attribute field of the same length (blanks: not inverted), the soft keys in the last
-// line, then the status values of kSdsStatusTail. Big-font lines are as wide as the model's
-// screen (24 characters on the SDS100, 30 on the SDS200), the others 30.
-QByteArray sds_scan_status(ScannerSim::Model model);
+inline constexpr char kSdsSoftKeyStars[] = "********* ********** *********";

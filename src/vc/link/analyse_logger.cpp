@@ -77,7 +77,7 @@ void VcAnalyseLogger::Command14_Click() {
         return;
     }
     const QByteArray command = analyse_log_command(model, mode_index_, site_index_);
-    if (!command.isEmpty()) link_.port().output(command);
+    if (!command.isEmpty()) link_.write(command);
     link_.pause_for_analyse_log();
     timer8_->start();
 }
@@ -85,7 +85,7 @@ void VcAnalyseLogger::Command14_Click() {
 void VcAnalyseLogger::Command15_Click() {
     link_.resume_after_analyse_log();
     timer8_->stop();
-    link_.port().output("JPM,SCN_MODE\r");
+    link_.write("JPM,SCN_MODE\r");
     site_index_ = "0";
 }
 

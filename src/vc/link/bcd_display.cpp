@@ -182,16 +182,10 @@ QByteArray replace_bcd_glyphs(QByteArray text) {
     return text;
 }
 
-StsLineFlags bcd_line_flags_of(const QByteArray& reply) {
-    StsLineFlags flags;
-    bcd_line_flags_of(ReplyFields(reply), flags);
-    return flags;
-}
-
-void bcd_line_flags_of(const ReplyFields& fields, StsLineFlags& flags) {
+void bcd_line_flags_of(const PlacedFields& fields, StsLineFlags& flags) {
     static const QByteArray on = "1", off = "0";
-    for (qsizetype i = 0; i < display_field::kViewed; ++i) {
-        const QByteArrayView f = fields[i];
+    for (int i = 0; i < display_field::kViewed; ++i) {
+        const QByteArrayView f = fields.field[size_t(i)];
         bool stars = f.size() == 24 || f.size() == 30 || f.size() == 36;
         for (qsizetype k = 0; stars && k < f.size(); ++k) stars = f[k] == '*';
         flags[size_t(i)] = stars ? on : off;
@@ -200,19 +194,29 @@ void bcd_line_flags_of(const ReplyFields& fields, StsLineFlags& flags) {
 
 BcdDecodeResult decode_bcd_display(const QByteArray& reply, const StsLineFlags& flags,
                                    BcdDisplay& d, const BcdDecodeInputs& in) {
-    return decode_bcd_display(reply, ReplyFields(reply), flags, d, in);
-}
-
-BcdDecodeResult decode_bcd_display(const QByteArray& reply, const ReplyFields& fields,
-                                   const StsLineFlags& flags, BcdDisplay& d,
-                                   const BcdDecodeInputs& in) {
     BcdDecodeResult result;
-    for (qsizetype i = 0; i < fields.size() && i < display_field::kCount; ++i)
-        keep_text(d.display_fields[size_t(i)], fields[i]);
     if (text_holds(reply, "KEY,OK")) {
+        const PlacedFields fields = split_fields(ReplyFields(reply));
+        for (int i = 0; i < fields.count; ++i)
+            keep_text(d.display_fields[size_t(i)], fields.field[size_t(i)]);
         result.end = BcdDecodeEnd::Acknowledgement;
         return result;
     }
+    const std::optional<StatusReading> reading = read_status_reply(reply, bcd_line_widths());
+    if (!reading) {
+        result.end = BcdDecodeEnd::Unread;
+        return result;
+    }
+    return decode_bcd_display(*reading, flags, d, in);
+}
+
+BcdDecodeResult decode_bcd_display(const StatusReading& reading, const StsLineFlags& flags,
+                                   BcdDisplay& d, const BcdDecodeInputs& in) {
+    BcdDecodeResult result;
+    const PlacedFields fields = place_bcd_fields(reading);
+    QByteArray storage;
+    for (int i = 0; i < fields.count; ++i)
+        keep_text(d.display_fields[size_t(i)], without_line_ends(fields.field[size_t(i)], storage));
     const QByteArray form = d.display_fields[display_field::kForm];
     d.display_layout = form == "00111" ? 1 : form == "1111" ? 2 : form == "00110110110000" ? 3 : 0;
     result.press_e = text_holds(line(d, 1), "CC Found!");

@@ -1,6 +1,6 @@
 #pragma once
-// The BCDx36HP window's mirror of the scanner's screen, decoded from one status reply: the
-// fields, the layout, the panels and the line labels. Bytes in, state out.
+// The BCDx36HP window's mirror of the scanner's screen, decoded from the reading of one status
+// reply: the fields, the layout, the panels and the line labels. Bytes in, state out.
 
 #include <QByteArray>
 #include <QStringList>
@@ -49,6 +49,7 @@ struct BcdDecodeInputs {
 
 enum class BcdDecodeEnd {
     Acknowledgement,  // "KEY,OK": only the fields were stored
+    Unread,           // the reply could not be read whole: the last screen stays as it was
     NoLayout,         // the layout string is no display layout
     Complete,
 };
@@ -59,9 +60,8 @@ struct BcdDecodeResult {
     bool press_e = false;
 };
 
-// The flags of a reply's fields: "1" for a field made only of 24, 30 or 36 "*".
-StsLineFlags bcd_line_flags_of(const QByteArray& reply);
-void bcd_line_flags_of(const ReplyFields& fields, StsLineFlags& flags);
+// The flags of a reply's fields 0..40: "1" for a field made only of 24, 30 or 36 "*".
+void bcd_line_flags_of(const PlacedFields& fields, StsLineFlags& flags);
 
 // The scanner's font glyphs of one display line turned into text.
 QByteArray replace_bcd_glyphs(QByteArray text);
@@ -69,10 +69,9 @@ QByteArray replace_bcd_glyphs(QByteArray text);
 // Decodes one status reply; flags are those of the previous status reply.
 BcdDecodeResult decode_bcd_display(const QByteArray& reply, const StsLineFlags& flags,
                                    BcdDisplay& d, const BcdDecodeInputs& in = {});
-// The same for a reply already split into fields.
-BcdDecodeResult decode_bcd_display(const QByteArray& reply, const ReplyFields& fields,
-                                   const StsLineFlags& flags, BcdDisplay& d,
-                                   const BcdDecodeInputs& in);
+// The same for a reply read already (read_status_reply with bcd_line_widths()).
+BcdDecodeResult decode_bcd_display(const StatusReading& reading, const StsLineFlags& flags,
+                                   BcdDisplay& d, const BcdDecodeInputs& in);
 
 // The signal bars Line2(0..5) for a level: above 99 the caller's level becomes 99; 99 (and
 // anything below 0) shows none, else bars 0 up to the level, those past the sixth skipped.

@@ -238,7 +238,7 @@ void VcKeyPad::write(const QByteArray& line, bool via_send_com) {
     if (via_send_com)
         link_.send_com(line);
     else
-        link_.port().output(line + '\r');
+        link_.write(line + '\r');
 }
 
 void VcKeyPad::dokey1(QString& key_name) {

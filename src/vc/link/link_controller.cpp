@@ -134,7 +134,14 @@ void VcLinkController::start_if_stopped(QTimer* timer) {
 
 void VcLinkController::send_com(const QByteArray& command) {
     if (!port_->port_open()) return;
-    port_->output(command + '\r');
+    write(command + '\r');
+}
+
+void VcLinkController::write(const QByteArray& bytes) {
+    // The device behind the chosen name may be another scanner now: it is sent nothing it
+    // could act on until it has said which it is.
+    if (confirming_model_) return;
+    port_->output(bytes);
 }
 
 void VcLinkController::scanports() {
@@ -177,12 +184,15 @@ void VcLinkController::choose_port_entry(int index) {
     if (index < 0 || index >= port_list_.size()) index = 0;
     port_list_index_ = index;
     chosen_port_ = index < port_list_.size() ? port_list_[index].number : 0;
-    chosen_path_ = index > 0 ? port_list_[index].text : QString();
+    chosen_path_ = index > 0
+                       ? SerialControl::stable_path(port_list_[index].text, policy_.stable_names)
+                       : QString();
 }
 
 void VcLinkController::set_chosen_port(int port_number) {
     chosen_port_ = port_number;
-    chosen_path_ = port_->path_of_number(port_number);
+    chosen_path_ =
+        SerialControl::stable_path(port_->path_of_number(port_number), policy_.stable_names);
 }
 
 void VcLinkController::load_ports() {
@@ -240,10 +250,15 @@ void VcLinkController::resume_after_analyse_log() {
 }
 
 void VcLinkController::Command1_Click() {
+    start(false);
+}
+
+void VcLinkController::start(bool confirm_model) {
     if (chosen_port_ <= 0) {
         beep();
         return;
     }
+    confirming_model_ = confirm_model;
     Q_EMIT start_requested();
     awaiting_reply_ = true;
     poll_timer_->stop();
@@ -293,7 +308,9 @@ void VcLinkController::Timer1_Timer() {
     reply_buffer_.clear();
     if (poll_counter_ > kPollCounterWrap) poll_counter_ = 1;
     const auto cycle = VcPollCycle(policy_.model);
-    const VcPoll& poll = cycle[next_poll_index(policy_.model, poll_step_)];
+    static constexpr VcPoll kModelPoll = {"MDL", poll_step::kModel};
+    const VcPoll& poll =
+        confirming_model_ ? kModelPoll : cycle[next_poll_index(policy_.model, poll_step_)];
     port_->output(VcCommand({poll.command}));
     poll_step_ = poll.poll_step;
     ++poll_counter_;
@@ -311,6 +328,10 @@ void VcLinkController::Timer10_Timer() {
     if (fresh.isEmpty()) reply_timer_->stop();
     append_reply_bytes(reply_buffer_, fresh);
     if (reply_buffer_.isEmpty()) return;
+    if (confirming_model_) {
+        if (auto reply = take_reply(reply_buffer_, "MDL,")) confirm_model(*reply);
+        return;
+    }
 
     if (poll_step_ == poll_step::kInformation) {
         const bool complete = reply_buffer_.contains("</ScannerInfo>");
@@ -342,8 +363,31 @@ void VcLinkController::Timer10_Timer() {
     }
 }
 
+void VcLinkController::confirm_model(const QByteArray& reply) {
+    const QByteArray name = model_name_of(reply).value_or(QByteArray());
+    const bool chosen = linked_model_.isEmpty() ? !model_of_other_window(policy_.model, name)
+                                                : name == linked_model_;
+    if (chosen) {
+        confirming_model_ = false;
+        handle(reply);
+        // The cycle begins again with the status poll.
+        poll_step_ = 0;
+        return;
+    }
+    // Another scanner took the device's name: it is let go without a word, and the watchdog,
+    // running since the model poll, tries the name again.
+    reply_buffer_.clear();
+    poll_timer_->stop();
+    disarm_replies();
+    port_->set_port_open(false);
+}
+
 void VcLinkController::handle(const QByteArray& reply) {
     const int step = poll_step_;
+    if (step == poll_step::kModel) {
+        const std::optional<QByteArray> name = model_name_of(reply);
+        if (name && !model_of_other_window(policy_.model, *name)) linked_model_ = *name;
+    }
     reply_buffer_.clear();
     awaiting_reply_ = false;
     watchdog_->stop();
@@ -370,7 +414,7 @@ void VcLinkController::Timer2_Timer() {
     reply_buffer_.clear();
     poll_step_ = 0;
     awaiting_reply_ = false;
-    port_->output(vc_wake_command());
+    if (!confirming_model_) port_->output(vc_wake_command());
     start_pending_ = false;
     wake_pending_ = true;
     continuation_->start(kWakePauseMs);
@@ -379,10 +423,11 @@ void VcLinkController::Timer2_Timer() {
 void VcLinkController::finish_wake() {
     wake_pending_ = false;
     port_->set_port_open(false);
-    Command1_Click();
+    start(true);
 }
 
 void VcLinkController::stop() {
+    confirming_model_ = false;
     awaiting_reply_ = true;
     poll_timer_->stop();
     disarm_replies();

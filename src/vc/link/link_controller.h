@@ -28,6 +28,9 @@ struct VcLinkPolicy {
     QString port_setting;       // its value name
     bool logs_silence = false;  // the SDS window logs, captions and beeps twice at each firing
     QString open_caption;       // set at every Start before opening ("" for none)
+    // Where the system keeps a name of each serial device that stays with the device, which a
+    // chosen port opens in place of the name the device was given this time.
+    QString stable_names = QStringLiteral("/dev/serial/by-id");
 
     static VcLinkPolicy sds();
     static VcLinkPolicy bcd();
@@ -86,6 +89,12 @@ class VcLinkController : public QObject {
 
     // Sends command + CR while the port is open; nothing otherwise.
     void send_com(const QByteArray& command);
+    // Writes bytes straight to the port, open or not (a closed port drops them).
+    void write(const QByteArray& bytes);
+    // After the watchdog reopened the chosen device, until its model reply names the scanner
+    // the window was linked to: only the model poll goes out, and any other model closes the
+    // port again.
+    bool confirming_model() const { return confirming_model_; }
     // Which port numbers 1..99 exist now (index 0 unused).
     void scanports();
     const std::array<int, 100>& port_present() const { return port_present_; }
@@ -134,8 +143,10 @@ class VcLinkController : public QObject {
     void start_if_stopped(QTimer* timer);
     void arm_replies();
     void disarm_replies();
+    void start(bool confirm_model);
     void finish_start();
     void finish_wake();
+    void confirm_model(const QByteArray& reply);
     void handle(const QByteArray& reply);
     void write_error_log();
     void choose_stored_port();
@@ -152,6 +163,8 @@ class VcLinkController : public QObject {
     bool paused_for_log_ = false;
     bool replies_armed_ = false;  // the reply tick may run; it starts when bytes arrive
     bool wake_pending_ = false;
+    bool confirming_model_ = false;
+    QByteArray linked_model_;  // the model name of the last model reply of this window's kind
 
     int chosen_port_ = 0;
     QString chosen_path_;

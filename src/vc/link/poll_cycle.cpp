@@ -54,3 +54,14 @@ std::optional<QByteArray> take_reply(const QByteArray& buffer, const QByteArray&
     if (cr < 0) return std::nullopt;
     return buffer.mid(start, cr - start);
 }
+
+std::optional<QByteArray> model_name_of(const QByteArray& reply) {
+    const qsizetype at = reply.indexOf("MDL,");
+    if (at < 0) return std::nullopt;
+    return reply.mid(at + 4, 8);
+}
+
+bool model_of_other_window(VcModel window, const QByteArray& model_name) {
+    if (window == VcModel::Sds) return model_name.contains("436") || model_name.contains("536");
+    return model_name.contains("SDS");
+}

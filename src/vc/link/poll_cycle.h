@@ -42,6 +42,13 @@ std::span<const VcPoll> VcPollCycle(VcModel model);
 // for a step no poll of the cycle leaves (0 after a reset).
 int next_poll_index(VcModel model, int poll_step);
 
+// The model name of a model reply: the up to 8 characters after "MDL,"; nullopt for a reply
+// without the word.
+std::optional<QByteArray> model_name_of(const QByteArray& reply);
+// A model the window cannot drive, the other window's: a 436 or 536 in the SDS window, an SDS
+// in the BCDx36HP window.
+bool model_of_other_window(VcModel window, const QByteArray& model_name);
+
 // The reply buffer never grows past this: beyond it, it is emptied.
 constexpr qsizetype kReplyBufferCap = 64 * 1024;
 // Appends received bytes to the buffer, emptying it first when it would pass the cap.

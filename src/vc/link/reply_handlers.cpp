@@ -91,7 +91,7 @@ void append_field_view(std::string& out, VcModel model, QByteArrayView field, in
 }
 
 // The fields of a status reply into the field view and the flags the next decode reads.
-void show_status_fields(VcWindowState& s, const ReplyFields& fields) {
+void show_status_fields(VcWindowState& s, const PlacedFields& fields) {
     StsLineFlags flags;
     if (s.model == VcModel::Sds)
         sts_line_flags_of(fields, flags);
@@ -101,7 +101,7 @@ void show_status_fields(VcWindowState& s, const ReplyFields& fields) {
     QByteArray storage;
     std::string view;
     for (int i = 0; i <= s.sts_last_field && i < display_field::kViewed; ++i) {
-        const QByteArrayView f = fields.text(i, storage);
+        const QByteArrayView f = without_line_ends(fields.field[size_t(i)], storage);
         s.sts_line_flags[i] = flags[i];
         if (i % 2 == 0 && i >= 2 && i <= last_view) {
             view.clear();
@@ -138,9 +138,9 @@ void activity(VcWindowState& s, const QByteArray& reply, const ReplyFields& fiel
 
 // The model name from a model reply; false for a reply without one.
 bool read_model_name(VcWindowState& s, const QByteArray& reply) {
-    const qsizetype at = reply.indexOf("MDL,");
-    if (at < 0) return false;
-    s.model_name = reply.mid(at + 4, 8);
+    const std::optional<QByteArray> name = model_name_of(reply);
+    if (!name) return false;
+    s.model_name = *name;
     return true;
 }
 
@@ -173,19 +173,26 @@ VcReplyEffects frequency(VcWindowState& s, const QByteArray& reply) {
 
 VcReplyEffects sds_status(VcWindowState& s, const QByteArray& reply) {
     VcReplyEffects e;
-    // One split serves the display, the field view and the flags.
-    const bool acknowledgement = text_holds(reply, "KEY,OK");
-    const QByteArray text = acknowledgement ? reply : sds_joined_reply(reply);
-    const ReplyFields fields(text);
+    if (text_holds(reply, "KEY,OK")) {
+        if (s.options.debug_log) e.logs << data_log(reply + '\r');
+        show_status_fields(s, split_fields(ReplyFields(reply)));
+        return e;
+    }
+    const QByteArray text = sds_joined_reply(reply);
+    if (s.options.debug_log) e.logs << data_log(text + '\r');
+    // One reading serves the display, the field view and the flags.
+    const std::optional<StatusReading> reading =
+        read_status_reply(text, sds_line_widths(s.line_width));
+    if (!reading) {
+        ++s.unread_status_replies;
+        return e;
+    }
     // The decoder keeps the hit fields it reads and writes in its own display; they are the
     // window's, so they go in and come back.
-    if (!acknowledgement) {
-        std::swap(s.sds.ldat, s.ldat);
-        decode_display(text, fields, s.line_width, s.sts_line_flags, s.sds);
-        std::swap(s.sds.ldat, s.ldat);
-    }
-    if (s.options.debug_log) e.logs << data_log(text + '\r');
-    show_status_fields(s, fields);
+    std::swap(s.sds.ldat, s.ldat);
+    decode_display(*reading, s.sts_line_flags, s.sds);
+    std::swap(s.sds.ldat, s.ldat);
+    show_status_fields(s, place_sds_fields(*reading));
     return e;
 }
 
@@ -202,7 +209,7 @@ VcReplyEffects sds_activity(VcWindowState& s, const QByteArray& glg) {
 VcReplyEffects sds_model(VcWindowState& s, const QByteArray& reply) {
     VcReplyEffects e;
     if (!read_model_name(s, reply)) return e;
-    if (s.model_name.contains("436") || s.model_name.contains("536")) {
+    if (model_of_other_window(VcModel::Sds, s.model_name)) {
         refuse_model(s,
                      QStringLiteral("Scanner model 436/536 model detected, please select BCD VC "
                                     "for correct interface"),
@@ -227,24 +234,37 @@ VcReplyEffects bcd_status(VcWindowState& s, const QByteArray& sts) {
     if (text_holds(reply, ", City of,")) reply.replace(", City of,", "; City of,");
     if (text_holds(reply, "Precincts 121, 122, 123"))
         reply.replace("Precincts 121, 122, 123", "Precincts 121 122 123");
-    // One split serves the display, the field view, the flags and the hit fields.
-    const ReplyFields fields(reply);
-    BcdDecodeInputs in;
-    in.busy = s.busy;
-    in.last_glg = s.text4;
-    in.glg_names = {s.ldat[hit_field::kSystemName], s.ldat[hit_field::kDepartmentName],
-                    s.ldat[hit_field::kChannelName]};
-    in.xml_support = s.options.xml_support;
-    const BcdDecodeResult r = decode_bcd_display(reply, fields, s.sts_line_flags, s.bcd, in);
-    if (r.press_e) e.port_output = "KEY,E,P\r";
     if (s.options.debug_log) e.logs << data_log(reply + '\r');
     s.text2 = reply;
+    PlacedFields fields;
+    if (text_holds(reply, "KEY,OK")) {
+        decode_bcd_display(reply, s.sts_line_flags, s.bcd);
+        fields = split_fields(ReplyFields(reply));
+    } else {
+        // One reading serves the display, the field view, the flags and the hit fields.
+        const std::optional<StatusReading> reading = read_status_reply(reply, bcd_line_widths());
+        if (!reading) {
+            ++s.unread_status_replies;
+            return e;
+        }
+        BcdDecodeInputs in;
+        in.busy = s.busy;
+        in.last_glg = s.text4;
+        in.glg_names = {s.ldat[hit_field::kSystemName], s.ldat[hit_field::kDepartmentName],
+                        s.ldat[hit_field::kChannelName]};
+        in.xml_support = s.options.xml_support;
+        if (decode_bcd_display(*reading, s.sts_line_flags, s.bcd, in).press_e)
+            e.port_output = "KEY,E,P\r";
+        fields = place_bcd_fields(*reading);
+    }
     show_status_fields(s, fields);
 
-    // The hit fields come from the reply's own fields, not from the field view: its codes
-    // would otherwise end up in the hit log as part of a frequency or unit ID.
+    // The hit fields come from the reply's own lines, not from the display: its glyphs turned
+    // into text would otherwise end up in the hit log as part of a frequency or unit ID.
     std::array<QByteArray, 12> storage;
-    const auto line = [&](int k) { return fields.text(line_text(k), storage[size_t(k)]); };
+    const auto line = [&](int k) {
+        return without_line_ends(fields.field[size_t(line_text(k))], storage[size_t(k)]);
+    };
     QByteArray& unit_id = s.ldat[hit_field::kUnitId];
     if (text_mid(line(3), 0, 10) == "Close Call") {
         keep_text(s.ccdata[0], text_mid(line(4), 0, 12));
@@ -295,7 +315,7 @@ VcReplyEffects bcd_activity(VcWindowState& s, const QByteArray& glg) {
 VcReplyEffects bcd_model(VcWindowState& s, const QByteArray& reply) {
     VcReplyEffects e;
     if (!read_model_name(s, reply)) return e;
-    if (s.model_name.contains("SDS")) {
+    if (model_of_other_window(VcModel::Bcd, s.model_name)) {
         refuse_model(
             s, QStringLiteral("New sds model detected, please select SDS VC for correct interface"),
             e);

@@ -58,7 +58,7 @@ void VcReplyHandling::Picture5_DblClick() {
 }
 
 void VcReplyHandling::apply(const VcReplyEffects& e, int poll_step) {
-    if (!e.port_output.isEmpty()) link_.port().output(e.port_output);
+    if (!e.port_output.isEmpty()) link_.write(e.port_output);
     if (e.stop_busydelay) busydelay_->stop();
     if (e.stop_delaylog) delaylog_->stop();
     // A running countdown is kept, as with every timer the link starts.

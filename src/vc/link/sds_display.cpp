@@ -45,26 +45,9 @@ bool holds_any(QByteArrayView text, std::initializer_list<int> values) {
     return false;
 }
 
-// The line texts of a status reply by field, where the fixed-column cut of a form gives them.
-struct FixedColumns {
-    std::array<QByteArrayView, kFields> text{};
-    std::array<bool, kFields> cut{};
-};
-
-// The fixed-column cut of the line texts of one form: a text may hold a ",".
-void cut_fixed_columns(QByteArrayView line, const QByteArray& form, int width, FixedColumns& f) {
-    qsizetype start = 6 + form.size();  // 1-based
-    for (qsizetype n = 1; n <= form.size(); ++n) {
-        const qsizetype len = form[n - 1] == '1' ? width : 30;
-        const qsizetype field = line_text(int(n));
-        if (field >= kFields) break;
-        // A reply shorter than its form would leave its line end in the last text.
-        f.text[field] = start <= line.size()
-                            ? line.sliced(start - 1, qMin(len, line.size() - (start - 1)))
-                            : QByteArrayView();
-        f.cut[field] = true;
-        start += 2 * len + 2;
-    }
+// Whether placed field i is the text of one of the screen's lines.
+bool is_line_text(int i, const StatusReading& r) {
+    return i >= line_text(1) && i % 2 == 0 && i <= line_text(int(r.form.size()));
 }
 
 // A line's "Site ID:", "Sys ID:", "RFSS ID:" or "WACN:" gives the hit fields the 12
@@ -124,11 +107,11 @@ void marked_bars(SdsDisplay& d, const Bars& bars) {
     for (int k = 0; k < 10; ++k) d.volbar_visible[k + 1] = bars.marked[k];
 }
 
-// The soft keys are the text of the form's last line, field 2n of a form of n digits: the
-// scanner's reply goes on with status values of its own after that line.
-void soft_keys(SdsDisplay& d) {
+// The soft keys from the soft-key row, the form's last line: the reading places the reply's
+// last line there, whatever came before it.
+void soft_keys(SdsDisplay& d, int line) {
     if (d.volbar_visible[0]) return;
-    const QByteArray& f = d.display_fields[line_text(int(d.display_fields[kForm].size()))];
+    const QByteArray& f = d.display_fields[line_text(line)];
     QByteArray& one = d.labels[QStringLiteral("soft(1)")];
     keep_text(one, chars(f, 1, 10));
     QByteArray& two = d.labels[QStringLiteral("soft(2)")];
@@ -204,7 +187,7 @@ void form_17(SdsDisplay& d, const Bars& bars) {
     info_areas(d);
     status_cells(d, false);
     for (int k = 0; k < 5; ++k) list_halves(d, k + 1, 11 + k);
-    soft_keys(d);
+    soft_keys(d, 17);
     set_label(d, QStringLiteral("iconlijn"), 16);
     set_label(d, QStringLiteral("systemname(0)"), 5);
     set_label(d, QStringLiteral("systemname(1)"), 6);
@@ -232,7 +215,7 @@ void form_17_extra(SdsDisplay& d, const Bars& bars) {
     list_halves(d, 4, 12);
     list_halves(d, 5, 13);
     set_label(d, QStringLiteral("iconlijn"), 16);
-    soft_keys(d);
+    soft_keys(d, 17);
     set_label(d, QStringLiteral("systemname(0)"), 5);
     set_label(d, QStringLiteral("departmentname(0)"), 6);
     set_label(d, QStringLiteral("channelname(0)"), 7);
@@ -265,7 +248,7 @@ void form_14(SdsDisplay& d, const Bars& bars) {
     set_label(d, QStringLiteral("infoarea_3"), 11);
     list_halves(d, 1, 12);
     d.soft_key_captions = {};
-    soft_keys(d);
+    soft_keys(d, 14);
 }
 
 void text_lines(SdsDisplay& d, const StsLineFlags& flags) {
@@ -318,13 +301,16 @@ ReplyFields::ReplyFields(QByteArrayView reply) {
     }
 }
 
-QByteArrayView ReplyFields::text(qsizetype i, QByteArray& storage) const {
-    const QByteArrayView f = (*this)[i];
+QByteArrayView without_line_ends(QByteArrayView f, QByteArray& storage) {
     if (!holds(f, '\r') && !holds(f, '\n')) return f;
     storage.clear();
     for (const char c : f)
         if (c != '\r' && c != '\n') storage += c;
     return storage;
+}
+
+QByteArrayView ReplyFields::text(qsizetype i, QByteArray& storage) const {
+    return without_line_ends((*this)[i], storage);
 }
 
 void keep_text(QByteArray& kept, QByteArrayView value) {
@@ -349,24 +335,25 @@ QByteArrayView text_mid(QByteArrayView text, qsizetype pos, qsizetype n) {
     return text.sliced(pos, n < 0 || n > rest ? rest : n);
 }
 
-StsLineFlags sts_line_flags_of(const QByteArray& reply) {
-    StsLineFlags flags;
-    sts_line_flags_of(ReplyFields(reply), flags);
-    return flags;
+PlacedFields split_fields(const ReplyFields& fields) {
+    PlacedFields out;
+    out.count = int(qMin<qsizetype>(fields.size(), display_field::kCount));
+    for (int i = 0; i < out.count; ++i) out.field[size_t(i)] = fields[i];
+    return out;
 }
 
-void sts_line_flags_of(const ReplyFields& fields, StsLineFlags& flags) {
+void sts_line_flags_of(const PlacedFields& fields, StsLineFlags& flags) {
     static const QByteArray on = "1", off = "0";
     QByteArray storage;
-    for (qsizetype i = 0; i < display_field::kViewed; ++i) {
-        const QByteArrayView f = fields.text(i, storage);
+    for (int i = 0; i < display_field::kViewed; ++i) {
+        const QByteArrayView f = without_line_ends(fields.field[size_t(i)], storage);
         qsizetype run = 0, longest = 0;
         for (const char c : f) {
             run = c == '*' ? run + 1 : 0;
             longest = qMax(longest, run);
         }
         const bool stars = longest == f.size() && (f.size() == 24 || f.size() == 36);
-        flags[size_t(i)] = i < fields.size() && (longest >= 13 || stars) ? on : off;
+        flags[size_t(i)] = i < fields.count && (longest >= 13 || stars) ? on : off;
     }
 }
 
@@ -378,49 +365,45 @@ QByteArray sds_joined_reply(const QByteArray& reply) {
     return line;
 }
 
-bool decode_display(const QByteArray& reply, int line_width, const StsLineFlags& flags,
-                    SdsDisplay& d) {
-    if (holds(reply, "KEY,OK")) return false;
+StatusDecode decode_display(const QByteArray& reply, int line_width, const StsLineFlags& flags,
+                            SdsDisplay& d) {
+    if (holds(reply, "KEY,OK")) return StatusDecode::Acknowledgement;
     const QByteArray line = sds_joined_reply(reply);
-    return decode_display(line, ReplyFields(line), line_width, flags, d);
+    const std::optional<StatusReading> reading =
+        read_status_reply(line, sds_line_widths(line_width));
+    if (!reading) return StatusDecode::Unread;
+    decode_display(*reading, flags, d);
+    return StatusDecode::Decoded;
 }
 
-bool decode_display(const QByteArray& line, const ReplyFields& fields, int line_width,
-                    const StsLineFlags& flags, SdsDisplay& d) {
-    FixedColumns fixed;
-    if (line_width == 24 || line_width == 30) {
-        if (holds(line, kForm17)) cut_fixed_columns(line, kForm17, line_width, fixed);
-        if (holds(line, kForm14)) cut_fixed_columns(line, kForm14, line_width, fixed);
-    }
-
-    // Each field once: from the reply (or the fixed columns), without line ends, a line's
-    // glyphs turned into text; a field the reply does not reach keeps its text.
-    d.cc_icon = false;
+void decode_display(const StatusReading& reading, const StsLineFlags& flags, SdsDisplay& d) {
+    const PlacedFields placed = place_sds_fields(reading);
     QByteArray stripped, shown;
-    for (int i = 0; i < kFields; ++i) {
-        const bool is_line = i >= line_text(1) && i % 2 == 0;
-        QByteArrayView text;
-        if (is_line && fixed.cut[size_t(i)]) {
-            text = fixed.text[size_t(i)];
-            if (holds(text, '\r') || holds(text, '\n')) {
-                stripped = text.toByteArray();
-                stripped.replace('\n', QByteArray()).replace('\r', QByteArray());
-                text = stripped;
-            }
-        } else if (i < fields.size()) {
-            text = fields.text(i, stripped);
-        } else if (is_line) {
-            text = d.display_fields[size_t(i)];
+    for (int i = 0; i < placed.count; ++i)
+        if (!is_line_text(i, reading))
+            keep_text(d.display_fields[size_t(i)],
+                      without_line_ends(placed.field[size_t(i)], stripped));
+    // Every line of the screen, in the reply's order, its glyphs turned into text: the CC icon
+    // and the system information come from any of them, the extra lines included.
+    const int lines = int(reading.form.size());
+    const int count = int(reading.lines.size());
+    QVarLengthArray<int, 24> shown_as(count);
+    for (int k = 0; k < count; ++k) shown_as[k] = 0;
+    for (int n = 1; n <= lines && line_text(n) < kFields; ++n)
+        shown_as[sds_line_index(n, lines, count)] = n;
+    d.cc_icon = false;
+    for (int k = 0; k < count; ++k) {
+        bool cc = false;
+        const QByteArrayView text =
+            shown_text(without_line_ends(reading.lines[k].text, stripped), shown, &cc);
+        if (cc) d.cc_icon = true;
+        if (shown_as[k] > 0) {
+            QByteArray& kept = d.display_fields[size_t(line_text(shown_as[k]))];
+            keep_text(kept, text);
+            system_info(kept, d.ldat);
         } else {
-            continue;
+            system_info(text, d.ldat);
         }
-        if (is_line) {
-            bool cc = false;
-            text = shown_text(text, shown, &cc);
-            if (cc) d.cc_icon = true;
-        }
-        keep_text(d.display_fields[size_t(i)], text);
-        if (is_line) system_info(d.display_fields[size_t(i)], d.ldat);
     }
 
     Bars bars;
@@ -449,8 +432,7 @@ bool decode_display(const QByteArray& line, const ReplyFields& fields, int line_
     } else if (form == "1111" || form == "1111111111") {
         text_lines(d, flags);
     } else if (!fallback(d)) {
-        return true;
+        return;
     }
     if (d.display_fields[kForm].size() == 4) d.display_fields[kForm] += "  ";
-    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The SDS window's mirror of the scanner's screen, decoded from one status reply. Bytes in,
-// state out: the window draws what this leaves, the hit logger reads display_fields and ldat.
+// The SDS window's mirror of the scanner's screen, decoded from the reading of one status
+// reply. Bytes in, state out: the window draws what this leaves, the hit logger reads
+// display_fields and ldat.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -10,6 +11,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "vc/link/status_reading.h"
 #include "vc/link/vc_fields.h"
 
 // One flag text per comma field 0..40 of a status reply: "1" for a line drawn inverted.
@@ -31,6 +33,13 @@ class ReplyFields {
     QVarLengthArray<QByteArrayView, 64> fields_;
 };
 
+// A field without CR and LF: the field itself, or storage holding it without them.
+QByteArrayView without_line_ends(QByteArrayView f, QByteArray& storage);
+
+// The fields as they stand, split at every comma: what a reply that is no screen (a key's
+// acknowledgement) shows.
+PlacedFields split_fields(const ReplyFields& fields);
+
 // Puts a value into a kept text only when it differs, so an unchanged screen copies nothing.
 void keep_text(QByteArray& kept, QByteArrayView value);
 // Whether a text holds a part anywhere: a byte search for the part's first byte, then a
@@ -48,7 +57,8 @@ struct SdsDisplayPanels {
 };
 
 struct SdsDisplay {
-    // The status reply's comma fields, kept between replies (a shorter reply leaves the rest).
+    // The status reply's fields as its reading places them (place_sds_fields), kept between
+    // replies: a shorter reply leaves the rest.
     std::array<QByteArray, display_field::kCount> display_fields;
     // Hit-log boxes: the system, department and channel names (from the information reply)
     // for the mini view, the site index, system index, RFSS ID and WACN from the display lines.
@@ -78,20 +88,23 @@ struct SdsDisplay {
     std::array<QByteArray, 3> soft_key_captions;
 };
 
-// The inverted-line flags of a status reply line: field i is "1" when it holds 13 "*" in a
-// row or is exactly 24 or 36 "*", else "0".
-StsLineFlags sts_line_flags_of(const QByteArray& reply);
-void sts_line_flags_of(const ReplyFields& fields, StsLineFlags& flags);
+// The inverted-line flags of a reply's fields 0..40: "1" for a field that holds 13 "*" in a
+// row or is exactly 24 or 36 "*", else "0"; "0" past the reply's fields.
+void sts_line_flags_of(const PlacedFields& fields, StsLineFlags& flags);
+
+enum class StatusDecode {
+    Acknowledgement,  // "KEY,OK": nothing changed
+    Unread,           // the reply could not be read whole: the last screen stays as it was
+    Decoded,
+};
 
 // Decodes one status reply into d. line_width is 24 (SDS100), 30 (SDS200) or 0 (no model
-// reply yet); flags are those of the previous reply. Returns false, changing nothing, for a
-// reply holding "KEY,OK".
-bool decode_display(const QByteArray& reply, int line_width, const StsLineFlags& flags,
-                    SdsDisplay& d);
-// The same for a reply already made ready: one without "KEY,OK", "Scan Mode," and
-// "Scan Hold," joined (see sds_joined_reply) and split into fields.
-bool decode_display(const QByteArray& line, const ReplyFields& fields, int line_width,
-                    const StsLineFlags& flags, SdsDisplay& d);
+// reply yet); flags are those of the previous reply.
+StatusDecode decode_display(const QByteArray& reply, int line_width, const StsLineFlags& flags,
+                            SdsDisplay& d);
+// The same for a reply read already: one without "KEY,OK", "Scan Mode," and "Scan Hold,"
+// joined (see sds_joined_reply).
+void decode_display(const StatusReading& reading, const StsLineFlags& flags, SdsDisplay& d);
 // The reply as the SDS display reads it: the comma after "Scan Mode" and "Scan Hold" becomes a
 // ".", so the caption stays one field. Shares the reply when it holds neither.
 QByteArray sds_joined_reply(const QByteArray& reply);

@@ -49,6 +49,8 @@ struct VcWindowState {
     int sts_last_field = 40;  // 40 SDS, 28 BCD
     int line_width = 0;       // SDS: 24 SDS100, 30 SDS200, 0 before the model reply
     int layout_shown = -1;    // SDS: the layout indeling last applied; -1 after Start
+    // Status replies that could not be read whole: each left the screen as it was.
+    int unread_status_replies = 0;
 
     // The hit fields ldat(0..35), by hit_field.
     std::array<QByteArray, hit_field::kCount> ldat;

@@ -28,21 +28,18 @@ void open_capture_device() {
     capture_state().device_open = capture_source().open();
 }
 
-void set_capture_format() {
-    CaptureState& st = capture_state();
-    if (st.format.channels != 1 && st.format.channels != 2) st.format.channels = 1;
-    if (!st.device_open) msg_box(QStringLiteral("Starting recording failed!"));
-    if (!st.device_open || !capture_source().set_format(st.format)) {
-        msg_box(QStringLiteral("No recording audio device available, recording disabled"));
-        vc_log_state().recording_disabled = true;
-    }
+bool capture_possible() {
+    return !vc_log_state().recording_disabled && capture_source().input_available();
 }
 
-void start_capture() {
-    if (!capture_state().device_open || !capture_source().start()) {
-        vc_log_state().recording_disabled = true;
-        msg_box(QStringLiteral("No Audio Recording Device Available.."));
-    }
+bool begin_capture() {
+    CaptureState& st = capture_state();
+    open_capture_device();
+    if (st.format.channels != 1 && st.format.channels != 2) st.format.channels = 1;
+    if (st.device_open && capture_source().set_format(st.format) && capture_source().start())
+        return true;
+    vc_log_state().recording_disabled = true;
+    return false;
 }
 
 void stop_capture() {

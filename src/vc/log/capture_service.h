@@ -1,7 +1,7 @@
 #pragma once
 // The recorder's one contact with the sound input, shared by both windows: a fresh capture is
 // opened, given its format, started, stopped and saved as a WAV file. The first refusal of the
-// format or of the start disables recording for the rest of the run; the messages say so.
+// device, the format or the start disables recording for the rest of the run.
 
 #include <QString>
 
@@ -12,11 +12,11 @@ CaptureFormat& capture_format();
 
 // Drops the last capture and readies the device; a missing device shows at the next step.
 void open_capture_device();
-// "Starting recording failed!" without a device; "No recording audio device available,
-// recording disabled" when the format is refused, which disables recording.
-void set_capture_format();
-// "No Audio Recording Device Available.." when the capture cannot start; recording disabled.
-void start_capture();
+// Whether a capture may be tried: the desktop has a sound input, and none was refused this run.
+bool capture_possible();
+// A fresh capture: the device emptied, given its format and started. False when the sound
+// input refuses it, which disables recording for the rest of the run.
+bool begin_capture();
 // "Stopping recording failed!" when no capture was running.
 void stop_capture();
 

@@ -33,11 +33,22 @@ void Recorder::set_label14(const QString& text) {
     if (state_changed) state_changed();
 }
 
+namespace {
+
+const char kNoSoundInput[] = "No recording audio device available, recording disabled";
+
+}  // namespace
+
 void Recorder::Command12_Click() {
     VcLogState& st = vc_log_state();
     if (!on_) {
         if (!st.recorder_owner.isEmpty() && st.recorder_owner != policy_.section) {
             msg_box(QStringLiteral("The recorder is in use by the other virtual control window."));
+            return;
+        }
+        // On, the recorder would show itself recording what it cannot capture: it stays off.
+        if (!capture_possible()) {
+            msg_box(QString::fromLatin1(kNoSoundInput));
             return;
         }
         st.recorder_owner = policy_.section;
@@ -47,6 +58,11 @@ void Recorder::Command12_Click() {
         if (state_changed) state_changed();
         return;
     }
+    switch_off();
+}
+
+void Recorder::switch_off() {
+    VcLogState& st = vc_log_state();
     // The watch only serves a recorder that is on: left running it would keep the window's log
     // clock awake ten times a second for nothing.
     Timer4a.stop();
@@ -65,10 +81,11 @@ void Recorder::Check9_Click() {
 }
 
 void Recorder::cmdRecord_Click() {
-    if (vc_log_state().recording_disabled) return;
-    open_capture_device();
-    set_capture_format();
-    start_capture();
+    if (vc_log_state().recording_disabled || begin_capture()) return;
+    // The sound input refused the capture, and recording is off for the run: so is the
+    // recorder, which says so once.
+    msg_box(QString::fromLatin1(kNoSoundInput));
+    if (on_) switch_off();
 }
 
 void Recorder::cmdSave_Click() {

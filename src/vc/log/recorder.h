@@ -74,6 +74,8 @@ class Recorder {
 
   private:
     void set_label14(const QString& text);
+    // The recorder goes off; the capture in progress is kept as a file.
+    void switch_off();
 
     const VcLogPolicy& policy_;
     VcLogInputs& in_;

@@ -22,6 +22,7 @@ void VcWindow::build_analyse_page() {
     Command16 = new QPushButton(QStringLiteral("Open Folder"), Picture15[5]);
     Text20 = new QLineEdit(Picture15[5]);
     Text20->setReadOnly(true);
+    unread_replies = new QLabel(QStringLiteral("0"), Picture15[5]);
     analyse->addWidget(new QLabel(QStringLiteral("Site Index:"), Picture15[5]), 0, 0);
     analyse->addWidget(Label15, 0, 1);
     analyse->addWidget(Combo4, 1, 0, 1, 2);
@@ -29,6 +30,8 @@ void VcWindow::build_analyse_page() {
     analyse->addWidget(Command15, 2, 1);
     analyse->addWidget(Command16, 2, 2);
     analyse->addWidget(Text20, 3, 0, 1, 3);
+    analyse->addWidget(new QLabel(QStringLiteral("Unread status replies:"), Picture15[5]), 4, 0);
+    analyse->addWidget(unread_replies, 4, 1);
     // Digits only; an emptied box stands for site "0" once the user leaves it.
     connect(Label15, &QLineEdit::textChanged, this, [this](const QString& t) {
         QString digits;

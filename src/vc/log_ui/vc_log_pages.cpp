@@ -100,7 +100,7 @@ void VcWindow::load_log() {
     s.recorder.set_caption = [this](const QString& c) { setWindowTitle(c); };
     s.recorder.state_changed = [this] { draw_log_state(); };
     s.activity.port_open = [this] { return link_->port().port_open(); };
-    s.activity.write_port = [this](const QByteArray& b) { link_->port().output(b); };
+    s.activity.write_port = [this](const QByteArray& b) { link_->write(b); };
     s.activity.read_port = [this] { return link_->port().input(); };
     s.activity.set_link_running = [this](bool running) {
         if (running)

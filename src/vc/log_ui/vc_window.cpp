@@ -113,7 +113,7 @@ void VcWindow::Command1_Click() {
 void VcWindow::Combo6_Click() {
     if (!link_->port().port_open()) return;
     const QByteArray line = jump_command(Combo6->currentData().toInt());
-    if (!line.isEmpty()) link_->port().output(line + '\r');
+    if (!line.isEmpty()) link_->write(line + '\r');
 }
 
 void VcWindow::Combo2_Click() {
@@ -148,7 +148,7 @@ void VcWindow::Text16_Enter() {
 
 void VcWindow::Text14_Enter() {
     const QByteArray line = vc_quick_search_command(Text14->text());
-    if (!line.isEmpty()) link_->port().output(line);
+    if (!line.isEmpty()) link_->write(line);
 }
 
 void VcWindow::define_jumpcombo() {
@@ -228,6 +228,8 @@ void VcWindow::draw_state(int poll_step) {
     show_reply_text(3, Text4, s.text4);
     show_reply_text(4, Text15, s.text15);
     for (int i = 0; i < int(Text6.size()); ++i) show_reply_text(5 + i, Text6[i], s.text6[i]);
+    const QString unread = QString::number(s.unread_status_replies);
+    if (unread_replies->text() != unread) unread_replies->setText(unread);
     Command1->setVisible(s.port_controls_visible);
     Combo1->setVisible(s.port_controls_visible);
     Label5[2]->setVisible(s.port_controls_visible);

@@ -185,6 +185,8 @@ class VcWindow : public QWidget {
     QPushButton* Command15 = nullptr;
     QPushButton* Command16 = nullptr;
     QLineEdit* Text20 = nullptr;
+    // The status replies that could not be read whole, each of which left the screen as it was.
+    QLabel* unread_replies = nullptr;
     // The View menu.
     QMenu* mnu_vw = nullptr;
     std::array<QAction*, 2> mnu_vw1{};

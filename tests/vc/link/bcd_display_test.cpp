@@ -5,6 +5,7 @@
 #include <QList>
 
 #include "reply_bytes.h"
+#include "support/scanner_sim.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST(BcdDisplay, LayoutStringsArrangeThePanels) {
         BcdDisplay d;
         d.swap_knob_keys = 7;
         d.display_layout = 9;
-        const BcdDecodeResult r = decode_bcd_display(plain({"STS", c.form, "x", ""}), {}, d);
+        const BcdDecodeResult r = decode_bcd_display(sim_status_reply(c.form, {"x"}), {}, d);
         const char* f = c.form.constData();
         EXPECT_EQ(r.end, c.end) << f;
         EXPECT_EQ(d.display_layout, c.layout) << f;
@@ -70,7 +71,7 @@ TEST(BcdDisplay, LayoutStringsArrangeThePanels) {
 
 TEST(BcdDisplay, KeyAcknowledgementOnlyStoresTheFields) {
     BcdDisplay d;
-    decode_bcd_display(plain({"STS", "1111", "one", ""}), {}, d);
+    decode_bcd_display(sim_status_reply("1111", {"one"}), {}, d);
     const BcdDisplay before = d;
     const BcdDecodeResult r = decode_bcd_display("KEY,OK\r", {}, d);
     EXPECT_EQ(r.end, BcdDecodeEnd::Acknowledgement);
@@ -81,13 +82,14 @@ TEST(BcdDisplay, KeyAcknowledgementOnlyStoresTheFields) {
 }
 
 TEST(BcdDisplay, LinesTheirColoursAndTheTenLineForm) {
-    QList<QByteArray> fields = {"STS", "0001111000000000"};
-    for (int k = 1; k <= 14; ++k) fields << "line " + QByteArray::number(k) << "";
-    fields[5] = QByteArray(30, '*');
-    fields[28] = "line 14" + b({0x91, 0x92});
-    const QByteArray reply = plain(fields);
+    QList<QByteArray> texts, attributes(16);
+    for (int k = 1; k <= 16; ++k) texts << "line " + QByteArray::number(k);
+    attributes[1] = QByteArray(30, '*');
+    texts[13] = "line 14" + b({0x91, 0x92});
+    const QByteArray reply = sim_status_reply("0001111000000000", texts, attributes);
     BcdDisplay d;
-    const StsLineFlags flags = bcd_line_flags_of(reply);
+    StsLineFlags flags;
+    bcd_line_flags_of(place_bcd_fields(*read_status_reply(reply, bcd_line_widths())), flags);
     EXPECT_EQ(flags[5], "1");
     EXPECT_EQ(flags[3], "0");
     decode_bcd_display(reply, flags, d);
@@ -101,27 +103,64 @@ TEST(BcdDisplay, LinesTheirColoursAndTheTenLineForm) {
 
 TEST(BcdDisplay, CloseCallFoundPressesEOncePerReply) {
     BcdDisplay d;
-    EXPECT_TRUE(decode_bcd_display(plain({"STS", "1111", "CC Found!", ""}), {}, d).press_e);
-    EXPECT_TRUE(decode_bcd_display(plain({"STS", "AAA", "CC Found!", ""}), {}, d).press_e);
-    EXPECT_FALSE(decode_bcd_display(plain({"STS", "1111", "CC Found", ""}), {}, d).press_e);
+    EXPECT_TRUE(decode_bcd_display(sim_status_reply("1111", {"CC Found!"}), {}, d).press_e);
+    EXPECT_TRUE(decode_bcd_display(sim_status_reply("AAA", {"CC Found!"}), {}, d).press_e);
+    EXPECT_FALSE(decode_bcd_display(sim_status_reply("1111", {"CC Found"}), {}, d).press_e);
 }
 
 TEST(BcdDisplay, LongRepliesKeepFiftyOneFields) {
-    QList<QByteArray> sixty = {"STS", "1111"};
-    for (int i = 2; i < 60; ++i) sixty << "f" + QByteArray::number(i);
+    QList<QByteArray> thirty;
+    for (int n = 1; n <= 30; ++n) thirty << "f" + QByteArray::number(2 * n);
     BcdDisplay d;
-    decode_bcd_display(plain(sixty), {}, d);
+    decode_bcd_display(sim_status_reply("1111", thirty), {}, d);
     EXPECT_EQ(d.display_fields[50], "f50");
-    decode_bcd_display(plain({"STS", "1111"}), {}, d);
+    decode_bcd_display(sim_status_reply("1111", {}), {}, d);
+    EXPECT_EQ(d.display_fields[8], "");
+    EXPECT_EQ(d.display_fields[17], "OFF");
     EXPECT_EQ(d.display_fields[50], "f50");
 }
 
-// A reply of the given layout whose line k (1..14) is lines[k - 1], shorter lists padded.
+// The screens a BCDx36HP sends: seven lines of 36 characters, each with an empty attribute
+// field, then the nine status values; a name with a comma and the glyphs of the font. Every
+// named field shows its line whole, and a reply that cannot be read leaves them as they were.
+TEST(BcdDisplay, ARealScreenWithACommaInAName) {
+    BcdDisplay d;
+    BcdDecodeInputs in;
+    in.last_glg = "GLG,,,,,,,,,,,,";
+    in.busy = true;
+    StsLineFlags flags;
+    flags.fill("0");
+    ASSERT_EQ(decode_bcd_display(sim_status_reply(SimScreen::BcdScanning), flags, d, in).end,
+              BcdDecodeEnd::Complete);
+    const auto line = [](const QByteArray& text) { return text.leftJustified(36, ' '); };
+    const std::array<QByteArray, 3> names = {line("Leon County, FL Public Safety").left(34),
+                                             line("Sheriff Dispatch").left(34), "Scanning"};
+    EXPECT_EQ(d.name_labels, names);
+    EXPECT_EQ(d.mini_view_lines, names);
+    EXPECT_EQ(d.lbl_service, "Law Dispatch" + b({0x91, 0x92}) + " ");
+    EXPECT_EQ(d.lbl_fav, "Favorites 1     ");
+    EXPECT_EQ(d.labelfq[2],
+              "Law DispatchPRI " + QByteArray(22, ' '));  // a glyph of two, text of four
+    EXPECT_EQ(d.dislabel_text[2], line("Leon County, FL Public Safety"));
+    EXPECT_EQ(d.smeter_level, 0);
+    EXPECT_EQ(d.display_fields[16], "1");
+    EXPECT_EQ(d.display_fields[23], "OFF");
+    EXPECT_TRUE(d.panels.display && d.panels.frequency_rows);
+
+    const BcdDisplay before = d;
+    QByteArray cut = sim_status_reply(SimScreen::BcdScanning);
+    cut.chop(10);
+    EXPECT_EQ(decode_bcd_display(cut, flags, d, in).end, BcdDecodeEnd::Unread);
+    EXPECT_EQ(d.display_fields, before.display_fields);
+    EXPECT_EQ(d.name_labels, before.name_labels);
+    EXPECT_EQ(d.labelfq, before.labelfq);
+}
+
+// A reply of the given layout whose line k (1..14) is lines[k - 1], shorter lists padded, each
+// with an empty attribute field.
 QByteArray reply_of(const QByteArray& form, QList<QByteArray> lines) {
-    QList<QByteArray> fields = {"STS", form};
     while (lines.size() < 14) lines << "";
-    for (const QByteArray& l : lines) fields << l << "";
-    return plain(fields);
+    return sim_status_reply(form, lines, QList<QByteArray>(14));
 }
 
 TEST(BcdDisplay, SmeterBarsAndLevels) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -173,7 +174,9 @@ TEST_P(VcLinkTest, TheWatchdogKeepsItsCountdownWhenPolledAgain) {
     EXPECT_LE(link->watchdog_remaining_ms(), link->policy().watchdog_ms - 350);
 }
 
-TEST_P(VcLinkTest, SilenceSendsALoneCrReopensAndPollsStatusFirst) {
+// The watchdog's restart asks the scanner for its model before anything else; its own model
+// reply lets the cycle begin again with the status poll.
+TEST_P(VcLinkTest, SilenceSendsALoneCrReopensAndAsksTheModelBeforeTheStatus) {
     start_and_wait();
     sim->silent = true;
     QSignalSpy captions(link.get(), &VcLinkController::caption_changed);
@@ -186,8 +189,16 @@ TEST_P(VcLinkTest, SilenceSendsALoneCrReopensAndPollsStatusFirst) {
     EXPECT_EQ(link->poll_step(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sim->received() == "\r"; }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return link->linked(); }, 10000));
-    link->Timer1_Timer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sim->received() == "\rSTS\r"; }, 10000));
+    EXPECT_TRUE(link->confirming_model());
+    sim->silent = false;
+    QSignalSpy replies(link.get(), &VcLinkController::reply_received);
+    QSignalSpy information(link.get(), &VcLinkController::information_text);
+    ASSERT_TRUE(poll_and_take(replies, information));
+    EXPECT_EQ(sim->received(), "\rMDL\r");
+    EXPECT_EQ(replies.last().at(0).toInt(), poll_step::kModel);
+    EXPECT_FALSE(link->confirming_model());
+    ASSERT_TRUE(poll_and_take(replies, information));
+    EXPECT_EQ(sim->received(), "\rMDL\rSTS\r");
 
     const bool sds = GetParam() == VcModel::Sds;
     EXPECT_EQ(captions.size() > 0 && captions.first().at(0).toString() == "comm error", sds);
@@ -217,11 +228,13 @@ TEST_P(VcLinkTest, TheTwentyFirstSilentResetSaysSo) {
     link->Timer2_Timer();
     EXPECT_EQ(link->silence_count(), 1);
     EXPECT_TRUE(captions.contains(QVariantList{message}));
-    // A handled status reply starts the count afresh.
+    // A handled status reply starts the count afresh: the model reply comes first.
     sim->silent = false;
     ASSERT_TRUE(QTest::qWaitFor([&] { return link->linked(); }, 10000));
     QSignalSpy replies(link.get(), &VcLinkController::reply_received);
     QSignalSpy information(link.get(), &VcLinkController::information_text);
+    ASSERT_TRUE(poll_and_take(replies, information));
+    EXPECT_EQ(link->silence_count(), 1);
     ASSERT_TRUE(poll_and_take(replies, information));
     EXPECT_EQ(link->silence_count(), 0);
 }
@@ -403,6 +416,123 @@ TEST(VcLinkTwoScanners, TheWatchdogReopensTheChosenScannerAndNoOther) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return link.linked(); }, 10000));
     EXPECT_EQ(link.port().port_description(), bcd.port_path());
     EXPECT_TRUE(polled(bcd));
+}
+
+// A link with its own timers still (an hour each): the test calls the ticks.
+VcLinkPolicy hand_ticked(VcLinkPolicy policy) {
+    policy.poll_ms = policy.poll_ms_gps = policy.reply_ms = policy.watchdog_ms = 3'600'000;
+    return policy;
+}
+
+// Polls once and runs the reply tick until done() holds.
+template <typename Done>
+bool poll_until(VcLinkController& link, Done done) {
+    link.Timer1_Timer();
+    return QTest::qWaitFor(
+        [&] {
+            link.Timer10_Timer();
+            return done();
+        },
+        10000);
+}
+
+// The device name of an unplugged SDS handed to a BCDx36HP plugged in after it (the second
+// simulator takes the first's path): every restart of the watchdog opens the name, sends the
+// model poll alone and, on the other model's reply, closes the port again without a word to
+// the window, whose handlers never hear of that scanner. Once the SDS has its name back, its
+// model reply begins the cycle again.
+TEST(VcLinkTwoScanners, AnotherScannerBehindTheChosenNameIsSentTheModelPollAlone) {
+    ScriptedPrompter prompter;
+    QTemporaryDir dir;
+    const QString name = dir.filePath("scanner");
+    auto sds = std::make_unique<ScannerSim>(ScannerSim::Model::SDS200, name);
+    VcLinkController link(hand_ticked(VcLinkPolicy::sds()));
+    link.port().set_extra_ports({name});
+    link.set_chosen_port(static_cast<int>(SerialControl::port_table({}).size()) + 1);
+    QSignalSpy replies(&link, &VcLinkController::reply_received);
+    const auto heard = [&](int step) {
+        for (const QList<QVariant>& r : replies)
+            if (r.at(0).toInt() == step) return true;
+        return false;
+    };
+    link.Command1_Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.linked(); }, 10000));
+    while (!heard(poll_step::kModel))
+        ASSERT_TRUE(poll_until(link, [&] { return !link.awaiting_reply(); }));
+
+    sds->vanish();
+    auto bcd = std::make_unique<ScannerSim>(ScannerSim::Model::BCD536HP, name);
+    replies.clear();
+    for (int firing = 0; firing < 2; ++firing) {
+        SCOPED_TRACE(firing);
+        link.Timer2_Timer();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return link.linked(); }, 10000));
+        EXPECT_TRUE(link.confirming_model());
+        link.write("KEY,E,P\r");  // a key the user presses meanwhile
+        link.send_com("VOL,3");
+        ASSERT_TRUE(poll_until(link, [&] { return !link.port().port_open(); }));
+        EXPECT_FALSE(link.linked());
+        EXPECT_TRUE(link.watchdog_running()) << "the name is tried again";
+        EXPECT_TRUE(link.confirming_model());
+    }
+    EXPECT_EQ(bcd->commands(), QList<QByteArray>({"MDL", "MDL"}));
+    EXPECT_TRUE(replies.isEmpty());
+    EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join('|').toStdString();
+
+    bcd.reset();
+    ASSERT_TRUE(sds->come_back());
+    sds->clear_received();
+    link.Timer2_Timer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.linked(); }, 10000));
+    ASSERT_TRUE(poll_until(link, [&] { return heard(poll_step::kModel); }));
+    EXPECT_FALSE(link.confirming_model());
+    ASSERT_TRUE(poll_until(link, [&] { return heard(poll_step::kStatus); }));
+    EXPECT_EQ(sds->commands(), QList<QByteArray>({"MDL", "STS"}));
+}
+
+// A device chosen by the name the system gave it this time is opened by the name that stays
+// with it: unplugged, its stable name goes with it, so the device that is given its old name
+// next is never opened; plugged in again, it is polled once more.
+TEST(VcLinkTwoScanners, TheChosenDeviceIsOpenedByTheNameThatStaysWithIt) {
+    ScriptedPrompter prompter;
+    QTemporaryDir dir;
+    ScannerSim sds(ScannerSim::Model::SDS200);
+    const QString by_id = dir.filePath("by-id");
+    ASSERT_TRUE(QDir().mkpath(by_id));
+    const QString stable = by_id + "/usb-Maker_Scanner_0042-if00";
+    ASSERT_TRUE(QFile::link(sds.device_path(), stable));
+    VcLinkPolicy policy = hand_ticked(VcLinkPolicy::sds());
+    policy.stable_names = by_id;
+    VcLinkController link(policy);
+    link.port().set_extra_ports({sds.device_path()});
+    link.Label5_DblClick(2);  // the port list read again
+    const int n = static_cast<int>(SerialControl::port_table({}).size()) + 1;
+    ASSERT_GT(link.port_list().size(), n);
+    link.choose_port_entry(n);
+    EXPECT_EQ(link.port_list()[n].text, sds.device_path()) << "the list shows the device's name";
+    EXPECT_EQ(link.chosen_path(), stable);
+    link.set_chosen_port(n);
+    EXPECT_EQ(link.chosen_path(), stable);
+    link.Command1_Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.linked(); }, 10000));
+    EXPECT_EQ(link.port().port_description(), stable);
+    ASSERT_TRUE(poll_until(link, [&] { return !link.awaiting_reply(); }));
+
+    QSignalSpy captions(&link, &VcLinkController::caption_changed);
+    sds.vanish();
+    QFile::remove(stable);  // as the system takes the name away with the device
+    link.Timer2_Timer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !link.starting(); }, 10000));
+    ASSERT_FALSE(captions.isEmpty());
+    EXPECT_EQ(captions.last().at(0).toString(), "usb/comport error: 8001");
+
+    ASSERT_TRUE(sds.come_back());
+    sds.clear_received();
+    ASSERT_TRUE(QFile::link(sds.device_path(), stable));
+    link.Timer2_Timer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.linked(); }, 10000));
+    EXPECT_TRUE(poll_until(link, [&] { return !link.awaiting_reply(); }));
+    EXPECT_EQ(sds.commands(), QList<QByteArray>({"MDL"}));
 }
 
 TEST(VcLinkPolicy, EachWindowsIntervalsAndStoredPortSetting) {

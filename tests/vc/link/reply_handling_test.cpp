@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "platform_serial/serial_control.h"
+#include "reply_bytes.h"
 #include "support/scanner_sim.h"
 #include "support/scripted_prompter.h"
 #include "vc/link/link_controller.h"
@@ -299,13 +300,14 @@ TEST(VcStatusFieldView, BothFormsOfTheDiagnosticText) {
     EXPECT_EQ(sts_field_view(VcModel::Sds, "", 40), "0 : . / 40 / ");
 }
 
-// A BCD status reply of 29 fields with the given ones set.
+// A BCD status reply of 14 lines (fields 2 to 29) with the given fields set, then the status
+// values.
 QByteArray bcd_status(const QMap<int, QByteArray>& set) {
-    QList<QByteArray> f(29);
+    QList<QByteArray> f(30);
     f[0] = "STS";
     f[1] = "011000";
     for (auto it = set.begin(); it != set.end(); ++it) f[it.key()] = it.value();
-    return joined(f);
+    return joined(f) + ',' + kSdsStatusValues;
 }
 
 TEST(VcBcdStatusReply, FieldViewFlagsAndDiagnostics) {
@@ -397,10 +399,10 @@ TEST(VcSdsStatusReply, FlagsFieldViewAndTheWindowsHitFields) {
     s.ldat[2] = "Metro";
     s.ldat[3] = "Police";
     s.ldat[4] = "Disp";
-    const QByteArray reply = "STS,1111,Scan Mode,," + QByteArray(12, '*') + ",," +
-                             QByteArray(13, '*') + "x,,,Site ID: 001-2     ,";
+    const QByteArray reply = "STS,1111,Scan Mode,," + QByteArray(12, '*') + ",b," +
+                             QByteArray(13, '*') + ",Site ID: 001-2     ,,d,," + kSdsStatusValues;
     const VcReplyEffects e = handle_reply(s, 1, reply);
-    // "Scan Mode," loses its comma first, so the fields after it move up by one.
+    // "Scan Mode," loses its comma first, so the fields after it are read one place on.
     EXPECT_EQ(s.sts_line_flags[3], "0");
     EXPECT_EQ(s.sts_line_flags[5], "1");
     EXPECT_EQ(s.text6[2], sts_field_view(VcModel::Sds, "Scan Mode.", 2));
@@ -418,7 +420,8 @@ TEST(VcSdsStatusReply, FlagsFieldViewAndTheWindowsHitFields) {
 
 TEST(VcSdsStatusReply, KeyAcknowledgementIsNotDecoded) {
     VcWindowState s(VcModel::Sds);
-    handle_reply(s, 1, "STS,1111,Line one,,Line two,");
+    handle_reply(s, 1, sim_status_reply("1111", {"Line one", "Line two"}).chopped(1));
+    ASSERT_EQ(s.sds.display_fields[4], "Line two");
     const auto fields = s.sds.display_fields;
     handle_reply(s, 1, "KEY,OK");
     EXPECT_EQ(s.sds.display_fields, fields);
@@ -775,7 +778,7 @@ TEST(VcReplyHandlingSim, SdsCycleFillsTheWindowState) {
 
 TEST(VcReplyHandlingSim, BcdCloseCallPressesEnterAndAForeignModelIsRefused) {
     SimRun<VcModel::Bcd> run;
-    run.sim.set_reply("STS", "STS,011000,CC Found!,,x,,\r");
+    run.sim.set_reply("STS", sim_status_reply("011000", {"CC Found!", "x"}));
     ASSERT_TRUE(run.start());
     ASSERT_TRUE(run.poll(3000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return run.sim.commands().contains("KEY,E,P"); }, 5000));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <QMap>
 
 #include "reply_bytes.h"
 #include "support/scanner_sim.h"
@@ -14,95 +15,279 @@ QByteArray pad(const QByteArray& text, int len) {
     return text.leftJustified(len, ' ', true);
 }
 
-// A status reply as the scanner sends it: each line's text and attribute field as long as its
-// form digit says (30, or the model's width for "1"), one pair per line of the form, then the
-// status values of tail, when given.
-QByteArray sts(const QByteArray& form, int width, const QList<QByteArray>& texts,
-               const QList<QByteArray>& attributes = {}, const QByteArray& tail = {}) {
-    QByteArray out = "STS," + form;
+// A status reply whose texts and attribute fields are padded to their lines, as long as their
+// form digit says (30, or the model's width for "1").
+QByteArray padded_sts(const QByteArray& form, int width, const QList<QByteArray>& texts,
+                      const QList<QByteArray>& attributes = {}) {
+    QList<QByteArray> t, a;
     for (qsizetype n = 0; n < form.size(); ++n) {
         const int len = form[n] == '1' ? width : 30;
-        out += ',' + pad(n < texts.size() ? texts[n] : QByteArray(), len);
-        out += ',' + pad(n < attributes.size() ? attributes[n] : QByteArray(), len);
+        t << pad(texts.value(n), len);
+        a << pad(attributes.value(n), len);
     }
-    if (!tail.isEmpty()) out += ',' + tail;
-    return out + '\r';
+    return sim_status_reply(form, t, a);
 }
 
+// Decodes replies one after the other as the window does: each with the flags the reply
+// before it left.
 struct Decoder {
     SdsDisplay d;
     StsLineFlags flags;
     int width = 24;
-    bool decode(const QByteArray& reply) {
-        const bool done = decode_display(reply, width, flags, d);
-        flags = sts_line_flags_of(reply);
+    StatusDecode decode(const QByteArray& reply) {
+        const StatusDecode done = decode_display(reply, width, flags, d);
+        if (done == StatusDecode::Decoded) {
+            const QByteArray line = sds_joined_reply(reply);
+            sts_line_flags_of(place_sds_fields(*read_status_reply(line, sds_line_widths(width))),
+                              flags);
+        }
         return done;
     }
 };
 
-TEST(SdsDisplay, FixedColumnsStartWhereTheFormSays) {
-    struct Case {
-        QByteArray form;
-        int width;
-        QList<int> starts;  // 1-based, lines 1..N
+// What the SDS window shows of one of the simulator's screens: every label its form writes,
+// the soft keys and the hit fields of the site's identity lines.
+struct ScreenCase {
+    SimScreen screen;
+    int layout;
+    QMap<QString, QByteArray> labels;
+    std::array<QByteArray, 3> keys;
+    std::array<QByteArray, 4> identity;  // ldat(31) to ldat(34)
+    int smeter;
+};
+
+const QByteArray kKeys[3] = {"SYSTEM", "   DEPT   ", " CHANNEL "};
+
+// The labels given, and the halves option_A_k and option_B_k of the list lines 1 to rows
+// empty where none is given.
+QMap<QString, QByteArray> with_empty_list_lines(int rows, QMap<QString, QByteArray> labels) {
+    for (int k = 1; k <= rows; ++k)
+        for (const char* half : {"option_A_", "option_B_"})
+            if (!labels.contains(half + QString::number(k))) labels[half + QString::number(k)] = "";
+    return labels;
+}
+
+QList<ScreenCase> screen_cases() {
+    const QByteArray six(6, ' ');
+    return {
+        {SimScreen::SdsScanning,
+         0,
+         with_empty_list_lines(5, {{"infoarea_1", "F2:0-----5---   "},
+                                   {"infoarea_2", "S1:2-------- VOL"},
+                                   {"infoarea_3", "D3:-------- Tag:"},
+                                   {"option_c_1", ": 9 SQL: 2"},
+                                   {"option_c_2", "112"},
+                                   {"option_1", "r07 09"},
+                                   {"option_2", ":41 " + b({0xAC, 0xAD})},
+                                   {"option_3", ""},
+                                   {"option_4", ""},
+                                   {"option_7", six},
+                                   {"option_8", six},
+                                   {"systemname(0)", "Gulf Coast Marine"},
+                                   {"systemname(1)", "Full Database"},
+                                   {"departmentname(0)", "Statewide VHF Mutual"},
+                                   {"departmentname(1)", ""},
+                                   {"channelname(0)", "Scanning..."},
+                                   {"channelname(1)", ""},
+                                   {"option_A_3", "Sys ID: 3A7 Site"},
+                                   {"option_B_3", " ID: 014"},
+                                   {"option_A_4", "RFSS ID: 002"},
+                                   {"option_A_5", "WACN: BEE00 NOIS"},
+                                   {"option_B_5", "E: -118"},
+                                   {"iconlijn", QByteArray(28, ' ') + "WX"},
+                                   {"soft(1)", " SYSTEM   "},
+                                   {"soft(2)", "   DEPT   "},
+                                   {"soft(3)", " CHANNEL "}}),
+         {kKeys[0], kKeys[1], kKeys[2]},
+         {"Site ID: 014", "Sys ID: 3A7 ", "RFSS ID: 002", "WACN: BEE00 "},
+         4},
+        {SimScreen::SdsHolding,
+         0,
+         with_empty_list_lines(5, {{"infoarea_1", "F2:0-----5---   "},
+                                   {"infoarea_2", "S1:2-------- VOL"},
+                                   {"infoarea_3", "D3:-------- Tag:"},
+                                   {"option_c_1", ": 9 SQL: 2"},
+                                   {"option_c_2", "112"},
+                                   {"option_1", "HOLD  "},
+                                   {"option_2", "P25   "},
+                                   {"option_3", "ATT   "},
+                                   {"option_4", b({0xA8})},
+                                   {"option_7", six},
+                                   {"option_8", six},
+                                   {"systemname(0)", "Bay County, Fire Rescue"},
+                                   {"systemname(1)", "Conventional"},
+                                   {"departmentname(0)", "Harbor Pilots Dispatch .."},
+                                   {"departmentname(1)", "Q-Key 12"},
+                                   {"channelname(0)", "Tower 2, North Ramp"},
+                                   {"channelname(1)", "154.4300MHz FM"},
+                                   {"iconlijn", "REC"},
+                                   {"soft(1)", " SYSTEM   "},
+                                   {"soft(2)", "   DEPT   "},
+                                   {"soft(3)", " CHANNEL "}}),
+         {kKeys[0], kKeys[1], kKeys[2]},
+         {},
+         2},
+        {SimScreen::SdsWeatherAlert,
+         2,
+         with_empty_list_lines(5,
+                               {{"infoarea_1", "WX Alert Priorit"},
+                                {"infoarea_2", ""},
+                                {"infoarea_3", ""},
+                                {"option_c_1", ""},
+                                {"option_c_2", ""},
+                                {"option_1", "r07 0"},
+                                {"option_2", "9:41 " + b({0xAC})},
+                                {"option_3", b({0xAD})},
+                                {"option_4", ""},
+                                {"option_7", "rity"},
+                                {"option_8", ""},
+                                {"systemname(0)", "NOAA Weather"},
+                                {"departmentname(0)", "162.5500MHz"},
+                                {"channelname(0)", "Tornado Warning"},
+                                {"extrainfo(0)", "Areas: Leon, Wakulla"},
+                                {"extrainfo(1)", "Until 10:15 PM"},
+                                {"extrainfo(2)", ""},
+                                {"extrainfo(3)", " FM" + b({0x9C, 0x9D, 0x9E, 0x9F}) + " SAME 012"},
+                                {"extrainfo(4)", "073"},
+                                {"iconlijn", ""},
+                                {"soft(1)", " to Scan  "},
+                                {"soft(2)", QByteArray(10, '\x01')},
+                                {"soft(3)", " RESUME  "}}),
+         {"to Scan", QByteArray(10, '\x01'), " RESUME  "},
+         {},
+         99},
+        {SimScreen::SdsConventional,
+         1,
+         with_empty_list_lines(1, {{"option_1", "SCAN "},
+                                   {"option_2", " CONV "},
+                                   {"option_3", " ATT  "},
+                                   {"option_4", " " + b({0xA6})},
+                                   {"option_5", ":-1---"},
+                                   {"option_6", "------"},
+                                   {"option_7", ""},
+                                   {"option_8", ""},
+                                   {"iconlijn", "REC"},
+                                   {"systemname(0)", "Florida Airports"},
+                                   {"systemname(1)", "Conventional"},
+                                   {"infoarea_1", "S0:-1- VOL: 6 SQL: 3"},
+                                   {"departmentname(0)", "Panama City, FL - ATC"},
+                                   {"departmentname(1)", "Q-Key 4"},
+                                   {"infoarea_2", "D0:- Tag:7"},
+                                   {"channelname(0)", "Approach East"},
+                                   {"channelname(1)", "125.8500MHz AM"},
+                                   {"infoarea_3", ""},
+                                   {"soft(1)", " SYSTEM   "},
+                                   {"soft(2)", "   DEPT   "},
+                                   {"soft(3)", " CHANNEL "}}),
+         {kKeys[0], kKeys[1], kKeys[2]},
+         {},
+         0},
     };
-    const Case cases[] = {
-        {"00001010100000000",
-         24,
-         {23, 85, 147, 209, 271, 321, 383, 433, 495, 545, 607, 669, 731, 793, 855, 917, 979}},
-        {"00110110110000",
-         24,
-         {20, 82, 144, 194, 244, 306, 356, 406, 468, 518, 568, 630, 692, 754}},
-        {"00001010100000000",
-         30,
-         {23, 85, 147, 209, 271, 333, 395, 457, 519, 581, 643, 705, 767, 829, 891, 953, 1015}},
-        {"00110110110000",
-         30,
-         {20, 82, 144, 206, 268, 330, 392, 454, 516, 578, 640, 702, 764, 826}},
-    };
-    for (const Case& c : cases) {
-        QList<QByteArray> texts;
-        for (int n = 1; n <= c.form.size(); ++n)
-            texts << "L" + QByteArray::number(n) + ", with comma";
-        const QByteArray reply = sts(c.form, c.width, texts);
-        for (int n = 1; n <= c.form.size(); ++n)
-            EXPECT_EQ(reply.mid(c.starts[n - 1] - 1, 2 + (n > 9)), "L" + QByteArray::number(n))
-                << c.form.constData() << " " << c.width << " line " << n;
-        Decoder dec;
-        dec.width = c.width;
-        ASSERT_TRUE(dec.decode(reply));
-        for (int n = 1; n <= c.form.size(); ++n) {
-            const int len = c.form[n - 1] == '1' ? c.width : 30;
-            EXPECT_EQ(dec.d.display_fields[2 * n], pad(texts[n - 1], len))
-                << c.form.constData() << " line " << n;
+}
+
+const char* screen_name(SimScreen s) {
+    switch (s) {
+        case SimScreen::SdsScanning:
+            return "scanning";
+        case SimScreen::SdsHolding:
+            return "holding";
+        case SimScreen::SdsWeatherAlert:
+            return "weather alert";
+        case SimScreen::SdsConventional:
+            return "conventional";
+        default:
+            return "other";
+    }
+}
+
+// The screens as the simulator sends them (texts not padded, commas in names, an extra line,
+// glyph bytes, the status values at the end), each read at both model widths and before the
+// model is known: every label of its form and every soft key shows the line the scanner
+// shows there, whatever came before it in the reply.
+TEST(SdsDisplay, RealScreensPlaceEveryLabelAndKeyAtEveryWidth) {
+    for (const ScreenCase& c : screen_cases()) {
+        for (const int width : {24, 30, 0}) {
+            SCOPED_TRACE(std::string(screen_name(c.screen)) + " width " + std::to_string(width));
+            Decoder dec;
+            dec.width = width;
+            ASSERT_EQ(dec.decode(sim_status_reply(c.screen)), StatusDecode::Decoded);
+            EXPECT_TRUE(dec.d.panels.graphic);
+            EXPECT_EQ(dec.d.layout_requested, c.layout);
+            for (auto it = c.labels.cbegin(); it != c.labels.cend(); ++it)
+                EXPECT_EQ(dec.d.labels.value(it.key()), it.value())
+                    << it.key().toStdString() << ": \""
+                    << dec.d.labels.value(it.key()).toStdString() << '"';
+            EXPECT_EQ(dec.d.soft_key_captions, c.keys);
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(dec.d.ldat[size_t(hit_field::kSiteIndex + k)], c.identity[size_t(k)])
+                    << "ldat(" << hit_field::kSiteIndex + k << ")";
+            EXPECT_EQ(dec.d.smeter_level, c.smeter);
         }
     }
 }
 
-TEST(SdsDisplay, WithoutAModelWidthTheFieldsAreThePlainCommaSplit) {
-    Decoder dec;
-    dec.width = 0;
-    const QByteArray reply = sts("00001010100000000", 24, {"", "", "", "", "AB,CD"});
-    dec.decode(reply);
-    EXPECT_EQ(dec.d.display_fields[10], "AB");
-    // With the width the line keeps its comma and the attribute fields come from the split.
-    Decoder cut;
-    cut.decode(reply);
-    EXPECT_EQ(cut.d.display_fields[10], pad("AB,CD", 24));
-    EXPECT_EQ(cut.d.display_fields[11], "CD" + QByteArray(19, ' '));
+// A comma in any line, texts padded to their lines or not: each line keeps its text whole, its
+// attribute field is its own, and the status values come after the last line.
+TEST(SdsDisplay, ACommaInAnyLineShiftsNoOtherField) {
+    const QByteArray form = "00001010100000000";
+    for (const int width : {24, 30}) {
+        for (const bool padded : {true, false}) {
+            SCOPED_TRACE((padded ? "padded, width " : "not padded, width ") +
+                         std::to_string(width));
+            QList<QByteArray> texts, attributes;
+            for (int n = 1; n <= 17; ++n) {
+                texts << "L" + QByteArray::number(n) + ", with comma";
+                attributes << (n % 3 == 0 ? QByteArray(16, '*') : QByteArray());
+            }
+            const QByteArray reply = padded ? padded_sts(form, width, texts, attributes)
+                                            : sim_status_reply(form, texts, attributes);
+            Decoder dec;
+            dec.width = width;
+            ASSERT_EQ(dec.decode(reply), StatusDecode::Decoded);
+            for (int n = 1; n <= 17; ++n) {
+                const int len = form[n - 1] == '1' ? width : 30;
+                EXPECT_EQ(dec.d.display_fields[2 * n],
+                          padded ? pad(texts[n - 1], len) : texts[n - 1])
+                    << "line " << n;
+                EXPECT_EQ(dec.d.display_fields[2 * n + 1],
+                          padded ? pad(attributes[n - 1], len) : attributes[n - 1])
+                    << "line " << n;
+            }
+            EXPECT_EQ(dec.d.display_fields[36], "0");
+            EXPECT_EQ(dec.d.display_fields[43], "OFF");
+            EXPECT_EQ(dec.flags[7], "1") << "the attributes of line 3 are inverted";
+            EXPECT_EQ(dec.flags[9], "0");
+        }
+    }
 }
 
-TEST(SdsDisplay, ShortAndOddLinesAreCutWithinBounds) {
+// A reply that cannot be read whole leaves the screen as the last one drew it, field by field:
+// nothing of one field is ever shown in another.
+TEST(SdsDisplay, AReplyThatCannotBeReadWholeKeepsTheLastScreen) {
+    const QByteArray good = sim_status_reply(SimScreen::SdsHolding);
+    const QByteArray cut = good.left(good.size() / 2) + '\r';
+    const QByteArray without_values = good.left(good.lastIndexOf(",0,1,0,0")) + '\r';
+    QByteArray lettered = good;
+    lettered.replace(QByteArray(19, '*'), "Tower 2 attributes!");
+    const QByteArray short_of_lines =
+        "STS,00001010100000000,one,   ,two,   ," + QByteArray(kSdsStatusValues) + "\r";
     for (const QByteArray& reply :
-         {QByteArray("STS,00001010100000000,abc\r"), QByteArray("00110110110000"),
-          QByteArray("STS,00001010100000000,00110110110000"), QByteArray(",,,,"), QByteArray()}) {
+         {cut, without_values, lettered, short_of_lines, QByteArray("STS,00001010100000000,abc\r"),
+          QByteArray("00110110110000"), QByteArray(",,,,"), QByteArray(),
+          QByteArray("STS,,0,1,0,0,,,0,OFF,3\r"), QByteArray("STS,1111,a,,b,,c,,d,,e,f,g\r")}) {
+        SCOPED_TRACE(reply.left(60).toStdString());
         Decoder dec;
-        EXPECT_TRUE(dec.decode(reply));
+        dec.width = 30;
+        ASSERT_EQ(dec.decode(good), StatusDecode::Decoded);
+        const SdsDisplay before = dec.d;
+        EXPECT_EQ(dec.decode(reply), StatusDecode::Unread);
+        EXPECT_EQ(dec.d.display_fields, before.display_fields);
+        EXPECT_EQ(dec.d.labels, before.labels);
+        EXPECT_EQ(dec.d.soft_key_captions, before.soft_key_captions);
+        EXPECT_EQ(dec.d.ldat, before.ldat);
+        EXPECT_EQ(dec.d.cc_icon, before.cc_icon);
+        EXPECT_EQ(dec.d.smeter_level, before.smeter_level);
     }
-    Decoder dec;
-    dec.decode("STS,00001010100000000,abc\r");
-    EXPECT_EQ(dec.d.display_fields[2], "abc");  // fewer than the line's length
-    EXPECT_EQ(dec.d.display_fields[4], "");
 }
 
 TEST(SdsDisplay, GlyphsBecomeTextRowByRow) {
@@ -128,51 +313,67 @@ TEST(SdsDisplay, GlyphsBecomeTextRowByRow) {
 
 TEST(SdsDisplay, CcIconFollowsEachReply) {
     Decoder dec;
-    dec.decode(plain({"STS", "1111", "a", "", "x" + b({129, 130}) + "y", ""}));
+    dec.decode(sim_status_reply("1111", {"a", "x" + b({129, 130}) + "y", "", ""}));
     EXPECT_TRUE(dec.d.cc_icon);
     EXPECT_EQ(dec.d.display_fields[4], "xCCy");
-    dec.decode(plain({"STS", "1111", "a", "", "CC", ""}));
+    dec.decode(sim_status_reply("1111", {"a", "CC", "", ""}));
     EXPECT_FALSE(dec.d.cc_icon);
-    dec.decode(plain({"STS", "1111", b({137, 138}), ""}));
+    // An extra line between the form's lines and its last two shows it too.
+    dec.decode(sim_status_reply("1111", {"a", "", "", b({137, 138}), "c", "d"}));
     EXPECT_TRUE(dec.d.cc_icon);
 }
 
 TEST(SdsDisplay, SystemInformationTakesTwelveCharacters) {
     Decoder dec;
-    dec.decode(plain({"STS", "1111", "Site ID: 123 more text", "", "Sys ID: 4AB", "",
-                      "WACN: BEE00 x", "", "RFSS ID: 1", ""}));
+    dec.decode(sim_status_reply(
+        "1111", {"Site ID: 123 more text", "Sys ID: 4AB", "WACN: BEE00 x", "RFSS ID: 1"}));
     EXPECT_EQ(dec.d.ldat[31], "Site ID: 123");
     EXPECT_EQ(dec.d.ldat[32], "Sys ID: 4AB");
     EXPECT_EQ(dec.d.ldat[33], "RFSS ID: 1");
     EXPECT_EQ(dec.d.ldat[34], "WACN: BEE00 ");
-    dec.decode(plain({"STS", "1111", "Site ID: ---", "", "Sys ID: ---", ""}));
+    dec.decode(sim_status_reply("1111", {"Site ID: ---", "Sys ID: ---", "", ""}));
     EXPECT_EQ(dec.d.ldat[31], "Site ID: 123");
     EXPECT_EQ(dec.d.ldat[32], "Sys ID: 4AB");
+    // A name with a comma before the line: the line is read whole all the same.
+    dec.decode(sim_status_reply("1111", {"Leon, North", "WACN: 92A1F, Sys ID: 1F2", "", ""}));
+    EXPECT_EQ(dec.d.ldat[34], "WACN: 92A1F,");
+    EXPECT_EQ(dec.d.ldat[32], "Sys ID: 1F2");
 }
 
 TEST(SdsDisplay, KeyAcknowledgementChangesNothing) {
     Decoder dec;
-    dec.decode(plain({"STS", "1111", "one", "", "two", ""}));
+    dec.decode(sim_status_reply("1111", {"one", "two", "", ""}));
     const SdsDisplay before = dec.d;
-    EXPECT_FALSE(decode_display("STS,1111,x,,KEY,OK\r", 24, dec.flags, dec.d));
+    EXPECT_EQ(decode_display("STS,1111,x,,KEY,OK\r", 24, dec.flags, dec.d),
+              StatusDecode::Acknowledgement);
     EXPECT_EQ(dec.d.display_fields, before.display_fields);
     EXPECT_EQ(dec.d.dislabel_text, before.dislabel_text);
 }
 
 TEST(SdsDisplay, ScanModeKeepsItsCommaInOneField) {
     Decoder dec;
-    dec.decode(plain({"STS", "1111", "Scan Mode", "Scan Hold", "x"}));
+    dec.decode("STS,1111,Scan Mode,Scan Hold,x,,b,,c,,d,," + QByteArray(kSdsStatusValues) + "\r");
     EXPECT_EQ(dec.d.display_fields[2], "Scan Mode.Scan Hold.x");
+    EXPECT_EQ(dec.d.display_fields[4], "b");
 }
 
 TEST(SdsDisplay, LongRepliesFillFiftyOneFieldsAndShortOnesKeepTheRest) {
     Decoder dec;
-    QList<QByteArray> sixty = {"STS", "1111"};
-    for (int i = 2; i < 60; ++i) sixty << "f" + QByteArray::number(i);
-    dec.decode(plain(sixty));
+    QList<QByteArray> thirty;
+    for (int n = 1; n <= 30; ++n) thirty << "f" + QByteArray::number(2 * n);
+    dec.decode(sim_status_reply("1111", thirty));
+    // The form's last two lines are the reply's last two; the lines between are extra.
+    EXPECT_EQ(dec.d.display_fields[2], "f2");
+    EXPECT_EQ(dec.d.display_fields[4], "f4");
+    EXPECT_EQ(dec.d.display_fields[6], "f58");
+    EXPECT_EQ(dec.d.display_fields[8], "f60");
+    EXPECT_EQ(dec.d.display_fields[17], "OFF");
+    dec.decode(sim_status_reply(QByteArray(30, '0'), thirty));
     EXPECT_EQ(dec.d.display_fields[50], "f50");
-    dec.decode(plain({"STS", "1111", "new"}));
+    EXPECT_EQ(dec.d.display_fields[17], "   ");  // the attributes of line 8 now
+    dec.decode(sim_status_reply("1111", {"new", "", "", ""}));
     EXPECT_EQ(dec.d.display_fields[2], "new");
+    EXPECT_EQ(dec.d.display_fields[17], "OFF");
     EXPECT_EQ(dec.d.display_fields[34], "f34");
     EXPECT_EQ(dec.d.display_fields[50], "f50");
 }
@@ -181,8 +382,9 @@ TEST(SdsDisplay, TextLineForms) {
     Decoder dec;
     dec.d.panels.graphic = true;
     const QByteArray stars(24, '*');
-    dec.flags = sts_line_flags_of(plain({"STS", "1111", "a", "", "b", stars, "c", "", "d", ""}));
-    dec.decode(plain({"STS", "1111", "a", "", "b", stars, "c", "", "d", ""}));
+    const QByteArray reply = sim_status_reply("1111", {"a", "b", "c", "d"}, {"", stars, "", ""});
+    dec.decode(reply);  // its flags are the next reply's
+    dec.decode(reply);
     EXPECT_TRUE(dec.d.panels.text_lines);
     EXPECT_FALSE(dec.d.panels.graphic || dec.d.panels.summary || dec.d.panels.indicators);
     EXPECT_EQ(dec.d.dislabel_text[1], "b");
@@ -194,18 +396,18 @@ TEST(SdsDisplay, TextLineForms) {
     EXPECT_EQ(dec.d.dislabel_visible, four);
 
     // A plausible unknown form: the text panel with its old captions, knob not reversed.
-    dec.decode(plain({"STS", "0101", "new", ""}));
+    dec.decode(sim_status_reply("0101", {"new"}));
     EXPECT_EQ(dec.d.swap_knob_keys, 0);
     EXPECT_EQ(dec.d.dislabel_text[0], "a");
     EXPECT_TRUE(dec.d.panels.indicators_in_text);
     EXPECT_EQ(dec.d.display_fields[1], "0101  ");
 
     // Not a form at all: nothing switched, field 1 not padded.
-    for (const QByteArray& form : {QByteArray("AAAAA"), QByteArray("00000000000000001"),
-                                   QByteArray("012"), QByteArray("")}) {
+    for (const QByteArray& form :
+         {QByteArray("AAAAA"), QByteArray("00000000000000001"), QByteArray("012")}) {
         Decoder other;
         other.d.swap_knob_keys = 1;
-        other.decode(plain({"STS", form, "x", ""}));
+        ASSERT_EQ(other.decode(sim_status_reply(form, {"x"})), StatusDecode::Decoded);
         EXPECT_EQ(other.d.swap_knob_keys, 1) << form.constData();
         EXPECT_EQ(other.d.display_fields[1], form);
         EXPECT_FALSE(other.d.panels.text_lines) << form.constData();
@@ -213,9 +415,11 @@ TEST(SdsDisplay, TextLineForms) {
 }
 
 TEST(SdsDisplay, LineFlagsMarkStarRuns) {
-    const StsLineFlags f =
-        sts_line_flags_of(plain({"STS", "1111", "a", QByteArray(13, '*'), "b",
-                                 "x" + QByteArray(12, '*'), "c", QByteArray(36, '*') + "\n"}));
+    const QByteArray reply = sim_status_reply(
+        "1111", {"a", "b", "c", "d"},
+        {QByteArray(13, '*'), " " + QByteArray(12, '*'), QByteArray(36, '*') + "\n"});
+    StsLineFlags f;
+    sts_line_flags_of(place_sds_fields(*read_status_reply(reply, sds_line_widths(24))), f);
     EXPECT_EQ(f[3], "1");
     EXPECT_EQ(f[5], "0");
     EXPECT_EQ(f[7], "1");
@@ -230,7 +434,7 @@ TEST(SdsDisplay, SeventeenLineFormDrawsTheGraphicDisplay) {
     t[5] = "SYS " + b({152, 153, 154, 155});
     t[10] = "\x01\x01\x01" + QByteArray(14, ' ') + "\x01\x01";
     t[16] = "Soft One  Soft Two   Third";
-    dec.decode(sts("00001010100000000", 24, t));
+    dec.decode(padded_sts("00001010100000000", 24, t));
     EXPECT_TRUE(dec.d.panels.graphic);
     EXPECT_EQ(dec.d.layout_requested, 0);
     EXPECT_EQ(dec.d.smeter_level, 3);
@@ -250,46 +454,37 @@ TEST(SdsDisplay, SeventeenLineFormDrawsTheGraphicDisplay) {
 
     // A bottom bar in line 17 keeps the soft keys.
     t[16] = "\x01\x01 New keys";
-    dec.decode(sts("00001010100000000", 24, t));
+    dec.decode(padded_sts("00001010100000000", 24, t));
     EXPECT_TRUE(dec.d.volbar_visible[0]);
     EXPECT_EQ(dec.d.volbar_value[0], 2);
     EXPECT_EQ(dec.d.soft_key_captions[0], "Soft One");
 }
 
-// The soft keys are the text of the form's last line, field 2n of a form of n lines, with or
-// without the status values a scanner sends after that line, whatever the model's width (0:
-// no model reply yet), and with a comma in an earlier line where the width cuts the lines by
-// their columns. A reply too short for its form leaves the soft keys the last line last had.
-TEST(SdsDisplay, SoftKeysAreTheTextOfTheFormsLastLine) {
+// The soft keys are the reply's last line before its status values, whatever the model's
+// width (0: no model reply yet), with an extra line or a comma in a line before them, texts
+// padded or not. A reply too short for its form is not read, and the keys stay.
+TEST(SdsDisplay, SoftKeysAreTheLastLineBeforeTheStatusValues) {
     const QByteArray keys = kSdsSoftKeys;
     const std::array<QByteArray, 3> captions = {"SYSTEM", "   DEPT   ", " CHANNEL "};
-    struct Form {
-        QByteArray digits;
-        bool fixed_columns;
-    };
-    const Form forms[] = {
-        {"00001010100000000", true}, {"00001110000000000", false}, {"00110110110000", true}};
-    for (const Form& form : forms) {
+    for (const QByteArray& form : {QByteArray("00001010100000000"), QByteArray("00001110000000000"),
+                                   QByteArray("00110110110000")}) {
         for (const int width : {0, 24, 30}) {
-            for (const QByteArray& tail : {QByteArray(), QByteArray(kSdsStatusTail)}) {
+            for (const int extra : {0, 1, 3}) {
                 for (const QByteArray& name : {QByteArray("Metro"), QByteArray("Metro, North")}) {
-                    if (name.contains(',') && (width == 0 || !form.fixed_columns)) continue;
-                    SCOPED_TRACE((form.digits + " width " + QByteArray::number(width) +
-                                  ", tail \"" + tail + "\", " + name)
+                    SCOPED_TRACE((form + " width " + QByteArray::number(width) + ", " +
+                                  QByteArray::number(extra) + " extra, " + name)
                                      .toStdString());
-                    QList<QByteArray> t(form.digits.size());
+                    QList<QByteArray> t(form.size() + extra);
                     t[4] = name;
                     t.last() = keys;
                     Decoder dec;
                     dec.width = width;
-                    const QByteArray reply = sts(form.digits, width, t, {}, tail);
-                    ASSERT_EQ(
-                        ReplyFields(reply).size(),
-                        2 + 2 * form.digits.size() + (tail.isEmpty() ? 0 : 9) + name.count(','));
-                    dec.decode(reply);
+                    ASSERT_EQ(dec.decode(sim_status_reply(form, t, {{}, {}, {}, {}, "     "})),
+                              StatusDecode::Decoded);
                     EXPECT_TRUE(dec.d.panels.graphic);
                     EXPECT_EQ(dec.d.labels["soft(1)"], keys.left(10));
                     EXPECT_EQ(dec.d.soft_key_captions, captions);
+                    EXPECT_EQ(dec.d.display_fields[10], name);
                 }
             }
         }
@@ -299,8 +494,8 @@ TEST(SdsDisplay, SoftKeysAreTheTextOfTheFormsLastLine) {
     dec.width = 0;
     QList<QByteArray> t(17);
     t[16] = keys;
-    dec.decode(sts("00001010100000000", 24, t, {}, kSdsStatusTail));
-    dec.decode("STS,00001010100000000,abc\r");
+    dec.decode(sim_status_reply("00001010100000000", t));
+    EXPECT_EQ(dec.decode("STS,00001010100000000,abc,,0,1,0,0,,,0,OFF,3\r"), StatusDecode::Unread);
     EXPECT_EQ(dec.d.soft_key_captions, captions);
 }
 
@@ -308,15 +503,16 @@ TEST(SdsDisplay, OtherGraphicFormsAndTheBottomBarLeftBehind) {
     Decoder dec;
     QList<QByteArray> t(17);
     t[16] = "1 bar";
-    dec.decode(sts("00001110000000000", 24, t));
+    dec.decode(padded_sts("00001110000000000", 24, t));
     EXPECT_EQ(dec.d.layout_requested, 2);
     EXPECT_TRUE(dec.d.volbar_visible[0]);
     EXPECT_EQ(dec.d.soft_key_captions, (std::array<QByteArray, 3>{}));
 
-    // A 14-line reply too short to reach field 34 reads it as the 17-line reply left it.
-    dec.decode(plain({"STS", "00110110110000", "x", ""}));
+    // A 14-line reply reads field 34 as what it holds there: one of its status values.
+    dec.decode(sim_status_reply("00110110110000", {"x"}));
     EXPECT_EQ(dec.d.layout_requested, 1);
-    EXPECT_TRUE(dec.d.volbar_visible[0]);
+    EXPECT_EQ(dec.d.display_fields[34], "");
+    EXPECT_FALSE(dec.d.volbar_visible[0]);
 }
 
 }  // namespace

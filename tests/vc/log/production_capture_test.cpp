@@ -1,6 +1,6 @@
 // The recorder over the real sound input. Where the desktop lists no audio input (a build
-// machine), switching the recorder on gives the three messages once and "NOAUDIO"; where one
-// is listed, the test is skipped, since what it would capture is not the test's to know.
+// machine), switching the recorder on gives one message and leaves it off; where one is
+// listed, the test is skipped, since what it would capture is not the test's to know.
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@ namespace {
 
 class ProductionCaptureTest : public ZormTest {};
 
-TEST_F(ProductionCaptureTest, NoAudioInputGivesTheMessagesOnceAndNoAudio) {
+TEST_F(ProductionCaptureTest, NoAudioInputGivesOneMessageAndTheRecorderStaysOff) {
     set_capture_source(nullptr);
-    if (audio_input_listed()) GTEST_SKIP() << "this machine has a sound input";
+    if (capture_source().input_available()) GTEST_SKIP() << "this machine has a sound input";
     VcLogInputs in;
     Recorder rec(VcLogPolicy::sds(), in);
     rec.recordings_folder = tmp_path("rec");
@@ -29,12 +29,10 @@ TEST_F(ProductionCaptureTest, NoAudioInputGivesTheMessagesOnceAndNoAudio) {
     rec.advance(5000);
     in.busy = false;
     rec.advance(1000);
-    EXPECT_EQ(prompts.messages(), QStringList({"Starting recording failed!",
-                                               "No recording audio device available, recording "
-                                               "disabled",
-                                               "No Audio Recording Device Available.."}));
-    EXPECT_EQ(rec.Label14(), "NOAUDIO");
-    EXPECT_TRUE(vc_log_state().recording_disabled);
+    EXPECT_EQ(prompts.messages(),
+              QStringList({"No recording audio device available, recording disabled"}));
+    EXPECT_EQ(rec.Command12_caption(), "Start Recorder");
+    EXPECT_FALSE(rec.on());
     EXPECT_FALSE(QFile::exists(tmp_path("rec/audio")));
 }
 

@@ -26,6 +26,7 @@ class FakeSource : public CaptureSource {
     int opens = 0;
     long long clock_samples = 0;  // samples since the test began
 
+    bool input_available() const override { return device; }
     bool open() override {
         ++opens;
         capturing_ = false;
@@ -246,35 +247,54 @@ TEST_P(RecorderTest, TwoReceptionsInOneSecondBothStay) {
               QStringList({"audio_1234_Dispatch_140327.wav", "audio_1234_Dispatch_140327_2.wav"}));
 }
 
-TEST_P(RecorderTest, NoDeviceGivesTheMessagesOnceAndNoFiles) {
+// Without a sound input, Start Recorder says so in one message and the recorder stays off: its
+// button still reads "Start Recorder", nothing waits or records, and no file is made. Each
+// further try says it once again.
+TEST_P(RecorderTest, WithoutASoundInputOneMessageAndTheRecorderStaysOff) {
+    const QStringList once = {"No recording audio device available, recording disabled"};
     source.device = false;
     rec.Command12_Click();
+    EXPECT_EQ(prompts.messages(), once);
+    EXPECT_FALSE(rec.on());
+    EXPECT_EQ(rec.Command12_caption(), "Start Recorder");
+    EXPECT_FALSE(rec.pic_recena());
     hit();
     run(10000);
     in.busy = false;
     run(1000);
-    rec.Command12_Click();
-    EXPECT_EQ(prompts.messages(), QStringList({"Starting recording failed!",
-                                               "No recording audio device available, recording "
-                                               "disabled",
-                                               "No Audio Recording Device Available.."}));
+    EXPECT_EQ(prompts.messages(), once);
     EXPECT_EQ(rec.Label14(), "");
-    rec.Command12_Click();
-    run(500);
-    EXPECT_EQ(rec.Label14(), "NOAUDIO");
-    EXPECT_TRUE(vc_log_state().recording_disabled);
+    EXPECT_TRUE(rec.at_rest());
+    EXPECT_EQ(source.opens, 0);
     EXPECT_TRUE(wav_files().isEmpty());
-    EXPECT_EQ(prompts.messages().size(), 3);
+    rec.Command12_Click();
+    EXPECT_EQ(prompts.messages().size(), 2);
+    EXPECT_FALSE(rec.on());
+    // A sound input plugged in later is used.
+    source.device = true;
+    rec.Command12_Click();
+    EXPECT_TRUE(rec.on());
+    EXPECT_EQ(prompts.messages().size(), 2);
 }
 
-TEST_P(RecorderTest, RefusedFormatDisablesRecording) {
+// A sound input that refuses the capture's format disables recording for the run: one message,
+// and the recorder goes off again by itself; switched on later it stays off with the message.
+TEST_P(RecorderTest, ARefusedCaptureSaysSoOnceAndSwitchesTheRecorderOff) {
+    const QStringList once = {"No recording audio device available, recording disabled"};
     source.accepts_format = false;
     rec.Command12_Click();
+    EXPECT_TRUE(rec.on());
     run(5000);
-    EXPECT_EQ(prompts.messages(), QStringList({"No recording audio device available, recording "
-                                               "disabled",
-                                               "No Audio Recording Device Available.."}));
-    EXPECT_EQ(rec.Label14(), "NOAUDIO");
+    EXPECT_EQ(prompts.messages(), once);
+    EXPECT_TRUE(vc_log_state().recording_disabled);
+    EXPECT_FALSE(rec.on());
+    EXPECT_EQ(rec.Command12_caption(), "Start Recorder");
+    EXPECT_FALSE(rec.Timer4a.running());
+    source.accepts_format = true;
+    rec.Command12_Click();
+    EXPECT_FALSE(rec.on());
+    EXPECT_EQ(prompts.messages().size(), 2);
+    EXPECT_TRUE(wav_files().isEmpty());
 }
 
 TEST_P(RecorderTest, TheOtherWindowIsRefusedWhileThisOneRecords) {

@@ -14,6 +14,7 @@ namespace {
 // A sound input that always has 10 ms of silence more to give.
 class SilentSource : public CaptureSource {
   public:
+    bool input_available() const override { return true; }
     bool open() override {
         data_.clear();
         return true;

@@ -30,6 +30,7 @@
 #include "support/test_env.h"
 #include "vc/link/link_controller.h"
 #include "vc/link/reply_handling.h"
+#include "vc/link_ui/key_panel.h"
 #include "vc/log/log_commands.h"
 #include "vc/log/vc_log_session.h"
 #include "vc/log/vc_log_state.h"
@@ -45,6 +46,8 @@ namespace {
 // A sound input that hands over a 1 kHz tone for as long as it captured.
 class ToneSource : public CaptureSource {
   public:
+    bool listed = true;  // false: the desktop has no sound input
+    bool input_available() const override { return listed; }
     bool open() override {
         running_ = false;
         return true;
@@ -223,6 +226,27 @@ TEST_F(VcLogWindowTest, TheLoggerHasAReplysFieldsBeforeTheWindowDrawsIt) {
     Q_EMIT w.link().reply_received(poll_step::kBcdActivity, "GLG,0460.8750,NFM,,,,,,,0,,,");
     Q_EMIT w.link().reply_received(poll_step::kBcdActivity, "GLG,0155.2200,NFM,,,,,,,0,,,");
     EXPECT_EQ(w.frequencies_at_draw, (QStringList{"460.8750", "155.2200"}));
+}
+
+// On a desktop without a sound input, Start Recorder shows one message and its button goes on
+// reading "Start Recorder", in both windows.
+TEST_F(VcLogWindowTest, StartRecorderWithoutASoundInputSaysSoOnceAndStaysOff) {
+    source.listed = false;
+    for (const VcModel model : {VcModel::Sds, VcModel::Bcd}) {
+        SCOPED_TRACE(model == VcModel::Sds ? "SDS" : "BCDx36HP");
+        prompts.clear();
+        const std::unique_ptr<VcWindow> w = open_window(model);
+        w->show();
+        w->Command12->click();
+        EXPECT_EQ(prompts.messages(),
+                  QStringList{"No recording audio device available, recording disabled"});
+        EXPECT_EQ(w->Command12->text(), "Start Recorder");
+        EXPECT_FALSE(w->log_session().recorder.on());
+        EXPECT_TRUE(w->pic_recena->isHidden());
+        QTest::qWait(300);
+        EXPECT_EQ(prompts.messages().size(), 1);
+        EXPECT_EQ(w->Command12->text(), "Start Recorder");
+    }
 }
 
 TEST_F(VcLogWindowTest, FirstUseShowsTheDefaultOptions) {
@@ -561,6 +585,72 @@ TEST_F(VcLogWindowPty, SdsReceptionIsLoggedAndRecorded) {
         EXPECT_EQ(w.log_session().table.cell(1, 1), "154.4300MHz");
     }
     expect_closed("vc_sds", "VC_options10", "loggridsds.ini");
+}
+
+// Over the simulator showing an SDS200's scanning screen as the scanner sends it (eighteen
+// lines for a form of seventeen, texts not padded to their lines): the window draws each name
+// and soft key where the scanner shows it, and a reception's hit line carries the site's
+// identity lines whole as its extra information. The hit's names, the recording's folders and
+// file name and the mini view are those of the scanner-information reply.
+TEST_F(VcLogWindowPty, SdsScreenHitLineAndRecordingShowWhatTheScannerShows) {
+    with_scanner(ScannerSim::Model::SDS200, "comport_sds", "vc_sds");
+    save_setting("VC_options10", "1", "vc_sds");
+    save_setting("VC_options13", "False", "vc_sds");
+    save_setting("VC_options4", "1", "recorder_sds");  // a folder per system and department
+    for (const int i : {14, 15, 16, 17})  // "Site Index", "System Index", "RFSS ID", "WACN"
+        save_setting("extralogs" + QString::number(i), "1", "vc_sds");
+    frm_sds100 w;
+    w.show();
+    start(w);
+    const auto label = [&](const char* name) { return w.display_labels[name]->text(); };
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return label("systemname(0)") == "Gulf Coast Marine"; }, 10000))
+        << label("systemname(0)").toStdString();
+    EXPECT_EQ(label("systemname(1)"), "Full Database");
+    EXPECT_EQ(label("departmentname(0)"), "Statewide VHF Mutual");
+    EXPECT_EQ(label("channelname(0)"), "Scanning...");
+    EXPECT_EQ(label("infoarea_1"), "F2:0-----5---   ");
+    EXPECT_EQ(label("option_A_3"), "Sys ID: 3A7 Site");
+    EXPECT_EQ(label("iconlijn"), QString(28, u' ') + "WX");
+    EXPECT_EQ(w.marker_click->caption(2), "SYSTEM");
+    EXPECT_EQ(w.marker_click->caption(3).trimmed(), "DEPT");
+    EXPECT_EQ(w.marker_click->caption(4).trimmed(), "CHANNEL");
+
+    w.Command12->click();
+    sim->set_reply("GLG", "GLG,4501,NFM,,,,,,,0,,,\r");
+    sim->set_reply("GSI",
+                   "GSI,<XML>,\r<?xml version=\"1.0\" encoding=\"utf-8\"?>\r"
+                   "<ScannerInfo Mode=\"Trunk Scan\" V_Screen=\"trunk_scan\">\r"
+                   "  <System Name=\"Gulf Coast Marine\" SystemType=\"P25 Trunk\" />\r"
+                   "  <Department Name=\"Statewide VHF Mutual\" />\r"
+                   "  <TGID Name=\"Harbor Ops\" TGID=\"4501\" Index=\"3\" />\r"
+                   "  <Property Mute=\"Unmute\" A_Led=\"Blue\" Rssi=\"-87\" />\r"
+                   "</ScannerInfo>\r");
+    const LogTable& table = w.log_session().table;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table.cell(1, 0) == "LOG"; }, 15000));
+    EXPECT_EQ(table.cell(1, log_column::kTalkgroupId), "4501");
+    EXPECT_EQ(table.cell(1, log_column::kChannelTag), "Harbor Ops");
+    EXPECT_EQ(table.cell(1, log_column::sds::kExtraInfo),
+              "Site ID: 014 - Sys ID: 3A7  - RFSS ID: 002 - WACN: BEE00 ");
+    EXPECT_EQ(table.cell(1, log_column::sds::kSystem), "Gulf Coast Marine");
+    EXPECT_EQ(table.cell(1, log_column::sds::kDepartment), "Statewide VHF Mutual");
+    EXPECT_EQ(table.cell(1, log_column::sds::kSignal), "-87");
+    const std::array<QByteArray, 3> mini = {"Gulf Coast Marine", "Statewide VHF Mutual",
+                                            "Harbor Ops"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.state().mini_view_lines() == mini; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Label14->text() == "RECORDING"; }, 5000));
+
+    sim->set_reply("GLG", "GLG,,,,,,,,,,,,\r");
+    sim->set_reply("GSI", "GSI,<XML>,\r<ScannerInfo Mode=\"Trunk Scan\" />\r");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !wav_files().isEmpty(); }, 10000));
+    const QString wav = wav_files()[0];
+    EXPECT_TRUE(wav.contains("/audio/Gulf Coast Marine/Statewide VHF Mutual/audio_4501_"))
+        << qPrintable(wav);
+    EXPECT_TRUE(wav.contains("_Harbor Ops_")) << qPrintable(wav);
+    const QByteArray csv = read_bytes(tmp_path("data/log.csv"));
+    EXPECT_TRUE(csv.contains(",Site ID: 014 - Sys ID: 3A7  - RFSS ID: 002 - WACN: BEE00 ,"))
+        << csv.constData();
+    w.close();
 }
 
 TEST_F(VcLogWindowPty, BcdReceptionIsLoggedAndRecorded) {

@@ -11,6 +11,8 @@
 #include "support/scanner_sim.h"
 #include "support/test_env.h"
 #include "vc/link/link_controller.h"
+#include "vc/log_ui/frm_sds100.h"
+#include "vc/log_ui/frm_vc536.h"
 #include "vc/log_ui/vc_window.h"
 #include "vocabulary/service_types.h"
 
@@ -32,6 +34,12 @@ class VcWindowFixture : public ZormTest {
     // Written by hand, as a user sets up a port the system does not list.
     static void set_extra_ports(const QString& paths) {
         write_registry_value(settings_key_path("com"), "extra_ports", paths);
+    }
+
+    // The window of a model, loaded.
+    static std::unique_ptr<VcWindow> open_window(VcModel model) {
+        if (model == VcModel::Sds) return std::make_unique<frm_sds100>();
+        return std::make_unique<frm_vc536>();
     }
 
     // Port restore, then Start, until the link polls.

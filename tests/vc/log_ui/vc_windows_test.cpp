@@ -216,7 +216,7 @@ TEST_F(VcWindowTest, BcdKeysAndTheStopAction) {
 // types and the diagnostics.
 TEST_F(VcWindowTest, SimulatorRepliesAreDrawnFromTheState) {
     with_scanner(ScannerSim::Model::SDS100, "comport_sds", "vc_sds");
-    sim->set_reply("STS", "STS,1111,First line,,Second,,Third,,Fourth,\r");
+    sim->set_reply("STS", sim_status_reply("1111", {"First line", "Second", "Third", "Fourth"}));
     frm_sds100 w;
     w.show();
     start(w);
@@ -236,15 +236,25 @@ TEST_F(VcWindowTest, SimulatorRepliesAreDrawnFromTheState) {
     EXPECT_TRUE(w.Text2->text().isEmpty()) << "the SDS window keeps no copy of the reply line";
 }
 
-// Linked to the simulator as it comes, the window draws the scanner's scan screen on the graphic
-// display, with the scanner's soft keys on its three keys: line 17, the form's last, of a reply
-// that goes on with the scanner's status values. A soft key presses the key it names.
+// Linked to the simulator as it comes, the window draws the scanner's screen on the graphic
+// display, with the scanner's soft keys on its three keys: the reply's last line before its
+// status values, an extra line or a comma in a name before it. A soft key presses the key it
+// names.
 TEST_F(VcWindowTest, SdsDrawsTheDefaultScanScreenWithItsSoftKeys) {
-    for (const ScannerSim::Model model : {ScannerSim::Model::SDS100, ScannerSim::Model::SDS200}) {
-        SCOPED_TRACE(scanner_sim_model_name(model));
-        with_scanner(model, "comport_sds", "vc_sds");
-        ASSERT_TRUE(sim->reply("STS").endsWith(QByteArray(",") + kSdsStatusTail + "\r"));
-        ASSERT_EQ(sim->reply("STS").count(','), 1 + 2 * 17 + 9);
+    struct Case {
+        ScannerSim::Model model;
+        const char* system;
+        const char* department;
+        const char* channel;
+    };
+    const Case cases[] = {
+        {ScannerSim::Model::SDS100, "Florida Airports", "Panama City, FL - ATC", "Approach East"},
+        {ScannerSim::Model::SDS200, "Gulf Coast Marine", "Statewide VHF Mutual", "Scanning..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(scanner_sim_model_name(c.model));
+        with_scanner(c.model, "comport_sds", "vc_sds");
+        ASSERT_TRUE(sim->reply("STS").endsWith(QByteArray(",") + kSdsStatusValues + "\r"));
         {
             frm_sds100 w;
             w.show();
@@ -259,8 +269,9 @@ TEST_F(VcWindowTest, SdsDrawsTheDefaultScanScreenWithItsSoftKeys) {
                 10000));
             EXPECT_FALSE(w.Picture1[4]->isHidden());
             EXPECT_TRUE(w.Picture1[1]->isHidden());
-            EXPECT_EQ(w.display_labels["systemname(0)"]->text().trimmed(), "Metro County");
-            EXPECT_EQ(w.display_labels["channelname(0)"]->text().trimmed(), "Patrol North");
+            EXPECT_EQ(w.display_labels["systemname(0)"]->text(), c.system);
+            EXPECT_EQ(w.display_labels["departmentname(0)"]->text(), c.department);
+            EXPECT_EQ(w.display_labels["channelname(0)"]->text(), c.channel);
             EXPECT_EQ(w.marker_click->caption(3).trimmed(), "DEPT");
             EXPECT_EQ(w.marker_click->caption(4).trimmed(), "CHANNEL");
             sim->clear_received();
@@ -270,6 +281,75 @@ TEST_F(VcWindowTest, SdsDrawsTheDefaultScanScreenWithItsSoftKeys) {
         // The next simulator takes the same link: this one must let go of it first.
         sim.reset();
     }
+}
+
+// A status reply that cannot be read whole (here one cut before its status values) draws
+// nothing: the screen stays as the last reply left it, and the analyse logger's page counts it.
+TEST_F(VcWindowTest, AStatusReplyThatCannotBeReadKeepsTheScreenAndIsCounted) {
+    for (const ScannerSim::Model model : {ScannerSim::Model::SDS200, ScannerSim::Model::BCD536HP}) {
+        SCOPED_TRACE(scanner_sim_model_name(model));
+        const bool sds = model != ScannerSim::Model::BCD536HP;
+        with_scanner(model, sds ? "comport_sds" : "comport", sds ? "vc_sds" : "vc");
+        {
+            std::unique_ptr<frm_sds100> sds_window;
+            std::unique_ptr<frm_vc536> bcd_window;
+            VcWindow* w = nullptr;
+            if (sds)
+                w = (sds_window = std::make_unique<frm_sds100>()).get();
+            else
+                w = (bcd_window = std::make_unique<frm_vc536>()).get();
+            w->show();
+            start(*w);
+            const auto name = [&] {
+                return sds ? sds_window->display_labels["systemname(0)"]->text()
+                           : bcd_window->name_labels[0]->text().trimmed();
+            };
+            const QString shown = sds ? "Gulf Coast Marine" : "Leon County, FL Public Safety";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return name() == shown; }, 10000))
+                << name().toStdString();
+            const auto fields = w->state().display_fields();
+            QByteArray cut = sim_status_reply(sds ? SimScreen::SdsHolding : SimScreen::BcdScanning);
+            cut.truncate(cut.lastIndexOf(sds ? kSdsStatusValues : kBcdStatusValues) - 1);
+            sim->set_reply("STS", cut + '\r');
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w->unread_replies->text() != "0"; }, 10000))
+                << w->unread_replies->text().toStdString();
+            EXPECT_EQ(name(), shown);
+            EXPECT_EQ(w->state().display_fields(), fields);
+            if (sds) {
+                EXPECT_EQ(w->marker_click->caption(2), "SYSTEM");
+            }
+        }
+        sim.reset();
+    }
+}
+
+// The SDS window's scanner unplugged and a BCDx36HP given its device's name (the second
+// simulator takes the first's path): each restart of the watchdog sends that scanner the model
+// poll alone and lets it go again, without a message, and the window stays. Once the SDS has
+// its name back, the window polls it from the model poll on.
+TEST_F(VcWindowTest, TheSdsWindowWaitsForItsScannerWhileAnotherHasItsName) {
+    with_scanner(ScannerSim::Model::SDS200, "comport_sds", "vc_sds");
+    frm_sds100 w;
+    w.show();
+    start(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.state().model_name == "SDS200"; }, 10000));
+    sim->vanish();
+    auto other = std::make_unique<ScannerSim>(ScannerSim::Model::BCD536HP, tmp_path("scanner"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other->commands().size() >= 2; }, 15000))
+        << other->commands().size() << " commands";
+    EXPECT_EQ(other->commands(), QList<QByteArray>(other->commands().size(), "MDL"));
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.state().model_refused);
+    EXPECT_EQ(w.state().model_name, "SDS200");
+
+    other.reset();
+    sim->clear_received();
+    ASSERT_TRUE(sim->come_back());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim->commands().contains("STS"); }, 15000));
+    EXPECT_EQ(sim->commands().first(), "MDL");
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    EXPECT_TRUE(w.isVisible());
 }
 
 // While the scanner receives, the scanner-information document lights the LED, moves the
@@ -460,14 +540,14 @@ TEST_F(VcIdleWindowTest, BcdRepliesThatChangeNothingRedrawNothing) {
 // The status replies the link hands over, drawn by the window.
 TEST_F(VcWindowTest, SdsStatusFormsChooseTheDrawnOrThePlainDisplay) {
     frm_sds100 w;
-    QList<QByteArray> fields = {"STS", "00001010100000000"};
+    QList<QByteArray> texts;
     for (int line = 1; line <= 17; ++line) {
         QByteArray text = "line " + QByteArray::number(line);
         if (line == 5) text = "Metro Police";
         if (line == 17) text = "Soft One  Soft Two   Third";
-        fields << text << "";
+        texts << text;
     }
-    Q_EMIT w.link().reply_received(1, fields.join(','));
+    Q_EMIT w.link().reply_received(1, sim_status_reply("00001010100000000", texts).chopped(1));
     EXPECT_FALSE(w.Picture1[4]->isHidden());
     EXPECT_TRUE(w.Picture1[1]->isHidden());
     EXPECT_EQ(w.display_labels["systemname(0)"]->text(), "Metro Police");
@@ -475,7 +555,9 @@ TEST_F(VcWindowTest, SdsStatusFormsChooseTheDrawnOrThePlainDisplay) {
     EXPECT_EQ(w.Text6[1]->text(), "00001010100000000");
     EXPECT_EQ(w.state().swap_knob_keys(), 0);
 
-    Q_EMIT w.link().reply_received(1, "STS,1111,First,,Second,**************,Third,,Fourth,");
+    Q_EMIT w.link().reply_received(
+        1, sim_status_reply("1111", {"First", "Second", "Third", "Fourth"}, {"", "**************"})
+               .chopped(1));
     EXPECT_TRUE(w.Picture1[4]->isHidden());
     EXPECT_FALSE(w.Picture1[1]->isHidden());
     EXPECT_EQ(w.dislabel->dislabel[0]->text(), "First");
@@ -511,7 +593,9 @@ TEST_F(VcWindowTest, BcdStatusShowsThePlainLinesAndPressesEOnCloseCallFound) {
     frm_vc536 w;
     w.show();
     start(w);
-    Q_EMIT w.link().reply_received(1, "STS,1111,CC Found!,,two,,three,,four,");
+    Q_EMIT w.link().reply_received(
+        1, sim_status_reply("1111", {"CC Found!", "two", "three", "four"}, {}, kBcdStatusValues)
+               .chopped(1));
     EXPECT_FALSE(w.Picture1[1]->isHidden());
     EXPECT_EQ(w.dislabel->dislabel[0]->text(), "CC Found!");
     EXPECT_EQ(w.Text6[2]->text(), sts_field_view(VcModel::Bcd, "CC Found!", 2));
