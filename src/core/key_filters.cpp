@@ -1,6 +1,7 @@
 #include "core/key_filters.h"
 
 #include "core/program.h"
+#include "platform/key_codes.h"
 
 namespace {
 
@@ -16,9 +17,12 @@ bool pass_and_mark(bool pass) {
 
 }  // namespace
 
+bool is_name_key(int c) {
+    return is_passing_control(c) || is_file_text_key(c);
+}
+
 bool filter_tag_key(int c) {
-    const bool pass = is_passing_control(c) ||
-                      (c >= 31 && c <= 122 && c != 34 && c != 44 && c != 58 && c != 61 && c != 92);
+    const bool pass = is_name_key(c);
     return pass_and_mark(pass);
 }
 

@@ -62,9 +62,14 @@ TEST_F(TextToolsTest, KeyFilterTablesOverEveryCode) {
             if (c >= lo && c <= hi) return true;
         return false;
     };
-    for (int c = 0; c < 256; ++c) {
-        const bool tag = in(c, {{0, 12}, {14, 24}, {31, 122}}) &&
-                         !in(c, {{34, 34}, {44, 44}, {58, 58}, {61, 61}, {92, 92}});
+    // The five bytes the code page leaves undefined.
+    const auto undefined = [&in](int c) {
+        return in(c, {{0x81, 0x81}, {0x8D, 0x8D}, {0x8F, 0x90}, {0x9D, 0x9D}});
+    };
+    for (int c = 0; c < 257; ++c) {
+        // A name takes the editing keys and every character its file can hold.
+        const bool tag =
+            in(c, {{0, 12}, {14, 24}}) || (in(c, {{32, 126}, {128, 255}}) && !undefined(c));
         EXPECT_EQ(filter_tag_key(c), tag) << c;
         EXPECT_EQ(filter_digit_key(c), in(c, {{0, 12}, {14, 24}, {48, 57}})) << c;
         EXPECT_EQ(filter_hex_key(c), in(c, {{0, 24}, {32, 32}, {48, 57}, {65, 70}, {97, 102}}))

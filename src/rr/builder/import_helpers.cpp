@@ -2,6 +2,7 @@
 
 #include "checks/text_cleaners.h"
 #include "core/program.h"
+#include "platform/ansi_codec.h"
 #include "rr/builder/builder_state.h"
 #include "rr/import/import_columns.h"
 
@@ -15,8 +16,8 @@ QString filter_sp(const QString& invoer) {
     out.reserve(t.size());
     for (const QChar c : t) {
         const char16_t u = c.unicode();
-        // Everything from U+0080 up goes, also what the code page cannot hold at all.
-        if (u >= 0x80) continue;
+        // Above ASCII only what a name may hold stays: the list file's code page, no controls.
+        if (u >= 0x80 && !is_file_text_char(c)) continue;
         if (u != 0 && u != 10 && u < 32) continue;
         out.append(c);
     }

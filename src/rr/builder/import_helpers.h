@@ -6,8 +6,8 @@
 #include "rr/import/import_selection.h"
 
 // The sanitiser of every service text bound for a record: "&amp;" to "&", "&quot;" and double
-// quotes to "'", "," to ";", every character from U+0080 up and the control characters
-// other than NUL and LF dropped.
+// quotes to "'", "," to ";", every character from U+0080 up that a name may not hold (see
+// is_file_text_char) and the control characters other than NUL and LF dropped.
 QString filter_sp(const QString& invoer);
 
 // A text as one field of a record or channel line: "," becomes ";" and CR and LF go, so the

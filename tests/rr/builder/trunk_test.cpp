@@ -157,7 +157,8 @@ TEST_F(TrunkTest, AlphaTagOptions) {
         {false, true, false, "Short one", "", "Short one"},
         {false, true, false, long_desc, "", (QStringLiteral("Word").repeated(14) + "end").left(64)},
         {false, false, false, long_desc, "", long_desc.left(64)},
-        {false, false, false, QString::fromUtf8("Caf\u00e9\tx"), "", "Cafx"},
+        {false, false, false, QString::fromUtf8("Caf\u00e9\tx"), "",
+         QString::fromUtf8("Caf\u00e9x")},
     };
     for (const Case& c : cases) {
         fresh();
