@@ -76,3 +76,31 @@ QString clean_file_text(QStringView text, QStringView keep) {
         if (is_file_text_char(c) || keep.contains(c)) out += c;
     return out;
 }
+
+namespace {
+
+QChar within_code_page(QChar c, QChar changed) {
+    return unicode_to_ansi(changed) >= 0 ? changed : c;
+}
+
+}  // namespace
+
+QChar upper_in_code_page(QChar c) {
+    return within_code_page(c, c.toUpper());
+}
+
+QChar lower_in_code_page(QChar c) {
+    return within_code_page(c, c.toLower());
+}
+
+QString upper_in_code_page(QStringView text) {
+    QString out = text.toString();
+    for (QChar& c : out) c = upper_in_code_page(c);
+    return out;
+}
+
+QString lower_in_code_page(QStringView text) {
+    QString out = text.toString();
+    for (QChar& c : out) c = lower_in_code_page(c);
+    return out;
+}

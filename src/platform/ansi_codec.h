@@ -27,3 +27,11 @@ QString clean_file_text(QStringView text);
 // The same, keeping the control characters of keep: the cell and row separators of a block
 // pasted into a grid.
 QString clean_file_text(QStringView text, QStringView keep);
+
+// Changes of letter case that stay inside the code page: a letter whose other case the code
+// page cannot hold ("µ", whose capital is Greek, "ƒ", "ß") stays as it is, so a change of case
+// never gives a name a character its file would write as "?".
+QChar upper_in_code_page(QChar c);
+QChar lower_in_code_page(QChar c);
+QString upper_in_code_page(QStringView text);
+QString lower_in_code_page(QStringView text);

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "core/text_shaping.h"
+#include "platform/ansi_codec.h"
 #include "store/store_state.h"
 
 QString get_record(const QString& key, const NodeTree& tree) {
@@ -49,9 +50,9 @@ void justify_record_field(NodeTree& tree, const QString& key, int n, int mode) {
 void case_record_field(NodeTree& tree, const QString& key, int n, int mode) {
     rewrite_field(tree, key, n, [&](QString& f) {
         if (mode == 1)
-            f = f.toUpper();
+            f = upper_in_code_page(f);
         else if (mode == 0)
-            f = f.toLower();
+            f = lower_in_code_page(f);
         else if (mode == 2)
             f = proper_case(f);
     });

@@ -13,6 +13,7 @@
 #include "app_fixture.h"
 #include "find_ui/frm_find.h"
 #include "platform/ansi_codec.h"
+#include "shell/menus.h"
 #include "shell/windows.h"
 
 using namespace Qt::StringLiterals;
@@ -20,6 +21,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kTag = u"\u00c9quipe Montr\u00e9al"_s;  // "Équipe Montréal"
+// Letters whose other case the code page holds ("ÿ" and "Ÿ" among them) and letters whose
+// other case it does not ("µ", "ƒ", "ß").
+const QString kCaseTag = u"\u00b5-Wave \u0192 \u00ff \u0160 \u0153 \u017d \u00df \u00e9"_s;
 
 // Each character typed as a keyboard delivers it, with its text (QTest's own key clicks know
 // only ASCII).
@@ -38,6 +42,7 @@ class NameEntryTest : public AppTest {
         path = copy_fixture(u"listfiles/round_trip.hpd"_s, tmp_path(u"lists"_s));
         original = read_bytes(path);
         original.replace("\tFire Tac\t", "\t" + encode_ansi(kTag) + "\t");
+        original.replace("\tFire Disp\t", "\t" + encode_ansi(kCaseTag) + "\t");
         write_bytes(path, original);
         prompts.answer_file(path);
         file_open_list();
@@ -64,6 +69,9 @@ class NameEntryTest : public AppTest {
 
     QAction* edit_item(const char* caption) const {
         return window->menu_action(u"mnu_editt"_s, QString::fromLatin1(caption));
+    }
+    QAction* popup_item(const char* caption) const {
+        return window->menu_action(u"mnu_pop"_s, QString::fromLatin1(caption));
     }
 
     static constexpr int kRow = 2;
@@ -139,6 +147,28 @@ TEST_F(NameEntryTest, FindAndReplaceKeepsTheRestOfTheTag) {
     EXPECT_EQ(conv().TextMatrix(kRow, kCol), replaced);
     find->close();
     EXPECT_TRUE(same_bytes(read_bytes(path), saved_with(replaced)));
+}
+
+TEST_F(NameEntryTest, ChangesOfCaseKeepEveryLetterInTheCodePage) {
+    // The grid's own verb on the two tags, then the Alpha Tags menu on the whole system.
+    conv_view()->setFocus(Qt::MouseFocusReason);
+    conv().set_cursor(1, kCol);
+    conv().setRowSel(kRow);
+    popup_item("Lower Case")->trigger();
+    EXPECT_EQ(conv().TextMatrix(1, kCol),
+              u"\u00b5-wave \u0192 \u00ff \u0161 \u0153 \u017e \u00df \u00e9"_s);
+    EXPECT_EQ(conv().TextMatrix(kRow, kCol), u"\u00e9quipe montr\u00e9al"_s);
+    ASSERT_TRUE(run_command(u"mnu_case_group"_s, u"Upper Case"_s));
+    const QString upper = u"\u00b5-WAVE \u0192 \u0178 \u0160 \u0152 \u017d \u00df \u00c9"_s;
+    EXPECT_EQ(conv().TextMatrix(1, kCol), upper);
+    EXPECT_EQ(conv().TextMatrix(kRow, kCol), u"\u00c9QUIPE MONTR\u00c9AL"_s);
+
+    click(u"SYS-002"_s);
+    ASSERT_TRUE(file_save_list());
+    const QByteArray saved = read_bytes(path);
+    EXPECT_TRUE(saved.contains("\t" + encode_ansi(upper) + "\t"));
+    EXPECT_TRUE(saved.contains("\t" + encode_ansi(u"\u00c9QUIPE MONTR\u00c9AL"_s) + "\t"));
+    EXPECT_FALSE(saved.contains('?')) << "a letter the code page lacks was written";
 }
 
 TEST_F(NameEntryTest, ADepartmentNameTypedWithAccentsIsSavedSo) {

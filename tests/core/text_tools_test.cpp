@@ -44,6 +44,11 @@ TEST_F(TextToolsTest, ShapingCases) {
     EXPECT_EQ(alternate_case(a), QStringLiteral("AlPhA TaG"));
     QString d = "123abc";
     EXPECT_EQ(alternate_case(d), QStringLiteral("123aBc"));
+    // "µ" and "ß" have no capital in the code page and keep their form; "ÿ" has "Ÿ".
+    QString e = QStringLiteral("\u00b5\u00ff\u00ff\u00df\u00e9");
+    EXPECT_EQ(alternate_case(e), QStringLiteral("\u00b5\u00ff\u0178\u00df\u00c9"));
+    EXPECT_EQ(proper_case(QStringLiteral("\u00b5wave \u00ffork \u0192X")),
+              QStringLiteral("\u00b5wave \u0178ork \u0192x"));
 
     QString t = "  x  ";
     EXPECT_EQ(justify_text(t, 3), QString());

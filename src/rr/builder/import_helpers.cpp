@@ -95,6 +95,6 @@ QString conventional_tag(const ImportSelection& s, int row, int width) {
     QString tag = s.ListView3.text(row, lv3::kDisplay);
     if (tag.isEmpty() || !s.Check5) tag = desc;
     tag = tag.left(width);
-    if (s.Check7) tag = tag.toUpper();
+    if (s.Check7) tag = upper_in_code_page(tag);
     return filter_sp(tag);
 }
