@@ -36,7 +36,7 @@ const QStringList& filter_choices();
 void load_group_record(const QString& record, DepartmentValues& v, bool show_filter);
 
 // The record line to store: the editable fields from the values (the name cut to 64
-// characters, commas as ";"), the fields the editor does not edit (kind, group id, agency
+// characters, commas held as TAB), the fields the editor does not edit (kind, group id, agency
 // id, location type, and any beyond the filter) carried over from the stored line as they
 // are, empty or not; only fields the stored line lacks (all of them for a new one) take
 // their defaults, a trunked system's kind ("T-Group") for the department of a trunked one.

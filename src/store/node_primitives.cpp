@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "core/csv_fields.h"
 #include "core/text_shaping.h"
 #include "platform/ansi_codec.h"
 #include "store/store_state.h"
@@ -39,7 +40,7 @@ void rewrite_field(NodeTree& tree, const QString& key, int n, F&& change) {
 }  // namespace
 
 void set_record_field(NodeTree& tree, const QString& key, const QString& value, int n) {
-    rewrite_field(tree, key, n, [&](QString& f) { f = trim_blanks(value); });
+    rewrite_field(tree, key, n, [&](QString& f) { f = field_text(trim_blanks(value)); });
 }
 
 void justify_record_field(NodeTree& tree, const QString& key, int n, int mode) {

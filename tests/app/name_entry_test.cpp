@@ -39,13 +39,8 @@ class NameEntryTest : public AppTest {
     // The fixture list with the second channel of the first department tagged kTag.
     void SetUp() override {
         AppTest::SetUp();
-        path = copy_fixture(u"listfiles/round_trip.hpd"_s, tmp_path(u"lists"_s));
-        original = read_bytes(path);
-        original.replace("\tFire Tac\t", "\t" + encode_ansi(kTag) + "\t");
-        original.replace("\tFire Disp\t", "\t" + encode_ansi(kCaseTag) + "\t");
-        write_bytes(path, original);
-        prompts.answer_file(path);
-        file_open_list();
+        path = open_fixture_list_with(
+            {{"Fire Tac", encode_ansi(kTag)}, {"Fire Disp", encode_ansi(kCaseTag)}}, original);
         click(u"GRP-999-001-000"_s);
         ASSERT_EQ(conv().TextMatrix(kRow, kCol), kTag);
     }

@@ -1,6 +1,7 @@
 #include "rr/builder/import_helpers.h"
 
 #include "checks/text_cleaners.h"
+#include "core/csv_fields.h"
 #include "core/program.h"
 #include "platform/ansi_codec.h"
 #include "rr/builder/builder_state.h"
@@ -26,10 +27,15 @@ QString filter_sp(const QString& invoer) {
 
 QString record_field(const QString& text) {
     QString t = text;
-    t.replace(u',', u';');
+    t.replace(u';', u',');
     t.remove(u'\r');
     t.remove(u'\n');
-    return t;
+    return field_text(t);
+}
+
+QString system_name_field(const ImportSelection& s, const QString& name) {
+    if (s.option1 == 2) return to_field_text(name);
+    return record_field(name);
 }
 
 namespace {

@@ -137,7 +137,7 @@ QString trunk_system_line(const ImportSelection& s, const TrunkKind& kind, const
     f[system_field::kType] = kind.type;
     f[system_field::kId] = QString::number(s.selected_sid);
     f[system_field::kParent] = QStringLiteral("StateId=0");
-    f[system_field::kName] = record_field(name);
+    f[system_field::kName] = system_name_field(s, name);
     f[system_field::kAvoid] = QStringLiteral("Off");
     f[system_field::kLastChanged] = record_field(s.Label2[4]);
     f[system_field::kFamily] = kind.family;

@@ -29,7 +29,8 @@ TEST(FilterSp, CleansEveryServiceText) {
 }
 
 TEST(RecordField, KeepsOneFieldOnOneLine) {
-    EXPECT_EQ(record_field("a,b\r\nc"), "a;bc");
+    // The service's commas come shown as ";": both are the value's commas.
+    EXPECT_EQ(record_field("a,b;\r\nc"), "a\tb\tc");
     EXPECT_EQ(record_field("plain"), "plain");
 }
 
