@@ -230,12 +230,11 @@ QStringList split_list_line(const QString& line) {
 }
 
 QString join_list_line(const QStringList& tokens) {
-    QString line = tokens.join(u'\t');
-    // Only the tokens' own commas are held as TAB here: the separators are the TABs between
-    // the tokens, so each token is turned back on its own.
-    if (!std::any_of(tokens.begin(), tokens.end(),
+    // The separators are the TABs put between the tokens; a TAB inside a token is one of its
+    // commas, so each token is turned back on its own.
+    if (std::none_of(tokens.begin(), tokens.end(),
                      [](const QString& t) { return t.contains(kValueComma); }))
-        return line;
+        return tokens.join(u'\t');
     QStringList file_tokens = tokens;
     for (QString& t : file_tokens) t.replace(kValueComma, u',');
     return file_tokens.join(u'\t');
