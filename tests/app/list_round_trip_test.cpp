@@ -71,9 +71,11 @@ TEST_F(ListRoundTripTest, EveryPrintableCharacterOfTheCodePageSurvivesLookingAnd
     const QString path = open_fixture_list(QStringLiteral("every_character.hpd"));
     const QByteArray original = read_bytes(path);
     const QByteArray names = name_tokens(original);
-    for (int b = 0; b < 256; ++b)
-        if (is_file_text_char(ansi_to_unicode(uchar(b))))
+    for (int b = 0; b < 256; ++b) {
+        if (is_file_text_char(ansi_to_unicode(uchar(b)))) {
             EXPECT_TRUE(names.contains(char(b))) << "the fixture's names lack byte " << b;
+        }
+    }
 
     int tags = 0;
     for (const QString& key : browser_keys()) {
