@@ -70,7 +70,7 @@ void check_state_file(const uint8_t* data, size_t size) {
     }
 
     // Everything selected: the import file holds the headers and every record of a system,
-    // with no comma left outside the ";" the fields' own commas became.
+    // each record the very bytes of its line in the state file.
     int marked = 0;
     for (const int n : numbers) db.select_system(n);
     for (const SentinelRecord& r : records) marked += r.marked;
@@ -80,7 +80,13 @@ void check_state_file(const uint8_t* data, size_t size) {
     const QByteArray written = file_bytes(path);
     FUZZ_CHECK(written == import_file_bytes(db));
     FUZZ_CHECK(written.count("\r\n") == 2 + marked);
-    FUZZ_CHECK(!written.contains(','));
+    QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    input.replace("\r\n", "\n").replace('\r', '\n');
+    const QList<QByteArray> input_lines = input.split('\n');
+    const QSet<QByteArray> state_lines(input_lines.begin(), input_lines.end());
+    const QList<QByteArray> written_lines = written.split('\n');
+    for (qsizetype i = 2; i + 1 < written_lines.size(); ++i)
+        FUZZ_CHECK(state_lines.contains(written_lines[i].chopped(1)));
 
     const ParsedList list = parse_list(written, program().max_groups);
     StoreState& st = store();

@@ -53,7 +53,7 @@ void fill_tables(const NodeTree& data) {
         const int sys = key_system(n->key), g = key_group(n->key);
         const std::vector<QStringView> f = csv_field_views(n->text, kGroupQuickKeyField + 1);
         s.group_table.set(sys, g, GroupTable::kInUse, QStringLiteral("1"));
-        s.group_table.set(sys, g, GroupTable::kName, f[kNameField].toString());
+        s.group_table.set(sys, g, GroupTable::kName, field_value(f[kNameField]));
         s.group_table.set(sys, g, GroupTable::kAvoid, f[kAvoidField].toString());
         s.group_table.set(sys, g, GroupTable::kQuickKey, f[kGroupQuickKeyField].toString());
     });

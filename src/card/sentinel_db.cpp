@@ -185,13 +185,14 @@ struct Counters {
     }
 };
 
-// The comma form of a state-file line: its commas as ";", its TABs as ",". Decoded and
-// turned in one pass, as every line of a large file goes through here.
+// The comma form of a state-file line: its TABs and its own commas trade places (as
+// swap_tabs_and_commas does). Decoded and turned in one pass, as every line of a large file
+// goes through here.
 QString comma_form(QByteArrayView line) {
     static const std::array<char16_t, 256> table = [] {
         std::array<char16_t, 256> t{};
         for (int b = 0; b < 256; ++b) t[size_t(b)] = ansi_to_unicode(uchar(b)).unicode();
-        t[uchar(',')] = u';';
+        t[uchar(',')] = kValueComma;
         t[uchar('\t')] = u',';
         return t;
     }();

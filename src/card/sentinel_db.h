@@ -5,9 +5,9 @@
 // written.
 //
 // The records are TAB-separated lines whose first field is the tag. Each line is kept in its
-// comma form: the file's own commas turned into ";", then the TABs into ",". A record belongs
-// to the system record before it; groups own the channels after them, sites the band plans
-// and frequencies after them.
+// comma form: the TABs and the file's own commas trade places (core/csv_fields.h). A record
+// belongs to the system record before it; groups own the channels after them, sites the band
+// plans and frequencies after them.
 
 #include <QByteArray>
 #include <QHash>

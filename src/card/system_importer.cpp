@@ -17,9 +17,8 @@ bool has_tag(const SentinelRecord& record, const QString& tag) {
     return csv_field(record.line, list_token::kTag) == tag;
 }
 
-void append_line(QByteArray& bytes, QString comma_line) {
-    comma_line.replace(u',', u'\t');
-    bytes += encode_ansi(comma_line);
+void append_line(QByteArray& bytes, const QString& comma_line) {
+    bytes += encode_ansi(swap_tabs_and_commas(comma_line));
     bytes += "\r\n";
 }
 

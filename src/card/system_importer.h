@@ -13,8 +13,8 @@ struct FileWriteError;
 // "import.hpd" in the session folder.
 QString import_file_path();
 
-// The header records, then every marked record with its TABs back in place (the state file's
-// own commas stay ";"), each line ended by CR LF. The headers are the state file's first two
+// The header records, then every marked record as the state file holds it, each line ended
+// by CR LF. The headers are the state file's first two
 // records when those are "TargetModel" and "FormatVersion", else the scanner's own.
 QByteArray import_file_bytes(const SentinelStore& store);
 

@@ -53,13 +53,7 @@ constexpr Fate kUnderscore = Fate::Underscore;
 }  // namespace
 
 QString clean_name(const QString& text) {
-    static const FateTable table = make_table({{0, 31, kDrop},
-                                               {91, 93, kDrop},
-                                               {123, 255, kDrop},
-                                               {34, 34, kUnderscore},
-                                               {61, 61, kUnderscore},
-                                               {96, 96, kUnderscore}});
-    return clean_by_table(text, table);
+    return clean_file_text(text);
 }
 
 QString make_safe_filename(const QString& text) {
@@ -87,12 +81,7 @@ QString clean_hex_text(const QString& text) {
 }
 
 QString clean_paste_text(const QString& text) {
-    static const FateTable table = make_table({{14, 31, kDrop},
-                                               {91, 93, kDrop},
-                                               {123, 255, kDrop},
-                                               {34, 34, kUnderscore},
-                                               {96, 96, kUnderscore}});
-    return clean_by_table(text, table);
+    return clean_file_text(text, u"\t\r\n");
 }
 
 QString clean_freq_text(const QString& text) {

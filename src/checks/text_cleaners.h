@@ -9,16 +9,16 @@
 
 #include <QString>
 
-// Alpha tags and imported names: control characters, "[", "\", "]" and everything above "z"
-// go; the double quote, "=" and the backquote become "_".
+// Names and alpha tags, typed, pasted, replaced or imported: what the list file's code page
+// holds stays, accents, commas, quotes and brackets included; control characters and what the
+// code page cannot hold go (clean_file_text). A name read from a file is never changed by it.
 QString clean_name(const QString& text);
 // Parts of file and folder names: characters a file system refuses go; "." becomes "_".
 QString make_safe_filename(const QString& text);
 // Squelch codes and NACs: upper-cased, then only digits, "A" to "F" and "." stay.
 QString clean_hex_text(const QString& text);
-// Clipboard text for a grid: TAB, CR and LF stay as the cell and row separators; the other
-// control characters, "[", "\", "]" and everything above "z" go; the double quote and the
-// backquote become "_".
+// Clipboard text for a grid: clean_name's rule, with TAB, CR and LF kept as the cell and row
+// separators, so a cell copied within a grid pastes back as it was.
 QString clean_paste_text(const QString& text);
 // Frequencies, steps and offsets: only digits, "." and ":" stay (a decimal comma goes too).
 QString clean_freq_text(const QString& text);

@@ -9,6 +9,42 @@ void strip_line_ends(QString& line) {
 
 }  // namespace
 
+QString field_value(QStringView field) {
+    QString v = field.toString();
+    v.replace(kValueComma, u',');
+    return v;
+}
+
+QString field_text(QStringView value) {
+    QString t = value.toString();
+    t.replace(u',', kValueComma);
+    return t;
+}
+
+QString swap_tabs_and_commas(QStringView line) {
+    QString out = line.toString();
+    for (QChar& c : out) {
+        if (c == u',')
+            c = kValueComma;
+        else if (c == kValueComma)
+            c = u',';
+    }
+    return out;
+}
+
+QStringList record_values(const QString& line) {
+    QStringList values = line.split(u',');
+    for (QString& v : values) v.replace(kValueComma, u',');
+    return values;
+}
+
+QString record_line(const QStringList& values) {
+    QStringList fields;
+    fields.reserve(values.size());
+    for (const QString& v : values) fields << field_text(v);
+    return fields.join(u',');
+}
+
 QString csv_field(const QString& line, int n) {
     if (line.isEmpty() || n < 0) return QString();
     // Walk to field n without splitting the whole line: record lines are read field by
@@ -20,7 +56,7 @@ QString csv_field(const QString& line, int n) {
         start = c + 1;
     }
     const qsizetype end = line.indexOf(u',', start);
-    return line.mid(start, end < 0 ? -1 : end - start);
+    return field_value(QStringView(line).mid(start, end < 0 ? -1 : end - start));
 }
 
 std::vector<QStringView> csv_field_views(QStringView line, int count) {
@@ -46,7 +82,7 @@ QString get_csv_field_unquoted(QString& line, int n, int expected) {
     strip_line_ends(line);
     const int last = static_cast<int>(fields.size()) - 1;
     if (n < 0 || n > last || fields[n].isEmpty()) return QString();
-    QString f = fields[n];
+    QString f = field_value(fields[n]);
     if (f.startsWith(u'"')) f.remove(0, 1);
     if (f.endsWith(u'"')) f.chop(1);
     if (expected > 0 && last != expected) return QStringLiteral("0");
@@ -66,7 +102,7 @@ std::optional<QString> replace_csv_field(const QString& line, const QString& val
     if (line.isEmpty() || n < 0) return std::nullopt;
     QStringList fields = line.split(u',');
     if (n >= fields.size()) return std::nullopt;
-    fields[n] = value;
+    fields[n] = field_text(value);
     return fields.join(u',');
 }
 
@@ -90,11 +126,14 @@ std::optional<QString> pick_list_value(const QString& value, int default_index,
     return list.at(default_index);
 }
 
-QString to_field_text(const QString& value) {
-    QString t = value;
-    t.replace(u',', u';');
+QString single_line_text(const QString& text) {
+    QString t = text;
     t.remove(u'\r');
     t.remove(u'\n');
     t.remove(u'\t');
     return t;
+}
+
+QString to_field_text(const QString& value) {
+    return field_text(single_line_text(value));
 }

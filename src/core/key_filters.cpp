@@ -1,6 +1,7 @@
 #include "core/key_filters.h"
 
 #include "core/program.h"
+#include "platform/key_codes.h"
 
 namespace {
 
@@ -16,9 +17,8 @@ bool pass_and_mark(bool pass) {
 
 }  // namespace
 
-bool accepts_tag_key(int c) {
-    return is_passing_control(c) ||
-           (c >= 31 && c <= 122 && c != 34 && c != 44 && c != 58 && c != 61 && c != 92);
+bool is_name_key(int c) {
+    return is_passing_control(c) || is_file_text_key(c);
 }
 
 bool accepts_digit_key(int c) {
@@ -26,7 +26,7 @@ bool accepts_digit_key(int c) {
 }
 
 bool filter_tag_key(int c) {
-    return pass_and_mark(accepts_tag_key(c));
+    return pass_and_mark(is_name_key(c));
 }
 
 bool filter_digit_key(int c) {

@@ -2,11 +2,14 @@
 // Which typed keys the program's text boxes accept. Each filter takes the typed key's
 // character code and answers true to let it through, false to swallow it.
 
-bool filter_tag_key(int key_code);    // alpha tags and names; marks the system changed
+// Names and alpha tags: the editing keys and every character the list file can hold
+// (is_file_text_key), so typing keeps what pasting keeps; Enter and the other control codes go.
+bool is_name_key(int key_code);
+bool filter_tag_key(int key_code);    // is_name_key; marks the system changed
 bool filter_digit_key(int key_code);  // decimal digits; marks the system changed
-// The same keys without the marking, for boxes whose change of text marks the system: a key
-// that changes nothing (an arrow, Ctrl+C) then leaves the system as it was.
-bool accepts_tag_key(int key_code);
+// Decimal digits without the marking, for boxes whose change of text marks the system: a key
+// that changes nothing (an arrow, Ctrl+C) then leaves the system as it was. is_name_key is the
+// same for names.
 bool accepts_digit_key(int key_code);
 bool filter_hex_key(int key_code);      // hexadecimal digits and the blank
 bool filter_decimal_key(int key_code);  // signed decimal numbers

@@ -1,6 +1,7 @@
 #include "core/text_shaping.h"
 
 #include "core/program.h"
+#include "platform/ansi_codec.h"
 
 int justify_field_width() {
     const Program& p = program();
@@ -40,7 +41,7 @@ QString right_align_text(QString& text) {
 
 QString alternate_case(QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i)
-        text[i] = (i % 2 == 0) ? text[i].toUpper() : text[i].toLower();
+        text[i] = (i % 2 == 0) ? upper_in_code_page(text[i]) : lower_in_code_page(text[i]);
     return text;
 }
 
@@ -66,7 +67,7 @@ QString proper_case(const QString& text) {
             word_start = true;
             continue;
         }
-        out[i] = word_start ? c.toUpper() : c.toLower();
+        out[i] = word_start ? upper_in_code_page(c) : lower_in_code_page(c);
         word_start = false;
     }
     return out;

@@ -24,6 +24,7 @@
 #include "grid/grid_state.h"
 #include "grid/set_bar.h"
 #include "grid/squelch_rows.h"
+#include "platform/file_text_entry.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform_ui/flex_grid_view.h"
@@ -56,6 +57,8 @@ CellEditControls::CellEditControls(QWidget* window, GridEditorHost* host, Option
     txt_conv = new QLineEdit(window);
     txt_conv->setFrame(false);
     txt_conv->setStyleSheet(QStringLiteral("background-color: #C0FFFF;"));
+    // Every cell reaches a file: a text pasted into the editor shows as it will be stored.
+    txt_conv->setValidator(file_text_validator(txt_conv));
     cmb_conv = new QComboBox(window);
     ctc = new QComboBox(window);
     ctc->setEditable(true);

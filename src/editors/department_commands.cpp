@@ -68,7 +68,7 @@ void frm_mdi_editor::SonicClick4_Click() {
         {long_text, &DepartmentValues::longitude},
         {range, &DepartmentValues::range}};
     for (const auto& [box, field] : back)
-        if (!box->text().isEmpty()) set_text_value(group, field, to_field_text(box->text()));
+        if (!box->text().isEmpty()) set_text_value(group, field, single_line_text(box->text()));
     e.gps_cancelled = false;
     if (v->latitude + u',' + v->longitude + u',' + v->range != before)
         mark_current_system_changed();
@@ -85,7 +85,7 @@ void frm_mdi_editor::SonicClick5_Click() {
     if (const auto lon = packed_to_decimal(e.gps_clip_long, true);
         lon && !e.gps_clip_long.isEmpty())
         txt_long(group).setText(*lon);
-    if (!e.gps_clip_range.isEmpty()) txt_range(group).setText(to_field_text(e.gps_clip_range));
+    if (!e.gps_clip_range.isEmpty()) txt_range(group).setText(single_line_text(e.gps_clip_range));
     if (v->latitude + u',' + v->longitude + u',' + v->range != before)
         mark_current_system_changed();
 }

@@ -18,7 +18,7 @@ namespace {
 
 // Cells 1 to Cols - 1 of row r from the fields of a line; missing fields leave empty cells.
 void put_fields(FlexGrid& grid, int r, const QString& line) {
-    const QStringList fields = line.split(u',');
+    const QStringList fields = record_values(line);
     for (int c = 1; c < grid.Cols(); ++c) grid.setTextMatrix(r, c, fields.value(c));
 }
 

@@ -18,8 +18,8 @@ constexpr int kDepartmentGridRows = 11;
 bool is_conventional_system(int system);
 
 // Writes every data row of the grid as "row,cell1,...,cellN", empty rows included, or deletes
-// the file when no row holds a channel (column 1 empty everywhere). A cell's commas are stored
-// as ";" and its line breaks and tabs dropped, so every line keeps its field count. false when
+// the file when no row holds a channel (column 1 empty everywhere). A cell's commas are held
+// as TAB and its line breaks and tabs dropped, so every line keeps its field count. false when
 // the file could not be written or deleted.
 bool grid_to_channel_file(const QString& path, FlexGrid& grid);
 

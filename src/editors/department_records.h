@@ -35,7 +35,7 @@ const QStringList& filter_choices();
 // filter is hidden and stays "Global".
 void load_group_record(const QString& record, DepartmentValues& v, bool show_filter);
 
-// The record line to store: the editable fields from the values (commas as ";"; a name
+// The record line to store: the editable fields from the values (commas held as TAB; a name
 // longer than the name box lets a user type is kept whole, as the list held it), the fields
 // the editor does not edit (kind, group id, agency id, location type, and any beyond the
 // filter) carried over from the stored line as they are, empty or not; only fields the

@@ -151,7 +151,7 @@ void frm_mdi_editor::connect_panel() {
             mark_current_system_changed();
         });
     }
-    install_key_filter(grp_text_box, accepts_tag_key);
+    install_key_filter(grp_text_box, is_name_key);
     grp_text_box->setValidator(file_text_validator(grp_text_box));
     limit_typing(grp_text_box, program().tag_width);
     install_key_filter(txt_lat_box, filter_decimal_key2);

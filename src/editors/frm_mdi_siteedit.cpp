@@ -58,8 +58,10 @@ constexpr int kFrequencyColumn = 1;
 constexpr int kLastKeyRow = limits::kKeyNumber;  // site-frequency keys carry three digits
 constexpr int kShownColumnWidth = 1200;
 
+// Takes the line breaks and tabs out of a box, which a record line cannot hold; its commas
+// stay, as the record line keeps them.
 void clean_box(QLineEdit* box) {
-    const QString clean = to_field_text(box->text());
+    const QString clean = single_line_text(box->text());
     if (clean != box->text()) show_stored_text(box, clean);
 }
 
@@ -137,7 +139,7 @@ void frm_mdi_siteedit::show_site(int system, int site) {
     vul_tfreq(system, site);
     cmd_default_Click();
     NodeTree& tv = store().tv_data;
-    const QStringList f = get_record(site_key(system, site), tv).split(u',');
+    const QStringList f = record_values(get_record(site_key(system, site), tv));
     const auto field = [&f](int n) { return f.value(n); };
     show_stored_text(txt_sysname, field(kName));
     show_stored_flag(chk_lo, field(kAvoid));
@@ -215,7 +217,7 @@ void frm_mdi_siteedit::store_site(int system, int site) {
         f[kQuickKey] = stored_or_current(cmb_qkey);
         f[kNac] = txt_site_nac->text();
         f[kFilter] = stored_or_current(s_filter);
-        tv.set_text(node, f.join(u','));
+        tv.set_text(node, record_line(f));
     }
     store_band_plan(system, site, node != nullptr);
     store_frequencies(system, site);
@@ -410,7 +412,7 @@ void frm_mdi_siteedit::cmd_edit_gps_Click() {
 }
 
 void frm_mdi_siteedit::commit_cell(int row, int column, const QString& typed) {
-    QString text = to_field_text(typed);
+    QString text = single_line_text(typed);
     // A frequency is normalised as every frequency entry of the program is.
     if (column == kFrequencyColumn) text = check_frequency(text);
     FlexGrid& g = grid();

@@ -181,7 +181,7 @@ void frm_mdi_siteedit::connect_settings_page() {
     connect(cmd_edit_gps, &QPushButton::clicked, this, [this] { cmd_edit_gps_Click(); });
     connect(cmb_mtype, &QComboBox::currentIndexChanged, this, [this] { cmb_mtype_Click(); });
     connect(txt_sysname, &QLineEdit::textChanged, this, [this] { name_changed(); });
-    install_key_filter(txt_sysname, accepts_tag_key);
+    install_key_filter(txt_sysname, is_name_key);
     txt_sysname->setValidator(file_text_validator(txt_sysname));
     for (QLineEdit* box : {lat_text, long_text, cmb_range})
         install_key_filter(box, filter_decimal_key);

@@ -77,9 +77,10 @@ QString list_field(const QString& text) {
     return pad_number(val_int(text), 3);
 }
 
-// Puts the field text into a box, commas and line breaks removed as a record line needs.
+// Takes the line breaks and tabs out of a box, which a record line cannot hold; its commas
+// stay, as the record line keeps them.
 void clean_box(QLineEdit* box) {
-    const QString clean = to_field_text(box->text());
+    const QString clean = single_line_text(box->text());
     if (clean != box->text()) show_stored_text(box, clean);
 }
 
@@ -162,7 +163,7 @@ void frm_mdi_systemedit::show_system(int system) {
     if (record.isEmpty()) return;
     ProgramChoice program_choice(loading_);
     cmd_default_Click();
-    const QStringList f = record.split(u',');
+    const QStringList f = record_values(record);
     auto field = [&f](int n) { return f.value(n); };
 
     shown_system_ = system;
@@ -242,7 +243,7 @@ void frm_mdi_systemedit::cmd_opslaan_Click() {
     // The owning list is no setting of this editor: "Load Defaults" empties its label, and a
     // save may have moved the system to another list since it was shown.
     f[kList] = old.isEmpty() ? list_field(lbl_hpd->text()) : csv_field(old, kList);
-    put_record(key, f.join(u','), tv);
+    put_record(key, record_line(f), tv);
     store_fleet_map(system);
 }
 

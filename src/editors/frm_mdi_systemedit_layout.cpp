@@ -62,7 +62,7 @@ void frm_mdi_systemedit::build() {
     connect(txt_sysname, &QLineEdit::textChanged, this, [this] { name_changed(); });
     connect(txt_id, &QLineEdit::textChanged, this, [this] { id_changed(); });
 
-    install_key_filter(txt_sysname, accepts_tag_key);
+    install_key_filter(txt_sysname, is_name_key);
     txt_sysname->setValidator(file_text_validator(txt_sysname));
     for (QLineEdit* box : {txt_id, txt_hold, txt_numtag})
         install_key_filter(box, accepts_digit_key);

@@ -28,7 +28,7 @@ void fill_uid_grid(const NodeTree& tree, int system, FlexGrid& grid) {
             const int r = static_cast<int>(val_int(child->key.right(4)));
             if (r < 1) continue;
             if (r >= grid.Rows()) grid.setRows(r + 1);
-            const QStringList fields = child->text.split(u',');
+            const QStringList fields = record_values(child->text);
             for (int c = 1; c < grid.Cols(); ++c) grid.setTextMatrix(r, c, fields.value(c));
         }
     }

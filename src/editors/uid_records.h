@@ -15,7 +15,7 @@ class FlexGrid;
 void fill_uid_grid(const NodeTree& tree, int system, FlexGrid& grid);
 
 // Replaces the list node's children by one record per row whose Unit ID cell is not empty:
-// "UIDDATA:" + row, then the cells of columns 1 to the last (commas as ";"). Nothing without
+// "UIDDATA:" + row, then the cells of columns 1 to the last (commas held as TAB). Nothing without
 // a system or a list node.
 void store_uid_grid(NodeTree& tree, int system, FlexGrid& grid);
 

@@ -6,6 +6,7 @@
 #include "core/text_shaping.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_state.h"
+#include "platform/ansi_codec.h"
 #include "platform/flex_grid.h"
 #include "vocabulary/grid_layouts.h"
 
@@ -21,9 +22,9 @@ int tag_col(FlexGrid* grid) {
 QString in_case(const QString& text, int mode) {
     switch (mode) {
         case kCaseUpper:
-            return text.toUpper();
+            return upper_in_code_page(text);
         case kCaseLower:
-            return text.toLower();
+            return lower_in_code_page(text);
         case kCaseProper:
             return proper_case(text);
         case kCaseAlternate: {

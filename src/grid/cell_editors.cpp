@@ -12,6 +12,7 @@
 #include "grid/squelch_rows.h"
 #include "platform/ansi_codec.h"
 #include "platform/flex_grid.h"
+#include "platform/key_codes.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "shell/shell_state.h"
@@ -178,7 +179,8 @@ void handle_combo_keydown(QComboBox* combo, int key_code, FlexGrid* grid, GridEd
 
 int autocomplete_combo(QComboBox* combo, int key_code, int flag) {
     QLineEdit* edit = combo ? combo->lineEdit() : nullptr;
-    if (!edit) return 0;
+    // A character the code page lacks matches no entry and may not stand in the box.
+    if (!edit || key_code >= kUncodedKey) return 0;
     QString text = edit->text();
     int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     const int selected = static_cast<int>(edit->selectedText().size());

@@ -27,8 +27,8 @@ QString clipboard_text() {
 }
 
 // Cells end up in comma-separated channel lines: a control character would break the line,
-// so the text loses them (TAB and CR stay as separators). Commas stay until each cell's
-// value is checked, where a lone "," may be a decimal sign.
+// so the text loses them (TAB and CR stay as separators). Commas stay: a name keeps them, and
+// a value's check reads a lone "," as a decimal sign.
 QString without_control_characters(const QString& text) {
     QString out;
     out.reserve(text.size());
@@ -69,9 +69,7 @@ void check_pasted_cells(FlexGrid& grid, const FlexRange& r, const std::vector<QS
                 refused.push_back(mark_rejected(grid, row, col, pasted));
                 continue;
             }
-            QString text = *value;
-            text.replace(u',', u';');
-            grid.setTextMatrix(row, col, text);
+            grid.setTextMatrix(row, col, *value);
         }
     }
     report_rejected(QStringLiteral("These values could not be read and were not pasted (marked "

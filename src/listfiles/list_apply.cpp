@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QMap>
 
+#include "core/csv_fields.h"
 #include "core/program.h"
 #include "listfiles/kept_records.h"
 #include "listfiles/list_file_sink.h"
@@ -224,7 +225,7 @@ void ListApplier::begin_system(const QStringList& t) {
     before_sites_ = sys_key(s);
     ++result.systems;
 
-    const QString& name = r.fields[system_field::kName];
+    const QString name = field_value(r.fields[system_field::kName]);
     SystemTable& table = targets_.system_table;
     table.set(s, SystemTable::kInUse, QStringLiteral("1"));
     table.set(s, SystemTable::kName, name);

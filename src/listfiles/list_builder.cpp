@@ -167,7 +167,7 @@ void SystemWriter::write_group(const TreeNode* group, bool conventional) {
     const auto bytes = read_file_bytes(path);
     if (!bytes && channel_file_lost(path)) {
         if (failed_department_.isEmpty()) {
-            failed_department_ = fields_of(group).value(group_field::kName);
+            failed_department_ = csv_field(group->text, group_field::kName);
             failed_path_ = path.isEmpty() ? program().temp_folder : path;
         }
         return;

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "core/csv_fields.h"
 #include "core/value_text.h"
 #include "listfiles/squelch_codes.h"
 #include "listfiles/system_types.h"
@@ -184,6 +185,11 @@ const std::vector<FieldRule>& band_plan_rules() {
     return rules;
 }
 
+// A name token as written: its value (commas back in place) within the scanner's limits.
+QString written_name(const QString& field, const QString& default_text) {
+    return limit_written_name(field_value(field), default_text);
+}
+
 QStringList blank(int count, std::initializer_list<const char*> head) {
     QStringList out;
     out.reserve(count);
@@ -219,16 +225,19 @@ QStringList encode(const QStringList& fields, int token_count,
 }  // namespace
 
 QStringList split_list_line(const QString& line) {
-    // TAB and comma are different characters, so the commas go in one pass over the line.
     if (!line.contains(u',')) return line.split(u'\t');
-    QString text = line;
-    return text.replace(u',', u';').split(u'\t');
+    return swap_tabs_and_commas(line).split(u',');
 }
 
 QString join_list_line(const QStringList& tokens) {
-    QString line = tokens.join(u'\t');
-    line.replace(u';', u',');
-    return line;
+    // The separators are the TABs put between the tokens; a TAB inside a token is one of its
+    // commas, so each token is turned back on its own.
+    if (std::none_of(tokens.begin(), tokens.end(),
+                     [](const QString& t) { return t.contains(kValueComma); }))
+        return tokens.join(u'\t');
+    QStringList file_tokens = tokens;
+    for (QString& t : file_tokens) t.replace(kValueComma, u',');
+    return file_tokens.join(u'\t');
 }
 
 DecodedRecord decode_system(const QStringList& tokens, int list_no) {
@@ -301,7 +310,7 @@ QStringList encode_group(const QStringList& gin, bool conventional) {
     QStringList t = conventional ? encode(gin, modelled::kCGroup, {"C-Group"}, kGroup)
                                  : encode(gin, modelled::kTGroup, {"T-Group"},
                                           std::span(kGroup).first(kTGroupRules));
-    t[list_token::kName] = limit_written_name(gin.value(gr::kName), QStringLiteral("Group"));
+    t[list_token::kName] = written_name(gin.value(gr::kName), QStringLiteral("Group"));
     return t;
 }
 
@@ -316,7 +325,7 @@ DecodedRecord decode_conv_channel(const QStringList& tokens, int number) {
 
 QStringList encode_conv_channel(const QStringList& line) {
     QStringList t = encode(line, modelled::kConvChannel, {"C-Freq"}, kConvChannel);
-    t[list_token::kName] = limit_written_name(line.value(ch::kAlphaTag), QString());
+    t[list_token::kName] = written_name(line.value(ch::kAlphaTag), QString());
     t[list_token::kAudioOption] =
         write_audio_option({line.value(ch::kSqMode), line.value(ch::kSqCode)});
     return t;
@@ -330,7 +339,7 @@ DecodedRecord decode_talkgroup(const QStringList& tokens, int number) {
 
 QStringList encode_talkgroup(const QStringList& line) {
     QStringList t = encode(line, modelled::kTalkgroup, {"TGID"}, kTalkgroup);
-    t[list_token::kName] = limit_written_name(line.value(tg::kAlphaTag), QString());
+    t[list_token::kName] = written_name(line.value(tg::kAlphaTag), QString());
     t[list_token::kTalkgroupId] = clean_tgid(line.value(tg::kTalkgroup));
     return t;
 }
@@ -341,7 +350,7 @@ DecodedRecord decode_unit_id(const QStringList& tokens) {
 
 QStringList encode_unit_id(const QStringList& uid) {
     QStringList t = encode(uid, modelled::kUnitId, {"UnitIds"}, kUnitId);
-    t[list_token::kName] = limit_written_name(uid.value(ui::kAlphaTag), QStringLiteral("No Tag"));
+    t[list_token::kName] = written_name(uid.value(ui::kAlphaTag), QStringLiteral("No Tag"));
     return t;
 }
 
@@ -355,7 +364,7 @@ QStringList encode_fleet_map(const QStringList& fmp) {
 
 QString list_token_text(QByteArrayView token) {
     QString t = decode_ansi(token);
-    if (token.contains(',')) t.replace(u',', u';');
+    if (token.contains(',')) t.replace(u',', kValueComma);
     return t;
 }
 
@@ -446,7 +455,7 @@ QStringList append_channel_line(QByteArray& out, QByteArrayView record, bool tal
         const qsizetype at = out.size();
         fields[std::size_t(i)].append_to(out);
         // A token's commas, as the comma form holds them.
-        if (!fields[std::size_t(i)].is_text) replace_in(out, at, ',', ';');
+        if (!fields[std::size_t(i)].is_text) replace_in(out, at, ',', char(kValueComma));
     }
     return rest < 0 ? QStringList() : list_tokens(record.sliced(rest));
 }
@@ -473,7 +482,7 @@ bool append_channel_record(QByteArray& out, QByteArrayView line, bool convention
             token.set(write_value(rule.map, decode_ansi(v)));
     }
     static_assert(int(ch::kAlphaTag) == int(tg::kAlphaTag));
-    t[list_token::kName].set(limit_written_name(decode_ansi(f[ch::kAlphaTag]), QString()));
+    t[list_token::kName].set(written_name(decode_ansi(f[ch::kAlphaTag]), QString()));
     if (conventional)
         t[list_token::kAudioOption].set(
             write_audio_option({decode_ansi(f[ch::kSqMode]), decode_ansi(f[ch::kSqCode])}));
@@ -482,15 +491,18 @@ bool append_channel_record(QByteArray& out, QByteArrayView line, bool convention
     const Piece& id = t[list_token::kTalkgroupId];
     if (id.is_text ? id.text.isEmpty() : id.bytes.isEmpty()) return false;
 
-    const qsizetype start = out.size();
+    // Each token's own commas come back; the TABs between the tokens are the separators.
     for (int i = 0; i < modelled_tokens; ++i) {
         if (i > 0) out += '\t';
+        const qsizetype at = out.size();
         t[std::size_t(i)].append_to(out);
+        replace_in(out, at, char(kValueComma), ',');
     }
     for (const QString& token : tail) {
         out += '\t';
+        const qsizetype at = out.size();
         append_ansi(out, token);
+        replace_in(out, at, char(kValueComma), ',');
     }
-    replace_in(out, start, ';', ',');
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The records of a favorites-list file and the program's record lines for them. A file line
 // is TAB-separated tokens, the record tag first; the program keeps the same values as
-// comma-separated fields with "," inside a value stored as ";". Each codec here is a pure
+// comma-separated fields with "," inside a value held as TAB (kValueComma, so a value keeps its
+// "," and its ";" apart). Each codec here is a pure
 // function between the two: decoding gives the program's fields and the tokens beyond those
 // the program models (kept, so they are written back as they were); encoding gives every
 // modelled token, with the scanner's default for a field the program left empty.
@@ -11,9 +12,10 @@
 #include <QString>
 #include <QStringList>
 
-// A file line as tokens in the program's comma form: split at TAB, every "," turned to ";".
+// A file line as tokens in the program's comma form: split at TAB, every "," held as TAB.
 QStringList split_list_line(const QString& line);
-// The file line of tokens: every ";" turned back to ",", joined by TAB, without a line end.
+// The file line of tokens: each token's held commas turned back to ",", joined by TAB, without
+// a line end.
 QString join_list_line(const QStringList& tokens);
 
 // How many tokens of each record, tag included, the program models.

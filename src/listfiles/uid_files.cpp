@@ -21,7 +21,9 @@ bool save_uid_file(const QString& path, FlexGrid& grid, int, FileWriteError* err
     for (int r = 1; r < grid.Rows(); ++r) {
         if (grid.TextMatrix(r, 1).isEmpty()) continue;
         QString line = QString::number(r);
-        for (int c = 1; c < grid.Cols(); ++c) line += u',' + to_field_text(grid.TextMatrix(r, c));
+        // The file's own form: a comma of a cell is written as ";".
+        for (int c = 1; c < grid.Cols(); ++c)
+            line += u',' + single_line_text(grid.TextMatrix(r, c)).replace(u',', u';');
         lines << line;
     }
     grid.setRedraw(redraw);

@@ -59,13 +59,48 @@ void append_ansi(QByteArray& out, QStringView text) {
     }
 }
 
+bool is_file_text_char(QChar c) {
+    const char16_t u = c.unicode();
+    const bool control = u < 0x20 || (u >= 0x7F && u <= 0x9F);
+    return !control && unicode_to_ansi(c) >= 0;
+}
+
 QString clean_file_text(QStringView text) {
+    return clean_file_text(text, {});
+}
+
+QString clean_file_text(QStringView text, QStringView keep) {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        const bool control = u < 0x20 || (u >= 0x7F && u <= 0x9F);
-        if (!control && unicode_to_ansi(c) >= 0) out += c;
-    }
+    for (const QChar c : text)
+        if (is_file_text_char(c) || keep.contains(c)) out += c;
+    return out;
+}
+
+namespace {
+
+QChar within_code_page(QChar c, QChar changed) {
+    return unicode_to_ansi(changed) >= 0 ? changed : c;
+}
+
+}  // namespace
+
+QChar upper_in_code_page(QChar c) {
+    return within_code_page(c, c.toUpper());
+}
+
+QChar lower_in_code_page(QChar c) {
+    return within_code_page(c, c.toLower());
+}
+
+QString upper_in_code_page(QStringView text) {
+    QString out = text.toString();
+    for (QChar& c : out) c = upper_in_code_page(c);
+    return out;
+}
+
+QString lower_in_code_page(QStringView text) {
+    QString out = text.toString();
+    for (QChar& c : out) c = lower_in_code_page(c);
     return out;
 }

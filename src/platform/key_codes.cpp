@@ -26,9 +26,13 @@ std::optional<int> ansi_key_code(const QKeyEvent& e) {
     const QString t = e.text();
     if (t.isEmpty()) return std::nullopt;
     const int code = unicode_to_ansi(t[0]);
-    if (code < 0) return 255;  // a character the code page lacks: filters treat it as high
+    if (code < 0) return kUncodedKey;
     if (code == 127) return std::nullopt;  // Delete types nothing
     return code;
+}
+
+bool is_file_text_key(int code) {
+    return code >= 0 && code <= 255 && is_file_text_char(ansi_to_unicode(uchar(code)));
 }
 
 namespace {

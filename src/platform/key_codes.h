@@ -9,7 +9,15 @@
 class QKeyEvent;
 class QObject;
 
+// The code of a typed character the code page lacks: outside the code page's 256, so no
+// filter takes it for a character it could hold.
+constexpr int kUncodedKey = 256;
+
 std::optional<int> ansi_key_code(const QKeyEvent& event);
+
+// Whether the code types a character a file's text may hold (is_file_text_char): the rule
+// of every key filter of a name or alpha tag, so a typed name keeps what a pasted one keeps.
+bool is_file_text_key(int code);
 
 // Lets through only the typed keys for which accept(code) is true; keys without a code
 // (arrows, Delete, function keys) always pass.

@@ -8,6 +8,7 @@
 #include "core/csv_fields.h"
 #include "core/program.h"
 #include "core/text_shaping.h"
+#include "platform/ansi_codec.h"
 #include "platform/busy_indicator.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
@@ -188,9 +189,9 @@ void case_tmpfile(int system, int group, const QString& mode, const QString& fil
         [&](QString& line) {
             const QString tag = csv_field(line, channel_field::kAlphaTag);
             if (mode == QStringLiteral("up"))
-                replace_tag(line, tag.toUpper());
+                replace_tag(line, upper_in_code_page(tag));
             else if (mode == QStringLiteral("low"))
-                replace_tag(line, tag.toLower());
+                replace_tag(line, lower_in_code_page(tag));
             else if (mode == QStringLiteral("sp"))
                 replace_tag(line, proper_case(tag));
             return true;

@@ -2,7 +2,9 @@
 
 #include <QStringList>
 
+#include "core/csv_fields.h"
 #include "core/text_shaping.h"
+#include "platform/ansi_codec.h"
 #include "store/store_state.h"
 
 QString get_record(const QString& key, const NodeTree& tree) {
@@ -38,7 +40,7 @@ void rewrite_field(NodeTree& tree, const QString& key, int n, F&& change) {
 }  // namespace
 
 void set_record_field(NodeTree& tree, const QString& key, const QString& value, int n) {
-    rewrite_field(tree, key, n, [&](QString& f) { f = trim_blanks(value); });
+    rewrite_field(tree, key, n, [&](QString& f) { f = field_text(trim_blanks(value)); });
 }
 
 void justify_record_field(NodeTree& tree, const QString& key, int n, int mode) {
@@ -49,9 +51,9 @@ void justify_record_field(NodeTree& tree, const QString& key, int n, int mode) {
 void case_record_field(NodeTree& tree, const QString& key, int n, int mode) {
     rewrite_field(tree, key, n, [&](QString& f) {
         if (mode == 1)
-            f = f.toUpper();
+            f = upper_in_code_page(f);
         else if (mode == 0)
-            f = f.toLower();
+            f = lower_in_code_page(f);
         else if (mode == 2)
             f = proper_case(f);
     });

@@ -8,6 +8,7 @@
 #include "core/csv_fields.h"
 #include "core/program.h"
 #include "core/text_shaping.h"
+#include "platform/ansi_codec.h"
 #include "store/channel_files.h"
 #include "store/department_batch.h"
 #include "store/node_keys.h"
@@ -39,9 +40,9 @@ QString shape_alpha_tag(const QString& text, bool justify, int mode) {
     }
     switch (mode) {
         case 0:
-            return t.toLower();
+            return lower_in_code_page(t);
         case 1:
-            return t.toUpper();
+            return upper_in_code_page(t);
         case 2:
             return proper_case(t);
         case 3:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/key_filters.h"
 #include "core/settings_store.h"
 #include "core/text_shaping.h"
 
@@ -49,9 +50,7 @@ QString center_name(const QString& name, int width) {
 }
 
 bool accept_easy_fill_key(int code) {
-    if (code == 13) return false;
-    if ((code >= 26 && code <= 31) || code > 126) return false;
-    return code != u',' && code != u'"';
+    return is_name_key(code);
 }
 
 void save_department_names(const QStringList& names) {

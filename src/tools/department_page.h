@@ -26,7 +26,7 @@ QString justify_left_name(const QString& name, int width);
 // As justify_left_name, then half the room left in the field put in front as blanks.
 QString center_name(const QString& name, int width);
 
-// The "EasyFill Name:" box refuses Enter, codes 26 to 31 and above 126, "," and '"'.
+// The "EasyFill Name:" box names departments, so it takes what a name box takes (is_name_key).
 bool accept_easy_fill_key(int code);
 
 // Row i's name under "defgroups<i>" of the section "groupnames"; an empty name leaves the

@@ -340,9 +340,9 @@ void apply_to_selection(FlexGrid& grid, int option, const QString& find,
                 if (find.isEmpty()) return;
                 t.replace(find, replacement);
             } else if (option == 1) {
-                t = t.toLower();
+                t = lower_in_code_page(t);
             } else if (option == 2) {
-                t = t.toUpper();
+                t = upper_in_code_page(t);
             } else {
                 return;
             }

@@ -35,7 +35,9 @@ QStringList grid_csv_lines(const FlexGrid& grid) {
     for (int r = 0; r < grid.Rows(); ++r) {
         if (r > 0 && grid.TextMatrix(r, 1).isEmpty()) continue;
         QStringList cells;
-        for (int c = 0; c < grid.Cols(); ++c) cells << grid.TextMatrix(r, c);
+        // A cell's own commas are written as ";", so every row keeps its columns.
+        for (int c = 0; c < grid.Cols(); ++c)
+            cells << QString(grid.TextMatrix(r, c)).replace(u',', u';');
         out << cells.join(u',');
     }
     return out;

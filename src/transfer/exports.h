@@ -11,7 +11,7 @@ class FlexGrid;
 QStringList fav_data_lines();
 
 // The header row, then every row whose first data cell (column 1) holds text, cells joined
-// by ",".
+// by "," (a cell's own commas written as ";").
 QStringList grid_csv_lines(const FlexGrid& grid);
 
 // Writes lines aside and replaces path; on failure the old file stays and a message says so.

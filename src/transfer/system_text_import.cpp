@@ -34,9 +34,10 @@ Tag line_tag(const QString& line) {
     return Tag::None;
 }
 
-// A cell as a record field: its commas become ";" and line breaks and tabs go.
+// A cell as a record field, line breaks and tabs gone. The format writes a comma of a text as
+// ";" (and a cell in quotes may hold one as it is): both are the value's commas.
 QString cell(const QStringList& fields, int n) {
-    return to_field_text(quoted_field(fields, n));
+    return to_field_text(quoted_field(fields, n).replace(u';', u','));
 }
 
 QString latitude(const QStringList& fields, int n) {

@@ -23,8 +23,12 @@ QString quoted(const QString& cell) {
     return u'"' + q + u'"';
 }
 
+// The format holds no comma inside a field: a value's comma is written as ";", which its
+// readers take for a comma.
 QString fields_line(const QString& tag, const QStringList& fields) {
-    return tag + u',' + fields.join(u',');
+    QString line = tag;
+    for (const QString& f : fields) line += u',' + QString(f).replace(u',', u';');
+    return line;
 }
 
 // A row of a department's grid as the record grid holds it: fields 1 on of its record, each

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/program.h"
+#include "platform/key_codes.h"
 
 namespace {
 
@@ -200,9 +201,8 @@ constexpr ColumnSpec kColumns[] = {
             "to restore original data. Use F2/double click to Edit."),
     text("Comments", Keys::TagStart, Keys::NameEdit, 60)
         .help("Enter comments (stored in the file only)."),
-    text("P25NAC", Keys::NacStart, Keys::NameEdit, 3)
-        .help("Enter P25 NAC in hex format 000 - FFF."),
-    text("NAC", Keys::NacStart, Keys::NameEdit, 3),
+    text("P25NAC", Keys::NacStart, Keys::NacEdit, 3).help("Enter P25 NAC in hex format 000 - FFF."),
+    text("NAC", Keys::NacStart, Keys::NacEdit, 3),
 
     // List columns.
     list("Delay Time").ruled(Rule::DelayTime).quick(Quick::DelayTime).help(kDelayHelp).numeric(),
@@ -397,6 +397,7 @@ constexpr ColumnSpec kColumns[] = {
 }  // namespace
 
 bool key_set_accepts(KeySet set, int key) {
+    if (key < 0 || key >= kUncodedKey) return false;
     switch (set) {
         case KeySet::None:
             return false;
@@ -414,9 +415,9 @@ bool key_set_accepts(KeySet set, int key) {
         case KeySet::TalkgroupStart:
             return in_ranges(
                 key, {{27, 27}, {32, 32}, {42, 42}, {45, 45}, {48, 57}, {73, 73}, {105, 105}});
+        // A name or tag takes every character its file can hold, as a pasted one does.
         case KeySet::TagStart:
-            return in_ranges(key,
-                             {{8, 9}, {27, 27}, {32, 43}, {45, 57}, {59, 60}, {62, 90}, {94, 122}});
+            return in_ranges(key, {{8, 9}, {27, 27}}) || is_file_text_key(key);
         case KeySet::NacStart:
             return in_ranges(key,
                              {{8, 9}, {27, 27}, {32, 43}, {45, 57}, {59, 60}, {65, 70}, {97, 102}});
@@ -427,6 +428,8 @@ bool key_set_accepts(KeySet set, int key) {
         case KeySet::IdEdit:
             return in_ranges(key, {{0, 24}, {42, 42}, {45, 45}, {48, 57}});
         case KeySet::NameEdit:
+            return in_ranges(key, {{0, 24}}) || is_file_text_key(key);
+        case KeySet::NacEdit:
             return in_ranges(key, {{0, 24}, {31, 33}, {35, 43}, {45, 60}, {62, 91}, {93, 122}});
     }
     return false;

@@ -36,6 +36,7 @@ enum class KeySet : unsigned char {
     SquelchCodeEdit,
     IdEdit,
     NameEdit,
+    NacEdit,
 };
 
 bool key_set_accepts(KeySet set, int key);

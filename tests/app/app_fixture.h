@@ -15,6 +15,8 @@
 #include <QtTest/QTest>
 #include <functional>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "app/install_program.h"
 #include "browser/node_click.h"
@@ -129,6 +131,23 @@ class AppTest : public ZormTest {
     // A copy of the fixture list in the test's folder, opened through File > Open.
     QString open_fixture_list(const QString& name = QStringLiteral("round_trip.hpd")) {
         const QString path = copy_fixture(QStringLiteral("listfiles/") + name, tmp_path("lists"));
+        prompts.answer_file(path);
+        file_open_list();
+        return path;
+    }
+    // The fixture list with tokens put in place of others (each from, a whole token that
+    // stands once in the list, by its to), opened through File > Open; bytes receives the
+    // list as written.
+    QString open_fixture_list_with(const std::vector<std::pair<QByteArray, QByteArray>>& tokens,
+                                   QByteArray& bytes) {
+        const QString path =
+            copy_fixture(QStringLiteral("listfiles/round_trip.hpd"), tmp_path("lists"));
+        bytes = read_bytes(path);
+        for (const auto& [from, to] : tokens) {
+            EXPECT_EQ(bytes.count('\t' + from + '\t'), 1) << from.toStdString();
+            bytes.replace('\t' + from + '\t', '\t' + to + '\t');
+        }
+        write_bytes(path, bytes);
         prompts.answer_file(path);
         file_open_list();
         return path;

@@ -53,7 +53,8 @@ TEST_P(CtrlKeysTest, NoCtrlKeyChangesATextCellOrTheSavedList) {
         const ColumnSpec& column = column_spec(header);
         if (column.kind != ColumnKind::Text) continue;
         ++text_columns;
-        const bool name = column.edit_keys == KeySet::NameEdit;
+        const bool name =
+            column.edit_keys == KeySet::NameEdit || column.edit_keys == KeySet::NacEdit;
         const QString text = g.TextMatrix(row, col);
         for (const CtrlKey& k : kCtrlKeys) {
             SCOPED_TRACE(header.toStdString() + ", on the cell, code " + std::to_string(k.code));

@@ -1,14 +1,19 @@
 // A list file opened, looked at in every editor and saved under another name is the same
-// file; one edit changes that one field and nothing else.
+// file, also when its names hold every printable character of the code page and every tag has
+// been opened with F2 and closed with Return; one edit changes that one field and nothing else.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <vector>
 
 #include "app_fixture.h"
 #include "editors/frm_mdi_siteedit.h"
+#include "editors/frm_mdi_uidedit.h"
 #include "listfiles/file_menu.h"
+#include "platform/ansi_codec.h"
 #include "store/list_tables.h"
 
 namespace {
@@ -36,6 +41,66 @@ TEST_F(ListRoundTripTest, ShowingEveryNodeAndSavingUnderANewNameGivesTheSameByte
     EXPECT_TRUE(same_bytes(read_bytes(path), original));
     EXPECT_EQ(list_tables().fav(1, 3), copy);
     EXPECT_EQ(program().unsaved_changes, 0);
+}
+
+// The name tokens of a list file's records: systems, sites, departments, channels, talkgroups
+// and unit IDs.
+QByteArray name_tokens(const QByteArray& list) {
+    static const QList<QByteArray> kNamed = {"Conventional", "Trunk",  "Site", "C-Group",
+                                             "T-Group",      "C-Freq", "TGID", "UnitIds"};
+    QByteArray names;
+    for (const QByteArray& line : list.split('\n')) {
+        const QList<QByteArray> tokens = line.split('\t');
+        if (kNamed.contains(tokens.value(0))) names += tokens.value(3);
+    }
+    return names;
+}
+
+// F2 on a tag cell and Return at once, as a user looks at a tag; the cell must not change.
+void open_and_close_tag(FlexGridView* view, int row) {
+    FlexGrid& g = view->grid();
+    const QString tag = g.TextMatrix(row, kTagField);
+    view->setFocus(Qt::MouseFocusReason);
+    g.set_cursor(row, kTagField);
+    QTest::keyClick(view, Qt::Key_F2);
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr) << "F2 opened no editor on row " << row;
+    EXPECT_EQ(box->text(), tag);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(g.TextMatrix(row, kTagField), tag) << "row " << row;
+}
+
+TEST_F(ListRoundTripTest, EveryPrintableCharacterOfTheCodePageSurvivesLookingAndSaving) {
+    const QString path = open_fixture_list(QStringLiteral("every_character.hpd"));
+    const QByteArray original = read_bytes(path);
+    const QByteArray names = name_tokens(original);
+    for (int b = 0; b < 256; ++b) {
+        if (is_file_text_char(ansi_to_unicode(uchar(b)))) {
+            EXPECT_TRUE(names.contains(char(b))) << "the fixture's names lack byte " << b;
+        }
+    }
+
+    int tags = 0;
+    for (const QString& key : browser_keys()) {
+        click(key);
+        std::vector<FlexGridView*> views;
+        if (key.startsWith(QStringLiteral("GRP-"))) views = {conv_view(), trunk_view()};
+        if (key.startsWith(QStringLiteral("UID-"))) views = {uid_editor().convgrid[0]};
+        for (FlexGridView* view : views) {
+            if (!view->isVisible()) continue;
+            for (int row = 1; row < view->grid().Rows(); ++row) {
+                if (view->grid().TextMatrix(row, kTagField).isEmpty()) continue;
+                open_and_close_tag(view, row);
+                ++tags;
+            }
+        }
+    }
+    EXPECT_EQ(tags, original.count("\nC-Freq\t") + original.count("\nTGID\t") +
+                        original.count("\nUnitIds\t"));
+
+    click(QStringLiteral("FAV-001"));
+    ASSERT_TRUE(file_save_list());
+    EXPECT_TRUE(same_bytes(read_bytes(path), original));
 }
 
 TEST_F(ListRoundTripTest, OneAlphaTagEditChangesExactlyThatField) {

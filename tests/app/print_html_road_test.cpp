@@ -86,7 +86,7 @@ TEST_F(PrintHtmlRoadTest, CurrentGridAndHtmlOfTheClickedDepartment) {
     prompts.answer_file(page);
     ASSERT_TRUE(run_command(QStringLiteral("mnu_ex_csv1"), QStringLiteral("Create HTML of Group")));
     const QByteArray later = read_bytes(page);
-    EXPECT_TRUE(later.contains("<b>Group:EMS; North</b>\r\n"));
+    EXPECT_TRUE(later.contains("<b>Group:EMS, North</b>\r\n"));
     EXPECT_TRUE(later.contains("DMR CC&nbsp;</font></td>"));
     EXPECT_TRUE(prompts.messages().isEmpty());
 
@@ -107,7 +107,7 @@ TEST_F(PrintHtmlRoadTest, WithoutAPrinterTheListingGoesToAChosenPdf) {
     EXPECT_EQ(prompts.pending(), 0u);
     const QStringList pages = pdf_page_texts(pdf);
     ASSERT_EQ(pages.size(), 1);
-    EXPECT_TRUE(pages[0].contains("Groupname:EMS;North")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("Groupname:EMS,North")) << pages[0].toStdString();
 
     // A cancelled choice prints nothing and says nothing, however many departments follow.
     QFile::remove(pdf);

@@ -196,14 +196,14 @@ TEST_F(RrImportTest, ConventionalImportLandsInTheStoreFilesAndBrowser) {
     QApplication::processEvents();
     EXPECT_EQ(prompts.messages(), QStringList{});
     EXPECT_EQ(store().tv_data.find("SYS-001")->text,
-              "SIN,Conventional,0,StateId=0,Kings;NY,Off,01/01/2010 10:00:00,Conventional,,,,,,,,,"
+              "SIN,Conventional,0,StateId=0,Kings\tNY,Off,01/01/2010 10:00:00,Conventional,,,,,,,,,"
               ",,,,,,,0");
     EXPECT_EQ(store().tv_data.find("GRP-999-001-000")->text,
               "GIN,C-Group,CGroupId=0,AgencyId=0,Police,Off,40.65,-73.95,15,Circle,0");
     EXPECT_TRUE(same_bytes(
         read_bytes(group_file_path(1, 0)),
         "1,154.43000,PCT 5,Off,AUTO,CTCSS,127.3,Law Dispatch,Off,2,0,Off,Auto\r\n"
-        "2,460.05000,Precinct '5'; North,Off,AUTO,DCS,023,Law Dispatch,Off,2,0,Off,Auto\r\n"));
+        "2,460.05000,Precinct '5'\t North,Off,AUTO,DCS,023,Law Dispatch,Off,2,0,Off,Auto\r\n"));
     EXPECT_EQ(program().unsaved_changes, 1);
     const TreeNode* sys = shell().TreeView2.find("SYS-001");
     ASSERT_NE(sys, nullptr);

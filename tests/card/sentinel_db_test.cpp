@@ -56,12 +56,12 @@ TEST_F(SentinelDbTest, StateFileRecordsKeysAndSystemLists) {
     // every site frequency is kept, the band plans between them notwithstanding.
     EXPECT_EQ(keys(store), kFixtureKeys);
     EXPECT_EQ(store.records()[2].line,
-              "Conventional,AgencyId=11,StateId=7,\"County; Fire\",Off,,Conventional,Off,Off,0,"
+              "Conventional,AgencyId=11,StateId=7,\"County\t Fire\",Off,,Conventional,Off,Off,0,"
               "Off,Off,400,Auto,8");
     EXPECT_EQ(store.records()[0].line, "TargetModel,BCDx36HP");
     for (const SentinelRecord& r : store.records()) EXPECT_FALSE(r.marked);
     EXPECT_EQ(texts(store.conventional()),
-              QStringList({"SYSC-0000 County; Fire", "SYSC-0002 Rural"}));
+              QStringList({"SYSC-0000 County, Fire", "SYSC-0002 Rural"}));
     EXPECT_EQ(texts(store.trunked()), QStringList({"SYST-0001 Metro / Motorola"}));
 
     // A second read replaces everything; a file that cannot be read leaves nothing.
@@ -306,10 +306,8 @@ TEST_F(SentinelDbTest, ImportFileHoldsHeadersAndMarkedRecordsInFileOrder) {
         return out;
     };
     store.select_system(0);
-    // The state file's own comma comes back as ";" and the unknown line stays out.
-    QByteArray conventional = lines(3, 7);
-    conventional.replace("County, Fire", "County; Fire");
-    EXPECT_EQ(import_file_bytes(store), lines(1, 2) + conventional);
+    // The state file's own comma comes back as it was and the unknown line stays out.
+    EXPECT_EQ(import_file_bytes(store), lines(1, 2) + lines(3, 7));
     store.clear_marks();
     store.select_system(1);
     EXPECT_EQ(import_file_bytes(store), lines(1, 2) + lines(9, 21));

@@ -15,6 +15,7 @@
 #include "core/csv_fields.h"
 #include "core/program.h"
 #include "core_ui/list_view_helpers.h"
+#include "listfiles/hpd_writer.h"
 #include "listfiles/list_file_sink.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
@@ -164,13 +165,13 @@ TEST_F(SystemImporterTest, IndexAndStateFilesAreFoundInAnyLetterCase) {
     w->Combo1->setCurrentIndex(2);
     w->Combo1_Click();
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
-    EXPECT_EQ(rows(w->ListView3[0]), QStringList({"County; Fire", "Rural"}));
+    EXPECT_EQ(rows(w->ListView3[0]), QStringList({"County, Fire", "Rural"}));
     EXPECT_EQ(rows(w->ListView3[1]), QStringList({"Metro / Motorola"}));
 }
 
 TEST_F(SystemImporterTest, ChoosingAndBrowsingStateFiles) {
     frm_system_importer* w = open_texas();
-    EXPECT_EQ(rows(w->ListView3[0]), QStringList({"County; Fire", "Rural"}));
+    EXPECT_EQ(rows(w->ListView3[0]), QStringList({"County, Fire", "Rural"}));
     EXPECT_EQ(rows(w->ListView3[1]), QStringList({"Metro / Motorola"}));
     EXPECT_EQ(w->records().records().size(), 23u);
 
@@ -232,10 +233,10 @@ TEST_F(SystemImporterTest, AllOnAndAllOffDoWhatTheirCaptionsSay) {
         QStringList conventional;
         QStringList trunked;
     } cases[] = {
-        {0, "All On", {"County; Fire [x]", "Rural [x]"}, {"Metro / Motorola"}},
-        {3, "All On", {"County; Fire [x]", "Rural [x]"}, {"Metro / Motorola [x]"}},
-        {1, "All Off", {"County; Fire", "Rural"}, {"Metro / Motorola [x]"}},
-        {2, "All Off", {"County; Fire", "Rural"}, {"Metro / Motorola"}},
+        {0, "All On", {"County, Fire [x]", "Rural [x]"}, {"Metro / Motorola"}},
+        {3, "All On", {"County, Fire [x]", "Rural [x]"}, {"Metro / Motorola [x]"}},
+        {1, "All Off", {"County, Fire", "Rural"}, {"Metro / Motorola [x]"}},
+        {2, "All Off", {"County, Fire", "Rural"}, {"Metro / Motorola"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(w->Command5[c.index]->text(), c.caption);
@@ -291,14 +292,34 @@ TEST_F(SystemImporterTest, ImportingATrunkedSystemAddsItUnderUnsavedSystems) {
     EXPECT_FALSE(QFile::exists(import_file()));
 }
 
+TEST_F(SystemImporterTest, ImportedNamesKeepTheirCommasAndSemicolonsThroughASave) {
+    QByteArray state = read_bytes(db + "/s_000007.hpd");
+    state.replace("\"County, Fire\"", "\"Bus, transit; Claremont area\"");
+    state.replace("\tFire Tac\t", "\tNorth;South, 2\t");
+    write_bytes(db + "/s_000007.hpd", state);
+    frm_system_importer* w = open_texas();
+    EXPECT_EQ(rows(w->ListView3[0]), QStringList({"Bus, transit; Claremont area", "Rural"}));
+    check_listitems_by_prefix(w->ListView3[0], QString());
+    w->Command1_Click();
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    EXPECT_EQ(system_names(), QStringList({"\"Bus, transit; Claremont area\"", "Rural"}));
+
+    const QString out = tmp_path("saved.hpd");
+    ASSERT_TRUE(
+        write_hpd_file(out, store().tv_data, {.no_list_only = true, .record_path = false}).ok);
+    const QByteArray saved = read_bytes(out);
+    EXPECT_TRUE(saved.contains("\t\"Bus, transit; Claremont area\"\t")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("\tNorth;South, 2\t")) << saved.toStdString();
+}
+
 // The copy of the state file stopped inside Rural's one channel, after "1550": that channel
-// is not imported as one of 1550 Hz, and the import names it; County; Fire's import is whole.
+// is not imported as one of 1550 Hz, and the import names it; County, Fire's import is whole.
 TEST_F(SystemImporterTest, ACutLastRecordIsLeftOutAndNamed) {
     QByteArray state = read_bytes(db + "/s_000007.hpd");
     state.truncate(state.lastIndexOf("1550") + 4);
     write_bytes(db + "/s_000007.hpd", state);
     frm_system_importer* w = open_texas();
-    EXPECT_EQ(rows(w->ListView3[0]), QStringList({"County; Fire", "Rural"}));
+    EXPECT_EQ(rows(w->ListView3[0]), QStringList({"County, Fire", "Rural"}));
     struct Case {
         int row;
         QStringList messages;
@@ -354,7 +375,7 @@ TEST_F(SystemImporterTest, ClosingWaitsForTheImportToEnd) {
     };
     w->Command1_Click();
     ASSERT_TRUE(seen);
-    EXPECT_EQ(system_names(), QStringList({"\"County; Fire\"", "Rural"}));
+    EXPECT_EQ(system_names(), QStringList({"\"County, Fire\"", "Rural"}));
     EXPECT_EQ(program().unsaved_changes, 1);
     // The held close happens once the import is done.
     EXPECT_FALSE(w->isVisible());

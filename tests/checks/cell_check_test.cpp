@@ -56,7 +56,8 @@ TEST_F(CellCheck, EachColumnRuleWritesItsOutcome) {
         {"Offset Frequency", "5", "5.000"},
         {"Step:", "12.5", "12.500"},
         {"Talkgroup", "I12a", "i12"},
-        {"Alpha Tag", "Fire \"A\"", "Fire _A_"},
+        // A name keeps what its file holds (Latin-1 here: "\xC9" is "É", "\xB5" "µ").
+        {"Alpha Tag", "\xC9quipe \"A\" [1], =\x01\xB5", "\xC9quipe \"A\" [1], =\xB5"},
         {"LCN", "5000", "4094"},
         {"LCN", "-7", "0"},
         {"LCN", "0012", "12"},

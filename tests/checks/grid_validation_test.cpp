@@ -259,8 +259,8 @@ TEST_F(GridValidation, ValidationChecksTheEditorsGridsAndListsWhatItKept) {
 
 TEST_F(GridValidation, ValuesTheStoreHoldsStayWhatIsNewIsNormalised) {
     // The department's stored line: a raw audio option the reader kept (so no squelch mode),
-    // "Off" for no number tag, a name with the code page's letters and brackets.
-    const QString name = u"\u00c9quipe [A]"_s;
+    // "Off" for no number tag, a name with a control code the file happened to hold.
+    const QString name = u"\u00c9quipe [A]\x07"_s;
     const QString raw = u"TONE=C100.0;L/O"_s;
     const QStringList stored{u"1,9.500000,%1,,AM,,%2,,,,,,,,,Off,"_s.arg(name, raw),
                              u"2,155.500000,Odd,,FM,DCS,999,,,,,,,,,,"_s};
@@ -271,7 +271,7 @@ TEST_F(GridValidation, ValuesTheStoreHoldsStayWhatIsNewIsNormalised) {
     set_cell(1, u"NumberTag"_s, u"Off"_s);
     // A row the user made: the same kinds of values, none of them stored.
     set_cell(2, u"Frequency"_s, u"146.52"_s);
-    set_cell(2, u"Alpha Tag"_s, u"Other [B]"_s);
+    set_cell(2, u"Alpha Tag"_s, u"Other\x07 [B]"_s);
     set_cell(2, u"SQ Code"_s, u"100.0"_s);
     set_cell(2, u"NumberTag"_s, u"007"_s);
     // A stored code with a squelch mode chosen since is the user's: the rules apply, and as
@@ -289,12 +289,12 @@ TEST_F(GridValidation, ValuesTheStoreHoldsStayWhatIsNewIsNormalised) {
               (std::vector<RejectedCell>{{3, code_col, u"SQ Code"_s, raw}}));
     const auto columns = {"Frequency", "Alpha Tag", "Mode", "SQ Mode", "SQ Code", "NumberTag"};
     EXPECT_EQ(row_text(1, columns), u"9.500000|%1|AM||%2|Off"_s.arg(name, raw));
-    EXPECT_EQ(row_text(2, columns), u"146.520000|Other B|FM|CTCSS|100.0|7"_s);
+    EXPECT_EQ(row_text(2, columns), u"146.520000|Other [B]|FM|CTCSS|100.0|7"_s);
     EXPECT_EQ(row_text(3, {"SQ Mode", "SQ Code"}), u"All|%1"_s.arg(raw));
     EXPECT_EQ(row_text(4, {"SQ Mode", "SQ Code"}), u"DCS|999"_s);
 
     // Without the stored lines the first row is normalised like any other.
     g_check_grid(&grid);
     EXPECT_EQ(row_text(1, {"Alpha Tag", "SQ Mode", "SQ Code", "NumberTag"}),
-              u"quipe A|All|EC100.0|0"_s);
+              u"\u00c9quipe [A]|All|EC100.0|0"_s);
 }

@@ -50,7 +50,12 @@ QString all_bytes() {
 // The cleaners whose fate of a byte does not depend on its neighbours. clean_hex_text is
 // keeps a to f upper-cased and drops the other lower-case letters.
 const CleanerCase kCases[] = {
-    {"clean_name", clean_name, {{0, 31}, {91, 93}, {123, 255}}, {{34, 34}, {61, 61}, {96, 96}}},
+    // A name keeps every character its file holds: only the control codes go (the five bytes
+    // the code page leaves undefined decode to C1 control codes).
+    {"clean_name",
+     clean_name,
+     {{0, 31}, {127, 127}, {0x81, 0x81}, {0x8D, 0x8D}, {0x8F, 0x90}, {0x9D, 0x9D}},
+     {}},
     {"make_safe_filename",
      make_safe_filename,
      {{1, 31},
@@ -69,7 +74,18 @@ const CleanerCase kCases[] = {
      {{1, 45}, {47, 47}, {58, 64}, {71, 96}, {103, 255}},
      {},
      true},
-    {"clean_paste_text", clean_paste_text, {{14, 31}, {91, 93}, {123, 255}}, {{34, 34}, {96, 96}}},
+    // The same, with TAB, LF and CR kept as the separators of cells and rows.
+    {"clean_paste_text",
+     clean_paste_text,
+     {{0, 8},
+      {11, 12},
+      {14, 31},
+      {127, 127},
+      {0x81, 0x81},
+      {0x8D, 0x8D},
+      {0x8F, 0x90},
+      {0x9D, 0x9D}},
+     {}},
     {"clean_freq_text", clean_freq_text, {{1, 45}, {47, 47}, {59, 255}}, {}},
     {"limit_name",
      [](const QString& t) { return limit_name(t, u"default"_s); },
@@ -133,11 +149,14 @@ TEST(TextCleaners, RulesOfSingleCleaners) {
     const Case cases[] = {
         {"name keeps commas, blanks and apostrophes", clean_name(u"O'Hare, Tower; 1"_s),
          u"O'Hare, Tower; 1"_s},
-        {"name quotes", clean_name(u"\"Fire\" [x]\\"_s), u"_Fire_ x"_s},
-        {"name accent", clean_name(u"Caf\u00e9"_s), u"Caf"_s},
+        {"name quotes and brackets", clean_name(u"\"Fire\" [x]\\ = `"_s), u"\"Fire\" [x]\\ = `"_s},
+        {"name accents", clean_name(u"\u00c9quipe Montr\u00e9al \u00b5 \u0192 \u20ac"_s),
+         u"\u00c9quipe Montr\u00e9al \u00b5 \u0192 \u20ac"_s},
+        {"name beyond the code page", clean_name(u"Fire \u03a9\u65e5 1\U0001F600"_s), u"Fire  1"_s},
         {"file name dots and colons", make_safe_filename(u"a.b: c/d*?"_s), u"a_b cd"_s},
         {"hex upper-cases first", clean_hex_text(u" f2a g."_s), u"F2A."_s},
-        {"paste keeps separators", clean_paste_text(u"a\tb\r\nc\"d\""_s), u"a\tb\r\nc_d_"_s},
+        {"paste keeps separators", clean_paste_text(u"a\tb\r\nc\"d\"\x01\u00e9"_s),
+         u"a\tb\r\nc\"d\"\u00e9"_s},
         {"freq drops decimal comma and unit", clean_freq_text(u"146,52 MHz"_s), u"14652"_s},
         {"freq keeps colon", clean_freq_text(u"1:2"_s), u"1:2"_s},
         {"tgid leading I", clean_tgid(u"I123"_s), u"i123"_s},

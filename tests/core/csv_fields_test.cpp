@@ -79,7 +79,8 @@ TEST(CsvFields, FromEndSeesOnlyTheFirst51Fields) {
 TEST(CsvFields, ReplaceFieldTable) {
     EXPECT_EQ(replace_csv_field("a,,c", "x", 1), std::optional<QString>("a,x,c"));
     EXPECT_EQ(replace_csv_field("a,,c", "x", 3), std::nullopt);
-    EXPECT_EQ(replace_csv_field("a,,c", "x,y", 1), std::optional<QString>("a,x,y,c"));
+    // A value is one field whatever commas it holds; they are held as TAB.
+    EXPECT_EQ(replace_csv_field("a,,c", "x,y", 1), std::optional<QString>("a,x\ty,c"));
     EXPECT_EQ(replace_csv_field("", "x", 0), std::nullopt);
     EXPECT_EQ(replace_csv_field(" a ,b,", "z", 2), std::optional<QString>(" a ,b,z"));
     QString line = QStringLiteral("a,,c");
@@ -99,5 +100,28 @@ TEST(CsvFields, CountCharPickListAndFieldText) {
     EXPECT_EQ(pick_list_value("2", 9, list), std::optional<QString>("2"));
     EXPECT_EQ(pick_list_value("7", 9, list), std::nullopt);
     EXPECT_EQ(pick_list_value("x", 0, {}), std::optional<QString>(""));
-    EXPECT_EQ(to_field_text("Fire, EMS\r\n\tx"), QStringLiteral("Fire; EMSx"));
+    EXPECT_EQ(to_field_text("Fire, EMS;\r\n\tx"), QStringLiteral("Fire\t EMS;x"));
+    EXPECT_EQ(single_line_text("Fire, EMS;\r\n\tx"), QStringLiteral("Fire, EMS;x"));
+}
+
+TEST(CsvFields, ValuesKeepTheirCommasAndSemicolonsThroughALine) {
+    const QStringList values{"SIN", "Bus, transit; Claremont area", "", ",;", "plain"};
+    const QString line = record_line(values);
+    EXPECT_EQ(line, QStringLiteral("SIN,Bus\t transit; Claremont area,,\t;,plain"));
+    EXPECT_EQ(record_values(line), values);
+    for (int n = 0; n < values.size(); ++n) EXPECT_EQ(csv_field(line, n), values[n]) << n;
+    EXPECT_EQ(field_value(csv_field_views(line, 2)[1]), values[1]);
+    QString copy = line;
+    EXPECT_EQ(get_csv_field(copy, 3), ",;");
+    ASSERT_TRUE(set_csv_field(copy, "a, b", 4));
+    EXPECT_EQ(csv_field(copy, 4), "a, b");
+    EXPECT_EQ(record_values(copy).size(), values.size());
+
+    // A TAB-separated file line and its record line, both ways, every byte back.
+    const QString file_line =
+        QStringLiteral("C-Freq\t\t\tBus, transit; area\tOff\tTONE=C100.0,L/O");
+    const QString comma_form = swap_tabs_and_commas(file_line);
+    EXPECT_EQ(comma_form, QStringLiteral("C-Freq,,,Bus\t transit; area,Off,TONE=C100.0\tL/O"));
+    EXPECT_EQ(csv_field(comma_form, 3), "Bus, transit; area");
+    EXPECT_EQ(swap_tabs_and_commas(comma_form), file_line);
 }

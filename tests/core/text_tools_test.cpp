@@ -47,6 +47,11 @@ TEST_F(TextToolsTest, ShapingCases) {
     EXPECT_EQ(alternate_case(a), QStringLiteral("AlPhA TaG"));
     QString d = "123abc";
     EXPECT_EQ(alternate_case(d), QStringLiteral("123aBc"));
+    // "µ" and "ß" have no capital in the code page and keep their form; "ÿ" has "Ÿ".
+    QString e = QStringLiteral("\u00b5\u00ff\u00ff\u00df\u00e9");
+    EXPECT_EQ(alternate_case(e), QStringLiteral("\u00b5\u00ff\u0178\u00df\u00c9"));
+    EXPECT_EQ(proper_case(QStringLiteral("\u00b5wave \u00ffork \u0192X")),
+              QStringLiteral("\u00b5wave \u0178ork \u0192x"));
 
     QString t = "  x  ";
     EXPECT_EQ(justify_text(t, 3), QString());
@@ -65,11 +70,16 @@ TEST_F(TextToolsTest, KeyFilterTablesOverEveryCode) {
             if (c >= lo && c <= hi) return true;
         return false;
     };
-    for (int c = 0; c < 256; ++c) {
-        const bool tag = in(c, {{0, 12}, {14, 24}, {31, 122}}) &&
-                         !in(c, {{34, 34}, {44, 44}, {58, 58}, {61, 61}, {92, 92}});
+    // The five bytes the code page leaves undefined.
+    const auto undefined = [&in](int c) {
+        return in(c, {{0x81, 0x81}, {0x8D, 0x8D}, {0x8F, 0x90}, {0x9D, 0x9D}});
+    };
+    for (int c = 0; c < 257; ++c) {
+        // A name takes the editing keys and every character its file can hold.
+        const bool tag =
+            in(c, {{0, 12}, {14, 24}}) || (in(c, {{32, 126}, {128, 255}}) && !undefined(c));
         EXPECT_EQ(filter_tag_key(c), tag) << c;
-        EXPECT_EQ(accepts_tag_key(c), tag) << c;
+        EXPECT_EQ(is_name_key(c), tag) << c;
         const bool digit = in(c, {{0, 12}, {14, 24}, {48, 57}});
         EXPECT_EQ(filter_digit_key(c), digit) << c;
         EXPECT_EQ(accepts_digit_key(c), digit) << c;
@@ -102,7 +112,7 @@ TEST_F(TextToolsTest, TagAndDigitFiltersMarkTheSystemChanged) {
     EXPECT_EQ(p.unsaved_changes, 0);
 
     p.system_changed[7] = 0;
-    EXPECT_TRUE(accepts_tag_key(3));
+    EXPECT_TRUE(is_name_key(3));
     EXPECT_TRUE(accepts_digit_key(8));
     EXPECT_EQ(p.unsaved_changes, 0);
     EXPECT_EQ(p.system_changed[7], 0);

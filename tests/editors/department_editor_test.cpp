@@ -98,7 +98,7 @@ TEST_F(DepartmentEditorTest, ChannelFileHoldsEveryRowOfTheGridAndReadsBackInPlac
     FlexGrid grid;
     setup_grid(grid);
     grid.setTextMatrix(1, 1, "146.520000");
-    grid.setTextMatrix(1, 2, "Fire, Dispatch");  // a pasted comma
+    grid.setTextMatrix(1, 2, "Fire, Dispatch; 1");  // a pasted comma
     grid.setTextMatrix(2, 1, "155.475000");
     grid.setTextMatrix(2, 2, "Line\nbreak");
     grid.setTextMatrix(3, 1, "460.025000");
@@ -106,7 +106,8 @@ TEST_F(DepartmentEditorTest, ChannelFileHoldsEveryRowOfTheGridAndReadsBackInPlac
     const QString path = tmp_path("temp/GRP-999-001-000.tmp");
     ASSERT_TRUE(grid_to_channel_file(path, grid));
 
-    QStringList expected = {"1,146.520000,Fire; Dispatch" + commas(14),
+    // The cell's comma is held as TAB, so every line keeps its fields and the ";" its meaning.
+    QStringList expected = {"1,146.520000,Fire\t Dispatch; 1" + commas(14),
                             "2,155.475000,Linebreak" + commas(14),
                             "3,460.025000" + commas(15) + "On"};
     for (int r = 4; r <= 10; ++r) expected << QString::number(r) + commas(16);
@@ -117,7 +118,7 @@ TEST_F(DepartmentEditorTest, ChannelFileHoldsEveryRowOfTheGridAndReadsBackInPlac
     setup_grid(back);
     channel_file_to_grid(path, back);
     EXPECT_EQ(back.Rows(), 11);
-    EXPECT_EQ(back.TextMatrix(1, 2), "Fire; Dispatch");
+    EXPECT_EQ(back.TextMatrix(1, 2), "Fire, Dispatch; 1");
     EXPECT_EQ(back.TextMatrix(3, 16), "On");
     EXPECT_EQ(back.TextMatrix(0, 1), "Frequency");
     for (int r = 1; r < 11; ++r) EXPECT_EQ(back.TextMatrix(r, 0), QString::number(r));
@@ -247,8 +248,9 @@ TEST_F(DepartmentEditorTest, CommitUpdatesRecordsInPlaceAndKeepsChildNodes) {
     store().max_loaded_group = 19;                // department 30 is past the loaded sets
     ed().cmd_opslaan_Click();
 
-    // A name longer than a user may type is the program's: it is stored whole.
-    const QString name = "Fire; Rescue " + QString(70, u'x');
+    // A name longer than a user may type is the program's: it is stored whole, its comma held
+    // as the record line holds one.
+    const QString name = "Fire\t Rescue " + QString(70, u'x');
     EXPECT_EQ(record(group_key(1, 0)), "GIN,C-Group,CGroupId=77,AgencyId=12," + name +
                                            ",On,40.5,-74.25,5,Rectangles,12,Normal");
     EXPECT_EQ(ed().grp_text(0).text().size(), 83);

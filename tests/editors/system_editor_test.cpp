@@ -13,6 +13,7 @@
 #include "editors_fixture.h"
 #include "platform/flex_grid.h"
 #include "store/channel_files.h"
+#include "store/record_fields.h"
 #include "support/test_env.h"
 #include "vocabulary_ui/combo_selection.h"
 
@@ -249,13 +250,16 @@ TEST_F(SystemEditorTest, LinksOpenOnlyForAUsableIdAndThePlayButtonPlaysItsTone) 
     EXPECT_TRUE(sounds.played[0].endsWith("alert3.wav"));
 }
 
-TEST_F(SystemEditorTest, PastedCommasInTheNameAreStoredAsSemicolons) {
+TEST_F(SystemEditorTest, CommasAndSemicolonsOfTheNameAreStoredAsTyped) {
     add_system(1, kMotorola, "1");
     show(1);
-    ed().txt_sysname->setText("North, South");
+    ed().txt_sysname->setText("North, South; East");
     ed().cmd_opslaan_Click();
-    EXPECT_EQ(ed().txt_sysname->text(), "North; South");
-    EXPECT_EQ(csv_field(record(sys_key(1)), 4), "North; South");
+    EXPECT_EQ(ed().txt_sysname->text(), "North, South; East");
+    EXPECT_EQ(csv_field(record(sys_key(1)), 4), "North, South; East");
+    EXPECT_EQ(record_values(record(sys_key(1))).size(), system_field::kCount);
+    show(1);
+    EXPECT_EQ(ed().txt_sysname->text(), "North, South; East");
 }
 
 }  // namespace

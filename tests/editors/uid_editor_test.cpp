@@ -45,7 +45,7 @@ TEST_F(UidEditorTest, FillAndCommitKeepRowsAndWriteUiddataRecords) {
     grid().setTextMatrix(4, 2, "no unit id");  // not stored
     ed().Command2_Click();
     EXPECT_EQ(children(), (QStringList{"UDD-002-00-0001 UIDDATA:1,1001,Chief,1,2,RED,ON",
-                                       "UDD-002-00-0002 UIDDATA:2,1002,Deputy; North,,,,",
+                                       "UDD-002-00-0002 UIDDATA:2,1002,Deputy\t North,,,,",
                                        "UDD-002-00-0025 UIDDATA:25,1025,Far,3,,,"}));
 
     ed().vul_data_grid(2, grid());

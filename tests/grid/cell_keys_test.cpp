@@ -38,10 +38,12 @@ const KeySetCase kKeySets[] = {
      true,
      {"Talkgroup"},
      {{27, 27}, {32, 32}, {42, 42}, {45, 45}, {48, 57}, {73, 73}, {105, 105}}},
+    // A name takes every character of its file's code page but the control codes: DEL and the
+    // five bytes the code page leaves undefined (129, 141, 143, 144, 157).
     {"tag",
      true,
      {"Alpha Tag", "Comments"},
-     {{8, 9}, {27, 27}, {32, 43}, {45, 57}, {59, 60}, {62, 90}, {94, 122}}},
+     {{8, 9}, {27, 27}, {32, 126}, {128, 128}, {130, 140}, {142, 142}, {145, 156}, {158, 255}}},
     {"nac",
      true,
      {"P25NAC", "NAC"},
@@ -62,8 +64,9 @@ const KeySetCase kKeySets[] = {
      {{0, 24}, {42, 42}, {45, 45}, {48, 57}}},
     {"name",
      false,
-     {"Alpha Tag", "Comments", "Name", "P25NAC", "NAC"},
-     {{0, 24}, {31, 33}, {35, 43}, {45, 60}, {62, 91}, {93, 122}}},
+     {"Alpha Tag", "Comments", "Name"},
+     {{0, 24}, {32, 126}, {128, 128}, {130, 140}, {142, 142}, {145, 156}, {158, 255}}},
+    {"nac", false, {"P25NAC", "NAC"}, {{0, 24}, {31, 33}, {35, 43}, {45, 60}, {62, 91}, {93, 122}}},
     {"other", false, {"NumberTag", "LCN", "Mode"}, {{0, 255}}},
 };
 
@@ -81,9 +84,11 @@ TEST_P(KeySets, EachColumnTakesExactlyItsCharacters) {
     const KeySetCase& c = GetParam();
     for (const char* h : c.headers) {
         const QString header = QString::fromLatin1(h);
-        for (int code = 0; code < 256; ++code) {
+        // 256 is a character the code page lacks, which no column takes.
+        for (int code = 0; code <= 256; ++code) {
             bool expected = false;
-            for (const Codes& r : c.accepted) expected |= code >= r.first && code <= r.last;
+            for (const Codes& r : c.accepted)
+                expected |= code >= r.first && code <= r.last && code < 256;
             const bool got =
                 c.start ? accepts_start_key(header, code) : accepts_edit_key(header, code);
             ASSERT_EQ(got, expected) << h << " code " << code;

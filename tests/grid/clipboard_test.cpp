@@ -99,17 +99,17 @@ TEST_F(GridTest, ABlockFromTheLastRowsGrowsTheGrid) {
     }
 }
 
-TEST_F(GridTest, PastedTextLosesControlCharactersAndCommas) {
+TEST_F(GridTest, PastedTextLosesControlCharactersAndKeepsCommas) {
     grid_state().checks.clean_paste_text = [](const QString& t) { return t; };
     put_on_clipboard(u"Fire, Dept\x01\x07\tA,B"_s);
     grid.set_cursor(2, 2);
     g_paste(&grid);
-    EXPECT_EQ(grid.TextMatrix(2, 2), u"Fire; Dept"_s);
-    EXPECT_EQ(grid.TextMatrix(2, 3), u"A;B"_s);
+    EXPECT_EQ(grid.TextMatrix(2, 2), u"Fire, Dept"_s);
+    EXPECT_EQ(grid.TextMatrix(2, 3), u"A,B"_s);
     put_on_clipboard(u"x\x0b,\r\ny\x0c"_s);
     grid.set_cursor(4, 2);
     g_paste(&grid);
-    EXPECT_EQ(grid.TextMatrix(4, 2), u"x;"_s);
+    EXPECT_EQ(grid.TextMatrix(4, 2), u"x,"_s);
     EXPECT_EQ(grid.TextMatrix(5, 2), u"y"_s);
 }
 

@@ -106,21 +106,22 @@ TEST_F(HpdReaderTest, SystemTypeCodes) {
     }
 }
 
-TEST_F(HpdReaderTest, ImportFileKeepsSemicolonsAndWritesCommas) {
+TEST_F(HpdReaderTest, ImportFileKeepsCommasAndSemicolonsApart) {
     const QString path = list_file(
         "import.hpd",
-        {conv("Fire;County"), "C-Group\t\t\tA;B\tOff\t0.000000\t0.000000\t0.0\tCircle\tOff\tGlobal",
-         "C-Freq\t\t\tX;Y\tOff\t154430000\tFM\t\t3\tOff\t2\t0\tOff\tAuto\tOff\tOn\tOff\tOff"});
+        {conv("Bus, transit; Claremont area"),
+         "C-Group\t\t\tA;B\tOff\t0.000000\t0.000000\t0.0\tCircle\tOff\tGlobal",
+         "C-Freq\t\t\tX,Y\tOff\t154430000\tFM\t\t3\tOff\t2\t0\tOff\tAuto\tOff\tOn\tOff\tOff"});
     write_bytes(hpi_path(path), "Zorm536 HPI V1.00\r\n");  // never looked at for this name
     ASSERT_TRUE(read_hpd_file(path, tv(), 0, 0).ok());
-    EXPECT_EQ(csv_field(get_record("SYS-001", tv()), 4), "Fire;County");
+    EXPECT_EQ(csv_field(get_record("SYS-001", tv()), 4), "Bus, transit; Claremont area");
     EXPECT_EQ(csv_field(get_record("GRP-999-001-000", tv()), 4), "A;B");
-    EXPECT_EQ(csv_field(channel_lines(1, 0)[0], 2), "X;Y");
+    EXPECT_EQ(csv_field(channel_lines(1, 0)[0], 2), "X,Y");
     const QString out = tmp_path("out.hpd");
     ASSERT_TRUE(write_hpd_file(out, tv(), {.record_path = false}).ok);
     const QByteArray bytes = read_bytes(out);
-    EXPECT_TRUE(bytes.contains("\tFire,County\t"));
-    EXPECT_TRUE(bytes.contains("\tA,B\t"));
+    EXPECT_TRUE(bytes.contains("\tBus, transit; Claremont area\t"));
+    EXPECT_TRUE(bytes.contains("\tA;B\t"));
     EXPECT_TRUE(bytes.contains("\tX,Y\t"));
     // No headers in the file: the status says how it was read.
     EXPECT_TRUE(sink.status.contains("File format  read as 1.00"));

@@ -34,7 +34,7 @@ TEST_F(ListApplyTest, IntoAnEmptyStore) {
     // modelled records.
     EXPECT_EQ(r.kept_records, list.kept.size() - list.prefix.size() + 1);
     EXPECT_EQ(tv().count(), 28);
-    EXPECT_EQ(csv_field(get_record("SYS-002", tv()), 4), "Metro; Trunk");
+    EXPECT_EQ(csv_field(get_record("SYS-002", tv()), 4), "Metro, Trunk");
     EXPECT_EQ(csv_field(get_record("SYS-002", tv()), 23), "002");
     EXPECT_EQ(channel_lines(1, 0).size(), 6);
     EXPECT_EQ(channel_lines(2, 1).size(), 2);

@@ -46,7 +46,7 @@ TEST_F(ListBuilderTest, ALostChannelFileGivesNoBytes) {
     const ListBytes list = build_list_bytes(tv(), {0, 1, false}, {});
     EXPECT_FALSE(list.ok());
     EXPECT_TRUE(list.bytes.isEmpty());
-    EXPECT_EQ(list.failed_department, "EMS; North");
+    EXPECT_EQ(list.failed_department, "EMS, North");
     EXPECT_EQ(list.failed_path, path);
 }
 

@@ -146,8 +146,8 @@ TEST(ListParser, HeadersPrefixAndTokens) {
     EXPECT_EQ(p.prefix[0].tokens(), (QStringList{"AreaState", "", "34"}));
     EXPECT_EQ(p.prefix[0].kind, ListRecordKind::Other);
     ASSERT_EQ(p.systems.size(), 1);
-    // Windows-1252 text, commas in comma form.
-    EXPECT_EQ(p.systems[0].record.tokens().value(3), QStringLiteral("Caf\u00e9 \u20ac; North"));
+    // Windows-1252 text, commas in comma form (held as TAB).
+    EXPECT_EQ(p.systems[0].record.tokens().value(3), QStringLiteral("Caf\u00e9 \u20ac\t North"));
     EXPECT_TRUE(p.systems[0].conventional());
     EXPECT_EQ(p.systems[0].records[0].kind, ListRecordKind::CGroup);
 }

@@ -15,10 +15,12 @@ QStringList tokens(const char* line) {
 }
 
 TEST_F(RecordCodecTest, LineFrame) {
-    EXPECT_EQ(split_list_line("C-Group\t\t\tEMS, North\t"),
-              (QStringList{"C-Group", "", "", "EMS; North", ""}));
+    // A token's commas are held as TAB, so its own ";" stays one.
+    EXPECT_EQ(split_list_line("C-Group\t\t\tEMS, North; A\t"),
+              (QStringList{"C-Group", "", "", "EMS\t North; A", ""}));
     EXPECT_EQ(split_list_line(""), QStringList{""});
-    EXPECT_EQ(join_list_line({"UnitIds", "", "Medic; 2"}), "UnitIds\t\tMedic, 2");
+    EXPECT_EQ(join_list_line({"UnitIds", "", "Medic\t 2; A"}), "UnitIds\t\tMedic, 2; A");
+    EXPECT_EQ(join_list_line(split_list_line("a,b\t;\t,\t")), "a,b\t;\t,\t");
 }
 
 TEST_F(RecordCodecTest, SystemRecords) {
@@ -27,7 +29,7 @@ TEST_F(RecordCodecTest, SystemRecords) {
                "Off\t12\t2\tOn\tOff\t250\tManual\t5"),
         7);
     EXPECT_EQ(conv.fields.join(u','),
-              "SIN,Conventional,CountyId=5,StateId=3,Fire; County,1,01/01/2010,Conventional,,,,,,"
+              "SIN,Conventional,CountyId=5,StateId=3,Fire\t County,1,01/01/2010,Conventional,,,,,,"
               "Off,12,2,,,1,0,250,Manual,5,007");
     EXPECT_TRUE(conv.tail.isEmpty());
     EXPECT_EQ(join_list_line(encode_system(conv.fields)),
@@ -115,7 +117,7 @@ TEST_F(RecordCodecTest, SiteFrequenciesBandPlansUnitIdsAndFleetMaps) {
 
     const DecodedRecord uid =
         decode_unit_id(tokens("UnitIds\t\t\tMedic, 2\t1002\t3\t5\tRed\tSlow Blink"));
-    EXPECT_EQ(uid.fields.join(u','), "UID,1002,Medic; 2,3,5,Red,Slow Blink");
+    EXPECT_EQ(uid.fields.join(u','), "UID,1002,Medic\t 2,3,5,Red,Slow Blink");
     EXPECT_EQ(encode_unit_id({"UIDDATA:3", "77"})[3], "No Tag");
 
     const DecodedRecord fmp = decode_fleet_map(tokens("FleetMap\t\t0\t0\tA\t3\tE\t0\t0\t0"));

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <optional>
+#include <utility>
 
 #include "platform/ansi_codec.h"
 #include "platform/text_file.h"
@@ -44,6 +45,36 @@ TEST(AnsiCodec, ShowsTheCodePagesCharacters) {
     EXPECT_EQ(decode_ansi("\x81").at(0).unicode(), 0x81);  // undefined byte keeps its value
     EXPECT_EQ(encode_ansi(QStringLiteral("\u20AC\u00E9")), QByteArray("\x80\xE9"));
     EXPECT_EQ(encode_ansi(QStringLiteral("\u4E2D")), QByteArray("?"));
+}
+
+TEST(AnsiCodec, ChangesOfCaseStayInTheCodePage) {
+    // Every byte's letter in either case is a character of the code page: the one Unicode
+    // gives where the code page holds it, else the letter as it was.
+    for (int b = 0; b < 256; ++b) {
+        const QChar c = ansi_to_unicode(uchar(b));
+        for (const auto& [changed, unicode] : {std::pair{upper_in_code_page(c), c.toUpper()},
+                                               {lower_in_code_page(c), c.toLower()}}) {
+            EXPECT_GE(unicode_to_ansi(changed), 0) << "byte " << b;
+            EXPECT_EQ(changed, unicode_to_ansi(unicode) >= 0 ? unicode : c) << "byte " << b;
+        }
+    }
+    struct Case {
+        const char* what;
+        QString text, upper, lower;
+    };
+    const Case cases[] = {
+        {"capitals outside the code page", QStringLiteral("\u00B5 \u0192 \u00DF"),
+         QStringLiteral("\u00B5 \u0192 \u00DF"), QStringLiteral("\u00B5 \u0192 \u00DF")},
+        {"pairs of the code page's upper half", QStringLiteral("\u00FF\u0161\u0153\u017E\u00E9"),
+         QStringLiteral("\u0178\u0160\u0152\u017D\u00C9"),
+         QStringLiteral("\u00FF\u0161\u0153\u017E\u00E9")},
+        {"ASCII", QStringLiteral("Fire 1"), QStringLiteral("FIRE 1"), QStringLiteral("fire 1")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(upper_in_code_page(c.text), c.upper) << c.what;
+        EXPECT_EQ(lower_in_code_page(c.upper), c.lower) << c.what;
+        EXPECT_EQ(encode_ansi(upper_in_code_page(c.text)).count('?'), 0) << c.what;
+    }
 }
 
 TEST(TextLines, SplitsEveryKindOfLineEnd) {

@@ -70,8 +70,9 @@ TEST_F(ChannelFilesTest, SettingAndDeletingOneChannel) {
                                         "42,200,Tac,Off,DIG\r\n"
                                         "42,201,Dup,Off,DIG\r\n"
                                         "1500,300,Big,Off,ALL\r\n"));
-    set_tmp_channel_field(5, 10, 1500, 2, "Huge, wide", "");
-    EXPECT_TRUE(read_bytes(f).contains("1500,300,Huge; wide,Off,ALL\r\n"));
+    // A value's comma is held as TAB, so its ";" stays what it is.
+    set_tmp_channel_field(5, 10, 1500, 2, "Huge, wide; far", "");
+    EXPECT_TRUE(read_bytes(f).contains("1500,300,Huge\t wide; far,Off,ALL\r\n"));
     const QByteArray before = read_bytes(f);
     set_tmp_channel_field(5, 10, 9999, 2, "x", "");
     set_tmp_channel_field(5, 10, 1, 20, "x", "");                // no such field
@@ -81,10 +82,10 @@ TEST_F(ChannelFilesTest, SettingAndDeletingOneChannel) {
 
     delete_tmp_channel(5, 10, 42);
     EXPECT_EQ(read_bytes(f), QByteArray("1,100,Dispatch,Off,ALL\r\n"
-                                        "1500,300,Huge; wide,Off,ALL\r\n"));
+                                        "1500,300,Huge\t wide; far,Off,ALL\r\n"));
     delete_tmp_channel(5, 10, 7);
     EXPECT_EQ(read_bytes(f), QByteArray("1,100,Dispatch,Off,ALL\r\n"
-                                        "1500,300,Huge; wide,Off,ALL\r\n"));
+                                        "1500,300,Huge\t wide; far,Off,ALL\r\n"));
 }
 
 TEST_F(ChannelFilesTest, OnlyTheLongRewritesShowTheBusyIndicator) {

@@ -51,7 +51,7 @@ TEST_F(DepartmentBatchTest, EditsGatheredPerFileAreWrittenOnce) {
     EXPECT_EQ(read_bytes(a), QByteArray("1,154.430000,Fire,Off,AUTO,All\r\n"
                                         "2,155.100000,Ems,Off,NFM,All\r\n"
                                         "9999,460.025000,Last,Off,AUTO,CTCSS\r\n"));
-    EXPECT_EQ(read_bytes(b), QByteArray("1,100,Disp; North,Off\r\n"
+    EXPECT_EQ(read_bytes(b), QByteArray("1,100,Disp\t North,Off\r\n"
                                         "x,101,Not a channel,Off\r\n"));
     // A file with nothing to change is not rewritten.
     EXPECT_EQ(read_bytes(untouched), kFileA);

@@ -66,7 +66,7 @@ TEST_F(NodeTreeTest, PrimitiveEdgeCases) {
     } cases[] = {
         {"SYS-005", 1, "  LTR ", "SIN,LTR,0"},
         {"SYS-005", 5, "x", "SIN,LTR,0"},
-        {"SYS-005", 2, "a,b", "SIN,LTR,a,b"},
+        {"SYS-005", 2, "a,b;c", "SIN,LTR,a\tb;c"},  // one value: its comma is held as TAB
         {"EMPTY", 0, "x", ""},
         {"ONE", 0, "  y  ", "y"},
         {"MISSING", 0, "x", ""},

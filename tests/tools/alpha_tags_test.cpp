@@ -69,6 +69,9 @@ TEST(AlphaTagShape, EachModeShapesOneText) {
         {false, 1, "FiRe", "FIRE"},
         {false, 2, "FIRE DEPT-WEST", "Fire Dept-west"},
         {false, 3, "fire dept", "FiRe dEpT"},
+        // Latin-1 "µ ÿ ß é": "µ" and "ß" have no capital in the code page, "ÿ" has "Ÿ".
+        {false, 1, "\xB5 \xFF \xDF \xE9", QStringLiteral("\u00B5 \u0178 \u00DF \u00C9")},
+        {false, 3, "\xB5\xFF\xFF", QStringLiteral("\u00B5\u00FF\u0178")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);

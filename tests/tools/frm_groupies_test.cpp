@@ -261,10 +261,10 @@ TEST_F(DepartmentSetupTest, GpsButtonsFillTheRows) {
     editor_state().gps_clip_long.clear();
 }
 
-TEST_F(DepartmentSetupTest, EasyFillBoxRefusesSeparatorsAndEnter) {
-    for (int code : {13, 26, 31, 127, 200, int(','), int('"')})
-        EXPECT_FALSE(accept_easy_fill_key(code)) << code;
-    for (int code : {8, 25, 32, int('A'), int('9'), 126})
+TEST_F(DepartmentSetupTest, EasyFillBoxTakesWhatANameHoldsAndRefusesEnter) {
+    // 0x81 is a byte the code page leaves undefined; 256 a character it lacks.
+    for (int code : {13, 26, 31, 127, 0x81, 256}) EXPECT_FALSE(accept_easy_fill_key(code)) << code;
+    for (int code : {8, 32, int('A'), int('9'), 126, int(','), int('"'), 0xE9, 0x80})
         EXPECT_TRUE(accept_easy_fill_key(code)) << code;
 }
 

@@ -93,8 +93,8 @@ TEST_F(BadInputTest, SystemTextFiles) {
          }},
         {"quoted_comma", "[SYSDATA],SIN,Conventional,\"A, B\"\r\n[C-BANK],0,\"X, Y\"\r\n",
          [](const ImportOutcome&) {
-             EXPECT_EQ(csv_field(record(sys_key(2)), 4), "A; B");
-             EXPECT_EQ(csv_field(record(group_key(2, 0)), 4), "X; Y");
+             EXPECT_EQ(csv_field(record(sys_key(2)), 4), "A, B");
+             EXPECT_EQ(csv_field(record(group_key(2, 0)), 4), "X, Y");
          }},
         {"ansi_byte", "[SYSDATA],SIN,Conventional,Caf\xe9 \x80\r\n",
          [](const ImportOutcome&) {
@@ -143,7 +143,7 @@ TEST_F(BadInputTest, MemoryFiles) {
         {"long_name", mem("SYSDATA#," + kLongName + ",,,,,,,,,1\r\n", "0", ""),
          [](const ImportOutcome&) { EXPECT_EQ(csv_field(record(sys_key(2)), 4).size(), 100000); }},
         {"quoted_comma", mem("SYSDATA#,\"A, B\",,,,,,,,,0\r\n", "0", ""),
-         [](const ImportOutcome&) { EXPECT_EQ(csv_field(record(sys_key(2)), 4), "A; B"); }},
+         [](const ImportOutcome&) { EXPECT_EQ(csv_field(record(sys_key(2)), 4), "A, B"); }},
         {"ansi_byte", mem("SYSDATA#,Caf\xe9 \x80,,,,,,,,,0\r\n", "0", ""),
          [](const ImportOutcome&) {
              EXPECT_EQ(csv_field(record(sys_key(2)), 4), QString::fromUtf8("Café €"));

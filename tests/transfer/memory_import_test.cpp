@@ -41,7 +41,7 @@ TEST_F(MemoryImportTest, EveryValueOfTheFileArrives) {
               "SIF,Site,SiteId=0,TrunkId=0,North,Off,00.000000,-00.000000,0.0,AUTO,Standard,Wide,"
               "Circle,0");
     EXPECT_EQ(record(site_freq_key(1, 1, 1)), "TFQ,0851.1250,7");
-    EXPECT_EQ(channel_lines(1, 0), (QStringList{"1,154.4300,Fire Disp,0", "2,154.1900,Tac; B,1"}));
+    EXPECT_EQ(channel_lines(1, 0), (QStringList{"1,154.4300,Fire Disp,0", "2,154.1900,Tac\t B,1"}));
     // Bank 1's department is not in use, yet its channels are written to the file of its index.
     EXPECT_EQ(channel_lines(1, 1), QStringList{"1,155.0000,Unused,0"});
     EXPECT_EQ(channel_lines(1, 2),

@@ -29,13 +29,13 @@ TEST_F(SystemTextImportTest, ConventionalFileGivesItsRecordsAndChannelLines) {
     const ImportOutcome out = import_system_text_file(fixture("conventional.qxf"));
     EXPECT_TRUE(out.report.empty()) << out.report.message("x").toStdString();
     EXPECT_EQ(record(sys_key(1)),
-              QString::fromUtf8("SIN,Conventional,0,StateId=0,County; North é,Off,01/01/2010 "
+              QString::fromUtf8("SIN,Conventional,0,StateId=0,County\t North é,Off,01/01/2010 "
                                 "10:00:00,Conventional,,,,,,Off,Off,0,Off,Off,400,Auto,8,,,0"));
     EXPECT_EQ(store().system_table.get(1, SystemTable::kInUse), "1");
     EXPECT_EQ(store().system_table.get(1, SystemTable::kTypeIndex), "0");
     // Banks 0, 3 and 7 are the departments 0, 1 and 2, in file order.
     EXPECT_EQ(record(group_key(1, 0)),
-              "GIN,C-Group,CGroupId=0,AgencyId=0,Fire; Dispatch,Off,40.209600,-74.005900,15");
+              "GIN,C-Group,CGroupId=0,AgencyId=0,Fire\t Dispatch,Off,40.209600,-74.005900,15");
     EXPECT_EQ(record(group_key(1, 1)),
               "GIN,C-Group,CGroupId=0,AgencyId=0,Police,Off,-33.866667,-151.200000,5");
     EXPECT_EQ(record(group_key(1, 2)), "GIN,C-Group,CGroupId=0,AgencyId=0,Empty,Off,0,0,");
@@ -75,7 +75,7 @@ TEST_F(SystemTextImportTest, TrunkedFileGivesSitesPlansFrequenciesAndTalkgroups)
               "GIN,T-Group,TGroupId=0,AgencyId=0,Ops,Off,40.209600,-74.005900,3");
     // The quoted comma is stored as ";", as every record stores a comma.
     EXPECT_EQ(channel_lines(1, 0),
-              (QStringList{"1,100,Disp A,0,,Fire Dispatch", "2,200,Disp; B,1,,Fire Dispatch"}));
+              (QStringList{"1,100,Disp A,0,,Fire Dispatch", "2,200,Disp\t B,1,,Fire Dispatch"}));
     EXPECT_EQ(channel_lines(1, 1), (QStringList{"1,300,Ops \"One\",0,,Fire Dispatch"}));
     EXPECT_FALSE(store().tv_data.contains(trunk_key(1)));
 }

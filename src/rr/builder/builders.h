@@ -74,8 +74,9 @@ QString trunk_site_band_plan_line(int index2, bool rebent);
 // The frequency lines ("TFQ") of the site of ListView4 row index2 (from 1): line n is the
 // site's frequency n. Each checked row left out for the limit counts in skipped_site_freqs.
 std::vector<QString> trunk_site_frequency_lines(ImportSelection& s, int index2);
-// The conventional system's record ("SIN"), in favorites list list.
-QString conventional_system_line(const QString& name, int list);
+// The conventional system's record ("SIN") named name_field (system_name_field), in favorites
+// list list.
+QString conventional_system_line(const QString& name_field, int list);
 // The record ("GIN") of the department made for ListView3 row row, in department slot d.
 QString conventional_department_line(const ImportSelection& s, int row, int d);
 // The channel line of ListView3 row row, number its place in its department (from 1).

@@ -57,14 +57,14 @@ QString conventional_location(const ImportSelection& s, const QString& gps) {
 
 }  // namespace
 
-QString conventional_system_line(const QString& name, int list) {
+QString conventional_system_line(const QString& name_field, int list) {
     // "Don't change" writes the whole record too, so that every field can be replaced later.
     QStringList f(system_field::kCount);
     f[system_field::kTag] = QStringLiteral("SIN");
     f[system_field::kType] = QStringLiteral("Conventional");
     f[system_field::kId] = QStringLiteral("0");
     f[system_field::kParent] = QStringLiteral("StateId=0");
-    f[system_field::kName] = record_field(name);
+    f[system_field::kName] = name_field;
     f[system_field::kAvoid] = QStringLiteral("Off");
     f[system_field::kLastChanged] = QStringLiteral("01/01/2010 10:00:00");
     f[system_field::kFamily] = QStringLiteral("Conventional");
@@ -134,8 +134,8 @@ void maak_detemp245(ImportSelection& s) {
     // The department editor and the list writer read a system's channel files as
     // conventional channels only when its kind code is "0".
     st.system_table.set(sss, SystemTable::kTypeIndex, QStringLiteral("0"));
-    st.tv_data.add(QString(), sys_key(sss), conventional_system_line(name, p.current_fav_list), 1,
-                   2);
+    st.tv_data.add(QString(), sys_key(sss),
+                   conventional_system_line(system_name_field(s, name), p.current_fav_list), 1, 2);
 
     ListTables& lists = list_tables();
     lists.set_fav(0, fav_column::kInUse, QStringLiteral("1"));

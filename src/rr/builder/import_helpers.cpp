@@ -1,7 +1,9 @@
 #include "rr/builder/import_helpers.h"
 
 #include "checks/text_cleaners.h"
+#include "core/csv_fields.h"
 #include "core/program.h"
+#include "platform/ansi_codec.h"
 #include "rr/builder/builder_state.h"
 #include "rr/import/import_columns.h"
 
@@ -15,8 +17,8 @@ QString filter_sp(const QString& invoer) {
     out.reserve(t.size());
     for (const QChar c : t) {
         const char16_t u = c.unicode();
-        // Everything from U+0080 up goes, also what the code page cannot hold at all.
-        if (u >= 0x80) continue;
+        // Above ASCII only what a name may hold stays: the list file's code page, no controls.
+        if (u >= 0x80 && !is_file_text_char(c)) continue;
         if (u != 0 && u != 10 && u < 32) continue;
         out.append(c);
     }
@@ -25,10 +27,15 @@ QString filter_sp(const QString& invoer) {
 
 QString record_field(const QString& text) {
     QString t = text;
-    t.replace(u',', u';');
+    t.replace(u';', u',');
     t.remove(u'\r');
     t.remove(u'\n');
-    return t;
+    return field_text(t);
+}
+
+QString system_name_field(const ImportSelection& s, const QString& name) {
+    if (s.option1 == 2) return to_field_text(name);
+    return record_field(name);
 }
 
 namespace {
@@ -94,6 +101,6 @@ QString conventional_tag(const ImportSelection& s, int row, int width) {
     QString tag = s.ListView3.text(row, lv3::kDisplay);
     if (tag.isEmpty() || !s.Check5) tag = desc;
     tag = tag.left(width);
-    if (s.Check7) tag = tag.toUpper();
+    if (s.Check7) tag = upper_in_code_page(tag);
     return filter_sp(tag);
 }

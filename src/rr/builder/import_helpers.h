@@ -6,13 +6,17 @@
 #include "rr/import/import_selection.h"
 
 // The sanitiser of every service text bound for a record: "&amp;" to "&", "&quot;" and double
-// quotes to "'", "," to ";", every character from U+0080 up and the control characters
-// other than NUL and LF dropped.
+// quotes to "'", "," to ";", every character from U+0080 up that a name may not hold (see
+// is_file_text_char) and the control characters other than NUL and LF dropped.
 QString filter_sp(const QString& invoer);
 
-// A text as one field of a record or channel line: "," becomes ";" and CR and LF go, so the
-// line keeps its field count and stays one line.
+// A service text as one field of a record or channel line: the service's commas, which the
+// import shows as ";", are the value's commas again (held as the record line holds them), and
+// CR and LF go, so the line keeps its field count and stays one line.
 QString record_field(const QString& text);
+// The system's name as a field: a custom name ("Custom:") as the user typed it, ";" and all;
+// any other a service text (record_field).
+QString system_name_field(const ImportSelection& s, const QString& name);
 
 // The system's name from the "Bank Name:" choice; cleans Text1 and Text10 as the user sees
 // them afterwards.

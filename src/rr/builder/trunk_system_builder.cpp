@@ -4,6 +4,7 @@
 
 #include "core/afs_text.h"
 #include "core/program.h"
+#include "platform/ansi_codec.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "rr/builder/builder_state.h"
@@ -45,7 +46,7 @@ QString talkgroup_alpha_tag(const ImportSelection& s, int row) {
     if (!s.Check5) tag = desc;
     if (s.Check3 && tag.size() > width) tag.remove(u' ');
     tag = filter_sp(tag.left(width));
-    if (s.Check7) tag = tag.toUpper();
+    if (s.Check7) tag = upper_in_code_page(tag);
     return record_field(tag);
 }
 
@@ -136,7 +137,7 @@ QString trunk_system_line(const ImportSelection& s, const TrunkKind& kind, const
     f[system_field::kType] = kind.type;
     f[system_field::kId] = QString::number(s.selected_sid);
     f[system_field::kParent] = QStringLiteral("StateId=0");
-    f[system_field::kName] = record_field(name);
+    f[system_field::kName] = system_name_field(s, name);
     f[system_field::kAvoid] = QStringLiteral("Off");
     f[system_field::kLastChanged] = record_field(s.Label2[4]);
     f[system_field::kFamily] = kind.family;

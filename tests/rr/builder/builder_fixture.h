@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/csv_fields.h"
 #include "core/program.h"
 #include "platform/text_file.h"
 #include "rr/builder/builder_state.h"

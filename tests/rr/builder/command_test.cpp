@@ -112,7 +112,8 @@ TEST_F(CommandTest, TrunkedImportEndToEnd) {
     EXPECT_EQ(keys(""),
               (QStringList{"SYS-001", "UID-001-001", "GRP-999-001-000", "SIT-001-001",
                            "TFQ-001-001-001", "SIT-001-002", "MCP-001-002", "TFQ-001-002-001"}));
-    EXPECT_EQ(node("SYS-001").split(u',')[4], "MetroNet;City/Motorola/TypeII/Updated:Jan/01/2024");
+    // The service's commas, shown as ";", are the name's commas again in the record.
+    EXPECT_EQ(csv_field(node("SYS-001"), 4), "MetroNet,City/Motorola/TypeII/Updated:Jan/01/2024");
     EXPECT_EQ(node("SIT-001-002").split(u',')[10], "Custom/Rebanded");
     EXPECT_EQ(s.ListView4.text(1, lv4::kQkey), "1");
     EXPECT_EQ(rebuilds, 2);
@@ -155,7 +156,7 @@ TEST_F(CommandTest, ConventionalImportNamesFromTheCounty) {
     conv("154.43", "a", "", "S");
     run_import();
     EXPECT_EQ(s.Text1, "Kings&'Queens';NY");
-    EXPECT_EQ(node(sys_key(1)).split(u',')[4], "Kings&'Queens';NY");
+    EXPECT_EQ(csv_field(node(sys_key(1)), 4), "Kings&'Queens',NY");
     EXPECT_EQ(rebuilds, 1);
     EXPECT_EQ(program().unsaved_changes, 1);
     EXPECT_EQ(read_bytes(group_file_path(1, 0)),

@@ -28,7 +28,7 @@ TEST_F(ConventionalTest, ToneTable) {
         {"x RAN", "", "", "RAN", "0"},          {"1 CC", "", "3", "DMR", "3"},
         {"1 CC", "", "", "DMR", "Search"},      {"1 DMR", "", "7", "DMR", "7"},
         {"127.3 PL", "6", "2", "DMR", "2"},     {"CSQ", "", "", "All", "Search"},
-        {"", "", "", "All", "Search"},          {"100,0 PL", "", "", "CTCSS", "100;0"},
+        {"", "", "", "All", "Search"},          {"100,0 PL", "", "", "CTCSS", "100\t0"},
     };
     for (const Case& c : cases) {
         const ToneSquelch sq = conventional_squelch(c.tone, c.mode, c.colour);
@@ -98,7 +98,7 @@ TEST_F(ConventionalTest, AlphaTagOptions) {
         {true, true, false, desc70, "ALPHA TAG", "ALPHA TAG"},
         {false, false, false, desc70, "", desc70.left(64)},
         // Upper-cased before the sanitiser runs, so the entity keeps its capitals.
-        {false, false, true, "fire &amp; ems", "", "FIRE &AMP; EMS"},
+        {false, false, true, "fire &amp; ems", "", "FIRE &AMP, EMS"},
     };
     for (const Case& c : cases) {
         fresh();
@@ -108,7 +108,7 @@ TEST_F(ConventionalTest, AlphaTagOptions) {
         s.Check7 = c.upper;
         conv("154.43", c.desc, c.alpha, "S");
         build();
-        EXPECT_EQ(file_lines(1, 0).value(0).split(u',')[2], c.tag) << c.desc.toStdString();
+        EXPECT_EQ(csv_field(file_lines(1, 0).value(0), 2), c.tag) << c.desc.toStdString();
     }
 }
 
@@ -126,12 +126,13 @@ TEST_F(ConventionalTest, DontChangeWritesTheWholeRecord) {
 
 TEST_F(ConventionalTest, CustomNameAndDepartmentNumbers) {
     s.option1 = 2;
-    s.Text10 = "My, Net";
+    s.Text10 = "My, Net; 2";
     for (int i = 0; i < 101; ++i) conv("154.43", "a", "", QStringLiteral("S%1").arg(i));
     conv("154.43", "same twice", "", "S0");
     build();
-    EXPECT_EQ(node(sys_key(1)).split(u',')[4], "My; Net");
-    EXPECT_EQ(s.Text10, "My, Net");
+    // A name the user typed keeps its ";" apart from its comma.
+    EXPECT_EQ(csv_field(node(sys_key(1)), 4), "My, Net; 2");
+    EXPECT_EQ(s.Text10, "My, Net; 2");
     EXPECT_EQ(node(group_key(1, 98)).split(u',')[10], "98");
     EXPECT_EQ(node(group_key(1, 100)).split(u',')[10], "99");
     EXPECT_EQ(file_lines(1, 0).size(), 2);

@@ -40,7 +40,7 @@ TEST_F(SiteTest, SiteLineWithQuickKeyAndPlace) {
     freq(0, "851.0125", "1", "d");
     const int sss = build();
     EXPECT_EQ(node(site_key(sss, 1)),
-              "SIF,Site,SiteId=1,TrunkId=1234,Metro Central; _East_,Off,40.7128,-74.006,25,AUTO,"
+              "SIF,Site,SiteId=1,TrunkId=1234,Metro Central\t \"East\",Off,40.7128,-74.006,25,AUTO,"
               "Standard,Wide,Circle,0,,,,0,,,,,,,,");
     EXPECT_EQ(fields(node(site_key(sss, 1))), 26);
     EXPECT_EQ(node(site_freq_key(sss, 1, 1)), "TFQ,851.01250,1,,RAN=");

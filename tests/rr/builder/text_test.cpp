@@ -14,7 +14,10 @@ TEST(FilterSp, CleansEveryServiceText) {
         {"&amp;quot;", "'"},  // the "&" written as "&amp;" first, then the quote
         {"a,b,c", "a;b;c"},
         {"say \"hi\"", "say 'hi'"},
-        {QString::fromUtf8("Caf\u00e9 \u20ac1 \u0160"), "Caf 1 "},
+        // The code page's letters stay, as a typed name keeps them.
+        {QString::fromUtf8("Caf\u00e9 \u20ac1 \u0160"),
+         QString::fromUtf8("Caf\u00e9 \u20ac1 \u0160")},
+        {QString::fromUtf8("a\u0085b\u00a0c"), QString::fromUtf8("ab\u00a0c")},  // a C1 code goes
         {QString::fromUtf8("\u4e2d\u6587x"), "x"},  // beyond the code page too
         {"tab\there\rcr", "tabherecr"},
         {QString("a\nb"), QString("a\nb")},  // the line feed stays
@@ -26,7 +29,8 @@ TEST(FilterSp, CleansEveryServiceText) {
 }
 
 TEST(RecordField, KeepsOneFieldOnOneLine) {
-    EXPECT_EQ(record_field("a,b\r\nc"), "a;bc");
+    // The service's commas come shown as ";": both are the value's commas.
+    EXPECT_EQ(record_field("a,b;\r\nc"), "a\tb\tc");
     EXPECT_EQ(record_field("plain"), "plain");
 }
 
@@ -58,7 +62,8 @@ TEST_F(SystekstTest, BankNameChoices) {
     const Case cases[] = {
         {0, "Some County, NY", "Mine", "", "Some County, NY", "Mine"},
         {1, "Some County, NY", "Mine", "SomeCounty;NY", "SomeCounty;NY", "Mine"},
-        {2, "Some County, NY", "My [Own] \"Net\"", "My Own _Net_", "SomeCounty;NY", "My Own _Net_"},
+        {2, "Some County, NY", "My [Own] \"Net\" \u00e9\x01", "My [Own] \"Net\" \u00e9",
+         "SomeCounty;NY", "My [Own] \"Net\" \u00e9"},
         {2, "Some County", "", "", "SomeCounty", ""},
         {1, long_name, "", long_name.left(64), long_name.left(64), ""},
         {2, "", long_name, long_name.left(64), "", long_name.left(64)},

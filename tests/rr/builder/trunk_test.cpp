@@ -67,7 +67,7 @@ TEST_F(TrunkTest, SystemRecordAndItsNodes) {
     const int sss = build();
     EXPECT_EQ(
         node(sys_key(sss)),
-        "SIN,Motorola,1234,StateId=0,Metro;Net,Off,10-10-2001 10:10:10,Motorola,,,,,,,,,,,,,,,,0");
+        "SIN,Motorola,1234,StateId=0,Metro\tNet,Off,10-10-2001 10:10:10,Motorola,,,,,,,,,,,,,,,,0");
     EXPECT_EQ(s.Label2[4], "10-10-2001 10:10:10");
     EXPECT_EQ(node(uid_list_key(sss)), "UID,UID Editor");
     EXPECT_EQ(store().system_table.get(sss, SystemTable::kInUse), "1");
@@ -153,11 +153,12 @@ TEST_F(TrunkTest, AlphaTagOptions) {
         {true, false, false, "Fire Main", "FIRE", "FIRE"},
         {true, false, false, "Fire Main", "", "Fire Main"},
         {false, false, true, "Fire Main", "", "FIRE MAIN"},
-        {false, false, false, "say \"hi\", now", "", "say 'hi'; now"},
+        {false, false, false, "say \"hi\", now", "", "say 'hi', now"},
         {false, true, false, "Short one", "", "Short one"},
         {false, true, false, long_desc, "", (QStringLiteral("Word").repeated(14) + "end").left(64)},
         {false, false, false, long_desc, "", long_desc.left(64)},
-        {false, false, false, QString::fromUtf8("Caf\u00e9\tx"), "", "Cafx"},
+        {false, false, false, QString::fromUtf8("Caf\u00e9\tx"), "",
+         QString::fromUtf8("Caf\u00e9x")},
     };
     for (const Case& c : cases) {
         fresh();
@@ -168,7 +169,7 @@ TEST_F(TrunkTest, AlphaTagOptions) {
         s.Check7 = c.upper;
         tg("100", c.desc, c.alpha, "Police");
         const int sss = build();
-        const QStringList f = file_lines(sss, 0).value(0).split(u',');
+        const QStringList f = record_values(file_lines(sss, 0).value(0));
         ASSERT_EQ(f.size(), 15) << c.desc.toStdString();
         EXPECT_EQ(f[2], c.tag) << c.desc.toStdString();
     }

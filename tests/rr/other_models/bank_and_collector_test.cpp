@@ -22,7 +22,7 @@ TEST_F(OtherModelsTest, BankNames) {
         {banknames250, 1, "North County, Fire", "", 1, "NorthCounty;Fire", "NorthCounty;Fire", "",
          0},
         {banknames96, 2, "A B", long_name + "[", 1, QString(64, u'x'), "A B", QString(64, u'x'), 1},
-        {banknames250, 2, "A,B", "My=Bank", 2, "My_Bank", "A,B", "My_Bank", 0},
+        {banknames250, 2, "A,B", "My=Bank\x01", 2, "My=Bank", "A,B", "My=Bank", 0},
         {banknames96, 0, "A B", "C", 1, "old", "A B", "C", 0},
         // No bank: the texts are still cleaned and the list still rebuilt.
         {banknames96, 1, "A B", "", -1, "old", "AB", "", 1},
