@@ -188,6 +188,8 @@ void CellEditControls::park_focus() {
 void CellEditControls::hide_editboxes() {
     if (hiding_) return;
     hiding_ = true;
+    // Whoever hides the editor has ended its edit: a later focus change has nothing to store.
+    if (grid_state().text_edit.editor == txt_conv) grid_state().text_edit = {};
     park_focus();
     txt_conv->hide();
     cmb_conv->hide();
@@ -324,11 +326,13 @@ void CellEditControls::grid_enter_cell(FlexGridView* view) {
 void CellEditControls::grid_leave_cell(FlexGridView* view) {
     // Moves made while a grid is refilled or banded are no edits.
     if (shell().suppress_enter_cell == 1) return;
+    g_end_text_edit();
     if (host_) host_->hide_editboxes();
     if (view->isVisible()) view->setFocus(Qt::OtherFocusReason);
 }
 
 void CellEditControls::text_editor_lost_focus() {
+    if (grid_state().text_edit.editor == txt_conv) g_end_text_edit();
     GridState& g = grid_state();
     g.cell_edit_done = 1;
     txt_conv->hide();

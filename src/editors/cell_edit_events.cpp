@@ -103,7 +103,11 @@ bool CellEditControls::editor_event(QObject* watched, QEvent* event) {
     if (watched == txt_conv) {
         if (type == QEvent::KeyPress)
             return route_text_editor_key(*static_cast<QKeyEvent*>(event), editor_set());
-        if (type == QEvent::FocusOut && ends_edit(event)) text_editor_lost_focus();
+        // A menu opening takes the focus for a moment and its command ends the edit itself;
+        // any other loss of the focus, another window's included, is a way out of the cell.
+        if (type == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            text_editor_lost_focus();
         return false;
     }
     if (watched == cmb_conv) {

@@ -400,6 +400,10 @@ void frm_mdi_siteedit::cmd_edit_gps_Click() {
     show_window(QStringLiteral("frm_gps"), true);
 }
 
+void frm_mdi_siteedit::end_cell_edit() {
+    if (cell_editor_) cell_editor_->close(true);
+}
+
 void frm_mdi_siteedit::commit_cell(int row, int column, const QString& typed) {
     QString text = to_field_text(typed);
     // A frequency is normalised as every frequency entry of the program is.

@@ -44,6 +44,8 @@ struct ShellHooks {
     std::function<void()> reload_department_grid;  // the shown department's file into its grid
     std::function<FlexGrid*()> unit_id_grid;       // the unit-ID editor's grid
     std::function<void()> empty_department_grids;  // after the selection was reset
+    // An open in-cell edit stored as leaving its cell stores it, before a command runs.
+    std::function<void()> end_cell_edit;
     // A toolbar button loaded with its stored look; the shell gives it its command.
     std::function<QToolButton*(const ToolbarButton&, QWidget* parent)> make_toolbar_button;
 
@@ -59,6 +61,7 @@ struct ShellHooks {
                 ZORM_HOOK_SLOT(reload_department_grid),
                 ZORM_HOOK_SLOT(unit_id_grid),
                 ZORM_HOOK_SLOT(empty_department_grids),
+                ZORM_HOOK_SLOT(end_cell_edit),
                 ZORM_HOOK_SLOT(make_toolbar_button)};
     }
 };
