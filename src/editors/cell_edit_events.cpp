@@ -65,6 +65,7 @@ bool CellEditControls::eventFilter(QObject* watched, QEvent* event) {
             }
             if (type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton) {
                 view->setFocus(Qt::MouseFocusReason);
+                view->select_for_popup(mouse->position().toPoint());
                 if (mdi_editor_patrol* w = main_window())
                     w->show_grid_popup(mouse->globalPosition().toPoint());
                 return true;

@@ -423,6 +423,7 @@ bool frm_mdi_siteedit::eventFilter(QObject* watched, QEvent* event) {
         grid_state().current_grid = &grid();
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {
+            convgrid[0]->select_for_popup(mouse->position().toPoint());
             if (mdi_editor_patrol* w = main_window())
                 w->show_grid_popup(mouse->globalPosition().toPoint());
             return true;

@@ -317,6 +317,16 @@ void FlexGridView::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void FlexGridView::select_for_popup(const QPoint& pos) {
+    const QModelIndex index = indexAt(pos);
+    if (!index.isValid()) return;
+    const int r = model_->grid_row(index.row());
+    const int c = model_->grid_col(index.column());
+    const FlexRange sel = grid_->selection();
+    if (r >= sel.top && r <= sel.bottom && c >= sel.left && c <= sel.right) return;
+    grid_->set_cursor(r, c);
+}
+
 void FlexGridView::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging_ || !(event->buttons() & Qt::LeftButton)) {
         QTableView::mouseMoveEvent(event);
