@@ -169,6 +169,13 @@ FlexGridView* CellEditControls::view_of(const FlexGrid* grid) const {
     return nullptr;
 }
 
+void CellEditControls::show_set_bar_of(FlexGridView* front) {
+    // The engine shows the work form's set bar; another window's is not this one's business.
+    if (work_form_host() != host_) return;
+    FlexGrid* grid = front ? &front->grid() : nullptr;
+    g_show_set_bar(grid && grid_state().current_grid == grid ? grid : nullptr, cmb_conv);
+}
+
 CellEditorSet CellEditControls::editor_set() const {
     return CellEditorSet{txt_conv, cmb_conv, ctc, length_label, host_};
 }

@@ -35,12 +35,16 @@ int row_at(const FlexGridView* view, const QPoint& pos) {
 bool CellEditControls::grid_view_event(FlexGridView* view, QEvent* event) {
     FlexGrid& grid = view->grid();
     switch (event->type()) {
-        case QEvent::FocusIn:
+        case QEvent::FocusIn: {
             place_editors_on(view);
             QWidget::setTabOrder(picprev, view);
             QWidget::setTabOrder(view, picnext);
+            const bool other_grid = grid_state().current_grid != &grid;
             enter_grid(&grid, txt_conv, cmb_conv);
+            // The set bar writes into the current grid, so it shows that grid's cell.
+            if (other_grid) show_set_bar_of(view);
             return false;
+        }
         case QEvent::KeyPress:
             return route_grid_key(grid, *static_cast<QKeyEvent*>(event), editor_set());
         default:
