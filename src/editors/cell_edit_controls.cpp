@@ -28,6 +28,7 @@
 #include "platform_ui/flex_grid_view.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
+#include "vocabulary/grid_setup.h"
 
 namespace {
 
@@ -367,9 +368,13 @@ void record_column_widths(const FlexGrid& grid) {
 }
 
 void save_column_widths(const FlexGrid& grid, const QString& value_prefix) {
-    for (int c = 1; c < grid.Cols(); ++c)
-        save_setting(value_prefix + QString::number(c), QString::number(grid.ColWidth(c)),
-                     QStringLiteral("colwidth"));
+    for (int c = 1; c < grid.Cols(); ++c) {
+        // A width the program fitted to the rows shown is no width to open the next run at.
+        const bool fitted =
+            is_free_text_column(grid.TextMatrix(0, c)) && !grid.col_width_by_user(c);
+        save_setting(value_prefix + QString::number(c),
+                     QString::number(fitted ? 0 : grid.ColWidth(c)), QStringLiteral("colwidth"));
+    }
 }
 
 int CellEditHost::mouse_row(const FlexGrid& grid) const {

@@ -243,6 +243,7 @@ void frm_mdi_editor::open_tmpfile(int system, int department) {
         FlexGrid& grid = is_conventional_system(system) ? convgrid0() : trunkgrid0();
         channel_file_to_grid(group_file_path(system, department), grid);
     });
+    for (FlexGrid* grid : {&convgrid0(), &trunkgrid0()}) fit_free_text_columns(*grid);
     cells_->show_set_bar_of(shows_talkgroups_ ? trunkgrid[0] : convgrid[0]);
 }
 

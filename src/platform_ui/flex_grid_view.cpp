@@ -2,11 +2,13 @@
 
 #include <QBrush>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStringList>
+#include <QToolTip>
 
 #include "platform/numbers.h"
 
@@ -298,6 +300,19 @@ void FlexGridView::flex_refresh() {
     verticalHeader()->viewport()->update();
 }
 
+bool FlexGridView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
+    // A text its column cuts shows whole beside the pointer; a whole one needs no tip.
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = index.isValid() ? index.data().toString() : QString();
+    if (!text.isEmpty() && sizeHintForIndex(index).width() > visualRect(index).width())
+        QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+    else
+        QToolTip::hideText();
+    return true;
+}
+
 void FlexGridView::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     const QModelIndex index = indexAt(event->position().toPoint());
@@ -443,8 +458,10 @@ void FlexGridView::header_entered(Qt::Orientation orientation, int section) {
 void FlexGridView::section_resized(Qt::Orientation orientation, int section, int new_size) {
     // Only the user's resizing reaches the grid; the view's own sizing came from it.
     if (applying_ || new_size <= 0) return;
-    if (orientation == Qt::Horizontal)
-        grid_->setColWidth(model_->grid_col(section), pixels_to_twips(new_size));
-    else
+    if (orientation == Qt::Horizontal) {
+        const int c = model_->grid_col(section);
+        grid_->setColWidth(c, pixels_to_twips(new_size));
+        grid_->set_col_width_by_user(c, true);
+    } else
         grid_->setRowHeight(model_->grid_row(section), pixels_to_twips(new_size));
 }

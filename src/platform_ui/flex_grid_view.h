@@ -64,6 +64,7 @@ class FlexGridView : public QTableView, private FlexGridListener {
     void select_for_popup(const QPoint& pos);
 
   protected:
+    bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

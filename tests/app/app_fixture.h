@@ -95,6 +95,15 @@ class AppTest : public ZormTest {
         TreeView2_NodeClick(n);
     }
 
+    // The middle of a grid's cell in its view, where a user points at it.
+    static QPoint cell_point(FlexGridView* view, int row, int col) {
+        return view->visualRect(view->table_model()->table_index(row, col)).center();
+    }
+    // A left click on a grid's cell, as the mouse delivers it.
+    static void click_cell(FlexGridView* view, int row, int col) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell_point(view, row, col));
+    }
+
     FlexGridView* conv_view() { return dept_editor().convgrid[0]; }
     FlexGridView* trunk_view() { return dept_editor().trunkgrid[0]; }
     FlexGrid& conv() { return conv_view()->grid(); }

@@ -48,11 +48,6 @@ void PrintTo(const Typing& t, std::ostream* os) {
 class CellExitTest : public AppTest {
   public:
     QLineEdit* editor() { return dept_editor().txt_conv; }
-    void click_cell(int row, int col) {
-        const QRect cell =
-            conv_view()->visualRect(conv_view()->table_model()->table_index(row, col));
-        QTest::mouseClick(conv_view()->viewport(), Qt::LeftButton, {}, cell.center());
-    }
     void click_toolbar(const char* caption) {
         QToolButton* button = nullptr;
         for (const ToolbarButton& b : toolbar_buttons())
@@ -82,7 +77,7 @@ const Exit kExits[] = {
     {"Tab", [](CellExitTest& t) { QTest::keyClick(t.editor(), Qt::Key_Tab); }},
     {"Down", [](CellExitTest& t) { QTest::keyClick(t.editor(), Qt::Key_Down); }},
     {"Up", [](CellExitTest& t) { QTest::keyClick(t.editor(), Qt::Key_Up); }},
-    {"ClickOnAnotherCell", [](CellExitTest& t) { t.click_cell(2, 2); }},
+    {"ClickOnAnotherCell", [](CellExitTest& t) { t.click_cell(t.conv_view(), 2, 2); }},
     {"ClickOnTheDepartmentName",
      [](CellExitTest& t) { QTest::mouseClick(dept_editor().grp_text_box, Qt::LeftButton); }},
     {"AnotherWindow",

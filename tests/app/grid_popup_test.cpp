@@ -28,8 +28,7 @@ class GridPopupTest : public AppTest {
     }
     // A right press on a data cell of the grid, as the mouse delivers it.
     static void right_click(FlexGridView* view, int row, int col) {
-        const QRect cell = view->visualRect(view->table_model()->table_index(row, col));
-        QTest::mousePress(view->viewport(), Qt::RightButton, {}, cell.center());
+        QTest::mousePress(view->viewport(), Qt::RightButton, {}, cell_point(view, row, col));
     }
     // Chooses an item of the open popup with the mouse.
     void choose(const char* caption) {

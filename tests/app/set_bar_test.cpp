@@ -12,10 +12,6 @@ namespace {
 
 class SetBarTest : public AppTest {
   protected:
-    static void click_cell(FlexGridView* view, int row, int col) {
-        const QRect cell = view->visualRect(view->table_model()->table_index(row, col));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-    }
     static QString bar_text() { return dept_editor().edit_text->text(); }
     // No panel of the bar shows: no choices, no entry box.
     static bool bar_empty() {
