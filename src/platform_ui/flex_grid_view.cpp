@@ -378,8 +378,10 @@ void FlexGridView::keyPressEvent(QKeyEvent* event) {
     const int left = g.FixedCols();
     const int bottom = g.Rows() - 1;
     const int right = g.Cols() - 1;
+    // A key the grid does not move by goes on to the window that holds it, not to the table
+    // view's own moves.
     if (top > bottom || left > right) {
-        QWidget::keyPressEvent(event);
+        event->ignore();
         return;
     }
     const bool extend = event->modifiers() & Qt::ShiftModifier;
@@ -418,7 +420,7 @@ void FlexGridView::keyPressEvent(QKeyEvent* event) {
             break;
         default:
             // Other keys belong to the window that holds the grid.
-            QWidget::keyPressEvent(event);
+            event->ignore();
             return;
     }
     r = std::clamp(r, top, bottom);

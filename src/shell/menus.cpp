@@ -292,8 +292,8 @@ const std::vector<ToolbarButton>& toolbar_buttons() {
     return buttons;
 }
 
-void register_command(const QString& menu, const QString& caption, MenuHandler handler) {
-    registry().insert(command_key(menu, caption), std::move(handler));
+void register_command(const QString& menu, const QString& caption, const MenuHandler& handler) {
+    registry().insert(command_key(menu, caption), handler);
 }
 
 bool has_command(const QString& menu, const QString& caption) {
