@@ -19,18 +19,28 @@ QString html_escaped(const QString& s) {
     return s.toHtmlEscaped();
 }
 
-using Screens = AppTest;
+// The program starts in the font asked for, as a user's does: the grids measure their columns
+// in the font they start in.
+class Screens : public AppTest {
+  protected:
+    void SetUp() override {
+        if (const int points = qEnvironmentVariableIntValue("ZORM_SCREENS_POINTS"); points > 0) {
+            QFont font = default_font_;
+            font.setPointSize(points);
+            QApplication::setFont(font);
+        }
+        AppTest::SetUp();
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        QApplication::setFont(default_font_);
+    }
+    const QFont default_font_ = QApplication::font();
+};
 
 TEST_F(Screens, RenderEveryWindow) {
     const QString folder = qEnvironmentVariable("ZORM_SCREENS_DIR", QStringLiteral("screens"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    const int points = qEnvironmentVariableIntValue("ZORM_SCREENS_POINTS");
-    const QFont default_font = QApplication::font();
-    if (points > 0) {
-        QFont font = default_font;
-        font.setPointSize(points);
-        QApplication::setFont(font);
-    }
     QStringList names;
     const QStringList missing = walk_windows(*this, [&](const QString& name, QWidget* window) {
         // A name shown twice (a window opened by two names) gets a number.
@@ -56,7 +66,6 @@ TEST_F(Screens, RenderEveryWindow) {
     html += QStringLiteral("</body></html>\n");
     write_bytes(QDir(folder).filePath(QStringLiteral("index.html")), html.toUtf8());
     EXPECT_FALSE(names.isEmpty());
-    QApplication::setFont(default_font);
 }
 
 }  // namespace
