@@ -4,7 +4,9 @@
 // played by node clicks, typing into the editors and the File menu commands, answered by the
 // scripted prompter.
 
+#include <QApplication>
 #include <QFile>
+#include <QFont>
 #include <QLineEdit>
 #include <QStringList>
 #include <QtTest/QTest>
@@ -136,4 +138,24 @@ class AppTest : public ZormTest {
     static QString record(const QString& key) { return get_record(key, store().tv_data); }
 
     mdi_editor_patrol* window = nullptr;
+};
+
+// The program started in a font of start_points() points (0: the default font), as a user's
+// starts in theirs: the grids measure their columns in the font they start in.
+class AppTestInFont : public AppTest {
+  protected:
+    virtual int start_points() const { return 0; }
+    void SetUp() override {
+        if (const int points = start_points(); points > 0) {
+            QFont font = default_font_;
+            font.setPointSize(points);
+            QApplication::setFont(font);
+        }
+        AppTest::SetUp();
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        QApplication::setFont(default_font_);
+    }
+    const QFont default_font_ = QApplication::font();
 };

@@ -123,7 +123,9 @@ TEST_P(EveryWayOut, StoresWhatReturnStores) {
     exit.leave(*this);
     EXPECT_TRUE(editor()->isHidden());
     EXPECT_EQ(conv().TextMatrix(kEmptyRow, kFrequencyColumn), "025.000000");
-    if (!exit.saves) ASSERT_TRUE(file_save_list());
+    if (!exit.saves) {
+        ASSERT_TRUE(file_save_list());
+    }
     EXPECT_TRUE(same_bytes(read_bytes(path), expected));
 }
 

@@ -27,7 +27,7 @@ namespace {
 const QString kLongTag =
     QStringLiteral("Mountain View County Fire and Rescue Dispatch Tactical Channel 1");
 
-class GridWidthsTest : public AppTest {
+class GridWidthsTest : public AppTestInFont {
   protected:
     static int tag_column(FlexGridView* view) {
         return g_get_colnum(&view->grid(), grid_headers().tag_column);
@@ -92,19 +92,7 @@ TEST_F(GridWidthsTest, ADepartmentShowsItsColumnsThroughServiceTypeWithoutScroll
 // In the default font, and in 12 pt, where every measure grows.
 class LongTagTest : public GridWidthsTest, public ::testing::WithParamInterface<int> {
   protected:
-    void SetUp() override {
-        if (GetParam() > 0) {
-            QFont font = default_font_;
-            font.setPointSize(GetParam());
-            QApplication::setFont(font);
-        }
-        GridWidthsTest::SetUp();
-    }
-    void TearDown() override {
-        GridWidthsTest::TearDown();
-        QApplication::setFont(default_font_);
-    }
-    const QFont default_font_ = QApplication::font();
+    int start_points() const override { return GetParam(); }
 };
 
 TEST_P(LongTagTest, ShowsWholeInTheSetBarWhileEditedAndInItsToolTip) {

@@ -19,23 +19,11 @@ QString html_escaped(const QString& s) {
     return s.toHtmlEscaped();
 }
 
-// The program starts in the font asked for, as a user's does: the grids measure their columns
-// in the font they start in.
-class Screens : public AppTest {
+class Screens : public AppTestInFont {
   protected:
-    void SetUp() override {
-        if (const int points = qEnvironmentVariableIntValue("ZORM_SCREENS_POINTS"); points > 0) {
-            QFont font = default_font_;
-            font.setPointSize(points);
-            QApplication::setFont(font);
-        }
-        AppTest::SetUp();
+    int start_points() const override {
+        return qEnvironmentVariableIntValue("ZORM_SCREENS_POINTS");
     }
-    void TearDown() override {
-        AppTest::TearDown();
-        QApplication::setFont(default_font_);
-    }
-    const QFont default_font_ = QApplication::font();
 };
 
 TEST_F(Screens, RenderEveryWindow) {
