@@ -30,6 +30,7 @@
 #include "platform_ui/flex_grid_view.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
+#include "vocabulary/grid_setup.h"
 
 namespace {
 
@@ -173,6 +174,13 @@ FlexGridView* CellEditControls::view_of(const FlexGrid* grid) const {
     return nullptr;
 }
 
+void CellEditControls::show_set_bar_of(FlexGridView* front) {
+    // The engine shows the work form's set bar; another window's is not this one's business.
+    if (work_form_host() != host_) return;
+    FlexGrid* grid = front ? &front->grid() : nullptr;
+    g_show_set_bar(grid && grid_state().current_grid == grid ? grid : nullptr, cmb_conv);
+}
+
 CellEditorSet CellEditControls::editor_set() const {
     return CellEditorSet{txt_conv, cmb_conv, ctc, length_label, host_};
 }
@@ -192,6 +200,8 @@ void CellEditControls::park_focus() {
 void CellEditControls::hide_editboxes() {
     if (hiding_) return;
     hiding_ = true;
+    // Whoever hides the editor has ended its edit: a later focus change has nothing to store.
+    if (grid_state().text_edit.editor == txt_conv) grid_state().text_edit = {};
     park_focus();
     txt_conv->hide();
     cmb_conv->hide();
@@ -330,11 +340,13 @@ void CellEditControls::grid_enter_cell(FlexGridView* view) {
 void CellEditControls::grid_leave_cell(FlexGridView* view) {
     // Moves made while a grid is refilled or banded are no edits.
     if (shell().suppress_enter_cell == 1) return;
+    g_end_text_edit();
     if (host_) host_->hide_editboxes();
     if (view->isVisible()) view->setFocus(Qt::OtherFocusReason);
 }
 
 void CellEditControls::text_editor_lost_focus() {
+    if (grid_state().text_edit.editor == txt_conv) g_end_text_edit();
     GridState& g = grid_state();
     g.cell_edit_done = 1;
     txt_conv->hide();
@@ -362,9 +374,13 @@ void record_column_widths(const FlexGrid& grid) {
 }
 
 void save_column_widths(const FlexGrid& grid, const QString& value_prefix) {
-    for (int c = 1; c < grid.Cols(); ++c)
-        save_setting(value_prefix + QString::number(c), QString::number(grid.ColWidth(c)),
-                     QStringLiteral("colwidth"));
+    for (int c = 1; c < grid.Cols(); ++c) {
+        // A width the program fitted to the rows shown is no width to open the next run at.
+        const bool fitted =
+            is_free_text_column(grid.TextMatrix(0, c)) && !grid.col_width_by_user(c);
+        save_setting(value_prefix + QString::number(c),
+                     QString::number(fitted ? 0 : grid.ColWidth(c)), QStringLiteral("colwidth"));
+    }
 }
 
 int CellEditHost::mouse_row(const FlexGrid& grid) const {

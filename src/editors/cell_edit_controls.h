@@ -62,6 +62,9 @@ class CellEditControls : public QObject {
     // The in-cell editors are laid over this grid from now on.
     void place_editors_on(FlexGridView* view);
     FlexGridView* view_of(const FlexGrid* grid) const;
+    // The grid in front of the window changed or was refilled: the set bar shows its current
+    // cell when it is the grid being edited, else nothing.
+    void show_set_bar_of(FlexGridView* front);
     CellEditorSet editor_set() const;
 
     // The window's hide_editboxes: the in-cell editors hidden and cleared, the channel grid's

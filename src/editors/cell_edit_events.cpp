@@ -35,12 +35,16 @@ int row_at(const FlexGridView* view, const QPoint& pos) {
 bool CellEditControls::grid_view_event(FlexGridView* view, QEvent* event) {
     FlexGrid& grid = view->grid();
     switch (event->type()) {
-        case QEvent::FocusIn:
+        case QEvent::FocusIn: {
             place_editors_on(view);
             QWidget::setTabOrder(picprev, view);
             QWidget::setTabOrder(view, picnext);
+            const bool other_grid = grid_state().current_grid != &grid;
             enter_grid(&grid, txt_conv, cmb_conv);
+            // The set bar writes into the current grid, so it shows that grid's cell.
+            if (other_grid) show_set_bar_of(view);
             return false;
+        }
         case QEvent::KeyPress:
             return route_grid_key(grid, *static_cast<QKeyEvent*>(event), editor_set());
         default:
@@ -65,6 +69,7 @@ bool CellEditControls::eventFilter(QObject* watched, QEvent* event) {
             }
             if (type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton) {
                 view->setFocus(Qt::MouseFocusReason);
+                view->select_for_popup(mouse->position().toPoint());
                 if (mdi_editor_patrol* w = main_window())
                     w->show_grid_popup(mouse->globalPosition().toPoint());
                 return true;
@@ -103,7 +108,11 @@ bool CellEditControls::editor_event(QObject* watched, QEvent* event) {
     if (watched == txt_conv) {
         if (type == QEvent::KeyPress)
             return route_text_editor_key(*static_cast<QKeyEvent*>(event), editor_set());
-        if (type == QEvent::FocusOut && ends_edit(event)) text_editor_lost_focus();
+        // A menu opening takes the focus for a moment and its command ends the edit itself;
+        // any other loss of the focus, another window's included, is a way out of the cell.
+        if (type == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            text_editor_lost_focus();
         return false;
     }
     if (watched == cmb_conv) {

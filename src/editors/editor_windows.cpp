@@ -8,6 +8,8 @@
 #include "editors/frm_mdi_systemedit.h"
 #include "editors/frm_mdi_uidedit.h"
 #include "editors/mdi_child.h"
+#include "grid/cell_keys.h"
+#include "shell/shell_state.h"
 #include "shell/windows.h"
 
 namespace {
@@ -45,6 +47,10 @@ void install_editors() {
     install_department_hooks();
     // The browser's popup deletes a site through the site editor's command array.
     browser().hooks.site_command = [](int index) { site_editor().Command4_Click(index); };
+    shell().hooks.end_cell_edit = [] {
+        g_end_text_edit();
+        if (auto* site = existing_editor<frm_mdi_siteedit>()) site->end_cell_edit();
+    };
     register_editor_window<frm_mdi_editor>(QStringLiteral("frm_mdi_editor"), dept_editor);
     register_editor_window<frm_mdi_uidedit>(QStringLiteral("frm_mdi_uidedit"), uid_editor);
 }

@@ -240,6 +240,8 @@ void frm_mdi_editor::open_tmpfile(int system, int department) {
         FlexGrid& grid = is_conventional_system(system) ? convgrid0() : trunkgrid0();
         channel_file_to_grid(group_file_path(system, department), grid);
     });
+    for (FlexGrid* grid : {&convgrid0(), &trunkgrid0()}) fit_free_text_columns(*grid);
+    cells_->show_set_bar_of(shows_talkgroups_ ? trunkgrid[0] : convgrid[0]);
 }
 
 QStringList frm_mdi_editor::stored_lines(const FlexGrid& grid) const {
@@ -268,6 +270,7 @@ void frm_mdi_editor::show_department_grids(bool conventional) {
     object[1]->setVisible(!conventional);
     GridState& g = grid_state();
     (conventional ? g.current_conv_grid : g.current_trunk_grid) = banktab2->currentIndex();
+    cells_->show_set_bar_of(conventional ? convgrid[0] : trunkgrid[0]);
 }
 
 FlexGrid& frm_mdi_editor::shown_grid() {

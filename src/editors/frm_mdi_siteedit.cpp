@@ -411,6 +411,10 @@ void frm_mdi_siteedit::cmd_edit_gps_Click() {
     show_window(QStringLiteral("frm_gps"), true);
 }
 
+void frm_mdi_siteedit::end_cell_edit() {
+    if (cell_editor_) cell_editor_->close(true);
+}
+
 void frm_mdi_siteedit::commit_cell(int row, int column, const QString& typed) {
     QString text = single_line_text(typed);
     // A frequency is normalised as every frequency entry of the program is.
@@ -430,6 +434,7 @@ bool frm_mdi_siteedit::eventFilter(QObject* watched, QEvent* event) {
         grid_state().current_grid = &grid();
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {
+            convgrid[0]->select_for_popup(mouse->position().toPoint());
             if (mdi_editor_patrol* w = main_window())
                 w->show_grid_popup(mouse->globalPosition().toPoint());
             return true;

@@ -84,6 +84,8 @@ class frm_mdi_siteedit : public QWidget {
     // The site commits first. "Edit Mot Bandplan" (1), "Delete Site" (3), "Lookup" (5), "Paste" (6)
     // of a copied position, "Show Map" (7) and "Add Site" (8).
     void Command4_Click(int index);
+    // An open edit of a frequency cell stored as leaving the cell stores it.
+    void end_cell_edit();
     // Commits the site and edits its position in the location editor.
     void cmd_edit_gps_Click();
     void systab1_Click(int index);  // the "General" / "Trunk Frequencies" tabs

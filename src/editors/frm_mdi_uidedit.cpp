@@ -76,6 +76,7 @@ void frm_mdi_uidedit::setup_grid() {
 
 void frm_mdi_uidedit::vul_data_grid(int system, FlexGrid& target) {
     without_cell_entry([&] { fill_uid_grid(store().tv_data, system, target); });
+    fit_free_text_columns(target);
 }
 
 void frm_mdi_uidedit::Command2_Click() {

@@ -143,6 +143,7 @@ void open_text_editor(QLineEdit* text_editor, FlexGrid* grid) {
     text_editor->setText(grid->Text());
     text_editor->setVisible(true);
     text_editor->setCursorPosition(static_cast<int>(text_editor->text().size()));
+    grid_state().text_edit = {text_editor, grid, grid->Row(), grid->Col(), work_form_host()};
     text_editor->setFocus();
 }
 

@@ -91,6 +91,16 @@ void toggle_cell(FlexGrid* grid, const ColumnSpec& column) {
     }
 }
 
+// The editor's text through the cell check into the current cell, as every way out of an edit
+// stores it, and the editors hidden.
+void store_text_edit(const QLineEdit& text_editor, FlexGrid& grid, GridEditorHost* window) {
+    grid_state().text_edit = {};
+    QString text = text_editor.text();
+    run_cell_check(grid, text);
+    mark_current_system_changed();
+    if (window) window->hide_editboxes();
+}
+
 }  // namespace
 
 bool is_text_edited_header(const QString& h) {
@@ -145,17 +155,13 @@ KeyVerdict handle_text_keypress(QLineEdit* text_editor, int key, FlexGrid* grid,
                                 GridEditorHost* window) {
     if (!grid || !text_editor) return KeyVerdict::Drop;
     if (filter_cell_key(grid, key) == KeyVerdict::Drop) return KeyVerdict::Drop;
-    GridState& g = grid_state();
     if (key == kKeyTab || key == kKeyEnter) {
-        QString text = text_editor->text();
-        run_cell_check(*grid, text);
-        if (window) window->hide_editboxes();
+        store_text_edit(*text_editor, *grid, window);
         if (key == kKeyTab)
             g_move_next_col();
         else
             g_move_next_row();
-        g.cell_edit_done = 1;
-        mark_current_system_changed();
+        grid_state().cell_edit_done = 1;
         focus_grid(window, grid);
         return KeyVerdict::Drop;
     }
@@ -197,10 +203,7 @@ void handle_text_keydown(QLineEdit* text_editor, int key_code, FlexGrid* grid,
             break;
         case kKeyUp:
         case kKeyDown: {
-            QString text = text_editor->text();
-            run_cell_check(*grid, text);
-            mark_current_system_changed();
-            if (window) window->hide_editboxes();
+            store_text_edit(*text_editor, *grid, window);
             if (key_code == kKeyUp)
                 decr_celld(grid);
             else
@@ -232,4 +235,15 @@ void activate_cell(FlexGrid* grid, QLineEdit* text_editor, QComboBox* option_com
     } else {
         toggle_cell(grid, column);
     }
+}
+
+void g_end_text_edit() {
+    GridState& g = grid_state();
+    const OpenTextEdit edit = g.text_edit;
+    g.text_edit = {};
+    if (!edit.editor || edit.editor->isHidden() || !edit.grid) return;
+    // A cursor moved by code under the editor (a grid refilled) leaves no cell to store into.
+    if (edit.grid->Row() != edit.row || edit.grid->Col() != edit.col) return;
+    store_text_edit(*edit.editor, *edit.grid, edit.window);
+    g.cell_edit_done = 1;
 }

@@ -35,6 +35,11 @@ KeyVerdict handle_text_keypress(QLineEdit* text_editor, int key, FlexGrid* grid,
 // Down commit and move a row, Tab stores the editor's text.
 void handle_text_keydown(QLineEdit* text_editor, int key_code, FlexGrid* grid,
                          GridEditorHost* window);
+// Ends the open in-cell text edit as Return stores it, without moving the cursor: the
+// editor's text through the cell check into the cell the edit was opened on. A click
+// elsewhere, the focus going to another window and a command run while the edit is open all
+// end it so. Nothing without an open edit.
+void g_end_text_edit();
 // Double click or F2: over the header row sorts by the current column; otherwise opens the
 // column's editor, toggles a flag cell or cycles a two-state cell.
 void activate_cell(FlexGrid* grid, QLineEdit* text_editor, QComboBox* option_combo,

@@ -48,11 +48,22 @@ void enter_cell(FlexGrid* grid, QLineEdit* text_editor, QComboBox* option_combo,
     const QString header = g_get_header(grid);
     if (count_label) count_label->setText(QStringLiteral("-"));
     if (header.isEmpty()) return;
+    g_show_set_bar(grid, option_combo);
+    if (GridMainHost* main = main_form_host()) main->set_status_panel(5, column_help_text(header));
+}
+
+void g_show_set_bar(FlexGrid* grid, QComboBox* option_combo) {
+    const QString header = grid && grid->Col() > 0 ? g_get_header(grid) : QString();
+    GridEditorHost* work = work_form_host();
+    if (header.isEmpty()) {
+        fill_cell_choices(option_combo, QString(), nullptr, QString());
+        if (work) work->set_edit_text(QString());
+        return;
+    }
     shell().grid_redraw = true;
     const QString sq_mode = g_get_data(grid, grid->Row(), QStringLiteral("SQ Mode"));
     fill_cell_choices(option_combo, header, grid, sq_mode);
-    if (GridMainHost* main = main_form_host()) main->set_status_panel(5, column_help_text(header));
-    if (GridEditorHost* work = work_form_host()) work->set_edit_text(grid->Text());
+    if (work) work->set_edit_text(grid->Text());
 }
 
 void decr_celld(FlexGrid* grid) {

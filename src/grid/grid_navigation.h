@@ -18,6 +18,10 @@ void enter_grid(FlexGrid* grid, QLineEdit* text_editor, QComboBox* option_combo)
 void enter_cell(FlexGrid* grid, QLineEdit* text_editor, QComboBox* option_combo,
                 QLabel* count_label);
 
+// The set bar for the current cell of grid: the column's choices and the cell's text; with no
+// grid, nothing, so it never shows a value of a grid out of sight.
+void g_show_set_bar(FlexGrid* grid, QComboBox* option_combo);
+
 // One row up (not above row 1) or down; down from the last row adds a row and bands the grid
 // again, and passes over hidden rows.
 void decr_celld(FlexGrid* grid);

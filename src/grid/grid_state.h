@@ -13,6 +13,8 @@
 #include "core/hook_slots.h"
 
 class FlexGrid;
+class GridEditorHost;
+class QLineEdit;
 class QWidget;
 
 struct GridCheckHooks {
@@ -35,6 +37,16 @@ struct GridCheckHooks {
     }
 };
 
+// An in-cell text edit from the moment its editor opens over a cell until the edit ends; the
+// cell is where the check stores the editor's text however the user leaves it.
+struct OpenTextEdit {
+    QPointer<QLineEdit> editor;
+    FlexGrid* grid = nullptr;
+    int row = 0;
+    int col = 0;
+    GridEditorHost* window = nullptr;  // whose hide_editboxes hides the editor
+};
+
 struct GridState {
     FlexGrid* current_grid = nullptr;
     int current_conv_grid = -1;
@@ -48,6 +60,7 @@ struct GridState {
     // The back colour of the even rows of every banded grid (the colour scheme sets it).
     QColor band_color = QColor(0xDE, 0xF4, 0xFF);
     GridCheckHooks checks;
+    OpenTextEdit text_edit;
     // The site editor's frequency grid while it is the active grid; the editors set it.
     std::function<FlexGrid*()> active_site_grid;
 };

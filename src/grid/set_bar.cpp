@@ -1,6 +1,9 @@
 #include "grid/set_bar.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <algorithm>
 
 #include "core/program.h"
 #include "grid/cell_editors.h"
@@ -8,9 +11,11 @@
 #include "grid/grid_state.h"
 #include "grid/squelch_rows.h"
 #include "platform/flex_grid.h"
+#include "platform/numbers.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
 #include "vocabulary/grid_layouts.h"
+#include "vocabulary/grid_setup.h"
 #include "vocabulary_ui/option_combos.h"
 
 namespace {
@@ -25,6 +30,15 @@ constexpr int kEntryWidth = 1935;
 constexpr int kEntryMaxLength = 20;
 constexpr int kTagEntryWidth = 6200;
 constexpr int kTagEntryMaxLength = 64;
+constexpr int kEntryPadding = 16;  // pixels: the entry box's frame and margins
+
+// The tag's entry box shows a whole tag, as long as the scanner keeps, while it is edited:
+// the grid's tag column takes only some of it.
+int tag_entry_width() {
+    const QString widest = widest_value(grid_headers().tag_column);
+    const int text = QFontMetrics(QGuiApplication::font()).horizontalAdvance(widest);
+    return std::max(kTagEntryWidth, pixels_to_twips(text + kEntryPadding));
+}
 
 // A grid popup item the column decides on, by its caption.
 int popup_item(const char* caption) {
@@ -75,7 +89,7 @@ SetBarState build_set_bar(const QComboBox& combo, const QString& header, const Q
     } else {
         bar.text_panel = true;
         const bool on_tag = header == grid_headers().tag_column;
-        bar.edit_text_width = on_tag ? kTagEntryWidth : kEntryWidth;
+        bar.edit_text_width = on_tag ? tag_entry_width() : kEntryWidth;
         bar.edit_text_max_length = on_tag ? kTagEntryMaxLength : kEntryMaxLength;
     }
     return bar;

@@ -88,6 +88,7 @@ bool FlexGrid::setCols(int n) {
     cols_ = n;
     for (RowCells& row : cells_) row.resize(n);
     col_widths_.resize(n, kDefaultColWidth);
+    col_widths_by_user_.resize(n, 0);
     col_alignments_.resize(n, kFlexAlignGeneral);
     fixed_cols_ = std::min(fixed_cols_, n);
     col_ = std::min(col_, last);
@@ -232,6 +233,16 @@ bool FlexGrid::setColWidth(int c, int twips) {
     if (c < 0 || c >= cols_) return false;
     col_widths_[c] = twips < 0 ? kDefaultColWidth : twips;
     notify([](FlexGridListener& l) { l.flex_measures_changed(); });
+    return true;
+}
+
+bool FlexGrid::col_width_by_user(int c) const {
+    return c >= 0 && c < cols_ && col_widths_by_user_[c] != 0;
+}
+
+bool FlexGrid::set_col_width_by_user(int c, bool by_user) {
+    if (c < 0 || c >= cols_) return false;
+    col_widths_by_user_[c] = by_user ? 1 : 0;
     return true;
 }
 

@@ -162,6 +162,11 @@ class FlexGrid {
     QColor cell_back_color(int r, int c) const;
     bool set_cell_back_color(int r, int c, const QColor& color);
     bool contains(int r, int c) const { return r >= 0 && r < Rows() && c >= 0 && c < cols_; }
+    // A width the user gave the column (dragged in a view, or kept from an earlier run): the
+    // program's own fitting of widths leaves such a column as it is. Setting ColWidth by code
+    // does not change it.
+    bool col_width_by_user(int c) const;
+    bool set_col_width_by_user(int c, bool by_user);
 
     // Raised after the cursor cell changed, by code or by the user (leave-cell just before).
     void set_enter_cell_handler(std::function<void()> handler) { enter_cell_ = std::move(handler); }
@@ -185,6 +190,7 @@ class FlexGrid {
     std::vector<RowCells> cells_;
     int cols_ = 0;
     std::vector<int> col_widths_;
+    std::vector<char> col_widths_by_user_;
     std::vector<FlexAlignment> col_alignments_;
     std::vector<int> row_heights_;
     int fixed_rows_ = 1;

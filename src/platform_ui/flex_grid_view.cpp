@@ -2,11 +2,13 @@
 
 #include <QBrush>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStringList>
+#include <QToolTip>
 
 #include "platform/numbers.h"
 
@@ -298,6 +300,19 @@ void FlexGridView::flex_refresh() {
     verticalHeader()->viewport()->update();
 }
 
+bool FlexGridView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
+    // A text its column cuts shows whole beside the pointer; a whole one needs no tip.
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = index.isValid() ? index.data().toString() : QString();
+    if (!text.isEmpty() && sizeHintForIndex(index).width() > visualRect(index).width())
+        QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+    else
+        QToolTip::hideText();
+    return true;
+}
+
 void FlexGridView::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     const QModelIndex index = indexAt(event->position().toPoint());
@@ -315,6 +330,16 @@ void FlexGridView::mousePressEvent(QMouseEvent* event) {
     }
     dragging_ = true;
     event->accept();
+}
+
+void FlexGridView::select_for_popup(const QPoint& pos) {
+    const QModelIndex index = indexAt(pos);
+    if (!index.isValid()) return;
+    const int r = model_->grid_row(index.row());
+    const int c = model_->grid_col(index.column());
+    const FlexRange sel = grid_->selection();
+    if (r >= sel.top && r <= sel.bottom && c >= sel.left && c <= sel.right) return;
+    grid_->set_cursor(r, c);
 }
 
 void FlexGridView::mouseMoveEvent(QMouseEvent* event) {
@@ -353,8 +378,10 @@ void FlexGridView::keyPressEvent(QKeyEvent* event) {
     const int left = g.FixedCols();
     const int bottom = g.Rows() - 1;
     const int right = g.Cols() - 1;
+    // A key the grid does not move by goes on to the window that holds it, not to the table
+    // view's own moves.
     if (top > bottom || left > right) {
-        QWidget::keyPressEvent(event);
+        event->ignore();
         return;
     }
     const bool extend = event->modifiers() & Qt::ShiftModifier;
@@ -393,7 +420,7 @@ void FlexGridView::keyPressEvent(QKeyEvent* event) {
             break;
         default:
             // Other keys belong to the window that holds the grid.
-            QWidget::keyPressEvent(event);
+            event->ignore();
             return;
     }
     r = std::clamp(r, top, bottom);
@@ -433,8 +460,10 @@ void FlexGridView::header_entered(Qt::Orientation orientation, int section) {
 void FlexGridView::section_resized(Qt::Orientation orientation, int section, int new_size) {
     // Only the user's resizing reaches the grid; the view's own sizing came from it.
     if (applying_ || new_size <= 0) return;
-    if (orientation == Qt::Horizontal)
-        grid_->setColWidth(model_->grid_col(section), pixels_to_twips(new_size));
-    else
+    if (orientation == Qt::Horizontal) {
+        const int c = model_->grid_col(section);
+        grid_->setColWidth(c, pixels_to_twips(new_size));
+        grid_->set_col_width_by_user(c, true);
+    } else
         grid_->setRowHeight(model_->grid_row(section), pixels_to_twips(new_size));
 }

@@ -59,7 +59,12 @@ class FlexGridView : public QTableView, private FlexGridListener {
     const FlexGrid& grid() const { return *grid_; }
     FlexGridTableModel* table_model() const { return model_.get(); }
 
+    // A right press at pos, before its popup opens: the cell under it becomes the cursor
+    // unless it lies in the selection, which the popup's commands then act on.
+    void select_for_popup(const QPoint& pos);
+
   protected:
+    bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

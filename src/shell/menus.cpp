@@ -4,6 +4,7 @@
 
 #include "core/program.h"
 #include "listfiles/file_menu.h"
+#include "shell/shell_state.h"
 
 namespace {
 
@@ -291,8 +292,8 @@ const std::vector<ToolbarButton>& toolbar_buttons() {
     return buttons;
 }
 
-void register_command(const QString& menu, const QString& caption, MenuHandler handler) {
-    registry().insert(command_key(menu, caption), std::move(handler));
+void register_command(const QString& menu, const QString& caption, const MenuHandler& handler) {
+    registry().insert(command_key(menu, caption), handler);
 }
 
 bool has_command(const QString& menu, const QString& caption) {
@@ -303,6 +304,9 @@ bool run_command(const QString& menu, const QString& caption, int index) {
     auto it = registry().constFind(command_key(menu, caption));
     if (it == registry().constEnd()) return false;
     const MenuHandler h = *it;  // a handler may register or clear commands
+    // A toolbar button or a shortcut takes no focus from the cell being edited, yet the
+    // command must find the typed value checked and stored.
+    if (const auto& end_edit = shell().hooks.end_cell_edit) end_edit();
     h(index);
     return true;
 }

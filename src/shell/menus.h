@@ -30,7 +30,7 @@ const std::vector<ToolbarButton>& toolbar_buttons();
 
 // The commands behind the captions. A handler gets the item's index within its menu.
 using MenuHandler = std::function<void(int index)>;
-void register_command(const QString& menu, const QString& caption, MenuHandler handler);
+void register_command(const QString& menu, const QString& caption, const MenuHandler& handler);
 bool has_command(const QString& menu, const QString& caption);
 // Runs the command of a menu item; false when no command is registered for it.
 bool run_command(const QString& menu, const QString& caption, int index = 0);

@@ -47,6 +47,8 @@ struct ShellHooks {
     std::function<FlexGrid*()> unit_id_grid;        // the unit-ID editor's grid
     std::function<void(int list)> list_file_shown;  // the list editor shows the list's file anew
     std::function<void()> empty_department_grids;   // after the selection was reset
+    // An open in-cell edit stored as leaving its cell stores it, before a command runs.
+    std::function<void()> end_cell_edit;
     // A toolbar button loaded with its stored look; the shell gives it its command.
     std::function<QToolButton*(const ToolbarButton&, QWidget* parent)> make_toolbar_button;
 
@@ -63,6 +65,7 @@ struct ShellHooks {
                 ZORM_HOOK_SLOT(reload_department_grid),
                 ZORM_HOOK_SLOT(unit_id_grid),
                 ZORM_HOOK_SLOT(empty_department_grids),
+                ZORM_HOOK_SLOT(end_cell_edit),
                 ZORM_HOOK_SLOT(make_toolbar_button)};
     }
 };

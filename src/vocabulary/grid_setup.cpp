@@ -36,6 +36,17 @@ QString longest_item(const QStringList& lists) {
     return widest;
 }
 
+int text_width(const QString& text) {
+    return QFontMetrics(QGuiApplication::font()).horizontalAdvance(text);
+}
+
+// The header row measures its text in bold, as a highlighted header draws it.
+int header_width(const QString& header) {
+    QFont bold = QGuiApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(header);
+}
+
 bool takes_digits(KeySet start) {
     return start == KeySet::NumberStart || start == KeySet::TalkgroupStart;
 }
@@ -71,15 +82,18 @@ void setup_editing_grid(FlexGrid& grid, const GridKind& kind) {
     grid.setColAlignment(0, kFlexAlignCenterCenter);
     for (int c = 1; c <= n; ++c) grid.setColAlignment(c, kFlexAlignLeftCenter);
 
-    const QString default_text = QString::number(kind.default_width) + u'x';
     for (int c = 1; c <= n; ++c) {
-        const QString stored =
-            get_setting(QString::fromLatin1(kind.width_prefix) + QString::number(c), default_text,
-                        QStringLiteral("colwidth"));
+        const QString& header = kind.headers[c];
+        const bool free_text = is_free_text_column(header);
+        const QString stored = get_setting(
+            QString::fromLatin1(kind.width_prefix) + QString::number(c),
+            QString::number(free_text ? 0 : kind.default_width) + u'x', QStringLiteral("colwidth"));
         // A column the user had hidden (width 0) or squeezed to nothing opens at the default.
         const bool usable = val(stored) > kLargestIgnoredWidth;
-        const int width = usable ? static_cast<int>(val_int(stored)) : kind.default_width;
-        grid.setColWidth(c, std::max(width, fitted_column_width(kind.headers[c])));
+        int width = usable ? static_cast<int>(val_int(stored)) : kind.default_width;
+        if (free_text && !usable) width = free_text_column_width(header, {});
+        grid.setColWidth(c, std::max(width, fitted_column_width(header)));
+        grid.set_col_width_by_user(c, free_text && usable);
         p.col_width_table[c][0] = grid.ColWidth(c);
     }
 
@@ -147,11 +161,34 @@ QString widest_value(const QString& header) {
 }
 
 int fitted_column_width(const QString& header) {
-    // The header row measures its text in bold, as a highlighted header draws it.
-    QFont bold = QGuiApplication::font();
-    bold.setBold(true);
-    const int text =
-        std::max(QFontMetrics(bold).horizontalAdvance(header),
-                 QFontMetrics(QGuiApplication::font()).horizontalAdvance(widest_value(header)));
-    return pixels_to_twips(text + kTextPadding);
+    const int value = is_free_text_column(header) ? 0 : text_width(widest_value(header));
+    return pixels_to_twips(std::max(header_width(header), value) + kTextPadding);
+}
+
+bool is_free_text_column(const QString& header) {
+    const ColumnSpec& column = column_spec(header);
+    return column.kind == ColumnKind::Text && column.start_keys == KeySet::TagStart;
+}
+
+int free_text_value_limit() {
+    return kFreeTextColumnChars * QFontMetrics(QGuiApplication::font()).averageCharWidth();
+}
+
+int free_text_column_width(const QString& header, const QStringList& values) {
+    int widest = 0;
+    for (const QString& v : values) widest = std::max(widest, text_width(v));
+    const int most = free_text_value_limit();
+    return pixels_to_twips(std::max(header_width(header), std::min(widest, most)) + kTextPadding);
+}
+
+void fit_free_text_columns(FlexGrid& grid) {
+    for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
+        const QString header = grid.TextMatrix(0, c);
+        if (!is_free_text_column(header) || grid.col_width_by_user(c) || grid.ColWidth(c) == 0)
+            continue;
+        QStringList values;
+        for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+            if (grid.RowHeight(r) > 0) values << grid.TextMatrix(r, c);
+        grid.setColWidth(c, free_text_column_width(header, values));
+    }
 }

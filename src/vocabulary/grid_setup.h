@@ -11,9 +11,13 @@
 // and build the number column only.
 //
 // No column opens narrower than its header and the widest value it can hold need in the
-// font in use (fitted_column_width); a wider stored or default width stays.
+// font in use (fitted_column_width); a wider stored or default width stays. A free-text column
+// (the alpha tag) is the exception: its widest value is far wider than most, so it opens as
+// wide as its header and takes the width of the values shown (fit_free_text_columns), unless
+// the user gave it a width; only such a width is stored for it, a fitted one is stored as 0.
 
 #include <QString>
+#include <QStringList>
 
 class FlexGrid;
 
@@ -33,5 +37,20 @@ void setup_fgrid(FlexGrid& grid);
 // the longest item of its list, "999" for the row numbers ("#"). Empty for a header of no
 // known column.
 QString widest_value(const QString& header);
-// The twips a column needs to show its header and widest_value whole in the application font.
+// The twips a column needs to show its header and widest_value whole in the application font;
+// for a free-text column, its header alone.
 int fitted_column_width(const QString& header);
+
+// The most a free-text column takes for its values, in average characters of the font.
+inline constexpr int kFreeTextColumnChars = 24;
+// A column of text typed freely (the alpha tag), whose values are no fixed form.
+bool is_free_text_column(const QString& header);
+// The pixels of the widest value a free-text column shows whole, in the application font.
+int free_text_value_limit();
+// The twips a free-text column takes to show its header and the widest of values whole, the
+// values at most kFreeTextColumnChars average characters wide: a longer one is cut, and shows
+// whole in its cell's tooltip.
+int free_text_column_width(const QString& header, const QStringList& values);
+// Every free-text column of grid that the user gave no width, and that is not hidden, takes
+// the width of its header and the values of the rows shown.
+void fit_free_text_columns(FlexGrid& grid);

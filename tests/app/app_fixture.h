@@ -160,6 +160,15 @@ class AppTest : public ZormTest {
         TreeView2_NodeClick(n);
     }
 
+    // The middle of a grid's cell in its view, where a user points at it.
+    static QPoint cell_point(FlexGridView* view, int row, int col) {
+        return view->visualRect(view->table_model()->table_index(row, col)).center();
+    }
+    // A left click on a grid's cell, as the mouse delivers it.
+    static void click_cell(FlexGridView* view, int row, int col) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell_point(view, row, col));
+    }
+
     FlexGridView* conv_view() { return dept_editor().convgrid[0]; }
     FlexGridView* trunk_view() { return dept_editor().trunkgrid[0]; }
     FlexGrid& conv() { return conv_view()->grid(); }
@@ -192,4 +201,24 @@ class AppTest : public ZormTest {
     static QString record(const QString& key) { return get_record(key, store().tv_data); }
 
     mdi_editor_patrol* window = nullptr;
+};
+
+// The program started in a font of start_points() points (0: the default font), as a user's
+// starts in theirs: the grids measure their columns in the font they start in.
+class AppTestInFont : public AppTest {
+  protected:
+    virtual int start_points() const { return 0; }
+    void SetUp() override {
+        if (const int points = start_points(); points > 0) {
+            QFont font = default_font_;
+            font.setPointSize(points);
+            QApplication::setFont(font);
+        }
+        AppTest::SetUp();
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        QApplication::setFont(default_font_);
+    }
+    const QFont default_font_ = QApplication::font();
 };

@@ -28,8 +28,15 @@ class GridPopupTest : public AppTest {
     }
     // A right press on a data cell of the grid, as the mouse delivers it.
     static void right_click(FlexGridView* view, int row, int col) {
-        const QRect cell = view->visualRect(view->table_model()->table_index(row, col));
-        QTest::mousePress(view->viewport(), Qt::RightButton, {}, cell.center());
+        QTest::mousePress(view->viewport(), Qt::RightButton, {}, cell_point(view, row, col));
+    }
+    // Chooses an item of the open popup with the mouse.
+    void choose(const char* caption) {
+        ASSERT_NE(popup(), nullptr);
+        ASSERT_TRUE(popup()->isVisible());
+        QTest::mouseClick(popup(), Qt::LeftButton, {},
+                          popup()->actionGeometry(item(caption)).center());
+        EXPECT_FALSE(popup()->isVisible());
     }
     void TearDown() override {
         if (popup()) popup()->close();
@@ -52,6 +59,36 @@ TEST_P(RightClickTest, OpensThePopupForThatGrid) {
     EXPECT_EQ(QApplication::activePopupWidget(), popup());
     // The popup's commands act on the current grid: the one clicked.
     EXPECT_EQ(grid_state().current_grid, &view->grid());
+}
+
+TEST_P(RightClickTest, TheClickedCellIsTheOneThePopupActsOn) {
+    open_fixture_list();
+    click(GetParam().node);
+    FlexGridView* view = GetParam().view(*this);
+    FlexGrid& g = view->grid();
+    ASSERT_TRUE(view->isVisible());
+    const QString first = g.TextMatrix(1, 1);
+    const QString second = g.TextMatrix(2, 1);
+    const QString third = g.TextMatrix(3, 1);
+    ASSERT_FALSE(first.isEmpty() || second.isEmpty() || third.isEmpty());
+    view->setFocus(Qt::MouseFocusReason);
+    g.set_cursor(1, 1);
+
+    // Outside the selection: the click selects its cell, and Delete empties that cell alone.
+    right_click(view, 2, 1);
+    EXPECT_EQ(g.selection(), (FlexRange{2, 1, 2, 1}));
+    choose("Delete");
+    EXPECT_EQ(g.TextMatrix(1, 1), first);
+    EXPECT_EQ(g.TextMatrix(2, 1), "");
+    EXPECT_EQ(g.TextMatrix(3, 1), third);
+
+    // Inside it: the selection stays for the popup's commands.
+    g.set_cursor(1, 1);
+    g.setRowSel(3);
+    right_click(view, 3, 1);
+    EXPECT_EQ(g.selection(), (FlexRange{1, 1, 3, 1}));
+    choose("Delete");
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(g.TextMatrix(r, 1), "") << "row " << r;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEditingGrid, RightClickTest, ::testing::ValuesIn(kEditingGrids),

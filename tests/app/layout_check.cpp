@@ -25,10 +25,12 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "core_ui/widget_helpers.h"
+#include "vocabulary/grid_setup.h"
 #include "widgets_ui/candy_button.h"
 
 namespace {
@@ -177,6 +179,33 @@ void cut_headers(QWidget* window, std::vector<LayoutFault>& faults) {
     }
 }
 
+// A cell of a shown grid whose column cuts its text. A free-text column (the alpha tag) gives
+// its values only so much room: a longer value shows whole in the cell's tooltip instead.
+void cut_cells(QWidget* window, std::vector<LayoutFault>& faults) {
+    for (QTableView* view : window->findChildren<QTableView*>()) {
+        if (!view->isVisibleTo(window) || in_workspace(view, window) || !view->model()) continue;
+        const QAbstractItemModel* m = view->model();
+        for (int col = 0; col < m->columnCount(); ++col) {
+            if (view->isColumnHidden(col) || view->columnWidth(col) == 0) continue;
+            const QString header = m->headerData(col, Qt::Horizontal).toString();
+            const bool free_text = is_free_text_column(header);
+            for (int row = 0; row < m->rowCount(); ++row) {
+                const QModelIndex cell = m->index(row, col);
+                const QString text = cell.data().toString();
+                if (text.isEmpty() || view->isRowHidden(row)) continue;
+                if (free_text &&
+                    view->fontMetrics().horizontalAdvance(text) > free_text_value_limit())
+                    continue;
+                const int needed = view->sizeHintForIndex(cell).width();
+                if (needed > view->columnWidth(col))
+                    faults.push_back({LayoutFault::Kind::Cell,
+                                      control_name(view) + QStringLiteral(" \"%1\"").arg(header),
+                                      text, needed, view->columnWidth(col), QString()});
+            }
+        }
+    }
+}
+
 // A toolbar too narrow for its buttons hides the last ones behind its extension button.
 void hidden_tools(QWidget* window, std::vector<LayoutFault>& faults) {
     for (QToolBar* bar : window->findChildren<QToolBar*>()) {
@@ -277,12 +306,19 @@ QString kind_name(LayoutFault::Kind kind) {
             return QStringLiteral("size");
         case LayoutFault::Kind::Header:
             return QStringLiteral("header");
+        case LayoutFault::Kind::Cell:
+            return QStringLiteral("cell");
     }
     return {};
 }
 
 QString describe(const QString& window, const LayoutFault& f) {
     switch (f.kind) {
+        case LayoutFault::Kind::Cell:
+            return QStringLiteral("%1: %2 cuts the cell \"%3\": needs %4 px, given %5")
+                .arg(window, f.control, f.text)
+                .arg(f.needed)
+                .arg(f.given);
         case LayoutFault::Kind::Header:
             return QStringLiteral("%1: %2 cuts its column header \"%3\": needs %4 px, given %5")
                 .arg(window, f.control, f.text)
@@ -311,6 +347,7 @@ std::vector<LayoutFault> layout_faults(QWidget* window, const QRect& available) 
     cut_captions(window, faults);
     cut_tabs(window, faults);
     cut_headers(window, faults);
+    cut_cells(window, faults);
     hidden_tools(window, faults);
     overlaps(window, faults);
     sizes(window, available, faults);

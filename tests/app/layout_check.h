@@ -1,7 +1,7 @@
 #pragma once
 // What a user sees wrong in a window as it is laid out: a caption its control cuts, two
 // controls drawn over each other, a window larger than the screen or smaller than its own
-// minimum, a list's column header cut.
+// minimum, a list's column header cut, a grid's cell cut.
 
 #include <QRect>
 #include <QString>
@@ -10,7 +10,7 @@
 class QWidget;
 
 struct LayoutFault {
-    enum class Kind { Cut, Overlap, Size, Header };
+    enum class Kind { Cut, Overlap, Size, Header, Cell };
     Kind kind = Kind::Cut;
     QString control;  // the object name, else the class and caption
     QString text;     // the caption cut, the other control of an overlap, the size
@@ -19,7 +19,7 @@ struct LayoutFault {
     QString detail;
 };
 
-// "cut", "overlap", "size", "header".
+// "cut", "overlap", "size", "header", "cell".
 QString kind_name(LayoutFault::Kind kind);
 QString describe(const QString& window, const LayoutFault& fault);
 

@@ -1,6 +1,7 @@
 // Every window as a user first sees it on a laptop screen, in the default font and in 12 pt:
-// no caption or column header cut, no control over another, no window larger than the screen
-// or smaller than its own minimum. What is so on purpose is named, with why, in
+// no caption, column header or grid cell cut (a free-text cell longer than its column takes
+// excepted: it shows whole in its tooltip), no control over another, no window larger than
+// the screen or smaller than its own minimum. What is so on purpose is named, with why, in
 // layout_allowed.txt beside this test; a line there that matches nothing fails too.
 
 #include <gtest/gtest.h>
@@ -77,10 +78,10 @@ class LayoutTest : public AppTest {
                     ADD_FAILURE() << describe(name, f).toStdString();
             }
         });
-        printf("layout: %d windows in %g pt; %d cut, %d overlap, %d size, %d header\n", windows,
-               QApplication::font().pointSizeF(), found.value(QStringLiteral("cut")),
+        printf("layout: %d windows in %g pt; %d cut, %d overlap, %d size, %d header, %d cell\n",
+               windows, QApplication::font().pointSizeF(), found.value(QStringLiteral("cut")),
                found.value(QStringLiteral("overlap")), found.value(QStringLiteral("size")),
-               found.value(QStringLiteral("header")));
+               found.value(QStringLiteral("header")), found.value(QStringLiteral("cell")));
         for (const QString& name : missing)
             if (!allowed(name, QStringLiteral("shown"), QStringLiteral("*")))
                 ADD_FAILURE() << name.toStdString() << " showed no window";

@@ -495,12 +495,16 @@ TEST_F(DepartmentEditorTest, AddAndDeleteDepartmentButtonsRunTheMenuCommands) {
 }
 
 TEST_F(DepartmentEditorTest, UnloadStoresTheColumnWidthsOfBothGrids) {
+    // The user sized the channels' alpha tag; the talkgroups' one is as the program fitted it.
     conv().setColWidth(2, 2345);
+    conv().set_col_width_by_user(2, true);
+    trunk().setColWidth(2, 1800);
     trunk().setColWidth(14, 777);
     grid_state().current_conv_grid = 0;
     ed().Form_QueryUnload();
     EXPECT_EQ(get_setting("ccol_width2", "x", "colwidth"), "2345");
     EXPECT_EQ(get_setting("tcol_width14", "x", "colwidth"), "777");
+    EXPECT_EQ(get_setting("tcol_width2", "x", "colwidth"), "0");
     EXPECT_EQ(program().col_width_table[2][0], 2345);
 }
 

@@ -1,6 +1,9 @@
 // The in-cell editors, the set bar and the type-ahead of editable combos.
 #include "grid/cell_editors.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
+
 #include "grid/set_bar.h"
 #include "grid_fixture.h"
 #include "platform/numbers.h"
@@ -48,6 +51,7 @@ TEST_F(GridTest, HeadersWithoutAnEditorOpenNothingOrSaySo) {
 }
 
 TEST_F(GridTest, TheSetBarOffersButtonsAListOrAnEntryBoxByTheListsLength) {
+    constexpr int kWholeTag = -1;  // an entry box that shows a whole tag
     struct Case {
         const char* header;
         int buttons;
@@ -58,9 +62,9 @@ TEST_F(GridTest, TheSetBarOffersButtonsAListOrAnEntryBoxByTheListsLength) {
         int edit_length;
     };
     const Case cases[] = {
-        {"Alert Light", 8, false, 0, false, 0, 0},  {"Mode", 4, false, 0, false, 0, 0},
-        {"Delay Time", 0, true, 2500, false, 0, 0}, {"Alert Tone", 0, true, 4000, false, 0, 0},
-        {"Alpha Tag", 0, false, 0, true, 6200, 64}, {"Frequency", 0, false, 0, true, 1935, 20},
+        {"Alert Light", 8, false, 0, false, 0, 0},       {"Mode", 4, false, 0, false, 0, 0},
+        {"Delay Time", 0, true, 2500, false, 0, 0},      {"Alert Tone", 0, true, 4000, false, 0, 0},
+        {"Alpha Tag", 0, false, 0, true, kWholeTag, 64}, {"Frequency", 0, false, 0, true, 1935, 20},
     };
     for (const Case& c : cases) {
         fill_cell_choices(&host.cmb_conv, QString::fromLatin1(c.header), &grid, QString());
@@ -70,7 +74,14 @@ TEST_F(GridTest, TheSetBarOffersButtonsAListOrAnEntryBoxByTheListsLength) {
         EXPECT_EQ(bar.list_panel, c.list) << c.header;
         EXPECT_EQ(bar.list_panel_width, c.list_width) << c.header;
         EXPECT_EQ(bar.text_panel, c.text) << c.header;
-        EXPECT_EQ(bar.edit_text_width, c.edit_width) << c.header;
+        if (c.edit_width == kWholeTag) {
+            // At least as designed, and wide enough for a tag of 64 broad letters.
+            EXPECT_GE(bar.edit_text_width, 6200);
+            EXPECT_GE(twips_to_pixels(bar.edit_text_width),
+                      QFontMetrics(QGuiApplication::font()).horizontalAdvance(QString(64, u'N')));
+        } else {
+            EXPECT_EQ(bar.edit_text_width, c.edit_width) << c.header;
+        }
         EXPECT_EQ(bar.edit_text_max_length, c.edit_length) << c.header;
         EXPECT_EQ(bar.list_entries.size(), host.cmb_conv.count() + 1);
         EXPECT_EQ(bar.list_entries.back(), QString()) << "the list ends with an empty entry";

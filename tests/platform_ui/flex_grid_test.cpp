@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include "platform_ui/flex_grid_view.h"
 
@@ -438,4 +441,63 @@ TEST(FlexGridView, RedrawOffHoldsEveryChangeForOneResetWhenItComesBack) {
     EXPECT_EQ(view.table_model()->rowCount(), 49);
     EXPECT_EQ(view.table_model()->index(48, 0).data().toString(), QStringLiteral("49"));
     EXPECT_EQ(view.columnWidth(0), 100);
+}
+
+TEST(FlexGridView, AColumnBorderDraggedIsTheUsersWidthAndAWidthSetByCodeIsNot) {
+    FlexGridView view;
+    FlexGrid& g = view.grid();
+    g.setRows(4);
+    g.setCols(4);
+    fill_coordinates(g);
+    for (int c = 1; c < 4; ++c) g.setColWidth(c, 1200);
+    view.resize(500, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_FALSE(g.col_width_by_user(2));
+
+    // The right border of grid column 2's header, dragged 30 pixels to the right.
+    QHeaderView* header = view.horizontalHeader();
+    const int border = header->sectionViewportPosition(1) + header->sectionSize(1) - 1;
+    const QPoint from(border, header->height() / 2);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(header->viewport(), from + QPoint(15, 0));
+    QTest::mouseMove(header->viewport(), from + QPoint(30, 0));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, from + QPoint(30, 0));
+    EXPECT_EQ(view.columnWidth(1), 110);
+    EXPECT_EQ(g.ColWidth(2), 1650);
+    EXPECT_TRUE(g.col_width_by_user(2));
+    EXPECT_FALSE(g.col_width_by_user(1));
+    EXPECT_FALSE(g.col_width_by_user(3));
+
+    // Code that sizes the column again leaves the mark; only the program clears it.
+    g.setColWidth(2, 900);
+    EXPECT_TRUE(g.col_width_by_user(2));
+    g.set_col_width_by_user(2, false);
+    EXPECT_FALSE(g.col_width_by_user(2));
+    EXPECT_FALSE(g.set_col_width_by_user(4, true));
+}
+
+TEST(FlexGridView, ATextItsColumnCutsShowsWholeInTheCellsToolTip) {
+    FlexGridView view;
+    FlexGrid& g = view.grid();
+    g.setRows(3);
+    g.setCols(2);
+    g.setColWidth(1, 900);
+    const QString cut = QStringLiteral("Mountain View County Fire and Rescue Dispatch");
+    g.setTextMatrix(1, 1, cut);
+    g.setTextMatrix(2, 1, QStringLiteral("Fire"));
+    view.resize(300, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const auto hover = [&view](int table_row) {
+        const QPoint at = view.visualRect(view.table_model()->index(table_row, 0)).center();
+        QHelpEvent event(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view.viewport(), &event);
+    };
+    hover(0);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), cut);
+    // A text shown whole takes the tip away.
+    hover(1);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
 }

@@ -19,15 +19,16 @@ QString html_escaped(const QString& s) {
     return s.toHtmlEscaped();
 }
 
-using Screens = AppTest;
+class Screens : public AppTestInFont {
+  protected:
+    int start_points() const override {
+        return qEnvironmentVariableIntValue("ZORM_SCREENS_POINTS");
+    }
+};
 
 TEST_F(Screens, RenderEveryWindow) {
     const QString folder = qEnvironmentVariable("ZORM_SCREENS_DIR", QStringLiteral("screens"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    const int points = qEnvironmentVariableIntValue("ZORM_SCREENS_POINTS");
-    const QFont default_font = QApplication::font();
-    // The windows are built in the font, as for a user who starts the program in it.
-    if (points > 0) restart_in_font(points);
     QStringList names;
     const QStringList missing = walk_windows(*this, [&](const QString& name, QWidget* window) {
         // A name shown twice (a window opened by two names) gets a number.
@@ -53,7 +54,6 @@ TEST_F(Screens, RenderEveryWindow) {
     html += QStringLiteral("</body></html>\n");
     write_bytes(QDir(folder).filePath(QStringLiteral("index.html")), html.toUtf8());
     EXPECT_FALSE(names.isEmpty());
-    QApplication::setFont(default_font);
 }
 
 }  // namespace

@@ -148,9 +148,13 @@ TEST_F(GridLayoutsTest, EditingGridsGetTheirShapeHeadersNumbersAndDefaultWidths)
         EXPECT_EQ(g.RowHeight(0), 400) << s.name;
         EXPECT_EQ(g.ColWidth(0), 700) << s.name;
         EXPECT_EQ(g.ColAlignment(0), kFlexAlignCenterCenter) << s.name;
-        // A column whose header or widest value needs more than the default opens wider.
+        // A column whose header or widest value needs more than the default opens wider; a
+        // free-text column opens as wide as its header, for the values shown to widen.
         for (int c = 1; c < s.cols; ++c) {
-            EXPECT_EQ(g.ColWidth(c), std::max(s.default_width, fitted_column_width(s.headers[c])))
+            const int fitted = fitted_column_width(s.headers[c]);
+            EXPECT_EQ(g.ColWidth(c), is_free_text_column(s.headers[c])
+                                         ? fitted
+                                         : std::max(s.default_width, fitted))
                 << s.name << " column " << c;
             EXPECT_EQ(g.ColAlignment(c), kFlexAlignLeftCenter) << s.name << " column " << c;
         }

@@ -1,0 +1,54 @@
+// The department editor's set bar, above its grids, speaks of the current cell of the grid in
+// front, the one its choices are written into, and of no other grid.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app_fixture.h"
+
+namespace {
+
+class SetBarTest : public AppTest {
+  protected:
+    static QString bar_text() { return dept_editor().edit_text->text(); }
+    // No panel of the bar shows: no choices, no entry box.
+    static bool bar_empty() {
+        const auto& panels = dept_editor().editpic;
+        return panels[1]->isHidden() && panels[2]->isHidden() && panels[3]->isHidden() &&
+               bar_text().isEmpty() && dept_editor().Label3->text().isEmpty();
+    }
+};
+
+TEST_F(SetBarTest, ShowsTheCurrentCellOfTheGridInFrontOrNothing) {
+    open_fixture_list();
+    click("GRP-999-001-000");
+    click_cell(conv_view(), 2, kTagField);
+    ASSERT_EQ(bar_text(), "Fire Tac");
+    ASSERT_EQ(dept_editor().Label3->text(), "8");
+
+    // Another department of channels: the same grid in front, now with its rows.
+    click("GRP-999-001-001");
+    ASSERT_FALSE(conv().Text().isEmpty());
+    EXPECT_NE(conv().Text(), "Fire Tac");
+    EXPECT_EQ(bar_text(), conv().Text());
+
+    // A department of talkgroups: its grid is not the one being edited until it is entered.
+    click("GRP-999-002-000");
+    ASSERT_TRUE(trunk_view()->isVisible());
+    EXPECT_TRUE(bar_empty()) << bar_text().toStdString();
+
+    // Entering it on its current cell, where the cursor does not move, shows that cell.
+    click_cell(trunk_view(), trunk().Row(), trunk().Col());
+    EXPECT_EQ(bar_text(), trunk().Text());
+    click_cell(trunk_view(), 2, kTagField);
+    EXPECT_EQ(bar_text(), "PD Tac");
+
+    // And back to channels.
+    click("GRP-999-001-000");
+    ASSERT_TRUE(conv_view()->isVisible());
+    EXPECT_TRUE(bar_empty()) << bar_text().toStdString();
+}
+
+}  // namespace
