@@ -409,18 +409,16 @@ void ListApplier::finish() {
 
 // Marks the entry of a list read from path.
 void fill_entry(ListTables& t, int list, const QString& path, ReadMode mode) {
-    using namespace fav_column;
-    t.set_fav(list, kInUse, QStringLiteral("1"));
+    FavListEntry* e = t.edit_fav(list);
+    if (!e) return;
+    e->in_use = true;
     if (mode == ReadMode::Normal) {
-        t.set_fav(list, kFileName, QFileInfo(path).fileName());
-        t.set_fav(list, kPath, path);
-        t.set_fav(list, kLocation,
-                  program().options.value(Option::LocationControl) == QStringLiteral("1")
-                      ? QStringLiteral("1")
-                      : QStringLiteral("0"));
+        e->file_name = QFileInfo(path).fileName();
+        e->path = path;
+        e->location = program().options.value(Option::LocationControl) == QStringLiteral("1");
     } else if (mode == ReadMode::CardCopy) {
-        t.set_fav(list, kFileName, QString());
-        t.set_fav(list, kPath, QString());
+        e->file_name.clear();
+        e->path.clear();
     }
 }
 

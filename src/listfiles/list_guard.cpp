@@ -21,8 +21,8 @@ namespace {
 const QString kFileInUse = QStringLiteral("Error, this filename is already in use in browser!");
 
 QString list_name(const ListTables& t, int list) {
-    const QString name = t.fav(list, fav_column::kListName);
-    return name.isEmpty() ? t.fav(list, fav_column::kFileName) : name;
+    const FavListEntry& e = t.fav(list);
+    return e.list_name.isEmpty() ? e.file_name : e.list_name;
 }
 
 // One key for every spelling of a file's path. Only its folders are resolved: a link in the

@@ -262,18 +262,18 @@ TEST_F(TransferMenusTest, BatchOverAnEmptyFolderAndOverMoreFilesThanLists) {
 }
 
 TEST_F(TransferMenusTest, FavDataListsTheOpenListsInOrder) {
-    ListTables& t = list_tables();
     const struct {
         int list;
         const char* key;
         const char* name;
     } lists[] = {{1, "5", "Fire"}, {4, "", "Police"}, {7, "None", "EMS"}};
     for (const auto& l : lists) {
-        t.set_fav(l.list, fav_column::kInUse, "1");
-        t.set_fav(l.list, fav_column::kQuickKey, l.key);
-        t.set_fav(l.list, fav_column::kListName, l.name);
-        t.set_fav(l.list, fav_column::kNumberTag, "None");
-        t.set_fav(l.list, fav_column::kPath, QStringLiteral("/data/%1.hpd").arg(l.list));
+        FavListEntry& e = *list_tables().edit_fav(l.list);
+        e.in_use = true;
+        e.quick_key = l.key;
+        e.list_name = l.name;
+        e.number_tag = "None";
+        e.path = QStringLiteral("/data/%1.hpd").arg(l.list);
     }
     const QString path = tmp_path("fav.csv");
     prompts.answer_file(path);

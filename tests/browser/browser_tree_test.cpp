@@ -283,8 +283,8 @@ TEST_F(BrowserTreeTest, ListCaptionsFollowTheListTable) {
     open_list(1, "a.hpd", "Ay", "2");
     tv().add("", "SYS-001", sin("Conventional", "City", "0"));
     create_browser_tree();
-    list_tables().set_fav(1, 2, "Renamed");
-    list_tables().set_fav(1, 6, "9");
+    list_tables().edit_fav(1)->list_name = "Renamed";
+    list_tables().edit_fav(1)->quick_key = "9";
     update_browser_fav();
     EXPECT_EQ(browser_tree().find("FAV-001")->text, QStringLiteral("a.hpd / Renamed / QK:9"));
     EXPECT_EQ(browser_tree().find("FAV-000")->text, QStringLiteral("Unsaved Systems:"));

@@ -53,7 +53,7 @@ TEST_F(HubTest, InitAllEmptiesEverythingButTheEditedSite) {
     shell().TreeView2.add("", "FAV-000", "Unsaved Systems:");
     s.system_table.set(1, 0, "1");
     s.group_table.set(1, 2, 1, "Fire");
-    list_tables().set_fav(3, 0, "1");
+    list_tables().edit_fav(3)->in_use = true;
     list_tables().set_system_file(1, "/x.hpd");
     list_tables().last_list_path = "/x.hpd";
     program().system_changed[1] = -1;
@@ -83,9 +83,8 @@ TEST_F(HubTest, InitAllEmptiesEverythingButTheEditedSite) {
 }
 
 TEST_F(HubTest, DebugPanelListsEverySlotAndTheSystemLabelKeepsItsTooltip) {
-    list_tables().set_fav(2, 0, "1");
-    list_tables().set_fav(2, 1, "north.hpd");
-    list_tables().set_fav(2, 3, "/lists/north.hpd");
+    *list_tables().edit_fav(2) = {
+        .in_use = true, .file_name = "north.hpd", .path = "/lists/north.hpd"};
     window->Command5_Click();
     ASSERT_EQ(window->List6->count(), 99);
     EXPECT_EQ(window->List6->item(0)->text(), QStringLiteral("1:  /  / "));

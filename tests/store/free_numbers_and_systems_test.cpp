@@ -165,8 +165,8 @@ TEST_F(SystemsTest, ClosingAListRemovesItsSystemsAndFreesTheEntry) {
     add_system(3, "Motorola", 2);
     add_site(3, 1);
     write_bytes(temp_file("GRP-999-001-000.tmp"), "1,1.0,a\r\n");
-    list_tables().set_fav(2, 0, "1");
-    list_tables().set_fav(2, 3, "/lists/two.hpd");
+    list_tables().edit_fav(2)->in_use = true;
+    list_tables().edit_fav(2)->path = "/lists/two.hpd";
 
     close_file_systems(0, tv());
     EXPECT_EQ(tv().count(), 5);
@@ -174,12 +174,12 @@ TEST_F(SystemsTest, ClosingAListRemovesItsSystemsAndFreesTheEntry) {
     EXPECT_EQ(tv().count(), 1);
     EXPECT_TRUE(tv().contains(sys_key(2)));
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-001-000.tmp")));
-    EXPECT_EQ(list_tables().fav(2, 0), QString());
-    EXPECT_EQ(list_tables().fav(2, 3), QString());
+    EXPECT_FALSE(list_tables().fav(2).in_use);
+    EXPECT_EQ(list_tables().fav(2).path, QString());
 
     // A list without systems can be closed too, also from an empty store.
     clear_tree(tv());
-    list_tables().set_fav(5, 0, "1");
+    list_tables().edit_fav(5)->in_use = true;
     close_file_systems(5, tv());
     EXPECT_FALSE(list_tables().list_in_use(5));
 }

@@ -34,7 +34,7 @@ TEST_F(PasteTest, SystemPasteCopiesEveryNodeButTheFleetMap) {
     build_trunked(tv());
     write_bytes(temp_file("GRP-999-003-000.tmp"), "1,100,Dispatch\r\n");
     write_bytes(temp_file("GRP-999-003-002.tmp"), QByteArray("1,200,\xE9x\r\n"));
-    list_tables().set_fav(4, 0, "1");
+    list_tables().edit_fav(4)->in_use = true;
     store().system_table.set(3, 1, "Metro");
     store().system_table.set(3, 10, "2");
     store().TreeView1.add("", "FRQ-001-000-0001", "x");

@@ -197,12 +197,10 @@ void create_data245(ImportSelection& s, bool) {
     for (ImportDepartment& d : b.import_departments) d = ImportDepartment{};
     QHash<QString, int> taken;
     b.site_rows_ready = false;
-    ListTables& lists = list_tables();
-    lists.set_fav(0, fav_column::kInUse, QStringLiteral("1"));
-    lists.set_fav(0, fav_column::kListName, QStringLiteral("RR import"));
-    lists.set_fav(0, fav_column::kLocation,
-                  p.options.value(Option::LocationControl) == u"1" ? QStringLiteral("1")
-                                                                   : QStringLiteral("0"));
+    FavListEntry& unsaved = *list_tables().edit_fav(0);
+    unsaved.in_use = true;
+    unsaved.list_name = QStringLiteral("RR import");
+    unsaved.location = p.options.value(Option::LocationControl) == u"1";
     s.Check2 = true;
 
     const TrunkKind kind = trunk_kind(s);

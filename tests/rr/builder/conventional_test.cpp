@@ -66,7 +66,7 @@ TEST_F(ConventionalTest, GoldenLinesAndDepartments) {
     EXPECT_EQ(file_lines(1, 1),
               QStringList{"1,033.50000,Police,Off,AUTO,All,Search,,Off,2,0,Off,Auto"});
     EXPECT_EQ(rebuilds, 1);
-    EXPECT_EQ(list_tables().fav(0, fav_column::kListName), "RR import");
+    EXPECT_EQ(list_tables().fav(0).list_name, "RR import");
 }
 
 TEST_F(ConventionalTest, UntaggedChoiceAndEmptyServiceLed) {

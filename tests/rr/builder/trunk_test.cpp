@@ -72,9 +72,9 @@ TEST_F(TrunkTest, SystemRecordAndItsNodes) {
     EXPECT_EQ(node(uid_list_key(sss)), "UID,UID Editor");
     EXPECT_EQ(store().system_table.get(sss, SystemTable::kInUse), "1");
     EXPECT_EQ(program().system_changed[size_t(sss)], -1);
-    EXPECT_EQ(list_tables().fav(0, fav_column::kInUse), "1");
-    EXPECT_EQ(list_tables().fav(0, fav_column::kListName), "RR import");
-    EXPECT_EQ(list_tables().fav(0, fav_column::kLocation), "1");
+    EXPECT_TRUE(list_tables().fav(0).in_use);
+    EXPECT_EQ(list_tables().fav(0).list_name, "RR import");
+    EXPECT_EQ(list_tables().fav(0).location, true);
     EXPECT_EQ(rebuilds, 1);
 }
 
