@@ -52,10 +52,9 @@ void fill_tables(const NodeTree& data) {
         if (!has_prefix(n, "GRP-")) return;
         const int sys = key_system(n->key), g = key_group(n->key);
         const std::vector<QStringView> f = csv_field_views(n->text, kGroupQuickKeyField + 1);
-        s.group_table.set(sys, g, GroupTable::kInUse, QStringLiteral("1"));
-        s.group_table.set(sys, g, GroupTable::kName, field_value(f[kNameField]));
-        s.group_table.set(sys, g, GroupTable::kAvoid, f[kAvoidField].toString());
-        s.group_table.set(sys, g, GroupTable::kQuickKey, f[kGroupQuickKeyField].toString());
+        s.group_table.set_row(sys, g,
+                              {true, field_value(f[kNameField]), f[kAvoidField].toString(),
+                               f[kGroupQuickKeyField].toString()});
     });
     for (int sys = 0; sys < SystemTable::kRows; ++sys)
         s.system_table.set(sys, SystemTable::kName, QString());

@@ -132,8 +132,7 @@ void add_new_department() {
     const int shown = label_number(shell().labels.Label20);
     if (hooks.vul_group)
         for (int d = 0; d <= p.max_groups; ++d)
-            if (st.group_table.get(shown, d, GroupTable::kInUse) == QStringLiteral("1"))
-                hooks.vul_group(shown, d);
+            if (st.group_table.row(shown, d).in_use) hooks.vul_group(shown, d);
     if (hooks.update_tabcaption) hooks.update_tabcaption();
     p.unsaved_changes = 1;
 }

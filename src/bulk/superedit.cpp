@@ -39,7 +39,7 @@ bool offered(const QString& type, bool talkgroups) {
 
 QString group_name(int s, int g) {
     if (s > limits::kSystems || g > limits::kLastGroup) return QString();
-    return store().group_table.get(s, g, GroupTable::kName);
+    return store().group_table.row(s, g).name;
 }
 
 }  // namespace

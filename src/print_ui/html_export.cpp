@@ -36,7 +36,7 @@ void export_grid_html(const QString& path, int system) {
     // The editor keeps one grid for whichever department is selected, so the grid's index
     // says nothing of the department it shows.
     const int group = label_number(shell().labels.Label21);
-    source.group_name = st.group_table.get(system, group, GroupTable::kName);
+    source.group_name = st.group_table.row(system, group).name;
     source.path = path;
     source.date = print_date();
     FileWriteError error;

@@ -26,7 +26,7 @@ void set_status(const QString& text) {
 }
 
 bool in_use(int system, int group) {
-    return store().group_table.get(system, group, GroupTable::kInUse) == QLatin1String("1");
+    return store().group_table.row(system, group).in_use;
 }
 
 bool print_current_grid() {

@@ -30,22 +30,29 @@ class SystemTable {
     std::vector<std::array<QString, kFields>> rows_;
 };
 
-// group_table: systems 0 to 999 by departments 0 to 399 by fields 0 to 6. Field 0 "1" = the
-// department exists, 1 its name, 2 its avoid value, 3 its quick key. Kept sparse: few systems
-// have any.
+// A department's row of group_table: what the browser rebuild mirrors of its record for the
+// windows that list departments.
+struct DepartmentRow {
+    bool in_use = false;  // the department exists
+    QString name;
+    QString avoid;      // as its record spells it
+    QString quick_key;  // as its record spells it
+    bool operator==(const DepartmentRow&) const = default;
+};
+
+// group_table: systems 0 to 999 by departments 0 to 399. Kept sparse: few systems have any.
 class GroupTable {
   public:
-    // The columns the program reads.
-    enum Column : int { kInUse = 0, kName = 1, kAvoid = 2, kQuickKey = 3 };
     static constexpr int kGroups = limits::kLastGroup + 1;
-    static constexpr int kFields = 7;
-    QString get(int system, int group, int field) const;
-    void set(int system, int group, int field, const QString& value);
+    // The row of department group of system; an empty row outside the table.
+    const DepartmentRow& row(int system, int group) const;
+    // Puts the row in place; outside the table nothing.
+    void set_row(int system, int group, const DepartmentRow& row);
     void clear_system(int system);
     void clear();
 
   private:
-    QHash<int, std::vector<std::array<QString, kFields>>> systems_;
+    QHash<int, std::vector<DepartmentRow>> systems_;
 };
 
 // What the store needs of the windows above it, set by the main window.

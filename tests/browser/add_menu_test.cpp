@@ -91,7 +91,7 @@ TEST_F(AddMenuTest, NewDepartmentTakesTheLowestFreeNumberFromZero) {
     EXPECT_EQ(filled, QStringList({"1/0", "1/1"}));
     EXPECT_EQ(tab_updates, 1);
     EXPECT_NE(browser_tree().find("GRP-999-001-000"), nullptr);
-    EXPECT_EQ(store().group_table.get(1, 0, 1), QStringLiteral("Department: 0"));
+    EXPECT_EQ(store().group_table.row(1, 0).name, QStringLiteral("Department: 0"));
     EXPECT_EQ(program().unsaved_changes, 1);
     EXPECT_FALSE(calls.contains("load_group_controls 0"));
 }

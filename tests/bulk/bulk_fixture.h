@@ -60,7 +60,7 @@ class BulkTest : public ZormTest {
     void add_group(int s, int g, const QString& name) {
         store().tv_data.add(sys_key(s), group_key(s, g),
                             QStringLiteral("GIN,C-Group,,,%1").arg(name));
-        store().group_table.set(s, g, 1, name);
+        store().group_table.set_row(s, g, {.name = name});
     }
     void write_group(int s, int g, const QByteArray& lines) {
         write_bytes(temp_file(group_file_name(s, g)), lines);

@@ -340,8 +340,7 @@ TEST_F(LocationEditorTest, TheDepartmentEditorsEditGpsDataTakesTheClampedPositio
     store().system_table.set(1, 10, "0");
     tv().add(sys_key(1), group_key(1, 0),
              "GIN,C-Group,CGroupId=0,AgencyId=0,Dept 0,Off,40.5,-74.25,10,Circle,Off");
-    store().group_table.set(1, 0, 0, "1");
-    store().group_table.set(1, 0, 1, "Dept 0");
+    store().group_table.set_row(1, 0, {.in_use = true, .name = "Dept 0"});
     select(1);
     program().current_group = 0;
     shell().labels.Label20 = "1";

@@ -116,7 +116,7 @@ class GridPrintoutTest : public ZormTest {
         };
         store().system_table.set(4, SystemTable::kName, QStringLiteral("County"));
         store().system_table.set(4, SystemTable::kQuickKey, QStringLiteral("7"));
-        store().group_table.set(4, 0, 1, QStringLiteral("Police"));
+        store().group_table.set_row(4, 0, {.name = QStringLiteral("Police")});
         list_tables().set_system_file(4, QStringLiteral("/lists/county.txt"));
     }
     static void set_headers(FlexGrid& g, const QStringList& h) {

@@ -146,7 +146,7 @@ TEST_F(DispatchTest, QuickKeyNamesAndJustifyingTheCurrentSystem) {
     EXPECT_TRUE(store().tv_data.find(sys_key(1))->text.contains(",Metro,"));
 
     program().current_system = 1;
-    store().group_table.set(1, 0, 0, "1");
+    store().group_table.set_row(1, 0, {.in_use = true});
     write_bytes(tmp_path("temp/GRP-999-001-000.tmp"), "1,154.430000,  fire\r\n");
     shell().hooks.save_department_grid = [this] { calls << "save grid"; };
     shell().hooks.reload_department_grid = [this] { calls << "reload grid"; };

@@ -52,7 +52,7 @@ TEST_F(HubTest, InitAllEmptiesEverythingButTheEditedSite) {
     s.tv_data.add("", sys_key(1), "SIN,Conventional");
     shell().TreeView2.add("", "FAV-000", "Unsaved Systems:");
     s.system_table.set(1, 0, "1");
-    s.group_table.set(1, 2, 1, "Fire");
+    s.group_table.set_row(1, 2, {.name = "Fire"});
     list_tables().edit_fav(3)->in_use = true;
     list_tables().set_system_file(1, "/x.hpd");
     list_tables().last_list_path = "/x.hpd";
@@ -66,7 +66,7 @@ TEST_F(HubTest, InitAllEmptiesEverythingButTheEditedSite) {
     EXPECT_TRUE(s.tv_data.empty());
     EXPECT_TRUE(shell().TreeView2.empty());
     EXPECT_EQ(s.system_table.get(1, 0), QString());
-    EXPECT_EQ(s.group_table.get(1, 2, 1), QString());
+    EXPECT_EQ(s.group_table.row(1, 2).name, QString());
     EXPECT_FALSE(list_tables().list_in_use(3));
     EXPECT_EQ(list_tables().system_file(1), QString());
     EXPECT_TRUE(list_tables().last_list_path.isEmpty());

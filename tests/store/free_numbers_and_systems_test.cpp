@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <tuple>
+#include <utility>
 
 #include "core/csv_fields.h"
 #include "store/free_numbers.h"
@@ -110,7 +110,7 @@ TEST_F(SystemsTest, DeletingASystemTakesItsFilesAndTableRows) {
     StoreState& s = store();
     s.system_table.set(12, 0, "1");
     s.system_table.set(12, 25, "z");
-    s.group_table.set(12, 3, 1, "Fire");
+    s.group_table.set_row(12, 3, {.name = "Fire"});
     program().system_changed[12] = -1;
     list_tables().set_system_file(12, "/old/file.hpd");
     int rebuilds = 0;
@@ -124,7 +124,7 @@ TEST_F(SystemsTest, DeletingASystemTakesItsFilesAndTableRows) {
     EXPECT_TRUE(QFile::exists(temp_file("GRP-999-120-000.tmp")));
     EXPECT_EQ(s.system_table.get(12, 0), QString());
     EXPECT_EQ(s.system_table.get(12, 25), QString());
-    EXPECT_EQ(s.group_table.get(12, 3, 1), QString());
+    EXPECT_EQ(s.group_table.row(12, 3).name, QString());
     EXPECT_EQ(program().system_changed[12], 0);
     EXPECT_EQ(list_tables().system_file(12), QString());
     EXPECT_EQ(rebuilds, 0);
@@ -135,27 +135,23 @@ TEST_F(SystemsTest, DeletingASystemTakesItsFilesAndTableRows) {
 
 TEST_F(SystemsTest, TheDepartmentTableKeepsEachRowItWasGiven) {
     GroupTable& t = store().group_table;
-    t.set(7, 399, 1, "Last");
-    t.set(7, 2, 6, "Field six");
-    t.set(8, 0, 0, "1");
-    t.set(9, 5, 1, QString());  // an empty value makes no row
-    EXPECT_EQ(t.get(7, 399, 1), "Last");
-    EXPECT_EQ(t.get(7, 2, 6), "Field six");
-    EXPECT_EQ(t.get(8, 0, 0), "1");
-    for (const auto& [s, g, f] : {std::tuple{7, 0, 1},
-                                  {7, 398, 1},
-                                  {8, 1, 0},
-                                  {8, 399, 0},
-                                  {9, 5, 1},
-                                  {7, 400, 1},
-                                  {7, 2, 7},
-                                  {-1, 0, 0}})
-        EXPECT_EQ(t.get(s, g, f), QString()) << s << " " << g << " " << f;
-    t.set(7, 399, 1, QString());
-    EXPECT_EQ(t.get(7, 399, 1), QString());
+    t.set_row(7, 399, {.name = "Last"});
+    t.set_row(7, 2, {.quick_key = "Key two"});
+    t.set_row(8, 0, {.in_use = true});
+    t.set_row(9, 5, {});  // an empty row makes no row
+    EXPECT_EQ(t.row(7, 399).name, "Last");
+    EXPECT_EQ(t.row(7, 2).quick_key, "Key two");
+    EXPECT_TRUE(t.row(8, 0).in_use);
+    for (const auto& [s, g] :
+         {std::pair{7, 0}, {7, 398}, {8, 1}, {8, 399}, {9, 5}, {7, 400}, {-1, 0}, {1000, 0}})
+        EXPECT_EQ(t.row(s, g), DepartmentRow{}) << s << " " << g;
+    t.set_row(1000, 0, {.in_use = true});  // no such system
+    EXPECT_EQ(t.row(1000, 0), DepartmentRow{});
+    t.set_row(7, 399, {});
+    EXPECT_EQ(t.row(7, 399), DepartmentRow{});
     t.clear_system(7);
-    EXPECT_EQ(t.get(7, 2, 6), QString());
-    EXPECT_EQ(t.get(8, 0, 0), "1");
+    EXPECT_EQ(t.row(7, 2), DepartmentRow{});
+    EXPECT_TRUE(t.row(8, 0).in_use);
 }
 
 TEST_F(SystemsTest, ClosingAListRemovesItsSystemsAndFreesTheEntry) {
