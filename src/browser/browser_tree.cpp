@@ -56,12 +56,11 @@ void fill_tables(const NodeTree& data) {
                               {true, field_value(f[kNameField]), f[kAvoidField].toString(),
                                f[kGroupQuickKeyField].toString()});
     });
-    for (int sys = 0; sys < SystemTable::kRows; ++sys)
-        s.system_table.set(sys, SystemTable::kName, QString());
+    for (int sys = 0; sys < SystemTable::kRows; ++sys) s.system_table.edit(sys)->name.clear();
     for (const TreeNode* n : data.roots())
         if (has_prefix(n, "SYS-"))
-            s.system_table.set(key_system(n->key), SystemTable::kName,
-                               csv_field(n->text, kNameField));
+            if (SystemRow* row = s.system_table.edit(key_system(n->key)))
+                row->name = csv_field(n->text, kNameField);
 }
 
 void add_list_nodes(NodeTree& tv, bool store_has_nodes) {

@@ -226,12 +226,12 @@ void ListApplier::begin_system(const QStringList& t) {
     ++result.systems;
 
     const QString name = field_value(r.fields[system_field::kName]);
-    SystemTable& table = targets_.system_table;
-    table.set(s, SystemTable::kInUse, QStringLiteral("1"));
-    table.set(s, SystemTable::kName, name);
-    table.set(s, SystemTable::kTypeIndex,
-              conventional_ ? QStringLiteral("0")
-                            : read_system_type(t.value(list_token::kSystemType)).code);
+    if (SystemRow* row = targets_.system_table.edit(s)) {
+        row->in_use = true;
+        row->name = name;
+        row->type_code =
+            conventional_ ? 0 : read_system_type(t.value(list_token::kSystemType)).code;
+    }
     if (record_paths) targets_.lists.set_system_file(s, path_);
     if (!conventional_) add(sys_key(s), uid_list_key(s), QStringLiteral("UID, OPEN FILE"));
     anchor_to(sys_key(s), r);

@@ -35,8 +35,7 @@ QString stamp_key(const QString& path) {
 }
 
 QString incomplete(const ListTables& lists, const SystemTable& systems, const ListWriteChoice& c) {
-    if (c.sys_no > 0)
-        return incomplete_system_text(lists, c.sys_no, systems.get(c.sys_no, SystemTable::kName));
+    if (c.sys_no > 0) return incomplete_system_text(lists, c.sys_no, systems.row(c.sys_no).name);
     const ListTarget target = c.card_copy ? ListTarget::Card : ListTarget::File;
     if (c.no_list_only) return incomplete_list_text(lists, 0, target);
     return incomplete_write_text(lists, c.list_no, target);

@@ -115,8 +115,8 @@ QStringList heading_lines(int group, int system) {
     lines << QStringLiteral("Zorm ") + QStringLiteral(" - ") +
                  QLocale::system().toString(print_date(), QLocale::ShortFormat)
           << QString();
-    QString sys_line = QStringLiteral("System: ") + st.system_table.get(system, SystemTable::kName);
-    const QString sys_qk = st.system_table.get(system, SystemTable::kQuickKey);
+    QString sys_line = QStringLiteral("System: ") + st.system_table.row(system).name;
+    const QString sys_qk = st.system_table.row(system).quick_key;
     if (!sys_qk.isEmpty()) sys_line += QStringLiteral(" QK:") + sys_qk;
     QString group_line = QStringLiteral("Groupname: ") + st.group_table.row(system, group).name;
     const QString group_qk = st.group_table.row(system, group).quick_key;

@@ -53,7 +53,7 @@ bool print_all_systems() {
     ProgressPacer pace(set_status, process_events());
     for (int s : systems) {
         pace.status(QStringLiteral("Please wait printing file: ") +
-                    store().system_table.get(s, SystemTable::kName));
+                    store().system_table.row(s).name);
         pace.step();
         for (int g = 0; g <= program().max_groups; ++g)
             if (!print_department(s, g)) return false;

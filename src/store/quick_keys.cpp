@@ -52,7 +52,8 @@ int key_tail_system(const QString& key) {
 // Counts a system's own quick key and mirrors it into system_table field 2 ("" for none).
 void count_own_key(int system, const QString& record) {
     const QString qk = csv_field(record, system_field::kQuickKey);
-    store().system_table.set(system, SystemTable::kQuickKey, no_key(qk) ? QString() : qk);
+    if (SystemRow* row = store().system_table.edit(system))
+        row->quick_key = no_key(qk) ? QString() : qk;
     if (!no_key(qk)) count_key(qk);
 }
 
@@ -65,7 +66,7 @@ void count_over_systems(const NodeTree& tree, Count count) {
     tree.for_each([&](TreeNode* n) {
         if (!n->key.startsWith(QStringLiteral("SYS-"))) return;
         const int sys = key_tail_system(n->key);
-        s.system_table.set(sys, SystemTable::kName, csv_field(n->text, kNameField));
+        if (SystemRow* row = s.system_table.edit(sys)) row->name = csv_field(n->text, kNameField);
         count(sys, n);
     });
 }

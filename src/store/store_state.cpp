@@ -4,19 +4,20 @@
 
 SystemTable::SystemTable() : rows_(kRows) {}
 
-QString SystemTable::get(int s, int f) const {
-    if (s < 0 || s >= kRows || f < 0 || f >= kFields) return QString();
-    return rows_[s][f];
+const SystemRow& SystemTable::row(int s) const {
+    static const SystemRow kNone;
+    if (s < 0 || s >= kRows) return kNone;
+    return rows_[size_t(s)];
 }
 
-void SystemTable::set(int s, int f, const QString& v) {
-    if (s < 0 || s >= kRows || f < 0 || f >= kFields) return;
-    rows_[s][f] = v;
+SystemRow* SystemTable::edit(int s) {
+    if (s < 0 || s >= kRows) return nullptr;
+    return &rows_[size_t(s)];
 }
 
 void SystemTable::clear_row(int s) {
     if (s < 0 || s >= kRows) return;
-    rows_[s] = {};
+    rows_[size_t(s)] = {};
 }
 
 void SystemTable::clear() {

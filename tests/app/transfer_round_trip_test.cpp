@@ -235,7 +235,7 @@ TEST_F(TransferMenusTest, BatchReadsEveryListFileWhateverTheCaseOfItsSuffix) {
     EXPECT_EQ(systems_in_store(), 6);
     for (int list : {1, 2, 3}) EXPECT_TRUE(list_tables().list_in_use(list)) << list;
     EXPECT_EQ(list_tables().system_file(1), folder + "/a.hpd");
-    EXPECT_EQ(store().system_table.get(1, SystemTable::kInUse), "1");
+    EXPECT_TRUE(store().system_table.row(1).in_use);
     EXPECT_EQ(window->lbl_sys->text(), "Ready");
 }
 

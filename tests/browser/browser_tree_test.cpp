@@ -59,7 +59,7 @@ TEST_F(BrowserTreeTest, EachSystemStandsUnderTheListItsRecordNames) {
 TEST_F(BrowserTreeTest, RebuildRefillsTheDepartmentAndSystemNameTables) {
     StoreState& st = store();
     st.group_table.set_row(9, 3, {.in_use = true, .name = "stale"});
-    st.system_table.set(8, 1, "gone");
+    st.system_table.edit(8)->name = "gone";
     tv().add("", "SYS-001", sin("Conventional", "City", "0"));
     tv().add("SYS-001", "GRP-999-001-000", gin("Fire", "On", "12"));
     tv().add("SYS-001", "GRP-999-001-005", gin("Police"));
@@ -84,9 +84,9 @@ TEST_F(BrowserTreeTest, RebuildRefillsTheDepartmentAndSystemNameTables) {
         EXPECT_EQ(got.avoid, r.row.avoid) << r.s << "/" << r.g;
         EXPECT_EQ(got.quick_key, r.row.quick_key) << r.s << "/" << r.g;
     }
-    EXPECT_EQ(st.system_table.get(1, 1), QStringLiteral("City"));
-    EXPECT_EQ(st.system_table.get(2, 1), QStringLiteral("Metro"));
-    EXPECT_EQ(st.system_table.get(8, 1), QString());
+    EXPECT_EQ(st.system_table.row(1).name, QStringLiteral("City"));
+    EXPECT_EQ(st.system_table.row(2).name, QStringLiteral("Metro"));
+    EXPECT_EQ(st.system_table.row(8).name, QString());
 }
 
 TEST_F(BrowserTreeTest, ExpandedNodesAndTheSelectionSurviveARebuild) {

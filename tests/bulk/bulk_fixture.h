@@ -55,7 +55,7 @@ class BulkTest : public ZormTest {
     // A system of the store with one department, its names in the tables.
     void add_system(int s, const QString& type, const QString& name) {
         store().tv_data.add(QString(), sys_key(s), QStringLiteral("SIN,%1,,,%2,0").arg(type, name));
-        store().system_table.set(s, 1, name);
+        store().system_table.edit(s)->name = name;
     }
     void add_group(int s, int g, const QString& name) {
         store().tv_data.add(sys_key(s), group_key(s, g),

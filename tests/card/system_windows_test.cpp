@@ -266,7 +266,7 @@ TEST_F(SystemWindowsTest, RemovingASystemTakesEverythingOfIt) {
     EXPECT_FALSE(store().tv_data.contains(key));
     for (const QString& k : below) EXPECT_FALSE(store().tv_data.contains(k)) << k.toStdString();
     for (const QString& f : tmp_files) EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
-    EXPECT_EQ(store().system_table.get(sys, 0), QString());
+    EXPECT_FALSE(store().system_table.row(sys).in_use);
     EXPECT_EQ(program().unsaved_changes, 1);
     EXPECT_EQ(rebuilds, 0);
 

@@ -54,8 +54,8 @@ class DepartmentEditorTest : public EditorTest {
     // tables.
     void add_system(int s, const QString& code, std::initializer_list<int> groups) {
         tv().add(QString(), sys_key(s), code == "0" ? "SIN,Conventional" : "SIN,Motorola");
-        store().system_table.set(s, 0, "1");
-        store().system_table.set(s, 10, code);
+        store().system_table.edit(s)->in_use = true;
+        store().system_table.edit(s)->type_code = code.toInt();
         for (int g : groups) {
             tv().add(sys_key(s), group_key(s, g),
                      "GIN,C-Group,CGroupId=0,AgencyId=0,Dept " + QString::number(g) +

@@ -105,7 +105,7 @@ TEST_F(FileMenuTest, CloseListRemovesItsSystemsAndFreesTheSlot) {
     EXPECT_EQ(tv().roots().size(), 1u);
     EXPECT_FALSE(tv().contains("SYS-002"));
     EXPECT_FALSE(QFile::exists(b_file));
-    EXPECT_EQ(store().system_table.get(2, 0), "");
+    EXPECT_FALSE(store().system_table.row(2).in_use);
     EXPECT_EQ(list_tables().fav(2), FavListEntry{});
     // List 1 is still open, with whatever it holds unsaved.
     EXPECT_EQ(program().unsaved_changes, 1);

@@ -78,30 +78,30 @@ TEST_F(HpdReaderTest, KindFilterTakesOneKindWithEverythingBelongingToIt) {
 }
 
 TEST_F(HpdReaderTest, SystemTypeCodes) {
-    const std::pair<const char*, const char*> types[] = {
-        {"Motorola", "1"},
-        {"Edacs", "2"},
-        {"Scat", "3"},
-        {"Ltr", "4"},
-        {"P25Standard", "5"},
-        {"P25OneFrequency", "6"},
-        {"P25X2_TDMA", "7"},
-        {"MotoTrbo", "8"},
-        {"DmrOneFrequency", "9"},
-        {"Nxdn", "10"},
-        {"NxdnOneFrequency", "11"},
-        {"nxdn", "10"},
-        {"SomethingNew", "1"},
+    const std::pair<const char*, int> types[] = {
+        {"Motorola", 1},
+        {"Edacs", 2},
+        {"Scat", 3},
+        {"Ltr", 4},
+        {"P25Standard", 5},
+        {"P25OneFrequency", 6},
+        {"P25X2_TDMA", 7},
+        {"MotoTrbo", 8},
+        {"DmrOneFrequency", 9},
+        {"Nxdn", 10},
+        {"NxdnOneFrequency", 11},
+        {"nxdn", 10},
+        {"SomethingNew", 1},
     };
     QStringList lines{kHeader1, kHeader2, conv("C")};
     for (const auto& [type, code] : types) lines << trunk(type, type);
     read_hpd_file(list_file("types.hpd", lines), tv());
-    EXPECT_EQ(store().system_table.get(1, 10), "0");
+    EXPECT_EQ(store().system_table.row(1).type_code, 0);
     int s = 2;
     for (const auto& [type, code] : types) {
-        EXPECT_EQ(store().system_table.get(s, 10), code) << type;
-        EXPECT_EQ(store().system_table.get(s, 0), "1");
-        EXPECT_EQ(store().system_table.get(s, 1), type);
+        EXPECT_EQ(store().system_table.row(s).type_code, code) << type;
+        EXPECT_TRUE(store().system_table.row(s).in_use);
+        EXPECT_EQ(store().system_table.row(s).name, type);
         ++s;
     }
 }

@@ -126,11 +126,11 @@ TEST_F(DispatchTest, FindDuplicatesInTheCurrentSystem) {
 
     write_bytes(tmp_path("temp/GRP-999-004-000.tmp"), "1,100,tg\r\n2,154.430000,fr\r\n");
     program().current_system = 4;
-    store().system_table.set(4, 10, "1");
+    store().system_table.edit(4)->type_code = 1;
     run("mnu_find_dup", "In Current System");
     EXPECT_EQ(shell().find_mode, 11);
     EXPECT_TRUE(store().TreeView1.contains("TID-004-000-0001"));
-    store().system_table.set(4, 10, "0");
+    store().system_table.edit(4)->type_code = 0;
     run("mnu_remove_dup", "In Current System");
     EXPECT_EQ(shell().find_mode, 10);
     EXPECT_TRUE(store().TreeView1.contains("FRQ-004-000-0002"));

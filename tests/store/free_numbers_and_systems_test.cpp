@@ -15,7 +15,7 @@ using FreeNumbersTest = StoreTest;
 TEST_F(FreeNumbersTest, LowestFreeNumberOfEachKind) {
     // An empty store: system 1 (marked in use), department 0, site 1, and no message.
     EXPECT_EQ(g_n_i("system", tv(), 0), 1);
-    EXPECT_EQ(store().system_table.get(1, 0), QStringLiteral("1"));
+    EXPECT_TRUE(store().system_table.row(1).in_use);
     EXPECT_EQ(g_n_i("group", tv(), 0), 0);
     EXPECT_EQ(g_n_i("site", tv(), 0), 1);
     EXPECT_TRUE(prompts.messages().isEmpty());
@@ -108,8 +108,8 @@ TEST_F(SystemsTest, DeletingASystemTakesItsFilesAndTableRows) {
     for (const char* f : {"GRP-999-012-000.tmp", "GRP-999-012-399.tmp", "GRP-999-120-000.tmp"})
         write_bytes(temp_file(f), "1,154.430000,x\r\n");
     StoreState& s = store();
-    s.system_table.set(12, 0, "1");
-    s.system_table.set(12, 25, "z");
+    s.system_table.edit(12)->in_use = true;
+    s.system_table.edit(12)->older_model_fields[25] = "z";
     s.group_table.set_row(12, 3, {.name = "Fire"});
     program().system_changed[12] = -1;
     list_tables().set_system_file(12, "/old/file.hpd");
@@ -122,8 +122,8 @@ TEST_F(SystemsTest, DeletingASystemTakesItsFilesAndTableRows) {
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-012-000.tmp")));
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-012-399.tmp")));
     EXPECT_TRUE(QFile::exists(temp_file("GRP-999-120-000.tmp")));
-    EXPECT_EQ(s.system_table.get(12, 0), QString());
-    EXPECT_EQ(s.system_table.get(12, 25), QString());
+    EXPECT_FALSE(s.system_table.row(12).in_use);
+    EXPECT_EQ(s.system_table.row(12).older_model_fields.value(25), QString());
     EXPECT_EQ(s.group_table.row(12, 3).name, QString());
     EXPECT_EQ(program().system_changed[12], 0);
     EXPECT_EQ(list_tables().system_file(12), QString());

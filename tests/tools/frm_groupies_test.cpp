@@ -34,8 +34,8 @@ class DepartmentSetupTest : public EditorTest {
     // its record and its values in the editor, as showing the system leaves them.
     void add_system(int s, const QString& code, std::initializer_list<int> groups) {
         tv().add(QString(), sys_key(s), code == "0" ? "SIN,Conventional" : "SIN,Motorola");
-        store().system_table.set(s, 0, "1");
-        store().system_table.set(s, 10, code);
+        store().system_table.edit(s)->in_use = true;
+        store().system_table.edit(s)->type_code = code.toInt();
         const QString kind = code == "0" ? "C-Group" : "T-Group";
         for (int g : groups) {
             const QString name = "Dept " + QString::number(g);

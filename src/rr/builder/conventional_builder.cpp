@@ -130,10 +130,11 @@ void maak_detemp245(ImportSelection& s) {
         return;
     }
     p.system_changed[size_t(sss)] = -1;
-    st.system_table.set(sss, SystemTable::kInUse, QStringLiteral("1"));
+    SystemRow& row = *st.system_table.edit(sss);
+    row.in_use = true;
     // The department editor and the list writer read a system's channel files as
-    // conventional channels only when its kind code is "0".
-    st.system_table.set(sss, SystemTable::kTypeIndex, QStringLiteral("0"));
+    // conventional channels only when its kind code is 0.
+    row.type_code = 0;
     st.tv_data.add(QString(), sys_key(sss),
                    conventional_system_line(system_name_field(s, name), p.current_fav_list), 1, 2);
 
