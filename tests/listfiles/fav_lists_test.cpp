@@ -106,6 +106,32 @@ TEST_F(FavListTest, CompanionFileRestoresTheListSettings) {
     EXPECT_EQ(hpi_lines(list_tables().fav(1)), hpi_lines(expected));
 }
 
+// The companion's flag lines: "1" and "0" are the flag, nothing is a flag no one set (the
+// systems of no list before their first save), and an unset flag is written as nothing again.
+TEST_F(FavListTest, CompanionFlagLinesAndTheirEntry) {
+    const struct {
+        const char* line;
+        std::optional<bool> flag;
+        const char* written;
+    } cases[] = {{"1", true, "1"},
+                 {"0", false, "0"},
+                 {"", std::nullopt, ""},
+                 {"On", std::nullopt, ""},
+                 {" 1", std::nullopt, ""}};
+    for (const auto& c : cases) {
+        QStringList lines{kHpiHeader, "1",    "a.hpd", "A",          "/a.hpd",           c.line,
+                          c.line,     "None", "None",  "0000000000", QString(100, u'1'), c.line,
+                          ""};
+        const std::optional<FavListEntry> e = parse_hpi(lines);
+        ASSERT_TRUE(e) << c.line;
+        EXPECT_EQ(e->monitor, c.flag) << c.line;
+        EXPECT_EQ(e->location, c.flag) << c.line;
+        EXPECT_EQ(e->editor_mark, c.flag) << c.line;
+        lines[5] = lines[6] = lines[11] = c.written;
+        EXPECT_EQ(hpi_lines(*e), lines) << c.line;
+    }
+}
+
 TEST_F(FavListTest, AMalformedCompanionChangesNothing) {
     const QString path = tmp_path("lists/a.hpd");
     write_bytes(path, kList.toLatin1());
