@@ -9,7 +9,7 @@
 
 // One open favorites list. Its settings file (".hpi") keeps every field but in_use, file_name
 // and path, which come from where the list was read; the settings file's reader and writer
-// are the only code that turns an entry into text and back.
+// are the only code that turns an entry into its lines and back.
 struct FavListEntry {
     bool in_use = false;
     QString file_name;  // the list file's name
