@@ -9,27 +9,28 @@
 
 // One open favorites list. Its settings file (".hpi") keeps every field but in_use, file_name
 // and path, which come from where the list was read; the settings file's reader and writer
-// are the only code that turns an entry into its lines and back.
+// are the only code that turns an entry into its lines and back. Every field has its own
+// initializer, so that a designated initializer may leave any of them out.
 struct FavListEntry {
     bool in_use = false;
-    QString file_name;  // the list file's name
-    QString list_name;
-    QString path;  // where the list was read from or last saved to
+    QString file_name{};  // the list file's name
+    QString list_name{};
+    QString path{};  // where the list was read from or last saved to
     // The flags stay unset on an entry that no list file, card or import has filled (entry 0
     // before a write), and the settings file keeps them so.
-    std::optional<bool> monitor;
-    std::optional<bool> location;  // GPS location control
+    std::optional<bool> monitor{};
+    std::optional<bool> location{};  // GPS location control
     // The quick key and the number tag as the user or the card's index gave them: "None", a
     // number, or any other text the index held, which the card takes back as it was.
-    QString quick_key;
-    QString number_tag;
+    QString quick_key{};
+    QString number_tag{};
     // Ten start-up key and a hundred quick-key flags, "1"/"0" each, as the card's index holds
     // them: the program passes them between the index and the settings file without reading
     // a flag, and a card's shorter or odd text goes back to the card as it came.
-    QString startup_keys;
-    QString quick_keys;
-    std::optional<bool> editor_mark;  // true once the list entry editor has saved the entry
-    QString card_path;                // the list's file on the card, once written there
+    QString startup_keys{};
+    QString quick_keys{};
+    std::optional<bool> editor_mark{};  // true once the list entry editor has saved the entry
+    QString card_path{};                // the list's file on the card, once written there
 
     bool operator==(const FavListEntry&) const = default;
 };

@@ -13,18 +13,19 @@
 #include "platform/node_tree.h"
 #include "store/limits.h"
 
-// A system's row of system_table.
+// A system's row of system_table. Here and in DepartmentRow every field has its own
+// initializer, so that a designated initializer may leave any of them out.
 struct SystemRow {
     bool in_use = false;  // the system number is taken
-    QString name;
-    QString quick_key;  // "" for none
+    QString name{};
+    QString quick_key{};  // "" for none
     // The index of the system's type in the system editor's type list: 0 conventional, any
     // other a trunked type. Unset until a reader, the Add menu, an import or the system editor
     // gives one; a system without one is trunked.
-    std::optional<int> type_code;
+    std::optional<int> type_code{};
     // What the older models' importers keep of a system, by field number (3 to 9 and 11 to
     // 25); nothing else reads it.
-    QMap<int, QString> older_model_fields;
+    QMap<int, QString> older_model_fields{};
     bool operator==(const SystemRow&) const = default;
 };
 
@@ -48,9 +49,9 @@ class SystemTable {
 // windows that list departments.
 struct DepartmentRow {
     bool in_use = false;  // the department exists
-    QString name;
-    QString avoid;      // as its record spells it
-    QString quick_key;  // as its record spells it
+    QString name{};
+    QString avoid{};      // as its record spells it
+    QString quick_key{};  // as its record spells it
     bool operator==(const DepartmentRow&) const = default;
 };
 
