@@ -56,7 +56,7 @@ QString read_frequency(const QString& hz, QString (Frequency::*layout)() const) 
     if (!all_digits(hz)) return hz;
     const std::optional<Frequency> f = Frequency::from_hz_text(hz);
     if (!f) return hz;
-    QString mhz = (*f.*layout)();
+    const QString mhz = (*f.*layout)();
     return Frequency::from_mhz_text(mhz) == f ? mhz : hz;
 }
 

@@ -132,11 +132,13 @@ TEST_F(HpdFixedPointTest, WrittenListsSettleAfterOneRound) {
         {"a band plan after the frequencies of a site of the splinter band type",
          head + site_of("Splinter") + freq + plan_of("851012500"), true},
         // The writer puts the sites before the departments: kept after a department, these
-        // would belong to the site in the next reading.
+        // would belong to a site in the next reading.
         {"a site frequency between a department and the first site",
          head + group + freq + site_of("Standard"), false},
         {"a band plan between a department and the first site",
          head + group + plan_of("851012500") + site_of("Custom"), false},
+        {"a band plan of a site of the standard band type between a department and a site",
+         head + site_of("Standard") + group + plan_of("851012500") + site_of("Custom"), false},
         // Rows whose frequency or talkgroup writes as nothing read back as unused rows.
         {"a talkgroup that is no number",
          head + group +
