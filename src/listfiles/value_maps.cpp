@@ -49,12 +49,15 @@ QString read_step(const QString& hz) {
     return text;
 }
 
-// Whole hertz in one of the MHz layouts; any other text, and a number beyond 64 bits, as it
+// Whole hertz in one of the MHz layouts; any other text, a number beyond 64 bits and hertz
+// the layout cannot hold to the hertz (from 10000 MHz its 11 characters cut decimals) as it
 // stands, so that it is written back as read.
 QString read_frequency(const QString& hz, QString (Frequency::*layout)() const) {
     if (!all_digits(hz)) return hz;
     const std::optional<Frequency> f = Frequency::from_hz_text(hz);
-    return f ? (*f.*layout)() : hz;
+    if (!f) return hz;
+    const QString mhz = (*f.*layout)();
+    return Frequency::from_mhz_text(mhz) == f ? mhz : hz;
 }
 
 // A MHz text in whole hertz; a text without "." (already hertz, or no frequency) and one that

@@ -45,6 +45,10 @@ TEST_F(ValueMapTest, ScannerValuesComeBackUnchanged) {
         {ValueMap::SiteFreq, "9500000", "0009.500000"},
         // Beyond 10000 MHz the layout keeps five decimals, and the hertz still come back.
         {ValueMap::ChannelFreq, "12345678900", "12345.67890"},
+        // Hertz the layout cannot hold stay as they stand.
+        {ValueMap::ChannelFreq, "12345678906", "12345678906"},
+        {ValueMap::SiteFreq, "12345678906", "12345678906"},
+        {ValueMap::BandEdge, "12345678906", "12345678906"},
         {ValueMap::BandEdge, "851025000", "851.025000"},
         {ValueMap::BandEdge, "", ""},
         {ValueMap::BandStep, "25000", "25.0"},
