@@ -257,10 +257,11 @@ class GridChecker {
         });
     }
 
-    // The list writes a code in its squelch mode's form, so a mode that does not take the
-    // code would lose it or write it in a form no scanner reads. A row without a mode of its
-    // own ("All" is what a row without one gets) takes the mode of its code's kind; a mode
-    // the user chose is not overruled, and the row is reported instead.
+    // The list writes a code its squelch mode does not take in the form of the code's own
+    // kind, so the row comes back with another mode, or without the code when it is of no
+    // kind the file has a form for. A row without a mode of its own ("All" is what a row
+    // without one gets) takes the mode of its code's kind; a mode the user chose is not
+    // overruled, and the row is reported instead.
     void fit_squelch_mode(int r, int code_col, int mode_col) {
         const QString code = cell(r, code_col);
         if (code.isEmpty() || held_squelch(r, code_col, mode_col)) return;

@@ -1,7 +1,6 @@
 #include "checks/value_sets.h"
 
 #include <initializer_list>
-#include <iterator>
 
 #include "checks/text_cleaners.h"
 #include "core/text_shaping.h"
@@ -25,59 +24,6 @@ double leading_number(const QString& text) {
     return read_leading_number(text, {.skip = LeadingNumberRules::Skip::BlanksAnywhere,
                                       .exponent = false,
                                       .radix_prefix = false});
-}
-
-bool is_plain_digits(const QString& text) {
-    for (QChar c : text)
-        if (c < u'0' || c > u'9') return false;
-    return !text.isEmpty();
-}
-
-// The modes of the "SQ Mode" list, in its spelling.
-constexpr const char* kSquelchModes[] = {"All", "CTCSS", "DCS",  "P25",
-                                         "DMR", "RAN",   "IDAS", "dPMR"};
-
-// The entry of kSquelchModes a text names, blanks at its ends and letter case aside; -1 when
-// it names none.
-int squelch_mode_index(const QString& text) {
-    const QString t = trim_blanks(text);
-    for (int i = 0; i < int(std::size(kSquelchModes)); ++i)
-        if (t.compare(QLatin1String(kSquelchModes[i]), Qt::CaseInsensitive) == 0) return i;
-    return -1;
-}
-
-bool is_search_code(const QString& code) {
-    return code == u"Search";
-}
-
-// Plain digits whose value lies from lo to hi.
-bool digits_within(const QString& code, int lo, int hi) {
-    if (!is_plain_digits(code) || code.size() > 5) return false;
-    const int v = code.toInt();
-    return v >= lo && v <= hi;
-}
-
-bool is_table_tone(const QString& code) {
-    const QStringList& tones = ctcss_tones();
-    for (int i = 1; i <= ctcss_count && i < tones.size(); ++i)
-        if (code == tones[i]) return true;
-    return false;
-}
-
-bool is_table_dcs_code(const QString& code) {
-    if (!is_plain_digits(code) || code.size() > 5) return false;
-    const int v = code.toInt();
-    for (const QString& c : dcs_codes())
-        if (!c.isEmpty() && c.toInt() == v) return true;
-    return false;
-}
-
-bool is_nac_code(const QString& code) {
-    if (code.isEmpty() || code.size() > 3) return false;
-    static const QString kHexDigits = QStringLiteral("0123456789ABCDEFabcdef");
-    for (QChar c : code)
-        if (!kHexDigits.contains(c)) return false;
-    return true;
 }
 
 }  // namespace
@@ -114,22 +60,6 @@ bool check_audio_type(const QString& t) {
     return in_set(t, {"ALL", "ANALOG", "DIGITAL"});
 }
 
-QString squelch_mode_spelling(const QString& mode) {
-    const int i = squelch_mode_index(mode);
-    return i < 0 ? mode : QString::fromLatin1(kSquelchModes[i]);
-}
-
-bool squelch_mode_takes(const QString& mode, const QString& code) {
-    if (mode == u"CTCSS") return is_search_code(code) || is_table_tone(code);
-    if (mode == u"DCS") return is_search_code(code) || is_table_dcs_code(code);
-    if (mode == u"P25") return is_search_code(code) || is_nac_code(code);
-    if (mode == u"DMR") return is_search_code(code) || digits_within(code, 0, 15);
-    if (mode == u"RAN") return digits_within(code, 0, 63);
-    if (mode == u"IDAS") return digits_within(code, 0, 1);
-    if (mode == u"dPMR") return digits_within(code, 1, 255);
-    return false;
-}
-
 QString squelch_mode_of_kind(ToneKind kind) {
     switch (kind) {
         case kToneCtcss:
@@ -149,7 +79,7 @@ QString squelch_mode_for(const QString& mode, const QString& code, const QString
     const QString own = squelch_mode_spelling(mode);
     // "Search" means the same under every mode that has it; any other code means what the
     // list or series it came from says.
-    if (is_search_code(code) && squelch_mode_takes(own, code)) return own;
+    if (code == u"Search" && squelch_mode_takes(own, code)) return own;
     if (!offered.isEmpty() && squelch_mode_takes(offered, code)) return offered;
     if (squelch_mode_takes(own, code)) return own;
     QString read = code;

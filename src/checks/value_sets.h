@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "vocabulary/squelch_modes.h"
+
 bool check_mode(const QString& text);           // "Mode"
 bool check_sq_mode(const QString& text);        // "SQ Mode": every mode its option list offers
 bool check_on_off(const QString& text);         // "Attenuator", "Priority"
@@ -28,19 +30,6 @@ enum ToneKind : int {
 // "Search", a tone typed without its decimal ("67") becomes the table's text ("67.0"), and a
 // text read as a NAC becomes its cleaned hexadecimal form ("f2a" becomes "F2A").
 ToneKind classify_tone(QString& text);
-
-// A channel's squelch code is written in the list file in the form of its squelch mode
-// ("TONE=C100.0", "TONE=D023", "NAC=293", ...), so a mode holds only the codes of its form.
-
-// The squelch mode as the "SQ Mode" list spells it ("dmr" and " DCS " are "DMR" and "DCS");
-// a text that names no mode of the list stays as it is.
-QString squelch_mode_spelling(const QString& mode);
-
-// True when a row of squelch mode `mode` (spelled as the list spells it) holds code: "CTCSS" a
-// tone of the tone table, "DCS" a code of the code table in digits, "P25" hexadecimal digits
-// up to FFF, each of them "Search" too; "DMR" "Search" or 0 to 15, "RAN" 0 to 63, "IDAS" 0 or
-// 1, "dPMR" 1 to 255. "All", "" and every other text hold no code.
-bool squelch_mode_takes(const QString& mode, const QString& code);
 
 // The squelch mode of a code's kind: "CTCSS", "DCS" or "P25"; "" for kToneNone.
 QString squelch_mode_of_kind(ToneKind kind);

@@ -20,3 +20,10 @@ void mark_current_system_changed() {
     if (p.current_system > 0 && p.current_system < Program::kSystemSlots)
         p.system_changed[p.current_system] = -1;
 }
+
+void mark_systems_changed(const QList<int>& systems) {
+    Program& p = program();
+    if (!systems.isEmpty()) p.unsaved_changes = 1;
+    for (int s : systems)
+        if (s >= 0 && s < Program::kSystemSlots) p.system_changed[size_t(s)] = -1;
+}

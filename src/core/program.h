@@ -2,6 +2,7 @@
 // The program-wide values every window reaches. There is one Program object; the main window
 // fills it at start-up and owns its life. Nothing else in the program keeps mutable globals.
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -89,3 +90,5 @@ T& program_state() {
 
 // Marks the store changed, and the current system with it when one is selected.
 void mark_current_system_changed();
+// Marks the store changed when systems names any, and each system it names.
+void mark_systems_changed(const QList<int>& systems);

@@ -59,6 +59,9 @@ class ListApplier {
     // department, which the writer puts after the sites, it would belong to a site in the
     // next reading.
     void kept_before_sites(const QStringList& t) { kept(t, before_sites_); }
+    // A band plan the site cannot take stays with that site, wherever it was read: kept after
+    // a department, it would belong to the last site in the next reading.
+    void kept_in_site(const QStringList& t) { kept(t, site_anchor_); }
     // A damaged record is not loaded, and with a site or a department whatever belongs to it.
     void damaged(const ListRecord& r);
 
@@ -112,6 +115,7 @@ class ListApplier {
     // The anchor read last among the objects the writer puts before the sites: the system,
     // its fleet map and its unit IDs.
     QString before_sites_;
+    QString site_anchor_;  // the anchor read last among the objects of the current site
     QMap<QString, int> reasons_;
 };
 
@@ -257,6 +261,7 @@ void ListApplier::site(const QStringList& t) {
     site_band_plan_ = site_has_band_plan(r.fields);
     site_skip_.clear();
     anchor_to(site_key(sys_, n), r);
+    site_anchor_ = anchor_;
 }
 
 void ListApplier::band_plan(const QStringList& t) {
@@ -272,7 +277,7 @@ void ListApplier::band_plan(const QStringList& t) {
     // place of its own: the writer would leave a node of the last kind out, and a band plan
     // kept after it would take its place in the next reading.
     if (!site_band_plan_ || tree_.contains(band_plan_key(sys_, site_))) {
-        kept(t);
+        kept_in_site(t);
         return;
     }
     const DecodedRecord r = decode_band_plan(t);
@@ -281,6 +286,7 @@ void ListApplier::band_plan(const QStringList& t) {
         return;
     }
     anchor_to(band_plan_key(sys_, site_), r);
+    site_anchor_ = anchor_;
 }
 
 void ListApplier::site_freq(const QStringList& t) {
@@ -305,6 +311,7 @@ void ListApplier::site_freq(const QStringList& t) {
     }
     site_freqs_ = n;
     anchor_to(site_freq_key(sys_, site_, n), r);
+    site_anchor_ = anchor_;
 }
 
 void ListApplier::group(const QStringList& t) {

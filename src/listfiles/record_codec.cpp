@@ -17,15 +17,7 @@ namespace {
 
 using VM = ValueMap;
 
-// One field kept in both forms: token file of the record, field internal of the program's
-// line, the map between them and what an empty program value is written as (nullptr: the
-// default service type).
-struct FieldRule {
-    int file;
-    int internal;
-    ValueMap map;
-    const char* fallback;
-};
+using FieldRule = ListFieldRule;
 
 namespace sy = system_field;
 namespace si = site_field;
@@ -360,6 +352,23 @@ DecodedRecord decode_fleet_map(const QStringList& tokens) {
 
 QStringList encode_fleet_map(const QStringList& fmp) {
     return encode(fmp, modelled::kFleetMap, {"FleetMap"}, fleet_map_rules());
+}
+
+std::span<const ListRecordLayout> list_record_layouts() {
+    static const ListRecordLayout layouts[] = {
+        {"Conventional", modelled::kConventional, kConventional},
+        {"Trunk", modelled::kTrunk, kTrunk},
+        {"Site", modelled::kSite, kSite},
+        {"BandPlan_Mot", modelled::kBandPlan, band_plan_rules()},
+        {"T-Freq", modelled::kSiteFreq, kSiteFreq},
+        {"C-Group", modelled::kCGroup, kGroup},
+        {"T-Group", modelled::kTGroup, std::span(kGroup).first(kTGroupRules)},
+        {"C-Freq", modelled::kConvChannel, kConvChannel},
+        {"TGID", modelled::kTalkgroup, kTalkgroup},
+        {"UnitIds", modelled::kUnitId, kUnitId},
+        {"FleetMap", modelled::kFleetMap, fleet_map_rules()},
+    };
+    return layouts;
 }
 
 QString list_token_text(QByteArrayView token) {

@@ -11,6 +11,9 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <span>
+
+#include "listfiles/value_maps.h"
 
 // A file line as tokens in the program's comma form: split at TAB, every "," held as TAB.
 QStringList split_list_line(const QString& line);
@@ -50,6 +53,26 @@ constexpr int kSystemType = 6;   // "Conventional" and "Trunk"
 constexpr int kAudioOption = 7;  // "C-Freq": the squelch as one token
 constexpr int kColourRan = 7;    // "T-Freq"
 }  // namespace list_token
+
+// One token of a record kind that the codec's table reads and writes: token file of the
+// record, field internal of the program's line, the map between them and what an empty program
+// value is written as (nullptr: the default service type). The tag, the system type and the
+// packed values (audio option, colour code or RAN) are read and written beside the table.
+struct ListFieldRule {
+    int file;
+    int internal;
+    ValueMap map;
+    const char* fallback;
+};
+
+// A record kind the program models: its tag, how many tokens of it (tag included) the program
+// models, and its table. The list file's description in docs/ is checked against these.
+struct ListRecordLayout {
+    const char* tag;
+    int tokens;
+    std::span<const ListFieldRule> fields;
+};
+std::span<const ListRecordLayout> list_record_layouts();
 
 struct DecodedRecord {
     QStringList fields;  // the program's record line (or channel line), split at its commas

@@ -10,9 +10,12 @@ struct Squelch {
     bool operator==(const Squelch&) const = default;
 };
 
-// "TONE=C100.0" -> CTCSS "100.0"; a form the program does not model keeps its text as the
-// code with an empty mode, so it is written back unchanged.
+// "TONE=C100.0" -> CTCSS "100.0"; a form the program does not model, or one whose code its
+// mode does not take, keeps its text as the code with an empty mode, so it is written back
+// unchanged.
 Squelch read_audio_option(const QString& file_value);
+// The code in its mode's form; a code its mode does not take in the form of its own kind, or
+// not at all when it is of no kind the file has a form for.
 QString write_audio_option(const Squelch& squelch);
 
 struct ColourRan {

@@ -2,13 +2,7 @@
 
 namespace {
 
-struct TypeRow {
-    const char* file;
-    const char* internal;
-    int code;
-};
-
-constexpr TypeRow kTypes[] = {
+constexpr SystemTypeRow kTypes[] = {
     {"Conventional", "Conventional", 0},
     {"Motorola", "Motorola", 1},
     {"Edacs", "Edacs Narrow/Wide", 2},
@@ -25,15 +19,19 @@ constexpr TypeRow kTypes[] = {
 
 }  // namespace
 
+std::span<const SystemTypeRow> system_type_rows() {
+    return kTypes;
+}
+
 SystemType read_system_type(const QString& file_text) {
-    for (const TypeRow& r : kTypes)
+    for (const SystemTypeRow& r : kTypes)
         if (file_text.compare(QLatin1String(r.file), Qt::CaseInsensitive) == 0)
             return {QString::fromLatin1(r.internal), r.code};
     return {file_text, 1};
 }
 
 QString write_system_type(const QString& type_field, const QString& family_field) {
-    for (const TypeRow& r : kTypes)
+    for (const SystemTypeRow& r : kTypes)
         if (type_field == QLatin1String(r.internal)) return QString::fromLatin1(r.file);
     return family_field.isEmpty() ? type_field : family_field;
 }

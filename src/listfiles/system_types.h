@@ -3,11 +3,20 @@
 // type list and the type code the system table keeps (0 = conventional).
 
 #include <QString>
+#include <span>
 
 struct SystemType {
     QString internal;  // record field 1
     int code = 0;      // the system table's type code
 };
+
+// A known type as the file spells it, as record field 1 holds it and its code.
+struct SystemTypeRow {
+    const char* file;
+    const char* internal;
+    int code;
+};
+std::span<const SystemTypeRow> system_type_rows();
 
 // The type of a file's system-type text, compared without case. An unknown text is kept as
 // it stands, as a trunked type (code 1).

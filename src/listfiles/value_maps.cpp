@@ -26,10 +26,24 @@ bool is_decimal(const QString& t) {
     return re.match(t).hasMatch();
 }
 
-// A two-way map of a few fixed texts; everything else passes unchanged.
-QString swap(const QString& v, std::initializer_list<std::pair<const char*, const char*>> pairs) {
-    for (const auto& [from, to] : pairs)
-        if (v == QLatin1String(from)) return QString::fromLatin1(to);
+constexpr ValueSpelling kOnOff[] = {{"On", "1", true}, {"Off", "0", true}};
+constexpr ValueSpelling kStatusBit[] = {{"Yes", "1", true}, {"Ignore", "0", true}};
+constexpr ValueSpelling kQuickKey[] = {{"Off", "None", false}, {"Off", ".", false}};
+constexpr ValueSpelling kSystemNac[] = {{"Srch", "Search", true}};
+constexpr ValueSpelling kEndCode[] = {{"Analog+Digital", "Analog and Digital", true}};
+constexpr ValueSpelling kMotBand[] = {{"Custom", "Custom/Rebanded", true}};
+constexpr ValueSpelling kEdacsBand[] = {{"Wide", "Wide(standard)", false}};
+
+// A value of a map of fixed texts in the other form; everything else passes unchanged.
+QString read_spelled(ValueMap map, const QString& v) {
+    for (const ValueSpelling& s : value_spellings(map))
+        if (s.two_way && v == QLatin1String(s.file)) return QString::fromLatin1(s.program);
+    return v;
+}
+
+QString write_spelled(ValueMap map, const QString& v) {
+    for (const ValueSpelling& s : value_spellings(map))
+        if (v == QLatin1String(s.program)) return QString::fromLatin1(s.file);
     return v;
 }
 
@@ -49,12 +63,15 @@ QString read_step(const QString& hz) {
     return text;
 }
 
-// Whole hertz in one of the MHz layouts; any other text, and a number beyond 64 bits, as it
+// Whole hertz in one of the MHz layouts; any other text, a number beyond 64 bits and hertz
+// the layout cannot hold to the hertz (from 10000 MHz its 11 characters cut decimals) as it
 // stands, so that it is written back as read.
 QString read_frequency(const QString& hz, QString (Frequency::*layout)() const) {
     if (!all_digits(hz)) return hz;
     const std::optional<Frequency> f = Frequency::from_hz_text(hz);
-    return f ? (*f.*layout)() : hz;
+    if (!f) return hz;
+    const QString mhz = (*f.*layout)();
+    return Frequency::from_mhz_text(mhz) == f ? mhz : hz;
 }
 
 // A MHz text in whole hertz; a text without "." (already hertz, or no frequency) and one that
@@ -102,6 +119,27 @@ QString write_audio_type(const QString& v) {
 
 }  // namespace
 
+std::span<const ValueSpelling> value_spellings(ValueMap map) {
+    switch (map) {
+        case ValueMap::OnOff:
+            return kOnOff;
+        case ValueMap::StatusBit:
+            return kStatusBit;
+        case ValueMap::QuickKey:
+            return kQuickKey;
+        case ValueMap::SystemNac:
+            return kSystemNac;
+        case ValueMap::EndCode:
+            return kEndCode;
+        case ValueMap::MotBand:
+            return kMotBand;
+        case ValueMap::EdacsBand:
+            return kEdacsBand;
+        default:
+            return {};
+    }
+}
+
 // The step texts the site editor offers, in kHz.
 const QStringList& step_texts() {
     static const QStringList steps{"5.0",   "6.25",  "10.0",  "12.5",  "15.0",  "18.75", "20.0",
@@ -124,19 +162,13 @@ QString read_value(ValueMap map, const QString& v) {
         case ValueMap::Verbatim:
             return v;
         case ValueMap::OnOff:
-            return swap(v, {{"On", "1"}, {"Off", "0"}});
         case ValueMap::StatusBit:
-            return swap(v, {{"Yes", "1"}, {"Ignore", "0"}});
         case ValueMap::QuickKey:
-            return v;
         case ValueMap::SystemNac:
-            return swap(v, {{"Srch", "Search"}});
         case ValueMap::EndCode:
-            return swap(v, {{"Analog+Digital", "Analog and Digital"}});
         case ValueMap::MotBand:
-            return swap(v, {{"Custom", "Custom/Rebanded"}});
         case ValueMap::EdacsBand:
-            return v;
+            return read_spelled(map, v);
         case ValueMap::ChannelFreq:
         case ValueMap::BandEdge:
             return read_frequency(v, &Frequency::channel_text);
@@ -161,19 +193,13 @@ QString write_value(ValueMap map, const QString& v) {
         case ValueMap::Verbatim:
             return v;
         case ValueMap::OnOff:
-            return swap(v, {{"1", "On"}, {"0", "Off"}});
         case ValueMap::StatusBit:
-            return swap(v, {{"1", "Yes"}, {"0", "Ignore"}});
         case ValueMap::QuickKey:
-            return swap(v, {{"None", "Off"}, {".", "Off"}});
         case ValueMap::SystemNac:
-            return swap(v, {{"Search", "Srch"}});
         case ValueMap::EndCode:
-            return swap(v, {{"Analog and Digital", "Analog+Digital"}});
         case ValueMap::MotBand:
-            return swap(v, {{"Custom/Rebanded", "Custom"}});
         case ValueMap::EdacsBand:
-            return swap(v, {{"Wide(standard)", "Wide"}});
+            return write_spelled(map, v);
         case ValueMap::ChannelFreq:
         case ValueMap::SiteFreq:
         case ValueMap::BandEdge:

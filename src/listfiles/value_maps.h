@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <span>
 
 enum class ValueMap {
     Verbatim,
@@ -25,6 +26,17 @@ enum class ValueMap {
     Latitude,     // decimal degrees; a packed position is written in decimal degrees
     Longitude,
 };
+
+// A value the file and the program spell differently. A two-way spelling is read and written;
+// a one-way one only turns the program's spelling into the file's, so that what a file holds
+// reads back as itself.
+struct ValueSpelling {
+    const char* file;
+    const char* program;
+    bool two_way;
+};
+// The spellings of a map of fixed texts; none for a map that computes its values.
+std::span<const ValueSpelling> value_spellings(ValueMap map);
 
 QString read_value(ValueMap map, const QString& file_value);
 // The file value of a non-empty program value (the callers supply the default for "").

@@ -83,10 +83,10 @@ void register_options_menu() {
     });
     auto quick_key_names = [](bool add) {
         command10_Click();
-        if (add)
-            add_qkey_prefixes(store().tv_data);
-        else
-            remove_qkey_prefixes(store().tv_data);
+        // New names are an edit like any other: unmarked, they would be lost without a
+        // question at exit.
+        mark_systems_changed(add ? add_qkey_prefixes(store().tv_data)
+                                 : remove_qkey_prefixes(store().tv_data));
         create_browser_tree();
         // The editors still hold the names from before; their next commit would put them back.
         if (const auto& show = shell().hooks.show_held_records) show();

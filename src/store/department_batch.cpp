@@ -131,9 +131,6 @@ bool run_department_batch(const DepartmentBatch& batch) {
         msg_box(QStringLiteral("Could not write %1; nothing was changed.").arg(r.failed_file));
         return false;
     }
-    Program& p = program();
-    if (!r.changed_systems.isEmpty()) p.unsaved_changes = 1;
-    for (int s : r.changed_systems)
-        if (s >= 0 && s < Program::kSystemSlots) p.system_changed[s] = -1;
+    mark_systems_changed(r.changed_systems);
     return true;
 }

@@ -1,6 +1,8 @@
 #include "store/quick_keys.h"
 
 #include <QRegularExpression>
+#include <set>
+#include <vector>
 
 #include "core/csv_fields.h"
 #include "core/program.h"
@@ -92,7 +94,30 @@ void count_site_qkeys(const NodeTree& tree) {
     });
 }
 
-void add_qkey_prefixes(NodeTree& tree) {
+namespace {
+
+// The systems whose records the prefix commands changed, so that they are marked as any edit
+// marks them: a site or department counts for its system.
+class ChangedSystems {
+  public:
+    explicit ChangedSystems(NodeTree& tree) : tree_(tree) {}
+    void store_name(const QString& key, const QString& name) {
+        const TreeNode* n = tree_.find(key);
+        if (!n) return;
+        const QString before = n->text;
+        set_record_field(tree_, key, name, kNameField);
+        if (n->text != before) systems_.insert(key_system(key));
+    }
+    QList<int> systems() const { return QList<int>(systems_.begin(), systems_.end()); }
+
+  private:
+    NodeTree& tree_;
+    std::set<int> systems_;
+};
+
+}  // namespace
+
+QList<int> add_qkey_prefixes(NodeTree& tree) {
     std::vector<std::pair<QString, QString>> changes;
     tree.for_each([&](TreeNode* n) {
         const PrefixKind* k = prefix_kind(n->key);
@@ -103,27 +128,30 @@ void add_qkey_prefixes(NodeTree& tree) {
         if (name.startsWith(u'[')) return;
         changes.emplace_back(n->key, u'[' + k->letter + qk + u']' + name);
     });
-    for (const auto& [key, name] : changes) set_record_field(tree, key, name, kNameField);
+    ChangedSystems changed(tree);
+    for (const auto& [key, name] : changes) changed.store_name(key, name);
+    return changed.systems();
 }
 
-void remove_qkey_prefixes(NodeTree& tree) {
-    std::vector<TreeNode*> nodes;
+QList<int> remove_qkey_prefixes(NodeTree& tree) {
+    std::vector<QString> keys;
     tree.for_each([&](TreeNode* n) {
-        if (prefix_kind(n->key)) nodes.push_back(n);
+        if (prefix_kind(n->key)) keys.push_back(n->key);
     });
-    for (TreeNode* n : nodes) {
-        const PrefixKind* k = prefix_kind(n->key);
-        QString name = csv_field(n->text, kNameField);
+    ChangedSystems changed(tree);
+    for (const QString& key : keys) {
+        const PrefixKind* k = prefix_kind(key);
+        QString name = csv_field(get_record(key, tree), kNameField);
         if (name.startsWith(QStringLiteral("[]"))) {
             name.remove(QStringLiteral("[]"));
-            if (k->letter == u'S') set_record_field(tree, n->key, name, kNameField);
+            if (k->letter == u'S') changed.store_name(key, name);
         }
         if (name.startsWith(QString(u'[') + k->letter)) {
             const qsizetype close = name.indexOf(u']');  // 0-based: 3rd..5th character
-            if (close >= 2 && close <= 4)
-                set_record_field(tree, n->key, name.mid(close + 1), kNameField);
+            if (close >= 2 && close <= 4) changed.store_name(key, name.mid(close + 1));
         }
     }
+    return changed.systems();
 }
 
 QColor colour_from_number(long long number) {

@@ -91,9 +91,6 @@ bool run_alpha_tag_pass(NodeTree& tree, const AlphaTagPass& pass) {
             if (TreeNode* n = tree.find(it.key())) n->text = it.value();
         return false;
     }
-    Program& p = program();
-    if (!systems.isEmpty()) p.unsaved_changes = 1;
-    for (int s : systems)
-        if (s >= 0 && s < Program::kSystemSlots) p.system_changed[s] = -1;
+    mark_systems_changed(systems.values());
     return true;
 }

@@ -39,12 +39,8 @@ std::optional<QStringList> easy_fill_department_names(const QString& text, bool 
     return names;
 }
 
-QString justify_left_name(const QString& name, int width) {
-    return trim_blanks(name.left(width));
-}
-
 QString center_name(const QString& name, int width) {
-    const QString t = justify_left_name(name, width);
+    const QString t = trim_blanks(name);
     if (t.isEmpty() || t.size() >= width) return t;
     return QString((width - t.size()) / 2, u' ') + t;
 }

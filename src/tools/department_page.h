@@ -21,9 +21,9 @@ int page_department(int page, int row);
 // nullopt when a series is asked for and the text, blanks at the end aside, ends in no digit.
 std::optional<QStringList> easy_fill_department_names(const QString& text, bool series);
 
-// The first width characters without blanks at either end.
-QString justify_left_name(const QString& name, int width);
-// As justify_left_name, then half the room left in the field put in front as blanks.
+// The name without blanks at either end, behind half the room it leaves in a field of width
+// as blanks. A name that fills the field, or is longer, is only trimmed: aligning never cuts
+// what the user did not ask to lose.
 QString center_name(const QString& name, int width);
 
 // The "EasyFill Name:" box names departments, so it takes what a name box takes (is_name_key).

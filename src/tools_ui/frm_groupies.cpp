@@ -15,9 +15,11 @@
 
 #include "core/key_filters.h"
 #include "core/program.h"
+#include "core/text_shaping.h"
 #include "core_ui/widget_helpers.h"
 #include "editors/editor_state.h"
 #include "editors/frm_mdi_editor.h"
+#include "editors/kept_values.h"
 #include "platform/file_text_entry.h"
 #include "platform/key_codes.h"
 #include "platform/numbers.h"
@@ -140,6 +142,9 @@ void frm_groupies::build_rows() {
             g->addWidget(w, row, column++);
         install_key_filter(Text1[i], filter_tag_key);
         Text1[i]->setValidator(file_text_validator(Text1[i]));
+        // As the department editor's own name box: a longer name read from a list shows
+        // whole and goes back whole, and typing stays within the tag width.
+        limit_typing(Text1[i], program().tag_width);
         install_key_filter(txt_lat[i], filter_decimal_key2);
         install_key_filter(txt_long[i], filter_decimal_key2);
         install_key_filter(txt_range[i], filter_decimal_key);
@@ -216,7 +221,7 @@ void frm_groupies::load_department_page(int page) {
         Check1[i]->setChecked(store().group_table.row(system, d).in_use);
         // A department the editor holds no controls for shows as an empty row.
         const bool held = editor.has_control_set(d);
-        Text1[i]->setText(held ? editor.grp_text(d).text() : QString());
+        set_name(i, held ? editor.grp_text(d).text() : QString());
         txt_lat[i]->setText(held ? editor.txt_lat(d).text() : QString());
         txt_long[i]->setText(held ? editor.txt_long(d).text() : QString());
         txt_range[i]->setText(held ? editor.txt_range(d).text() : QString());
@@ -228,12 +233,8 @@ void frm_groupies::Command4_Click(int index) {
 }
 
 void frm_groupies::Command11_Click() {
-    const int width = program().tag_width;
     bool any = false;
-    for (int i = 0; i < kDepartmentPageRows; ++i) {
-        any = any || Check1[i]->isChecked();
-        Text1[i]->setText(Text1[i]->text().left(width));
-    }
+    for (const QCheckBox* c : Check1) any = any || c->isChecked();
     if (!any) {
         msg_box(QStringLiteral("At least one group must be selected"), MsgButtons::Ok);
         Check1[0]->setChecked(true);
@@ -288,26 +289,31 @@ QStringList frm_groupies::names() const {
     return out;
 }
 
+void frm_groupies::set_name(int row, const QString& name) {
+    show_stored_text(Text1[row], name);
+}
+
 void frm_groupies::set_names(const QStringList& names) {
-    for (int i = 0; i < kDepartmentPageRows && i < names.size(); ++i) Text1[i]->setText(names[i]);
+    for (int i = 0; i < kDepartmentPageRows && i < names.size(); ++i) set_name(i, names[i]);
 }
 
 void frm_groupies::Command13_Click() {
-    for (QLineEdit* t : Text1) t->clear();
+    for (int i = 0; i < kDepartmentPageRows; ++i) set_name(i, QString());
 }
 
 void frm_groupies::Command14_Click() {
     for (int i = 0; i < kDepartmentPageRows; ++i)
-        Text1[i]->setText(QStringLiteral("Group: ") + QString::number(i));
+        set_name(i, QStringLiteral("Group: ") + QString::number(i));
     set_all_checks(true);
 }
 
 void frm_groupies::Command15_Click() {
-    for (QLineEdit* t : Text1) t->setText(justify_left_name(t->text(), program().tag_width));
+    for (int i = 0; i < kDepartmentPageRows; ++i) set_name(i, trim_blanks(Text1[i]->text()));
 }
 
 void frm_groupies::Command16_Click() {
-    for (QLineEdit* t : Text1) t->setText(center_name(t->text(), program().tag_width));
+    for (int i = 0; i < kDepartmentPageRows; ++i)
+        set_name(i, center_name(Text1[i]->text(), program().tag_width));
 }
 
 void frm_groupies::Command3_Click() {

@@ -1,7 +1,8 @@
 #pragma once
 // The department set-up of the system selected in the browser: twenty departments a page,
 // switched on, named and placed here and handed to the department editor by "Apply"; the
-// editor stores them when the dialog has closed.
+// editor stores them when the dialog has closed. A name is changed only by the user: one
+// longer than the tag width stays whole until the user edits it.
 
 #include <QDialog>
 #include <QPoint>
@@ -70,6 +71,8 @@ class frm_groupies : public QDialog {
     void build_buttons();
     void set_all_checks(bool checked);
     QStringList names() const;
+    // A name the window puts in a row, shown whole whatever its length.
+    void set_name(int row, const QString& name);
     void set_names(const QStringList& names);
 
     int page_ = 0;

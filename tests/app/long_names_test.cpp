@@ -10,11 +10,13 @@
 #include <functional>
 
 #include "app_fixture.h"
+#include "core/csv_fields.h"
 #include "editors/frm_mdi_favedit.h"
 #include "editors/frm_mdi_siteedit.h"
 #include "editors/frm_mdi_systemedit.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/hpi_file.h"
+#include "tools_ui/frm_groupies.h"
 #include "tools_ui/frm_justify.h"
 
 namespace {
@@ -24,6 +26,8 @@ const QString kSystemName =
     QStringLiteral("Northern Counties Regional Fire Rescue and Emergency Medical Service 1");
 const QString kDepartmentName =
     QStringLiteral("Mutual Aid Dispatch for the Lower Valley Townships and the River Ports");
+const QString kSecondDepartmentName =
+    QStringLiteral("Volunteer Ambulance Corps of the Eastern Lakeshore Districts");
 const QString kSiteName =
     QStringLiteral("Harbour Point Water Tower Site Serving all the Southern Shore Villages");
 const QString kListName =
@@ -49,6 +53,44 @@ TEST_F(LongNamesTest, ShowingEveryNodeAndSavingKeepsEveryName) {
     expected.replace(kDepartmentName.toLatin1(), kDepartmentName.left(64).toLatin1());
     EXPECT_TRUE(same_bytes(read_bytes(path), expected));
     EXPECT_EQ(read_bytes(hpi_path(path)).split('\n').value(3).chopped(1), kListName.toLatin1());
+}
+
+// Department Setup hands every name of its page to the department editor: a name read
+// longer than the tag width goes back whole, and typing into a name stays within the width.
+TEST_F(LongNamesTest, DepartmentSetupKeepsALongNameTheUserLeftAlone) {
+    const QString path = open_long_names();
+    const QByteArray original = read_bytes(path);
+    click(QStringLiteral("GRP-999-001-000"));
+    QAction* item =
+        window->menu_action(QStringLiteral("mnu_setup1"), QStringLiteral("Department Setup"));
+    ASSERT_NE(item, nullptr);
+    const QString typed = QStringLiteral(" and the Islands");
+    const QString edited = (kSecondDepartmentName + typed).left(64);
+    const bool played =
+        play_modal<frm_groupies>([item] { item->trigger(); }, [](frm_groupies&) { return true; },
+                                 [&](frm_groupies& w) {
+                                     EXPECT_EQ(w.Text1[0]->text(), kDepartmentName);
+                                     QLineEdit* box = w.Text1[1];
+                                     ASSERT_EQ(box->text(), kSecondDepartmentName);
+                                     box->setFocus();
+                                     box->end(false);
+                                     QTest::keyClicks(box, typed);
+                                     EXPECT_EQ(box->text(), edited);
+                                     w.Command11->click();  // Apply
+                                     EXPECT_EQ(w.Text1[0]->text(), kDepartmentName);
+                                     w.Command10->click();  // Close
+                                 });
+    ASSERT_TRUE(played) << "Department Setup did not open";
+    EXPECT_EQ(csv_field(record(QStringLiteral("GRP-999-001-000")), kNameField), kDepartmentName);
+    click(QStringLiteral("GRP-999-001-000"));
+    EXPECT_EQ(dept_editor().grp_text_box->text(), kDepartmentName);
+
+    ASSERT_TRUE(file_save_list());
+    // The writer's own limit of a department name in the file stays.
+    QByteArray expected = original;
+    expected.replace(kDepartmentName.toLatin1(), kDepartmentName.left(64).toLatin1());
+    expected.replace(kSecondDepartmentName.toLatin1(), edited.toLatin1());
+    EXPECT_TRUE(same_bytes(read_bytes(path), expected));
 }
 
 struct NameBox {

@@ -1,5 +1,6 @@
 // The Options menu's quick-key name commands change every name in the store; the editors then
-// show the changed names, so the commit on the next click or on a save keeps them.
+// show the changed names, so the commit on the next click or on a save keeps them, and the
+// change is marked as any edit is, so closing asks before the new names are lost.
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ const ShownName kShownNames[] = {
     {"DepartmentName", "GRP-999-001-000", [] { return dept_editor().grp_text_box; }, "SYS-002"},
 };
 
-class QuickKeyNamesTest : public AppTest, public ::testing::WithParamInterface<ShownName> {
+class QuickKeyCommandTest : public AppTest {
   protected:
     void run_options_item(const char* caption) {
         QAction* item =
@@ -39,6 +40,11 @@ class QuickKeyNamesTest : public AppTest, public ::testing::WithParamInterface<S
         ASSERT_NE(item, nullptr) << caption;
         item->trigger();
     }
+};
+
+class QuickKeyNamesTest : public QuickKeyCommandTest,
+                          public ::testing::WithParamInterface<ShownName> {
+  protected:
     QString stored_name() const {
         return csv_field(record(QString::fromLatin1(GetParam().node)), kNameField);
     }
@@ -70,6 +76,61 @@ TEST_P(QuickKeyNamesTest, TheEditorsShowTheNewNamesAndTheSaveKeepsThem) {
     EXPECT_EQ(shown.box()->text(), plain);
     ASSERT_TRUE(file_save_list());
     EXPECT_TRUE(same_bytes(read_bytes(path), original));
+}
+
+// The systems of the fixture list; both have a quick key.
+const QStringList kSystems = {"SYS-001", "SYS-002"};
+
+class QuickKeyNamesMarkTest : public QuickKeyCommandTest {
+  protected:
+    // The browser paints a changed system red.
+    static QStringList painted_changed() {
+        QStringList keys;
+        for (const QString& key : kSystems) {
+            const TreeNode* n = shell().TreeView2.find(key);
+            if (n && n->fore == QColor(Qt::red)) keys << key;
+        }
+        return keys;
+    }
+    // Closing asks first; the answer Cancel keeps the program open.
+    void expect_close_asks() {
+        prompts.answer(MsgAnswer::Cancel);
+        EXPECT_FALSE(window->close());
+        EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Changes are not saved yet.")});
+        prompts.clear();
+    }
+};
+
+TEST_F(QuickKeyNamesMarkTest, ACommandThatChangesNamesMarksTheirSystemsAndClosingAsks) {
+    const QString path = open_fixture_list();
+    const QByteArray original = read_bytes(path);
+    click(QStringLiteral("SYS-001"));
+    // No name carries a prefix yet: removing changes nothing and marks nothing.
+    run_options_item("Remove QuickKey From Names");
+    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_TRUE(painted_changed().isEmpty());
+
+    run_options_item("Copy QuickKey In Names");
+    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(painted_changed(), kSystems);
+    expect_close_asks();
+    ASSERT_TRUE(file_save_list());
+    ASSERT_EQ(program().unsaved_changes, 0);
+    const QByteArray prefixed = read_bytes(path);
+    EXPECT_NE(prefixed, original);
+
+    // A second copy finds every name prefixed already.
+    run_options_item("Copy QuickKey In Names");
+    EXPECT_EQ(program().unsaved_changes, 0);
+
+    run_options_item("Remove QuickKey From Names");
+    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(painted_changed(), kSystems);
+    expect_close_asks();
+    ASSERT_TRUE(file_save_list());
+    EXPECT_TRUE(same_bytes(read_bytes(path), original));
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEditor, QuickKeyNamesTest, ::testing::ValuesIn(kShownNames),

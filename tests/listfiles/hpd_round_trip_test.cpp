@@ -97,8 +97,9 @@ class HpdFixedPointTest : public ListFileTest {
 };
 
 TEST_F(HpdFixedPointTest, WrittenListsSettleAfterOneRound) {
-    const QByteArray head = "TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\n" +
-                            sample_records::trunk("T").toLatin1() + "\r\n";
+    const QByteArray header = "TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\n";
+    const QByteArray trunk = sample_records::trunk("T").toLatin1() + "\r\n";
+    const QByteArray head = header + trunk;
     const QByteArray site =
         "Site\t\t\tTower\tOn\t39.900000\t-74.500000\t10.0\tFM\t%1\tNarrow\t"
         "Circle\tOn\t200\tManual\t12\tOff\tSrch\tLocal\r\n";
@@ -107,6 +108,12 @@ TEST_F(HpdFixedPointTest, WrittenListsSettleAfterOneRound) {
         "12500\t0\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\r\n";
     const QByteArray group = sample_records::kTGroup.toLatin1() + "\r\n";
     const QByteArray freq = "T-Freq\tTFreqId=0\t\t\tOff\t855012500\t5\t0\r\n";
+    const QByteArray conventional = header + sample_records::conv("C").toLatin1() + "\r\n" +
+                                    sample_records::kCGroup.toLatin1() + "\r\n";
+    const QByteArray channel = sample_records::kCFreq.toLatin1() + "\r\n";
+    const auto channel_at = [&](const char* hz) {
+        return QByteArray(channel).replace("154430000", hz);
+    };
     const auto site_of = [&](const char* band) { return QByteArray(site).replace("%1", band); };
     const auto plan_of = [&](const char* edge) { return QByteArray(plan).replace("%1", edge); };
     struct Case {
@@ -125,17 +132,26 @@ TEST_F(HpdFixedPointTest, WrittenListsSettleAfterOneRound) {
         {"a band plan after the frequencies of a site of the splinter band type",
          head + site_of("Splinter") + freq + plan_of("851012500"), true},
         // The writer puts the sites before the departments: kept after a department, these
-        // would belong to the site in the next reading.
+        // would belong to a site in the next reading.
         {"a site frequency between a department and the first site",
          head + group + freq + site_of("Standard"), false},
         {"a band plan between a department and the first site",
          head + group + plan_of("851012500") + site_of("Custom"), false},
+        {"a band plan of a site of the standard band type between a department and a site",
+         head + site_of("Standard") + group + plan_of("851012500") + site_of("Custom"), false},
         // Rows whose frequency or talkgroup writes as nothing read back as unused rows.
         {"a talkgroup that is no number",
          head + group +
              "TGID\t\t\tTg\tOff\tabc\tALL\t2\t2\t0\tOff\tAuto\tOff\tOn\tOff\tOff\tAny\r\n",
          false},
         {"a channel of a trunked system", head + group + sample_records::kCFreq.toLatin1() + "\r\n",
+         false},
+        // From 10000 MHz the grids' layouts cut the last hertz.
+        {"channel and site frequencies from 10000 MHz on",
+         conventional + channel_at("12345678906") + trunk + site_of("Standard") +
+             QByteArray(freq).replace("855012500", "12345678906"),
+         true},
+        {"a channel frequency in MHz from 10000 MHz on", conventional + channel_at("15430.209606"),
          false},
     };
     for (const Case& c : cases) {

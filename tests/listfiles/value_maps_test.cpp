@@ -45,6 +45,10 @@ TEST_F(ValueMapTest, ScannerValuesComeBackUnchanged) {
         {ValueMap::SiteFreq, "9500000", "0009.500000"},
         // Beyond 10000 MHz the layout keeps five decimals, and the hertz still come back.
         {ValueMap::ChannelFreq, "12345678900", "12345.67890"},
+        // Hertz the layout cannot hold stay as they stand.
+        {ValueMap::ChannelFreq, "12345678906", "12345678906"},
+        {ValueMap::SiteFreq, "12345678906", "12345678906"},
+        {ValueMap::BandEdge, "12345678906", "12345678906"},
         {ValueMap::BandEdge, "851025000", "851.025000"},
         {ValueMap::BandEdge, "", ""},
         {ValueMap::BandStep, "25000", "25.0"},
@@ -144,17 +148,45 @@ TEST_F(ValueMapTest, AudioOptions) {
         {"Tone=C67.0", "", "Tone=C67.0"},
         {"TONE=C", "", "TONE=C"},
         {"Something", "", "Something"},
+        // So do forms holding a code their mode does not take.
+        {"TONE=C023", "", "TONE=C023"},
+        {"TONE=D100.0", "", "TONE=D100.0"},
+        {"TONE=D293", "", "TONE=D293"},
+        {"TONE=CSearch", "", "TONE=CSearch"},
+        {"NAC=1000", "", "NAC=1000"},
+        {"ColorCode=99", "", "ColorCode=99"},
+        {"RAN=64", "", "RAN=64"},
+        {"Area=2", "", "Area=2"},
     };
     for (const auto& [file, mode, code] : cases) {
         EXPECT_EQ(read_audio_option(file), (Squelch{mode, code})) << file;
         EXPECT_EQ(write_audio_option({mode, code}), file) << file;
     }
     const std::tuple<const char*, const char*, const char*> written[] = {
-        {"All", "Search", ""}, {"DCS", "Search", "TONE=Srch"},
-        {"DMR", "Search", ""}, {"DMR", "", ""},
-        {"CTCSS", "", ""},     {"P25", "", ""},
-        {"RAN", "", ""},       {"IDAS", "", ""},
-        {"dPMR", "7", ""},     {"", "", ""},
+        {"All", "Search", ""},
+        {"DCS", "Search", "TONE=Srch"},
+        {"DMR", "Search", ""},
+        {"DMR", "", ""},
+        {"CTCSS", "", ""},
+        {"P25", "", ""},
+        {"RAN", "", ""},
+        {"IDAS", "", ""},
+        {"dPMR", "7", ""},
+        {"", "", ""},
+        // A code its mode does not take is written in the form of its own kind, or not at
+        // all when the file has a form for no kind it is.
+        {"DCS", "100.0", "TONE=C100.0"},
+        {"All", "100.0", "TONE=C100.0"},
+        {"DMR", "100.0", "TONE=C100.0"},
+        {"CTCSS", "023", "TONE=D023"},
+        {"IDAS", "023", "TONE=D023"},
+        {"P25", "023", "NAC=023"},
+        {"DCS", "293", "NAC=293"},
+        {"dPMR", "293", "NAC=293"},
+        {"CTCSS", "12.5", ""},
+        {"Digital", "100.0", "TONE=C100.0"},
+        {"RAN", "Search", ""},
+        {"dcs", "023", "TONE=D023"},
     };
     for (const auto& [mode, code, file] : written)
         EXPECT_EQ(write_audio_option({mode, code}), file) << mode << "/" << code;

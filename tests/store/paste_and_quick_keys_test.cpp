@@ -147,9 +147,12 @@ TEST_F(QuickKeysTest, PrefixesOnAndOff) {
     t.add("SYS-001", "SIT-001-001", "SIF,Site,,,North,Off,,,,,,,,,,,,12");
     t.add("SYS-001", "GRP-999-001-000", "GIN,C-Group,,,[S5]Fire,Off,,,,,7");
     t.add("SYS-001", "GRP-999-001-001", "GIN,C-Group,,,Short");
+    t.add("", "SYS-006", "SIN,Conventional,,,Six,0,,,,,,,,Off");
+    t.add("SYS-006", "GRP-999-006-000", "GIN,C-Group,,,Ems,Off,,,,,7");
 
-    add_qkey_prefixes(t);
-    add_qkey_prefixes(t);
+    // Each gives the systems whose records it changed, a department's for its system.
+    EXPECT_EQ(add_qkey_prefixes(t), (QList<int>{1, 3, 6}));
+    EXPECT_EQ(add_qkey_prefixes(t), QList<int>{});
     auto name = [&](const char* k) { return csv_field(get_record(k, t), 4); };
     EXPECT_EQ(name("SYS-001"), QStringLiteral("[S5]Metro"));
     EXPECT_EQ(name("SYS-003"), QStringLiteral("[S.]Plain"));
@@ -157,7 +160,7 @@ TEST_F(QuickKeysTest, PrefixesOnAndOff) {
     EXPECT_EQ(name("GRP-999-001-000"), QStringLiteral("[S5]Fire"));
     EXPECT_EQ(name("GRP-999-001-001"), QStringLiteral("Short"));
 
-    remove_qkey_prefixes(t);
+    EXPECT_EQ(remove_qkey_prefixes(t), (QList<int>{1, 2, 3, 5, 6}));
     EXPECT_EQ(name("SYS-001"), QStringLiteral("Metro"));
     EXPECT_EQ(name("SYS-002"), QStringLiteral("Metro"));
     EXPECT_EQ(name("SYS-003"), QStringLiteral("Plain"));
@@ -165,6 +168,8 @@ TEST_F(QuickKeysTest, PrefixesOnAndOff) {
     EXPECT_EQ(name("SYS-005"), QStringLiteral("Metro"));
     EXPECT_EQ(name("SIT-001-001"), QStringLiteral("North"));
     EXPECT_EQ(name("GRP-999-001-000"), QStringLiteral("[S5]Fire"));
+    EXPECT_EQ(name("GRP-999-006-000"), QStringLiteral("Ems"));
+    EXPECT_EQ(remove_qkey_prefixes(t), QList<int>{});
 }
 
 TEST_F(QuickKeysTest, UsageCountsIgnoreValuesWithoutACounter) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <functional>
 
 #include "core/settings_store.h"
@@ -228,6 +229,36 @@ TEST_F(DepartmentSetupTest, NameButtonsShapeTheNames) {
     EXPECT_TRUE(w.Check1[0]->isChecked());
     w.Command13->click();
     EXPECT_EQ(w.Text1[7]->text(), QString());
+}
+
+// A name read longer than the tag width is left whole by everything but the user's own typing:
+// the page, Apply, the alignments; typing stays within the width.
+TEST_F(DepartmentSetupTest, ALongNameStaysWholeUntilTheUserEditsIt) {
+    add_system(1, "0", {0, 1});
+    const QString long_name = QString(72, u'L');
+    ed().grp_text(0).setText(QStringLiteral("  ") + long_name + QStringLiteral("  "));
+    ed().grp_text(1).setText(QString(70, u'x'));
+    frm_groupies w;
+    EXPECT_EQ(w.Text1[0]->text(), QStringLiteral("  ") + long_name + QStringLiteral("  "));
+    EXPECT_EQ(w.Label2[0]->text(), "76");
+    w.Command16->click();  // Center
+    EXPECT_EQ(w.Text1[0]->text(), long_name);
+    w.Command15->click();  // Justify Left
+    EXPECT_EQ(w.Text1[0]->text(), long_name);
+    w.Text1[1]->setFocus();
+    w.Text1[1]->end(false);
+    QTest::keyClick(w.Text1[1], Qt::Key_Backspace);
+    QTest::keyClicks(w.Text1[1], "yz");
+    EXPECT_EQ(w.Text1[1]->text(), QString(69, u'x'));
+    w.Command11->click();
+    EXPECT_EQ(ed().grp_text(0).text(), long_name);
+    EXPECT_EQ(ed().grp_text(1).text(), QString(69, u'x'));
+
+    // A shorter name put in the row leaves no room past the width.
+    w.Command13->click();  // Clear All
+    w.Text1[1]->setFocus();
+    QTest::keyClicks(w.Text1[1], QString(70, u'y'));
+    EXPECT_EQ(w.Text1[1]->text(), QString(64, u'y'));
 }
 
 TEST_F(DepartmentSetupTest, SaveCurrentKeepsNamesByRowAndSkipsEmptyOnes) {

@@ -1,0 +1,91 @@
+#include "vocabulary/squelch_modes.h"
+
+#include <QSet>
+#include <iterator>
+
+#include "core/text_shaping.h"
+#include "vocabulary/tone_tables.h"
+
+namespace {
+
+// The modes of the "SQ Mode" list, in its spelling.
+constexpr const char* kSquelchModes[] = {"All", "CTCSS", "DCS",  "P25",
+                                         "DMR", "RAN",   "IDAS", "dPMR"};
+
+bool is_search_code(const QString& code) {
+    return code == u"Search";
+}
+
+// Plain digits whose value lies from lo to hi.
+bool digits_within(const QString& code, int lo, int hi) {
+    if (!is_plain_digits(code) || code.size() > 5) return false;
+    const int v = code.toInt();
+    return v >= lo && v <= hi;
+}
+
+// The list reader asks for every channel it reads, so the tables are looked up by hash.
+bool is_table_dcs_code(const QString& code) {
+    static const QSet<int> values = [] {
+        QSet<int> v;
+        for (const QString& c : dcs_codes())
+            if (!c.isEmpty()) v.insert(c.toInt());
+        return v;
+    }();
+    return is_plain_digits(code) && code.size() <= 5 && values.contains(code.toInt());
+}
+
+bool is_nac_code(const QString& code) {
+    if (code.isEmpty() || code.size() > 3) return false;
+    static const QString kHexDigits = QStringLiteral("0123456789ABCDEFabcdef");
+    for (QChar c : code)
+        if (!kHexDigits.contains(c)) return false;
+    return true;
+}
+
+}  // namespace
+
+bool is_plain_digits(const QString& text) {
+    for (QChar c : text)
+        if (c < u'0' || c > u'9') return false;
+    return !text.isEmpty();
+}
+
+bool is_table_tone(const QString& code) {
+    static const QSet<QString> tones = [] {
+        const QStringList& table = ctcss_tones();
+        return QSet<QString>(table.begin() + 1, table.begin() + 1 + ctcss_count);
+    }();
+    return tones.contains(code);
+}
+
+int squelch_mode_index(const QString& text) {
+    const QString t = trim_blanks(text);
+    for (int i = 0; i < int(std::size(kSquelchModes)); ++i)
+        if (t.compare(QLatin1String(kSquelchModes[i]), Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+QString squelch_mode_spelling(const QString& mode) {
+    const int i = squelch_mode_index(mode);
+    return i < 0 ? mode : QString::fromLatin1(kSquelchModes[i]);
+}
+
+bool squelch_mode_takes(const QString& mode, const QString& code) {
+    if (mode == u"CTCSS") return is_search_code(code) || is_table_tone(code);
+    if (mode == u"DCS") return is_search_code(code) || is_table_dcs_code(code);
+    if (mode == u"P25") return is_search_code(code) || is_nac_code(code);
+    if (mode == u"DMR") return is_search_code(code) || digits_within(code, 0, 15);
+    if (mode == u"RAN") return digits_within(code, 0, 63);
+    if (mode == u"IDAS") return digits_within(code, 0, 1);
+    if (mode == u"dPMR") return digits_within(code, 1, 255);
+    return false;
+}
+
+QString squelch_mode_of_code(const QString& code) {
+    if (is_search_code(code)) return {};
+    for (const char* kind : {"CTCSS", "DCS", "P25"}) {
+        const QString mode = QString::fromLatin1(kind);
+        if (squelch_mode_takes(mode, code)) return mode;
+    }
+    return {};
+}
