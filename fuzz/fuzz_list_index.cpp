@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int n = 1; n <= 99; ++n) {
         if (!t.list_in_use(n)) continue;
         ++in_use;
-        FUZZ_CHECK(QFileInfo(t.fav(n, 3)).absolutePath() == QFileInfo(folder).absoluteFilePath());
+        FUZZ_CHECK(QFileInfo(t.fav(n).path).absolutePath() == QFileInfo(folder).absoluteFilePath());
     }
     FUZZ_CHECK(in_use == opened);
     return 0;

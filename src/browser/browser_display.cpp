@@ -64,10 +64,9 @@ QString system_quick_key(const TreeNode* system) {
 }
 
 QString fav_caption(int list) {
-    const ListTables& t = list_tables();
-    using namespace fav_column;
-    return t.fav(list, kFileName) + QStringLiteral(" / ") + t.fav(list, kListName) +
-           QStringLiteral(" / QK:") + t.fav(list, kQuickKey);
+    const FavListEntry& e = list_tables().fav(list);
+    return e.file_name + QStringLiteral(" / ") + e.list_name + QStringLiteral(" / QK:") +
+           e.quick_key;
 }
 
 QString system_caption(const TreeNode* system, BrowserDisplay display) {

@@ -88,7 +88,7 @@ void delete_department() {
     remove_node(store().tv_data, group_key(s, g));
     const QString file = group_file_path(s, g);
     if (!file.isEmpty() && QFile::exists(file)) QFile::remove(file);
-    for (int f = 0; f < GroupTable::kFields; ++f) store().group_table.set(s, g, f, QString());
+    store().group_table.set_row(s, g, {});
     mark_unsaved();
     goto_def();
 }

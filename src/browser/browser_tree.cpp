@@ -52,17 +52,15 @@ void fill_tables(const NodeTree& data) {
         if (!has_prefix(n, "GRP-")) return;
         const int sys = key_system(n->key), g = key_group(n->key);
         const std::vector<QStringView> f = csv_field_views(n->text, kGroupQuickKeyField + 1);
-        s.group_table.set(sys, g, GroupTable::kInUse, QStringLiteral("1"));
-        s.group_table.set(sys, g, GroupTable::kName, field_value(f[kNameField]));
-        s.group_table.set(sys, g, GroupTable::kAvoid, f[kAvoidField].toString());
-        s.group_table.set(sys, g, GroupTable::kQuickKey, f[kGroupQuickKeyField].toString());
+        s.group_table.set_row(sys, g,
+                              {true, field_value(f[kNameField]), f[kAvoidField].toString(),
+                               f[kGroupQuickKeyField].toString()});
     });
-    for (int sys = 0; sys < SystemTable::kRows; ++sys)
-        s.system_table.set(sys, SystemTable::kName, QString());
+    for (int sys = 0; sys < SystemTable::kRows; ++sys) s.system_table.edit(sys)->name.clear();
     for (const TreeNode* n : data.roots())
         if (has_prefix(n, "SYS-"))
-            s.system_table.set(key_system(n->key), SystemTable::kName,
-                               csv_field(n->text, kNameField));
+            if (SystemRow* row = s.system_table.edit(key_system(n->key)))
+                row->name = csv_field(n->text, kNameField);
 }
 
 void add_list_nodes(NodeTree& tv, bool store_has_nodes) {

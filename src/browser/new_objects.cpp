@@ -27,18 +27,18 @@ int selected_list() {
 
 const std::vector<NewSystemKind>& new_system_kinds() {
     static const std::vector<NewSystemKind> kinds{
-        {"New Conventional System", "Conventional", "0"},
-        {"New Trunk System", "Motorola", "1"},
-        {"New Rebanded Trunk System", "Motorola", "1"},
-        {"New Motorola Trunk System", "Motorola", "1"},
-        {"New Edacs Trunk System", "Edacs Narrow/Wide", "2"},
-        {"New LT Trunk System", "LTR", "4"},
-        {"New P25 Trunk System", "P25 Standard", "5"},
-        {"New X2 TDMA Trunk System", "P25 X2 TDMA", "7"},
-        {"New MotoTRBO Trunk System", "MotoTRBO", "8"},
-        {"New DMR One Frequency System", "DMR One Frequency", "9"},
-        {"New Nxdn Trunk System", "Nxdn", "10"},
-        {"New Nxdn One Frequency System", "Nxdn One Frequency", "11"},
+        {"New Conventional System", "Conventional", 0},
+        {"New Trunk System", "Motorola", 1},
+        {"New Rebanded Trunk System", "Motorola", 1},
+        {"New Motorola Trunk System", "Motorola", 1},
+        {"New Edacs Trunk System", "Edacs Narrow/Wide", 2},
+        {"New LT Trunk System", "LTR", 4},
+        {"New P25 Trunk System", "P25 Standard", 5},
+        {"New X2 TDMA Trunk System", "P25 X2 TDMA", 7},
+        {"New MotoTRBO Trunk System", "MotoTRBO", 8},
+        {"New DMR One Frequency System", "DMR One Frequency", 9},
+        {"New Nxdn Trunk System", "Nxdn", 10},
+        {"New Nxdn One Frequency System", "Nxdn One Frequency", 11},
     };
     return kinds;
 }
@@ -68,8 +68,10 @@ int add_new_system(const NewSystemKind& kind) {
     if (s < 1) return -1;
     const QString key = sys_key(s);
     st.tv_data.add(QString(), key, new_system_record(kind.type, list));
-    st.system_table.set(s, SystemTable::kInUse, QStringLiteral("1"));
-    st.system_table.set(s, SystemTable::kTypeIndex, kind.code);
+    if (SystemRow* row = st.system_table.edit(s)) {
+        row->in_use = true;
+        row->type_code = kind.code;
+    }
     if (kind.type != kConventional)
         st.tv_data.add(key, uid_list_key(s), QStringLiteral("UID,UID Editor"));
     p.system_changed[s] = -1;
@@ -132,8 +134,7 @@ void add_new_department() {
     const int shown = label_number(shell().labels.Label20);
     if (hooks.vul_group)
         for (int d = 0; d <= p.max_groups; ++d)
-            if (st.group_table.get(shown, d, GroupTable::kInUse) == QStringLiteral("1"))
-                hooks.vul_group(shown, d);
+            if (st.group_table.row(shown, d).in_use) hooks.vul_group(shown, d);
     if (hooks.update_tabcaption) hooks.update_tabcaption();
     p.unsaved_changes = 1;
 }

@@ -10,7 +10,7 @@
 struct NewSystemKind {
     QString caption;
     QString type;
-    QString code;
+    int code = 0;  // the system table's type code
 };
 const std::vector<NewSystemKind>& new_system_kinds();
 

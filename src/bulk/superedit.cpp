@@ -39,7 +39,7 @@ bool offered(const QString& type, bool talkgroups) {
 
 QString group_name(int s, int g) {
     if (s > limits::kSystems || g > limits::kLastGroup) return QString();
-    return store().group_table.get(s, g, GroupTable::kName);
+    return store().group_table.row(s, g).name;
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ std::optional<std::vector<ListRow>> channel_list_rows(const NodeTree& tv_data,
         const int g = key_number(n->key, 9, 3);
         QString where = group_name(s, g);
         if (all && s <= limits::kSystems && g <= limits::kLastGroup)
-            where += QStringLiteral(" / ") + store().system_table.get(s, SystemTable::kName);
+            where += QStringLiteral(" / ") + store().system_table.row(s).name;
         rows.push_back({n->key,
                         {QString::number(rows.size()), csv_field(n->text, kChannelValue),
                          csv_field(n->text, kChannelTag), where}});

@@ -169,7 +169,7 @@ bool write_upload(frm_patrol& w, QTreeWidgetItem* upload, UploadRun& run) {
     if (!w.card_watch.may_overwrite(folder, target, &asked)) return true;
     const QString path = card_list_path(w.card_folder, target);
     const bool file_was_there = QFileInfo::exists(path);
-    const QString old_card_path = list_tables().fav(entry, fav_column::kCardPath);
+    const QString old_card_path = list_tables().fav(entry).card_path;
     const WriteResult written = write_hpd_file_asking(
         path, store().tv_data,
         {.list_no = entry, .card_copy = true, .no_list_only = entry == 0, .confirmed = asked});
@@ -214,7 +214,7 @@ QString take_back_created(frm_patrol& w, const QList<CreatedListFile>& created,
         removed << f.file;
         const int at = find_listitem_index(w.ListView1, f.row_key);
         if (at > 0) delete w.ListView1->takeTopLevelItem(at - 1);
-        list_tables().set_fav(f.entry, fav_column::kCardPath, f.old_card_path);
+        if (FavListEntry* e = list_tables().edit_fav(f.entry)) e->card_path = f.old_card_path;
     }
     if (removed.isEmpty()) return QString();
     sync_folder(folder);

@@ -316,8 +316,7 @@ void Command11_Click() {
     frm_mdi_editor& d = dept_editor();
     d.open_tmpfile(S, label_number(s.labels.Label21));
     for (int g = 0; g <= p.max_groups; ++g)
-        if (store().group_table.get(p.current_system, g, GroupTable::kInUse) == QStringLiteral("1"))
-            d.vul_group(S, g);
+        if (store().group_table.row(p.current_system, g).in_use) d.vul_group(S, g);
     d.update_tabcaption();
     select_department_tab(label_number(s.labels.Label21));
     s.suppress_width_save = false;

@@ -83,7 +83,7 @@ void commit_department_records(NodeTree& tree, const GroupTable& table, int syst
         if (g > max_loaded_group) break;
         const QString key = group_key(system, g);
         TreeNode* node = tree.find(key);
-        if (table.get(system, g, GroupTable::kInUse) != QStringLiteral("1")) {
+        if (!table.row(system, g).in_use) {
             if (node) tree.remove(node);
             continue;
         }

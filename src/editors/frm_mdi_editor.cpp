@@ -146,8 +146,8 @@ void frm_mdi_editor::update_tabcaption() {
     while (TabStrip1->count() > 0) TabStrip1->removeTab(0);
     const GroupTable& table = store().group_table;
     for (int g = 0; g <= program().max_groups; ++g) {
-        if (table.get(system, g, GroupTable::kInUse) != QStringLiteral("1")) continue;
-        const int i = TabStrip1->addTab(table.get(system, g, GroupTable::kName));
+        if (!table.row(system, g).in_use) continue;
+        const int i = TabStrip1->addTab(table.row(system, g).name);
         TabStrip1->setTabData(i, tab_key_for(g));
     }
     // The tab of the department shown stays the selected one.

@@ -24,8 +24,6 @@
 #include "vocabulary_ui/combo_selection.h"
 #include "vocabulary_ui/option_combos.h"
 
-using namespace fav_column;
-
 namespace {
 
 constexpr int kListNameLength = 64;
@@ -90,21 +88,20 @@ void frm_mdi_favedit::user_changed() {
 }
 
 void frm_mdi_favedit::show_fav_list(int list) {
-    const ListTables& t = list_tables();
+    const FavListEntry& e = list_tables().fav(list);
     filling_ = true;
     drop_stored_values(this);
-    Label3->setText(QString::number(list) + QStringLiteral(" : ") + t.fav(list, kInUse));
-    txt_filename->setText(t.fav(list, kFileName));
-    txt_longfilename->setText(t.fav(list, kPath));
-    show_stored_text(txt_sysname, t.fav(list, kListName));
-    txt_longnamescanner->setText(t.fav(list, kCardPath));
+    Label3->setText(QString::number(list) + QStringLiteral(" : ") + in_use_mark(e));
+    txt_filename->setText(e.file_name);
+    txt_longfilename->setText(e.path);
+    show_stored_text(txt_sysname, e.list_name);
+    txt_longnamescanner->setText(e.card_path);
     select_combo_text(cmb_qkey, QStringLiteral("None"));
-    txt_numtag->setText(t.fav(list, kNumberTag));
-    Check1->setChecked(t.fav(list, kLocation) == QStringLiteral("1"));
+    txt_numtag->setText(e.number_tag);
+    Check1->setChecked(e.location.value_or(false));
     if (mdi_editor_patrol* w = main_window())
-        w->setWindowTitle(program().edition_name + QStringLiteral(" - file: ") +
-                          t.fav(list, kPath));
-    show_stored_text(cmb_qkey, t.fav(list, kQuickKey));
+        w->setWindowTitle(program().edition_name + QStringLiteral(" - file: ") + e.path);
+    show_stored_text(cmb_qkey, e.quick_key);
     filled_list_ = list;
     changed_ = false;
     filling_ = false;
@@ -112,23 +109,24 @@ void frm_mdi_favedit::show_fav_list(int list) {
 
 void frm_mdi_favedit::show_list_file(int list) {
     if (list != filled_list_) return;
-    const ListTables& t = list_tables();
+    const FavListEntry& e = list_tables().fav(list);
     const bool filling = filling_;
     filling_ = true;
-    txt_filename->setText(t.fav(list, kFileName));
-    txt_longfilename->setText(t.fav(list, kPath));
+    txt_filename->setText(e.file_name);
+    txt_longfilename->setText(e.path);
     filling_ = filling;
 }
 
 void frm_mdi_favedit::Command1_Click() {
     const int list = shell().edit_fav_list;
     if (list != filled_list_ || !changed_) return;
-    ListTables& t = list_tables();
-    t.set_fav(list, kListName, txt_sysname->text());
-    t.set_fav(list, kLocation, Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    t.set_fav(list, kQuickKey, stored_or_current(cmb_qkey));
-    t.set_fav(list, kNumberTag, txt_numtag->text());
-    t.set_fav(list, kEditorMark, QStringLiteral("1"));
+    if (FavListEntry* e = list_tables().edit_fav(list)) {
+        e->list_name = txt_sysname->text();
+        e->location = Check1->isChecked();
+        e->quick_key = stored_or_current(cmb_qkey);
+        e->number_tag = txt_numtag->text();
+        e->editor_mark = true;
+    }
     changed_ = false;
     update_browser_fav();
 }
@@ -137,10 +135,10 @@ void frm_mdi_favedit::cmb_qkey_Click() {
     if (filling_) return;
     user_changed();
     const int list = program().current_fav_list;
-    const ListTables& t = list_tables();
+    const FavListEntry& e = list_tables().fav(list);
     put_record(fav_key(list),
-               t.fav(list, kFileName) + QStringLiteral(" / ") + t.fav(list, kListName) +
-                   QStringLiteral(" / QK:") + cmb_qkey->currentText(),
+               e.file_name + QStringLiteral(" / ") + e.list_name + QStringLiteral(" / QK:") +
+                   cmb_qkey->currentText(),
                shell().TreeView2);
 }
 

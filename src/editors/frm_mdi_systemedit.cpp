@@ -118,7 +118,7 @@ void frm_mdi_systemedit::cmd_default_Click() {
     drop_stored_values(this);
     shown_system_ = 0;
     shown_type_index_ = -1;
-    shown_type_code_.clear();
+    shown_type_code_.reset();
     shown_family_.clear();
     systab1->setCurrentIndex(0);
     systab1_Click();
@@ -154,7 +154,7 @@ void frm_mdi_systemedit::load_defaults_keeping_type() {
     if (cmb_systype->currentIndex() == 0) cmb_systype->hide();
     shown_system_ = system;
     shown_type_index_ = cmb_systype->currentIndex();
-    shown_type_code_ = store().system_table.get(system, SystemTable::kTypeIndex);
+    shown_type_code_ = store().system_table.row(system).type_code;
 }
 
 void frm_mdi_systemedit::show_system(int system) {
@@ -167,7 +167,7 @@ void frm_mdi_systemedit::show_system(int system) {
     auto field = [&f](int n) { return f.value(n); };
 
     shown_system_ = system;
-    shown_type_code_ = store().system_table.get(system, SystemTable::kTypeIndex);
+    shown_type_code_ = store().system_table.row(system).type_code;
     show_stored_text(cmb_systype, field(kType));
     if (cmb_systype->currentIndex() == 0) cmb_systype->hide();
     shown_type_index_ = cmb_systype->currentIndex();
@@ -269,7 +269,7 @@ void frm_mdi_systemedit::store_fleet_map(int system) {
 bool frm_mdi_systemedit::type_change_refused(int index) {
     if (layout_index_ < 0 || index == layout_index_) return false;
     const int system = program().current_system;
-    const QString code = store().system_table.get(system, SystemTable::kTypeIndex);
+    const std::optional<int> code = store().system_table.row(system).type_code;
     const bool to_conventional =
         system_type_layout(cmb_systype->itemText(index), code).conventional;
     if (to_conventional == layout_.conventional) return false;
@@ -298,14 +298,14 @@ void frm_mdi_systemedit::cmb_systype_Click() {
     const int system = program().current_system;
     if (loading_ || system <= 0) return;
     const bool back_to_stored =
-        system == shown_system_ && index == shown_type_index_ && !shown_type_code_.isEmpty();
-    store().system_table.set(system, SystemTable::kTypeIndex,
-                             back_to_stored ? shown_type_code_ : QString::number(index));
+        system == shown_system_ && index == shown_type_index_ && shown_type_code_.has_value();
+    if (SystemRow* row = store().system_table.edit(system))
+        row->type_code = back_to_stored ? *shown_type_code_ : index;
 }
 
 void frm_mdi_systemedit::apply_layout(const QString& type) {
-    const SystemTypeLayout l = system_type_layout(
-        type, store().system_table.get(program().current_system, SystemTable::kTypeIndex));
+    const SystemTypeLayout l =
+        system_type_layout(type, store().system_table.row(program().current_system).type_code);
     frm_mdi_siteedit& site = site_editor();
     site.show_frequency_columns(l.lcn, l.colour_code, l.ran);
     grid_state().current_conv_grid = -1;

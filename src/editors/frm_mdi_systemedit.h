@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <map>
+#include <optional>
 
 #include "editors/system_type_layout.h"
 
@@ -120,12 +121,12 @@ class frm_mdi_systemedit : public QWidget {
     void store_fleet_map(int system);
 
     SystemTypeLayout layout_;
-    bool loading_ = false;       // the program, not the user, is choosing entries
-    int layout_index_ = -1;      // the type entry the layout was last applied for
-    int shown_system_ = 0;       // the system the window was filled for
-    int shown_type_index_ = -1;  // its stored type's entry
-    QString shown_type_code_;    // its system-table code when it was shown
-    QString shown_family_;       // its field 7
+    bool loading_ = false;                // the program, not the user, is choosing entries
+    int layout_index_ = -1;               // the type entry the layout was last applied for
+    int shown_system_ = 0;                // the system the window was filled for
+    int shown_type_index_ = -1;           // its stored type's entry
+    std::optional<int> shown_type_code_;  // its system-table code when it was shown
+    QString shown_family_;                // its field 7
 };
 
 // The editor, created and put into the main window on first use.

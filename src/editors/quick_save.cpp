@@ -140,7 +140,7 @@ bool save_system(int system, FileWriteError* error) {
         const QString folder = from_list && kept && !chosen_folder()
                                    ? QFileInfo(path).absolutePath()
                                    : data_folder_for_save();
-        QString stem = make_safe_filename(st.system_table.get(system, SystemTable::kName));
+        QString stem = make_safe_filename(st.system_table.row(system).name);
         if (stem.isEmpty()) stem = QStringLiteral("System");
         path = QDir(folder).filePath(stem + QStringLiteral(".qxf"));
         if (!QDir(folder).exists()) make_folder_tree(folder);
@@ -183,7 +183,7 @@ void quick_save() {
             pace.status(QStringLiteral("Please wait saving: ") + QString::number(s));
             pace.step();
             // A system read in part would be saved as that part; its old file stays.
-            const QString name = st.system_table.get(s, SystemTable::kName);
+            const QString name = st.system_table.row(s).name;
             if (QString why = incomplete_system_text(list_tables(), s, name); !why.isEmpty()) {
                 refused << why;
                 if (all_written) failed = name;

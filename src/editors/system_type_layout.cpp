@@ -13,10 +13,10 @@ const QStringList& system_type_names() {
     return names;
 }
 
-SystemTypeLayout system_type_layout(const QString& type, const QString& table_code) {
+SystemTypeLayout system_type_layout(const QString& type, std::optional<int> table_code) {
     SystemTypeLayout l;
     const int position = system_type_names().indexOf(type);
-    if (position == 0 || (position < 0 && table_code == QStringLiteral("0"))) {
+    if (position == 0 || (position < 0 && table_code == 0)) {
         l.conventional = true;
         return l;
     }

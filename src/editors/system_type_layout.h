@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 struct SystemTypeLayout {
     bool conventional = false;
@@ -24,8 +25,8 @@ const QStringList& system_type_names();
 
 // The layout of a type of the list. A type the list lacks (a list file may bring one) shows
 // the trunk settings alone, or the conventional layout when the system table holds it as
-// conventional (code "0").
-SystemTypeLayout system_type_layout(const QString& type, const QString& table_code);
+// conventional (code 0).
+SystemTypeLayout system_type_layout(const QString& type, std::optional<int> table_code);
 
 // True when a department of the system has a channel file with at least one line.
 bool system_holds_channels(int system);

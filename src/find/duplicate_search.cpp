@@ -32,8 +32,8 @@ DupRow row_for(const TreeNode& node, bool frequencies, const QString& data) {
     row.tag = csv_field(node.text, kTag);
     const int s = key_number(node.key, 5, 3);
     const int g = key_number(node.key, 9, 3);
-    row.system = store().system_table.get(s, SystemTable::kName);
-    row.department = store().group_table.get(s, g, GroupTable::kName);
+    row.system = store().system_table.row(s).name;
+    row.department = store().group_table.row(s, g).name;
     return row;
 }
 

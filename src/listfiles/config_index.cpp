@@ -26,16 +26,14 @@ int load_config_index(const QString& path) {
         const int n = laad_file(folder.filePath(f.file));
         if (n <= 0) continue;
         lists << n;
-        ListTables& t = list_tables();
-        t.set_fav(n, fav_column::kListName, f.name);
-        t.set_fav(n, fav_column::kLocation,
-                  f.location == QStringLiteral("On") ? QStringLiteral("1") : QStringLiteral("0"));
-        t.set_fav(n, fav_column::kMonitor,
-                  f.monitor == QStringLiteral("Off") ? QStringLiteral("0") : QStringLiteral("1"));
-        t.set_fav(n, fav_column::kQuickKey, f.quick_key);
-        t.set_fav(n, fav_column::kNumberTag, f.number_tag);
-        t.set_fav(n, fav_column::kStartupKeys, f.startup_keys);
-        t.set_fav(n, fav_column::kQuickKeys, f.quick_keys);
+        FavListEntry& e = *list_tables().edit_fav(n);  // a slot laad_file took
+        e.list_name = f.name;
+        e.location = f.location == QStringLiteral("On");
+        e.monitor = f.monitor != QStringLiteral("Off");
+        e.quick_key = f.quick_key;
+        e.number_tag = f.number_tag;
+        e.startup_keys = f.startup_keys;
+        e.quick_keys = f.quick_keys;
     }
     show_lists_load_outcome(lists);
     return int(lists.size());

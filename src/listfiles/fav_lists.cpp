@@ -29,14 +29,15 @@ bool same_file(const QString& a, const QString& b) {
 void set_entry_defaults(int list) {
     ListTables& t = list_tables();
     t.clear_fav(list);
-    t.set_fav(list, fav_column::kInUse, QStringLiteral("1"));
-    t.set_fav(list, fav_column::kMonitor, QStringLiteral("1"));
-    t.set_fav(list, fav_column::kLocation, QStringLiteral("0"));
-    t.set_fav(list, fav_column::kQuickKey, QStringLiteral("None"));
-    t.set_fav(list, fav_column::kNumberTag, QStringLiteral("None"));
-    t.set_fav(list, fav_column::kStartupKeys, QStringLiteral("0000000000"));
-    t.set_fav(list, fav_column::kQuickKeys, QString(100, u'1'));
-    t.set_fav(list, fav_column::kEditorMark, QStringLiteral("0"));
+    FavListEntry& e = *t.edit_fav(list);
+    e.in_use = true;
+    e.monitor = true;
+    e.location = false;
+    e.quick_key = QStringLiteral("None");
+    e.number_tag = QStringLiteral("None");
+    e.startup_keys = QStringLiteral("0000000000");
+    e.quick_keys = QString(100, u'1');
+    e.editor_mark = false;
 }
 
 }  // namespace
@@ -48,8 +49,7 @@ int list_holding_file(const QString& path, int except) {
 int list_holding_file(const ListTables& t, const QString& path, int except) {
     if (path.isEmpty()) return 0;
     for (int n = kFirstList; n <= kLastList; ++n)
-        if (n != except && t.list_in_use(n) && same_file(t.fav(n, fav_column::kPath), path))
-            return n;
+        if (n != except && t.list_in_use(n) && same_file(t.fav(n).path, path)) return n;
     return 0;
 }
 
@@ -101,8 +101,8 @@ QString incomplete_text(const QString& name, int count, const QString& noun, Lis
 QString incomplete_list_text(const ListTables& t, int list, ListTarget target) {
     const LoadGap gap = t.load_gap(list);
     if (!gap.any()) return QString();
-    QString name = t.fav(list, fav_column::kListName);
-    if (name.isEmpty()) name = t.fav(list, fav_column::kFileName);
+    QString name = t.fav(list).list_name;
+    if (name.isEmpty()) name = t.fav(list).file_name;
     // Whole systems are what a user misses; records inside loaded systems are named otherwise.
     const bool systems = gap.systems > 0;
     return incomplete_text(name, systems ? gap.systems : gap.records,

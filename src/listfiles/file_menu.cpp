@@ -108,7 +108,7 @@ QStringList list_files_in(QStringList files) {
 int new_list_for_unsaved(const QString& path) {
     const int n = alloc_fav_list(path);
     if (n <= 0) return 0;
-    list_tables().set_fav(n, fav_column::kFileName, QFileInfo(path).fileName());
+    list_tables().edit_fav(n)->file_name = QFileInfo(path).fileName();
     move_systems_to_file(store().tv_data, 0, n);
     return n;
 }
@@ -155,11 +155,11 @@ bool write_list(const QString& path, int list, int* systems = nullptr) {
         holder > 0 && store_is_list(holder))
         list = holder;
     if (refuse_incomplete(list)) return false;
-    const QString old_name = t.fav(list, fav_column::kFileName);
-    if (list > 0)  // the list's file is now this one
-        t.set_fav(list, fav_column::kFileName, QFileInfo(path).fileName());
+    const QString old_name = t.fav(list).file_name;
+    FavListEntry* own = list > 0 ? t.edit_fav(list) : nullptr;
+    if (own) own->file_name = QFileInfo(path).fileName();  // the list's file is now this one
     const WriteResult r = write_hpd_file(path, store().tv_data, {.list_no = list});
-    if (!r.ok && list > 0) t.set_fav(list, fav_column::kFileName, old_name);
+    if (!r.ok && own) own->file_name = old_name;
     if (r.ok && list > 0) list_file_sink().list_saved(list);
     if (systems) *systems += r.systems;
     return r.ok;
@@ -176,10 +176,8 @@ bool save_to(const QString& path, int list) {
 QString ask_list_path(int list) {
     const QString path = ask_save_path();
     if (path.isEmpty()) {
-        const ListTables& t = list_tables();
-        const QString name = t.fav(list, fav_column::kListName).isEmpty()
-                                 ? t.fav(list, fav_column::kFileName)
-                                 : t.fav(list, fav_column::kListName);
+        const FavListEntry& e = list_tables().fav(list);
+        const QString name = e.list_name.isEmpty() ? e.file_name : e.list_name;
         msg_box(QStringLiteral("The favorites list \"%1\" has no file yet and was not saved.")
                     .arg(name),
                 MsgButtons::Ok, MsgIcon::Exclamation, kWarning);
@@ -229,7 +227,7 @@ bool file_save_list() {
     if (!commit()) return false;
     const int list = program().current_fav_list;
     const ListTables& t = list_tables();
-    QString path = t.list_in_use(list) ? t.fav(list, fav_column::kPath) : QString();
+    QString path = t.list_in_use(list) ? t.fav(list).path : QString();
     if (path.isEmpty() && refuse_incomplete(list)) return false;
     if (path.isEmpty()) path = ask_save_path();
     if (path.isEmpty()) return false;
@@ -251,7 +249,7 @@ bool file_save_all() {
     int written = 0;
     for (int n = 1; n <= 99; ++n) {
         if (!t.list_in_use(n)) continue;
-        QString path = t.fav(n, fav_column::kPath);
+        QString path = t.fav(n).path;
         if (path.isEmpty() && refuse_incomplete(n)) {
             all_ok = false;
             continue;

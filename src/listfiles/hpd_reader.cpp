@@ -77,7 +77,7 @@ ReadResult read_list_file(const QString& path, NodeTree& tree, int kind_filter, 
     if (store_was_empty) program().unsaved_changes = 0;
     if (list_no > 0 && mode == ReadMode::Normal && !path.contains(QStringLiteral("f_000")) &&
         !is_import_file(path))
-        read_hpi_file(path, list_no);
+        if (FavListEntry* entry = list_tables().edit_fav(list_no)) read_hpi_file(path, *entry);
     if (result.skipped > 0)
         result.message = QString::number(result.skipped) +
                          QStringLiteral(" records could not be loaded: ") +

@@ -106,9 +106,9 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
         return refused(QStringLiteral("No data to save, please add at least one system."));
     if (!options.confirmed && !findings.isEmpty()) return unconfirmed(findings);
     const FilesBusy busy(state.files);
-    if (options.record_path && table.fav(entry, fav_column::kListName).isEmpty())
-        table.set_fav(entry, fav_column::kListName,
-                      without_hpd(table.fav(entry, fav_column::kFileName)));
+    FavListEntry* own = table.edit_fav(entry);
+    if (options.record_path && own && own->list_name.isEmpty())
+        own->list_name = without_hpd(own->file_name);
 
     const ListChoice choice{sys_no, list_no, options.no_list_only};
     const ListBytes list =
@@ -140,19 +140,19 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
     // before, never the saved settings over the systems of the save before. The companion
     // holds the settings of the list whose file this is, also when every list is written there
     // (the user said yes): the systems of no list have no name or keys of their own.
-    const int path_column = card_copy ? fav_column::kCardPath : fav_column::kPath;
-    const QString old_path = table.fav(entry, path_column);
-    if (options.record_path) table.set_fav(entry, path_column, target);
+    QString* recorded = !own ? nullptr : card_copy ? &own->card_path : &own->path;
+    const QString old_path = recorded ? *recorded : QString();
+    if (options.record_path && recorded) *recorded = target;
     QList<KeptFile> files{{target, list.bytes, write_through_link(state.files, target)}};
     if (options.record_path && !card_copy) {
         const int holder = entry == 0 ? list_holding_file(table, target) : 0;
-        files << KeptFile{hpi_path(target), hpi_bytes(table, holder > 0 ? holder : entry)};
+        files << KeptFile{hpi_path(target), hpi_bytes(table.fav(holder > 0 ? holder : entry))};
     }
     FileWriteError error;
     const qsizetype replaced = write_kept_files(files, &error);
     if (replaced > 0) remember_file(state.files, target);
     if (replaced < files.size()) {
-        if (replaced == 0 && options.record_path) table.set_fav(entry, path_column, old_path);
+        if (replaced == 0 && options.record_path && recorded) *recorded = old_path;
         return failed(error);
     }
     result.systems = list.systems;

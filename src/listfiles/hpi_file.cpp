@@ -2,40 +2,99 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStringList>
 
 #include "platform/text_file.h"
 #include "store/list_tables.h"
 
 const QString kHpiHeader = QStringLiteral("Zorm536 HPI V1.00");
 
+namespace {
+
+// The lines of the fields under the header, in the order the file keeps them.
+namespace hpi_line {
+enum : int {
+    kInUse = 1,
+    kFileName,
+    kListName,
+    kPath,
+    kMonitor,
+    kLocation,
+    kQuickKey,
+    kNumberTag,
+    kStartupKeys,
+    kQuickKeys,
+    kEditorMark,
+    kCardPath,
+    kCount,
+};
+}
+
+QString flag_text(bool on) {
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString flag_text(const std::optional<bool>& flag) {
+    return flag ? flag_text(*flag) : QString();
+}
+
+std::optional<bool> flag_of(const QString& text) {
+    if (text == QLatin1String("1")) return true;
+    if (text == QLatin1String("0")) return false;
+    return std::nullopt;
+}
+
+}  // namespace
+
 QString hpi_path(const QString& list_path) {
     const QFileInfo fi(list_path);
     return fi.dir().filePath(fi.completeBaseName() + QStringLiteral(".hpi"));
 }
 
-QByteArray hpi_bytes(const ListTables& lists, int list) {
-    QStringList lines{kHpiHeader};
-    for (int c = 0; c < ListTables::kColumns; ++c) lines << lists.fav(list, c);
-    return text_lines_bytes(lines);
+QStringList hpi_lines(const FavListEntry& e) {
+    return {kHpiHeader,   in_use_mark(e),       e.file_name,           e.list_name,
+            e.path,       flag_text(e.monitor), flag_text(e.location), e.quick_key,
+            e.number_tag, e.startup_keys,       e.quick_keys,          flag_text(e.editor_mark),
+            e.card_path};
 }
 
-bool write_hpi_file(const ListTables& lists, const QString& list_path, int list,
-                    FileWriteError* error) {
+QByteArray hpi_bytes(const FavListEntry& entry) {
+    return text_lines_bytes(hpi_lines(entry));
+}
+
+std::optional<FavListEntry> parse_hpi(const QStringList& lines) {
+    if (lines.size() < hpi_line::kCount || lines.first() != kHpiHeader) return std::nullopt;
+    using namespace hpi_line;
+    FavListEntry e;
+    e.in_use = lines[kInUse] == QLatin1String("1");
+    e.file_name = lines[kFileName];
+    e.list_name = lines[kListName];
+    e.path = lines[kPath];
+    e.monitor = flag_of(lines[kMonitor]);
+    e.location = flag_of(lines[kLocation]);
+    e.quick_key = lines[kQuickKey];
+    e.number_tag = lines[kNumberTag];
+    e.startup_keys = lines[kStartupKeys];
+    e.quick_keys = lines[kQuickKeys];
+    e.editor_mark = flag_of(lines[kEditorMark]);
+    e.card_path = lines[kCardPath];
+    return e;
+}
+
+bool write_hpi_file(const FavListEntry& entry, const QString& list_path, FileWriteError* error) {
     if (list_path.isEmpty()) return false;
-    return write_file_bytes(FileKind::Kept, hpi_path(list_path), hpi_bytes(lists, list), error);
+    return write_file_bytes(FileKind::Kept, hpi_path(list_path), hpi_bytes(entry), error);
 }
 
-bool read_hpi_file(const QString& list_path, int list) {
+bool read_hpi_file(const QString& list_path, FavListEntry& entry) {
     if (list_path.isEmpty()) return false;
     const auto lines = read_text_lines(hpi_path(list_path));
-    if (!lines || lines->size() < 1 + ListTables::kColumns || lines->first() != kHpiHeader)
-        return false;
-    ListTables& t = list_tables();
+    if (!lines) return false;
+    std::optional<FavListEntry> read = parse_hpi(*lines);
+    if (!read) return false;
     // Whether the list is open, its file's name and its path come from where it was read.
-    using namespace fav_column;
-    for (int c : {kListName, kMonitor, kLocation, kQuickKey, kNumberTag, kStartupKeys, kQuickKeys,
-                  kEditorMark, kCardPath})
-        t.set_fav(list, c, lines->at(1 + c));
+    read->in_use = entry.in_use;
+    read->file_name = entry.file_name;
+    read->path = entry.path;
+    entry = *read;
     return true;
 }

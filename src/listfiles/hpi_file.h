@@ -1,25 +1,33 @@
 #pragma once
 // The companion settings file of a list file: the same path with ".hpi", holding the twelve
-// columns of the list's entry of fav_list_table, one per line, under a header line.
+// fields of the list's entry, one per line, under a header line. This reader and writer are
+// the only code that turns an entry into its text lines and back.
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
+struct FavListEntry;
 struct FileWriteError;
-struct ListTables;
 
 extern const QString kHpiHeader;  // "Zorm536 HPI V1.00"
 
 // The companion's path: the list file's name with ".hpi" in place of its suffix.
 QString hpi_path(const QString& list_path);
 
-// Entry list of lists as its companion holds it.
-QByteArray hpi_bytes(const ListTables& lists, int list);
-// Writes entry list of lists to the companion of list_path; false when it could not be
-// written (error, when given, says why).
-bool write_hpi_file(const ListTables& lists, const QString& list_path, int list,
+// The entry as its companion holds it, header line included.
+QStringList hpi_lines(const FavListEntry& entry);
+QByteArray hpi_bytes(const FavListEntry& entry);
+// The entry a companion's lines hold; nullopt for lines of no companion (another header, too
+// few lines). A flag line other than "1" or "0" reads as unset.
+std::optional<FavListEntry> parse_hpi(const QStringList& lines);
+
+// Writes entry to the companion of list_path; false when it could not be written (error,
+// when given, says why).
+bool write_hpi_file(const FavListEntry& entry, const QString& list_path,
                     FileWriteError* error = nullptr);
-// Restores columns 2 and 4 to 11 of entry list from the companion of list_path. Columns 0,
-// 1 and 3 (in use, the file's own name and path) stay as they are. A missing or malformed
-// companion changes nothing (false).
-bool read_hpi_file(const QString& list_path, int list);
+// Restores every field of entry but in_use, file_name and path (the file's own name and
+// path, taken from where it was read) from the companion of list_path. A missing or
+// malformed companion changes nothing (false).
+bool read_hpi_file(const QString& list_path, FavListEntry& entry);

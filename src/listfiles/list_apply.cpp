@@ -230,12 +230,12 @@ void ListApplier::begin_system(const QStringList& t) {
     ++result.systems;
 
     const QString name = field_value(r.fields[system_field::kName]);
-    SystemTable& table = targets_.system_table;
-    table.set(s, SystemTable::kInUse, QStringLiteral("1"));
-    table.set(s, SystemTable::kName, name);
-    table.set(s, SystemTable::kTypeIndex,
-              conventional_ ? QStringLiteral("0")
-                            : read_system_type(t.value(list_token::kSystemType)).code);
+    if (SystemRow* row = targets_.system_table.edit(s)) {
+        row->in_use = true;
+        row->name = name;
+        row->type_code =
+            conventional_ ? 0 : read_system_type(t.value(list_token::kSystemType)).code;
+    }
     if (record_paths) targets_.lists.set_system_file(s, path_);
     if (!conventional_) add(sys_key(s), uid_list_key(s), QStringLiteral("UID, OPEN FILE"));
     anchor_to(sys_key(s), r);
@@ -416,18 +416,16 @@ void ListApplier::finish() {
 
 // Marks the entry of a list read from path.
 void fill_entry(ListTables& t, int list, const QString& path, ReadMode mode) {
-    using namespace fav_column;
-    t.set_fav(list, kInUse, QStringLiteral("1"));
+    FavListEntry* e = t.edit_fav(list);
+    if (!e) return;
+    e->in_use = true;
     if (mode == ReadMode::Normal) {
-        t.set_fav(list, kFileName, QFileInfo(path).fileName());
-        t.set_fav(list, kPath, path);
-        t.set_fav(list, kLocation,
-                  program().options.value(Option::LocationControl) == QStringLiteral("1")
-                      ? QStringLiteral("1")
-                      : QStringLiteral("0"));
+        e->file_name = QFileInfo(path).fileName();
+        e->path = path;
+        e->location = program().options.value(Option::LocationControl) == QStringLiteral("1");
     } else if (mode == ReadMode::CardCopy) {
-        t.set_fav(list, kFileName, QString());
-        t.set_fav(list, kPath, QString());
+        e->file_name.clear();
+        e->path.clear();
     }
 }
 

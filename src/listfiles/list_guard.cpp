@@ -21,8 +21,8 @@ namespace {
 const QString kFileInUse = QStringLiteral("Error, this filename is already in use in browser!");
 
 QString list_name(const ListTables& t, int list) {
-    const QString name = t.fav(list, fav_column::kListName);
-    return name.isEmpty() ? t.fav(list, fav_column::kFileName) : name;
+    const FavListEntry& e = t.fav(list);
+    return e.list_name.isEmpty() ? e.file_name : e.list_name;
 }
 
 // One key for every spelling of a file's path. Only its folders are resolved: a link in the
@@ -35,8 +35,7 @@ QString stamp_key(const QString& path) {
 }
 
 QString incomplete(const ListTables& lists, const SystemTable& systems, const ListWriteChoice& c) {
-    if (c.sys_no > 0)
-        return incomplete_system_text(lists, c.sys_no, systems.get(c.sys_no, SystemTable::kName));
+    if (c.sys_no > 0) return incomplete_system_text(lists, c.sys_no, systems.row(c.sys_no).name);
     const ListTarget target = c.card_copy ? ListTarget::Card : ListTarget::File;
     if (c.no_list_only) return incomplete_list_text(lists, 0, target);
     return incomplete_write_text(lists, c.list_no, target);

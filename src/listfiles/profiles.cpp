@@ -62,10 +62,10 @@ bool save_profile(const QString& path) {
     int without_file = 0;
     for (int n = 1; n <= 99; ++n) {
         if (!t.list_in_use(n)) continue;
-        if (t.fav(n, fav_column::kPath).isEmpty())
+        if (t.fav(n).path.isEmpty())
             ++without_file;
         else
-            lines << t.fav(n, fav_column::kPath);
+            lines << t.fav(n).path;
     }
     FileWriteError error;
     if (!write_text_lines(FileKind::Kept, path, lines, &error)) {

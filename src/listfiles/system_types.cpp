@@ -3,18 +3,18 @@
 namespace {
 
 constexpr SystemTypeRow kTypes[] = {
-    {"Conventional", "Conventional", "0"},
-    {"Motorola", "Motorola", "1"},
-    {"Edacs", "Edacs Narrow/Wide", "2"},
-    {"Scat", "Edacs Scat", "3"},
-    {"Ltr", "LTR", "4"},
-    {"P25Standard", "P25 Standard", "5"},
-    {"P25OneFrequency", "P25 One Freq Trunk", "6"},
-    {"P25X2_TDMA", "P25 X2 TDMA", "7"},
-    {"MotoTrbo", "MotoTRBO", "8"},
-    {"DmrOneFrequency", "DMR One Frequency", "9"},
-    {"Nxdn", "Nxdn", "10"},
-    {"NxdnOneFrequency", "Nxdn One Frequency", "11"},
+    {"Conventional", "Conventional", 0},
+    {"Motorola", "Motorola", 1},
+    {"Edacs", "Edacs Narrow/Wide", 2},
+    {"Scat", "Edacs Scat", 3},
+    {"Ltr", "LTR", 4},
+    {"P25Standard", "P25 Standard", 5},
+    {"P25OneFrequency", "P25 One Freq Trunk", 6},
+    {"P25X2_TDMA", "P25 X2 TDMA", 7},
+    {"MotoTrbo", "MotoTRBO", 8},
+    {"DmrOneFrequency", "DMR One Frequency", 9},
+    {"Nxdn", "Nxdn", 10},
+    {"NxdnOneFrequency", "Nxdn One Frequency", 11},
 };
 
 }  // namespace
@@ -26,8 +26,8 @@ std::span<const SystemTypeRow> system_type_rows() {
 SystemType read_system_type(const QString& file_text) {
     for (const SystemTypeRow& r : kTypes)
         if (file_text.compare(QLatin1String(r.file), Qt::CaseInsensitive) == 0)
-            return {QString::fromLatin1(r.internal), QString::fromLatin1(r.code)};
-    return {file_text, QStringLiteral("1")};
+            return {QString::fromLatin1(r.internal), r.code};
+    return {file_text, 1};
 }
 
 QString write_system_type(const QString& type_field, const QString& family_field) {

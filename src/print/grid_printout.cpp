@@ -115,12 +115,11 @@ QStringList heading_lines(int group, int system) {
     lines << QStringLiteral("Zorm ") + QStringLiteral(" - ") +
                  QLocale::system().toString(print_date(), QLocale::ShortFormat)
           << QString();
-    QString sys_line = QStringLiteral("System: ") + st.system_table.get(system, SystemTable::kName);
-    const QString sys_qk = st.system_table.get(system, SystemTable::kQuickKey);
+    QString sys_line = QStringLiteral("System: ") + st.system_table.row(system).name;
+    const QString sys_qk = st.system_table.row(system).quick_key;
     if (!sys_qk.isEmpty()) sys_line += QStringLiteral(" QK:") + sys_qk;
-    QString group_line =
-        QStringLiteral("Groupname: ") + st.group_table.get(system, group, GroupTable::kName);
-    const QString group_qk = st.group_table.get(system, group, GroupTable::kQuickKey);
+    QString group_line = QStringLiteral("Groupname: ") + st.group_table.row(system, group).name;
+    const QString group_qk = st.group_table.row(system, group).quick_key;
     if (!group_qk.isEmpty()) group_line += QStringLiteral(" QK:") + group_qk;
     lines << sys_line << QStringLiteral("Group#: %1").arg(group) << group_line
           << QStringLiteral("Filename: ") + list_tables().system_file(system) << QString();

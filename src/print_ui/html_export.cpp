@@ -32,11 +32,11 @@ void export_grid_html(const QString& path, int system) {
     GridHtmlSource source;
     source.grid = grid;
     source.channel_grid = channel_grid;
-    source.system_name = st.system_table.get(system, SystemTable::kName);
+    source.system_name = st.system_table.row(system).name;
     // The editor keeps one grid for whichever department is selected, so the grid's index
     // says nothing of the department it shows.
     const int group = label_number(shell().labels.Label21);
-    source.group_name = st.group_table.get(system, group, GroupTable::kName);
+    source.group_name = st.group_table.row(system, group).name;
     source.path = path;
     source.date = print_date();
     FileWriteError error;

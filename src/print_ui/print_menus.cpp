@@ -26,7 +26,7 @@ void set_status(const QString& text) {
 }
 
 bool in_use(int system, int group) {
-    return store().group_table.get(system, group, GroupTable::kInUse) == QLatin1String("1");
+    return store().group_table.row(system, group).in_use;
 }
 
 bool print_current_grid() {
@@ -53,7 +53,7 @@ bool print_all_systems() {
     ProgressPacer pace(set_status, process_events());
     for (int s : systems) {
         pace.status(QStringLiteral("Please wait printing file: ") +
-                    store().system_table.get(s, SystemTable::kName));
+                    store().system_table.row(s).name);
         pace.step();
         for (int g = 0; g <= program().max_groups; ++g)
             if (!print_department(s, g)) return false;

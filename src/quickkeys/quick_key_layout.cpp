@@ -53,7 +53,7 @@ std::optional<int> quick_key_list(const QString& value, int page) {
 QList<QuickKeyChoice> quick_key_choices(const SystemTable& systems) {
     QList<QuickKeyChoice> choices{{QStringLiteral("All Systems QuickKeys"), 0}};
     for (int s = 1; s < SystemTable::kRows; ++s) {
-        const QString name = systems.get(s, SystemTable::kName);
+        const QString name = systems.row(s).name;
         if (!name.isEmpty()) choices.append({name + QStringLiteral(" Departments/Sites"), s});
     }
     return choices;

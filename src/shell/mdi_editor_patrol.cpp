@@ -111,13 +111,12 @@ void mdi_editor_patrol::build_menus() {
 }
 
 void mdi_editor_patrol::show_list_file(int list) {
-    const ListTables& t = list_tables();
-    const QString path = t.fav(list, fav_column::kPath);
+    const FavListEntry& e = list_tables().fav(list);
+    const QString& path = e.path;
     if (!path.isEmpty())
         setWindowTitle(program().edition_name + QStringLiteral(" - file: ") + path);
     lbl_hpd->setText(list == 0 ? QStringLiteral("Unsaved HPD systems")
-                               : QString::number(list) + QStringLiteral(": ") +
-                                     t.fav(list, fav_column::kFileName));
+                               : QString::number(list) + QStringLiteral(": ") + e.file_name);
 }
 
 void mdi_editor_patrol::enable_unit_id_commands(bool on) {
@@ -271,12 +270,11 @@ void mdi_editor_patrol::set_lbl_sys(const QString& text) {
 
 void mdi_editor_patrol::Command5_Click() {
     List6->clear();
-    const ListTables& t = list_tables();
-    for (int i = 1; i <= 99; ++i)
-        List6->addItem(QStringLiteral("%1: %2 / %3 / %4")
-                           .arg(i)
-                           .arg(t.fav(i, fav_column::kInUse), t.fav(i, fav_column::kFileName),
-                                t.fav(i, fav_column::kPath)));
+    for (int i = 1; i <= 99; ++i) {
+        const FavListEntry& e = list_tables().fav(i);
+        List6->addItem(
+            QStringLiteral("%1: %2 / %3 / %4").arg(i).arg(in_use_mark(e), e.file_name, e.path));
+    }
 }
 
 void mdi_editor_patrol::set_status_panel(int panel, const QString& text) {

@@ -48,8 +48,7 @@ template <typename F>
 void for_each_department(F&& f) {
     const Program& p = program();
     for (int g = 0; g <= p.max_groups; ++g)
-        if (store().group_table.get(p.current_system, g, GroupTable::kInUse) == QStringLiteral("1"))
-            f(g);
+        if (store().group_table.row(p.current_system, g).in_use) f(g);
 }
 
 void retag_departments(const std::function<void(int group)>& retag) {

@@ -53,10 +53,11 @@ void paste_system(NodeTree& tree, int src, int list) {
     if (!list_tables().list_in_use(list)) list = 0;
 
     StoreState& s = store();
-    s.system_table.set(dst, SystemTable::kInUse, QStringLiteral("1"));
-    s.system_table.set(dst, SystemTable::kName, s.system_table.get(src, SystemTable::kName));
-    s.system_table.set(dst, SystemTable::kTypeIndex,
-                       s.system_table.get(src, SystemTable::kTypeIndex));
+    if (SystemRow* row = s.system_table.edit(dst)) {
+        row->in_use = true;
+        row->name = s.system_table.row(src).name;
+        row->type_code = s.system_table.row(src).type_code;
+    }
     clear_tree(s.TreeView1);
 
     const QString old_part = n3(src);

@@ -43,7 +43,7 @@ int g_n_i(const QString& kind, NodeTree& tree, int system) {
     switch (kind_of(kind)) {
         case Kind::System: {
             if (tree.empty()) {
-                store().system_table.set(1, SystemTable::kInUse, QStringLiteral("1"));
+                store().system_table.edit(1)->in_use = true;
                 return 1;
             }
             return free_system_number(tree, 1);

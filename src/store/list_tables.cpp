@@ -2,14 +2,19 @@
 
 #include "core/program.h"
 
-QString ListTables::fav(int list, int column) const {
-    if (list < 0 || list >= kEntries || column < 0 || column >= kColumns) return QString();
-    return fav_list_table[list][column];
+QString in_use_mark(const FavListEntry& entry) {
+    return entry.in_use ? QStringLiteral("1") : QString();
 }
 
-void ListTables::set_fav(int list, int column, const QString& value) {
-    if (list < 0 || list >= kEntries || column < 0 || column >= kColumns) return;
-    fav_list_table[list][column] = value;
+const FavListEntry& ListTables::fav(int list) const {
+    static const FavListEntry kNone;
+    if (list < 0 || list >= kEntries) return kNone;
+    return fav_list_table[size_t(list)];
+}
+
+FavListEntry* ListTables::edit_fav(int list) {
+    if (list < 0 || list >= kEntries) return nullptr;
+    return &fav_list_table[size_t(list)];
 }
 
 void ListTables::clear_fav(int list) {
@@ -30,7 +35,7 @@ void ListTables::add_load_gap(int list, const LoadGap& gap) {
 }
 
 bool ListTables::list_in_use(int list) const {
-    return list >= 1 && list <= 99 && fav_list_table[list][0] == QStringLiteral("1");
+    return list >= 1 && list <= 99 && fav_list_table[size_t(list)].in_use;
 }
 
 QString ListTables::system_file(int system) const {

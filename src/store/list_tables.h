@@ -4,25 +4,40 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
-// The columns of a FavListEntry.
-namespace fav_column {
-enum : int {
-    kInUse = 0,     // "1" while the list is open
-    kFileName = 1,  // the list file's name
-    kListName = 2,
-    kPath = 3,      // where the list was read from or last saved to
-    kMonitor = 4,   // "1"/"0"
-    kLocation = 5,  // "1"/"0"
-    kQuickKey = 6,
-    kNumberTag = 7,
-    kStartupKeys = 8,  // ten "1"/"0"
-    kQuickKeys = 9,    // a hundred "1"/"0"
-    kEditorMark = 10,
-    kCardPath = 11,  // the list's file on the card, once written there
+// One open favorites list. Its settings file (".hpi") keeps every field but in_use, file_name
+// and path, which come from where the list was read; the settings file's reader and writer
+// are the only code that turns an entry into its lines and back. Every field has its own
+// initializer, so that a designated initializer may leave any of them out.
+struct FavListEntry {
+    bool in_use = false;
+    QString file_name{};  // the list file's name
+    QString list_name{};
+    QString path{};  // where the list was read from or last saved to
+    // The flags stay unset on an entry that no list file, card or import has filled (entry 0
+    // before a write), and the settings file keeps them so.
+    std::optional<bool> monitor{};
+    std::optional<bool> location{};  // GPS location control
+    // The quick key and the number tag as the user or the card's index gave them: "None", a
+    // number, or any other text the index held, which the card takes back as it was.
+    QString quick_key{};
+    QString number_tag{};
+    // Ten start-up key and a hundred quick-key flags, "1"/"0" each, as the card's index holds
+    // them: the program passes them between the index and the settings file without reading
+    // a flag, and a card's shorter or odd text goes back to the card as it came.
+    QString startup_keys{};
+    QString quick_keys{};
+    std::optional<bool> editor_mark{};  // true once the list entry editor has saved the entry
+    QString card_path{};                // the list's file on the card, once written there
+
+    bool operator==(const FavListEntry&) const = default;
 };
-}
+
+// The in-use mark as the slot list and the list entry editor show it and the settings file
+// keeps it: "1", or nothing for an entry out of use.
+QString in_use_mark(const FavListEntry& entry);
 
 // What the read of a list left out of the store (its limits: free system numbers, storage).
 // A list with a gap is not whole in the store, so writing it would shrink its file.
@@ -34,7 +49,6 @@ struct LoadGap {
 
 struct ListTables {
     static constexpr int kEntries = 1000;  // entry 0 = systems of no list; lists 1 to 99
-    static constexpr int kColumns = 12;
     static constexpr int kFileColumns = 4;
 
     ListTables()
@@ -43,8 +57,8 @@ struct ListTables {
           load_gaps(kEntries),
           system_gaps(kEntries) {}
 
-    // One FavListEntry of 12 text columns per list number.
-    std::vector<std::array<QString, kColumns>> fav_list_table;
+    // One FavListEntry per list number.
+    std::vector<FavListEntry> fav_list_table;
     // Column 0 of system s: the path system s was loaded from or last saved to.
     std::vector<std::array<QString, kFileColumns>> system_files;
     // Per entry: what its read left out; cleared with the entry.
@@ -56,12 +70,14 @@ struct ListTables {
     // The favorites-list file opened or added last.
     QString last_list_path;
 
-    QString fav(int list, int column) const;
-    void set_fav(int list, int column, const QString& value);
+    // Entry list; an empty entry for a number outside the table.
+    const FavListEntry& fav(int list) const;
+    // Entry list to change; nullptr for a number outside the table.
+    FavListEntry* edit_fav(int list);
     void clear_fav(int list);
     bool list_in_use(int list) const;
     LoadGap load_gap(int list) const;
-    void add_load_gap(int list, const LoadGap& gap);  // lists 1 to 99 whose column 0 is "1"
+    void add_load_gap(int list, const LoadGap& gap);  // lists 1 to 99 in use
     QString system_file(int system) const;
     void set_system_file(int system, const QString& path);
     int system_gap(int system) const;

@@ -51,14 +51,16 @@ int key_tail_system(const QString& key) {
     return static_cast<int>(val_int(key.right(3)));
 }
 
-// Counts a system's own quick key and mirrors it into system_table field 2 ("" for none).
+// Counts a system's own quick key and mirrors it into the system's row of system_table ("" for
+// none).
 void count_own_key(int system, const QString& record) {
     const QString qk = csv_field(record, system_field::kQuickKey);
-    store().system_table.set(system, SystemTable::kQuickKey, no_key(qk) ? QString() : qk);
+    if (SystemRow* row = store().system_table.edit(system))
+        row->quick_key = no_key(qk) ? QString() : qk;
     if (!no_key(qk)) count_key(qk);
 }
 
-// Counting starts afresh; each system's name goes into system_table field 1 before count
+// Counting starts afresh; each system's name goes into its row of system_table before count
 // looks at the system's node.
 template <typename Count>
 void count_over_systems(const NodeTree& tree, Count count) {
@@ -67,7 +69,7 @@ void count_over_systems(const NodeTree& tree, Count count) {
     tree.for_each([&](TreeNode* n) {
         if (!n->key.startsWith(QStringLiteral("SYS-"))) return;
         const int sys = key_tail_system(n->key);
-        s.system_table.set(sys, SystemTable::kName, csv_field(n->text, kNameField));
+        if (SystemRow* row = s.system_table.edit(sys)) row->name = csv_field(n->text, kNameField);
         count(sys, n);
     });
 }

@@ -4,42 +4,44 @@
 
 SystemTable::SystemTable() : rows_(kRows) {}
 
-QString SystemTable::get(int s, int f) const {
-    if (s < 0 || s >= kRows || f < 0 || f >= kFields) return QString();
-    return rows_[s][f];
+const SystemRow& SystemTable::row(int s) const {
+    static const SystemRow kNone;
+    if (s < 0 || s >= kRows) return kNone;
+    return rows_[size_t(s)];
 }
 
-void SystemTable::set(int s, int f, const QString& v) {
-    if (s < 0 || s >= kRows || f < 0 || f >= kFields) return;
-    rows_[s][f] = v;
+SystemRow* SystemTable::edit(int s) {
+    if (s < 0 || s >= kRows) return nullptr;
+    return &rows_[size_t(s)];
 }
 
 void SystemTable::clear_row(int s) {
     if (s < 0 || s >= kRows) return;
-    rows_[s] = {};
+    rows_[size_t(s)] = {};
 }
 
 void SystemTable::clear() {
     for (auto& r : rows_) r = {};
 }
 
-QString GroupTable::get(int s, int g, int f) const {
-    if (g < 0 || g >= kGroups || f < 0 || f >= kFields) return QString();
+const DepartmentRow& GroupTable::row(int s, int g) const {
+    static const DepartmentRow kNone;
+    if (g < 0 || g >= kGroups) return kNone;
     auto it = systems_.constFind(s);
-    return it == systems_.constEnd() || g >= qsizetype(it->size()) ? QString() : (*it)[g][f];
+    return it == systems_.constEnd() || g >= qsizetype(it->size()) ? kNone : (*it)[size_t(g)];
 }
 
-void GroupTable::set(int s, int g, int f, const QString& v) {
-    if (s < 0 || s >= SystemTable::kRows || g < 0 || g >= kGroups || f < 0 || f >= kFields) return;
+void GroupTable::set_row(int s, int g, const DepartmentRow& row) {
+    if (s < 0 || s >= SystemTable::kRows || g < 0 || g >= kGroups) return;
     auto it = systems_.find(s);
     if (it == systems_.end() || g >= qsizetype(it->size())) {
-        if (v.isEmpty()) return;
+        if (row == DepartmentRow{}) return;
         // A system's rows reach only as far as its highest department: a list of a thousand
         // systems would otherwise hold 400 rows for each.
         if (it == systems_.end()) it = systems_.insert(s, {});
         it->resize(size_t(g) + 1);
     }
-    (*it)[g][f] = v;
+    (*it)[size_t(g)] = row;
 }
 
 void GroupTable::clear_system(int s) {

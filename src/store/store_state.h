@@ -1,6 +1,7 @@
 #pragma once
 // The object store and the tables that mirror it, kept program-wide for the session.
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -12,40 +13,61 @@
 #include "platform/node_tree.h"
 #include "store/limits.h"
 
-// system_table: systems 0 to 999 by fields 0 to 25. Field 0 "1" = number in use, 1 name,
-// 2 quick key, 10 the type index of the system editor's type list ("0" = conventional).
+// A system's row of system_table. Here and in DepartmentRow every field has its own
+// initializer, so that a designated initializer may leave any of them out.
+struct SystemRow {
+    bool in_use = false;  // the system number is taken
+    QString name{};
+    QString quick_key{};  // "" for none
+    // The index of the system's type in the system editor's type list: 0 conventional, any
+    // other a trunked type. Unset until a reader, the Add menu, an import or the system editor
+    // gives one; a system without one is trunked.
+    std::optional<int> type_code{};
+    // What the older models' importers keep of a system, by field number (3 to 9 and 11 to
+    // 25); nothing else reads it.
+    QMap<int, QString> older_model_fields{};
+    bool operator==(const SystemRow&) const = default;
+};
+
+// system_table: systems 0 to 999.
 class SystemTable {
   public:
-    // The columns the program reads.
-    enum Column : int { kInUse = 0, kName = 1, kQuickKey = 2, kTypeIndex = 10 };
     static constexpr int kRows = limits::kSystems + 1;
-    static constexpr int kFields = 26;
     SystemTable();
-    QString get(int system, int field) const;
-    void set(int system, int field, const QString& value);
+    // The row of system; an empty row outside the table.
+    const SystemRow& row(int system) const;
+    // The row of system to change; nullptr outside the table.
+    SystemRow* edit(int system);
     void clear_row(int system);
     void clear();
 
   private:
-    std::vector<std::array<QString, kFields>> rows_;
+    std::vector<SystemRow> rows_;
 };
 
-// group_table: systems 0 to 999 by departments 0 to 399 by fields 0 to 6. Field 0 "1" = the
-// department exists, 1 its name, 2 its avoid value, 3 its quick key. Kept sparse: few systems
-// have any.
+// A department's row of group_table: what the browser rebuild mirrors of its record for the
+// windows that list departments.
+struct DepartmentRow {
+    bool in_use = false;  // the department exists
+    QString name{};
+    QString avoid{};      // as its record spells it
+    QString quick_key{};  // as its record spells it
+    bool operator==(const DepartmentRow&) const = default;
+};
+
+// group_table: systems 0 to 999 by departments 0 to 399. Kept sparse: few systems have any.
 class GroupTable {
   public:
-    // The columns the program reads.
-    enum Column : int { kInUse = 0, kName = 1, kAvoid = 2, kQuickKey = 3 };
     static constexpr int kGroups = limits::kLastGroup + 1;
-    static constexpr int kFields = 7;
-    QString get(int system, int group, int field) const;
-    void set(int system, int group, int field, const QString& value);
+    // The row of department group of system; an empty row outside the table.
+    const DepartmentRow& row(int system, int group) const;
+    // Puts the row in place; outside the table nothing.
+    void set_row(int system, int group, const DepartmentRow& row);
     void clear_system(int system);
     void clear();
 
   private:
-    QHash<int, std::vector<std::array<QString, kFields>>> systems_;
+    QHash<int, std::vector<DepartmentRow>> systems_;
 };
 
 // What the store needs of the windows above it, set by the main window.

@@ -31,7 +31,7 @@ bool is_system(const TreeNode* n) {
 }
 
 bool is_conventional(int system) {
-    return store().system_table.get(system, SystemTable::kTypeIndex) == QStringLiteral("0");
+    return store().system_table.row(system).type_code == 0;
 }
 
 bool temp_folder_usable() {

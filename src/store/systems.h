@@ -15,7 +15,7 @@ bool is_system(const TreeNode* n);
 // The list a system node belongs to (its field 23), 0 for none.
 int system_list(const TreeNode* n);
 
-// The system is conventional (system_table column 10 holds "0"); any other is trunked.
+// The system is conventional (its system_table row's type code is 0); any other is trunked.
 bool is_conventional(int system);
 
 void move_systems_to_file(NodeTree& tree, int from_list, int to_list);

@@ -218,8 +218,7 @@ void frm_groupies::load_department_page(int page) {
     const int system = program().current_system;
     for (int i = 0; i < kDepartmentPageRows; ++i) {
         const int d = page_department(page, i);
-        Check1[i]->setChecked(store().group_table.get(system, d, GroupTable::kInUse) ==
-                              QStringLiteral("1"));
+        Check1[i]->setChecked(store().group_table.row(system, d).in_use);
         // A department the editor holds no controls for shows as an empty row.
         const bool held = editor.has_control_set(d);
         set_name(i, held ? editor.grp_text(d).text() : QString());
@@ -260,7 +259,11 @@ void frm_groupies::Command11_Click() {
         editor.txt_long(d).setText(txt_long[i]->text());
         editor.txt_range(d).setText(txt_range[i]->text());
         // Switching on only: an unticked row leaves the department as it was.
-        if (on) st.group_table.set(system, d, GroupTable::kInUse, QStringLiteral("1"));
+        if (on) {
+            DepartmentRow row = st.group_table.row(system, d);
+            row.in_use = true;
+            st.group_table.set_row(system, d, row);
+        }
     }
 }
 

@@ -14,13 +14,13 @@ constexpr int kTailColumn = 9;  // the tail starts after nine characters
 }  // namespace
 
 QStringList fav_data_lines() {
-    const ListTables& t = list_tables();
     QStringList out{QStringLiteral("[Zorm CSV FILE]")};
     for (int i = kFirstList; i <= kLastList; ++i) {
-        if (t.fav(i, fav_column::kInUse) != QLatin1String("1")) continue;
-        const QString head = QStringLiteral("[FQK] ") + t.fav(i, fav_column::kQuickKey);
-        const QString tail = u',' + t.fav(i, fav_column::kListName) + QStringLiteral(",Numtag: ") +
-                             t.fav(i, fav_column::kNumberTag) + u',' + t.fav(i, fav_column::kPath);
+        const FavListEntry& e = list_tables().fav(i);
+        if (!e.in_use) continue;
+        const QString head = QStringLiteral("[FQK] ") + e.quick_key;
+        const QString tail =
+            u',' + e.list_name + QStringLiteral(",Numtag: ") + e.number_tag + u',' + e.path;
         if (head.size() <= kTailColumn) {
             out << head.leftJustified(kTailColumn, u' ') + tail;
         } else {

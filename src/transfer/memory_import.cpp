@@ -55,13 +55,13 @@ std::optional<QString> memory_system_record(const QString& code, const QString& 
     return std::nullopt;
 }
 
-QString type_code_of(const QString& record) {
+int type_code_of(const QString& record) {
     const QString type = csv_field(record, system_field::kType);
-    if (type == QLatin1String("Conventional")) return QStringLiteral("0");
-    if (type == QLatin1String("Motorola")) return QStringLiteral("1");
-    if (type == QLatin1String("Edacs Narrow/Wide")) return QStringLiteral("2");
-    if (type == QLatin1String("LTR")) return QStringLiteral("4");
-    return QStringLiteral("5");
+    if (type == QLatin1String("Conventional")) return 0;
+    if (type == QLatin1String("Motorola")) return 1;
+    if (type == QLatin1String("Edacs Narrow/Wide")) return 2;
+    if (type == QLatin1String("LTR")) return 4;
+    return 5;
 }
 
 class Reader {
@@ -109,8 +109,10 @@ void Reader::tag_line(int number, const QString& text) {
         if (!add(number, QString(), sys_key(sss_), *record)) return;
         system_ok_ = true;
         conventional_ = csv_field(*record, system_field::kType) == QLatin1String("Conventional");
-        st_.system_table.set(sss_, SystemTable::kInUse, QStringLiteral("1"));
-        st_.system_table.set(sss_, SystemTable::kTypeIndex, type_code_of(*record));
+        if (SystemRow* row = st_.system_table.edit(sss_)) {
+            row->in_use = true;
+            row->type_code = type_code_of(*record);
+        }
         list_tables().set_system_file(sss_, QString());
         if (conventional_)
             add(number, sys_key(sss_), band_plan_key(sss_, 1), imported_band_plan_record());

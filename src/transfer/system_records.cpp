@@ -10,34 +10,34 @@ namespace {
 
 struct TypeText {
     const char* type;
-    const char* code;
+    int code;
 };
 
 // The format's own names, tried in this order.
-constexpr std::array<TypeText, 7> kTextFileTypes{{{"Conventional", "0"},
-                                                  {"Motorola", "1"},
-                                                  {"Edacs Narrow/Wide", "2"},
-                                                  {"Edacs Scat", "3"},
-                                                  {"LTR", "4"},
-                                                  {"P25 Standard", "5"},
-                                                  {"P25 One Freq Trunk", "6"}}};
+constexpr std::array<TypeText, 7> kTextFileTypes{{{"Conventional", 0},
+                                                  {"Motorola", 1},
+                                                  {"Edacs Narrow/Wide", 2},
+                                                  {"Edacs Scat", 3},
+                                                  {"LTR", 4},
+                                                  {"P25 Standard", 5},
+                                                  {"P25 One Freq Trunk", 6}}};
 
 // The store's other types, which our own writer puts into such files.
-constexpr std::array<TypeText, 5> kStoreTypes{{{"P25 X2 TDMA", "7"},
-                                               {"MotoTRBO", "8"},
-                                               {"DMR One Frequency", "9"},
-                                               {"Nxdn", "10"},
-                                               {"Nxdn One Frequency", "11"}}};
+constexpr std::array<TypeText, 5> kStoreTypes{{{"P25 X2 TDMA", 7},
+                                               {"MotoTRBO", 8},
+                                               {"DMR One Frequency", 9},
+                                               {"Nxdn", 10},
+                                               {"Nxdn One Frequency", 11}}};
 
 }  // namespace
 
 std::optional<ImportedSystemType> system_text_type(const QString& line, const QString& position2) {
     for (const TypeText& t : kTextFileTypes)
         if (line.contains(QStringLiteral("SIN,") + QLatin1String(t.type)))
-            return ImportedSystemType{QLatin1String(t.type), QLatin1String(t.code)};
+            return ImportedSystemType{QLatin1String(t.type), t.code};
     for (const TypeText& t : kStoreTypes)
         if (position2 == QLatin1String(t.type))
-            return ImportedSystemType{QLatin1String(t.type), QLatin1String(t.code)};
+            return ImportedSystemType{QLatin1String(t.type), t.code};
     return std::nullopt;
 }
 
@@ -62,7 +62,7 @@ QString complete_system_record(const QString& record) {
 }
 
 QString system_text_record(const ImportedSystemType& type, const QString& name) {
-    if (type.code == QLatin1String("0"))
+    if (type.code == 0)
         return system_record_head(type.type, name) +
                QStringLiteral(",Conventional,,,,,,Off,Off,0,Off,Off,400,Auto,8,,,0");
     return complete_system_record(system_record_head(type.type, name));

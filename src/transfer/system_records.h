@@ -5,10 +5,10 @@
 #include <QString>
 #include <optional>
 
-// A system type as the store spells it, and the code system_table column 10 keeps.
+// A system type as the store spells it, and the type code the system table keeps.
 struct ImportedSystemType {
     QString type;
-    QString code;
+    int code = 0;
 };
 
 // The type of a system text file's system line: "SIN," and one of the seven names of that

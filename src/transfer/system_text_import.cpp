@@ -125,8 +125,10 @@ void Reader::system(int number, const QString& text, const QStringList& f) {
         full_ = true;
         return;
     }
-    st_.system_table.set(sss_, SystemTable::kInUse, QStringLiteral("1"));
-    st_.system_table.set(sss_, SystemTable::kTypeIndex, type->code);
+    if (SystemRow* row = st_.system_table.edit(sss_)) {
+        row->in_use = true;
+        row->type_code = type->code;
+    }
     if (!add(number, QString(), sys_key(sss_), system_text_record(*type, cell(f, 3)))) sss_ = -1;
 }
 

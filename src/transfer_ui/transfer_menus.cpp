@@ -153,7 +153,7 @@ void batch_import_hpd() {
             read_hpd_file(path, st.tv_data, 0, list);
             // The number is the file's only while the read made a system of it.
             if (st.tv_data.contains(sys_key(s))) {
-                st.system_table.set(s, SystemTable::kInUse, QStringLiteral("1"));
+                if (SystemRow* row = st.system_table.edit(s)) row->in_use = true;
                 list_tables().set_system_file(s, path);
             }
         }

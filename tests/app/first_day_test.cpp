@@ -60,7 +60,7 @@ TEST_F(FirstDayTest, AListSavedAsAnotherFileIsShownUnderItsNewName) {
     EXPECT_TRUE(window->windowTitle().startsWith("Zorm536PRO - file: " + again))
         << window->windowTitle().toStdString();
     EXPECT_EQ(window->lbl_hpd->text(), "1: again.hpd");
-    EXPECT_EQ(list_tables().fav(1, fav_column::kPath), again);
+    EXPECT_EQ(list_tables().fav(1).path, again);
 }
 
 }  // namespace

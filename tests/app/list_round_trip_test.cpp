@@ -39,7 +39,7 @@ TEST_F(ListRoundTripTest, ShowingEveryNodeAndSavingUnderANewNameGivesTheSameByte
     ASSERT_TRUE(file_save_list_as());
     EXPECT_TRUE(same_bytes(read_bytes(copy), original));
     EXPECT_TRUE(same_bytes(read_bytes(path), original));
-    EXPECT_EQ(list_tables().fav(1, 3), copy);
+    EXPECT_EQ(list_tables().fav(1).path, copy);
     EXPECT_EQ(program().unsaved_changes, 0);
 }
 

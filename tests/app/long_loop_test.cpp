@@ -48,7 +48,7 @@ TEST_F(LongLoopTest, TheWindowIsPaintedWhileALongListOpens) {
     file_open_list();
     EXPECT_GT(paints.while_busy, 0);
     // The store takes 999 systems; the others are counted out, and the label says so last.
-    EXPECT_EQ(store().system_table.get(999, SystemTable::kInUse), QStringLiteral("1"));
+    EXPECT_TRUE(store().system_table.row(999).in_use);
     EXPECT_TRUE(window->lbl_sys->text().startsWith(QStringLiteral("Load incomplete: ")))
         << window->lbl_sys->text().toStdString();
 }

@@ -98,13 +98,13 @@ TEST_F(MainRoadTest, ASiteEditLeftForADepartmentIsInTheSavedFile) {
 
 TEST_F(MainRoadTest, ReselectingTheSameListKeepsItsUnsavedEdits) {
     open_fixture_list();
-    const QString name = list_tables().fav(1, 2);
+    const QString name = list_tables().fav(1).list_name;
     click("FAV-001");
     ASSERT_EQ(fav_editor().txt_sysname->text(), name);
     QTest::keyClicks(fav_editor().txt_sysname, " 2");
 
     click("FAV-001");
-    EXPECT_EQ(list_tables().fav(1, 2), name + " 2");
+    EXPECT_EQ(list_tables().fav(1).list_name, name + " 2");
     EXPECT_EQ(fav_editor().txt_sysname->text(), name + " 2");
 
     // Going elsewhere and back keeps it too.

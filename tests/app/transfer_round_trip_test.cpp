@@ -235,7 +235,7 @@ TEST_F(TransferMenusTest, BatchReadsEveryListFileWhateverTheCaseOfItsSuffix) {
     EXPECT_EQ(systems_in_store(), 6);
     for (int list : {1, 2, 3}) EXPECT_TRUE(list_tables().list_in_use(list)) << list;
     EXPECT_EQ(list_tables().system_file(1), folder + "/a.hpd");
-    EXPECT_EQ(store().system_table.get(1, SystemTable::kInUse), "1");
+    EXPECT_TRUE(store().system_table.row(1).in_use);
     EXPECT_EQ(window->lbl_sys->text(), "Ready");
 }
 
@@ -262,18 +262,18 @@ TEST_F(TransferMenusTest, BatchOverAnEmptyFolderAndOverMoreFilesThanLists) {
 }
 
 TEST_F(TransferMenusTest, FavDataListsTheOpenListsInOrder) {
-    ListTables& t = list_tables();
     const struct {
         int list;
         const char* key;
         const char* name;
     } lists[] = {{1, "5", "Fire"}, {4, "", "Police"}, {7, "None", "EMS"}};
     for (const auto& l : lists) {
-        t.set_fav(l.list, fav_column::kInUse, "1");
-        t.set_fav(l.list, fav_column::kQuickKey, l.key);
-        t.set_fav(l.list, fav_column::kListName, l.name);
-        t.set_fav(l.list, fav_column::kNumberTag, "None");
-        t.set_fav(l.list, fav_column::kPath, QStringLiteral("/data/%1.hpd").arg(l.list));
+        FavListEntry& e = *list_tables().edit_fav(l.list);
+        e.in_use = true;
+        e.quick_key = l.key;
+        e.list_name = l.name;
+        e.number_tag = "None";
+        e.path = QStringLiteral("/data/%1.hpd").arg(l.list);
     }
     const QString path = tmp_path("fav.csv");
     prompts.answer_file(path);

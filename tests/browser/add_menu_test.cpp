@@ -29,7 +29,7 @@ class AddMenuTest : public BrowserTest {
 
 TEST_F(AddMenuTest, NewSiteRefusesAConventionalSystem) {
     tv().add("", "SYS-001", sin("Conventional", "City", "0"));
-    store().system_table.set(1, 10, "0");
+    store().system_table.edit(1)->type_code = 0;
     select_system(1);
     add("New Site");
     EXPECT_EQ(prompts.messages(), QStringList({"error, not a trunk system."}));
@@ -41,7 +41,7 @@ TEST_F(AddMenuTest, NewSiteAddsTheTemplateAndABandPlanOnlyWhereNoneExists) {
     tv().add("", "SYS-002", sin("Motorola", "Metro", "0"));
     tv().add("SYS-002", "SIT-002-001", sif("North"));
     tv().add("SYS-002", "MCP-002-002", "MCP,kept");
-    store().system_table.set(2, 10, "1");
+    store().system_table.edit(2)->type_code = 1;
     select_system(2);
 
     add("New Site");
@@ -91,7 +91,7 @@ TEST_F(AddMenuTest, NewDepartmentTakesTheLowestFreeNumberFromZero) {
     EXPECT_EQ(filled, QStringList({"1/0", "1/1"}));
     EXPECT_EQ(tab_updates, 1);
     EXPECT_NE(browser_tree().find("GRP-999-001-000"), nullptr);
-    EXPECT_EQ(store().group_table.get(1, 0, 1), QStringLiteral("Department: 0"));
+    EXPECT_EQ(store().group_table.row(1, 0).name, QStringLiteral("Department: 0"));
     EXPECT_EQ(program().unsaved_changes, 1);
     EXPECT_FALSE(calls.contains("load_group_controls 0"));
 }
@@ -127,22 +127,22 @@ TEST_F(AddMenuTest, NewDepartmentNeedsASystemWithAFreeNumber) {
 struct SystemRow {
     const char* caption;
     const char* type;
-    const char* code;
+    int code;
 };
 
 const SystemRow kSystemRows[] = {
-    {"New Conventional System", "Conventional", "0"},
-    {"New Trunk System", "Motorola", "1"},
-    {"New Rebanded Trunk System", "Motorola", "1"},
-    {"New Motorola Trunk System", "Motorola", "1"},
-    {"New Edacs Trunk System", "Edacs Narrow/Wide", "2"},
-    {"New LT Trunk System", "LTR", "4"},
-    {"New P25 Trunk System", "P25 Standard", "5"},
-    {"New X2 TDMA Trunk System", "P25 X2 TDMA", "7"},
-    {"New MotoTRBO Trunk System", "MotoTRBO", "8"},
-    {"New DMR One Frequency System", "DMR One Frequency", "9"},
-    {"New Nxdn Trunk System", "Nxdn", "10"},
-    {"New Nxdn One Frequency System", "Nxdn One Frequency", "11"},
+    {"New Conventional System", "Conventional", 0},
+    {"New Trunk System", "Motorola", 1},
+    {"New Rebanded Trunk System", "Motorola", 1},
+    {"New Motorola Trunk System", "Motorola", 1},
+    {"New Edacs Trunk System", "Edacs Narrow/Wide", 2},
+    {"New LT Trunk System", "LTR", 4},
+    {"New P25 Trunk System", "P25 Standard", 5},
+    {"New X2 TDMA Trunk System", "P25 X2 TDMA", 7},
+    {"New MotoTRBO Trunk System", "MotoTRBO", 8},
+    {"New DMR One Frequency System", "DMR One Frequency", 9},
+    {"New Nxdn Trunk System", "Nxdn", 10},
+    {"New Nxdn One Frequency System", "Nxdn One Frequency", 11},
 };
 
 TEST_F(AddMenuTest, EveryNewSystemGetsItsRecordInTheSelectedList) {
@@ -161,8 +161,8 @@ TEST_F(AddMenuTest, EveryNewSystemGetsItsRecordInTheSelectedList) {
             QStringLiteral("SIN,%1,,StateId=0,New System,0,,%1,0,Off,Auto,0,Search,None,Off,0,0,"
                            "Analog,0,0,400,Auto,8,003")
                 .arg(r.type));
-        EXPECT_EQ(store().system_table.get(s, 0), QStringLiteral("1"));
-        EXPECT_EQ(store().system_table.get(s, 10), QString(r.code));
+        EXPECT_TRUE(store().system_table.row(s).in_use);
+        EXPECT_EQ(store().system_table.row(s).type_code, r.code);
         const bool trunked = QString(r.type) != "Conventional";
         EXPECT_EQ(get_record(uid_list_key(s), tv()),
                   trunked ? QStringLiteral("UID,UID Editor") : QString());
@@ -185,7 +185,7 @@ TEST_F(AddMenuTest, ItemsAreFoundByTheirIndex) {
               QStringLiteral(
                   "SIN,MotoTRBO,,StateId=0,New System,0,,MotoTRBO,0,Off,Auto,0,Search,None,Off,0,"
                   "0,Analog,0,0,400,Auto,8,000"));
-    EXPECT_EQ(store().system_table.get(1, 10), QStringLiteral("8"));
+    EXPECT_EQ(store().system_table.row(1).type_code, 8);
     EXPECT_EQ(get_record("UID-001-001", tv()), QStringLiteral("UID,UID Editor"));
     EXPECT_EQ(browser_tree().find("SYS-001")->parent->key, QStringLiteral("FAV-000"));
 

@@ -68,12 +68,12 @@ class BrowserTest : public ZormTest {
     // An open list: in use, with its file name, list name, path and quick key.
     static void open_list(int n, const QString& file, const QString& name,
                           const QString& qk = "None", const QString& path = QString()) {
-        ListTables& t = list_tables();
-        t.set_fav(n, 0, "1");
-        t.set_fav(n, 1, file);
-        t.set_fav(n, 2, name);
-        t.set_fav(n, 3, path);
-        t.set_fav(n, 6, qk);
+        FavListEntry& e = *list_tables().edit_fav(n);
+        e.in_use = true;
+        e.file_name = file;
+        e.list_name = name;
+        e.path = path;
+        e.quick_key = qk;
     }
 
     void click(const QString& key) {

@@ -58,9 +58,8 @@ TEST_F(BrowserTreeTest, EachSystemStandsUnderTheListItsRecordNames) {
 
 TEST_F(BrowserTreeTest, RebuildRefillsTheDepartmentAndSystemNameTables) {
     StoreState& st = store();
-    st.group_table.set(9, 3, 0, "1");
-    st.group_table.set(9, 3, 1, "stale");
-    st.system_table.set(8, 1, "gone");
+    st.group_table.set_row(9, 3, {.in_use = true, .name = "stale"});
+    st.system_table.edit(8)->name = "gone";
     tv().add("", "SYS-001", sin("Conventional", "City", "0"));
     tv().add("SYS-001", "GRP-999-001-000", gin("Fire", "On", "12"));
     tv().add("SYS-001", "GRP-999-001-005", gin("Police"));
@@ -70,20 +69,24 @@ TEST_F(BrowserTreeTest, RebuildRefillsTheDepartmentAndSystemNameTables) {
 
     struct Row {
         int s, g;
-        QStringList fields;  // 0 to 3
+        DepartmentRow row;
     };
-    const Row rows[] = {{1, 0, {"1", "Fire", "On", "12"}},
-                        {1, 5, {"1", "Police", "Off", "Off"}},
-                        {2, 3, {"1", "Ops", "Off", "7"}},  // not in the browser, still in the table
-                        {9, 3, {"", "", "", ""}},
-                        {1, 1, {"", "", "", ""}}};
-    for (const Row& r : rows)
-        for (int f = 0; f < 4; ++f)
-            EXPECT_EQ(st.group_table.get(r.s, r.g, f), r.fields[f])
-                << r.s << "/" << r.g << " field " << f;
-    EXPECT_EQ(st.system_table.get(1, 1), QStringLiteral("City"));
-    EXPECT_EQ(st.system_table.get(2, 1), QStringLiteral("Metro"));
-    EXPECT_EQ(st.system_table.get(8, 1), QString());
+    const Row rows[] = {
+        {1, 0, {true, "Fire", "On", "12"}},
+        {1, 5, {true, "Police", "Off", "Off"}},
+        {2, 3, {true, "Ops", "Off", "7"}},  // not in the browser, still in the table
+        {9, 3, {}},
+        {1, 1, {}}};
+    for (const Row& r : rows) {
+        const DepartmentRow& got = st.group_table.row(r.s, r.g);
+        EXPECT_EQ(got.in_use, r.row.in_use) << r.s << "/" << r.g;
+        EXPECT_EQ(got.name, r.row.name) << r.s << "/" << r.g;
+        EXPECT_EQ(got.avoid, r.row.avoid) << r.s << "/" << r.g;
+        EXPECT_EQ(got.quick_key, r.row.quick_key) << r.s << "/" << r.g;
+    }
+    EXPECT_EQ(st.system_table.row(1).name, QStringLiteral("City"));
+    EXPECT_EQ(st.system_table.row(2).name, QStringLiteral("Metro"));
+    EXPECT_EQ(st.system_table.row(8).name, QString());
 }
 
 TEST_F(BrowserTreeTest, ExpandedNodesAndTheSelectionSurviveARebuild) {
@@ -283,8 +286,8 @@ TEST_F(BrowserTreeTest, ListCaptionsFollowTheListTable) {
     open_list(1, "a.hpd", "Ay", "2");
     tv().add("", "SYS-001", sin("Conventional", "City", "0"));
     create_browser_tree();
-    list_tables().set_fav(1, 2, "Renamed");
-    list_tables().set_fav(1, 6, "9");
+    list_tables().edit_fav(1)->list_name = "Renamed";
+    list_tables().edit_fav(1)->quick_key = "9";
     update_browser_fav();
     EXPECT_EQ(browser_tree().find("FAV-001")->text, QStringLiteral("a.hpd / Renamed / QK:9"));
     EXPECT_EQ(browser_tree().find("FAV-000")->text, QStringLiteral("Unsaved Systems:"));

@@ -31,9 +31,8 @@ TEST_F(PopupTest, DeleteDepartmentRemovesItsNodeFileAndTableRowsWithoutAsking) {
     EXPECT_FALSE(tv().contains("GRP-999-001-002"));
     EXPECT_FALSE(QFile::exists(file_of(1, 2)));
     EXPECT_TRUE(QFile::exists(file_of(1, 0)));
-    for (int f = 0; f < GroupTable::kFields; ++f)
-        EXPECT_EQ(store().group_table.get(1, 2, f), QString());
-    EXPECT_EQ(store().group_table.get(1, 0, 0), QStringLiteral("1"));
+    EXPECT_EQ(store().group_table.row(1, 2), DepartmentRow{});
+    EXPECT_TRUE(store().group_table.row(1, 0).in_use);
     EXPECT_EQ(browser_tree().find("GRP-999-001-002"), nullptr);
     EXPECT_EQ(program().unsaved_changes, 1);
     // The selection is gone with it.

@@ -55,12 +55,12 @@ class BulkTest : public ZormTest {
     // A system of the store with one department, its names in the tables.
     void add_system(int s, const QString& type, const QString& name) {
         store().tv_data.add(QString(), sys_key(s), QStringLiteral("SIN,%1,,,%2,0").arg(type, name));
-        store().system_table.set(s, 1, name);
+        store().system_table.edit(s)->name = name;
     }
     void add_group(int s, int g, const QString& name) {
         store().tv_data.add(sys_key(s), group_key(s, g),
                             QStringLiteral("GIN,C-Group,,,%1").arg(name));
-        store().group_table.set(s, g, 1, name);
+        store().group_table.set_row(s, g, {.name = name});
     }
     void write_group(int s, int g, const QByteArray& lines) {
         write_bytes(temp_file(group_file_name(s, g)), lines);

@@ -88,7 +88,7 @@ TEST_F(CardLetterCaseTest, CardIsDetectedAndItsIndexAndListsRead) {
         w->command10_Click(2);
         EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
         EXPECT_EQ(system_names(), QStringList({"County Fire"}));
-        EXPECT_EQ(list_tables().fav(1, 11), list);
+        EXPECT_EQ(list_tables().fav(1).card_path, list);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "core_ui/list_view_helpers.h"
 #include "listfiles/fav_lists.h"
 #include "listfiles/hpd_reader.h"
+#include "listfiles/hpi_file.h"
 #include "patrol_fixture.h"
 #include "shell/main_sink.h"
 #include "shell/store_calls.h"
@@ -51,7 +52,7 @@ TEST_F(TransferTest, NewListsTakeTheFreeNumbers) {
     EXPECT_FALSE(card_text("f_000003.hpd").contains("City Police"));
     EXPECT_TRUE(card_text("f_000005.hpd").contains("City Police"));
     EXPECT_EQ(program().unsaved_changes, 1);
-    EXPECT_EQ(list_tables().fav(1, 11), card_file("f_000003.hpd"));
+    EXPECT_EQ(list_tables().fav(1).card_path, card_file("f_000003.hpd"));
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
 }
 
@@ -72,7 +73,7 @@ TEST_F(TransferTest, OverwriteByExactNameOnly) {
 TEST_F(TransferTest, SameNamedCardListsAllTakeTheSettingsTheLastItsFile) {
     card_with_lists();
     const int n = open_list("card/list_b.hpd", "One");
-    list_tables().set_fav(n, 6, "7");
+    list_tables().edit_fav(n)->quick_key = "7";
     auto w = open(0);
     w->ListView1->topLevelItem(2)->setText(1, "One");
     w->command10_Click(4);
@@ -88,7 +89,7 @@ TEST_F(TransferTest, NamesLoseHpdAndFallBack) {
     card_with_lists();
     open_list("card/list_a.hpd", "Police.hpd");
     const int unnamed = open_list("card/list_b.hpd", "");
-    list_tables().set_fav(unnamed, 1, "");
+    list_tables().edit_fav(unnamed)->file_name = "";
     auto w = open(0);
     w->command10_Click(4);
     EXPECT_EQ(index_names().mid(3),
@@ -182,7 +183,7 @@ TEST_F(TransferTest, AFailingWriteAllNamesEachListAndItsFileOnce) {
         const QString root = tmp_path("volumes/card");
         const std::optional<QByteArray> seen = run_on_small_file_system(root, 128, [&] {
             card_with_lists();
-            list_tables().set_fav(laad_file(tmp_path("pc/big.hpd")), 2, "Alpha");
+            list_tables().edit_fav(laad_file(tmp_path("pc/big.hpd")))->list_name = "Alpha";
             if (c.with_small_list) open_list("card/list_b.hpd", "Bravo");
             auto w = open(0);
             if (c.read_only && !make_small_file_system_read_only(root))
@@ -257,9 +258,9 @@ TEST_F(TransferTest, AnIndexThatCannotBeWrittenTakesTheNewListsOffTheCard) {
                   QStringList{
                       "Error: " + card_index_path(folder) + " was not written: " + c.index_reason +
                       "\rThe new list files were removed from the card again: " + c.removed + "."});
-        EXPECT_EQ(list_tables().fav(bravo, 11), "");
+        EXPECT_EQ(list_tables().fav(bravo).card_path, "");
         if (c.rows == 0) {
-            EXPECT_EQ(list_tables().fav(alpha, 11), "");
+            EXPECT_EQ(list_tables().fav(alpha).card_path, "");
         }
     }
 }
@@ -298,15 +299,19 @@ TEST_F(TransferTest, ReadAllFillsTheEntries) {
     EXPECT_TRUE(w->closing_done());
     EXPECT_EQ(system_names(), QStringList({"County Fire", "City Police", "County Fire"}));
     const ListTables& t = list_tables();
-    const QStringList two = {"1",          "",
-                             "Two",        "",
-                             "1",          "1",
-                             "5",          "12",
-                             "0000000000", QString(100, '1'),
-                             "0",          card_file("f_000002.hpd")};
-    for (int c = 0; c < 12; ++c) EXPECT_EQ(t.fav(2, c), two[c]) << c;
-    EXPECT_EQ(t.fav(3, 4), "0");  // "Four" has its monitor off
-    EXPECT_EQ(t.fav(1, 5), "0");
+    const FavListEntry two{.in_use = true,
+                           .list_name = "Two",
+                           .monitor = true,
+                           .location = true,
+                           .quick_key = "5",
+                           .number_tag = "12",
+                           .startup_keys = "0000000000",
+                           .quick_keys = QString(100, '1'),
+                           .editor_mark = false,
+                           .card_path = card_file("f_000002.hpd")};
+    EXPECT_EQ(hpi_lines(t.fav(2)), hpi_lines(two));
+    EXPECT_EQ(t.fav(3).monitor, false);  // "Four" has its monitor off
+    EXPECT_EQ(t.fav(1).location, false);
     EXPECT_NE(shell().TreeView2.find("FAV-002"), nullptr);
 }
 
@@ -336,7 +341,7 @@ TEST_F(TransferTest, ReadSelectedAndOpenAsNew) {
               "without saving?");
     EXPECT_TRUE(w->closing_done());
     EXPECT_EQ(system_names(), QStringList({"County Fire"}));
-    EXPECT_EQ(list_tables().fav(1, 2), "Four");
+    EXPECT_EQ(list_tables().fav(1).list_name, "Four");
 }
 
 // Read All of two lists, the first over the scanner's limits (a system of 401 departments):
@@ -390,7 +395,7 @@ TEST_F(TransferTest, AListThatCannotBeReadFreesItsEntry) {
     EXPECT_EQ(prompts.messages().last(),
               "These lists could not be read from the card: f_000002.hpd");
     EXPECT_EQ(system_names().size(), 2);
-    EXPECT_EQ(list_tables().fav(2, 2), "Four");
+    EXPECT_EQ(list_tables().fav(2).list_name, "Four");
     EXPECT_FALSE(list_tables().list_in_use(3));
 }
 
@@ -455,7 +460,7 @@ TEST_F(TransferTest, WrittenListsComeBackAsTheSame) {
     w->command10_Click(2);
     EXPECT_EQ(system_names(), QStringList({"County Fire", "City Police", "County Fire",
                                            "County Fire", "City Police"}));
-    EXPECT_EQ(list_tables().fav(5, 2), "Bravo");
+    EXPECT_EQ(list_tables().fav(5).list_name, "Bravo");
 }
 
 }  // namespace

@@ -295,13 +295,13 @@ TEST_F(PatrolTest, SystemsOfNoListAreOfferedAsUnsavedSystems) {
     EXPECT_EQ(row->text(2), "");
     EXPECT_EQ(row->text(8), QString(100, '1'));
     w->close();
-    EXPECT_EQ(list_tables().fav(0, 0), "1");
+    EXPECT_TRUE(list_tables().fav(0).in_use);
 }
 
 TEST_F(PatrolTest, UpdateAppliesTheBoxesShownForTheRow) {
     const int n = open_list("card/list_a.hpd", "Mine");
-    list_tables().set_fav(n, 4, "1");
-    list_tables().set_fav(n, 5, "1");
+    list_tables().edit_fav(n)->monitor = true;
+    list_tables().edit_fav(n)->location = true;
     auto w = open(0, false);
     QTreeWidgetItem* row = w->ListView2->topLevelItem(0);
     w->ListView2->setCurrentItem(row);

@@ -93,7 +93,7 @@ TEST_F(PatrolFeaturesTest, NewListTakesTheFirstFreeNumberAndGoesLast) {
     const int row = find_listitem_index(w->ListView1, "a-000003");
     ASSERT_EQ(row, 4);
     EXPECT_EQ(w->ListView1->topLevelItem(3)->text(9), "saved");
-    EXPECT_EQ(list_tables().fav(0, 11), list);
+    EXPECT_EQ(list_tables().fav(0).card_path, list);
     EXPECT_EQ(program().unsaved_changes, 1);
     // Choosing an open list enables the save again.
     w->Combo7_Click();

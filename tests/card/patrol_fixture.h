@@ -142,7 +142,7 @@ class PatrolTest : public CardTest {
     int open_list(const QString& fixture, const QString& name) {
         const QString path = copy_fixture(fixture, tmp_path("pc/" + name));
         const int n = laad_file(path);
-        list_tables().set_fav(n, 2, name);
+        list_tables().edit_fav(n)->list_name = name;
         return n;
     }
 

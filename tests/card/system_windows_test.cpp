@@ -109,8 +109,8 @@ TEST_F(SystemWindowsTest, SaverListsEverySystemWithTypeAndHiddenKey) {
 
 TEST_F(SystemWindowsTest, SaverWritesEachTickedSystemIntoOneRunFolder) {
     program().options[2] = tmp_path("base");
-    const QString entry0_path = list_tables().fav(0, 3);
-    const QString entry0_card = list_tables().fav(0, 11);
+    const QString entry0_path = list_tables().fav(0).path;
+    const QString entry0_card = list_tables().fav(0).card_path;
     const QStringList before = store_snapshot();
     frm_system_saver w;
     w.show();
@@ -133,8 +133,8 @@ TEST_F(SystemWindowsTest, SaverWritesEachTickedSystemIntoOneRunFolder) {
     EXPECT_TRUE(read_bytes(run.filePath(unnamed)).contains("Water Main"));
 
     EXPECT_EQ(store_snapshot(), before);
-    EXPECT_EQ(list_tables().fav(0, 3), entry0_path);
-    EXPECT_EQ(list_tables().fav(0, 11), entry0_card);
+    EXPECT_EQ(list_tables().fav(0).path, entry0_path);
+    EXPECT_EQ(list_tables().fav(0).card_path, entry0_card);
     EXPECT_EQ(program().unsaved_changes, 0);
 }
 
@@ -266,7 +266,7 @@ TEST_F(SystemWindowsTest, RemovingASystemTakesEverythingOfIt) {
     EXPECT_FALSE(store().tv_data.contains(key));
     for (const QString& k : below) EXPECT_FALSE(store().tv_data.contains(k)) << k.toStdString();
     for (const QString& f : tmp_files) EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
-    EXPECT_EQ(store().system_table.get(sys, 0), QString());
+    EXPECT_FALSE(store().system_table.row(sys).in_use);
     EXPECT_EQ(program().unsaved_changes, 1);
     EXPECT_EQ(rebuilds, 0);
 

@@ -54,8 +54,8 @@ class DepartmentEditorTest : public EditorTest {
     // tables.
     void add_system(int s, const QString& code, std::initializer_list<int> groups) {
         tv().add(QString(), sys_key(s), code == "0" ? "SIN,Conventional" : "SIN,Motorola");
-        store().system_table.set(s, 0, "1");
-        store().system_table.set(s, 10, code);
+        store().system_table.edit(s)->in_use = true;
+        store().system_table.edit(s)->type_code = code.toInt();
         for (int g : groups) {
             tv().add(sys_key(s), group_key(s, g),
                      "GIN,C-Group,CGroupId=0,AgencyId=0,Dept " + QString::number(g) +
@@ -63,9 +63,13 @@ class DepartmentEditorTest : public EditorTest {
             in_use(s, g, "Dept " + QString::number(g));
         }
     }
+    static void out_of_use(int s, int g) {
+        DepartmentRow row = store().group_table.row(s, g);
+        row.in_use = false;
+        store().group_table.set_row(s, g, row);
+    }
     void in_use(int s, int g, const QString& name) {
-        store().group_table.set(s, g, 0, "1");
-        store().group_table.set(s, g, 1, name);
+        store().group_table.set_row(s, g, {.in_use = true, .name = name});
     }
     // The browser's department node, as its rebuild makes it.
     void browser_node(int s, int g, const QString& caption) {
@@ -244,8 +248,8 @@ TEST_F(DepartmentEditorTest, CommitUpdatesRecordsInPlaceAndKeepsChildNodes) {
     ed().chk_grp_lo(0).setChecked(true);
     ASSERT_TRUE(ed().qk_combo(0).select_text("12"));
     EXPECT_FALSE(ed().qk_combo(0).select_text("Off"));
-    store().group_table.set(1, 1, 0, QString());  // department 1 no longer in use
-    store().max_loaded_group = 19;                // department 30 is past the loaded sets
+    out_of_use(1, 1);               // department 1 no longer in use
+    store().max_loaded_group = 19;  // department 30 is past the loaded sets
     ed().cmd_opslaan_Click();
 
     // A name longer than a user may type is the program's: it is stored whole, its comma held
@@ -297,7 +301,7 @@ TEST_F(DepartmentEditorTest, TalkgroupDepartmentsHideTheFilterAndStoreGlobal) {
 TEST_F(DepartmentEditorTest, CommitWithoutEditSystemChangesNothing) {
     add_system(1, "0", {0});
     const QString before = record(group_key(1, 0));
-    store().group_table.set(1, 0, 0, QString());
+    out_of_use(1, 0);
     shell().edit_system = 0;
     ed().cmd_opslaan_Click();
     EXPECT_EQ(record(group_key(1, 0)), before);

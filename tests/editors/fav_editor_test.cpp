@@ -20,22 +20,21 @@ class FavEditorTest : public EditorTest {
   protected:
     void SetUp() override {
         EditorTest::SetUp();
-        ListTables& t = list_tables();
-        const QStringList entry{"1",          "f_000003.hpd",
-                                "Home",       "/lists/f_000003.hpd",
-                                "0",          "1",
-                                "Off",        "7",
-                                "0000000000", QString(100, u'1'),
-                                "0",          ""};
-        for (int c = 0; c < ListTables::kColumns; ++c) t.set_fav(3, c, entry[c]);
+        *list_tables().edit_fav(3) = {.in_use = true,
+                                      .file_name = "f_000003.hpd",
+                                      .list_name = "Home",
+                                      .path = "/lists/f_000003.hpd",
+                                      .monitor = false,
+                                      .location = true,
+                                      .quick_key = "Off",
+                                      .number_tag = "7",
+                                      .startup_keys = "0000000000",
+                                      .quick_keys = QString(100, u'1'),
+                                      .editor_mark = false};
         tv_browser().add(QString(), fav_key(3), "f_000003.hpd / Home / QK:Off");
     }
     NodeTree& tv_browser() { return shell().TreeView2; }
-    QStringList entry(int list) {
-        QStringList e;
-        for (int c = 0; c < ListTables::kColumns; ++c) e << list_tables().fav(list, c);
-        return e;
-    }
+    FavListEntry entry(int list) { return list_tables().fav(list); }
     void show(int list) {
         program().current_fav_list = list;
         shell().edit_fav_list = list;
@@ -44,7 +43,7 @@ class FavEditorTest : public EditorTest {
 };
 
 TEST_F(FavEditorTest, AListOnlyShownIsNotWritten) {
-    const QStringList before = entry(3);
+    const FavListEntry before = entry(3);
     show(3);
     EXPECT_EQ(fav_editor().cmb_qkey->currentText(), "Off");
     EXPECT_TRUE(fav_editor().Check1->isChecked());
@@ -59,19 +58,19 @@ TEST_F(FavEditorTest, StoreWritesTheEditedFieldsAndLeavesTheMonitorAlone) {
     select_combo_text(fav_editor().cmb_qkey, "12");
     EXPECT_EQ(get_record(fav_key(3), tv_browser()), "f_000003.hpd / Home / QK:12");
     fav_editor().Command1_Click();
-    const QStringList e = entry(3);
-    EXPECT_EQ(e[2], "Away");
-    EXPECT_EQ(e[4], "0");
-    EXPECT_EQ(e[5], "0");
-    EXPECT_EQ(e[6], "12");
-    EXPECT_EQ(e[7], "7");
-    EXPECT_EQ(e[10], "1");
+    const FavListEntry e = entry(3);
+    EXPECT_EQ(e.list_name, "Away");
+    EXPECT_EQ(e.monitor, false);
+    EXPECT_EQ(e.location, false);
+    EXPECT_EQ(e.quick_key, "12");
+    EXPECT_EQ(e.number_tag, "7");
+    EXPECT_EQ(e.editor_mark, true);
 }
 
 TEST_F(FavEditorTest, StoresOnlyIntoTheEntryItWasFilledFor) {
     show(3);
     fav_editor().txt_sysname->setText("Leftover");
-    const QStringList list3 = entry(3), list0 = entry(0);
+    const FavListEntry list3 = entry(3), list0 = entry(0);
     shell().edit_fav_list = 0;  // as a browser rebuild leaves it
     fav_editor().Command1_Click();
     EXPECT_EQ(entry(0), list0);

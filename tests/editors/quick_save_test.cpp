@@ -38,8 +38,8 @@ class QuickSaveTest : public ZormTest {
     }
     void add_system(int s, const QString& name) {
         store().tv_data.add("", sys_key(s), "SIN,Conventional,,," + name);
-        store().system_table.set(s, 1, name);
-        store().system_table.set(s, 10, "0");
+        store().system_table.edit(s)->name = name;
+        store().system_table.edit(s)->type_code = 0;
         program().system_changed[s] = -1;
     }
     QHash<QString, QStringList> written;

@@ -26,10 +26,10 @@ const QString kMotorola =
 class SystemEditorTest : public EditorTest {
   protected:
     frm_mdi_systemedit& ed() { return system_editor(); }
-    void add_system(int s, const QString& text, const QString& code) {
+    void add_system(int s, const QString& text, int code) {
         tv().add(QString(), sys_key(s), text);
-        store().system_table.set(s, 0, "1");
-        store().system_table.set(s, 10, code);
+        store().system_table.edit(s)->in_use = true;
+        store().system_table.edit(s)->type_code = code;
     }
     void show(int s) {
         select(s);
@@ -38,7 +38,7 @@ class SystemEditorTest : public EditorTest {
 };
 
 TEST_F(SystemEditorTest, LoadDefaultsThenCommitWritesTheDefaultRecordWithoutFleetMap) {
-    add_system(1, kMotorola, "1");
+    add_system(1, kMotorola, 1);
     tv().add(sys_key(1), fleet_map_key(1), "FMP,1,2,0,0,0,0,0,0");
     show(1);
     ed().load_defaults_keeping_type();
@@ -48,7 +48,7 @@ TEST_F(SystemEditorTest, LoadDefaultsThenCommitWritesTheDefaultRecordWithoutFlee
               "SIN,Conventional,,StateId=6,,0,,Conventional,0,Off,Auto,0,Search,None,Off,0,0,"
               "Analog,0,0,400,Auto,8,002");  // the system stays in its list
     EXPECT_FALSE(tv().contains(fleet_map_key(1)));
-    EXPECT_EQ(store().system_table.get(1, 10), "0");
+    EXPECT_EQ(store().system_table.row(1).type_code, 0);
 }
 
 TEST_F(SystemEditorTest, FleetMapIsStoredOnlyWithANonZeroBlockAndAZeroOneAlreadyStoredStays) {
@@ -69,7 +69,7 @@ TEST_F(SystemEditorTest, FleetMapIsStoredOnlyWithANonZeroBlockAndAZeroOneAlready
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tv().clear();
-        add_system(1, kMotorola, "1");
+        add_system(1, kMotorola, 1);
         if (!c.stored.isEmpty()) tv().add(sys_key(1), fleet_map_key(1), c.stored);
         show(1);
         if (c.block >= 0) select_combo_text(ed().cmb_fl[c.block], c.code);
@@ -82,17 +82,17 @@ TEST_F(SystemEditorTest, ShowAndCommitKeepEveryStoredValue) {
     const struct {
         const char* name;
         QString text;
-        QString code;
+        int code;
     } records[] = {
-        {"trunked with P25 values", kMotorola, "1"},
+        {"trunked with P25 values", kMotorola, 1},
         {"type the list lacks",
          "SIN,Edacs Scat,77,StateId=2,Coast,on,,Scat,1,3,Auto,\"1\",\"2F7\",Off,Off,0,0,Analog,0,"
          "0,300,Auto,8,004",
-         "3"},
+         3},
         {"conventional, quick key Off",
          "SIN,Conventional,,StateId=0,Town,1,,Conventional,0,Off,"
          "Auto,0,Search,Off,5,2,1,Analog,1,1,500,Default,3,001",
-         "0"},
+         0},
     };
     for (const auto& r : records) {
         SCOPED_TRACE(r.name);
@@ -101,11 +101,11 @@ TEST_F(SystemEditorTest, ShowAndCommitKeepEveryStoredValue) {
         show(1);
         ed().cmd_opslaan_Click();
         EXPECT_EQ(record(sys_key(1)), r.text);
-        EXPECT_EQ(store().system_table.get(1, 10), r.code);
+        EXPECT_EQ(store().system_table.row(1).type_code, r.code);
     }
     // The unlisted type is shown as an entry of its own, with the trunked layout.
     tv().clear();
-    add_system(1, records[1].text, "3");
+    add_system(1, records[1].text, 3);
     show(1);
     EXPECT_EQ(ed().cmb_systype->currentText(), "Edacs Scat");
     EXPECT_FALSE(ed().layout().conventional);
@@ -132,7 +132,7 @@ TEST_F(SystemEditorTest, TypeChoiceLaysOutTheEditorsAndRecordsTheType) {
     };
     std::optional<bool> grids;
     editor_hooks().show_department_grids = [&](bool conventional) { grids = conventional; };
-    add_system(1, kMotorola, "1");
+    add_system(1, kMotorola, 1);
     show(1);
     frm_mdi_siteedit& site = site_editor();
     for (int i = 0; i < int(std::size(rows)); ++i) {
@@ -141,7 +141,7 @@ TEST_F(SystemEditorTest, TypeChoiceLaysOutTheEditorsAndRecordsTheType) {
         grids.reset();
         ASSERT_TRUE(select_combo_text(ed().cmb_systype, r.type));
         EXPECT_EQ(grids, std::optional<bool>(r.conventional));
-        EXPECT_EQ(store().system_table.get(1, 10), QString::number(i));
+        EXPECT_EQ(store().system_table.row(1).type_code, i);
         EXPECT_EQ(ed().system_type_tag, r.tag);
         EXPECT_EQ(ed().Picture1[2]->isHidden(), r.conventional);
         EXPECT_EQ(ed().caption_systype->isHidden(), r.conventional);
@@ -159,19 +159,19 @@ TEST_F(SystemEditorTest, TypeChoiceLaysOutTheEditorsAndRecordsTheType) {
 }
 
 TEST_F(SystemEditorTest, ShowingAndLoadDefaultsLeaveTheSystemTableCode) {
-    add_system(1, kMotorola, "1");
+    add_system(1, kMotorola, 1);
     show(1);
-    EXPECT_EQ(store().system_table.get(1, 10), "1");
+    EXPECT_EQ(store().system_table.row(1).type_code, 1);
     ed().cmd_default_Click();
-    EXPECT_EQ(store().system_table.get(1, 10), "1");
+    EXPECT_EQ(store().system_table.row(1).type_code, 1);
     show(1);
     ed().load_defaults_keeping_type();
     EXPECT_EQ(ed().cmb_systype->currentText(), "Motorola");
-    EXPECT_EQ(store().system_table.get(1, 10), "1");
+    EXPECT_EQ(store().system_table.row(1).type_code, 1);
 }
 
 TEST_F(SystemEditorTest, ChangeBetweenConventionalAndTrunkedIsRefusedWhileChannelsExist) {
-    add_system(1, kMotorola, "1");
+    add_system(1, kMotorola, 1);
     const QString file = group_file_path(1, 2);
     write_bytes(file, "1,100,Fire Dispatch,Off,ALL\r\n");
     show(1);
@@ -180,12 +180,12 @@ TEST_F(SystemEditorTest, ChangeBetweenConventionalAndTrunkedIsRefusedWhileChanne
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_EQ(ed().cmb_systype->currentText(), "Motorola");
     EXPECT_FALSE(ed().layout().conventional);
-    EXPECT_EQ(store().system_table.get(1, 10), "1");
+    EXPECT_EQ(store().system_table.row(1).type_code, 1);
     EXPECT_EQ(read_bytes(file), QByteArray("1,100,Fire Dispatch,Off,ALL\r\n"));
 
     // Another trunked type keeps the talkgroups' kind, so it is free.
     select_combo_text(ed().cmb_systype, "P25 Standard");
-    EXPECT_EQ(store().system_table.get(1, 10), "4");
+    EXPECT_EQ(store().system_table.row(1).type_code, 4);
     EXPECT_EQ(prompts.messages().size(), 1);
 }
 
@@ -193,7 +193,7 @@ TEST_F(SystemEditorTest, DeleteSystemOnlyOnYesAndThenMarksTheStoreChanged) {
     for (const MsgAnswer a : {MsgAnswer::No, MsgAnswer::Cancel, MsgAnswer::Yes}) {
         SCOPED_TRACE(int(a));
         tv().clear();
-        add_system(1, kMotorola, "1");
+        add_system(1, kMotorola, 1);
         show(1);
         program().unsaved_changes = 0;
         prompts.answer(a);
@@ -213,8 +213,8 @@ TEST_F(SystemEditorTest, FindNextFreeQuickKeyCountsTheEditedSystemToo) {
                    QString("SIN,Motorola,,,S,0,,Motorola,0,Off,Auto,0,Search,%1,Off,0,0,"
                            "Analog,0,0,400,Auto,8,001")
                        .arg(key),
-                   "1");
-    add_system(4, kMotorola, "1");
+                   1);
+    add_system(4, kMotorola, 1);
     show(4);
     ed().Command4_Click(0);
     EXPECT_EQ(ed().cmb_qkey->currentText(), "2");
@@ -223,7 +223,7 @@ TEST_F(SystemEditorTest, FindNextFreeQuickKeyCountsTheEditedSystemToo) {
 }
 
 TEST_F(SystemEditorTest, LinksOpenOnlyForAUsableIdAndThePlayButtonPlaysItsTone) {
-    add_system(1, kMotorola, "1");
+    add_system(1, kMotorola, 1);
     show(1);
     ed().txt_id->setText("0");
     ed().Command2_Click();
@@ -251,7 +251,7 @@ TEST_F(SystemEditorTest, LinksOpenOnlyForAUsableIdAndThePlayButtonPlaysItsTone) 
 }
 
 TEST_F(SystemEditorTest, CommasAndSemicolonsOfTheNameAreStoredAsTyped) {
-    add_system(1, kMotorola, "1");
+    add_system(1, kMotorola, 1);
     show(1);
     ed().txt_sysname->setText("North, South; East");
     ed().cmd_opslaan_Click();

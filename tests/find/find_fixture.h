@@ -17,8 +17,10 @@ class FindTest : public ZormTest {
     }
     QString temp_file(const QString& name) const { return tmp_path("temp/" + name); }
 
-    void name_system(int s, const QString& name) { store().system_table.set(s, 1, name); }
-    void name_group(int s, int g, const QString& name) { store().group_table.set(s, g, 1, name); }
+    void name_system(int s, const QString& name) { store().system_table.edit(s)->name = name; }
+    void name_group(int s, int g, const QString& name) {
+        store().group_table.set_row(s, g, {.name = name});
+    }
     void write_group(int s, int g, const QByteArray& lines) {
         write_bytes(temp_file(group_file_name(s, g)), lines);
     }

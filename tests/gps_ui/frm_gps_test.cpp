@@ -336,12 +336,11 @@ TEST_F(LocationEditorTest, TheDepartmentEditorsEditGpsDataTakesTheClampedPositio
     frm_mdi_editor& ed = dept_editor();
     ed.setup_grids();
     tv().add(QString(), sys_key(1), "SIN,Conventional");
-    store().system_table.set(1, 0, "1");
-    store().system_table.set(1, 10, "0");
+    store().system_table.edit(1)->in_use = true;
+    store().system_table.edit(1)->type_code = 0;
     tv().add(sys_key(1), group_key(1, 0),
              "GIN,C-Group,CGroupId=0,AgencyId=0,Dept 0,Off,40.5,-74.25,10,Circle,Off");
-    store().group_table.set(1, 0, 0, "1");
-    store().group_table.set(1, 0, 1, "Dept 0");
+    store().group_table.set_row(1, 0, {.in_use = true, .name = "Dept 0"});
     select(1);
     program().current_group = 0;
     shell().labels.Label20 = "1";

@@ -19,7 +19,6 @@ struct Receiver {
 };
 
 const Receiver kAnything{};
-const Receiver kGroupTable{{QStringLiteral("group_table")}, {QStringLiteral("GroupTable")}};
 const Receiver kLogTable{{}, {QStringLiteral("LogTable")}};
 
 struct CallRule {
@@ -29,8 +28,6 @@ struct CallRule {
 };
 
 const CallRule kCalls[] = {
-    {"fav", 1, &kAnything},
-    {"set_fav", 1, &kAnything},
     {"csv_field", 1, &kAnything},
     {"get_csv_field", 1, &kAnything},
     {"get_csv_field_unquoted", 1, &kAnything},
@@ -41,8 +38,6 @@ const CallRule kCalls[] = {
     {"justify_record_field", 2, &kAnything},
     {"case_record_field", 2, &kAnything},
     {"set_tmp_channel_field", 3, &kAnything},
-    {"get", 2, &kGroupTable},
-    {"set", 2, &kGroupTable},
     {"cell", 1, &kLogTable},
     {"set_cell", 1, &kLogTable},
 };

@@ -8,14 +8,13 @@
 struct FieldNumber {
     QString file;  // relative to the source root
     int line = 0;  // the line of the field argument
-    QString what;  // the access as "set_fav(…, card_copy ? 11 : 3, …)" or "row[2]"
+    QString what;  // the access as "set_csv_field(line, v, card_copy ? 11 : 3)" or "row[2]"
 };
 
 // Every access under source_root whose field is given by a digit outside a nested call: the
-// field argument of the list-column and record-line accessors (fav, set_fav, csv_field,
-// set_csv_field, set_record_field and the like) on anything; of get and set on the department
-// table and of cell and set_cell on a log table, known by the member name group_table or by a
-// variable the file (or its header) declares of the type; and the index into a recording's
-// information, a log row, the hit fields (ldat) and the display fields. A cast of a digit
-// (size_t(3)) counts as the digit; a position function (line_text(13)) names its field.
+// field argument of the record-line accessors (csv_field, set_csv_field, set_record_field and
+// the like) on anything; of cell and set_cell on a log table, known by a variable the file (or
+// its header) declares of the type; and the index into a recording's information, a log row,
+// the hit fields (ldat) and the display fields. A cast of a digit (size_t(3)) counts as the
+// digit; a position function (line_text(13)) names its field.
 std::vector<FieldNumber> literal_field_numbers(const QString& source_root);

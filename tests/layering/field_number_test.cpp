@@ -35,16 +35,14 @@ TEST_F(FieldNumberFixture, EachFieldByNumberIsNamedWithItsFileAndLine) {
         const char* text;
         const char* expected;
     } cases[] = {
-        {"a list column in a choice", "", "void f() { t.set_fav(entry, card_copy ? 11 : 3, p); }\n",
-         "a/f.cpp:1: set_fav(entry, card_copy ? 11 : 3, …)"},
+        {"a record field in a choice", "",
+         "void f() { l = set_csv_field(line, p, card_copy ? 11 : 3); }\n",
+         "a/f.cpp:1: set_csv_field(line, p, card_copy ? 11 : 3)"},
         {"a call over lines, named at its field", "",
-         "void f() {\n    t.fav(\n        n,\n        3);\n}\n", "a/f.cpp:4: fav(n, 3)"},
-        {"the department table by its member", "",
-         "bool f() { return store().group_table.get(s, g, 0) == \"1\"; }\n",
-         "a/f.cpp:1: get(s, g, 0)"},
-        {"the department table by a variable of its type", "",
-         "void f(const GroupTable& table) {\n    table.set(s, g, 1, x);\n}\n",
-         "a/f.cpp:2: set(s, g, 1, …)"},
+         "void f() {\n    csv_field(\n        line,\n        3);\n}\n",
+         "a/f.cpp:4: csv_field(line, 3)"},
+        {"a log table by a variable of its type", "",
+         "void f(const LogTable& table) {\n    table.cell(r, 1);\n}\n", "a/f.cpp:2: cell(r, 1)"},
         {"a log table declared in the header", "class H {\n    LogTable& table_;\n};\n",
          "void H::f() { table_.set_cell(r, 9, x); }\n", "a/f.cpp:1: set_cell(r, 9, …)"},
         {"a record line's field", "", "QString f() { return csv_field(line, 4); }\n",
@@ -70,18 +68,18 @@ TEST_F(FieldNumberFixture, EachFieldByNumberIsNamedWithItsFileAndLine) {
 TEST_F(FieldNumberFixture, NamesNumbersOfOtherArgumentsAndTextsAreAccepted) {
     put("a/ok.h",
         "#pragma once\n"
-        "QString fav(int list, int column) const;\n"
-        "struct Other { QString get(int a, int b, int c) const; };\n");
+        "QString csv_field(const QString& line, int field);\n"
+        "struct Other { QString cell(int row, int column) const; };\n");
     put("a/ok.cpp",
-        "// t.set_fav(n, 3, x) in a comment\n"
-        "void f(Other& settings, const GroupTable& table) {\n"
-        "    t.fav(n, fav_column::kPath);\n"
+        "// set_csv_field(line, x, 3) in a comment\n"
+        "void f(Other& settings, const LogTable& table) {\n"
+        "    csv_field(line, system_field::kName);\n"
         "    const char* text = \"csv_field(line, 4)\";\n"
-        "    settings.get(a, b, 3);\n"  // not a department table
-        "    table.get(s, 3, GroupTable::kName);\n"
+        "    settings.cell(a, 3);\n"  // not a log table
+        "    table.cell(3, log_column::kTime);\n"
         "    d.display_fields[line_text(13)];\n"  // a position function names its field
         "    in.ldat[kExtraInfoFirst + i];\n"
-        "    QString ListTables::fav(int list, int column) const;\n"
+        "    QString LogTable::cell(int row, int column) const;\n"
         "}\n");
     EXPECT_TRUE(check().empty()) << text_of(check()).toStdString();
 }

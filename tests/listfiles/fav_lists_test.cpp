@@ -18,41 +18,48 @@ const QString kList =
 
 TEST_F(FavListTest, AllocationTakesTheFirstFreeEntryWithTheDefaults) {
     ListTables& t = list_tables();
-    for (int c = 0; c < 12; ++c) t.set_fav(2, c, "stale");
-    t.set_fav(2, 0, "0");
-    t.set_fav(1, 0, "1");
+    const QString stale = "stale";
+    *t.edit_fav(2) = {false, stale, stale, stale, true, true,
+                      stale, stale, stale, stale, true, stale};
+    t.edit_fav(1)->in_use = true;
     EXPECT_EQ(alloc_fav_list(""), 2);
-    const std::array<QString, 12> expected{
-        "1", "", "", "", "1", "0", "None", "None", "0000000000", QString(100, u'1'), "0", ""};
-    EXPECT_EQ(t.fav_list_table[2], expected);
+    const FavListEntry expected{.in_use = true,
+                                .monitor = true,
+                                .location = false,
+                                .quick_key = "None",
+                                .number_tag = "None",
+                                .startup_keys = "0000000000",
+                                .quick_keys = QString(100, u'1'),
+                                .editor_mark = false};
+    EXPECT_EQ(hpi_lines(t.fav(2)), hpi_lines(expected));
+    EXPECT_EQ(t.fav(2), expected);
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
 TEST_F(FavListTest, APathAlreadyOpenIsRefused) {
     const QString path = list_file("a.hpd", {});
-    list_tables().set_fav(5, 0, "1");
-    list_tables().set_fav(5, 3, path);
+    *list_tables().edit_fav(5) = {.in_use = true, .path = path};
     EXPECT_EQ(alloc_fav_list(path), -2);
     // The same file by another name is the same list.
     EXPECT_EQ(alloc_fav_list(tmp_path("lists/../lists/a.hpd")), -2);
     EXPECT_EQ(prompts.messages(),
               QStringList(2, "Error, this filename is already in use in browser!"));
     // An entry not in use does not count, nor does the empty path.
-    list_tables().set_fav(5, 0, "");
+    list_tables().edit_fav(5)->in_use = false;
     prompts.clear();
     EXPECT_EQ(alloc_fav_list(path), 1);
-    list_tables().set_fav(1, 3, path);
+    list_tables().edit_fav(1)->path = path;
     EXPECT_EQ(alloc_fav_list(""), 2);
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
 TEST_F(FavListTest, NinetyNineListsAtMost) {
-    for (int n = 1; n <= 99; ++n) list_tables().set_fav(n, 0, "1");
+    for (int n = 1; n <= 99; ++n) list_tables().edit_fav(n)->in_use = true;
     EXPECT_EQ(alloc_fav_list(tmp_path("new.hpd")), -1);
     EXPECT_EQ(alloc_fav_list(""), -1);
     EXPECT_EQ(prompts.messages(), QStringList(2, "Error, maximum numbur of hpd files is 99!"));
     // Entries above 99 are never list slots.
-    EXPECT_EQ(list_tables().fav(100, 0), "");
+    EXPECT_FALSE(list_tables().fav(100).in_use);
 }
 
 TEST_F(FavListTest, LoadingAFileTakesASlot) {
@@ -60,7 +67,7 @@ TEST_F(FavListTest, LoadingAFileTakesASlot) {
     write_bytes(a, kList.toLatin1());
     EXPECT_EQ(laad_file(a), 1);
     EXPECT_EQ(list_tables().last_list_path, a);
-    EXPECT_EQ(list_tables().fav(1, 3), a);
+    EXPECT_EQ(list_tables().fav(1).path, a);
     EXPECT_EQ(sink.busy, (QList<bool>{true, false}));
     // Twice the same file: nothing more is loaded.
     EXPECT_EQ(laad_file(a), -2);
@@ -74,18 +81,18 @@ TEST_F(FavListTest, LoadingAFileTakesASlot) {
 TEST_F(FavListTest, CompanionFileRestoresTheListSettings) {
     add_system(1, "Conventional", 2);
     ListTables& t = list_tables();
-    t.set_fav(2, 0, "1");
-    t.set_fav(2, 1, "North.hpd");
-    t.set_fav(2, 2, "North");
-    t.set_fav(2, 4, "0");
-    t.set_fav(2, 5, "1");
-    t.set_fav(2, 6, "5");
-    t.set_fav(2, 7, "7");
-    t.set_fav(2, 8, "1000000000");
-    t.set_fav(2, 9, QString(50, u'1') + QString(50, u'0'));
-    t.set_fav(2, 10, "1");
-    t.set_fav(2, 11, "/card/BCDx36HP/favorites_lists/f_000002.hpd");
-    const auto before = t.fav_list_table[2];
+    *t.edit_fav(2) = {.in_use = true,
+                      .file_name = "North.hpd",
+                      .list_name = "North",
+                      .monitor = false,
+                      .location = true,
+                      .quick_key = "5",
+                      .number_tag = "7",
+                      .startup_keys = "1000000000",
+                      .quick_keys = QString(50, u'1') + QString(50, u'0'),
+                      .editor_mark = true,
+                      .card_path = "/card/BCDx36HP/favorites_lists/f_000002.hpd"};
+    const FavListEntry before = t.fav(2);
     const QString path = tmp_path("lists/North.hpd");
     QDir().mkpath(tmp_path("lists"));
     ASSERT_TRUE(write_hpd_file(path, tv(), {.list_no = 2}).ok);
@@ -94,11 +101,35 @@ TEST_F(FavListTest, CompanionFileRestoresTheListSettings) {
     reset_program();
     ListFileTest::SetUp();
     EXPECT_EQ(laad_file(path), 1);
-    const auto& after = list_tables().fav_list_table[1];
-    for (int c : {2, 4, 5, 6, 7, 8, 9, 10, 11}) EXPECT_EQ(after[c], before[c]) << c;
-    EXPECT_EQ(after[0], "1");
-    EXPECT_EQ(after[1], "North.hpd");
-    EXPECT_EQ(after[3], path);
+    FavListEntry expected = before;
+    expected.path = path;
+    EXPECT_EQ(hpi_lines(list_tables().fav(1)), hpi_lines(expected));
+}
+
+// The companion's flag lines: "1" and "0" are the flag, nothing is a flag no one set (the
+// systems of no list before their first save), and an unset flag is written as nothing again.
+TEST_F(FavListTest, CompanionFlagLinesAndTheirEntry) {
+    const struct {
+        const char* line;
+        std::optional<bool> flag;
+        const char* written;
+    } cases[] = {{"1", true, "1"},
+                 {"0", false, "0"},
+                 {"", std::nullopt, ""},
+                 {"On", std::nullopt, ""},
+                 {" 1", std::nullopt, ""}};
+    for (const auto& c : cases) {
+        QStringList lines{kHpiHeader, "1",    "a.hpd", "A",          "/a.hpd",           c.line,
+                          c.line,     "None", "None",  "0000000000", QString(100, u'1'), c.line,
+                          ""};
+        const std::optional<FavListEntry> e = parse_hpi(lines);
+        ASSERT_TRUE(e) << c.line;
+        EXPECT_EQ(e->monitor, c.flag) << c.line;
+        EXPECT_EQ(e->location, c.flag) << c.line;
+        EXPECT_EQ(e->editor_mark, c.flag) << c.line;
+        lines[5] = lines[6] = lines[11] = c.written;
+        EXPECT_EQ(hpi_lines(*e), lines) << c.line;
+    }
 }
 
 TEST_F(FavListTest, AMalformedCompanionChangesNothing) {
@@ -109,7 +140,7 @@ TEST_F(FavListTest, AMalformedCompanionChangesNothing) {
         write_bytes(hpi_path(path), hpi);
         const int n = laad_file(path);
         ASSERT_GT(n, 0);
-        EXPECT_EQ(list_tables().fav(n, 6), "None");
+        EXPECT_EQ(list_tables().fav(n).quick_key, "None");
         list_tables().clear_fav(n);
     }
 }

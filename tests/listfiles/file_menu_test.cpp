@@ -71,7 +71,7 @@ TEST_F(FileMenuTest, OpenAddsAList) {
     prompts.answer_file(b);
     file_add_list();
     EXPECT_EQ(tv().roots().size(), 3u);
-    EXPECT_EQ(list_tables().fav(2, 3), b);
+    EXPECT_EQ(list_tables().fav(2).path, b);
     EXPECT_EQ(list_tables().last_list_path, b);
     EXPECT_EQ(sink.files, (QStringList{a, b}));
     EXPECT_EQ(sink.caption.last(), "Zorm536PRO - file: " + b);
@@ -105,15 +105,15 @@ TEST_F(FileMenuTest, CloseListRemovesItsSystemsAndFreesTheSlot) {
     EXPECT_EQ(tv().roots().size(), 1u);
     EXPECT_FALSE(tv().contains("SYS-002"));
     EXPECT_FALSE(QFile::exists(b_file));
-    EXPECT_EQ(store().system_table.get(2, 0), "");
-    EXPECT_EQ(list_tables().fav_list_table[2], (std::array<QString, 12>{}));
+    EXPECT_FALSE(store().system_table.row(2).in_use);
+    EXPECT_EQ(list_tables().fav(2), FavListEntry{});
     // List 1 is still open, with whatever it holds unsaved.
     EXPECT_EQ(program().unsaved_changes, 1);
 
     // The next list takes the freed slot.
     prompts.answer_file(list_with("c.hpd", {"C"}));
     file_open_list();
-    EXPECT_EQ(list_tables().fav(2, 3), tmp_path("lists/c.hpd"));
+    EXPECT_EQ(list_tables().fav(2).path, tmp_path("lists/c.hpd"));
 
     program().current_fav_list = 1;
     prompts.answer(MsgAnswer::Yes);
@@ -144,8 +144,8 @@ TEST_F(FileMenuTest, SaveAsOntoTheFileOfAnotherOpenListIsRefused) {
         EXPECT_EQ(prompts.messages().last(), "Error, this filename is already in use in browser!");
     }
     EXPECT_EQ(read_bytes(b), b_bytes);
-    EXPECT_EQ(list_tables().fav(1, 3), a);
-    EXPECT_EQ(list_tables().fav(1, 1), "a.hpd");
+    EXPECT_EQ(list_tables().fav(1).path, a);
+    EXPECT_EQ(list_tables().fav(1).file_name, "a.hpd");
     EXPECT_EQ(program().unsaved_changes, 1);
 
     // Each list still goes to its own file.
@@ -161,7 +161,7 @@ TEST_F(FileMenuTest, SaveAllAsksForTheFileOfANewListAndFailsWithoutOne) {
     file_open_list();
     const int fresh = alloc_fav_list(QString());
     ASSERT_EQ(fresh, 2);
-    list_tables().set_fav(fresh, 2, "New list");
+    list_tables().edit_fav(fresh)->list_name = "New list";
     add_system(5, "Conventional", fresh, "Fresh");
     program().unsaved_changes = 1;
 
@@ -176,7 +176,7 @@ TEST_F(FileMenuTest, SaveAllAsksForTheFileOfANewListAndFailsWithoutOne) {
     EXPECT_TRUE(file_save_all());
     EXPECT_TRUE(read_bytes(path).contains("\tFresh\t"));
     EXPECT_FALSE(read_bytes(a).contains("Fresh"));
-    EXPECT_EQ(list_tables().fav(fresh, 3), path);
+    EXPECT_EQ(list_tables().fav(fresh).path, path);
     EXPECT_EQ(program().unsaved_changes, 0);
 }
 
@@ -199,8 +199,8 @@ TEST_F(FileMenuTest, SaveAllWritesEveryListAndGivesLooseSystemsAFile) {
     EXPECT_TRUE(written.contains("\tLoose two\t"));
     EXPECT_FALSE(written.contains("Renamed"));
     EXPECT_EQ(csv_field(get_record("SYS-005", tv()), 23), "2");
-    EXPECT_EQ(list_tables().fav(2, 3), loose);
-    EXPECT_EQ(list_tables().fav(2, 2), "loose");
+    EXPECT_EQ(list_tables().fav(2).path, loose);
+    EXPECT_EQ(list_tables().fav(2).list_name, "loose");
     EXPECT_EQ(program().unsaved_changes, 0);
     EXPECT_EQ(calls, (QStringList{"commit", "browser"}));
 
@@ -228,8 +228,8 @@ TEST_F(FileMenuTest, SaveWritesTheSelectedListOrAsksForAFile) {
     const QString copy = tmp_path("lists/copy.hpd");
     prompts.answer_file(copy);
     EXPECT_TRUE(file_save_list_as());
-    EXPECT_EQ(list_tables().fav(1, 3), copy);
-    EXPECT_EQ(list_tables().fav(1, 1), "copy.hpd");
+    EXPECT_EQ(list_tables().fav(1).path, copy);
+    EXPECT_EQ(list_tables().fav(1).file_name, "copy.hpd");
 
     // No list selected: the loose systems become a new list.
     add_system(4, "Conventional", 0, "Loose");
@@ -267,8 +267,8 @@ TEST_F(FileMenuTest, AListReadIncompleteIsNotSavedOverAnyFile) {
     EXPECT_EQ(prompts.messages().last(), why);
     EXPECT_FALSE(file_save_all());
     EXPECT_EQ(read_bytes(a), before);
-    EXPECT_EQ(list_tables().fav(1, 3), a);
-    EXPECT_EQ(list_tables().fav(1, 1), "a.hpd");
+    EXPECT_EQ(list_tables().fav(1).path, a);
+    EXPECT_EQ(list_tables().fav(1).file_name, "a.hpd");
     EXPECT_EQ(program().unsaved_changes, 1);
 
     // The mark goes with the list: read again whole, it saves.
@@ -336,8 +336,8 @@ TEST_F(FileMenuTest, EveryListOntoTheFileOfAnOpenListIsWrittenOnlyOnYes) {
     const QString b = list_with("b.hpd", {"B"});
     prompts.answer_file(a);
     file_open_list();
-    list_tables().set_fav(1, 2, "Alpha");
-    ASSERT_TRUE(write_hpi_file(list_tables(), a, 1));
+    list_tables().edit_fav(1)->list_name = "Alpha";
+    ASSERT_TRUE(write_hpi_file(list_tables().fav(1), a));
     prompts.answer_file(b);
     file_open_list();
     const QByteArray a_bytes = read_bytes(a);
@@ -374,8 +374,8 @@ TEST_F(FileMenuTest, EverySystemOntoTheFileOfTheOneListHoldingThemSavesThatList)
     write_bytes(a, bytes);
     prompts.answer_file(a);
     file_open_list();
-    list_tables().set_fav(1, 2, "Alpha");
-    list_tables().set_fav(1, 6, "3");
+    list_tables().edit_fav(1)->list_name = "Alpha";
+    list_tables().edit_fav(1)->quick_key = "3";
     program().current_fav_list = 0;
     program().unsaved_changes = 1;
 
@@ -511,17 +511,17 @@ TEST_F(FileMenuTest, ConfigIndexOpensTheListsItNames) {
     file_open_config();
     EXPECT_EQ(prompts.shown[0].file.filters.value(0).second, "*.cfg");
     const ListTables& t = list_tables();
-    EXPECT_EQ(t.fav(1, 2), "First, list");  // index lines split at TAB only
-    EXPECT_EQ(t.fav(1, 3), tmp_path("lists/f_000001.hpd"));
-    EXPECT_EQ(t.fav(1, 4), "0");
-    EXPECT_EQ(t.fav(1, 5), "1");
-    EXPECT_EQ(t.fav(1, 6), "5");
-    EXPECT_EQ(t.fav(1, 7), "12");
-    EXPECT_EQ(t.fav(1, 8), "1000000000");
-    EXPECT_EQ(t.fav(1, 9), "00" + QString(98, u'1'));
-    EXPECT_EQ(t.fav(2, 2), "Second");
-    EXPECT_EQ(t.fav(2, 4), "1");
-    EXPECT_EQ(t.fav(2, 5), "0");
+    EXPECT_EQ(t.fav(1).list_name, "First, list");  // index lines split at TAB only
+    EXPECT_EQ(t.fav(1).path, tmp_path("lists/f_000001.hpd"));
+    EXPECT_EQ(t.fav(1).monitor, false);
+    EXPECT_EQ(t.fav(1).location, true);
+    EXPECT_EQ(t.fav(1).quick_key, "5");
+    EXPECT_EQ(t.fav(1).number_tag, "12");
+    EXPECT_EQ(t.fav(1).startup_keys, "1000000000");
+    EXPECT_EQ(t.fav(1).quick_keys, "00" + QString(98, u'1'));
+    EXPECT_EQ(t.fav(2).list_name, "Second");
+    EXPECT_EQ(t.fav(2).monitor, true);
+    EXPECT_EQ(t.fav(2).location, false);
     EXPECT_FALSE(t.list_in_use(3));
     EXPECT_EQ(tv().roots().size(), 2u);
     EXPECT_EQ(calls.last(), "browser");

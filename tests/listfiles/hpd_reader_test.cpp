@@ -78,30 +78,30 @@ TEST_F(HpdReaderTest, KindFilterTakesOneKindWithEverythingBelongingToIt) {
 }
 
 TEST_F(HpdReaderTest, SystemTypeCodes) {
-    const std::pair<const char*, const char*> types[] = {
-        {"Motorola", "1"},
-        {"Edacs", "2"},
-        {"Scat", "3"},
-        {"Ltr", "4"},
-        {"P25Standard", "5"},
-        {"P25OneFrequency", "6"},
-        {"P25X2_TDMA", "7"},
-        {"MotoTrbo", "8"},
-        {"DmrOneFrequency", "9"},
-        {"Nxdn", "10"},
-        {"NxdnOneFrequency", "11"},
-        {"nxdn", "10"},
-        {"SomethingNew", "1"},
+    const std::pair<const char*, int> types[] = {
+        {"Motorola", 1},
+        {"Edacs", 2},
+        {"Scat", 3},
+        {"Ltr", 4},
+        {"P25Standard", 5},
+        {"P25OneFrequency", 6},
+        {"P25X2_TDMA", 7},
+        {"MotoTrbo", 8},
+        {"DmrOneFrequency", 9},
+        {"Nxdn", 10},
+        {"NxdnOneFrequency", 11},
+        {"nxdn", 10},
+        {"SomethingNew", 1},
     };
     QStringList lines{kHeader1, kHeader2, conv("C")};
     for (const auto& [type, code] : types) lines << trunk(type, type);
     read_hpd_file(list_file("types.hpd", lines), tv());
-    EXPECT_EQ(store().system_table.get(1, 10), "0");
+    EXPECT_EQ(store().system_table.row(1).type_code, 0);
     int s = 2;
     for (const auto& [type, code] : types) {
-        EXPECT_EQ(store().system_table.get(s, 10), code) << type;
-        EXPECT_EQ(store().system_table.get(s, 0), "1");
-        EXPECT_EQ(store().system_table.get(s, 1), type);
+        EXPECT_EQ(store().system_table.row(s).type_code, code) << type;
+        EXPECT_TRUE(store().system_table.row(s).in_use);
+        EXPECT_EQ(store().system_table.row(s).name, type);
         ++s;
     }
 }
@@ -132,25 +132,26 @@ TEST_F(HpdReaderTest, EntryOfTheList) {
     struct Case {
         ReadMode mode;
         const char* option21;
-        QString name, full_path, gps, system_file;
+        QString name, full_path;
+        std::optional<bool> gps;  // unset: kept as it was
+        QString system_file;
     } cases[] = {
-        {ReadMode::Normal, "1", "North.hpd", path, "1", path},
-        {ReadMode::Normal, "0", "North.hpd", path, "0", path},
-        {ReadMode::CardCopy, "1", "", "", "kept", ""},
-        {ReadMode::KeepNames, "1", "old name", "old path", "kept", path},
+        {ReadMode::Normal, "1", "North.hpd", path, true, path},
+        {ReadMode::Normal, "0", "North.hpd", path, false, path},
+        {ReadMode::CardCopy, "1", "", "", std::nullopt, ""},
+        {ReadMode::KeepNames, "1", "old name", "old path", std::nullopt, path},
     };
     for (const Case& c : cases) {
         reset_program();
         ListFileTest::SetUp();
         program().options[21] = c.option21;
-        list_tables().set_fav(3, 1, "old name");
-        list_tables().set_fav(3, 3, "old path");
-        list_tables().set_fav(3, 5, "kept");
+        *list_tables().edit_fav(3) = {.file_name = "old name", .path = "old path"};
         ASSERT_TRUE(read_hpd_file(path, tv(), 0, 3, c.mode).ok());
-        EXPECT_EQ(list_tables().fav(3, 0), "1");
-        EXPECT_EQ(list_tables().fav(3, 1), c.name);
-        EXPECT_EQ(list_tables().fav(3, 3), c.full_path);
-        EXPECT_EQ(list_tables().fav(3, 5), c.gps);
+        const FavListEntry& e = list_tables().fav(3);
+        EXPECT_TRUE(e.in_use);
+        EXPECT_EQ(e.file_name, c.name);
+        EXPECT_EQ(e.path, c.full_path);
+        EXPECT_EQ(e.location, c.gps);
         EXPECT_EQ(list_tables().system_file(1), c.system_file);
         EXPECT_EQ(csv_field(get_record("SYS-001", tv()), 23), "003");
     }
@@ -158,12 +159,12 @@ TEST_F(HpdReaderTest, EntryOfTheList) {
     reset_program();
     ListFileTest::SetUp();
     read_hpd_file(path, tv(), 0, 0);
-    EXPECT_EQ(list_tables().fav(0, 0), "");
+    EXPECT_FALSE(list_tables().fav(0).in_use);
     EXPECT_EQ(csv_field(get_record("SYS-001", tv()), 23), "000");
 }
 
 TEST_F(HpdReaderTest, AFileThatCannotBeOpenedFreesItsEntry) {
-    list_tables().set_fav(4, 0, "1");
+    list_tables().edit_fav(4)->in_use = true;
     const QString path = tmp_path("lists/missing.hpd");
     const ReadResult r = read_hpd_file(path, tv(), 0, 4);
     EXPECT_EQ(r.status, ReadResult::Status::CouldNotOpen);
@@ -377,7 +378,7 @@ TEST_F(HpdReaderTest, CompanionFileIsReadOnlyForListsOfThisComputer) {
         const QString path = list_file(c.name, lines);
         write_bytes(hpi_path(path), hpi_text.toLatin1());
         read_hpd_file(path, tv(), 0, c.list, c.mode);
-        EXPECT_EQ(list_tables().fav(1, 2) == "North", c.read) << c.name << c.list;
+        EXPECT_EQ(list_tables().fav(1).list_name == "North", c.read) << c.name << c.list;
     }
 }
 

@@ -72,9 +72,9 @@ TEST_F(HpdRoundTripTest, StoreHoldsTheModelledObjects) {
               "1,2001,FD Disp,On,ALL,Fire Dispatch,5,-1,4,10,Magenta,Slow Blink,42,On,1");
 
     // The tables that mirror the store.
-    EXPECT_EQ(store().system_table.get(1, 10), "0");
-    EXPECT_EQ(store().system_table.get(2, 10), "1");
-    EXPECT_EQ(store().system_table.get(2, 1), "Metro, Trunk");
+    EXPECT_EQ(store().system_table.row(1).type_code, 0);
+    EXPECT_EQ(store().system_table.row(2).type_code, 1);
+    EXPECT_EQ(store().system_table.row(2).name, "Metro, Trunk");
     EXPECT_EQ(list_tables().system_file(2), tmp_path("lists/round_trip.hpd"));
 }
 

@@ -44,7 +44,7 @@ TEST_F(HpdWriterTest, AFailedWriteLeavesTheOldFile) {
     ASSERT_TRUE(read_hpd_file(fixture("round_trip.hpd"), tv(), 0, 1).ok());
     const QString out = tmp_path("lists/round_trip.hpd");
     const QByteArray old = read_bytes(out);
-    list_tables().set_fav(1, 3, "before");
+    list_tables().edit_fav(1)->path = "before";
     {
         FileSizeLimit full_disk(1000);
         EXPECT_FALSE(write_hpd_file(out, tv(), {.list_no = 1}).ok);
@@ -53,7 +53,7 @@ TEST_F(HpdWriterTest, AFailedWriteLeavesTheOldFile) {
     EXPECT_TRUE(prompts.messages()[0].startsWith("There was an error saving this file: "));
     EXPECT_TRUE(prompts.messages()[0].contains(" / "));
     EXPECT_EQ(read_bytes(out), old);
-    EXPECT_EQ(list_tables().fav(1, 3), "before");
+    EXPECT_EQ(list_tables().fav(1).path, "before");
     EXPECT_FALSE(QFile::exists(hpi_path(out)));
     EXPECT_EQ(QDir(tmp_path("lists")).entryList(QDir::Files), QStringList{"round_trip.hpd"});
 }
@@ -176,51 +176,52 @@ TEST_F(HpdWriterTest, ChoosingTheSystems) {
 TEST_F(HpdWriterTest, EntryColumnsAndCompanionFile) {
     add_system(1, "Conventional", 2);
     ListTables& t = list_tables();
-    t.set_fav(2, 1, "North.hpd");
+    t.edit_fav(2)->file_name = "North.hpd";
     const QString out = tmp_path("South.hpd");
     write_hpd_file(out, tv(), {.list_no = 2});
-    EXPECT_EQ(t.fav(2, 2), "North");
-    EXPECT_EQ(t.fav(2, 3), out);
+    EXPECT_EQ(t.fav(2).list_name, "North");
+    EXPECT_EQ(t.fav(2).path, out);
     EXPECT_EQ(file_lines(hpi_path(out)).value(3), "North");
 
     // A copy on the card: its path goes to column 11 and no companion is written.
     const QString card = tmp_path("card/f_000002.hpd");
     QDir().mkpath(tmp_path("card"));
     write_hpd_file(card, tv(), {.list_no = 2, .card_copy = true});
-    EXPECT_EQ(t.fav(2, 3), out);
-    EXPECT_EQ(t.fav(2, 11), card);
+    EXPECT_EQ(t.fav(2).path, out);
+    EXPECT_EQ(t.fav(2).card_path, card);
     EXPECT_FALSE(QFile::exists(hpi_path(card)));
 
     // A single system's own file leaves the entry of no list alone.
     const QString single = tmp_path("single.hpd");
     write_hpd_file(single, tv(),
                    {.sys_no = 1, .format_no = 2, .avoid_overwrite = true, .record_path = false});
-    EXPECT_EQ(t.fav(0, 3), "");
+    EXPECT_EQ(t.fav(0).path, "");
     EXPECT_FALSE(QFile::exists(hpi_path(single)));
 }
 
 // The write keeps to the tables it is given: the companion file is made from them, and the
 // program's own tables are not read or changed.
 TEST_F(HpdWriterTest, TheCompanionComesFromTheTablesTheWriteIsGiven) {
-    using namespace fav_column;
     add_system(1, "Conventional", 1);
-    list_tables().set_fav(1, kListName, "The program's");
+    list_tables().edit_fav(1)->list_name = "The program's";
     ListTables first;
     ListTables second;
-    first.set_fav(1, kListName, "First");
-    second.set_fav(1, kListName, "Second");
+    first.edit_fav(1)->list_name = "First";
+    second.edit_fav(1)->list_name = "Second";
     ListFileState files;
     int unsaved = 1;
     const QString out = tmp_path("two.hpd");
     for (ListTables* own : {&first, &second}) {
         const ListWriteState state{*own, files, store().system_table, unsaved};
         ASSERT_TRUE(write_list_file(out, tv(), {.list_no = 1}, state).ok);
-        EXPECT_EQ(file_lines(hpi_path(out)).value(1 + kListName), own->fav(1, kListName));
-        EXPECT_EQ(file_lines(hpi_path(out)).value(1 + kPath), out);
-        EXPECT_EQ(own->fav(1, kPath), out);
+        const std::optional<FavListEntry> settings = parse_hpi(file_lines(hpi_path(out)));
+        ASSERT_TRUE(settings);
+        EXPECT_EQ(settings->list_name, own->fav(1).list_name);
+        EXPECT_EQ(settings->path, out);
+        EXPECT_EQ(own->fav(1).path, out);
     }
-    EXPECT_EQ(list_tables().fav(1, kListName), "The program's");
-    EXPECT_EQ(list_tables().fav(1, kPath), "");
+    EXPECT_EQ(list_tables().fav(1).list_name, "The program's");
+    EXPECT_EQ(list_tables().fav(1).path, "");
 }
 
 TEST_F(HpdWriterTest, UnsavedChangesClearOnlyWhenEverySystemWasWritten) {

@@ -32,8 +32,8 @@ class KilledSaveTest : public ListFileTest {
   protected:
     void SetUp() override {
         ListFileTest::SetUp();
-        list_tables().set_fav(1, fav_column::kInUse, "1");
-        list_tables().set_fav(1, fav_column::kFileName, "kill.hpd");
+        list_tables().edit_fav(1)->in_use = true;
+        list_tables().edit_fav(1)->file_name = "kill.hpd";
         // Enough channels that writing the list takes a while beside its settings.
         const QByteArray channel =
             "1,154.430000,Fire,Off,AUTO,CTCSS,100.0,Fire Dispatch,Off,2,0,Off,Auto\r\n";
@@ -49,7 +49,7 @@ class KilledSaveTest : public ListFileTest {
     // The two saves differ in a system's name and in the list's name.
     void choose_save(int which) {
         set_record_field(tv(), sys_key(1), which ? "Beta" : "Alpha", system_field::kName);
-        list_tables().set_fav(1, fav_column::kListName, which ? "Beta list" : "Alpha list");
+        list_tables().edit_fav(1)->list_name = which ? "Beta list" : "Alpha list";
     }
     SavedPair on_disk() const { return {read_bytes(out), read_bytes(hpi_path(out))}; }
 

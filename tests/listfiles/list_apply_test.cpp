@@ -38,9 +38,9 @@ TEST_F(ListApplyTest, IntoAnEmptyStore) {
     EXPECT_EQ(csv_field(get_record("SYS-002", tv()), 23), "002");
     EXPECT_EQ(channel_lines(1, 0).size(), 6);
     EXPECT_EQ(channel_lines(2, 1).size(), 2);
-    EXPECT_EQ(store().system_table.get(2, 10), "1");
-    EXPECT_EQ(list_tables().fav(2, 0), "1");
-    EXPECT_EQ(list_tables().fav(2, 1), "round_trip.hpd");
+    EXPECT_EQ(store().system_table.row(2).type_code, 1);
+    EXPECT_TRUE(list_tables().fav(2).in_use);
+    EXPECT_EQ(list_tables().fav(2).file_name, "round_trip.hpd");
     EXPECT_EQ(list_tables().system_file(1), "/lists/round_trip.hpd");
     EXPECT_EQ(list_files().formats.value(2).target_model, "BCDx36HP");
     // Putting a list into the store asks nothing and makes no department controls: that is

@@ -286,7 +286,9 @@ TEST_F(ListFileFormatDoc, ServiceAndSystemTypesAreTheProgramsTables) {
         documented << quoted_value(row.value(0)) + u'|' + quoted_value(row.value(1)) + u'|' +
                           row.value(2);
     for (const SystemTypeRow& r : system_type_rows())
-        named << QStringLiteral("%1|%2|%3").arg(r.file, r.internal, r.code);
+        named << QStringLiteral("%1|%2|%3")
+                     .arg(QLatin1String(r.file), QLatin1String(r.internal),
+                          QString::number(r.code));
     EXPECT_EQ(documented, named);
 }
 
@@ -346,26 +348,39 @@ TEST_F(ListFileFormatDoc, HeaderLinesAndLimitsAreTheReadersAndWriters) {
 
 TEST_F(ListFileFormatDoc, TheCompanionHoldsTheEntryLineByLine) {
     const FormatDocTable table = format_doc_table(QStringLiteral("line"));
-    ASSERT_EQ(table.rows.size(), 1 + ListTables::kColumns);
-    EXPECT_EQ(quoted_value(table.rows[0].value(1)), kHpiHeader);
-
     const int fresh = alloc_fav_list(QString());
     ASSERT_GT(fresh, 0);
-    ListTables written;
-    for (int c = 0; c < ListTables::kColumns; ++c)
-        written.set_fav(1, c, QStringLiteral("m%1").arg(c));
+    const QStringList fresh_lines = hpi_lines(list_tables().fav(fresh));
+    ASSERT_EQ(table.rows.size(), fresh_lines.size());
+    EXPECT_EQ(quoted_value(table.rows[0].value(1)), kHpiHeader);
+
+    // Every line differs from a new list's, so that a line read back shows as such.
+    FavListEntry written;
+    written.file_name = QStringLiteral("Fire.hpd");
+    written.list_name = QStringLiteral("Fire");
+    written.path = QStringLiteral("/lists/Fire.hpd");
+    written.monitor = false;
+    written.location = true;
+    written.quick_key = QStringLiteral("7");
+    written.number_tag = QStringLiteral("3");
+    written.startup_keys = QStringLiteral("1010101010");
+    written.quick_keys = QString(100, u'0');
+    written.editor_mark = true;
+    written.card_path = QStringLiteral("/card/f_000001.hpd");
+    const QStringList written_lines = hpi_lines(written);
     const QString list = tmp_path("Fire.hpd");
-    write_bytes(hpi_path(list), hpi_bytes(written, 1));
+    write_bytes(hpi_path(list), hpi_bytes(written));
     const int read = alloc_fav_list(QString());
-    ASSERT_TRUE(read_hpi_file(list, read));
-    for (int c = 0; c < ListTables::kColumns; ++c) {
-        SCOPED_TRACE(c);
-        const QStringList& row = table.rows[1 + c];
+    ASSERT_TRUE(read_hpi_file(list, *list_tables().edit_fav(read)));
+    const QStringList read_lines = hpi_lines(list_tables().fav(read));
+    for (qsizetype line = 1; line < table.rows.size(); ++line) {
+        SCOPED_TRACE(line);
+        const QStringList& row = table.rows[line];
         ASSERT_EQ(row.size(), 4);
-        EXPECT_EQ(row[0], QString::number(2 + c));
-        EXPECT_EQ(quoted_value(row[2]), list_tables().fav(fresh, c)) << "a new list's value";
-        const bool read_back = list_tables().fav(read, c) == written.fav(1, c);
-        EXPECT_EQ(row[3], read_back ? "yes" : "no") << "read back";
+        EXPECT_EQ(row[0], QString::number(1 + line));
+        EXPECT_EQ(quoted_value(row[2]), fresh_lines[line]) << "a new list's value";
+        ASSERT_NE(written_lines[line], fresh_lines[line]);
+        EXPECT_EQ(row[3], read_lines[line] == written_lines[line] ? "yes" : "no") << "read back";
     }
 }
 

@@ -32,10 +32,10 @@ TEST_F(ProfileTest, SavedAndOpenedAgain) {
     const QStringList paths = three_lists(tmp_path("lists"));
     ListTables& t = list_tables();
     for (int n = 1; n <= 3; ++n) {
-        t.set_fav(n, 0, "1");
-        t.set_fav(n, 3, paths[n - 1]);
+        t.edit_fav(n)->in_use = true;
+        t.edit_fav(n)->path = paths[n - 1];
     }
-    t.set_fav(4, 0, "1");  // a card copy: no file on this computer
+    t.edit_fav(4)->in_use = true;  // a card copy: no file on this computer
     const QString profile = tmp_path("my.pfl");
     prompts.answer_file(profile);
     file_save_profile();
@@ -56,7 +56,7 @@ TEST_F(ProfileTest, SavedAndOpenedAgain) {
     prompts.answer_file(profile);
     file_open_profile();
     EXPECT_EQ(rebuilds, 1);
-    for (int n = 1; n <= 3; ++n) EXPECT_EQ(list_tables().fav(n, 3), paths[n - 1]);
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(list_tables().fav(n).path, paths[n - 1]);
     EXPECT_FALSE(list_tables().list_in_use(4));
     EXPECT_EQ(tv().roots().size(), 3u);
     EXPECT_EQ(program().current_system, 0);
@@ -79,8 +79,8 @@ TEST_F(ProfileTest, AFileThatIsNoProfileLoadsNothing) {
 }
 
 TEST_F(ProfileTest, AnUnwritableProfileIsLogged) {
-    list_tables().set_fav(1, 0, "1");
-    list_tables().set_fav(1, 3, "/lists/a.hpd");
+    list_tables().edit_fav(1)->in_use = true;
+    list_tables().edit_fav(1)->path = "/lists/a.hpd";
     QDir().mkpath(program().data_folder);
     const QString log = QDir(program().data_folder).filePath("profile_error.txt");
     EXPECT_FALSE(save_profile(tmp_path("no/such/folder/p.pfl")));

@@ -110,8 +110,8 @@ TEST_F(SentinelExportTest, ItsListFilesOpenAsListsInNameOrder) {
     EXPECT_EQ(sink.files, QStringList{hpe});
 
     EXPECT_EQ(tv().roots().size(), 4u);
-    EXPECT_EQ(list_tables().fav(1, 3), unpacked("hpe_1/a.hpd"));
-    EXPECT_EQ(list_tables().fav(2, 3), unpacked("hpe_1/b.hpd"));
+    EXPECT_EQ(list_tables().fav(1).path, unpacked("hpe_1/a.hpd"));
+    EXPECT_EQ(list_tables().fav(2).path, unpacked("hpe_1/b.hpd"));
     EXPECT_FALSE(list_tables().list_in_use(3));
     EXPECT_EQ(read_bytes(unpacked("hpe_1/a.hpd")), list);
     EXPECT_EQ(files_below(unpacked("hpe_1")), (QStringList{"a.hpd", "b.hpd", "notes.txt"}));
@@ -124,8 +124,8 @@ TEST_F(SentinelExportTest, ItsListFilesOpenAsListsInNameOrder) {
     file_convert_sentinel_export();
     EXPECT_EQ(prompts.messages(), QStringList{});
     EXPECT_EQ(tv().roots().size(), 8u);
-    EXPECT_EQ(list_tables().fav(3, 3), unpacked("hpe_2/a.hpd"));
-    EXPECT_EQ(list_tables().fav(4, 3), unpacked("hpe_2/b.hpd"));
+    EXPECT_EQ(list_tables().fav(3).path, unpacked("hpe_2/a.hpd"));
+    EXPECT_EQ(list_tables().fav(4).path, unpacked("hpe_2/b.hpd"));
 }
 
 TEST_F(SentinelExportTest, AnEarlierListReadIncompleteIsNotHiddenByALaterWholeOne) {
@@ -148,8 +148,8 @@ TEST_F(SentinelExportTest, ListFilesInFoldersOfTheArchiveOpenToo) {
         {{"lists/", {}, AE_IFDIR}, {"lists/north.HPD", list}, {".\\south\\x.hpd", list}}));
     file_convert_sentinel_export();
     EXPECT_EQ(prompts.messages(), QStringList{});
-    EXPECT_EQ(list_tables().fav(1, 3), unpacked("hpe_1/lists/north.HPD"));
-    EXPECT_EQ(list_tables().fav(2, 3), unpacked("hpe_1/south/x.hpd"));
+    EXPECT_EQ(list_tables().fav(1).path, unpacked("hpe_1/lists/north.HPD"));
+    EXPECT_EQ(list_tables().fav(2).path, unpacked("hpe_1/south/x.hpd"));
     EXPECT_EQ(tv().roots().size(), 4u);
 }
 
@@ -176,8 +176,8 @@ TEST_F(SentinelExportTest, EntriesLeadingOutsideTheFolderAreRefusedWithOneMessag
     EXPECT_EQ(files_below(unpacked("hpe_1")), (QStringList{"good.hpd", "way/through.hpd"}));
     EXPECT_FALSE(QFileInfo(unpacked("hpe_1/way")).isSymLink());
     // What stayed inside is read as usual.
-    EXPECT_EQ(list_tables().fav(1, 3), unpacked("hpe_1/good.hpd"));
-    EXPECT_EQ(list_tables().fav(2, 3), unpacked("hpe_1/way/through.hpd"));
+    EXPECT_EQ(list_tables().fav(1).path, unpacked("hpe_1/good.hpd"));
+    EXPECT_EQ(list_tables().fav(2).path, unpacked("hpe_1/way/through.hpd"));
 }
 
 TEST_F(SentinelExportTest, NamesUnsafeOnAnySystemAreRefused) {

@@ -215,19 +215,19 @@ TEST_F(ValueMapTest, SiteColourCodeAndRan) {
 }
 
 TEST_F(ValueMapTest, SystemTypes) {
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"Conventional", "Conventional", "0"},
-        {"Motorola", "Motorola", "1"},
-        {"Edacs", "Edacs Narrow/Wide", "2"},
-        {"Scat", "Edacs Scat", "3"},
-        {"Ltr", "LTR", "4"},
-        {"P25Standard", "P25 Standard", "5"},
-        {"P25OneFrequency", "P25 One Freq Trunk", "6"},
-        {"P25X2_TDMA", "P25 X2 TDMA", "7"},
-        {"MotoTrbo", "MotoTRBO", "8"},
-        {"DmrOneFrequency", "DMR One Frequency", "9"},
-        {"Nxdn", "Nxdn", "10"},
-        {"NxdnOneFrequency", "Nxdn One Frequency", "11"},
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"Conventional", "Conventional", 0},
+        {"Motorola", "Motorola", 1},
+        {"Edacs", "Edacs Narrow/Wide", 2},
+        {"Scat", "Edacs Scat", 3},
+        {"Ltr", "LTR", 4},
+        {"P25Standard", "P25 Standard", 5},
+        {"P25OneFrequency", "P25 One Freq Trunk", 6},
+        {"P25X2_TDMA", "P25 X2 TDMA", 7},
+        {"MotoTrbo", "MotoTRBO", 8},
+        {"DmrOneFrequency", "DMR One Frequency", 9},
+        {"Nxdn", "Nxdn", 10},
+        {"NxdnOneFrequency", "Nxdn One Frequency", 11},
     };
     for (const auto& [file, internal, code] : cases) {
         const SystemType t = read_system_type(file);
@@ -237,7 +237,7 @@ TEST_F(ValueMapTest, SystemTypes) {
     }
     EXPECT_EQ(read_system_type("MOTOROLA").internal, "Motorola");
     EXPECT_EQ(read_system_type("Tetra").internal, "Tetra");
-    EXPECT_EQ(read_system_type("Tetra").code, "1");
+    EXPECT_EQ(read_system_type("Tetra").code, 1);
     // A type the table does not know is written from the family field, else as it stands.
     EXPECT_EQ(write_system_type("Tetra", "DMR"), "DMR");
     EXPECT_EQ(write_system_type("Tetra", ""), "Tetra");

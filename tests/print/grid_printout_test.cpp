@@ -114,9 +114,9 @@ class GridPrintoutTest : public ZormTest {
             p->height = height;
             return std::unique_ptr<PrintDevice>(std::move(p));
         };
-        store().system_table.set(4, SystemTable::kName, QStringLiteral("County"));
-        store().system_table.set(4, SystemTable::kQuickKey, QStringLiteral("7"));
-        store().group_table.set(4, 0, 1, QStringLiteral("Police"));
+        store().system_table.edit(4)->name = QStringLiteral("County");
+        store().system_table.edit(4)->quick_key = QStringLiteral("7");
+        store().group_table.set_row(4, 0, {.name = QStringLiteral("Police")});
         list_tables().set_system_file(4, QStringLiteral("/lists/county.txt"));
     }
     static void set_headers(FlexGrid& g, const QStringList& h) {

@@ -34,8 +34,8 @@ class HtmlExportTest : public ZormTest {
         ZormTest::SetUp();
         program().work_form = &editor;
         print_state().today = [] { return QDate(2024, 12, 31); };
-        store().system_table.set(3, SystemTable::kName, QStringLiteral("County"));
-        store().group_table.set(3, 2, 1, QStringLiteral("A&B <1>"));
+        store().system_table.edit(3)->name = QStringLiteral("County");
+        store().group_table.set_row(3, 2, {.name = QStringLiteral("A&B <1>")});
         editor.conv.setTextMatrix(1, 1, QStringLiteral("155.2350"));
         editor.trunk.setTextMatrix(1, 1, QStringLiteral("TG 7"));
         shell().labels.Label16 = QStringLiteral("GROUP");

@@ -30,7 +30,7 @@ class QuickKeyWindowTest : public ZormTest {
             f[system_field::kName] = QStringLiteral("S%1").arg(s);
             f[system_field::kQuickKey] = keys[s - 1];
             store().tv_data.add(QString(), sys_key(s), f.join(u','));
-            store().system_table.set(s, SystemTable::kName, QStringLiteral("S%1").arg(s));
+            store().system_table.edit(s)->name = QStringLiteral("S%1").arg(s);
         }
         store().tv_data.add(sys_key(2), group_key(2, 1),
                             "GIN,T-Group,,,Dispatch,Off,,,,Circle,31,");

@@ -31,7 +31,7 @@ class QuickKeyLayoutTest : public ZormTest {
             const QString type = s == 1 ? QStringLiteral("Conventional") : QStringLiteral("LTR");
             add(QString(), sys_key(s),
                 system_line(type, QStringLiteral("S%1").arg(s), keys[s - 1]));
-            store().system_table.set(s, SystemTable::kName, QStringLiteral("S%1").arg(s));
+            store().system_table.edit(s)->name = QStringLiteral("S%1").arg(s);
         }
     }
     void add(const QString& parent, const QString& key, const QString& text) {
@@ -170,8 +170,8 @@ TEST_F(QuickKeyLayoutTest, DepartmentsAndSitesOfTheChosenSystemKeepThePage) {
 
 TEST_F(QuickKeyLayoutTest, ChoicesFollowTheSystemNumbersWithGaps) {
     store().system_table.clear();
-    store().system_table.set(6, SystemTable::kName, QStringLiteral("Six"));
-    store().system_table.set(9, SystemTable::kName, QStringLiteral("Nine"));
+    store().system_table.edit(6)->name = QStringLiteral("Six");
+    store().system_table.edit(9)->name = QStringLiteral("Nine");
     const QList<QuickKeyChoice> c = quick_key_choices(store().system_table);
     ASSERT_EQ(c.size(), 3);
     EXPECT_EQ(c[1].system, 6);

@@ -126,11 +126,11 @@ TEST_F(DispatchTest, FindDuplicatesInTheCurrentSystem) {
 
     write_bytes(tmp_path("temp/GRP-999-004-000.tmp"), "1,100,tg\r\n2,154.430000,fr\r\n");
     program().current_system = 4;
-    store().system_table.set(4, 10, "1");
+    store().system_table.edit(4)->type_code = 1;
     run("mnu_find_dup", "In Current System");
     EXPECT_EQ(shell().find_mode, 11);
     EXPECT_TRUE(store().TreeView1.contains("TID-004-000-0001"));
-    store().system_table.set(4, 10, "0");
+    store().system_table.edit(4)->type_code = 0;
     run("mnu_remove_dup", "In Current System");
     EXPECT_EQ(shell().find_mode, 10);
     EXPECT_TRUE(store().TreeView1.contains("FRQ-004-000-0002"));
@@ -146,7 +146,7 @@ TEST_F(DispatchTest, QuickKeyNamesAndJustifyingTheCurrentSystem) {
     EXPECT_TRUE(store().tv_data.find(sys_key(1))->text.contains(",Metro,"));
 
     program().current_system = 1;
-    store().group_table.set(1, 0, 0, "1");
+    store().group_table.set_row(1, 0, {.in_use = true});
     write_bytes(tmp_path("temp/GRP-999-001-000.tmp"), "1,154.430000,  fire\r\n");
     shell().hooks.save_department_grid = [this] { calls << "save grid"; };
     shell().hooks.reload_department_grid = [this] { calls << "reload grid"; };

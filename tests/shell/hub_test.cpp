@@ -51,9 +51,9 @@ TEST_F(HubTest, InitAllEmptiesEverythingButTheEditedSite) {
     StoreState& s = store();
     s.tv_data.add("", sys_key(1), "SIN,Conventional");
     shell().TreeView2.add("", "FAV-000", "Unsaved Systems:");
-    s.system_table.set(1, 0, "1");
-    s.group_table.set(1, 2, 1, "Fire");
-    list_tables().set_fav(3, 0, "1");
+    s.system_table.edit(1)->in_use = true;
+    s.group_table.set_row(1, 2, {.name = "Fire"});
+    list_tables().edit_fav(3)->in_use = true;
     list_tables().set_system_file(1, "/x.hpd");
     list_tables().last_list_path = "/x.hpd";
     program().system_changed[1] = -1;
@@ -65,8 +65,8 @@ TEST_F(HubTest, InitAllEmptiesEverythingButTheEditedSite) {
     s.hooks.init_all();
     EXPECT_TRUE(s.tv_data.empty());
     EXPECT_TRUE(shell().TreeView2.empty());
-    EXPECT_EQ(s.system_table.get(1, 0), QString());
-    EXPECT_EQ(s.group_table.get(1, 2, 1), QString());
+    EXPECT_FALSE(s.system_table.row(1).in_use);
+    EXPECT_EQ(s.group_table.row(1, 2).name, QString());
     EXPECT_FALSE(list_tables().list_in_use(3));
     EXPECT_EQ(list_tables().system_file(1), QString());
     EXPECT_TRUE(list_tables().last_list_path.isEmpty());
@@ -83,9 +83,8 @@ TEST_F(HubTest, InitAllEmptiesEverythingButTheEditedSite) {
 }
 
 TEST_F(HubTest, DebugPanelListsEverySlotAndTheSystemLabelKeepsItsTooltip) {
-    list_tables().set_fav(2, 0, "1");
-    list_tables().set_fav(2, 1, "north.hpd");
-    list_tables().set_fav(2, 3, "/lists/north.hpd");
+    *list_tables().edit_fav(2) = {
+        .in_use = true, .file_name = "north.hpd", .path = "/lists/north.hpd"};
     window->Command5_Click();
     ASSERT_EQ(window->List6->count(), 99);
     EXPECT_EQ(window->List6->item(0)->text(), QStringLiteral("1:  /  / "));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <tuple>
+#include <utility>
 
 #include "core/csv_fields.h"
 #include "store/free_numbers.h"
@@ -15,7 +15,7 @@ using FreeNumbersTest = StoreTest;
 TEST_F(FreeNumbersTest, LowestFreeNumberOfEachKind) {
     // An empty store: system 1 (marked in use), department 0, site 1, and no message.
     EXPECT_EQ(g_n_i("system", tv(), 0), 1);
-    EXPECT_EQ(store().system_table.get(1, 0), QStringLiteral("1"));
+    EXPECT_TRUE(store().system_table.row(1).in_use);
     EXPECT_EQ(g_n_i("group", tv(), 0), 0);
     EXPECT_EQ(g_n_i("site", tv(), 0), 1);
     EXPECT_TRUE(prompts.messages().isEmpty());
@@ -108,9 +108,9 @@ TEST_F(SystemsTest, DeletingASystemTakesItsFilesAndTableRows) {
     for (const char* f : {"GRP-999-012-000.tmp", "GRP-999-012-399.tmp", "GRP-999-120-000.tmp"})
         write_bytes(temp_file(f), "1,154.430000,x\r\n");
     StoreState& s = store();
-    s.system_table.set(12, 0, "1");
-    s.system_table.set(12, 25, "z");
-    s.group_table.set(12, 3, 1, "Fire");
+    s.system_table.edit(12)->in_use = true;
+    s.system_table.edit(12)->older_model_fields[25] = "z";
+    s.group_table.set_row(12, 3, {.name = "Fire"});
     program().system_changed[12] = -1;
     list_tables().set_system_file(12, "/old/file.hpd");
     int rebuilds = 0;
@@ -122,9 +122,9 @@ TEST_F(SystemsTest, DeletingASystemTakesItsFilesAndTableRows) {
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-012-000.tmp")));
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-012-399.tmp")));
     EXPECT_TRUE(QFile::exists(temp_file("GRP-999-120-000.tmp")));
-    EXPECT_EQ(s.system_table.get(12, 0), QString());
-    EXPECT_EQ(s.system_table.get(12, 25), QString());
-    EXPECT_EQ(s.group_table.get(12, 3, 1), QString());
+    EXPECT_FALSE(s.system_table.row(12).in_use);
+    EXPECT_EQ(s.system_table.row(12).older_model_fields.value(25), QString());
+    EXPECT_EQ(s.group_table.row(12, 3).name, QString());
     EXPECT_EQ(program().system_changed[12], 0);
     EXPECT_EQ(list_tables().system_file(12), QString());
     EXPECT_EQ(rebuilds, 0);
@@ -135,27 +135,23 @@ TEST_F(SystemsTest, DeletingASystemTakesItsFilesAndTableRows) {
 
 TEST_F(SystemsTest, TheDepartmentTableKeepsEachRowItWasGiven) {
     GroupTable& t = store().group_table;
-    t.set(7, 399, 1, "Last");
-    t.set(7, 2, 6, "Field six");
-    t.set(8, 0, 0, "1");
-    t.set(9, 5, 1, QString());  // an empty value makes no row
-    EXPECT_EQ(t.get(7, 399, 1), "Last");
-    EXPECT_EQ(t.get(7, 2, 6), "Field six");
-    EXPECT_EQ(t.get(8, 0, 0), "1");
-    for (const auto& [s, g, f] : {std::tuple{7, 0, 1},
-                                  {7, 398, 1},
-                                  {8, 1, 0},
-                                  {8, 399, 0},
-                                  {9, 5, 1},
-                                  {7, 400, 1},
-                                  {7, 2, 7},
-                                  {-1, 0, 0}})
-        EXPECT_EQ(t.get(s, g, f), QString()) << s << " " << g << " " << f;
-    t.set(7, 399, 1, QString());
-    EXPECT_EQ(t.get(7, 399, 1), QString());
+    t.set_row(7, 399, {.name = "Last"});
+    t.set_row(7, 2, {.quick_key = "Key two"});
+    t.set_row(8, 0, {.in_use = true});
+    t.set_row(9, 5, {});  // an empty row makes no row
+    EXPECT_EQ(t.row(7, 399).name, "Last");
+    EXPECT_EQ(t.row(7, 2).quick_key, "Key two");
+    EXPECT_TRUE(t.row(8, 0).in_use);
+    for (const auto& [s, g] :
+         {std::pair{7, 0}, {7, 398}, {8, 1}, {8, 399}, {9, 5}, {7, 400}, {-1, 0}, {1000, 0}})
+        EXPECT_EQ(t.row(s, g), DepartmentRow{}) << s << " " << g;
+    t.set_row(1000, 0, {.in_use = true});  // no such system
+    EXPECT_EQ(t.row(1000, 0), DepartmentRow{});
+    t.set_row(7, 399, {});
+    EXPECT_EQ(t.row(7, 399), DepartmentRow{});
     t.clear_system(7);
-    EXPECT_EQ(t.get(7, 2, 6), QString());
-    EXPECT_EQ(t.get(8, 0, 0), "1");
+    EXPECT_EQ(t.row(7, 2), DepartmentRow{});
+    EXPECT_TRUE(t.row(8, 0).in_use);
 }
 
 TEST_F(SystemsTest, ClosingAListRemovesItsSystemsAndFreesTheEntry) {
@@ -165,8 +161,8 @@ TEST_F(SystemsTest, ClosingAListRemovesItsSystemsAndFreesTheEntry) {
     add_system(3, "Motorola", 2);
     add_site(3, 1);
     write_bytes(temp_file("GRP-999-001-000.tmp"), "1,1.0,a\r\n");
-    list_tables().set_fav(2, 0, "1");
-    list_tables().set_fav(2, 3, "/lists/two.hpd");
+    list_tables().edit_fav(2)->in_use = true;
+    list_tables().edit_fav(2)->path = "/lists/two.hpd";
 
     close_file_systems(0, tv());
     EXPECT_EQ(tv().count(), 5);
@@ -174,12 +170,12 @@ TEST_F(SystemsTest, ClosingAListRemovesItsSystemsAndFreesTheEntry) {
     EXPECT_EQ(tv().count(), 1);
     EXPECT_TRUE(tv().contains(sys_key(2)));
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-001-000.tmp")));
-    EXPECT_EQ(list_tables().fav(2, 0), QString());
-    EXPECT_EQ(list_tables().fav(2, 3), QString());
+    EXPECT_FALSE(list_tables().fav(2).in_use);
+    EXPECT_EQ(list_tables().fav(2).path, QString());
 
     // A list without systems can be closed too, also from an empty store.
     clear_tree(tv());
-    list_tables().set_fav(5, 0, "1");
+    list_tables().edit_fav(5)->in_use = true;
     close_file_systems(5, tv());
     EXPECT_FALSE(list_tables().list_in_use(5));
 }

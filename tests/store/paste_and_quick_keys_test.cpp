@@ -34,9 +34,9 @@ TEST_F(PasteTest, SystemPasteCopiesEveryNodeButTheFleetMap) {
     build_trunked(tv());
     write_bytes(temp_file("GRP-999-003-000.tmp"), "1,100,Dispatch\r\n");
     write_bytes(temp_file("GRP-999-003-002.tmp"), QByteArray("1,200,\xE9x\r\n"));
-    list_tables().set_fav(4, 0, "1");
-    store().system_table.set(3, 1, "Metro");
-    store().system_table.set(3, 10, "2");
+    list_tables().edit_fav(4)->in_use = true;
+    store().system_table.edit(3)->name = "Metro";
+    store().system_table.edit(3)->type_code = 2;
     store().TreeView1.add("", "FRQ-001-000-0001", "x");
 
     paste_system(tv(), 3, 4);
@@ -59,9 +59,9 @@ TEST_F(PasteTest, SystemPasteCopiesEveryNodeButTheFleetMap) {
     EXPECT_EQ(get_record("GRP-999-002-002", tv()), get_record("GRP-999-003-002", tv()));
     EXPECT_EQ(read_bytes(temp_file("GRP-999-002-002.tmp")),
               read_bytes(temp_file("GRP-999-003-002.tmp")));
-    EXPECT_EQ(store().system_table.get(2, 0), QStringLiteral("1"));
-    EXPECT_EQ(store().system_table.get(2, 1), QStringLiteral("Metro"));
-    EXPECT_EQ(store().system_table.get(2, 10), QStringLiteral("2"));
+    EXPECT_TRUE(store().system_table.row(2).in_use);
+    EXPECT_EQ(store().system_table.row(2).name, QStringLiteral("Metro"));
+    EXPECT_EQ(store().system_table.row(2).type_code, 2);
     EXPECT_EQ(store().TreeView1.count(), 0);
 
     // A list that is not open, or no list selected, means the systems of no list.
@@ -75,7 +75,7 @@ TEST_F(PasteTest, SystemPasteCopiesEveryNodeButTheFleetMap) {
     EXPECT_EQ(prompts.beeps(), 1);
     paste_system(tv(), 77, 4);  // the copied system is gone: nothing added
     EXPECT_EQ(tv().count(), before);
-    EXPECT_EQ(store().system_table.get(6, 0), QString());
+    EXPECT_FALSE(store().system_table.row(6).in_use);
 }
 
 TEST_F(PasteTest, DepartmentAndSitePaste) {
@@ -117,8 +117,8 @@ TEST_F(PasteTest, ADepartmentOrSiteOfTheOtherKindIsRefusedAndNothingIsAdded) {
     build_trunked(tv());
     add_system(1);
     add_group(1, 0);
-    store().system_table.set(1, 10, "0");  // system 1 is conventional
-    store().system_table.set(3, 10, "2");
+    store().system_table.edit(1)->type_code = 0;  // system 1 is conventional
+    store().system_table.edit(3)->type_code = 2;
     write_bytes(temp_file("GRP-999-003-000.tmp"), "1,100,Dispatch\r\n");
     const int before = tv().count();
 
@@ -182,10 +182,10 @@ TEST_F(QuickKeysTest, UsageCountsIgnoreValuesWithoutACounter) {
     count_system_qkeys(t);
     StoreState& s = store();
     EXPECT_EQ(s.qkey_usage[7], 2);
-    EXPECT_EQ(s.system_table.get(1, 2), QStringLiteral("7"));
-    EXPECT_EQ(s.system_table.get(3, 2), QString());
-    EXPECT_EQ(s.system_table.get(4, 2), QStringLiteral("150"));
-    EXPECT_EQ(s.system_table.get(4, 1), QStringLiteral("D"));
+    EXPECT_EQ(s.system_table.row(1).quick_key, QStringLiteral("7"));
+    EXPECT_EQ(s.system_table.row(3).quick_key, QString());
+    EXPECT_EQ(s.system_table.row(4).quick_key, QStringLiteral("150"));
+    EXPECT_EQ(s.system_table.row(4).name, QStringLiteral("D"));
     int total = 0;
     for (int v : s.qkey_usage) total += v;
     EXPECT_EQ(total, 2);
@@ -196,13 +196,13 @@ TEST_F(QuickKeysTest, UsageCountsIgnoreValuesWithoutACounter) {
     t.add("SYS-001", "SIT-001-002", "SIF,Site,,,b,Off,,,,,,,,,,,,3");
     t.add("SYS-001", "SIT-001-003", "SIF,Site,,,c,Off,,,,,,,,,,,,Off");
     t.add("", "SYS-002", "SIN,Conventional,,,C,0,,,,,,,,4");
-    s.system_table.set(1, 2, "keep");
+    s.system_table.edit(1)->quick_key = "keep";
     count_site_qkeys(t);
     EXPECT_EQ(s.qkey_usage[3], 2);
     EXPECT_EQ(s.qkey_usage[4], 1);
     EXPECT_EQ(s.qkey_usage[9], 0);
-    EXPECT_EQ(s.system_table.get(1, 2), QStringLiteral("keep"));
-    EXPECT_EQ(s.system_table.get(2, 2), QStringLiteral("4"));
+    EXPECT_EQ(s.system_table.row(1).quick_key, QStringLiteral("keep"));
+    EXPECT_EQ(s.system_table.row(2).quick_key, QStringLiteral("4"));
 }
 
 TEST_F(QuickKeysTest, HighlightingAndColours) {

@@ -35,23 +35,22 @@ class DepartmentSetupTest : public EditorTest {
     // its record and its values in the editor, as showing the system leaves them.
     void add_system(int s, const QString& code, std::initializer_list<int> groups) {
         tv().add(QString(), sys_key(s), code == "0" ? "SIN,Conventional" : "SIN,Motorola");
-        store().system_table.set(s, 0, "1");
-        store().system_table.set(s, 10, code);
+        store().system_table.edit(s)->in_use = true;
+        store().system_table.edit(s)->type_code = code.toInt();
         const QString kind = code == "0" ? "C-Group" : "T-Group";
         for (int g : groups) {
             const QString name = "Dept " + QString::number(g);
             tv().add(
                 sys_key(s), group_key(s, g),
                 "GIN," + kind + ",CGroupId=0,AgencyId=0," + name + ",Off,40.5,-74.25,5,Circle,Off");
-            store().group_table.set(s, g, 0, "1");
-            store().group_table.set(s, g, 1, name);
+            store().group_table.set_row(s, g, {.in_use = true, .name = name});
             ed().load_group_controls(g);
             store().max_loaded_group = std::max(store().max_loaded_group, g);
             ed().vul_group(s, g);
         }
         select(s);
     }
-    bool in_use(int s, int g) { return store().group_table.get(s, g, 0) == "1"; }
+    bool in_use(int s, int g) { return store().group_table.row(s, g).in_use; }
 
     // Opens the set-up as the editor does, runs f in it and closes it.
     void run_setup(const std::function<void(frm_groupies&)>& f) {

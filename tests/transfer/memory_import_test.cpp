@@ -49,7 +49,7 @@ TEST_F(MemoryImportTest, EveryValueOfTheFileArrives) {
     // The site frequency on line 2 comes before the system and its site.
     EXPECT_EQ(out.report.count(mem_reason::kNoSystem), 1);
     EXPECT_EQ(out.report.lines(), (std::vector<int>{2}));
-    EXPECT_EQ(store().system_table.get(1, SystemTable::kInUse), "1");
+    EXPECT_TRUE(store().system_table.row(1).in_use);
     EXPECT_EQ(list_tables().system_file(1), "");
     EXPECT_EQ(program().unsaved_changes, 1);
 }
@@ -138,7 +138,7 @@ TEST_F(MemoryImportTest, FullStoreAndMissingFile) {
     store().tv_data.add("", sys_key(1), "SIN");
     import_memory_file(tmp_path("none.mem"));
     EXPECT_TRUE(prompts.messages().isEmpty());
-    EXPECT_EQ(store().system_table.get(2, SystemTable::kInUse), "");
+    EXPECT_FALSE(store().system_table.row(2).in_use);
     for (int s = 2; s <= program().max_systems; ++s) store().tv_data.add("", sys_key(s), "SIN");
     EXPECT_EQ(import_memory_file(fixture("county.mem")).status,
               "out of storage space, reached system limit.");

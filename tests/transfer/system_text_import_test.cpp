@@ -31,8 +31,8 @@ TEST_F(SystemTextImportTest, ConventionalFileGivesItsRecordsAndChannelLines) {
     EXPECT_EQ(record(sys_key(1)),
               QString::fromUtf8("SIN,Conventional,0,StateId=0,County\t North é,Off,01/01/2010 "
                                 "10:00:00,Conventional,,,,,,Off,Off,0,Off,Off,400,Auto,8,,,0"));
-    EXPECT_EQ(store().system_table.get(1, SystemTable::kInUse), "1");
-    EXPECT_EQ(store().system_table.get(1, SystemTable::kTypeIndex), "0");
+    EXPECT_TRUE(store().system_table.row(1).in_use);
+    EXPECT_EQ(store().system_table.row(1).type_code, 0);
     // Banks 0, 3 and 7 are the departments 0, 1 and 2, in file order.
     EXPECT_EQ(record(group_key(1, 0)),
               "GIN,C-Group,CGroupId=0,AgencyId=0,Fire\t Dispatch,Off,40.209600,-74.005900,15");
@@ -56,7 +56,7 @@ TEST_F(SystemTextImportTest, TrunkedFileGivesSitesPlansFrequenciesAndTalkgroups)
     EXPECT_EQ(record(sys_key(1)),
               "SIN,Motorola,0,StateId=0,Metro Trunk,Off,01/01/2010 10:00:00,Motorola,0,Off,Auto,0,"
               "Search,None,Off,0,0,Analog,0,0,400,Auto,8,0");
-    EXPECT_EQ(store().system_table.get(1, SystemTable::kTypeIndex), "1");
+    EXPECT_EQ(store().system_table.row(1).type_code, 1);
     EXPECT_EQ(record(site_key(1, 1)),
               "SIF,Site,SiteId=0,TrunkId=0,North Site,Off,40.209600,-74.005900,25,AUTO,Standard,"
               "Wide,Circle,0");
@@ -88,7 +88,7 @@ TEST_F(SystemTextImportTest, SecondSystemContinuesTheNumbersAndEveryCallTakesNew
         "[SITEDATA],SIF,,B\r\n[T-BANK],0,D2\r\n[T-CHAN],1,\"2\",\"y\",\"0\"\r\n";
     const QString path = file_with("two.qxf", body);
     const ImportOutcome out = import_system_text_file(path);
-    EXPECT_EQ(store().system_table.get(2, SystemTable::kTypeIndex), "6");
+    EXPECT_EQ(store().system_table.row(2).type_code, 6);
     EXPECT_TRUE(store().tv_data.contains(site_key(2, 2)));
     EXPECT_TRUE(store().tv_data.contains(group_key(2, 1)));
     EXPECT_EQ(channel_lines(2, 1), (QStringList{"1,2,y,0,,Fire Dispatch"}));
@@ -103,17 +103,17 @@ TEST_F(SystemTextImportTest, SecondSystemContinuesTheNumbersAndEveryCallTakesNew
 TEST_F(SystemTextImportTest, StoreTypesReadByExactNameAndUnknownTypesAreSkippedWithTheirLines) {
     const struct {
         const char* type;
-        const char* code;
-    } types[] = {{"P25 X2 TDMA", "7"},         {"MotoTRBO", "8"},
-                 {"DMR One Frequency", "9"},   {"Nxdn", "10"},
-                 {"Nxdn One Frequency", "11"}, {"Edacs Narrow/Wide", "2"},
-                 {"Edacs Scat", "3"},          {"P25 Standard", "5"}};
+        int code;
+    } types[] = {{"P25 X2 TDMA", 7},         {"MotoTRBO", 8},
+                 {"DMR One Frequency", 9},   {"Nxdn", 10},
+                 {"Nxdn One Frequency", 11}, {"Edacs Narrow/Wide", 2},
+                 {"Edacs Scat", 3},          {"P25 Standard", 5}};
     int s = 0;
     for (const auto& t : types) {
         ++s;
         import_system_text_file(
             file_with("t.qxf", QByteArray("[SYSDATA],SIN,") + t.type + ",Name\r\n"));
-        EXPECT_EQ(store().system_table.get(s, SystemTable::kTypeIndex), t.code) << t.type;
+        EXPECT_EQ(store().system_table.row(s).type_code, t.code) << t.type;
         EXPECT_EQ(csv_field(record(sys_key(s)), 1), t.type);
         EXPECT_EQ(csv_field(record(sys_key(s)), 23), "0");
     }
@@ -122,7 +122,7 @@ TEST_F(SystemTextImportTest, StoreTypesReadByExactNameAndUnknownTypesAreSkippedW
                   "[SYSDATA],SIN,Unknown,Name\r\n[SITEDATA],SIF,,A\r\n[C-BANK],0,D\r\n"
                   "[C-CHAN],1,\"1.0\"\r\n"));
     EXPECT_FALSE(store().tv_data.contains(sys_key(s + 1)));
-    EXPECT_EQ(store().system_table.get(s + 1, SystemTable::kInUse), "");
+    EXPECT_FALSE(store().system_table.row(s + 1).in_use);
     EXPECT_EQ(out.report.count(qxf_reason::kUnknownType), 1);
     EXPECT_EQ(out.report.count(qxf_reason::kSkippedSystem), 3);
 }

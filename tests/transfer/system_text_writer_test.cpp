@@ -89,7 +89,7 @@ TEST_F(SystemTextWriterTest, SmallSystemGivesTheseBytes) {
     NodeTree& t = store().tv_data;
     t.add("", sys_key(1),
           "SIN,Motorola,0,StateId=0,Metro,Off,01/01/2010 10:00:00,Motorola,0,Off,Auto,0,Search");
-    store().system_table.set(1, SystemTable::kTypeIndex, "1");
+    store().system_table.edit(1)->type_code = 1;
     t.add(sys_key(1), trunk_key(1), "TRN,0,1");
     t.add(sys_key(1), site_key(1, 1),
           "SIF,Site,SiteId=0,TrunkId=0,North,Off,40.209600,-74.005900,25,AUTO");
@@ -123,7 +123,7 @@ TEST_F(SystemTextWriterTest, SmallSystemGivesTheseBytes) {
 
 TEST_F(SystemTextWriterTest, UnwritableTargetKeepsTheOldFile) {
     store().tv_data.add("", sys_key(1), "SIN,Conventional,0,StateId=0,C");
-    store().system_table.set(1, SystemTable::kTypeIndex, "0");
+    store().system_table.edit(1)->type_code = 0;
     const QString path = tmp_path("old.qxf");
     write_bytes(path, "old");
     {

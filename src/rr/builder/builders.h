@@ -29,7 +29,7 @@ struct TrunkKind {
     QString name;  // "MOT 800/900", "EDACS NARROW", ...
     QString type;
     QString family;
-    QString code;
+    int code = 0;
     bool tag_filters = true;
 };
 TrunkKind trunk_kind(const ImportSelection& s);

@@ -130,19 +130,18 @@ void maak_detemp245(ImportSelection& s) {
         return;
     }
     p.system_changed[size_t(sss)] = -1;
-    st.system_table.set(sss, SystemTable::kInUse, QStringLiteral("1"));
+    SystemRow& row = *st.system_table.edit(sss);
+    row.in_use = true;
     // The department editor and the list writer read a system's channel files as
-    // conventional channels only when its kind code is "0".
-    st.system_table.set(sss, SystemTable::kTypeIndex, QStringLiteral("0"));
+    // conventional channels only when its kind code is 0.
+    row.type_code = 0;
     st.tv_data.add(QString(), sys_key(sss),
                    conventional_system_line(system_name_field(s, name), p.current_fav_list), 1, 2);
 
-    ListTables& lists = list_tables();
-    lists.set_fav(0, fav_column::kInUse, QStringLiteral("1"));
-    lists.set_fav(0, fav_column::kListName, QStringLiteral("RR import"));
-    lists.set_fav(0, fav_column::kLocation,
-                  p.options.value(Option::LocationControl) == u"1" ? QStringLiteral("1")
-                                                                   : QStringLiteral("0"));
+    FavListEntry& unsaved = *list_tables().edit_fav(0);
+    unsaved.in_use = true;
+    unsaved.list_name = QStringLiteral("RR import");
+    unsaved.location = p.options.value(Option::LocationControl) == u"1";
 
     for (int row = 0; row < s.ListView3.count(); ++row) {
         if (!s.ListView3.row(row).checked) continue;

@@ -80,20 +80,20 @@ TrunkKind trunk_kind(const ImportSelection& s) {
         const char* kind;
         const char* type;
         const char* family;
-        const char* code;
+        int code;
     };
     static const Row rows[] = {
-        {"MOT 800/900", "Motorola", "Motorola", "1"},
-        {"MOT VHF/UHF", "Motorola", "Motorola", "1"},
-        {"EDACS STANDARD", "Edacs Narrow/Wide", "Edacs Narrow/Wide", "2"},
-        {"EDACS NARROW", "Edacs Narrow/Wide", "Edacs Narrow/Wide", "2"},
-        {"LTR", "LTR", "LTR", "4"},
-        {"P25 AUTO", "P25 Standard", "P25 Standard", "5"},
-        {"P25 X2", "P25 X2 TDMA", "P25 X2 TDMA", "7"},
-        {"MotoTRBO", "MotoTRBO", "DMR", "8"},
-        {"DMR One Frequency", "DMR One Frequency", "DMR", "9"},
-        {"Nxdn", "Nxdn", "Nxdn", "10"},
-        {"Nxdn One Frequency", "Nxdn One Frequency", "Nxdn", "11"},
+        {"MOT 800/900", "Motorola", "Motorola", 1},
+        {"MOT VHF/UHF", "Motorola", "Motorola", 1},
+        {"EDACS STANDARD", "Edacs Narrow/Wide", "Edacs Narrow/Wide", 2},
+        {"EDACS NARROW", "Edacs Narrow/Wide", "Edacs Narrow/Wide", 2},
+        {"LTR", "LTR", "LTR", 4},
+        {"P25 AUTO", "P25 Standard", "P25 Standard", 5},
+        {"P25 X2", "P25 X2 TDMA", "P25 X2 TDMA", 7},
+        {"MotoTRBO", "MotoTRBO", "DMR", 8},
+        {"DMR One Frequency", "DMR One Frequency", "DMR", 9},
+        {"Nxdn", "Nxdn", "Nxdn", 10},
+        {"Nxdn One Frequency", "Nxdn One Frequency", "Nxdn", 11},
     };
     TrunkKind out;
     out.name = kind;
@@ -102,7 +102,7 @@ TrunkKind trunk_kind(const ImportSelection& s) {
         if (kind == QLatin1String(r.kind)) {
             out.type = QString::fromLatin1(r.type);
             out.family = QString::fromLatin1(r.family);
-            out.code = QString::fromLatin1(r.code);
+            out.code = r.code;
         }
     return out;
 }
@@ -197,12 +197,10 @@ void create_data245(ImportSelection& s, bool) {
     for (ImportDepartment& d : b.import_departments) d = ImportDepartment{};
     QHash<QString, int> taken;
     b.site_rows_ready = false;
-    ListTables& lists = list_tables();
-    lists.set_fav(0, fav_column::kInUse, QStringLiteral("1"));
-    lists.set_fav(0, fav_column::kListName, QStringLiteral("RR import"));
-    lists.set_fav(0, fav_column::kLocation,
-                  p.options.value(Option::LocationControl) == u"1" ? QStringLiteral("1")
-                                                                   : QStringLiteral("0"));
+    FavListEntry& unsaved = *list_tables().edit_fav(0);
+    unsaved.in_use = true;
+    unsaved.list_name = QStringLiteral("RR import");
+    unsaved.location = p.options.value(Option::LocationControl) == u"1";
     s.Check2 = true;
 
     const TrunkKind kind = trunk_kind(s);
@@ -219,8 +217,10 @@ void create_data245(ImportSelection& s, bool) {
     }
     if (s.Label2[4].isEmpty()) s.Label2[4] = QStringLiteral("10-10-2001 10:10:10");
 
-    st.system_table.set(sss, SystemTable::kInUse, QStringLiteral("1"));
-    st.system_table.set(sss, SystemTable::kTypeIndex, kind.code);
+    if (SystemRow* row = st.system_table.edit(sss)) {
+        row->in_use = true;
+        row->type_code = kind.code;
+    }
     b.import_system_number = sss;
 
     st.tv_data.add(QString(), sys_key(sss),

@@ -98,11 +98,10 @@ void maak_detemp330(ImportContext& c) {
     ImportSelection& s = c.s;
     OtherModelTables& t = c.t;
     const TextTable<2>& groups = t.import_group_table;
-    SystemTable& st = store().system_table;
     NodeTree* tree = c.w.tree(EditorMember::TreeView1);
     const QString system_key = QStringLiteral("SYSTEM") + QString::number(sys);
     s.Text1 = s.Text1.left(kTagLength);
-    const auto [image, selected] = system_images330(QStringLiteral("0"));
+    const auto [image, selected] = system_images330(0);
     if (tree) tree->add(QString(), system_key, s.Text1, image, selected);
     reset_groups330(t, sys);
     int running = 0;
@@ -120,13 +119,14 @@ void maak_detemp330(ImportContext& c) {
                           QString::number(j),
                       name, 7, 8);
     }
-    st.set(sys, SystemTable::kName, s.Text1);
-    st.set(sys, SystemTable::kQuickKey, QString());
+    SystemRow& row = *store().system_table.edit(sys);
+    row.name = s.Text1;
+    row.quick_key.clear();
     store_quick_key330(c, sys);
     store_fixed_fields330(sys, 1);
-    st.set(sys, SystemTable::kTypeIndex, QStringLiteral("0"));
-    st.set(sys, 15, QString());
-    st.set(sys, 16, QStringLiteral("0"));
+    row.type_code = 0;
+    row.older_model_fields[15] = QString();
+    row.older_model_fields[16] = QStringLiteral("0");
 
     LegacyImportFile file(c.m.work_folder_copy, sys);
     QStringList room, counts;

@@ -89,7 +89,7 @@ void maak_detemp396(ImportContext& c) {
         return;
     }
     if (n < int(program().system_changed.size())) program().system_changed[size_t(n)] = -1;
-    st.system_table.set(n, SystemTable::kInUse, QStringLiteral("1"));
+    if (SystemRow* row = st.system_table.edit(n)) row->in_use = true;
 
     QString name = QStringLiteral("New System: ") + QString::number(n);
     if (s.option1 == 1) name = s.Text1;

@@ -16,16 +16,16 @@ namespace {
 
 constexpr int kGroups = kGroups330, kTalkgroups = 500;
 
-QString type_code330(const ImportContext& c) {
+int type_code330(const ImportContext& c) {
     const ImportSelection& s = c.s;
     const QString type = upper_type(s);
-    QString code = QStringLiteral("3");
-    if (s.Label2[1] == u"Type I" || s.Label2[1] == u"Type IIi") code = QStringLiteral("1");
-    if (type == u"LTR") code = QStringLiteral("11");
-    if (type == u"EDACS") code = QStringLiteral("9");
-    if (s.Label20 == u"VHF") code = QStringLiteral("6");
-    if (s.Label20 == u"UHF") code = QStringLiteral("7");
-    if (type == u"PROJECT 25") code = QStringLiteral("13");
+    int code = 3;
+    if (s.Label2[1] == u"Type I" || s.Label2[1] == u"Type IIi") code = 1;
+    if (type == u"LTR") code = 11;
+    if (type == u"EDACS") code = 9;
+    if (s.Label20 == u"VHF") code = 6;
+    if (s.Label20 == u"UHF") code = 7;
+    if (type == u"PROJECT 25") code = 13;
     return code;
 }
 
@@ -50,7 +50,7 @@ int talkgroup_line_blanks(int variant) {
 void create_data330(ImportContext& c, int& sys) {
     ImportSelection& s = c.s;
     OtherModelTables& t = c.t;
-    SystemTable& st = store().system_table;
+    SystemRow& row = *store().system_table.edit(sys);
     NodeTree* tree = c.w.tree(EditorMember::TreeView1);
     const QString n = QString::number(sys);
     const QString system_key = QStringLiteral("SYSTEM") + n;
@@ -67,8 +67,8 @@ void create_data330(ImportContext& c, int& sys) {
             t.legacy_system_table.set({10 + 3 * r, sys}, s.Label23[size_t(r)]);
             t.legacy_system_table.set({11 + 3 * r, sys}, s.Label22[size_t(r)]);
         }
-    const QString code = type_code330(c);
-    st.set(sys, SystemTable::kTypeIndex, code);
+    const int code = type_code330(c);
+    row.type_code = code;
     const auto [image, selected] = system_images330(code);
     if (tree) tree->add(QString(), system_key, rr_builder().import_system_name, image, selected);
     reset_groups330(t, sys);
@@ -109,8 +109,8 @@ void create_data330(ImportContext& c, int& sys) {
     });
     file.write();
     create_systekst(s);
-    st.set(sys, SystemTable::kName, rr_builder().import_system_name);
-    st.set(sys, SystemTable::kQuickKey, QString());
+    row.name = rr_builder().import_system_name;
+    row.quick_key.clear();
     store_quick_key330(c, sys);
     store_fixed_fields330(sys, 2);
     t.legacy_system_table.set({3, sys}, QStringLiteral("1"));
@@ -118,13 +118,12 @@ void create_data330(ImportContext& c, int& sys) {
     t.legacy_system_table.set({6, sys}, QStringLiteral("1"));
 }
 
-std::pair<int, int> system_images330(const QString& code) {
-    const int n = code.toInt();
-    if (code == u"0") return {1, 2};
-    if (n >= 1 && n <= 7) return {12, 13};
-    if (n >= 8 && n <= 10) return {14, 15};
-    if (n == 11) return {10, 11};
-    if (n == 13) return {20, 21};
+std::pair<int, int> system_images330(int code) {
+    if (code == 0) return {1, 2};
+    if (code >= 1 && code <= 7) return {12, 13};
+    if (code >= 8 && code <= 10) return {14, 15};
+    if (code == 11) return {10, 11};
+    if (code == 13) return {20, 21};
     return {0, 0};
 }
 
@@ -138,18 +137,18 @@ void reset_groups330(OtherModelTables& t, int sys) {
 
 void store_quick_key330(const ImportContext& c, int sys) {
     const ImportSelection& s = c.s;
-    SystemTable& st = store().system_table;
+    SystemRow& row = *store().system_table.edit(sys);
     const bool ten_keys = c.m.product_variant == 1246 || c.m.product_variant == 1230;
-    if (s.Combo8_index > 0) st.set(sys, SystemTable::kQuickKey, QString::number(s.Combo8_index));
-    if (s.Combo8_index > 0 && ten_keys) st.set(sys, SystemTable::kQuickKey, s.Combo8);
-    if (s.Combo8_index == 1 && ten_keys) st.set(sys, SystemTable::kQuickKey, QStringLiteral("10"));
+    if (s.Combo8_index > 0) row.quick_key = QString::number(s.Combo8_index);
+    if (s.Combo8_index > 0 && ten_keys) row.quick_key = s.Combo8;
+    if (s.Combo8_index == 1 && ten_keys) row.quick_key = QStringLiteral("10");
 }
 
 void store_fixed_fields330(int sys, int field11) {
-    SystemTable& st = store().system_table;
+    QMap<int, QString>& fields = store().system_table.edit(sys)->older_model_fields;
     const std::pair<int, const char*> fixed[] = {{3, "0"},           {4, "2"}, {5, "2"}, {6, "0"},
                                                  {7, "0"},           {8, "0"}, {9, "0"}, {13, "10"},
                                                  {14, "1111111111"}, {17, "8"}};
-    for (const auto& [field, value] : fixed) st.set(sys, field, QString::fromLatin1(value));
-    st.set(sys, 11, QString::number(field11));
+    for (const auto& [field, value] : fixed) fields[field] = QString::fromLatin1(value);
+    fields[11] = QString::number(field11);
 }

@@ -21,21 +21,21 @@ constexpr int kDepartments = 20, kTalkgroups = 500;
 struct Type396 {
     const char* text;
     const char* line_type;  // field 1 of the system line; nullptr: the type has no line
-    const char* code;
+    int code;               // the system table's type code, for a type with a line
 };
 
 constexpr Type396 kTypes[] = {
-    {"MOT 800/900", "Motorola", "1"},
-    {"MOT VHF/UHF", "Motorola", "1"},
-    {"EDACS NARROW", "Edacs Narrow/Wide", "2"},
-    {"EDACS STANDARD", "Edacs Narrow/Wide", "2"},
-    {"LTR", "LTR", "4"},
-    {"P25 AUTO", "P25 Standard", "5"},
-    {"P25 X2", "P25 X2 TDMA", "6"},
-    {"Mototrbo", "Mototrbo", "7"},
-    {"DMR", "DMR", "8"},
-    {"NXDN", "NXDN", "9"},
-    {"Nxdn One Frequency", nullptr, nullptr},
+    {"MOT 800/900", "Motorola", 1},
+    {"MOT VHF/UHF", "Motorola", 1},
+    {"EDACS NARROW", "Edacs Narrow/Wide", 2},
+    {"EDACS STANDARD", "Edacs Narrow/Wide", 2},
+    {"LTR", "LTR", 4},
+    {"P25 AUTO", "P25 Standard", 5},
+    {"P25 X2", "P25 X2 TDMA", 6},
+    {"Mototrbo", "Mototrbo", 7},
+    {"DMR", "DMR", 8},
+    {"NXDN", "NXDN", 9},
+    {"Nxdn One Frequency", nullptr, 0},
 };
 
 // The type text; unchecks "Use Tag Filters" for the types that have no use for it.
@@ -143,8 +143,10 @@ void create_data396(ImportContext& c) {
     const QString systekst = rr_builder().import_system_name;
     const QString line = QStringLiteral("SIN,") + QString::fromLatin1(kind->line_type) + u',' +
                          systekst + QStringLiteral(",.,0,0,2,r,r,r,r,r,.,r,r,r,r,r,r,NONE,0,0,400");
-    st.system_table.set(n, SystemTable::kInUse, QStringLiteral("1"));
-    st.system_table.set(n, SystemTable::kTypeIndex, QString::fromLatin1(kind->code));
+    if (SystemRow* row = st.system_table.edit(n)) {
+        row->in_use = true;
+        row->type_code = kind->code;
+    }
     rr_builder().import_system_number = n;
     tv.add(QString(), system_key, line, 1, 1);
     if (n < int(program().system_changed.size())) program().system_changed[size_t(n)] = -1;

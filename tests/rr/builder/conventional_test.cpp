@@ -55,7 +55,7 @@ TEST_F(ConventionalTest, GoldenLinesAndDepartments) {
     EXPECT_EQ(node(sys_key(1)),
               "SIN,Conventional,0,StateId=0,SomeCounty,Off,01/01/2010 "
               "10:00:00,Conventional,,,,,,,,,,,,,,,,0");
-    EXPECT_EQ(store().system_table.get(1, SystemTable::kTypeIndex), "0");
+    EXPECT_EQ(store().system_table.row(1).type_code, 0);
     EXPECT_EQ(node(group_key(1, 0)),
               "GIN,C-Group,CGroupId=0,AgencyId=0,Fire,Off,41,-73,10,Circle,0");
     EXPECT_EQ(node(group_key(1, 1)),
@@ -66,7 +66,7 @@ TEST_F(ConventionalTest, GoldenLinesAndDepartments) {
     EXPECT_EQ(file_lines(1, 1),
               QStringList{"1,033.50000,Police,Off,AUTO,All,Search,,Off,2,0,Off,Auto"});
     EXPECT_EQ(rebuilds, 1);
-    EXPECT_EQ(list_tables().fav(0, fav_column::kListName), "RR import");
+    EXPECT_EQ(list_tables().fav(0).list_name, "RR import");
 }
 
 TEST_F(ConventionalTest, UntaggedChoiceAndEmptyServiceLed) {

@@ -20,25 +20,25 @@ TEST_F(TrunkTest, KindRules) {
         const char* band;
         const char* field1;
         const char* field7;
-        const char* code;
+        int code;
         bool tag_filters;
     };
     const Case cases[] = {
-        {"Motorola", "", "1", "", "Motorola", "Motorola", "1", true},
-        {"TETRA", "", "1", "", "Motorola", "Motorola", "1", true},
-        {"MPT-1327", "", "1", "", "Motorola", "Motorola", "1", true},
-        {"LTR", "", "1", "", "LTR", "LTR", "4", false},
-        {"Edacs", "", "1", "", "Edacs Narrow/Wide", "Edacs Narrow/Wide", "2", false},
-        {"Edacs", "", "10", "", "Edacs Narrow/Wide", "Edacs Narrow/Wide", "2", false},
-        {"Edacs", "", "1", "VHF", "Motorola", "Motorola", "1", false},
-        {"DMR", "", "1", "", "MotoTRBO", "DMR", "8", false},
-        {"DMR", "Conventional Networked", "1", "", "DMR One Frequency", "DMR", "9", false},
-        {"NXDN", "", "1", "", "Nxdn", "Nxdn", "10", false},
-        {"NXDN", "Conventional Networked", "1", "", "Nxdn One Frequency", "Nxdn", "11", false},
-        {"Project 25", "", "1", "", "P25 Standard", "P25 Standard", "5", true},
-        {"Project 25", "", "1", "UHF", "P25 Standard", "P25 Standard", "5", true},
-        {"Motorola", "", "33", "", "P25 X2 TDMA", "P25 X2 TDMA", "7", true},
-        {"Motorola", "", "1", "UHF", "Motorola", "Motorola", "1", true},
+        {"Motorola", "", "1", "", "Motorola", "Motorola", 1, true},
+        {"TETRA", "", "1", "", "Motorola", "Motorola", 1, true},
+        {"MPT-1327", "", "1", "", "Motorola", "Motorola", 1, true},
+        {"LTR", "", "1", "", "LTR", "LTR", 4, false},
+        {"Edacs", "", "1", "", "Edacs Narrow/Wide", "Edacs Narrow/Wide", 2, false},
+        {"Edacs", "", "10", "", "Edacs Narrow/Wide", "Edacs Narrow/Wide", 2, false},
+        {"Edacs", "", "1", "VHF", "Motorola", "Motorola", 1, false},
+        {"DMR", "", "1", "", "MotoTRBO", "DMR", 8, false},
+        {"DMR", "Conventional Networked", "1", "", "DMR One Frequency", "DMR", 9, false},
+        {"NXDN", "", "1", "", "Nxdn", "Nxdn", 10, false},
+        {"NXDN", "Conventional Networked", "1", "", "Nxdn One Frequency", "Nxdn", 11, false},
+        {"Project 25", "", "1", "", "P25 Standard", "P25 Standard", 5, true},
+        {"Project 25", "", "1", "UHF", "P25 Standard", "P25 Standard", 5, true},
+        {"Motorola", "", "33", "", "P25 X2 TDMA", "P25 X2 TDMA", 7, true},
+        {"Motorola", "", "1", "UHF", "Motorola", "Motorola", 1, true},
     };
     for (const Case& c : cases) {
         fresh();
@@ -53,7 +53,7 @@ TEST_F(TrunkTest, KindRules) {
         ASSERT_EQ(f.size(), 24) << c.type;
         EXPECT_EQ(f[1], c.field1) << c.type << c.flavor_id << c.band;
         EXPECT_EQ(f[7], c.field7) << c.type;
-        EXPECT_EQ(store().system_table.get(1, SystemTable::kTypeIndex), c.code) << c.type;
+        EXPECT_EQ(store().system_table.row(1).type_code, c.code) << c.type;
         EXPECT_EQ(s.Check2, c.tag_filters) << c.type;
     }
 }
@@ -70,11 +70,11 @@ TEST_F(TrunkTest, SystemRecordAndItsNodes) {
         "SIN,Motorola,1234,StateId=0,Metro\tNet,Off,10-10-2001 10:10:10,Motorola,,,,,,,,,,,,,,,,0");
     EXPECT_EQ(s.Label2[4], "10-10-2001 10:10:10");
     EXPECT_EQ(node(uid_list_key(sss)), "UID,UID Editor");
-    EXPECT_EQ(store().system_table.get(sss, SystemTable::kInUse), "1");
+    EXPECT_TRUE(store().system_table.row(sss).in_use);
     EXPECT_EQ(program().system_changed[size_t(sss)], -1);
-    EXPECT_EQ(list_tables().fav(0, fav_column::kInUse), "1");
-    EXPECT_EQ(list_tables().fav(0, fav_column::kListName), "RR import");
-    EXPECT_EQ(list_tables().fav(0, fav_column::kLocation), "1");
+    EXPECT_TRUE(list_tables().fav(0).in_use);
+    EXPECT_EQ(list_tables().fav(0).list_name, "RR import");
+    EXPECT_EQ(list_tables().fav(0).location, true);
     EXPECT_EQ(rebuilds, 1);
 }
 

@@ -52,7 +52,7 @@ TEST_F(Conv396Test, SystemNamesAndPlaceholders) {
         EXPECT_EQ(node("TRN-001"), "TRN data:");
         EXPECT_EQ(node("QGL-001"), "QGL data:");
         EXPECT_EQ(parent_of("QGL-001"), "SYS-001");
-        EXPECT_EQ(store().system_table.get(1, SystemTable::kInUse), "1");
+        EXPECT_TRUE(store().system_table.row(1).in_use);
         EXPECT_EQ(program().system_changed[1], -1);
         EXPECT_EQ(rebuilds, 1);
     }

@@ -43,8 +43,8 @@ TEST_F(System330Test, GoldenFileAndGroups) {
     EXPECT_EQ(t.legacy_group_table.at({1, 2, 0}), "A");
     EXPECT_EQ(t.legacy_group_table.at({5, 2, 0}), "1");
     EXPECT_EQ(t.legacy_group_table.at({5, 3, 0}), "0");
-    EXPECT_EQ(store().system_table.get(0, SystemTable::kTypeIndex), "3");
-    EXPECT_EQ(store().system_table.get(0, 14), "1111111111");
+    EXPECT_EQ(store().system_table.row(0).type_code, 3);
+    EXPECT_EQ(store().system_table.row(0).older_model_fields.value(14), "1111111111");
     EXPECT_EQ(t.legacy_system_table.at({6, 0}), "1");
 }
 
@@ -72,13 +72,13 @@ TEST_F(System330Test, TypeCodesAndLimits) {
         const char* type;
         const char* flavor;
         const char* band;
-        const char* code;
+        int code;
         int images;
     };
     const Case cases[] = {
-        {"Motorola", "Type I", "", "1", 12}, {"LTR", "", "", "11", 10},
-        {"EDACS", "", "", "9", 14},          {"Motorola", "Type I", "VHF", "6", 12},
-        {"Motorola", "", "UHF", "7", 12},    {"Project 25", "", "UHF", "13", 20},
+        {"Motorola", "Type I", "", 1, 12}, {"LTR", "", "", 11, 10},
+        {"EDACS", "", "", 9, 14},          {"Motorola", "Type I", "VHF", 6, 12},
+        {"Motorola", "", "UHF", 7, 12},    {"Project 25", "", "UHF", 13, 20},
     };
     for (const Case& c : cases) {
         restart();
@@ -89,7 +89,7 @@ TEST_F(System330Test, TypeCodesAndLimits) {
         s.Label24 = {"0", "1", "2", "", "", "", "", "12"};
         s.Label21 = {"136", "150", "160"};
         build(2);
-        EXPECT_EQ(store().system_table.get(2, SystemTable::kTypeIndex), c.code) << c.type;
+        EXPECT_EQ(store().system_table.row(2).type_code, c.code) << c.type;
         EXPECT_EQ(editor->TreeView1.find("SYSTEM2")->image, c.images) << c.type;
         const OtherModelTables& t = other_model_tables();
         EXPECT_EQ(t.legacy_system_table.at({8, 2}), QString(*c.flavor == 'T' ? "01212" : ""));
@@ -114,7 +114,7 @@ TEST_F(System330Test, TypeCodesAndLimits) {
     s.Combo8_index = 1;
     s.Combo8 = "0";
     build();
-    EXPECT_EQ(store().system_table.get(0, SystemTable::kQuickKey), "10");
+    EXPECT_EQ(store().system_table.row(0).quick_key, "10");
 }
 
 TEST_F(System330Test, Sites996) {
@@ -141,7 +141,7 @@ TEST_F(System330Test, Sites996) {
     data.return_empty4 = [&](int system, int site_number, int n, const QString& f) {
         handed << QStringLiteral("%1/%2/%3/%4").arg(system).arg(site_number).arg(n).arg(f);
     };
-    store().system_table.set(0, SystemTable::kTypeIndex, "3");
+    store().system_table.edit(0)->type_code = 3;
     s.Check2 = true;
     s.Combo7 = 3;
     s.Label21 = {"851.0125", "", ""};

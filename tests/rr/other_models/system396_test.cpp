@@ -21,20 +21,20 @@ TEST_F(System396Test, SystemLinesByType) {
         const char* flavor_id;
         const char* band;
         const char* line_type;
-        const char* code;
+        int code;
         bool tag_filters;
     };
     const Case cases[] = {
-        {"Motorola", "Type II", "1", "", "Motorola", "1", true},
-        {"Motorola", "Type II", "1", "VHF", "Motorola", "1", true},
-        {"EDACS", "Narrowband", "10", "", "Edacs Narrow/Wide", "2", false},
-        {"EDACS", "Wide", "9", "", "Edacs Narrow/Wide", "2", false},
-        {"LTR", "", "", "", "LTR", "4", false},
-        {"Project 25", "", "", "UHF", "P25 Standard", "5", true},
-        {"Project 25", "", "33", "VHF", "P25 X2 TDMA", "6", true},
-        {"DMR", "", "", "", "Mototrbo", "7", false},
-        {"DMR", "Conventional Networked", "", "", "DMR", "8", false},
-        {"NXDN", "", "", "", "NXDN", "9", false},
+        {"Motorola", "Type II", "1", "", "Motorola", 1, true},
+        {"Motorola", "Type II", "1", "VHF", "Motorola", 1, true},
+        {"EDACS", "Narrowband", "10", "", "Edacs Narrow/Wide", 2, false},
+        {"EDACS", "Wide", "9", "", "Edacs Narrow/Wide", 2, false},
+        {"LTR", "", "", "", "LTR", 4, false},
+        {"Project 25", "", "", "UHF", "P25 Standard", 5, true},
+        {"Project 25", "", "33", "VHF", "P25 X2 TDMA", 6, true},
+        {"DMR", "", "", "", "Mototrbo", 7, false},
+        {"DMR", "Conventional Networked", "", "", "DMR", 8, false},
+        {"NXDN", "", "", "", "NXDN", 9, false},
     };
     for (const Case& c : cases) {
         restart();
@@ -47,7 +47,7 @@ TEST_F(System396Test, SystemLinesByType) {
                   QStringLiteral("SIN,%1,Metro,.,0,0,2,r,r,r,r,r,.,r,r,r,r,r,r,NONE,0,0,400")
                       .arg(c.line_type))
             << c.type;
-        EXPECT_EQ(store().system_table.get(1, SystemTable::kTypeIndex), c.code) << c.type;
+        EXPECT_EQ(store().system_table.row(1).type_code, c.code) << c.type;
         EXPECT_EQ(s.Check2, c.tag_filters) << c.type;
         EXPECT_EQ(rr_builder().import_system_number, 1);
         EXPECT_EQ(program().system_changed[1], -1);
@@ -60,7 +60,7 @@ TEST_F(System396Test, SystemLinesByType) {
     build();
     EXPECT_EQ(prompts.messages(), QStringList{"Nxdn One Frequency"});
     EXPECT_EQ(store().tv_data.count(), 0);
-    EXPECT_EQ(store().system_table.get(1, SystemTable::kTypeIndex), "");
+    EXPECT_EQ(store().system_table.row(1).type_code, std::nullopt);
 }
 
 TEST_F(System396Test, FleetMapAndTalkgroups) {
