@@ -11,8 +11,7 @@ QStringList& list_prefix_records(int list) {
     return list_files().prefix_records[list];
 }
 
-void forget_list_files(int list) {
-    ListFileState& s = list_files();
+void forget_list_files(ListFileState& s, int list) {
     if (list < 0) {
         s.prefix_records.clear();
         s.formats.clear();
@@ -23,6 +22,10 @@ void forget_list_files(int list) {
     }
     s.prefix_records.remove(list);
     s.formats.remove(list);
+}
+
+void forget_list_files(int list) {
+    forget_list_files(list_files(), list);
 }
 
 ListFileSink& list_file_sink() {
