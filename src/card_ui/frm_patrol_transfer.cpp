@@ -306,7 +306,7 @@ void frm_patrol::read_lists(const QList<QTreeWidgetItem*>& rows, bool status_per
         lists_read << n;
         set_card_entry(list_tables(), n, row, path);
     }
-    show_lists_load_outcome(list_tables(), lists_read);
+    show_lists_load_outcome(document(), lists_read);
     if (status_per_list) ListView1->setEnabled(true);
     if (!failed.isEmpty())
         msg_box(QStringLiteral("These lists could not be read from the card: ") +

@@ -36,6 +36,6 @@ int load_config_index(ListDocument doc, const QString& path) {
         e.startup_keys = f.startup_keys;
         e.quick_keys = f.quick_keys;
     }
-    show_lists_load_outcome(doc.lists, lists);
+    show_lists_load_outcome(doc, lists);
     return int(lists.size());
 }

@@ -124,7 +124,7 @@ QString incomplete_system_text(const ListTables& t, int system, const QString& n
 int laad_file(ListDocument doc, const QString& path) {
     const int list = alloc_fav_list(doc, path);
     if (list <= 0) return list;
-    ListFileSink& sink = list_file_sink();
+    ListFileSink& sink = list_file_sink(doc.files);
     sink.set_busy(true);
     const ReadResult r = read_hpd_file(doc, path, doc.store.tv_data, 0, list);
     sink.set_busy(false);
@@ -134,11 +134,11 @@ int laad_file(ListDocument doc, const QString& path) {
     return list;
 }
 
-void show_lists_load_outcome(const ListTables& t, const QList<int>& lists) {
+void show_lists_load_outcome(ListDocument doc, const QList<int>& lists) {
     if (lists.size() < 2) return;
     int skipped = 0;
-    for (int list : lists) skipped += t.load_gap(list).records;
-    show_load_outcome(skipped);
+    for (int list : lists) skipped += doc.lists.load_gap(list).records;
+    show_load_outcome(list_file_sink(doc.files), skipped);
 }
 
 int systems_of_no_list(const NodeTree& tree) {

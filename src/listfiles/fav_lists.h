@@ -41,7 +41,7 @@ int laad_file(ListDocument doc, const QString& path);
 
 // After lists read one after another: one closing status for them all, so that the last,
 // whole one does not hide an earlier one's gap. Nothing for one list, which said it itself.
-void show_lists_load_outcome(const ListTables& t, const QList<int>& lists);
+void show_lists_load_outcome(ListDocument doc, const QList<int>& lists);
 
 // The number of store systems that belong to no list.
 int systems_of_no_list(const NodeTree& tree);

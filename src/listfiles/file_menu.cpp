@@ -45,14 +45,14 @@ int store_system_count(const NodeTree& tree) {
 }
 
 // The file dialog; the path chosen is the program's current file.
-QString choose_file(int mode, int format_code) {
+QString choose_file(const ListFileState& files, int mode, int format_code) {
     const QString path = show_file_dialog(mode, format_code, 0, QString(), QString());
-    if (!path.isEmpty()) list_file_sink().file_chosen(path);
+    if (!path.isEmpty()) list_file_sink(files).file_chosen(path);
     return path;
 }
 
-QString ask_save_path() {
-    return choose_file(kDialogSave, kFormatHpd);
+QString ask_save_path(const ListFileState& files) {
+    return choose_file(files, kDialogSave, kFormatHpd);
 }
 
 // Loads list files as new lists, rebuilds the browser once for all of them and shows the
@@ -60,17 +60,18 @@ QString ask_save_path() {
 void read_lists(ListDocument doc, const QStringList& paths) {
     QList<int> lists;
     for (const QString& p : paths) lists << laad_file(doc, p);
-    show_lists_load_outcome(doc.lists, lists);
+    show_lists_load_outcome(doc, lists);
     rebuild_browser(doc.store);
     const QString& last = paths.last();
     doc.lists.last_list_path = last;
-    list_file_sink().show_caption(doc.program.edition_name + QStringLiteral(" - file: ") + last);
+    list_file_sink(doc.files).show_caption(doc.program.edition_name + QStringLiteral(" - file: ") +
+                                           last);
 }
 
 // Opens a list file chosen by the user as a new list (open and add both add a list).
 void open_list(ListDocument doc) {
     commit(doc.store);
-    const QString path = choose_file(kDialogOpen, kFormatHpd);
+    const QString path = choose_file(doc.files, kDialogOpen, kFormatHpd);
     if (path.isEmpty()) return;
     read_lists(doc, {path});
 }
@@ -160,7 +161,7 @@ bool write_list(ListDocument doc, const QString& path, int list, int* systems = 
     if (own) own->file_name = QFileInfo(path).fileName();  // the list's file is now this one
     const WriteResult r = write_hpd_file(doc, path, doc.store.tv_data, {.list_no = list});
     if (!r.ok && own) own->file_name = old_name;
-    if (r.ok && list > 0) list_file_sink().list_saved(list);
+    if (r.ok && list > 0) list_file_sink(doc.files).list_saved(list);
     if (systems) *systems += r.systems;
     return r.ok;
 }
@@ -173,10 +174,10 @@ bool save_to(ListDocument doc, const QString& path, int list) {
 
 // The file of an open list that has none yet, asked for as Save As does; "" (after saying
 // so) when the user gives none.
-QString ask_list_path(const ListTables& t, int list) {
-    const QString path = ask_save_path();
+QString ask_list_path(ListDocument doc, int list) {
+    const QString path = ask_save_path(doc.files);
     if (path.isEmpty()) {
-        const FavListEntry& e = t.fav(list);
+        const FavListEntry& e = doc.lists.fav(list);
         const QString name = e.list_name.isEmpty() ? e.file_name : e.list_name;
         msg_box(QStringLiteral("The favorites list \"%1\" has no file yet and was not saved.")
                     .arg(name),
@@ -229,7 +230,7 @@ bool file_save_list(ListDocument doc) {
     const ListTables& t = doc.lists;
     QString path = t.list_in_use(list) ? t.fav(list).path : QString();
     if (path.isEmpty() && refuse_incomplete(doc, list)) return false;
-    if (path.isEmpty()) path = ask_save_path();
+    if (path.isEmpty()) path = ask_save_path(doc.files);
     if (path.isEmpty()) return false;
     return save_to(doc, path, list);
 }
@@ -237,7 +238,7 @@ bool file_save_list(ListDocument doc) {
 bool file_save_list_as(ListDocument doc) {
     if (!commit(doc.store)) return false;
     if (refuse_incomplete(doc, doc.program.current_fav_list)) return false;
-    const QString path = ask_save_path();
+    const QString path = ask_save_path(doc.files);
     if (path.isEmpty()) return false;
     return save_to(doc, path, doc.program.current_fav_list);
 }
@@ -254,11 +255,11 @@ bool file_save_all(ListDocument doc) {
             all_ok = false;
             continue;
         }
-        if (path.isEmpty()) path = ask_list_path(t, n);
+        if (path.isEmpty()) path = ask_list_path(doc, n);
         all_ok = !path.isEmpty() && write_list(doc, path, n, &written) && all_ok;
     }
     if (systems_of_no_list(doc.store.tv_data) > 0) {
-        const QString path = ask_save_path();
+        const QString path = ask_save_path(doc.files);
         all_ok = !path.isEmpty() && write_list(doc, path, 0, &written) && all_ok;
     }
     rebuild_browser(doc.store);
@@ -309,24 +310,24 @@ void file_close_all(ListDocument doc) {
 }
 
 void file_open_profile(ListDocument doc) {
-    const QString path = choose_file(kDialogOpen, kFormatProfile);
+    const QString path = choose_file(doc.files, kDialogOpen, kFormatProfile);
     if (!path.isEmpty()) load_profile(doc, path);
 }
 
 void file_save_profile(ListDocument doc) {
     commit(doc.store);
-    const QString path = choose_file(kDialogSave, kFormatProfile);
+    const QString path = choose_file(doc.files, kDialogSave, kFormatProfile);
     if (path.isEmpty()) return;
     save_profile(doc, path);
 }
 
 void file_open_unit_ids(ListFileState& files, FlexGrid& grid) {
-    const QString path = choose_file(kDialogOpen, kFormatUnitIds);
+    const QString path = choose_file(files, kDialogOpen, kFormatUnitIds);
     if (!path.isEmpty()) load_uid_file(files, path, grid);
 }
 
-void file_save_unit_ids(FlexGrid& grid) {
-    const QString path = choose_file(kDialogSave, kFormatUnitIds);
+void file_save_unit_ids(const ListFileState& files, FlexGrid& grid) {
+    const QString path = choose_file(files, kDialogSave, kFormatUnitIds);
     if (path.isEmpty()) return;
     FileWriteError error;
     if (!save_uid_file(path, grid, 0, &error)) msg_box(save_error_message(error));
@@ -334,14 +335,14 @@ void file_save_unit_ids(FlexGrid& grid) {
 
 void file_open_config(ListDocument doc) {
     commit(doc.store);
-    const QString path = choose_file(kDialogOpen, kFormatListIndex);
+    const QString path = choose_file(doc.files, kDialogOpen, kFormatListIndex);
     if (path.isEmpty()) return;
     load_config_index(doc, path);
     rebuild_browser(doc.store);
 }
 
 void file_convert_sentinel_export(ListDocument doc) {
-    const QString path = choose_file(kDialogOpen, kFormatSentinelExport);
+    const QString path = choose_file(doc.files, kDialogOpen, kFormatSentinelExport);
     if (path.isEmpty()) return;
     // Only once there is something to load, so that Cancel leaves the editors alone.
     commit(doc.store);

@@ -23,8 +23,7 @@ bool is_import_file(const QString& path) {
 
 }  // namespace
 
-void show_load_outcome(int skipped) {
-    ListFileSink& sink = list_file_sink();
+void show_load_outcome(ListFileSink& sink, int skipped) {
     if (skipped > 0) {
         const QString text = QStringLiteral("Load incomplete: ") + QString::number(skipped) +
                              QStringLiteral(" records not loaded.");
@@ -64,7 +63,7 @@ ReadResult read_list_file(ListDocument doc, const QString& path, NodeTree& tree,
         if (st.hooks.load_group_controls) st.hooks.load_group_controls(g);
     st.max_loaded_group = std::max(st.max_loaded_group, result.highest_group);
 
-    ListFileSink& sink = list_file_sink();
+    ListFileSink& sink = list_file_sink(doc.files);
     if (kind_filter == 0 && (list.format_version != QStringLiteral("1.00") ||
                              list.target_model != QStringLiteral("BCDx36HP")))
         sink.show_status(QStringLiteral("File format ") + list.format_version +
@@ -72,7 +71,7 @@ ReadResult read_list_file(ListDocument doc, const QString& path, NodeTree& tree,
     // A list the store could not take whole is marked, so that no write shrinks its file.
     if (list_no > 0 && result.skipped > 0)
         doc.lists.add_load_gap(list_no, {result.systems_skipped, result.skipped});
-    show_load_outcome(result.skipped);
+    show_load_outcome(sink, result.skipped);
     // A read into a store with edits of its own must not hide them.
     if (store_was_empty) doc.program.unsaved_changes = 0;
     if (list_no > 0 && mode == ReadMode::Normal && !path.contains(QStringLiteral("f_000")) &&

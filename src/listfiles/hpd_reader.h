@@ -9,6 +9,7 @@
 #include "listfiles/list_apply.h"
 #include "platform/node_tree.h"
 
+class ListFileSink;
 struct ListDocument;
 
 // kind_filter: 0 every system, 1 conventional systems only, 2 trunked systems only (a
@@ -25,4 +26,4 @@ ReadResult read_hpd_file(ListDocument doc, const QString& path, NodeTree& tree, 
 // The closing texts of a read in the main window's status label and status bar: "Load Ok." /
 // "Finished Loading.", or how many records the read left out. A read of several lists shows it
 // once more for all of them, so that the last list's texts do not hide an earlier one's gap.
-void show_load_outcome(int skipped);
+void show_load_outcome(ListFileSink& sink, int skipped);

@@ -78,7 +78,7 @@ constexpr int kLockWaitMs = 30000;
 }  // namespace
 
 ListWriteState ListWriteState::of(ListDocument doc) {
-    return {doc.lists, doc.files, doc.store.system_table, doc.program, &list_file_sink()};
+    return {doc.lists, doc.files, doc.store.system_table, doc.program, &list_file_sink(doc.files)};
 }
 
 WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOptions& options,

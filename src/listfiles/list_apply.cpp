@@ -444,7 +444,7 @@ ListTargets list_targets(ListDocument doc, NodeTree& tree) {
 ReadResult apply_list(const ParsedList& list, const ListTargets& targets, const QString& path,
                       int list_no, ReadMode mode, int kind_filter) {
     if (list_no > 0) fill_entry(targets, list_no, path, mode);
-    SinkPacer pace(&list_file_sink());
+    SinkPacer pace(&list_file_sink(targets.files));
 
     ListApplier applier(targets, path, list_no, pace);
     applier.record_paths = mode != ReadMode::CardCopy;

@@ -28,10 +28,13 @@ void forget_list_files(int list) {
     forget_list_files(list_files(), list);
 }
 
-ListFileSink& list_file_sink() {
+ListFileSink& list_file_sink(const ListFileState& files) {
     static ListFileSink silent;
-    ListFileSink* s = list_files().sink;
-    return s ? *s : silent;
+    return files.sink ? *files.sink : silent;
+}
+
+ListFileSink& list_file_sink() {
+    return list_file_sink(list_files());
 }
 
 void set_list_file_sink(ListFileSink* sink) {

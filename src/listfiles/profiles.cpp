@@ -34,7 +34,7 @@ bool load_profile_lists(ListDocument doc, const QString& path) {
     QList<int> lists;
     for (qsizetype i = 1; i < s.List3.size(); ++i)
         if (!s.List3[i].isEmpty()) lists << laad_file(doc, s.List3[i]);
-    show_lists_load_outcome(doc.lists, lists);
+    show_lists_load_outcome(doc, lists);
     s.profiel = path;
     return true;
 }

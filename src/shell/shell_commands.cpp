@@ -228,7 +228,8 @@ void register_file_menu() {
     };
     on(FileCommand::OpenUnitIds,
        with_unit_grid([](FlexGrid& grid) { file_open_unit_ids(list_files(), grid); }));
-    on(FileCommand::SaveUnitIds, with_unit_grid(file_save_unit_ids));
+    on(FileCommand::SaveUnitIds,
+       with_unit_grid([](FlexGrid& grid) { file_save_unit_ids(list_files(), grid); }));
     on(FileCommand::Exit, [] {
         if (mdi_editor_patrol* w = main_window()) w->close();
     });
