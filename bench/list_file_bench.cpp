@@ -9,6 +9,7 @@
 #include "list_generator.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpd_writer.h"
+#include "listfiles/list_document.h"
 #include "listfiles/list_parser.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
@@ -65,7 +66,7 @@ void BM_ReadIntoStore(benchmark::State& state) {
         state.PauseTiming();
         s.empty_store();
         state.ResumeTiming();
-        const ReadResult r = read_hpd_file(s.path, store().tv_data, 0, 1);
+        const ReadResult r = read_hpd_file(document(), s.path, store().tv_data, 0, 1);
         benchmark::DoNotOptimize(r.systems);
     }
     state.counters["nodes"] = store().tv_data.count();
@@ -85,10 +86,11 @@ BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
 void BM_WriteBack(benchmark::State& state) {
     Session s;
     s.empty_store();
-    read_hpd_file(s.path, store().tv_data, 0, 1);
+    read_hpd_file(document(), s.path, store().tv_data, 0, 1);
     const QString out = s.dir.filePath("out.hpd");
     for (auto _ : state)
-        benchmark::DoNotOptimize(write_hpd_file(out, store().tv_data, {.list_no = 1}).ok);
+        benchmark::DoNotOptimize(
+            write_hpd_file(document(), out, store().tv_data, {.list_no = 1}).ok);
     state.counters["identical"] = *read_file_bytes(out) == s.bytes;
     state.SetBytesProcessed(state.iterations() * s.bytes.size());
 }

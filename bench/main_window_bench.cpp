@@ -17,6 +17,7 @@
 #include "list_generator.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpd_writer.h"
+#include "listfiles/list_document.h"
 #include "listfiles/list_file_sink.h"
 #include "platform/node_tree.h"
 #include "platform/text_file.h"
@@ -127,7 +128,7 @@ void BM_WindowMemoryAfterOpen(benchmark::State& state) {
         const long idle = status_kb("VmRSS:");
         reset_peak();
         s.prompter.next_file = s.path;
-        file_open_list();
+        file_open_list(document());
         QCoreApplication::processEvents();
         state.counters["idle_MB"] = double(idle) / 1024;
         state.counters["open_MB"] = double(status_kb("VmRSS:")) / 1024;
@@ -158,7 +159,7 @@ void BM_OpenAListWithAHugeName(benchmark::State& state) {
     list.replace(at, list.indexOf('\t', at) - at, huge);
     write_file_bytes(FileKind::Kept, s.path, list);
     for (auto _ : state) {
-        file_close_all();
+        file_close_all(document());
         QCoreApplication::processEvents();
         malloc_trim(0);
         const long idle = status_kb("VmRSS:");
@@ -166,7 +167,7 @@ void BM_OpenAListWithAHugeName(benchmark::State& state) {
         s.prompter.next_file = s.path;
         QElapsedTimer t;
         t.start();
-        file_open_list();
+        file_open_list(document());
         QCoreApplication::processEvents();
         state.counters["open_ms"] = ms_since(t);
         state.counters["peak_above_idle_MB"] = double(status_kb("VmHWM:") - idle) / 1024;
@@ -202,27 +203,27 @@ void BM_OpenAndSaveAgainstTheFloor(benchmark::State& state) {
         NodeTree tree;
         Session::forget_everything(store().tv_data);
         t.restart();
-        read_hpd_file(s.path, tree, 0, 1);
+        read_hpd_file(document(), s.path, tree, 0, 1);
         read_ms.push_back(ms_since(t));
         t.restart();
-        write_hpd_file(alone, tree, {.list_no = 1});
+        write_hpd_file(document(), alone, tree, {.list_no = 1});
         write_ms.push_back(ms_since(t));
         identical = identical && read_file_bytes(alone) == s.bytes;
         Session::forget_everything(tree);
         install_main_sink();
 
-        file_close_all();
+        file_close_all(document());
         QCoreApplication::processEvents();
         Session::settle();
         s.prompter.next_file = s.path;
         t.restart();
-        file_open_list();
+        file_open_list(document());
         QCoreApplication::processEvents();
         open_ms.push_back(ms_since(t));
         Session::click(QStringLiteral("FAV-001"));
         s.prompter.next_file = saved;
         t.restart();
-        file_save_list_as();
+        file_save_list_as(document());
         QCoreApplication::processEvents();
         save_ms.push_back(ms_since(t));
         identical = identical && read_file_bytes(saved) == s.bytes;
@@ -258,7 +259,7 @@ void BM_ReaderAlone(benchmark::State& state) {
         state.PauseTiming();
         Session::forget_everything(tree);
         state.ResumeTiming();
-        read_hpd_file(s.path, tree, 0, 1);
+        read_hpd_file(document(), s.path, tree, 0, 1);
     }
     state.counters["nodes"] = tree.count();
     Session::forget_everything(tree);
@@ -271,9 +272,9 @@ void BM_WriterAlone(benchmark::State& state) {
     set_list_file_sink(nullptr);
     NodeTree tree;
     Session::forget_everything(tree);
-    read_hpd_file(s.path, tree, 0, 1);
+    read_hpd_file(document(), s.path, tree, 0, 1);
     const QString out = s.dir.filePath("alone.hpd");
-    for (auto _ : state) write_hpd_file(out, tree, {.list_no = 1});
+    for (auto _ : state) write_hpd_file(document(), out, tree, {.list_no = 1});
     state.counters["identical"] = read_file_bytes(out) == s.bytes;
     Session::forget_everything(tree);
     install_main_sink();

@@ -10,6 +10,7 @@
 #include "core/program.h"
 #include "list_generator.h"
 #include "listfiles/file_menu.h"
+#include "listfiles/list_document.h"
 #include "platform/node_tree.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
@@ -75,15 +76,15 @@ struct WindowSession {
 
     // File > Close All, then File > Open of the list.
     void open() {
-        file_close_all();
+        file_close_all(document());
         prompter.next_file = path;
-        file_open_list();
+        file_open_list(document());
     }
     // File > Save As of the list's node.
     bool save_as(const QString& target) {
         click(QStringLiteral("FAV-001"));
         prompter.next_file = target;
-        return file_save_list_as();
+        return file_save_list_as(document());
     }
     static void click(const QString& key) {
         NodeTree& tv = shell().TreeView2;

@@ -10,6 +10,7 @@
 #include "fuzz_support.h"
 #include "listfiles/hpd_writer.h"
 #include "listfiles/list_apply.h"
+#include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
 #include "listfiles/list_parser.h"
 #include "listfiles/record_codec.h"
@@ -22,7 +23,7 @@ namespace {
 
 // The byte codecs of channels and talkgroups give what the string codecs give, both ways.
 void check_channel_bytes(const ParsedList& list) {
-    const QString service = default_service_number();
+    const QString service = default_service_number(program());
     for (const ParsedSystem& system : list.systems)
         for (const ListRecord& r : system.records) {
             if (r.kind != ListRecordKind::ConvChannel && r.kind != ListRecordKind::Talkgroup)
@@ -33,8 +34,8 @@ void check_channel_bytes(const ParsedList& list) {
             QByteArray line;
             FUZZ_CHECK(append_channel_line(line, r.text, talkgroup, 3) == d.tail);
             FUZZ_CHECK(line == encode_ansi(d.fields.join(u',')));
-            const QStringList t =
-                talkgroup ? encode_talkgroup(d.fields) : encode_conv_channel(d.fields);
+            const QStringList t = talkgroup ? encode_talkgroup(d.fields, service)
+                                            : encode_conv_channel(d.fields, service);
             QByteArray record;
             const bool written = append_channel_record(record, line, !talkgroup, d.tail, service);
             FUZZ_CHECK(written == (!d.fields[1].isEmpty() && !t[5].isEmpty()));
@@ -55,14 +56,14 @@ ReadResult load_list(const QByteArray& bytes) {
         FUZZ_CHECK(system.record.line >= 1 && system.record.line <= list.lines);
     check_channel_bytes(list);
     StoreState& st = store();
-    return apply_list(list, {st.tv_data, st.system_table, list_tables(), list_files()},
+    return apply_list(list, list_targets(document(), st.tv_data),
                       scratch_path(QStringLiteral("in.hpd")), 1, ReadMode::Normal);
 }
 
 // The bytes of list 1 as the writer makes them.
 QByteArray written_list() {
     const QString out = scratch_path(QStringLiteral("out.hpd"));
-    const WriteResult w = write_hpd_file(out, store().tv_data, {.list_no = 1});
+    const WriteResult w = write_hpd_file(document(), out, store().tv_data, {.list_no = 1});
     FUZZ_CHECK(w.ok);
     return file_bytes(out);
 }

@@ -7,6 +7,7 @@
 
 #include "fuzz_support.h"
 #include "listfiles/config_index.h"
+#include "listfiles/list_document.h"
 #include "store/list_tables.h"
 
 namespace {
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString cfg = folder + QStringLiteral("/f_list.cfg");
     QFile::copy(input_file(QStringLiteral("f_list.cfg"), data, size), cfg);
 
-    const int opened = load_config_index(cfg);
+    const int opened = load_config_index(document(), cfg);
     FUZZ_CHECK(opened >= 0 && opened <= line_count(data, size) && opened <= 99);
     const ListTables& t = list_tables();
     int in_use = 0;

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "fuzz_support.h"
+#include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
 #include "listfiles/profiles.h"
 #include "store/list_tables.h"
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     list.close();
     const QString path = input_file(QStringLiteral("in.pfl"), data, size);
 
-    const bool loaded = load_profile(path);
+    const bool loaded = load_profile(document(), path);
     FUZZ_CHECK(loaded == starts_with_header(data, size));
     FUZZ_CHECK(!loaded || list_files().profiel == path);
     int in_use = 0;

@@ -14,6 +14,7 @@
 #include "core/program.h"
 #include "fuzz_support.h"
 #include "listfiles/list_apply.h"
+#include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
 #include "listfiles/list_parser.h"
 #include "platform/text_file.h"
@@ -74,7 +75,7 @@ void check_state_file(const uint8_t* data, size_t size) {
     int marked = 0;
     for (const int n : numbers) db.select_system(n);
     for (const SentinelRecord& r : records) marked += r.marked;
-    const QString path = import_file_path();
+    const QString path = import_file_path(program().temp_folder);
     FileWriteError error;
     FUZZ_CHECK(write_import_file(path, db, &error));
     const QByteArray written = file_bytes(path);
@@ -91,8 +92,7 @@ void check_state_file(const uint8_t* data, size_t size) {
     const ParsedList list = parse_list(written, program().max_groups);
     StoreState& st = store();
     const ReadResult r =
-        apply_list(list, {st.tv_data, st.system_table, list_tables(), list_files()}, path, 0,
-                   ReadMode::Normal);
+        apply_list(list, list_targets(document(), st.tv_data), path, 0, ReadMode::Normal);
     FUZZ_CHECK(r.ok());
 }
 

@@ -6,6 +6,7 @@
 // renumbers).
 
 #include "fuzz_support.h"
+#include "listfiles/list_file_state.h"
 #include "listfiles/uid_files.h"
 #include "platform/flex_grid.h"
 
@@ -18,7 +19,7 @@ constexpr int kUidCols = 7;
 QByteArray loaded_and_saved(const QString& path, const QString& name, int* rows) {
     FlexGrid grid;
     grid.setCols(kUidCols);
-    FUZZ_CHECK(load_uid_file(path, grid));
+    FUZZ_CHECK(load_uid_file(list_files(), path, grid));
     FUZZ_CHECK(grid.Cols() == kUidCols);
     *rows = grid.Rows() - 1;
     const QString out = scratch_path(name);

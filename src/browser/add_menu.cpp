@@ -5,6 +5,7 @@
 #include "browser/browser_state.h"
 #include "browser/new_objects.h"
 #include "listfiles/file_menu.h"
+#include "listfiles/list_document.h"
 #include "shell/menus.h"
 #include "shell/store_calls.h"
 
@@ -37,7 +38,7 @@ void register_add_menu() {
     });
     add_item(QStringLiteral("New Site"), add_new_site);
     add_item(QStringLiteral("New Department"), add_new_department);
-    add_item(QStringLiteral("New File"), file_close_all);
+    add_item(QStringLiteral("New File"), [] { file_close_all(document()); });
 }
 
 void mnu_add1_Click(int index) {

@@ -5,6 +5,7 @@
 #include "browser/browser_state.h"
 #include "core/program.h"
 #include "listfiles/file_menu.h"
+#include "listfiles/list_document.h"
 #include "platform/prompter.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
@@ -128,12 +129,12 @@ void register_browser_popup() {
     register_command(kPopup, "Delete Site", [](int) { delete_site(); });
     // Deleting the selected system and closing the selected list are the File menu's "Close
     // System" and "Close HPD File": same question, same steps.
-    register_command(kPopup, "Delete System", [](int) { file_close_system(); });
+    register_command(kPopup, "Delete System", [](int) { file_close_system(document()); });
     register_command(kPopup, "Delete Multiple Systems", [](int) {
         Command12_Click();
         show_window(QStringLiteral("frm_system_selector"), true);
     });
-    register_command(kPopup, "Close HPD File", [](int) { file_close_list(); });
+    register_command(kPopup, "Close HPD File", [](int) { file_close_list(document()); });
 }
 
 void mnu_ppop_tree_Click(int index) {

@@ -4,6 +4,7 @@
 #include "browser/node_click.h"
 #include "core/program.h"
 #include "listfiles/fav_lists.h"
+#include "listfiles/list_document.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "shell/shell_state.h"
@@ -140,7 +141,7 @@ void add_new_department() {
 }
 
 void add_new_favourite() {
-    if (alloc_fav_list(QString()) < 1) return;
+    if (alloc_fav_list(document(), QString()) < 1) return;
     create_browser_tree();
     program().unsaved_changes = 1;
 }

@@ -1,6 +1,5 @@
 #include "card/patrol_settings.h"
 
-#include "core/program.h"
 #include "core/settings_store.h"
 #include "listfiles/value_maps.h"
 #include "platform/numbers.h"
@@ -20,8 +19,7 @@ QString include_name(char drive) {
 
 }  // namespace
 
-PatrolSettings load_patrol_settings(int last_quick_key_position) {
-    const QStringList& o = program().options;
+PatrolSettings load_patrol_settings(const QStringList& o, int last_quick_key_position) {
     PatrolSettings s;
     s.overwrite_same_name = o.value(CardOption::OverwriteSameName) != QStringLiteral("0");
     s.clear_browser = o.value(CardOption::ClearBrowser) == QStringLiteral("1");
@@ -45,8 +43,7 @@ PatrolSettings load_patrol_settings(int last_quick_key_position) {
     return s;
 }
 
-void store_patrol_settings(const PatrolSettings& s) {
-    QStringList& o = program().options;
+void store_patrol_settings(QStringList& o, const PatrolSettings& s) {
     o[CardOption::GpsLocationControl] = one_zero(s.location_control);
     o[CardOption::FavoritesList] = one_zero(s.favorites_list);
     o[CardOption::QuickKeysAfterUpload] = one_zero(s.quick_keys_after_upload);

@@ -2,6 +2,7 @@
 // The card window's choices kept between openings: program options 8 to 13 and 20, the ten
 // start-up values of section "startup" and the include-drive values of section "scanner".
 
+#include <QStringList>
 #include <array>
 
 // The options the card window reads and writes, by their number in Program::options.
@@ -31,7 +32,9 @@ struct PatrolSettings {
     bool include_e = true;
 };
 
-// What the window takes when it loads; positions past last_quick_key_position stay 0.
-PatrolSettings load_patrol_settings(int last_quick_key_position);
-// What the window keeps when it closes (option 20 is left alone).
-void store_patrol_settings(const PatrolSettings& s);
+// What the window takes when it loads, from the program's options and the settings;
+// positions past last_quick_key_position stay 0.
+PatrolSettings load_patrol_settings(const QStringList& options, int last_quick_key_position);
+// What the window keeps when it closes, in the program's options and the settings (option 20
+// is left alone).
+void store_patrol_settings(QStringList& options, const PatrolSettings& s);

@@ -3,7 +3,6 @@
 #include <QFile>
 
 #include "core/csv_fields.h"
-#include "core/program.h"
 #include "listfiles/record_codec.h"
 #include "platform/ansi_codec.h"
 #include "platform/text_file.h"
@@ -24,8 +23,8 @@ void append_line(QByteArray& bytes, const QString& comma_line) {
 
 }  // namespace
 
-QString import_file_path() {
-    return program().temp_folder + QStringLiteral("import.hpd");
+QString import_file_path(const QString& session_folder) {
+    return session_folder + QStringLiteral("import.hpd");
 }
 
 QByteArray import_file_bytes(const SentinelStore& store) {

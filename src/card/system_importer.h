@@ -11,7 +11,7 @@
 struct FileWriteError;
 
 // "import.hpd" in the session folder.
-QString import_file_path();
+QString import_file_path(const QString& session_folder);
 
 // The header records, then every marked record as the state file holds it, each line ended
 // by CR LF. The headers are the state file's first two

@@ -94,7 +94,7 @@ void frm_patrol::Form_Load() {
         Picture2_4->show();
     }
     fill_option_list(Combo3, QStringLiteral("range99"), 1, 100);
-    const PatrolSettings s = load_patrol_settings(Combo3->count() - 1);
+    const PatrolSettings s = load_patrol_settings(program().options, Combo3->count() - 1);
     Check8->setChecked(s.overwrite_same_name);
     Check9->setChecked(s.clear_browser);
     Check2->setChecked(s.location_control);
@@ -181,7 +181,7 @@ void frm_patrol::Form_QueryUnload() {
     s.include_d = Check10[1]->isChecked();
     s.include_e = Check10[2]->isChecked();
     s.quick_key_position = std::max(Combo3->currentIndex(), 0);
-    store_patrol_settings(s);
+    store_patrol_settings(program().options, s);
 }
 
 bool frm_patrol::eventFilter(QObject* watched, QEvent* event) {

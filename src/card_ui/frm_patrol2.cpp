@@ -36,6 +36,7 @@
 #include "listfiles/config_index.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpd_writer.h"
+#include "listfiles/list_document.h"
 #include "platform/desktop_services.h"
 #include "platform/numbers.h"
 #include "platform/progress_pacer.h"
@@ -279,7 +280,7 @@ bool frm_patrol2::save_favie(const QString& index_path, const QString& list_path
         // The lists on this computer are not saved by a write to the card.
         const int unsaved = program().unsaved_changes;
         const WriteResult written = write_hpd_file(
-            list_path, store().tv_data,
+            document(), list_path, store().tv_data,
             {.format_no = card_file_format, .record_path = false, .confirmed = confirmed});
         program().unsaved_changes = unsaved;
         sync_folder(favorites_folder(card_folder));
@@ -391,7 +392,7 @@ void frm_patrol2::Command10_Click() {
     set_status(QStringLiteral("PLEASE WAIT loading file."));
     Timer2->start();
     const QPointer<frm_patrol2> self(this);
-    read_hpd_file(card_list_path(card_folder, file), store().tv_data, 0, 0);
+    read_hpd_file(document(), card_list_path(card_folder, file), store().tv_data, 0, 0);
     if (!self) return;
     Timer2->stop();
     set_status(QStringLiteral("Load ok."));

@@ -29,6 +29,7 @@
 #include "core/program.h"
 #include "core_ui/list_view_helpers.h"
 #include "listfiles/hpd_writer.h"
+#include "listfiles/list_document.h"
 #include "platform/file_text_entry.h"
 #include "platform/key_codes.h"
 #include "platform/prompter.h"
@@ -243,8 +244,8 @@ bool frm_patrol::write_whole_store(const QString& path, bool confirmed) {
     }
     // The lists on this computer are not saved by a write to the card.
     const int unsaved = program().unsaved_changes;
-    const WriteResult written =
-        write_hpd_file(path, store().tv_data, {.card_copy = true, .confirmed = confirmed});
+    const WriteResult written = write_hpd_file(document(), path, store().tv_data,
+                                               {.card_copy = true, .confirmed = confirmed});
     program().unsaved_changes = unsaved;
     sync_folder(folder);
     if (written.ok) card_watch.wrote_file(folder, QFileInfo(path).fileName());

@@ -21,6 +21,7 @@
 #include "listfiles/fav_lists.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpd_writer.h"
+#include "listfiles/list_document.h"
 #include "platform/prompter.h"
 #include "shell/store_calls.h"
 #include "store/list_tables.h"
@@ -171,7 +172,7 @@ bool write_upload(frm_patrol& w, QTreeWidgetItem* upload, UploadRun& run) {
     const bool file_was_there = QFileInfo::exists(path);
     const QString old_card_path = list_tables().fav(entry).card_path;
     const WriteResult written = write_hpd_file_asking(
-        path, store().tv_data,
+        document(), path, store().tv_data,
         {.list_no = entry, .card_copy = true, .no_list_only = entry == 0, .confirmed = asked});
     if (!self) return false;
     program().unsaved_changes = run.unsaved;
@@ -290,11 +291,12 @@ void frm_patrol::read_lists(const QList<QTreeWidgetItem*>& rows, bool status_per
             failed << file;
             continue;
         }
-        const int n = alloc_fav_list(QString());
+        const int n = alloc_fav_list(document(), QString());
         if (n < 0) continue;
         if (status_per_list) set_status(QStringLiteral("Wait reading data: ") + file);
         const QString path = card_list_path(card_folder, file);
-        const ReadResult r = read_hpd_file(path, store().tv_data, 0, n, ReadMode::CardCopy);
+        const ReadResult r =
+            read_hpd_file(document(), path, store().tv_data, 0, n, ReadMode::CardCopy);
         if (!self) return;
         if (!r.ok()) {
             list_tables().clear_fav(n);
@@ -304,7 +306,7 @@ void frm_patrol::read_lists(const QList<QTreeWidgetItem*>& rows, bool status_per
         lists_read << n;
         set_card_entry(list_tables(), n, row, path);
     }
-    show_lists_load_outcome(lists_read);
+    show_lists_load_outcome(document(), lists_read);
     if (status_per_list) ListView1->setEnabled(true);
     if (!failed.isEmpty())
         msg_box(QStringLiteral("These lists could not be read from the card: ") +

@@ -16,6 +16,7 @@
 #include "core/program.h"
 #include "core_ui/list_view_helpers.h"
 #include "listfiles/hpd_writer.h"
+#include "listfiles/list_document.h"
 #include "platform/prompter.h"
 #include "store/node_keys.h"
 #include "store/store_state.h"
@@ -120,7 +121,7 @@ void frm_system_saver::Command1_Click() {
     // companion file beside a system's file.
     for (const auto& [key, name] : chosen) {
         const QString path = QDir(run_folder).filePath(saved_system_file_name(name, key));
-        write_hpd_file(path, store().tv_data,
+        write_hpd_file(document(), path, store().tv_data,
                        {.sys_no = key_number(key, 5, 3),
                         .format_no = kSaveFormat,
                         .avoid_overwrite = true,

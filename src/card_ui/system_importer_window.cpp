@@ -20,6 +20,7 @@
 #include "core/program.h"
 #include "core_ui/list_view_helpers.h"
 #include "listfiles/hpd_reader.h"
+#include "listfiles/list_document.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
@@ -232,7 +233,7 @@ void frm_system_importer::Command1_Click() {
             }
     }
 
-    const QString path = import_file_path();
+    const QString path = import_file_path(program().temp_folder);
     FileWriteError error;
     if (!write_import_file(path, store_, &error)) {
         msg_box(save_error_message(error));
@@ -241,7 +242,8 @@ void frm_system_importer::Command1_Click() {
     // The reader lets events run between records: nothing here may change meanwhile.
     const QPointer<frm_system_importer> self(this);
     set_busy(true);
-    const ReadResult result = read_hpd_file(path, store().tv_data, 0, 0, ReadMode::Normal);
+    const ReadResult result =
+        read_hpd_file(document(), path, store().tv_data, 0, 0, ReadMode::Normal);
     if (result.ok()) {
         create_browser_tree();
         // After the reader, which leaves it at 0.
@@ -265,7 +267,7 @@ void frm_system_importer::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    QFile::remove(import_file_path());
+    QFile::remove(import_file_path(program().temp_folder));
     event->accept();
 }
 

@@ -6,6 +6,7 @@
 
 #include "listfiles/f_list_line.h"
 #include "listfiles/fav_lists.h"
+#include "listfiles/list_document.h"
 #include "platform/text_file.h"
 #include "store/list_tables.h"
 
@@ -14,7 +15,7 @@ bool is_bare_file_name(const QString& name) {
            !name.contains(u':') && !name.contains(QStringLiteral(".."));
 }
 
-int load_config_index(const QString& path) {
+int load_config_index(ListDocument doc, const QString& path) {
     const auto lines = read_text_lines(path);
     if (!lines) return 0;
     const QDir folder = QFileInfo(path).absoluteDir();
@@ -23,10 +24,10 @@ int load_config_index(const QString& path) {
         if (!is_f_list_line(line, false)) continue;
         const FListLine f = parse_f_list_line(line);
         if (!is_bare_file_name(f.file)) continue;
-        const int n = laad_file(folder.filePath(f.file));
+        const int n = laad_file(doc, folder.filePath(f.file));
         if (n <= 0) continue;
         lists << n;
-        FavListEntry& e = *list_tables().edit_fav(n);  // a slot laad_file took
+        FavListEntry& e = *doc.lists.edit_fav(n);  // a slot laad_file took
         e.list_name = f.name;
         e.location = f.location == QStringLiteral("On");
         e.monitor = f.monitor != QStringLiteral("Off");
@@ -35,6 +36,6 @@ int load_config_index(const QString& path) {
         e.startup_keys = f.startup_keys;
         e.quick_keys = f.quick_keys;
     }
-    show_lists_load_outcome(lists);
+    show_lists_load_outcome(doc, lists);
     return int(lists.size());
 }

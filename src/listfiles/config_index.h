@@ -4,11 +4,13 @@
 
 #include <QString>
 
+struct ListDocument;
+
 // Opens every list the index names, each into a new slot whose entry takes the line's name,
 // location control, monitor, quick key, number tag and key flags. A line whose file name is
 // not a bare name in the index's folder is passed over. Returns the number of lists opened;
 // the browser is not rebuilt.
-int load_config_index(const QString& path);
+int load_config_index(ListDocument doc, const QString& path);
 
 // The index names files inside its own folder: a name is used only when it is not empty and
 // holds no "/", "\\", ":" or "..", so nothing it names can reach outside that folder.

@@ -5,6 +5,7 @@
 
 #include "core/csv_fields.h"
 #include "listfiles/hpd_reader.h"
+#include "listfiles/list_document.h"
 #include "listfiles/list_file_sink.h"
 #include "listfiles/list_file_state.h"
 #include "platform/numbers.h"
@@ -26,8 +27,7 @@ bool same_file(const QString& a, const QString& b) {
     return a == b;
 }
 
-void set_entry_defaults(int list) {
-    ListTables& t = list_tables();
+void set_entry_defaults(ListTables& t, int list) {
     t.clear_fav(list);
     FavListEntry& e = *t.edit_fav(list);
     e.in_use = true;
@@ -42,10 +42,6 @@ void set_entry_defaults(int list) {
 
 }  // namespace
 
-int list_holding_file(const QString& path, int except) {
-    return list_holding_file(list_tables(), path, except);
-}
-
 int list_holding_file(const ListTables& t, const QString& path, int except) {
     if (path.isEmpty()) return 0;
     for (int n = kFirstList; n <= kLastList; ++n)
@@ -57,16 +53,16 @@ void say_file_in_use() {
     msg_box(QStringLiteral("Error, this filename is already in use in browser!"));
 }
 
-int alloc_fav_list(const QString& path) {
-    const ListTables& t = list_tables();
-    if (list_holding_file(path) > 0) {
+int alloc_fav_list(ListDocument doc, const QString& path) {
+    ListTables& t = doc.lists;
+    if (list_holding_file(t, path) > 0) {
         say_file_in_use();
         return -2;
     }
     for (int n = kFirstList; n <= kLastList; ++n) {
         if (t.list_in_use(n)) continue;
-        set_entry_defaults(n);
-        forget_list_files(n);
+        set_entry_defaults(t, n);
+        forget_list_files(doc.files, n);
         return n;
     }
     msg_box(QStringLiteral("Error, maximum numbur of hpd files is 99!"));
@@ -125,29 +121,29 @@ QString incomplete_system_text(const ListTables& t, int system, const QString& n
     return incomplete_text(name, records, QStringLiteral("record"), ListTarget::SystemFile);
 }
 
-int laad_file(const QString& path) {
-    const int list = alloc_fav_list(path);
+int laad_file(ListDocument doc, const QString& path) {
+    const int list = alloc_fav_list(doc, path);
     if (list <= 0) return list;
-    ListFileSink& sink = list_file_sink();
+    ListFileSink& sink = list_file_sink(doc.files);
     sink.set_busy(true);
-    const ReadResult r = read_hpd_file(path, store().tv_data, 0, list);
+    const ReadResult r = read_hpd_file(doc, path, doc.store.tv_data, 0, list);
     sink.set_busy(false);
-    if (r.status == ReadResult::Status::Busy) list_tables().clear_fav(list);
+    if (r.status == ReadResult::Status::Busy) doc.lists.clear_fav(list);
     if (!r.ok()) return 0;
-    list_tables().last_list_path = path;
+    doc.lists.last_list_path = path;
     return list;
 }
 
-void show_lists_load_outcome(const QList<int>& lists) {
+void show_lists_load_outcome(ListDocument doc, const QList<int>& lists) {
     if (lists.size() < 2) return;
     int skipped = 0;
-    for (int list : lists) skipped += list_tables().load_gap(list).records;
-    show_load_outcome(skipped);
+    for (int list : lists) skipped += doc.lists.load_gap(list).records;
+    show_load_outcome(list_file_sink(doc.files), skipped);
 }
 
-int systems_of_no_list() {
+int systems_of_no_list(const NodeTree& tree) {
     int count = 0;
-    for (const TreeNode* n : store().tv_data.roots())
+    for (const TreeNode* n : tree.roots())
         if (is_system(n) && system_list(n) == 0) ++count;
     return count;
 }

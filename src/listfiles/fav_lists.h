@@ -4,16 +4,17 @@
 #include <QList>
 #include <QString>
 
+class NodeTree;
+struct ListDocument;
 struct ListTables;
 
 // Takes the first free entry 1 to 99 for the list file at path, emptied and given the
 // defaults of a new list, and returns its number. A non-empty path that an open list
 // already holds gives -2, a table with every entry in use -1, each after its message.
-int alloc_fav_list(const QString& path);
+int alloc_fav_list(ListDocument doc, const QString& path);
 
 // The open list (1 to 99, other than except) whose file is path, compared as the allocator
 // compares paths; 0 when none is.
-int list_holding_file(const QString& path, int except = 0);
 int list_holding_file(const ListTables& t, const QString& path, int except = 0);
 // The allocator's message for a file another open list holds.
 void say_file_in_use();
@@ -36,11 +37,11 @@ QString incomplete_system_text(const ListTables& t, int system, const QString& n
 
 // Loads the list file at path into a new slot. Returns the list number, or 0 or less when
 // nothing was loaded (the allocator or the reader has said why). The browser is not rebuilt.
-int laad_file(const QString& path);
+int laad_file(ListDocument doc, const QString& path);
 
 // After lists read one after another: one closing status for them all, so that the last,
 // whole one does not hide an earlier one's gap. Nothing for one list, which said it itself.
-void show_lists_load_outcome(const QList<int>& lists);
+void show_lists_load_outcome(ListDocument doc, const QList<int>& lists);
 
 // The number of store systems that belong to no list.
-int systems_of_no_list();
+int systems_of_no_list(const NodeTree& tree);

@@ -10,6 +10,7 @@
 #include "listfiles/config_index.h"
 #include "listfiles/fav_lists.h"
 #include "listfiles/hpd_writer.h"
+#include "listfiles/list_document.h"
 #include "listfiles/list_file_sink.h"
 #include "listfiles/list_file_state.h"
 #include "listfiles/profiles.h"
@@ -26,60 +27,60 @@ const QString kWarning = QStringLiteral("Warning");
 
 // Stores the open editors; false when a department's channels could not be written, so a
 // save now would lose them.
-bool commit() {
-    StoreState& s = store();
+bool commit(StoreState& s) {
     s.channels_unwritten = false;
     if (s.hooks.commit) s.hooks.commit();
     return !s.channels_unwritten;
 }
 
-void rebuild_browser() {
-    if (store().hooks.create_browser_tree) store().hooks.create_browser_tree(QString());
+void rebuild_browser(const StoreState& store) {
+    if (store.hooks.create_browser_tree) store.hooks.create_browser_tree(QString());
 }
 
-int store_system_count() {
+int store_system_count(const NodeTree& tree) {
     int n = 0;
-    for (const TreeNode* r : store().tv_data.roots())
+    for (const TreeNode* r : tree.roots())
         if (r->key.startsWith(QStringLiteral("SYS-"))) ++n;
     return n;
 }
 
 // The file dialog; the path chosen is the program's current file.
-QString choose_file(int mode, int format_code) {
+QString choose_file(const ListFileState& files, int mode, int format_code) {
     const QString path = show_file_dialog(mode, format_code, 0, QString(), QString());
-    if (!path.isEmpty()) list_file_sink().file_chosen(path);
+    if (!path.isEmpty()) list_file_sink(files).file_chosen(path);
     return path;
 }
 
-QString ask_save_path() {
-    return choose_file(kDialogSave, kFormatHpd);
+QString ask_save_path(const ListFileState& files) {
+    return choose_file(files, kDialogSave, kFormatHpd);
 }
 
 // Loads list files as new lists, rebuilds the browser once for all of them and shows the
 // last one as the program's file.
-void read_lists(const QStringList& paths) {
+void read_lists(ListDocument doc, const QStringList& paths) {
     QList<int> lists;
-    for (const QString& p : paths) lists << laad_file(p);
-    show_lists_load_outcome(lists);
-    rebuild_browser();
+    for (const QString& p : paths) lists << laad_file(doc, p);
+    show_lists_load_outcome(doc, lists);
+    rebuild_browser(doc.store);
     const QString& last = paths.last();
-    list_tables().last_list_path = last;
-    list_file_sink().show_caption(program().edition_name + QStringLiteral(" - file: ") + last);
+    doc.lists.last_list_path = last;
+    list_file_sink(doc.files).show_caption(doc.program.edition_name + QStringLiteral(" - file: ") +
+                                           last);
 }
 
 // Opens a list file chosen by the user as a new list (open and add both add a list).
-void open_list() {
-    commit();
-    const QString path = choose_file(kDialogOpen, kFormatHpd);
+void open_list(ListDocument doc) {
+    commit(doc.store);
+    const QString path = choose_file(doc.files, kDialogOpen, kFormatHpd);
     if (path.isEmpty()) return;
-    read_lists({path});
+    read_lists(doc, {path});
 }
 
 // A folder under the temp folder that did not exist before, so that an export converted
 // twice gives files of other paths than the lists already open from it; "" when none can be
 // made.
-QString fresh_unpack_folder() {
-    QDir temp(program().temp_folder);
+QString fresh_unpack_folder(const QString& temp_folder) {
+    QDir temp(temp_folder);
     if (!temp.mkpath(QStringLiteral("."))) return QString();
     for (int n = 1; n < 100000; ++n) {
         const QString name = QStringLiteral("hpe_%1").arg(n);
@@ -105,35 +106,35 @@ QStringList list_files_in(QStringList files) {
 
 // Gives the systems of no list to a new list for path, so that they are written there.
 // 0 when no new list could be taken.
-int new_list_for_unsaved(const QString& path) {
-    const int n = alloc_fav_list(path);
+int new_list_for_unsaved(ListDocument doc, const QString& path) {
+    const int n = alloc_fav_list(doc, path);
     if (n <= 0) return 0;
-    list_tables().edit_fav(n)->file_name = QFileInfo(path).fileName();
-    move_systems_to_file(store().tv_data, 0, n);
+    doc.lists.edit_fav(n)->file_name = QFileInfo(path).fileName();
+    move_systems_to_file(doc.store.tv_data, 0, n);
     return n;
 }
 
 // Every system of the store belongs to list.
-bool store_is_list(int list) {
-    for (const TreeNode* n : store().tv_data.roots())
+bool store_is_list(const NodeTree& tree, int list) {
+    for (const TreeNode* n : tree.roots())
         if (is_system(n) && system_list(n) != list) return false;
     return true;
 }
 
 // The list a save of list writes: list itself when it is open; for none, the systems of
 // no list as a new list (-1) when there are any, else every system of the store (0).
-int list_to_write(int list) {
-    if (list_tables().list_in_use(list)) return list;
-    return systems_of_no_list() > 0 ? -1 : 0;
+int list_to_write(ListDocument doc, int list) {
+    if (doc.lists.list_in_use(list)) return list;
+    return systems_of_no_list(doc.store.tv_data) > 0 ? -1 : 0;
 }
 
 // Says why list must not be saved when its read (or the read of any list that a save of
 // every system writes) left systems out of the store; the user is told before being asked
 // for a file.
-bool refuse_incomplete(int list) {
-    const int written = list_to_write(list);
+bool refuse_incomplete(ListDocument doc, int list) {
+    const int written = list_to_write(doc, list);
     if (written < 0) return false;
-    const QString why = incomplete_write_text(list_tables(), written, ListTarget::File);
+    const QString why = incomplete_write_text(doc.lists, written, ListTarget::File);
     if (why.isEmpty()) return false;
     msg_box(why);
     return true;
@@ -142,41 +143,41 @@ bool refuse_incomplete(int list) {
 // Writes list (a selected open list, or 0) to path; with no open list selected the
 // systems of no list become a new list for that file first. The writer refuses a file
 // another open list holds; the list then keeps its file name.
-bool write_list(const QString& path, int list, int* systems = nullptr) {
-    ListTables& t = list_tables();
-    list = list_to_write(list);
+bool write_list(ListDocument doc, const QString& path, int list, int* systems = nullptr) {
+    ListTables& t = doc.lists;
+    list = list_to_write(doc, list);
     if (list < 0) {
-        list = new_list_for_unsaved(path);
+        list = new_list_for_unsaved(doc, path);
         if (list <= 0) return false;
     }
     // Every system onto the file of the one list that holds them all is a save of that list:
     // it keeps that list's records before its first system and its companion settings.
-    if (const int holder = list == 0 ? list_holding_file(path) : 0;
-        holder > 0 && store_is_list(holder))
+    if (const int holder = list == 0 ? list_holding_file(t, path) : 0;
+        holder > 0 && store_is_list(doc.store.tv_data, holder))
         list = holder;
-    if (refuse_incomplete(list)) return false;
+    if (refuse_incomplete(doc, list)) return false;
     const QString old_name = t.fav(list).file_name;
     FavListEntry* own = list > 0 ? t.edit_fav(list) : nullptr;
     if (own) own->file_name = QFileInfo(path).fileName();  // the list's file is now this one
-    const WriteResult r = write_hpd_file(path, store().tv_data, {.list_no = list});
+    const WriteResult r = write_hpd_file(doc, path, doc.store.tv_data, {.list_no = list});
     if (!r.ok && own) own->file_name = old_name;
-    if (r.ok && list > 0) list_file_sink().list_saved(list);
+    if (r.ok && list > 0) list_file_sink(doc.files).list_saved(list);
     if (systems) *systems += r.systems;
     return r.ok;
 }
 
-bool save_to(const QString& path, int list) {
-    const bool ok = write_list(path, list);
-    rebuild_browser();
+bool save_to(ListDocument doc, const QString& path, int list) {
+    const bool ok = write_list(doc, path, list);
+    rebuild_browser(doc.store);
     return ok;
 }
 
 // The file of an open list that has none yet, asked for as Save As does; "" (after saying
 // so) when the user gives none.
-QString ask_list_path(int list) {
-    const QString path = ask_save_path();
+QString ask_list_path(ListDocument doc, int list) {
+    const QString path = ask_save_path(doc.files);
     if (path.isEmpty()) {
-        const FavListEntry& e = list_tables().fav(list);
+        const FavListEntry& e = doc.lists.fav(list);
         const QString name = e.list_name.isEmpty() ? e.file_name : e.list_name;
         msg_box(QStringLiteral("The favorites list \"%1\" has no file yet and was not saved.")
                     .arg(name),
@@ -215,140 +216,140 @@ QString file_menu_caption(FileCommand command) {
     return QString();
 }
 
-void file_open_list() {
-    open_list();
+void file_open_list(ListDocument doc) {
+    open_list(doc);
 }
 
-void file_add_list() {
-    open_list();
+void file_add_list(ListDocument doc) {
+    open_list(doc);
 }
 
-bool file_save_list() {
-    if (!commit()) return false;
-    const int list = program().current_fav_list;
-    const ListTables& t = list_tables();
+bool file_save_list(ListDocument doc) {
+    if (!commit(doc.store)) return false;
+    const int list = doc.program.current_fav_list;
+    const ListTables& t = doc.lists;
     QString path = t.list_in_use(list) ? t.fav(list).path : QString();
-    if (path.isEmpty() && refuse_incomplete(list)) return false;
-    if (path.isEmpty()) path = ask_save_path();
+    if (path.isEmpty() && refuse_incomplete(doc, list)) return false;
+    if (path.isEmpty()) path = ask_save_path(doc.files);
     if (path.isEmpty()) return false;
-    return save_to(path, list);
+    return save_to(doc, path, list);
 }
 
-bool file_save_list_as() {
-    if (!commit()) return false;
-    if (refuse_incomplete(program().current_fav_list)) return false;
-    const QString path = ask_save_path();
+bool file_save_list_as(ListDocument doc) {
+    if (!commit(doc.store)) return false;
+    if (refuse_incomplete(doc, doc.program.current_fav_list)) return false;
+    const QString path = ask_save_path(doc.files);
     if (path.isEmpty()) return false;
-    return save_to(path, program().current_fav_list);
+    return save_to(doc, path, doc.program.current_fav_list);
 }
 
-bool file_save_all() {
-    if (!commit()) return false;
-    const ListTables& t = list_tables();
+bool file_save_all(ListDocument doc) {
+    if (!commit(doc.store)) return false;
+    const ListTables& t = doc.lists;
     bool all_ok = true;
     int written = 0;
     for (int n = 1; n <= 99; ++n) {
         if (!t.list_in_use(n)) continue;
         QString path = t.fav(n).path;
-        if (path.isEmpty() && refuse_incomplete(n)) {
+        if (path.isEmpty() && refuse_incomplete(doc, n)) {
             all_ok = false;
             continue;
         }
-        if (path.isEmpty()) path = ask_list_path(n);
-        all_ok = !path.isEmpty() && write_list(path, n, &written) && all_ok;
+        if (path.isEmpty()) path = ask_list_path(doc, n);
+        all_ok = !path.isEmpty() && write_list(doc, path, n, &written) && all_ok;
     }
-    if (systems_of_no_list() > 0) {
-        const QString path = ask_save_path();
-        all_ok = !path.isEmpty() && write_list(path, 0, &written) && all_ok;
+    if (systems_of_no_list(doc.store.tv_data) > 0) {
+        const QString path = ask_save_path(doc.files);
+        all_ok = !path.isEmpty() && write_list(doc, path, 0, &written) && all_ok;
     }
-    rebuild_browser();
-    if (all_ok && written == store_system_count()) program().unsaved_changes = 0;
+    rebuild_browser(doc.store);
+    if (all_ok && written == store_system_count(doc.store.tv_data)) doc.program.unsaved_changes = 0;
     return all_ok;
 }
 
-void file_close_list() {
-    commit();
+void file_close_list(ListDocument doc) {
+    commit(doc.store);
     const MsgAnswer a = msg_box(QStringLiteral("This will close the selected favorites list.\r"
                                                "If not saved, data is lost!\rContinue?"),
                                 MsgButtons::YesNo, MsgIcon::Exclamation, kWarning);
     if (a == MsgAnswer::Yes) {
-        const int list = program().current_fav_list;
-        close_file_systems(list, store().tv_data);
-        if (list > 0) forget_list_files(list);
+        const int list = doc.program.current_fav_list;
+        close_file_systems(list, doc.store.tv_data);
+        if (list > 0) forget_list_files(doc.files, list);
     }
-    if (store().hooks.goto_def) store().hooks.goto_def();
+    if (doc.store.hooks.goto_def) doc.store.hooks.goto_def();
     // Other lists may still hold edits; only an empty store has nothing left to save.
-    if (store().tv_data.empty()) program().unsaved_changes = 0;
+    if (doc.store.tv_data.empty()) doc.program.unsaved_changes = 0;
 }
 
-void file_close_system() {
-    commit();
+void file_close_system(ListDocument doc) {
+    commit(doc.store);
     const MsgAnswer a =
         msg_box(QStringLiteral("This will delete the selected System from the browser.\r"
                                "If not saved, data is lost!\rContinue?"),
                 MsgButtons::YesNoCancel, MsgIcon::Exclamation, kWarning);
     if (a != MsgAnswer::Yes) return;
-    delete_system(program().current_system, store().tv_data, false);
+    delete_system(doc.program.current_system, doc.store.tv_data, false);
     // The list file still holds the system: the list now differs from its file.
-    program().unsaved_changes = 1;
+    doc.program.unsaved_changes = 1;
 }
 
-void file_close_all() {
+void file_close_all(ListDocument doc) {
     // Committing first makes the question see edits still held by an editor.
-    commit();
-    if (program().unsaved_changes == 1 && !store().tv_data.empty()) {
+    commit(doc.store);
+    if (doc.program.unsaved_changes == 1 && !doc.store.tv_data.empty()) {
         const MsgAnswer a =
             msg_box(QStringLiteral("This will delete all existing data.\r"
                                    "If not saved, data is lost!\rContinue without saving?"),
                     MsgButtons::YesNo, MsgIcon::Exclamation, kWarning);
         if (a != MsgAnswer::Yes) return;
     }
-    if (store().hooks.init_all) store().hooks.init_all();
-    forget_list_files(-1);
-    program().unsaved_changes = 0;
+    if (doc.store.hooks.init_all) doc.store.hooks.init_all();
+    forget_list_files(doc.files, -1);
+    doc.program.unsaved_changes = 0;
 }
 
-void file_open_profile() {
-    const QString path = choose_file(kDialogOpen, kFormatProfile);
-    if (!path.isEmpty()) load_profile(path);
+void file_open_profile(ListDocument doc) {
+    const QString path = choose_file(doc.files, kDialogOpen, kFormatProfile);
+    if (!path.isEmpty()) load_profile(doc, path);
 }
 
-void file_save_profile() {
-    commit();
-    const QString path = choose_file(kDialogSave, kFormatProfile);
+void file_save_profile(ListDocument doc) {
+    commit(doc.store);
+    const QString path = choose_file(doc.files, kDialogSave, kFormatProfile);
     if (path.isEmpty()) return;
-    save_profile(path);
+    save_profile(doc, path);
 }
 
-void file_open_unit_ids(FlexGrid& grid) {
-    const QString path = choose_file(kDialogOpen, kFormatUnitIds);
-    if (!path.isEmpty()) load_uid_file(path, grid);
+void file_open_unit_ids(ListFileState& files, FlexGrid& grid) {
+    const QString path = choose_file(files, kDialogOpen, kFormatUnitIds);
+    if (!path.isEmpty()) load_uid_file(files, path, grid);
 }
 
-void file_save_unit_ids(FlexGrid& grid) {
-    const QString path = choose_file(kDialogSave, kFormatUnitIds);
+void file_save_unit_ids(const ListFileState& files, FlexGrid& grid) {
+    const QString path = choose_file(files, kDialogSave, kFormatUnitIds);
     if (path.isEmpty()) return;
     FileWriteError error;
     if (!save_uid_file(path, grid, 0, &error)) msg_box(save_error_message(error));
 }
 
-void file_open_config() {
-    commit();
-    const QString path = choose_file(kDialogOpen, kFormatListIndex);
+void file_open_config(ListDocument doc) {
+    commit(doc.store);
+    const QString path = choose_file(doc.files, kDialogOpen, kFormatListIndex);
     if (path.isEmpty()) return;
-    load_config_index(path);
-    rebuild_browser();
+    load_config_index(doc, path);
+    rebuild_browser(doc.store);
 }
 
-void file_convert_sentinel_export() {
-    const QString path = choose_file(kDialogOpen, kFormatSentinelExport);
+void file_convert_sentinel_export(ListDocument doc) {
+    const QString path = choose_file(doc.files, kDialogOpen, kFormatSentinelExport);
     if (path.isEmpty()) return;
     // Only once there is something to load, so that Cancel leaves the editors alone.
-    commit();
-    const QString folder = fresh_unpack_folder();
+    commit(doc.store);
+    const QString folder = fresh_unpack_folder(doc.program.temp_folder);
     if (folder.isEmpty()) {
         msg_box(QStringLiteral("Could not make a folder to unpack the Sentinel export file in: ") +
-                    program().temp_folder,
+                    doc.program.temp_folder,
                 MsgButtons::Ok, MsgIcon::Exclamation, kWarning);
         return;
     }
@@ -371,5 +372,5 @@ void file_convert_sentinel_export() {
                 MsgButtons::Ok, MsgIcon::Exclamation, kWarning);
         return;
     }
-    read_lists(lists);
+    read_lists(doc, lists);
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 class FlexGrid;
+struct ListDocument;
+struct ListFileState;
 
 enum class FileCommand {
     OpenList,
@@ -38,20 +40,20 @@ QString file_menu_caption(FileCommand command);
 // Each command commits the open editors first when it changes or saves the store, asks
 // through the prompter and shows its progress through the list-file sink. The save commands
 // return whether every file they wrote was written.
-void file_open_list();
-void file_add_list();
-bool file_save_list();
-bool file_save_list_as();
-bool file_save_all();
-void file_close_list();
-void file_close_system();
-void file_close_all();
-void file_open_profile();
-void file_save_profile();
+void file_open_list(ListDocument doc);
+void file_add_list(ListDocument doc);
+bool file_save_list(ListDocument doc);
+bool file_save_list_as(ListDocument doc);
+bool file_save_all(ListDocument doc);
+void file_close_list(ListDocument doc);
+void file_close_system(ListDocument doc);
+void file_close_all(ListDocument doc);
+void file_open_profile(ListDocument doc);
+void file_save_profile(ListDocument doc);
 // The unit-ID editor's grid.
-void file_open_unit_ids(FlexGrid& grid);
-void file_save_unit_ids(FlexGrid& grid);
-void file_open_config();
+void file_open_unit_ids(ListFileState& files, FlexGrid& grid);
+void file_save_unit_ids(const ListFileState& files, FlexGrid& grid);
+void file_open_config(ListDocument doc);
 // Unpacks an export archive into a fresh folder under the temp folder and opens each list file
 // in it, in name order, as Open does.
-void file_convert_sentinel_export();
+void file_convert_sentinel_export(ListDocument doc);

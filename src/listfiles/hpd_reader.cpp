@@ -4,6 +4,7 @@
 
 #include "core/program.h"
 #include "listfiles/hpi_file.h"
+#include "listfiles/list_document.h"
 #include "listfiles/list_file_sink.h"
 #include "listfiles/list_file_state.h"
 #include "listfiles/list_guard.h"
@@ -22,8 +23,7 @@ bool is_import_file(const QString& path) {
 
 }  // namespace
 
-void show_load_outcome(int skipped) {
-    ListFileSink& sink = list_file_sink();
+void show_load_outcome(ListFileSink& sink, int skipped) {
     if (skipped > 0) {
         const QString text = QStringLiteral("Load incomplete: ") + QString::number(skipped) +
                              QStringLiteral(" records not loaded.");
@@ -35,49 +35,48 @@ void show_load_outcome(int skipped) {
     }
 }
 
-ReadResult read_list_file(const QString& path, NodeTree& tree, int kind_filter, int list_no,
-                          ReadMode mode) {
+ReadResult read_list_file(ListDocument doc, const QString& path, NodeTree& tree, int kind_filter,
+                          int list_no, ReadMode mode) {
     ReadResult result;
-    if (list_files().file_busy) {
+    if (doc.files.file_busy) {
         result.status = ReadResult::Status::Busy;
         return result;
     }
-    const FilesBusy busy(list_files());
+    const FilesBusy busy(doc.files);
     const std::optional<QByteArray> bytes = read_file_bytes(path);
     if (!bytes) {
         result.message = QStringLiteral("Error opening file: ") + path;
         // The entry was taken for this file; with nothing read it is free again.
-        if (list_no > 0) list_tables().clear_fav(list_no);
+        if (list_no > 0) doc.lists.clear_fav(list_no);
         result.status = ReadResult::Status::CouldNotOpen;
         return result;
     }
     // The next write of this file compares it with what was read now.
-    remember_file(list_files(), path);
+    remember_file(doc.files, path);
     const bool store_was_empty = tree.empty();
-    const ParsedList list = parse_list(*bytes, program().max_groups);
-    StoreState& st = store();
-    result = apply_list(list, {tree, st.system_table, list_tables(), list_files()}, path, list_no,
-                        mode, kind_filter);
+    const ParsedList list = parse_list(*bytes, doc.program.max_groups);
+    StoreState& st = doc.store;
+    result = apply_list(list, list_targets(doc, tree), path, list_no, mode, kind_filter);
 
     // Every department number must have its control set before it comes into use.
     for (int g = st.max_loaded_group + 1; g <= result.highest_group; ++g)
         if (st.hooks.load_group_controls) st.hooks.load_group_controls(g);
     st.max_loaded_group = std::max(st.max_loaded_group, result.highest_group);
 
-    ListFileSink& sink = list_file_sink();
+    ListFileSink& sink = list_file_sink(doc.files);
     if (kind_filter == 0 && (list.format_version != QStringLiteral("1.00") ||
                              list.target_model != QStringLiteral("BCDx36HP")))
         sink.show_status(QStringLiteral("File format ") + list.format_version +
                          QStringLiteral(" read as 1.00"));
     // A list the store could not take whole is marked, so that no write shrinks its file.
     if (list_no > 0 && result.skipped > 0)
-        list_tables().add_load_gap(list_no, {result.systems_skipped, result.skipped});
-    show_load_outcome(result.skipped);
+        doc.lists.add_load_gap(list_no, {result.systems_skipped, result.skipped});
+    show_load_outcome(sink, result.skipped);
     // A read into a store with edits of its own must not hide them.
-    if (store_was_empty) program().unsaved_changes = 0;
+    if (store_was_empty) doc.program.unsaved_changes = 0;
     if (list_no > 0 && mode == ReadMode::Normal && !path.contains(QStringLiteral("f_000")) &&
         !is_import_file(path))
-        if (FavListEntry* entry = list_tables().edit_fav(list_no)) read_hpi_file(path, *entry);
+        if (FavListEntry* entry = doc.lists.edit_fav(list_no)) read_hpi_file(path, *entry);
     if (result.skipped > 0)
         result.message = QString::number(result.skipped) +
                          QStringLiteral(" records could not be loaded: ") +
@@ -85,9 +84,9 @@ ReadResult read_list_file(const QString& path, NodeTree& tree, int kind_filter, 
     return result;
 }
 
-ReadResult read_hpd_file(const QString& path, NodeTree& tree, int kind_filter, int list_no,
-                         ReadMode mode) {
-    const ReadResult r = read_list_file(path, tree, kind_filter, list_no, mode);
+ReadResult read_hpd_file(ListDocument doc, const QString& path, NodeTree& tree, int kind_filter,
+                         int list_no, ReadMode mode) {
+    const ReadResult r = read_list_file(doc, path, tree, kind_filter, list_no, mode);
     if (r.status == ReadResult::Status::Busy) beep();
     if (!r.message.isEmpty()) msg_box(r.message);
     return r;

@@ -8,6 +8,7 @@
 #include "listfiles/fav_lists.h"
 #include "listfiles/hpi_file.h"
 #include "listfiles/list_builder.h"
+#include "listfiles/list_document.h"
 #include "listfiles/list_file_sink.h"
 #include "listfiles/list_file_state.h"
 #include "listfiles/list_guard.h"
@@ -76,9 +77,8 @@ constexpr int kLockWaitMs = 30000;
 
 }  // namespace
 
-ListWriteState ListWriteState::program_wide() {
-    return {list_tables(), list_files(), store().system_table, program().unsaved_changes,
-            &list_file_sink()};
+ListWriteState ListWriteState::of(ListDocument doc) {
+    return {doc.lists, doc.files, doc.store.system_table, doc.program, &list_file_sink(doc.files)};
 }
 
 WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOptions& options,
@@ -111,8 +111,8 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
         own->list_name = without_hpd(own->file_name);
 
     const ListChoice choice{sys_no, list_no, options.no_list_only};
-    const ListBytes list =
-        build_list_bytes(tree, choice, state.files.prefix_records.value(entry), state.sink);
+    const ListBytes list = build_list_bytes(tree, choice, state.files.prefix_records.value(entry),
+                                            state.program, state.sink);
     result.status = WriteResult::Status::Failed;
     if (!list.ok()) {
         result.message = QStringLiteral(
@@ -158,16 +158,16 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
     result.systems = list.systems;
     if (state.sink) state.sink->show_status(QStringLiteral("Done Saving."));
     // Only a write of every system of the store leaves nothing unsaved.
-    if (sys_no == 0 && result.systems == total) state.unsaved_changes = 0;
+    if (sys_no == 0 && result.systems == total) state.program.unsaved_changes = 0;
     result.status = WriteResult::Status::Written;
     result.ok = true;
     result.path = target;
     return result;
 }
 
-WriteResult write_hpd_file_asking(const QString& path, NodeTree& tree,
+WriteResult write_hpd_file_asking(ListDocument doc, const QString& path, NodeTree& tree,
                                   const WriteOptions& options) {
-    const ListWriteState state = ListWriteState::program_wide();
+    const ListWriteState state = ListWriteState::of(doc);
     WriteResult r = write_list_file(path, tree, options, state);
     if (r.status == WriteResult::Status::Unconfirmed) {
         for (const QString& question : r.questions)
@@ -180,8 +180,9 @@ WriteResult write_hpd_file_asking(const QString& path, NodeTree& tree,
     return r;
 }
 
-WriteResult write_hpd_file(const QString& path, NodeTree& tree, const WriteOptions& options) {
-    WriteResult r = write_hpd_file_asking(path, tree, options);
+WriteResult write_hpd_file(ListDocument doc, const QString& path, NodeTree& tree,
+                           const WriteOptions& options) {
+    WriteResult r = write_hpd_file_asking(doc, path, tree, options);
     if (!r.message.isEmpty()) msg_box(r.message);
     return r;
 }

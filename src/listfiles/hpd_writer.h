@@ -15,8 +15,10 @@
 
 class ListFileSink;
 class SystemTable;
+struct ListDocument;
 struct ListFileState;
 struct ListTables;
+struct Program;
 
 struct WriteOptions {
     // 0: every chosen system, else only that system.
@@ -62,19 +64,22 @@ struct ListWriteState {
     ListTables& lists;
     ListFileState& files;
     const SystemTable& systems;
-    int& unsaved_changes;
+    // The options and the session folder the list is built with, and the unsaved flag that
+    // a write of every system clears.
+    Program& program;
     ListFileSink* sink = nullptr;  // told of each system and of the end; may be none
-    // The program's own tables, flag and sink.
-    static ListWriteState program_wide();
+    // The document's tables and program, and the program's sink.
+    static ListWriteState of(ListDocument doc);
 };
 
 WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOptions& options,
                             const ListWriteState& state);
-// The callers name what they set: write_hpd_file(path, tree, {.list_no = 2}).
-WriteResult write_hpd_file(const QString& path, NodeTree& tree, const WriteOptions& options = {});
+// The callers name what they set: write_hpd_file(doc, path, tree, {.list_no = 2}).
+WriteResult write_hpd_file(ListDocument doc, const QString& path, NodeTree& tree,
+                           const WriteOptions& options = {});
 // write_hpd_file leaving the message of a refused or failed write to the caller, which tells
 // it in its own words (a command that writes several lists tells all that failed at once).
-WriteResult write_hpd_file_asking(const QString& path, NodeTree& tree,
+WriteResult write_hpd_file_asking(ListDocument doc, const QString& path, NodeTree& tree,
                                   const WriteOptions& options = {});
 
 // How unused_file_path tells a new name from the taken ones.

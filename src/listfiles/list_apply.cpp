@@ -6,6 +6,7 @@
 #include "core/csv_fields.h"
 #include "core/program.h"
 #include "listfiles/kept_records.h"
+#include "listfiles/list_document.h"
 #include "listfiles/list_file_sink.h"
 #include "listfiles/list_file_state.h"
 #include "listfiles/record_codec.h"
@@ -319,7 +320,7 @@ void ListApplier::group(const QStringList& t) {
     const int g = groups_++;
     lines_ = 0;
     group_bytes_.resize(0);  // keeps its room for the next department
-    if (g > program().max_groups) {
+    if (g > targets_.max_groups) {
         group_ = -1;
         group_skip_ = anchor_skip_ = kTooManyGroups;
         skip(kTooManyGroups);
@@ -415,14 +416,14 @@ void ListApplier::finish() {
 }
 
 // Marks the entry of a list read from path.
-void fill_entry(ListTables& t, int list, const QString& path, ReadMode mode) {
-    FavListEntry* e = t.edit_fav(list);
+void fill_entry(const ListTargets& targets, int list, const QString& path, ReadMode mode) {
+    FavListEntry* e = targets.lists.edit_fav(list);
     if (!e) return;
     e->in_use = true;
     if (mode == ReadMode::Normal) {
         e->file_name = QFileInfo(path).fileName();
         e->path = path;
-        e->location = program().options.value(Option::LocationControl) == QStringLiteral("1");
+        e->location = targets.location_control;
     } else if (mode == ReadMode::CardCopy) {
         e->file_name.clear();
         e->path.clear();
@@ -431,10 +432,19 @@ void fill_entry(ListTables& t, int list, const QString& path, ReadMode mode) {
 
 }  // namespace
 
+ListTargets list_targets(ListDocument doc, NodeTree& tree) {
+    return {tree,
+            doc.store.system_table,
+            doc.lists,
+            doc.files,
+            doc.program.max_groups,
+            doc.program.options.value(Option::LocationControl) == QStringLiteral("1")};
+}
+
 ReadResult apply_list(const ParsedList& list, const ListTargets& targets, const QString& path,
                       int list_no, ReadMode mode, int kind_filter) {
-    if (list_no > 0) fill_entry(targets.lists, list_no, path, mode);
-    SinkPacer pace(&list_file_sink());
+    if (list_no > 0) fill_entry(targets, list_no, path, mode);
+    SinkPacer pace(&list_file_sink(targets.files));
 
     ListApplier applier(targets, path, list_no, pace);
     applier.record_paths = mode != ReadMode::CardCopy;

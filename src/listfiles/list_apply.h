@@ -12,6 +12,7 @@
 #include "platform/node_tree.h"
 
 class SystemTable;
+struct ListDocument;
 struct ListTables;
 struct ListFileState;
 
@@ -36,13 +37,20 @@ struct ReadResult {
 };
 
 // Where a list is put: the store, its system table, the tables of the open lists and the
-// list files' own state (records before the first system, header values).
+// list files' own state (records before the first system, header values); and the program's
+// values that shape it: the highest department number a system may hold, and whether a list
+// read from this computer gets location control.
 struct ListTargets {
     NodeTree& tree;
     SystemTable& system_table;
     ListTables& lists;
     ListFileState& files;
+    int max_groups = 0;
+    bool location_control = false;
 };
+
+// The targets of a list read into tree, from the document's tables and program values.
+ListTargets list_targets(ListDocument doc, NodeTree& tree);
 
 // path: the file the list came from (the entry's name and path, each system's file).
 // kind_filter: 0 every system, 1 conventional systems only, 2 trunked systems only (a

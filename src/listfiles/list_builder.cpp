@@ -46,8 +46,12 @@ std::vector<TreeNode*> numbered(const std::vector<TreeNode*>& nodes, const QStri
 class SystemWriter {
   public:
     SystemWriter(const NodeTree& tree, const TreeNode* sys, QByteArray& out,
-                 const QString& default_service)
-        : tree_(tree), sys_(sys), out_(out), default_service_(default_service) {
+                 const QString& default_service, const QString& session_folder)
+        : tree_(tree),
+          sys_(sys),
+          out_(out),
+          default_service_(default_service),
+          session_folder_(session_folder) {
         std::vector<const TreeNode*> kept_nodes;
         for (const TreeNode* c : sys->children)
             if (is_kept_key(c->key)) kept_nodes.push_back(c);
@@ -103,6 +107,7 @@ class SystemWriter {
     const TreeNode* sys_;
     QByteArray& out_;
     const QString& default_service_;
+    const QString& session_folder_;
     QHash<QString, QList<KeptRecord>> kept_;
     QString failed_department_;
     QString failed_path_;
@@ -168,7 +173,7 @@ void SystemWriter::write_group(const TreeNode* group, bool conventional) {
     if (!bytes && channel_file_lost(path)) {
         if (failed_department_.isEmpty()) {
             failed_department_ = csv_field(group->text, group_field::kName);
-            failed_path_ = path.isEmpty() ? program().temp_folder : path;
+            failed_path_ = path.isEmpty() ? session_folder_ : path;
         }
         return;
     }
@@ -206,7 +211,8 @@ bool chosen(const TreeNode* n, const ListChoice& c) {
 }  // namespace
 
 ListBytes build_list_bytes(const NodeTree& tree, const ListChoice& choice,
-                           const QStringList& prefix, ListFileSink* progress) {
+                           const QStringList& prefix, const Program& program,
+                           ListFileSink* progress) {
     ListBytes result;
     SinkPacer pace(progress);
     QByteArray out = "TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\n";
@@ -215,11 +221,11 @@ ListBytes build_list_bytes(const NodeTree& tree, const ListChoice& choice,
             append_ansi(out, join_list_line(r.split(u',')));
             out += "\r\n";
         }
-    const QString default_service = default_service_number();
+    const QString default_service = default_service_number(program);
     for (const TreeNode* n : tree.roots()) {
         if (!chosen(n, choice)) continue;
         pace.status(QStringLiteral("Saving System: ") + n->key);
-        SystemWriter writer(tree, n, out, default_service);
+        SystemWriter writer(tree, n, out, default_service, program.temp_folder);
         writer.write();
         if (!writer.failed_department().isEmpty()) {
             result.failed_department = writer.failed_department();

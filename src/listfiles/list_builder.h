@@ -12,6 +12,7 @@
 #include "platform/node_tree.h"
 
 class ListFileSink;
+struct Program;
 
 // Which systems of the store make the list.
 struct ListChoice {
@@ -31,7 +32,9 @@ struct ListBytes {
 };
 
 // prefix: the list's records before its first system (comma form), written after the
-// headers when every system is chosen (sys_no 0). progress, when given, is told of each
-// system and given time after it.
+// headers when every system is chosen (sys_no 0). program: the default service type of its
+// options, for a channel without one, and the session folder. progress, when given, is told
+// of each system and given time after it.
 ListBytes build_list_bytes(const NodeTree& tree, const ListChoice& choice,
-                           const QStringList& prefix, ListFileSink* progress = nullptr);
+                           const QStringList& prefix, const Program& program,
+                           ListFileSink* progress = nullptr);

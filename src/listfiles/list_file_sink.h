@@ -8,6 +8,8 @@
 
 #include "platform/progress_pacer.h"
 
+struct ListFileState;
+
 class ListFileSink {
   public:
     virtual ~ListFileSink() = default;
@@ -32,5 +34,7 @@ class SinkPacer : public ProgressPacer {
 
 // The sink in force: the one installed, else one that shows nothing.
 ListFileSink& list_file_sink();
+// The sink files holds, else one that shows nothing.
+ListFileSink& list_file_sink(const ListFileState& files);
 // Installs sink (not owned); nullptr returns to showing nothing.
 void set_list_file_sink(ListFileSink* sink);

@@ -11,8 +11,7 @@ QStringList& list_prefix_records(int list) {
     return list_files().prefix_records[list];
 }
 
-void forget_list_files(int list) {
-    ListFileState& s = list_files();
+void forget_list_files(ListFileState& s, int list) {
     if (list < 0) {
         s.prefix_records.clear();
         s.formats.clear();
@@ -25,10 +24,17 @@ void forget_list_files(int list) {
     s.formats.remove(list);
 }
 
-ListFileSink& list_file_sink() {
+void forget_list_files(int list) {
+    forget_list_files(list_files(), list);
+}
+
+ListFileSink& list_file_sink(const ListFileState& files) {
     static ListFileSink silent;
-    ListFileSink* s = list_files().sink;
-    return s ? *s : silent;
+    return files.sink ? *files.sink : silent;
+}
+
+ListFileSink& list_file_sink() {
+    return list_file_sink(list_files());
 }
 
 void set_list_file_sink(ListFileSink* sink) {

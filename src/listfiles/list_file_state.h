@@ -74,4 +74,5 @@ class FilesBusy {
 QStringList& list_prefix_records(int list);
 // Forgets what is kept for one list; a list below 0 forgets every list, the profile lines
 // too (the store was emptied).
+void forget_list_files(ListFileState& files, int list);
 void forget_list_files(int list);

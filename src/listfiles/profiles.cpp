@@ -7,6 +7,7 @@
 
 #include "core/program.h"
 #include "listfiles/fav_lists.h"
+#include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
@@ -17,13 +18,13 @@ const QString kProfileHeader = QStringLiteral("Zorm536 PRF V1.00");
 
 namespace {
 
-void rebuild_browser() {
-    if (store().hooks.create_browser_tree) store().hooks.create_browser_tree(QString());
+void rebuild_browser(const StoreState& store) {
+    if (store.hooks.create_browser_tree) store.hooks.create_browser_tree(QString());
 }
 
 // Loads the lists of a profile without rebuilding the browser.
-bool load_profile_lists(const QString& path) {
-    ListFileState& s = list_files();
+bool load_profile_lists(ListDocument doc, const QString& path) {
+    ListFileState& s = doc.files;
     const auto lines = read_text_lines(path);
     s.List3 = lines.value_or(QStringList());
     if (s.List3.isEmpty() || s.List3.first() != kProfileHeader) {
@@ -32,32 +33,32 @@ bool load_profile_lists(const QString& path) {
     }
     QList<int> lists;
     for (qsizetype i = 1; i < s.List3.size(); ++i)
-        if (!s.List3[i].isEmpty()) lists << laad_file(s.List3[i]);
-    show_lists_load_outcome(lists);
+        if (!s.List3[i].isEmpty()) lists << laad_file(doc, s.List3[i]);
+    show_lists_load_outcome(doc, lists);
     s.profiel = path;
     return true;
 }
 
-void log_profile_error(const FileWriteError& error) {
+void log_profile_error(const QString& data_folder, const FileWriteError& error) {
     const QDateTime now = QDateTime::currentDateTime();
     const QStringList parts{now.toString(QStringLiteral("yyyy-MM-dd")),
                             now.toString(QStringLiteral("HH:mm:ss")), QString::number(error.number),
                             error.text};
-    append_text_line(QDir(program().data_folder).filePath(QStringLiteral("profile_error.txt")),
+    append_text_line(QDir(data_folder).filePath(QStringLiteral("profile_error.txt")),
                      parts.join(u'/'));
 }
 
 }  // namespace
 
-bool load_profile(const QString& path) {
-    if (!load_profile_lists(path)) return false;
-    rebuild_browser();
-    program().current_system = 0;
+bool load_profile(ListDocument doc, const QString& path) {
+    if (!load_profile_lists(doc, path)) return false;
+    rebuild_browser(doc.store);
+    doc.program.current_system = 0;
     return true;
 }
 
-bool save_profile(const QString& path) {
-    const ListTables& t = list_tables();
+bool save_profile(ListDocument doc, const QString& path) {
+    const ListTables& t = doc.lists;
     QStringList lines{kProfileHeader};
     int without_file = 0;
     for (int n = 1; n <= 99; ++n) {
@@ -69,7 +70,7 @@ bool save_profile(const QString& path) {
     }
     FileWriteError error;
     if (!write_text_lines(FileKind::Kept, path, lines, &error)) {
-        log_profile_error(error);
+        log_profile_error(doc.program.data_folder, error);
         msg_box(QStringLiteral("Profile not saved: ") + error.text);
         return false;
     }
@@ -80,18 +81,18 @@ bool save_profile(const QString& path) {
     return true;
 }
 
-void startup_auto_load() {
-    const Program& p = program();
+void startup_auto_load(ListDocument doc) {
+    const Program& p = doc.program;
     const QString file = p.options.value(Option::AutoLoadFile);
     if (p.options.value(Option::AutoLoad) != QStringLiteral("1") || file.isEmpty() ||
         !QFileInfo(file).isFile())
         return;
-    if (store().hooks.init_all) store().hooks.init_all();
-    forget_list_files(-1);
+    if (doc.store.hooks.init_all) doc.store.hooks.init_all();
+    forget_list_files(doc.files, -1);
     if (QFileInfo(file).suffix().compare(QStringLiteral("pfl"), Qt::CaseInsensitive) == 0)
-        load_profile_lists(file);
+        load_profile_lists(doc, file);
     else
-        laad_file(file);
-    rebuild_browser();
-    list_tables().last_list_path = file;
+        laad_file(doc, file);
+    rebuild_browser(doc.store);
+    doc.lists.last_list_path = file;
 }

@@ -200,8 +200,10 @@ DecodedRecord decode(const QStringList& tokens, int field_count,
     return r;
 }
 
+// default_service: the value of a rule without a fallback (the service type) left empty.
 QStringList encode(const QStringList& fields, int token_count,
-                   std::initializer_list<const char*> head, std::span<const FieldRule> rules) {
+                   std::initializer_list<const char*> head, std::span<const FieldRule> rules,
+                   const QString& default_service = QString()) {
     QStringList tokens = blank(token_count, head);
     for (const FieldRule& rule : rules) {
         const QString v = fields.value(rule.internal);
@@ -209,7 +211,7 @@ QStringList encode(const QStringList& fields, int token_count,
             tokens[rule.file] = write_value(rule.map, v);
         else
             tokens[rule.file] =
-                rule.fallback ? QString::fromLatin1(rule.fallback) : default_service_number();
+                rule.fallback ? QString::fromLatin1(rule.fallback) : default_service;
     }
     return tokens;
 }
@@ -315,8 +317,8 @@ DecodedRecord decode_conv_channel(const QStringList& tokens, int number) {
     return r;
 }
 
-QStringList encode_conv_channel(const QStringList& line) {
-    QStringList t = encode(line, modelled::kConvChannel, {"C-Freq"}, kConvChannel);
+QStringList encode_conv_channel(const QStringList& line, const QString& default_service) {
+    QStringList t = encode(line, modelled::kConvChannel, {"C-Freq"}, kConvChannel, default_service);
     t[list_token::kName] = written_name(line.value(ch::kAlphaTag), QString());
     t[list_token::kAudioOption] =
         write_audio_option({line.value(ch::kSqMode), line.value(ch::kSqCode)});
@@ -329,8 +331,8 @@ DecodedRecord decode_talkgroup(const QStringList& tokens, int number) {
     return r;
 }
 
-QStringList encode_talkgroup(const QStringList& line) {
-    QStringList t = encode(line, modelled::kTalkgroup, {"TGID"}, kTalkgroup);
+QStringList encode_talkgroup(const QStringList& line, const QString& default_service) {
+    QStringList t = encode(line, modelled::kTalkgroup, {"TGID"}, kTalkgroup, default_service);
     t[list_token::kName] = written_name(line.value(tg::kAlphaTag), QString());
     t[list_token::kTalkgroupId] = clean_tgid(line.value(tg::kTalkgroup));
     return t;

@@ -97,12 +97,13 @@ QStringList encode_site_freq(const QStringList& tfq, const QString& system_type)
 // "C-Group" -> "GIN", "T-Group" -> "TIN"; the writer's tag follows the system's type.
 DecodedRecord decode_group(const QStringList& tokens);
 QStringList encode_group(const QStringList& gin, bool conventional);
-// "C-Freq" -> a channel line numbered number.
+// "C-Freq" -> a channel line numbered number. A line without a service type is written with
+// default_service, what default_service_number() gives.
 DecodedRecord decode_conv_channel(const QStringList& tokens, int number);
-QStringList encode_conv_channel(const QStringList& line);
-// "TGID" -> a talkgroup line numbered number.
+QStringList encode_conv_channel(const QStringList& line, const QString& default_service);
+// "TGID" -> a talkgroup line numbered number; its service type as a channel's.
 DecodedRecord decode_talkgroup(const QStringList& tokens, int number);
-QStringList encode_talkgroup(const QStringList& line);
+QStringList encode_talkgroup(const QStringList& line, const QString& default_service);
 // "UnitIds" -> "UID" (a unit ID of the system's unit-ID list).
 DecodedRecord decode_unit_id(const QStringList& tokens);
 QStringList encode_unit_id(const QStringList& uid);

@@ -30,7 +30,7 @@ bool save_uid_file(const QString& path, FlexGrid& grid, int, FileWriteError* err
     return write_text_lines(FileKind::Kept, path, lines, error);
 }
 
-bool load_uid_file(const QString& path, FlexGrid& grid) {
+bool load_uid_file(ListFileState& files, const QString& path, FlexGrid& grid) {
     if (path.isEmpty()) return false;
     const auto lines = read_text_lines(path);
     if (!lines) return false;
@@ -45,7 +45,7 @@ bool load_uid_file(const QString& path, FlexGrid& grid) {
         for (int c = 1; c < grid.Cols(); ++c) grid.setTextMatrix(r, c, csv_field(line, c));
     }
     grid.setRedraw(true);
-    if (list_files().hooks.band_rows) list_files().hooks.band_rows(grid);
+    if (files.hooks.band_rows) files.hooks.band_rows(grid);
     mark_current_system_changed();
     return true;
 }

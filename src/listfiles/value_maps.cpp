@@ -150,8 +150,8 @@ const QStringList& step_texts() {
     return steps;
 }
 
-QString default_service_number() {
-    QString name = program().options.value(Option::DefaultServiceType);
+QString default_service_number(const Program& program) {
+    QString name = program.options.value(Option::DefaultServiceType);
     if (name.isEmpty()) name = QStringLiteral("Custom 1");
     const QString number = write_service(name);
     return all_digits(number) ? number : QStringLiteral("208");

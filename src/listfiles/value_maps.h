@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <span>
 
+struct Program;
+
 enum class ValueMap {
     Verbatim,
     OnOff,        // "On"/"Off" <-> "1"/"0"
@@ -43,8 +45,8 @@ QString read_value(ValueMap map, const QString& file_value);
 QString write_value(ValueMap map, const QString& value);
 
 // The number the writer gives a channel without a service type: that of the default service
-// type of the settings, "Custom 1" when none is set.
-QString default_service_number();
+// type of the program's options, "Custom 1" when none is set.
+QString default_service_number(const Program& program);
 
 // The band-plan step texts in kHz, as the site editor offers them and the list files map them.
 const QStringList& step_texts();

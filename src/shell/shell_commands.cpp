@@ -3,6 +3,8 @@
 #include "core/desktop_utils.h"
 #include "core/program.h"
 #include "listfiles/file_menu.h"
+#include "listfiles/list_document.h"
+#include "listfiles/list_file_state.h"
 #include "platform/prompter.h"
 #include "shell/frm_options.h"
 #include "shell/mdi_editor_patrol.h"
@@ -204,26 +206,30 @@ void register_file_menu() {
     const auto on = [](FileCommand c, const std::function<void()>& f) {
         register_command("mnu_file", file_menu_caption(c), [f](int) { f(); });
     };
-    on(FileCommand::OpenList, file_open_list);
-    on(FileCommand::AddList, file_add_list);
-    on(FileCommand::SaveList, [] { file_save_list(); });
-    on(FileCommand::SaveListAs, [] { file_save_list_as(); });
-    on(FileCommand::SaveAll, [] { file_save_all(); });
-    on(FileCommand::CloseList, file_close_list);
-    on(FileCommand::CloseSystem, file_close_system);
-    on(FileCommand::CloseAll, file_close_all);
-    on(FileCommand::OpenProfile, file_open_profile);
-    on(FileCommand::SaveProfile, file_save_profile);
-    on(FileCommand::OpenConfig, file_open_config);
-    on(FileCommand::ConvertSentinelExport, file_convert_sentinel_export);
-    const auto with_unit_grid = [](void (*f)(FlexGrid&)) {
+    // The commands are given the program's document when they run.
+    const auto on_document = [on](FileCommand c, auto f) { on(c, [f] { f(document()); }); };
+    on_document(FileCommand::OpenList, file_open_list);
+    on_document(FileCommand::AddList, file_add_list);
+    on_document(FileCommand::SaveList, file_save_list);
+    on_document(FileCommand::SaveListAs, file_save_list_as);
+    on_document(FileCommand::SaveAll, file_save_all);
+    on_document(FileCommand::CloseList, file_close_list);
+    on_document(FileCommand::CloseSystem, file_close_system);
+    on_document(FileCommand::CloseAll, file_close_all);
+    on_document(FileCommand::OpenProfile, file_open_profile);
+    on_document(FileCommand::SaveProfile, file_save_profile);
+    on_document(FileCommand::OpenConfig, file_open_config);
+    on_document(FileCommand::ConvertSentinelExport, file_convert_sentinel_export);
+    const auto with_unit_grid = [](const std::function<void(FlexGrid&)>& f) {
         return [f] {
             if (!shell().hooks.unit_id_grid) return;
             if (FlexGrid* g = shell().hooks.unit_id_grid()) f(*g);
         };
     };
-    on(FileCommand::OpenUnitIds, with_unit_grid(file_open_unit_ids));
-    on(FileCommand::SaveUnitIds, with_unit_grid(file_save_unit_ids));
+    on(FileCommand::OpenUnitIds,
+       with_unit_grid([](FlexGrid& grid) { file_open_unit_ids(list_files(), grid); }));
+    on(FileCommand::SaveUnitIds,
+       with_unit_grid([](FlexGrid& grid) { file_save_unit_ids(list_files(), grid); }));
     on(FileCommand::Exit, [] {
         if (mdi_editor_patrol* w = main_window()) w->close();
     });

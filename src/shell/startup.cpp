@@ -7,6 +7,7 @@
 
 #include "core/file_helpers.h"
 #include "core/program.h"
+#include "listfiles/list_document.h"
 #include "listfiles/profiles.h"
 #include "shell/hub.h"
 #include "shell/mdi_editor_patrol.h"
@@ -60,7 +61,7 @@ void setup_hidden_grids() {
 }  // namespace
 
 void run_auto_load() {
-    startup_auto_load();
+    startup_auto_load(document());
 }
 
 void run_auto_virtual_control() {

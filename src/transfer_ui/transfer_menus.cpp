@@ -10,6 +10,7 @@
 #include "grid/grid_commands.h"
 #include "listfiles/fav_lists.h"
 #include "listfiles/hpd_reader.h"
+#include "listfiles/list_document.h"
 #include "platform/progress_pacer.h"
 #include "platform/prompter.h"
 #include "shell/mdi_editor_patrol.h"
@@ -75,7 +76,7 @@ void list_file_import(int kind_filter, bool from_database) {
     shell().current_file = path;
     if (path.isEmpty() || !is_list_file_name(path)) return;
     const BusyCursor busy;
-    read_hpd_file(path, store().tv_data, kind_filter, 0);
+    read_hpd_file(document(), path, store().tv_data, kind_filter, 0);
     if (!from_database) shell().current_file.clear();
     create_browser_tree(QString());
 }
@@ -149,8 +150,8 @@ void batch_import_hpd() {
             pace.status(QStringLiteral("Please wait opening file: ") + QString::number(s) +
                         QStringLiteral(" from ") + QString::number(i));
             pace.step();
-            const int list = alloc_fav_list(QString());
-            read_hpd_file(path, st.tv_data, 0, list);
+            const int list = alloc_fav_list(document(), QString());
+            read_hpd_file(document(), path, st.tv_data, 0, list);
             // The number is the file's only while the read made a system of it.
             if (st.tv_data.contains(sys_key(s))) {
                 if (SystemRow* row = st.system_table.edit(s)) row->in_use = true;

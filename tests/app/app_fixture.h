@@ -23,6 +23,7 @@
 #include "core/program.h"
 #include "editors/frm_mdi_editor.h"
 #include "listfiles/file_menu.h"
+#include "listfiles/list_document.h"
 #include "platform/flex_grid.h"
 #include "platform_ui/flex_grid_view.h"
 #include "shell/mdi_editor_patrol.h"
@@ -132,7 +133,7 @@ class AppTest : public ZormTest {
     QString open_fixture_list(const QString& name = QStringLiteral("round_trip.hpd")) {
         const QString path = copy_fixture(QStringLiteral("listfiles/") + name, tmp_path("lists"));
         prompts.answer_file(path);
-        file_open_list();
+        file_open_list(document());
         return path;
     }
     // The fixture list with tokens put in place of others (each from, a whole token that
@@ -149,7 +150,7 @@ class AppTest : public ZormTest {
         }
         write_bytes(path, bytes);
         prompts.answer_file(path);
-        file_open_list();
+        file_open_list(document());
         return path;
     }
     // A click on the browser node keyed key, as the browser view delivers it.

@@ -13,6 +13,7 @@
 #include "app_fixture.h"
 #include "editing_grids.h"
 #include "editors/frm_mdi_editor.h"
+#include "listfiles/list_document.h"
 #include "shell/menus.h"
 
 namespace {
@@ -124,7 +125,7 @@ TEST_P(EveryWayOut, StoresWhatReturnStores) {
     EXPECT_TRUE(editor()->isHidden());
     EXPECT_EQ(conv().TextMatrix(kEmptyRow, kFrequencyColumn), "025.000000");
     if (!exit.saves) {
-        ASSERT_TRUE(file_save_list());
+        ASSERT_TRUE(file_save_list(document()));
     }
     EXPECT_TRUE(same_bytes(read_bytes(path), expected));
 }

@@ -10,6 +10,7 @@
 #include "app_fixture.h"
 #include "editing_grids.h"
 #include "listfiles/file_menu.h"
+#include "listfiles/list_document.h"
 #include "vocabulary/column_table.h"
 
 namespace {
@@ -86,7 +87,7 @@ TEST_P(CtrlKeysTest, NoCtrlKeyChangesATextCellOrTheSavedList) {
     }
     EXPECT_GT(text_columns, 0);
 
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
     EXPECT_TRUE(same_bytes(read_bytes(path), original));
 }
 

@@ -7,6 +7,7 @@
 #include "app_fixture.h"
 #include "editors/frm_mdi_systemedit.h"
 #include "listfiles/file_menu.h"
+#include "listfiles/list_document.h"
 #include "shell/menus.h"
 
 namespace {
@@ -30,7 +31,7 @@ TEST_F(HeldValuesTest, ClickingAndCheckingEveryDepartmentThenSavingGivesTheSameB
     EXPECT_EQ(departments, 4);
     EXPECT_EQ(prompts.messages(), QStringList());
 
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
     EXPECT_TRUE(same_bytes(read_bytes(path), original));
 }
 
@@ -42,7 +43,7 @@ TEST_F(HeldValuesTest, ALongIdFieldIsShownWholeAndWrittenBackAsStored) {
     click(QStringLiteral("SYS-001"));
     EXPECT_EQ(system_editor().txt_id->text(), "CountyId=1234");
     click(QStringLiteral("SYS-002"));
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
     EXPECT_TRUE(same_bytes(read_bytes(path), original));
 
     // Typing is still held to six characters.

@@ -13,6 +13,7 @@
 #include "editors/frm_mdi_siteedit.h"
 #include "editors/frm_mdi_uidedit.h"
 #include "listfiles/file_menu.h"
+#include "listfiles/list_document.h"
 #include "platform/ansi_codec.h"
 #include "store/list_tables.h"
 
@@ -36,7 +37,7 @@ TEST_F(ListRoundTripTest, ShowingEveryNodeAndSavingUnderANewNameGivesTheSameByte
     click("FAV-001");
     const QString copy = tmp_path("lists/copy.hpd");
     prompts.answer_file(copy);
-    ASSERT_TRUE(file_save_list_as());
+    ASSERT_TRUE(file_save_list_as(document()));
     EXPECT_TRUE(same_bytes(read_bytes(copy), original));
     EXPECT_TRUE(same_bytes(read_bytes(path), original));
     EXPECT_EQ(list_tables().fav(1).path, copy);
@@ -99,7 +100,7 @@ TEST_F(ListRoundTripTest, EveryPrintableCharacterOfTheCodePageSurvivesLookingAnd
                         original.count("\nUnitIds\t"));
 
     click(QStringLiteral("FAV-001"));
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
     EXPECT_TRUE(same_bytes(read_bytes(path), original));
 }
 
@@ -114,7 +115,7 @@ TEST_F(ListRoundTripTest, OneAlphaTagEditChangesExactlyThatField) {
     click("FAV-001");
     const QString first = tmp_path("lists/first.hpd");
     prompts.answer_file(first);
-    ASSERT_TRUE(file_save_list_as());
+    ASSERT_TRUE(file_save_list_as(document()));
     QByteArray expected = original;
     expected.replace("\tFire Tac\t", "\tFire Talk\t");
     EXPECT_TRUE(same_bytes(read_bytes(first), expected));
@@ -124,7 +125,7 @@ TEST_F(ListRoundTripTest, OneAlphaTagEditChangesExactlyThatField) {
     type_in_cell(trunk_view(), 2, 2, "PD Talk");
     const QString second = tmp_path("lists/second.hpd");
     prompts.answer_file(second);
-    ASSERT_TRUE(file_save_list_as());
+    ASSERT_TRUE(file_save_list_as(document()));
     expected.replace("\tPD Tac\t", "\tPD Talk\t");
     EXPECT_TRUE(same_bytes(read_bytes(second), expected));
 }
@@ -160,7 +161,7 @@ TEST_F(ListRoundTripTest, AStandardSiteMadeCustomIsSavedWithoutABandPlan) {
     ASSERT_EQ(band->currentText(), "Custom/Rebanded");
     click("SIT-002-001");
 
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
     EXPECT_TRUE(same_bytes(read_bytes(path), expected));
 }
 

@@ -8,6 +8,7 @@
 
 #include "app_fixture.h"
 #include "editors/frm_mdi_siteedit.h"
+#include "listfiles/list_document.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST_F(LocationBoxesTest, TheListFileGetsTheNumbersTheBoxesShow) {
     type_over(location_box(Box::DeptLong), QStringLiteral("--1.2.3"));
     type_over(location_box(Box::DeptRange), QStringLiteral("-2..5"));
     click(QStringLiteral("SIT-002-001"));
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
 
     EXPECT_EQ(saved_line(path, "Site\t\t\tNorth Tower\t").toStdString(),
               "Site\t\t\tNorth Tower\tOff\t40.2\t-7.45\t1.50\tAUTO\tCustom\tWide\tRectangles\tOff"

@@ -5,6 +5,7 @@
 #include <QSplitter>
 
 #include "app_fixture.h"
+#include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST_F(LongLoopTest, TheWindowIsPaintedWhileALongListOpens) {
     run_events_for(0);
     EventCount paints(window->lbl_sys, QEvent::Paint);
     prompts.answer_file(path);
-    file_open_list();
+    file_open_list(document());
     EXPECT_GT(paints.while_busy, 0);
     // The store takes 999 systems; the others are counted out, and the label says so last.
     EXPECT_TRUE(store().system_table.row(999).in_use);

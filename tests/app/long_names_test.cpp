@@ -16,6 +16,7 @@
 #include "editors/frm_mdi_systemedit.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/hpi_file.h"
+#include "listfiles/list_document.h"
 #include "tools_ui/frm_groupies.h"
 #include "tools_ui/frm_justify.h"
 
@@ -46,7 +47,7 @@ TEST_F(LongNamesTest, ShowingEveryNodeAndSavingKeepsEveryName) {
     const QByteArray original = read_bytes(path);
     for (const QString& key : browser_keys()) click(key);
     click(QStringLiteral("SYS-001"));
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
     // The writer puts at most 64 characters of a department name into the file, whoever
     // showed it; every other name goes back whole.
     QByteArray expected = original;
@@ -85,7 +86,7 @@ TEST_F(LongNamesTest, DepartmentSetupKeepsALongNameTheUserLeftAlone) {
     click(QStringLiteral("GRP-999-001-000"));
     EXPECT_EQ(dept_editor().grp_text_box->text(), kDepartmentName);
 
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
     // The writer's own limit of a department name in the file stays.
     QByteArray expected = original;
     expected.replace(kDepartmentName.toLatin1(), kDepartmentName.left(64).toLatin1());
@@ -230,7 +231,7 @@ TEST_P(JustifyTest, OnlyTextsThatFitAreJustifiedAndLongerOnesAreSavedWhole) {
     way.justify(*this, alignment);
     if (HasFatalFailure()) return;
     click(QStringLiteral("SYS-001"));
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
 
     QByteArray expected = original;
     expected.replace(kDepartmentName.toLatin1(), kDepartmentName.left(64).toLatin1());

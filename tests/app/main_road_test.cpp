@@ -11,6 +11,7 @@
 #include "editors/frm_mdi_systemedit.h"
 #include "editors/mdi_child.h"
 #include "listfiles/file_menu.h"
+#include "listfiles/list_document.h"
 #include "shell/store_calls.h"
 #include "store/list_tables.h"
 
@@ -86,7 +87,7 @@ TEST_F(MainRoadTest, ASiteEditLeftForADepartmentIsInTheSavedFile) {
     click("GRP-999-002-000");
     EXPECT_TRUE(form_visible(&dept_editor()));
 
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
     QByteArray expected = original;
     expected.replace("\tNorth Tower\t", "\tNorth Tower B\t");
     EXPECT_TRUE(same_bytes(read_bytes(path), expected));
@@ -143,7 +144,7 @@ TEST_F(MainRoadTest, ClosingASystemEmptiesTheGridsSoNoLaterCommitWritesThem) {
     click("GRP-999-002-000");
     ASSERT_EQ(trunk().TextMatrix(1, kTagField), "PD Main");
     prompts.answer(MsgAnswer::Yes);
-    file_close_system();
+    file_close_system(document());
     EXPECT_EQ(prompts.pending(), 0u);
     ASSERT_FALSE(store().tv_data.contains("SYS-002"));
     expect_empty(conv());
@@ -168,7 +169,7 @@ TEST_F(MainRoadTest, ClosingAllEmptiesTheGridsBeforeTheNextListTakesTheSameNumbe
     click("GRP-999-001-000");
     type_in_cell(conv_view(), 3, kTagField, "Dropped");
     prompts.answer(MsgAnswer::Yes);  // discard the edit
-    file_close_all();
+    file_close_all(document());
     EXPECT_EQ(prompts.pending(), 0u);
     ASSERT_TRUE(store().tv_data.empty());
     expect_empty(conv());
@@ -183,7 +184,7 @@ TEST_F(MainRoadTest, ClosingAllEmptiesTheGridsBeforeTheNextListTakesTheSameNumbe
         "C-Freq\t\t\tLone\tOff\t154430000\tFM\t\t3\tOff\t2\t0\tOff\tAuto\tOff\tOn\tOff\tOff\r\n";
     write_bytes(other, other_bytes);
     prompts.answer_file(other);
-    file_open_list();
+    file_open_list(document());
     ASSERT_TRUE(store().tv_data.contains("GRP-999-001-000"));
     Command12_Click();
     EXPECT_EQ(channel_lines(1, 0).size(), 1);
@@ -191,7 +192,7 @@ TEST_F(MainRoadTest, ClosingAllEmptiesTheGridsBeforeTheNextListTakesTheSameNumbe
     EXPECT_EQ(conv().TextMatrix(1, kTagField), "Lone");
     EXPECT_EQ(conv().TextMatrix(2, kTagField), "");
 
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
     EXPECT_TRUE(same_bytes(read_bytes(other), other_bytes));
 }
 

@@ -8,6 +8,7 @@
 #include "editors/frm_mdi_siteedit.h"
 #include "editors/frm_mdi_systemedit.h"
 #include "editors/frm_mdi_uidedit.h"
+#include "listfiles/list_document.h"
 #include "platform/ansi_codec.h"
 #include "shell/shell_state.h"
 
@@ -70,7 +71,7 @@ TEST_F(NameCommasTest, EveryNameIsShownAsTheFileHasItAndSavedUnchanged) {
     click(u"FAV-001"_s);
     const QString copy = tmp_path(u"lists/copy.hpd"_s);
     prompts.answer_file(copy);
-    ASSERT_TRUE(file_save_list_as());
+    ASSERT_TRUE(file_save_list_as(document()));
     EXPECT_TRUE(same_bytes(read_bytes(copy), original));
     EXPECT_EQ(program().unsaved_changes, 0);
 }
@@ -86,7 +87,7 @@ TEST_F(NameCommasTest, ASemicolonOrCommaTypedIsSavedAsTyped) {
     QTest::keyClicks(name, u"A, B; C"_s);
     EXPECT_EQ(name->text(), u"A, B; C"_s);
     click(u"FAV-001"_s);
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
 
     QByteArray expected = original;
     expected.replace("\tFire Tac\t", "\tNorth;South\t");

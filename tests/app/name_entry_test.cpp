@@ -12,6 +12,7 @@
 
 #include "app_fixture.h"
 #include "find_ui/frm_find.h"
+#include "listfiles/list_document.h"
 #include "platform/ansi_codec.h"
 #include "shell/menus.h"
 #include "shell/windows.h"
@@ -48,7 +49,7 @@ class NameEntryTest : public AppTest {
     // The list saved, with the tag's token as the file holds it now.
     QByteArray saved_with(const QString& tag) {
         click(u"SYS-002"_s);  // the edits are stored as the user leaves the department
-        EXPECT_TRUE(file_save_list());
+        EXPECT_TRUE(file_save_list(document()));
         QByteArray expected = original;
         expected.replace("\t" + encode_ansi(kTag) + "\t", "\t" + encode_ansi(tag) + "\t");
         return expected;
@@ -159,7 +160,7 @@ TEST_F(NameEntryTest, ChangesOfCaseKeepEveryLetterInTheCodePage) {
     EXPECT_EQ(conv().TextMatrix(kRow, kCol), u"\u00c9QUIPE MONTR\u00c9AL"_s);
 
     click(u"SYS-002"_s);
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
     const QByteArray saved = read_bytes(path);
     EXPECT_TRUE(saved.contains("\t" + encode_ansi(upper) + "\t"));
     EXPECT_TRUE(saved.contains("\t" + encode_ansi(u"\u00c9QUIPE MONTR\u00c9AL"_s) + "\t"));
@@ -174,7 +175,7 @@ TEST_F(NameEntryTest, ADepartmentNameTypedWithAccentsIsSavedSo) {
     type_text(box, u" \u00e9\u03a9\u00c7"_s);
     EXPECT_EQ(box->text(), u"Dispatch \u00e9\u00c7"_s);
     click(u"SYS-002"_s);
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
     QByteArray expected = original;
     expected.replace("C-Group\t\t\tDispatch\t",
                      "C-Group\t\t\t" + encode_ansi(u"Dispatch \u00e9\u00c7"_s) + "\t");

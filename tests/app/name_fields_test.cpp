@@ -13,6 +13,7 @@
 #include "editors/frm_mdi_systemedit.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/hpi_file.h"
+#include "listfiles/list_document.h"
 #include "platform/ansi_codec.h"
 #include "support/pasted_texts.h"
 
@@ -69,7 +70,7 @@ TEST_P(NameFieldsTest, TheBoxShowsWhatTheSavedFileHolds) {
     EXPECT_EQ(shown, pasted.shown);
 
     click("SYS-002");  // the edit is stored as the user leaves it
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
     const QByteArray saved = field.saved(path);
     EXPECT_EQ(saved, encode_ansi(pasted.shown));
     EXPECT_EQ(decode_ansi(saved), shown);

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 
 #include "app_fixture.h"
+#include "listfiles/list_document.h"
 #include "shell/menus.h"
 
 namespace {
@@ -23,7 +24,7 @@ TEST_F(PasteFrequenciesRoadTest, ChannelsOnToneValuesArePastedAndSaved) {
         "Conventional\t\t\tAir\tOff\t\tConventional\tOff\tOff\t0\tOff\tOff\t400\tAuto\t8\r\n"
         "C-Group\t\t\tTowers\tOff\t0.000000\t0.000000\t0.0\tCircle\tOff\tGlobal\r\n");
     prompts.answer_file(path);
-    file_open_list();
+    file_open_list(document());
     click("GRP-999-001-000");
 
     // A column of channels, then a table whose rows end in a tone.
@@ -42,7 +43,7 @@ TEST_F(PasteFrequenciesRoadTest, ChannelsOnToneValuesArePastedAndSaved) {
     EXPECT_EQ(column,
               QStringList({"123.000000", "118.800000", "156.700000", "127.300000", "146.520000"}));
 
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
     QList<QByteArray> hz;
     for (const QByteArray& line : read_bytes(path).split('\n'))
         if (line.startsWith("C-Freq")) hz << line.split('\t').value(5);

@@ -11,6 +11,7 @@
 #include "editors/frm_mdi_siteedit.h"
 #include "editors/frm_mdi_systemedit.h"
 #include "listfiles/file_menu.h"
+#include "listfiles/list_document.h"
 #include "platform/ansi_codec.h"
 
 namespace {
@@ -64,17 +65,17 @@ TEST_P(QuickKeyNamesTest, TheEditorsShowTheNewNamesAndTheSaveKeepsThem) {
     EXPECT_EQ(shown.box()->text(), prefixed);
     const QByteArray token = '\t' + encode_ansi(prefixed) + '\t';
     // The save commits the editors first, and so does the click on another system.
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
     EXPECT_TRUE(read_bytes(path).contains(token));
     click(QString::fromLatin1(shown.elsewhere));
     EXPECT_EQ(stored_name(), prefixed);
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
     EXPECT_TRUE(read_bytes(path).contains(token));
 
     click(QString::fromLatin1(shown.node));
     run_options_item("Remove QuickKey From Names");
     EXPECT_EQ(shown.box()->text(), plain);
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
     EXPECT_TRUE(same_bytes(read_bytes(path), original));
 }
 
@@ -114,7 +115,7 @@ TEST_F(QuickKeyNamesMarkTest, ACommandThatChangesNamesMarksTheirSystemsAndClosin
     EXPECT_EQ(program().unsaved_changes, 1);
     EXPECT_EQ(painted_changed(), kSystems);
     expect_close_asks();
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
     ASSERT_EQ(program().unsaved_changes, 0);
     const QByteArray prefixed = read_bytes(path);
     EXPECT_NE(prefixed, original);
@@ -127,7 +128,7 @@ TEST_F(QuickKeyNamesMarkTest, ACommandThatChangesNamesMarksTheirSystemsAndClosin
     EXPECT_EQ(program().unsaved_changes, 1);
     EXPECT_EQ(painted_changed(), kSystems);
     expect_close_asks();
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
     EXPECT_TRUE(same_bytes(read_bytes(path), original));
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(prompts.messages().isEmpty());

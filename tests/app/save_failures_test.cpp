@@ -7,6 +7,7 @@
 
 #include "app_fixture.h"
 #include "listfiles/file_menu.h"
+#include "listfiles/list_document.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST_F(SaveFailuresTest, ChannelsThatCannotBeWrittenFailTheSaveThatNeedsThem) {
     // The session folder is gone (emptied by another program, or a full disk).
     ASSERT_TRUE(QDir(program().temp_folder).removeRecursively());
 
-    EXPECT_FALSE(file_save_list());
+    EXPECT_FALSE(file_save_list(document()));
     EXPECT_EQ(prompts.messages().value(0),
               "Error, the channels of department \"Dispatch\" could not be written to: " +
                   group_file_path(1, 0));
@@ -32,7 +33,7 @@ TEST_F(SaveFailuresTest, ChannelsThatCannotBeWrittenFailTheSaveThatNeedsThem) {
     // still cannot be written without the channels of its departments.
     click("GRP-999-002-000");
     prompts.clear();
-    EXPECT_FALSE(file_save_list());
+    EXPECT_FALSE(file_save_list(document()));
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages()[0].startsWith(
         "Error, the channels of department \"Dispatch\" could not be read from: "));

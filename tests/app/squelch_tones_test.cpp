@@ -13,6 +13,7 @@
 #include "app_fixture.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_state.h"
+#include "listfiles/list_document.h"
 #include "shell/menus.h"
 
 namespace {
@@ -75,7 +76,7 @@ class SquelchTonesTest : public AppTest {
         path_ = tmp_path("lists/tones.hpd");
         write_bytes(path_, kEmptyDepartment);
         prompts.answer_file(path_);
-        file_open_list();
+        file_open_list(document());
         click("GRP-999-001-000");
         ASSERT_EQ(conv().TextMatrix(0, kModeCol), "SQ Mode");
         ASSERT_EQ(conv().TextMatrix(0, kCodeCol), "SQ Code");
@@ -200,7 +201,7 @@ TEST_P(ChosenToneTest, IsSavedInItsKindsForm) {
     for (int i = 0; i < int(std::size(kModes)); ++i)
         EXPECT_EQ(offered[i], kind.on_own_list(kModes[i])) << "mode \"" << kModes[i] << '"';
 
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
     const QList<QByteArray> lines = saved_channel_lines();
     ASSERT_EQ(lines.size(), qsizetype(std::size(kModes)));
     for (int i = 0; i < int(std::size(kModes)); ++i) {
@@ -229,7 +230,7 @@ TEST_P(ToneSeriesTest, FillSeriesSavesEveryRowInItsKindsForm) {
     const int last = int(std::size(kModes)) + 1;
     fill_series(1, last, kCodeCol);
 
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
     const QList<QByteArray> lines = saved_channel_lines();
     ASSERT_EQ(lines.size(), last);
     EXPECT_EQ(lines[0].toStdString(),
@@ -294,7 +295,7 @@ TEST_P(ModeChangeTest, KeepsTheCodeAndSavesItInAFormOfItsOwnKind) {
         EXPECT_EQ(conv().TextMatrix(row, kCodeCol), code);
     }
 
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
     const QList<QByteArray> lines = saved_channel_lines();
     ASSERT_EQ(lines.size(), qsizetype(std::size(kListModes)));
     for (int i = 0; i < int(std::size(kListModes)); ++i)

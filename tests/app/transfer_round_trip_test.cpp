@@ -11,6 +11,7 @@
 #include "app_fixture.h"
 #include "editors/quick_save.h"
 #include "listfiles/hpd_writer.h"
+#include "listfiles/list_document.h"
 #include "shell/menus.h"
 #include "store/list_tables.h"
 #include "store/node_keys.h"
@@ -101,13 +102,13 @@ TEST_F(TransferMenusTest, QuickSaveThenImportKeepsEverySettingOfEveryKindOfChann
     const QString list = copy_fixture("transfer/every_setting.hpd", tmp_path("lists"));
     const QByteArray original = read_bytes(list);
     prompts.answer_file(list);
-    file_open_list();
+    file_open_list(document());
     ASSERT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
     quick_save();
     const QStringList written = quick_save_paths();
     ASSERT_EQ(written.size(), 9);
 
-    file_close_all();
+    file_close_all(document());
     ASSERT_EQ(store().tv_data.count(), 0);
     prompts.clear();
     for (const QString& path : written) {
@@ -116,7 +117,7 @@ TEST_F(TransferMenusTest, QuickSaveThenImportKeepsEverySettingOfEveryKindOfChann
     }
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
     const QString again = tmp_path("lists/again.hpd");
-    ASSERT_TRUE(write_hpd_file(again, store().tv_data).ok);
+    ASSERT_TRUE(write_hpd_file(document(), again, store().tv_data).ok);
     const QList<QByteArray> expected = carried_records(original);
     const QList<QByteArray> got = carried_records(read_bytes(again));
     ASSERT_EQ(got.size(), expected.size());

@@ -16,6 +16,7 @@
 #include "editors/frm_mdi_systemedit.h"
 #include "editors/frm_mdi_uidedit.h"
 #include "listfiles/file_menu.h"
+#include "listfiles/list_document.h"
 
 namespace {
 
@@ -210,7 +211,7 @@ TEST_F(UnsavedChangesTest, AnswerOkClosesAnywayAndCancelKeepsTheEdits) {
     prompts.answer(MsgAnswer::Cancel);
     EXPECT_FALSE(window->close());
     EXPECT_EQ(conv().TextMatrix(1, 2), "Kept");
-    ASSERT_TRUE(file_save_list());
+    ASSERT_TRUE(file_save_list(document()));
     EXPECT_TRUE(read_bytes(path).contains("\tKept\t"));
 
     EXPECT_EQ(program().unsaved_changes, 0);
@@ -229,7 +230,7 @@ TEST_F(UnsavedChangesTest, AfterASaveTheProgramClosesWithoutAsking) {
     click("SIT-002-001");
     site_editor().chk_lo->click();
     ASSERT_EQ(program().unsaved_changes, 1);
-    ASSERT_TRUE(file_save_all());
+    ASSERT_TRUE(file_save_all(document()));
     EXPECT_EQ(program().unsaved_changes, 0);
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(prompts.messages().isEmpty());

@@ -14,10 +14,12 @@
 #include "listfiles/fav_lists.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpi_file.h"
+#include "listfiles/list_document.h"
 #include "patrol_fixture.h"
 #include "shell/main_sink.h"
 #include "shell/store_calls.h"
 #include "store/limits.h"
+#include "store/list_tables.h"
 #include "store/node_keys.h"
 
 namespace {
@@ -99,9 +101,9 @@ TEST_F(TransferTest, NamesLoseHpdAndFallBack) {
 TEST_F(TransferTest, UnsavedSystemsRowWritesOnlySystemsOfNoList) {
     card_with_lists();
     open_list("card/list_a.hpd", "Listed");
-    ASSERT_TRUE(
-        read_hpd_file(copy_fixture("card/list_b.hpd", tmp_path("loose")), store().tv_data, 0, 0)
-            .ok());
+    ASSERT_TRUE(read_hpd_file(document(), copy_fixture("card/list_b.hpd", tmp_path("loose")),
+                              store().tv_data, 0, 0)
+                    .ok());
     create_browser_tree();
     auto w = open(0);
     ASSERT_EQ(listitem_key(w->ListView2->topLevelItem(0)), "x0");
@@ -183,7 +185,8 @@ TEST_F(TransferTest, AFailingWriteAllNamesEachListAndItsFileOnce) {
         const QString root = tmp_path("volumes/card");
         const std::optional<QByteArray> seen = run_on_small_file_system(root, 128, [&] {
             card_with_lists();
-            list_tables().edit_fav(laad_file(tmp_path("pc/big.hpd")))->list_name = "Alpha";
+            list_tables().edit_fav(laad_file(document(), tmp_path("pc/big.hpd")))->list_name =
+                "Alpha";
             if (c.with_small_list) open_list("card/list_b.hpd", "Bravo");
             auto w = open(0);
             if (c.read_only && !make_small_file_system_read_only(root))

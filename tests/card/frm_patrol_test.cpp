@@ -16,6 +16,7 @@
 #include "core_ui/list_view_helpers.h"
 #include "editors/frm_edit_fav.h"
 #include "listfiles/hpd_reader.h"
+#include "listfiles/list_document.h"
 #include "patrol_fixture.h"
 #include "shell/store_calls.h"
 #include "shell/windows.h"
@@ -284,7 +285,7 @@ TEST_F(PatrolTest, DeleteSelectedAndSelectAll) {
 
 TEST_F(PatrolTest, SystemsOfNoListAreOfferedAsUnsavedSystems) {
     const QString path = copy_fixture("card/list_a.hpd", tmp_path("pc"));
-    ASSERT_TRUE(read_hpd_file(path, store().tv_data, 0, 0).ok());
+    ASSERT_TRUE(read_hpd_file(document(), path, store().tv_data, 0, 0).ok());
     create_browser_tree();
     auto w = open(0, false);
     ASSERT_EQ(w->ListView2->topLevelItemCount(), 1);

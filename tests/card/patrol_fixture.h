@@ -13,6 +13,7 @@
 #include "card_ui/frm_patrol2.h"
 #include "core/desktop_utils.h"
 #include "listfiles/fav_lists.h"
+#include "listfiles/list_document.h"
 #include "shell/hub.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
@@ -141,7 +142,7 @@ class PatrolTest : public CardTest {
     // Opens a list file of the fixtures as an open list named name.
     int open_list(const QString& fixture, const QString& name) {
         const QString path = copy_fixture(fixture, tmp_path("pc/" + name));
-        const int n = laad_file(path);
+        const int n = laad_file(document(), path);
         list_tables().edit_fav(n)->list_name = name;
         return n;
     }

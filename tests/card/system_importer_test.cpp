@@ -16,6 +16,7 @@
 #include "core/program.h"
 #include "core_ui/list_view_helpers.h"
 #include "listfiles/hpd_writer.h"
+#include "listfiles/list_document.h"
 #include "listfiles/list_file_sink.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
@@ -305,8 +306,9 @@ TEST_F(SystemImporterTest, ImportedNamesKeepTheirCommasAndSemicolonsThroughASave
     EXPECT_EQ(system_names(), QStringList({"\"Bus, transit; Claremont area\"", "Rural"}));
 
     const QString out = tmp_path("saved.hpd");
-    ASSERT_TRUE(
-        write_hpd_file(out, store().tv_data, {.no_list_only = true, .record_path = false}).ok);
+    ASSERT_TRUE(write_hpd_file(document(), out, store().tv_data,
+                               {.no_list_only = true, .record_path = false})
+                    .ok);
     const QByteArray saved = read_bytes(out);
     EXPECT_TRUE(saved.contains("\t\"Bus, transit; Claremont area\"\t")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("\tNorth;South, 2\t")) << saved.toStdString();

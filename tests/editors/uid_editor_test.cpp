@@ -3,6 +3,7 @@
 #include "editors/uid_records.h"
 #include "editors_fixture.h"
 #include "grid/grid_state.h"
+#include "listfiles/list_file_state.h"
 #include "listfiles/uid_files.h"
 #include "platform/flex_grid.h"
 #include "platform_ui/flex_grid_view.h"
@@ -69,7 +70,7 @@ TEST_F(UidEditorTest, ListFileRoundTripKeepsAllSixColumns) {
               "TargetModel HomePatrol-1\r\nZorm PATROL UID LIST V=1.00\r\n"
               "3,4711,Chief; One,5,12,BLUE,SLOW\r\n");
     FlexGrid& g = grid();
-    ASSERT_TRUE(load_uid_file(path, g));
+    ASSERT_TRUE(load_uid_file(list_files(), path, g));
     for (int c = 1; c <= 6; ++c) EXPECT_EQ(g.TextMatrix(1, c), row[c - 1]) << c;
 }
 

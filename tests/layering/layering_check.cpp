@@ -96,6 +96,14 @@ QString folder_of(const QString& relative_path) {
 
 }  // namespace
 
+QSet<QString> model_folders(const QString& graph_text) {
+    QSet<QString> folders;
+    const Graph g = read_graph(graph_text);
+    for (auto it = g.libraries.begin(); it != g.libraries.end(); ++it)
+        if (it->model) folders.insert(it.key());
+    return folders;
+}
+
 QSet<QString> widget_header_names(const QString& qt_widgets_include_dir) {
     QSet<QString> names;
     const QDir dir(qt_widgets_include_dir);

@@ -7,6 +7,7 @@
 
 #include "list_file_fixture.h"
 #include "listfiles/hpd_writer.h"
+#include "listfiles/list_document.h"
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
 #include "store/record_fields.h"
@@ -66,7 +67,7 @@ TEST_F(ConcurrentSaveTest, OfTwoSavesAtOneMomentTheSecondFindsTheFirstOnesFileAn
                 // Both wait here until the test closes the pipe's other end.
                 if (::read(go[0], &ignored, 1) != 0) ::_exit(1);
                 const QByteArray what = told(
-                    write_list_file(path, tv(), {.list_no = 1}, ListWriteState::program_wide()));
+                    write_list_file(path, tv(), {.list_no = 1}, ListWriteState::of(document())));
                 const bool sent =
                     ::write(answer[1], what.constData(), size_t(what.size())) == what.size();
                 ::_exit(sent ? 0 : 1);

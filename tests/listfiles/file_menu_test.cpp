@@ -14,6 +14,7 @@
 #include "listfiles/fav_lists.h"
 #include "listfiles/hpd_writer.h"
 #include "listfiles/hpi_file.h"
+#include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
 #include "platform/text_file.h"
 #include "store/list_tables.h"
@@ -67,9 +68,9 @@ TEST_F(FileMenuTest, OpenAddsAList) {
     const QString a = list_with("a.hpd", {"A"});
     const QString b = list_with("b.hpd", {"B1", "B2"});
     prompts.answer_file(a);
-    file_open_list();
+    file_open_list(document());
     prompts.answer_file(b);
-    file_add_list();
+    file_add_list(document());
     EXPECT_EQ(tv().roots().size(), 3u);
     EXPECT_EQ(list_tables().fav(2).path, b);
     EXPECT_EQ(list_tables().last_list_path, b);
@@ -81,9 +82,9 @@ TEST_F(FileMenuTest, OpenAddsAList) {
 
 TEST_F(FileMenuTest, CloseListRemovesItsSystemsAndFreesTheSlot) {
     prompts.answer_file(list_with("a.hpd", {"A"}));
-    file_open_list();
+    file_open_list(document());
     prompts.answer_file(list_with("b.hpd", {"B1", "B2"}));
-    file_open_list();
+    file_open_list(document());
     const QString b_file = temp_file(group_file_name(2, 0));
     ASSERT_TRUE(QFile::exists(b_file));
     program().current_fav_list = 2;
@@ -91,7 +92,7 @@ TEST_F(FileMenuTest, CloseListRemovesItsSystemsAndFreesTheSlot) {
     calls.clear();
 
     prompts.answer(MsgAnswer::No);
-    file_close_list();
+    file_close_list(document());
     EXPECT_EQ(tv().roots().size(), 3u);
     EXPECT_EQ(calls, (QStringList{"commit", "goto_def"}));
     EXPECT_EQ(prompts.shown.back().title, "Warning");
@@ -101,7 +102,7 @@ TEST_F(FileMenuTest, CloseListRemovesItsSystemsAndFreesTheSlot) {
         "This will close the selected favorites list.\rIf not saved, data is lost!\rContinue?");
 
     prompts.answer(MsgAnswer::Yes);
-    file_close_list();
+    file_close_list(document());
     EXPECT_EQ(tv().roots().size(), 1u);
     EXPECT_FALSE(tv().contains("SYS-002"));
     EXPECT_FALSE(QFile::exists(b_file));
@@ -112,15 +113,15 @@ TEST_F(FileMenuTest, CloseListRemovesItsSystemsAndFreesTheSlot) {
 
     // The next list takes the freed slot.
     prompts.answer_file(list_with("c.hpd", {"C"}));
-    file_open_list();
+    file_open_list(document());
     EXPECT_EQ(list_tables().fav(2).path, tmp_path("lists/c.hpd"));
 
     program().current_fav_list = 1;
     prompts.answer(MsgAnswer::Yes);
-    file_close_list();
+    file_close_list(document());
     program().current_fav_list = 2;
     prompts.answer(MsgAnswer::Yes);
-    file_close_list();
+    file_close_list(document());
     EXPECT_TRUE(tv().empty());
     EXPECT_EQ(program().unsaved_changes, 0);
 }
@@ -129,9 +130,9 @@ TEST_F(FileMenuTest, SaveAsOntoTheFileOfAnotherOpenListIsRefused) {
     const QString a = list_with("a.hpd", {"A"});
     const QString b = list_with("b.hpd", {"B"});
     prompts.answer_file(a);
-    file_open_list();
+    file_open_list(document());
     prompts.answer_file(b);
-    file_open_list();
+    file_open_list(document());
     set_record_field(tv(), "SYS-001", "A2", 4);
     program().current_fav_list = 1;
     program().unsaved_changes = 1;
@@ -140,7 +141,7 @@ TEST_F(FileMenuTest, SaveAsOntoTheFileOfAnotherOpenListIsRefused) {
     // The same file under another spelling is the same file.
     for (const QString& path : {b, tmp_path("lists/../lists/b.hpd")}) {
         prompts.answer_file(path);
-        EXPECT_FALSE(file_save_list_as()) << path.toStdString();
+        EXPECT_FALSE(file_save_list_as(document())) << path.toStdString();
         EXPECT_EQ(prompts.messages().last(), "Error, this filename is already in use in browser!");
     }
     EXPECT_EQ(read_bytes(b), b_bytes);
@@ -149,7 +150,7 @@ TEST_F(FileMenuTest, SaveAsOntoTheFileOfAnotherOpenListIsRefused) {
     EXPECT_EQ(program().unsaved_changes, 1);
 
     // Each list still goes to its own file.
-    EXPECT_TRUE(file_save_all());
+    EXPECT_TRUE(file_save_all(document()));
     EXPECT_TRUE(read_bytes(a).contains("\tA2\t"));
     EXPECT_EQ(read_bytes(b), b_bytes);
     EXPECT_EQ(program().unsaved_changes, 0);
@@ -158,22 +159,22 @@ TEST_F(FileMenuTest, SaveAsOntoTheFileOfAnotherOpenListIsRefused) {
 TEST_F(FileMenuTest, SaveAllAsksForTheFileOfANewListAndFailsWithoutOne) {
     const QString a = list_with("a.hpd", {"A"});
     prompts.answer_file(a);
-    file_open_list();
-    const int fresh = alloc_fav_list(QString());
+    file_open_list(document());
+    const int fresh = alloc_fav_list(document(), QString());
     ASSERT_EQ(fresh, 2);
     list_tables().edit_fav(fresh)->list_name = "New list";
     add_system(5, "Conventional", fresh, "Fresh");
     program().unsaved_changes = 1;
 
     prompts.answer_file("");
-    EXPECT_FALSE(file_save_all());
+    EXPECT_FALSE(file_save_all(document()));
     EXPECT_EQ(prompts.messages().last(),
               "The favorites list \"New list\" has no file yet and was not saved.");
     EXPECT_EQ(program().unsaved_changes, 1);
 
     const QString path = tmp_path("lists/new.hpd");
     prompts.answer_file(path);
-    EXPECT_TRUE(file_save_all());
+    EXPECT_TRUE(file_save_all(document()));
     EXPECT_TRUE(read_bytes(path).contains("\tFresh\t"));
     EXPECT_FALSE(read_bytes(a).contains("Fresh"));
     EXPECT_EQ(list_tables().fav(fresh).path, path);
@@ -183,7 +184,7 @@ TEST_F(FileMenuTest, SaveAllAsksForTheFileOfANewListAndFailsWithoutOne) {
 TEST_F(FileMenuTest, SaveAllWritesEveryListAndGivesLooseSystemsAFile) {
     const QString a = list_with("a.hpd", {"A"});
     prompts.answer_file(a);
-    file_open_list();
+    file_open_list(document());
     add_system(5, "Conventional", 0, "Loose one");
     add_system(6, "Conventional", 0, "Loose two");
     set_record_field(tv(), "SYS-001", "Renamed", 4);
@@ -192,7 +193,7 @@ TEST_F(FileMenuTest, SaveAllWritesEveryListAndGivesLooseSystemsAFile) {
 
     const QString loose = tmp_path("lists/loose.hpd");
     prompts.answer_file(loose);
-    EXPECT_TRUE(file_save_all());
+    EXPECT_TRUE(file_save_all(document()));
     EXPECT_TRUE(read_bytes(a).contains("\tRenamed\t"));
     const QByteArray written = read_bytes(loose);
     EXPECT_TRUE(written.contains("\tLoose one\t"));
@@ -208,7 +209,7 @@ TEST_F(FileMenuTest, SaveAllWritesEveryListAndGivesLooseSystemsAFile) {
     add_system(7, "Conventional", 0, "Later");
     program().unsaved_changes = 1;
     prompts.answer_file("");
-    EXPECT_FALSE(file_save_all());
+    EXPECT_FALSE(file_save_all(document()));
     EXPECT_EQ(program().unsaved_changes, 1);
     EXPECT_EQ(csv_field(get_record("SYS-007", tv()), 23), "000");
 }
@@ -216,18 +217,18 @@ TEST_F(FileMenuTest, SaveAllWritesEveryListAndGivesLooseSystemsAFile) {
 TEST_F(FileMenuTest, SaveWritesTheSelectedListOrAsksForAFile) {
     const QString a = list_with("a.hpd", {"A"});
     prompts.answer_file(a);
-    file_open_list();
+    file_open_list(document());
     set_record_field(tv(), "SYS-001", "Changed", 4);
     program().current_fav_list = 1;
     const size_t asked = prompts.shown.size();
-    EXPECT_TRUE(file_save_list());
+    EXPECT_TRUE(file_save_list(document()));
     EXPECT_EQ(prompts.shown.size(), asked);  // the list has its file
     EXPECT_TRUE(read_bytes(a).contains("\tChanged\t"));
 
     // Save As: the list now lives in the new file.
     const QString copy = tmp_path("lists/copy.hpd");
     prompts.answer_file(copy);
-    EXPECT_TRUE(file_save_list_as());
+    EXPECT_TRUE(file_save_list_as(document()));
     EXPECT_EQ(list_tables().fav(1).path, copy);
     EXPECT_EQ(list_tables().fav(1).file_name, "copy.hpd");
 
@@ -236,7 +237,7 @@ TEST_F(FileMenuTest, SaveWritesTheSelectedListOrAsksForAFile) {
     program().current_fav_list = 0;
     const QString loose = tmp_path("lists/new.hpd");
     prompts.answer_file(loose);
-    EXPECT_TRUE(file_save_list());
+    EXPECT_TRUE(file_save_list(document()));
     EXPECT_EQ(csv_field(get_record("SYS-004", tv()), 23), "2");
     EXPECT_FALSE(read_bytes(loose).contains("Changed"));
 }
@@ -247,7 +248,7 @@ TEST_F(FileMenuTest, AListReadIncompleteIsNotSavedOverAnyFile) {
     const QString a = list_with("a.hpd", {"A", "B"});
     const QByteArray before = read_bytes(a);
     prompts.answer_file(a);
-    file_open_list();
+    file_open_list(document());
     EXPECT_EQ(sink.panel.last(), "Load incomplete: 3 records not loaded.");
     EXPECT_EQ(sink.status.last(), "Load incomplete: 3 records not loaded.");
     EXPECT_EQ(list_tables().load_gap(1).systems, 1);
@@ -258,14 +259,14 @@ TEST_F(FileMenuTest, AListReadIncompleteIsNotSavedOverAnyFile) {
         "remove it from the file.";
     program().current_fav_list = 1;
     program().unsaved_changes = 1;
-    EXPECT_FALSE(file_save_list());
+    EXPECT_FALSE(file_save_list(document()));
     EXPECT_EQ(prompts.messages().last(), why);
     // Save As says so before asking for a file.
     const size_t asked = prompts.shown.size();
-    EXPECT_FALSE(file_save_list_as());
+    EXPECT_FALSE(file_save_list_as(document()));
     ASSERT_EQ(prompts.shown.size(), asked + 1);
     EXPECT_EQ(prompts.messages().last(), why);
-    EXPECT_FALSE(file_save_all());
+    EXPECT_FALSE(file_save_all(document()));
     EXPECT_EQ(read_bytes(a), before);
     EXPECT_EQ(list_tables().fav(1).path, a);
     EXPECT_EQ(list_tables().fav(1).file_name, "a.hpd");
@@ -273,13 +274,13 @@ TEST_F(FileMenuTest, AListReadIncompleteIsNotSavedOverAnyFile) {
 
     // The mark goes with the list: read again whole, it saves.
     prompts.answer(MsgAnswer::Yes);
-    file_close_list();
+    file_close_list(document());
     clear_tree(tv());
     prompts.answer_file(a);
-    file_open_list();
+    file_open_list(document());
     EXPECT_EQ(sink.panel.last(), "Load Ok.");
     program().current_fav_list = 1;
-    EXPECT_TRUE(file_save_list());
+    EXPECT_TRUE(file_save_list(document()));
     EXPECT_EQ(read_bytes(a), before);
 }
 
@@ -294,7 +295,7 @@ TEST_F(FileMenuTest, EveryWayToSaveRefusesAListReadIncomplete) {
     const QString big = list_with("big.hpd", system_names(program().max_systems + 1));
     const QByteArray before = read_bytes(big);
     prompts.answer_file(big);
-    file_open_list();
+    file_open_list(document());
     ASSERT_EQ(list_tables().load_gap(1).systems, 1);
     const QString why =
         "\"big.hpd\" was read incomplete: 1 system was not loaded; saving it would "
@@ -303,7 +304,7 @@ TEST_F(FileMenuTest, EveryWayToSaveRefusesAListReadIncomplete) {
     struct Case {
         const char* name;
         int selected;  // 0: nothing selected, right after the open
-        std::function<bool()> save;
+        std::function<bool(ListDocument)> save;
     };
     const std::vector<Case> cases{
         {"Save, list selected", 1, file_save_list},
@@ -317,7 +318,7 @@ TEST_F(FileMenuTest, EveryWayToSaveRefusesAListReadIncomplete) {
         program().current_fav_list = c.selected;
         program().unsaved_changes = 1;
         const size_t shown = prompts.shown.size();
-        EXPECT_FALSE(c.save());
+        EXPECT_FALSE(c.save(document()));
         // The refusal, before any file dialog.
         ASSERT_EQ(prompts.shown.size(), shown + 1);
         EXPECT_EQ(prompts.shown.back().kind, PromptRecord::Kind::Message);
@@ -326,7 +327,7 @@ TEST_F(FileMenuTest, EveryWayToSaveRefusesAListReadIncomplete) {
         EXPECT_EQ(program().unsaved_changes, 1);
     }
     // The writer itself refuses every system of the store onto the list's own file.
-    EXPECT_FALSE(write_hpd_file(big, tv(), {.list_no = 0}).ok);
+    EXPECT_FALSE(write_hpd_file(document(), big, tv(), {.list_no = 0}).ok);
     EXPECT_EQ(prompts.messages().last(), why);
     EXPECT_EQ(read_bytes(big), before);
 }
@@ -335,11 +336,11 @@ TEST_F(FileMenuTest, EveryListOntoTheFileOfAnOpenListIsWrittenOnlyOnYes) {
     const QString a = list_with("a.hpd", {"A"});
     const QString b = list_with("b.hpd", {"B"});
     prompts.answer_file(a);
-    file_open_list();
+    file_open_list(document());
     list_tables().edit_fav(1)->list_name = "Alpha";
     ASSERT_TRUE(write_hpi_file(list_tables().fav(1), a));
     prompts.answer_file(b);
-    file_open_list();
+    file_open_list(document());
     const QByteArray a_bytes = read_bytes(a);
     const QByteArray a_settings = read_bytes(hpi_path(a));
     program().current_fav_list = 0;
@@ -347,7 +348,7 @@ TEST_F(FileMenuTest, EveryListOntoTheFileOfAnOpenListIsWrittenOnlyOnYes) {
 
     prompts.answer_file(a);
     prompts.answer(MsgAnswer::No);
-    EXPECT_FALSE(file_save_list());
+    EXPECT_FALSE(file_save_list(document()));
     EXPECT_EQ(prompts.shown.back().buttons, MsgButtons::YesNo);
     EXPECT_EQ(prompts.messages().last(),
               "The file \"" + a +
@@ -359,7 +360,7 @@ TEST_F(FileMenuTest, EveryListOntoTheFileOfAnOpenListIsWrittenOnlyOnYes) {
 
     prompts.answer_file(a);
     prompts.answer(MsgAnswer::Yes);
-    EXPECT_TRUE(file_save_list());
+    EXPECT_TRUE(file_save_list(document()));
     EXPECT_TRUE(read_bytes(a).contains("\tA\t"));
     EXPECT_TRUE(read_bytes(a).contains("\tB\t"));
     // The file is still list 1's: its settings stay that list's.
@@ -373,14 +374,14 @@ TEST_F(FileMenuTest, EverySystemOntoTheFileOfTheOneListHoldingThemSavesThatList)
     bytes.insert(bytes.indexOf("Conventional"), "AreaState\t\t5\r\n");
     write_bytes(a, bytes);
     prompts.answer_file(a);
-    file_open_list();
+    file_open_list(document());
     list_tables().edit_fav(1)->list_name = "Alpha";
     list_tables().edit_fav(1)->quick_key = "3";
     program().current_fav_list = 0;
     program().unsaved_changes = 1;
 
     prompts.answer_file(a);
-    EXPECT_TRUE(file_save_list());
+    EXPECT_TRUE(file_save_list(document()));
     EXPECT_EQ(prompts.messages(), QStringList{});  // no question: it is that list's own save
     EXPECT_EQ(read_bytes(a), bytes);               // its records before the first system kept
     const QStringList settings = QString::fromLatin1(read_bytes(hpi_path(a))).split("\r\n");
@@ -392,7 +393,7 @@ TEST_F(FileMenuTest, EverySystemOntoTheFileOfTheOneListHoldingThemSavesThatList)
 TEST_F(FileMenuTest, AListChangedOnDiskSinceItWasReadIsOverwrittenOnlyOnYes) {
     const QString a = list_with("a.hpd", {"Ours"});
     prompts.answer_file(a);
-    file_open_list();
+    file_open_list(document());
     program().current_fav_list = 1;
     // Another session of the program saves the same list, of the same size, in the same
     // second.
@@ -410,14 +411,14 @@ TEST_F(FileMenuTest, AListChangedOnDiskSinceItWasReadIsOverwrittenOnlyOnYes) {
 
     struct Case {
         const char* name;
-        std::function<bool()> save;
+        std::function<bool(ListDocument)> save;
     };
     for (const Case& c : {Case{"Save", file_save_list}, Case{"Save All", file_save_all}}) {
         SCOPED_TRACE(c.name);
         set_record_field(tv(), "SYS-001", "Ours2", 4);
         program().unsaved_changes = 1;
         prompts.answer(MsgAnswer::No);
-        EXPECT_FALSE(c.save());
+        EXPECT_FALSE(c.save(document()));
         EXPECT_EQ(prompts.shown.back().buttons, MsgButtons::YesNo);
         EXPECT_EQ(prompts.messages().last(),
                   "The file \"" + a +
@@ -428,13 +429,13 @@ TEST_F(FileMenuTest, AListChangedOnDiskSinceItWasReadIsOverwrittenOnlyOnYes) {
     }
 
     prompts.answer(MsgAnswer::Yes);
-    EXPECT_TRUE(file_save_list());
+    EXPECT_TRUE(file_save_list(document()));
     EXPECT_TRUE(read_bytes(a).contains("\tOurs2\t"));
     EXPECT_EQ(program().unsaved_changes, 0);
     // Its own save is what it saw last: the next save asks nothing.
     const size_t shown = prompts.shown.size();
     set_record_field(tv(), "SYS-001", "Ours3", 4);
-    EXPECT_TRUE(file_save_list());
+    EXPECT_TRUE(file_save_list(document()));
     EXPECT_EQ(prompts.shown.size(), shown);
     EXPECT_TRUE(read_bytes(a).contains("\tOurs3\t"));
 }
@@ -442,14 +443,14 @@ TEST_F(FileMenuTest, AListChangedOnDiskSinceItWasReadIsOverwrittenOnlyOnYes) {
 TEST_F(FileMenuTest, ASaveWhoseSettingsFileCannotBeWrittenIsNotDone) {
     const QString a = list_with("a.hpd", {"A"});
     prompts.answer_file(a);
-    file_open_list();
+    file_open_list(document());
     program().current_fav_list = 1;
     const QByteArray before = read_bytes(a);
     // A folder in the settings file's place cannot be replaced, by any user.
     ASSERT_TRUE(QDir().mkpath(hpi_path(a)));
     set_record_field(tv(), "SYS-001", "Changed", 4);
     program().unsaved_changes = 1;
-    EXPECT_FALSE(file_save_list());
+    EXPECT_FALSE(file_save_list(document()));
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages()[0].startsWith("There was an error saving this file: "))
         << prompts.messages()[0].toStdString();
@@ -460,14 +461,14 @@ TEST_F(FileMenuTest, ASaveWhoseSettingsFileCannotBeWrittenIsNotDone) {
 
 TEST_F(FileMenuTest, CloseSystemAndCloseAll) {
     prompts.answer_file(list_with("a.hpd", {"A", "B"}));
-    file_open_list();
+    file_open_list(document());
     program().current_system = 2;
     program().unsaved_changes = 0;
     prompts.answer(MsgAnswer::Cancel);
-    file_close_system();
+    file_close_system(document());
     EXPECT_EQ(tv().roots().size(), 2u);
     prompts.answer(MsgAnswer::Yes);
-    file_close_system();
+    file_close_system(document());
     EXPECT_FALSE(tv().contains("SYS-002"));
     EXPECT_EQ(program().unsaved_changes, 1);
     EXPECT_EQ(prompts.shown.back().buttons, MsgButtons::YesNoCancel);
@@ -477,18 +478,18 @@ TEST_F(FileMenuTest, CloseSystemAndCloseAll) {
 
     calls.clear();
     prompts.answer(MsgAnswer::No);
-    file_close_all();
+    file_close_all(document());
     EXPECT_EQ(calls, QStringList{"commit"});
     EXPECT_EQ(prompts.messages().last(),
               "This will delete all existing data.\rIf not saved, data is lost!\r"
               "Continue without saving?");
     prompts.answer(MsgAnswer::Yes);
-    file_close_all();
+    file_close_all(document());
     EXPECT_TRUE(tv().empty());
     EXPECT_EQ(program().unsaved_changes, 0);
     // Nothing unsaved: no question.
     const size_t shown = prompts.shown.size();
-    file_close_all();
+    file_close_all(document());
     EXPECT_EQ(prompts.shown.size(), shown);
 }
 
@@ -508,7 +509,7 @@ TEST_F(FileMenuTest, ConfigIndexOpensTheListsItNames) {
     const QString path = tmp_path("lists/f_list.cfg");
     write_bytes(path, cfg);
     prompts.answer_file(path);
-    file_open_config();
+    file_open_config(document());
     EXPECT_EQ(prompts.shown[0].file.filters.value(0).second, "*.cfg");
     const ListTables& t = list_tables();
     EXPECT_EQ(t.fav(1).list_name, "First, list");  // index lines split at TAB only

@@ -4,6 +4,7 @@
 #include "list_file_fixture.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpd_writer.h"
+#include "listfiles/list_document.h"
 #include "store/list_tables.h"
 #include "store/node_primitives.h"
 
@@ -13,7 +14,7 @@ using HpdRoundTripTest = ListFileTest;
 
 TEST_F(HpdRoundTripTest, ReadIntoAnEmptyStoreAndWrittenBackIsByteIdentical) {
     const QString in = fixture("round_trip.hpd");
-    const ReadResult r = read_hpd_file(in, tv(), 0, 1);
+    const ReadResult r = read_hpd_file(document(), in, tv(), 0, 1);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.systems, 2);
     EXPECT_EQ(r.skipped, 0);
@@ -23,24 +24,24 @@ TEST_F(HpdRoundTripTest, ReadIntoAnEmptyStoreAndWrittenBackIsByteIdentical) {
 
     const QString out = tmp_path("out/written.hpd");
     QDir().mkpath(tmp_path("out"));
-    const WriteResult w = write_hpd_file(out, tv(), {.list_no = 1});
+    const WriteResult w = write_hpd_file(document(), out, tv(), {.list_no = 1});
     ASSERT_TRUE(w.ok);
     EXPECT_EQ(w.systems, 2);
     EXPECT_EQ(read_bytes(out), fixture_bytes("listfiles/round_trip.hpd"));
 
     // Writing every list and reading the written file again change nothing either.
-    ASSERT_TRUE(write_hpd_file(out, tv()).ok);
+    ASSERT_TRUE(write_hpd_file(document(), out, tv()).ok);
     EXPECT_EQ(read_bytes(out), fixture_bytes("listfiles/round_trip.hpd"));
     reset_program();
     ListFileTest::SetUp();
-    ASSERT_TRUE(read_hpd_file(out, tv(), 0, 1).ok());
+    ASSERT_TRUE(read_hpd_file(document(), out, tv(), 0, 1).ok());
     const QString again = tmp_path("again.hpd");
-    ASSERT_TRUE(write_hpd_file(again, tv(), {.list_no = 1}).ok);
+    ASSERT_TRUE(write_hpd_file(document(), again, tv(), {.list_no = 1}).ok);
     EXPECT_EQ(read_bytes(again), fixture_bytes("listfiles/round_trip.hpd"));
 }
 
 TEST_F(HpdRoundTripTest, StoreHoldsTheModelledObjects) {
-    ASSERT_TRUE(read_hpd_file(fixture("round_trip.hpd"), tv(), 0, 5).ok());
+    ASSERT_TRUE(read_hpd_file(document(), fixture("round_trip.hpd"), tv(), 0, 5).ok());
     const QStringList expected{
         "SYS-001",         "XRC-001-0001",    "GRP-999-001-000", "GRP-999-001-001",
         "XRC-001-0002",    "SYS-002",         "UID-002-001",     "XRC-002-0001",
@@ -87,9 +88,9 @@ class HpdFixedPointTest : public ListFileTest {
         ListFileTest::SetUp();
         const QString in = tmp_path(QStringLiteral("round%1.hpd").arg(++round_));
         write_bytes(in, bytes);
-        EXPECT_TRUE(read_hpd_file(in, tv(), 0, 1).ok());
+        EXPECT_TRUE(read_hpd_file(document(), in, tv(), 0, 1).ok());
         const QString out = tmp_path(QStringLiteral("round%1_out.hpd").arg(round_));
-        EXPECT_TRUE(write_hpd_file(out, tv(), {.list_no = 1}).ok);
+        EXPECT_TRUE(write_hpd_file(document(), out, tv(), {.list_no = 1}).ok);
         return read_bytes(out);
     }
 

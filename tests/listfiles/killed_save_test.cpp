@@ -10,9 +10,11 @@
 #include <iostream>
 #include <random>
 
+#include "core/program.h"
 #include "list_file_fixture.h"
 #include "listfiles/hpd_writer.h"
 #include "listfiles/hpi_file.h"
+#include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
 #include "store/list_tables.h"
 #include "store/node_primitives.h"
@@ -56,8 +58,7 @@ class KilledSaveTest : public ListFileTest {
     // Makes the two saves in turn, the second first, telling the pipe which one before each;
     // returns only by the kill.
     [[noreturn]] void save_until_killed(int note) {
-        const ListWriteState state{list_tables(), list_files(), store().system_table,
-                                   program().unsaved_changes};
+        const ListWriteState state{list_tables(), list_files(), store().system_table, program()};
         for (int n = 1;; ++n) {
             choose_save(n % 2);
             const char which = char('0' + n % 2);
@@ -73,7 +74,7 @@ TEST_F(KilledSaveTest, EachKillLeavesTheListAndItsSettingsOfOneSave) {
     SavedPair saves[2];
     for (int which : {0, 1}) {
         choose_save(which);
-        ASSERT_TRUE(write_hpd_file(out, tv(), {.list_no = 1}).ok);
+        ASSERT_TRUE(write_hpd_file(document(), out, tv(), {.list_no = 1}).ok);
         saves[which] = on_disk();
     }
     ASSERT_NE(saves[0].list, saves[1].list);

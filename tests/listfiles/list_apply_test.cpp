@@ -4,6 +4,7 @@
 
 #include "core/csv_fields.h"
 #include "list_file_fixture.h"
+#include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
 #include "listfiles/list_parser.h"
 #include "store/list_tables.h"
@@ -14,8 +15,8 @@ namespace {
 using ListApplyTest = ListFileTest;
 
 ReadResult apply(const ParsedList& list, int list_no, const QString& path = "/lists/a.hpd") {
-    return apply_list(list, {store().tv_data, store().system_table, list_tables(), list_files()},
-                      path, list_no, ReadMode::Normal);
+    return apply_list(list, list_targets(document(), store().tv_data), path, list_no,
+                      ReadMode::Normal);
 }
 
 TEST_F(ListApplyTest, IntoAnEmptyStore) {
@@ -73,9 +74,8 @@ TEST_F(ListApplyTest, KindFilterLeavesTheFormatAlone) {
     const ParsedList list = parse_list(
         "TargetModel\tX\r\nTrunk\t\t\tT\tOff\t\tMotorola\tOff\tOff\tAuto\tIgnore\tSrch\tOff\tOff"
         "\t0\tOff\tOff\tAnalog\tOff\r\n");
-    const ReadResult r =
-        apply_list(list, {store().tv_data, store().system_table, list_tables(), list_files()},
-                   "/a.hpd", 0, ReadMode::Normal, 1);
+    const ReadResult r = apply_list(list, list_targets(document(), store().tv_data), "/a.hpd", 0,
+                                    ReadMode::Normal, 1);
     EXPECT_EQ(r.systems, 0);
     EXPECT_TRUE(tv().empty());
     EXPECT_FALSE(list_files().formats.contains(0));

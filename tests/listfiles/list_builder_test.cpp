@@ -4,8 +4,10 @@
 
 #include <QFile>
 
+#include "core/program.h"
 #include "list_file_fixture.h"
 #include "listfiles/list_apply.h"
+#include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
 #include "listfiles/list_parser.h"
 #include "store/channel_files.h"
@@ -16,25 +18,24 @@ namespace {
 using ListBuilderTest = ListFileTest;
 
 void load(const QByteArray& bytes, int list_no) {
-    apply_list(parse_list(bytes),
-               {store().tv_data, store().system_table, list_tables(), list_files()}, "/lists/a.hpd",
+    apply_list(parse_list(bytes), list_targets(document(), store().tv_data), "/lists/a.hpd",
                list_no, ReadMode::Normal);
 }
 
 TEST_F(ListBuilderTest, BytesOfAParsedListAreTheBytesItCameFrom) {
     const QByteArray bytes = fixture_bytes("listfiles/round_trip.hpd");
     load(bytes, 1);
-    const ListBytes list = build_list_bytes(tv(), {0, 1, false}, list_prefix_records(1));
+    const ListBytes list = build_list_bytes(tv(), {0, 1, false}, list_prefix_records(1), program());
     ASSERT_TRUE(list.ok());
     EXPECT_EQ(list.systems, 2);
     EXPECT_EQ(list.bytes, bytes);
 
     // One system alone, and the systems of another list: none.
-    const ListBytes one = build_list_bytes(tv(), {2, 0, false}, list_prefix_records(1));
+    const ListBytes one = build_list_bytes(tv(), {2, 0, false}, list_prefix_records(1), program());
     EXPECT_EQ(one.systems, 1);
     EXPECT_TRUE(one.bytes.startsWith("TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\nTrunk\t"));
-    EXPECT_EQ(build_list_bytes(tv(), {0, 2, false}, {}).systems, 0);
-    EXPECT_EQ(build_list_bytes(tv(), {0, 0, true}, {}).systems, 0);
+    EXPECT_EQ(build_list_bytes(tv(), {0, 2, false}, {}, program()).systems, 0);
+    EXPECT_EQ(build_list_bytes(tv(), {0, 0, true}, {}, program()).systems, 0);
 }
 
 TEST_F(ListBuilderTest, ALostChannelFileGivesNoBytes) {
@@ -43,7 +44,7 @@ TEST_F(ListBuilderTest, ALostChannelFileGivesNoBytes) {
     const QString path = group_file_path(1, 1);
     QFile::remove(path);
     QDir().mkpath(path);
-    const ListBytes list = build_list_bytes(tv(), {0, 1, false}, {});
+    const ListBytes list = build_list_bytes(tv(), {0, 1, false}, {}, program());
     EXPECT_FALSE(list.ok());
     EXPECT_TRUE(list.bytes.isEmpty());
     EXPECT_EQ(list.failed_department, "EMS, North");

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "listfiles/hpd_reader.h"
+#include "listfiles/list_document.h"
 #include "listfiles/list_file_sink.h"
 #include "store/store_fixture.h"
 
@@ -84,7 +85,7 @@ class ListFileTest : public StoreTest {
         reset_program();
         use_session_folder();
         set_up_list_files();
-        ASSERT_TRUE(read_hpd_file(path, tv(), 0, 1).ok());
+        ASSERT_TRUE(read_hpd_file(document(), path, tv(), 0, 1).ok());
     }
     // Keys of the store in store order.
     QStringList store_keys() {

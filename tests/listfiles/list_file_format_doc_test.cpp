@@ -13,11 +13,13 @@
 #include <set>
 #include <tuple>
 
+#include "core/program.h"
 #include "core/value_text.h"
 #include "list_file_fixture.h"
 #include "listfiles/fav_lists.h"
 #include "listfiles/hpi_file.h"
 #include "listfiles/list_builder.h"
+#include "listfiles/list_document.h"
 #include "listfiles/list_parser.h"
 #include "listfiles/record_codec.h"
 #include "listfiles/squelch_codes.h"
@@ -162,9 +164,9 @@ const FormatDocKind* format_doc_kind(const QString& tag) {
          [](const QStringList& t) { return decode_group(t).fields; }},
         {"T-Group", [] { return encode_group({}, false); },
          [](const QStringList& t) { return decode_group(t).fields; }},
-        {"C-Freq", [] { return encode_conv_channel({}); },
+        {"C-Freq", [] { return encode_conv_channel({}, default_service_number(program())); },
          [](const QStringList& t) { return decode_conv_channel(t, 1).fields; }},
-        {"TGID", [] { return encode_talkgroup({}); },
+        {"TGID", [] { return encode_talkgroup({}, default_service_number(program())); },
          [](const QStringList& t) { return decode_talkgroup(t, 1).fields; }},
         {"UnitIds", [] { return encode_unit_id({}); },
          [](const QStringList& t) { return decode_unit_id(t).fields; }},
@@ -325,7 +327,7 @@ TEST_F(ListFileFormatDoc, HeaderLinesAndLimitsAreTheReadersAndWriters) {
     ASSERT_TRUE(open >= 0 && close > open);
     const QString headers =
         text.mid(open + 4, close - open - 4).replace(u'\n', QStringLiteral("\r\n"));
-    EXPECT_EQ(headers.toLatin1(), build_list_bytes(NodeTree(), {}, {}).bytes);
+    EXPECT_EQ(headers.toLatin1(), build_list_bytes(NodeTree(), {}, {}, program()).bytes);
 
     const std::pair<const char*, qsizetype> limits[] = {
         {"characters of a field", list_limits::kFieldCharacters},
@@ -348,7 +350,7 @@ TEST_F(ListFileFormatDoc, HeaderLinesAndLimitsAreTheReadersAndWriters) {
 
 TEST_F(ListFileFormatDoc, TheCompanionHoldsTheEntryLineByLine) {
     const FormatDocTable table = format_doc_table(QStringLiteral("line"));
-    const int fresh = alloc_fav_list(QString());
+    const int fresh = alloc_fav_list(document(), QString());
     ASSERT_GT(fresh, 0);
     const QStringList fresh_lines = hpi_lines(list_tables().fav(fresh));
     ASSERT_EQ(table.rows.size(), fresh_lines.size());
@@ -370,7 +372,7 @@ TEST_F(ListFileFormatDoc, TheCompanionHoldsTheEntryLineByLine) {
     const QStringList written_lines = hpi_lines(written);
     const QString list = tmp_path("Fire.hpd");
     write_bytes(hpi_path(list), hpi_bytes(written));
-    const int read = alloc_fav_list(QString());
+    const int read = alloc_fav_list(document(), QString());
     ASSERT_TRUE(read_hpi_file(list, *list_tables().edit_fav(read)));
     const QStringList read_lines = hpi_lines(list_tables().fav(read));
     for (qsizetype line = 1; line < table.rows.size(); ++line) {

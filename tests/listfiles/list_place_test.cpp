@@ -12,6 +12,7 @@
 #include "list_file_fixture.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpd_writer.h"
+#include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
 #include "listfiles/list_guard.h"
 
@@ -106,7 +107,7 @@ TEST_F(ListPlaceTest, ASaveAsksWhenThePlaceHoldsAnotherFileAndWritesThroughOnlyT
         const QStringList before = files_now();
         const QString said = QString(c.said).replace("<folder>", folder);
 
-        const ListWriteState state = ListWriteState::program_wide();
+        const ListWriteState state = ListWriteState::of(document());
         const WriteResult first = write_list_file(opened, tv(), {.list_no = 1}, state);
         if (c.said.isEmpty()) {
             EXPECT_EQ(first.status, Status::Written);

@@ -7,6 +7,7 @@
 #include "core/file_dialog.h"
 #include "list_file_fixture.h"
 #include "listfiles/file_menu.h"
+#include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
 #include "store/list_tables.h"
 #include "store/node_primitives.h"
@@ -38,7 +39,7 @@ TEST_F(ProfileTest, SavedAndOpenedAgain) {
     t.edit_fav(4)->in_use = true;  // a card copy: no file on this computer
     const QString profile = tmp_path("my.pfl");
     prompts.answer_file(profile);
-    file_save_profile();
+    file_save_profile(document());
     EXPECT_EQ(read_bytes(profile),
               "Zorm536 PRF V1.00\r\n" + paths.join("\r\n").toLatin1() + "\r\n");
     EXPECT_EQ(prompts.shown[0].file.filters.value(0).second, "*.pfl");
@@ -54,7 +55,7 @@ TEST_F(ProfileTest, SavedAndOpenedAgain) {
     program().current_system = 5;
     sink.files.clear();
     prompts.answer_file(profile);
-    file_open_profile();
+    file_open_profile(document());
     EXPECT_EQ(rebuilds, 1);
     for (int n = 1; n <= 3; ++n) EXPECT_EQ(list_tables().fav(n).path, paths[n - 1]);
     EXPECT_FALSE(list_tables().list_in_use(4));
@@ -71,8 +72,8 @@ TEST_F(ProfileTest, AFileThatIsNoProfileLoadsNothing) {
     write_bytes(profile, "Zorm536 PRF V1.01\r\n" + paths[0].toLatin1() + "\r\n");
     int rebuilds = 0;
     store().hooks.create_browser_tree = [&](const QString&) { ++rebuilds; };
-    EXPECT_FALSE(load_profile(profile));
-    EXPECT_FALSE(load_profile(tmp_path("missing.pfl")));
+    EXPECT_FALSE(load_profile(document(), profile));
+    EXPECT_FALSE(load_profile(document(), tmp_path("missing.pfl")));
     EXPECT_TRUE(tv().empty());
     EXPECT_EQ(rebuilds, 0);
     EXPECT_EQ(prompts.messages(), QStringList(2, "This is not a valid profile file."));
@@ -83,7 +84,7 @@ TEST_F(ProfileTest, AnUnwritableProfileIsLogged) {
     list_tables().edit_fav(1)->path = "/lists/a.hpd";
     QDir().mkpath(program().data_folder);
     const QString log = QDir(program().data_folder).filePath("profile_error.txt");
-    EXPECT_FALSE(save_profile(tmp_path("no/such/folder/p.pfl")));
+    EXPECT_FALSE(save_profile(document(), tmp_path("no/such/folder/p.pfl")));
     const QString logged = QString::fromLatin1(read_bytes(log));
     ASSERT_TRUE(logged.endsWith("\r\n"));
     EXPECT_EQ(logged.count("\r\n"), 1);
@@ -119,7 +120,7 @@ TEST_F(ProfileTest, StartUpLoading) {
         resets = rebuilds = 0;
         program().options[4] = c.option4;
         program().options[5] = c.option5;
-        startup_auto_load();
+        startup_auto_load(document());
         EXPECT_EQ(int(tv().roots().size()), c.systems) << c.option5.toStdString();
         const bool loaded = c.systems > 0;
         EXPECT_EQ(resets, loaded ? 1 : 0);

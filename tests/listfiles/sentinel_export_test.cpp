@@ -9,6 +9,7 @@
 #include "list_file_fixture.h"
 #include "listfiles/archive_unpack.h"
 #include "listfiles/file_menu.h"
+#include "listfiles/list_document.h"
 #include "store/list_tables.h"
 
 namespace {
@@ -100,7 +101,7 @@ class SentinelExportTest : public ListFileTest {
 TEST_F(SentinelExportTest, ItsListFilesOpenAsListsInNameOrder) {
     const QString hpe = export_file({{"b.hpd", list}, {"a.hpd", list}, {"notes.txt", "x"}});
     prompts.answer_file(hpe);
-    file_convert_sentinel_export();
+    file_convert_sentinel_export(document());
 
     ASSERT_EQ(prompts.shown.size(), 1u);
     const FileDialogRequest& dialog = prompts.shown[0].file;
@@ -121,7 +122,7 @@ TEST_F(SentinelExportTest, ItsListFilesOpenAsListsInNameOrder) {
 
     // The same export again unpacks elsewhere, so its lists are not taken for the open ones.
     prompts.answer_file(hpe);
-    file_convert_sentinel_export();
+    file_convert_sentinel_export(document());
     EXPECT_EQ(prompts.messages(), QStringList{});
     EXPECT_EQ(tv().roots().size(), 8u);
     EXPECT_EQ(list_tables().fav(3).path, unpacked("hpe_2/a.hpd"));
@@ -137,7 +138,7 @@ TEST_F(SentinelExportTest, AnEarlierListReadIncompleteIsNotHiddenByALaterWholeOn
     for (const QString& l : lines) big += l.toLatin1() + "\r\n";
     prompts.answer_file(export_file({{"a.hpd", big}, {"b.hpd", list}}));
     prompts.answer(MsgAnswer::Ok);
-    file_convert_sentinel_export();
+    file_convert_sentinel_export(document());
     EXPECT_EQ(list_tables().load_gap(1).records, 2);
     EXPECT_EQ(sink.panel.last(), "Load incomplete: 2 records not loaded.");
     EXPECT_EQ(sink.status.last(), "Load incomplete: 2 records not loaded.");
@@ -146,7 +147,7 @@ TEST_F(SentinelExportTest, AnEarlierListReadIncompleteIsNotHiddenByALaterWholeOn
 TEST_F(SentinelExportTest, ListFilesInFoldersOfTheArchiveOpenToo) {
     prompts.answer_file(export_file(
         {{"lists/", {}, AE_IFDIR}, {"lists/north.HPD", list}, {".\\south\\x.hpd", list}}));
-    file_convert_sentinel_export();
+    file_convert_sentinel_export(document());
     EXPECT_EQ(prompts.messages(), QStringList{});
     EXPECT_EQ(list_tables().fav(1).path, unpacked("hpe_1/lists/north.HPD"));
     EXPECT_EQ(list_tables().fav(2).path, unpacked("hpe_1/south/x.hpd"));
@@ -166,7 +167,7 @@ TEST_F(SentinelExportTest, EntriesLeadingOutsideTheFolderAreRefusedWithOneMessag
     });
     ASSERT_EQ(zip_names(hpe).mid(0, 2), (QStringList{"../evil.hpd", outside + "/absolute.hpd"}));
     prompts.answer_file(hpe);
-    file_convert_sentinel_export();
+    file_convert_sentinel_export(document());
 
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_EQ(prompts.messages()[0].section(u'\r', 0, 0),
@@ -202,7 +203,7 @@ TEST_F(SentinelExportTest, AFileThatIsNoArchiveLoadsNothing) {
     const QString path = tmp_path("exports/list.hpe");
     write_bytes(path, list);
     prompts.answer_file(path);
-    file_convert_sentinel_export();
+    file_convert_sentinel_export(document());
     EXPECT_EQ(prompts.messages(), QStringList{"This is not a valid Sentinel export file: " + path});
     EXPECT_TRUE(tv().empty());
     EXPECT_FALSE(list_tables().list_in_use(1));
@@ -220,7 +221,7 @@ TEST_F(SentinelExportTest, AnArchiveDamagedPartWayLoadsNothing) {
     const QString path = tmp_path("exports/cut.hpe");
     write_bytes(path, bytes.left(second + 100));
     prompts.answer_file(path);
-    file_convert_sentinel_export();
+    file_convert_sentinel_export(document());
     EXPECT_EQ(prompts.messages(), QStringList{"This is not a valid Sentinel export file: " + path});
     EXPECT_TRUE(tv().empty());
     EXPECT_FALSE(list_tables().list_in_use(1));
@@ -230,14 +231,14 @@ TEST_F(SentinelExportTest, AnArchiveDamagedPartWayLoadsNothing) {
 TEST_F(SentinelExportTest, AnArchiveWithoutListFilesLoadsNothing) {
     const QString hpe = export_file({{"notes.txt", "x"}});
     prompts.answer_file(hpe);
-    file_convert_sentinel_export();
+    file_convert_sentinel_export(document());
     EXPECT_EQ(prompts.messages(), QStringList{"This is not a valid Sentinel export file: " + hpe});
     EXPECT_TRUE(tv().empty());
 }
 
 TEST_F(SentinelExportTest, CancelDoesNothing) {
     prompts.answer_file("");
-    file_convert_sentinel_export();
+    file_convert_sentinel_export(document());
     EXPECT_EQ(prompts.messages(), QStringList{});
     EXPECT_EQ(calls, QStringList{});
     EXPECT_TRUE(sink.files.isEmpty());

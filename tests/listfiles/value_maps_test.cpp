@@ -125,11 +125,11 @@ TEST_F(ValueMapTest, FrequencyFieldsWithoutAFrequencyKeepTheirText) {
 }
 
 TEST_F(ValueMapTest, DefaultServiceTypeFollowsTheSetting) {
-    EXPECT_EQ(default_service_number(), "208");
+    EXPECT_EQ(default_service_number(program()), "208");
     program().options[7] = "Law Tac";
-    EXPECT_EQ(default_service_number(), "7");
+    EXPECT_EQ(default_service_number(program()), "7");
     program().options[7] = "No such type";
-    EXPECT_EQ(default_service_number(), "208");
+    EXPECT_EQ(default_service_number(program()), "208");
 }
 
 TEST_F(ValueMapTest, AudioOptions) {
