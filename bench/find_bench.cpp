@@ -60,7 +60,7 @@ void BM_AllSystemsDuplicates(benchmark::State& state) {
     const bool frequencies = state.range(0) == 1;
     size_t rows = 0;
     for (auto _ : state) {
-        laad_van_tempie(frequencies ? "FRQ-" : "TID-", 0);
+        laad_van_tempie(frequencies ? "FRQ-" : "TID-", 0, store(), program().temp_folder);
         rows = find_dup_channels_tmp(store().TreeView1, frequencies).size();
     }
     state.counters["rows"] = double(rows);
@@ -97,7 +97,7 @@ BENCHMARK(BM_ScanOneBigSystem)->Unit(benchmark::kMillisecond);
 
 void BM_CurrentSystemDuplicates(benchmark::State& state) {
     big_system();
-    laad_van_tempie("FRQ-", 5);
+    laad_van_tempie("FRQ-", 5, store(), program().temp_folder);
     size_t rows = 0;
     for (auto _ : state) rows = find_dup_channels(store().TreeView1, 5, true).size();
     state.counters["rows"] = double(rows);

@@ -50,7 +50,7 @@ struct Session {
     void empty_store() {
         clear_tree(store().tv_data);
         store().system_table.clear();
-        kill_tempies("all");
+        kill_tempies("all", program().temp_folder);
         for (int n = 0; n < 100; ++n) list_tables().clear_fav(n);
     }
 

@@ -81,7 +81,7 @@ struct Session : WindowSession {
     static void forget_everything(NodeTree& tree) {
         clear_tree(tree);
         store().system_table.clear();
-        kill_tempies("all");
+        kill_tempies("all", program().temp_folder);
         for (int n = 0; n < 100; ++n) list_tables().clear_fav(n);
         settle();
     }

@@ -115,7 +115,8 @@ void BM_SameNodesAndLines(benchmark::State& state) {
         t.add(sys_key(1), uid_list_key(1), text);
         for (int c = 0; c < kCategories; ++c) {
             t.add(sys_key(1), group_key(1, c), text);
-            for (int k = 0; k < kPerCategory; ++k) append_text_line(group_file_path(1, c), line);
+            for (int k = 0; k < kPerCategory; ++k)
+                append_text_line(group_file_path(1, c, program().temp_folder), line);
         }
         for (int n = 1; n <= kSites; ++n) {
             t.add(sys_key(1), site_key(1, n), text);

@@ -30,9 +30,9 @@ void BM_FreeNumbersAtTheLimit(benchmark::State& state) {
     fill_store(t);
     t.remove(sys_key(998));  // the lowest free system lies near the end
     for (auto _ : state) {
-        benchmark::DoNotOptimize(g_n_i("system", t, 0));
-        benchmark::DoNotOptimize(g_n_i("group", t, 500 % 999));
-        benchmark::DoNotOptimize(g_n_i("site", t, 7));
+        benchmark::DoNotOptimize(g_n_i("system", t, 0, program(), store().system_table));
+        benchmark::DoNotOptimize(g_n_i("group", t, 500 % 999, program(), store().system_table));
+        benchmark::DoNotOptimize(g_n_i("site", t, 7, program(), store().system_table));
     }
     state.counters["nodes"] = t.count();
 }
@@ -61,7 +61,7 @@ void BM_ChannelIndexBuild(benchmark::State& state) {
                              lines);
         }
     for (auto _ : state) {
-        laad_van_tempie("FRQ-", 0);
+        laad_van_tempie("FRQ-", 0, store(), program().temp_folder);
         benchmark::DoNotOptimize(store().TreeView1.count());
     }
 }

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(tree.roots().size() == 1);
     FUZZ_CHECK(tree.contains(sys_key(1)));
     for (int g = 0; g < 20; ++g) {
-        const QString file = group_file_path(1, g);
+        const QString file = group_file_path(1, g, program().temp_folder);
         if (!QFileInfo(file).isFile()) continue;
         FUZZ_CHECK(file_bytes(file).count('\n') <= lines);
     }

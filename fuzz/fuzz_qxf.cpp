@@ -34,8 +34,8 @@ int subtree_size(const TreeNode* n) {
 // out, a line read from another program's file lacks the fields its format has not, and a line of
 // the other kind has fields the system's grids do not.
 QStringList channels(int system) {
-    const int count =
-        is_conventional(system) ? int(channel_field::kCount) : int(talkgroup_field::kCount);
+    const int count = is_conventional(system, store().system_table) ? int(channel_field::kCount)
+                                                                    : int(talkgroup_field::kCount);
     QStringList out;
     // Departments by their place in the system: a file's departments are numbered anew as
     // they are read.
@@ -43,7 +43,7 @@ QStringList channels(int system) {
     for (int g = 0; g <= program().max_groups; ++g) {
         if (!store().tv_data.contains(group_key(system, g))) continue;
         ++place;
-        const QString path = group_file_path(system, g);
+        const QString path = group_file_path(system, g, program().temp_folder);
         if (!QFileInfo(path).isFile()) continue;
         for (const QByteArray& raw : file_bytes(path).split('\n')) {
             QStringList f = decode_ansi(raw).remove(u'\r').split(u',');
@@ -77,9 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             auto& grid = grids[g];
             grid = std::make_unique<FlexGrid>();
             // As Quick Save fills them: a column for every field of the department's kind.
-            grid->setCols(is_conventional(s) ? int(channel_field::kCount)
-                                             : int(talkgroup_field::kCount));
-            channel_file_rows_to_grid(group_file_path(s, g), *grid, ChannelColumns::GridsOwn, 11);
+            grid->setCols(is_conventional(s, store().system_table) ? int(channel_field::kCount)
+                                                                   : int(talkgroup_field::kCount));
+            channel_file_rows_to_grid(group_file_path(s, g, program().temp_folder), *grid,
+                                      ChannelColumns::GridsOwn, 11);
             source.departments[g] = grid.get();
         }
         const QString copy = scratch_path(QStringLiteral("copy.qxf"));

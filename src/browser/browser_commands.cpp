@@ -4,6 +4,7 @@
 #include "browser/browser_popup.h"
 #include "browser/browser_tree.h"
 #include "browser/node_click.h"
+#include "core/program.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
 #include "shell/tree_sort_menu.h"
@@ -31,7 +32,9 @@ void register_browser_menu() {
     for (const Highlight& h : highlights) {
         const QString criterion = QString::fromLatin1(h.criterion);
         register_command(QStringLiteral("mnu_highlight"), QString::fromLatin1(h.caption),
-                         [criterion](int) { highlight_nodes(shell().TreeView2, criterion); });
+                         [criterion](int) {
+                             highlight_nodes(shell().TreeView2, criterion, program(), store());
+                         });
     }
 }
 

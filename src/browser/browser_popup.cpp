@@ -13,6 +13,7 @@
 #include "shell/windows.h"
 #include "store/channel_files.h"
 #include "store/copy_paste.h"
+#include "store/list_tables.h"
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
 #include "store/store_state.h"
@@ -61,7 +62,7 @@ void copy_site() {
 void paste_system_here() {
     const int list = label_number(labels().Label8);
     Command12_Click();
-    paste_system(store().tv_data, store().clip_system, list);
+    paste_system(store().tv_data, store().clip_system, list, program(), store(), list_tables());
     create_browser_tree();
     mark_unsaved();
 }
@@ -87,7 +88,7 @@ void delete_department() {
     const int s = current_system();
     const int g = label_number(labels().Label21);
     remove_node(store().tv_data, group_key(s, g));
-    const QString file = group_file_path(s, g);
+    const QString file = group_file_path(s, g, program().temp_folder);
     if (!file.isEmpty() && QFile::exists(file)) QFile::remove(file);
     store().group_table.set_row(s, g, {});
     mark_unsaved();
@@ -113,14 +114,15 @@ void register_browser_popup() {
     register_command(kPopup, "Paste System", [](int) { paste_system_here(); });
     register_command(kPopup, "Paste Department", [](int) {
         paste_into_system([] {
-            const StoreState& st = store();
-            paste_group(store().tv_data, st.clip_system, current_system(), st.clip_group);
+            StoreState& st = store();
+            paste_group(st.tv_data, st.clip_system, current_system(), st.clip_group, program(), st);
         });
     });
     register_command(kPopup, "Paste Site", [](int) {
         paste_into_system([] {
-            const StoreState& st = store();
-            paste_site(store().tv_data, st.clip_system, current_system(), st.clip_site);
+            StoreState& st = store();
+            paste_site(st.tv_data, st.clip_system, current_system(), st.clip_site, program(),
+                       st.system_table);
         });
     });
     register_command(kPopup, "Delete Department", [](int) { delete_department(); });

@@ -47,7 +47,7 @@ TreeNode* add_node(NodeTree& tv, TreeNode* parent, const QString& key, const QSt
 // The tables other windows read the departments and system names from.
 void fill_tables(const NodeTree& data) {
     StoreState& s = store();
-    clear_groupdata();
+    clear_groupdata(store().group_table);
     data.for_each([&](TreeNode* n) {
         if (!has_prefix(n, "GRP-")) return;
         const int sys = key_system(n->key), g = key_group(n->key);
@@ -166,7 +166,7 @@ void rebuild_browser_tree(const QString& mode) {
     const BrowserDisplay display = browser_display(mode);
 
     const QString selected = tv.selected() ? tv.selected()->key : QString();
-    save_expanded_nodes(tv);
+    save_expanded_nodes(tv, store().saved_expanded_keys);
     fill_tables(data);
 
     // Emptied and built hidden, so a view sees one reset instead of one change per node.
@@ -179,7 +179,7 @@ void rebuild_browser_tree(const QString& mode) {
     sort_for(tv, display);
     tv.set_visible(true);
 
-    restore_expanded_nodes(tv);
+    restore_expanded_nodes(tv, store().saved_expanded_keys);
     select_node(tv, selected);
     show_tree_sort_checks();
 

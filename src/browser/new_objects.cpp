@@ -65,7 +65,7 @@ int add_new_system(const NewSystemKind& kind) {
     StoreState& st = store();
     Program& p = program();
     const int list = selected_list();
-    const int s = g_n_i(QStringLiteral("system"), st.tv_data, 0);
+    const int s = g_n_i(QStringLiteral("system"), st.tv_data, 0, p, st.system_table);
     if (s < 1) return -1;
     const QString key = sys_key(s);
     st.tv_data.add(QString(), key, new_system_record(kind.type, list));
@@ -89,12 +89,12 @@ int add_new_system(const NewSystemKind& kind) {
 void add_new_site() {
     StoreState& st = store();
     const int cs = program().current_system;
-    if (is_conventional(cs)) {
+    if (is_conventional(cs, st.system_table)) {
         msg_box(QStringLiteral("error, not a trunk system."));
         return;
     }
     if (cs < 1) return;
-    const int t = g_n_i(QStringLiteral("site"), st.tv_data, cs);
+    const int t = g_n_i(QStringLiteral("site"), st.tv_data, cs, program(), st.system_table);
     if (t < 1) return;
     st.tv_data.add(sys_key(cs), site_key(cs, t), new_site_record());
     if (!st.tv_data.contains(band_plan_key(cs, t)))
@@ -115,7 +115,7 @@ void add_new_department() {
             "Can't add department. Please add a new system or select existing system."));
         return;
     }
-    const int g = g_n_i(QStringLiteral("group"), st.tv_data, cs);
+    const int g = g_n_i(QStringLiteral("group"), st.tv_data, cs, p, st.system_table);
     if (g < 0) {
         // A full store has said so already; a full system has not.
         if (st.tv_data.count() <= kMaxStoreNodes)

@@ -105,5 +105,5 @@ void bulk_apply(bool talkgroups, const std::vector<QString>& ticked_keys,
     DepartmentBatch batch;
     for (const QString& key : ticked_keys)
         for (const auto& [field, value] : fields) batch.set_field(key, field, value);
-    run_department_batch(batch);
+    run_department_batch(batch, program());
 }

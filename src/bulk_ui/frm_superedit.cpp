@@ -14,6 +14,7 @@
 
 #include "bulk/superedit.h"
 #include "bulk_ui/bulk_windows.h"
+#include "core/program.h"
 #include "core_ui/list_view_helpers.h"
 #include "core_ui/widget_helpers.h"
 #include "platform/numbers.h"
@@ -127,8 +128,8 @@ void frm_superedit::set_columns(const QString& value_header, const QString& plac
 
 void frm_superedit::Command8_Click() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    load_tmp_tree(TreeView1, QStringLiteral("FRQ-"));
-    load_tmp_tree(TreeView2, QStringLiteral("TID-"));
+    load_tmp_tree(TreeView1, QStringLiteral("FRQ-"), program().temp_folder);
+    load_tmp_tree(TreeView2, QStringLiteral("TID-"), program().temp_folder);
     QGuiApplication::restoreOverrideCursor();
 }
 

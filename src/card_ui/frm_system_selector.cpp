@@ -13,6 +13,7 @@
 #include "core_ui/list_view_helpers.h"
 #include "platform/prompter.h"
 #include "shell/store_calls.h"
+#include "store/list_tables.h"
 #include "store/node_keys.h"
 #include "store/store_state.h"
 #include "store/systems.h"
@@ -96,7 +97,8 @@ void frm_system_selector::Command1_Click() {
     // a system given its number later starts clean.
     for (const QString& key : keys)
         if (store().tv_data.contains(key))
-            delete_system(key_number(key, 5, 3), store().tv_data, true);
+            delete_system(key_number(key, 5, 3), store().tv_data, true, program(), store(),
+                          list_tables());
     program().unsaved_changes = 1;
     vul_list();
 }

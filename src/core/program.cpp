@@ -22,7 +22,10 @@ void mark_current_system_changed() {
 }
 
 void mark_systems_changed(const QList<int>& systems) {
-    Program& p = program();
+    mark_systems_changed(program(), systems);
+}
+
+void mark_systems_changed(Program& p, const QList<int>& systems) {
     if (!systems.isEmpty()) p.unsaved_changes = 1;
     for (int s : systems)
         if (s >= 0 && s < Program::kSystemSlots) p.system_changed[size_t(s)] = -1;

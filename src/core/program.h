@@ -92,3 +92,5 @@ T& program_state() {
 void mark_current_system_changed();
 // Marks the store changed when systems names any, and each system it names.
 void mark_systems_changed(const QList<int>& systems);
+// The same in p, for a model function given the program it changes.
+void mark_systems_changed(Program& p, const QList<int>& systems);

@@ -29,7 +29,7 @@ void grow_to(FlexGrid& grid, int r) {
 }  // namespace
 
 bool is_conventional_system(int system) {
-    return is_conventional(system);
+    return is_conventional(system, store().system_table);
 }
 
 bool grid_to_channel_file(const QString& path, FlexGrid& grid) {

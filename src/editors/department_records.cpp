@@ -78,7 +78,7 @@ QString group_record_line(const QString& stored, const DepartmentValues& v, bool
 void commit_department_records(NodeTree& tree, const GroupTable& table, int system,
                                std::map<int, DepartmentValues>& sets, int max_loaded_group) {
     if (system <= 0) return;
-    const bool conventional = is_conventional(system);
+    const bool conventional = is_conventional(system, store().system_table);
     for (auto& [g, v] : sets) {
         if (g > max_loaded_group) break;
         const QString key = group_key(system, g);

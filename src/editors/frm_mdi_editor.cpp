@@ -216,7 +216,7 @@ void frm_mdi_editor::Command4_Click() {
 void frm_mdi_editor::save_tmpfile(int system, int department, bool clear) {
     // System 0 is no system: a grid saved for it would be rows nobody owns.
     if (system <= 0 || !in_file_range(system) || !in_file_range(department)) return;
-    const QString path = group_file_path(system, department);
+    const QString path = group_file_path(system, department, program().temp_folder);
     FlexGrid& grid = is_conventional_system(system) ? convgrid0() : trunkgrid0();
     if (!grid_to_channel_file(path, grid) && !(path.isEmpty() && g_grid_is_empty(&grid))) {
         // The rows stay in the grid; a save now would write the list without them.
@@ -238,7 +238,7 @@ void frm_mdi_editor::open_tmpfile(int system, int department) {
         g_clear_grid(&trunkgrid0());
         if (!in_file_range(system) || !in_file_range(department)) return;
         FlexGrid& grid = is_conventional_system(system) ? convgrid0() : trunkgrid0();
-        channel_file_to_grid(group_file_path(system, department), grid);
+        channel_file_to_grid(group_file_path(system, department, program().temp_folder), grid);
     });
     for (FlexGrid* grid : {&convgrid0(), &trunkgrid0()}) fit_free_text_columns(*grid);
     cells_->show_set_bar_of(shows_talkgroups_ ? trunkgrid[0] : convgrid[0]);
@@ -248,8 +248,8 @@ QStringList frm_mdi_editor::stored_lines(const FlexGrid& grid) const {
     if (&grid != &convgrid[0]->grid() && &grid != &trunkgrid[0]->grid()) return {};
     // The grid shows the department of the selection, as the commit that writes it back.
     const Selection& l = shell().labels;
-    const auto lines =
-        read_text_lines(group_file_path(label_number(l.Label20), label_number(l.Label21)));
+    const auto lines = read_text_lines(
+        group_file_path(label_number(l.Label20), label_number(l.Label21), program().temp_folder));
     return lines ? *lines : QStringList();
 }
 

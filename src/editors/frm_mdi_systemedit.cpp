@@ -365,13 +365,13 @@ void frm_mdi_systemedit::Command3_Click() {
     if (a != MsgAnswer::Yes) return;
     // The store changed: the lists must be saved again to keep the deletion.
     p.unsaved_changes = 1;
-    delete_system(p.current_system, store().tv_data, false);
+    delete_system(p.current_system, store().tv_data, false, p, store(), list_tables());
 }
 
 void frm_mdi_systemedit::Command4_Click(int index) {
     if (index != 0) return;
     cmd_opslaan_Click();
-    count_system_qkeys(store().tv_data);
+    count_system_qkeys(store().tv_data, store());
     const auto& usage = store().qkey_usage;
     for (int k = 0; k <= 99; ++k) {
         if (usage[k] == 0) {

@@ -63,7 +63,8 @@ FlexGrid& department_grid(int group, bool conventional) {
 void fill_department(int system, int group, FlexGrid& grid, bool conventional) {
     dept_editor().vul_data_grid(system, group, grid, conventional ? "FRQ" : "TID");
     const TreeNode* node = store().tv_data.find(group_key(system, group));
-    if (!node || node->children.empty()) channel_file_to_grid(group_file_path(system, group), grid);
+    if (!node || node->children.empty())
+        channel_file_to_grid(group_file_path(system, group, program().temp_folder), grid);
 }
 
 bool chosen_folder() {
@@ -116,7 +117,7 @@ bool save_system(int system, FileWriteError* error) {
     data.save_trn_record = get_record(trunk_key(system), st.tv_data);
     data.save_qgl_record = get_record(qgl_key(system), st.tv_data);
 
-    const bool conventional = is_conventional(system);
+    const bool conventional = is_conventional(system, store().system_table);
     state().extra_grids.clear();
     for (int g = 0; g <= program().max_groups; ++g) {
         const bool in_use = st.tv_data.contains(group_key(system, g));

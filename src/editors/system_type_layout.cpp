@@ -59,7 +59,7 @@ SystemTypeLayout system_type_layout(const QString& type, std::optional<int> tabl
 
 bool system_holds_channels(int system) {
     for (int g = 0; g <= program().max_groups; ++g) {
-        const QString path = group_file_path(system, g);
+        const QString path = group_file_path(system, g, program().temp_folder);
         if (path.isEmpty()) return false;
         QFile f(path);
         if (f.size() <= 0 || !f.open(QIODevice::ReadOnly)) continue;

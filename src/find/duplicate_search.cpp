@@ -152,5 +152,5 @@ bool delete_row_channels(const std::vector<QString>& keys) {
         if (c.system > 0 && c.department >= 0 && c.channel > 0)
             batch.delete_channel(c.system, c.department, c.channel);
     }
-    return run_department_batch(batch);
+    return run_department_batch(batch, program());
 }

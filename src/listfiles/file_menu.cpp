@@ -274,7 +274,7 @@ void file_close_list(ListDocument doc) {
                                 MsgButtons::YesNo, MsgIcon::Exclamation, kWarning);
     if (a == MsgAnswer::Yes) {
         const int list = doc.program.current_fav_list;
-        close_file_systems(list, doc.store.tv_data);
+        close_file_systems(list, doc.store.tv_data, doc.program, doc.store, doc.lists);
         if (list > 0) forget_list_files(doc.files, list);
     }
     if (doc.store.hooks.goto_def) doc.store.hooks.goto_def();
@@ -289,7 +289,8 @@ void file_close_system(ListDocument doc) {
                                "If not saved, data is lost!\rContinue?"),
                 MsgButtons::YesNoCancel, MsgIcon::Exclamation, kWarning);
     if (a != MsgAnswer::Yes) return;
-    delete_system(doc.program.current_system, doc.store.tv_data, false);
+    delete_system(doc.program.current_system, doc.store.tv_data, false, doc.program, doc.store,
+                  doc.lists);
     // The list file still holds the system: the list now differs from its file.
     doc.program.unsaved_changes = 1;
 }

@@ -204,8 +204,9 @@ void ListApplier::begin_system(const QStringList& t) {
         return;
     }
     // A read only adds nodes: every number below the one it took last is still taken.
-    const int s = last_system_ > 0 ? free_system_number(tree_, last_system_ + 1)
-                                   : g_n_i(QStringLiteral("system"), tree_, 0);
+    const int s = last_system_ > 0 ? free_system_number(tree_, targets_.program, last_system_ + 1)
+                                   : g_n_i(QStringLiteral("system"), tree_, 0, targets_.program,
+                                           targets_.system_table);
     if (s < 1) {
         system_skip_ = kNoSystemNumber;
         skip(system_skip_);
@@ -359,7 +360,7 @@ void ListApplier::flush_group() {
     if (sys_ <= 0 || group_ < 0) return;
     // The department is new, so whatever a file of its name held belongs to nobody: the
     // file is written whole.
-    const QString path = group_file_path(sys_, group_);
+    const QString path = group_file_path(sys_, group_, targets_.program.temp_folder);
     if (path.isEmpty() || !write_file_bytes(FileKind::Session, path, group_bytes_))
         for (int i = 0; i < lines_; ++i) skip(kNoChannelFile);
     group_bytes_.resize(0);  // keeps its room for the next department
@@ -437,6 +438,7 @@ ListTargets list_targets(ListDocument doc, NodeTree& tree) {
             doc.store.system_table,
             doc.lists,
             doc.files,
+            doc.program,
             doc.program.max_groups,
             doc.program.options.value(Option::LocationControl) == QStringLiteral("1")};
 }

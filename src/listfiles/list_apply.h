@@ -15,6 +15,7 @@ class SystemTable;
 struct ListDocument;
 struct ListTables;
 struct ListFileState;
+struct Program;
 
 enum class ReadMode {
     Normal,     // a list of this computer: the entry gets the file's name and path
@@ -45,6 +46,8 @@ struct ListTargets {
     SystemTable& system_table;
     ListTables& lists;
     ListFileState& files;
+    // Numbers free for a system and the session folder of its department files.
+    const Program& program;
     int max_groups = 0;
     bool location_control = false;
 };

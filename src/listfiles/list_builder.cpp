@@ -168,7 +168,8 @@ void SystemWriter::write() {
 }
 
 void SystemWriter::write_group(const TreeNode* group, bool conventional) {
-    const QString path = group_file_path(key_system(group->key), key_group(group->key));
+    const QString path =
+        group_file_path(key_system(group->key), key_group(group->key), session_folder_);
     const auto bytes = read_file_bytes(path);
     if (!bytes && channel_file_lost(path)) {
         if (failed_department_.isEmpty()) {

@@ -64,9 +64,9 @@ bool print_all_systems() {
 }  // namespace
 
 bool print_department(int system, int group) {
-    const bool conventional = is_conventional(system);
+    const bool conventional = is_conventional(system, store().system_table);
     FlexGrid& grid = conventional ? shell().tempgridc[0] : shell().tempgridt[0];
-    tmpfile_to_grid(system, group, grid);
+    tmpfile_to_grid(system, group, grid, program().temp_folder);
     return print_grid(group, system, grid, !conventional);
 }
 

@@ -82,7 +82,7 @@ void init_all_procedure() {
         w->setWindowTitle(p.edition_name);
         w->set_status_panel(1, QStringLiteral("Ready"));
     }
-    kill_tempies(QStringLiteral("all"));
+    kill_tempies(QStringLiteral("all"), program().temp_folder);
 }
 
 void install_hub_procedures() {

@@ -31,14 +31,15 @@ void find_duplicates(int index) {
             msg_box(QStringLiteral("Please click on a system first."));
             return;
         }
-        const bool conventional = is_conventional(cs);
-        laad_van_tempie(conventional ? QStringLiteral("FRQ-") : QStringLiteral("TID-"), cs);
+        const bool conventional = is_conventional(cs, store().system_table);
+        laad_van_tempie(conventional ? QStringLiteral("FRQ-") : QStringLiteral("TID-"), cs, store(),
+                        program().temp_folder);
         s.find_mode = conventional ? 10 : 11;
     } else if (index == 1) {
-        laad_van_tempie(QStringLiteral("FRQ-"), 0);
+        laad_van_tempie(QStringLiteral("FRQ-"), 0, store(), program().temp_folder);
         s.find_mode = 12;
     } else if (index == 2) {
-        laad_van_tempie(QStringLiteral("TID-"), 0);
+        laad_van_tempie(QStringLiteral("TID-"), 0, store(), program().temp_folder);
         s.find_mode = 13;
     }
     show_window(QStringLiteral("frm_find_enh"), true);
@@ -103,17 +104,20 @@ void register_options_menu() {
     for (const char* mode : {"Center", "Left", "Right"}) {
         const QString m = QString::fromLatin1(mode);
         register_command("mnu_justify_group", m, [m](int) {
-            retag_departments(
-                [&](int g) { justify_tmpfile(program().current_system, g, m, QString()); });
+            retag_departments([&](int g) {
+                justify_tmpfile(program().current_system, g, m, QString(), program().temp_folder);
+            });
         });
     }
     register_command("mnu_case_group", "Upper Case", [](int) {
-        retag_departments(
-            [](int g) { case_tmpfile(program().current_system, g, "up", QString()); });
+        retag_departments([](int g) {
+            case_tmpfile(program().current_system, g, "up", QString(), program().temp_folder);
+        });
     });
     register_command("mnu_case_group", "Lower Case", [](int) {
-        retag_departments(
-            [](int g) { case_tmpfile(program().current_system, g, "low", QString()); });
+        retag_departments([](int g) {
+            case_tmpfile(program().current_system, g, "low", QString(), program().temp_folder);
+        });
     });
     register_command("mnu_justify", "Advanced >", [](int) { open_tool("frm_justify", 0); });
     register_command("mnu_case", "Advanced>", [](int) { open_tool("frm_justify", 1); });

@@ -13,8 +13,8 @@
 #include "store/systems.h"
 
 void remove_session_folder() {
-    if (!temp_folder_usable()) return;
-    kill_tempies("all");
+    if (!temp_folder_usable(program().temp_folder)) return;
+    kill_tempies("all", program().temp_folder);
     // Other files of the session ("import.hpd", "map.html") go too, or the folder would stay.
     delete_folder_tree(QDir::cleanPath(program().temp_folder));
     release_session_claim();

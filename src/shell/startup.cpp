@@ -127,7 +127,7 @@ std::vector<StartupStep> startup_steps(mdi_editor_patrol& w) {
         {"window placement", [] { restore_window_placement(); }},
         {"leftover temporary files",
          [] {
-             kill_tempies("all");
+             kill_tempies("all", program().temp_folder);
              remove_abandoned_session_folders();
          }},
         {"hide editors",

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "core/csv_fields.h"
-#include "core/program.h"
 #include "core/text_shaping.h"
 #include "platform/ansi_codec.h"
 #include "platform/busy_indicator.h"
@@ -26,22 +25,19 @@ const QString kScratchFileName = QStringLiteral("temp.tmp");
 
 namespace {
 
-QDir temp_dir() {
-    return QDir(program().temp_folder);
-}
-
 bool in_range(int v, int lo, int hi) {
     return v >= lo && v <= hi;
 }
 
-void remove_scratch() {
-    const QString s = temp_dir().filePath(kScratchFileName);
+void remove_scratch(const QString& temp_folder) {
+    const QString s = QDir(temp_folder).filePath(kScratchFileName);
     if (QFile::exists(s)) QFile::remove(s);
 }
 
 // Department files of the temporary folder in ascending order of name.
-QStringList list_group_files() {
-    QStringList names = temp_dir().entryList({QStringLiteral("*.tmp")}, QDir::Files, QDir::Name);
+QStringList list_group_files(const QString& temp_folder) {
+    QStringList names =
+        QDir(temp_folder).entryList({QStringLiteral("*.tmp")}, QDir::Files, QDir::Name);
     names.removeIf([](const QString& n) { return !is_group_file_name(n); });
     return names;
 }
@@ -49,11 +45,12 @@ QStringList list_group_files() {
 // Rewrites a department file line by line. The new content is written aside and put in
 // place in one step, so a failure leaves the old file as it was.
 template <typename F>
-void rewrite_file(const QString& name, F&& transform, bool busy_cursor) {
-    if (!temp_folder_usable()) return;
-    remove_scratch();
+void rewrite_file(const QString& temp_folder, const QString& name, F&& transform,
+                  bool busy_cursor) {
+    if (!temp_folder_usable(temp_folder)) return;
+    remove_scratch(temp_folder);
     if (!is_group_file_name(name)) return;
-    const QString path = temp_dir().filePath(name);
+    const QString path = QDir(temp_folder).filePath(name);
     const auto lines = read_text_lines(path);
     if (!lines) return;
     const BusyScope busy(busy_cursor);
@@ -83,29 +80,28 @@ bool is_channel(const QString& line, int channel) {
 
 }  // namespace
 
-QString group_file_path(int system, int group) {
-    if (!temp_folder_usable()) return QString();
+QString group_file_path(int system, int group, const QString& temp_folder) {
+    if (!temp_folder_usable(temp_folder)) return QString();
     // A large list's read and save ask for ten thousand of these: the folder's part is laid
     // out once for each folder, as QDir lays it out.
     static QString folder, prefix;
-    if (folder != program().temp_folder) {
-        folder = program().temp_folder;
-        prefix = temp_dir().filePath(QStringLiteral("x")).chopped(1);
+    if (folder != temp_folder) {
+        folder = temp_folder;
+        prefix = QDir(temp_folder).filePath(QStringLiteral("x")).chopped(1);
     }
     return prefix + group_file_name(system, group);
 }
 
-void kill_tempies(const QString& mode) {
-    if (mode != QStringLiteral("all") || !temp_folder_usable()) return;
+void kill_tempies(const QString& mode, const QString& temp_folder) {
+    if (mode != QStringLiteral("all") || !temp_folder_usable(temp_folder)) return;
     const BusyScope busy;
-    const QStringList names =
-        temp_dir().entryList({QStringLiteral("*.tmp")}, QDir::Files, QDir::Name);
-    for (auto it = names.crbegin(); it != names.crend(); ++it)
-        QFile::remove(temp_dir().filePath(*it));
+    const QDir dir(temp_folder);
+    const QStringList names = dir.entryList({QStringLiteral("*.tmp")}, QDir::Files, QDir::Name);
+    for (auto it = names.crbegin(); it != names.crend(); ++it) QFile::remove(dir.filePath(*it));
 }
 
-void clear_groupdata() {
-    store().group_table.clear();
+void clear_groupdata(GroupTable& group_table) {
+    group_table.clear();
 }
 
 namespace {
@@ -119,20 +115,21 @@ QString unquoted_field(const QString& line, int n) {
     return f;
 }
 
-void build_channel_index(NodeTree& tree, const QString& kind, int system) {
+void build_channel_index(NodeTree& tree, const QString& kind, int system,
+                         const QString& temp_folder) {
     clear_tree(tree);
-    if (!temp_folder_usable()) return;
-    remove_scratch();
+    if (!temp_folder_usable(temp_folder)) return;
+    remove_scratch(temp_folder);
     const bool frq = kind == QStringLiteral("FRQ-");
     const bool tid = kind == QStringLiteral("TID-");
     int counter = -1;
     tree.set_visible(false);
-    for (const QString& name : list_group_files()) {
+    for (const QString& name : list_group_files(temp_folder)) {
         const QString sys_part = name.mid(8, 3);
         const QString grp_part = name.mid(12, 3);
         if (system > 0 && val_int(sys_part) != system) continue;
         TextLineReader reader;
-        if (!reader.open(temp_dir().filePath(name))) continue;
+        if (!reader.open(QDir(temp_folder).filePath(name))) continue;
         QString line;
         while (reader.next(line)) {
             const QString f1 = unquoted_field(line, channel_field::kFrequency);
@@ -155,19 +152,20 @@ void build_channel_index(NodeTree& tree, const QString& kind, int system) {
 
 }  // namespace
 
-void laad_van_tempie(const QString& kind, int system) {
-    build_channel_index(store().TreeView1, kind, system);
+void laad_van_tempie(const QString& kind, int system, StoreState& s, const QString& temp_folder) {
+    build_channel_index(s.TreeView1, kind, system, temp_folder);
 }
 
-void load_tmp_tree(NodeTree& tree, const QString& kind) {
-    build_channel_index(tree, kind, 0);
+void load_tmp_tree(NodeTree& tree, const QString& kind, const QString& temp_folder) {
+    build_channel_index(tree, kind, 0, temp_folder);
 }
 
-void justify_tmpfile(int system, int group, const QString& mode, const QString& file_name) {
+void justify_tmpfile(int system, int group, const QString& mode, const QString& file_name,
+                     const QString& temp_folder) {
     const auto name = target_name(system, group, file_name);
     if (!name) return;
     rewrite_file(
-        *name,
+        temp_folder, *name,
         [&](QString& line) {
             QString tag = csv_field(line, channel_field::kAlphaTag);
             if (mode == QStringLiteral("Center"))
@@ -181,11 +179,12 @@ void justify_tmpfile(int system, int group, const QString& mode, const QString& 
         false);
 }
 
-void case_tmpfile(int system, int group, const QString& mode, const QString& file_name) {
+void case_tmpfile(int system, int group, const QString& mode, const QString& file_name,
+                  const QString& temp_folder) {
     const auto name = target_name(system, group, file_name);
     if (!name) return;
     rewrite_file(
-        *name,
+        temp_folder, *name,
         [&](QString& line) {
             const QString tag = csv_field(line, channel_field::kAlphaTag);
             if (mode == QStringLiteral("up"))
@@ -200,7 +199,7 @@ void case_tmpfile(int system, int group, const QString& mode, const QString& fil
 }
 
 void set_tmp_channel_field(int system, int group, int channel, int field, const QString& value,
-                           const QString& index_key) {
+                           const QString& index_key, const QString& temp_folder) {
     if (!index_key.isEmpty()) {
         if (!is_channel_index_key(index_key)) return;
         system = key_number(index_key, 5, 3);
@@ -211,7 +210,7 @@ void set_tmp_channel_field(int system, int group, int channel, int field, const 
         !in_range(channel, 1, limits::kChannels))
         return;
     rewrite_file(
-        group_file_name(system, group),
+        temp_folder, group_file_name(system, group),
         [&](QString& line) {
             if (is_channel(line, channel)) set_csv_field(line, to_field_text(value), field);
             return true;
@@ -219,22 +218,22 @@ void set_tmp_channel_field(int system, int group, int channel, int field, const 
         true);
 }
 
-void delete_tmp_channel(int system, int group, int channel) {
+void delete_tmp_channel(int system, int group, int channel, const QString& temp_folder) {
     if (!in_range(system, 0, limits::kSystems) || !in_range(group, 0, limits::kKeyNumber) ||
         !in_range(channel, 1, limits::kChannels))
         return;
     rewrite_file(
-        group_file_name(system, group), [&](QString& line) { return !is_channel(line, channel); },
-        false);
+        temp_folder, group_file_name(system, group),
+        [&](QString& line) { return !is_channel(line, channel); }, false);
 }
 
-void tmpfile_to_grid(int system, int group, FlexGrid& grid) {
+void tmpfile_to_grid(int system, int group, FlexGrid& grid, const QString& temp_folder) {
     grid.setRows(1);
     grid.setCols(1);
     if (!in_range(system, 0, limits::kSystems) || !in_range(group, 0, limits::kKeyNumber) ||
-        !temp_folder_usable())
+        !temp_folder_usable(temp_folder))
         return;
-    channel_file_rows_to_grid(temp_dir().filePath(group_file_name(system, group)), grid,
+    channel_file_rows_to_grid(QDir(temp_folder).filePath(group_file_name(system, group)), grid,
                               ChannelColumns::ByLineKind, 11);
 }
 

@@ -1,39 +1,44 @@
 #pragma once
 // A department's channels live in its channel file in the session temporary folder
 // ("GRP-999-sss-ggg.tmp", one comma-separated line per channel). These operations work on
-// those files from outside the department editor, and build the channel index over them.
+// those files from outside the department editor, and build the channel index over them; each
+// is given that folder (temp_folder), and does nothing in one temp_folder_usable refuses.
 
 #include <QString>
 
 #include "platform/node_tree.h"
 
 class FlexGrid;
+class GroupTable;
+struct StoreState;
 
 // Name of the scratch file a rewrite may leave behind.
 extern const QString kScratchFileName;
 
 // Mode "all" deletes every ".tmp" file of the temporary folder; any other mode nothing.
-void kill_tempies(const QString& mode);
-// Empties group_table for every system and department.
-void clear_groupdata();
-// Rebuilds the channel index (TreeView1) of kind "FRQ-" or "TID-", over one system when
-// system > 0, else over all.
-void laad_van_tempie(const QString& kind, int system);
+void kill_tempies(const QString& mode, const QString& temp_folder);
+// Empties the store's group_table for every system and department.
+void clear_groupdata(GroupTable& group_table);
+// Rebuilds the store's channel index (TreeView1) of kind "FRQ-" or "TID-", over one system
+// when system > 0, else over all.
+void laad_van_tempie(const QString& kind, int system, StoreState& s, const QString& temp_folder);
 // Rebuilds tree as the channel index of kind over all systems.
-void load_tmp_tree(NodeTree& tree, const QString& kind);
+void load_tmp_tree(NodeTree& tree, const QString& kind, const QString& temp_folder);
 
 // Re-aligns the alpha tag of every line: "Left", "Center" or "Right". A non-empty file_name
 // (a bare department file name) names the file in place of the numbers.
-void justify_tmpfile(int system, int group, const QString& mode, const QString& file_name);
+void justify_tmpfile(int system, int group, const QString& mode, const QString& file_name,
+                     const QString& temp_folder);
 // Re-cases the alpha tag of every line: "up", "low" or "sp".
-void case_tmpfile(int system, int group, const QString& mode, const QString& file_name);
+void case_tmpfile(int system, int group, const QString& mode, const QString& file_name,
+                  const QString& temp_folder);
 // Sets one field of a channel's line; a non-empty index key names system, group and channel.
 void set_tmp_channel_field(int system, int group, int channel, int field, const QString& value,
-                           const QString& index_key);
+                           const QString& index_key, const QString& temp_folder);
 // Removes the lines of one channel.
-void delete_tmp_channel(int system, int group, int channel);
+void delete_tmp_channel(int system, int group, int channel, const QString& temp_folder);
 // Fills grid from one department file, each line in the row of its channel number.
-void tmpfile_to_grid(int system, int group, FlexGrid& grid);
+void tmpfile_to_grid(int system, int group, FlexGrid& grid, const QString& temp_folder);
 
 // Which cells a department file's line fills: the grid's own columns 1 to Cols - 1, or by the
 // kind of line (15 columns for talkgroups, 17 once a line's frequency shows a channel).
@@ -46,4 +51,4 @@ bool channel_file_rows_to_grid(const QString& path, FlexGrid& grid, ChannelColum
                                int min_rows);
 
 // The full path of a department's channel file, or "" when the temporary folder is unusable.
-QString group_file_path(int system, int group);
+QString group_file_path(int system, int group, const QString& temp_folder);

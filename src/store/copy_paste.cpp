@@ -23,9 +23,10 @@ QString n3(int v) {
     return pad_number(v, 3);
 }
 
-void copy_channel_file(int from_system, int from_group, int to_system, int to_group) {
-    const QString from = group_file_path(from_system, from_group);
-    const QString to = group_file_path(to_system, to_group);
+void copy_channel_file(int from_system, int from_group, int to_system, int to_group,
+                       const QString& temp_folder) {
+    const QString from = group_file_path(from_system, from_group, temp_folder);
+    const QString to = group_file_path(to_system, to_group, temp_folder);
     if (from.isEmpty() || to.isEmpty() || !QFile::exists(from)) return;
     if (QFile::exists(to)) QFile::remove(to);
     QFile::copy(from, to);
@@ -41,18 +42,18 @@ std::vector<TreeNode*> snapshot(const NodeTree& tree) {
 
 }  // namespace
 
-void paste_system(NodeTree& tree, int src, int list) {
+void paste_system(NodeTree& tree, int src, int list, const Program& p, StoreState& s,
+                  const ListTables& lists) {
     if (src <= 0) {
         beep();
         return;
     }
     const QString src_key = sys_key(src);
     if (!tree.contains(src_key)) return;
-    const int dst = g_n_i(QStringLiteral("system"), tree, 0);
+    const int dst = g_n_i(QStringLiteral("system"), tree, 0, p, s.system_table);
     if (dst <= 0) return;
-    if (!list_tables().list_in_use(list)) list = 0;
+    if (!lists.list_in_use(list)) list = 0;
 
-    StoreState& s = store();
     if (SystemRow* row = s.system_table.edit(dst)) {
         row->in_use = true;
         row->name = s.system_table.row(src).name;
@@ -80,7 +81,7 @@ void paste_system(NodeTree& tree, int src, int list) {
         } else if (k.left(11) == QStringLiteral("GRP-999-") + old_part) {
             const int g = key_group(k);
             tree.add(new_sys, group_key(dst, g), n->text);
-            copy_channel_file(src, g, dst, g);
+            copy_channel_file(src, g, dst, g, p.temp_folder);
         }
     }
 
@@ -97,43 +98,42 @@ void paste_system(NodeTree& tree, int src, int list) {
     }
 }
 
-void paste_group(NodeTree& tree, int src, int dst, int group) {
-    const Program& p = program();
+void paste_group(NodeTree& tree, int src, int dst, int group, const Program& p, StoreState& s) {
     if (src <= 0 || group < 0 || group > p.max_groups) return;
     const QString src_key = group_key(src, group);
     if (!tree.contains(src_key)) return;
     // Channel lines and talkgroup lines have other fields: a department of the other kind
     // would be written with its values in the wrong places.
-    if (is_conventional(src) != is_conventional(dst)) {
-        msg_box(is_conventional(src)
+    if (is_conventional(src, s.system_table) != is_conventional(dst, s.system_table)) {
+        msg_box(is_conventional(src, s.system_table)
                     ? QStringLiteral("error, a conventional department can not be pasted into a "
                                      "trunk system.")
                     : QStringLiteral("error, a trunk department can not be pasted into a "
                                      "conventional system."));
         return;
     }
-    const int g = g_n_i(QStringLiteral("group"), tree, dst);
+    const int g = g_n_i(QStringLiteral("group"), tree, dst, p, s.system_table);
     if (g < 0 || g > p.max_groups) return;
-    StoreState& s = store();
     if (g > s.max_loaded_group) {
         if (s.hooks.load_group_controls) s.hooks.load_group_controls(g);
         s.max_loaded_group = g;
     }
     tree.add(sys_key(dst), group_key(dst, g), get_record(src_key, tree));
-    copy_channel_file(src, group, dst, g);
+    copy_channel_file(src, group, dst, g, p.temp_folder);
 }
 
-void paste_site(NodeTree& tree, int src, int dst, int site) {
+void paste_site(NodeTree& tree, int src, int dst, int site, const Program& p,
+                SystemTable& systems) {
     if (src <= 0 || site <= 0) return;
     TreeNode* source = tree.find(site_key(src, site));
     if (!source) return;
-    if (is_conventional(dst)) {
+    if (is_conventional(dst, systems)) {
         msg_box(
             QStringLiteral("error, not a trunk system: a site can not be pasted into a "
                            "conventional system."));
         return;
     }
-    const int t = g_n_i(QStringLiteral("site"), tree, dst);
+    const int t = g_n_i(QStringLiteral("site"), tree, dst, p, systems);
     if (t < 0 || t > limits::kSites) return;
     const QString new_site = site_key(dst, t);
     if (!tree.add(sys_key(dst), new_site, source->text)) return;

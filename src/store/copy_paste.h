@@ -1,11 +1,22 @@
 #pragma once
 // Pasting a copied system, department or site: the source is read from the store as it is
-// at paste time and copied whole under a newly allocated number, channel files included.
+// at paste time and copied whole under a newly allocated number (within p's capacities),
+// channel files of p's temporary folder included.
 
 #include "platform/node_tree.h"
 
-// Copies system source_system as a new system of list (a list that is not open means the
-// systems of no list).
-void paste_system(NodeTree& tree, int source_system, int list);
-void paste_group(NodeTree& tree, int source_system, int target_system, int source_group);
-void paste_site(NodeTree& tree, int source_system, int target_system, int source_site);
+struct ListTables;
+class SystemTable;
+struct Program;
+struct StoreState;
+
+// Copies system source_system as a new system of list (a list that is not open in lists means
+// the systems of no list); the new system's row of the store's system table is the source's,
+// and the channel index is emptied.
+void paste_system(NodeTree& tree, int source_system, int list, const Program& p, StoreState& s,
+                  const ListTables& lists);
+// The department editor is given a tab for the new department when it has none yet.
+void paste_group(NodeTree& tree, int source_system, int target_system, int source_group,
+                 const Program& p, StoreState& s);
+void paste_site(NodeTree& tree, int source_system, int target_system, int source_site,
+                const Program& p, SystemTable& systems);

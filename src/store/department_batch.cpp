@@ -69,10 +69,10 @@ void DepartmentBatch::transform_lines(const QString& file_name, LineTransform tr
     f.transform = std::move(transform);
 }
 
-DepartmentBatch::Result DepartmentBatch::apply() const {
+DepartmentBatch::Result DepartmentBatch::apply(const QString& temp_folder) const {
     Result result;
-    if (files_.empty() || !temp_folder_usable()) return result;
-    const QDir dir(program().temp_folder);
+    if (files_.empty() || !temp_folder_usable(temp_folder)) return result;
+    const QDir dir(temp_folder);
     static const std::vector<const Edit*> kNoEdits;
     std::vector<Written> written;
     QSet<int> systems;
@@ -125,12 +125,12 @@ DepartmentBatch::Result DepartmentBatch::apply() const {
     return result;
 }
 
-bool run_department_batch(const DepartmentBatch& batch) {
-    const DepartmentBatch::Result r = batch.apply();
+bool run_department_batch(const DepartmentBatch& batch, Program& p) {
+    const DepartmentBatch::Result r = batch.apply(p.temp_folder);
     if (!r.ok) {
         msg_box(QStringLiteral("Could not write %1; nothing was changed.").arg(r.failed_file));
         return false;
     }
-    mark_systems_changed(r.changed_systems);
+    mark_systems_changed(p, r.changed_systems);
     return true;
 }

@@ -10,6 +10,8 @@
 #include <map>
 #include <vector>
 
+struct Program;
+
 class DepartmentBatch {
   public:
     // Sets field (counted from 0) of the lines of that channel; a line with fewer fields
@@ -33,8 +35,9 @@ class DepartmentBatch {
         QString failed_file;         // the file name whose write failed
         QList<int> changed_systems;  // ascending; empty when nothing was written or on failure
     };
-    // Writes the gathered edits. A department file that is gone is skipped.
-    Result apply() const;
+    // Writes the gathered edits to the department files of temp_folder. A department file that
+    // is gone is skipped.
+    Result apply(const QString& temp_folder) const;
 
   private:
     struct Edit {
@@ -50,7 +53,8 @@ class DepartmentBatch {
     std::map<QString, FileEdits> files_;  // by file name, so files are written in name order
 };
 
-// Applies the batch and reports the outcome as the program does: on success the loaded data
-// and every changed system count as changed; on failure "Could not write <file name>;
-// nothing was changed." is shown and no system is marked. False on failure.
-bool run_department_batch(const DepartmentBatch& batch);
+// Applies the batch to the department files of p's temporary folder and reports the outcome
+// as the program does: on success the loaded data and every changed system count as changed
+// in p; on failure "Could not write <file name>; nothing was changed." is shown and no system
+// is marked. False on failure.
+bool run_department_batch(const DepartmentBatch& batch, Program& p);

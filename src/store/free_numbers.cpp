@@ -30,23 +30,22 @@ QString storage_limit_message() {
         .arg(kMaxStoreNodes);
 }
 
-int g_n_i(const QString& kind, NodeTree& tree, int system) {
+int g_n_i(const QString& kind, NodeTree& tree, int system, const Program& p, SystemTable& systems) {
     if (tree.count() > kMaxStoreNodes) {
         msg_box(QStringLiteral("ERROR: Out of storage space"));
         tree.set_visible(true);
         tree.refresh();
         return -1;
     }
-    const Program& p = program();
     // Keys are built with the store's own formatting, so a hashed lookup of the candidate's
     // key finds exactly the nodes a walk comparing numbers would find.
     switch (kind_of(kind)) {
         case Kind::System: {
             if (tree.empty()) {
-                store().system_table.edit(1)->in_use = true;
+                systems.edit(1)->in_use = true;
                 return 1;
             }
-            return free_system_number(tree, 1);
+            return free_system_number(tree, p, 1);
         }
         case Kind::Group:
         case Kind::Site: {
@@ -71,8 +70,8 @@ int g_n_i(const QString& kind, NodeTree& tree, int system) {
     return -1;
 }
 
-int free_system_number(const NodeTree& tree, int from) {
-    for (int c = std::max(from, 1); c <= program().max_systems; ++c) {
+int free_system_number(const NodeTree& tree, const Program& p, int from) {
+    for (int c = std::max(from, 1); c <= p.max_systems; ++c) {
         const TreeNode* n = tree.find(sys_key(c));
         if (!n || n->parent) return c;
     }

@@ -5,7 +5,6 @@
 #include "core/csv_fields.h"
 #include "core/text_shaping.h"
 #include "platform/ansi_codec.h"
-#include "store/store_state.h"
 
 QString get_record(const QString& key, const NodeTree& tree) {
     const TreeNode* n = tree.find(key);
@@ -137,17 +136,16 @@ void check_all_nodes(NodeTree& tree, bool value) {
     tree.for_each([&](TreeNode* n) { tree.set_checked(n, value); });
 }
 
-void save_expanded_nodes(const NodeTree& tree) {
+void save_expanded_nodes(const NodeTree& tree, std::optional<QStringList>& saved) {
     if (tree.empty()) return;
     QStringList keys;
     tree.for_each([&](TreeNode* n) {
         if (n->expanded) keys << n->key;
     });
-    store().saved_expanded_keys = keys;
+    saved = keys;
 }
 
-void restore_expanded_nodes(NodeTree& tree) {
-    auto& saved = store().saved_expanded_keys;
+void restore_expanded_nodes(NodeTree& tree, std::optional<QStringList>& saved) {
     if (tree.empty() || !saved) return;
     collapse_all(tree);
     // Each saved key expands at most one node and is used up.

@@ -4,6 +4,8 @@
 // They ignore what they cannot do: an absent key changes nothing and reads as "".
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 #include "platform/node_tree.h"
 
@@ -28,5 +30,7 @@ void sort_by_prefix(NodeTree& tree, const QString& prefix);
 void sort_fav_nodes(NodeTree& tree);
 void sort_sys_nodes(NodeTree& tree);
 void check_all_nodes(NodeTree& tree, bool value);
-void save_expanded_nodes(const NodeTree& tree);
-void restore_expanded_nodes(NodeTree& tree);
+// The expanded nodes' keys, kept in saved across a rebuild of tree (an empty tree keeps what
+// saved holds); a restore expands one node for each saved key and uses the key up.
+void save_expanded_nodes(const NodeTree& tree, std::optional<QStringList>& saved);
+void restore_expanded_nodes(NodeTree& tree, std::optional<QStringList>& saved);

@@ -20,14 +20,10 @@ bool no_key(const QString& qk) {
 }
 
 // Only whole numbers 0 to 99 have a counter; anything else is not counted.
-void count_key(const QString& qk) {
+void count_key(StoreState& s, const QString& qk) {
     static const QRegularExpression re(QStringLiteral("^\\s*\\d{1,2}\\s*$"));
     if (!re.match(qk).hasMatch()) return;
-    ++store().qkey_usage[val_int(qk)];
-}
-
-void reset_usage() {
-    store().qkey_usage.fill(0);
+    ++s.qkey_usage[val_int(qk)];
 }
 
 struct PrefixKind {
@@ -53,19 +49,17 @@ int key_tail_system(const QString& key) {
 
 // Counts a system's own quick key and mirrors it into the system's row of system_table ("" for
 // none).
-void count_own_key(int system, const QString& record) {
+void count_own_key(StoreState& s, int system, const QString& record) {
     const QString qk = csv_field(record, system_field::kQuickKey);
-    if (SystemRow* row = store().system_table.edit(system))
-        row->quick_key = no_key(qk) ? QString() : qk;
-    if (!no_key(qk)) count_key(qk);
+    if (SystemRow* row = s.system_table.edit(system)) row->quick_key = no_key(qk) ? QString() : qk;
+    if (!no_key(qk)) count_key(s, qk);
 }
 
 // Counting starts afresh; each system's name goes into its row of system_table before count
 // looks at the system's node.
 template <typename Count>
-void count_over_systems(const NodeTree& tree, Count count) {
-    reset_usage();
-    StoreState& s = store();
+void count_over_systems(const NodeTree& tree, StoreState& s, Count count) {
+    s.qkey_usage.fill(0);
     tree.for_each([&](TreeNode* n) {
         if (!n->key.startsWith(QStringLiteral("SYS-"))) return;
         const int sys = key_tail_system(n->key);
@@ -76,20 +70,21 @@ void count_over_systems(const NodeTree& tree, Count count) {
 
 }  // namespace
 
-void count_system_qkeys(const NodeTree& tree) {
-    count_over_systems(tree, [](int sys, const TreeNode* n) { count_own_key(sys, n->text); });
+void count_system_qkeys(const NodeTree& tree, StoreState& s) {
+    count_over_systems(tree, s,
+                       [&s](int sys, const TreeNode* n) { count_own_key(s, sys, n->text); });
 }
 
-void count_site_qkeys(const NodeTree& tree) {
-    count_over_systems(tree, [](int sys, const TreeNode* n) {
+void count_site_qkeys(const NodeTree& tree, StoreState& s) {
+    count_over_systems(tree, s, [&s](int sys, const TreeNode* n) {
         if (n->text.startsWith(QStringLiteral("SIN,Conventional"))) {
-            count_own_key(sys, n->text);
+            count_own_key(s, sys, n->text);
             return;
         }
         for (const TreeNode* c : n->children) {
             if (!c->key.startsWith(QStringLiteral("SIT-"))) continue;
             const QString qk = csv_field(c->text, site_field::kQuickKey);
-            if (!no_key(qk)) count_key(qk);
+            if (!no_key(qk)) count_key(s, qk);
         }
     });
 }
@@ -164,7 +159,8 @@ void set_node_colors(NodeTree& tree, const QString& key, const QString& back_col
     tree.set_colors(n, Qt::black, colour_from_number(val_int(back_colour, 0, 0xFFFFFF)));
 }
 
-void highlight_nodes(NodeTree& tree, const QString& criterion) {
+void highlight_nodes(NodeTree& tree, const QString& criterion, const Program& p,
+                     const StoreState& s) {
     const QString c = criterion.toUpper();
     tree.set_selected(nullptr);
     const QColor green(0, 255, 0);
@@ -190,9 +186,9 @@ void highlight_nodes(NodeTree& tree, const QString& criterion) {
         const int sys = key_number(n->key, 5, 3);
         bool hit = true;
         if (c == QStringLiteral("CSYSTEM"))
-            hit = sys >= 0 && sys < Program::kSystemSlots && program().system_changed[sys] != 0;
+            hit = sys >= 0 && sys < Program::kSystemSlots && p.system_changed[sys] != 0;
         else if (c == QStringLiteral("LSYSTEM"))
-            hit = csv_field(get_record(n->key, store().tv_data), system_field::kAvoid) ==
+            hit = csv_field(get_record(n->key, s.tv_data), system_field::kAvoid) ==
                   QStringLiteral("1");
         if (hit) paint(n);
     }

@@ -7,16 +7,23 @@
 
 #include "platform/node_tree.h"
 
-void count_system_qkeys(const NodeTree& tree);
-void count_site_qkeys(const NodeTree& tree);
+struct Program;
+struct StoreState;
+
+// Count afresh into the store's qkey_usage, each system's name and (for the systems' own keys)
+// quick key going into its row of system_table.
+void count_system_qkeys(const NodeTree& tree, StoreState& s);
+void count_site_qkeys(const NodeTree& tree, StoreState& s);
 // The prefix commands give the numbers of the systems whose records they changed (a site or a
 // department counting for its system), ascending.
 QList<int> add_qkey_prefixes(NodeTree& tree);
 QList<int> remove_qkey_prefixes(NodeTree& tree);
 // back_colour: a colour number red + 256 * green + 65536 * blue, as decimal text.
 void set_node_colors(NodeTree& tree, const QString& key, const QString& back_colour);
-// criterion (any case): "SYSTEM", "CSYSTEM", "LSYSTEM" or "GROUPS".
-void highlight_nodes(NodeTree& tree, const QString& criterion);
+// criterion (any case): "SYSTEM", "CSYSTEM" (the systems p marks changed), "LSYSTEM" (the
+// systems whose record in the store s is locked out) or "GROUPS".
+void highlight_nodes(NodeTree& tree, const QString& criterion, const Program& p,
+                     const StoreState& s);
 
 // A colour number as the program stores colours.
 QColor colour_from_number(long long number);

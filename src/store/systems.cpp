@@ -30,13 +30,12 @@ bool is_system(const TreeNode* n) {
     return n->key.startsWith(QStringLiteral("SYS-"));
 }
 
-bool is_conventional(int system) {
-    return store().system_table.row(system).type_code == 0;
+bool is_conventional(int system, const SystemTable& systems) {
+    return systems.row(system).type_code == 0;
 }
 
-bool temp_folder_usable() {
-    const QString t = program().temp_folder;
-    return !t.isEmpty() && QDir::isAbsolutePath(t);
+bool temp_folder_usable(const QString& temp_folder) {
+    return !temp_folder.isEmpty() && QDir::isAbsolutePath(temp_folder);
 }
 
 void move_systems_to_file(NodeTree& tree, int from_list, int to_list) {
@@ -47,26 +46,26 @@ void move_systems_to_file(NodeTree& tree, int from_list, int to_list) {
             set_record_field(tree, n->key, QString::number(to_list), system_field::kList);
 }
 
-void close_file_systems(int list, NodeTree& tree) {
+void close_file_systems(int list, NodeTree& tree, Program& p, StoreState& s, ListTables& lists) {
     if (list == 0) return;
     // Walk from the back: a system's descendants lie behind it, so removing one never moves
     // a node not yet visited.
     for (int pos = tree.count(); pos >= 1; --pos) {
         TreeNode* n = tree.at(pos);
         if (!n || !is_system(n) || system_list(n) != list) continue;
-        delete_system(key_number(n->key, 5, 3), tree, true);
+        delete_system(key_number(n->key, 5, 3), tree, true, p, s, lists);
     }
     // The list's entry is freed even when it had no systems, so an empty list can be closed.
-    list_tables().clear_fav(list);
+    lists.clear_fav(list);
 }
 
-void delete_system(int system, NodeTree& tree, bool skip_rebuild) {
+void delete_system(int system, NodeTree& tree, bool skip_rebuild, Program& p, StoreState& s,
+                   ListTables& lists) {
     const QString key = sys_key(system);
     clear_node_children(key, tree);
     remove_node(tree, key);
 
-    Program& p = program();
-    if (temp_folder_usable()) {
+    if (temp_folder_usable(p.temp_folder)) {
         const QDir temp(p.temp_folder);
         for (int g = 0; g <= p.max_groups; ++g) {
             const QString f = temp.filePath(group_file_name(system, g));
@@ -74,11 +73,10 @@ void delete_system(int system, NodeTree& tree, bool skip_rebuild) {
         }
     }
     if (system >= 0 && system < Program::kSystemSlots) p.system_changed[system] = 0;
-    StoreState& s = store();
     s.system_table.clear_row(system);
     s.group_table.clear_system(system);
     // A later system given this number must not inherit (and overwrite) the old file.
-    list_tables().set_system_file(system, QString());
+    lists.set_system_file(system, QString());
 
     if (!skip_rebuild && s.hooks.goto_def) s.hooks.goto_def();
 }

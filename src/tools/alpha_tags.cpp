@@ -86,7 +86,7 @@ bool run_alpha_tag_pass(NodeTree& tree, const AlphaTagPass& pass) {
             });
         }
     }
-    if (!batch.empty() && !run_department_batch(batch)) {
+    if (!batch.empty() && !run_department_batch(batch, program())) {
         for (auto it = originals.cbegin(); it != originals.cend(); ++it)
             if (TreeNode* n = tree.find(it.key())) n->text = it.value();
         return false;

@@ -228,7 +228,7 @@ bool has_memory_file_mark(const QString& first_line) {
 ImportOutcome import_memory_file(const QString& path) {
     ImportOutcome out;
     StoreState& st = store();
-    const int sss = g_n_i(QStringLiteral("system"), st.tv_data, 0);
+    const int sss = g_n_i(QStringLiteral("system"), st.tv_data, 0, program(), st.system_table);
     if (sss <= 0 || st.tv_data.count() > kMaxStoreNodes) {
         out.status = storage_full_status();
         return out;

@@ -119,7 +119,7 @@ void Reader::system(int number, const QString& text, const QStringList& f) {
         out_.report.add(number, qxf_reason::kUnknownType);
         return;
     }
-    sss_ = g_n_i(QStringLiteral("system"), st_.tv_data, 0);
+    sss_ = g_n_i(QStringLiteral("system"), st_.tv_data, 0, program(), st_.system_table);
     if (sss_ < 1) {
         sss_ = -1;
         full_ = true;

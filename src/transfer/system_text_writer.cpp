@@ -112,7 +112,7 @@ QStringList system_text_lines(int system, const SystemTextSource& source) {
     if (!source.trn_record.isEmpty()) out << QStringLiteral("[TRNDATA],") + source.trn_record;
     if (!source.qgl_record.isEmpty()) out << QStringLiteral("[QGLDATA],") + source.qgl_record;
     add_sites(system, st.tv_data, out);
-    add_departments(system, source, st.tv_data, is_conventional(system), out);
+    add_departments(system, source, st.tv_data, is_conventional(system, st.system_table), out);
     return out;
 }
 

@@ -145,7 +145,8 @@ void batch_import_hpd() {
         ProgressPacer pace(set_status, process_events());
         for (int i = 0; i < n; ++i) {
             const QString path = dir.filePath(names[i]);
-            const int s = g_n_i(QStringLiteral("system"), st.tv_data, 0);
+            const int s =
+                g_n_i(QStringLiteral("system"), st.tv_data, 0, program(), st.system_table);
             if (s < 0) continue;
             pace.status(QStringLiteral("Please wait opening file: ") + QString::number(s) +
                         QStringLiteral(" from ") + QString::number(i));

@@ -194,7 +194,8 @@ class AppTest : public ZormTest {
 
     // The lines of a department's channel file.
     static QStringList channel_lines(int system, int group) {
-        QString text = QString::fromLatin1(read_bytes(group_file_path(system, group)));
+        QString text =
+            QString::fromLatin1(read_bytes(group_file_path(system, group, program().temp_folder)));
         QStringList lines = text.split(QStringLiteral("\r\n"));
         if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
         return lines;

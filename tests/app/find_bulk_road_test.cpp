@@ -43,7 +43,8 @@ TEST_F(FindBulkRoadTest, DuplicatesFoundInAllSystemsAreDeletedButOne) {
     QString copy = dispatch.first();
     ASSERT_TRUE(set_csv_field(copy, "9", 0));
     const QStringList ems = channel_lines(1, 1);
-    write_bytes(group_file_path(1, 1), (ems + QStringList{copy}).join("\r\n").toLatin1() + "\r\n");
+    write_bytes(group_file_path(1, 1, program().temp_folder),
+                (ems + QStringList{copy}).join("\r\n").toLatin1() + "\r\n");
 
     QString caption;
     int rows = 0;

@@ -23,7 +23,7 @@ QStringList first_channels() {
         const int s = node->key.right(3).toInt();
         for (int g = 0; g <= program().max_groups; ++g) {
             FlexGrid grid;
-            tmpfile_to_grid(s, g, grid);
+            tmpfile_to_grid(s, g, grid, program().temp_folder);
             for (int r = 1; r < grid.Rows(); ++r)
                 if (!grid.TextMatrix(r, 1).isEmpty()) {
                     firsts << grid.TextMatrix(r, 1).remove(u' ');

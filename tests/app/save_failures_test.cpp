@@ -24,7 +24,7 @@ TEST_F(SaveFailuresTest, ChannelsThatCannotBeWrittenFailTheSaveThatNeedsThem) {
     EXPECT_FALSE(file_save_list(document()));
     EXPECT_EQ(prompts.messages().value(0),
               "Error, the channels of department \"Dispatch\" could not be written to: " +
-                  group_file_path(1, 0));
+                  group_file_path(1, 0, program().temp_folder));
     EXPECT_EQ(read_bytes(path), original);
     EXPECT_EQ(conv().TextMatrix(2, 2), "Fire Talk");
     EXPECT_EQ(program().unsaved_changes, 1);

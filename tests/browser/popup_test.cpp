@@ -12,7 +12,7 @@ namespace {
 class PopupTest : public BrowserTest {
   protected:
     void popup(const QString& caption) { ASSERT_TRUE(run_command("mnu_ppop_tree", caption, 0)); }
-    QString file_of(int s, int g) { return group_file_path(s, g); }
+    QString file_of(int s, int g) { return group_file_path(s, g, program().temp_folder); }
 };
 
 TEST_F(PopupTest, DeleteDepartmentRemovesItsNodeFileAndTableRowsWithoutAsking) {

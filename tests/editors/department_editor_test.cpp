@@ -86,7 +86,7 @@ class DepartmentEditorTest : public EditorTest {
         ed().group_set(g).setVisible(true);
         ed().move_controls(g);
     }
-    QString file_of(int s, int g) { return group_file_path(s, g); }
+    QString file_of(int s, int g) { return group_file_path(s, g, program().temp_folder); }
     void flags_clear() {
         program().unsaved_changes = 0;
         program().system_changed.fill(0);

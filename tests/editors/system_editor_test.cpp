@@ -172,7 +172,7 @@ TEST_F(SystemEditorTest, ShowingAndLoadDefaultsLeaveTheSystemTableCode) {
 
 TEST_F(SystemEditorTest, ChangeBetweenConventionalAndTrunkedIsRefusedWhileChannelsExist) {
     add_system(1, kMotorola, 1);
-    const QString file = group_file_path(1, 2);
+    const QString file = group_file_path(1, 2, program().temp_folder);
     write_bytes(file, "1,100,Fire Dispatch,Off,ALL\r\n");
     show(1);
     prompts.answer(MsgAnswer::Ok);

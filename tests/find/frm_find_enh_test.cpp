@@ -55,7 +55,8 @@ class EnhancedFindTest : public FindTest {
     std::unique_ptr<frm_find_enh> open(int mode, int system = 0) {
         shell().find_mode = mode;
         program().current_system = system;
-        laad_van_tempie(mode == 11 || mode == 13 ? "TID-" : "FRQ-", mode < 12 ? system : 0);
+        laad_van_tempie(mode == 11 || mode == 13 ? "TID-" : "FRQ-", mode < 12 ? system : 0, store(),
+                        program().temp_folder);
         auto w = std::make_unique<frm_find_enh>();
         w->Timer1_Timer();
         return w;
@@ -157,7 +158,7 @@ TEST_F(EnhancedFindTest, DoneStopsARunningSearch) {
     write_group(1, 1, many);
     shell().find_mode = 10;
     program().current_system = 1;
-    laad_van_tempie("FRQ-", 1);
+    laad_van_tempie("FRQ-", 1, store(), program().temp_folder);
     frm_find_enh w;
     w.show();
     QTimer::singleShot(0, &w, [&] { w.Command4_Click(); });

@@ -41,7 +41,7 @@ TEST_F(ListBuilderTest, BytesOfAParsedListAreTheBytesItCameFrom) {
 TEST_F(ListBuilderTest, ALostChannelFileGivesNoBytes) {
     load(fixture_bytes("listfiles/round_trip.hpd"), 1);
     // The file is there but cannot be read: a folder in its place.
-    const QString path = group_file_path(1, 1);
+    const QString path = group_file_path(1, 1, program().temp_folder);
     QFile::remove(path);
     QDir().mkpath(path);
     const ListBytes list = build_list_bytes(tv(), {0, 1, false}, {}, program());

@@ -14,36 +14,36 @@ using FreeNumbersTest = StoreTest;
 
 TEST_F(FreeNumbersTest, LowestFreeNumberOfEachKind) {
     // An empty store: system 1 (marked in use), department 0, site 1, and no message.
-    EXPECT_EQ(g_n_i("system", tv(), 0), 1);
+    EXPECT_EQ(g_n_i("system", tv(), 0, program(), store().system_table), 1);
     EXPECT_TRUE(store().system_table.row(1).in_use);
-    EXPECT_EQ(g_n_i("group", tv(), 0), 0);
-    EXPECT_EQ(g_n_i("site", tv(), 0), 1);
+    EXPECT_EQ(g_n_i("group", tv(), 0, program(), store().system_table), 0);
+    EXPECT_EQ(g_n_i("site", tv(), 0, program(), store().system_table), 1);
     EXPECT_TRUE(prompts.messages().isEmpty());
 
     add_system(2);
-    EXPECT_EQ(g_n_i("SYS", tv(), 0), 1);
+    EXPECT_EQ(g_n_i("SYS", tv(), 0, program(), store().system_table), 1);
     add_system(1);
     add_system(4);
-    EXPECT_EQ(g_n_i("sys", tv(), 0), 3);
+    EXPECT_EQ(g_n_i("sys", tv(), 0, program(), store().system_table), 3);
 
     add_system(5);
     add_system(6);
     for (int g : {0, 1, 3}) add_group(5, g);
     add_group(6, 2);
-    EXPECT_EQ(g_n_i("group", tv(), 5), 2);
-    EXPECT_EQ(g_n_i("GRP", tv(), 6), 0);
+    EXPECT_EQ(g_n_i("group", tv(), 5, program(), store().system_table), 2);
+    EXPECT_EQ(g_n_i("GRP", tv(), 6, program(), store().system_table), 0);
     add_site(5, 1);
-    EXPECT_EQ(g_n_i("SITE", tv(), 5), 2);
-    EXPECT_EQ(g_n_i("sit", tv(), 6), 1);
+    EXPECT_EQ(g_n_i("SITE", tv(), 5, program(), store().system_table), 2);
+    EXPECT_EQ(g_n_i("sit", tv(), 6, program(), store().system_table), 1);
     // A gap is reused.
     remove_node(tv(), group_key(5, 1));
-    EXPECT_EQ(g_n_i("grp", tv(), 5), 1);
+    EXPECT_EQ(g_n_i("grp", tv(), 5, program(), store().system_table), 1);
 
     // A search for a free system number may start further on; none is free past the last.
-    EXPECT_EQ(free_system_number(tv(), 0), 3);
-    EXPECT_EQ(free_system_number(tv(), 4), 7);
+    EXPECT_EQ(free_system_number(tv(), program(), 0), 3);
+    EXPECT_EQ(free_system_number(tv(), program(), 4), 7);
     program().max_systems = 6;
-    EXPECT_EQ(free_system_number(tv(), 4), -1);
+    EXPECT_EQ(free_system_number(tv(), program(), 4), -1);
 }
 
 TEST_F(FreeNumbersTest, FailuresAndTheirMessages) {
@@ -59,15 +59,15 @@ TEST_F(FreeNumbersTest, FailuresAndTheirMessages) {
     };
     for (const auto& c : cases) {
         prompts.clear();
-        EXPECT_EQ(g_n_i(c.kind, tv(), c.system), -1) << c.kind;
+        EXPECT_EQ(g_n_i(c.kind, tv(), c.system, program(), store().system_table), -1) << c.kind;
         EXPECT_EQ(prompts.messages(), QStringList{c.message}) << c.kind;
     }
 
     prompts.clear();
     for (int g = 0; g <= 399; ++g) add_group(1, g);
-    EXPECT_EQ(g_n_i("group", tv(), 1), -1);
+    EXPECT_EQ(g_n_i("group", tv(), 1, program(), store().system_table), -1);
     for (int s = 2; s <= 999; ++s) add_system(s);
-    EXPECT_EQ(g_n_i("system", tv(), 0), -1);
+    EXPECT_EQ(g_n_i("system", tv(), 0, program(), store().system_table), -1);
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
@@ -75,12 +75,13 @@ TEST_F(FreeNumbersTest, StorageLimit) {
     add_system(1);
     while (tv().count() < kMaxStoreNodes)
         tv().add(sys_key(1), QStringLiteral("X-%1").arg(tv().count()), "x");
-    EXPECT_EQ(g_n_i("system", tv(), 0), 2);  // exactly 30000 nodes still get numbers
+    // Exactly 30000 nodes still get numbers.
+    EXPECT_EQ(g_n_i("system", tv(), 0, program(), store().system_table), 2);
     tv().add(sys_key(1), "X-last", "x");
     tv().set_visible(false);
     for (const char* kind : {"system", "group", "nonsense"}) {
         prompts.clear();
-        EXPECT_EQ(g_n_i(kind, tv(), 1), -1);
+        EXPECT_EQ(g_n_i(kind, tv(), 1, program(), store().system_table), -1);
         EXPECT_EQ(prompts.messages(), QStringList{"ERROR: Out of storage space"});
     }
     EXPECT_TRUE(tv().visible());
@@ -116,7 +117,7 @@ TEST_F(SystemsTest, DeletingASystemTakesItsFilesAndTableRows) {
     int rebuilds = 0;
     s.hooks.goto_def = [&] { ++rebuilds; };
 
-    delete_system(12, tv(), true);
+    delete_system(12, tv(), true, program(), s, list_tables());
     EXPECT_FALSE(tv().contains(sys_key(12)));
     EXPECT_FALSE(tv().contains(group_key(12, 0)));
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-012-000.tmp")));
@@ -129,7 +130,7 @@ TEST_F(SystemsTest, DeletingASystemTakesItsFilesAndTableRows) {
     EXPECT_EQ(list_tables().system_file(12), QString());
     EXPECT_EQ(rebuilds, 0);
 
-    delete_system(120, tv(), false);
+    delete_system(120, tv(), false, program(), s, list_tables());
     EXPECT_EQ(rebuilds, 1);
 }
 
@@ -164,9 +165,9 @@ TEST_F(SystemsTest, ClosingAListRemovesItsSystemsAndFreesTheEntry) {
     list_tables().edit_fav(2)->in_use = true;
     list_tables().edit_fav(2)->path = "/lists/two.hpd";
 
-    close_file_systems(0, tv());
+    close_file_systems(0, tv(), program(), store(), list_tables());
     EXPECT_EQ(tv().count(), 5);
-    close_file_systems(2, tv());
+    close_file_systems(2, tv(), program(), store(), list_tables());
     EXPECT_EQ(tv().count(), 1);
     EXPECT_TRUE(tv().contains(sys_key(2)));
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-001-000.tmp")));
@@ -176,7 +177,7 @@ TEST_F(SystemsTest, ClosingAListRemovesItsSystemsAndFreesTheEntry) {
     // A list without systems can be closed too, also from an empty store.
     clear_tree(tv());
     list_tables().edit_fav(5)->in_use = true;
-    close_file_systems(5, tv());
+    close_file_systems(5, tv(), program(), store(), list_tables());
     EXPECT_FALSE(list_tables().list_in_use(5));
 }
 

@@ -154,19 +154,20 @@ TEST_F(NodeTreeTest, ExpandedStateSurvivesARebuildOnceAndChecksReachHiddenNodes)
         t.add("FAV-002", "SYS-002", "t");
     };
     NodeTree t;
+    std::optional<QStringList> saved;
     build(t);
     t.set_expanded(t.find("FAV-001"), true);
     t.set_expanded(t.find("SYS-001"), true);
-    save_expanded_nodes(t);
+    save_expanded_nodes(t, saved);
     clear_tree(t);
-    save_expanded_nodes(t);  // an empty tree keeps the saved list
+    save_expanded_nodes(t, saved);  // an empty tree keeps the saved list
     build(t);
     t.set_expanded(t.find("FAV-002"), true);
-    restore_expanded_nodes(t);
+    restore_expanded_nodes(t, saved);
     EXPECT_TRUE(t.find("FAV-001")->expanded);
     EXPECT_TRUE(t.find("SYS-001")->expanded);
     EXPECT_FALSE(t.find("FAV-002")->expanded);
-    restore_expanded_nodes(t);  // the keys were used up
+    restore_expanded_nodes(t, saved);  // the keys were used up
     t.for_each([](TreeNode* n) { EXPECT_FALSE(n->expanded) << n->key.toStdString(); });
 
     check_all_nodes(t, true);

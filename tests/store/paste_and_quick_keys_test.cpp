@@ -39,7 +39,7 @@ TEST_F(PasteTest, SystemPasteCopiesEveryNodeButTheFleetMap) {
     store().system_table.edit(3)->type_code = 2;
     store().TreeView1.add("", "FRQ-001-000-0001", "x");
 
-    paste_system(tv(), 3, 4);
+    paste_system(tv(), 3, 4, program(), store(), list_tables());
     ASSERT_TRUE(tv().contains("SYS-002"));
     const TreeNode* sys = tv().find("SYS-002");
     QStringList kids;
@@ -65,15 +65,16 @@ TEST_F(PasteTest, SystemPasteCopiesEveryNodeButTheFleetMap) {
     EXPECT_EQ(store().TreeView1.count(), 0);
 
     // A list that is not open, or no list selected, means the systems of no list.
-    paste_system(tv(), 3, -1);
+    paste_system(tv(), 3, -1, program(), store(), list_tables());
     EXPECT_EQ(csv_field(get_record("SYS-004", tv()), 23), QStringLiteral("0"));
-    paste_system(tv(), 3, 7);
+    paste_system(tv(), 3, 7, program(), store(), list_tables());
     EXPECT_EQ(csv_field(get_record("SYS-005", tv()), 23), QStringLiteral("0"));
 
     const int before = tv().count();
-    paste_system(tv(), 0, 4);
+    paste_system(tv(), 0, 4, program(), store(), list_tables());
     EXPECT_EQ(prompts.beeps(), 1);
-    paste_system(tv(), 77, 4);  // the copied system is gone: nothing added
+    // The copied system is gone: nothing added.
+    paste_system(tv(), 77, 4, program(), store(), list_tables());
     EXPECT_EQ(tv().count(), before);
     EXPECT_FALSE(store().system_table.row(6).in_use);
 }
@@ -86,30 +87,32 @@ TEST_F(PasteTest, DepartmentAndSitePaste) {
     int loaded = -1;
     store().hooks.load_group_controls = [&](int g) { loaded = g; };
 
-    paste_group(tv(), 3, 3, 2);  // into its own system: the lowest free number, 1
+    // Into its own system: the lowest free number, 1.
+    paste_group(tv(), 3, 3, 2, program(), store());
     EXPECT_EQ(get_record("GRP-999-003-001", tv()), get_record("GRP-999-003-002", tv()));
     EXPECT_EQ(read_bytes(temp_file("GRP-999-003-001.tmp")), QByteArray("1,200,EMS\r\n"));
-    paste_group(tv(), 3, 1, 0);  // no channel file: a department without channels
+    // No channel file: a department without channels.
+    paste_group(tv(), 3, 1, 0, program(), store());
     EXPECT_TRUE(tv().contains("GRP-999-001-001"));
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-001-001.tmp")));
     EXPECT_EQ(loaded, -1);
 
     store().max_loaded_group = 0;
-    paste_group(tv(), 3, 1, 0);
+    paste_group(tv(), 3, 1, 0, program(), store());
     EXPECT_EQ(loaded, 2);
     EXPECT_EQ(store().max_loaded_group, 2);
 
     const int before = tv().count();
-    paste_group(tv(), 3, 1, 9);  // no such department
-    paste_site(tv(), 3, 1, 9);   // no such site
-    paste_site(tv(), 3, 1, 0);
+    paste_group(tv(), 3, 1, 9, program(), store());              // no such department
+    paste_site(tv(), 3, 1, 9, program(), store().system_table);  // no such site
+    paste_site(tv(), 3, 1, 0, program(), store().system_table);
     EXPECT_EQ(tv().count(), before);
 
-    paste_site(tv(), 3, 1, 1);
+    paste_site(tv(), 3, 1, 1, program(), store().system_table);
     ASSERT_TRUE(tv().contains("SIT-001-001"));
     EXPECT_EQ(get_record("TFQ-001-001-002", tv()), QStringLiteral("TFQ,851.5125,0"));
     EXPECT_FALSE(tv().contains("MCP-001-001"));
-    paste_site(tv(), 3, 3, 1);
+    paste_site(tv(), 3, 3, 1, program(), store().system_table);
     EXPECT_TRUE(tv().contains("TFQ-003-002-001"));
 }
 
@@ -122,9 +125,9 @@ TEST_F(PasteTest, ADepartmentOrSiteOfTheOtherKindIsRefusedAndNothingIsAdded) {
     write_bytes(temp_file("GRP-999-003-000.tmp"), "1,100,Dispatch\r\n");
     const int before = tv().count();
 
-    paste_group(tv(), 3, 1, 0);
-    paste_group(tv(), 1, 3, 0);
-    paste_site(tv(), 3, 1, 1);
+    paste_group(tv(), 3, 1, 0, program(), store());
+    paste_group(tv(), 1, 3, 0, program(), store());
+    paste_site(tv(), 3, 1, 1, program(), store().system_table);
     EXPECT_EQ(tv().count(), before);
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-001-001.tmp")));
     EXPECT_EQ(
@@ -179,7 +182,7 @@ TEST_F(QuickKeysTest, UsageCountsIgnoreValuesWithoutACounter) {
     t.add("", "SYS-003", "SIN,Motorola,,,C,0,,,,,,,,Off");
     t.add("", "SYS-004", "SIN,Motorola,,,D,0,,,,,,,,150");
     t.add("", "SYS-005", "SIN,Motorola,,,E,0,,,,,,,,-3");
-    count_system_qkeys(t);
+    count_system_qkeys(t, store());
     StoreState& s = store();
     EXPECT_EQ(s.qkey_usage[7], 2);
     EXPECT_EQ(s.system_table.row(1).quick_key, QStringLiteral("7"));
@@ -197,7 +200,7 @@ TEST_F(QuickKeysTest, UsageCountsIgnoreValuesWithoutACounter) {
     t.add("SYS-001", "SIT-001-003", "SIF,Site,,,c,Off,,,,,,,,,,,,Off");
     t.add("", "SYS-002", "SIN,Conventional,,,C,0,,,,,,,,4");
     s.system_table.edit(1)->quick_key = "keep";
-    count_site_qkeys(t);
+    count_site_qkeys(t, s);
     EXPECT_EQ(s.qkey_usage[3], 2);
     EXPECT_EQ(s.qkey_usage[4], 1);
     EXPECT_EQ(s.qkey_usage[9], 0);
@@ -212,13 +215,13 @@ TEST_F(QuickKeysTest, HighlightingAndColours) {
     browser.add("", "SYS-001", "A");
     browser.add("", "SYS-002", "B");
     browser.add("SYS-001", "GRP-999-001-000", "G");
-    highlight_nodes(browser, "lsystem");
+    highlight_nodes(browser, "lsystem", program(), store());
     EXPECT_EQ(browser.find("SYS-001")->back, QColor(0, 255, 0));
     EXPECT_FALSE(browser.find("SYS-002")->back.isValid());
     program().system_changed[2] = -1;
-    highlight_nodes(browser, "cSystem");
+    highlight_nodes(browser, "cSystem", program(), store());
     EXPECT_EQ(browser.find("SYS-002")->back, QColor(0, 255, 0));
-    highlight_nodes(browser, "Groups");
+    highlight_nodes(browser, "Groups", program(), store());
     EXPECT_EQ(browser.find("GRP-999-001-000")->fore, QColor(Qt::black));
 
     set_node_colors(browser, "SYS-002", QString::number(255 + 256 * 128));

@@ -41,7 +41,7 @@ class BadInputTest : public FormatsTest {
         FormatsTest::SetUp();
         store().tv_data.add("", sys_key(1), "SIN,Kept");
         store().tv_data.add(sys_key(1), group_key(1, 0), "GIN,Kept");
-        write_bytes(group_file_path(1, 0), "1,100.0,Kept\r\n");
+        write_bytes(group_file_path(1, 0, program().temp_folder), "1,100.0,Kept\r\n");
     }
     void expect_store_kept(const char* name) {
         EXPECT_EQ(record(sys_key(1)), "SIN,Kept") << name;

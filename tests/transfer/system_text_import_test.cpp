@@ -158,7 +158,7 @@ TEST_F(SystemTextImportTest, RangesAndLinesWithoutParentsAreReportedAndSkipped) 
 }
 
 TEST_F(SystemTextImportTest, DepartmentFilesStartEmpty) {
-    write_bytes(group_file_path(1, 0), "1,999.0000,Stale\r\n");
+    write_bytes(group_file_path(1, 0, program().temp_folder), "1,999.0000,Stale\r\n");
     import_system_text_file(fixture("conventional.qxf"));
     EXPECT_EQ(channel_lines(1, 0).size(), 3);
     EXPECT_EQ(channel_lines(1, 0).first(), "1,154.4300,Fire Disp,Off,FM,CTCSS,100.0,Fire Dispatch");

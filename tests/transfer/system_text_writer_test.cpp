@@ -25,7 +25,7 @@ struct Departments {
             if (!store().tv_data.contains(group_key(system, g))) continue;
             auto& grid = grids[g];
             grid = std::make_unique<FlexGrid>();
-            tmpfile_to_grid(system, g, *grid);
+            tmpfile_to_grid(system, g, *grid, program().temp_folder);
             s.departments[g] = grid.get();
         }
         return s;

@@ -24,7 +24,7 @@ class FormatsTest : public ZormTest {
     static QString record(const QString& key) { return get_record(key, store().tv_data); }
     // The lines of a department's channel file; empty when it has none.
     static QStringList channel_lines(int system, int group) {
-        const QString path = group_file_path(system, group);
+        const QString path = group_file_path(system, group, program().temp_folder);
         if (!QFile::exists(path)) return {};
         QStringList lines = decode_ansi(read_bytes(path)).split(QStringLiteral("\r\n"));
         if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();

@@ -124,7 +124,7 @@ void maak_detemp245(ImportSelection& s) {
     for (ImportDepartment& d : b.import_conv_departments) d = ImportDepartment{};
     QHash<QString, int> taken;
 
-    const int sss = g_n_i(QStringLiteral("system"), st.tv_data, 0);
+    const int sss = g_n_i(QStringLiteral("system"), st.tv_data, 0, p, st.system_table);
     if (sss < 1) {
         msg_box(QStringLiteral("Error, can not create new system: ") + QString::number(sss));
         return;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "core/program.h"
 #include "platform/text_file.h"
 #include "store/channel_files.h"
 #include "store/node_keys.h"
@@ -30,7 +31,7 @@ bool add_department(int system, int group, const QString& record) {
     }
     // A file of the same name left by an earlier session's department would otherwise put
     // its lines before the import's.
-    const QString path = group_file_path(system, group);
+    const QString path = group_file_path(system, group, program().temp_folder);
     if (added && !path.isEmpty()) {
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.close();
@@ -61,6 +62,6 @@ QString department_record(int group, const QString& name, const QString& locatio
 }
 
 bool append_channel_line(int system, int group, const QString& line) {
-    const QString path = group_file_path(system, group);
+    const QString path = group_file_path(system, group, program().temp_folder);
     return !path.isEmpty() && append_text_line(path, line);
 }

@@ -206,7 +206,7 @@ void create_data245(ImportSelection& s, bool) {
     const TrunkKind kind = trunk_kind(s);
     if (!kind.tag_filters) s.Check2 = false;
 
-    const int sss = g_n_i(QStringLiteral("system"), st.tv_data, 0);
+    const int sss = g_n_i(QStringLiteral("system"), st.tv_data, 0, p, st.system_table);
     if (sss < 1) {
         msg_box(QStringLiteral("Error, can not create new system: ") + QString::number(sss));
         return;
@@ -251,7 +251,7 @@ void create_data245(ImportSelection& s, bool) {
                        QStringLiteral("GIN,C-Group,CGroupId=0,AgencyId=0,Department: 1 "
                                       ",Off,0.000000,-00.000000,0.0,,,"),
                        1, 2);
-        const QString path = group_file_path(sss, 0);
+        const QString path = group_file_path(sss, 0, p.temp_folder);
         if (!path.isEmpty()) QFile::remove(path);
     }
     if (st.hooks.create_browser_tree) st.hooks.create_browser_tree(QString());

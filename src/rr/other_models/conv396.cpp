@@ -82,7 +82,7 @@ void maak_detemp396(ImportContext& c) {
     std::array<int, kDepartments> counters{};
     int running = 0;
 
-    const int n = g_n_i(QStringLiteral("system"), tv, 0);
+    const int n = g_n_i(QStringLiteral("system"), tv, 0, program(), st.system_table);
     if (n < 1) {
         // Without a system number every node would go under a key that names no system.
         msg_box(QStringLiteral("Error, can not create new system: ") + QString::number(n));

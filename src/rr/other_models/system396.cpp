@@ -121,7 +121,7 @@ void create_data396(ImportContext& c) {
         t.tg_group_table.set({r, 1}, QStringLiteral("0"));
     }
     const QString text = type_text396(s);
-    const int n = g_n_i(QStringLiteral("system"), tv, 0);
+    const int n = g_n_i(QStringLiteral("system"), tv, 0, program(), st.system_table);
     if (n < 1) {
         msg_box(QStringLiteral("Error, can not create new system: ") + QString::number(n));
         return;

@@ -148,10 +148,11 @@ class BuilderTest : public ZormTest {
         return n ? n->text : QStringLiteral("<none>");
     }
     static QStringList file_lines(int system, int group) {
-        return read_text_lines(group_file_path(system, group)).value_or(QStringList{"<none>"});
+        return read_text_lines(group_file_path(system, group, program().temp_folder))
+            .value_or(QStringList{"<none>"});
     }
     static bool has_file(int system, int group) {
-        return QFile::exists(group_file_path(system, group));
+        return QFile::exists(group_file_path(system, group, program().temp_folder));
     }
     // Every node key of the store that starts with prefix, in store order.
     static QStringList keys(const QString& prefix) {

@@ -118,7 +118,7 @@ TEST_F(CommandTest, TrunkedImportEndToEnd) {
     EXPECT_EQ(s.ListView4.text(1, lv4::kQkey), "1");
     EXPECT_EQ(rebuilds, 2);
     EXPECT_EQ(program().unsaved_changes, 1);
-    EXPECT_EQ(read_bytes(group_file_path(1, 0)),
+    EXPECT_EQ(read_bytes(group_file_path(1, 0, program().temp_folder)),
               "1,100,Dispatch,Off,Digital,,2,0,Off,Auto,,,,,Any\r\n");
 }
 
@@ -159,6 +159,6 @@ TEST_F(CommandTest, ConventionalImportNamesFromTheCounty) {
     EXPECT_EQ(csv_field(node(sys_key(1)), 4), "Kings&'Queens',NY");
     EXPECT_EQ(rebuilds, 1);
     EXPECT_EQ(program().unsaved_changes, 1);
-    EXPECT_EQ(read_bytes(group_file_path(1, 0)),
+    EXPECT_EQ(read_bytes(group_file_path(1, 0, program().temp_folder)),
               "1,154.43000,a,Off,AUTO,All,Search,,Off,2,0,Off,Auto\r\n");
 }

@@ -228,7 +228,7 @@ TEST_F(TrunkTest, EmptyCategoryNameIsADepartmentOfItsOwn) {
 TEST_F(TrunkTest, EmptyImportHasOneDepartmentWithoutFile) {
     s.Label2[0] = "Motorola";
     tg("1", "a", "", "Police", "", "D", "", false);
-    write_bytes(group_file_path(1, 0), "1,999,stale,Off\r\n");
+    write_bytes(group_file_path(1, 0, program().temp_folder), "1,999,stale,Off\r\n");
     const int sss = build();
     ASSERT_EQ(sss, 1);
     EXPECT_EQ(node(group_key(sss, 0)),
@@ -238,10 +238,11 @@ TEST_F(TrunkTest, EmptyImportHasOneDepartmentWithoutFile) {
 
 TEST_F(TrunkTest, StaleDepartmentFileIsReplaced) {
     s.Label2[0] = "Motorola";
-    write_bytes(group_file_path(1, 0), "1,999,stale,Off,All,,2,0,Off,Auto,,,,,Any\r\n");
+    write_bytes(group_file_path(1, 0, program().temp_folder),
+                "1,999,stale,Off,All,,2,0,Off,Auto,,,,,Any\r\n");
     tg("100", "Dispatch", "", "Police");
     build();
-    EXPECT_EQ(read_bytes(group_file_path(1, 0)),
+    EXPECT_EQ(read_bytes(group_file_path(1, 0, program().temp_folder)),
               "1,100,Dispatch,Off,Digital,,2,0,Off,Auto,,,,,Any\r\n");
 }
 
