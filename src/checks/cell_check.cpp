@@ -27,13 +27,13 @@ Outcome number_in(const QString& text, double lo, double hi) {
     return {limited_number(text, lo, hi)};
 }
 
-Outcome outcome_for(const QString& header, const QString& text) {
+Outcome outcome_for(const QString& header, const QString& text, const Program& p) {
     QString entry = text;
     switch (column_spec(header).check) {
         case CellCheck::None:
             break;
         case CellCheck::Frequency:
-            return {check_frequency(entry)};
+            return {check_frequency(entry, p)};
         case CellCheck::Offset:
             return {check_offset(entry)};
         case CellCheck::Step:
@@ -46,7 +46,7 @@ Outcome outcome_for(const QString& header, const QString& text) {
                 return {QStringLiteral("Search")};
             return {clean_hex_text(text)};
         case CellCheck::Name:
-            return {clean_name(text).left(program().tag_width)};
+            return {clean_name(text).left(p.tag_width)};
         case CellCheck::Lcn:
             return number_in(text, 0, 4094);
         case CellCheck::NumberTag:
@@ -67,16 +67,17 @@ Outcome outcome_for(const QString& header, const QString& text) {
 
 }  // namespace
 
-std::optional<QString> check_cell_value(const QString& header, const QString& text) {
-    const Outcome out = outcome_for(header, text);
+std::optional<QString> check_cell_value(const QString& header, const QString& text,
+                                        const Program& p) {
+    const Outcome out = outcome_for(header, text, p);
     if (!out.known || !out.value) return text;
     if (out.value->isEmpty() && !trim_blanks(text).isEmpty()) return std::nullopt;
     return out.value;
 }
 
-void g_check_cell(FlexGrid& grid, QString& text) {
+void g_check_cell(FlexGrid& grid, QString& text, Program& p) {
     const QString header = grid.TextMatrix(0, grid.Col());
-    const Outcome out = outcome_for(header, text);
+    const Outcome out = outcome_for(header, text, p);
     if (!out.known) {
         msg_box(QStringLiteral("define table cgrid"));
         return;
@@ -85,5 +86,5 @@ void g_check_cell(FlexGrid& grid, QString& text) {
         text = *out.value;
         grid.setText(text);
     }
-    program().unsaved_changes = 1;
+    p.unsaved_changes = 1;
 }

@@ -1,17 +1,20 @@
 #pragma once
 // The check of one typed cell value: the header of the grid's current column picks the rule,
 // the outcome goes into the current cell (every selected cell while the grid fills its
-// selection) and into text, and the store counts as changed.
+// selection) and into text, and the store counts as changed (p's unsaved flag). p also gives
+// the tag width and the region the rules hold to.
 
 #include <QString>
 #include <optional>
 
 class FlexGrid;
+struct Program;
 
 // A header without a rule shows "define table cgrid" and changes nothing.
-void g_check_cell(FlexGrid& grid, QString& text);
+void g_check_cell(FlexGrid& grid, QString& text, Program& p);
 
 // The value text becomes in a column of header, by the same rule as a typed value: the text
 // itself for a column without a rule (or a rule that leaves an empty entry alone); nullopt
 // when the rule reads nothing of a text that is not blank.
-std::optional<QString> check_cell_value(const QString& header, const QString& text);
+std::optional<QString> check_cell_value(const QString& header, const QString& text,
+                                        const Program& p);

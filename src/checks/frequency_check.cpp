@@ -61,8 +61,8 @@ const BandLimit kBandLimits[] = {
     {mhz(1300), INT64_MAX, mhz(1300), true, true, true},
 };
 
-std::int64_t apply_band_limits(std::int64_t hz) {
-    QString region = program().options.value(Option::Region);
+std::int64_t apply_band_limits(std::int64_t hz, const Program& p) {
+    QString region = p.options.value(Option::Region);
     if (region.isEmpty()) region = QStringLiteral("0");
     for (const BandLimit& b : kBandLimits) {
         const bool applies =
@@ -105,7 +105,7 @@ QString complete_freq_digits(const QString& text, QString* padded) {
     return out;
 }
 
-QString check_frequency(QString& text) {
+QString check_frequency(QString& text, const Program& p) {
     // Other commas are thousands separators, which the cleaning drops.
     if (comma_is_decimal_sign(text)) text.replace(u',', u'.');
     text = clean_freq_text(text);
@@ -122,7 +122,7 @@ QString check_frequency(QString& text) {
         beep();
         return {};
     }
-    const std::int64_t limited = apply_band_limits(hz);
+    const std::int64_t limited = apply_band_limits(hz, p);
     if (limited != hz)
         hz = limited;
     else if (off_raster(hz, text))

@@ -66,7 +66,8 @@ const ValueSet& value_set_of(GridRule rule) {
 
 class GridChecker {
   public:
-    GridChecker(FlexGrid& grid, const QStringList& stored_lines) : grid_(grid) {
+    GridChecker(FlexGrid& grid, const Program& p, const QStringList& stored_lines)
+        : grid_(grid), p_(p) {
         held_.resize(std::max(grid.Cols(), 1));
         const int mode_col = column_of(QStringLiteral("SQ Mode"));
         const int code_col = column_of(QStringLiteral("SQ Code"));
@@ -180,7 +181,7 @@ class GridChecker {
             case GridRule::Frequency:
                 each_row(false, [&](int r) {
                     QString entry = cell(r, c);
-                    if (!entry.isEmpty()) put_checked(r, c, check_frequency(entry), true);
+                    if (!entry.isEmpty()) put_checked(r, c, check_frequency(entry, p_), true);
                 });
                 break;
             case GridRule::Step:
@@ -198,7 +199,7 @@ class GridChecker {
                 break;
             case GridRule::Name:
                 each_row(false, [&](int r) {
-                    put_checked(r, c, clean_name(cell(r, c)).left(program().tag_width), false);
+                    put_checked(r, c, clean_name(cell(r, c)).left(p_.tag_width), false);
                 });
                 break;
             case GridRule::Talkgroup:
@@ -220,7 +221,7 @@ class GridChecker {
             case GridRule::ServiceType:
                 each_row(true, [&](int r) {
                     if (cell(r, c).isEmpty())
-                        put(r, c, program().options.value(Option::DefaultServiceType));
+                        put(r, c, p_.options.value(Option::DefaultServiceType));
                 });
                 break;
             case GridRule::SquelchMode:
@@ -289,6 +290,7 @@ class GridChecker {
     }
 
     FlexGrid& grid_;
+    const Program& p_;
     std::vector<QSet<QString>> held_;  // per column, the values the store holds
     QSet<QString> held_squelch_;       // the squelch modes and codes of the stored channels
     int last_used_ = 0;
@@ -297,9 +299,10 @@ class GridChecker {
 
 }  // namespace
 
-std::vector<RejectedCell> g_check_grid(FlexGrid* grid, const QStringList& stored_lines) {
+std::vector<RejectedCell> g_check_grid(FlexGrid* grid, const Program& p,
+                                       const QStringList& stored_lines) {
     if (!grid) return {};
-    GridChecker checker(*grid, stored_lines);
+    GridChecker checker(*grid, p, stored_lines);
     checker.run();
     return checker.rejected;
 }

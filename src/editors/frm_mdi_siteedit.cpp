@@ -418,7 +418,7 @@ void frm_mdi_siteedit::end_cell_edit() {
 void frm_mdi_siteedit::commit_cell(int row, int column, const QString& typed) {
     QString text = single_line_text(typed);
     // A frequency is normalised as every frequency entry of the program is.
-    if (column == kFrequencyColumn) text = check_frequency(text);
+    if (column == kFrequencyColumn) text = check_frequency(text, program());
     FlexGrid& g = grid();
     if (g.TextMatrix(row, column) == text) return;
     g.setTextMatrix(row, column, text);

@@ -3,14 +3,15 @@
 #include "checks/cell_check.h"
 
 ColumnReplace plan_column_replace(const QString& header, const QStringList& column,
-                                  const QString& find_text, const QString& replacement) {
+                                  const QString& find_text, const QString& replacement,
+                                  const Program& p) {
     ColumnReplace plan;
     if (find_text.isEmpty()) return plan;
     for (int i = 0; i < column.size(); ++i) {
         QString after = column[i];
         after.replace(find_text, replacement, Qt::CaseSensitive);
         if (after == column[i]) continue;
-        const std::optional<QString> checked = check_cell_value(header, after);
+        const std::optional<QString> checked = check_cell_value(header, after, p);
         if (!checked) {
             plan.cells.clear();
             plan.refused_row = i + 1;

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+struct Program;
+
 struct ColumnReplace {
     // The cells to write: data row (from 1) and its new text in normal form.
     std::vector<std::pair<int, QString>> cells;
@@ -16,9 +18,10 @@ struct ColumnReplace {
     int refused_row = 0;
 };
 
-// column holds the column's data cells, row 1 first.
+// column holds the column's data cells, row 1 first; p gives what the cell rules hold to.
 ColumnReplace plan_column_replace(const QString& header, const QStringList& column,
-                                  const QString& find_text, const QString& replacement);
+                                  const QString& find_text, const QString& replacement,
+                                  const Program& p);
 
 // "Replace stopped: row <n> would hold no valid value; nothing was replaced."
 QString replace_refused_text(int row);

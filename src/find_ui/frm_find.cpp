@@ -127,8 +127,8 @@ void frm_find::replace_in(FlexGrid* grid) {
     if (col <= 0) return;
     QStringList column;
     for (int r = 1; r < grid->Rows(); ++r) column << grid->TextMatrix(r, col);
-    const ColumnReplace plan =
-        plan_column_replace(grid->TextMatrix(0, col), column, Text1->text(), Text2->text());
+    const ColumnReplace plan = plan_column_replace(grid->TextMatrix(0, col), column, Text1->text(),
+                                                   Text2->text(), program());
     if (plan.refused_row > 0) {
         msg_box(replace_refused_text(plan.refused_row));
         return;

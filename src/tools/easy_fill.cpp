@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "checks/frequency_check.h"
+#include "core/program.h"
 #include "core/value_text.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
@@ -62,14 +63,15 @@ QString easy_fill_tag(const QString& text, bool series, int offset, int tag_widt
 }
 
 void run_easy_fill(FlexGrid& grid, EasyFillInput& in, const EasyFillColumns& columns, int lowest,
-                   int tag_width) {
+                   const Program& p) {
+    const int tag_width = p.tag_width;
     if (val(in.to) < val(in.from)) std::swap(in.from, in.to);
     if (val(in.from) < lowest) in.from = QString::number(lowest);
     if (val(in.to) > kHighestChannel) in.to = QString::number(kHighestChannel);
-    check_frequency(in.start);
+    check_frequency(in.start, p);
     // A stop box that holds no valid frequency stops nothing, so the range stays as typed.
     if (in.stop_on) {
-        if (val(in.stop) > 0) check_frequency(in.stop);
+        if (val(in.stop) > 0) check_frequency(in.stop, p);
         if (in.stop.isEmpty() || val(in.stop) <= 0) in.stop_on = false;
     }
     if (in.stop_on) in.to = QString::number(kStopChannel);

@@ -6,6 +6,7 @@
 #include <QString>
 
 class FlexGrid;
+struct Program;
 
 // The grid columns the setting fills write; -1 where the grid has none.
 struct EasyFillColumns {
@@ -52,6 +53,6 @@ QString easy_fill_tag(const QString& text, bool series, int offset, int tag_widt
 
 // Corrects the range, start, stop and step texts, then runs the ticked fills over grid.
 // Rows are appended up to each channel a fill writes. lowest is the system's first channel
-// number.
+// number. p gives the tag width and the region the frequencies are held to.
 void run_easy_fill(FlexGrid& grid, EasyFillInput& in, const EasyFillColumns& columns, int lowest,
-                   int tag_width);
+                   const Program& p);

@@ -193,7 +193,7 @@ void frm_efill::connect_controls() {
             [this](const QString& t) { Label7->setText(QString::number(t.size())); });
     connect(Text6, &QLineEdit::editingFinished, this, [this] {
         QString t = Text6->text();
-        Text6->setText(check_frequency(t));
+        Text6->setText(check_frequency(t, program()));
     });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
@@ -246,7 +246,7 @@ bool frm_efill::Command5_Click() {
     cols.attenuator = g_get_colnum(g, QStringLiteral("Attenuator"));
     cols.delay = g_get_colnum(g, QStringLiteral("Delay Time"));
     cols.avoid = g_get_colnum(g, QStringLiteral("Avoid"));
-    run_easy_fill(*g, in, cols, shell().num_offs, program().tag_width);
+    run_easy_fill(*g, in, cols, shell().num_offs, program());
     Text1->setText(in.from);
     Text2->setText(in.to);
     Text6->setText(in.start);

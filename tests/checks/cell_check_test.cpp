@@ -75,13 +75,13 @@ TEST_F(CellCheck, EachColumnRuleWritesItsOutcome) {
         grid.setText(u"old"_s);
         program().unsaved_changes = 0;
         QString text = QString::fromLatin1(c.entry);
-        g_check_cell(grid, text);
+        g_check_cell(grid, text, program());
         EXPECT_EQ(grid.Text(), QString::fromLatin1(c.cell)) << c.header << " " << c.entry;
         EXPECT_EQ(program().unsaved_changes, 1) << c.header;
     }
     use_header(u"Alpha Tag"_s);
     QString tag = QString(70, u'x');
-    g_check_cell(grid, tag);
+    g_check_cell(grid, tag, program());
     EXPECT_EQ(grid.Text(), QString(64, u'x'));
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
@@ -92,7 +92,7 @@ TEST_F(CellCheck, AColumnWithoutARuleIsReportedAndLeftAlone) {
         grid.setText(u"old"_s);
         program().unsaved_changes = 0;
         QString text = u"On"_s;
-        g_check_cell(grid, text);
+        g_check_cell(grid, text, program());
         EXPECT_EQ(grid.Text(), u"old"_s);
         EXPECT_EQ(program().unsaved_changes, 0);
     }

@@ -44,14 +44,14 @@ QString column_text(const FlexGrid& g, int c) {
 
 TEST_F(GridValidation, AGridWithNoRowInUseIsLeftAlone) {
     set_cell(2, u"Mode"_s, u"xyz"_s);
-    EXPECT_TRUE(g_check_grid(&grid).empty());
+    EXPECT_TRUE(g_check_grid(&grid, program()).empty());
     EXPECT_EQ(cell(2, u"Mode"_s), u"xyz"_s);
     EXPECT_EQ(program().unsaved_changes, 0);
 }
 
 TEST_F(GridValidation, EmptyCellsOfARowInUseTakeTheirDefaults) {
     set_cell(1, u"Frequency"_s, u"146.52"_s);
-    g_check_grid(&grid);
+    g_check_grid(&grid, program());
     EXPECT_EQ(row_text(1, {"Frequency", "Mode", "SQ Mode", "Service Type", "Delay Time",
                            "Volume Offset", "Alert Tone", "Alert Level", "Alert Light",
                            "Alert Pattern", "Avoid", "Attenuator", "Priority", "NumberTag"}),
@@ -84,9 +84,9 @@ TEST_F(GridValidation, AcceptedValuesStayAsTyped) {
     set_cell(2, u"Mode"_s, u"FM"_s);
     const auto second_pass = [&] {
         program().unsaved_changes = 0;
-        g_check_grid(&grid);
+        g_check_grid(&grid, program());
     };
-    g_check_grid(&grid);
+    g_check_grid(&grid, program());
     for (const auto& k : kept)
         EXPECT_EQ(cell(1, QString::fromLatin1(k[0])), QString::fromLatin1(k[1])) << k[0];
     EXPECT_EQ(row_text(2, {"SQ Mode", "Alert Pattern"}), u"IDAS|Fast Blink"_s);
@@ -99,7 +99,7 @@ TEST_F(GridValidation, AFrequencyThatCannotBeReadIsKeptMarkedAndReported) {
     set_cell(2, u"Frequency"_s, u"0"_s);
     set_cell(2, u"Alpha Tag"_s, u"Tower"_s);
     set_cell(3, u"Frequency"_s, u"abc"_s);
-    const std::vector<RejectedCell> rejected = g_check_grid(&grid);
+    const std::vector<RejectedCell> rejected = g_check_grid(&grid, program());
     const int freq = col_of(u"Frequency"_s);
     EXPECT_EQ(rejected, (std::vector<RejectedCell>{{2, freq, u"Frequency"_s, u"0"_s},
                                                    {3, freq, u"Frequency"_s, u"abc"_s}}));
@@ -157,7 +157,7 @@ TEST_F(GridValidation, SquelchCodesGetTheModeTheyBelongToOrAreReported) {
         set_cell(r, u"SQ Mode"_s, QString::fromLatin1(c.mode));
         ++r;
     }
-    const std::vector<RejectedCell> rejected = g_check_grid(&grid);
+    const std::vector<RejectedCell> rejected = g_check_grid(&grid, program());
     const int code_col = col_of(u"SQ Code"_s);
     r = 1;
     for (const auto& c : cases) {
@@ -181,7 +181,7 @@ TEST_F(GridValidation, RowsNotInUseGetOnlyTheEveryRowRules) {
     set_cell(2, u"Priority"_s, u"Yes"_s);
     set_cell(1, u"Priority"_s, u"on"_s);
     set_cell(8, u"Attenuator"_s, u"Yes"_s);
-    g_check_grid(&grid);
+    g_check_grid(&grid, program());
     EXPECT_EQ(cell(3, u"SQ Mode"_s), QString()) << "an unaccepted mode is emptied only";
     EXPECT_EQ(cell(4, u"SQ Mode"_s), u"DCS"_s);
     EXPECT_EQ(cell(5, u"NumberTag"_s), QString());
@@ -199,7 +199,7 @@ TEST_F(GridValidation, TalkgroupAndSiteColumns) {
     talkgroups.setTextMatrix(1, 1, u"I12a"_s);
     talkgroups.setTextMatrix(2, 1, u"abc"_s);  // would clean to nothing: kept and reported
     talkgroups.setTextMatrix(1, 2, QString(80, u'n') + u"\""_s);
-    const std::vector<RejectedCell> rejected = g_check_grid(&talkgroups);
+    const std::vector<RejectedCell> rejected = g_check_grid(&talkgroups, program());
     EXPECT_EQ(rejected, (std::vector<RejectedCell>{{2, 1, u"Talkgroup"_s, u"abc"_s}}));
     EXPECT_EQ(talkgroups.TextMatrix(1, 1) + u'|' + talkgroups.TextMatrix(2, 1), u"i12|abc"_s);
     EXPECT_EQ(talkgroups.TextMatrix(1, 2), QString(64, u'n'));
@@ -215,20 +215,20 @@ TEST_F(GridValidation, TalkgroupAndSiteColumns) {
     sites.setTextMatrix(1, 1, u"851.0125"_s);
     sites.setTextMatrix(1, lcn, u"0"_s);
     sites.setTextMatrix(2, lcn, u"45"_s);
-    g_check_grid(&sites);
+    g_check_grid(&sites, program());
     EXPECT_EQ(column_text(sites, lcn), u"1|30|1|1"_s);
 }
 
 TEST_F(GridValidation, ListEditorColumns) {
     FlexGrid g;
     single_column(g, u"Lo Chan:"_s, {u"12.7"_s, u"-4"_s, u"70000"_s, QString()});
-    g_check_grid(&g);
+    g_check_grid(&g, program());
     EXPECT_EQ(column_text(g, 2), u"12|0|65535|"_s);
     single_column(g, u"Step:"_s, {u"12.5"_s, u"7"_s, QString()});
-    g_check_grid(&g);
+    g_check_grid(&g, program());
     EXPECT_EQ(column_text(g, 2), u"12.500|5.000|"_s);
     single_column(g, u"Upper:"_s, {u"146.52"_s});
-    g_check_grid(&g);
+    g_check_grid(&g, program());
     EXPECT_EQ(column_text(g, 2), u"146.52"_s) << "left alone by the whole-grid check";
 }
 
@@ -285,7 +285,7 @@ TEST_F(GridValidation, ValuesTheStoreHoldsStayWhatIsNewIsNormalised) {
     set_cell(4, u"SQ Code"_s, u"999"_s);
 
     const int code_col = col_of(u"SQ Code"_s);
-    EXPECT_EQ(g_check_grid(&grid, stored),
+    EXPECT_EQ(g_check_grid(&grid, program(), stored),
               (std::vector<RejectedCell>{{3, code_col, u"SQ Code"_s, raw}}));
     const auto columns = {"Frequency", "Alpha Tag", "Mode", "SQ Mode", "SQ Code", "NumberTag"};
     EXPECT_EQ(row_text(1, columns), u"9.500000|%1|AM||%2|Off"_s.arg(name, raw));
@@ -294,7 +294,7 @@ TEST_F(GridValidation, ValuesTheStoreHoldsStayWhatIsNewIsNormalised) {
     EXPECT_EQ(row_text(4, {"SQ Mode", "SQ Code"}), u"DCS|999"_s);
 
     // Without the stored lines the first row is normalised like any other.
-    g_check_grid(&grid);
+    g_check_grid(&grid, program());
     EXPECT_EQ(row_text(1, {"Alpha Tag", "SQ Mode", "SQ Code", "NumberTag"}),
               u"\u00c9quipe [A]|All|EC100.0|0"_s);
 }

@@ -170,7 +170,8 @@ TEST_P(PastedReplacementTest, TheBoxShowsOnlyWhatAFileCanHold) {
     EXPECT_EQ(paste_into(w.Text2, GetParam().text), GetParam().shown);
     w.Command2_Click();
     EXPECT_EQ(grid.TextMatrix(1, 2),
-              check_cell_value(u"Alpha Tag"_s, "Fire " + GetParam().shown).value_or("refused"));
+              check_cell_value(u"Alpha Tag"_s, "Fire " + GetParam().shown, program())
+                  .value_or("refused"));
     EXPECT_EQ(grid.TextMatrix(2, 2), "plain");
 }
 
@@ -193,7 +194,7 @@ TEST_F(FindReplaceTest, ReplacedFrequenciesAreChecked) {
     w.Text1->setText("154.43");
     w.Text2->setText("460.5");
     w.Command2_Click();
-    const auto expected = check_cell_value("Frequency", "460.50000");
+    const auto expected = check_cell_value("Frequency", "460.50000", program());
     ASSERT_TRUE(expected.has_value());
     EXPECT_EQ(grid.TextMatrix(1, 1), *expected);
     EXPECT_EQ(grid.TextMatrix(2, 1), "155.100000");
