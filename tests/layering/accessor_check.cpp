@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "source_text.h"
 
@@ -47,16 +48,28 @@ struct Call {
     QString name;
 };
 
+// A declaration or definition has a type before the name, with at most one "&" or "*":
+// "StoreState& store()", "ListDocument document()". A word that is a keyword ("return
+// *list_tables()") or an operator ("a && program()", "x = *store()") makes it a call.
+bool is_declaration(const QString& before) {
+    static const QRegularExpression type_then_name(
+        QStringLiteral("(?<![\\w:])([A-Za-z_]\\w*(?:::\\w+)*)(?:\\s*<[^;{}()]*>)?\\s*[&*]?\\s*$"));
+    static const QSet<QString> keywords = {
+        QStringLiteral("return"), QStringLiteral("throw"),    QStringLiteral("co_return"),
+        QStringLiteral("co_yield"), QStringLiteral("co_await"), QStringLiteral("else"),
+        QStringLiteral("do"),     QStringLiteral("case"),     QStringLiteral("delete"),
+        QStringLiteral("new"),    QStringLiteral("sizeof"),   QStringLiteral("not"),
+        QStringLiteral("and"),    QStringLiteral("or"),       QStringLiteral("typeid")};
+    const QRegularExpressionMatch m = type_then_name.match(before);
+    return m.hasMatch() && !keywords.contains(m.captured(1));
+}
+
 std::vector<Call> calls_in(const QString& code) {
     std::vector<Call> calls;
     QRegularExpressionMatchIterator it = accessor_call().globalMatch(code);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        // A declaration or definition has a type before the name: "X& store()".
-        const QString before = code.left(m.capturedStart()).trimmed();
-        if (before.endsWith(u'&') || before.endsWith(u'*')) continue;
-        static const QRegularExpression type_word(QStringLiteral("\\b[A-Z]\\w*$"));
-        if (type_word.match(before).hasMatch()) continue;
+        if (is_declaration(code.left(m.capturedStart()))) continue;
         calls.push_back({int(code.left(m.capturedStart()).count(u'\n')) + 1, m.captured(1)});
     }
     return calls;

@@ -48,15 +48,22 @@ TEST_F(AccessorFixture, CallsInModelFilesAreNamedAndTheRestIsNot) {
         "void g() {\n"
         "    int n = store().x + program().y;\n"
         "    h(list_files ( ));\n"
-        "}\n");
+        "    if (a && program().b) return *list_tables();\n"
+        "    const auto& q = *store();\n"
+        "}\n"
+        "const Program &program();\n"
+        "std::vector<int>* list_files();\n");
     put("model/sub/b.h", "inline void k() { document(); }\n");
     put("view/w.cpp", "void w() { store(); }\n");
     EXPECT_EQ(check(QString()),
               "model/a.cpp:7: store() in a model library (0 allowed)\n"
               "model/a.cpp:7: program() in a model library (0 allowed)\n"
               "model/a.cpp:8: list_files() in a model library (0 allowed)\n"
+              "model/a.cpp:9: program() in a model library (0 allowed)\n"
+              "model/a.cpp:9: list_tables() in a model library (0 allowed)\n"
+              "model/a.cpp:10: store() in a model library (0 allowed)\n"
               "model/sub/b.h:1: document() in a model library (0 allowed)");
-    EXPECT_EQ(check(QStringLiteral("model/a.cpp 3  # why\nmodel/sub/b.h 1\n")), "");
+    EXPECT_EQ(check(QStringLiteral("model/a.cpp 6  # why\nmodel/sub/b.h 1\n")), "");
 }
 
 TEST_F(AccessorFixture, TheAllowListOnlyShrinks) {
