@@ -55,11 +55,11 @@ bool is_declaration(const QString& before) {
     static const QRegularExpression type_then_name(
         QStringLiteral("(?<![\\w:])([A-Za-z_]\\w*(?:::\\w+)*)(?:\\s*<[^;{}()]*>)?\\s*[&*]?\\s*$"));
     static const QSet<QString> keywords = {
-        QStringLiteral("return"), QStringLiteral("throw"),    QStringLiteral("co_return"),
+        QStringLiteral("return"),   QStringLiteral("throw"),    QStringLiteral("co_return"),
         QStringLiteral("co_yield"), QStringLiteral("co_await"), QStringLiteral("else"),
-        QStringLiteral("do"),     QStringLiteral("case"),     QStringLiteral("delete"),
-        QStringLiteral("new"),    QStringLiteral("sizeof"),   QStringLiteral("not"),
-        QStringLiteral("and"),    QStringLiteral("or"),       QStringLiteral("typeid")};
+        QStringLiteral("do"),       QStringLiteral("case"),     QStringLiteral("delete"),
+        QStringLiteral("new"),      QStringLiteral("sizeof"),   QStringLiteral("not"),
+        QStringLiteral("and"),      QStringLiteral("or"),       QStringLiteral("typeid")};
     const QRegularExpressionMatch m = type_then_name.match(before);
     return m.hasMatch() && !keywords.contains(m.captured(1));
 }
