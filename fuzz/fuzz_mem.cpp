@@ -8,6 +8,7 @@
 #include "core/program.h"
 #include "fuzz_support.h"
 #include "store/channel_files.h"
+#include "store/list_tables.h"
 #include "store/node_keys.h"
 #include "store/store_state.h"
 #include "transfer/memory_import.h"
@@ -15,7 +16,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzRun run;
     const QString path = input_file(QStringLiteral("in.mem"), data, size);
-    const ImportOutcome out = import_memory_file(path);
+    const ImportOutcome out = import_memory_file(path, program(), store(), list_tables());
     const qsizetype lines = line_count(data, size);
     for (int line : out.report.lines()) FUZZ_CHECK(line >= 1 && line <= lines);
     NodeTree& tree = store().tv_data;

@@ -13,9 +13,9 @@
 class DepartmentLines {
   public:
     void append(int system, int group, const QString& line) { files_[{system, group}] << line; }
-    // Writes every gathered file into the session folder, each aside and then replacing the
-    // old one; a file that cannot be written is reported (its old contents stay).
-    void write_all(ImportReport& report) const;
+    // Writes every gathered file into the session folder temp_folder, each aside and then
+    // replacing the old one; a file that cannot be written is reported (its old contents stay).
+    void write_all(ImportReport& report, const QString& temp_folder) const;
 
   private:
     std::map<std::pair<int, int>, QStringList> files_;

@@ -13,10 +13,10 @@ constexpr int kTailColumn = 9;  // the tail starts after nine characters
 
 }  // namespace
 
-QStringList fav_data_lines() {
+QStringList fav_data_lines(const ListTables& lists) {
     QStringList out{QStringLiteral("[Zorm CSV FILE]")};
     for (int i = kFirstList; i <= kLastList; ++i) {
-        const FavListEntry& e = list_tables().fav(i);
+        const FavListEntry& e = lists.fav(i);
         if (!e.in_use) continue;
         const QString head = QStringLiteral("[FQK] ") + e.quick_key;
         const QString tail =

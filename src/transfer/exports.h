@@ -6,9 +6,10 @@
 #include <QStringList>
 
 class FlexGrid;
+struct ListTables;
 
-// "[Zorm CSV FILE]" and one record per open list, lists 1 to 99 in order.
-QStringList fav_data_lines();
+// "[Zorm CSV FILE]" and one record per open list of lists, lists 1 to 99 in order.
+QStringList fav_data_lines(const ListTables& lists);
 
 // The header row, then every row whose first data cell (column 1) holds text, cells joined
 // by "," (a cell's own commas written as ";").

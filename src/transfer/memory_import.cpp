@@ -66,7 +66,8 @@ int type_code_of(const QString& record) {
 
 class Reader {
   public:
-    Reader(ImportOutcome& out, int system) : out_(out), sss_(system) {}
+    Reader(ImportOutcome& out, int system, const Program& p, StoreState& s, ListTables& lists)
+        : out_(out), p_(p), st_(s), lists_(lists), sss_(system) {}
     void tag_line(int number, const QString& text);
     void bank_pass(const std::vector<QString>& lines);
     void finish();
@@ -76,7 +77,9 @@ class Reader {
     bool add(int number, const QString& parent, const QString& key, const QString& text);
 
     ImportOutcome& out_;
-    StoreState& st_ = store();
+    const Program& p_;
+    StoreState& st_;
+    ListTables& lists_;
     DepartmentLines files_;
     int sss_;
     bool system_ok_ = false;
@@ -113,7 +116,7 @@ void Reader::tag_line(int number, const QString& text) {
             row->in_use = true;
             row->type_code = type_code_of(*record);
         }
-        list_tables().set_system_file(sss_, QString());
+        lists_.set_system_file(sss_, QString());
         if (conventional_)
             add(number, sys_key(sss_), band_plan_key(sss_, 1), imported_band_plan_record());
         return;
@@ -124,7 +127,7 @@ void Reader::tag_line(int number, const QString& text) {
         if (cell(f, 5) != QLatin1String("1")) return;
         if (!system_ok_) {
             out_.report.add(number, mem_reason::kNoSystem);
-        } else if (ggg_ > program().max_groups) {
+        } else if (ggg_ > p_.max_groups) {
             out_.report.add(number, mem_reason::kPastRange);
         } else {
             add(number, sys_key(sss_), group_key(sss_, ggg_),
@@ -206,7 +209,7 @@ void Reader::finish() {
     // Trunk frequencies of a system without sites have no site to go under.
     if (system_ok_ && !conventional_ && ttt_ == 0)
         for (int number : trunk_lines_) out_.report.add(number, mem_reason::kTrunkFrequency);
-    files_.write_all(out_.report);
+    files_.write_all(out_.report, p_.temp_folder);
 }
 
 const std::array<const char*, 7> kMarks{"Zorm246 MEM V1.00",
@@ -225,10 +228,10 @@ bool has_memory_file_mark(const QString& first_line) {
     return false;
 }
 
-ImportOutcome import_memory_file(const QString& path) {
+ImportOutcome import_memory_file(const QString& path, Program& p, StoreState& st,
+                                 ListTables& lists) {
     ImportOutcome out;
-    StoreState& st = store();
-    const int sss = g_n_i(QStringLiteral("system"), st.tv_data, 0, program(), st.system_table);
+    const int sss = g_n_i(QStringLiteral("system"), st.tv_data, 0, p, st.system_table);
     if (sss <= 0 || st.tv_data.count() > kMaxStoreNodes) {
         out.status = storage_full_status();
         return out;
@@ -245,10 +248,10 @@ ImportOutcome import_memory_file(const QString& path) {
         msg_box(QStringLiteral("File not compatible, or saved in newer format"));
         return out;
     }
-    Reader reader(out, sss);
+    Reader reader(out, sss, p, st, lists);
     for (size_t i = 1; i < lines.size(); ++i) reader.tag_line(static_cast<int>(i) + 1, lines[i]);
     if (reader.has_system()) reader.bank_pass(lines);
     reader.finish();
-    if (out.nodes_added > 0) program().unsaved_changes = 1;
+    if (out.nodes_added > 0) p.unsaved_changes = 1;
     return out;
 }

@@ -57,7 +57,7 @@ enum : int { kProducer = 1, kSiteFrequency = 3, kLogicalChannel = 4, kFirstCell 
 // continues the first one's site and department numbers.
 class Reader {
   public:
-    explicit Reader(ImportOutcome& out) : out_(out) {}
+    Reader(ImportOutcome& out, const Program& p, StoreState& s) : out_(out), p_(p), st_(s) {}
 
     // False when the import has to stop.
     bool line(int number, const QString& text);
@@ -76,7 +76,8 @@ class Reader {
     QString own_channel(const QStringList& f, bool conventional) const;
 
     ImportOutcome& out_;
-    StoreState& st_ = store();
+    const Program& p_;
+    StoreState& st_;
     DepartmentLines files_;
     bool seen_system_ = false;
     int sss_ = -1;  // -1: no system, or one that was skipped
@@ -119,7 +120,7 @@ void Reader::system(int number, const QString& text, const QStringList& f) {
         out_.report.add(number, qxf_reason::kUnknownType);
         return;
     }
-    sss_ = g_n_i(QStringLiteral("system"), st_.tv_data, 0, program(), st_.system_table);
+    sss_ = g_n_i(QStringLiteral("system"), st_.tv_data, 0, p_, st_.system_table);
     if (sss_ < 1) {
         sss_ = -1;
         full_ = true;
@@ -172,7 +173,7 @@ void Reader::bank(int number, const QStringList& f, bool trunked) {
     ++ggg_;
     dept_ok_ = false;
     if (!in_system(number)) return;
-    if (ggg_ > program().max_groups) {
+    if (ggg_ > p_.max_groups) {
         out_.report.add(number, qxf_reason::kPastRange);
         return;
     }
@@ -194,7 +195,7 @@ void Reader::channel(int number, const QStringList& f, bool conventional) {
         out_.report.add(number, qxf_reason::kPastRange);
         return;
     }
-    const QString service = program().options[Option::DefaultServiceType];
+    const QString service = p_.options[Option::DefaultServiceType];
     QString line;
     if (own_) {
         line = own_channel(f, conventional);
@@ -236,7 +237,7 @@ bool Reader::line(int number, const QString& text) {
     const QStringList f = split_quoted_fields(text);
     switch (tag) {
         case Tag::Producer:
-            own_ = quoted_field(f, qxf_position::kProducer) == program().edition_name;
+            own_ = quoted_field(f, qxf_position::kProducer) == p_.edition_name;
             break;
         case Tag::System:
             system(number, text, f);
@@ -271,13 +272,13 @@ bool Reader::line(int number, const QString& text) {
 }
 
 void Reader::finish() {
-    files_.write_all(out_.report);
+    files_.write_all(out_.report, p_.temp_folder);
     if (!seen_system_) out_.report.add(0, qxf_reason::kNoSystem);
 }
 
 }  // namespace
 
-ImportOutcome import_system_text_file(const QString& path) {
+ImportOutcome import_system_text_file(const QString& path, Program& p, StoreState& s) {
     ImportOutcome out;
     if (!QFileInfo(path).isFile()) {
         msg_box(QStringLiteral("File error: check if file exists:    ") + path);
@@ -285,13 +286,13 @@ ImportOutcome import_system_text_file(const QString& path) {
     }
     const std::optional<QByteArray> bytes = read_file_bytes(path);
     if (!bytes) return out;
-    Reader reader(out);
+    Reader reader(out, p, s);
     ByteLineReader lines(*bytes);
     QByteArrayView raw;
     int number = 0;
     while (lines.next(raw))
         if (!reader.line(++number, decode_ansi(raw))) break;
     reader.finish();
-    if (out.nodes_added > 0) program().unsaved_changes = 1;
+    if (out.nodes_added > 0) p.unsaved_changes = 1;
     return out;
 }

@@ -95,9 +95,8 @@ void add_departments(int system, const SystemTextSource& source, const NodeTree&
 
 }  // namespace
 
-QStringList system_text_lines(int system, const SystemTextSource& source) {
-    const Program& p = program();
-    const StoreState& st = store();
+QStringList system_text_lines(int system, const SystemTextSource& source, const Program& p,
+                              const StoreState& st) {
     QStringList out;
     out << QStringLiteral("QX,1.00,") + p.edition_name << QStringLiteral("[MDL],x2a")
         << QStringLiteral("[Zorm],") + p.edition_name << QStringLiteral("[NUMBANKS],20")
@@ -117,6 +116,6 @@ QStringList system_text_lines(int system, const SystemTextSource& source) {
 }
 
 bool save_qxf_file(const QString& path, int system, const SystemTextSource& source,
-                   FileWriteError* error) {
-    return write_text_lines(FileKind::Kept, path, system_text_lines(system, source), error);
+                   const Program& p, const StoreState& s, FileWriteError* error) {
+    return write_text_lines(FileKind::Kept, path, system_text_lines(system, source, p, s), error);
 }

@@ -9,6 +9,8 @@
 
 class FlexGrid;
 struct FileWriteError;
+struct Program;
+struct StoreState;
 
 // The system's records and one grid per department in use (rows from 1, the row number in
 // column 0 and the channel fields of the department file after it).
@@ -19,10 +21,11 @@ struct SystemTextSource {
     std::map<int, const FlexGrid*> departments;
 };
 
-// The lines of the file for system of the store.
-QStringList system_text_lines(int system, const SystemTextSource& source);
+// The lines of the file for system of the store s, headed with p's edition and capacity.
+QStringList system_text_lines(int system, const SystemTextSource& source, const Program& p,
+                              const StoreState& s);
 
 // Writes the file aside and replaces path with it; false, the old file kept and the reason in
 // error (when given), when it cannot be written.
 bool save_qxf_file(const QString& path, int system, const SystemTextSource& source,
-                   FileWriteError* error = nullptr);
+                   const Program& p, const StoreState& s, FileWriteError* error = nullptr);

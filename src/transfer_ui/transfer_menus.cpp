@@ -93,7 +93,7 @@ void export_command(int index) {
         const QString path =
             show_file_dialog(kDialogSave, kFormatCsvExport, 0, QString(), QString());
         shell().current_file = path;
-        if (!path.isEmpty()) write_export_file(path, fav_data_lines());
+        if (!path.isEmpty()) write_export_file(path, fav_data_lines(list_tables()));
         return;
     }
     Command12_Click();
@@ -165,10 +165,16 @@ void batch_import_hpd() {
 }
 
 void register_transfer_commands() {
-    import_command(QStringLiteral("Import Zorm396/996 File"),
-                   [] { file_import(kFormatMemory, import_memory_file); });
-    import_command(QStringLiteral("Import Zorm XT File"),
-                   [] { file_import(kFormatSystemText, import_system_text_file); });
+    import_command(QStringLiteral("Import Zorm396/996 File"), [] {
+        file_import(kFormatMemory, [](const QString& path) {
+            return import_memory_file(path, program(), store(), list_tables());
+        });
+    });
+    import_command(QStringLiteral("Import Zorm XT File"), [] {
+        file_import(kFormatSystemText, [](const QString& path) {
+            return import_system_text_file(path, program(), store());
+        });
+    });
     import_command(QStringLiteral("Import CSV File"),
                    [] { show_window(QStringLiteral("frm_csvimport"), false); });
     import_command(QStringLiteral("Conv. Systems from HPD file"),

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/flex_grid.h"
+#include "store/list_tables.h"
 #include "store/node_keys.h"
 #include "transfer/csv_mapper.h"
 #include "transfer/memory_import.h"
@@ -107,9 +108,13 @@ TEST_F(BadInputTest, SystemTextFiles) {
          }},
         {"binary", binary_bytes(), [](const ImportOutcome& o) { EXPECT_EQ(o.nodes_added, 0); }},
     };
-    run(cases, import_system_text_file, ".qxf");
+    run(
+        cases,
+        [](const QString& path) { return import_system_text_file(path, program(), store()); },
+        ".qxf");
     // The message names the file, counts each reason and lists the first lines.
-    const ImportOutcome out = import_system_text_file(file_with("x.qxf", cases[2].bytes));
+    const ImportOutcome out =
+        import_system_text_file(file_with("x.qxf", cases[2].bytes), program(), store());
     EXPECT_EQ(out.report.message(tmp_path("in/x.qxf")),
               "x.qxf: not everything was imported.\r\nline before the first system line: 2\r\n"
               "no system line in the file: 1\r\nLines: 2, 3");
@@ -155,7 +160,12 @@ TEST_F(BadInputTest, MemoryFiles) {
          }},
         {"binary", binary_bytes(), [](const ImportOutcome& o) { EXPECT_EQ(o.nodes_added, 0); }},
     };
-    run(cases, import_memory_file, ".mem");
+    run(
+        cases,
+        [](const QString& path) {
+            return import_memory_file(path, program(), store(), list_tables());
+        },
+        ".mem");
 }
 
 TEST_F(BadInputTest, MapperFiles) {

@@ -24,7 +24,8 @@ QByteArray memory_file(const QByteArray& mark, const QList<QByteArray>& tagged,
 using MemoryImportTest = FormatsTest;
 
 TEST_F(MemoryImportTest, EveryValueOfTheFileArrives) {
-    const ImportOutcome out = import_memory_file(fixture("county.mem"));
+    const ImportOutcome out =
+        import_memory_file(fixture("county.mem"), program(), store(), list_tables());
     EXPECT_EQ(record(sys_key(1)),
               QString::fromUtf8("SIN,Conventional,0,StateId=0,County é,Off,01/01/2010 10:00:00,"
                                 "Conventional"));
@@ -65,7 +66,8 @@ TEST_F(MemoryImportTest, OnlyTheFirstLineDecidesWhetherTheFileIsRead) {
         prompts.clear();
         store().tv_data.clear();
         import_memory_file(
-            file_with("m.dat", memory_file(c.mark, {"SYSDATA#,S,,,,,,,,,0"}, {}, {})));
+            file_with("m.dat", memory_file(c.mark, {"SYSDATA#,S,,,,,,,,,0"}, {}, {})), program(),
+            store(), list_tables());
         EXPECT_EQ(store().tv_data.contains(sys_key(1)), c.accepted) << c.mark;
         EXPECT_EQ(prompts.messages(),
                   c.accepted ? QStringList{}
@@ -92,7 +94,8 @@ TEST_F(MemoryImportTest, TypeCodesPickTheRecord) {
         store().tv_data.clear();
         const ImportOutcome out = import_memory_file(
             file_with("t.mem", memory_file("Zorm246 MEM V1.00",
-                                           {QByteArray("SYSDATA#,S,,,,,,,,,") + c.code}, {}, {})));
+                                           {QByteArray("SYSDATA#,S,,,,,,,,,") + c.code}, {}, {})),
+            program(), store(), list_tables());
         EXPECT_EQ(csv_field(record(sys_key(1)), 1), c.type) << c.code;
         EXPECT_EQ(store().tv_data.contains(band_plan_key(1, 1)), c.band_plan) << c.code;
         if (*c.type) {
@@ -105,7 +108,8 @@ TEST_F(MemoryImportTest, TypeCodesPickTheRecord) {
     // The Motorola record carries its own five further fields and no list field.
     store().tv_data.clear();
     import_memory_file(
-        file_with("m.mem", memory_file("Zorm246 MEM V1.00", {"SYSDATA#,M,,,,,,,,,2"}, {}, {})));
+        file_with("m.mem", memory_file("Zorm246 MEM V1.00", {"SYSDATA#,M,,,,,,,,,2"}, {}, {})),
+        program(), store(), list_tables());
     EXPECT_EQ(record(sys_key(1)),
               "SIN,Motorola,0,StateId=0,M,Off,01/01/2010 10:00:00,Motorola,0,Off,Auto,0,Search");
 }
@@ -116,7 +120,8 @@ TEST_F(MemoryImportTest, SiteFrequencyOfTheSecondSiteOfSystemSeven) {
         file_with("s.mem", memory_file("Zorm996 MEM V1.00",
                                        {"SITEFR#,08000000,1", "SYSDATA#,T,,,,,,,,,1", "SITESET#,A",
                                         "SITESET#,B", "SITEFR#,08511250,07", "SITEFR#,08520000,"},
-                                       {}, {})));
+                                       {}, {})),
+        program(), store(), list_tables());
     EXPECT_EQ(record(site_freq_key(7, 2, 1)), "TFQ,0851.1250,7");
     EXPECT_EQ(record(site_freq_key(7, 2, 2)), "TFQ,0852.0000,0");
     // The site frequency before the system has nothing to go under.
@@ -124,10 +129,12 @@ TEST_F(MemoryImportTest, SiteFrequencyOfTheSecondSiteOfSystemSeven) {
 }
 
 TEST_F(MemoryImportTest, BankCountsPastTheEndAndTrunkFrequenciesAreReported) {
-    const ImportOutcome out = import_memory_file(file_with(
-        "b.mem", memory_file("Zorm996 MEM V1.00",
-                             {"SYSDATA#,T,,,,,,,,,1", "GROUPDATA#,G,,,,1", "TRKFR#,851.0,,1"}, {5},
-                             {"CHN,100,A,0", "CHN,200,B,0"})));
+    const ImportOutcome out = import_memory_file(
+        file_with("b.mem",
+                  memory_file("Zorm996 MEM V1.00",
+                              {"SYSDATA#,T,,,,,,,,,1", "GROUPDATA#,G,,,,1", "TRKFR#,851.0,,1"}, {5},
+                              {"CHN,100,A,0", "CHN,200,B,0"})),
+        program(), store(), list_tables());
     EXPECT_EQ(channel_lines(1, 0), (QStringList{"1,100,A,0", "2,200,B,0"}));
     EXPECT_EQ(out.report.count(mem_reason::kMissingBankLines), 1);
     EXPECT_EQ(out.report.count(mem_reason::kTrunkFrequency), 1);
@@ -136,10 +143,10 @@ TEST_F(MemoryImportTest, BankCountsPastTheEndAndTrunkFrequenciesAreReported) {
 
 TEST_F(MemoryImportTest, FullStoreAndMissingFile) {
     store().tv_data.add("", sys_key(1), "SIN");
-    import_memory_file(tmp_path("none.mem"));
+    import_memory_file(tmp_path("none.mem"), program(), store(), list_tables());
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_FALSE(store().system_table.row(2).in_use);
     for (int s = 2; s <= program().max_systems; ++s) store().tv_data.add("", sys_key(s), "SIN");
-    EXPECT_EQ(import_memory_file(fixture("county.mem")).status,
+    EXPECT_EQ(import_memory_file(fixture("county.mem"), program(), store(), list_tables()).status,
               "out of storage space, reached system limit.");
 }

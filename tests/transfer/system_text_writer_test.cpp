@@ -69,12 +69,12 @@ TEST_F(SystemTextWriterTest, WrittenFilesReadBackToTheSameRecordsAndLines) {
         store().tv_data.clear();
         use_session_folder();
         program().options[Option::DefaultServiceType] = QStringLiteral("Fire Dispatch");
-        import_system_text_file(fixture(name));
+        import_system_text_file(fixture(name), program(), store());
         Departments d;
         const QString out = tmp_path(QStringLiteral("out/") + name);
         QDir().mkpath(tmp_path("out"));
-        ASSERT_TRUE(save_qxf_file(out, 1, d.source(1))) << name;
-        const ImportOutcome again = import_system_text_file(out);
+        ASSERT_TRUE(save_qxf_file(out, 1, d.source(1), program(), store())) << name;
+        const ImportOutcome again = import_system_text_file(out, program(), store());
         EXPECT_TRUE(again.report.empty()) << again.report.message(out).toStdString();
         EXPECT_EQ(record(sys_key(2)).section(u',', 1), record(sys_key(1)).section(u',', 1));
         EXPECT_EQ(subtree(2), subtree(1)) << name;
@@ -109,7 +109,7 @@ TEST_F(SystemTextWriterTest, SmallSystemGivesTheseBytes) {
     SystemTextSource source{get_record(sys_key(1), t), get_record(trunk_key(1), t), {}, {}};
     source.departments[25] = &grid;
     const QString path = tmp_path("small.qxf");
-    ASSERT_TRUE(save_qxf_file(path, 1, source));
+    ASSERT_TRUE(save_qxf_file(path, 1, source, program(), store()));
     const QByteArray empties = QByteArray(",\"\"").repeated(15);
     EXPECT_EQ(read_bytes(path),
               "QX,1.00,Zorm536PRO\r\n[MDL],x2a\r\n[Zorm],Zorm536PRO\r\n[NUMBANKS],20\r\n"
@@ -128,7 +128,8 @@ TEST_F(SystemTextWriterTest, UnwritableTargetKeepsTheOldFile) {
     write_bytes(path, "old");
     {
         const FileSizeLimit limit(10);
-        EXPECT_FALSE(save_qxf_file(path, 1, {get_record(sys_key(1), store().tv_data), {}, {}, {}}));
+        EXPECT_FALSE(save_qxf_file(path, 1, {get_record(sys_key(1), store().tv_data), {}, {}, {}},
+                                   program(), store()));
     }
     EXPECT_EQ(read_bytes(path), "old");
 }
