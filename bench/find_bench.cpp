@@ -119,7 +119,7 @@ void BM_BulkApplyAllRowsToEveryChannel(benchmark::State& state) {
         const QString v = (round++ % 2) ? QStringLiteral("A") : QStringLiteral("B");
         std::map<int, QString> enabled;
         for (const SuperSettingRow& r : kSuperSettingRows) enabled[r.k] = v;
-        bulk_apply(false, keys, enabled);
+        bulk_apply(false, keys, enabled, program());
     }
 }
 BENCHMARK(BM_BulkApplyAllRowsToEveryChannel)->Unit(benchmark::kMillisecond);
