@@ -61,7 +61,7 @@ void BM_AllSystemsDuplicates(benchmark::State& state) {
     size_t rows = 0;
     for (auto _ : state) {
         laad_van_tempie(frequencies ? "FRQ-" : "TID-", 0, store(), program().temp_folder);
-        rows = find_dup_channels_tmp(store().TreeView1, frequencies).size();
+        rows = find_dup_channels_tmp(store().TreeView1, store(), frequencies).size();
     }
     state.counters["rows"] = double(rows);
 }
@@ -99,7 +99,7 @@ void BM_CurrentSystemDuplicates(benchmark::State& state) {
     big_system();
     laad_van_tempie("FRQ-", 5, store(), program().temp_folder);
     size_t rows = 0;
-    for (auto _ : state) rows = find_dup_channels(store().TreeView1, 5, true).size();
+    for (auto _ : state) rows = find_dup_channels(store().TreeView1, store(), 5, true).size();
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(BM_CurrentSystemDuplicates)->Unit(benchmark::kMillisecond);
@@ -119,7 +119,7 @@ void BM_BulkApplyAllRowsToEveryChannel(benchmark::State& state) {
         const QString v = (round++ % 2) ? QStringLiteral("A") : QStringLiteral("B");
         std::map<int, QString> enabled;
         for (const SuperSettingRow& r : kSuperSettingRows) enabled[r.k] = v;
-        bulk_apply(false, keys, enabled);
+        bulk_apply(false, keys, enabled, program());
     }
 }
 BENCHMARK(BM_BulkApplyAllRowsToEveryChannel)->Unit(benchmark::kMillisecond);

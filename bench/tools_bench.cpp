@@ -73,7 +73,7 @@ void BM_AlphaTagPassCenterAllTargets(benchmark::State& state) {
         state.PauseTiming();
         s.restore();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(run_alpha_tag_pass(store().tv_data, pass));
+        benchmark::DoNotOptimize(run_alpha_tag_pass(store().tv_data, pass, program()));
     }
     state.counters["lines"] = double(s.files.size() * kSessionLinesPerDepartment);
 }

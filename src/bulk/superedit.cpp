@@ -37,9 +37,9 @@ bool offered(const QString& type, bool talkgroups) {
            type == QStringLiteral("Edacs Narrow/Wide") || type == QStringLiteral("LTR");
 }
 
-QString group_name(int s, int g) {
+QString group_name(const StoreState& st, int s, int g) {
     if (s > limits::kSystems || g > limits::kLastGroup) return QString();
-    return store().group_table.row(s, g).name;
+    return st.group_table.row(s, g).name;
 }
 
 }  // namespace
@@ -60,13 +60,13 @@ std::vector<ChooserEntry> system_chooser_entries(const NodeTree& tv_data, bool t
     return entries;
 }
 
-std::optional<std::vector<ListRow>> channel_list_rows(const NodeTree& tv_data,
-                                                      const NodeTree& index, int d) {
+std::optional<std::vector<ListRow>> channel_list_rows(const StoreState& st, const NodeTree& index,
+                                                      int d) {
     std::vector<ListRow> rows;
     const bool all = d == kAllSystems;
     QString prefix;
     if (!all) {
-        const TreeNode* system = tv_data.find(sys_key(d));
+        const TreeNode* system = st.tv_data.find(sys_key(d));
         if (!system) return std::nullopt;
         if (system->children.empty()) return rows;
         prefix = QStringLiteral("%1").arg(d, 3, 10, QChar(u'0'));
@@ -75,9 +75,9 @@ std::optional<std::vector<ListRow>> channel_list_rows(const NodeTree& tv_data,
         if (!all && n->key.mid(4, 3) != prefix) return;
         const int s = key_number(n->key, 5, 3);
         const int g = key_number(n->key, 9, 3);
-        QString where = group_name(s, g);
+        QString where = group_name(st, s, g);
         if (all && s <= limits::kSystems && g <= limits::kLastGroup)
-            where += QStringLiteral(" / ") + store().system_table.row(s).name;
+            where += QStringLiteral(" / ") + st.system_table.row(s).name;
         rows.push_back({n->key,
                         {QString::number(rows.size()), csv_field(n->text, kChannelValue),
                          csv_field(n->text, kChannelTag), where}});
@@ -86,8 +86,8 @@ std::optional<std::vector<ListRow>> channel_list_rows(const NodeTree& tv_data,
 }
 
 void bulk_apply(bool talkgroups, const std::vector<QString>& ticked_keys,
-                const std::map<int, QString>& enabled) {
-    program().unsaved_changes = 1;
+                const std::map<int, QString>& enabled, Program& p) {
+    p.unsaved_changes = 1;
     if (ticked_keys.empty()) {
         msg_box(QStringLiteral("Please select one or more channels"));
         return;
@@ -105,5 +105,5 @@ void bulk_apply(bool talkgroups, const std::vector<QString>& ticked_keys,
     DepartmentBatch batch;
     for (const QString& key : ticked_keys)
         for (const auto& [field, value] : fields) batch.set_field(key, field, value);
-    run_department_batch(batch, program());
+    run_department_batch(batch, p);
 }

@@ -11,6 +11,8 @@
 #include <vector>
 
 class NodeTree;
+struct Program;
+struct StoreState;
 
 // One setting row: check box check1(k) and list cmb_s(k).
 struct SuperSettingRow {
@@ -39,12 +41,14 @@ struct ListRow {
     QStringList texts;
 };
 // The channel list for the chooser's item data d over the kind's index; nullopt when d names
-// a system the store no longer holds (the list keeps its contents then).
-std::optional<std::vector<ListRow>> channel_list_rows(const NodeTree& tv_data,
-                                                      const NodeTree& index, int d);
+// a system the store no longer holds (the list keeps its contents then). st gives the
+// systems' tree and the system and department names the rows show.
+std::optional<std::vector<ListRow>> channel_list_rows(const StoreState& st, const NodeTree& index,
+                                                      int d);
 
-// The apply: the data counts as changed first; with nothing ticked or no row of the kind
-// enabled the user is told and nothing is written. enabled maps row k to the value to write.
-// Every ticked channel gets every enabled field, all department files or none.
+// The apply: the data counts as changed (p's unsaved flag) first; with nothing ticked or no
+// row of the kind enabled the user is told and nothing is written. enabled maps row k to the
+// value to write. Every ticked channel gets every enabled field, all department files of p's
+// temporary folder or none, and each changed system is marked changed in p.
 void bulk_apply(bool talkgroups, const std::vector<QString>& ticked_keys,
-                const std::map<int, QString>& enabled);
+                const std::map<int, QString>& enabled, Program& p);

@@ -166,7 +166,7 @@ void frm_superedit::Combo1_Click() {
     if (Combo1->currentIndex() < 0) return;
     const int d = Combo1->currentData().toInt();
     const bool talkgroups = Option2[1]->isChecked();
-    const auto rows = channel_list_rows(store().tv_data, talkgroups ? TreeView2 : TreeView1, d);
+    const auto rows = channel_list_rows(store(), talkgroups ? TreeView2 : TreeView1, d);
     if (!rows) return;
     ListView3->clear();
     QList<ListItemData> items;
@@ -207,7 +207,7 @@ void frm_superedit::Command3_Click() {
     for (const auto& [k, box] : check1)
         if (box->isChecked()) enabled[k] = cmb_s[k]->currentText();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    bulk_apply(Option2[1]->isChecked(), ticked, enabled);
+    bulk_apply(Option2[1]->isChecked(), ticked, enabled, program());
     QGuiApplication::restoreOverrideCursor();
 }
 

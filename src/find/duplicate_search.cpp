@@ -24,7 +24,7 @@ QString kind_prefix(bool frequencies) {
     return frequencies ? QStringLiteral("FRQ-") : QStringLiteral("TID-");
 }
 
-DupRow row_for(const TreeNode& node, bool frequencies, const QString& data) {
+DupRow row_for(const TreeNode& node, const StoreState& st, bool frequencies, const QString& data) {
     DupRow row;
     row.data = data;
     row.key = node.key;
@@ -32,8 +32,8 @@ DupRow row_for(const TreeNode& node, bool frequencies, const QString& data) {
     row.tag = csv_field(node.text, kTag);
     const int s = key_number(node.key, 5, 3);
     const int g = key_number(node.key, 9, 3);
-    row.system = store().system_table.row(s).name;
-    row.department = store().group_table.row(s, g).name;
+    row.system = st.system_table.row(s).name;
+    row.department = st.group_table.row(s, g).name;
     return row;
 }
 
@@ -48,8 +48,8 @@ std::vector<QString> DupRow::texts() const {
     return {number, data, subtone, tag, system, department, channel, key};
 }
 
-std::vector<DupRow> find_dup_channels(const NodeTree& index, int system, bool frequencies,
-                                      const DupSearchStep& step) {
+std::vector<DupRow> find_dup_channels(const NodeTree& index, const StoreState& st, int system,
+                                      bool frequencies, const DupSearchStep& step) {
     const QString wanted =
         kind_prefix(frequencies) + QStringLiteral("%1").arg(system, 3, 10, QChar(u'0'));
     // Channels grouped by value, groups kept in the order of their first channel: frequencies
@@ -91,7 +91,7 @@ std::vector<DupRow> find_dup_channels(const NodeTree& index, int system, bool fr
         if (groups[g].size() < 2) continue;
         for (size_t k = 0; k < groups[g].size(); ++k) {
             DupRow row =
-                row_for(*groups[g][k], frequencies,
+                row_for(*groups[g][k], st, frequencies,
                         (k == 0 ? QStringLiteral("ORG:") : QStringLiteral("DUP:")) + shown[g]);
             row.number = QString::number(rows.size());
             rows.push_back(std::move(row));
@@ -100,7 +100,8 @@ std::vector<DupRow> find_dup_channels(const NodeTree& index, int system, bool fr
     return rows;
 }
 
-std::vector<DupRow> find_dup_channels_tmp(const NodeTree& index, bool frequencies) {
+std::vector<DupRow> find_dup_channels_tmp(const NodeTree& index, const StoreState& st,
+                                          bool frequencies) {
     const QString prefix = kind_prefix(frequencies);
     QHash<QString, std::vector<const TreeNode*>> groups;
     index.for_each([&](const TreeNode* node) {
@@ -118,7 +119,7 @@ std::vector<DupRow> find_dup_channels_tmp(const NodeTree& index, bool frequencie
         bool first = true;
         for (const TreeNode* node : groups.value(value)) {
             rows.push_back(
-                row_for(*node, frequencies, first ? data : QStringLiteral("DUP: ") + data));
+                row_for(*node, st, frequencies, first ? data : QStringLiteral("DUP: ") + data));
             first = false;
         }
     }
@@ -144,13 +145,13 @@ RowChannel row_channel(const QString& key) {
     return r;
 }
 
-bool delete_row_channels(const std::vector<QString>& keys) {
-    program().unsaved_changes = 1;
+bool delete_row_channels(const std::vector<QString>& keys, Program& p) {
+    p.unsaved_changes = 1;
     DepartmentBatch batch;
     for (const QString& key : keys) {
         const RowChannel c = row_channel(key);
         if (c.system > 0 && c.department >= 0 && c.channel > 0)
             batch.delete_channel(c.system, c.department, c.channel);
     }
-    return run_department_batch(batch, program());
+    return run_department_batch(batch, p);
 }

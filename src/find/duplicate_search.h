@@ -8,6 +8,8 @@
 #include <vector>
 
 class NodeTree;
+struct Program;
+struct StoreState;
 
 struct DupRow {
     QString number;  // "#": the rows before it (current system), "" (all systems)
@@ -27,14 +29,17 @@ struct DupRow {
 // false stops the search, which then gives no rows.
 using DupSearchStep = std::function<bool(int percent)>;
 
+// The searches take the system and department names of their rows from st's tables.
+//
 // Duplicates among the channels of one system: frequencies compared by their number,
 // talkgroups by their trimmed text. Sets in the order of their first channel.
-std::vector<DupRow> find_dup_channels(const NodeTree& index, int system, bool frequencies,
-                                      const DupSearchStep& step = {});
+std::vector<DupRow> find_dup_channels(const NodeTree& index, const StoreState& st, int system,
+                                      bool frequencies, const DupSearchStep& step = {});
 // Duplicates across all systems: frequencies compared by their fixed-layout text
 // (format_fixed_number with 8 and 5), talkgroups by their trimmed text. Sets in ascending
 // order of that text.
-std::vector<DupRow> find_dup_channels_tmp(const NodeTree& index, bool frequencies);
+std::vector<DupRow> find_dup_channels_tmp(const NodeTree& index, const StoreState& st,
+                                          bool frequencies);
 
 // The numbers a result row's key names for deletion: system from characters 5 to 7, the
 // department from the digits at character 9 up to the next "-", the channel from characters
@@ -46,8 +51,9 @@ struct RowChannel {
 };
 RowChannel row_channel(const QString& key);
 
-// "Delete Selected Channels" once confirmed: the data counts as changed, then the channel of
-// every key that names one (system above 0, channel above 0) is removed from its department
-// file, all of them or, when a file cannot be written, none. False on that failure (the user
+// "Delete Selected Channels" once confirmed: the data counts as changed (p's unsaved flag),
+// then the channel of every key that names one (system above 0, channel above 0) is removed
+// from its department file in p's temporary folder, all of them or, when a file cannot be
+// written, none; each changed system is marked changed in p. False on that failure (the user
 // has been told).
-bool delete_row_channels(const std::vector<QString>& keys);
+bool delete_row_channels(const std::vector<QString>& keys, Program& p);

@@ -106,7 +106,7 @@ void frm_find_enh::Timer1_Timer() {
     std::vector<DupRow> rows;
     if ((mode == 10 || mode == 11) && system >= 1) {
         QPointer<frm_find_enh> self(this);
-        rows = find_dup_channels(index, system, mode == 10, [self](int percent) {
+        rows = find_dup_channels(index, store(), system, mode == 10, [self](int percent) {
             if (self) self->ProgressBar1->setValue(percent);
             QCoreApplication::processEvents();
             return self && !self->closed_ && program_state<FindState>().find_stop == 0;
@@ -114,7 +114,7 @@ void frm_find_enh::Timer1_Timer() {
         if (!self) return;
         if (closed_ || program_state<FindState>().find_stop != 0) rows.clear();
     } else if (mode == 12 || mode == 13) {
-        rows = find_dup_channels_tmp(index, mode == 12);
+        rows = find_dup_channels_tmp(index, store(), mode == 12);
     }
     QList<ListItemData> items;
     items.reserve(qsizetype(rows.size()));
@@ -144,7 +144,7 @@ void frm_find_enh::Command3_Click() {
         QTreeWidgetItem* item = ListView1->topLevelItem(i);
         if (item->checkState(0) == Qt::Checked) keys.push_back(listitem_key(item));
     }
-    delete_row_channels(keys);
+    delete_row_channels(keys, program());
     beep();
     beep();
     QGuiApplication::restoreOverrideCursor();

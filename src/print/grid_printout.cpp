@@ -109,8 +109,7 @@ void start_listing(PrintDevice& printer, int columns) {
 }
 
 // The lines above the header: the date, the system, the department and the system's file.
-QStringList heading_lines(int group, int system) {
-    const StoreState& st = store();
+QStringList heading_lines(int group, int system, const StoreState& st, const ListTables& lists) {
     QStringList lines;
     lines << QStringLiteral("Zorm ") + QStringLiteral(" - ") +
                  QLocale::system().toString(print_date(), QLocale::ShortFormat)
@@ -122,7 +121,7 @@ QStringList heading_lines(int group, int system) {
     const QString group_qk = st.group_table.row(system, group).quick_key;
     if (!group_qk.isEmpty()) group_line += QStringLiteral(" QK:") + group_qk;
     lines << sys_line << QStringLiteral("Group#: %1").arg(group) << group_line
-          << QStringLiteral("Filename: ") + list_tables().system_file(system) << QString();
+          << QStringLiteral("Filename: ") + lists.system_file(system) << QString();
     return lines;
 }
 
@@ -153,7 +152,8 @@ bool print_rows(PrintDevice& printer, const QList<QList<PrintItem>>& rows) {
 
 }  // namespace
 
-bool print_grid(int group, int system, const FlexGrid& grid, bool talkgroups) {
+bool print_grid(int group, int system, const FlexGrid& grid, bool talkgroups, const StoreState& st,
+                const ListTables& lists) {
     if (holds_no_channel(grid)) return true;
     if (system < 0 || system >= SystemTable::kRows || group < 0 || group >= GroupTable::kGroups)
         return fail(group, kErrMissing, QStringLiteral("Subscript out of range"));
@@ -175,8 +175,8 @@ bool print_grid(int group, int system, const FlexGrid& grid, bool talkgroups) {
     int columns = line_end(header);
     for (const QList<PrintItem>& row : rows) columns = std::max(columns, line_end(row));
     start_listing(*printer, columns);
-    if (!print_heading(*printer, heading_lines(group, system)) || !printer->print_line(header) ||
-        !print_rule(*printer) || !print_rows(*printer, rows))
+    if (!print_heading(*printer, heading_lines(group, system, st, lists)) ||
+        !printer->print_line(header) || !print_rule(*printer) || !print_rows(*printer, rows))
         return fail(group, kErrPrinter, printer->error_text());
     printer->new_page();
     return true;

@@ -11,6 +11,7 @@
 #include "shell/shell_state.h"
 #include "shell/store_calls.h"
 #include "store/channel_files.h"
+#include "store/list_tables.h"
 #include "store/store_state.h"
 #include "store/systems.h"
 
@@ -67,7 +68,7 @@ bool print_department(int system, int group) {
     const bool conventional = is_conventional(system, store().system_table);
     FlexGrid& grid = conventional ? shell().tempgridc[0] : shell().tempgridt[0];
     tmpfile_to_grid(system, group, grid, program().temp_folder);
-    return print_grid(group, system, grid, !conventional);
+    return print_grid(group, system, grid, !conventional, store(), list_tables());
 }
 
 void print_command(const QString& caption) {

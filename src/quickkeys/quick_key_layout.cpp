@@ -97,7 +97,6 @@ void QuickKeyLayout::show_datag(int system) {
 }
 
 void QuickKeyLayout::write_back(View view) {
-    Program& p = program();
     for (int n = 0; n < quick_key::kLists; ++n) {
         const QString value = n == quick_key::kNoKeyList ? QStringLiteral("Off")
                                                          : QString::number(10 * current_page + n);
@@ -110,9 +109,10 @@ void QuickKeyLayout::write_back(View view) {
             set_record_field(tree_, e.key, value, *field);
             e.shown_in = n;
             if (node->text == before) continue;
-            p.unsaved_changes = 1;
+            p_.unsaved_changes = 1;
             const int system = key_system(e.key);
-            if (system > 0 && system < Program::kSystemSlots) p.system_changed[size_t(system)] = -1;
+            if (system > 0 && system < Program::kSystemSlots)
+                p_.system_changed[size_t(system)] = -1;
         }
     }
 }
@@ -137,8 +137,8 @@ void QuickKeyLayout::move_entries(int from, int to, const QList<int>& rows) {
     }
 }
 
-QuickKeyEditor::QuickKeyEditor(NodeTree& tree, const SystemTable& systems)
-    : choices(quick_key_choices(systems)), layout(tree) {
+QuickKeyEditor::QuickKeyEditor(NodeTree& tree, const SystemTable& systems, Program& p)
+    : choices(quick_key_choices(systems)), layout(tree, p), p_(p) {
     fill();
 }
 
@@ -172,5 +172,5 @@ void QuickKeyEditor::choose_page(int page) {
 
 void QuickKeyEditor::ok() {
     write_back();
-    program().unsaved_changes = 1;
+    p_.unsaved_changes = 1;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 class NodeTree;
+struct Program;
 class SystemTable;
 
 namespace quick_key {
@@ -40,9 +41,11 @@ struct QuickKeyChoice {
 // "All Systems QuickKeys" and "<name> Departments/Sites" for every named system, ascending.
 QList<QuickKeyChoice> quick_key_choices(const SystemTable& systems);
 
+// The layout reads and writes the records of tree; p is the program whose unsaved flag and
+// changed systems a write-back marks.
 class QuickKeyLayout {
   public:
-    explicit QuickKeyLayout(NodeTree& tree) : tree_(tree) {}
+    QuickKeyLayout(NodeTree& tree, Program& p) : tree_(tree), p_(p) {}
 
     int current_page = 0;
     std::array<QList<QuickKeyEntry>, quick_key::kLists> lists;
@@ -69,13 +72,15 @@ class QuickKeyLayout {
     void write_back(View view);
 
     NodeTree& tree_;
+    Program& p_;
 };
 
 // The editor's state over one opening: the choice on show and the page; each change of
-// either first writes back the lists being left.
+// either first writes back the lists being left. systems gives the choices; tree and p are
+// the layout's.
 class QuickKeyEditor {
   public:
-    QuickKeyEditor(NodeTree& tree, const SystemTable& systems);
+    QuickKeyEditor(NodeTree& tree, const SystemTable& systems, Program& p);
 
     QList<QuickKeyChoice> choices;
     int shown_choice = 0;
@@ -91,4 +96,6 @@ class QuickKeyEditor {
   private:
     void write_back();
     void fill();
+
+    Program& p_;
 };

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/program.h"
 #include "core/settings_store.h"
 #include "core_ui/widget_helpers.h"
 #include "platform/numbers.h"
@@ -79,7 +80,7 @@ frm_qkview::frm_qkview(QWidget* parent) : QDialog(parent) {
     build_layout();
 
     // Opening: the first page of every system, nothing to write back yet.
-    editor_ = std::make_unique<QuickKeyEditor>(store().tv_data, store().system_table);
+    editor_ = std::make_unique<QuickKeyEditor>(store().tv_data, store().system_table, program());
     for (const QuickKeyChoice& c : editor_->choices) Combo1->addItem(c.text);
     Combo1->setCurrentIndex(0);
     set_key_captions();

@@ -52,7 +52,7 @@ QString shape_alpha_tag(const QString& text, bool justify, int mode) {
     }
 }
 
-bool run_alpha_tag_pass(NodeTree& tree, const AlphaTagPass& pass) {
+bool run_alpha_tag_pass(NodeTree& tree, const AlphaTagPass& pass, Program& p) {
     // Records first, keeping each changed record's original line to put back.
     QHash<QString, QString> originals;
     QSet<int> systems;
@@ -72,7 +72,7 @@ bool run_alpha_tag_pass(NodeTree& tree, const AlphaTagPass& pass) {
     const bool tg = ticked(pass, AlphaTagTarget::TalkgroupNames);
     DepartmentBatch batch;
     if (conv || tg) {
-        const QDir dir(program().temp_folder);
+        const QDir dir(p.temp_folder);
         QFile::remove(dir.filePath(kScratchFileName));
         const QStringList names = dir.entryList({QStringLiteral("*.tmp")}, QDir::Files, QDir::Name);
         for (const QString& name : names) {
@@ -86,11 +86,11 @@ bool run_alpha_tag_pass(NodeTree& tree, const AlphaTagPass& pass) {
             });
         }
     }
-    if (!batch.empty() && !run_department_batch(batch, program())) {
+    if (!batch.empty() && !run_department_batch(batch, p)) {
         for (auto it = originals.cbegin(); it != originals.cend(); ++it)
             if (TreeNode* n = tree.find(it.key())) n->text = it.value();
         return false;
     }
-    mark_systems_changed(systems.values());
+    mark_systems_changed(p, systems.values());
     return true;
 }

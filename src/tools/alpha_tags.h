@@ -5,6 +5,8 @@
 
 #include "platform/node_tree.h"
 
+struct Program;
+
 enum class AlphaTagTarget { SystemNames, SiteNames, DepartmentNames, ConvNames, TalkgroupNames };
 
 struct AlphaTagPass {
@@ -17,7 +19,8 @@ struct AlphaTagPass {
 // The shaped text of one name or tag.
 QString shape_alpha_tag(const QString& text, bool justify, int mode);
 
-// Runs the pass over tree and every department file of the session folder. Every system
-// whose record or file changed is marked changed. A failed file write puts records and
-// files back, shows "Could not write <file name>; nothing was changed." and gives false.
-bool run_alpha_tag_pass(NodeTree& tree, const AlphaTagPass& pass);
+// Runs the pass over tree and every department file of p's temporary folder (the session
+// folder). Every system whose record or file changed is marked changed in p. A failed file
+// write puts records and files back, shows "Could not write <file name>; nothing was
+// changed." and gives false.
+bool run_alpha_tag_pass(NodeTree& tree, const AlphaTagPass& pass, Program& p);

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/program.h"
 #include "core_ui/widget_helpers.h"
 #include "platform/prompter.h"
 #include "shell/shell_state.h"
@@ -113,6 +114,6 @@ void frm_justify::run_pass(bool justify) {
             if (Option2[i]->isChecked()) pass.mode = i;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    run_alpha_tag_pass(store().tv_data, pass);
+    run_alpha_tag_pass(store().tv_data, pass, program());
     QApplication::restoreOverrideCursor();
 }

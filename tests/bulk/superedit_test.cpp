@@ -46,7 +46,8 @@ TEST_F(SuperEditTest, EachRowWritesItsFieldOfTheTickedLinesOnly) {
             write_group(1, 0, original);
             program().system_changed[1] = 0;
             prompts.clear();
-            bulk_apply(talk, {talk ? "TID-001-000-0002" : "FRQ-001-000-0002"}, {{row.k, "NEW"}});
+            bulk_apply(talk, {talk ? "TID-001-000-0002" : "FRQ-001-000-0002"}, {{row.k, "NEW"}},
+                       program());
             const int field = talk ? row.tg_field : row.conv_field;
             const QStringList before = lines_of(original);
             const QStringList after = lines_of(group_bytes(1, 0));
@@ -70,11 +71,11 @@ TEST_F(SuperEditTest, EachRowWritesItsFieldOfTheTickedLinesOnly) {
 
 TEST_F(SuperEditTest, RefusalsStillMarkTheDataChanged) {
     write_group(1, 0, kConv);
-    bulk_apply(false, {}, {{19, "Red"}});
+    bulk_apply(false, {}, {{19, "Red"}}, program());
     EXPECT_EQ(prompts.messages(), QStringList{"Please select one or more channels"});
     EXPECT_EQ(program().unsaved_changes, 1);
     program().unsaved_changes = 0;
-    bulk_apply(true, {"TID-001-000-0001"}, {{1, "AM"}, {2, "DCS"}});
+    bulk_apply(true, {"TID-001-000-0001"}, {{1, "AM"}, {2, "DCS"}}, program());
     EXPECT_EQ(prompts.messages().last(), "Please select which item to change.");
     EXPECT_EQ(program().unsaved_changes, 1);
     EXPECT_EQ(group_bytes(1, 0), kConv);
@@ -92,7 +93,7 @@ TEST_F(SuperEditTest, AFailedWriteChangesNoFile) {
     {
         FileSizeLimit limit(big.size() / 2);
         bulk_apply(false, {"FRQ-001-000-0001", "FRQ-002-000-0001", "FRQ-003-000-0001"},
-                   {{19, "Red"}});
+                   {{19, "Red"}}, program());
     }
     EXPECT_EQ(group_bytes(1, 0), kConv);
     EXPECT_EQ(group_bytes(2, 0), kConv);

@@ -54,7 +54,7 @@ TEST_F(DuplicateSearchTest, CurrentSystemComparesFrequenciesByNumber) {
                        {"FRQ-005-002-0001", "460.025"},  // another system: not compared
                        {"FRQ-004-002-0004", " 460.025 "},
                        {"FRQ-004-002-0005", "154.4300"}});
-    const auto rows = find_dup_channels(index, 4, true);
+    const auto rows = find_dup_channels(index, store(), 4, true);
     EXPECT_EQ(data_of(rows), (QStringList{"ORG:460.025", "DUP:460.025", "DUP:460.025", "ORG:154.43",
                                           "DUP:154.43"}));
     EXPECT_EQ(keys_of(rows),
@@ -71,12 +71,12 @@ TEST_F(DuplicateSearchTest, TalkgroupsCompareByTrimmedText) {
                        {"TID-001-000-0002", "0100"},
                        {"TID-001-000-0003", " 100"},
                        {"TID-002-000-0001", "0100"}});
-    const auto current = find_dup_channels(index, 1, false);
+    const auto current = find_dup_channels(index, store(), 1, false);
     EXPECT_EQ(data_of(current), (QStringList{"ORG:100", "DUP:100"}));
     EXPECT_EQ(keys_of(current), (QStringList{"TID-001-000-0001", "TID-001-000-0003"}));
     EXPECT_EQ(current[0].subtone, "");
 
-    const auto all = find_dup_channels_tmp(index, false);
+    const auto all = find_dup_channels_tmp(index, store(), false);
     EXPECT_EQ(data_of(all), (QStringList{"0100", "DUP: 0100", "100", "DUP: 100"}));
     EXPECT_EQ(keys_of(all), (QStringList{"TID-001-000-0002", "TID-002-000-0001", "TID-001-000-0001",
                                          "TID-001-000-0003"}));
@@ -89,9 +89,9 @@ TEST_F(DuplicateSearchTest, AllSystemsCompareTheFixedLayout) {
                        {"FRQ-001-000-0001", "851.00625"},
                        {"FRQ-002-000-0001", "851.0062"},
                        {"TID-002-000-0002", "851"}});
-    EXPECT_EQ(data_of(find_dup_channels_tmp(index, true)),
+    EXPECT_EQ(data_of(find_dup_channels_tmp(index, store(), true)),
               (QStringList{"0851.0062", "DUP: 0851.0062"}));
-    EXPECT_TRUE(find_dup_channels_tmp(NodeTree(), true).empty());
+    EXPECT_TRUE(find_dup_channels_tmp(NodeTree(), store(), true).empty());
 }
 
 TEST_F(DuplicateSearchTest, FourTalkgroupsInThreeSystems) {
@@ -105,7 +105,7 @@ TEST_F(DuplicateSearchTest, FourTalkgroupsInThreeSystems) {
                        {"TID-002-001-0002", "17"},
                        {"TID-002-001-0003", "4001"},
                        {"TID-003-001-0001", "4001"}});
-    const auto rows = find_dup_channels_tmp(index, false);
+    const auto rows = find_dup_channels_tmp(index, store(), false);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(data_of(rows), (QStringList{"4001", "DUP: 4001", "DUP: 4001", "DUP: 4001"}));
     QStringList places;
@@ -209,13 +209,13 @@ TEST_F(DuplicateSearchTest, SearchesGiveWhatThePlainLoopsGive) {
         }
         for (bool frq : {true, false}) {
             for (int s = 1; s <= 3; ++s) {
-                const auto got = find_dup_channels(index, s, frq);
+                const auto got = find_dup_channels(index, store(), s, frq);
                 const auto want = plain_current(index, s, frq);
                 ASSERT_EQ(keys_of(got), keys_of(want)) << "round " << round;
                 ASSERT_EQ(data_of(got), data_of(want)) << "round " << round;
                 for (size_t r = 0; r < got.size(); ++r) ASSERT_EQ(got[r].number, want[r].number);
             }
-            const auto got = find_dup_channels_tmp(index, frq);
+            const auto got = find_dup_channels_tmp(index, store(), frq);
             const auto want = plain_all(index, frq);
             ASSERT_EQ(keys_of(got), keys_of(want)) << "round " << round;
             ASSERT_EQ(data_of(got), data_of(want)) << "round " << round;
@@ -229,14 +229,15 @@ TEST_F(DuplicateSearchTest, CurrentSystemSearchStopsWhenAsked) {
         index.add(QString(), QStringLiteral("FRQ-001-000-%1").arg(i, 4, 10, QChar('0')),
                   QStringLiteral("%1,460.0%2,x").arg(i).arg(i % 2));
     std::vector<int> steps;
-    const auto all = find_dup_channels(index, 1, true, [&](int p) {
+    const auto all = find_dup_channels(index, store(), 1, true, [&](int p) {
         steps.push_back(p);
         return true;
     });
     EXPECT_EQ(all.size(), 2500u);
     EXPECT_EQ(steps, (std::vector<int>{40, 80}));
     int calls = 0;
-    EXPECT_TRUE(find_dup_channels(index, 1, true, [&](int) { return ++calls < 2; }).empty());
+    EXPECT_TRUE(
+        find_dup_channels(index, store(), 1, true, [&](int) { return ++calls < 2; }).empty());
     EXPECT_EQ(calls, 2);
 }
 

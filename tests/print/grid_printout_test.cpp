@@ -143,7 +143,7 @@ class GridPrintoutTest : public ZormTest {
 TEST_F(GridPrintoutTest, ListingLinesAndTabStops) {
     FlexGrid grid;
     fill(grid, 3);
-    ASSERT_TRUE(print_grid(0, 4, grid, false));
+    ASSERT_TRUE(print_grid(0, 4, grid, false, store(), list_tables()));
     const QStringList lines = printer->lines_of(1);
     const QString date = QLocale::system().toString(QDate(2024, 5, 6), QLocale::ShortFormat);
     ASSERT_GE(lines.size(), 7);
@@ -179,7 +179,7 @@ TEST_F(GridPrintoutTest, TalkgroupStopsAndALongTagShiftsThem) {
         fill(grid, 2, c.talkgroups ? 15 : 17);
         grid.setTextMatrix(2, 2, QString(c.tag_length, QLatin1Char('x')));
         for (int k = 3; k <= 8; ++k) grid.setTextMatrix(1, k, QStringLiteral("v%1").arg(k));
-        ASSERT_TRUE(print_grid(0, 4, grid, c.talkgroups));
+        ASSERT_TRUE(print_grid(0, 4, grid, c.talkgroups, store(), list_tables()));
         const QString first = c.talkgroups ? "Talkgroup" : "Frequency";
         EXPECT_EQ(printer->tabs_of_line(first), c.stops) << c.talkgroups << c.tag_length;
         std::vector<int> row = {1};
@@ -193,7 +193,7 @@ TEST_F(GridPrintoutTest, TalkgroupStopsAndALongTagShiftsThem) {
 TEST_F(GridPrintoutTest, BlankLinesAfterEveryTenthRowAndPagesFollowOn) {
     FlexGrid grid;
     fill(grid, 25);
-    ASSERT_TRUE(print_grid(0, 4, grid, false));
+    ASSERT_TRUE(print_grid(0, 4, grid, false, store(), list_tables()));
     QStringList lines = printer->lines_of(1);
     // 7 header lines (2 of them empty, given no item), then the rows.
     const QStringList texts = printer->lines_of(1).filter(QStringLiteral("155."));
@@ -219,7 +219,7 @@ TEST_F(GridPrintoutTest, BlankLinesAfterEveryTenthRowAndPagesFollowOn) {
     height = 500 + 12 * kLineHeight;
     FlexGrid long_grid;
     fill(long_grid, 40);
-    ASSERT_TRUE(print_grid(0, 4, long_grid, false));
+    ASSERT_TRUE(print_grid(0, 4, long_grid, false, store(), list_tables()));
     EXPECT_GT(printer->pages, 3);
     int frequency_headers = 0;
     QStringList rows;
@@ -237,13 +237,13 @@ TEST_F(GridPrintoutTest, BlankLinesAfterEveryTenthRowAndPagesFollowOn) {
 TEST_F(GridPrintoutTest, NothingForAnEmptyGridAndOneMessageOnFailure) {
     FlexGrid empty;
     fill(empty, 0);
-    ASSERT_TRUE(print_grid(0, 4, empty, false));
+    ASSERT_TRUE(print_grid(0, 4, empty, false, store(), list_tables()));
     EXPECT_EQ(printer, nullptr);  // no printer was even asked for
 
     refuse = true;
     FlexGrid grid;
     fill(grid, 2);
-    EXPECT_FALSE(print_grid(3, 4, grid, false));
+    EXPECT_FALSE(print_grid(3, 4, grid, false, store(), list_tables()));
     EXPECT_EQ(prompts.messages(),
               QStringList({"Problem in printerroutine bank: 3 Err = 1 Error: out of paper"}));
     prompts.clear();
@@ -251,7 +251,7 @@ TEST_F(GridPrintoutTest, NothingForAnEmptyGridAndOneMessageOnFailure) {
     // No department editor grid to title the columns.
     refuse = false;
     print_state().header_grid = nullptr;
-    EXPECT_FALSE(print_grid(2, 4, grid, false));
+    EXPECT_FALSE(print_grid(2, 4, grid, false, store(), list_tables()));
     EXPECT_EQ(prompts.messages(),
               QStringList({"Problem in printerroutine bank: 2 Err = 2 Error: no department "
                            "editor grid"}));
@@ -264,8 +264,8 @@ TEST_F(GridPrintoutTest, APdfHoldsOneSheetPerDepartmentAndNoBlankLastSheet) {
     };
     FlexGrid grid;
     fill(grid, 5);
-    ASSERT_TRUE(print_grid(0, 4, grid, false));
-    ASSERT_TRUE(print_grid(1, 4, grid, false));
+    ASSERT_TRUE(print_grid(0, 4, grid, false, store(), list_tables()));
+    ASSERT_TRUE(print_grid(1, 4, grid, false, store(), list_tables()));
     ASSERT_TRUE(end_print_document());
     const QStringList pages = pdf_page_texts(path);
     ASSERT_EQ(pages.size(), 2);
@@ -277,7 +277,7 @@ TEST_F(GridPrintoutTest, APdfHoldsOneSheetPerDepartmentAndNoBlankLastSheet) {
     // A department longer than a page continues on the next.
     FlexGrid long_grid;
     fill(long_grid, 150);
-    ASSERT_TRUE(print_grid(0, 4, long_grid, false));
+    ASSERT_TRUE(print_grid(0, 4, long_grid, false, store(), list_tables()));
     ASSERT_TRUE(end_print_document());
     const QStringList long_pages = pdf_page_texts(path);
     ASSERT_GE(long_pages.size(), 2);
@@ -307,7 +307,7 @@ TEST_F(GridPrintoutTest, EveryColumnLiesOnA4Paper) {
             for (int k = 3; k <= 7; ++k) grid.setTextMatrix(r, k, QStringLiteral("v%1").arg(k));
             grid.setTextMatrix(r, 8, QStringLiteral("Off"));
         }
-        ASSERT_TRUE(print_grid(0, 4, grid, c.talkgroups));
+        ASSERT_TRUE(print_grid(0, 4, grid, c.talkgroups, store(), list_tables()));
         ASSERT_TRUE(end_print_document());
         QPdfDocument doc;
         ASSERT_EQ(doc.load(path), QPdfDocument::Error::None);

@@ -66,7 +66,7 @@ TEST(QuickKeyValue, StandsInTheListOfItsKeyOnItsPage) {
 }
 
 TEST_F(QuickKeyLayoutTest, PagesListTheKeysOfTheirTenKeys) {
-    QuickKeyEditor e(store().tv_data, store().system_table);
+    QuickKeyEditor e(store().tv_data, store().system_table, program());
     ASSERT_EQ(e.choices.size(), 8);
     EXPECT_EQ(e.choices[0].text, QStringLiteral("All Systems QuickKeys"));
     EXPECT_EQ(e.choices[3].text, QStringLiteral("S3 Departments/Sites"));
@@ -89,7 +89,7 @@ TEST_F(QuickKeyLayoutTest, PagesListTheKeysOfTheirTenKeys) {
 }
 
 TEST_F(QuickKeyLayoutTest, MovedEntriesAloneAreWrittenAtTheNextWriteBack) {
-    QuickKeyEditor e(store().tv_data, store().system_table);
+    QuickKeyEditor e(store().tv_data, store().system_table, program());
     e.choose_page(3);
     e.layout.move_entries(10, 7, {0});  // S4 ("Off") to key 37
     e.layout.move_entries(5, 10, {0});  // S3 (35) to no key
@@ -107,7 +107,7 @@ TEST_F(QuickKeyLayoutTest, MovedEntriesAloneAreWrittenAtTheNextWriteBack) {
 }
 
 TEST_F(QuickKeyLayoutTest, ADropMovesTheSelectedEntriesInReverseOrder) {
-    QuickKeyLayout l(store().tv_data);
+    QuickKeyLayout l(store().tv_data, program());
     l.show_datas();
     l.move_entries(10, 10, {0, 1});
     EXPECT_EQ(keys(l.lists[10]), (QStringList{sys_key(4), sys_key(5), sys_key(7)}));
@@ -123,7 +123,7 @@ TEST_F(QuickKeyLayoutTest, ADropMovesTheSelectedEntriesInReverseOrder) {
 }
 
 TEST_F(QuickKeyLayoutTest, OkMarksTheStoreUnsavedEvenWhenNothingMoved) {
-    QuickKeyEditor e(store().tv_data, store().system_table);
+    QuickKeyEditor e(store().tv_data, store().system_table, program());
     e.ok();
     EXPECT_EQ(program().unsaved_changes, 1);
     EXPECT_EQ(field(sys_key(5), system_field::kQuickKey), QString());
@@ -131,7 +131,7 @@ TEST_F(QuickKeyLayoutTest, OkMarksTheStoreUnsavedEvenWhenNothingMoved) {
 
 TEST_F(QuickKeyLayoutTest, AShortRecordOrAGoneNodeIsLeftAlone) {
     add(QString(), sys_key(9), QStringLiteral("SIN,LTR,,,Short,Off"));
-    QuickKeyEditor e(store().tv_data, store().system_table);
+    QuickKeyEditor e(store().tv_data, store().system_table, program());
     ASSERT_EQ(keys(e.layout.lists[10]).last(), sys_key(9));
     e.layout.move_entries(10, 1, {0, 3});
     store().tv_data.remove(sys_key(4));
@@ -148,7 +148,7 @@ TEST_F(QuickKeyLayoutTest, DepartmentsAndSitesOfTheChosenSystemKeepThePage) {
     add(sys_key(3), group_key(3, 1), QStringLiteral("GIN,C-Group,,,Fire,Off,,,,Circle,None,"));
     add(sys_key(3), group_key(3, 2), QStringLiteral("GIN,C-Group,,,EMS,Off,,,,Circle,2,"));
     add(sys_key(2), group_key(2, 1), QStringLiteral("GIN,C-Group,,,Other,Off,,,,Circle,32,"));
-    QuickKeyEditor e(store().tv_data, store().system_table);
+    QuickKeyEditor e(store().tv_data, store().system_table, program());
     e.choose_page(3);
     e.choose(3);
     const auto& lists = e.layout.lists;
