@@ -10,40 +10,40 @@
 #include "store/systems.h"
 #include "store_fixture.h"
 
-using FreeNumbersTest = StoreTest;
+using FreeNumbersTest = StoreDocumentTest;
 
 TEST_F(FreeNumbersTest, LowestFreeNumberOfEachKind) {
     // An empty store: system 1 (marked in use), department 0, site 1, and no message.
-    EXPECT_EQ(g_n_i("system", tv(), 0, program(), store().system_table), 1);
-    EXPECT_TRUE(store().system_table.row(1).in_use);
-    EXPECT_EQ(g_n_i("group", tv(), 0, program(), store().system_table), 0);
-    EXPECT_EQ(g_n_i("site", tv(), 0, program(), store().system_table), 1);
+    EXPECT_EQ(g_n_i("system", tv(), 0, doc.program, doc.store.system_table), 1);
+    EXPECT_TRUE(doc.store.system_table.row(1).in_use);
+    EXPECT_EQ(g_n_i("group", tv(), 0, doc.program, doc.store.system_table), 0);
+    EXPECT_EQ(g_n_i("site", tv(), 0, doc.program, doc.store.system_table), 1);
     EXPECT_TRUE(prompts.messages().isEmpty());
 
     add_system(2);
-    EXPECT_EQ(g_n_i("SYS", tv(), 0, program(), store().system_table), 1);
+    EXPECT_EQ(g_n_i("SYS", tv(), 0, doc.program, doc.store.system_table), 1);
     add_system(1);
     add_system(4);
-    EXPECT_EQ(g_n_i("sys", tv(), 0, program(), store().system_table), 3);
+    EXPECT_EQ(g_n_i("sys", tv(), 0, doc.program, doc.store.system_table), 3);
 
     add_system(5);
     add_system(6);
     for (int g : {0, 1, 3}) add_group(5, g);
     add_group(6, 2);
-    EXPECT_EQ(g_n_i("group", tv(), 5, program(), store().system_table), 2);
-    EXPECT_EQ(g_n_i("GRP", tv(), 6, program(), store().system_table), 0);
+    EXPECT_EQ(g_n_i("group", tv(), 5, doc.program, doc.store.system_table), 2);
+    EXPECT_EQ(g_n_i("GRP", tv(), 6, doc.program, doc.store.system_table), 0);
     add_site(5, 1);
-    EXPECT_EQ(g_n_i("SITE", tv(), 5, program(), store().system_table), 2);
-    EXPECT_EQ(g_n_i("sit", tv(), 6, program(), store().system_table), 1);
+    EXPECT_EQ(g_n_i("SITE", tv(), 5, doc.program, doc.store.system_table), 2);
+    EXPECT_EQ(g_n_i("sit", tv(), 6, doc.program, doc.store.system_table), 1);
     // A gap is reused.
     remove_node(tv(), group_key(5, 1));
-    EXPECT_EQ(g_n_i("grp", tv(), 5, program(), store().system_table), 1);
+    EXPECT_EQ(g_n_i("grp", tv(), 5, doc.program, doc.store.system_table), 1);
 
     // A search for a free system number may start further on; none is free past the last.
-    EXPECT_EQ(free_system_number(tv(), program(), 0), 3);
-    EXPECT_EQ(free_system_number(tv(), program(), 4), 7);
-    program().max_systems = 6;
-    EXPECT_EQ(free_system_number(tv(), program(), 4), -1);
+    EXPECT_EQ(free_system_number(tv(), doc.program, 0), 3);
+    EXPECT_EQ(free_system_number(tv(), doc.program, 4), 7);
+    doc.program.max_systems = 6;
+    EXPECT_EQ(free_system_number(tv(), doc.program, 4), -1);
 }
 
 TEST_F(FreeNumbersTest, FailuresAndTheirMessages) {
@@ -59,15 +59,15 @@ TEST_F(FreeNumbersTest, FailuresAndTheirMessages) {
     };
     for (const auto& c : cases) {
         prompts.clear();
-        EXPECT_EQ(g_n_i(c.kind, tv(), c.system, program(), store().system_table), -1) << c.kind;
+        EXPECT_EQ(g_n_i(c.kind, tv(), c.system, doc.program, doc.store.system_table), -1) << c.kind;
         EXPECT_EQ(prompts.messages(), QStringList{c.message}) << c.kind;
     }
 
     prompts.clear();
     for (int g = 0; g <= 399; ++g) add_group(1, g);
-    EXPECT_EQ(g_n_i("group", tv(), 1, program(), store().system_table), -1);
+    EXPECT_EQ(g_n_i("group", tv(), 1, doc.program, doc.store.system_table), -1);
     for (int s = 2; s <= 999; ++s) add_system(s);
-    EXPECT_EQ(g_n_i("system", tv(), 0, program(), store().system_table), -1);
+    EXPECT_EQ(g_n_i("system", tv(), 0, doc.program, doc.store.system_table), -1);
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
@@ -76,18 +76,18 @@ TEST_F(FreeNumbersTest, StorageLimit) {
     while (tv().count() < kMaxStoreNodes)
         tv().add(sys_key(1), QStringLiteral("X-%1").arg(tv().count()), "x");
     // Exactly 30000 nodes still get numbers.
-    EXPECT_EQ(g_n_i("system", tv(), 0, program(), store().system_table), 2);
+    EXPECT_EQ(g_n_i("system", tv(), 0, doc.program, doc.store.system_table), 2);
     tv().add(sys_key(1), "X-last", "x");
     tv().set_visible(false);
     for (const char* kind : {"system", "group", "nonsense"}) {
         prompts.clear();
-        EXPECT_EQ(g_n_i(kind, tv(), 1, program(), store().system_table), -1);
+        EXPECT_EQ(g_n_i(kind, tv(), 1, doc.program, doc.store.system_table), -1);
         EXPECT_EQ(prompts.messages(), QStringList{"ERROR: Out of storage space"});
     }
     EXPECT_TRUE(tv().visible());
 }
 
-using SystemsTest = StoreTest;
+using SystemsTest = StoreDocumentTest;
 
 TEST_F(SystemsTest, MovingSystemsBetweenLists) {
     add_system(1, "Conventional", 0);
@@ -108,16 +108,16 @@ TEST_F(SystemsTest, DeletingASystemTakesItsFilesAndTableRows) {
     add_system(120);
     for (const char* f : {"GRP-999-012-000.tmp", "GRP-999-012-399.tmp", "GRP-999-120-000.tmp"})
         write_bytes(temp_file(f), "1,154.430000,x\r\n");
-    StoreState& s = store();
+    StoreState& s = doc.store;
     s.system_table.edit(12)->in_use = true;
     s.system_table.edit(12)->older_model_fields[25] = "z";
     s.group_table.set_row(12, 3, {.name = "Fire"});
-    program().system_changed[12] = -1;
-    list_tables().set_system_file(12, "/old/file.hpd");
+    doc.program.system_changed[12] = -1;
+    doc.lists.set_system_file(12, "/old/file.hpd");
     int rebuilds = 0;
     s.hooks.goto_def = [&] { ++rebuilds; };
 
-    delete_system(12, tv(), true, program(), s, list_tables());
+    delete_system(12, tv(), true, doc.program, s, doc.lists);
     EXPECT_FALSE(tv().contains(sys_key(12)));
     EXPECT_FALSE(tv().contains(group_key(12, 0)));
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-012-000.tmp")));
@@ -126,16 +126,16 @@ TEST_F(SystemsTest, DeletingASystemTakesItsFilesAndTableRows) {
     EXPECT_FALSE(s.system_table.row(12).in_use);
     EXPECT_EQ(s.system_table.row(12).older_model_fields.value(25), QString());
     EXPECT_EQ(s.group_table.row(12, 3).name, QString());
-    EXPECT_EQ(program().system_changed[12], 0);
-    EXPECT_EQ(list_tables().system_file(12), QString());
+    EXPECT_EQ(doc.program.system_changed[12], 0);
+    EXPECT_EQ(doc.lists.system_file(12), QString());
     EXPECT_EQ(rebuilds, 0);
 
-    delete_system(120, tv(), false, program(), s, list_tables());
+    delete_system(120, tv(), false, doc.program, s, doc.lists);
     EXPECT_EQ(rebuilds, 1);
 }
 
 TEST_F(SystemsTest, TheDepartmentTableKeepsEachRowItWasGiven) {
-    GroupTable& t = store().group_table;
+    GroupTable& t = doc.store.group_table;
     t.set_row(7, 399, {.name = "Last"});
     t.set_row(7, 2, {.quick_key = "Key two"});
     t.set_row(8, 0, {.in_use = true});
@@ -162,23 +162,23 @@ TEST_F(SystemsTest, ClosingAListRemovesItsSystemsAndFreesTheEntry) {
     add_system(3, "Motorola", 2);
     add_site(3, 1);
     write_bytes(temp_file("GRP-999-001-000.tmp"), "1,1.0,a\r\n");
-    list_tables().edit_fav(2)->in_use = true;
-    list_tables().edit_fav(2)->path = "/lists/two.hpd";
+    doc.lists.edit_fav(2)->in_use = true;
+    doc.lists.edit_fav(2)->path = "/lists/two.hpd";
 
-    close_file_systems(0, tv(), program(), store(), list_tables());
+    close_file_systems(0, tv(), doc.program, doc.store, doc.lists);
     EXPECT_EQ(tv().count(), 5);
-    close_file_systems(2, tv(), program(), store(), list_tables());
+    close_file_systems(2, tv(), doc.program, doc.store, doc.lists);
     EXPECT_EQ(tv().count(), 1);
     EXPECT_TRUE(tv().contains(sys_key(2)));
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-001-000.tmp")));
-    EXPECT_FALSE(list_tables().fav(2).in_use);
-    EXPECT_EQ(list_tables().fav(2).path, QString());
+    EXPECT_FALSE(doc.lists.fav(2).in_use);
+    EXPECT_EQ(doc.lists.fav(2).path, QString());
 
     // A list without systems can be closed too, also from an empty store.
     clear_tree(tv());
-    list_tables().edit_fav(5)->in_use = true;
-    close_file_systems(5, tv(), program(), store(), list_tables());
-    EXPECT_FALSE(list_tables().list_in_use(5));
+    doc.lists.edit_fav(5)->in_use = true;
+    close_file_systems(5, tv(), doc.program, doc.store, doc.lists);
+    EXPECT_FALSE(doc.lists.list_in_use(5));
 }
 
 TEST_F(SystemsTest, SiteValueCarriedUpToTrunkedSystems) {

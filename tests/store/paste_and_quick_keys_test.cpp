@@ -9,7 +9,7 @@
 #include "store/quick_keys.h"
 #include "store_fixture.h"
 
-using PasteTest = StoreTest;
+using PasteTest = StoreDocumentTest;
 
 namespace {
 
@@ -34,12 +34,12 @@ TEST_F(PasteTest, SystemPasteCopiesEveryNodeButTheFleetMap) {
     build_trunked(tv());
     write_bytes(temp_file("GRP-999-003-000.tmp"), "1,100,Dispatch\r\n");
     write_bytes(temp_file("GRP-999-003-002.tmp"), QByteArray("1,200,\xE9x\r\n"));
-    list_tables().edit_fav(4)->in_use = true;
-    store().system_table.edit(3)->name = "Metro";
-    store().system_table.edit(3)->type_code = 2;
-    store().TreeView1.add("", "FRQ-001-000-0001", "x");
+    doc.lists.edit_fav(4)->in_use = true;
+    doc.store.system_table.edit(3)->name = "Metro";
+    doc.store.system_table.edit(3)->type_code = 2;
+    doc.store.TreeView1.add("", "FRQ-001-000-0001", "x");
 
-    paste_system(tv(), 3, 4, program(), store(), list_tables());
+    paste_system(tv(), 3, 4, doc.program, doc.store, doc.lists);
     ASSERT_TRUE(tv().contains("SYS-002"));
     const TreeNode* sys = tv().find("SYS-002");
     QStringList kids;
@@ -59,24 +59,24 @@ TEST_F(PasteTest, SystemPasteCopiesEveryNodeButTheFleetMap) {
     EXPECT_EQ(get_record("GRP-999-002-002", tv()), get_record("GRP-999-003-002", tv()));
     EXPECT_EQ(read_bytes(temp_file("GRP-999-002-002.tmp")),
               read_bytes(temp_file("GRP-999-003-002.tmp")));
-    EXPECT_TRUE(store().system_table.row(2).in_use);
-    EXPECT_EQ(store().system_table.row(2).name, QStringLiteral("Metro"));
-    EXPECT_EQ(store().system_table.row(2).type_code, 2);
-    EXPECT_EQ(store().TreeView1.count(), 0);
+    EXPECT_TRUE(doc.store.system_table.row(2).in_use);
+    EXPECT_EQ(doc.store.system_table.row(2).name, QStringLiteral("Metro"));
+    EXPECT_EQ(doc.store.system_table.row(2).type_code, 2);
+    EXPECT_EQ(doc.store.TreeView1.count(), 0);
 
     // A list that is not open, or no list selected, means the systems of no list.
-    paste_system(tv(), 3, -1, program(), store(), list_tables());
+    paste_system(tv(), 3, -1, doc.program, doc.store, doc.lists);
     EXPECT_EQ(csv_field(get_record("SYS-004", tv()), 23), QStringLiteral("0"));
-    paste_system(tv(), 3, 7, program(), store(), list_tables());
+    paste_system(tv(), 3, 7, doc.program, doc.store, doc.lists);
     EXPECT_EQ(csv_field(get_record("SYS-005", tv()), 23), QStringLiteral("0"));
 
     const int before = tv().count();
-    paste_system(tv(), 0, 4, program(), store(), list_tables());
+    paste_system(tv(), 0, 4, doc.program, doc.store, doc.lists);
     EXPECT_EQ(prompts.beeps(), 1);
     // The copied system is gone: nothing added.
-    paste_system(tv(), 77, 4, program(), store(), list_tables());
+    paste_system(tv(), 77, 4, doc.program, doc.store, doc.lists);
     EXPECT_EQ(tv().count(), before);
-    EXPECT_FALSE(store().system_table.row(6).in_use);
+    EXPECT_FALSE(doc.store.system_table.row(6).in_use);
 }
 
 TEST_F(PasteTest, DepartmentAndSitePaste) {
@@ -85,34 +85,34 @@ TEST_F(PasteTest, DepartmentAndSitePaste) {
     add_group(1, 0);
     write_bytes(temp_file("GRP-999-003-002.tmp"), "1,200,EMS\r\n");
     int loaded = -1;
-    store().hooks.load_group_controls = [&](int g) { loaded = g; };
+    doc.store.hooks.load_group_controls = [&](int g) { loaded = g; };
 
     // Into its own system: the lowest free number, 1.
-    paste_group(tv(), 3, 3, 2, program(), store());
+    paste_group(tv(), 3, 3, 2, doc.program, doc.store);
     EXPECT_EQ(get_record("GRP-999-003-001", tv()), get_record("GRP-999-003-002", tv()));
     EXPECT_EQ(read_bytes(temp_file("GRP-999-003-001.tmp")), QByteArray("1,200,EMS\r\n"));
     // No channel file: a department without channels.
-    paste_group(tv(), 3, 1, 0, program(), store());
+    paste_group(tv(), 3, 1, 0, doc.program, doc.store);
     EXPECT_TRUE(tv().contains("GRP-999-001-001"));
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-001-001.tmp")));
     EXPECT_EQ(loaded, -1);
 
-    store().max_loaded_group = 0;
-    paste_group(tv(), 3, 1, 0, program(), store());
+    doc.store.max_loaded_group = 0;
+    paste_group(tv(), 3, 1, 0, doc.program, doc.store);
     EXPECT_EQ(loaded, 2);
-    EXPECT_EQ(store().max_loaded_group, 2);
+    EXPECT_EQ(doc.store.max_loaded_group, 2);
 
     const int before = tv().count();
-    paste_group(tv(), 3, 1, 9, program(), store());              // no such department
-    paste_site(tv(), 3, 1, 9, program(), store().system_table);  // no such site
-    paste_site(tv(), 3, 1, 0, program(), store().system_table);
+    paste_group(tv(), 3, 1, 9, doc.program, doc.store);              // no such department
+    paste_site(tv(), 3, 1, 9, doc.program, doc.store.system_table);  // no such site
+    paste_site(tv(), 3, 1, 0, doc.program, doc.store.system_table);
     EXPECT_EQ(tv().count(), before);
 
-    paste_site(tv(), 3, 1, 1, program(), store().system_table);
+    paste_site(tv(), 3, 1, 1, doc.program, doc.store.system_table);
     ASSERT_TRUE(tv().contains("SIT-001-001"));
     EXPECT_EQ(get_record("TFQ-001-001-002", tv()), QStringLiteral("TFQ,851.5125,0"));
     EXPECT_FALSE(tv().contains("MCP-001-001"));
-    paste_site(tv(), 3, 3, 1, program(), store().system_table);
+    paste_site(tv(), 3, 3, 1, doc.program, doc.store.system_table);
     EXPECT_TRUE(tv().contains("TFQ-003-002-001"));
 }
 
@@ -120,14 +120,14 @@ TEST_F(PasteTest, ADepartmentOrSiteOfTheOtherKindIsRefusedAndNothingIsAdded) {
     build_trunked(tv());
     add_system(1);
     add_group(1, 0);
-    store().system_table.edit(1)->type_code = 0;  // system 1 is conventional
-    store().system_table.edit(3)->type_code = 2;
+    doc.store.system_table.edit(1)->type_code = 0;  // system 1 is conventional
+    doc.store.system_table.edit(3)->type_code = 2;
     write_bytes(temp_file("GRP-999-003-000.tmp"), "1,100,Dispatch\r\n");
     const int before = tv().count();
 
-    paste_group(tv(), 3, 1, 0, program(), store());
-    paste_group(tv(), 1, 3, 0, program(), store());
-    paste_site(tv(), 3, 1, 1, program(), store().system_table);
+    paste_group(tv(), 3, 1, 0, doc.program, doc.store);
+    paste_group(tv(), 1, 3, 0, doc.program, doc.store);
+    paste_site(tv(), 3, 1, 1, doc.program, doc.store.system_table);
     EXPECT_EQ(tv().count(), before);
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-001-001.tmp")));
     EXPECT_EQ(
@@ -138,7 +138,7 @@ TEST_F(PasteTest, ADepartmentOrSiteOfTheOtherKindIsRefusedAndNothingIsAdded) {
                      "system."}));
 }
 
-using QuickKeysTest = StoreTest;
+using QuickKeysTest = StoreDocumentTest;
 
 TEST_F(QuickKeysTest, PrefixesOnAndOff) {
     NodeTree& t = tv();
@@ -182,8 +182,8 @@ TEST_F(QuickKeysTest, UsageCountsIgnoreValuesWithoutACounter) {
     t.add("", "SYS-003", "SIN,Motorola,,,C,0,,,,,,,,Off");
     t.add("", "SYS-004", "SIN,Motorola,,,D,0,,,,,,,,150");
     t.add("", "SYS-005", "SIN,Motorola,,,E,0,,,,,,,,-3");
-    count_system_qkeys(t, store());
-    StoreState& s = store();
+    count_system_qkeys(t, doc.store);
+    StoreState& s = doc.store;
     EXPECT_EQ(s.qkey_usage[7], 2);
     EXPECT_EQ(s.system_table.row(1).quick_key, QStringLiteral("7"));
     EXPECT_EQ(s.system_table.row(3).quick_key, QString());
@@ -215,13 +215,13 @@ TEST_F(QuickKeysTest, HighlightingAndColours) {
     browser.add("", "SYS-001", "A");
     browser.add("", "SYS-002", "B");
     browser.add("SYS-001", "GRP-999-001-000", "G");
-    highlight_nodes(browser, "lsystem", program(), store());
+    highlight_nodes(browser, "lsystem", doc.program, doc.store);
     EXPECT_EQ(browser.find("SYS-001")->back, QColor(0, 255, 0));
     EXPECT_FALSE(browser.find("SYS-002")->back.isValid());
-    program().system_changed[2] = -1;
-    highlight_nodes(browser, "cSystem", program(), store());
+    doc.program.system_changed[2] = -1;
+    highlight_nodes(browser, "cSystem", doc.program, doc.store);
     EXPECT_EQ(browser.find("SYS-002")->back, QColor(0, 255, 0));
-    highlight_nodes(browser, "Groups", program(), store());
+    highlight_nodes(browser, "Groups", doc.program, doc.store);
     EXPECT_EQ(browser.find("GRP-999-001-000")->fore, QColor(Qt::black));
 
     set_node_colors(browser, "SYS-002", QString::number(255 + 256 * 128));

@@ -1,23 +1,27 @@
 #pragma once
 // A small store to work on: systems, sites, departments and their channel files in a
-// temporary folder that stands in for the session's.
+// temporary folder that stands in for the session's. StoreDocumentTest keeps it in a document
+// of the test's own; StoreTest in the program-wide state, for the tests of code that reads it.
 
 #include <QDir>
 
 #include "core/program.h"
 #include "store/node_keys.h"
 #include "store/store_state.h"
+#include "support/document_test.h"
 #include "support/test_env.h"
 
-class StoreTest : public ZormTest {
+// The store's helpers over the tree tv() gives, on top of the fixture Base.
+template <typename Base>
+class SmallStore : public Base {
   protected:
     void SetUp() override {
-        ZormTest::SetUp();
-        use_session_folder();
+        Base::SetUp();
+        this->use_session_folder();
     }
 
-    NodeTree& tv() { return store().tv_data; }
-    QString temp_file(const QString& name) const { return tmp_path("temp/" + name); }
+    virtual NodeTree& tv() = 0;
+    QString temp_file(const QString& name) const { return this->tmp_path("temp/" + name); }
 
     void add_system(int s, const QString& type = "Conventional", int list = 0,
                     const QString& name = QString()) {
@@ -39,4 +43,16 @@ class StoreTest : public ZormTest {
                      .arg(t)
                      .arg(qk));
     }
+};
+
+// The small store in the test's own document, the session folder the document's.
+class StoreDocumentTest : public SmallStore<DocumentTest> {
+  protected:
+    NodeTree& tv() override { return doc.store.tv_data; }
+};
+
+// The small store in the program-wide state, the session folder the program's.
+class StoreTest : public SmallStore<ZormTest> {
+  protected:
+    NodeTree& tv() override { return store().tv_data; }
 };
