@@ -13,6 +13,7 @@
 #include "rr/client/rr_records.h"
 #include "rr/import/import_columns.h"
 #include "store/channel_files.h"
+#include "store/list_tables.h"
 #include "store/node_keys.h"
 #include "store/store_state.h"
 #include "vocabulary/service_types.h"
@@ -95,7 +96,7 @@ void BM_TrunkedImport(benchmark::State& state) {
         generate(g);
         rr_builder().county_lookup = [](qint32) { return RrCallResult{}; };
         state.ResumeTiming();
-        Command2_Click(g.s);
+        Command2_Click(g.s, {program(), store(), list_tables()});
         benchmark::DoNotOptimize(store().tv_data.count());
     }
 }

@@ -1,22 +1,24 @@
 #pragma once
 // The record builders of an import: the trunked system with its departments and talkgroups,
 // each checked site of it, and the conventional system of checked frequencies. Each reads the
-// selection and the client's records and writes the store and the department files.
+// selection and the client's records and writes the store and the department files of the
+// target it is given.
 
 #include <QString>
 #include <vector>
 
+#include "rr/builder/import_target.h"
 #include "rr/import/import_selection.h"
 
-// The trunked system: sets rr_builder().import_system_number (left -1 when refused).
-void create_data245(ImportSelection& s, bool dmroft = false);
+// The trunked system in to: sets rr_builder().import_system_number (left -1 when refused).
+void create_data245(ImportSelection& s, ImportTarget to, bool dmroft = false);
 
-// The site of ListView4 row index2 (from 1) under the system just built.
+// The site of ListView4 row index2 (from 1) under the system just built, in store st.
 void create_site245(ImportSelection& s, int index2, const QString& invoername, bool rebent,
-                    bool splint);
+                    bool splint, StoreState& st);
 
-// The conventional system of the checked rows of ListView3.
-void maak_detemp245(ImportSelection& s);
+// The conventional system of the checked rows of ListView3, in to.
+void maak_detemp245(ImportSelection& s, ImportTarget to);
 
 // The site (its place in ListView4, from 0) a row of the site-frequency list belongs to;
 // -1 when the row names none.
@@ -63,8 +65,9 @@ QString trunk_system_line(const ImportSelection& s, const TrunkKind& kind, const
                           int list);
 // The record ("GIN") of the department made for ListView1 row row, in department slot g.
 QString trunk_department_line(const ImportSelection& s, int row, int g);
-// The talkgroup line of ListView1 row row, number its place in its department (from 1).
-QString talkgroup_line(const ImportSelection& s, int row, const QString& number);
+// The talkgroup line of ListView1 row row, number its place in its department (from 1); its
+// alpha tag is cut to tag_width.
+QString talkgroup_line(const ImportSelection& s, int row, const QString& number, int tag_width);
 // The record ("SIF") of the site of ListView4 row index2 (from 1). It may look up the site's
 // county, and gathers the frequency list's rows for the import's sites on the first call.
 QString trunk_site_line(ImportSelection& s, int index2, const QString& invoername, bool rebent,
@@ -79,5 +82,7 @@ std::vector<QString> trunk_site_frequency_lines(ImportSelection& s, int index2);
 QString conventional_system_line(const QString& name_field, int list);
 // The record ("GIN") of the department made for ListView3 row row, in department slot d.
 QString conventional_department_line(const ImportSelection& s, int row, int d);
-// The channel line of ListView3 row row, number its place in its department (from 1).
-QString conventional_channel_line(const ImportSelection& s, int row, const QString& number);
+// The channel line of ListView3 row row, number its place in its department (from 1); its
+// alpha tag is cut to tag_width.
+QString conventional_channel_line(const ImportSelection& s, int row, const QString& number,
+                                  int tag_width);

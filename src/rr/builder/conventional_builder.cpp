@@ -39,8 +39,8 @@ ToneSquelch conventional_squelch(const QString& tone, const QString& rr_mode,
 
 namespace {
 
-QString conventional_alpha_tag(const ImportSelection& s, int row) {
-    return record_field(conventional_tag(s, row, program().tag_width));
+QString conventional_alpha_tag(const ImportSelection& s, int row, int tag_width) {
+    return record_field(conventional_tag(s, row, tag_width));
 }
 
 QString conventional_location(const ImportSelection& s, const QString& gps) {
@@ -78,7 +78,8 @@ QString conventional_department_line(const ImportSelection& s, int row, int d) {
                              QStringLiteral("Circle"), FilterField::Omitted);
 }
 
-QString conventional_channel_line(const ImportSelection& s, int row, const QString& number) {
+QString conventional_channel_line(const ImportSelection& s, int row, const QString& number,
+                                  int tag_width) {
     const QString freq = format_freq5(val(s.ListView3.text(row, lv3::kFrequency)));
     int tag = int(qBound(-1.0, val(s.ListView3.text(row, lv3::kTag)), 99999.0));
     if (service_types().value(tag).isEmpty() && s.Combo2[0] >= 1) tag = s.Combo2[0];
@@ -88,7 +89,7 @@ QString conventional_channel_line(const ImportSelection& s, int row, const QStri
                                                 s.ListView3.text(row, lv3::kColorCode));
     QStringList line{number,
                      freq,
-                     conventional_alpha_tag(s, row),
+                     conventional_alpha_tag(s, row, tag_width),
                      QStringLiteral("Off"),
                      QStringLiteral("AUTO"),
                      sq.mode,
@@ -104,9 +105,9 @@ QString conventional_channel_line(const ImportSelection& s, int row, const QStri
     return line.join(u',');
 }
 
-void maak_detemp245(ImportSelection& s) {
-    Program& p = program();
-    StoreState& st = store();
+void maak_detemp245(ImportSelection& s, ImportTarget to) {
+    Program& p = to.program;
+    StoreState& st = to.store;
     RrBuilderState& b = rr_builder();
     const int width = p.tag_width;
 
@@ -138,7 +139,7 @@ void maak_detemp245(ImportSelection& s) {
     st.tv_data.add(QString(), sys_key(sss),
                    conventional_system_line(system_name_field(s, name), p.current_fav_list), 1, 2);
 
-    FavListEntry& unsaved = *list_tables().edit_fav(0);
+    FavListEntry& unsaved = *to.lists.edit_fav(0);
     unsaved.in_use = true;
     unsaved.list_name = QStringLiteral("RR import");
     unsaved.location = p.options.value(Option::LocationControl) == u"1";
@@ -152,10 +153,12 @@ void maak_detemp245(ImportSelection& s) {
             ++b.skipped_items;
             continue;
         }
-        if (created) add_department(sss, d, conventional_department_line(s, row, d));
+        if (created)
+            add_department(sss, d, conventional_department_line(s, row, d), st, p.temp_folder);
         ImportDepartment& dep = b.import_conv_departments[size_t(d)];
         dep.count = QString::number(dep.count.toInt() + 1);
-        append_channel_line(sss, d, conventional_channel_line(s, row, dep.count));
+        append_channel_line(sss, d, conventional_channel_line(s, row, dep.count, width),
+                            p.temp_folder);
     }
     if (st.hooks.create_browser_tree) st.hooks.create_browser_tree(QString());
 }

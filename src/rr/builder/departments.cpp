@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include "core/program.h"
 #include "platform/text_file.h"
 #include "store/channel_files.h"
 #include "store/node_keys.h"
@@ -22,8 +21,8 @@ int department_slot(ImportDepartments& slots, QHash<QString, int>& index, const 
     return next;
 }
 
-bool add_department(int system, int group, const QString& record) {
-    StoreState& st = store();
+bool add_department(int system, int group, const QString& record, StoreState& st,
+                    const QString& temp_folder) {
     const bool added = st.tv_data.add(sys_key(system), group_key(system, group), record) != nullptr;
     if (group > st.max_loaded_group) {
         if (st.hooks.load_group_controls) st.hooks.load_group_controls(group);
@@ -31,7 +30,7 @@ bool add_department(int system, int group, const QString& record) {
     }
     // A file of the same name left by an earlier session's department would otherwise put
     // its lines before the import's.
-    const QString path = group_file_path(system, group, program().temp_folder);
+    const QString path = group_file_path(system, group, temp_folder);
     if (added && !path.isEmpty()) {
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.close();
@@ -61,7 +60,7 @@ QString department_record(int group, const QString& name, const QString& locatio
     return f.join(u',');
 }
 
-bool append_channel_line(int system, int group, const QString& line) {
-    const QString path = group_file_path(system, group, program().temp_folder);
+bool append_channel_line(int system, int group, const QString& line, const QString& temp_folder) {
+    const QString path = group_file_path(system, group, temp_folder);
     return !path.isEmpty() && append_text_line(path, line);
 }

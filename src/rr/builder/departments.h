@@ -8,6 +8,8 @@
 
 #include "rr/builder/builder_state.h"
 
+struct StoreState;
+
 using ImportDepartments = std::array<ImportDepartment, kImportDepartments>;
 
 // The slot already taken for name (an empty name is a name like any other), else the lowest
@@ -16,9 +18,11 @@ using ImportDepartments = std::array<ImportDepartment, kImportDepartments>;
 int department_slot(ImportDepartments& slots, QHash<QString, int>& index, const QString& name,
                     bool& created);
 
-// Adds the department node under the system, loads the editor's tab for its number when
-// needed and leaves its channel file empty; false when the node could not be added.
-bool add_department(int system, int group, const QString& record);
+// Adds the department node under the system in st, loads the editor's tab for its number
+// when needed and leaves its channel file in temp_folder empty; false when the node could not
+// be added.
+bool add_department(int system, int group, const QString& record, StoreState& st,
+                    const QString& temp_folder);
 
 // The department's quick key: its number, "99" from 100 on.
 QString department_quick_key(int group);
@@ -32,5 +36,5 @@ enum class FilterField { Omitted, Empty };
 QString department_record(int group, const QString& name, const QString& location,
                           const QString& location_type, FilterField filter);
 
-// Appends one line to the department's channel file.
-bool append_channel_line(int system, int group, const QString& line);
+// Appends one line to the department's channel file in temp_folder.
+bool append_channel_line(int system, int group, const QString& line, const QString& temp_folder);

@@ -2,7 +2,6 @@
 
 #include "checks/text_cleaners.h"
 #include "core/csv_fields.h"
-#include "core/program.h"
 #include "platform/ansi_codec.h"
 #include "rr/builder/builder_state.h"
 #include "rr/import/import_columns.h"
@@ -40,24 +39,24 @@ QString system_name_field(const ImportSelection& s, const QString& name) {
 
 namespace {
 
-QString squeezed_name(const QString& text) {
+QString squeezed_name(const QString& text, int tag_width) {
     QString t = text;
     t.remove(u' ');
     t.replace(u',', u';');
-    return t.left(program().tag_width);
+    return t.left(tag_width);
 }
 
 }  // namespace
 
-void create_systekst(ImportSelection& s) {
+void create_systekst(ImportSelection& s, int tag_width) {
     QString& name = rr_builder().import_system_name;
     name.clear();
     if (s.option1 == 1) {
-        s.Text1 = squeezed_name(s.Text1);
+        s.Text1 = squeezed_name(s.Text1, tag_width);
         name = s.Text1;
     } else if (s.option1 == 2) {
-        s.Text1 = squeezed_name(s.Text1);
-        s.Text10 = clean_name(s.Text10).left(program().tag_width);
+        s.Text1 = squeezed_name(s.Text1, tag_width);
+        s.Text10 = clean_name(s.Text10).left(tag_width);
         name = s.Text10;
     }
 }

@@ -276,8 +276,7 @@ std::vector<QString> trunk_site_frequency_lines(ImportSelection& s, int index2) 
 }
 
 void create_site245(ImportSelection& s, int index2, const QString& invoername, bool rebent,
-                    bool splint) {
-    StoreState& st = store();
+                    bool splint, StoreState& st) {
     const int sss = rr_builder().import_system_number;
     if (sss == -1) {
         msg_box(QStringLiteral("error , can not add site."));

@@ -34,8 +34,7 @@ QString department_location(const ImportSelection& s, const QString& gps) {
     return QStringLiteral("0.000000,-00.000000,0.0");
 }
 
-QString talkgroup_alpha_tag(const ImportSelection& s, int row) {
-    const int width = program().tag_width;
+QString talkgroup_alpha_tag(const ImportSelection& s, int row, int width) {
     QString desc = s.ListView1.text(row, lv1::kDescription);
     desc.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
     desc.remove(QStringLiteral("&quot;"));
@@ -151,7 +150,7 @@ QString trunk_department_line(const ImportSelection& s, int row, int g) {
                              FilterField::Empty);
 }
 
-QString talkgroup_line(const ImportSelection& s, int row, const QString& number) {
+QString talkgroup_line(const ImportSelection& s, int row, const QString& number, int tag_width) {
     const QString type = s.Label2[0].toUpper();
     const bool edacs = type == u"EDACS";
     QString id = s.ListView1.text(row, lv1::kTalkgroup);
@@ -175,7 +174,7 @@ QString talkgroup_line(const ImportSelection& s, int row, const QString& number)
     } else {
         line[talkgroup_field::kTalkgroup] = record_field(id);
     }
-    line[talkgroup_field::kAlphaTag] = talkgroup_alpha_tag(s, row);
+    line[talkgroup_field::kAlphaTag] = talkgroup_alpha_tag(s, row, tag_width);
     line[talkgroup_field::kAvoid] = QStringLiteral("Off");
     line[talkgroup_field::kAudioType] = audio;
     line[talkgroup_field::kServiceType] = service;
@@ -189,15 +188,15 @@ QString talkgroup_line(const ImportSelection& s, int row, const QString& number)
     return line.join(u',');
 }
 
-void create_data245(ImportSelection& s, bool) {
-    Program& p = program();
-    StoreState& st = store();
+void create_data245(ImportSelection& s, ImportTarget to, bool) {
+    Program& p = to.program;
+    StoreState& st = to.store;
     RrBuilderState& b = rr_builder();
     if (p.current_fav_list < 0) p.current_fav_list = 0;
     for (ImportDepartment& d : b.import_departments) d = ImportDepartment{};
     QHash<QString, int> taken;
     b.site_rows_ready = false;
-    FavListEntry& unsaved = *list_tables().edit_fav(0);
+    FavListEntry& unsaved = *to.lists.edit_fav(0);
     unsaved.in_use = true;
     unsaved.list_name = QStringLiteral("RR import");
     unsaved.location = p.options.value(Option::LocationControl) == u"1";
@@ -239,10 +238,10 @@ void create_data245(ImportSelection& s, bool) {
             ++b.skipped_items;
             continue;
         }
-        if (created) add_department(sss, g, trunk_department_line(s, row, g));
+        if (created) add_department(sss, g, trunk_department_line(s, row, g), st, p.temp_folder);
         ImportDepartment& dep = b.import_departments[size_t(g)];
         dep.count = QString::number(dep.count.toInt() + 1);
-        append_channel_line(sss, g, talkgroup_line(s, row, dep.count));
+        append_channel_line(sss, g, talkgroup_line(s, row, dep.count, p.tag_width), p.temp_folder);
     }
 
     if (checked == 0) {

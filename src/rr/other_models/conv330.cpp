@@ -119,11 +119,12 @@ void maak_detemp330(ImportContext& c) {
                           QString::number(j),
                       name, 7, 8);
     }
-    SystemRow& row = *store().system_table.edit(sys);
+    SystemTable& systems = c.to.store.system_table;
+    SystemRow& row = *systems.edit(sys);
     row.name = s.Text1;
     row.quick_key.clear();
     store_quick_key330(c, sys);
-    store_fixed_fields330(sys, 1);
+    store_fixed_fields330(systems, sys, 1);
     row.type_code = 0;
     row.older_model_fields[15] = QString();
     row.older_model_fields[16] = QStringLiteral("0");

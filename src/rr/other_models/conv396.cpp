@@ -63,7 +63,8 @@ QString channel_line396(const ImportSelection& s, int row, const QString& tag) {
 void maak_detemp396(ImportContext& c) {
     ImportSelection& s = c.s;
     OtherModelTables& t = c.t;
-    StoreState& st = store();
+    Program& p = c.to.program;
+    StoreState& st = c.to.store;
     NodeTree& tv = st.tv_data;
     const int width = c.m.tag_width;
 
@@ -82,13 +83,13 @@ void maak_detemp396(ImportContext& c) {
     std::array<int, kDepartments> counters{};
     int running = 0;
 
-    const int n = g_n_i(QStringLiteral("system"), tv, 0, program(), st.system_table);
+    const int n = g_n_i(QStringLiteral("system"), tv, 0, p, st.system_table);
     if (n < 1) {
         // Without a system number every node would go under a key that names no system.
         msg_box(QStringLiteral("Error, can not create new system: ") + QString::number(n));
         return;
     }
-    if (n < int(program().system_changed.size())) program().system_changed[size_t(n)] = -1;
+    if (n < int(p.system_changed.size())) p.system_changed[size_t(n)] = -1;
     if (SystemRow* row = st.system_table.edit(n)) row->in_use = true;
 
     QString name = QStringLiteral("New System: ") + QString::number(n);

@@ -6,14 +6,17 @@
 
 #include "rr/other_models/import_context.h"
 
+class SystemTable;
+
 inline constexpr int kGroups330 = 20;
 
 // The tree icons of a system by its type code (0 conventional).
 std::pair<int, int> system_images330(int code);
 // Groups 1 to 20 of a system back to "", 0, "", "0", "0".
 void reset_groups330(OtherModelTables& t, int sys);
-// The "QuickKey:" choice into the system's row; with the ten-key variants key "0" is 10.
+// The "QuickKey:" choice into the system's row of c's store; with the ten-key variants key
+// "0" is 10.
 void store_quick_key330(const ImportContext& c, int sys);
-// The fields of the system's row both kinds set alike among those the older models keep, and
-// the number in field 11 (2 trunked, 1 conventional).
-void store_fixed_fields330(int sys, int field11);
+// The fields of the system's row in systems both kinds set alike among those the older models
+// keep, and the number in field 11 (2 trunked, 1 conventional).
+void store_fixed_fields330(SystemTable& systems, int sys, int field11);

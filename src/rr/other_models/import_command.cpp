@@ -246,7 +246,8 @@ bool run_step(ImportContext& c, const BuilderSet& b, Step step, int& sys) {
                         motorola_flag(s, r, lv4::kReband), motorola_flag(s, r, lv4::kSplinter));
             break;
         case Step::BrowserTree:
-            if (store().hooks.create_browser_tree) store().hooks.create_browser_tree(QString());
+            if (c.to.store.hooks.create_browser_tree)
+                c.to.store.hooks.create_browser_tree(QString());
             break;
         case Step::Data330:
             run(b.create_data330, c, sys);
@@ -267,7 +268,7 @@ bool run_step(ImportContext& c, const BuilderSet& b, Step step, int& sys) {
         case Step::Group500:
             return group500(c, b);
         case Step::Own:
-            return import245(s);
+            return import245(s, c.to);
         default:
             break;
     }
@@ -292,13 +293,13 @@ void Command2_Click(ImportContext& c, const BuilderSet& builders) {
     // The 500 group's count and collected channels belong to one import only.
     c.t.collected_cc_freqs.clear();
     c.t.checked_cc_count = 0;
-    if (!prepare_import(s, c.m.dynamic_memory)) return;
+    if (!prepare_import(s, c.to.program, c.m.dynamic_memory)) return;
     const Family* f = family_of(c.m.model_code);
     const bool trunked = s.view_type == 0;
     if (!f) {
         msg_box(QStringLiteral("not defined ") + QString::number(c.m.model_code));
     } else {
-        if (f->node_check && store().tv_data.count() > kMaxStoreNodes) {
+        if (f->node_check && c.to.store.tv_data.count() > kMaxStoreNodes) {
             msg_box(storage_limit_message());
             return;
         }
@@ -317,7 +318,7 @@ void Command2_Click(ImportContext& c, const BuilderSet& builders) {
         }
         if (!run_steps(c, builders, trunked ? f->trunked : f->conventional)) return;
     }
-    program().unsaved_changes = 1;
+    c.to.program.unsaved_changes = 1;
     if (c.m.model_code == 101 && s.Combo7 == -1)
         msg_box(QStringLiteral("Please select a bank for import!"));
 }

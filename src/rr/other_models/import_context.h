@@ -1,7 +1,10 @@
 #pragma once
 // What one import of another scanner model works on: the window's selection, the model's
-// values, the members of the model's editor windows and the module tables.
+// values, the members of the model's editor windows, the module tables, and the program's
+// values, store and list tables the import reads and builds into (the import window passes
+// the program's own).
 
+#include "rr/builder/import_target.h"
 #include "rr/import/import_selection.h"
 #include "rr/other_models/editor_members.h"
 #include "rr/other_models/model_values.h"
@@ -12,4 +15,5 @@ struct ImportContext {
     const ModelValues& m;
     const EditorMembers& w;
     OtherModelTables& t;
+    ImportTarget to;
 };

@@ -149,7 +149,7 @@ void create_site396(ImportContext& c, int index, const QString& name, bool reban
         return;
     }
     const QString site_line = site396_line(c, index, name, rebanded, splinter);
-    NodeTree& tv = store().tv_data;
+    NodeTree& tv = c.to.store.tv_data;
     if (tv.count() > kMaxStoreNodes) {
         msg_box(storage_limit_message());
         return;

@@ -51,7 +51,7 @@ void create_site330(ImportContext& c, int& sys, int row, const QString& name) {
     if (s.Check2) st.set({7, site, sys}, QStringLiteral("1"));
     st.set({9, site, sys}, QStringLiteral("8"));
     // The older models' site table keeps the system's type code as its text.
-    const std::optional<int> code = store().system_table.row(sys).type_code;
+    const std::optional<int> code = c.to.store.system_table.row(sys).type_code;
     st.set({10, site, sys}, code ? QString::number(*code) : QString());
     st.set({15, site, sys}, QStringLiteral("0"));
     if (s.Combo7 > 0) st.set({2, site, sys}, QString::number(s.Combo7));

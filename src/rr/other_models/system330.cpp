@@ -1,6 +1,7 @@
 // The trunked system of the 330 family: its node and group nodes in the editor's tree, its
 // settings in the system tables and the import file with one line per checked talkgroup.
 
+#include "core/program.h"
 #include "platform/prompter.h"
 #include "rr/builder/builder_state.h"
 #include "rr/builder/builders.h"
@@ -50,7 +51,8 @@ int talkgroup_line_blanks(int variant) {
 void create_data330(ImportContext& c, int& sys) {
     ImportSelection& s = c.s;
     OtherModelTables& t = c.t;
-    SystemRow& row = *store().system_table.edit(sys);
+    SystemTable& systems = c.to.store.system_table;
+    SystemRow& row = *systems.edit(sys);
     NodeTree* tree = c.w.tree(EditorMember::TreeView1);
     const QString n = QString::number(sys);
     const QString system_key = QStringLiteral("SYSTEM") + n;
@@ -108,11 +110,11 @@ void create_data330(ImportContext& c, int& sys) {
         file.line(QStringLiteral("CHN"), values);
     });
     file.write();
-    create_systekst(s);
+    create_systekst(s, c.to.program.tag_width);
     row.name = rr_builder().import_system_name;
     row.quick_key.clear();
     store_quick_key330(c, sys);
-    store_fixed_fields330(sys, 2);
+    store_fixed_fields330(systems, sys, 2);
     t.legacy_system_table.set({3, sys}, QStringLiteral("1"));
     t.legacy_system_table.set({4, sys}, QStringLiteral("0"));
     t.legacy_system_table.set({6, sys}, QStringLiteral("1"));
@@ -137,15 +139,15 @@ void reset_groups330(OtherModelTables& t, int sys) {
 
 void store_quick_key330(const ImportContext& c, int sys) {
     const ImportSelection& s = c.s;
-    SystemRow& row = *store().system_table.edit(sys);
+    SystemRow& row = *c.to.store.system_table.edit(sys);
     const bool ten_keys = c.m.product_variant == 1246 || c.m.product_variant == 1230;
     if (s.Combo8_index > 0) row.quick_key = QString::number(s.Combo8_index);
     if (s.Combo8_index > 0 && ten_keys) row.quick_key = s.Combo8;
     if (s.Combo8_index == 1 && ten_keys) row.quick_key = QStringLiteral("10");
 }
 
-void store_fixed_fields330(int sys, int field11) {
-    QMap<int, QString>& fields = store().system_table.edit(sys)->older_model_fields;
+void store_fixed_fields330(SystemTable& systems, int sys, int field11) {
+    QMap<int, QString>& fields = systems.edit(sys)->older_model_fields;
     const std::pair<int, const char*> fixed[] = {{3, "0"},           {4, "2"}, {5, "2"}, {6, "0"},
                                                  {7, "0"},           {8, "0"}, {9, "0"}, {13, "10"},
                                                  {14, "1111111111"}, {17, "8"}};

@@ -114,14 +114,15 @@ QString talkgroup396_line(const ImportContext& c, int r) {
 void create_data396(ImportContext& c) {
     ImportSelection& s = c.s;
     OtherModelTables& t = c.t;
-    StoreState& st = store();
+    StoreState& st = c.to.store;
     NodeTree& tv = st.tv_data;
     for (int r = 0; r <= kDepartments; ++r) {
         t.tg_group_table.set({r, 0}, QString());
         t.tg_group_table.set({r, 1}, QStringLiteral("0"));
     }
     const QString text = type_text396(s);
-    const int n = g_n_i(QStringLiteral("system"), tv, 0, program(), st.system_table);
+    Program& p = c.to.program;
+    const int n = g_n_i(QStringLiteral("system"), tv, 0, p, st.system_table);
     if (n < 1) {
         msg_box(QStringLiteral("Error, can not create new system: ") + QString::number(n));
         return;
@@ -149,7 +150,7 @@ void create_data396(ImportContext& c) {
     }
     rr_builder().import_system_number = n;
     tv.add(QString(), system_key, line, 1, 1);
-    if (n < int(program().system_changed.size())) program().system_changed[size_t(n)] = -1;
+    if (n < int(p.system_changed.size())) p.system_changed[size_t(n)] = -1;
     tv.add(system_key, QStringLiteral("TRN-") + sss,
            QStringLiteral("TRN,type,False,0,Ignore,False,RSV1,RSV2,Off,Auto,Custom,") +
                fleet_map_hex(s) + QStringLiteral(",1,2,3,4,5,6,7,8,9,10,False,Off,On,,0"),

@@ -143,6 +143,8 @@ class BuilderTest : public ZormTest {
         return r;
     }
 
+    // The program's values, store and list tables, which the builders build into.
+    static ImportTarget target() { return {program(), store(), list_tables()}; }
     static QString node(const QString& key) {
         const TreeNode* n = store().tv_data.find(key);
         return n ? n->text : QStringLiteral("<none>");
@@ -180,7 +182,7 @@ class BuilderTest : public ZormTest {
     // Runs the import command on the selection, the trees marked as the rows are.
     void run_import() {
         mark_trees();
-        Command2_Click(s);
+        Command2_Click(s, target());
     }
 
     ImportSelection s;

@@ -10,7 +10,7 @@ class ConventionalTest : public BuilderTest {
         s.Text1 = "Some County";
     }
     int build() {
-        maak_detemp245(s);
+        maak_detemp245(s, target());
         return 1;
     }
 };
@@ -210,7 +210,8 @@ TEST_F(ConventionalTest, ChannelLineOfOneRowAlone) {
         {2, "2", "2,155.10000,Fire 2,Off,AUTO,DCS,023,,Off,2,0,Off,Auto"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(conventional_channel_line(s, c.row, c.number), c.line) << c.row;
+        EXPECT_EQ(conventional_channel_line(s, c.row, c.number, program().tag_width), c.line)
+            << c.row;
     EXPECT_EQ(conventional_department_line(s, 1, 4),
               "GIN,C-Group,CGroupId=0,AgencyId=0,Police,Off,0.000000,-00.000000,0.0,Circle,4");
 }

@@ -12,11 +12,12 @@ class SiteTest : public BuilderTest {
     // The system, then every checked site as the command hands them over.
     int build() {
         rr_builder().import_system_number = -1;
-        create_data245(s);
+        create_data245(s, target());
         const int sss = rr_builder().import_system_number;
         for (int n = 1; n <= s.ListView4.count(); ++n)
             if (s.ListView4.row(n - 1).checked)
-                create_site245(s, n, s.ListView4.text(n - 1, lv4::kSite), rebanded, splinter);
+                create_site245(s, n, s.ListView4.text(n - 1, lv4::kSite), rebanded, splinter,
+                               store());
         return sss;
     }
     static void plan(std::vector<RrBandPlanRow>& rows, qint16& count,
@@ -331,8 +332,8 @@ TEST_F(SiteTest, UncheckedSitesLeaveGaps) {
 TEST_F(SiteTest, RefusedWithoutSystem) {
     site("A");
     rr_builder().import_system_number = -1;
-    create_site245(s, 1, "A", false, false);
-    create_site245(s, 1, "A", false, false);
+    create_site245(s, 1, "A", false, false, store());
+    create_site245(s, 1, "A", false, false, store());
     EXPECT_EQ(prompts.messages(),
               (QStringList{"error , can not add site.", "error , can not add site."}));
     EXPECT_EQ(store().tv_data.count(), 0);
@@ -366,7 +367,7 @@ TEST_F(SiteTest, FrequencyLinesOfOneSiteAlone) {
     freq(1, "853.0", "4", "d", false);
     freq(1, "854.25", "5", "d", true, "", "RAN=1");
     rr_builder().import_system_number = -1;
-    create_data245(s);
+    create_data245(s, target());
     const std::vector<QString> expected = {"TFQ,852.50000,2,3,Srch", "TFQ,854.25000,5,,RAN=1"};
     EXPECT_EQ(trunk_site_frequency_lines(s, 2), expected);
     EXPECT_EQ(store().tv_data.find(site_key(rr_builder().import_system_number, 2)), nullptr);

@@ -7,7 +7,7 @@ class TrunkTest : public BuilderTest {
     // Builds the system alone and returns its number.
     int build() {
         rr_builder().import_system_number = -1;
-        create_data245(s);
+        create_data245(s, target());
         return rr_builder().import_system_number;
     }
 };

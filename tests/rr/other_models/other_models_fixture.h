@@ -89,7 +89,7 @@ class OtherModelsTest : public BuilderTest {
         calls.clear();
         cc_count = 0;
     }
-    ImportContext context() { return ImportContext{s, m, w, other_model_tables()}; }
+    ImportContext context() { return ImportContext{s, m, w, other_model_tables(), target()}; }
     // Runs the command on the selection with the model m, the trees marked as the rows are.
     void run_other(const BuilderSet& builders) {
         mark_trees();
