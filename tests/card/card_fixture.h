@@ -1,5 +1,7 @@
 #pragma once
-// Memory cards as folders under the test's temporary folder, found through a fixed locator.
+// Memory cards as folders under the test's temporary folder, found through a fixed locator: for
+// the card's model with a document of the test's own, and for the windows with the program's
+// state.
 
 #include <QDir>
 #include <QString>
@@ -7,6 +9,7 @@
 
 #include "card/card_locator.h"
 #include "core/program.h"
+#include "support/document_test.h"
 #include "support/test_env.h"
 
 // Returns the given volume roots, in order.
@@ -17,22 +20,22 @@ class FixedVolumes : public CardLocator {
     QStringList roots;
 };
 
-class CardTest : public ZormTest {
+// The cards over Base, the fixture of the test's state (ZormTest or one derived from it).
+template <class Base>
+class CardVolumes : public Base {
   protected:
     void SetUp() override {
-        ZormTest::SetUp();
-        program().data_folder = tmp_path("data");
-        QDir().mkpath(program().data_folder);
+        Base::SetUp();
         set_card_locator(&volumes);
     }
     void TearDown() override {
         set_card_locator(nullptr);
-        ZormTest::TearDown();
+        Base::TearDown();
     }
 
     // An empty volume root named name.
     QString volume(const QString& name) {
-        const QString root = tmp_path("volumes/" + name);
+        const QString root = this->tmp_path("volumes/" + name);
         QDir().mkpath(root);
         return root;
     }
@@ -53,6 +56,27 @@ class CardTest : public ZormTest {
     }
 
     FixedVolumes volumes;
+};
+
+// The cards with the program's state, whose data folder is "data" in the test's folder.
+class CardTest : public CardVolumes<ZormTest> {
+  protected:
+    void SetUp() override {
+        CardVolumes::SetUp();
+        program().data_folder = tmp_path("data");
+        QDir().mkpath(program().data_folder);
+    }
+};
+
+// The cards with a document of the test's own, whose data folder is "data" in the test's
+// folder.
+class CardDocumentTest : public CardVolumes<DocumentTest> {
+  protected:
+    void SetUp() override {
+        CardVolumes::SetUp();
+        doc.program.data_folder = tmp_path("data");
+        QDir().mkpath(doc.program.data_folder);
+    }
 };
 
 inline const QString kInfo536 = QStringLiteral("Scanner\tBCD536HP\tSN1234\t1.05.01");

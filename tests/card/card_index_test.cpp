@@ -9,10 +9,10 @@
 
 namespace {
 
-class CardIndexTest : public CardTest {
+class CardIndexTest : public CardDocumentTest {
   protected:
     void SetUp() override {
-        CardTest::SetUp();
+        CardDocumentTest::SetUp();
         folder = tmp_path("card/BCDx36HP");
         for (const char* f : {"f_000001.hpd", "f_000002.hpd", "f_000004.hpd"}) put_list(folder, f);
     }

@@ -11,10 +11,10 @@
 
 namespace {
 
-class HpCardTest : public CardTest {
+class HpCardTest : public CardDocumentTest {
   protected:
     void SetUp() override {
-        CardTest::SetUp();
+        CardDocumentTest::SetUp();
         folder = tmp_path("volumes/hp/HomePatrol");
         for (int n : {1, 2, 4, 12})
             write_bytes(favorites_folder(folder) + "/" + hp_list_file_name(n),

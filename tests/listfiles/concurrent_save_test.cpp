@@ -66,8 +66,8 @@ TEST_F(ConcurrentSaveTest, OfTwoSavesAtOneMomentTheSecondFindsTheFirstOnesFileAn
                 char ignored = 0;
                 // Both wait here until the test closes the pipe's other end.
                 if (::read(go[0], &ignored, 1) != 0) ::_exit(1);
-                const QByteArray what = told(
-                    write_list_file(path, tv(), {.list_no = 1}, ListWriteState::of(document())));
+                const QByteArray what =
+                    told(write_list_file(path, tv(), {.list_no = 1}, ListWriteState::of(doc)));
                 const bool sent =
                     ::write(answer[1], what.constData(), size_t(what.size())) == what.size();
                 ::_exit(sent ? 0 : 1);

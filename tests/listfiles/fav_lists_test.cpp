@@ -18,12 +18,12 @@ const QString kList =
     "Conventional\t\t\tC\tOff\t\tConventional\tOff\tOff\t0\tOff\tOff\t400\tAuto\t8\r\n";
 
 TEST_F(FavListTest, AllocationTakesTheFirstFreeEntryWithTheDefaults) {
-    ListTables& t = list_tables();
+    ListTables& t = doc.lists;
     const QString stale = "stale";
     *t.edit_fav(2) = {false, stale, stale, stale, true, true,
                       stale, stale, stale, stale, true, stale};
     t.edit_fav(1)->in_use = true;
-    EXPECT_EQ(alloc_fav_list(document(), ""), 2);
+    EXPECT_EQ(alloc_fav_list(doc, ""), 2);
     const FavListEntry expected{.in_use = true,
                                 .monitor = true,
                                 .location = false,
@@ -39,49 +39,49 @@ TEST_F(FavListTest, AllocationTakesTheFirstFreeEntryWithTheDefaults) {
 
 TEST_F(FavListTest, APathAlreadyOpenIsRefused) {
     const QString path = list_file("a.hpd", {});
-    *list_tables().edit_fav(5) = {.in_use = true, .path = path};
-    EXPECT_EQ(alloc_fav_list(document(), path), -2);
+    *doc.lists.edit_fav(5) = {.in_use = true, .path = path};
+    EXPECT_EQ(alloc_fav_list(doc, path), -2);
     // The same file by another name is the same list.
-    EXPECT_EQ(alloc_fav_list(document(), tmp_path("lists/../lists/a.hpd")), -2);
+    EXPECT_EQ(alloc_fav_list(doc, tmp_path("lists/../lists/a.hpd")), -2);
     EXPECT_EQ(prompts.messages(),
               QStringList(2, "Error, this filename is already in use in browser!"));
     // An entry not in use does not count, nor does the empty path.
-    list_tables().edit_fav(5)->in_use = false;
+    doc.lists.edit_fav(5)->in_use = false;
     prompts.clear();
-    EXPECT_EQ(alloc_fav_list(document(), path), 1);
-    list_tables().edit_fav(1)->path = path;
-    EXPECT_EQ(alloc_fav_list(document(), ""), 2);
+    EXPECT_EQ(alloc_fav_list(doc, path), 1);
+    doc.lists.edit_fav(1)->path = path;
+    EXPECT_EQ(alloc_fav_list(doc, ""), 2);
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
 TEST_F(FavListTest, NinetyNineListsAtMost) {
-    for (int n = 1; n <= 99; ++n) list_tables().edit_fav(n)->in_use = true;
-    EXPECT_EQ(alloc_fav_list(document(), tmp_path("new.hpd")), -1);
-    EXPECT_EQ(alloc_fav_list(document(), ""), -1);
+    for (int n = 1; n <= 99; ++n) doc.lists.edit_fav(n)->in_use = true;
+    EXPECT_EQ(alloc_fav_list(doc, tmp_path("new.hpd")), -1);
+    EXPECT_EQ(alloc_fav_list(doc, ""), -1);
     EXPECT_EQ(prompts.messages(), QStringList(2, "Error, maximum numbur of hpd files is 99!"));
     // Entries above 99 are never list slots.
-    EXPECT_FALSE(list_tables().fav(100).in_use);
+    EXPECT_FALSE(doc.lists.fav(100).in_use);
 }
 
 TEST_F(FavListTest, LoadingAFileTakesASlot) {
     const QString a = tmp_path("lists/a.hpd");
     write_bytes(a, kList.toLatin1());
-    EXPECT_EQ(laad_file(document(), a), 1);
-    EXPECT_EQ(list_tables().last_list_path, a);
-    EXPECT_EQ(list_tables().fav(1).path, a);
+    EXPECT_EQ(laad_file(doc, a), 1);
+    EXPECT_EQ(doc.lists.last_list_path, a);
+    EXPECT_EQ(doc.lists.fav(1).path, a);
     EXPECT_EQ(sink.busy, (QList<bool>{true, false}));
     // Twice the same file: nothing more is loaded.
-    EXPECT_EQ(laad_file(document(), a), -2);
+    EXPECT_EQ(laad_file(doc, a), -2);
     EXPECT_EQ(tv().roots().size(), 1u);
     // A file that cannot be read leaves no slot taken.
-    EXPECT_EQ(laad_file(document(), tmp_path("lists/none.hpd")), 0);
-    EXPECT_FALSE(list_tables().list_in_use(2));
-    EXPECT_EQ(list_tables().last_list_path, a);
+    EXPECT_EQ(laad_file(doc, tmp_path("lists/none.hpd")), 0);
+    EXPECT_FALSE(doc.lists.list_in_use(2));
+    EXPECT_EQ(doc.lists.last_list_path, a);
 }
 
 TEST_F(FavListTest, CompanionFileRestoresTheListSettings) {
     add_system(1, "Conventional", 2);
-    ListTables& t = list_tables();
+    ListTables& t = doc.lists;
     *t.edit_fav(2) = {.in_use = true,
                       .file_name = "North.hpd",
                       .list_name = "North",
@@ -96,15 +96,14 @@ TEST_F(FavListTest, CompanionFileRestoresTheListSettings) {
     const FavListEntry before = t.fav(2);
     const QString path = tmp_path("lists/North.hpd");
     QDir().mkpath(tmp_path("lists"));
-    ASSERT_TRUE(write_hpd_file(document(), path, tv(), {.list_no = 2}).ok);
+    ASSERT_TRUE(write_hpd_file(doc, path, tv(), {.list_no = 2}).ok);
     EXPECT_EQ(read_bytes(hpi_path(path)).left(19), "Zorm536 HPI V1.00\r\n");
 
-    reset_program();
-    ListFileTest::SetUp();
-    EXPECT_EQ(laad_file(document(), path), 1);
+    start_afresh();
+    EXPECT_EQ(laad_file(doc, path), 1);
     FavListEntry expected = before;
     expected.path = path;
-    EXPECT_EQ(hpi_lines(list_tables().fav(1)), hpi_lines(expected));
+    EXPECT_EQ(hpi_lines(doc.lists.fav(1)), hpi_lines(expected));
 }
 
 // The companion's flag lines: "1" and "0" are the flag, nothing is a flag no one set (the
@@ -139,10 +138,10 @@ TEST_F(FavListTest, AMalformedCompanionChangesNothing) {
     for (const QByteArray& hpi : {QByteArray("Zorm536 HPI V1.00\r\n1\r\n2\r\n"),
                                   QByteArray("Other header\r\n") + QByteArray(13 * 3, 'x')}) {
         write_bytes(hpi_path(path), hpi);
-        const int n = laad_file(document(), path);
+        const int n = laad_file(doc, path);
         ASSERT_GT(n, 0);
-        EXPECT_EQ(list_tables().fav(n).quick_key, "None");
-        list_tables().clear_fav(n);
+        EXPECT_EQ(doc.lists.fav(n).quick_key, "None");
+        doc.lists.clear_fav(n);
     }
 }
 

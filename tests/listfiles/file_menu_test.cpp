@@ -26,7 +26,7 @@ class FileMenuTest : public ListFileTest {
   protected:
     void SetUp() override {
         ListFileTest::SetUp();
-        StoreHooks& h = store().hooks;
+        StoreHooks& h = doc.store.hooks;
         h.commit = [this] { calls << "commit"; };
         h.goto_def = [this] { calls << "goto_def"; };
         h.create_browser_tree = [this](const QString& m) { calls << "browser" + m; };
@@ -68,12 +68,12 @@ TEST_F(FileMenuTest, OpenAddsAList) {
     const QString a = list_with("a.hpd", {"A"});
     const QString b = list_with("b.hpd", {"B1", "B2"});
     prompts.answer_file(a);
-    file_open_list(document());
+    file_open_list(doc);
     prompts.answer_file(b);
-    file_add_list(document());
+    file_add_list(doc);
     EXPECT_EQ(tv().roots().size(), 3u);
-    EXPECT_EQ(list_tables().fav(2).path, b);
-    EXPECT_EQ(list_tables().last_list_path, b);
+    EXPECT_EQ(doc.lists.fav(2).path, b);
+    EXPECT_EQ(doc.lists.last_list_path, b);
     EXPECT_EQ(sink.files, (QStringList{a, b}));
     EXPECT_EQ(sink.caption.last(), "Zorm536PRO - file: " + b);
     EXPECT_EQ(calls, (QStringList{"commit", "browser", "commit", "browser"}));
@@ -82,17 +82,17 @@ TEST_F(FileMenuTest, OpenAddsAList) {
 
 TEST_F(FileMenuTest, CloseListRemovesItsSystemsAndFreesTheSlot) {
     prompts.answer_file(list_with("a.hpd", {"A"}));
-    file_open_list(document());
+    file_open_list(doc);
     prompts.answer_file(list_with("b.hpd", {"B1", "B2"}));
-    file_open_list(document());
+    file_open_list(doc);
     const QString b_file = temp_file(group_file_name(2, 0));
     ASSERT_TRUE(QFile::exists(b_file));
-    program().current_fav_list = 2;
-    program().unsaved_changes = 1;
+    doc.program.current_fav_list = 2;
+    doc.program.unsaved_changes = 1;
     calls.clear();
 
     prompts.answer(MsgAnswer::No);
-    file_close_list(document());
+    file_close_list(doc);
     EXPECT_EQ(tv().roots().size(), 3u);
     EXPECT_EQ(calls, (QStringList{"commit", "goto_def"}));
     EXPECT_EQ(prompts.shown.back().title, "Warning");
@@ -102,185 +102,185 @@ TEST_F(FileMenuTest, CloseListRemovesItsSystemsAndFreesTheSlot) {
         "This will close the selected favorites list.\rIf not saved, data is lost!\rContinue?");
 
     prompts.answer(MsgAnswer::Yes);
-    file_close_list(document());
+    file_close_list(doc);
     EXPECT_EQ(tv().roots().size(), 1u);
     EXPECT_FALSE(tv().contains("SYS-002"));
     EXPECT_FALSE(QFile::exists(b_file));
-    EXPECT_FALSE(store().system_table.row(2).in_use);
-    EXPECT_EQ(list_tables().fav(2), FavListEntry{});
+    EXPECT_FALSE(doc.store.system_table.row(2).in_use);
+    EXPECT_EQ(doc.lists.fav(2), FavListEntry{});
     // List 1 is still open, with whatever it holds unsaved.
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(doc.program.unsaved_changes, 1);
 
     // The next list takes the freed slot.
     prompts.answer_file(list_with("c.hpd", {"C"}));
-    file_open_list(document());
-    EXPECT_EQ(list_tables().fav(2).path, tmp_path("lists/c.hpd"));
+    file_open_list(doc);
+    EXPECT_EQ(doc.lists.fav(2).path, tmp_path("lists/c.hpd"));
 
-    program().current_fav_list = 1;
+    doc.program.current_fav_list = 1;
     prompts.answer(MsgAnswer::Yes);
-    file_close_list(document());
-    program().current_fav_list = 2;
+    file_close_list(doc);
+    doc.program.current_fav_list = 2;
     prompts.answer(MsgAnswer::Yes);
-    file_close_list(document());
+    file_close_list(doc);
     EXPECT_TRUE(tv().empty());
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(doc.program.unsaved_changes, 0);
 }
 
 TEST_F(FileMenuTest, SaveAsOntoTheFileOfAnotherOpenListIsRefused) {
     const QString a = list_with("a.hpd", {"A"});
     const QString b = list_with("b.hpd", {"B"});
     prompts.answer_file(a);
-    file_open_list(document());
+    file_open_list(doc);
     prompts.answer_file(b);
-    file_open_list(document());
+    file_open_list(doc);
     set_record_field(tv(), "SYS-001", "A2", 4);
-    program().current_fav_list = 1;
-    program().unsaved_changes = 1;
+    doc.program.current_fav_list = 1;
+    doc.program.unsaved_changes = 1;
     const QByteArray b_bytes = read_bytes(b);
 
     // The same file under another spelling is the same file.
     for (const QString& path : {b, tmp_path("lists/../lists/b.hpd")}) {
         prompts.answer_file(path);
-        EXPECT_FALSE(file_save_list_as(document())) << path.toStdString();
+        EXPECT_FALSE(file_save_list_as(doc)) << path.toStdString();
         EXPECT_EQ(prompts.messages().last(), "Error, this filename is already in use in browser!");
     }
     EXPECT_EQ(read_bytes(b), b_bytes);
-    EXPECT_EQ(list_tables().fav(1).path, a);
-    EXPECT_EQ(list_tables().fav(1).file_name, "a.hpd");
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(doc.lists.fav(1).path, a);
+    EXPECT_EQ(doc.lists.fav(1).file_name, "a.hpd");
+    EXPECT_EQ(doc.program.unsaved_changes, 1);
 
     // Each list still goes to its own file.
-    EXPECT_TRUE(file_save_all(document()));
+    EXPECT_TRUE(file_save_all(doc));
     EXPECT_TRUE(read_bytes(a).contains("\tA2\t"));
     EXPECT_EQ(read_bytes(b), b_bytes);
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(doc.program.unsaved_changes, 0);
 }
 
 TEST_F(FileMenuTest, SaveAllAsksForTheFileOfANewListAndFailsWithoutOne) {
     const QString a = list_with("a.hpd", {"A"});
     prompts.answer_file(a);
-    file_open_list(document());
-    const int fresh = alloc_fav_list(document(), QString());
+    file_open_list(doc);
+    const int fresh = alloc_fav_list(doc, QString());
     ASSERT_EQ(fresh, 2);
-    list_tables().edit_fav(fresh)->list_name = "New list";
+    doc.lists.edit_fav(fresh)->list_name = "New list";
     add_system(5, "Conventional", fresh, "Fresh");
-    program().unsaved_changes = 1;
+    doc.program.unsaved_changes = 1;
 
     prompts.answer_file("");
-    EXPECT_FALSE(file_save_all(document()));
+    EXPECT_FALSE(file_save_all(doc));
     EXPECT_EQ(prompts.messages().last(),
               "The favorites list \"New list\" has no file yet and was not saved.");
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(doc.program.unsaved_changes, 1);
 
     const QString path = tmp_path("lists/new.hpd");
     prompts.answer_file(path);
-    EXPECT_TRUE(file_save_all(document()));
+    EXPECT_TRUE(file_save_all(doc));
     EXPECT_TRUE(read_bytes(path).contains("\tFresh\t"));
     EXPECT_FALSE(read_bytes(a).contains("Fresh"));
-    EXPECT_EQ(list_tables().fav(fresh).path, path);
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(doc.lists.fav(fresh).path, path);
+    EXPECT_EQ(doc.program.unsaved_changes, 0);
 }
 
 TEST_F(FileMenuTest, SaveAllWritesEveryListAndGivesLooseSystemsAFile) {
     const QString a = list_with("a.hpd", {"A"});
     prompts.answer_file(a);
-    file_open_list(document());
+    file_open_list(doc);
     add_system(5, "Conventional", 0, "Loose one");
     add_system(6, "Conventional", 0, "Loose two");
     set_record_field(tv(), "SYS-001", "Renamed", 4);
-    program().unsaved_changes = 1;
+    doc.program.unsaved_changes = 1;
     calls.clear();
 
     const QString loose = tmp_path("lists/loose.hpd");
     prompts.answer_file(loose);
-    EXPECT_TRUE(file_save_all(document()));
+    EXPECT_TRUE(file_save_all(doc));
     EXPECT_TRUE(read_bytes(a).contains("\tRenamed\t"));
     const QByteArray written = read_bytes(loose);
     EXPECT_TRUE(written.contains("\tLoose one\t"));
     EXPECT_TRUE(written.contains("\tLoose two\t"));
     EXPECT_FALSE(written.contains("Renamed"));
     EXPECT_EQ(csv_field(get_record("SYS-005", tv()), 23), "2");
-    EXPECT_EQ(list_tables().fav(2).path, loose);
-    EXPECT_EQ(list_tables().fav(2).list_name, "loose");
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(doc.lists.fav(2).path, loose);
+    EXPECT_EQ(doc.lists.fav(2).list_name, "loose");
+    EXPECT_EQ(doc.program.unsaved_changes, 0);
     EXPECT_EQ(calls, (QStringList{"commit", "browser"}));
 
     // Cancelling the file for loose systems leaves them unsaved.
     add_system(7, "Conventional", 0, "Later");
-    program().unsaved_changes = 1;
+    doc.program.unsaved_changes = 1;
     prompts.answer_file("");
-    EXPECT_FALSE(file_save_all(document()));
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_FALSE(file_save_all(doc));
+    EXPECT_EQ(doc.program.unsaved_changes, 1);
     EXPECT_EQ(csv_field(get_record("SYS-007", tv()), 23), "000");
 }
 
 TEST_F(FileMenuTest, SaveWritesTheSelectedListOrAsksForAFile) {
     const QString a = list_with("a.hpd", {"A"});
     prompts.answer_file(a);
-    file_open_list(document());
+    file_open_list(doc);
     set_record_field(tv(), "SYS-001", "Changed", 4);
-    program().current_fav_list = 1;
+    doc.program.current_fav_list = 1;
     const size_t asked = prompts.shown.size();
-    EXPECT_TRUE(file_save_list(document()));
+    EXPECT_TRUE(file_save_list(doc));
     EXPECT_EQ(prompts.shown.size(), asked);  // the list has its file
     EXPECT_TRUE(read_bytes(a).contains("\tChanged\t"));
 
     // Save As: the list now lives in the new file.
     const QString copy = tmp_path("lists/copy.hpd");
     prompts.answer_file(copy);
-    EXPECT_TRUE(file_save_list_as(document()));
-    EXPECT_EQ(list_tables().fav(1).path, copy);
-    EXPECT_EQ(list_tables().fav(1).file_name, "copy.hpd");
+    EXPECT_TRUE(file_save_list_as(doc));
+    EXPECT_EQ(doc.lists.fav(1).path, copy);
+    EXPECT_EQ(doc.lists.fav(1).file_name, "copy.hpd");
 
     // No list selected: the loose systems become a new list.
     add_system(4, "Conventional", 0, "Loose");
-    program().current_fav_list = 0;
+    doc.program.current_fav_list = 0;
     const QString loose = tmp_path("lists/new.hpd");
     prompts.answer_file(loose);
-    EXPECT_TRUE(file_save_list(document()));
+    EXPECT_TRUE(file_save_list(doc));
     EXPECT_EQ(csv_field(get_record("SYS-004", tv()), 23), "2");
     EXPECT_FALSE(read_bytes(loose).contains("Changed"));
 }
 
 TEST_F(FileMenuTest, AListReadIncompleteIsNotSavedOverAnyFile) {
     // One free system number: the list's second system finds none.
-    for (int s = 1; s < program().max_systems; ++s) add_system(s);
+    for (int s = 1; s < doc.program.max_systems; ++s) add_system(s);
     const QString a = list_with("a.hpd", {"A", "B"});
     const QByteArray before = read_bytes(a);
     prompts.answer_file(a);
-    file_open_list(document());
+    file_open_list(doc);
     EXPECT_EQ(sink.panel.last(), "Load incomplete: 3 records not loaded.");
     EXPECT_EQ(sink.status.last(), "Load incomplete: 3 records not loaded.");
-    EXPECT_EQ(list_tables().load_gap(1).systems, 1);
-    EXPECT_EQ(list_tables().load_gap(1).records, 3);
+    EXPECT_EQ(doc.lists.load_gap(1).systems, 1);
+    EXPECT_EQ(doc.lists.load_gap(1).records, 3);
 
     const QString why =
         "\"a.hpd\" was read incomplete: 1 system was not loaded; saving it would "
         "remove it from the file.";
-    program().current_fav_list = 1;
-    program().unsaved_changes = 1;
-    EXPECT_FALSE(file_save_list(document()));
+    doc.program.current_fav_list = 1;
+    doc.program.unsaved_changes = 1;
+    EXPECT_FALSE(file_save_list(doc));
     EXPECT_EQ(prompts.messages().last(), why);
     // Save As says so before asking for a file.
     const size_t asked = prompts.shown.size();
-    EXPECT_FALSE(file_save_list_as(document()));
+    EXPECT_FALSE(file_save_list_as(doc));
     ASSERT_EQ(prompts.shown.size(), asked + 1);
     EXPECT_EQ(prompts.messages().last(), why);
-    EXPECT_FALSE(file_save_all(document()));
+    EXPECT_FALSE(file_save_all(doc));
     EXPECT_EQ(read_bytes(a), before);
-    EXPECT_EQ(list_tables().fav(1).path, a);
-    EXPECT_EQ(list_tables().fav(1).file_name, "a.hpd");
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(doc.lists.fav(1).path, a);
+    EXPECT_EQ(doc.lists.fav(1).file_name, "a.hpd");
+    EXPECT_EQ(doc.program.unsaved_changes, 1);
 
     // The mark goes with the list: read again whole, it saves.
     prompts.answer(MsgAnswer::Yes);
-    file_close_list(document());
+    file_close_list(doc);
     clear_tree(tv());
     prompts.answer_file(a);
-    file_open_list(document());
+    file_open_list(doc);
     EXPECT_EQ(sink.panel.last(), "Load Ok.");
-    program().current_fav_list = 1;
-    EXPECT_TRUE(file_save_list(document()));
+    doc.program.current_fav_list = 1;
+    EXPECT_TRUE(file_save_list(doc));
     EXPECT_EQ(read_bytes(a), before);
 }
 
@@ -292,11 +292,11 @@ QStringList system_names(int count) {
 }
 
 TEST_F(FileMenuTest, EveryWayToSaveRefusesAListReadIncomplete) {
-    const QString big = list_with("big.hpd", system_names(program().max_systems + 1));
+    const QString big = list_with("big.hpd", system_names(doc.program.max_systems + 1));
     const QByteArray before = read_bytes(big);
     prompts.answer_file(big);
-    file_open_list(document());
-    ASSERT_EQ(list_tables().load_gap(1).systems, 1);
+    file_open_list(doc);
+    ASSERT_EQ(doc.lists.load_gap(1).systems, 1);
     const QString why =
         "\"big.hpd\" was read incomplete: 1 system was not loaded; saving it would "
         "remove it from the file.";
@@ -315,19 +315,19 @@ TEST_F(FileMenuTest, EveryWayToSaveRefusesAListReadIncomplete) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        program().current_fav_list = c.selected;
-        program().unsaved_changes = 1;
+        doc.program.current_fav_list = c.selected;
+        doc.program.unsaved_changes = 1;
         const size_t shown = prompts.shown.size();
-        EXPECT_FALSE(c.save(document()));
+        EXPECT_FALSE(c.save(doc));
         // The refusal, before any file dialog.
         ASSERT_EQ(prompts.shown.size(), shown + 1);
         EXPECT_EQ(prompts.shown.back().kind, PromptRecord::Kind::Message);
         EXPECT_EQ(prompts.shown.back().text, why);
         EXPECT_EQ(read_bytes(big), before);
-        EXPECT_EQ(program().unsaved_changes, 1);
+        EXPECT_EQ(doc.program.unsaved_changes, 1);
     }
     // The writer itself refuses every system of the store onto the list's own file.
-    EXPECT_FALSE(write_hpd_file(document(), big, tv(), {.list_no = 0}).ok);
+    EXPECT_FALSE(write_hpd_file(doc, big, tv(), {.list_no = 0}).ok);
     EXPECT_EQ(prompts.messages().last(), why);
     EXPECT_EQ(read_bytes(big), before);
 }
@@ -336,19 +336,19 @@ TEST_F(FileMenuTest, EveryListOntoTheFileOfAnOpenListIsWrittenOnlyOnYes) {
     const QString a = list_with("a.hpd", {"A"});
     const QString b = list_with("b.hpd", {"B"});
     prompts.answer_file(a);
-    file_open_list(document());
-    list_tables().edit_fav(1)->list_name = "Alpha";
-    ASSERT_TRUE(write_hpi_file(list_tables().fav(1), a));
+    file_open_list(doc);
+    doc.lists.edit_fav(1)->list_name = "Alpha";
+    ASSERT_TRUE(write_hpi_file(doc.lists.fav(1), a));
     prompts.answer_file(b);
-    file_open_list(document());
+    file_open_list(doc);
     const QByteArray a_bytes = read_bytes(a);
     const QByteArray a_settings = read_bytes(hpi_path(a));
-    program().current_fav_list = 0;
-    program().unsaved_changes = 1;
+    doc.program.current_fav_list = 0;
+    doc.program.unsaved_changes = 1;
 
     prompts.answer_file(a);
     prompts.answer(MsgAnswer::No);
-    EXPECT_FALSE(file_save_list(document()));
+    EXPECT_FALSE(file_save_list(doc));
     EXPECT_EQ(prompts.shown.back().buttons, MsgButtons::YesNo);
     EXPECT_EQ(prompts.messages().last(),
               "The file \"" + a +
@@ -356,11 +356,11 @@ TEST_F(FileMenuTest, EveryListOntoTheFileOfAnOpenListIsWrittenOnlyOnYes) {
                   "systems of every open list.\rContinue?");
     EXPECT_EQ(read_bytes(a), a_bytes);
     EXPECT_EQ(read_bytes(hpi_path(a)), a_settings);
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(doc.program.unsaved_changes, 1);
 
     prompts.answer_file(a);
     prompts.answer(MsgAnswer::Yes);
-    EXPECT_TRUE(file_save_list(document()));
+    EXPECT_TRUE(file_save_list(doc));
     EXPECT_TRUE(read_bytes(a).contains("\tA\t"));
     EXPECT_TRUE(read_bytes(a).contains("\tB\t"));
     // The file is still list 1's: its settings stay that list's.
@@ -374,27 +374,27 @@ TEST_F(FileMenuTest, EverySystemOntoTheFileOfTheOneListHoldingThemSavesThatList)
     bytes.insert(bytes.indexOf("Conventional"), "AreaState\t\t5\r\n");
     write_bytes(a, bytes);
     prompts.answer_file(a);
-    file_open_list(document());
-    list_tables().edit_fav(1)->list_name = "Alpha";
-    list_tables().edit_fav(1)->quick_key = "3";
-    program().current_fav_list = 0;
-    program().unsaved_changes = 1;
+    file_open_list(doc);
+    doc.lists.edit_fav(1)->list_name = "Alpha";
+    doc.lists.edit_fav(1)->quick_key = "3";
+    doc.program.current_fav_list = 0;
+    doc.program.unsaved_changes = 1;
 
     prompts.answer_file(a);
-    EXPECT_TRUE(file_save_list(document()));
+    EXPECT_TRUE(file_save_list(doc));
     EXPECT_EQ(prompts.messages(), QStringList{});  // no question: it is that list's own save
     EXPECT_EQ(read_bytes(a), bytes);               // its records before the first system kept
     const QStringList settings = QString::fromLatin1(read_bytes(hpi_path(a))).split("\r\n");
     EXPECT_EQ(settings.value(1 + 2), "Alpha");
     EXPECT_EQ(settings.value(1 + 6), "3");
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(doc.program.unsaved_changes, 0);
 }
 
 TEST_F(FileMenuTest, AListChangedOnDiskSinceItWasReadIsOverwrittenOnlyOnYes) {
     const QString a = list_with("a.hpd", {"Ours"});
     prompts.answer_file(a);
-    file_open_list(document());
-    program().current_fav_list = 1;
+    file_open_list(doc);
+    doc.program.current_fav_list = 1;
     // Another session of the program saves the same list, of the same size, in the same
     // second.
     QByteArray theirs = read_bytes(a);
@@ -416,26 +416,26 @@ TEST_F(FileMenuTest, AListChangedOnDiskSinceItWasReadIsOverwrittenOnlyOnYes) {
     for (const Case& c : {Case{"Save", file_save_list}, Case{"Save All", file_save_all}}) {
         SCOPED_TRACE(c.name);
         set_record_field(tv(), "SYS-001", "Ours2", 4);
-        program().unsaved_changes = 1;
+        doc.program.unsaved_changes = 1;
         prompts.answer(MsgAnswer::No);
-        EXPECT_FALSE(c.save(document()));
+        EXPECT_FALSE(c.save(doc));
         EXPECT_EQ(prompts.shown.back().buttons, MsgButtons::YesNo);
         EXPECT_EQ(prompts.messages().last(),
                   "The file \"" + a +
                       "\" was changed on disk since it was opened or saved here.\r"
                       "Overwrite it?");
         EXPECT_EQ(read_bytes(a), theirs);
-        EXPECT_EQ(program().unsaved_changes, 1);
+        EXPECT_EQ(doc.program.unsaved_changes, 1);
     }
 
     prompts.answer(MsgAnswer::Yes);
-    EXPECT_TRUE(file_save_list(document()));
+    EXPECT_TRUE(file_save_list(doc));
     EXPECT_TRUE(read_bytes(a).contains("\tOurs2\t"));
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(doc.program.unsaved_changes, 0);
     // Its own save is what it saw last: the next save asks nothing.
     const size_t shown = prompts.shown.size();
     set_record_field(tv(), "SYS-001", "Ours3", 4);
-    EXPECT_TRUE(file_save_list(document()));
+    EXPECT_TRUE(file_save_list(doc));
     EXPECT_EQ(prompts.shown.size(), shown);
     EXPECT_TRUE(read_bytes(a).contains("\tOurs3\t"));
 }
@@ -443,34 +443,34 @@ TEST_F(FileMenuTest, AListChangedOnDiskSinceItWasReadIsOverwrittenOnlyOnYes) {
 TEST_F(FileMenuTest, ASaveWhoseSettingsFileCannotBeWrittenIsNotDone) {
     const QString a = list_with("a.hpd", {"A"});
     prompts.answer_file(a);
-    file_open_list(document());
-    program().current_fav_list = 1;
+    file_open_list(doc);
+    doc.program.current_fav_list = 1;
     const QByteArray before = read_bytes(a);
     // A folder in the settings file's place cannot be replaced, by any user.
     ASSERT_TRUE(QDir().mkpath(hpi_path(a)));
     set_record_field(tv(), "SYS-001", "Changed", 4);
-    program().unsaved_changes = 1;
-    EXPECT_FALSE(file_save_list(document()));
+    doc.program.unsaved_changes = 1;
+    EXPECT_FALSE(file_save_list(doc));
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages()[0].startsWith("There was an error saving this file: "))
         << prompts.messages()[0].toStdString();
     EXPECT_NE(sink.status.value(sink.status.size() - 1), "Done Saving.");
     EXPECT_EQ(read_bytes(a), before);
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(doc.program.unsaved_changes, 1);
 }
 
 TEST_F(FileMenuTest, CloseSystemAndCloseAll) {
     prompts.answer_file(list_with("a.hpd", {"A", "B"}));
-    file_open_list(document());
-    program().current_system = 2;
-    program().unsaved_changes = 0;
+    file_open_list(doc);
+    doc.program.current_system = 2;
+    doc.program.unsaved_changes = 0;
     prompts.answer(MsgAnswer::Cancel);
-    file_close_system(document());
+    file_close_system(doc);
     EXPECT_EQ(tv().roots().size(), 2u);
     prompts.answer(MsgAnswer::Yes);
-    file_close_system(document());
+    file_close_system(doc);
     EXPECT_FALSE(tv().contains("SYS-002"));
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(doc.program.unsaved_changes, 1);
     EXPECT_EQ(prompts.shown.back().buttons, MsgButtons::YesNoCancel);
     EXPECT_EQ(prompts.messages().last(),
               "This will delete the selected System from the browser.\r"
@@ -478,18 +478,18 @@ TEST_F(FileMenuTest, CloseSystemAndCloseAll) {
 
     calls.clear();
     prompts.answer(MsgAnswer::No);
-    file_close_all(document());
+    file_close_all(doc);
     EXPECT_EQ(calls, QStringList{"commit"});
     EXPECT_EQ(prompts.messages().last(),
               "This will delete all existing data.\rIf not saved, data is lost!\r"
               "Continue without saving?");
     prompts.answer(MsgAnswer::Yes);
-    file_close_all(document());
+    file_close_all(doc);
     EXPECT_TRUE(tv().empty());
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(doc.program.unsaved_changes, 0);
     // Nothing unsaved: no question.
     const size_t shown = prompts.shown.size();
-    file_close_all(document());
+    file_close_all(doc);
     EXPECT_EQ(prompts.shown.size(), shown);
 }
 
@@ -509,9 +509,9 @@ TEST_F(FileMenuTest, ConfigIndexOpensTheListsItNames) {
     const QString path = tmp_path("lists/f_list.cfg");
     write_bytes(path, cfg);
     prompts.answer_file(path);
-    file_open_config(document());
+    file_open_config(doc);
     EXPECT_EQ(prompts.shown[0].file.filters.value(0).second, "*.cfg");
-    const ListTables& t = list_tables();
+    const ListTables& t = doc.lists;
     EXPECT_EQ(t.fav(1).list_name, "First, list");  // index lines split at TAB only
     EXPECT_EQ(t.fav(1).path, tmp_path("lists/f_000001.hpd"));
     EXPECT_EQ(t.fav(1).monitor, false);

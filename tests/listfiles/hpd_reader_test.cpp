@@ -60,7 +60,7 @@ TEST_F(HpdReaderTest, KindFilterTakesOneKindWithEverythingBelongingToIt) {
     };
     for (const Case& c : cases) {
         clear_tree(tv());
-        const ReadResult r = read_hpd_file(document(), path, tv(), c.filter, 0);
+        const ReadResult r = read_hpd_file(doc, path, tv(), c.filter, 0);
         EXPECT_EQ(names_in_store(tv()), c.systems) << c.filter;
         EXPECT_EQ(r.systems, c.systems.size());
         EXPECT_EQ(r.kept_records, c.kept) << c.filter;
@@ -96,13 +96,13 @@ TEST_F(HpdReaderTest, SystemTypeCodes) {
     };
     QStringList lines{kHeader1, kHeader2, conv("C")};
     for (const auto& [type, code] : types) lines << trunk(type, type);
-    read_hpd_file(document(), list_file("types.hpd", lines), tv());
-    EXPECT_EQ(store().system_table.row(1).type_code, 0);
+    read_hpd_file(doc, list_file("types.hpd", lines), tv());
+    EXPECT_EQ(doc.store.system_table.row(1).type_code, 0);
     int s = 2;
     for (const auto& [type, code] : types) {
-        EXPECT_EQ(store().system_table.row(s).type_code, code) << type;
-        EXPECT_TRUE(store().system_table.row(s).in_use);
-        EXPECT_EQ(store().system_table.row(s).name, type);
+        EXPECT_EQ(doc.store.system_table.row(s).type_code, code) << type;
+        EXPECT_TRUE(doc.store.system_table.row(s).in_use);
+        EXPECT_EQ(doc.store.system_table.row(s).name, type);
         ++s;
     }
 }
@@ -114,12 +114,12 @@ TEST_F(HpdReaderTest, ImportFileKeepsCommasAndSemicolonsApart) {
          "C-Group\t\t\tA;B\tOff\t0.000000\t0.000000\t0.0\tCircle\tOff\tGlobal",
          "C-Freq\t\t\tX,Y\tOff\t154430000\tFM\t\t3\tOff\t2\t0\tOff\tAuto\tOff\tOn\tOff\tOff"});
     write_bytes(hpi_path(path), "Zorm536 HPI V1.00\r\n");  // never looked at for this name
-    ASSERT_TRUE(read_hpd_file(document(), path, tv(), 0, 0).ok());
+    ASSERT_TRUE(read_hpd_file(doc, path, tv(), 0, 0).ok());
     EXPECT_EQ(csv_field(get_record("SYS-001", tv()), 4), "Bus, transit; Claremont area");
     EXPECT_EQ(csv_field(get_record("GRP-999-001-000", tv()), 4), "A;B");
     EXPECT_EQ(csv_field(channel_lines(1, 0)[0], 2), "X,Y");
     const QString out = tmp_path("out.hpd");
-    ASSERT_TRUE(write_hpd_file(document(), out, tv(), {.record_path = false}).ok);
+    ASSERT_TRUE(write_hpd_file(doc, out, tv(), {.record_path = false}).ok);
     const QByteArray bytes = read_bytes(out);
     EXPECT_TRUE(bytes.contains("\tBus, transit; Claremont area\t"));
     EXPECT_TRUE(bytes.contains("\tA;B\t"));
@@ -143,51 +143,49 @@ TEST_F(HpdReaderTest, EntryOfTheList) {
         {ReadMode::KeepNames, "1", "old name", "old path", std::nullopt, path},
     };
     for (const Case& c : cases) {
-        reset_program();
-        ListFileTest::SetUp();
-        program().options[21] = c.option21;
-        *list_tables().edit_fav(3) = {.file_name = "old name", .path = "old path"};
-        ASSERT_TRUE(read_hpd_file(document(), path, tv(), 0, 3, c.mode).ok());
-        const FavListEntry& e = list_tables().fav(3);
+        start_afresh();
+        doc.program.options[21] = c.option21;
+        *doc.lists.edit_fav(3) = {.file_name = "old name", .path = "old path"};
+        ASSERT_TRUE(read_hpd_file(doc, path, tv(), 0, 3, c.mode).ok());
+        const FavListEntry& e = doc.lists.fav(3);
         EXPECT_TRUE(e.in_use);
         EXPECT_EQ(e.file_name, c.name);
         EXPECT_EQ(e.path, c.full_path);
         EXPECT_EQ(e.location, c.gps);
-        EXPECT_EQ(list_tables().system_file(1), c.system_file);
+        EXPECT_EQ(doc.lists.system_file(1), c.system_file);
         EXPECT_EQ(csv_field(get_record("SYS-001", tv()), 23), "003");
     }
     // List 0 touches no entry.
-    reset_program();
-    ListFileTest::SetUp();
-    read_hpd_file(document(), path, tv(), 0, 0);
-    EXPECT_FALSE(list_tables().fav(0).in_use);
+    start_afresh();
+    read_hpd_file(doc, path, tv(), 0, 0);
+    EXPECT_FALSE(doc.lists.fav(0).in_use);
     EXPECT_EQ(csv_field(get_record("SYS-001", tv()), 23), "000");
 }
 
 TEST_F(HpdReaderTest, AFileThatCannotBeOpenedFreesItsEntry) {
-    list_tables().edit_fav(4)->in_use = true;
+    doc.lists.edit_fav(4)->in_use = true;
     const QString path = tmp_path("lists/missing.hpd");
-    const ReadResult r = read_hpd_file(document(), path, tv(), 0, 4);
+    const ReadResult r = read_hpd_file(doc, path, tv(), 0, 4);
     EXPECT_EQ(r.status, ReadResult::Status::CouldNotOpen);
     EXPECT_EQ(prompts.messages(), QStringList{"Error opening file: " + path});
-    EXPECT_FALSE(list_tables().list_in_use(4));
+    EXPECT_FALSE(doc.lists.list_in_use(4));
     EXPECT_TRUE(tv().empty());
 }
 
 TEST_F(HpdReaderTest, ReadingTwiceGivesTwoCopiesAndKeepsWhatTheStoreHeld) {
     add_system(1, "Conventional", 0, "Mine");
     const QString path = list_file("a.hpd", {kHeader1, kHeader2, conv("C"), kCGroup, kCFreq});
-    program().unsaved_changes = 1;
-    read_hpd_file(document(), path, tv());
-    read_hpd_file(document(), path, tv());
+    doc.program.unsaved_changes = 1;
+    read_hpd_file(doc, path, tv());
+    read_hpd_file(doc, path, tv());
     EXPECT_EQ(names_in_store(tv()), (QStringList{"Mine", "C", "C"}));
     EXPECT_EQ(channel_lines(3, 0).size(), 1);
     // The store held edits of its own: reading must not hide them.
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(doc.program.unsaved_changes, 1);
 
     clear_tree(tv());
-    read_hpd_file(document(), path, tv());
-    EXPECT_EQ(program().unsaved_changes, 0);
+    read_hpd_file(doc, path, tv());
+    EXPECT_EQ(doc.program.unsaved_changes, 0);
 }
 
 TEST_F(HpdReaderTest, SystemsReadIntoAStoreTakeTheLowestFreeNumbers) {
@@ -195,7 +193,7 @@ TEST_F(HpdReaderTest, SystemsReadIntoAStoreTakeTheLowestFreeNumbers) {
     add_system(4);
     const QString path =
         list_file("n.hpd", {kHeader1, kHeader2, conv("A"), conv("B"), conv("C"), conv("D")});
-    ASSERT_TRUE(read_hpd_file(document(), path, tv()).ok());
+    ASSERT_TRUE(read_hpd_file(doc, path, tv()).ok());
     for (const auto& [number, name] : {std::pair{1, "A"}, {3, "B"}, {5, "C"}, {6, "D"}})
         EXPECT_EQ(csv_field(get_record(sys_key(number), tv()), 4), name) << number;
 }
@@ -203,13 +201,13 @@ TEST_F(HpdReaderTest, SystemsReadIntoAStoreTakeTheLowestFreeNumbers) {
 TEST_F(HpdReaderTest, ProgressTexts) {
     const QString path = list_file("p.hpd", {"TargetModel\tBCDx36HP", "FormatVersion\t1.03",
                                              conv("First; one"), trunk("Second")});
-    read_hpd_file(document(), path, tv());
+    read_hpd_file(doc, path, tv());
     EXPECT_EQ(sink.status, (QStringList{"Opening System: First; one", "Opening System: Second",
                                         "File format 1.03 read as 1.00", "Finished Loading."}));
     EXPECT_EQ(sink.panel, QStringList{"Load Ok."});
     // Events run at the first system, then at most once per pacing interval.
     EXPECT_GE(sink.yields, 1);
-    EXPECT_EQ(list_files().formats.value(0).format_version, "1.03");
+    EXPECT_EQ(doc.files.formats.value(0).format_version, "1.03");
 }
 
 TEST_F(HpdReaderTest, ASecondReadWhileOneRunsIsRefused) {
@@ -217,10 +215,10 @@ TEST_F(HpdReaderTest, ASecondReadWhileOneRunsIsRefused) {
     std::optional<ReadResult> inner;
     std::optional<WriteResult> write;
     sink.on_yield = [&] {
-        if (!inner) inner = read_hpd_file(document(), path, tv());
-        if (!write) write = write_hpd_file(document(), tmp_path("w.hpd"), tv());
+        if (!inner) inner = read_hpd_file(doc, path, tv());
+        if (!write) write = write_hpd_file(doc, tmp_path("w.hpd"), tv());
     };
-    EXPECT_TRUE(read_hpd_file(document(), path, tv()).ok());
+    EXPECT_TRUE(read_hpd_file(doc, path, tv()).ok());
     ASSERT_TRUE(inner);
     EXPECT_EQ(inner->status, ReadResult::Status::Busy);
     // Nor is a half-read store written.
@@ -231,7 +229,7 @@ TEST_F(HpdReaderTest, ASecondReadWhileOneRunsIsRefused) {
     EXPECT_EQ(names_in_store(tv()), QStringList{"C"});
     // The guard is released afterwards.
     sink.on_yield = nullptr;
-    EXPECT_TRUE(read_hpd_file(document(), path, tv()).ok());
+    EXPECT_TRUE(read_hpd_file(doc, path, tv()).ok());
 }
 
 TEST_F(HpdReaderTest, DepartmentsBeyondTheLimitAreCountedAndReported) {
@@ -239,8 +237,8 @@ TEST_F(HpdReaderTest, DepartmentsBeyondTheLimitAreCountedAndReported) {
     for (int g = 0; g < 402; ++g) lines << kCGroup << kCFreq;
     lines << "Rectangle\t\t1\t2\t3\t4" << conv("Next") << kCGroup << kCFreq;
     std::vector<int> loaded;
-    store().hooks.load_group_controls = [&](int g) { loaded.push_back(g); };
-    const ReadResult r = read_hpd_file(document(), list_file("big.hpd", lines), tv());
+    doc.store.hooks.load_group_controls = [&](int g) { loaded.push_back(g); };
+    const ReadResult r = read_hpd_file(doc, list_file("big.hpd", lines), tv());
     // Two departments, their channels and the rectangle that belongs to the last one.
     EXPECT_EQ(r.skipped, 5);
     EXPECT_EQ(prompts.messages(),
@@ -251,7 +249,7 @@ TEST_F(HpdReaderTest, DepartmentsBeyondTheLimitAreCountedAndReported) {
     EXPECT_EQ(channel_lines(2, 0).size(), 1);  // the next system is whole
     EXPECT_EQ(loaded.size(), 380u);            // 20 to 399
     EXPECT_EQ(loaded.front(), 20);
-    EXPECT_EQ(store().max_loaded_group, 399);
+    EXPECT_EQ(doc.store.max_loaded_group, 399);
 }
 
 TEST_F(HpdReaderTest, AFullStoreStopsAddingAndSaysSo) {
@@ -260,7 +258,7 @@ TEST_F(HpdReaderTest, AFullStoreStopsAddingAndSaysSo) {
         tv().add(sys_key(1), QStringLiteral("X-%1").arg(tv().count()), "x");
     const QString path = list_file(
         "a.hpd", {kHeader1, kHeader2, trunk("T"), kSite, kTGroup, kTgid, conv("C"), kCGroup});
-    const ReadResult r = read_hpd_file(document(), path, tv());
+    const ReadResult r = read_hpd_file(doc, path, tv());
     // The system, its unit-ID list and its site fit; the department and its talkgroup do
     // not, nor does the next system with its department.
     EXPECT_EQ(tv().count(), kMaxStoreNodes);
@@ -300,7 +298,7 @@ TEST_F(HpdReaderTest, DamagedRecordsAreToldAndWhatBelongsToThemGoesWithThem) {
         many_fields,  // 20: a record too long
         kTGroup,
         kTgid};
-    const ReadResult r = read_hpd_file(document(), list_file("damaged.hpd", lines), tv(), 0, 1);
+    const ReadResult r = read_hpd_file(doc, list_file("damaged.hpd", lines), tv(), 0, 1);
     EXPECT_EQ(r.skipped, 11);
     EXPECT_EQ(r.systems_skipped, 1);
     EXPECT_EQ(prompts.messages(),
@@ -315,8 +313,8 @@ TEST_F(HpdReaderTest, DamagedRecordsAreToldAndWhatBelongsToThemGoesWithThem) {
     EXPECT_TRUE(tv().find(site_key(2, 1))->children.empty());
     EXPECT_EQ(channel_lines(2, 0).size(), 1);
     // No write shrinks the file without a word.
-    EXPECT_EQ(list_tables().load_gap(1).records, 11);
-    EXPECT_EQ(list_tables().load_gap(1).systems, 1);
+    EXPECT_EQ(doc.lists.load_gap(1).records, 11);
+    EXPECT_EQ(doc.lists.load_gap(1).systems, 1);
 
     // What the reader left out is what the parse says cannot be loaded, line by line.
     const ParsedList parsed = parse_list(read_bytes(tmp_path("lists/damaged.hpd")));
@@ -330,13 +328,13 @@ TEST_F(HpdReaderTest, DamagedRecordsAreToldAndWhatBelongsToThemGoesWithThem) {
 TEST_F(HpdReaderTest, RecordsBeforeTheFirstSystemAreKeptForTheList) {
     const QString path =
         list_file("pre.hpd", {kHeader1, kHeader2, "AreaState\t\t5", "", conv("C")});
-    read_hpd_file(document(), path, tv(), 0, 2);
-    EXPECT_EQ(list_prefix_records(2), (QStringList{"AreaState,,5", ""}));
+    read_hpd_file(doc, path, tv(), 0, 2);
+    EXPECT_EQ(doc.files.prefix_records[2], (QStringList{"AreaState,,5", ""}));
     const QString out = tmp_path("pre_out.hpd");
-    write_hpd_file(document(), out, tv(), {.list_no = 2});
+    write_hpd_file(doc, out, tv(), {.list_no = 2});
     EXPECT_EQ(read_bytes(out), read_bytes(path));
     // A single system is no whole list: the records stay out.
-    write_hpd_file(document(), out, tv(), {.sys_no = 1, .list_no = 2});
+    write_hpd_file(doc, out, tv(), {.sys_no = 1, .list_no = 2});
     EXPECT_FALSE(read_bytes(out).contains("AreaState"));
 }
 
@@ -349,11 +347,11 @@ TEST_F(HpdReaderTest, RecordsWithoutTheirOwner) {
          "T-Freq\tTFreqId=0\t\t\tOff\t851012500\t1\t",
          "BandPlan_Mot\t\t1\t2\t3\t4\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t",
          "FleetMap\t\t0\t0\t0\t0\t0\t0\t0\t0", "FleetMap\t\t1\t0\t0\t0\t0\t0\t0\t0", kTgid});
-    const ReadResult r = read_hpd_file(document(), path, tv());
+    const ReadResult r = read_hpd_file(doc, path, tv());
     EXPECT_EQ(r.kept_records, 6);
     EXPECT_FALSE(tv().contains(band_plan_key(2, 0)));
     const QString out = tmp_path("odd_out.hpd");
-    write_hpd_file(document(), out, tv());
+    write_hpd_file(doc, out, tv());
     EXPECT_EQ(read_bytes(out), read_bytes(path));
 }
 
@@ -374,12 +372,11 @@ TEST_F(HpdReaderTest, CompanionFileIsReadOnlyForListsOfThisComputer) {
         {"North.hpd", 1, ReadMode::KeepNames, false}, {"import.hpd", 1, ReadMode::Normal, false},
     };
     for (const Case& c : cases) {
-        reset_program();
-        ListFileTest::SetUp();
+        start_afresh();
         const QString path = list_file(c.name, lines);
         write_bytes(hpi_path(path), hpi_text.toLatin1());
-        read_hpd_file(document(), path, tv(), 0, c.list, c.mode);
-        EXPECT_EQ(list_tables().fav(1).list_name == "North", c.read) << c.name << c.list;
+        read_hpd_file(doc, path, tv(), 0, c.list, c.mode);
+        EXPECT_EQ(doc.lists.fav(1).list_name == "North", c.read) << c.name << c.list;
     }
 }
 

@@ -14,7 +14,7 @@ using HpdRoundTripTest = ListFileTest;
 
 TEST_F(HpdRoundTripTest, ReadIntoAnEmptyStoreAndWrittenBackIsByteIdentical) {
     const QString in = fixture("round_trip.hpd");
-    const ReadResult r = read_hpd_file(document(), in, tv(), 0, 1);
+    const ReadResult r = read_hpd_file(doc, in, tv(), 0, 1);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.systems, 2);
     EXPECT_EQ(r.skipped, 0);
@@ -24,24 +24,23 @@ TEST_F(HpdRoundTripTest, ReadIntoAnEmptyStoreAndWrittenBackIsByteIdentical) {
 
     const QString out = tmp_path("out/written.hpd");
     QDir().mkpath(tmp_path("out"));
-    const WriteResult w = write_hpd_file(document(), out, tv(), {.list_no = 1});
+    const WriteResult w = write_hpd_file(doc, out, tv(), {.list_no = 1});
     ASSERT_TRUE(w.ok);
     EXPECT_EQ(w.systems, 2);
     EXPECT_EQ(read_bytes(out), fixture_bytes("listfiles/round_trip.hpd"));
 
     // Writing every list and reading the written file again change nothing either.
-    ASSERT_TRUE(write_hpd_file(document(), out, tv()).ok);
+    ASSERT_TRUE(write_hpd_file(doc, out, tv()).ok);
     EXPECT_EQ(read_bytes(out), fixture_bytes("listfiles/round_trip.hpd"));
-    reset_program();
-    ListFileTest::SetUp();
-    ASSERT_TRUE(read_hpd_file(document(), out, tv(), 0, 1).ok());
+    start_afresh();
+    ASSERT_TRUE(read_hpd_file(doc, out, tv(), 0, 1).ok());
     const QString again = tmp_path("again.hpd");
-    ASSERT_TRUE(write_hpd_file(document(), again, tv(), {.list_no = 1}).ok);
+    ASSERT_TRUE(write_hpd_file(doc, again, tv(), {.list_no = 1}).ok);
     EXPECT_EQ(read_bytes(again), fixture_bytes("listfiles/round_trip.hpd"));
 }
 
 TEST_F(HpdRoundTripTest, StoreHoldsTheModelledObjects) {
-    ASSERT_TRUE(read_hpd_file(document(), fixture("round_trip.hpd"), tv(), 0, 5).ok());
+    ASSERT_TRUE(read_hpd_file(doc, fixture("round_trip.hpd"), tv(), 0, 5).ok());
     const QStringList expected{
         "SYS-001",         "XRC-001-0001",    "GRP-999-001-000", "GRP-999-001-001",
         "XRC-001-0002",    "SYS-002",         "UID-002-001",     "XRC-002-0001",
@@ -73,10 +72,10 @@ TEST_F(HpdRoundTripTest, StoreHoldsTheModelledObjects) {
               "1,2001,FD Disp,On,ALL,Fire Dispatch,5,-1,4,10,Magenta,Slow Blink,42,On,1");
 
     // The tables that mirror the store.
-    EXPECT_EQ(store().system_table.row(1).type_code, 0);
-    EXPECT_EQ(store().system_table.row(2).type_code, 1);
-    EXPECT_EQ(store().system_table.row(2).name, "Metro, Trunk");
-    EXPECT_EQ(list_tables().system_file(2), tmp_path("lists/round_trip.hpd"));
+    EXPECT_EQ(doc.store.system_table.row(1).type_code, 0);
+    EXPECT_EQ(doc.store.system_table.row(2).type_code, 1);
+    EXPECT_EQ(doc.store.system_table.row(2).name, "Metro, Trunk");
+    EXPECT_EQ(doc.lists.system_file(2), tmp_path("lists/round_trip.hpd"));
 }
 
 // Open then Save: what the writer made once reads and writes back byte-identical.
@@ -84,13 +83,12 @@ class HpdFixedPointTest : public ListFileTest {
   protected:
     // The bytes of list 1 written after bytes were read into an emptied store.
     QByteArray saved_after_opening(const QByteArray& bytes) {
-        reset_program();
-        ListFileTest::SetUp();
+        start_afresh();
         const QString in = tmp_path(QStringLiteral("round%1.hpd").arg(++round_));
         write_bytes(in, bytes);
-        EXPECT_TRUE(read_hpd_file(document(), in, tv(), 0, 1).ok());
+        EXPECT_TRUE(read_hpd_file(doc, in, tv(), 0, 1).ok());
         const QString out = tmp_path(QStringLiteral("round%1_out.hpd").arg(round_));
-        EXPECT_TRUE(write_hpd_file(document(), out, tv(), {.list_no = 1}).ok);
+        EXPECT_TRUE(write_hpd_file(doc, out, tv(), {.list_no = 1}).ok);
         return read_bytes(out);
     }
 

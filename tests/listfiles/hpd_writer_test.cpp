@@ -28,7 +28,7 @@ QStringList file_lines(const QString& path) {
 
 TEST_F(HpdWriterTest, EmptyPathOnlyBeeps) {
     add_system(1);
-    const WriteResult r = write_hpd_file(document(), "", tv());
+    const WriteResult r = write_hpd_file(doc, "", tv());
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(prompts.beeps(), 1);
     EXPECT_TRUE(prompts.messages().isEmpty());
@@ -36,25 +36,25 @@ TEST_F(HpdWriterTest, EmptyPathOnlyBeeps) {
 
 TEST_F(HpdWriterTest, EmptyStoreWritesNothing) {
     const QString out = tmp_path("a.hpd");
-    EXPECT_FALSE(write_hpd_file(document(), out, tv()).ok);
+    EXPECT_FALSE(write_hpd_file(doc, out, tv()).ok);
     EXPECT_EQ(prompts.messages(), QStringList{"No data to save, please add at least one system."});
     EXPECT_FALSE(QFile::exists(out));
 }
 
 TEST_F(HpdWriterTest, AFailedWriteLeavesTheOldFile) {
-    ASSERT_TRUE(read_hpd_file(document(), fixture("round_trip.hpd"), tv(), 0, 1).ok());
+    ASSERT_TRUE(read_hpd_file(doc, fixture("round_trip.hpd"), tv(), 0, 1).ok());
     const QString out = tmp_path("lists/round_trip.hpd");
     const QByteArray old = read_bytes(out);
-    list_tables().edit_fav(1)->path = "before";
+    doc.lists.edit_fav(1)->path = "before";
     {
         FileSizeLimit full_disk(1000);
-        EXPECT_FALSE(write_hpd_file(document(), out, tv(), {.list_no = 1}).ok);
+        EXPECT_FALSE(write_hpd_file(doc, out, tv(), {.list_no = 1}).ok);
     }
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages()[0].startsWith("There was an error saving this file: "));
     EXPECT_TRUE(prompts.messages()[0].contains(" / "));
     EXPECT_EQ(read_bytes(out), old);
-    EXPECT_EQ(list_tables().fav(1).path, "before");
+    EXPECT_EQ(doc.lists.fav(1).path, "before");
     EXPECT_FALSE(QFile::exists(hpi_path(out)));
     EXPECT_EQ(QDir(tmp_path("lists")).entryList(QDir::Files), QStringList{"round_trip.hpd"});
 }
@@ -63,36 +63,36 @@ TEST_F(HpdWriterTest, ASystemReadInPartIsNotWrittenAlone) {
     using namespace sample_records;
     // One department more than a system holds: the last one and its channel are left out.
     QStringList lines{kHeader1, kHeader2, conv("Big")};
-    for (int g = 0; g <= program().max_groups + 1; ++g) lines << kCGroup << kCFreq;
+    for (int g = 0; g <= doc.program.max_groups + 1; ++g) lines << kCGroup << kCFreq;
     lines << conv("Small") << kCGroup << kCFreq;
     const QString path = list_file("big.hpd", lines);
-    const ReadResult r = read_hpd_file(document(), path, tv(), 0, 1);
+    const ReadResult r = read_hpd_file(doc, path, tv(), 0, 1);
     ASSERT_EQ(r.skipped, 2);
-    EXPECT_EQ(list_tables().system_gap(1), 2);
-    EXPECT_EQ(list_tables().system_gap(2), 0);
+    EXPECT_EQ(doc.lists.system_gap(1), 2);
+    EXPECT_EQ(doc.lists.system_gap(2), 0);
     prompts.clear();
 
     const QString folder = tmp_path("saved/");
     ASSERT_TRUE(QDir().mkpath(folder));
     const WriteResult big =
-        write_hpd_file(document(), folder + "Big.hpd", tv(),
+        write_hpd_file(doc, folder + "Big.hpd", tv(),
                        {.sys_no = 1, .avoid_overwrite = true, .record_path = false});
     EXPECT_FALSE(big.ok);
     EXPECT_EQ(prompts.messages(),
               QStringList{"\"Big\" was read incomplete: 2 records were not loaded; a file saved "
                           "from it would lack them."});
     EXPECT_FALSE(QFile::exists(folder + "Big.hpd"));
-    EXPECT_TRUE(write_hpd_file(document(), folder + "Small.hpd", tv(),
+    EXPECT_TRUE(write_hpd_file(doc, folder + "Small.hpd", tv(),
                                {.sys_no = 2, .avoid_overwrite = true, .record_path = false})
                     .ok);
     // The mark goes with the system's file.
-    list_tables().set_system_file(1, folder + "Big.qxf");
-    EXPECT_EQ(list_tables().system_gap(1), 0);
+    doc.lists.set_system_file(1, folder + "Big.qxf");
+    EXPECT_EQ(doc.lists.system_gap(1), 0);
 }
 
 TEST_F(HpdWriterTest, TheModelStepTellsWhatHappenedAndSaysNothing) {
     using Status = WriteResult::Status;
-    const ListWriteState state = ListWriteState::of(document());
+    const ListWriteState state = ListWriteState::of(doc);
     const QString out = tmp_path("lists/a.hpd");
     ASSERT_TRUE(QDir().mkpath(tmp_path("lists")));
     EXPECT_EQ(write_list_file(out, tv(), {}, state).status, Status::Refused);
@@ -127,7 +127,7 @@ TEST_F(HpdWriterTest, AvoidingOverwriteRenamesOnlyTheFileName) {
     const QString a = tmp_path("x.hpd/a.hpd");
     const QString expected[] = {a, tmp_path("x.hpd/a_.hpd"), tmp_path("x.hpd/a__.hpd")};
     for (const QString& e : expected) {
-        const WriteResult r = write_hpd_file(document(), a, tv(), {.avoid_overwrite = true});
+        const WriteResult r = write_hpd_file(doc, a, tv(), {.avoid_overwrite = true});
         EXPECT_EQ(r.path, e);
         EXPECT_TRUE(QFile::exists(e));
     }
@@ -163,7 +163,7 @@ TEST_F(HpdWriterTest, ChoosingTheSystems) {
     };
     const QString out = tmp_path("c.hpd");
     for (const Case& c : cases) {
-        write_hpd_file(document(), out, tv(),
+        write_hpd_file(doc, out, tv(),
                        {.sys_no = c.sys_no,
                         .list_no = c.list_no,
                         .no_list_only = c.no_list_only,
@@ -177,10 +177,10 @@ TEST_F(HpdWriterTest, ChoosingTheSystems) {
 
 TEST_F(HpdWriterTest, EntryColumnsAndCompanionFile) {
     add_system(1, "Conventional", 2);
-    ListTables& t = list_tables();
+    ListTables& t = doc.lists;
     t.edit_fav(2)->file_name = "North.hpd";
     const QString out = tmp_path("South.hpd");
-    write_hpd_file(document(), out, tv(), {.list_no = 2});
+    write_hpd_file(doc, out, tv(), {.list_no = 2});
     EXPECT_EQ(t.fav(2).list_name, "North");
     EXPECT_EQ(t.fav(2).path, out);
     EXPECT_EQ(file_lines(hpi_path(out)).value(3), "North");
@@ -188,34 +188,34 @@ TEST_F(HpdWriterTest, EntryColumnsAndCompanionFile) {
     // A copy on the card: its path goes to column 11 and no companion is written.
     const QString card = tmp_path("card/f_000002.hpd");
     QDir().mkpath(tmp_path("card"));
-    write_hpd_file(document(), card, tv(), {.list_no = 2, .card_copy = true});
+    write_hpd_file(doc, card, tv(), {.list_no = 2, .card_copy = true});
     EXPECT_EQ(t.fav(2).path, out);
     EXPECT_EQ(t.fav(2).card_path, card);
     EXPECT_FALSE(QFile::exists(hpi_path(card)));
 
     // A single system's own file leaves the entry of no list alone.
     const QString single = tmp_path("single.hpd");
-    write_hpd_file(document(), single, tv(),
+    write_hpd_file(doc, single, tv(),
                    {.sys_no = 1, .format_no = 2, .avoid_overwrite = true, .record_path = false});
     EXPECT_EQ(t.fav(0).path, "");
     EXPECT_FALSE(QFile::exists(hpi_path(single)));
 }
 
 // The write keeps to the tables it is given: the companion file is made from them, and the
-// program's own tables are not read or changed.
+// document's own tables are not read or changed.
 TEST_F(HpdWriterTest, TheCompanionComesFromTheTablesTheWriteIsGiven) {
     add_system(1, "Conventional", 1);
-    list_tables().edit_fav(1)->list_name = "The program's";
+    doc.lists.edit_fav(1)->list_name = "The document's";
     ListTables first;
     ListTables second;
     first.edit_fav(1)->list_name = "First";
     second.edit_fav(1)->list_name = "Second";
     ListFileState files;
-    Program own_program;
-    own_program.unsaved_changes = 1;
+    Program write_program;
+    write_program.unsaved_changes = 1;
     const QString out = tmp_path("two.hpd");
     for (ListTables* own : {&first, &second}) {
-        const ListWriteState state{*own, files, store().system_table, own_program};
+        const ListWriteState state{*own, files, doc.store.system_table, write_program};
         ASSERT_TRUE(write_list_file(out, tv(), {.list_no = 1}, state).ok);
         const std::optional<FavListEntry> settings = parse_hpi(file_lines(hpi_path(out)));
         ASSERT_TRUE(settings);
@@ -223,26 +223,26 @@ TEST_F(HpdWriterTest, TheCompanionComesFromTheTablesTheWriteIsGiven) {
         EXPECT_EQ(settings->path, out);
         EXPECT_EQ(own->fav(1).path, out);
     }
-    EXPECT_EQ(list_tables().fav(1).list_name, "The program's");
-    EXPECT_EQ(list_tables().fav(1).path, "");
+    EXPECT_EQ(doc.lists.fav(1).list_name, "The document's");
+    EXPECT_EQ(doc.lists.fav(1).path, "");
 }
 
 TEST_F(HpdWriterTest, UnsavedChangesClearOnlyWhenEverySystemWasWritten) {
     add_system(1, "Conventional", 1);
     add_system(2, "Conventional", 2);
-    program().unsaved_changes = 1;
-    write_hpd_file(document(), tmp_path("a.hpd"), tv(), {.list_no = 1});
-    EXPECT_EQ(program().unsaved_changes, 1);
-    write_hpd_file(document(), tmp_path("b.hpd"), tv(), {.sys_no = 2});
-    EXPECT_EQ(program().unsaved_changes, 1);
-    write_hpd_file(document(), tmp_path("c.hpd"), tv());
-    EXPECT_EQ(program().unsaved_changes, 0);
+    doc.program.unsaved_changes = 1;
+    write_hpd_file(doc, tmp_path("a.hpd"), tv(), {.list_no = 1});
+    EXPECT_EQ(doc.program.unsaved_changes, 1);
+    write_hpd_file(doc, tmp_path("b.hpd"), tv(), {.sys_no = 2});
+    EXPECT_EQ(doc.program.unsaved_changes, 1);
+    write_hpd_file(doc, tmp_path("c.hpd"), tv());
+    EXPECT_EQ(doc.program.unsaved_changes, 0);
 }
 
 TEST_F(HpdWriterTest, ProgressTexts) {
     add_system(1);
     add_system(7);
-    write_hpd_file(document(), tmp_path("a.hpd"), tv());
+    write_hpd_file(doc, tmp_path("a.hpd"), tv());
     EXPECT_EQ(sink.status,
               (QStringList{"Saving System: SYS-001", "Saving System: SYS-007", "Done Saving."}));
     // Events run at the first system, then at most once per pacing interval.
@@ -275,7 +275,7 @@ TEST_F(HpdWriterTest, BuilderRecordsGetEveryTokenAndTheDefaults) {
                 "2,155.100000,EMS,Off,AUTO,All,Search,,Off,2,0,Off,Auto,Blue,On\r\n");
 
     const QString out = tmp_path("builders.hpd");
-    ASSERT_TRUE(write_hpd_file(document(), out, tv()).ok);
+    ASSERT_TRUE(write_hpd_file(doc, out, tv()).ok);
     const QStringList expected{
         "TargetModel\tBCDx36HP",
         "FormatVersion\t1.00",
@@ -326,14 +326,14 @@ TEST_F(HpdWriterTest, PackedPositionsAreWrittenInDecimalDegrees) {
     tv().add("SYS-001", "GRP-999-001-000",
              "GIN,T-Group,,,D,Off,40123456S,122300000W,5,Circle,Off,");
     const QString out = tmp_path("pos.hpd");
-    write_hpd_file(document(), out, tv());
+    write_hpd_file(doc, out, tv());
     const QStringList lines = file_lines(out);
     EXPECT_EQ(lines[3].split('\t').mid(5, 2), (QStringList{"40.209600", "-74.010000"}));
     EXPECT_EQ(lines[4].split('\t').mid(5, 2), (QStringList{"-40.209600", "-122.500000"}));
 }
 
 TEST_F(HpdWriterTest, KeptRecordsFollowTheirObjects) {
-    ASSERT_TRUE(read_hpd_file(document(), fixture("round_trip.hpd"), tv(), 0, 1).ok());
+    ASSERT_TRUE(read_hpd_file(doc, fixture("round_trip.hpd"), tv(), 0, 1).ok());
     // The band plan is left out once the site is no longer of the custom band type; what
     // was kept after it stays.
     set_record_field(tv(), "SIT-002-001", "Standard", 10);
@@ -344,7 +344,7 @@ TEST_F(HpdWriterTest, KeptRecordsFollowTheirObjects) {
                 "1,1001,PD Main,Off,ALL,Law Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any\r\n"
                 "2,,,,,,,,,,,,,,\r\n");
     const QString out = tmp_path("edited.hpd");
-    write_hpd_file(document(), out, tv(), {.list_no = 1});
+    write_hpd_file(doc, out, tv(), {.list_no = 1});
     const QStringList lines = file_lines(out);
     QStringList tags;
     for (const QString& l : lines) tags << l.section('\t', 0, 0);
@@ -369,7 +369,7 @@ TEST_F(HpdWriterTest, KeptRecordsStayWhenEditorsRenumberTheirNeighbours) {
          "Global",
          "BandPlan_Mot\t\t1\t2\t3\t4\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t", "AfterBandPlan",
          "T-Freq\tTFreqId=0\t\t\tOff\t851012500\t1\t", "AfterSiteFreq"});
-    ASSERT_TRUE(read_hpd_file(document(), path, tv()).ok());
+    ASSERT_TRUE(read_hpd_file(doc, path, tv()).ok());
     // The system editor drops an all-zero fleet map, the unit-ID editor and the site editor
     // write their rows under new keys, the site editor stores a new band plan.
     remove_node(tv(), "FMP-001-000");
@@ -379,7 +379,7 @@ TEST_F(HpdWriterTest, KeptRecordsStayWhenEditorsRenumberTheirNeighbours) {
     tv().add("SIT-001-001", "TFQ-001-001-002", "TFQ,0851.012500,1,,");
     remove_node(tv(), "MCP-001-001");
     const QString out = tmp_path("k_out.hpd");
-    write_hpd_file(document(), out, tv());
+    write_hpd_file(doc, out, tv());
     QStringList tags;
     for (const QString& l : file_lines(out)) tags << l.section('\t', 0, 0);
     EXPECT_EQ(tags.mid(2), (QStringList{"Trunk", "AfterFleetMap", "UnitIds", "AfterUnitId", "Site",
@@ -392,7 +392,7 @@ TEST_F(HpdWriterTest, DepartmentTagFollowsTheSystemType) {
     write_bytes(temp_file("GRP-999-001-000.tmp"),
                 "1,154.430000,Ch,Off,FM,All,,,Off,2,0,Off,Auto,Off,On,Off,Off\r\n");
     const QString out = tmp_path("t.hpd");
-    write_hpd_file(document(), out, tv());
+    write_hpd_file(doc, out, tv());
     EXPECT_TRUE(file_lines(out)[3].startsWith("C-Group\t"));
     EXPECT_TRUE(file_lines(out)[4].startsWith("C-Freq\t"));
 }
@@ -405,7 +405,7 @@ TEST_F(HpdWriterTest, UnusedRowsAreNotWritten) {
     tv().add("SYS-001", "GRP-999-001-000", "GIN,T-Group,,,D,Off,0,0,0,Circle,Off,");
     write_bytes(temp_file("GRP-999-001-000.tmp"), "1,,Empty,Off\r\n\r\n2,300,Used,Off\r\n");
     const QString out = tmp_path("u.hpd");
-    write_hpd_file(document(), out, tv());
+    write_hpd_file(doc, out, tv());
     const QStringList lines = file_lines(out);
     ASSERT_EQ(lines.size(), 6);
     EXPECT_TRUE(lines[3].startsWith("UnitIds\t\t\tNo Tag\t77\t"));

@@ -34,8 +34,8 @@ class KilledSaveTest : public ListFileTest {
   protected:
     void SetUp() override {
         ListFileTest::SetUp();
-        list_tables().edit_fav(1)->in_use = true;
-        list_tables().edit_fav(1)->file_name = "kill.hpd";
+        doc.lists.edit_fav(1)->in_use = true;
+        doc.lists.edit_fav(1)->file_name = "kill.hpd";
         // Enough channels that writing the list takes a while beside its settings.
         const QByteArray channel =
             "1,154.430000,Fire,Off,AUTO,CTCSS,100.0,Fire Dispatch,Off,2,0,Off,Auto\r\n";
@@ -51,14 +51,14 @@ class KilledSaveTest : public ListFileTest {
     // The two saves differ in a system's name and in the list's name.
     void choose_save(int which) {
         set_record_field(tv(), sys_key(1), which ? "Beta" : "Alpha", system_field::kName);
-        list_tables().edit_fav(1)->list_name = which ? "Beta list" : "Alpha list";
+        doc.lists.edit_fav(1)->list_name = which ? "Beta list" : "Alpha list";
     }
     SavedPair on_disk() const { return {read_bytes(out), read_bytes(hpi_path(out))}; }
 
     // Makes the two saves in turn, the second first, telling the pipe which one before each;
     // returns only by the kill.
     [[noreturn]] void save_until_killed(int note) {
-        const ListWriteState state{list_tables(), list_files(), store().system_table, program()};
+        const ListWriteState state{doc.lists, doc.files, doc.store.system_table, doc.program};
         for (int n = 1;; ++n) {
             choose_save(n % 2);
             const char which = char('0' + n % 2);
@@ -74,7 +74,7 @@ TEST_F(KilledSaveTest, EachKillLeavesTheListAndItsSettingsOfOneSave) {
     SavedPair saves[2];
     for (int which : {0, 1}) {
         choose_save(which);
-        ASSERT_TRUE(write_hpd_file(document(), out, tv(), {.list_no = 1}).ok);
+        ASSERT_TRUE(write_hpd_file(doc, out, tv(), {.list_no = 1}).ok);
         saves[which] = on_disk();
     }
     ASSERT_NE(saves[0].list, saves[1].list);

@@ -17,34 +17,36 @@ namespace {
 
 using ListBuilderTest = ListFileTest;
 
-void load(const QByteArray& bytes, int list_no) {
-    apply_list(parse_list(bytes), list_targets(document(), store().tv_data), "/lists/a.hpd",
-               list_no, ReadMode::Normal);
+void load(ListDocument doc, const QByteArray& bytes, int list_no) {
+    apply_list(parse_list(bytes), list_targets(doc, doc.store.tv_data), "/lists/a.hpd", list_no,
+               ReadMode::Normal);
 }
 
 TEST_F(ListBuilderTest, BytesOfAParsedListAreTheBytesItCameFrom) {
     const QByteArray bytes = fixture_bytes("listfiles/round_trip.hpd");
-    load(bytes, 1);
-    const ListBytes list = build_list_bytes(tv(), {0, 1, false}, list_prefix_records(1), program());
+    load(doc, bytes, 1);
+    const ListBytes list =
+        build_list_bytes(tv(), {0, 1, false}, doc.files.prefix_records[1], doc.program);
     ASSERT_TRUE(list.ok());
     EXPECT_EQ(list.systems, 2);
     EXPECT_EQ(list.bytes, bytes);
 
     // One system alone, and the systems of another list: none.
-    const ListBytes one = build_list_bytes(tv(), {2, 0, false}, list_prefix_records(1), program());
+    const ListBytes one =
+        build_list_bytes(tv(), {2, 0, false}, doc.files.prefix_records[1], doc.program);
     EXPECT_EQ(one.systems, 1);
     EXPECT_TRUE(one.bytes.startsWith("TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\nTrunk\t"));
-    EXPECT_EQ(build_list_bytes(tv(), {0, 2, false}, {}, program()).systems, 0);
-    EXPECT_EQ(build_list_bytes(tv(), {0, 0, true}, {}, program()).systems, 0);
+    EXPECT_EQ(build_list_bytes(tv(), {0, 2, false}, {}, doc.program).systems, 0);
+    EXPECT_EQ(build_list_bytes(tv(), {0, 0, true}, {}, doc.program).systems, 0);
 }
 
 TEST_F(ListBuilderTest, ALostChannelFileGivesNoBytes) {
-    load(fixture_bytes("listfiles/round_trip.hpd"), 1);
+    load(doc, fixture_bytes("listfiles/round_trip.hpd"), 1);
     // The file is there but cannot be read: a folder in its place.
-    const QString path = group_file_path(1, 1, program().temp_folder);
+    const QString path = group_file_path(1, 1, doc.program.temp_folder);
     QFile::remove(path);
     QDir().mkpath(path);
-    const ListBytes list = build_list_bytes(tv(), {0, 1, false}, {}, program());
+    const ListBytes list = build_list_bytes(tv(), {0, 1, false}, {}, doc.program);
     EXPECT_FALSE(list.ok());
     EXPECT_TRUE(list.bytes.isEmpty());
     EXPECT_EQ(list.failed_department, "EMS, North");

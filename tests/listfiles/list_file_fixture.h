@@ -1,16 +1,19 @@
 #pragma once
-// A store with a session folder, a sink that records what the list-file operations show, and
-// helpers to read and write list files in the test's folder.
+// A document of the test's own with a session folder, a sink that records what the list-file
+// operations show, and helpers to build its store and to read and write list files in the
+// test's folder.
 
 #include <QFileInfo>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <ostream>
 
 #include "listfiles/hpd_reader.h"
 #include "listfiles/list_document.h"
 #include "listfiles/list_file_sink.h"
-#include "store/store_fixture.h"
+#include "store/node_keys.h"
+#include "support/document_test.h"
 
 // Records of each modelled kind with every token, as the file holds them.
 namespace sample_records {
@@ -53,11 +56,30 @@ class RecordingSink : public ListFileSink {
     std::function<void()> on_yield;
 };
 
-class ListFileTest : public StoreTest {
+class ListFileTest : public DocumentTest {
   protected:
     void SetUp() override {
-        StoreTest::SetUp();
+        DocumentTest::SetUp();
+        use_session_folder();
         set_up_list_files();
+    }
+
+    NodeTree& tv() { return doc.store.tv_data; }
+    QString temp_file(const QString& name) const { return tmp_path("temp/" + name); }
+
+    // A system and a department in the document's store, as the store's tests add them.
+    void add_system(int s, const QString& type = "Conventional", int list = 0,
+                    const QString& name = QString()) {
+        const QString n = name.isEmpty() ? QStringLiteral("Sys%1").arg(s) : name;
+        tv().add(QString(), sys_key(s),
+                 QStringLiteral("SIN,%1,,,%2,0,,,,,,,,Off,,,,,,,,,,%3")
+                     .arg(type, n)
+                     .arg(list, 3, 10, QChar('0')));
+    }
+    void add_group(int s, int g, const QString& name = QString()) {
+        const QString n = name.isEmpty() ? QStringLiteral("Dept%1").arg(g) : name;
+        tv().add(sys_key(s), group_key(s, g),
+                 QStringLiteral("GIN,C-Group,CGroupId=0,AgencyId=0,%1,Off,,,,,Off,").arg(n));
     }
 
     // A fixture of tests/data/listfiles copied into the test's folder.
@@ -80,12 +102,20 @@ class ListFileTest : public StoreTest {
         if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
         return lines;
     }
-    // A fresh program with the list at path read as list 1.
-    void start_with_list(const QString& path) {
-        reset_program();
+    // A fresh document in place of the test's, with the session folder and the sink of the
+    // start: what a fresh program is to the program's state.
+    void start_afresh() {
+        renew(own_program);
+        renew(own_store);
+        renew(own_lists);
+        renew(own_files);
         use_session_folder();
         set_up_list_files();
-        ASSERT_TRUE(read_hpd_file(document(), path, tv(), 0, 1).ok());
+    }
+    // A fresh document with the list at path read as list 1.
+    void start_with_list(const QString& path) {
+        start_afresh();
+        ASSERT_TRUE(read_hpd_file(doc, path, tv(), 0, 1).ok());
     }
     // Keys of the store in store order.
     QStringList store_keys() {
@@ -98,7 +128,13 @@ class ListFileTest : public StoreTest {
 
   private:
     void set_up_list_files() {
-        set_list_file_sink(&sink);
-        program().data_folder = tmp_path("data");
+        doc.files.sink = &sink;
+        doc.program.data_folder = tmp_path("data");
+    }
+    // A part of the document made anew where it lies, so that doc refers to the new one.
+    template <typename Part>
+    static void renew(Part& part) {
+        std::destroy_at(&part);
+        std::construct_at(&part);
     }
 };

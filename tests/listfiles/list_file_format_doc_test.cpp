@@ -139,38 +139,39 @@ QString doc_map_name(ValueMap map) {
 // empty, and the program line of a record's tokens.
 struct FormatDocKind {
     const char* tag;
-    std::function<QStringList()> empty_record;
+    std::function<QStringList(const Program&)> empty_record;
     std::function<QStringList(const QStringList&)> line_of;
 };
 
 const FormatDocKind* format_doc_kind(const QString& tag) {
     static const FormatDocKind kinds[] = {
         {"Conventional",
-         [] {
+         [](const Program&) {
              QStringList sin(system_field::kCount);
              sin[system_field::kType] = QStringLiteral("Conventional");
              return encode_system(sin);
          },
          [](const QStringList& t) { return decode_system(t, 1).fields; }},
-        {"Trunk", [] { return encode_system({}); },
+        {"Trunk", [](const Program&) { return encode_system({}); },
          [](const QStringList& t) { return decode_system(t, 1).fields; }},
-        {"Site", [] { return encode_site({}); },
+        {"Site", [](const Program&) { return encode_site({}); },
          [](const QStringList& t) { return decode_site(t).fields; }},
-        {"BandPlan_Mot", [] { return encode_band_plan({}); },
+        {"BandPlan_Mot", [](const Program&) { return encode_band_plan({}); },
          [](const QStringList& t) { return decode_band_plan(t).fields; }},
-        {"T-Freq", [] { return encode_site_freq({}, QString()); },
+        {"T-Freq", [](const Program&) { return encode_site_freq({}, QString()); },
          [](const QStringList& t) { return decode_site_freq(t, QString()).fields; }},
-        {"C-Group", [] { return encode_group({}, true); },
+        {"C-Group", [](const Program&) { return encode_group({}, true); },
          [](const QStringList& t) { return decode_group(t).fields; }},
-        {"T-Group", [] { return encode_group({}, false); },
+        {"T-Group", [](const Program&) { return encode_group({}, false); },
          [](const QStringList& t) { return decode_group(t).fields; }},
-        {"C-Freq", [] { return encode_conv_channel({}, default_service_number(program())); },
+        {"C-Freq",
+         [](const Program& p) { return encode_conv_channel({}, default_service_number(p)); },
          [](const QStringList& t) { return decode_conv_channel(t, 1).fields; }},
-        {"TGID", [] { return encode_talkgroup({}, default_service_number(program())); },
+        {"TGID", [](const Program& p) { return encode_talkgroup({}, default_service_number(p)); },
          [](const QStringList& t) { return decode_talkgroup(t, 1).fields; }},
-        {"UnitIds", [] { return encode_unit_id({}); },
+        {"UnitIds", [](const Program&) { return encode_unit_id({}); },
          [](const QStringList& t) { return decode_unit_id(t).fields; }},
-        {"FleetMap", [] { return encode_fleet_map({}); },
+        {"FleetMap", [](const Program&) { return encode_fleet_map({}); },
          [](const QStringList& t) { return decode_fleet_map(t).fields; }},
     };
     for (const FormatDocKind& k : kinds)
@@ -201,7 +202,7 @@ TEST_F(ListFileFormatDoc, EveryModelledKindIsDescribedFieldByFieldAsTheCodecHasI
         const FormatDocKind* kind = format_doc_kind(layout.tag);
         ASSERT_NE(kind, nullptr) << "a kind of the codec the test does not know";
         ASSERT_EQ(table.rows.size(), layout.tokens);
-        const QStringList empty = kind->empty_record();
+        const QStringList empty = kind->empty_record(doc.program);
         ASSERT_EQ(empty.size(), layout.tokens);
         for (int i = 0; i < layout.tokens; ++i) {
             SCOPED_TRACE(i);
@@ -327,7 +328,7 @@ TEST_F(ListFileFormatDoc, HeaderLinesAndLimitsAreTheReadersAndWriters) {
     ASSERT_TRUE(open >= 0 && close > open);
     const QString headers =
         text.mid(open + 4, close - open - 4).replace(u'\n', QStringLiteral("\r\n"));
-    EXPECT_EQ(headers.toLatin1(), build_list_bytes(NodeTree(), {}, {}, program()).bytes);
+    EXPECT_EQ(headers.toLatin1(), build_list_bytes(NodeTree(), {}, {}, doc.program).bytes);
 
     const std::pair<const char*, qsizetype> limits[] = {
         {"characters of a field", list_limits::kFieldCharacters},
@@ -350,9 +351,9 @@ TEST_F(ListFileFormatDoc, HeaderLinesAndLimitsAreTheReadersAndWriters) {
 
 TEST_F(ListFileFormatDoc, TheCompanionHoldsTheEntryLineByLine) {
     const FormatDocTable table = format_doc_table(QStringLiteral("line"));
-    const int fresh = alloc_fav_list(document(), QString());
+    const int fresh = alloc_fav_list(doc, QString());
     ASSERT_GT(fresh, 0);
-    const QStringList fresh_lines = hpi_lines(list_tables().fav(fresh));
+    const QStringList fresh_lines = hpi_lines(doc.lists.fav(fresh));
     ASSERT_EQ(table.rows.size(), fresh_lines.size());
     EXPECT_EQ(quoted_value(table.rows[0].value(1)), kHpiHeader);
 
@@ -372,9 +373,9 @@ TEST_F(ListFileFormatDoc, TheCompanionHoldsTheEntryLineByLine) {
     const QStringList written_lines = hpi_lines(written);
     const QString list = tmp_path("Fire.hpd");
     write_bytes(hpi_path(list), hpi_bytes(written));
-    const int read = alloc_fav_list(document(), QString());
-    ASSERT_TRUE(read_hpi_file(list, *list_tables().edit_fav(read)));
-    const QStringList read_lines = hpi_lines(list_tables().fav(read));
+    const int read = alloc_fav_list(doc, QString());
+    ASSERT_TRUE(read_hpi_file(list, *doc.lists.edit_fav(read)));
+    const QStringList read_lines = hpi_lines(doc.lists.fav(read));
     for (qsizetype line = 1; line < table.rows.size(); ++line) {
         SCOPED_TRACE(line);
         const QStringList& row = table.rows[line];

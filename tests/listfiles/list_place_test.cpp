@@ -107,7 +107,7 @@ TEST_F(ListPlaceTest, ASaveAsksWhenThePlaceHoldsAnotherFileAndWritesThroughOnlyT
         const QStringList before = files_now();
         const QString said = QString(c.said).replace("<folder>", folder);
 
-        const ListWriteState state = ListWriteState::of(document());
+        const ListWriteState state = ListWriteState::of(doc);
         const WriteResult first = write_list_file(opened, tv(), {.list_no = 1}, state);
         if (c.said.isEmpty()) {
             EXPECT_EQ(first.status, Status::Written);
@@ -130,7 +130,7 @@ TEST_F(ListPlaceTest, ASaveAsksWhenThePlaceHoldsAnotherFileAndWritesThroughOnlyT
         EXPECT_EQ(QFileInfo(opened).isSymLink(), c.written_through);
         EXPECT_EQ(read_bytes(folder + "other.hpd"), "another list\r\n");
         // The saved file is the one the next save compares with.
-        EXPECT_FALSE(changed_on_disk(list_files(), opened));
+        EXPECT_FALSE(changed_on_disk(doc.files, opened));
     }
 }
 

@@ -31,7 +31,7 @@ QStringList three_lists(const QString& folder) {
 
 TEST_F(ProfileTest, SavedAndOpenedAgain) {
     const QStringList paths = three_lists(tmp_path("lists"));
-    ListTables& t = list_tables();
+    ListTables& t = doc.lists;
     for (int n = 1; n <= 3; ++n) {
         t.edit_fav(n)->in_use = true;
         t.edit_fav(n)->path = paths[n - 1];
@@ -39,30 +39,29 @@ TEST_F(ProfileTest, SavedAndOpenedAgain) {
     t.edit_fav(4)->in_use = true;  // a card copy: no file on this computer
     const QString profile = tmp_path("my.pfl");
     prompts.answer_file(profile);
-    file_save_profile(document());
+    file_save_profile(doc);
     EXPECT_EQ(read_bytes(profile),
               "Zorm536 PRF V1.00\r\n" + paths.join("\r\n").toLatin1() + "\r\n");
     EXPECT_EQ(prompts.shown[0].file.filters.value(0).second, "*.pfl");
     EXPECT_EQ(prompts.messages().size(), 1);  // the list without a file is named
 
-    reset_program();
-    ListFileTest::SetUp();
+    start_afresh();
     int rebuilds = 0;
-    store().hooks.create_browser_tree = [&](const QString& mode) {
+    doc.store.hooks.create_browser_tree = [&](const QString& mode) {
         EXPECT_EQ(mode, "");
         ++rebuilds;
     };
-    program().current_system = 5;
+    doc.program.current_system = 5;
     sink.files.clear();
     prompts.answer_file(profile);
-    file_open_profile(document());
+    file_open_profile(doc);
     EXPECT_EQ(rebuilds, 1);
-    for (int n = 1; n <= 3; ++n) EXPECT_EQ(list_tables().fav(n).path, paths[n - 1]);
-    EXPECT_FALSE(list_tables().list_in_use(4));
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(doc.lists.fav(n).path, paths[n - 1]);
+    EXPECT_FALSE(doc.lists.list_in_use(4));
     EXPECT_EQ(tv().roots().size(), 3u);
-    EXPECT_EQ(program().current_system, 0);
-    EXPECT_EQ(list_files().profiel, profile);
-    EXPECT_EQ(list_files().List3.size(), 4);
+    EXPECT_EQ(doc.program.current_system, 0);
+    EXPECT_EQ(doc.files.profiel, profile);
+    EXPECT_EQ(doc.files.List3.size(), 4);
     EXPECT_EQ(sink.files, QStringList{profile});
 }
 
@@ -71,20 +70,20 @@ TEST_F(ProfileTest, AFileThatIsNoProfileLoadsNothing) {
     const QString profile = tmp_path("bad.pfl");
     write_bytes(profile, "Zorm536 PRF V1.01\r\n" + paths[0].toLatin1() + "\r\n");
     int rebuilds = 0;
-    store().hooks.create_browser_tree = [&](const QString&) { ++rebuilds; };
-    EXPECT_FALSE(load_profile(document(), profile));
-    EXPECT_FALSE(load_profile(document(), tmp_path("missing.pfl")));
+    doc.store.hooks.create_browser_tree = [&](const QString&) { ++rebuilds; };
+    EXPECT_FALSE(load_profile(doc, profile));
+    EXPECT_FALSE(load_profile(doc, tmp_path("missing.pfl")));
     EXPECT_TRUE(tv().empty());
     EXPECT_EQ(rebuilds, 0);
     EXPECT_EQ(prompts.messages(), QStringList(2, "This is not a valid profile file."));
 }
 
 TEST_F(ProfileTest, AnUnwritableProfileIsLogged) {
-    list_tables().edit_fav(1)->in_use = true;
-    list_tables().edit_fav(1)->path = "/lists/a.hpd";
-    QDir().mkpath(program().data_folder);
-    const QString log = QDir(program().data_folder).filePath("profile_error.txt");
-    EXPECT_FALSE(save_profile(document(), tmp_path("no/such/folder/p.pfl")));
+    doc.lists.edit_fav(1)->in_use = true;
+    doc.lists.edit_fav(1)->path = "/lists/a.hpd";
+    QDir().mkpath(doc.program.data_folder);
+    const QString log = QDir(doc.program.data_folder).filePath("profile_error.txt");
+    EXPECT_FALSE(save_profile(doc, tmp_path("no/such/folder/p.pfl")));
     const QString logged = QString::fromLatin1(read_bytes(log));
     ASSERT_TRUE(logged.endsWith("\r\n"));
     EXPECT_EQ(logged.count("\r\n"), 1);
@@ -103,8 +102,8 @@ TEST_F(ProfileTest, StartUpLoading) {
     write_bytes(profile,
                 "Zorm536 PRF V1.00\r\n" + paths.mid(0, 2).join("\r\n").toLatin1() + "\r\n");
     int resets = 0, rebuilds = 0;
-    store().hooks.init_all = [&] { ++resets; };
-    store().hooks.create_browser_tree = [&](const QString&) { ++rebuilds; };
+    doc.store.hooks.init_all = [&] { ++resets; };
+    doc.store.hooks.create_browser_tree = [&](const QString&) { ++rebuilds; };
     struct Case {
         const char* option4;
         QString option5;
@@ -116,17 +115,17 @@ TEST_F(ProfileTest, StartUpLoading) {
     };
     for (const Case& c : cases) {
         clear_tree(tv());
-        for (int n = 1; n <= 99; ++n) list_tables().clear_fav(n);
+        for (int n = 1; n <= 99; ++n) doc.lists.clear_fav(n);
         resets = rebuilds = 0;
-        program().options[4] = c.option4;
-        program().options[5] = c.option5;
-        startup_auto_load(document());
+        doc.program.options[4] = c.option4;
+        doc.program.options[5] = c.option5;
+        startup_auto_load(doc);
         EXPECT_EQ(int(tv().roots().size()), c.systems) << c.option5.toStdString();
         const bool loaded = c.systems > 0;
         EXPECT_EQ(resets, loaded ? 1 : 0);
         EXPECT_EQ(rebuilds, loaded ? 1 : 0);
         if (loaded) {
-            EXPECT_EQ(list_tables().last_list_path, c.option5);
+            EXPECT_EQ(doc.lists.last_list_path, c.option5);
         }
     }
 }

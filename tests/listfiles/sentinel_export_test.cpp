@@ -81,7 +81,7 @@ class SentinelExportTest : public ListFileTest {
   protected:
     void SetUp() override {
         ListFileTest::SetUp();
-        StoreHooks& h = store().hooks;
+        StoreHooks& h = doc.store.hooks;
         h.commit = [this] { calls << "commit"; };
         h.create_browser_tree = [this](const QString&) { calls << "browser"; };
         list = fixture_bytes("listfiles/round_trip.hpd");
@@ -101,7 +101,7 @@ class SentinelExportTest : public ListFileTest {
 TEST_F(SentinelExportTest, ItsListFilesOpenAsListsInNameOrder) {
     const QString hpe = export_file({{"b.hpd", list}, {"a.hpd", list}, {"notes.txt", "x"}});
     prompts.answer_file(hpe);
-    file_convert_sentinel_export(document());
+    file_convert_sentinel_export(doc);
 
     ASSERT_EQ(prompts.shown.size(), 1u);
     const FileDialogRequest& dialog = prompts.shown[0].file;
@@ -111,9 +111,9 @@ TEST_F(SentinelExportTest, ItsListFilesOpenAsListsInNameOrder) {
     EXPECT_EQ(sink.files, QStringList{hpe});
 
     EXPECT_EQ(tv().roots().size(), 4u);
-    EXPECT_EQ(list_tables().fav(1).path, unpacked("hpe_1/a.hpd"));
-    EXPECT_EQ(list_tables().fav(2).path, unpacked("hpe_1/b.hpd"));
-    EXPECT_FALSE(list_tables().list_in_use(3));
+    EXPECT_EQ(doc.lists.fav(1).path, unpacked("hpe_1/a.hpd"));
+    EXPECT_EQ(doc.lists.fav(2).path, unpacked("hpe_1/b.hpd"));
+    EXPECT_FALSE(doc.lists.list_in_use(3));
     EXPECT_EQ(read_bytes(unpacked("hpe_1/a.hpd")), list);
     EXPECT_EQ(files_below(unpacked("hpe_1")), (QStringList{"a.hpd", "b.hpd", "notes.txt"}));
     // The editors are committed before the store changes; the browser is built once.
@@ -122,24 +122,24 @@ TEST_F(SentinelExportTest, ItsListFilesOpenAsListsInNameOrder) {
 
     // The same export again unpacks elsewhere, so its lists are not taken for the open ones.
     prompts.answer_file(hpe);
-    file_convert_sentinel_export(document());
+    file_convert_sentinel_export(doc);
     EXPECT_EQ(prompts.messages(), QStringList{});
     EXPECT_EQ(tv().roots().size(), 8u);
-    EXPECT_EQ(list_tables().fav(3).path, unpacked("hpe_2/a.hpd"));
-    EXPECT_EQ(list_tables().fav(4).path, unpacked("hpe_2/b.hpd"));
+    EXPECT_EQ(doc.lists.fav(3).path, unpacked("hpe_2/a.hpd"));
+    EXPECT_EQ(doc.lists.fav(4).path, unpacked("hpe_2/b.hpd"));
 }
 
 TEST_F(SentinelExportTest, AnEarlierListReadIncompleteIsNotHiddenByALaterWholeOne) {
     using namespace sample_records;
     // One department more than a system holds.
     QStringList lines{kHeader1, kHeader2, conv("Big")};
-    for (int g = 0; g <= program().max_groups + 1; ++g) lines << kCGroup << kCFreq;
+    for (int g = 0; g <= doc.program.max_groups + 1; ++g) lines << kCGroup << kCFreq;
     QByteArray big;
     for (const QString& l : lines) big += l.toLatin1() + "\r\n";
     prompts.answer_file(export_file({{"a.hpd", big}, {"b.hpd", list}}));
     prompts.answer(MsgAnswer::Ok);
-    file_convert_sentinel_export(document());
-    EXPECT_EQ(list_tables().load_gap(1).records, 2);
+    file_convert_sentinel_export(doc);
+    EXPECT_EQ(doc.lists.load_gap(1).records, 2);
     EXPECT_EQ(sink.panel.last(), "Load incomplete: 2 records not loaded.");
     EXPECT_EQ(sink.status.last(), "Load incomplete: 2 records not loaded.");
 }
@@ -147,10 +147,10 @@ TEST_F(SentinelExportTest, AnEarlierListReadIncompleteIsNotHiddenByALaterWholeOn
 TEST_F(SentinelExportTest, ListFilesInFoldersOfTheArchiveOpenToo) {
     prompts.answer_file(export_file(
         {{"lists/", {}, AE_IFDIR}, {"lists/north.HPD", list}, {".\\south\\x.hpd", list}}));
-    file_convert_sentinel_export(document());
+    file_convert_sentinel_export(doc);
     EXPECT_EQ(prompts.messages(), QStringList{});
-    EXPECT_EQ(list_tables().fav(1).path, unpacked("hpe_1/lists/north.HPD"));
-    EXPECT_EQ(list_tables().fav(2).path, unpacked("hpe_1/south/x.hpd"));
+    EXPECT_EQ(doc.lists.fav(1).path, unpacked("hpe_1/lists/north.HPD"));
+    EXPECT_EQ(doc.lists.fav(2).path, unpacked("hpe_1/south/x.hpd"));
     EXPECT_EQ(tv().roots().size(), 4u);
 }
 
@@ -167,7 +167,7 @@ TEST_F(SentinelExportTest, EntriesLeadingOutsideTheFolderAreRefusedWithOneMessag
     });
     ASSERT_EQ(zip_names(hpe).mid(0, 2), (QStringList{"../evil.hpd", outside + "/absolute.hpd"}));
     prompts.answer_file(hpe);
-    file_convert_sentinel_export(document());
+    file_convert_sentinel_export(doc);
 
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_EQ(prompts.messages()[0].section(u'\r', 0, 0),
@@ -177,8 +177,8 @@ TEST_F(SentinelExportTest, EntriesLeadingOutsideTheFolderAreRefusedWithOneMessag
     EXPECT_EQ(files_below(unpacked("hpe_1")), (QStringList{"good.hpd", "way/through.hpd"}));
     EXPECT_FALSE(QFileInfo(unpacked("hpe_1/way")).isSymLink());
     // What stayed inside is read as usual.
-    EXPECT_EQ(list_tables().fav(1).path, unpacked("hpe_1/good.hpd"));
-    EXPECT_EQ(list_tables().fav(2).path, unpacked("hpe_1/way/through.hpd"));
+    EXPECT_EQ(doc.lists.fav(1).path, unpacked("hpe_1/good.hpd"));
+    EXPECT_EQ(doc.lists.fav(2).path, unpacked("hpe_1/way/through.hpd"));
 }
 
 TEST_F(SentinelExportTest, NamesUnsafeOnAnySystemAreRefused) {
@@ -203,10 +203,10 @@ TEST_F(SentinelExportTest, AFileThatIsNoArchiveLoadsNothing) {
     const QString path = tmp_path("exports/list.hpe");
     write_bytes(path, list);
     prompts.answer_file(path);
-    file_convert_sentinel_export(document());
+    file_convert_sentinel_export(doc);
     EXPECT_EQ(prompts.messages(), QStringList{"This is not a valid Sentinel export file: " + path});
     EXPECT_TRUE(tv().empty());
-    EXPECT_FALSE(list_tables().list_in_use(1));
+    EXPECT_FALSE(doc.lists.list_in_use(1));
     EXPECT_FALSE(calls.contains("browser"));
     EXPECT_EQ(files_below(tmp_path("temp")), QStringList{});
 }
@@ -221,24 +221,24 @@ TEST_F(SentinelExportTest, AnArchiveDamagedPartWayLoadsNothing) {
     const QString path = tmp_path("exports/cut.hpe");
     write_bytes(path, bytes.left(second + 100));
     prompts.answer_file(path);
-    file_convert_sentinel_export(document());
+    file_convert_sentinel_export(doc);
     EXPECT_EQ(prompts.messages(), QStringList{"This is not a valid Sentinel export file: " + path});
     EXPECT_TRUE(tv().empty());
-    EXPECT_FALSE(list_tables().list_in_use(1));
+    EXPECT_FALSE(doc.lists.list_in_use(1));
     EXPECT_EQ(files_below(tmp_path("temp")), QStringList{});
 }
 
 TEST_F(SentinelExportTest, AnArchiveWithoutListFilesLoadsNothing) {
     const QString hpe = export_file({{"notes.txt", "x"}});
     prompts.answer_file(hpe);
-    file_convert_sentinel_export(document());
+    file_convert_sentinel_export(doc);
     EXPECT_EQ(prompts.messages(), QStringList{"This is not a valid Sentinel export file: " + hpe});
     EXPECT_TRUE(tv().empty());
 }
 
 TEST_F(SentinelExportTest, CancelDoesNothing) {
     prompts.answer_file("");
-    file_convert_sentinel_export(document());
+    file_convert_sentinel_export(doc);
     EXPECT_EQ(prompts.messages(), QStringList{});
     EXPECT_EQ(calls, QStringList{});
     EXPECT_TRUE(sink.files.isEmpty());

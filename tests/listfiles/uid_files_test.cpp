@@ -6,14 +6,15 @@
 #include <QFileInfo>
 
 #include "core/program.h"
-#include "list_file_fixture.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_file_state.h"
 #include "platform/flex_grid.h"
+#include "support/test_env.h"
 
 namespace {
 
-using UidFileTest = ListFileTest;
+// On the program's state: loading marks the program's current system changed.
+using UidFileTest = ZormTest;
 
 // The unit-ID editor's grid: the row number and six columns.
 void fill(FlexGrid& g, const QList<QStringList>& rows) {

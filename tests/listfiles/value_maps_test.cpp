@@ -5,11 +5,11 @@
 #include "core/program.h"
 #include "listfiles/squelch_codes.h"
 #include "listfiles/system_types.h"
-#include "support/test_env.h"
+#include "support/document_test.h"
 
 namespace {
 
-using ValueMapTest = ZormTest;
+using ValueMapTest = DocumentTest;
 
 struct Pair {
     ValueMap map;
@@ -125,11 +125,11 @@ TEST_F(ValueMapTest, FrequencyFieldsWithoutAFrequencyKeepTheirText) {
 }
 
 TEST_F(ValueMapTest, DefaultServiceTypeFollowsTheSetting) {
-    EXPECT_EQ(default_service_number(program()), "208");
-    program().options[7] = "Law Tac";
-    EXPECT_EQ(default_service_number(program()), "7");
-    program().options[7] = "No such type";
-    EXPECT_EQ(default_service_number(program()), "208");
+    EXPECT_EQ(default_service_number(doc.program), "208");
+    doc.program.options[7] = "Law Tac";
+    EXPECT_EQ(default_service_number(doc.program), "7");
+    doc.program.options[7] = "No such type";
+    EXPECT_EQ(default_service_number(doc.program), "208");
 }
 
 TEST_F(ValueMapTest, AudioOptions) {
