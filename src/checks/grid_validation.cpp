@@ -66,8 +66,7 @@ const ValueSet& value_set_of(GridRule rule) {
 
 class GridChecker {
   public:
-    GridChecker(FlexGrid& grid, const Program& p, const QStringList& stored_lines)
-        : grid_(grid), p_(p) {
+    GridChecker(FlexGrid& grid, Program& p, const QStringList& stored_lines) : grid_(grid), p_(p) {
         held_.resize(std::max(grid.Cols(), 1));
         const int mode_col = column_of(QStringLiteral("SQ Mode"));
         const int code_col = column_of(QStringLiteral("SQ Code"));
@@ -90,7 +89,7 @@ class GridChecker {
             for (int c = 1; c < grid_.Cols(); ++c) check_column(c, grid_.TextMatrix(0, c));
         }
         grid_.setRedraw(true);
-        if (changed_) mark_current_system_changed();
+        if (changed_) mark_current_system_changed(p_);
     }
 
     std::vector<RejectedCell> rejected;
@@ -290,7 +289,7 @@ class GridChecker {
     }
 
     FlexGrid& grid_;
-    const Program& p_;
+    Program& p_;
     std::vector<QSet<QString>> held_;  // per column, the values the store holds
     QSet<QString> held_squelch_;       // the squelch modes and codes of the stored channels
     int last_used_ = 0;
@@ -299,7 +298,7 @@ class GridChecker {
 
 }  // namespace
 
-std::vector<RejectedCell> g_check_grid(FlexGrid* grid, const Program& p,
+std::vector<RejectedCell> g_check_grid(FlexGrid* grid, Program& p,
                                        const QStringList& stored_lines) {
     if (!grid) return {};
     GridChecker checker(*grid, p, stored_lines);

@@ -16,11 +16,11 @@ class FlexGrid;
 struct Program;
 
 // Validates and normalises the grid in place and returns the cells it kept unread. A grid
-// with no row in use (or no grid) is left untouched. Marks the store changed when a cell changed.
-// p gives the tag width, the region and the default service type the rules fill in.
+// with no row in use (or no grid) is left untouched. Marks p's store changed when a cell
+// changed; p also gives the tag width, the region and the default service type the rules fill in.
 // stored_lines are the channel lines the grid's department holds in the store: a non-empty
 // cell whose text is a value its column holds there stays as it is, since the list file
 // held it and the writer puts it back unchanged (a raw tone form, "Off" for no number tag,
 // a name with the code page's letters); the rules are for what was typed or brought in.
-std::vector<RejectedCell> g_check_grid(FlexGrid* grid, const Program& p,
+std::vector<RejectedCell> g_check_grid(FlexGrid* grid, Program& p,
                                        const QStringList& stored_lines = {});

@@ -15,7 +15,10 @@ void reset_program() {
 }
 
 void mark_current_system_changed() {
-    Program& p = program();
+    mark_current_system_changed(program());
+}
+
+void mark_current_system_changed(Program& p) {
     p.unsaved_changes = 1;
     if (p.current_system > 0 && p.current_system < Program::kSystemSlots)
         p.system_changed[p.current_system] = -1;

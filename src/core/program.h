@@ -90,6 +90,8 @@ T& program_state() {
 
 // Marks the store changed, and the current system with it when one is selected.
 void mark_current_system_changed();
+// The same in p, for a model function given the program it changes.
+void mark_current_system_changed(Program& p);
 // Marks the store changed when systems names any, and each system it names.
 void mark_systems_changed(const QList<int>& systems);
 // The same in p, for a model function given the program it changes.

@@ -75,7 +75,7 @@ frm_mdi_siteedit::frm_mdi_siteedit(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Site Editor"));
     build();
     define_combos();
-    on_user_edits(Picture1[0], mark_current_system_changed);
+    on_user_edits(Picture1[0], [] { mark_current_system_changed(); });
     systab1_Click(0);
     limit_typing(txt_sysname, program().tag_width);
     if (!grid_headers().site_freq_headers[1].isEmpty()) setup_grid();

@@ -90,7 +90,7 @@ frm_mdi_systemedit::frm_mdi_systemedit(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("System Editor"));
     build();
     define_combos();
-    on_user_edits(this, mark_current_system_changed);
+    on_user_edits(this, [] { mark_current_system_changed(); });
     Picture1[0]->show();
     Picture1[1]->hide();
     Picture1[3]->show();

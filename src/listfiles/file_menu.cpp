@@ -322,9 +322,9 @@ void file_save_profile(ListDocument doc) {
     save_profile(doc, path);
 }
 
-void file_open_unit_ids(ListFileState& files, FlexGrid& grid) {
+void file_open_unit_ids(ListFileState& files, Program& p, FlexGrid& grid) {
     const QString path = choose_file(files, kDialogOpen, kFormatUnitIds);
-    if (!path.isEmpty()) load_uid_file(files, path, grid);
+    if (!path.isEmpty()) load_uid_file(files, p, path, grid);
 }
 
 void file_save_unit_ids(const ListFileState& files, FlexGrid& grid) {

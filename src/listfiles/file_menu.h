@@ -8,6 +8,7 @@
 class FlexGrid;
 struct ListDocument;
 struct ListFileState;
+struct Program;
 
 enum class FileCommand {
     OpenList,
@@ -51,7 +52,7 @@ void file_close_all(ListDocument doc);
 void file_open_profile(ListDocument doc);
 void file_save_profile(ListDocument doc);
 // The unit-ID editor's grid.
-void file_open_unit_ids(ListFileState& files, FlexGrid& grid);
+void file_open_unit_ids(ListFileState& files, Program& p, FlexGrid& grid);
 void file_save_unit_ids(const ListFileState& files, FlexGrid& grid);
 void file_open_config(ListDocument doc);
 // Unpacks an export archive into a fresh folder under the temp folder and opens each list file

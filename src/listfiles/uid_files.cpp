@@ -30,7 +30,7 @@ bool save_uid_file(const QString& path, FlexGrid& grid, int, FileWriteError* err
     return write_text_lines(FileKind::Kept, path, lines, error);
 }
 
-bool load_uid_file(ListFileState& files, const QString& path, FlexGrid& grid) {
+bool load_uid_file(ListFileState& files, Program& p, const QString& path, FlexGrid& grid) {
     if (path.isEmpty()) return false;
     const auto lines = read_text_lines(path);
     if (!lines) return false;
@@ -46,6 +46,6 @@ bool load_uid_file(ListFileState& files, const QString& path, FlexGrid& grid) {
     }
     grid.setRedraw(true);
     if (files.hooks.band_rows) files.hooks.band_rows(grid);
-    mark_current_system_changed();
+    mark_current_system_changed(p);
     return true;
 }

@@ -8,6 +8,7 @@
 class FlexGrid;
 struct FileWriteError;
 struct ListFileState;
+struct Program;
 
 // Writes every data row whose column 1 is not empty. An empty path does nothing. A failed
 // write leaves the old file and says why in error.
@@ -15,5 +16,5 @@ bool save_uid_file(const QString& path, FlexGrid& grid, int ignored,
                    FileWriteError* error = nullptr);
 // Replaces the grid's data rows by the file's lines, every column the grid has. An empty
 // path, or a file that cannot be read, leaves the grid as it was. The store now differs
-// from the grid, so the current system is marked changed.
-bool load_uid_file(ListFileState& files, const QString& path, FlexGrid& grid);
+// from the grid, so p's current system is marked changed.
+bool load_uid_file(ListFileState& files, Program& p, const QString& path, FlexGrid& grid);

@@ -231,7 +231,7 @@ void register_file_menu() {
         };
     };
     on(FileCommand::OpenUnitIds,
-       with_unit_grid([](FlexGrid& grid) { file_open_unit_ids(list_files(), grid); }));
+       with_unit_grid([](FlexGrid& grid) { file_open_unit_ids(list_files(), program(), grid); }));
     on(FileCommand::SaveUnitIds,
        with_unit_grid([](FlexGrid& grid) { file_save_unit_ids(list_files(), grid); }));
     on(FileCommand::Exit, [] {

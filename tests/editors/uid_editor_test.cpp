@@ -70,7 +70,7 @@ TEST_F(UidEditorTest, ListFileRoundTripKeepsAllSixColumns) {
               "TargetModel HomePatrol-1\r\nZorm PATROL UID LIST V=1.00\r\n"
               "3,4711,Chief; One,5,12,BLUE,SLOW\r\n");
     FlexGrid& g = grid();
-    ASSERT_TRUE(load_uid_file(list_files(), path, g));
+    ASSERT_TRUE(load_uid_file(list_files(), program(), path, g));
     for (int c = 1; c <= 6; ++c) EXPECT_EQ(g.TextMatrix(1, c), row[c - 1]) << c;
 }
 

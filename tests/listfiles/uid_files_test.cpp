@@ -56,7 +56,7 @@ TEST_F(UidFileTest, SavedAndLoadedWithEveryColumn) {
         ++banded;
     };
     program().current_system = 4;
-    ASSERT_TRUE(load_uid_file(list_files(), path, loaded));
+    ASSERT_TRUE(load_uid_file(list_files(), program(), path, loaded));
     EXPECT_EQ(rows_of(loaded),
               (QList<QStringList>{{"1", "1001", "Chief; North", "3", "5", "Red", "Slow Blink"},
                                   {"2", "1003", "Unit 3", "Off", "Auto", "Blue", "Fast Blink"}}));
@@ -70,12 +70,12 @@ TEST_F(UidFileTest, HeaderOnlyFilesAndMissingPaths) {
     write_bytes(path, "TargetModel HomePatrol-1\r\nZorm PATROL UID LIST V=1.00\r\n\r\n");
     FlexGrid grid;
     fill(grid, {{"1", "a"}});
-    ASSERT_TRUE(load_uid_file(list_files(), path, grid));
+    ASSERT_TRUE(load_uid_file(list_files(), program(), path, grid));
     EXPECT_EQ(grid.Rows(), 1);
 
     fill(grid, {{"1", "a"}});
-    EXPECT_FALSE(load_uid_file(list_files(), "", grid));
-    EXPECT_FALSE(load_uid_file(list_files(), tmp_path("none.hpu"), grid));
+    EXPECT_FALSE(load_uid_file(list_files(), program(), "", grid));
+    EXPECT_FALSE(load_uid_file(list_files(), program(), tmp_path("none.hpu"), grid));
     EXPECT_EQ(grid.Rows(), 2);  // nothing read, nothing lost
     EXPECT_FALSE(save_uid_file("", grid, 0));
 }
@@ -87,7 +87,7 @@ TEST_F(UidFileTest, MenuCommandsUseTheUnitIdDialog) {
     prompts.answer_file(path);
     file_save_unit_ids(list_files(), grid);
     prompts.answer_file("");  // cancelled: nothing happens
-    file_open_unit_ids(list_files(), grid);
+    file_open_unit_ids(list_files(), program(), grid);
     EXPECT_EQ(grid.Rows(), 2);
     ASSERT_EQ(prompts.shown.size(), 2u);
     EXPECT_EQ(prompts.shown[0].file.filters.value(0),
