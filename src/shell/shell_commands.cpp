@@ -231,9 +231,9 @@ void register_file_menu() {
         };
     };
     on(FileCommand::OpenUnitIds,
-       with_unit_grid([](FlexGrid& grid) { file_open_unit_ids(list_files(), grid); }));
+       with_unit_grid([](FlexGrid& grid) { file_open_unit_ids(list_files(), grid, program()); }));
     on(FileCommand::SaveUnitIds,
-       with_unit_grid([](FlexGrid& grid) { file_save_unit_ids(list_files(), grid); }));
+       with_unit_grid([](FlexGrid& grid) { file_save_unit_ids(list_files(), grid, program()); }));
     on(FileCommand::Exit, [] {
         if (mdi_editor_patrol* w = main_window()) w->close();
     });
