@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/program.h"
+#include "core/text_shaping.h"
 #include "department_session.h"
 #include "platform/text_file.h"
 #include "store/node_keys.h"
@@ -73,7 +74,8 @@ void BM_AlphaTagPassCenterAllTargets(benchmark::State& state) {
         state.PauseTiming();
         s.restore();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(run_alpha_tag_pass(store().tv_data, pass));
+        benchmark::DoNotOptimize(
+            run_alpha_tag_pass(store().tv_data, pass, justify_field_width(program())));
     }
     state.counters["lines"] = double(s.files.size() * kSessionLinesPerDepartment);
 }

@@ -340,7 +340,7 @@ void frm_mdi_editor::Picture14_Click(int mode) {
     const DepartmentValues* v = values(group);
     if (!v) return;
     QString name = v->name;
-    const QString justified = justify_text(name, mode);
+    const QString justified = justify_text(name, mode, justify_field_width(program()));
     if (justified == v->name) return;
     grp_text(group).setText(justified);
     mark_current_system_changed();

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/program.h"
+#include "core/text_shaping.h"
 #include "core_ui/widget_helpers.h"
 #include "platform/prompter.h"
 #include "shell/shell_state.h"
@@ -113,6 +115,6 @@ void frm_justify::run_pass(bool justify) {
             if (Option2[i]->isChecked()) pass.mode = i;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    run_alpha_tag_pass(store().tv_data, pass);
+    run_alpha_tag_pass(store().tv_data, pass, justify_field_width(program()));
     QApplication::restoreOverrideCursor();
 }

@@ -6,6 +6,7 @@
 
 #include "core/csv_fields.h"
 #include "core/program.h"
+#include "core/text_shaping.h"
 #include "store/node_keys.h"
 #include "store/store_state.h"
 #include "support/test_env.h"
@@ -75,7 +76,9 @@ TEST(AlphaTagShape, EachModeShapesOneText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
-        EXPECT_EQ(shape_alpha_tag(QString::fromLatin1(c.in), c.justify, c.mode), c.out);
+        EXPECT_EQ(shape_alpha_tag(QString::fromLatin1(c.in), c.justify, c.mode,
+                                  justify_field_width(program())),
+                  c.out);
     }
 }
 
@@ -84,7 +87,7 @@ TEST_F(AlphaTagTest, EachTargetChangesItsRecordsOrLinesAndMarksTheirSystems) {
     const QString f2 = group_file_name(7, 2);
     {
         AlphaTagPass p;  // nothing ticked
-        EXPECT_TRUE(run_alpha_tag_pass(store().tv_data, p));
+        EXPECT_TRUE(run_alpha_tag_pass(store().tv_data, p, justify_field_width(program())));
         EXPECT_EQ(read_bytes(file(f1)), kFile1);
         EXPECT_EQ(program().unsaved_changes, 0);
     }
@@ -92,7 +95,7 @@ TEST_F(AlphaTagTest, EachTargetChangesItsRecordsOrLinesAndMarksTheirSystems) {
         AlphaTagPass p;
         p.targets[int(AlphaTagTarget::SystemNames)] = true;
         p.mode = 1;
-        EXPECT_TRUE(run_alpha_tag_pass(store().tv_data, p));
+        EXPECT_TRUE(run_alpha_tag_pass(store().tv_data, p, justify_field_width(program())));
         EXPECT_EQ(name_of(sys_key(1)), blanks(13) + "abc");
         EXPECT_EQ(name_of(sys_key(501)), blanks(13) + "abc");
         EXPECT_EQ(name_of(site_key(7, 1)), QStringLiteral("abc"));
@@ -104,7 +107,7 @@ TEST_F(AlphaTagTest, EachTargetChangesItsRecordsOrLinesAndMarksTheirSystems) {
         AlphaTagPass p;
         p.targets[int(AlphaTagTarget::TalkgroupNames)] = true;
         p.mode = 2;
-        EXPECT_TRUE(run_alpha_tag_pass(store().tv_data, p));
+        EXPECT_TRUE(run_alpha_tag_pass(store().tv_data, p, justify_field_width(program())));
         EXPECT_EQ(tag(f1, 0), QStringLiteral("FIRE DEPT-WEST"));  // a conventional line
         EXPECT_EQ(tag(f1, 1), blanks(23) + "main tg");
         EXPECT_EQ(tag(f1, 2), QStringLiteral("  loose  "));  // no frequency: neither kind
@@ -118,7 +121,7 @@ TEST_F(AlphaTagTest, EachTargetChangesItsRecordsOrLinesAndMarksTheirSystems) {
         p.mode = 2;
         p.targets[int(AlphaTagTarget::DepartmentNames)] = true;
         p.targets[int(AlphaTagTarget::ConvNames)] = true;
-        EXPECT_TRUE(run_alpha_tag_pass(store().tv_data, p));
+        EXPECT_TRUE(run_alpha_tag_pass(store().tv_data, p, justify_field_width(program())));
         EXPECT_EQ(name_of(group_key(1, 1)), QStringLiteral("Fire Dept-west"));
         EXPECT_EQ(tag(f1, 0), QStringLiteral("Fire Dept-west"));
         EXPECT_EQ(tag(f2, 0), QStringLiteral("Abc"));
@@ -139,7 +142,7 @@ TEST_F(AlphaTagTest, AFailedFileWriteLeavesStoreAndFilesAsTheyWere) {
     p.mode = 2;
     {
         FileSizeLimit limit(big.size() / 2);
-        EXPECT_FALSE(run_alpha_tag_pass(store().tv_data, p));
+        EXPECT_FALSE(run_alpha_tag_pass(store().tv_data, p, justify_field_width(program())));
     }
     for (int i = 1; i <= store().tv_data.count(); ++i)
         EXPECT_EQ(store().tv_data.at(i)->text, before[i - 1]);
