@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/program.h"
+#include "core/text_shaping.h"
 #include "department_session.h"
 #include "platform/text_file.h"
 #include "store/node_keys.h"

@@ -328,7 +328,7 @@ void frm_dbase_superedit::Command4_Click() {
 void frm_dbase_superedit::Command6_Click() {
     Label3->clear();
     QPointer<frm_dbase_superedit> self(this);
-    busy_pause(0.5f, pause_clock_);
+    busy_pause(0.5f, program(), pause_clock_);
     if (!self) return;
     const QStringList roots = card_candidates();
     const DbScannerDetection found = detect_database_scanner(roots, roots, program().data_folder);

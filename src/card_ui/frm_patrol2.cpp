@@ -214,7 +214,7 @@ void frm_patrol2::Command2_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QPointer<frm_patrol2> self(this);
     float wait = 0.5f;
-    pause_seconds(wait, pause_clock_ ? *pause_clock_ : system_pause_clock());
+    pause_seconds(wait, program(), pause_clock_ ? *pause_clock_ : system_pause_clock());
     if (!self) {
         QApplication::restoreOverrideCursor();
         return;

@@ -183,7 +183,8 @@ void frm_system_importer::Combo1_Click() {
 }
 
 void frm_system_importer::Command3_Click() {
-    const QString path = show_file_dialog(kDialogOpen, kFormatHpd, 0, QString(), QString());
+    const QString path =
+        show_file_dialog(kDialogOpen, kFormatHpd, 0, QString(), QString(), program());
     shell().current_file = path;
     Combo1->setCurrentIndex(0);
     open_file(path);

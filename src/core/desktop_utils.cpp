@@ -66,10 +66,10 @@ PauseClock& system_pause_clock() {
     return clock;
 }
 
-void pause_seconds(float& seconds, PauseClock& clock) {
+void pause_seconds(float& seconds, const Program& p, PauseClock& clock) {
     if (!(seconds > 0)) return;
     if (seconds > kLongestPause) seconds = kLongestPause;
-    if (clock.seconds_since_midnight() > kLastStartOfDay || program().abort_wait == 1) return;
+    if (clock.seconds_since_midnight() > kLastStartOfDay || p.abort_wait == 1) return;
 
     const qint64 start = clock.monotonic_ms();
     const qint64 length = static_cast<qint64>(std::ceil(double(seconds) * 1000.0));
@@ -77,7 +77,7 @@ void pause_seconds(float& seconds, PauseClock& clock) {
         clock.run_events_for(int(length - elapsed));
 }
 
-void busy_pause(float seconds, PauseClock* clock) {
+void busy_pause(float seconds, const Program& p, PauseClock* clock) {
     const BusyScope busy;
-    pause_seconds(seconds, clock ? *clock : system_pause_clock());
+    pause_seconds(seconds, p, clock ? *clock : system_pause_clock());
 }

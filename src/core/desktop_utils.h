@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+struct Program;
+
 // A data file of the program (alert sounds, the manual, the county list): beside the program,
 // as in the build folder, or else in the data folder an installed program has
 // ("../share/zorm536" seen from its own folder). A file in neither place is named beside the
@@ -34,11 +36,11 @@ class PauseClock {
 PauseClock& system_pause_clock();
 
 // Waits the given seconds while the event loop runs. Nothing is waited for 0 seconds or
-// less, within the last six seconds of the day, or once the program has set abort_wait; a
-// wait already running goes on to its end. More than 20 seconds become 20, also in the
+// less, within the last six seconds of the day, or once p (the program) has set abort_wait;
+// a wait already running goes on to its end. More than 20 seconds become 20, also in the
 // caller's variable. The wait is measured on a monotonic clock, so it also ends when it runs
 // across midnight.
-void pause_seconds(float& seconds, PauseClock& clock = system_pause_clock());
+void pause_seconds(float& seconds, const Program& p, PauseClock& clock = system_pause_clock());
 // The same wait with the busy pointer shown, on clock or (nullptr) the real clock: the scans
 // for the scanner's card wait so before they look.
-void busy_pause(float seconds, PauseClock* clock);
+void busy_pause(float seconds, const Program& p, PauseClock* clock);

@@ -54,8 +54,7 @@ std::optional<QString> filter_for(int mode, int code) {
 }  // namespace
 
 QString show_file_dialog(int mode, int format_code, int use_start_folder,
-                         const QString& start_folder, const QString& title) {
-    Program& p = program();
+                         const QString& start_folder, const QString& title, Program& p) {
     FileDialogRequest r;
     r.mode = mode == kDialogSave ? FileDialogRequest::Mode::Save : FileDialogRequest::Mode::Open;
     r.title = title;

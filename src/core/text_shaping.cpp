@@ -3,8 +3,7 @@
 #include "core/program.h"
 #include "platform/ansi_codec.h"
 
-int justify_field_width() {
-    const Program& p = program();
+int justify_field_width(const Program& p) {
     return p.justify_width > 0 ? p.justify_width : p.tag_width;
 }
 
@@ -21,8 +20,7 @@ namespace {
 // width w: pad(free space) gives their number. A text longer than the field is left whole,
 // only trimmed: cutting it would lose a name the user never asked to shorten.
 template <typename Pad>
-QString justified(QString& text, Pad pad) {
-    const int w = justify_field_width();
+QString justified(QString& text, int w, Pad pad) {
     const QString t = trim_blanks(text);
     const qsizetype free = w - t.size();
     text = free > 0 ? QString(pad(free), u' ') + t : t;
@@ -31,12 +29,12 @@ QString justified(QString& text, Pad pad) {
 
 }  // namespace
 
-QString center_text(QString& text) {
-    return justified(text, [](qsizetype free) { return free / 2; });
+QString center_text(QString& text, int field_width) {
+    return justified(text, field_width, [](qsizetype free) { return free / 2; });
 }
 
-QString right_align_text(QString& text) {
-    return justified(text, [](qsizetype free) { return free; });
+QString right_align_text(QString& text, int field_width) {
+    return justified(text, field_width, [](qsizetype free) { return free; });
 }
 
 QString alternate_case(QString& text) {
@@ -45,14 +43,14 @@ QString alternate_case(QString& text) {
     return text;
 }
 
-QString justify_text(QString& text, int mode) {
+QString justify_text(QString& text, int mode, int field_width) {
     switch (mode) {
         case 0:
             return trim_blanks(text);
         case 1:
-            return center_text(text);
+            return center_text(text, field_width);
         case 2:
-            return right_align_text(text);
+            return right_align_text(text, field_width);
         default:
             return QString();
     }

@@ -94,8 +94,8 @@ FlexGrid& frm_mdi_editor::trunkgrid0() {
 
 void frm_mdi_editor::setup_grids() {
     without_cell_entry([this] {
-        setup_grid(convgrid0());
-        setup_tgrid(trunkgrid0());
+        setup_grid(convgrid0(), program());
+        setup_tgrid(trunkgrid0(), program());
         g_band_rows(&convgrid0(), true, false);
         g_band_rows(&trunkgrid0(), true, false);
     });
@@ -340,7 +340,7 @@ void frm_mdi_editor::Picture14_Click(int mode) {
     const DepartmentValues* v = values(group);
     if (!v) return;
     QString name = v->name;
-    const QString justified = justify_text(name, mode);
+    const QString justified = justify_text(name, mode, justify_field_width(program()));
     if (justified == v->name) return;
     grp_text(group).setText(justified);
     mark_current_system_changed();

@@ -86,7 +86,7 @@ FlexGrid& frm_mdi_siteedit::grid() {
 }
 
 void frm_mdi_siteedit::setup_grid() {
-    setup_fgrid(grid());
+    setup_fgrid(grid(), program());
 }
 
 void frm_mdi_siteedit::define_combos() {
@@ -312,9 +312,10 @@ void frm_mdi_siteedit::show_frequency_columns(bool lcn, bool colour_code, bool r
     FlexGrid& g = grid();
     const bool shown[] = {lcn, colour_code, ran};
     for (int c = 2; c <= 4; ++c)
-        g.setColWidth(c, shown[c - 2]
-                             ? std::max(kShownColumnWidth, fitted_column_width(g.TextMatrix(0, c)))
-                             : 0);
+        g.setColWidth(
+            c, shown[c - 2] ? std::max(kShownColumnWidth,
+                                       fitted_column_width(g.TextMatrix(0, c), program().tag_width))
+                            : 0);
 }
 
 void frm_mdi_siteedit::cmb_mtype_Click() {
@@ -335,7 +336,7 @@ void frm_mdi_siteedit::name_changed() {
 void frm_mdi_siteedit::Picture14_Click(int index) {
     QString name = txt_sysname->text();
     const QString before = name;
-    show_stored_text(txt_sysname, justify_text(name, index));
+    show_stored_text(txt_sysname, justify_text(name, index, justify_field_width(program())));
     if (txt_sysname->text() != before) mark_current_system_changed();
 }
 

@@ -394,7 +394,7 @@ void frm_mdi_systemedit::Label1_Click(int index) {
 void frm_mdi_systemedit::Picture14_Click(int index) {
     QString name = txt_sysname->text();
     const QString before = name;
-    show_stored_text(txt_sysname, justify_text(name, index));
+    show_stored_text(txt_sysname, justify_text(name, index, justify_field_width(program())));
     if (txt_sysname->text() != before) mark_current_system_changed();
 }
 

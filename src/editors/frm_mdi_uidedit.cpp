@@ -69,7 +69,7 @@ FlexGrid& frm_mdi_uidedit::grid() {
 
 void frm_mdi_uidedit::setup_grid() {
     without_cell_entry([this] {
-        setup_ugrid(grid());
+        setup_ugrid(grid(), program());
         g_band_rows(&grid(), false, false);
     });
 }

@@ -52,9 +52,9 @@ FlexGrid& department_grid(int group, bool conventional) {
     auto& slot = state().extra_grids[group];
     slot = std::make_unique<FlexGrid>();
     if (conventional)
-        setup_grid(*slot);
+        setup_grid(*slot, program());
     else
-        setup_tgrid(*slot);
+        setup_tgrid(*slot, program());
     return *slot;
 }
 

@@ -2,15 +2,14 @@
 
 #include <QStringList>
 
-#include "core/program.h"
 #include "core/value_text.h"
 #include "platform/text_file.h"
 
-QString map_page_path() {
-    return program().temp_folder + QStringLiteral("map.html");
+QString map_page_path(const QString& temp_folder) {
+    return temp_folder + QStringLiteral("map.html");
 }
 
-bool write_map_page(const QString& latitude, const QString& longitude) {
+bool write_map_page(const QString& latitude, const QString& longitude, const QString& temp_folder) {
     if (!decimal_degrees(latitude, false) || !decimal_degrees(longitude, true)) return false;
     const QString position = latitude + u',' + longitude;
     const QStringList lines = {
@@ -58,5 +57,5 @@ bool write_map_page(const QString& latitude, const QString& longitude) {
         QStringLiteral("</body>"),
         QStringLiteral("</html>"),
     };
-    return write_text_lines(FileKind::Session, map_page_path(), lines);
+    return write_text_lines(FileKind::Session, map_page_path(temp_folder), lines);
 }

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/program.h"
 #include "core/settings_store.h"
 #include "editors/editor_state.h"
 #include "editors/web_links.h"
@@ -299,7 +300,7 @@ void frm_gpslookup::take_county_centre() {
 void frm_gpslookup::take_position(const QString& latitude, const QString& longitude) {
     Text7s->setText(latitude);
     Text8s->setText(longitude);
-    if (Check2->isChecked()) write_map_page(latitude, longitude);
+    if (Check2->isChecked()) write_map_page(latitude, longitude, program().temp_folder);
 }
 
 void frm_gpslookup::Command19_Click() {
@@ -313,7 +314,7 @@ void frm_gpslookup::Command19_Click() {
 }
 
 void frm_gpslookup::Command26_Click() {
-    const QString path = map_page_path();
+    const QString path = map_page_path(program().temp_folder);
     if (QFileInfo::exists(path)) open_web_page(QUrl::fromLocalFile(path));
 }
 

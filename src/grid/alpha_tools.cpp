@@ -127,7 +127,7 @@ void g_align_text(FlexGrid* grid, const QString& header, int mode) {
     if (col > 0 && mode >= kAlignTrim && mode <= kAlignRight)
         for (int r = 1; r < grid->Rows(); ++r) {
             QString text = grid->TextMatrix(r, col);
-            changed |= put(*grid, r, col, justify_text(text, mode));
+            changed |= put(*grid, r, col, justify_text(text, mode, justify_field_width(program())));
         }
     grid->setRedraw(true);
     finish(changed);

@@ -80,7 +80,7 @@ const SquelchList& squelch_list_of(const QString& mode) {
 }  // namespace
 
 std::optional<int> text_editor_max_length(const QString& h) {
-    const int length = text_length_of(column_spec(h));
+    const int length = text_length_of(column_spec(h), program().tag_width);
     if (length == 0) return std::nullopt;
     return length;
 }

@@ -35,7 +35,7 @@ constexpr int kEntryPadding = 16;  // pixels: the entry box's frame and margins
 // The tag's entry box shows a whole tag, as long as the scanner keeps, while it is edited:
 // the grid's tag column takes only some of it.
 int tag_entry_width() {
-    const QString widest = widest_value(grid_headers().tag_column);
+    const QString widest = widest_value(grid_headers().tag_column, program().tag_width);
     const int text = QFontMetrics(QGuiApplication::font()).horizontalAdvance(widest);
     return std::max(kTagEntryWidth, pixels_to_twips(text + kEntryPadding));
 }

@@ -44,15 +44,16 @@ int store_system_count(const NodeTree& tree) {
     return n;
 }
 
-// The file dialog; the path chosen is the program's current file.
-QString choose_file(const ListFileState& files, int mode, int format_code) {
-    const QString path = show_file_dialog(mode, format_code, 0, QString(), QString());
+// The file dialog, with p's start folder and filter; the path chosen is the program's current
+// file.
+QString choose_file(const ListFileState& files, int mode, int format_code, Program& p) {
+    const QString path = show_file_dialog(mode, format_code, 0, QString(), QString(), p);
     if (!path.isEmpty()) list_file_sink(files).file_chosen(path);
     return path;
 }
 
-QString ask_save_path(const ListFileState& files) {
-    return choose_file(files, kDialogSave, kFormatHpd);
+QString ask_save_path(const ListFileState& files, Program& p) {
+    return choose_file(files, kDialogSave, kFormatHpd, p);
 }
 
 // Loads list files as new lists, rebuilds the browser once for all of them and shows the
@@ -71,7 +72,7 @@ void read_lists(ListDocument doc, const QStringList& paths) {
 // Opens a list file chosen by the user as a new list (open and add both add a list).
 void open_list(ListDocument doc) {
     commit(doc.store);
-    const QString path = choose_file(doc.files, kDialogOpen, kFormatHpd);
+    const QString path = choose_file(doc.files, kDialogOpen, kFormatHpd, doc.program);
     if (path.isEmpty()) return;
     read_lists(doc, {path});
 }
@@ -175,7 +176,7 @@ bool save_to(ListDocument doc, const QString& path, int list) {
 // The file of an open list that has none yet, asked for as Save As does; "" (after saying
 // so) when the user gives none.
 QString ask_list_path(ListDocument doc, int list) {
-    const QString path = ask_save_path(doc.files);
+    const QString path = ask_save_path(doc.files, doc.program);
     if (path.isEmpty()) {
         const FavListEntry& e = doc.lists.fav(list);
         const QString name = e.list_name.isEmpty() ? e.file_name : e.list_name;
@@ -230,7 +231,7 @@ bool file_save_list(ListDocument doc) {
     const ListTables& t = doc.lists;
     QString path = t.list_in_use(list) ? t.fav(list).path : QString();
     if (path.isEmpty() && refuse_incomplete(doc, list)) return false;
-    if (path.isEmpty()) path = ask_save_path(doc.files);
+    if (path.isEmpty()) path = ask_save_path(doc.files, doc.program);
     if (path.isEmpty()) return false;
     return save_to(doc, path, list);
 }
@@ -238,7 +239,7 @@ bool file_save_list(ListDocument doc) {
 bool file_save_list_as(ListDocument doc) {
     if (!commit(doc.store)) return false;
     if (refuse_incomplete(doc, doc.program.current_fav_list)) return false;
-    const QString path = ask_save_path(doc.files);
+    const QString path = ask_save_path(doc.files, doc.program);
     if (path.isEmpty()) return false;
     return save_to(doc, path, doc.program.current_fav_list);
 }
@@ -259,7 +260,7 @@ bool file_save_all(ListDocument doc) {
         all_ok = !path.isEmpty() && write_list(doc, path, n, &written) && all_ok;
     }
     if (systems_of_no_list(doc.store.tv_data) > 0) {
-        const QString path = ask_save_path(doc.files);
+        const QString path = ask_save_path(doc.files, doc.program);
         all_ok = !path.isEmpty() && write_list(doc, path, 0, &written) && all_ok;
     }
     rebuild_browser(doc.store);
@@ -311,24 +312,24 @@ void file_close_all(ListDocument doc) {
 }
 
 void file_open_profile(ListDocument doc) {
-    const QString path = choose_file(doc.files, kDialogOpen, kFormatProfile);
+    const QString path = choose_file(doc.files, kDialogOpen, kFormatProfile, doc.program);
     if (!path.isEmpty()) load_profile(doc, path);
 }
 
 void file_save_profile(ListDocument doc) {
     commit(doc.store);
-    const QString path = choose_file(doc.files, kDialogSave, kFormatProfile);
+    const QString path = choose_file(doc.files, kDialogSave, kFormatProfile, doc.program);
     if (path.isEmpty()) return;
     save_profile(doc, path);
 }
 
-void file_open_unit_ids(ListFileState& files, Program& p, FlexGrid& grid) {
-    const QString path = choose_file(files, kDialogOpen, kFormatUnitIds);
+void file_open_unit_ids(ListFileState& files, FlexGrid& grid, Program& p) {
+    const QString path = choose_file(files, kDialogOpen, kFormatUnitIds, p);
     if (!path.isEmpty()) load_uid_file(files, p, path, grid);
 }
 
-void file_save_unit_ids(const ListFileState& files, FlexGrid& grid) {
-    const QString path = choose_file(files, kDialogSave, kFormatUnitIds);
+void file_save_unit_ids(const ListFileState& files, FlexGrid& grid, Program& p) {
+    const QString path = choose_file(files, kDialogSave, kFormatUnitIds, p);
     if (path.isEmpty()) return;
     FileWriteError error;
     if (!save_uid_file(path, grid, 0, &error)) msg_box(save_error_message(error));
@@ -336,14 +337,14 @@ void file_save_unit_ids(const ListFileState& files, FlexGrid& grid) {
 
 void file_open_config(ListDocument doc) {
     commit(doc.store);
-    const QString path = choose_file(doc.files, kDialogOpen, kFormatListIndex);
+    const QString path = choose_file(doc.files, kDialogOpen, kFormatListIndex, doc.program);
     if (path.isEmpty()) return;
     load_config_index(doc, path);
     rebuild_browser(doc.store);
 }
 
 void file_convert_sentinel_export(ListDocument doc) {
-    const QString path = choose_file(doc.files, kDialogOpen, kFormatSentinelExport);
+    const QString path = choose_file(doc.files, kDialogOpen, kFormatSentinelExport, doc.program);
     if (path.isEmpty()) return;
     // Only once there is something to load, so that Cancel leaves the editors alone.
     commit(doc.store);

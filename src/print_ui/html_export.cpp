@@ -54,6 +54,7 @@ void create_html_of_group() {
         msg_box(QStringLiteral("Please click on a group to select a system."));
         return;
     }
-    const QString path = show_file_dialog(kDialogSave, kFormatHtml, 0, QString(), QString());
+    const QString path =
+        show_file_dialog(kDialogSave, kFormatHtml, 0, QString(), QString(), program());
     if (!path.isEmpty()) export_grid_html(path, program().current_system);
 }

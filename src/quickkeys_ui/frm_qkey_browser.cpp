@@ -110,7 +110,7 @@ void frm_qkey_browser::Command6_Click() {
     Label3->clear();
     set_lamp(QColor(255, 0, 0));
     const QPointer<frm_qkey_browser> self(this);
-    busy_pause(0.5f, pause_clock_);
+    busy_pause(0.5f, program(), pause_clock_);
     // Closed during the wait: the scan ends with the window.
     if (!self || closing_) return;
     const QStringList roots = card_candidates();
@@ -140,7 +140,8 @@ void frm_qkey_browser::Command5_Click() {
 
 void frm_qkey_browser::Command7_Click() {
     if (rows_.isEmpty()) return;
-    const QString path = show_file_dialog(kDialogSave, kFormatHtml, 0, QString(), QString());
+    const QString path =
+        show_file_dialog(kDialogSave, kFormatHtml, 0, QString(), QString(), program());
     if (path.isEmpty()) return;
     if (!write_quick_key_html(path, rows_))
         msg_box(QStringLiteral("The HTML file could not be written: ") + path);

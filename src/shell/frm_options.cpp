@@ -97,7 +97,8 @@ void frm_options::browse_folder() {
 }
 
 void frm_options::browse_autoload() {
-    const QString f = show_file_dialog(kDialogOpen, kFormatStartupList, 0, QString(), QString());
+    const QString f =
+        show_file_dialog(kDialogOpen, kFormatStartupList, 0, QString(), QString(), program());
     if (!f.isEmpty()) txt_autoload->setText(f);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/desktop_utils.h"
 #include "core/program.h"
+#include "core/text_shaping.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
@@ -105,7 +106,8 @@ void register_options_menu() {
         const QString m = QString::fromLatin1(mode);
         register_command("mnu_justify_group", m, [m](int) {
             retag_departments([&](int g) {
-                justify_tmpfile(program().current_system, g, m, QString(), program().temp_folder);
+                justify_tmpfile(program().current_system, g, m, QString(), program().temp_folder,
+                                justify_field_width(program()));
             });
         });
     }
@@ -231,9 +233,9 @@ void register_file_menu() {
         };
     };
     on(FileCommand::OpenUnitIds,
-       with_unit_grid([](FlexGrid& grid) { file_open_unit_ids(list_files(), program(), grid); }));
+       with_unit_grid([](FlexGrid& grid) { file_open_unit_ids(list_files(), grid, program()); }));
     on(FileCommand::SaveUnitIds,
-       with_unit_grid([](FlexGrid& grid) { file_save_unit_ids(list_files(), grid); }));
+       with_unit_grid([](FlexGrid& grid) { file_save_unit_ids(list_files(), grid, program()); }));
     on(FileCommand::Exit, [] {
         if (mdi_editor_patrol* w = main_window()) w->close();
     });

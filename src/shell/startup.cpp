@@ -54,8 +54,8 @@ void setup_hidden_grids() {
     setup_conv_record_grid(2, s.savegrid);
     setup_trunk_record_grid(2, s.topengrid);
     setup_trunk_record_grid(2, s.tsavegrid);
-    for (auto& g : s.tempgridc) setup_grid(g);
-    for (auto& g : s.tempgridt) setup_tgrid(g);
+    for (auto& g : s.tempgridc) setup_grid(g, program());
+    for (auto& g : s.tempgridt) setup_tgrid(g, program());
 }
 
 }  // namespace

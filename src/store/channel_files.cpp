@@ -161,7 +161,7 @@ void load_tmp_tree(NodeTree& tree, const QString& kind, const QString& temp_fold
 }
 
 void justify_tmpfile(int system, int group, const QString& mode, const QString& file_name,
-                     const QString& temp_folder) {
+                     const QString& temp_folder, int field_width) {
     const auto name = target_name(system, group, file_name);
     if (!name) return;
     rewrite_file(
@@ -169,11 +169,11 @@ void justify_tmpfile(int system, int group, const QString& mode, const QString& 
         [&](QString& line) {
             QString tag = csv_field(line, channel_field::kAlphaTag);
             if (mode == QStringLiteral("Center"))
-                replace_tag(line, center_text(tag));
+                replace_tag(line, center_text(tag, field_width));
             else if (mode == QStringLiteral("Left"))
                 replace_tag(line, trim_blanks(tag));
             else if (mode == QStringLiteral("Right"))
-                replace_tag(line, right_align_text(tag));
+                replace_tag(line, right_align_text(tag, field_width));
             return true;
         },
         false);

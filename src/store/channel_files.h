@@ -25,10 +25,11 @@ void laad_van_tempie(const QString& kind, int system, StoreState& s, const QStri
 // Rebuilds tree as the channel index of kind over all systems.
 void load_tmp_tree(NodeTree& tree, const QString& kind, const QString& temp_folder);
 
-// Re-aligns the alpha tag of every line: "Left", "Center" or "Right". A non-empty file_name
-// (a bare department file name) names the file in place of the numbers.
+// Re-aligns the alpha tag of every line: "Left", "Center" or "Right" in a field of
+// field_width characters. A non-empty file_name (a bare department file name) names the file
+// in place of the numbers.
 void justify_tmpfile(int system, int group, const QString& mode, const QString& file_name,
-                     const QString& temp_folder);
+                     const QString& temp_folder, int field_width);
 // Re-cases the alpha tag of every line: "up", "low" or "sp".
 void case_tmpfile(int system, int group, const QString& mode, const QString& file_name,
                   const QString& temp_folder);

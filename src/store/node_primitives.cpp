@@ -42,9 +42,9 @@ void set_record_field(NodeTree& tree, const QString& key, const QString& value, 
     rewrite_field(tree, key, n, [&](QString& f) { f = field_text(trim_blanks(value)); });
 }
 
-void justify_record_field(NodeTree& tree, const QString& key, int n, int mode) {
+void justify_record_field(NodeTree& tree, const QString& key, int n, int mode, int field_width) {
     if (mode < 0 || mode > 2) return;
-    rewrite_field(tree, key, n, [&](QString& f) { f = justify_text(f, mode); });
+    rewrite_field(tree, key, n, [&](QString& f) { f = justify_text(f, mode, field_width); });
 }
 
 void case_record_field(NodeTree& tree, const QString& key, int n, int mode) {

@@ -14,8 +14,9 @@ QString get_record(const QString& key, const NodeTree& tree);
 void put_record(const QString& key, const QString& text, NodeTree& tree);
 // Field n of the node's record becomes value, trimmed of blanks at both ends.
 void set_record_field(NodeTree& tree, const QString& key, const QString& value, int n);
-// Mode 0 trims, 1 centres, 2 right-aligns one field of the record.
-void justify_record_field(NodeTree& tree, const QString& key, int n, int mode);
+// Mode 0 trims, 1 centres, 2 right-aligns one field of the record, in a field of field_width
+// characters.
+void justify_record_field(NodeTree& tree, const QString& key, int n, int mode, int field_width);
 // Mode 1 upper case, 0 lower case, 2 proper case.
 void case_record_field(NodeTree& tree, const QString& key, int n, int mode);
 // Removes every descendant; the node comes back fresh as the last child of its parent.

@@ -31,11 +31,11 @@ bool record_targeted(const AlphaTagPass& p, const QString& key) {
 
 }  // namespace
 
-QString shape_alpha_tag(const QString& text, bool justify, int mode) {
+QString shape_alpha_tag(const QString& text, bool justify, int mode, int field_width) {
     QString t = text;
     if (justify) {
         if (mode == 0) return trim_blanks(t);
-        if (mode == 1 || mode == 2) return justify_text(t, mode);
+        if (mode == 1 || mode == 2) return justify_text(t, mode, field_width);
         return text;
     }
     switch (mode) {
@@ -53,6 +53,7 @@ QString shape_alpha_tag(const QString& text, bool justify, int mode) {
 }
 
 bool run_alpha_tag_pass(NodeTree& tree, const AlphaTagPass& pass, Program& p) {
+    const int field_width = justify_field_width(p);
     // Records first, keeping each changed record's original line to put back.
     QHash<QString, QString> originals;
     QSet<int> systems;
@@ -60,8 +61,8 @@ bool run_alpha_tag_pass(NodeTree& tree, const AlphaTagPass& pass, Program& p) {
         TreeNode* n = tree.at(i);
         if (!n || !record_targeted(pass, n->key)) continue;
         const QString name = csv_field(n->text, kNameField);
-        const auto line =
-            replace_csv_field(n->text, shape_alpha_tag(name, pass.justify, pass.mode), kNameField);
+        const auto line = replace_csv_field(
+            n->text, shape_alpha_tag(name, pass.justify, pass.mode, field_width), kNameField);
         if (!line || *line == n->text) continue;
         originals.insert(n->key, n->text);
         n->text = *line;
@@ -76,13 +77,14 @@ bool run_alpha_tag_pass(NodeTree& tree, const AlphaTagPass& pass, Program& p) {
         QFile::remove(dir.filePath(kScratchFileName));
         const QStringList names = dir.entryList({QStringLiteral("*.tmp")}, QDir::Files, QDir::Name);
         for (const QString& name : names) {
-            batch.transform_lines(name, [conv, tg, pass](QString& line) {
+            batch.transform_lines(name, [conv, tg, pass, field_width](QString& line) {
                 const QString freq = csv_field(line, kFrequencyField);
                 const bool is_conv = freq.contains(u'.');
                 const bool is_tg = !freq.isEmpty() && !is_conv;
                 if (!(is_conv && conv) && !(is_tg && tg)) return;
                 const QString tag = csv_field(line, kTagField);
-                set_csv_field(line, shape_alpha_tag(tag, pass.justify, pass.mode), kTagField);
+                set_csv_field(line, shape_alpha_tag(tag, pass.justify, pass.mode, field_width),
+                              kTagField);
             });
         }
     }

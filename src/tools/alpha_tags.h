@@ -16,11 +16,12 @@ struct AlphaTagPass {
     int mode = 0;
 };
 
-// The shaped text of one name or tag.
-QString shape_alpha_tag(const QString& text, bool justify, int mode);
+// The shaped text of one name or tag; a justified one stands in a field of field_width
+// characters.
+QString shape_alpha_tag(const QString& text, bool justify, int mode, int field_width);
 
 // Runs the pass over tree and every department file of p's temporary folder (the session
-// folder). Every system whose record or file changed is marked changed in p. A failed file
-// write puts records and files back, shows "Could not write <file name>; nothing was
-// changed." and gives false.
+// folder), justifying in p's justify width. Every system whose record or file changed is
+// marked changed in p. A failed file write puts records and files back, shows "Could not
+// write <file name>; nothing was changed." and gives false.
 bool run_alpha_tag_pass(NodeTree& tree, const AlphaTagPass& pass, Program& p);

@@ -52,7 +52,8 @@ class BusyCursor {
 
 // Items 0 and 1: the dialog, the import, and the browser rebuilt even after a cancel.
 void file_import(int format_code, ImportOutcome (*import)(const QString&)) {
-    const QString path = show_file_dialog(kDialogOpen, format_code, 0, QString(), QString());
+    const QString path =
+        show_file_dialog(kDialogOpen, format_code, 0, QString(), QString(), program());
     shell().current_file = path;
     if (!path.isEmpty()) {
         const BusyCursor busy;
@@ -71,8 +72,8 @@ bool is_list_file_name(const QString& path) {
 // Items 6 to 8: one favorites-list file, its systems of the kind asked for, no list entry.
 void list_file_import(int kind_filter, bool from_database) {
     const QString start = from_database ? shell().sentinel_db_folder : QString();
-    const QString path =
-        show_file_dialog(kDialogOpen, kFormatHpd, from_database ? -1 : 0, start, QString());
+    const QString path = show_file_dialog(kDialogOpen, kFormatHpd, from_database ? -1 : 0, start,
+                                          QString(), program());
     shell().current_file = path;
     if (path.isEmpty() || !is_list_file_name(path)) return;
     const BusyCursor busy;
@@ -91,7 +92,7 @@ void import_command(const QString& caption, std::function<void()> action) {
 void export_command(int index) {
     if (index == 0) {
         const QString path =
-            show_file_dialog(kDialogSave, kFormatCsvExport, 0, QString(), QString());
+            show_file_dialog(kDialogSave, kFormatCsvExport, 0, QString(), QString(), program());
         shell().current_file = path;
         if (!path.isEmpty()) write_export_file(path, fav_data_lines(list_tables()));
         return;
@@ -104,7 +105,8 @@ void export_command(int index) {
         msg_box(QStringLiteral("Please click on a group first."));
         return;
     }
-    const QString path = show_file_dialog(kDialogSave, kFormatCsvExport, 0, QString(), QString());
+    const QString path =
+        show_file_dialog(kDialogSave, kFormatCsvExport, 0, QString(), QString(), program());
     shell().current_file = path;
     if (!path.isEmpty()) write_export_file(path, grid_csv_lines(*grid));
 }

@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <iterator>
 
-#include "core/program.h"
 #include "platform/key_codes.h"
 
 namespace {
@@ -448,6 +447,6 @@ const ColumnSpec& column_spec(const QString& header) {
     return *by_header.value(header, &kUnknownColumn);
 }
 
-int text_length_of(const ColumnSpec& column) {
-    return column.max_length == kTagWidthLength ? program().tag_width : column.max_length;
+int text_length_of(const ColumnSpec& column, int tag_width) {
+    return column.max_length == kTagWidthLength ? tag_width : column.max_length;
 }

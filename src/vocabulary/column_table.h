@@ -147,5 +147,6 @@ struct ColumnSpec {
 std::span<const ColumnSpec> all_column_specs();
 // The entry of a header, compared exactly; the unknown-column entry (kind None) for any other.
 const ColumnSpec& column_spec(const QString& header);
-// The text editor's maximum length of the column, the tag width resolved; 0 for none.
-int text_length_of(const ColumnSpec& column);
+// The text editor's maximum length of the column, tag_width (the model's) for a column as long
+// as the tag width; 0 for none.
+int text_length_of(const ColumnSpec& column, int tag_width);

@@ -60,8 +60,7 @@ struct GridKind {
     bool stop_when_empty;
 };
 
-void setup_editing_grid(FlexGrid& grid, const GridKind& kind) {
-    Program& p = program();
+void setup_editing_grid(FlexGrid& grid, const GridKind& kind, Program& p) {
     int n = 0;
     for (int i = 0; i < kGridHeaderSlots; ++i)
         if (!kind.headers[i].isEmpty()) n = i;
@@ -78,7 +77,8 @@ void setup_editing_grid(FlexGrid& grid, const GridKind& kind) {
     grid.setRows(kind.data_rows + 1);
     grid.setRowHeight(0, kHeaderRowHeight);
     for (int r = 1; r < grid.Rows(); ++r) grid.setTextMatrix(r, 0, QString::number(r));
-    grid.setColWidth(0, std::max(kNumberColumnWidth, fitted_column_width(QStringLiteral("#"))));
+    grid.setColWidth(
+        0, std::max(kNumberColumnWidth, fitted_column_width(QStringLiteral("#"), p.tag_width)));
     grid.setColAlignment(0, kFlexAlignCenterCenter);
     for (int c = 1; c <= n; ++c) grid.setColAlignment(c, kFlexAlignLeftCenter);
 
@@ -92,7 +92,7 @@ void setup_editing_grid(FlexGrid& grid, const GridKind& kind) {
         const bool usable = val(stored) > kLargestIgnoredWidth;
         int width = usable ? static_cast<int>(val_int(stored)) : kind.default_width;
         if (free_text && !usable) width = free_text_column_width(header, {});
-        grid.setColWidth(c, std::max(width, fitted_column_width(header)));
+        grid.setColWidth(c, std::max(width, fitted_column_width(header, p.tag_width)));
         grid.set_col_width_by_user(c, free_text && usable);
         p.col_width_table[c][0] = grid.ColWidth(c);
     }
@@ -107,32 +107,35 @@ void setup_editing_grid(FlexGrid& grid, const GridKind& kind) {
 
 }  // namespace
 
-void setup_grid(FlexGrid& grid) {
-    const Program& p = program();
-    setup_editing_grid(grid, {grid_headers().channel_headers, p.num_chan, "ccol_width", 1200,
-                              "setup_grid error", false});
+void setup_grid(FlexGrid& grid, Program& p) {
+    setup_editing_grid(
+        grid,
+        {grid_headers().channel_headers, p.num_chan, "ccol_width", 1200, "setup_grid error", false},
+        p);
 }
 
-void setup_tgrid(FlexGrid& grid) {
-    const Program& p = program();
+void setup_tgrid(FlexGrid& grid, Program& p) {
     setup_editing_grid(grid,
                        {grid_headers().talkgroup_headers, p.trunk_bank_size * p.num_trunk_banks,
-                        "tcol_width", 1200, "setup_tgrid error", false});
+                        "tcol_width", 1200, "setup_tgrid error", false},
+                       p);
 }
 
-void setup_ugrid(FlexGrid& grid) {
-    const Program& p = program();
-    setup_editing_grid(grid, {grid_headers().uid_headers, p.trunk_bank_size * p.num_trunk_banks,
-                              "ucol_width", 1500, "setup_ugrid error", false});
+void setup_ugrid(FlexGrid& grid, Program& p) {
+    setup_editing_grid(grid,
+                       {grid_headers().uid_headers, p.trunk_bank_size * p.num_trunk_banks,
+                        "ucol_width", 1500, "setup_ugrid error", false},
+                       p);
 }
 
-void setup_fgrid(FlexGrid& grid) {
-    const Program& p = program();
-    setup_editing_grid(grid, {grid_headers().site_freq_headers, p.max_site_freqs, "fcol_width",
-                              1200, "setup_fgrid error", true});
+void setup_fgrid(FlexGrid& grid, Program& p) {
+    setup_editing_grid(grid,
+                       {grid_headers().site_freq_headers, p.max_site_freqs, "fcol_width", 1200,
+                        "setup_fgrid error", true},
+                       p);
 }
 
-QString widest_value(const QString& header) {
+QString widest_value(const QString& header, int tag_width) {
     if (header == u"#") return QStringLiteral("999");
     if (header == u"SQ Code") {
         QStringList lists;
@@ -152,7 +155,8 @@ QString widest_value(const QString& header) {
             return longest_item({header});
         case ColumnKind::Text:
             if (column.check == CellCheck::Frequency) return QStringLiteral("1300.000000");
-            return QString(text_length_of(column), takes_digits(column.start_keys) ? u'9' : u'N');
+            return QString(text_length_of(column, tag_width),
+                           takes_digits(column.start_keys) ? u'9' : u'N');
         case ColumnKind::None:
         case ColumnKind::Plain:
             break;
@@ -160,8 +164,8 @@ QString widest_value(const QString& header) {
     return {};
 }
 
-int fitted_column_width(const QString& header) {
-    const int value = is_free_text_column(header) ? 0 : text_width(widest_value(header));
+int fitted_column_width(const QString& header, int tag_width) {
+    const int value = is_free_text_column(header) ? 0 : text_width(widest_value(header, tag_width));
     return pixels_to_twips(std::max(header_width(header), value) + kTextPadding);
 }
 

@@ -5,9 +5,11 @@
 // so a column keeps the width the user gave it last run. A stored width of 100 twips or less,
 // or none, gives the default width.
 //
-// Each runs once at start-up, after load_grid_headers and the model set-up values. The grid
-// is left drawn and visible; banding its rows is the caller's next step. With an empty header
-// array each shows "<name> error"; setup_fgrid then leaves its grid alone, the others go on
+// Each runs once at start-up, after load_grid_headers and the model set-up values, which p
+// (the program) gives: its capacities give the data rows and its tag width the widest tag; p
+// receives the column count (col_count) and the data columns' widths (col_width_table, kind
+// 0). The grid is left drawn and visible; banding its rows is the caller's next step. With an empty
+// header array each shows "<name> error"; setup_fgrid then leaves its grid alone, the others go on
 // and build the number column only.
 //
 // No column opens narrower than its header and the widest value it can hold need in the
@@ -20,26 +22,27 @@
 #include <QStringList>
 
 class FlexGrid;
+struct Program;
 
 // Channel grids: channel_headers, num_chan data rows, "ccol_width", 1200 twips.
-void setup_grid(FlexGrid& grid);
+void setup_grid(FlexGrid& grid, Program& p);
 // Talkgroup grids: talkgroup_headers, trunk_bank_size x num_trunk_banks rows, "tcol_width",
 // 1200 twips.
-void setup_tgrid(FlexGrid& grid);
+void setup_tgrid(FlexGrid& grid, Program& p);
 // The unit-ID grid: uid_headers, trunk_bank_size x num_trunk_banks rows, "ucol_width",
 // 1500 twips.
-void setup_ugrid(FlexGrid& grid);
+void setup_ugrid(FlexGrid& grid, Program& p);
 // The site-frequency grid: site_freq_headers, max_site_freqs rows, "fcol_width", 1200 twips.
-void setup_fgrid(FlexGrid& grid);
+void setup_fgrid(FlexGrid& grid, Program& p);
 
 // The widest text a column headed so can hold, in the form the grid shows it: "1300.000000"
-// for a frequency, a tag as long as the model's tag width, a number of the column's digits,
-// the longest item of its list, "999" for the row numbers ("#"). Empty for a header of no
-// known column.
-QString widest_value(const QString& header);
-// The twips a column needs to show its header and widest_value whole in the application font;
-// for a free-text column, its header alone.
-int fitted_column_width(const QString& header);
+// for a frequency, a tag as long as tag_width (the model's tag width), a number of the
+// column's digits, the longest item of its list, "999" for the row numbers ("#"). Empty for a
+// header of no known column.
+QString widest_value(const QString& header, int tag_width);
+// The twips a column needs to show its header and widest_value (for tag_width) whole in the
+// application font; for a free-text column, its header alone.
+int fitted_column_width(const QString& header, int tag_width);
 
 // The most a free-text column takes for its values, in average characters of the font.
 inline constexpr int kFreeTextColumnChars = 24;

@@ -1,14 +1,13 @@
 #include "vocabulary/value_tables.h"
 
-#include "core/program.h"
 #include "vocabulary/service_types.h"
 #include "vocabulary/tab_captions.h"
 #include "vocabulary/tone_tables.h"
 
-void build_value_tables() {
+void build_value_tables(int model_code) {
     fill_ctcss_list();
     fill_dcs_list();
     build_tone_code_table();
     fill_service_types();
-    set_tab_captions(program().model_code);
+    set_tab_captions(model_code);
 }

@@ -14,6 +14,7 @@
 #include <QToolTip>
 
 #include "app_fixture.h"
+#include "core/program.h"
 #include "core/settings_store.h"
 #include "editing_grids.h"
 #include "grid/grid_columns.h"
@@ -159,7 +160,7 @@ TEST_F(GridWidthsTest, AWidthTheUserDraggedIsKeptAndAFittedOneIsNotStored) {
     // The next run opens the column at the user's width, whatever its rows.
     dept_editor().Form_QueryUnload();
     FlexGrid next_run;
-    setup_grid(next_run);
+    setup_grid(next_run, program());
     EXPECT_EQ(next_run.ColWidth(tag), pixels_to_twips(dragged));
     next_run.setTextMatrix(1, tag, QStringLiteral("PD"));
     fit_free_text_columns(next_run);

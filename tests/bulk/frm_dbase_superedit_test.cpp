@@ -40,7 +40,7 @@ class DatabaseWindowTest : public BulkTest {
   protected:
     void SetUp() override {
         BulkTest::SetUp();
-        build_value_tables();
+        build_value_tables(program().model_code);
     }
     std::unique_ptr<frm_dbase_superedit> open() {
         auto w = std::make_unique<frm_dbase_superedit>();

@@ -22,9 +22,9 @@ class CellCheck : public ZormTest {
   protected:
     void SetUp() override {
         ZormTest::SetUp();
-        build_value_tables();
+        build_value_tables(program().model_code);
         load_grid_headers();
-        setup_grid(grid);
+        setup_grid(grid, program());
         install_grid_checks();
     }
     // Puts the cursor on the column with this header in row 1.

@@ -195,7 +195,7 @@ TEST_F(GridValidation, RowsNotInUseGetOnlyTheEveryRowRules) {
 
 TEST_F(GridValidation, TalkgroupAndSiteColumns) {
     FlexGrid talkgroups;
-    setup_tgrid(talkgroups);
+    setup_tgrid(talkgroups, program());
     talkgroups.setTextMatrix(1, 1, u"I12a"_s);
     talkgroups.setTextMatrix(2, 1, u"abc"_s);  // would clean to nothing: kept and reported
     talkgroups.setTextMatrix(1, 2, QString(80, u'n') + u"\""_s);
@@ -208,7 +208,7 @@ TEST_F(GridValidation, TalkgroupAndSiteColumns) {
     EXPECT_EQ(talkgroups.TextMatrix(5, audio), u"All"_s) << "every row, in use or not";
 
     FlexGrid sites;
-    setup_fgrid(sites);
+    setup_fgrid(sites, program());
     sites.setRows(5);
     const int lcn = 2;
     ASSERT_EQ(sites.TextMatrix(0, lcn), u"LCN"_s);
@@ -235,7 +235,7 @@ TEST_F(GridValidation, ListEditorColumns) {
 TEST_F(GridValidation, ValidationChecksTheEditorsGridsAndListsWhatItKept) {
     install_grid_checks();
     FlexGrid talkgroups;
-    setup_tgrid(talkgroups);
+    setup_tgrid(talkgroups, program());
     host.conv = &grid;
     host.trunk = &talkgroups;
     set_cell(1, u"Frequency"_s, u"146.52"_s);

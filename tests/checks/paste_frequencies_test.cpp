@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "core/program.h"
 #include "grid/check_hooks.h"
 #include "grid/grid_commands.h"
 #include "grid/grid_fixture.h"
@@ -26,7 +27,7 @@ TEST_F(GridTest, PastedFrequenciesFillTheKeyColumnFromTheCursorRowDown) {
 
     // The site editor's grid is not grown: what does not fit is dropped.
     FlexGrid site;
-    setup_fgrid(site);
+    setup_fgrid(site, program());
     site.setRows(4);
     site.set_cursor(2, 1);
     grid_state().current_conv_grid = -1;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/program.h"
 #include "vocabulary/value_tables.h"
 
 using namespace Qt::StringLiterals;
@@ -63,7 +64,7 @@ TEST(ValueSets, EveryValueTheOptionListsOfferForTheirColumnPasses) {
 }
 
 TEST(ClassifyTone, TellsTonesCodesAndNacsApart) {
-    build_value_tables();
+    build_value_tables(program().model_code);
     struct Case {
         const char* text;
         ToneKind kind;
@@ -103,7 +104,7 @@ TEST(ClassifyTone, TellsTonesCodesAndNacsApart) {
 // The mode a row needs for a chosen code: the mode whose list or series offered it, else the
 // row's own, else the mode of the code's kind, each only when it takes the code.
 TEST(SquelchModes, AChosenCodeGetsAModeThatTakesIt) {
-    build_value_tables();
+    build_value_tables(program().model_code);
     struct Case {
         const char* mode;
         const char* code;
@@ -155,7 +156,7 @@ TEST(SquelchModes, AChosenCodeGetsAModeThatTakesIt) {
 }
 
 TEST(SquelchModes, EachModeTakesTheCodesOfItsFormOnly) {
-    build_value_tables();
+    build_value_tables(program().model_code);
     struct Case {
         const char* mode;
         std::initializer_list<const char*> taken;

@@ -96,7 +96,7 @@ TEST_F(DesktopUtilsTest, PauseWithSimulatedClock) {
         SimulatedClock clock(c.time_of_day);
         program().abort_wait = c.abort_wait;
         float seconds = c.seconds;
-        pause_seconds(seconds, clock);
+        pause_seconds(seconds, program(), clock);
         EXPECT_EQ(seconds, c.seconds_after) << c.name;
         EXPECT_EQ(clock.monotonic_ms(), c.waited_ms) << c.name;
     }
@@ -115,7 +115,7 @@ TEST_F(DesktopUtilsTest, ABusyPauseShowsTheBusyIndicatorWhileItWaits) {
     } clock(36000);
     clock.depth = [&] { return busy.depth; };
     program().abort_wait = 0;
-    busy_pause(0.5f, &clock);
+    busy_pause(0.5f, program(), &clock);
     EXPECT_FALSE(clock.depths.isEmpty());
     EXPECT_EQ(clock.depths.count(1), clock.depths.size());
     EXPECT_EQ(busy.shown, 1);
@@ -130,7 +130,7 @@ TEST_F(DesktopUtilsTest, PauseKeepsTheEventLoopRunningWithoutSpinning) {
     const std::clock_t cpu_before = std::clock();
 
     float seconds = 0.4f;
-    pause_seconds(seconds);
+    pause_seconds(seconds, program());
 
     const double cpu_seconds = double(std::clock() - cpu_before) / CLOCKS_PER_SEC;
     EXPECT_TRUE(timer_ran);

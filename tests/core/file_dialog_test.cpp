@@ -38,7 +38,8 @@ TEST_F(FileDialogTest, EachFormatCodeOffersItsFilter) {
     for (const auto& c : cases) {
         prompts.clear();
         prompts.answer_file("/x/chosen.dat");
-        EXPECT_EQ(show_file_dialog(c.mode, c.code, 0, "", "Pick"), QStringLiteral("/x/chosen.dat"));
+        EXPECT_EQ(show_file_dialog(c.mode, c.code, 0, "", "Pick", program()),
+                  QStringLiteral("/x/chosen.dat"));
         ASSERT_EQ(prompts.shown.size(), 1u) << c.code;
         const FileDialogRequest& r = prompts.shown[0].file;
         EXPECT_EQ(r.filters, c.filters) << c.code;
@@ -50,20 +51,20 @@ TEST_F(FileDialogTest, EachFormatCodeOffersItsFilter) {
 
 TEST_F(FileDialogTest, HtmlCodeForcesTitleAndExtension) {
     prompts.answer_file("/out/page");
-    EXPECT_EQ(show_file_dialog(2, 4, 0, "", "Create HTML of Group"),
+    EXPECT_EQ(show_file_dialog(2, 4, 0, "", "Create HTML of Group", program()),
               QStringLiteral("/out/page.HTML"));
     EXPECT_EQ(prompts.shown[0].file.title, QStringLiteral("QuickKey Overview:"));
     prompts.answer_file("/out/page.htm");
-    EXPECT_EQ(show_file_dialog(2, 4, 0, "", ""), QStringLiteral("/out/page.htm"));
+    EXPECT_EQ(show_file_dialog(2, 4, 0, "", "", program()), QStringLiteral("/out/page.htm"));
 }
 
 TEST_F(FileDialogTest, StartingFolderRules) {
     program().options[1] = "1";
     program().options[2] = "/data/mine";
-    show_file_dialog(1, 14, -1, "/x", "");
-    show_file_dialog(1, 14, 0, "/x", "");
+    show_file_dialog(1, 14, -1, "/x", "", program());
+    show_file_dialog(1, 14, 0, "/x", "", program());
     program().options[1] = "0";
-    show_file_dialog(1, 14, 0, "/x", "");
+    show_file_dialog(1, 14, 0, "/x", "", program());
     ASSERT_EQ(prompts.shown.size(), 3u);
     EXPECT_EQ(prompts.shown[0].file.start_folder, QStringLiteral("/x"));
     EXPECT_EQ(prompts.shown[1].file.start_folder, QStringLiteral("/data/mine"));
@@ -71,16 +72,16 @@ TEST_F(FileDialogTest, StartingFolderRules) {
 }
 
 TEST_F(FileDialogTest, UnknownCodeShowsItsNumberAndKeepsTheLastFilter) {
-    show_file_dialog(1, 16, 0, "", "");
+    show_file_dialog(1, 16, 0, "", "", program());
     prompts.clear();
     prompts.answer(MsgAnswer::Ok);
-    EXPECT_EQ(show_file_dialog(1, 23, 0, "", ""), QString());  // cancelled
+    EXPECT_EQ(show_file_dialog(1, 23, 0, "", "", program()), QString());  // cancelled
     ASSERT_EQ(prompts.shown.size(), 2u);
     EXPECT_EQ(prompts.messages(), QStringList{"23"});
     EXPECT_EQ(prompts.shown[1].file.filters, (Filters{{"HP1 UID Files", "*.hpu"}}));
     // Code 19 in save mode sets no filter either.
     prompts.clear();
-    show_file_dialog(2, 19, 0, "", "");
+    show_file_dialog(2, 19, 0, "", "", program());
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_EQ(prompts.shown[0].file.filters, (Filters{{"HP1 UID Files", "*.hpu"}}));
 }

@@ -13,14 +13,14 @@ class TextToolsTest : public ZormTest {};
 
 TEST_F(TextToolsTest, ShapingCases) {
     QString abc = "ABC";
-    EXPECT_EQ(center_text(abc), QString(13, ' ') + "ABC");
+    EXPECT_EQ(center_text(abc, justify_field_width(program())), QString(13, ' ') + "ABC");
     EXPECT_EQ(abc, QString(13, ' ') + "ABC");
     QString r = "ABC";
-    EXPECT_EQ(right_align_text(r), QString(27, ' ') + "ABC");
+    EXPECT_EQ(right_align_text(r, justify_field_width(program())), QString(27, ' ') + "ABC");
     QString padded = "  ABCD  ";
-    EXPECT_EQ(center_text(padded), QString(13, ' ') + "ABCD");
+    EXPECT_EQ(center_text(padded, justify_field_width(program())), QString(13, ' ') + "ABCD");
     QString five = "ABCDE";
-    EXPECT_EQ(center_text(five), QString(12, ' ') + "ABCDE");
+    EXPECT_EQ(center_text(five, justify_field_width(program())), QString(12, ' ') + "ABCDE");
 
     // Longer than the field once trimmed: left whole, only trimmed. Blanks at the ends do not
     // count, so a text that fits without them is justified.
@@ -37,9 +37,11 @@ TEST_F(TextToolsTest, ShapingCases) {
     };
     for (const auto& c : long_names) {
         QString centred = c.in, right = c.in;
-        EXPECT_EQ(center_text(centred), c.centred) << c.in.toStdString();
+        EXPECT_EQ(center_text(centred, justify_field_width(program())), c.centred)
+            << c.in.toStdString();
         EXPECT_EQ(centred, c.centred);
-        EXPECT_EQ(right_align_text(right), c.right) << c.in.toStdString();
+        EXPECT_EQ(right_align_text(right, justify_field_width(program())), c.right)
+            << c.in.toStdString();
         EXPECT_EQ(right, c.right);
     }
 
@@ -54,14 +56,14 @@ TEST_F(TextToolsTest, ShapingCases) {
               QStringLiteral("\u00b5wave \u0178ork \u0192x"));
 
     QString t = "  x  ";
-    EXPECT_EQ(justify_text(t, 3), QString());
-    EXPECT_EQ(justify_text(t, 0), QStringLiteral("x"));
+    EXPECT_EQ(justify_text(t, 3, justify_field_width(program())), QString());
+    EXPECT_EQ(justify_text(t, 0, justify_field_width(program())), QStringLiteral("x"));
     EXPECT_EQ(t, QStringLiteral("  x  "));
-    EXPECT_EQ(justify_text(t, 2), QString(29, ' ') + "x");
+    EXPECT_EQ(justify_text(t, 2, justify_field_width(program())), QString(29, ' ') + "x");
 
     program().justify_width = 0;  // falls back to the tag width
     QString w = "A";
-    EXPECT_EQ(right_align_text(w).size(), 64);
+    EXPECT_EQ(right_align_text(w, justify_field_width(program())).size(), 64);
 }
 
 TEST_F(TextToolsTest, KeyFilterTablesOverEveryCode) {

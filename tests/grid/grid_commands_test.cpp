@@ -88,7 +88,7 @@ TEST_F(GridCommands, EditItemsWriteTheGridFirstAndReachTheirVerbs) {
 
 TEST_F(GridCommands, WithoutAGridInFocusTheEditMenuUsesTheActiveEditorGrid) {
     FlexGrid talkgroups;
-    setup_tgrid(talkgroups);
+    setup_tgrid(talkgroups, program());
     talkgroups.setTextMatrix(1, 1, u"100"_s);
     host.conv = &grid;
     host.trunk = &talkgroups;

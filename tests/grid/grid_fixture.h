@@ -72,9 +72,9 @@ class GridTest : public ZormTest {
   protected:
     void SetUp() override {
         ZormTest::SetUp();
-        build_value_tables();
+        build_value_tables(program().model_code);
         load_grid_headers();
-        setup_grid(grid);
+        setup_grid(grid, program());
         program().work_form = &host;
         program().main_form = &host;
         grid_state().current_grid = &grid;

@@ -96,7 +96,7 @@ TEST_F(GridTest, EachColumnTakesItsValueFromOneKey) {
             << c.header << " key " << c.key << " on " << c.before;
         EXPECT_EQ(grid.FillStyle(), kFlexFillSingle);
     }
-    setup_tgrid(grid);
+    setup_tgrid(grid, program());
     for (const QuickCase& c : kTalkgroupQuick) {
         go_to(2, QString::fromLatin1(c.header));
         grid.setText(QString::fromLatin1(c.before));

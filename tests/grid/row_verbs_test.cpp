@@ -18,7 +18,7 @@ class RowVerbs : public GridTest {
     }
     // Ten rows, each carrying its number in the key column and in the tag column.
     void number_rows() {
-        setup_grid(grid);
+        setup_grid(grid, program());
         for (int r = 1; r < grid.Rows(); ++r) {
             set_cell(r, u"Frequency"_s, QString::number(r));
             set_cell(r, u"Alpha Tag"_s, u"tag "_s + QString::number(r));

@@ -85,9 +85,9 @@ TEST_F(UidFileTest, MenuCommandsUseTheUnitIdDialog) {
     fill(grid, {{"7", "x"}});
     const QString path = tmp_path("m.hpu");
     prompts.answer_file(path);
-    file_save_unit_ids(list_files(), grid);
+    file_save_unit_ids(list_files(), grid, program());
     prompts.answer_file("");  // cancelled: nothing happens
-    file_open_unit_ids(list_files(), program(), grid);
+    file_open_unit_ids(list_files(), grid, program());
     EXPECT_EQ(grid.Rows(), 2);
     ASSERT_EQ(prompts.shown.size(), 2u);
     EXPECT_EQ(prompts.shown[0].file.filters.value(0),
@@ -104,7 +104,7 @@ TEST_F(UidFileTest, AFailedSaveSaysWhy) {
     const QString path = tmp_path("taken.hpu");
     ASSERT_TRUE(QDir().mkpath(path));
     prompts.answer_file(path);
-    file_save_unit_ids(list_files(), grid);
+    file_save_unit_ids(list_files(), grid, program());
     ASSERT_EQ(prompts.shown.size(), 2u);
     EXPECT_TRUE(prompts.shown[1].text.startsWith("There was an error saving this file: "))
         << prompts.shown[1].text.toStdString();

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <functional>
 
+#include "core/text_shaping.h"
 #include "platform/flex_grid.h"
 #include "store/node_primitives.h"
 #include "store_fixture.h"
@@ -30,13 +31,13 @@ using ChannelFilesTest = StoreTest;
 TEST_F(ChannelFilesTest, LineRewritesChangeOnlyTheirField) {
     const QString f = temp_file("GRP-999-012-003.tmp");
     write_bytes(f, kChannels);
-    justify_tmpfile(12, 3, "Center", "", program().temp_folder);
+    justify_tmpfile(12, 3, "Center", "", program().temp_folder, justify_field_width(program()));
     EXPECT_EQ(read_bytes(f), QByteArray("1,154.430000,") + QByteArray(10, ' ') +
                                  "Fire Disp,Off,AUTO\r\n"
                                  "2,155.100000,         ems tac two,Off,AUTO\r\n"
                                  "42,460.025000," +
                                  QByteArray(13, ' ') + "Law,Off,AUTO\r\n");
-    justify_tmpfile(12, 3, "Left", "", program().temp_folder);
+    justify_tmpfile(12, 3, "Left", "", program().temp_folder, justify_field_width(program()));
     EXPECT_EQ(read_bytes(f), QByteArray("1,154.430000,Fire Disp,Off,AUTO\r\n"
                                         "2,155.100000,ems tac two,Off,AUTO\r\n"
                                         "42,460.025000,Law,Off,AUTO\r\n"));
@@ -49,7 +50,7 @@ TEST_F(ChannelFilesTest, LineRewritesChangeOnlyTheirField) {
     EXPECT_TRUE(read_bytes(f).contains("FIRE DISP"));
 
     const QByteArray before = read_bytes(f);
-    justify_tmpfile(1000, 3, "Center", "", program().temp_folder);
+    justify_tmpfile(1000, 3, "Center", "", program().temp_folder, justify_field_width(program()));
     case_tmpfile(-1, 3, "low", "", program().temp_folder);
     // Only department file names are touched.
     case_tmpfile(0, 0, "low", "../outside.tmp", program().temp_folder);
@@ -101,7 +102,11 @@ TEST_F(ChannelFilesTest, OnlyTheLongRewritesShowTheBusyIndicator) {
         {"setting a channel's field",
          [] { set_tmp_channel_field(5, 10, 1, 2, "x", "", program().temp_folder); }, 1},
         {"deleting a channel", [] { delete_tmp_channel(5, 10, 42, program().temp_folder); }, 0},
-        {"justifying the tags", [] { justify_tmpfile(5, 10, "Center", "", program().temp_folder); },
+        {"justifying the tags",
+         [] {
+             justify_tmpfile(5, 10, "Center", "", program().temp_folder,
+                             justify_field_width(program()));
+         },
          0},
         {"deleting every channel file", [] { kill_tempies("all", program().temp_folder); }, 1},
         {"deleting only a system's", [] { kill_tempies("system", program().temp_folder); }, 0},

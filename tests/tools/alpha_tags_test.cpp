@@ -6,6 +6,7 @@
 
 #include "core/csv_fields.h"
 #include "core/program.h"
+#include "core/text_shaping.h"
 #include "store/node_keys.h"
 #include "store/store_state.h"
 #include "support/test_env.h"
@@ -75,7 +76,9 @@ TEST(AlphaTagShape, EachModeShapesOneText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
-        EXPECT_EQ(shape_alpha_tag(QString::fromLatin1(c.in), c.justify, c.mode), c.out);
+        EXPECT_EQ(shape_alpha_tag(QString::fromLatin1(c.in), c.justify, c.mode,
+                                  justify_field_width(program())),
+                  c.out);
     }
 }
 

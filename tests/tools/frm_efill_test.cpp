@@ -47,7 +47,7 @@ class EasyFillGridTest : public EasyFillWindowTest {
         use_session_folder();
         load_grid_headers();
         install_editors();
-        build_value_tables();
+        build_value_tables(program().model_code);
         frm_mdi_editor& ed = dept_editor();
         ed.setup_grids();
         program().work_form = &ed;

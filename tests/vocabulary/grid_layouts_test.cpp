@@ -24,7 +24,7 @@ QStringList header_row(const FlexGrid& g) {
 
 struct SetupCase {
     const char* name;
-    std::function<void(FlexGrid&)> setup;
+    std::function<void(FlexGrid&, Program&)> setup;
     const char* prefix;
     int cols;
     int rows;
@@ -138,7 +138,7 @@ TEST_F(GridLayoutsTest, EditingGridsGetTheirShapeHeadersNumbersAndDefaultWidths)
         FlexGrid g;
         g.setRows(3);
         g.setTextMatrix(2, 1, QStringLiteral("left over"));
-        s.setup(g);
+        s.setup(g, program());
         EXPECT_EQ(g.Cols(), s.cols) << s.name;
         EXPECT_EQ(g.Rows(), s.rows) << s.name;
         EXPECT_EQ(header_row(g), s.headers) << s.name;
@@ -151,7 +151,7 @@ TEST_F(GridLayoutsTest, EditingGridsGetTheirShapeHeadersNumbersAndDefaultWidths)
         // A column whose header or widest value needs more than the default opens wider; a
         // free-text column opens as wide as its header, for the values shown to widen.
         for (int c = 1; c < s.cols; ++c) {
-            const int fitted = fitted_column_width(s.headers[c]);
+            const int fitted = fitted_column_width(s.headers[c], program().tag_width);
             EXPECT_EQ(g.ColWidth(c), is_free_text_column(s.headers[c])
                                          ? fitted
                                          : std::max(s.default_width, fitted))
@@ -169,7 +169,7 @@ TEST_F(GridLayoutsTest, SavedWidthsComeBackInTwipsAndSmallOnesGiveTheDefault) {
     load_grid_headers();
     // Column 3, "Avoid", shows its header and values in less than the default width; a
     // stored width narrower than that gives that width.
-    const int least = fitted_column_width(QStringLiteral("Avoid"));
+    const int least = fitted_column_width(QStringLiteral("Avoid"), program().tag_width);
     ASSERT_LT(least, 1200);
     const struct {
         const char* stored;
@@ -181,7 +181,7 @@ TEST_F(GridLayoutsTest, SavedWidthsComeBackInTwipsAndSmallOnesGiveTheDefault) {
         save_setting(QStringLiteral("ccol_width3"), QString::fromLatin1(c.stored),
                      QStringLiteral("colwidth"));
         FlexGrid g;
-        setup_grid(g);
+        setup_grid(g, program());
         EXPECT_EQ(g.ColWidth(3), c.width) << "stored " << c.stored;
         EXPECT_EQ(program().col_width_table[3][0], c.width) << "stored " << c.stored;
     }
@@ -191,29 +191,30 @@ TEST_F(GridLayoutsTest, SavedWidthsComeBackInTwipsAndSmallOnesGiveTheDefault) {
                  QStringLiteral("colwidth"));
     save_setting(QStringLiteral("ucol_width2"), QStringLiteral("2222"), QStringLiteral("colwidth"));
     FlexGrid channels;
-    setup_grid(channels);
+    setup_grid(channels, program());
     EXPECT_EQ(channels.Cols(), 17);
     EXPECT_EQ(channels.ColWidth(3), 1200);
     FlexGrid units;
-    setup_ugrid(units);
+    setup_ugrid(units, program());
     EXPECT_EQ(units.ColWidth(4), 1500);
     save_setting(QStringLiteral("ucol_width4"), QStringLiteral("2222"), QStringLiteral("colwidth"));
-    setup_ugrid(units);
+    setup_ugrid(units, program());
     EXPECT_EQ(units.ColWidth(4), 2222);
 
     // What an editor stores when it closes reads back unchanged at the next start.
     FlexGrid talkgroups;
-    setup_tgrid(talkgroups);
+    setup_tgrid(talkgroups, program());
     const int widths[] = {0, 101, 777, 1200, 2345};
     for (int c = 1; c < talkgroups.Cols(); ++c) talkgroups.setColWidth(c, widths[c % 5]);
     for (int c = 1; c < talkgroups.Cols(); ++c)
         save_setting(QStringLiteral("tcol_width") + QString::number(c),
                      QString::number(talkgroups.ColWidth(c)), QStringLiteral("colwidth"));
     FlexGrid next_run;
-    setup_tgrid(next_run);
+    setup_tgrid(next_run, program());
     for (int c = 1; c < next_run.Cols(); ++c)
-        EXPECT_EQ(next_run.ColWidth(c), std::max(widths[c % 5] == 0 ? 1200 : widths[c % 5],
-                                                 fitted_column_width(next_run.TextMatrix(0, c))))
+        EXPECT_EQ(next_run.ColWidth(c),
+                  std::max(widths[c % 5] == 0 ? 1200 : widths[c % 5],
+                           fitted_column_width(next_run.TextMatrix(0, c), program().tag_width)))
             << c;
 }
 
@@ -225,7 +226,7 @@ TEST_F(GridLayoutsTest, AnEmptyHeaderArrayIsReported) {
         g.setRows(3);
         g.setCols(3);
         g.setTextMatrix(1, 1, QStringLiteral("kept"));
-        s.setup(g);
+        s.setup(g, program());
         EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("%1 error").arg(s.name)});
         if (QString::fromLatin1(s.name) == QStringLiteral("setup_fgrid")) {
             EXPECT_EQ(g.Cols(), 3);
