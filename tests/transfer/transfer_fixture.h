@@ -1,7 +1,7 @@
 #pragma once
-// The fixtures of the format tests: a document of the test's own, or the program-wide state,
-// with a session folder, and what the tests read back: records of the store and the lines of
-// the departments' channel files.
+// The fixtures of the format tests. The tests of the readers and writers own a document with a
+// session folder and read back its records and the lines of its departments' channel files;
+// the tests that drive the windows use the program-wide state with a session folder.
 
 #include <QStringList>
 
@@ -54,7 +54,7 @@ class FormatsDocumentTest : public TransferFiles<DocumentTest> {
     }
 };
 
-// A fresh program with a session folder, and what the format tests read back of it.
+// A fresh program with a session folder, for the windows.
 class FormatsTest : public TransferFiles<ZormTest> {
   protected:
     void SetUp() override {
@@ -62,14 +62,5 @@ class FormatsTest : public TransferFiles<ZormTest> {
         use_session_folder();
         load_grid_headers();
         program().options[Option::DefaultServiceType] = QStringLiteral("Fire Dispatch");
-    }
-    static QString record(const QString& key) { return get_record(key, store().tv_data); }
-    // The lines of a department's channel file; empty when it has none.
-    static QStringList channel_lines(int system, int group) {
-        const QString path = group_file_path(system, group, program().temp_folder);
-        if (!QFile::exists(path)) return {};
-        QStringList lines = decode_ansi(read_bytes(path)).split(QStringLiteral("\r\n"));
-        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-        return lines;
     }
 };
