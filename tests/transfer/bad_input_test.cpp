@@ -36,21 +36,21 @@ struct Case {
     std::function<void(const ImportOutcome&)> check;
 };
 
-class BadInputTest : public FormatsTest {
+class BadInputTest : public FormatsDocumentTest {
   protected:
     void SetUp() override {
-        FormatsTest::SetUp();
-        store().tv_data.add("", sys_key(1), "SIN,Kept");
-        store().tv_data.add(sys_key(1), group_key(1, 0), "GIN,Kept");
-        write_bytes(group_file_path(1, 0, program().temp_folder), "1,100.0,Kept\r\n");
+        FormatsDocumentTest::SetUp();
+        doc.store.tv_data.add("", sys_key(1), "SIN,Kept");
+        doc.store.tv_data.add(sys_key(1), group_key(1, 0), "GIN,Kept");
+        write_bytes(group_file_path(1, 0, doc.program.temp_folder), "1,100.0,Kept\r\n");
     }
     void expect_store_kept(const char* name) {
         EXPECT_EQ(record(sys_key(1)), "SIN,Kept") << name;
         EXPECT_EQ(record(group_key(1, 0)), "GIN,Kept") << name;
         EXPECT_EQ(channel_lines(1, 0), QStringList{"1,100.0,Kept"}) << name;
     }
-    void run(const std::vector<Case>& cases, ImportOutcome (*reader)(const QString&),
-             const char* suffix) {
+    void run(const std::vector<Case>& cases,
+             const std::function<ImportOutcome(const QString&)>& reader, const char* suffix) {
         for (const Case& c : cases) {
             prompts.clear();
             const ImportOutcome out =
@@ -59,8 +59,8 @@ class BadInputTest : public FormatsTest {
             c.check(out);
             // Only what the reader cannot read at all is said in a message box of its own.
             EXPECT_LE(prompts.messages().size(), 1) << c.name;
-            for (TreeNode* r : std::vector<TreeNode*>(store().tv_data.roots()))
-                if (r->key != sys_key(1)) store().tv_data.remove(r->key);
+            for (TreeNode* r : std::vector<TreeNode*>(doc.store.tv_data.roots()))
+                if (r->key != sys_key(1)) doc.store.tv_data.remove(r->key);
         }
     }
 };
@@ -70,13 +70,13 @@ TEST_F(BadInputTest, SystemTextFiles) {
     const std::vector<Case> cases{
         {"truncated_mid_line",
          "[SYSDATA],SIN,Conventional,C\r\n[C-BANK],0,D\r\n[C-CHAN],1,\"154.0\",\"Ta",
-         [](const ImportOutcome& o) {
+         [this](const ImportOutcome& o) {
              EXPECT_TRUE(o.report.empty());
              EXPECT_EQ(channel_lines(2, 0), QStringList{"1,154.0,Ta,Off,,All,,Fire Dispatch"});
          }},
         {"truncated_mid_bank",
          "[SYSDATA],SIN,LTR,T\r\n[T-BANK],0,D\r\n[T-CHAN],1,\"1\",\"a\",\"0\"\r\n[T-BA",
-         [](const ImportOutcome& o) {
+         [this](const ImportOutcome& o) {
              EXPECT_TRUE(o.report.empty());
              EXPECT_EQ(channel_lines(2, 0).size(), 1);
          }},
@@ -88,17 +88,17 @@ TEST_F(BadInputTest, SystemTextFiles) {
              EXPECT_EQ(o.report.lines(), (std::vector<int>{2, 3}));
          }},
         {"long_name", "[SYSDATA],SIN,Conventional," + kLongName + "\r\n",
-         [](const ImportOutcome& o) {
+         [this](const ImportOutcome& o) {
              EXPECT_TRUE(o.report.empty());
              EXPECT_EQ(csv_field(record(sys_key(2)), 4).size(), 100000);
          }},
         {"quoted_comma", "[SYSDATA],SIN,Conventional,\"A, B\"\r\n[C-BANK],0,\"X, Y\"\r\n",
-         [](const ImportOutcome&) {
+         [this](const ImportOutcome&) {
              EXPECT_EQ(csv_field(record(sys_key(2)), 4), "A, B");
              EXPECT_EQ(csv_field(record(group_key(2, 0)), 4), "X, Y");
          }},
         {"ansi_byte", "[SYSDATA],SIN,Conventional,Caf\xe9 \x80\r\n",
-         [](const ImportOutcome&) {
+         [this](const ImportOutcome&) {
              EXPECT_EQ(csv_field(record(sys_key(2)), 4), QString::fromUtf8("Café €"));
          }},
         {"empty", "",
@@ -110,11 +110,13 @@ TEST_F(BadInputTest, SystemTextFiles) {
     };
     run(
         cases,
-        [](const QString& path) { return import_system_text_file(path, program(), store()); },
+        [this](const QString& path) {
+            return import_system_text_file(path, doc.program, doc.store);
+        },
         ".qxf");
     // The message names the file, counts each reason and lists the first lines.
     const ImportOutcome out =
-        import_system_text_file(file_with("x.qxf", cases[2].bytes), program(), store());
+        import_system_text_file(file_with("x.qxf", cases[2].bytes), doc.program, doc.store);
     EXPECT_EQ(out.report.message(tmp_path("in/x.qxf")),
               "x.qxf: not everything was imported.\r\nline before the first system line: 2\r\n"
               "no system line in the file: 1\r\nLines: 2, 3");
@@ -125,17 +127,17 @@ TEST_F(BadInputTest, MemoryFiles) {
     const QByteArray sys = "SYSDATA#,S,,,,,,,,,0\r\nGROUPDATA#,G,,,,1\r\n";
     const std::vector<Case> cases{
         {"truncated_mid_line", mem(sys, "1", "CHN,154.0,Ta"),
-         [](const ImportOutcome& o) {
+         [this](const ImportOutcome& o) {
              EXPECT_TRUE(o.report.empty());
              EXPECT_EQ(channel_lines(2, 0), QStringList{"1,154.0,Ta,"});
          }},
         {"truncated_mid_bank", mem(sys, "3", "CHN,1,a,0\r\nCHN,2,b,0\r\n"),
-         [](const ImportOutcome& o) {
+         [this](const ImportOutcome& o) {
              EXPECT_EQ(o.report.count(kMissingBankLines), 1);
              EXPECT_EQ(channel_lines(2, 0).size(), 2);
          }},
         {"truncated_before_counts", "Zorm996 MEM V1.00\r\n" + sys,
-         [](const ImportOutcome& o) {
+         [this](const ImportOutcome& o) {
              EXPECT_TRUE(record(sys_key(2)).startsWith("SIN,Conventional"));
              EXPECT_EQ(o.report.count(kMissingBankLines), 1);
          }},
@@ -146,11 +148,13 @@ TEST_F(BadInputTest, MemoryFiles) {
                        QStringList{"File not compatible, or saved in newer format"});
          }},
         {"long_name", mem("SYSDATA#," + kLongName + ",,,,,,,,,1\r\n", "0", ""),
-         [](const ImportOutcome&) { EXPECT_EQ(csv_field(record(sys_key(2)), 4).size(), 100000); }},
+         [this](const ImportOutcome&) {
+             EXPECT_EQ(csv_field(record(sys_key(2)), 4).size(), 100000);
+         }},
         {"quoted_comma", mem("SYSDATA#,\"A, B\",,,,,,,,,0\r\n", "0", ""),
-         [](const ImportOutcome&) { EXPECT_EQ(csv_field(record(sys_key(2)), 4), "A, B"); }},
+         [this](const ImportOutcome&) { EXPECT_EQ(csv_field(record(sys_key(2)), 4), "A, B"); }},
         {"ansi_byte", mem("SYSDATA#,Caf\xe9 \x80,,,,,,,,,0\r\n", "0", ""),
-         [](const ImportOutcome&) {
+         [this](const ImportOutcome&) {
              EXPECT_EQ(csv_field(record(sys_key(2)), 4), QString::fromUtf8("Café €"));
          }},
         {"empty", "",
@@ -162,8 +166,8 @@ TEST_F(BadInputTest, MemoryFiles) {
     };
     run(
         cases,
-        [](const QString& path) {
-            return import_memory_file(path, program(), store(), list_tables());
+        [this](const QString& path) {
+            return import_memory_file(path, doc.program, doc.store, doc.lists);
         },
         ".mem");
 }

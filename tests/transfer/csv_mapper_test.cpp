@@ -155,7 +155,7 @@ TEST(CsvMapperGrid, AcceptedLinesFillFromRowTwoAndColumnsGetTheirTypes) {
     EXPECT_EQ(g.Cols(), 10);
 }
 
-TEST_F(FormatsTest, MapperSaveWritesItsLayoutAndReadsBackTheSameCells) {
+TEST_F(FormatsDocumentTest, MapperSaveWritesItsLayoutAndReadsBackTheSameCells) {
     FlexGrid g;
     shape(g, 4, 3);
     vul_eerstecol(g);

@@ -21,11 +21,11 @@ QByteArray memory_file(const QByteArray& mark, const QList<QByteArray>& tagged,
 
 }  // namespace
 
-using MemoryImportTest = FormatsTest;
+using MemoryImportTest = FormatsDocumentTest;
 
 TEST_F(MemoryImportTest, EveryValueOfTheFileArrives) {
     const ImportOutcome out =
-        import_memory_file(fixture("county.mem"), program(), store(), list_tables());
+        import_memory_file(fixture("county.mem"), doc.program, doc.store, doc.lists);
     EXPECT_EQ(record(sys_key(1)),
               QString::fromUtf8("SIN,Conventional,0,StateId=0,County é,Off,01/01/2010 10:00:00,"
                                 "Conventional"));
@@ -35,7 +35,7 @@ TEST_F(MemoryImportTest, EveryValueOfTheFileArrives) {
     EXPECT_EQ(record(group_key(1, 0)),
               "GIN,C-Group,CGroupId=0,AgencyId=0,Fire; One,Off,0.000000,-00.000000,0.0");
     // The unused department keeps its number: Police is department 2.
-    EXPECT_FALSE(store().tv_data.contains(group_key(1, 1)));
+    EXPECT_FALSE(doc.store.tv_data.contains(group_key(1, 1)));
     EXPECT_EQ(record(group_key(1, 2)),
               "GIN,C-Group,CGroupId=0,AgencyId=0,Police,Off,0.000000,-00.000000,0.0");
     EXPECT_EQ(record(site_key(1, 1)),
@@ -50,9 +50,9 @@ TEST_F(MemoryImportTest, EveryValueOfTheFileArrives) {
     // The site frequency on line 2 comes before the system and its site.
     EXPECT_EQ(out.report.count(mem_reason::kNoSystem), 1);
     EXPECT_EQ(out.report.lines(), (std::vector<int>{2}));
-    EXPECT_TRUE(store().system_table.row(1).in_use);
-    EXPECT_EQ(list_tables().system_file(1), "");
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_TRUE(doc.store.system_table.row(1).in_use);
+    EXPECT_EQ(doc.lists.system_file(1), "");
+    EXPECT_EQ(doc.program.unsaved_changes, 1);
 }
 
 TEST_F(MemoryImportTest, OnlyTheFirstLineDecidesWhetherTheFileIsRead) {
@@ -64,11 +64,11 @@ TEST_F(MemoryImportTest, OnlyTheFirstLineDecidesWhetherTheFileIsRead) {
                  {"Zorm996 MEM V2.00", false}, {"", false}};
     for (const auto& c : cases) {
         prompts.clear();
-        store().tv_data.clear();
+        doc.store.tv_data.clear();
         import_memory_file(
-            file_with("m.dat", memory_file(c.mark, {"SYSDATA#,S,,,,,,,,,0"}, {}, {})), program(),
-            store(), list_tables());
-        EXPECT_EQ(store().tv_data.contains(sys_key(1)), c.accepted) << c.mark;
+            file_with("m.dat", memory_file(c.mark, {"SYSDATA#,S,,,,,,,,,0"}, {}, {})), doc.program,
+            doc.store, doc.lists);
+        EXPECT_EQ(doc.store.tv_data.contains(sys_key(1)), c.accepted) << c.mark;
         EXPECT_EQ(prompts.messages(),
                   c.accepted ? QStringList{}
                              : QStringList{"File not compatible, or saved in newer format"})
@@ -91,13 +91,13 @@ TEST_F(MemoryImportTest, TypeCodesPickTheRecord) {
                  {"11", "LTR", false, 8},
                  {"10", "", false, 0}};
     for (const auto& c : cases) {
-        store().tv_data.clear();
+        doc.store.tv_data.clear();
         const ImportOutcome out = import_memory_file(
             file_with("t.mem", memory_file("Zorm246 MEM V1.00",
                                            {QByteArray("SYSDATA#,S,,,,,,,,,") + c.code}, {}, {})),
-            program(), store(), list_tables());
+            doc.program, doc.store, doc.lists);
         EXPECT_EQ(csv_field(record(sys_key(1)), 1), c.type) << c.code;
-        EXPECT_EQ(store().tv_data.contains(band_plan_key(1, 1)), c.band_plan) << c.code;
+        EXPECT_EQ(doc.store.tv_data.contains(band_plan_key(1, 1)), c.band_plan) << c.code;
         if (*c.type) {
             EXPECT_EQ(csv_field(record(sys_key(1)), 4), "S") << c.code;
             EXPECT_EQ(record(sys_key(1)).split(u',').size(), c.fields) << c.code;
@@ -106,22 +106,22 @@ TEST_F(MemoryImportTest, TypeCodesPickTheRecord) {
         }
     }
     // The Motorola record carries its own five further fields and no list field.
-    store().tv_data.clear();
+    doc.store.tv_data.clear();
     import_memory_file(
         file_with("m.mem", memory_file("Zorm246 MEM V1.00", {"SYSDATA#,M,,,,,,,,,2"}, {}, {})),
-        program(), store(), list_tables());
+        doc.program, doc.store, doc.lists);
     EXPECT_EQ(record(sys_key(1)),
               "SIN,Motorola,0,StateId=0,M,Off,01/01/2010 10:00:00,Motorola,0,Off,Auto,0,Search");
 }
 
 TEST_F(MemoryImportTest, SiteFrequencyOfTheSecondSiteOfSystemSeven) {
-    for (int s = 1; s <= 6; ++s) store().tv_data.add("", sys_key(s), "SIN");
+    for (int s = 1; s <= 6; ++s) doc.store.tv_data.add("", sys_key(s), "SIN");
     const ImportOutcome out = import_memory_file(
         file_with("s.mem", memory_file("Zorm996 MEM V1.00",
                                        {"SITEFR#,08000000,1", "SYSDATA#,T,,,,,,,,,1", "SITESET#,A",
                                         "SITESET#,B", "SITEFR#,08511250,07", "SITEFR#,08520000,"},
                                        {}, {})),
-        program(), store(), list_tables());
+        doc.program, doc.store, doc.lists);
     EXPECT_EQ(record(site_freq_key(7, 2, 1)), "TFQ,0851.1250,7");
     EXPECT_EQ(record(site_freq_key(7, 2, 2)), "TFQ,0852.0000,0");
     // The site frequency before the system has nothing to go under.
@@ -134,7 +134,7 @@ TEST_F(MemoryImportTest, BankCountsPastTheEndAndTrunkFrequenciesAreReported) {
                   memory_file("Zorm996 MEM V1.00",
                               {"SYSDATA#,T,,,,,,,,,1", "GROUPDATA#,G,,,,1", "TRKFR#,851.0,,1"}, {5},
                               {"CHN,100,A,0", "CHN,200,B,0"})),
-        program(), store(), list_tables());
+        doc.program, doc.store, doc.lists);
     EXPECT_EQ(channel_lines(1, 0), (QStringList{"1,100,A,0", "2,200,B,0"}));
     EXPECT_EQ(out.report.count(mem_reason::kMissingBankLines), 1);
     EXPECT_EQ(out.report.count(mem_reason::kTrunkFrequency), 1);
@@ -142,11 +142,11 @@ TEST_F(MemoryImportTest, BankCountsPastTheEndAndTrunkFrequenciesAreReported) {
 }
 
 TEST_F(MemoryImportTest, FullStoreAndMissingFile) {
-    store().tv_data.add("", sys_key(1), "SIN");
-    import_memory_file(tmp_path("none.mem"), program(), store(), list_tables());
+    doc.store.tv_data.add("", sys_key(1), "SIN");
+    import_memory_file(tmp_path("none.mem"), doc.program, doc.store, doc.lists);
     EXPECT_TRUE(prompts.messages().isEmpty());
-    EXPECT_FALSE(store().system_table.row(2).in_use);
-    for (int s = 2; s <= program().max_systems; ++s) store().tv_data.add("", sys_key(s), "SIN");
-    EXPECT_EQ(import_memory_file(fixture("county.mem"), program(), store(), list_tables()).status,
+    EXPECT_FALSE(doc.store.system_table.row(2).in_use);
+    for (int s = 2; s <= doc.program.max_systems; ++s) doc.store.tv_data.add("", sys_key(s), "SIN");
+    EXPECT_EQ(import_memory_file(fixture("county.mem"), doc.program, doc.store, doc.lists).status,
               "out of storage space, reached system limit.");
 }

@@ -4,7 +4,7 @@
 #include "transfer/quoted_fields.h"
 #include "transfer_fixture.h"
 
-using SystemTextImportTest = FormatsTest;
+using SystemTextImportTest = FormatsDocumentTest;
 
 TEST(QuotedFields, SplitsAtCommasOutsideQuotedCells) {
     const struct {
@@ -27,13 +27,13 @@ TEST(QuotedFields, SplitsAtCommasOutsideQuotedCells) {
 
 TEST_F(SystemTextImportTest, ConventionalFileGivesItsRecordsAndChannelLines) {
     const ImportOutcome out =
-        import_system_text_file(fixture("conventional.qxf"), program(), store());
+        import_system_text_file(fixture("conventional.qxf"), doc.program, doc.store);
     EXPECT_TRUE(out.report.empty()) << out.report.message("x").toStdString();
     EXPECT_EQ(record(sys_key(1)),
               QString::fromUtf8("SIN,Conventional,0,StateId=0,County\t North é,Off,01/01/2010 "
                                 "10:00:00,Conventional,,,,,,Off,Off,0,Off,Off,400,Auto,8,,,0"));
-    EXPECT_TRUE(store().system_table.row(1).in_use);
-    EXPECT_EQ(store().system_table.row(1).type_code, 0);
+    EXPECT_TRUE(doc.store.system_table.row(1).in_use);
+    EXPECT_EQ(doc.store.system_table.row(1).type_code, 0);
     // Banks 0, 3 and 7 are the departments 0, 1 and 2, in file order.
     EXPECT_EQ(record(group_key(1, 0)),
               "GIN,C-Group,CGroupId=0,AgencyId=0,Fire\t Dispatch,Off,40.209600,-74.005900,15");
@@ -48,16 +48,17 @@ TEST_F(SystemTextImportTest, ConventionalFileGivesItsRecordsAndChannelLines) {
     EXPECT_EQ(channel_lines(1, 1), (QStringList{"1,460.1250,PD Main,Off,FM,P25,3A1,Fire Dispatch",
                                                 "2,460.2250,PD Tac,Off,AM,All,,Fire Dispatch"}));
     EXPECT_TRUE(channel_lines(1, 2).isEmpty());
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(doc.program.unsaved_changes, 1);
 }
 
 TEST_F(SystemTextImportTest, TrunkedFileGivesSitesPlansFrequenciesAndTalkgroups) {
-    const ImportOutcome out = import_system_text_file(fixture("trunked.qxf"), program(), store());
+    const ImportOutcome out =
+        import_system_text_file(fixture("trunked.qxf"), doc.program, doc.store);
     EXPECT_TRUE(out.report.empty()) << out.report.message("x").toStdString();
     EXPECT_EQ(record(sys_key(1)),
               "SIN,Motorola,0,StateId=0,Metro Trunk,Off,01/01/2010 10:00:00,Motorola,0,Off,Auto,0,"
               "Search,None,Off,0,0,Analog,0,0,400,Auto,8,0");
-    EXPECT_EQ(store().system_table.row(1).type_code, 1);
+    EXPECT_EQ(doc.store.system_table.row(1).type_code, 1);
     EXPECT_EQ(record(site_key(1, 1)),
               "SIF,Site,SiteId=0,TrunkId=0,North Site,Off,40.209600,-74.005900,25,AUTO,Standard,"
               "Wide,Circle,0");
@@ -78,7 +79,7 @@ TEST_F(SystemTextImportTest, TrunkedFileGivesSitesPlansFrequenciesAndTalkgroups)
     EXPECT_EQ(channel_lines(1, 0),
               (QStringList{"1,100,Disp A,0,,Fire Dispatch", "2,200,Disp\t B,1,,Fire Dispatch"}));
     EXPECT_EQ(channel_lines(1, 1), (QStringList{"1,300,Ops \"One\",0,,Fire Dispatch"}));
-    EXPECT_FALSE(store().tv_data.contains(trunk_key(1)));
+    EXPECT_FALSE(doc.store.tv_data.contains(trunk_key(1)));
 }
 
 TEST_F(SystemTextImportTest, SecondSystemContinuesTheNumbersAndEveryCallTakesNewSystems) {
@@ -88,17 +89,17 @@ TEST_F(SystemTextImportTest, SecondSystemContinuesTheNumbersAndEveryCallTakesNew
         "[SYSDATA],SIN,P25 One Freq Trunk,Two\r\n[SITETFQ],TFQ,,851.0,1\r\n"
         "[SITEDATA],SIF,,B\r\n[T-BANK],0,D2\r\n[T-CHAN],1,\"2\",\"y\",\"0\"\r\n";
     const QString path = file_with("two.qxf", body);
-    const ImportOutcome out = import_system_text_file(path, program(), store());
-    EXPECT_EQ(store().system_table.row(2).type_code, 6);
-    EXPECT_TRUE(store().tv_data.contains(site_key(2, 2)));
-    EXPECT_TRUE(store().tv_data.contains(group_key(2, 1)));
+    const ImportOutcome out = import_system_text_file(path, doc.program, doc.store);
+    EXPECT_EQ(doc.store.system_table.row(2).type_code, 6);
+    EXPECT_TRUE(doc.store.tv_data.contains(site_key(2, 2)));
+    EXPECT_TRUE(doc.store.tv_data.contains(group_key(2, 1)));
     EXPECT_EQ(channel_lines(2, 1), (QStringList{"1,2,y,0,,Fire Dispatch"}));
     // The site frequency before the second system's first site has no site to go under.
     EXPECT_EQ(out.report.count(qxf_reason::kNoSite), 1);
     EXPECT_EQ(out.report.lines(), (std::vector<int>{6}));
-    import_system_text_file(path, program(), store());
-    EXPECT_TRUE(store().tv_data.contains(sys_key(3)));
-    EXPECT_TRUE(store().tv_data.contains(sys_key(4)));
+    import_system_text_file(path, doc.program, doc.store);
+    EXPECT_TRUE(doc.store.tv_data.contains(sys_key(3)));
+    EXPECT_TRUE(doc.store.tv_data.contains(sys_key(4)));
 }
 
 TEST_F(SystemTextImportTest, StoreTypesReadByExactNameAndUnknownTypesAreSkippedWithTheirLines) {
@@ -113,9 +114,9 @@ TEST_F(SystemTextImportTest, StoreTypesReadByExactNameAndUnknownTypesAreSkippedW
     for (const auto& t : types) {
         ++s;
         import_system_text_file(
-            file_with("t.qxf", QByteArray("[SYSDATA],SIN,") + t.type + ",Name\r\n"), program(),
-            store());
-        EXPECT_EQ(store().system_table.row(s).type_code, t.code) << t.type;
+            file_with("t.qxf", QByteArray("[SYSDATA],SIN,") + t.type + ",Name\r\n"), doc.program,
+            doc.store);
+        EXPECT_EQ(doc.store.system_table.row(s).type_code, t.code) << t.type;
         EXPECT_EQ(csv_field(record(sys_key(s)), 1), t.type);
         EXPECT_EQ(csv_field(record(sys_key(s)), 23), "0");
     }
@@ -123,27 +124,27 @@ TEST_F(SystemTextImportTest, StoreTypesReadByExactNameAndUnknownTypesAreSkippedW
         file_with("u.qxf",
                   "[SYSDATA],SIN,Unknown,Name\r\n[SITEDATA],SIF,,A\r\n[C-BANK],0,D\r\n"
                   "[C-CHAN],1,\"1.0\"\r\n"),
-        program(), store());
-    EXPECT_FALSE(store().tv_data.contains(sys_key(s + 1)));
-    EXPECT_FALSE(store().system_table.row(s + 1).in_use);
+        doc.program, doc.store);
+    EXPECT_FALSE(doc.store.tv_data.contains(sys_key(s + 1)));
+    EXPECT_FALSE(doc.store.system_table.row(s + 1).in_use);
     EXPECT_EQ(out.report.count(qxf_reason::kUnknownType), 1);
     EXPECT_EQ(out.report.count(qxf_reason::kSkippedSystem), 3);
 }
 
 TEST_F(SystemTextImportTest, MissingFileSaysSoAndKeepsTheUnsavedMark) {
-    program().unsaved_changes = 1;
+    doc.program.unsaved_changes = 1;
     const QString path = tmp_path("none.qxf");
-    const ImportOutcome out = import_system_text_file(path, program(), store());
+    const ImportOutcome out = import_system_text_file(path, doc.program, doc.store);
     EXPECT_EQ(prompts.messages(),
               (QStringList{QStringLiteral("File error: check if file exists:    ") + path}));
     EXPECT_EQ(out.nodes_added, 0);
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(doc.program.unsaved_changes, 1);
 }
 
 TEST_F(SystemTextImportTest, FullStoreStopsWithTheStatusText) {
-    for (int s = 1; s <= program().max_systems; ++s) store().tv_data.add("", sys_key(s), "SIN");
+    for (int s = 1; s <= doc.program.max_systems; ++s) doc.store.tv_data.add("", sys_key(s), "SIN");
     const ImportOutcome out =
-        import_system_text_file(fixture("conventional.qxf"), program(), store());
+        import_system_text_file(fixture("conventional.qxf"), doc.program, doc.store);
     EXPECT_EQ(out.status, "out of storage space, reached system limit.");
     EXPECT_EQ(out.nodes_added, 0);
 }
@@ -153,8 +154,9 @@ TEST_F(SystemTextImportTest, RangesAndLinesWithoutParentsAreReportedAndSkipped) 
         "[C-CHAN],1,\"1.0\"\r\n[SYSDATA],SIN,Conventional,C\r\n[C-CHAN],1,\"2.0\"\r\n";
     for (int g = 0; g <= 400; ++g) body += "[C-BANK]," + QByteArray::number(g) + ",D\r\n";
     body += "[C-CHAN],1,\"3.0\"\r\n";
-    const ImportOutcome out = import_system_text_file(file_with("r.qxf", body), program(), store());
-    EXPECT_TRUE(store().tv_data.contains(group_key(1, 399)));
+    const ImportOutcome out =
+        import_system_text_file(file_with("r.qxf", body), doc.program, doc.store);
+    EXPECT_TRUE(doc.store.tv_data.contains(group_key(1, 399)));
     EXPECT_EQ(out.report.count(qxf_reason::kBeforeSystem), 1);
     EXPECT_EQ(out.report.count(qxf_reason::kNoDepartment), 2);
     EXPECT_EQ(out.report.count(qxf_reason::kPastRange), 1);
@@ -162,8 +164,8 @@ TEST_F(SystemTextImportTest, RangesAndLinesWithoutParentsAreReportedAndSkipped) 
 }
 
 TEST_F(SystemTextImportTest, DepartmentFilesStartEmpty) {
-    write_bytes(group_file_path(1, 0, program().temp_folder), "1,999.0000,Stale\r\n");
-    import_system_text_file(fixture("conventional.qxf"), program(), store());
+    write_bytes(group_file_path(1, 0, doc.program.temp_folder), "1,999.0000,Stale\r\n");
+    import_system_text_file(fixture("conventional.qxf"), doc.program, doc.store);
     EXPECT_EQ(channel_lines(1, 0).size(), 3);
     EXPECT_EQ(channel_lines(1, 0).first(), "1,154.4300,Fire Disp,Off,FM,CTCSS,100.0,Fire Dispatch");
 }
@@ -179,7 +181,8 @@ TEST_F(SystemTextImportTest, TheProducersOwnCellsAreReadOnlyInThisProgramsFiles)
                             "\r\n[SYSDATA],SIN,Motorola,M\r\n[SITEDATA],SIF,,S\r\n"
                             "[SITETFQ],TFQ,,851.0125,7,3,RAN=2\r\n[T-BANK],0,T\r\n[T-CHAN],1" +
                             talkgroup_cells + "\r\n";
-    import_system_text_file(file_with("other.qxf", "[Zorm],ZormXT\r\n" + body), program(), store());
+    import_system_text_file(file_with("other.qxf", "[Zorm],ZormXT\r\n" + body), doc.program,
+                            doc.store);
     EXPECT_EQ(channel_lines(1, 0), QStringList{"1,c1,c2,Off,c3,P25,c17,Fire Dispatch"});
     // The second system's department continues the first one's numbers.
     EXPECT_EQ(channel_lines(2, 1), QStringList{"1,t1,t2,t3,,Fire Dispatch"});
@@ -187,8 +190,8 @@ TEST_F(SystemTextImportTest, TheProducersOwnCellsAreReadOnlyInThisProgramsFiles)
 
     // The record's columns in the editor's order: the squelch mode from res4, the code from
     // submode, the service type from res1 (res10 for talkgroups), the alert tone from res9.
-    import_system_text_file(file_with("own.qxf", "[Zorm],Zorm536PRO\r\n" + body), program(),
-                            store());
+    import_system_text_file(file_with("own.qxf", "[Zorm],Zorm536PRO\r\n" + body), doc.program,
+                            doc.store);
     EXPECT_EQ(channel_lines(3, 0),
               QStringList{"1,c1,c2,c8,c3,c18,c5,c15,c6,c7,c20,c23,c24,c21,c22,c19,c10"});
     EXPECT_EQ(channel_lines(4, 1),

@@ -16,16 +16,16 @@ namespace {
 // department's channel file.
 struct Departments {
     std::map<int, std::unique_ptr<FlexGrid>> grids;
-    SystemTextSource source(int system) {
+    SystemTextSource source(int system, const Program& p, const StoreState& st) {
         SystemTextSource s;
-        s.sys_record = get_record(sys_key(system), store().tv_data);
-        s.trn_record = get_record(trunk_key(system), store().tv_data);
-        s.qgl_record = get_record(qgl_key(system), store().tv_data);
-        for (int g = 0; g <= program().max_groups; ++g) {
-            if (!store().tv_data.contains(group_key(system, g))) continue;
+        s.sys_record = get_record(sys_key(system), st.tv_data);
+        s.trn_record = get_record(trunk_key(system), st.tv_data);
+        s.qgl_record = get_record(qgl_key(system), st.tv_data);
+        for (int g = 0; g <= p.max_groups; ++g) {
+            if (!st.tv_data.contains(group_key(system, g))) continue;
             auto& grid = grids[g];
             grid = std::make_unique<FlexGrid>();
-            tmpfile_to_grid(system, g, *grid, program().temp_folder);
+            tmpfile_to_grid(system, g, *grid, p.temp_folder);
             s.departments[g] = grid.get();
         }
         return s;
@@ -33,9 +33,9 @@ struct Departments {
 };
 
 // Every record of a system's subtree, the system's own number taken out of the keys.
-QStringList subtree(int system) {
+QStringList subtree(int system, const StoreState& st) {
     QStringList out;
-    const TreeNode* root = store().tv_data.find(sys_key(system));
+    const TreeNode* root = st.tv_data.find(sys_key(system));
     std::function<void(const TreeNode*)> walk = [&](const TreeNode* n) {
         QString key = n->key;
         key.replace(key.startsWith(QStringLiteral("GRP-")) ? 8 : 4, 3, QStringLiteral("s"));
@@ -60,24 +60,34 @@ QStringList padded(QStringList lines) {
 
 }  // namespace
 
-using SystemTextWriterTest = FormatsTest;
+class SystemTextWriterTest : public FormatsDocumentTest {
+  protected:
+    // Gives the test's document a fresh program, store and tables, as when the program starts.
+    void renew_document() {
+        own_program = Program();
+        // The store's trees are not copied: a fresh store is made in the old one's place.
+        std::destroy_at(&own_store);
+        std::construct_at(&own_store);
+        own_lists = ListTables();
+        own_files = ListFileState();
+    }
+};
 
 TEST_F(SystemTextWriterTest, WrittenFilesReadBackToTheSameRecordsAndLines) {
     for (const char* name : {"conventional.qxf", "trunked.qxf"}) {
-        reset_program();
-        load_grid_headers();
-        store().tv_data.clear();
+        renew_document();
         use_session_folder();
-        program().options[Option::DefaultServiceType] = QStringLiteral("Fire Dispatch");
-        import_system_text_file(fixture(name), program(), store());
+        doc.program.options[Option::DefaultServiceType] = QStringLiteral("Fire Dispatch");
+        import_system_text_file(fixture(name), doc.program, doc.store);
         Departments d;
         const QString out = tmp_path(QStringLiteral("out/") + name);
         QDir().mkpath(tmp_path("out"));
-        ASSERT_TRUE(save_qxf_file(out, 1, d.source(1), program(), store())) << name;
-        const ImportOutcome again = import_system_text_file(out, program(), store());
+        const SystemTextSource source = d.source(1, doc.program, doc.store);
+        ASSERT_TRUE(save_qxf_file(out, 1, source, doc.program, doc.store)) << name;
+        const ImportOutcome again = import_system_text_file(out, doc.program, doc.store);
         EXPECT_TRUE(again.report.empty()) << again.report.message(out).toStdString();
         EXPECT_EQ(record(sys_key(2)).section(u',', 1), record(sys_key(1)).section(u',', 1));
-        EXPECT_EQ(subtree(2), subtree(1)) << name;
+        EXPECT_EQ(subtree(2, doc.store), subtree(1, doc.store)) << name;
         // The copy's lines carry every field of the department's kind, empty where the file
         // read first had none.
         for (int g = 0; g < 3; ++g)
@@ -86,10 +96,10 @@ TEST_F(SystemTextWriterTest, WrittenFilesReadBackToTheSameRecordsAndLines) {
 }
 
 TEST_F(SystemTextWriterTest, SmallSystemGivesTheseBytes) {
-    NodeTree& t = store().tv_data;
+    NodeTree& t = doc.store.tv_data;
     t.add("", sys_key(1),
           "SIN,Motorola,0,StateId=0,Metro,Off,01/01/2010 10:00:00,Motorola,0,Off,Auto,0,Search");
-    store().system_table.edit(1)->type_code = 1;
+    doc.store.system_table.edit(1)->type_code = 1;
     t.add(sys_key(1), trunk_key(1), "TRN,0,1");
     t.add(sys_key(1), site_key(1, 1),
           "SIF,Site,SiteId=0,TrunkId=0,North,Off,40.209600,-74.005900,25,AUTO");
@@ -109,7 +119,7 @@ TEST_F(SystemTextWriterTest, SmallSystemGivesTheseBytes) {
     SystemTextSource source{get_record(sys_key(1), t), get_record(trunk_key(1), t), {}, {}};
     source.departments[25] = &grid;
     const QString path = tmp_path("small.qxf");
-    ASSERT_TRUE(save_qxf_file(path, 1, source, program(), store()));
+    ASSERT_TRUE(save_qxf_file(path, 1, source, doc.program, doc.store));
     const QByteArray empties = QByteArray(",\"\"").repeated(15);
     EXPECT_EQ(read_bytes(path),
               "QX,1.00,Zorm536PRO\r\n[MDL],x2a\r\n[Zorm],Zorm536PRO\r\n[NUMBANKS],20\r\n"
@@ -122,14 +132,14 @@ TEST_F(SystemTextWriterTest, SmallSystemGivesTheseBytes) {
 }
 
 TEST_F(SystemTextWriterTest, UnwritableTargetKeepsTheOldFile) {
-    store().tv_data.add("", sys_key(1), "SIN,Conventional,0,StateId=0,C");
-    store().system_table.edit(1)->type_code = 0;
+    doc.store.tv_data.add("", sys_key(1), "SIN,Conventional,0,StateId=0,C");
+    doc.store.system_table.edit(1)->type_code = 0;
     const QString path = tmp_path("old.qxf");
     write_bytes(path, "old");
     {
         const FileSizeLimit limit(10);
-        EXPECT_FALSE(save_qxf_file(path, 1, {get_record(sys_key(1), store().tv_data), {}, {}, {}},
-                                   program(), store()));
+        EXPECT_FALSE(save_qxf_file(path, 1, {get_record(sys_key(1), doc.store.tv_data), {}, {}, {}},
+                                   doc.program, doc.store));
     }
     EXPECT_EQ(read_bytes(path), "old");
 }
