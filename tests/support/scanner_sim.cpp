@@ -149,6 +149,16 @@ QByteArray bcd_scanning() {
     return reply_of("0000100", lines, kBcdStatusValues);
 }
 
+QByteArray bcd_holding() {
+    QList<ScreenLine> lines;
+    for (const QByteArray& text :
+         {QByteArray("  \xA6 HOLD  ATT"), QByteArray("Scan Mode"), QByteArray("Wakulla County"),
+          QByteArray("Fire, EMS Dispatch"), QByteArray("Station 3, Crawfordville \x06\x07"),
+          QByteArray("Fire Dispatch\x91\x92"), blanks(20) + "Favorites 2"})
+        lines << ScreenLine{text.leftJustified(36, ' '), ""};
+    return reply_of("0000100", lines, "1,1,0,0,,,3,BLUE,3");
+}
+
 void set_default_replies(ScannerSim& sim) {
     const bool bcd = sim.model() == ScannerSim::Model::BCD536HP;
     sim.set_reply("MDL", QByteArray("MDL,") + scanner_sim_model_name(sim.model()) + "\r");
@@ -197,6 +207,8 @@ QByteArray sim_status_reply(SimScreen screen) {
             return sds_conventional();
         case SimScreen::BcdScanning:
             return bcd_scanning();
+        case SimScreen::BcdHolding:
+            return bcd_holding();
     }
     return {};
 }

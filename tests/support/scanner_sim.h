@@ -99,6 +99,9 @@ enum class SimScreen {
     // BCD536HP: "0000100", seven lines of 36 characters each with an empty attribute field, a
     // comma in the system name.
     BcdScanning,
+    // BCD536HP holding on a channel: the same form, commas in the department and channel, a
+    // marquee at the channel's end, the backlight blue.
+    BcdHolding,
 };
 QByteArray sim_status_reply(SimScreen screen);
 // The screen a model shows when the simulator starts: SdsScanning (SDS200), SdsConventional

@@ -147,6 +147,24 @@ TEST(BcdDisplay, ARealScreenWithACommaInAName) {
     EXPECT_EQ(d.display_fields[23], "OFF");
     EXPECT_TRUE(d.panels.display && d.panels.frequency_rows);
 
+    // Holding on a channel: commas in the department and the channel, a marquee at the
+    // channel's end, another backlight. With no hit in the last GLG the third name stays
+    // "Scanning"; the lines themselves are shown whole.
+    ASSERT_EQ(decode_bcd_display(sim_status_reply(SimScreen::BcdHolding), flags, d, in).end,
+              BcdDecodeEnd::Complete);
+    const std::array<QByteArray, 3> held = {line("Wakulla County").left(34),
+                                            line("Fire, EMS Dispatch").left(34), "Scanning"};
+    EXPECT_EQ(d.name_labels, held);
+    EXPECT_EQ(d.mini_view_lines, held);
+    EXPECT_EQ(d.dislabel_text[3], line("Fire, EMS Dispatch"));
+    // The marquee's two glyphs are drawn as the three dots they stand for.
+    EXPECT_EQ(d.dislabel_text[4], "Station 3, Crawfordville ..." + QByteArray(9, ' '));
+    EXPECT_EQ(d.lbl_fav, "Favorites 2     ");
+    EXPECT_EQ(d.display_fields[16], "1");
+    EXPECT_EQ(d.display_fields[23], "BLUE");
+
+    ASSERT_EQ(decode_bcd_display(sim_status_reply(SimScreen::BcdScanning), flags, d, in).end,
+              BcdDecodeEnd::Complete);
     const BcdDisplay before = d;
     QByteArray cut = sim_status_reply(SimScreen::BcdScanning);
     cut.chop(10);

@@ -99,10 +99,11 @@ TEST(StatusReading, TheSimulatorsScreens) {
         {SimScreen::SdsConventional, 14, "Panama City, FL - ATC", "2", "OFF"},
         {SimScreen::BcdScanning, 7, "Leon County, FL Public Safety" + QByteArray(7, ' '), "5",
          "OFF"},
+        {SimScreen::BcdHolding, 7, "Fire, EMS Dispatch" + QByteArray(18, ' '), "3", "BLUE"},
     };
     for (const Case& c : cases) {
         const QByteArray reply = sim_status_reply(c.screen);
-        const bool bcd = c.screen == SimScreen::BcdScanning;
+        const bool bcd = c.screen == SimScreen::BcdScanning || c.screen == SimScreen::BcdHolding;
         for (const int width : {0, 24, 30}) {
             const std::optional<StatusReading> r =
                 read_status_reply(reply, bcd ? bcd_line_widths() : sds_line_widths(width));
