@@ -13,6 +13,7 @@
 #include "listfiles/list_document.h"
 #include "listfiles/list_file_sink.h"
 #include "store/node_keys.h"
+#include "store/store_fixture.h"
 #include "support/document_test.h"
 
 // Records of each modelled kind with every token, as the file holds them.
@@ -56,30 +57,11 @@ class RecordingSink : public ListFileSink {
     std::function<void()> on_yield;
 };
 
-class ListFileTest : public DocumentTest {
+class ListFileTest : public StoreDocumentTest {
   protected:
     void SetUp() override {
-        DocumentTest::SetUp();
-        use_session_folder();
+        StoreDocumentTest::SetUp();
         set_up_list_files();
-    }
-
-    NodeTree& tv() { return doc.store.tv_data; }
-    QString temp_file(const QString& name) const { return tmp_path("temp/" + name); }
-
-    // A system and a department in the document's store, as the store's tests add them.
-    void add_system(int s, const QString& type = "Conventional", int list = 0,
-                    const QString& name = QString()) {
-        const QString n = name.isEmpty() ? QStringLiteral("Sys%1").arg(s) : name;
-        tv().add(QString(), sys_key(s),
-                 QStringLiteral("SIN,%1,,,%2,0,,,,,,,,Off,,,,,,,,,,%3")
-                     .arg(type, n)
-                     .arg(list, 3, 10, QChar('0')));
-    }
-    void add_group(int s, int g, const QString& name = QString()) {
-        const QString n = name.isEmpty() ? QStringLiteral("Dept%1").arg(g) : name;
-        tv().add(sys_key(s), group_key(s, g),
-                 QStringLiteral("GIN,C-Group,CGroupId=0,AgencyId=0,%1,Off,,,,,Off,").arg(n));
     }
 
     // A fixture of tests/data/listfiles copied into the test's folder.
