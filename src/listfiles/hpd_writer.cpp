@@ -122,6 +122,13 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
         result.error = list.failed_path;
         return result;
     }
+    // Written, these channels would lose their code or scan under one they never had.
+    if (!list.squelch_without_form.isEmpty())
+        return refused(QStringLiteral("These channels have a squelch code the list file has no "
+                                      "form for under their squelch mode. Choose a mode that "
+                                      "takes each code, or another code; the file was not "
+                                      "saved.\r") +
+                       list.squelch_without_form.join(u'\r'));
 
     // Held from the comparison with what was read until the new files are in place: another
     // instance saving this file meanwhile waits here, then finds this one's file and asks.

@@ -37,9 +37,14 @@ QString flag_text(const std::optional<bool>& flag) {
     return flag ? flag_text(*flag) : QString();
 }
 
+// This program writes "1" and "0"; a companion edited by hand or by another tool may say
+// "On", "Off", "True" or " 1", and means the flag just as well.
 std::optional<bool> flag_of(const QString& text) {
-    if (text == QLatin1String("1")) return true;
-    if (text == QLatin1String("0")) return false;
+    const QString t = text.trimmed();
+    for (const char* yes : {"1", "-1", "On", "True", "Yes"})
+        if (t.compare(QLatin1String(yes), Qt::CaseInsensitive) == 0) return true;
+    for (const char* no : {"0", "Off", "False", "No"})
+        if (t.compare(QLatin1String(no), Qt::CaseInsensitive) == 0) return false;
     return std::nullopt;
 }
 

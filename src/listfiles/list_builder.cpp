@@ -6,9 +6,11 @@
 #include <QMap>
 #include <QSet>
 #include <algorithm>
+#include <optional>
 
 #include "core/csv_fields.h"
 #include "core/program.h"
+#include "core/text_shaping.h"
 #include "listfiles/kept_records.h"
 #include "listfiles/list_file_sink.h"
 #include "listfiles/record_codec.h"
@@ -66,6 +68,7 @@ class SystemWriter {
     // The department whose channels could not be read, "" when every one was.
     const QString& failed_department() const { return failed_department_; }
     const QString& failed_path() const { return failed_path_; }
+    const QStringList& squelch_without_form() const { return squelch_without_form_; }
 
   private:
     // The record's line (with its kept tail), then the records kept after it.
@@ -98,6 +101,15 @@ class SystemWriter {
         out_ += "\r\n";
     }
     void write_group(const TreeNode* group, bool conventional);
+    void report_squelch(const TreeNode* group, const QString& line, const Squelch& squelch) {
+        const QString channel = trim_blanks(
+            csv_field(line, channel_field::kFrequency) + u' ' +
+            csv_field(line, channel_field::kAlphaTag).replace(QChar(kValueComma), u','));
+        squelch_without_form_ << QStringLiteral("%1 / %2 / %3: SQ Mode \"%4\", SQ Code \"%5\"")
+                                     .arg(csv_field(sys_->text, system_field::kName),
+                                          csv_field(group->text, group_field::kName), channel,
+                                          squelch.mode, squelch.code);
+    }
     const TreeNode* child(const QString& key) const {
         const TreeNode* n = tree_.find(key);
         return n && n->parent == sys_ ? n : nullptr;
@@ -111,6 +123,7 @@ class SystemWriter {
     QHash<QString, QList<KeptRecord>> kept_;
     QString failed_department_;
     QString failed_path_;
+    QStringList squelch_without_form_;
 };
 
 // A department without a channel file has no channels; a file that is there but cannot be
@@ -189,12 +202,15 @@ void SystemWriter::write_group(const TreeNode* group, bool conventional) {
     int count = 0;
     while (lines.next(text)) {
         const QString anchor = anchors.value(++count);
+        std::optional<Squelch> no_form;
         // An unused row, or one whose value writes as nothing (a talkgroup without a digit),
         // which would read back as an unused row, writes no record.
         if (append_channel_record(out_, text, conventional,
                                   anchor.isEmpty() ? QStringList() : kept_tail(anchor),
-                                  default_service_))
+                                  default_service_, &no_form)) {
             out_ += "\r\n";
+            if (no_form) report_squelch(group, decode_ansi(text), *no_form);
+        }
         if (!anchor.isEmpty()) emit_kept(anchor);
     }
     // Records kept after lines that are gone follow the last line.
@@ -233,6 +249,7 @@ ListBytes build_list_bytes(const NodeTree& tree, const ListChoice& choice,
             result.failed_path = writer.failed_path();
             return result;
         }
+        result.squelch_without_form << writer.squelch_without_form();
         ++result.systems;
         pace.step();
     }

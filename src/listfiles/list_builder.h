@@ -28,6 +28,10 @@ struct ListBytes {
     // folder) that failed; the bytes are then empty.
     QString failed_department;
     QString failed_path;
+    // Each channel whose squelch code the file has no form for, as the user is told of it
+    // ("System / Department / 151.500000 Name: SQ Mode "dPMR", SQ Code "7""); the bytes hold
+    // such a channel without its code, so a save with any refuses.
+    QStringList squelch_without_form;
     bool ok() const { return failed_department.isEmpty(); }
 };
 

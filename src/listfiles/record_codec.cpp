@@ -472,7 +472,8 @@ QStringList append_channel_line(QByteArray& out, QByteArrayView record, bool tal
 }
 
 bool append_channel_record(QByteArray& out, QByteArrayView line, bool conventional,
-                           const QStringList& tail, const QString& default_service) {
+                           const QStringList& tail, const QString& default_service,
+                           std::optional<Squelch>* no_form) {
     Views f{};
     split_views(line, ',', f, std::size_t(conventional ? int(ch::kCount) : int(tg::kCount)));
     // Field 1 holds the frequency of a channel line and the talkgroup of a talkgroup line.
@@ -494,10 +495,12 @@ bool append_channel_record(QByteArray& out, QByteArrayView line, bool convention
     }
     static_assert(int(ch::kAlphaTag) == int(tg::kAlphaTag));
     t[list_token::kName].set(written_name(decode_ansi(f[ch::kAlphaTag]), QString()));
-    if (conventional)
-        t[list_token::kAudioOption].set(
-            write_audio_option({decode_ansi(f[ch::kSqMode]), decode_ansi(f[ch::kSqCode])}));
-    else
+    if (conventional) {
+        const Squelch squelch{decode_ansi(f[ch::kSqMode]), decode_ansi(f[ch::kSqCode])};
+        const std::optional<QString> form = audio_option_form(squelch);
+        if (!form && no_form) *no_form = squelch;
+        t[list_token::kAudioOption].set(form.value_or(QString()));
+    } else
         t[list_token::kTalkgroupId].set(clean_tgid(decode_ansi(f[tg::kTalkgroup])));
     const Piece& id = t[list_token::kTalkgroupId];
     if (id.is_text ? id.text.isEmpty() : id.bytes.isEmpty()) return false;

@@ -11,8 +11,10 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <span>
 
+#include "listfiles/squelch_codes.h"
 #include "listfiles/value_maps.h"
 
 // A file line as tokens in the program's comma form: split at TAB, every "," held as TAB.
@@ -126,6 +128,8 @@ QStringList append_channel_line(QByteArray& out, QByteArrayView record, bool tal
 // bytes as encode_conv_channel or encode_talkgroup plus tail, joined by join_list_line and
 // encoded. default_service is what default_service_number() gives. False, with nothing
 // appended, for a row that writes as no record: no frequency or talkgroup, or one that writes
-// as nothing.
+// as nothing. A channel whose squelch code the file has no form for (audio_option_form) is
+// appended with an empty audio option and its squelch is given in no_form, when that is given.
 bool append_channel_record(QByteArray& out, QByteArrayView line, bool conventional,
-                           const QStringList& tail, const QString& default_service);
+                           const QStringList& tail, const QString& default_service,
+                           std::optional<Squelch>* no_form = nullptr);

@@ -27,7 +27,7 @@ const Form* form_of(const QString& mode) {
 }
 
 QString written(const Form* form, const QString& code) {
-    return form ? QString::fromLatin1(form->prefix) + code : QString();
+    return QString::fromLatin1(form->prefix) + code;
 }
 
 }  // namespace
@@ -46,35 +46,55 @@ Squelch read_audio_option(const QString& v) {
     return {QString(), v};
 }
 
-QString write_audio_option(const Squelch& s) {
-    if (s.mode.isEmpty()) return s.code;
+std::optional<QString> audio_option_form(const Squelch& s) {
     if (s.code.isEmpty()) return QString();
     const QString mode = squelch_mode_spelling(s.mode);
     if (s.code == kSearch) {
-        if (mode == QStringLiteral("CTCSS") || mode == QStringLiteral("DCS"))
+        // A row without a mode is offered the tone list's search.
+        if (mode.isEmpty() || mode == u"CTCSS" || mode == u"DCS")
             return QStringLiteral("TONE=Srch");
-        if (mode == QStringLiteral("P25")) return QStringLiteral("NAC=Srch");
-        return QString();
+        if (mode == u"P25") return QStringLiteral("NAC=Srch");
+        // Searching every code is what "All" does anyway, and a colour-code search is a channel
+        // without a colour code.
+        if (mode == u"All" || mode == u"DMR") return QString();
+        return std::nullopt;
     }
     // "dPMR" takes its codes but the file has no form for them.
-    if (squelch_mode_takes(mode, s.code)) return written(form_of(mode), s.code);
-    // A code its mode does not take (the mode was changed after the code was set, or a fill
-    // ran on into codes of another kind) keeps its meaning only in the form of its own kind:
-    // in the mode's form no scanner would read it.
-    return written(form_of(squelch_mode_of_code(s.code)), s.code);
+    if (squelch_mode_takes(mode, s.code)) {
+        if (const Form* own = form_of(mode)) return written(own, s.code);
+        return std::nullopt;
+    }
+    // A code its mode does not take (the mode was changed after the code was set, a fill ran
+    // on into codes of another kind, a code came without a mode) keeps its meaning only in
+    // the form of its own kind: in the mode's form no scanner would read it.
+    if (const Form* kind = form_of(squelch_mode_of_code(s.code))) return written(kind, s.code);
+    // What the reader kept raw goes back as it came; a bare number could be of any kind.
+    if (mode.isEmpty() && !is_plain_digits(s.code)) return s.code;
+    return std::nullopt;
 }
 
+QString write_audio_option(const Squelch& s) {
+    return audio_option_form(s).value_or(QString());
+}
+
+// An NXDN system's site frequency shows only its RAN, a DMR system's only its colour code:
+// the field is read into the column shown, and a value of the other column (the system's
+// type was changed since) is not written, so the file holds nothing the grid does not show.
+// A system of another type shows neither; its field is kept as read.
 ColourRan read_colour_ran(const QString& v, const QString& system_type) {
+    if (is_nxdn_type(system_type)) return {QString(), v};
+    if (is_dmr_type(system_type)) return {v, QString()};
     if (v.startsWith(QStringLiteral("RAN=")) || v.startsWith(QStringLiteral("Area=")))
         return {QString(), v};
-    if (v == QStringLiteral("Srch") && is_nxdn_type(system_type)) return {QString(), v};
     return {v, QString()};
 }
 
 QString write_colour_ran(const ColourRan& value, const QString& system_type) {
     QString v;
     if (is_nxdn_type(system_type))
-        v = value.ran.isEmpty() ? value.colour_code : value.ran;
+        v = value.ran;
+    else if (is_dmr_type(system_type))
+        v = value.colour_code;
     else
         v = value.colour_code.isEmpty() ? value.ran : value.colour_code;
     if (v == QStringLiteral("RAN=") || v == QStringLiteral("Area=")) return QStringLiteral("Srch");

@@ -44,3 +44,8 @@ bool is_nxdn_type(const QString& type_field) {
     return type_field == QStringLiteral("Nxdn") ||
            type_field == QStringLiteral("Nxdn One Frequency");
 }
+
+bool is_dmr_type(const QString& type_field) {
+    return type_field == QStringLiteral("MotoTRBO") ||
+           type_field == QStringLiteral("DMR One Frequency");
+}

@@ -27,5 +27,6 @@ QString write_system_type(const QString& type_field, const QString& family_field
 
 // A conventional system writes "Conventional" records and "C-Group" departments.
 bool is_conventional_type(const QString& type_field);
-// The NXDN types keep a site frequency's "Srch" in the RAN column.
+// The NXDN types show a site frequency's RAN column, the DMR types its colour-code column.
 bool is_nxdn_type(const QString& type_field);
+bool is_dmr_type(const QString& type_field);

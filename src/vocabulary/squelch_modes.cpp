@@ -16,9 +16,11 @@ bool is_search_code(const QString& code) {
     return code == u"Search";
 }
 
-// Plain digits whose value lies from lo to hi.
+// Plain digits whose value lies from lo to hi, spelt as the code lists spell a number: no
+// leading zero, so "023" stays the DCS code it looks like.
 bool digits_within(const QString& code, int lo, int hi) {
     if (!is_plain_digits(code) || code.size() > 5) return false;
+    if (code.size() > 1 && code.front() == u'0') return false;
     const int v = code.toInt();
     return v >= lo && v <= hi;
 }
@@ -32,6 +34,15 @@ bool is_table_dcs_code(const QString& code) {
         return v;
     }();
     return is_plain_digits(code) && code.size() <= 5 && values.contains(code.toInt());
+}
+
+// Three octal digits are a DCS code as the scanner spells one, also one outside the code table
+// (a card's database holds "D015" and "D017").
+bool is_octal_dcs_code(const QString& code) {
+    if (code.size() != 3) return false;
+    for (QChar c : code)
+        if (c < u'0' || c > u'7') return false;
+    return true;
 }
 
 bool is_nac_code(const QString& code) {
@@ -72,7 +83,8 @@ QString squelch_mode_spelling(const QString& mode) {
 
 bool squelch_mode_takes(const QString& mode, const QString& code) {
     if (mode == u"CTCSS") return is_search_code(code) || is_table_tone(code);
-    if (mode == u"DCS") return is_search_code(code) || is_table_dcs_code(code);
+    if (mode == u"DCS")
+        return is_search_code(code) || is_table_dcs_code(code) || is_octal_dcs_code(code);
     if (mode == u"P25") return is_search_code(code) || is_nac_code(code);
     if (mode == u"DMR") return is_search_code(code) || digits_within(code, 0, 15);
     if (mode == u"RAN") return digits_within(code, 0, 63);
@@ -82,10 +94,12 @@ bool squelch_mode_takes(const QString& mode, const QString& code) {
 }
 
 QString squelch_mode_of_code(const QString& code) {
-    if (is_search_code(code)) return {};
-    for (const char* kind : {"CTCSS", "DCS", "P25"}) {
-        const QString mode = QString::fromLatin1(kind);
-        if (squelch_mode_takes(mode, code)) return mode;
-    }
-    return {};
+    if (is_table_tone(code)) return QStringLiteral("CTCSS");
+    if (is_octal_dcs_code(code)) return QStringLiteral("DCS");
+    // A short number is a NAC as much as a colour code, a RAN, an area or a dPMR code: only a
+    // NAC that none of those takes is a NAC by itself.
+    if (!is_nac_code(code)) return {};
+    for (const char* number_kind : {"DMR", "RAN", "IDAS", "dPMR"})
+        if (squelch_mode_takes(QString::fromLatin1(number_kind), code)) return {};
+    return QStringLiteral("P25");
 }

@@ -19,12 +19,15 @@ int squelch_mode_index(const QString& text);
 QString squelch_mode_spelling(const QString& mode);
 
 // True when a row of squelch mode `mode` (spelled as the list spells it) holds code: "CTCSS" a
-// tone of the tone table, "DCS" a code of the code table in digits, "P25" hexadecimal digits
-// up to FFF, each of them "Search" too; "DMR" "Search" or 0 to 15, "RAN" 0 to 63, "IDAS" 0 or
-// 1, "dPMR" 1 to 255. "All", "" and every other text hold no code.
+// tone of the tone table, "DCS" a code of the code table in digits or any three octal digits,
+// "P25" hexadecimal digits up to FFF, each of them "Search" too; "DMR" "Search" or 0 to 15,
+// "RAN" 0 to 63, "IDAS" 0 or 1, "dPMR" 1 to 255, each number without a leading zero. "All",
+// "" and every other text hold no code.
 bool squelch_mode_takes(const QString& mode, const QString& code);
 
 // The mode of the kind a code is by itself, without a mode beside it: "CTCSS" for a tone of
-// the tone table, else "DCS" for a code of the code table, else "P25" for a network access
-// code; "" for "Search" (every tone mode has it) and for a code of none of these kinds.
+// the tone table, else "DCS" for three octal digits (every code of the code table is), else
+// "P25" for a network access code that no colour code, RAN, area or dPMR
+// code could be ("293", "A1"); "" for "Search" (every tone mode has it) and for a code that
+// could be of more than one kind ("1", "23") or of none.
 QString squelch_mode_of_code(const QString& code);

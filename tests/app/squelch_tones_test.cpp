@@ -267,11 +267,12 @@ const ChangedCode kChangedCodes[] = {
      "100.0",
      {"TONE=C100.0", "TONE=C100.0", "TONE=C100.0", "TONE=C100.0", "TONE=C100.0", "TONE=C100.0",
       "TONE=C100.0", "TONE=C100.0"}},
-    // 023 is also a NAC and a RAN, and a dPMR colour code, of which the file has no form.
+    // 023 is also a NAC; a RAN or a dPMR code would be spelt without the zero.
     {"Dcs",
      "DCS",
      "023",
-     {"TONE=D023", "TONE=D023", "TONE=D023", "NAC=023", "TONE=D023", "RAN=023", "TONE=D023", ""}},
+     {"TONE=D023", "TONE=D023", "TONE=D023", "NAC=023", "TONE=D023", "TONE=D023", "TONE=D023",
+      "TONE=D023"}},
     {"Nac",
      "P25",
      "293",

@@ -164,10 +164,11 @@ TEST(SquelchModes, EachModeTakesTheCodesOfItsFormOnly) {
     };
     const Case cases[] = {
         {"CTCSS", {"67.0", "254.1", "Search"}, {"67", "67.00", "023", "search", ""}},
-        {"DCS", {"023", "23", "754", "Search"}, {"024", "23.0", "67.0", "0023x", ""}},
+        // Three octal digits are a DCS code also outside the code table.
+        {"DCS", {"023", "23", "754", "015", "017", "Search"}, {"018", "23.0", "67.0", "0023x", ""}},
         {"P25", {"0", "293", "f2a", "FFF", "Search"}, {"1000", "100.0", "G1", ""}},
-        {"DMR", {"0", "15", "Search"}, {"16", "-1", "1.0"}},
-        {"RAN", {"0", "63"}, {"64", "Search"}},
+        {"DMR", {"0", "15", "Search"}, {"16", "-1", "1.0", "01"}},
+        {"RAN", {"0", "63"}, {"64", "Search", "023"}},
         {"IDAS", {"0", "1"}, {"2", "Search"}},
         {"dPMR", {"1", "255"}, {"0", "256", "Search"}},
         {"All", {}, {"67.0", "Search", "0"}},
@@ -185,4 +186,19 @@ TEST(SquelchModes, EachModeTakesTheCodesOfItsFormOnly) {
     }
     EXPECT_EQ(squelch_mode_spelling(QStringLiteral(" dpmr ")), QStringLiteral("dPMR"));
     EXPECT_EQ(squelch_mode_spelling(QStringLiteral("Tone")), QStringLiteral("Tone"));
+}
+
+// The kind a code is without its mode: only a code that no other kind could be.
+TEST(SquelchModes, ACodeIsOfAKindByItselfOnlyWhenNoOtherKindTakesIt) {
+    build_value_tables(program().model_code);
+    // Three octal digits are spelt as a DCS code is, whatever else they could be.
+    const std::pair<const char*, const char*> cases[] = {
+        {"100.0", "CTCSS"}, {"023", "DCS"}, {"017", "DCS"}, {"754", "DCS"}, {"255", "DCS"},
+        {"293", "P25"},     {"FFF", "P25"}, {"A1", "P25"},  {"258", "P25"}, {"1", ""},
+        {"0", ""},          {"15", ""},     {"63", ""},     {"99", ""},     {"23", ""},
+        {"Search", ""},     {"12.5", ""},   {"1000", ""},   {"TONE=C", ""},
+    };
+    for (const auto& [code, kind] : cases)
+        EXPECT_EQ(squelch_mode_of_code(QString::fromLatin1(code)), QString::fromLatin1(kind))
+            << code;
 }

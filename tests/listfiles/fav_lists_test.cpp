@@ -106,18 +106,19 @@ TEST_F(FavListTest, CompanionFileRestoresTheListSettings) {
     EXPECT_EQ(hpi_lines(doc.lists.fav(1)), hpi_lines(expected));
 }
 
-// The companion's flag lines: "1" and "0" are the flag, nothing is a flag no one set (the
+// The companion's flag lines: "1" and "0" are the flag, and so are the other ways of saying
+// it ("On", "Off", " 1"), written back as "1" and "0"; nothing is a flag no one set (the
 // systems of no list before their first save), and an unset flag is written as nothing again.
 TEST_F(FavListTest, CompanionFlagLinesAndTheirEntry) {
     const struct {
         const char* line;
         std::optional<bool> flag;
         const char* written;
-    } cases[] = {{"1", true, "1"},
-                 {"0", false, "0"},
-                 {"", std::nullopt, ""},
-                 {"On", std::nullopt, ""},
-                 {" 1", std::nullopt, ""}};
+    } cases[] = {{"1", true, "1"},      {"0", false, "0"},      {"", std::nullopt, ""},
+                 {"On", true, "1"},     {"Off", false, "0"},    {" 1", true, "1"},
+                 {"0 ", false, "0"},    {"on", true, "1"},      {"True", true, "1"},
+                 {"False", false, "0"}, {"-1", true, "1"},      {"Yes", true, "1"},
+                 {"No", false, "0"},    {"2", std::nullopt, ""}};
     for (const auto& c : cases) {
         QStringList lines{kHpiHeader, "1",    "a.hpd", "A",          "/a.hpd",           c.line,
                           c.line,     "None", "None",  "0000000000", QString(100, u'1'), c.line,
@@ -130,6 +131,29 @@ TEST_F(FavListTest, CompanionFlagLinesAndTheirEntry) {
         lines[5] = lines[6] = lines[11] = c.written;
         EXPECT_EQ(hpi_lines(*e), lines) << c.line;
     }
+}
+
+// A companion whose flag lines say "On", "Off" and " 1" opens with those flags, and the next
+// save writes them as this program does.
+TEST_F(FavListTest, ACompanionsOtherFlagWordsAreReadAndSavedAsFlags) {
+    const QString path = tmp_path("lists/a.hpd");
+    write_bytes(path, kList.toLatin1());
+    const QStringList lines{
+        kHpiHeader,         "1",  "a.hpd", "A", path, "Off", "On", "None", "None", "0000000000",
+        QString(100, u'1'), " 1", ""};
+    write_bytes(hpi_path(path), lines.join("\r\n").toLatin1() + "\r\n");
+    const int n = laad_file(doc, path);
+    ASSERT_GT(n, 0);
+    const FavListEntry& e = doc.lists.fav(n);
+    EXPECT_EQ(e.monitor, false);
+    EXPECT_EQ(e.location, true);
+    EXPECT_EQ(e.editor_mark, true);
+    ASSERT_TRUE(write_hpd_file(doc, path, tv(), {.list_no = n}).ok);
+    QStringList saved = lines;
+    saved[5] = "0";
+    saved[6] = saved[11] = "1";
+    EXPECT_EQ(QString::fromLatin1(read_bytes(hpi_path(path))).split("\r\n").mid(5, 7),
+              saved.mid(5, 7));
 }
 
 TEST_F(FavListTest, AMalformedCompanionChangesNothing) {

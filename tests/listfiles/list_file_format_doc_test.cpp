@@ -302,7 +302,12 @@ TEST_F(ListFileFormatDoc, PackedValuesAreReadAndWrittenAsThePageShows) {
         SCOPED_TRACE(row.join(u' ').toStdString());
         ASSERT_EQ(row.size(), 4);
         const Squelch squelch{quoted_value(row[1]), quoted_value(row[2])};
-        EXPECT_EQ(write_audio_option(squelch), quoted_value(row[0]));
+        // "none": the file has no form for it, and a save is refused.
+        if (row[0] == "none") {
+            EXPECT_EQ(audio_option_form(squelch), std::nullopt);
+            continue;
+        }
+        EXPECT_EQ(audio_option_form(squelch), std::optional<QString>(quoted_value(row[0])));
         if (row[3] == "both") {
             EXPECT_EQ(read_audio_option(quoted_value(row[0])), squelch);
         }

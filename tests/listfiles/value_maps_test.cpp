@@ -138,6 +138,9 @@ TEST_F(ValueMapTest, AudioOptions) {
         {"TONE=Srch", "CTCSS", "Search"},
         {"TONE=C100.0", "CTCSS", "100.0"},
         {"TONE=D023", "DCS", "023"},
+        // Three octal digits are DCS also outside the code table.
+        {"TONE=D015", "DCS", "015"},
+        {"TONE=D017", "DCS", "017"},
         {"NAC=Srch", "P25", "Search"},
         {"NAC=293", "P25", "293"},
         {"ColorCode=1", "DMR", "1"},
@@ -171,25 +174,46 @@ TEST_F(ValueMapTest, AudioOptions) {
         {"P25", "", ""},
         {"RAN", "", ""},
         {"IDAS", "", ""},
-        {"dPMR", "7", ""},
         {"", "", ""},
-        // A code its mode does not take is written in the form of its own kind, or not at
-        // all when the file has a form for no kind it is.
+        // A code its mode does not take is written in the form of its own kind, whatever the
+        // mode, none and "dPMR" included.
         {"DCS", "100.0", "TONE=C100.0"},
         {"All", "100.0", "TONE=C100.0"},
         {"DMR", "100.0", "TONE=C100.0"},
+        {"", "100.0", "TONE=C100.0"},
+        {"dPMR", "100.0", "TONE=C100.0"},
         {"CTCSS", "023", "TONE=D023"},
         {"IDAS", "023", "TONE=D023"},
+        {"RAN", "023", "TONE=D023"},
+        {"dPMR", "023", "TONE=D023"},
+        {"", "023", "TONE=D023"},
+        {"", "017", "TONE=D017"},
         {"P25", "023", "NAC=023"},
         {"DCS", "293", "NAC=293"},
         {"dPMR", "293", "NAC=293"},
-        {"CTCSS", "12.5", ""},
+        {"", "293", "NAC=293"},
+        {"CTCSS", "A1", "NAC=A1"},
+        {"", "Search", "TONE=Srch"},
         {"Digital", "100.0", "TONE=C100.0"},
-        {"RAN", "Search", ""},
         {"dcs", "023", "TONE=D023"},
+        {"dmr", "7", "ColorCode=7"},
     };
     for (const auto& [mode, code, file] : written)
-        EXPECT_EQ(write_audio_option({mode, code}), file) << mode << "/" << code;
+        EXPECT_EQ(audio_option_form({mode, code}), std::optional<QString>(file))
+            << mode << "/" << code;
+    // The file has no form for these: a dPMR code, a search under a mode without one, a code
+    // its mode does not take that could be of more than one kind ("1" is a colour code as much
+    // as a NAC, a RAN, an area or a dPMR code), and a code of no kind at all.
+    const std::pair<const char*, const char*> no_form[] = {
+        {"dPMR", "7"},      {"dPMR", "255"},    {"dPMR", "100"},    {"RAN", "Search"},
+        {"IDAS", "Search"}, {"dPMR", "Search"}, {"DCS", "1"},       {"CTCSS", "1"},
+        {"DCS", "5"},       {"All", "1"},       {"P25", "Search1"}, {"CTCSS", "12.5"},
+        {"", "1"},          {"", "23"},         {"Digital", "5"},   {"RAN", "64"},
+    };
+    for (const auto& [mode, code] : no_form) {
+        EXPECT_EQ(audio_option_form({mode, code}), std::nullopt) << mode << "/" << code;
+        EXPECT_EQ(write_audio_option({mode, code}), "") << mode << "/" << code;
+    }
 }
 
 TEST_F(ValueMapTest, SiteColourCodeAndRan) {
@@ -199,10 +223,18 @@ TEST_F(ValueMapTest, SiteColourCodeAndRan) {
         const char* colour;
         const char* ran;
     } cases[] = {
-        {"3", "MotoTRBO", "3", ""},         {"Srch", "MotoTRBO", "Srch", ""},
-        {"Srch", "Nxdn", "", "Srch"},       {"RAN=1", "Nxdn", "", "RAN=1"},
-        {"RAN=1", "Motorola", "", "RAN=1"}, {"Area=2", "P25 Standard", "", "Area=2"},
-        {"", "Motorola", "", ""},           {"4", "Nxdn One Frequency", "4", ""},
+        {"3", "MotoTRBO", "3", ""},
+        {"Srch", "MotoTRBO", "Srch", ""},
+        {"Srch", "Nxdn", "", "Srch"},
+        {"RAN=1", "Nxdn", "", "RAN=1"},
+        {"RAN=1", "Motorola", "", "RAN=1"},
+        {"Area=2", "P25 Standard", "", "Area=2"},
+        {"", "Motorola", "", ""},
+        {"4", "Nxdn One Frequency", "", "4"},
+        // A type's grid shows one of the two columns: the field is read into it.
+        {"3", "Nxdn", "", "3"},
+        {"RAN=1", "MotoTRBO", "RAN=1", ""},
+        {"Area=1", "DMR One Frequency", "Area=1", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(read_colour_ran(c.file, c.type), (ColourRan{c.colour, c.ran})) << c.file;
@@ -212,6 +244,13 @@ TEST_F(ValueMapTest, SiteColourCodeAndRan) {
     EXPECT_EQ(write_colour_ran({"2", "RAN=3"}, "Nxdn"), "RAN=3");
     EXPECT_EQ(write_colour_ran({"2", "RAN=3"}, "MotoTRBO"), "2");
     EXPECT_EQ(write_colour_ran({"", "RAN="}, "Nxdn"), "Srch");
+    // The column the type's grid does not show (the type was changed) is not written.
+    EXPECT_EQ(write_colour_ran({"3", ""}, "Nxdn"), "");
+    EXPECT_EQ(write_colour_ran({"Srch", ""}, "Nxdn One Frequency"), "");
+    EXPECT_EQ(write_colour_ran({"", "RAN=1"}, "MotoTRBO"), "");
+    EXPECT_EQ(write_colour_ran({"", "Srch"}, "DMR One Frequency"), "");
+    // Other types show neither and keep what they hold.
+    EXPECT_EQ(write_colour_ran({"", "RAN=1"}, "Motorola"), "RAN=1");
 }
 
 TEST_F(ValueMapTest, SystemTypes) {
