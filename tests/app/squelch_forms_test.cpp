@@ -225,8 +225,11 @@ TEST_P(BulkModeChangeTest, KeepsCodesOfTheirOwnKindInTheirForms) {
     bulk_squelch_mode(QString::fromLatin1(GetParam()));
     const QStringList lines = channel_lines(1, 0);
     ASSERT_GE(lines.size(), qsizetype(kOwnKinds.size()));
-    for (const QString& line : lines)
-        if (!csv_field(line, 1).isEmpty()) EXPECT_EQ(csv_field(line, 5), GetParam());
+    for (const QString& line : lines) {
+        if (!csv_field(line, 1).isEmpty()) {
+            EXPECT_EQ(csv_field(line, 5), GetParam());
+        }
+    }
     ASSERT_TRUE(file_save_list(document()));
     EXPECT_TRUE(same_bytes(read_bytes(path_), before));
 }
@@ -377,7 +380,9 @@ TEST_F(SiteCodeTypeChangeTest, TheColumnTheNewTypeHidesIsNotSaved) {
         ASSERT_TRUE(file_save_list(document())) << prompts.messages().join("|").toStdString();
         QList<QByteArray> site_freqs;
         for (const QByteArray& line : read_bytes(path).split('\n')) {
-            if (line.startsWith("Trunk\t")) EXPECT_EQ(line.split('\t').value(6), c.saved);
+            if (line.startsWith("Trunk\t")) {
+                EXPECT_EQ(line.split('\t').value(6), c.saved);
+            }
             if (line.startsWith("T-Freq\t")) site_freqs << line.chopped(1);
         }
         EXPECT_EQ(site_freqs, QList<QByteArray>{"T-Freq\tTFreqId=0\t\t\tOff\t851012500\t1\t"});
