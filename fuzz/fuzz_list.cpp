@@ -10,6 +10,7 @@
 #include "fuzz_support.h"
 #include "listfiles/hpd_writer.h"
 #include "listfiles/list_apply.h"
+#include "listfiles/list_builder.h"
 #include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
 #include "listfiles/list_parser.h"
@@ -83,6 +84,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(r.skipped <= 2 * lines);
     // The writer refuses a store without systems.
     if (r.systems == 0) return 0;
+    // Nor does it write a channel whose audio field is a bare number, which could be a code of
+    // any kind: the save names the channel instead.
+    const ListBytes built = build_list_bytes(store().tv_data, {.list_no = 1}, {}, program());
+    FUZZ_CHECK(built.ok());
+    if (!built.squelch_without_form.isEmpty()) {
+        FUZZ_CHECK(!write_hpd_file(document(), scratch_path(QStringLiteral("out.hpd")),
+                                   store().tv_data, {.list_no = 1})
+                        .ok);
+        return 0;
+    }
     const QByteArray first = written_list();
 
     const ReadResult again = load_list(first);

@@ -12,6 +12,7 @@
 #include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
 #include "listfiles/record_codec.h"
+#include "store/channel_files.h"
 #include "store/list_tables.h"
 #include "store/node_primitives.h"
 #include "store/store_state.h"
@@ -395,6 +396,53 @@ TEST_F(HpdWriterTest, DepartmentTagFollowsTheSystemType) {
     write_hpd_file(doc, out, tv());
     EXPECT_TRUE(file_lines(out)[3].startsWith("C-Group\t"));
     EXPECT_TRUE(file_lines(out)[4].startsWith("C-Freq\t"));
+}
+
+// A channel whose squelch code the file has no form for stops every write, to the computer or
+// to the card, before a byte is written; the message names each such channel of every system.
+TEST_F(HpdWriterTest, ASquelchCodeWithoutAFormStopsTheWrite) {
+    add_system(1, "Conventional", 0, "North");
+    add_group(1, 0, "Fire");
+    write_bytes(group_file_path(1, 0, doc.program.temp_folder),
+                "1,154.430000,Ch A,Off,FM,dPMR,7\r\n"
+                "2,154.450000,Ch B,Off,FM,CTCSS,100.0\r\n"
+                "3,154.470000,Ch C,Off,FM,DCS,1\r\n"
+                "4,154.490000,,Off,FM,,5\r\n"
+                "5,,Unused,Off,FM,dPMR,7\r\n");
+    add_system(2, "Conventional", 0, "South");
+    add_group(2, 3, "EMS");
+    write_bytes(group_file_path(2, 3, doc.program.temp_folder),
+                "1,155.100000,Med,Off,FM,RAN,Search\r\n");
+    const QString out = tmp_path("lists/squelch.hpd");
+    QDir().mkpath(tmp_path("lists"));
+    write_bytes(out, "old");
+    const QString expected =
+        "These channels have a squelch code the list file has no form for under their squelch "
+        "mode. Choose a mode that takes each code, or another code; the file was not saved.\r"
+        "North / Fire / 154.430000 Ch A: SQ Mode \"dPMR\", SQ Code \"7\"\r"
+        "North / Fire / 154.470000 Ch C: SQ Mode \"DCS\", SQ Code \"1\"\r"
+        "North / Fire / 154.490000: SQ Mode \"\", SQ Code \"5\"\r"
+        "South / EMS / 155.100000 Med: SQ Mode \"RAN\", SQ Code \"Search\"";
+    for (const bool card : {false, true}) {
+        SCOPED_TRACE(card ? "card" : "computer");
+        prompts.clear();
+        const WriteResult r = write_hpd_file(doc, out, tv(), {.card_copy = card});
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.status, WriteResult::Status::Refused);
+        EXPECT_EQ(prompts.messages(), QStringList{expected});
+        EXPECT_EQ(read_bytes(out), "old");
+        EXPECT_FALSE(QFile::exists(hpi_path(out)));
+    }
+    // The channels in forms the file has, and the list is written.
+    write_bytes(group_file_path(1, 0, doc.program.temp_folder),
+                "1,154.430000,Ch A,Off,FM,DMR,7\r\n");
+    write_bytes(group_file_path(2, 3, doc.program.temp_folder),
+                "1,155.100000,Med,Off,FM,RAN,5\r\n");
+    EXPECT_TRUE(write_hpd_file(doc, out, tv()).ok);
+    QStringList audio;
+    for (const QString& line : file_lines(out))
+        if (line.startsWith("C-Freq\t")) audio << line.split(u'\t').value(7);
+    EXPECT_EQ(audio, QStringList({"ColorCode=7", "RAN=5"}));
 }
 
 TEST_F(HpdWriterTest, UnusedRowsAreNotWritten) {
