@@ -19,9 +19,9 @@ Squelch read_audio_option(const QString& file_value);
 // the mode's form when the mode takes the code and the file has a form for the mode; else the
 // form of the kind the code is by itself (squelch_mode_of_code), so a code keeps its meaning
 // under a mode changed after it was set; a search under no mode or a tone mode is "TONE=Srch",
-// under "All" or "DMR" nothing. nullopt when the file has no form for the code: a dPMR code, a
-// search under a mode without one, a code no mode takes or one that could be of more than one kind.
-// A row the reader left without a mode keeps its raw text.
+// under "All" or "DMR" nothing. nullopt when the file has no form for the code: a dPMR code,
+// a search under a mode without one, a code no mode takes or one that could be of more than
+// one kind. A row the reader left without a mode keeps its raw text.
 std::optional<QString> audio_option_form(const Squelch& squelch);
 // audio_option_form, or "" where it has none; a save asks audio_option_form first and says
 // so instead of writing that.
