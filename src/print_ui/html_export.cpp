@@ -4,6 +4,7 @@
 #include "core/program.h"
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
+#include "platform/html_page.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
 #include "print/grid_html.h"
@@ -40,7 +41,7 @@ void export_grid_html(const QString& path, int system) {
     source.path = path;
     source.date = print_date();
     FileWriteError error;
-    if (!write_text_lines(FileKind::Kept, path, grid_html_page(source), &error))
+    if (!write_html_page(path, grid_html_page(source), &error))
         msg_box(QStringLiteral("Error saving: ") + path);
 }
 
