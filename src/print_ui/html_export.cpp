@@ -10,7 +10,6 @@
 #include "print/grid_html.h"
 #include "print/print_state.h"
 #include "shell/shell_state.h"
-#include "shell/store_calls.h"
 #include "store/store_state.h"
 
 void export_grid_html(const QString& path, int system) {
@@ -33,11 +32,11 @@ void export_grid_html(const QString& path, int system) {
     GridHtmlSource source;
     source.grid = grid;
     source.channel_grid = channel_grid;
-    source.system_name = st.system_table.row(system).name;
+    source.system_name = stored_system_name(st, system);
     // The editor keeps one grid for whichever department is selected, so the grid's index
     // says nothing of the department it shows.
     const int group = label_number(shell().labels.Label21);
-    source.group_name = st.group_table.row(system, group).name;
+    source.group_name = stored_group_name(st, system, group);
     source.path = path;
     source.date = print_date();
     FileWriteError error;
@@ -46,7 +45,6 @@ void export_grid_html(const QString& path, int system) {
 }
 
 void create_html_of_group() {
-    Command12_Click();
     if (shell().labels.Label16 != QLatin1String("GROUP")) {
         msg_box(QStringLiteral("Please click on a group first."));
         return;
