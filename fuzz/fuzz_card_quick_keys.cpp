@@ -45,6 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(rows.size() == count);
     for (qsizetype i = 1; i < rows.size(); ++i)
         FUZZ_CHECK(!(rows[i].sort_key < rows[i - 1].sort_key));
-    FUZZ_CHECK(quick_key_html_page(rows).size() == 18 + 7 * count);
+    FUZZ_CHECK(quick_key_html_page(rows).size() == 19 + 7 * count);
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 #include <optional>
 
 #include "card/card_features.h"
@@ -27,6 +28,7 @@
 #include "core/key_filters.h"
 #include "core/number_text.h"
 #include "core/program.h"
+#include "core/quick_key_prefix.h"
 #include "core_ui/list_view_helpers.h"
 #include "listfiles/hpd_writer.h"
 #include "listfiles/list_document.h"
@@ -52,6 +54,9 @@ QStringList row_texts(const QTreeWidgetItem* item) {
 
 // Where "Save Favorite List" saves: the list's number, its name and its row of the card list
 // (none for a new list, nor for a list to overwrite that the card list lacks).
+// The list's name as "Copy in Name" leaves it.
+using NamePrefix = std::function<QString(const QString&)>;
+
 struct BasicTarget {
     int number = 0;
     QString name;
@@ -60,7 +65,7 @@ struct BasicTarget {
 
 // The card's list chosen to be overwritten, once the user agreed; nothing when none is chosen
 // or the user declined.
-std::optional<BasicTarget> overwritten_list(frm_patrol& w, const QString& prefix) {
+std::optional<BasicTarget> overwritten_list(frm_patrol& w, const NamePrefix& prefix) {
     using namespace CardColumn;
     if (w.Combo8->currentIndex() < 0) {
         msg_box(QStringLiteral("Please select a favorite file."));
@@ -77,14 +82,14 @@ std::optional<BasicTarget> overwritten_list(frm_patrol& w, const QString& prefix
     if (const int at = find_listitem_index(w.ListView1, card_list_key(t.number)); at > 0) {
         t.row = w.ListView1->topLevelItem(at - 1);
         t.name = t.row->text(kName);
-        if (!t.name.startsWith(QStringLiteral("[F"))) t.name = prefix + t.name;
+        t.name = prefix(t.name);
     }
     return t;
 }
 
 // A new list under the typed name and the card's first free number; nothing when no name is
 // typed or no number is free.
-std::optional<BasicTarget> new_list(frm_patrol& w, const QString& prefix) {
+std::optional<BasicTarget> new_list(frm_patrol& w, const NamePrefix& prefix) {
     if (w.Text2->text().isEmpty()) {
         msg_box(QStringLiteral("Please enter a name for the new Favorite List"));
         return std::nullopt;
@@ -94,7 +99,7 @@ std::optional<BasicTarget> new_list(frm_patrol& w, const QString& prefix) {
         w.set_status(kNoFreeNumber);
         return std::nullopt;
     }
-    return BasicTarget{*free, prefix + w.Text2->text(), nullptr};
+    return BasicTarget{*free, prefix(w.Text2->text()), nullptr};
 }
 
 // The saved list's row of the card list takes the basic panel's settings.
@@ -268,9 +273,10 @@ void frm_patrol::command13_Click() {
         Text3->setText(QStringLiteral("Off"));
     const bool key_chosen = Combo3->currentIndex() >= 1;
     const QString quick_key = key_chosen ? Combo3->currentText() : QString();
-    const QString prefix = Check6->isChecked() && key_chosen
-                               ? QStringLiteral("[F") + quick_key + QStringLiteral("]")
-                               : QString();
+    const bool copy_in_name = Check6->isChecked() && key_chosen;
+    const NamePrefix prefix = [copy_in_name, quick_key](const QString& name) {
+        return copy_in_name ? with_qkey_prefix(name, u'F', quick_key, QString()) : name;
+    };
     const bool overwrite = Option2[1]->isChecked();
     catch_up_with_card();
     const std::optional<BasicTarget> target =

@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <tuple>
 
 #include "core/csv_fields.h"
 #include "core/program.h"
@@ -63,12 +64,13 @@ void frm_mdi_editor::SonicClick4_Click() {
     range->setText(v->range);
     if (!show_window(QStringLiteral("frm_gps"), true)) return;
     if (e.gps_cancelled) return;
-    const std::pair<QLineEdit*, QString DepartmentValues::*> back[] = {
-        {lat_text, &DepartmentValues::latitude},
-        {long_text, &DepartmentValues::longitude},
-        {range, &DepartmentValues::range}};
-    for (const auto& [box, field] : back)
-        if (!box->text().isEmpty()) set_text_value(group, field, single_line_text(box->text()));
+    const std::tuple<QLineEdit*, QString DepartmentValues::*, PositionField> back[] = {
+        {lat_text, &DepartmentValues::latitude, PositionField::Latitude},
+        {long_text, &DepartmentValues::longitude, PositionField::Longitude},
+        {range, &DepartmentValues::range, PositionField::Range}};
+    for (const auto& [box, field, kind] : back)
+        if (const auto p = pasted_position(single_line_text(box->text()), kind))
+            set_text_value(group, field, *p);
     e.gps_cancelled = false;
     if (v->latitude + u',' + v->longitude + u',' + v->range != before)
         mark_current_system_changed();
@@ -80,12 +82,12 @@ void frm_mdi_editor::SonicClick5_Click() {
     if (!v) return;
     const EditorState& e = editor_state();
     const QString before = v->latitude + u',' + v->longitude + u',' + v->range;
-    if (const auto lat = packed_to_decimal(e.gps_clip_lat, false); lat && !e.gps_clip_lat.isEmpty())
+    if (const auto lat = pasted_position(e.gps_clip_lat, PositionField::Latitude))
         txt_lat(group).setText(*lat);
-    if (const auto lon = packed_to_decimal(e.gps_clip_long, true);
-        lon && !e.gps_clip_long.isEmpty())
+    if (const auto lon = pasted_position(e.gps_clip_long, PositionField::Longitude))
         txt_long(group).setText(*lon);
-    if (!e.gps_clip_range.isEmpty()) txt_range(group).setText(single_line_text(e.gps_clip_range));
+    if (const auto r = pasted_position(e.gps_clip_range, PositionField::Range))
+        txt_range(group).setText(*r);
     if (v->latitude + u',' + v->longitude + u',' + v->range != before)
         mark_current_system_changed();
 }

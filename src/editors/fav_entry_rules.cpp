@@ -1,9 +1,9 @@
 #include "editors/fav_entry_rules.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 #include "core/file_helpers.h"
+#include "core/quick_key_prefix.h"
 #include "listfiles/value_maps.h"
 #include "platform/numbers.h"
 
@@ -15,14 +15,7 @@ constexpr int kNameLength = 64;
 
 QString apply_qkey_prefix(const QString& name, bool copy_in_name, const QString& key) {
     if (!copy_in_name) return name;
-    // A fixed count of characters would eat a letter of "[F7]North", whose prefix has no
-    // blank after it; only the prefix itself goes.
-    static const QRegularExpression prefix(QStringLiteral("^\\[F[0-9]{1,2}\\] ?"));
-    QString n = name;
-    n.remove(prefix);
-    if (key != QStringLiteral("None") && !n.startsWith(QStringLiteral("[F")))
-        n = QStringLiteral("[F") + key + QStringLiteral("] ") + n;
-    return n;
+    return with_qkey_prefix(name, u'F', key, QStringLiteral(" "));
 }
 
 QString clean_list_name(const QString& name) {

@@ -7,9 +7,8 @@
 
 #include "listfiles/value_maps.h"  // clean_number_tag
 
-// With copy_in_name, a leading "[Fn]" or "[Fnn]" is removed with the blank after it, if any,
-// and, when key is not "None" and the name does not begin "[F", "[F" key "] " is put in
-// front. Without it the name stays.
+// With copy_in_name, the name's list prefix (core/quick_key_prefix.h) gives way to "[F" key
+// "] ", or to none when key is "None". Without it the name stays.
 QString apply_qkey_prefix(const QString& name, bool copy_in_name, const QString& key);
 
 // A list name fit for the index: TAB, CR and LF removed, at most 64 characters.

@@ -386,10 +386,10 @@ void frm_mdi_siteedit::Command4_Click(int index) {
             break;
         case 6:
             // As the department's Paste: a packed position becomes decimal degrees, and what
-            // is no position is not pasted.
-            if (const auto lat = packed_to_decimal(e.gps_clip_lat, false); lat && !lat->isEmpty())
+            // is no position is refused with a message.
+            if (const auto lat = pasted_position(e.gps_clip_lat, PositionField::Latitude))
                 lat_text->setText(*lat);
-            if (const auto lon = packed_to_decimal(e.gps_clip_long, true); lon && !lon->isEmpty())
+            if (const auto lon = pasted_position(e.gps_clip_long, PositionField::Longitude))
                 long_text->setText(*lon);
             break;
         case 7:

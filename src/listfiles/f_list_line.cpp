@@ -2,16 +2,12 @@
 
 #include <QStringList>
 
+#include "core/quoted_text.h"
+
 namespace {
 
 constexpr int kFirstStartupField = 7;
 constexpr int kFirstQuickKeyField = kFirstStartupField + FListLine::kStartupKeys;
-
-QString unquoted(QString f) {
-    if (f.startsWith(u'"')) f.remove(0, 1);
-    if (f.endsWith(u'"')) f.chop(1);
-    return f;
-}
 
 // count flags from fields first onward; on_only: "On" is set and anything else clear, else
 // "Off" is clear and anything else set (a missing field too).
@@ -19,7 +15,7 @@ QString flags(const QStringList& f, int first, int count, bool on_only) {
     QString out(count, u'0');
     for (int i = 0; i < count; ++i) {
         const int at = first + i;
-        const QString v = at < f.size() ? unquoted(f[at]) : QString();
+        const QString v = at < f.size() ? without_enclosing_quotes(f[at]) : QString();
         const bool set = on_only ? v == QStringLiteral("On") : v != QStringLiteral("Off");
         out[i] = set ? u'1' : u'0';
     }
@@ -35,7 +31,7 @@ bool is_f_list_line(const QString& line, bool accept_1ist) {
 
 FListLine parse_f_list_line(const QString& line) {
     const QStringList f = line.split(u'\t');
-    auto field = [&](int n) { return unquoted(f.value(n)); };
+    auto field = [&](int n) { return without_enclosing_quotes(f.value(n)); };
     FListLine l;
     l.tag = field(0);
     l.name = field(1);

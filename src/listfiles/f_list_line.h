@@ -43,8 +43,9 @@ struct FListLine {
 // blank after the tag does not matter.
 bool is_f_list_line(const QString& line, bool accept_1ist);
 
-// Splits at TAB only, so a name keeps its "," and ";"; each field loses one leading and one
-// trailing double quote. Missing fields read as empty. A start-up key reads "1" only for
-// "On" and a quick key "0" only for "Off", each missing one taking a new list's default ("0"
-// and "1"), so the flag texts always hold exactly ten and a hundred flags.
+// Splits at TAB only, so a name keeps its "," and ";"; a field loses a pair of double quotes
+// that encloses it, a quote at one end alone stays (core/quoted_text.h). Missing fields read as
+// empty. A start-up key reads "1" only for "On" and a quick key "0" only for "Off", each missing
+// one taking a new list's default ("0" and "1"), so the flag texts always hold exactly ten and a
+// hundred flags.
 FListLine parse_f_list_line(const QString& line);

@@ -1,6 +1,7 @@
 #include "print/grid_html.h"
 
 #include "platform/flex_grid.h"
+#include "platform/html_page.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ QStringList grid_html_page(const GridHtmlSource& source) {
     QStringList out;
     if (!source.grid) return out;
     const FlexGrid& grid = *source.grid;
-    out << QStringLiteral("<html>") << QStringLiteral("<head>") << QStringLiteral("<title></title>")
-        << QStringLiteral("</head>") << QStringLiteral("<body bgcolor=\"#FFFFFF\">")
+    out << html_page_head() << QStringLiteral("<body bgcolor=\"#FFFFFF\">")
         << QStringLiteral("<font face=\"Arial,Helvetica\" size=\"12\">")
         << QStringLiteral("<b>System:") + esc(source.system_name) + QStringLiteral("</b>")
         << QStringLiteral("<b>Group:") + esc(source.group_name) + QStringLiteral("</b>")

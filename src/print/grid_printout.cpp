@@ -114,10 +114,10 @@ QStringList heading_lines(int group, int system, const StoreState& st, const Lis
     lines << QStringLiteral("Zorm ") + QStringLiteral(" - ") +
                  QLocale::system().toString(print_date(), QLocale::ShortFormat)
           << QString();
-    QString sys_line = QStringLiteral("System: ") + st.system_table.row(system).name;
+    QString sys_line = QStringLiteral("System: ") + stored_system_name(st, system);
     const QString sys_qk = st.system_table.row(system).quick_key;
     if (!sys_qk.isEmpty()) sys_line += QStringLiteral(" QK:") + sys_qk;
-    QString group_line = QStringLiteral("Groupname: ") + st.group_table.row(system, group).name;
+    QString group_line = QStringLiteral("Groupname: ") + stored_group_name(st, system, group);
     const QString group_qk = st.group_table.row(system, group).quick_key;
     if (!group_qk.isEmpty()) group_line += QStringLiteral(" QK:") + group_qk;
     lines << sys_line << QStringLiteral("Group#: %1").arg(group) << group_line

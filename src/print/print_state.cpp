@@ -1,7 +1,12 @@
 #include "print/print_state.h"
 
+#include "core/csv_fields.h"
 #include "core/program.h"
 #include "print/print_device.h"
+#include "store/node_keys.h"
+#include "store/node_primitives.h"
+#include "store/record_fields.h"
+#include "store/store_state.h"
 
 PrintState& print_state() {
     return program_state<PrintState>();
@@ -16,4 +21,21 @@ PrintDevice* current_printer() {
     PrintState& s = print_state();
     if (!s.printer && s.make_printer) s.printer = s.make_printer();
     return s.printer.get();
+}
+
+namespace {
+
+QString record_name_or(const StoreState& st, const QString& key, const QString& table_name) {
+    const QString record = get_record(key, st.tv_data);
+    return record.isEmpty() ? table_name : csv_field(record, system_field::kName);
+}
+
+}  // namespace
+
+QString stored_system_name(const StoreState& st, int system) {
+    return record_name_or(st, sys_key(system), st.system_table.row(system).name);
+}
+
+QString stored_group_name(const StoreState& st, int system, int group) {
+    return record_name_or(st, group_key(system, group), st.group_table.row(system, group).name);
 }

@@ -3,11 +3,13 @@
 // printer in force, and where the listings take their column titles.
 
 #include <QDate>
+#include <QString>
 #include <functional>
 #include <memory>
 
 class FlexGrid;
 class PrintDevice;
+struct StoreState;
 
 struct PrintState {
     // The date written on pages; empty: the computer's clock. Tests set a fixed one.
@@ -33,3 +35,9 @@ QDate print_date();
 
 // The printer in force, made on first use; nullptr when none can be made.
 PrintDevice* current_printer();
+
+// A system's or department's name as the store holds it now. The tables the browser fills lag
+// behind an edit stored since the browser's last rebuild, so a page printed or exported after an
+// edit would show the old name; the tables answer only for a record the store lacks.
+QString stored_system_name(const StoreState& st, int system);
+QString stored_group_name(const StoreState& st, int system, int group);

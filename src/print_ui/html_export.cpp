@@ -4,12 +4,12 @@
 #include "core/program.h"
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
+#include "platform/html_page.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
 #include "print/grid_html.h"
 #include "print/print_state.h"
 #include "shell/shell_state.h"
-#include "shell/store_calls.h"
 #include "store/store_state.h"
 
 void export_grid_html(const QString& path, int system) {
@@ -32,20 +32,19 @@ void export_grid_html(const QString& path, int system) {
     GridHtmlSource source;
     source.grid = grid;
     source.channel_grid = channel_grid;
-    source.system_name = st.system_table.row(system).name;
+    source.system_name = stored_system_name(st, system);
     // The editor keeps one grid for whichever department is selected, so the grid's index
     // says nothing of the department it shows.
     const int group = label_number(shell().labels.Label21);
-    source.group_name = st.group_table.row(system, group).name;
+    source.group_name = stored_group_name(st, system, group);
     source.path = path;
     source.date = print_date();
     FileWriteError error;
-    if (!write_text_lines(FileKind::Kept, path, grid_html_page(source), &error))
+    if (!write_html_page(path, grid_html_page(source), &error))
         msg_box(QStringLiteral("Error saving: ") + path);
 }
 
 void create_html_of_group() {
-    Command12_Click();
     if (shell().labels.Label16 != QLatin1String("GROUP")) {
         msg_box(QStringLiteral("Please click on a group first."));
         return;

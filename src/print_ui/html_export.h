@@ -10,5 +10,5 @@
 // file; the old file stays.
 void export_grid_html(const QString& path, int system);
 
-// File > HTML > "Create HTML of Group".
+// File > HTML > "Create HTML of Group"; its menu command stores the open editors first.
 void create_html_of_group();

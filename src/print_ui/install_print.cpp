@@ -8,13 +8,14 @@
 #include "print_ui/print_menus.h"
 #include "print_ui/qt_print_device.h"
 #include "shell/menus.h"
+#include "shell/store_calls.h"
 
 void install_print() {
-    register_command(QStringLiteral("mnu_ex_csv1"), QStringLiteral("Create HTML of Group"),
-                     [](int) { create_html_of_group(); });
+    register_export_command(QStringLiteral("mnu_ex_csv1"), QStringLiteral("Create HTML of Group"),
+                            [](int) { create_html_of_group(); });
     for (const char* caption : {"Current Grid", "Current System", "All Systems"}) {
         const QString c = QString::fromLatin1(caption);
-        register_command(QStringLiteral("mnu_print1"), c, [c](int) { print_command(c); });
+        register_export_command(QStringLiteral("mnu_print1"), c, [c](int) { print_command(c); });
     }
     PrintState& ps = print_state();
     if (!ps.make_printer) ps.make_printer = make_desktop_printer;

@@ -9,7 +9,6 @@
 #include "print/grid_printout.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
-#include "shell/store_calls.h"
 #include "store/channel_files.h"
 #include "store/list_tables.h"
 #include "store/store_state.h"
@@ -72,7 +71,6 @@ bool print_department(int system, int group) {
 }
 
 void print_command(const QString& caption) {
-    Command12_Click();
     const bool all = caption == QLatin1String("All Systems");
     if (!all && program().current_system == -1) {
         msg_box(QStringLiteral("Please click on a system to print"));

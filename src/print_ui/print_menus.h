@@ -6,5 +6,6 @@
 // Prints department group of system from its channel file; false when the run must stop.
 bool print_department(int system, int group);
 
-// The entries by caption: "Current Grid", "Current System", "All Systems".
+// The entries by caption: "Current Grid", "Current System", "All Systems"; their menu commands
+// store the open editors first.
 void print_command(const QString& caption);

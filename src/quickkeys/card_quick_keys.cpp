@@ -7,6 +7,7 @@
 
 #include "core/csv_fields.h"
 #include "core/file_helpers.h"
+#include "core/quoted_text.h"
 #include "core/scanner_info.h"
 #include "core/settings_store.h"
 #include "listfiles/config_index.h"
@@ -37,10 +38,7 @@ enum : int {
 // Field n of a list-file line: fields are separated by TAB only, so a name keeps its commas;
 // one enclosing pair of double quotes is dropped and a missing field reads as empty.
 QString tab_field(const QString& line, int n) {
-    QString f = line.section(u'\t', n, n);
-    if (f.startsWith(u'"')) f.remove(0, 1);
-    if (f.endsWith(u'"')) f.chop(1);
-    return f;
+    return without_enclosing_quotes(line.section(u'\t', n, n));
 }
 
 bool is_off(const QString& key) {

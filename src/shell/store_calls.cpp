@@ -1,5 +1,6 @@
 #include "shell/store_calls.h"
 
+#include "shell/menus.h"
 #include "shell/shell_state.h"
 #include "shell/windows.h"
 #include "store/store_state.h"
@@ -28,4 +29,12 @@ void open_quick_key_manager() {
     command10_Click();
     show_window(QStringLiteral("frm_qkview"), true);
     goto_def();
+}
+
+void register_export_command(const QString& menu, const QString& caption,
+                             const std::function<void(int index)>& write) {
+    register_command(menu, caption, [write](int index) {
+        Command12_Click();
+        write(index);
+    });
 }

@@ -3,6 +3,7 @@
 // subsystem that owns it has set it.
 
 #include <QString>
+#include <functional>
 
 void Command12_Click();  // Stores the open editors (the store's commit hook).
 // The same, storing the site editor also while no site is selected.
@@ -14,3 +15,7 @@ void valideer();  // checks the editor's grids, one message for the cells it cou
 // the window shows their keys and no editor stores a stale key over a new one afterwards;
 // the browser is rebuilt after it closes.
 void open_quick_key_manager();
+// Registers a command that writes the store out (an export, a page, a print): the open editors
+// are stored first, so the file holds what they show and not the store's last commit.
+void register_export_command(const QString& menu, const QString& caption,
+                             const std::function<void(int index)>& write);

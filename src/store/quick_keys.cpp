@@ -6,6 +6,7 @@
 
 #include "core/csv_fields.h"
 #include "core/program.h"
+#include "core/quick_key_prefix.h"
 #include "platform/numbers.h"
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
@@ -117,11 +118,12 @@ QList<int> add_qkey_prefixes(NodeTree& tree) {
     tree.for_each([&](TreeNode* n) {
         const PrefixKind* k = prefix_kind(n->key);
         if (!k) return;
+        const QString qk = csv_field(n->text, k->qk_field).trimmed();
+        // A name without a key keeps whatever prefix it has: this command only puts keys on.
+        if (!is_prefix_quick_key(qk)) return;
         const QString name = csv_field(n->text, kNameField);
-        const QString qk = csv_field(n->text, k->qk_field);
-        if (qk.isEmpty() || qk == QStringLiteral("Off") || qk == QStringLiteral("None")) return;
-        if (name.startsWith(u'[')) return;
-        changes.emplace_back(n->key, u'[' + k->letter + qk + u']' + name);
+        const QString prefixed = with_qkey_prefix(name, k->letter, qk, QString());
+        if (prefixed != name) changes.emplace_back(n->key, prefixed);
     });
     ChangedSystems changed(tree);
     for (const auto& [key, name] : changes) changed.store_name(key, name);
@@ -135,16 +137,9 @@ QList<int> remove_qkey_prefixes(NodeTree& tree) {
     });
     ChangedSystems changed(tree);
     for (const QString& key : keys) {
-        const PrefixKind* k = prefix_kind(key);
-        QString name = csv_field(get_record(key, tree), kNameField);
-        if (name.startsWith(QStringLiteral("[]"))) {
-            name.remove(QStringLiteral("[]"));
-            if (k->letter == u'S') changed.store_name(key, name);
-        }
-        if (name.startsWith(QString(u'[') + k->letter)) {
-            const qsizetype close = name.indexOf(u']');  // 0-based: 3rd..5th character
-            if (close >= 2 && close <= 4) changed.store_name(key, name.mid(close + 1));
-        }
+        const QString name = csv_field(get_record(key, tree), kNameField);
+        const QString bare = without_qkey_prefix(name, prefix_kind(key)->letter);
+        if (bare != name) changed.store_name(key, bare);
     }
     return changed.systems();
 }

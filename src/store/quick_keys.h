@@ -14,8 +14,9 @@ struct StoreState;
 // quick key going into its row of system_table.
 void count_system_qkeys(const NodeTree& tree, StoreState& s);
 void count_site_qkeys(const NodeTree& tree, StoreState& s);
-// The prefix commands give the numbers of the systems whose records they changed (a site or a
-// department counting for its system), ascending.
+// The prefix commands put each key's prefix on ("[S5]Metro", in place of the name's own) and take
+// it off again, by the one rule of core/quick_key_prefix.h; they give the numbers of the systems
+// whose records they changed (a site or a department counting for its system), ascending.
 QList<int> add_qkey_prefixes(NodeTree& tree);
 QList<int> remove_qkey_prefixes(NodeTree& tree);
 // back_colour: a colour number red + 256 * green + 65536 * blue, as decimal text.

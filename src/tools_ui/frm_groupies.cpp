@@ -14,12 +14,14 @@
 #include <algorithm>
 
 #include "core/key_filters.h"
+#include "core/position_entry.h"
 #include "core/program.h"
 #include "core/text_shaping.h"
 #include "core_ui/widget_helpers.h"
 #include "editors/editor_state.h"
 #include "editors/frm_mdi_editor.h"
 #include "editors/kept_values.h"
+#include "editors/location_handover.h"
 #include "platform/file_text_entry.h"
 #include "platform/key_codes.h"
 #include "platform/numbers.h"
@@ -145,9 +147,13 @@ void frm_groupies::build_rows() {
         // As the department editor's own name box: a longer name read from a list shows
         // whole and goes back whole, and typing stays within the tag width.
         limit_typing(Text1[i], program().tag_width);
+        // The department editor's own location boxes: the same keys and the same position rule.
         install_key_filter(txt_lat[i], filter_decimal_key2);
         install_key_filter(txt_long[i], filter_decimal_key2);
         install_key_filter(txt_range[i], filter_decimal_key);
+        txt_lat[i]->setValidator(position_validator(txt_lat[i], PositionField::Latitude));
+        txt_long[i]->setValidator(position_validator(txt_long[i], PositionField::Longitude));
+        txt_range[i]->setValidator(position_validator(txt_range[i], PositionField::Range));
         connect(Text1[i], &QLineEdit::textChanged, Label2[i],
                 [label = Label2[i]](const QString& t) { set_count(label, t); });
     }
@@ -232,7 +238,38 @@ void frm_groupies::Command4_Click(int index) {
     load_department_page(turn_department_page(page_, index == 0 ? 1 : -1));
 }
 
+// Every location box of the page as the department editor takes it; nullopt once a box holds
+// what is no position (a value read from a list, shown as it was), after the user was told
+// which and the box has the focus.
+std::optional<std::array<DepartmentPosition, kDepartmentPageRows>> frm_groupies::checked_positions()
+    const {
+    std::array<DepartmentPosition, kDepartmentPageRows> out;
+    for (int i = 0; i < kDepartmentPageRows; ++i) {
+        const std::pair<QLineEdit*, PositionField> boxes[] = {
+            {txt_lat[i], PositionField::Latitude},
+            {txt_long[i], PositionField::Longitude},
+            {txt_range[i], PositionField::Range}};
+        std::array<QString, 3> texts;
+        for (int b = 0; b < 3; ++b) {
+            const auto& [box, field] = boxes[b];
+            const std::optional<QString> p =
+                accepted_position(finished_position_text(box->text()), field);
+            if (!p) {
+                msg_box(refused_position_message(box->text(), field));
+                box->setFocus();
+                return std::nullopt;
+            }
+            texts[b] = *p;
+        }
+        out[i] = {texts[0], texts[1], texts[2]};
+    }
+    return out;
+}
+
 void frm_groupies::Command11_Click() {
+    // Nothing is applied while a box holds what is no position: the user's page stays as typed.
+    const auto positions = checked_positions();
+    if (!positions) return;
     bool any = false;
     for (const QCheckBox* c : Check1) any = any || c->isChecked();
     if (!any) {
@@ -255,9 +292,9 @@ void frm_groupies::Command11_Click() {
         editor.grp_text(d).setText(name);
         if (editor.has_control_set(d) && d < editor.banktab2->count())
             editor.banktab2->setTabText(d, name);
-        editor.txt_lat(d).setText(txt_lat[i]->text());
-        editor.txt_long(d).setText(txt_long[i]->text());
-        editor.txt_range(d).setText(txt_range[i]->text());
+        editor.txt_lat(d).setText((*positions)[i].latitude);
+        editor.txt_long(d).setText((*positions)[i].longitude);
+        editor.txt_range(d).setText((*positions)[i].range);
         // Switching on only: an unticked row leaves the department as it was.
         if (on) {
             DepartmentRow row = st.group_table.row(system, d);
@@ -335,8 +372,10 @@ void frm_groupies::Command2_Click() {
 
 void frm_groupies::Command1_Click() {
     const EditorState& e = editor_state();
-    if (!e.gps_clip_lat.isEmpty()) txt_lat[0]->setText(e.gps_clip_lat);
-    if (!e.gps_clip_long.isEmpty()) txt_long[0]->setText(e.gps_clip_long);
+    if (const auto lat = pasted_position(e.gps_clip_lat, PositionField::Latitude))
+        txt_lat[0]->setText(*lat);
+    if (const auto lon = pasted_position(e.gps_clip_long, PositionField::Longitude))
+        txt_long[0]->setText(*lon);
 }
 
 bool frm_groupies::eventFilter(QObject* watched, QEvent* event) {

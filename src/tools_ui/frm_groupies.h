@@ -6,7 +6,9 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QString>
 #include <array>
+#include <optional>
 
 #include "tools/department_page.h"
 
@@ -14,6 +16,13 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+// A row's location boxes as the department editor takes them.
+struct DepartmentPosition {
+    QString latitude;
+    QString longitude;
+    QString range;
+};
 
 class frm_groupies : public QDialog {
     Q_OBJECT
@@ -74,6 +83,7 @@ class frm_groupies : public QDialog {
     // A name the window puts in a row, shown whole whatever its length.
     void set_name(int row, const QString& name);
     void set_names(const QStringList& names);
+    std::optional<std::array<DepartmentPosition, kDepartmentPageRows>> checked_positions() const;
 
     int page_ = 0;
     bool dragging_ = false;

@@ -97,7 +97,6 @@ void export_command(int index) {
         if (!path.isEmpty()) write_export_file(path, fav_data_lines(list_tables()));
         return;
     }
-    Command12_Click();
     // The grid the editor shows while a department is selected in the browser.
     const FlexGrid* grid =
         shell().labels.Label16 == QLatin1String("GROUP") ? get_wobject() : nullptr;
@@ -185,6 +184,6 @@ void register_transfer_commands() {
                    [] { list_file_import(2, false); });
     import_command(QStringLiteral("DataBase File"), [] { list_file_import(0, true); });
     register_command(kBatchMenu, QStringLiteral("HPD Files"), [](int) { batch_import_hpd(); });
-    register_command(kExportMenu, QStringLiteral("Fav data"), export_command);
-    register_command(kExportMenu, QStringLiteral("To CSV"), export_command);
+    register_export_command(kExportMenu, QStringLiteral("Fav data"), export_command);
+    register_export_command(kExportMenu, QStringLiteral("To CSV"), export_command);
 }

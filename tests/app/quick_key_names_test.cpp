@@ -21,6 +21,7 @@ struct ShownName {
     const char* node;  // the node shown while the command runs
     std::function<QLineEdit*()> box;
     const char* elsewhere;  // a node of another system, whose click commits the editors
+    const char* bracketed;  // a name of this kind that begins with a bracket but no prefix
 };
 
 void PrintTo(const ShownName& s, std::ostream* os) {
@@ -28,9 +29,11 @@ void PrintTo(const ShownName& s, std::ostream* os) {
 }
 
 const ShownName kShownNames[] = {
-    {"SystemName", "SYS-001", [] { return system_editor().txt_sysname; }, "SYS-002"},
-    {"SiteName", "SIT-002-001", [] { return site_editor().txt_sysname; }, "SYS-001"},
-    {"DepartmentName", "GRP-999-001-000", [] { return dept_editor().grp_text_box; }, "SYS-002"},
+    {"SystemName", "SYS-001", [] { return system_editor().txt_sysname; }, "SYS-002",
+     "[SW] Southwest Fire"},
+    {"SiteName", "SIT-002-001", [] { return site_editor().txt_sysname; }, "SYS-001", "[T] North"},
+    {"DepartmentName", "GRP-999-001-000", [] { return dept_editor().grp_text_box; }, "SYS-002",
+     "[DA] Dispatch A"},
 };
 
 class QuickKeyCommandTest : public AppTest {
@@ -77,6 +80,22 @@ TEST_P(QuickKeyNamesTest, TheEditorsShowTheNewNamesAndTheSaveKeepsThem) {
     EXPECT_EQ(shown.box()->text(), plain);
     ASSERT_TRUE(file_save_list(document()));
     EXPECT_TRUE(same_bytes(read_bytes(path), original));
+}
+
+// A name typed into its editor that only begins with a bracket is no prefix: removing leaves it
+// whole in the editor and in the saved file.
+TEST_P(QuickKeyNamesTest, ANameThatOnlyBeginsWithABracketKeepsItOnRemoval) {
+    const ShownName& shown = GetParam();
+    const QString path = open_fixture_list();
+    click(QString::fromLatin1(shown.node));
+    const QString typed = QString::fromLatin1(shown.bracketed);
+    shown.box()->setText(typed);
+
+    run_options_item("Remove QuickKey From Names");
+    EXPECT_EQ(stored_name(), typed);
+    EXPECT_EQ(shown.box()->text(), typed);
+    ASSERT_TRUE(file_save_list(document()));
+    EXPECT_TRUE(read_bytes(path).contains('\t' + encode_ansi(typed) + '\t'));
 }
 
 // The systems of the fixture list; both have a quick key.

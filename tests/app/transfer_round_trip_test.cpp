@@ -7,11 +7,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
 
 #include "app_fixture.h"
+#include "editors/frm_mdi_editor.h"
+#include "editors/frm_mdi_favedit.h"
 #include "editors/quick_save.h"
 #include "listfiles/hpd_writer.h"
 #include "listfiles/list_document.h"
+#include "print/pdf_readback.h"
+#include "print/print_device.h"
+#include "print/print_state.h"
+#include "print_ui/qt_print_device.h"
 #include "shell/menus.h"
 #include "store/list_tables.h"
 #include "store/node_keys.h"
@@ -317,5 +326,64 @@ TEST_F(TransferMenusTest, ToCsvWritesTheShownGridOrAsksForAGroup) {
     EXPECT_EQ(lines.size(), 1 + 6 + 1);
     EXPECT_EQ(lines.last(), "");
 }
+
+// A name typed into an editor and not yet stored reaches every export: the export stores the
+// open editors first, as a save does.
+struct TypedExport {
+    const char* name;
+    const char* node;  // the node whose editor the name is typed into
+    std::function<QLineEdit*()> box;
+    const char* menu;
+    const char* caption;
+    int index;
+    const char* file;    // a ".pdf" is printed to
+    const char* before;  // what the file holds in front of the name
+};
+
+void PrintTo(const TypedExport& e, std::ostream* os) {
+    *os << e.name;
+}
+
+const TypedExport kTypedExports[] = {
+    {"FavData", "FAV-001", [] { return fav_editor().txt_sysname; }, "mnu_exp", "Fav data", 0,
+     "fav.csv", ","},
+    {"HtmlOfGroup", "GRP-999-001-000", [] { return dept_editor().grp_text_box; }, "mnu_ex_csv1",
+     "Create HTML of Group", 0, "page.html", "<b>Group:"},
+    {"PrintCurrentGrid", "GRP-999-001-000", [] { return dept_editor().grp_text_box; }, "mnu_print1",
+     "Current Grid", 0, "grid.pdf", "Groupname: "},
+};
+
+class TypedExportTest : public TransferMenusTest,
+                        public ::testing::WithParamInterface<TypedExport> {};
+
+TEST_P(TypedExportTest, TheExportWritesTheNameTheEditorShows) {
+    const TypedExport& e = GetParam();
+    open_fixture_list();
+    click(QString::fromLatin1(e.node));
+    QLineEdit* box = e.box();
+    const QString typed = box->text() + QStringLiteral(" Renamed");
+    QTest::keyClicks(box, QStringLiteral(" Renamed"));
+    ASSERT_EQ(box->text(), typed);
+
+    const QString path = tmp_path(QString::fromLatin1(e.file));
+    const bool printed = path.endsWith(QStringLiteral(".pdf"));
+    if (printed)
+        print_state().make_printer = [path] {
+            return std::unique_ptr<PrintDevice>(new QtPrintDevice(path));
+        };
+    else
+        prompts.answer_file(path);
+    ASSERT_TRUE(run_command(QString::fromLatin1(e.menu), QString::fromLatin1(e.caption), e.index));
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(" / ").toStdString();
+    // The printed page's text comes back without its blanks.
+    QString expected = QString::fromLatin1(e.before) + typed;
+    if (printed) expected.remove(u' ');
+    const QString text =
+        printed ? pdf_page_texts(path).join(u'\n') : QString::fromLatin1(read_bytes(path));
+    EXPECT_TRUE(text.contains(expected)) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryExport, TypedExportTest, ::testing::ValuesIn(kTypedExports),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -19,6 +19,13 @@ TEST(FListLineTest, SplitsAtTabOnlyAndUnquotes) {
     EXPECT_EQ(l.quick_keys, QString(100, '1'));
 }
 
+// The card window's index reads its lines the same way: a quote of the name's own stays.
+TEST(FListLineTest, AQuoteAtOneEndOfANameIsPartOfIt) {
+    EXPECT_EQ(parse_f_list_line("F-List\tSay \"Hi\"\tf_000001.hpd").name, "Say \"Hi\"");
+    EXPECT_EQ(parse_f_list_line("F-List\t\"Quoted\" Net\tf_000001.hpd").name, "\"Quoted\" Net");
+    EXPECT_EQ(parse_f_list_line("F-List\t\"Quoted\"\t\"f_000001.hpd\"").file, "f_000001.hpd");
+}
+
 TEST(FListLineTest, TagsAccepted) {
     EXPECT_TRUE(is_f_list_line("F-List\tx", false));
     EXPECT_TRUE(is_f_list_line("F-List \tx", false));

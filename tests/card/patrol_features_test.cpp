@@ -113,14 +113,19 @@ TEST_F(PatrolFeaturesTest, NewListWithoutQuickKeyGetsOff) {
     EXPECT_EQ(w->ListView1->topLevelItem(3)->text(5), "Off");
     EXPECT_EQ(w->ListView1->topLevelItem(3)->text(6), "12");
 
-    // Typed over a name that has one, the chosen key goes in front.
+    // Typed over a name that has one, the chosen key takes its place; a name that only begins
+    // with a bracket keeps it behind the key.
     w->Text2->setText("[F7]Fire");
     w->Combo3->setCurrentIndex(w->Combo3->findText("5"));
     w->command13_Click();
-    EXPECT_TRUE(index_lines().last().startsWith("F-List\t[F5][F7]Fire\tf_000005.hpd\t"));
+    EXPECT_TRUE(index_lines().last().startsWith("F-List\t[F5]Fire\tf_000005.hpd\t"));
+    w->Text2->setText("[FD] Fire");
+    w->command13_Click();
+    EXPECT_TRUE(index_lines().last().startsWith("F-List\t[F5][FD] Fire\tf_000006.hpd\t"))
+        << index_lines().last().toStdString();
 }
 
-TEST_F(PatrolFeaturesTest, OverwritingKeepsANameWithAQuickKey) {
+TEST_F(PatrolFeaturesTest, OverwritingPutsTheChosenKeyInPlaceOfTheNamesOwn) {
     card_with_lists();
     open_list("card/systems.hpd", "Systems");
     auto w = open(0);
@@ -144,7 +149,7 @@ TEST_F(PatrolFeaturesTest, OverwritingKeepsANameWithAQuickKey) {
     EXPECT_TRUE(read_bytes(lists(folder) + "/f_000002.hpd").contains("\tCo. Fire\t"));
     const QStringList lines = index_lines();
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_TRUE(lines[1].startsWith("F-List\t[F7]Fire\tf_000002.hpd\tOff\tOn\t5\t"))
+    EXPECT_TRUE(lines[1].startsWith("F-List\t[F5]Fire\tf_000002.hpd\tOff\tOn\t5\t"))
         << lines[1].toStdString();
 }
 

@@ -455,6 +455,31 @@ TEST_F(DepartmentEditorTest, MapOpensOnlyForPositionsInRange) {
     EXPECT_EQ(prompts.beeps(), 3);
 }
 
+// Paste GPS puts each clipboard value through the location boxes' rule: what is no position is
+// refused with its message and the box keeps its value; the range is checked too.
+TEST_F(DepartmentEditorTest, PasteGpsRefusesWhatIsNoPosition) {
+    add_system(4, "0", {0});
+    show_department(4, 0);
+    ed().txt_lat(0).setText("40.5");
+    ed().txt_long(0).setText("-74.25");
+    ed().txt_range(0).setText("5");
+    EditorState& e = editor_state();
+    e.gps_clip_lat = "--1.2.3";
+    e.gps_clip_long = "074002124W";
+    e.gps_clip_range = "200";
+    ed().SonicClick5_Click();
+    EXPECT_EQ(ed().txt_lat(0).text(), "40.5");
+    EXPECT_EQ(ed().txt_long(0).text(), "-74.005900");
+    EXPECT_EQ(ed().txt_range(0).text(), "5");
+    EXPECT_EQ(prompts.messages(),
+              (QStringList{
+                  "\"--1.2.3\" is not a latitude: a latitude is a decimal number from -90 to 90.",
+                  "\"200\" is not a range: a range is a decimal number from 0 to 150."}));
+    e.gps_clip_lat.clear();
+    e.gps_clip_long.clear();
+    e.gps_clip_range.clear();
+}
+
 TEST_F(DepartmentEditorTest, PackedPositionsConvertBothWays) {
     const struct {
         const char* decimal;

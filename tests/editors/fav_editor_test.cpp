@@ -88,7 +88,7 @@ TEST(FavEntryRules, QuickKeyPrefix) {
         {"[F7] North", true, "None", "North"},
         {"[F12] North", true, "None", "North"},
         {"North", true, "5", "[F5] North"},
-        {"[F123] North", true, "5", "[F123] North"},
+        {"[F123] North", true, "5", "[F5] [F123] North"},
         {"[F7] North", false, "5", "[F7] North"},
         // Only "[F", a key of one or two digits and "]" are a prefix; the blank after it goes
         // with it only when there is one.
@@ -98,6 +98,10 @@ TEST(FavEntryRules, QuickKeyPrefix) {
         {"[F] North", true, "None", "[F] North"},
         {"[FA] North", true, "None", "[FA] North"},
         {"[F7]", true, "None", ""},
+        // A name that only begins with a bracket keeps it, whatever the letter.
+        {"[FA] North", true, "5", "[F5] [FA] North"},
+        {"[SW] Southwest Fire", true, "None", "[SW] Southwest Fire"},
+        {"[F] North", true, "12", "[F12] [F] North"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(apply_qkey_prefix(c.name, c.copy, c.key), c.expected) << c.name;

@@ -224,6 +224,8 @@ TEST_F(SiteEditorTest, MapAndPasteUseTheLocationBoxes) {
     ed().Command4_Click(6);
     EXPECT_EQ(ed().lat_text->text(), "40.209600");
     EXPECT_EQ(ed().long_text->text(), "");
+    EXPECT_EQ(prompts.messages().last(),
+              "\"074 W\" is not a longitude: a longitude is a decimal number from -180 to 180.");
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ TEST(GridHtml, ChannelGridPageLineByLine) {
     const QStringList expected = {
         "<html>",
         "<head>",
+        "<meta charset=\"utf-8\">",
         "<title></title>",
         "</head>",
         "<body bgcolor=\"#FFFFFF\">",
@@ -103,12 +104,12 @@ TEST(GridHtml, ColumnsRowsAndKinds) {
         int header_cells;  // header cells after "#"
         int lines;
     };
-    // 32 fixed lines plus one header cell a column and (2 + columns) lines a data row.
+    // 33 fixed lines plus one header cell a column and (2 + columns) lines a data row.
     const Case cases[] = {
-        {"header row only", 1, 5, true, 4, 32 + 4},
-        {"17 columns give 13", 2, 17, true, 12, 32 + 12 + 2 + 13},
-        {"2 columns: the missing lines are left out", 2, 2, false, 1, 32 + 1 + 2 + 2},
-        {"7 columns", 3, 7, false, 6, 32 + 6 + 2 * (2 + 7)},
+        {"header row only", 1, 5, true, 4, 33 + 4},
+        {"17 columns give 13", 2, 17, true, 12, 33 + 12 + 2 + 13},
+        {"2 columns: the missing lines are left out", 2, 2, false, 1, 33 + 1 + 2 + 2},
+        {"7 columns", 3, 7, false, 6, 33 + 6 + 2 * (2 + 7)},
     };
     for (const Case& c : cases) {
         FlexGrid grid;
@@ -129,8 +130,8 @@ TEST(GridHtml, TalkgroupGridHasNoMhzAndNamesAreEscaped) {
     s.system_name = QStringLiteral("A&B <1>");
     s.path = QStringLiteral("/x/<b>.html");
     const QStringList page = grid_html_page(s);
-    EXPECT_EQ(page.at(6), QStringLiteral("<b>System:A&amp;B &lt;1&gt;</b>"));
-    EXPECT_EQ(page.at(14), kLabel + QStringLiteral("&nbsp;/x/&lt;b&gt;.html</font></td>"));
+    EXPECT_EQ(page.at(7), QStringLiteral("<b>System:A&amp;B &lt;1&gt;</b>"));
+    EXPECT_EQ(page.at(15), kLabel + QStringLiteral("&nbsp;/x/&lt;b&gt;.html</font></td>"));
     EXPECT_TRUE(page.contains(kData + QStringLiteral("1234&nbsp;</font></td>")));
     EXPECT_FALSE(page.join('\n').contains(QStringLiteral("MHz")));
 }

@@ -53,7 +53,7 @@ TEST_F(HtmlExportTest, CreateHtmlOfGroupWritesTheShownGrid) {
     create_html_of_group();
     EXPECT_TRUE(prompts.messages().isEmpty());
     const QByteArray bytes = read_bytes(path);
-    EXPECT_TRUE(bytes.startsWith("<html>\r\n<head>\r\n"));
+    EXPECT_TRUE(bytes.startsWith("<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"));
     EXPECT_TRUE(bytes.contains("<b>Group:A&amp;B &lt;1&gt;</b>\r\n"));
     EXPECT_TRUE(bytes.contains("&nbsp;12-31-2024</font></td>"));
     EXPECT_TRUE(bytes.contains("155.2350&nbsp;MHz</font></td>"));
@@ -63,6 +63,21 @@ TEST_F(HtmlExportTest, CreateHtmlOfGroupWritesTheShownGrid) {
     export_grid_html(path, 3);
     EXPECT_TRUE(read_bytes(path).contains("TG 7&nbsp;</font></td>"));
     EXPECT_FALSE(read_bytes(path).contains("MHz"));
+}
+
+// The page says it is UTF-8 and is: a browser shows accented letters and the euro sign as
+// typed.
+TEST_F(HtmlExportTest, ThePageDeclaresItsCharsetAndHoldsEveryLetter) {
+    grid_state().current_conv_grid = 0;
+    store().group_table.set_row(3, 2, {.name = QStringLiteral("Caf\u00e9 \u20ac")});
+    store().system_table.edit(3)->name = QStringLiteral("Z\u00fcrich");
+    const QString path = tmp_path("page.html");
+    prompts.answer_file(path);
+    create_html_of_group();
+    const QByteArray bytes = read_bytes(path);
+    EXPECT_TRUE(bytes.contains("<head>\r\n<meta charset=\"utf-8\">\r\n")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("<b>Group:Caf\xc3\xa9 \xe2\x82\xac</b>\r\n"));
+    EXPECT_TRUE(bytes.contains("<b>System:Z\xc3\xbcrich</b>\r\n"));
 }
 
 TEST_F(HtmlExportTest, RefusalsWriteNothing) {

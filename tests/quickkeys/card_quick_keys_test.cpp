@@ -89,6 +89,35 @@ TEST_F(CardQuickKeyTest, TheCardGivesRowsShortcutsAndSortKeys) {
                                   QString::fromLatin1("[DEP]Caf\xe9"), "[SITE]Short"}));
 }
 
+// A list's name in the index and every name in its file lose only a pair of quotes around the
+// whole name; a quote at one end alone is part of the name.
+TEST_F(CardQuickKeyTest, OnlyAPairOfQuotesAroundTheNameIsDropped) {
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"\"Quoted\"", "Quoted"},
+        {"Say \"Hi\"", "Say \"Hi\""},
+        {"\"Quoted\" Net", "\"Quoted\" Net"},
+        {"\"", "\""},
+    };
+    for (const auto& c : cases) {
+        const QString stored = QString::fromLatin1(c.stored);
+        const QString shown = QString::fromLatin1(c.shown);
+        const auto rows = quick_key_rows({f_list(stored, "f", "1")}, [&](const QString&) {
+            return std::optional<QStringList>{{tab_line("Conventional", {{3, stored}, {7, "2"}}),
+                                               tab_line("C-Group", {{3, stored}, {9, "3"}}),
+                                               tab_line("Trunk", {{3, stored}, {12, "4"}}),
+                                               tab_line("Site", {{3, stored}, {16, "5"}}),
+                                               tab_line("T-Group", {{3, stored}, {9, "6"}})}};
+        });
+        ASSERT_EQ(rows.size(), 7) << c.stored;
+        for (qsizetype i = 0; i < 6; ++i)
+            EXPECT_EQ(rows[i].name, shown)
+                << c.stored << " in row " << i << " " << rows[i].kind.toStdString();
+    }
+}
+
 TEST_F(CardQuickKeyTest, ListKeysOtherThanWholeNumbersSortAsOff) {
     const auto rows = quick_key_rows({f_list("A", "", "03"), f_list("B", "", ""),
                                       f_list("C", "", "x1"), f_list("D", "", "1234")},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <map>
 
 #include "core/csv_fields.h"
 #include "store/copy_paste.h"
@@ -153,26 +154,56 @@ TEST_F(QuickKeysTest, PrefixesOnAndOff) {
     t.add("", "SYS-006", "SIN,Conventional,,,Six,0,,,,,,,,Off");
     t.add("SYS-006", "GRP-999-006-000", "GIN,C-Group,,,Ems,Off,,,,,7");
 
-    // Each gives the systems whose records it changed, a department's for its system.
-    EXPECT_EQ(add_qkey_prefixes(t), (QList<int>{1, 3, 6}));
+    // Each gives the systems whose records it changed, a department's for its system. A key
+    // that cannot stand in a prefix (".", "Off", "None") puts none on.
+    EXPECT_EQ(add_qkey_prefixes(t), (QList<int>{1, 6}));
     EXPECT_EQ(add_qkey_prefixes(t), QList<int>{});
     auto name = [&](const char* k) { return csv_field(get_record(k, t), 4); };
     EXPECT_EQ(name("SYS-001"), QStringLiteral("[S5]Metro"));
-    EXPECT_EQ(name("SYS-003"), QStringLiteral("[S.]Plain"));
+    EXPECT_EQ(name("SYS-003"), QStringLiteral("Plain"));
     EXPECT_EQ(name("SIT-001-001"), QStringLiteral("[T12]North"));
-    EXPECT_EQ(name("GRP-999-001-000"), QStringLiteral("[S5]Fire"));
+    // "[S5]" is no department's prefix: the department's own goes in front of it.
+    EXPECT_EQ(name("GRP-999-001-000"), QStringLiteral("[D7][S5]Fire"));
     EXPECT_EQ(name("GRP-999-001-001"), QStringLiteral("Short"));
 
-    EXPECT_EQ(remove_qkey_prefixes(t), (QList<int>{1, 2, 3, 5, 6}));
+    EXPECT_EQ(remove_qkey_prefixes(t), (QList<int>{1, 2, 6}));
     EXPECT_EQ(name("SYS-001"), QStringLiteral("Metro"));
     EXPECT_EQ(name("SYS-002"), QStringLiteral("Metro"));
     EXPECT_EQ(name("SYS-003"), QStringLiteral("Plain"));
     EXPECT_EQ(name("SYS-004"), QStringLiteral("[S123]Metro"));
-    EXPECT_EQ(name("SYS-005"), QStringLiteral("Metro"));
+    EXPECT_EQ(name("SYS-005"), QStringLiteral("[]Metro"));
     EXPECT_EQ(name("SIT-001-001"), QStringLiteral("North"));
     EXPECT_EQ(name("GRP-999-001-000"), QStringLiteral("[S5]Fire"));
     EXPECT_EQ(name("GRP-999-006-000"), QStringLiteral("Ems"));
     EXPECT_EQ(remove_qkey_prefixes(t), QList<int>{});
+}
+
+// Names that begin with a bracket of their own are no prefix of any kind: removing leaves them
+// whole, and adding puts the key in front of them.
+TEST_F(QuickKeysTest, BracketedNamesThatAreNoPrefixKeepTheirStart) {
+    NodeTree& t = tv();
+    t.add("", "SYS-001", "SIN,Motorola,,,[SW] Southwest Fire,0,,,,,,,,Off");
+    t.add("SYS-001", "SIT-001-001", "SIF,Site,,,[T] North,Off,,,,,,,,,,,,Off");
+    t.add("SYS-001", "GRP-999-001-000", "GIN,T-Group,,,[DA] Dispatch A,Off,,,,,Off");
+    t.add("", "SYS-002", "SIN,Conventional,,,[S] Metro,0,,,,,,,,4");
+    t.add("SYS-002", "GRP-999-002-000", "GIN,C-Group,,,[D12A]Fire,Off,,,,,12");
+    auto name = [&](const char* k) { return csv_field(get_record(k, t), 4); };
+    const std::map<QString, QString> before{{"SYS-001", "[SW] Southwest Fire"},
+                                            {"SIT-001-001", "[T] North"},
+                                            {"GRP-999-001-000", "[DA] Dispatch A"},
+                                            {"SYS-002", "[S] Metro"},
+                                            {"GRP-999-002-000", "[D12A]Fire"}};
+
+    EXPECT_EQ(remove_qkey_prefixes(t), QList<int>{});
+    for (const auto& [key, text] : before)
+        EXPECT_EQ(name(key.toLatin1()), text) << key.toStdString();
+
+    EXPECT_EQ(add_qkey_prefixes(t), QList<int>{2});
+    EXPECT_EQ(name("SYS-002"), QStringLiteral("[S4][S] Metro"));
+    EXPECT_EQ(name("GRP-999-002-000"), QStringLiteral("[D12][D12A]Fire"));
+    EXPECT_EQ(remove_qkey_prefixes(t), QList<int>{2});
+    for (const auto& [key, text] : before)
+        EXPECT_EQ(name(key.toLatin1()), text) << key.toStdString();
 }
 
 TEST_F(QuickKeysTest, UsageCountsIgnoreValuesWithoutACounter) {

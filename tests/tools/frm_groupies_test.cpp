@@ -291,6 +291,134 @@ TEST_F(DepartmentSetupTest, GpsButtonsFillTheRows) {
     editor_state().gps_clip_long.clear();
 }
 
+// The location boxes take what the department editor's take: typing can make nothing else.
+TEST_F(DepartmentSetupTest, LocationBoxesTakeOnlyANumberInBoundsWhateverIsTyped) {
+    add_system(1, "0", {0});
+    frm_groupies w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    enum Box { Lat, Long, Range };
+    const struct {
+        Box box;
+        const char* keys;
+        const char* shown;
+    } cases[] = {
+        {Lat, "4-0..2", "40.2"}, {Lat, "--1.2.3", "-1.23"}, {Lat, "95", "9"},
+        {Lat, "-", ""},          {Long, ".", ""},           {Long, "-181.5", "-18.5"},
+        {Range, "200", "20"},    {Range, "-2..5", "2.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        QLineEdit* box = c.box == Lat    ? w.txt_lat[3]
+                         : c.box == Long ? w.txt_long[3]
+                                         : w.txt_range[3];
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(c.keys));
+        box->clearFocus();
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+    }
+    // A sign or point left alone is no position: the department gets none.
+    w.txt_lat[3]->setText("-");
+    w.Check1[3]->setChecked(true);
+    w.Command11->click();
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(ed().txt_lat(3).text(), "");
+    EXPECT_EQ(ed().txt_range(3).text(), "2.5");
+}
+
+// Paste GPS takes a position by the editors' rule and refuses, with their message, what is none.
+TEST_F(DepartmentSetupTest, PasteGpsRefusesWhatIsNoPosition) {
+    add_system(1, "0", {0});
+    frm_groupies w;
+    const struct {
+        const char* lat;
+        const char* lon;
+        const char* lat_shown;
+        const char* lon_shown;
+        QStringList messages;
+    } cases[] = {
+        {"4-0..2",
+         "",
+         "40.5",
+         "-74.25",
+         {"\"4-0..2\" is not a latitude: a latitude is a decimal number from -90 to 90."}},
+        {"",
+         "-181.5",
+         "40.5",
+         "-74.25",
+         {"\"-181.5\" is not a longitude: a longitude is a decimal number from -180 to 180."}},
+        {"--1.2.3",
+         ".",
+         "40.5",
+         "-74.25",
+         {"\"--1.2.3\" is not a latitude: a latitude is a decimal number from -90 to 90.",
+          "\".\" is not a longitude: a longitude is a decimal number from -180 to 180."}},
+        {"-",
+         "12",
+         "40.5",
+         "12",
+         {"\"-\" is not a latitude: a latitude is a decimal number from -90 to 90."}},
+        {"40123456N", "074002124W", "40.209600", "-74.005900", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lat);
+        prompts.clear();
+        w.txt_lat[0]->setText("40.5");
+        w.txt_long[0]->setText("-74.25");
+        editor_state().gps_clip_lat = c.lat;
+        editor_state().gps_clip_long = c.lon;
+        w.Command1->click();
+        EXPECT_EQ(w.txt_lat[0]->text(), c.lat_shown);
+        EXPECT_EQ(w.txt_long[0]->text(), c.lon_shown);
+        EXPECT_EQ(prompts.messages(), c.messages);
+    }
+    editor_state().gps_clip_lat.clear();
+    editor_state().gps_clip_long.clear();
+}
+
+// A value the boxes show as read (a list's own) that is no position is not applied: the
+// user is told which, and neither the editor nor the stored department changes.
+TEST_F(DepartmentSetupTest, ApplyRefusesABoxThatHoldsNoPositionAndStoresNothing) {
+    const struct {
+        int row;
+        int box;  // 0 latitude, 1 longitude, 2 range
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {0, 0, "4-0..2",
+         "\"4-0..2\" is not a latitude: a latitude is a decimal number from -90 to 90."},
+        {0, 1, "-181.5",
+         "\"-181.5\" is not a longitude: a longitude is a decimal number from -180 to 180."},
+        {2, 2, "200", "\"200\" is not a range: a range is a decimal number from 0 to 150."},
+        {0, 0, "95", "\"95\" is not a latitude: a latitude is a decimal number from -90 to 90."},
+    };
+    add_system(1, "0", {0});
+    // The name and the location fields of the stored department.
+    const auto stored = [this] {
+        const QStringList f = record(group_key(1, 0)).split(u',');
+        return QStringList{f.value(4), f.value(6), f.value(7), f.value(8)};
+    };
+    const QStringList before = stored();
+    ASSERT_EQ(before, (QStringList{"Dept 0", "40.5", "-74.25", "5"}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        prompts.clear();
+        run_setup([&c](frm_groupies& w) {
+            w.Text1[0]->setText("Renamed");
+            QLineEdit* boxes[] = {w.txt_lat[c.row], w.txt_long[c.row], w.txt_range[c.row]};
+            boxes[c.box]->setText(QString::fromLatin1(c.text));
+            w.Command11->click();
+            EXPECT_EQ(boxes[c.box]->text(), QString::fromLatin1(c.text));
+        });
+        EXPECT_EQ(prompts.messages(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(ed().grp_text(0).text(), "Dept 0");
+        EXPECT_EQ(ed().txt_lat(0).text(), "40.5");
+        EXPECT_EQ(stored(), before);
+    }
+}
+
 TEST_F(DepartmentSetupTest, EasyFillBoxTakesWhatANameHoldsAndRefusesEnter) {
     // 0x81 is a byte the code page leaves undefined; 256 a character it lacks.
     for (int code : {13, 26, 31, 127, 0x81, 256}) EXPECT_FALSE(accept_easy_fill_key(code)) << code;
