@@ -125,6 +125,55 @@ TEST_F(TransferMenusTest, QuickSaveThenImportKeepsEverySettingOfEveryKindOfChann
         EXPECT_EQ(got[i].toStdString(), expected[i].toStdString()) << "record " << i;
 }
 
+// Names with both marks, each as the list file has it, through Quick Save and the import of
+// every file it wrote: the list written again holds each name as it was.
+TEST_F(TransferMenusTest, QuickSaveThenImportKeepsEveryNamesCommasAndSemicolons) {
+    const std::pair<QByteArray, QByteArray> names[] = {
+        {"County Fire", "Bus, transit; Claremont area"},  // a system
+        {"Dispatch", "North;South, East"},                // a department
+        {"Fire Disp", "City Transit 1, Ch 1"},            // a channel
+        {"North Tower", "Tower; A, B"},                   // a site
+        {"PD Tac", "PD; Tac, 2"},                         // a talkgroup
+    };
+    QByteArray original;
+    open_fixture_list_with({std::begin(names), std::end(names)}, original);
+    ASSERT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    quick_save();
+    const QStringList written = quick_save_paths();
+    ASSERT_FALSE(written.isEmpty());
+    file_close_all(document());
+    prompts.clear();
+    for (const QString& path : written) {
+        prompts.answer_file(path);
+        ASSERT_TRUE(run_command("mnu_ex_csv", "Import Zorm XT File"));
+    }
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    const QString again = tmp_path("lists/again.hpd");
+    ASSERT_TRUE(write_hpd_file(document(), again, store().tv_data).ok);
+    const QByteArray bytes = read_bytes(again);
+    for (const auto& [from, to] : names)
+        EXPECT_EQ(bytes.count('\t' + to + '\t'), 1) << to.toStdString();
+}
+
+// A system file of this program's last version, through the Import menu and into a list
+// file: its channels' CTCSS, DCS and NAC codes arrive in their kinds' forms.
+TEST_F(TransferMenusTest, AFileOfTheLastVersionImportsWithItsTones) {
+    prompts.answer_file(copy_fixture("transfer/last_version.qxf", tmp_path("in")));
+    ASSERT_TRUE(run_command("mnu_ex_csv", "Import Zorm XT File"));
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    const QString list = tmp_path("lists/last.hpd");
+    QDir().mkpath(tmp_path("lists"));
+    ASSERT_TRUE(write_hpd_file(document(), list, store().tv_data).ok);
+    QList<QByteArray> channels;
+    for (QByteArray line : read_bytes(list).split('\n'))
+        if (line.startsWith("C-Freq\t")) channels << line.replace("\r", "");
+    ASSERT_EQ(channels.size(), 4);
+    const char* const tones[] = {"\tTONE=C100.0\t", "\tTONE=D023\t", "\tNAC=293\t"};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(channels[i].contains(tones[i])) << channels[i].toStdString();
+    EXPECT_TRUE(channels[0].contains("\tNorth,South\t")) << channels[0].toStdString();
+}
+
 // Quick Save into a folder of a disk with no room left: told in a message box as Save tells
 // it, naming the first file and the system's reason, and nothing is said to be done.
 TEST_F(TransferMenusTest, QuickSaveOntoAFullDiskSaysSoInAMessageBox) {
