@@ -383,3 +383,75 @@ TEST_F(ReadersTest, ReadersOnBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every service path keeps a text's "," and ";" as the service sent them: the trunked
+// system's categories, talkgroups and sites, a county's and an agency's categories, the
+// frequencies and the searches.
+TEST_F(ReadersTest, EveryServicePathKeepsCommasAndSemicolons) {
+    const QByteArray text = "A, B; C";
+    const auto named = [&](const char* tag) {
+        return QByteArray("<") + tag + ">" + text + "</" + tag + ">";
+    };
+    stand.set_method_reply("getTrsTalkgroupCats",
+                           rr_envelope("getTrsTalkgroupCats",
+                                       "<return SOAP-ENC:arrayType=\"x[1]\"><item><tgCid>1"
+                                       "</tgCid>" +
+                                           named("tgCname") + "</item></return>"));
+    stand.set_method_reply(
+        "getTrsTalkgroups",
+        rr_envelope("getTrsTalkgroups",
+                    "<return SOAP-ENC:arrayType=\"x[1]\"><item><tgDec>1"
+                    "</tgDec>" +
+                        named("tgDescr") + named("tgAlpha") + "<tgCid>1</tgCid></item></return>"));
+    stand.set_method_reply("getTrsSites", rr_envelope("getTrsSites",
+                                                      "<return SOAP-ENC:arrayType=\"x[1]\"><item>"
+                                                      "<siteId>1</siteId>" +
+                                                          named("siteDescr") + "</item></return>"));
+    const QByteArray cats = "<cats SOAP-ENC:arrayType=\"x[1]\"><item><cid>1</cid>" +
+                            named("cName") +
+                            "<subcats SOAP-ENC:arrayType=\"x[1]\"><item>"
+                            "<scid>2</scid>" +
+                            named("scName") + "</item></subcats></item></cats>";
+    stand.set_method_reply("getCountyInfo", rr_envelope("getCountyInfo", "<return><ctid>1</ctid>" +
+                                                                             named("countyName") +
+                                                                             cats + "</return>"));
+    stand.set_method_reply(
+        "getAgencyInfo", rr_envelope("getAgencyInfo", "<return><aid>5</aid>" + named("agencyName") +
+                                                          cats + "</return>"));
+    const QByteArray freqs =
+        "<return SOAP-ENC:arrayType=\"x[1]\"><item><fid>1</fid><out>154.43"
+        "</out>" +
+        named("descr") + named("alpha") + "</item></return>";
+    stand.set_method_reply("getSubcatFreqs", rr_envelope("getSubcatFreqs", freqs));
+    stand.set_method_reply("searchStateFreq", rr_envelope("searchStateFreq", freqs));
+
+    RrRecords& r = rr_records();
+    const QString t = QString::fromUtf8(text);
+    ASSERT_TRUE(rr_get_trs_talkgroup_cats(40000).ok());
+    EXPECT_EQ(r.rr_tg_cats[0].tgCname, t);
+    ASSERT_TRUE(rr_get_trs_talkgroups(0, 40000, 1, 0, 0).ok());
+    EXPECT_EQ(r.rr_tg_cats[0].talkgroups[0].tgDescr, t);
+    EXPECT_EQ(r.rr_tg_cats[0].talkgroups[0].tgAlpha, t);
+    ASSERT_TRUE(rr_get_trs_sites(40000).ok());
+    EXPECT_EQ(r.rr_sites[0].siteDescr, t);
+    ASSERT_TRUE(rr_get_county_info(1).ok());
+    EXPECT_EQ(r.rr_county.countyName, t);
+    EXPECT_EQ(r.rr_county.cats[0].cName, t);
+    EXPECT_EQ(r.rr_county.cats[0].subcats[0].scName, t);
+    ASSERT_TRUE(rr_get_agency_info(5).ok());
+    EXPECT_EQ(r.rr_agency.agencyName, t);
+    EXPECT_EQ(r.rr_agency.cats[0].cName, t);
+    EXPECT_EQ(r.rr_agency.cats[0].subcats[0].scName, t);
+    RrSubcategory sub;
+    sub.scid = 2;
+    ASSERT_TRUE(rr_get_subcat_freqs(sub).ok());
+    EXPECT_EQ(r.rr_subcat_freqs[0].descr, t);
+    EXPECT_EQ(r.rr_subcat_freqs[0].alpha, t);
+    ASSERT_TRUE(rr_search_state_freq(36, "154.43", "").ok());
+    EXPECT_EQ(r.rr_search_freqs[0].descr, t);
+    EXPECT_EQ(r.rr_search_freqs[0].alpha, t);
+}
+
+}  // namespace
