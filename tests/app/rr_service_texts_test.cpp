@@ -10,13 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "../rr/import/import_fixture.h"
 #include "app_fixture.h"
-#include "core/settings_store.h"
-#include "platform/ansi_codec.h"
-#include "rr/client/rr_client_state.h"
-#include "rr/import/import_window_hooks.h"
-#include "rr/import_ui/frm_import_rr.h"
-#include "support/rr_stand_in.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,20 +44,8 @@ class RrServiceTextsTest : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
-        save_setting(u"rr_base_url"_s, stand.base_url(), u"rr"_s);
-        save_setting(u"rr_app_key"_s, u"87654321"_s, u"rr"_s);
-        rr_client().description_timeout_ms = 30000;
-        rr_client().call_timeout_ms = 30000;
-        ImportTimings& t = import_timings();
-        t.auto_connect = 20;
-        t.retry = 60;
-        t.refresh_first = 600000;
-        t.refresh = 40;
-        t.count_delay = 10;
-        t.blink = 10;
-        import_surroundings().screen_twips = QSize(1920 * 15, 1080 * 15);
-        import_surroundings().today = QDate(2024, 3, 1);
-        import_surroundings().app_data = tmp_path(u"appdata"_s);
+        use_import_stand_in(stand, tmp_path(u"appdata"_s));
+        import_timings().refresh_first = 600000;
         stand.set_method_reply(u"getCountyInfo"_s, rr_envelope(u"getCountyInfo"_s, kCounty));
         stand.set_method_reply_for(
             u"getSubcatFreqs"_s, u"201"_s,

@@ -47,6 +47,25 @@ class TransferMenusTest : public AppTest {
         };
         return rebuilds;
     }
+    // Quick Save, then every list closed and each file it wrote imported again through the
+    // menu, saying nothing; the store as a list file afterwards. files: how many Quick Save
+    // wrote.
+    QByteArray quick_save_and_import_again(qsizetype& files) {
+        quick_save();
+        const QStringList written = quick_save_paths();
+        files = written.size();
+        file_close_all(document());
+        EXPECT_EQ(store().tv_data.count(), 0);
+        prompts.clear();
+        for (const QString& path : written) {
+            prompts.answer_file(path);
+            EXPECT_TRUE(run_command("mnu_ex_csv", "Import Zorm XT File")) << path.toStdString();
+        }
+        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+        const QString again = tmp_path("lists/again.hpd");
+        EXPECT_TRUE(write_hpd_file(document(), again, store().tv_data).ok);
+        return read_bytes(again);
+    }
     int rebuilds = 0;
 };
 
@@ -104,22 +123,11 @@ TEST_F(TransferMenusTest, QuickSaveThenImportKeepsEverySettingOfEveryKindOfChann
     prompts.answer_file(list);
     file_open_list(document());
     ASSERT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
-    quick_save();
-    const QStringList written = quick_save_paths();
-    ASSERT_EQ(written.size(), 9);
-
-    file_close_all(document());
-    ASSERT_EQ(store().tv_data.count(), 0);
-    prompts.clear();
-    for (const QString& path : written) {
-        prompts.answer_file(path);
-        ASSERT_TRUE(run_command("mnu_ex_csv", "Import Zorm XT File"));
-    }
-    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
-    const QString again = tmp_path("lists/again.hpd");
-    ASSERT_TRUE(write_hpd_file(document(), again, store().tv_data).ok);
+    qsizetype files = 0;
+    const QByteArray again = quick_save_and_import_again(files);
+    ASSERT_EQ(files, 9);
     const QList<QByteArray> expected = carried_records(original);
-    const QList<QByteArray> got = carried_records(read_bytes(again));
+    const QList<QByteArray> got = carried_records(again);
     ASSERT_EQ(got.size(), expected.size());
     for (qsizetype i = 0; i < got.size(); ++i)
         EXPECT_EQ(got[i].toStdString(), expected[i].toStdString()) << "record " << i;
@@ -138,19 +146,9 @@ TEST_F(TransferMenusTest, QuickSaveThenImportKeepsEveryNamesCommasAndSemicolons)
     QByteArray original;
     open_fixture_list_with({std::begin(names), std::end(names)}, original);
     ASSERT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
-    quick_save();
-    const QStringList written = quick_save_paths();
-    ASSERT_FALSE(written.isEmpty());
-    file_close_all(document());
-    prompts.clear();
-    for (const QString& path : written) {
-        prompts.answer_file(path);
-        ASSERT_TRUE(run_command("mnu_ex_csv", "Import Zorm XT File"));
-    }
-    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
-    const QString again = tmp_path("lists/again.hpd");
-    ASSERT_TRUE(write_hpd_file(document(), again, store().tv_data).ok);
-    const QByteArray bytes = read_bytes(again);
+    qsizetype files = 0;
+    const QByteArray bytes = quick_save_and_import_again(files);
+    ASSERT_GT(files, 0);
     for (const auto& [from, to] : names)
         EXPECT_EQ(bytes.count('\t' + to + '\t'), 1) << to.toStdString();
 }
