@@ -281,11 +281,12 @@ bool run_step(ImportContext& c, const BuilderSet& b, Step step, int& sys) {
 // The other models' record lines hold no comma inside a field: the service's commas go into
 // them as ";", as those models' files have always had them. The service texts of the lists are
 // changed for the run and put back after it, so the window keeps them as the service sent them;
-// the system name (Text1) keeps its ";" as the window shows it.
+// the system's name (Text1 and the name the builders take) keeps its ";" as the window shows it.
 class ModelCommas {
   public:
     explicit ModelCommas(ImportSelection& s) : s_(s) {
         s_.Text1.replace(u',', u';');
+        rr_builder().import_system_name.replace(u',', u';');
         for (QString& category : rr_builder().checked_tg_categories) category.replace(u',', u';');
         for (const Column& c : columns()) {
             DataList& list = s_.*c.list;
