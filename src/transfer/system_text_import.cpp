@@ -43,7 +43,7 @@ Tag line_tag(const QString& line) {
 QString cell(const QStringList& fields, int n, bool own_layout) {
     QString value = quoted_field(fields, n);
     if (!own_layout) value.replace(u';', u',');
-    return field_text(clean_file_text(value));
+    return imported_field_text(value);
 }
 
 // A subaudible tone the format's cell can hold: a CTCSS frequency of the table, or a DCS code

@@ -220,6 +220,21 @@ TEST_F(SystemTextImportTest, CellsItCannotReadAreReportedWithTheirLines) {
     EXPECT_TRUE(marked_lines[1].startsWith("2,155.0000,B,")) << marked_lines[1].toStdString();
 }
 
+// A name loses its control characters as a typed or pasted name does, in either layout.
+TEST_F(SystemTextImportTest, NamesLoseTheirControlCharacters) {
+    for (const QByteArray& mark : {QByteArray(), QByteArray("[ZormLayout],2\r\n")}) {
+        doc.store.tv_data.clear();
+        import_system_text_file(
+            file_with("c.qxf", mark + "[SYSDATA],SIN,Conventional,Sys\x01te\x7fm\r\n"
+                                      "[C-BANK],0,Fire\x1f One\r\n"
+                                      "[C-CHAN],1,\"154.4300\",\"Tab\tName\x0b\"\r\n"),
+            doc.program, doc.store);
+        EXPECT_EQ(csv_field(record(sys_key(1)), system_field::kName), "System") << mark.data();
+        EXPECT_EQ(csv_field(record(group_key(1, 0)), group_field::kName), "Fire One");
+        EXPECT_EQ(channel_lines(1, 0).value(0).section(u',', 2, 2), "TabName") << mark.data();
+    }
+}
+
 TEST_F(SystemTextImportTest, DepartmentFilesStartEmpty) {
     write_bytes(group_file_path(1, 0, doc.program.temp_folder), "1,999.0000,Stale\r\n");
     import_system_text_file(fixture("conventional.qxf"), doc.program, doc.store);

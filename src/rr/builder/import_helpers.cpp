@@ -19,7 +19,7 @@ QString filter_sp(const QString& invoer) {
 }
 
 QString record_field(const QString& text) {
-    return field_text(clean_name(text));
+    return imported_field_text(text);
 }
 
 QString system_name_field(const ImportSelection& s, const QString& name) {
