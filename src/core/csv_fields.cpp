@@ -1,5 +1,7 @@
 #include "core/csv_fields.h"
 
+#include "platform/ansi_codec.h"
+
 namespace {
 
 void strip_line_ends(QString& line) {
@@ -136,4 +138,8 @@ QString single_line_text(const QString& text) {
 
 QString to_field_text(const QString& value) {
     return field_text(single_line_text(value));
+}
+
+QString imported_field_text(const QString& value) {
+    return field_text(clean_file_text(value));
 }

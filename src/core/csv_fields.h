@@ -59,3 +59,7 @@ std::optional<QString> pick_list_value(const QString& value, int default_index,
 QString single_line_text(const QString& text);
 // The same made a field: single_line_text with its commas held as TAB.
 QString to_field_text(const QString& value);
+// A value an import takes from another program's file or the web service, made a field: every
+// control character (TAB among them) and what the code page cannot hold go, as from a typed or
+// pasted name (clean_file_text), and its commas are held as TAB.
+QString imported_field_text(const QString& value);

@@ -25,7 +25,7 @@ constexpr int kBanks = 20;
 constexpr int kHeaderLines = 24;  // the counts stand on the line after them
 
 QString cell(const QStringList& fields, int n) {
-    return to_field_text(quoted_field(fields, n));
+    return imported_field_text(quoted_field(fields, n));
 }
 
 // The numeric value a field begins with.

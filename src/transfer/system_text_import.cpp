@@ -1,6 +1,7 @@
 #include "transfer/system_text_import.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "core/csv_fields.h"
 #include "core/program.h"
@@ -17,13 +18,15 @@
 #include "transfer/department_records.h"
 #include "transfer/quoted_fields.h"
 #include "transfer/system_records.h"
+#include "transfer/system_text_layout.h"
+#include "vocabulary/tone_tables.h"
 
 namespace {
 
-enum class Tag { None, Producer, System, Site, SiteFreq, TBank, CBank, CChan, TChan };
+enum class Tag { None, Layout, System, Site, SiteFreq, TBank, CBank, CChan, TChan };
 
 Tag line_tag(const QString& line) {
-    if (line.startsWith(QStringLiteral("[Zorm],"))) return Tag::Producer;
+    if (line.startsWith(kOwnLayoutTag + u',')) return Tag::Layout;
     if (line.startsWith(QStringLiteral("[SYSDATA]"))) return Tag::System;
     if (line.startsWith(QStringLiteral("[SITEDATA]"))) return Tag::Site;
     if (line.startsWith(QStringLiteral("[SITETFQ]"))) return Tag::SiteFreq;
@@ -34,23 +37,39 @@ Tag line_tag(const QString& line) {
     return Tag::None;
 }
 
-// A cell as a record field, line breaks and tabs gone. The format writes a comma of a text as
-// ";" (and a cell in quotes may hold one as it is): both are the value's commas.
-QString cell(const QStringList& fields, int n) {
-    return to_field_text(quoted_field(fields, n).replace(u';', u','));
+// A cell as a record field, its control characters gone as from every imported name. The
+// format writes a comma of a text as ";" (and a cell in quotes may hold one as it is): both
+// are the value's commas. This program's layout writes "," and ";" as they are.
+QString cell(const QStringList& fields, int n, bool own_layout) {
+    QString value = quoted_field(fields, n);
+    if (!own_layout) value.replace(u';', u',');
+    return imported_field_text(value);
 }
 
-QString latitude(const QStringList& fields, int n) {
-    return dms_to_decimal(cell(fields, n), 0);
+// A subaudible tone the format's cell can hold: a CTCSS frequency of the table, or a DCS code
+// of three octal digits.
+bool readable_tone(const QString& tone) {
+    if (ctcss_tones().indexOf(tone) > 0) return true;
+    static const QRegularExpression dcs(QStringLiteral("^[0-7]{3}$"));
+    return dcs.match(tone).hasMatch();
 }
 
-QString longitude(const QStringList& fields, int n) {
-    return dms_to_decimal(cell(fields, n), 1);
+// A NAC: one to three hexadecimal digits.
+bool readable_nac(const QString& nac) {
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{1,3}$"));
+    return hex.match(nac).hasMatch();
 }
 
 // The positions of a file's lines that the reader takes by number.
 namespace qxf_position {
-enum : int { kProducer = 1, kSiteFrequency = 3, kLogicalChannel = 4, kFirstCell = 2 };
+enum : int {
+    kLayoutVersion = 1,
+    kSiteFrequency = 3,
+    kLogicalChannel = 4,
+    kFirstCell = 2,
+    kTone = 5,
+    kNac = 18
+};
 }
 
 // One call's reading: the counters run over the whole file, as a second system in one file
@@ -64,6 +83,10 @@ class Reader {
     void finish();
 
   private:
+    QString cell(const QStringList& f, int n) const { return ::cell(f, n, own_); }
+    QString latitude(const QStringList& f, int n) const { return dms_to_decimal(cell(f, n), 0); }
+    QString longitude(const QStringList& f, int n) const { return dms_to_decimal(cell(f, n), 1); }
+    void layout(int number, const QStringList& f);
     bool add(int number, const QString& parent, const QString& key, const QString& text);
     // False, reported, while the line has no system to go to.
     bool in_system(int number);
@@ -73,7 +96,9 @@ class Reader {
     void bank(int number, const QStringList& f, bool trunked);
     void channel(int number, const QStringList& f, bool conventional);
     // A channel or talkgroup line of a file this program wrote: every field of its record.
-    QString own_channel(const QStringList& f, bool conventional) const;
+    QString own_channel(int number, const QStringList& f, bool conventional);
+    // The squelch of a channel line in the format's own cells.
+    void format_squelch(int number, const QStringList& f, QString& mode, QString& code);
 
     ImportOutcome& out_;
     const Program& p_;
@@ -88,12 +113,20 @@ class Reader {
     bool site_ok_ = false;
     bool dept_ok_ = false;
     bool full_ = false;
-    // The file was written here: the fields the format leaves to its producer hold what this
-    // program put there, every setting of its channels, talkgroups and site frequencies.
+    // The file carries this program's layout: the fields the format leaves to its producer hold
+    // what this program put there, every setting of its channels, talkgroups and site
+    // frequencies, and a value's "," and ";" stand as they are.
     bool own_ = false;
     const DepartmentRecordLayout channels_{true};
     const DepartmentRecordLayout talkgroups_{false};
 };
+
+void Reader::layout(int number, const QStringList& f) {
+    bool ok = false;
+    const int version = quoted_field(f, qxf_position::kLayoutVersion).trimmed().toInt(&ok);
+    own_ = ok && version == kOwnLayoutVersion;
+    if (!own_) out_.report.add(number, qxf_reason::kUnknownLayout);
+}
 
 bool Reader::add(int number, const QString& parent, const QString& key, const QString& text) {
     if (!st_.tv_data.add(parent, key, text)) {
@@ -198,20 +231,10 @@ void Reader::channel(int number, const QStringList& f, bool conventional) {
     const QString service = p_.options[Option::DefaultServiceType];
     QString line;
     if (own_) {
-        line = own_channel(f, conventional);
+        line = own_channel(number, f, conventional);
     } else if (conventional) {
-        QString mode = QStringLiteral("All");
-        QString code;
-        const QString tone = cell(f, 5);
-        const QString nac = cell(f, 18);
-        if (!tone.isEmpty()) {
-            mode = tone.contains(u'.') ? QStringLiteral("CTCSS") : QStringLiteral("DCS");
-            code = tone;
-        }
-        if (!nac.isEmpty()) {
-            mode = QStringLiteral("P25");
-            code = nac;
-        }
+        QString mode, code;
+        format_squelch(number, f, mode, code);
         line = QString::number(n_) + u',' + cell(f, 2) + u',' + cell(f, 3) +
                QStringLiteral(",Off,") + cell(f, 4) + u',' + mode + u',' + code + u',' + service;
     } else {
@@ -221,8 +244,28 @@ void Reader::channel(int number, const QStringList& f, bool conventional) {
     files_.append(sss_, ggg_, line);
 }
 
-QString Reader::own_channel(const QStringList& f, bool conventional) const {
+void Reader::format_squelch(int number, const QStringList& f, QString& mode, QString& code) {
+    mode = QStringLiteral("All");
+    code.clear();
+    const QString tone = cell(f, qxf_position::kTone);
+    const QString nac = cell(f, qxf_position::kNac);
+    // A cell it cannot read is placed as the format says and reported, so the user sees it.
+    if (!tone.isEmpty()) {
+        mode = tone.contains(u'.') ? QStringLiteral("CTCSS") : QStringLiteral("DCS");
+        code = tone;
+        if (!readable_tone(tone)) out_.report.add(number, qxf_reason::kUnreadTone);
+    }
+    if (!nac.isEmpty()) {
+        mode = QStringLiteral("P25");
+        code = nac;
+        if (!readable_nac(nac)) out_.report.add(number, qxf_reason::kUnreadNac);
+    }
+}
+
+QString Reader::own_channel(int number, const QStringList& f, bool conventional) {
     const DepartmentRecordLayout& layout = conventional ? channels_ : talkgroups_;
+    if (f.size() < qxf_position::kFirstCell + layout.record_columns - 1)
+        out_.report.add(number, qxf_reason::kShortLine);
     QStringList record(layout.record_columns);
     for (int c = 1; c < layout.record_columns; ++c)
         record[c] = cell(f, qxf_position::kFirstCell + c - 1);
@@ -236,8 +279,8 @@ bool Reader::line(int number, const QString& text) {
     if (tag == Tag::None) return true;
     const QStringList f = split_quoted_fields(text);
     switch (tag) {
-        case Tag::Producer:
-            own_ = quoted_field(f, qxf_position::kProducer) == p_.edition_name;
+        case Tag::Layout:
+            layout(number, f);
             break;
         case Tag::System:
             system(number, text, f);

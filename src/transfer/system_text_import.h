@@ -27,4 +27,12 @@ inline const QString kNoDepartment = QStringLiteral("channel without its departm
 inline const QString kNotAdded = QStringLiteral("not added to the store");
 inline const QString kNoSystem = QStringLiteral("no system line in the file");
 inline const QString kStorageFull = QStringLiteral("no free system number");
+inline const QString kUnknownLayout =
+    QStringLiteral("layout version not known: read in the format's own cells");
+inline const QString kUnreadTone =
+    QStringLiteral("subaudible tone that is no CTCSS tone or DCS code: kept as it stands");
+inline const QString kUnreadNac =
+    QStringLiteral("NAC that is no hexadecimal code: kept as it stands");
+inline const QString kShortLine =
+    QStringLiteral("channel line with fewer cells than its layout: the missing ones left empty");
 }  // namespace qxf_reason

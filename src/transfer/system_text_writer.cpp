@@ -11,6 +11,7 @@
 #include "store/store_state.h"
 #include "store/systems.h"
 #include "transfer/department_records.h"
+#include "transfer/system_text_layout.h"
 #include "vocabulary/tab_captions.h"
 
 namespace {
@@ -23,20 +24,25 @@ QString quoted(const QString& cell) {
     return u'"' + q + u'"';
 }
 
-// The format holds no comma inside a field: a value's comma is written as ";", which its
-// readers take for a comma.
+// A field as this program's layout writes it: the value's "," and ";" as they are, in double
+// quotes when it holds a comma or starts with a quote (and always when quote is set), which
+// the layout's reader splits by.
+QString field_cell(const QString& value, bool quote = false) {
+    return quote || value.contains(u',') || value.startsWith(u'"') ? quoted(value) : value;
+}
+
 QString fields_line(const QString& tag, const QStringList& fields) {
     QString line = tag;
-    for (const QString& f : fields) line += u',' + QString(f).replace(u',', u';');
+    for (const QString& f : fields) line += u',' + field_cell(f);
     return line;
 }
 
 // A row of a department's grid as the record grid holds it: fields 1 on of its record, each
 // cell quoted, after the row's number.
 QString channel_line(const QString& tag, int row, const QStringList& record) {
-    QStringList out{QString::number(row)};
-    for (qsizetype c = 1; c < record.size(); ++c) out << quoted(record[c]);
-    return fields_line(tag, out);
+    QString line = tag + u',' + QString::number(row);
+    for (qsizetype c = 1; c < record.size(); ++c) line += u',' + field_cell(record[c], true);
+    return line;
 }
 
 QStringList row_fields(const FlexGrid& grid, int row, int count) {
@@ -99,7 +105,9 @@ QStringList system_text_lines(int system, const SystemTextSource& source, const 
                               const StoreState& st) {
     QStringList out;
     out << QStringLiteral("QX,1.00,") + p.edition_name << QStringLiteral("[MDL],x2a")
-        << QStringLiteral("[Zorm],") + p.edition_name << QStringLiteral("[NUMBANKS],20")
+        << QStringLiteral("[Zorm],") + p.edition_name
+        << kOwnLayoutTag + u',' + QString::number(kOwnLayoutVersion)
+        << QStringLiteral("[NUMBANKS],20")
         << QStringLiteral("[NUMCHAN],") + QString::number(p.num_chan)
         << QStringLiteral("[NUMOFFS],1");
     QStringList flags{building_tabs() ? QStringLiteral("True") : QStringLiteral("False")};

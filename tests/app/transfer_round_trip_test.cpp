@@ -56,6 +56,25 @@ class TransferMenusTest : public AppTest {
         };
         return rebuilds;
     }
+    // Quick Save, then every list closed and each file it wrote imported again through the
+    // menu, saying nothing; the store as a list file afterwards. files: how many Quick Save
+    // wrote.
+    QByteArray quick_save_and_import_again(qsizetype& files) {
+        quick_save();
+        const QStringList written = quick_save_paths();
+        files = written.size();
+        file_close_all(document());
+        EXPECT_EQ(store().tv_data.count(), 0);
+        prompts.clear();
+        for (const QString& path : written) {
+            prompts.answer_file(path);
+            EXPECT_TRUE(run_command("mnu_ex_csv", "Import Zorm XT File")) << path.toStdString();
+        }
+        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+        const QString again = tmp_path("lists/again.hpd");
+        EXPECT_TRUE(write_hpd_file(document(), again, store().tv_data).ok);
+        return read_bytes(again);
+    }
     int rebuilds = 0;
 };
 
@@ -113,25 +132,53 @@ TEST_F(TransferMenusTest, QuickSaveThenImportKeepsEverySettingOfEveryKindOfChann
     prompts.answer_file(list);
     file_open_list(document());
     ASSERT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
-    quick_save();
-    const QStringList written = quick_save_paths();
-    ASSERT_EQ(written.size(), 9);
-
-    file_close_all(document());
-    ASSERT_EQ(store().tv_data.count(), 0);
-    prompts.clear();
-    for (const QString& path : written) {
-        prompts.answer_file(path);
-        ASSERT_TRUE(run_command("mnu_ex_csv", "Import Zorm XT File"));
-    }
-    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
-    const QString again = tmp_path("lists/again.hpd");
-    ASSERT_TRUE(write_hpd_file(document(), again, store().tv_data).ok);
+    qsizetype files = 0;
+    const QByteArray again = quick_save_and_import_again(files);
+    ASSERT_EQ(files, 9);
     const QList<QByteArray> expected = carried_records(original);
-    const QList<QByteArray> got = carried_records(read_bytes(again));
+    const QList<QByteArray> got = carried_records(again);
     ASSERT_EQ(got.size(), expected.size());
     for (qsizetype i = 0; i < got.size(); ++i)
         EXPECT_EQ(got[i].toStdString(), expected[i].toStdString()) << "record " << i;
+}
+
+// Names with both marks, each as the list file has it, through Quick Save and the import of
+// every file it wrote: the list written again holds each name as it was.
+TEST_F(TransferMenusTest, QuickSaveThenImportKeepsEveryNamesCommasAndSemicolons) {
+    const std::pair<QByteArray, QByteArray> names[] = {
+        {"County Fire", "Bus, transit; Claremont area"},  // a system
+        {"Dispatch", "North;South, East"},                // a department
+        {"Fire Disp", "City Transit 1, Ch 1"},            // a channel
+        {"North Tower", "Tower; A, B"},                   // a site
+        {"PD Tac", "PD; Tac, 2"},                         // a talkgroup
+    };
+    QByteArray original;
+    open_fixture_list_with({std::begin(names), std::end(names)}, original);
+    ASSERT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    qsizetype files = 0;
+    const QByteArray bytes = quick_save_and_import_again(files);
+    ASSERT_GT(files, 0);
+    for (const auto& [from, to] : names)
+        EXPECT_EQ(bytes.count('\t' + to + '\t'), 1) << to.toStdString();
+}
+
+// A system file of this program's last version, through the Import menu and into a list
+// file: its channels' CTCSS, DCS and NAC codes arrive in their kinds' forms.
+TEST_F(TransferMenusTest, AFileOfTheLastVersionImportsWithItsTones) {
+    prompts.answer_file(copy_fixture("transfer/last_version.qxf", tmp_path("in")));
+    ASSERT_TRUE(run_command("mnu_ex_csv", "Import Zorm XT File"));
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    const QString list = tmp_path("lists/last.hpd");
+    QDir().mkpath(tmp_path("lists"));
+    ASSERT_TRUE(write_hpd_file(document(), list, store().tv_data).ok);
+    QList<QByteArray> channels;
+    for (QByteArray line : read_bytes(list).split('\n'))
+        if (line.startsWith("C-Freq\t")) channels << line.replace("\r", "");
+    ASSERT_EQ(channels.size(), 4);
+    const char* const tones[] = {"\tTONE=C100.0\t", "\tTONE=D023\t", "\tNAC=293\t"};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(channels[i].contains(tones[i])) << channels[i].toStdString();
+    EXPECT_TRUE(channels[0].contains("\tNorth,South\t")) << channels[0].toStdString();
 }
 
 // Quick Save into a folder of a disk with no room left: told in a message box as Save tells

@@ -102,6 +102,9 @@ TEST(CsvFields, CountCharPickListAndFieldText) {
     EXPECT_EQ(pick_list_value("x", 0, {}), std::optional<QString>(""));
     EXPECT_EQ(to_field_text("Fire, EMS;\r\n\tx"), QStringLiteral("Fire\t EMS;x"));
     EXPECT_EQ(single_line_text("Fire, EMS;\r\n\tx"), QStringLiteral("Fire, EMS;x"));
+    // An imported value loses every control character and what the code page cannot hold.
+    EXPECT_EQ(imported_field_text(QString::fromUtf8("Fire, EMS;\r\n\tx\x01\x7f\u0085\u4e2d\u00e9")),
+              QString::fromUtf8("Fire\t EMS;x\u00e9"));
 }
 
 TEST(CsvFields, ValuesKeepTheirCommasAndSemicolonsThroughALine) {

@@ -150,3 +150,14 @@ TEST_F(MemoryImportTest, FullStoreAndMissingFile) {
     EXPECT_EQ(import_memory_file(fixture("county.mem"), doc.program, doc.store, doc.lists).status,
               "out of storage space, reached system limit.");
 }
+
+// A name loses its control characters as a typed or pasted name does.
+TEST_F(MemoryImportTest, NamesLoseTheirControlCharacters) {
+    import_memory_file(file_with("c.mem", memory_file("Zorm246 MEM V1.00",
+                                                      {"SYSDATA#,Sys\x01te\x7fm,,,,,,,,,12",
+                                                       "GROUPDATA#,Fire\x1f One,,,,1"},
+                                                      {}, {})),
+                       doc.program, doc.store, doc.lists);
+    EXPECT_EQ(csv_field(record(sys_key(1)), 4), "System");
+    EXPECT_EQ(csv_field(record(group_key(1, 0)), 4), "Fire One");
+}

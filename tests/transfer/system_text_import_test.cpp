@@ -1,6 +1,7 @@
 #include "transfer/system_text_import.h"
 
 #include "store/node_keys.h"
+#include "store/record_fields.h"
 #include "transfer/quoted_fields.h"
 #include "transfer_fixture.h"
 
@@ -163,6 +164,77 @@ TEST_F(SystemTextImportTest, RangesAndLinesWithoutParentsAreReportedAndSkipped) 
     EXPECT_TRUE(channel_lines(1, 399).isEmpty());
 }
 
+// A file of this program's last version carries its producer line but no layout mark: its
+// channels stand in the format's own cells, their tones and NACs included.
+TEST_F(SystemTextImportTest, AFileOfTheLastVersionIsReadInTheFormatsCellsWithItsTones) {
+    const ImportOutcome out =
+        import_system_text_file(fixture("last_version.qxf"), doc.program, doc.store);
+    EXPECT_TRUE(out.report.empty()) << out.report.message("x").toStdString();
+    // Names follow the format's rule: a ";" is the producer's comma.
+    EXPECT_EQ(csv_field(record(sys_key(1)), system_field::kName), "County, North");
+    EXPECT_EQ(csv_field(record(group_key(1, 0)), group_field::kName), "Fire, Dispatch");
+    EXPECT_EQ(channel_lines(1, 0),
+              (QStringList{"1,154.430000,North\tSouth,Off,NFM,CTCSS,100.0,Fire Dispatch",
+                           "2,154.190000,Tac 2,Off,FM,DCS,023,Fire Dispatch",
+                           "3,155.000000,EMS,Off,AUTO,P25,293,Fire Dispatch",
+                           "4,460.125000,PD,Off,FM,All,,Fire Dispatch"}));
+}
+
+// Whatever a line's cells hold is placed as the layout says; what cannot be read as the cell's
+// kind is reported with its line.
+TEST_F(SystemTextImportTest, CellsItCannotReadAreReportedWithTheirLines) {
+    QByteArray cells;
+    const auto channel = [](const char* tone, const char* nac) {
+        QByteArray line = "[C-CHAN],1,\"154.4300\",\"A\",\"FM\",\"" + QByteArray(tone) + '"';
+        for (int c = 6; c <= 32; ++c) line += c == 18 ? ",\"" + QByteArray(nac) + '"' : ",\"\"";
+        return line + "\r\n";
+    };
+    const QByteArray body =
+        "[Zorm],Zorm536PRO\r\n[SYSDATA],SIN,Conventional,C\r\n[C-BANK],0,D\r\n" +
+        channel("100.0", "") + channel("100,0", "") + channel("abc", "") + channel("", "F2A") +
+        channel("", "XYZ1") + channel("754", "") + channel("67.0", "");
+    const ImportOutcome out =
+        import_system_text_file(file_with("cells.qxf", body), doc.program, doc.store);
+    EXPECT_EQ(out.report.count(qxf_reason::kUnreadTone), 2);
+    EXPECT_EQ(out.report.count(qxf_reason::kUnreadNac), 1);
+    EXPECT_EQ(out.report.lines(), (std::vector<int>{5, 6, 8}));
+    const QStringList lines = channel_lines(1, 0);
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[1].section(u',', 5, 6), "DCS,100\t0");
+    EXPECT_EQ(lines[2].section(u',', 5, 6), "DCS,abc");
+    EXPECT_EQ(lines[4].section(u',', 5, 6), "P25,XYZ1");
+
+    // This program's layout: a version it does not know is read in the format's cells, and a
+    // channel line shorter than the layout is filled with empty cells and reported.
+    const QByteArray marked = "[ZormLayout],3\r\n[SYSDATA],SIN,Conventional,C\r\n[C-BANK],0,D\r\n" +
+                              channel("100.0", "") +
+                              "[ZormLayout],2\r\n[C-CHAN],2,\"155.0000\",\"B\"\r\n";
+    const ImportOutcome again =
+        import_system_text_file(file_with("marked.qxf", marked), doc.program, doc.store);
+    EXPECT_EQ(again.report.count(qxf_reason::kUnknownLayout), 1);
+    EXPECT_EQ(again.report.count(qxf_reason::kShortLine), 1);
+    EXPECT_EQ(again.report.lines(), (std::vector<int>{1, 6}));
+    const QStringList marked_lines = channel_lines(2, 0);
+    ASSERT_EQ(marked_lines.size(), 2);
+    EXPECT_EQ(marked_lines[0], "1,154.4300,A,Off,FM,CTCSS,100.0,Fire Dispatch");
+    EXPECT_TRUE(marked_lines[1].startsWith("2,155.0000,B,")) << marked_lines[1].toStdString();
+}
+
+// A name loses its control characters as a typed or pasted name does, in either layout.
+TEST_F(SystemTextImportTest, NamesLoseTheirControlCharacters) {
+    for (const QByteArray& mark : {QByteArray(), QByteArray("[ZormLayout],2\r\n")}) {
+        doc.store.tv_data.clear();
+        import_system_text_file(
+            file_with("c.qxf", mark + "[SYSDATA],SIN,Conventional,Sys\x01te\x7fm\r\n"
+                                      "[C-BANK],0,Fire\x1f One\r\n"
+                                      "[C-CHAN],1,\"154.4300\",\"Tab\tName\x0b\"\r\n"),
+            doc.program, doc.store);
+        EXPECT_EQ(csv_field(record(sys_key(1)), system_field::kName), "System") << mark.data();
+        EXPECT_EQ(csv_field(record(group_key(1, 0)), group_field::kName), "Fire One");
+        EXPECT_EQ(channel_lines(1, 0).value(0).section(u',', 2, 2), "TabName") << mark.data();
+    }
+}
+
 TEST_F(SystemTextImportTest, DepartmentFilesStartEmpty) {
     write_bytes(group_file_path(1, 0, doc.program.temp_folder), "1,999.0000,Stale\r\n");
     import_system_text_file(fixture("conventional.qxf"), doc.program, doc.store);
@@ -172,7 +244,7 @@ TEST_F(SystemTextImportTest, DepartmentFilesStartEmpty) {
 
 // The cells the format leaves to its producer are settings only in a file this program wrote:
 // the same lines read as the other program's hold the documented fields alone.
-TEST_F(SystemTextImportTest, TheProducersOwnCellsAreReadOnlyInThisProgramsFiles) {
+TEST_F(SystemTextImportTest, TheProducersOwnCellsAreReadOnlyInFilesMarkedWithThisProgramsLayout) {
     QByteArray cells;
     for (int c = 1; c <= 31; ++c) cells += ",\"c" + QByteArray::number(c) + "\"";
     QByteArray talkgroup_cells;
@@ -188,13 +260,19 @@ TEST_F(SystemTextImportTest, TheProducersOwnCellsAreReadOnlyInThisProgramsFiles)
     EXPECT_EQ(channel_lines(2, 1), QStringList{"1,t1,t2,t3,,Fire Dispatch"});
     EXPECT_EQ(record(site_freq_key(2, 1, 1)), "TFQ,851.0125,7");
 
+    // This program's producer line alone, as its last version wrote it: the format's cells.
+    import_system_text_file(file_with("last.qxf", "[Zorm],Zorm536PRO\r\n" + body), doc.program,
+                            doc.store);
+    EXPECT_EQ(channel_lines(3, 0), QStringList{"1,c1,c2,Off,c3,P25,c17,Fire Dispatch"});
+    EXPECT_EQ(channel_lines(4, 1), QStringList{"1,t1,t2,t3,,Fire Dispatch"});
+
     // The record's columns in the editor's order: the squelch mode from res4, the code from
     // submode, the service type from res1 (res10 for talkgroups), the alert tone from res9.
-    import_system_text_file(file_with("own.qxf", "[Zorm],Zorm536PRO\r\n" + body), doc.program,
-                            doc.store);
-    EXPECT_EQ(channel_lines(3, 0),
+    import_system_text_file(file_with("own.qxf", "[Zorm],Zorm536PRO\r\n[ZormLayout],2\r\n" + body),
+                            doc.program, doc.store);
+    EXPECT_EQ(channel_lines(5, 0),
               QStringList{"1,c1,c2,c8,c3,c18,c5,c15,c6,c7,c20,c23,c24,c21,c22,c19,c10"});
-    EXPECT_EQ(channel_lines(4, 1),
+    EXPECT_EQ(channel_lines(6, 1),
               QStringList{"1,t1,t2,t3,t12,t17,t4,t14,t10,t11,t8,t9,t13,t6,t16"});
-    EXPECT_EQ(record(site_freq_key(4, 1, 1)), "TFQ,851.0125,7,3,RAN=2");
+    EXPECT_EQ(record(site_freq_key(6, 1, 1)), "TFQ,851.0125,7,3,RAN=2");
 }

@@ -95,6 +95,58 @@ TEST_F(SystemTextWriterTest, WrittenFilesReadBackToTheSameRecordsAndLines) {
     }
 }
 
+// In this program's layout every name keeps its "," and ";": written as they are (a field
+// holding a comma in quotes) and read back as they were.
+TEST_F(SystemTextWriterTest, NamesKeepTheirCommasAndSemicolonsThroughQuickSaveAndImport) {
+    const QByteArray head = "[Zorm],Zorm536PRO\r\n[ZormLayout],2\r\n";
+    const QByteArray conventional =
+        "[SYSDATA],SIN,Conventional,\"Bus, transit; Claremont area\"\r\n"
+        "[C-BANK],0,North;South,,,40123456N,074002124W,5,\r\n"
+        "[C-CHAN],1,\"154.430000\",\"A, B; C\",\"NFM\"\r\n"
+        "[C-CHAN],2,\"155.430000\",\"\"\"Quoted\"\" Net\",\"NFM\"\r\n";
+    const QByteArray trunked =
+        "[SYSDATA],SIN,Motorola,Rail\r\n"
+        "[SITEDATA],SIF,,\"Yard, East; 2\",,,,,,,,,,40123456N,074002124W,15\r\n"
+        "[SITETFQ],TFQ,,935.012500,1\r\n"
+        "[T-BANK],0,\"Ops, Main\",,,40000000N,074000000W,3,\r\n"
+        "[T-CHAN],1,\"100\",\"Disp; A, 2\",\"0\"\r\n";
+    import_system_text_file(file_with("c.qxf", head + conventional), doc.program, doc.store);
+    import_system_text_file(file_with("t.qxf", head + trunked), doc.program, doc.store);
+    EXPECT_EQ(csv_field(record(sys_key(1)), system_field::kName), "Bus, transit; Claremont area");
+    EXPECT_EQ(csv_field(record(group_key(1, 0)), group_field::kName), "North;South");
+    EXPECT_EQ(csv_field(record(site_key(2, 1)), site_field::kName), "Yard, East; 2");
+    EXPECT_EQ(csv_field(record(group_key(2, 0)), group_field::kName), "Ops, Main");
+    EXPECT_EQ(field_value(channel_lines(1, 0).value(0).split(u',').value(2)), "A, B; C");
+    EXPECT_EQ(channel_lines(1, 0).value(1).split(u',').value(2), "\"Quoted\" Net");
+    EXPECT_EQ(field_value(channel_lines(2, 0).value(0).split(u',').value(2)), "Disp; A, 2");
+
+    for (int system : {1, 2}) {
+        Departments d;
+        QDir().mkpath(tmp_path("out"));
+        const QString out = tmp_path(QStringLiteral("out/%1.qxf").arg(system));
+        ASSERT_TRUE(save_qxf_file(out, system, d.source(system, doc.program, doc.store),
+                                  doc.program, doc.store));
+        const QByteArray bytes = read_bytes(out);
+        if (system == 1) {
+            EXPECT_TRUE(bytes.contains(
+                "\r\n[SYSDATA],SIN,Conventional,\"Bus, transit; Claremont area\"\r\n"));
+            EXPECT_TRUE(bytes.contains("\r\n[C-BANK],0,North;South,"));
+            EXPECT_TRUE(bytes.contains("\r\n[C-CHAN],1,\"154.430000\",\"A, B; C\",\"NFM\","));
+            EXPECT_TRUE(bytes.contains(",\"\"\"Quoted\"\" Net\","));
+        } else {
+            EXPECT_TRUE(bytes.contains("\r\n[SITEDATA],SIF,,\"Yard, East; 2\","));
+            EXPECT_TRUE(bytes.contains("\r\n[T-BANK],0,\"Ops, Main\","));
+            EXPECT_TRUE(bytes.contains(",\"Disp; A, 2\","));
+        }
+        const ImportOutcome again = import_system_text_file(out, doc.program, doc.store);
+        EXPECT_TRUE(again.report.empty()) << again.report.message(out).toStdString();
+        const int copy = system + 2;
+        EXPECT_EQ(record(sys_key(copy)).section(u',', 1), record(sys_key(system)).section(u',', 1));
+        EXPECT_EQ(subtree(copy, doc.store), subtree(system, doc.store)) << system;
+        EXPECT_EQ(channel_lines(copy, 0), padded(channel_lines(system, 0))) << system;
+    }
+}
+
 TEST_F(SystemTextWriterTest, SmallSystemGivesTheseBytes) {
     NodeTree& t = doc.store.tv_data;
     t.add("", sys_key(1),
@@ -122,7 +174,8 @@ TEST_F(SystemTextWriterTest, SmallSystemGivesTheseBytes) {
     ASSERT_TRUE(save_qxf_file(path, 1, source, doc.program, doc.store));
     const QByteArray empties = QByteArray(",\"\"").repeated(15);
     EXPECT_EQ(read_bytes(path),
-              "QX,1.00,Zorm536PRO\r\n[MDL],x2a\r\n[Zorm],Zorm536PRO\r\n[NUMBANKS],20\r\n"
+              "QX,1.00,Zorm536PRO\r\n[MDL],x2a\r\n[Zorm],Zorm536PRO\r\n[ZormLayout],2\r\n"
+              "[NUMBANKS],20\r\n"
               "[NUMCHAN],10\r\n[NUMOFFS],1\r\n[HASFLAGS],False,False,False,False,False,False,"
               "False,False,False,False,False,False,False\r\n[SYSDATA],SIN,Motorola,Metro\r\n"
               "[TRNDATA],TRN,0,1\r\n[SITEDATA],SIF,,North,,,,,,,,,,40123456N,074002124W,25\r\n"

@@ -115,7 +115,6 @@ void maak_detemp245(ImportSelection& s, ImportTarget to) {
     QString name = QStringLiteral("New System");
     if (s.option1 == 1) {
         s.Text1.remove(u' ');
-        s.Text1.replace(u',', u';');
         s.Text1 = s.Text1.left(width);
         name = s.Text1;
     } else if (s.option1 == 2) {

@@ -45,7 +45,7 @@ bool prepare_import(ImportSelection& s, Program& p, bool dynamic_memory) {
     s.Text1.clear();
     if (s.view_type == 0 || s.view_type == 2 || s.view_type == 3) s.Text1 = s.CboSystem;
     if (s.view_type == 1) s.Text1 = s.CboCounty;
-    s.Text1 = filter_sp(s.Text1);
+    s.Text1 = service_name(s.Text1);
     b.checked_tg_categories.fill(QString());
     create_systekst(s, p.tag_width);
     if (!s.check8[0] && !s.check8[1]) s.check8[3] = true;

@@ -6,30 +6,20 @@
 #include "rr/builder/builder_state.h"
 #include "rr/import/import_columns.h"
 
-QString filter_sp(const QString& invoer) {
-    QString t = invoer;
+QString service_name(const QString& text) {
+    QString t = text;
     t.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
     t.replace(QStringLiteral("&quot;"), QStringLiteral("'"));
-    t.replace(u',', u';');
     t.replace(u'"', u'\'');
-    QString out;
-    out.reserve(t.size());
-    for (const QChar c : t) {
-        const char16_t u = c.unicode();
-        // Above ASCII only what a name may hold stays: the list file's code page, no controls.
-        if (u >= 0x80 && !is_file_text_char(c)) continue;
-        if (u != 0 && u != 10 && u < 32) continue;
-        out.append(c);
-    }
-    return out;
+    return clean_name(t);
+}
+
+QString filter_sp(const QString& invoer) {
+    return service_name(invoer).replace(u',', u';');
 }
 
 QString record_field(const QString& text) {
-    QString t = text;
-    t.replace(u';', u',');
-    t.remove(u'\r');
-    t.remove(u'\n');
-    return field_text(t);
+    return imported_field_text(text);
 }
 
 QString system_name_field(const ImportSelection& s, const QString& name) {
@@ -42,7 +32,6 @@ namespace {
 QString squeezed_name(const QString& text, int tag_width) {
     QString t = text;
     t.remove(u' ');
-    t.replace(u',', u';');
     return t.left(tag_width);
 }
 
@@ -87,6 +76,10 @@ void sync_listviews(ImportSelection& s) {
     }
 }
 
+QString tag_case(const ImportSelection& s, const QString& tag) {
+    return s.Check7 ? upper_in_code_page(tag) : tag;
+}
+
 int count_checked_listitems(const DataList& list) {
     int n = 0;
     for (int i = 0; i < list.count(); ++i)
@@ -100,6 +93,5 @@ QString conventional_tag(const ImportSelection& s, int row, int width) {
     QString tag = s.ListView3.text(row, lv3::kDisplay);
     if (tag.isEmpty() || !s.Check5) tag = desc;
     tag = tag.left(width);
-    if (s.Check7) tag = upper_in_code_page(tag);
-    return filter_sp(tag);
+    return service_name(tag_case(s, tag));
 }

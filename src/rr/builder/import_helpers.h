@@ -5,14 +5,17 @@
 
 #include "rr/import/import_selection.h"
 
-// The sanitiser of every service text bound for a record: "&amp;" to "&", "&quot;" and double
-// quotes to "'", "," to ";", every character from U+0080 up that a name may not hold (see
-// is_file_text_char) and the control characters other than NUL and LF dropped.
+// A name or tag from the service as the import takes it: "&amp;" to "&", "&quot;" and double
+// quotes to "'", then the name rule of typing and pasting (clean_name): every control character
+// (TAB among them) and what the code page cannot hold go. Its "," and ";" stay as sent.
+QString service_name(const QString& text);
+// The other models' sanitiser: service_name with "," written as ";", as their record lines,
+// which hold no comma inside a field, have it.
 QString filter_sp(const QString& invoer);
 
-// A service text as one field of a record or channel line: the service's commas, which the
-// import shows as ";", are the value's commas again (held as the record line holds them), and
-// CR and LF go, so the line keeps its field count and stays one line.
+// A service text as one field of a record or channel line: the name rule (control characters
+// go, so the line keeps its field count and stays one line), its commas held as the record line
+// holds a value's commas; "," and ";" are both kept as the service sent them.
 QString record_field(const QString& text);
 // The system's name as a field: a custom name ("Custom:") as the user typed it, ";" and all;
 // any other a service text (record_field).
@@ -25,6 +28,10 @@ void create_systekst(ImportSelection& s, int tag_width);
 // The data lists' check marks made equal to the trees' (talkgroups and sites of a trunked
 // import, else conventional frequencies).
 void sync_listviews(ImportSelection& s);
+
+// A tag as "Convert To Upper Case" leaves it: upper-cased within the code page ("µ" and "ß"
+// stay), the one case change of every import builder.
+QString tag_case(const ImportSelection& s, const QString& tag);
 
 // The number of checked rows of a list.
 int count_checked_listitems(const DataList& list);

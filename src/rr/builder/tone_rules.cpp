@@ -17,6 +17,15 @@ bool dropped(char16_t code, const std::vector<ToneCharRange>& ranges) {
                        [&](const ToneCharRange& r) { return code >= r.first && code <= r.last; });
 }
 
+// Some listings write a tone's decimal comma ("100,0 PL"); the tables hold a point.
+QString with_decimal_points(const QString& text) {
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    QString out = text;
+    for (qsizetype i = 1; i + 1 < out.size(); ++i)
+        if (out[i] == u',' && digit(out[i - 1]) && digit(out[i + 1])) out[i] = u'.';
+    return out;
+}
+
 int entry_of(const QStringList& table, const QString& value, int last) {
     if (value.isEmpty()) return 0;
     for (int i = 1; i <= last && i < table.size(); ++i)
@@ -33,7 +42,7 @@ ReadTone read_tone(const QString& text, const QString& mode_id, const ToneRules&
     for (const ToneMarker& m : rules.mode_kinds)
         if (mode_id == QLatin1String(m.text)) tone.kind = QString::fromLatin1(m.kind);
 
-    QString value = text;
+    QString value = with_decimal_points(text);
     for (const char* marker : rules.removed) value.remove(QLatin1String(marker));
     if (!rules.dropped.empty())
         value.removeIf([&](QChar c) { return dropped(c.unicode(), rules.dropped); });

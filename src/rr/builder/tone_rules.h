@@ -47,7 +47,8 @@ struct ReadTone {
     QString matched() const { return ctcss > 0 || dcs > 0 ? value : QString(); }
 };
 
-// Tables are matched by whole text only: "67" is no "67.0" and "23" no "023".
+// Tables are matched by whole text only: "67" is no "67.0" and "23" no "023". A comma between
+// two digits is a decimal comma and reads as a point ("100,0 PL" is "100.0").
 ReadTone read_tone(const QString& text, const QString& mode_id, const ToneRules& rules);
 
 // The rules of the 245 conventional builder: markers and mode id "6" decide the kind, the

@@ -38,15 +38,13 @@ QString talkgroup_alpha_tag(const ImportSelection& s, int row, int width) {
     QString desc = s.ListView1.text(row, lv1::kDescription);
     desc.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
     desc.remove(QStringLiteral("&quot;"));
-    desc.replace(u',', u';');
     desc.replace(u'"', u'\'');
     QString tag = s.ListView1.text(row, lv1::kDisplay);
     if (tag.isEmpty()) tag = desc;
     if (!s.Check5) tag = desc;
     if (s.Check3 && tag.size() > width) tag.remove(u' ');
-    tag = filter_sp(tag.left(width));
-    if (s.Check7) tag = upper_in_code_page(tag);
-    return record_field(tag);
+    tag = service_name(tag.left(width));
+    return record_field(tag_case(s, tag));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@ namespace {
 // How a method reads the frequencies' values.
 struct FrequencyReading {
     bool through_val_locale = false;  // "out" and "in" as texts of the service
-    bool semicolons = false;          // "," in descr and alpha becomes ";"
     bool color_code_and_slot = false;
     bool tag_names = false;
 };
@@ -43,10 +42,6 @@ void read_frequency(const RrReply& r, const XmlNode* it, RrFrequency& f,
     r.read(it, QStringLiteral("enc"), f.enc);
     r.read(it, QStringLiteral("descr"), f.descr);
     r.read(it, QStringLiteral("alpha"), f.alpha);
-    if (how.semicolons) {
-        f.descr = rr_semicolons(f.descr);
-        f.alpha = rr_semicolons(f.alpha);
-    }
     r.read(it, QStringLiteral("tone"), f.tone);
     r.read(it, QStringLiteral("mode"), f.mode);
     r.read(it, QStringLiteral("class"), f.class_);
@@ -97,7 +92,7 @@ RrCallResult read_subcat_freqs(RrCall& call) {
     RrRecords& rec = rr_records();
     return frequency_list(call, rec.rr_subcat_freqs, rec.rr_subcat_freq_count, 1,
                           [](const RrReply& r, const XmlNode* it, RrFrequency& f) {
-                              read_frequency(r, it, f, {true, true, true, true});
+                              read_frequency(r, it, f, {true, true, true});
                           });
 }
 
@@ -105,7 +100,7 @@ RrCallResult read_county_freqs_by_tag(RrCall& call) {
     RrRecords& rec = rr_records();
     return frequency_list(call, rec.rr_tag_freqs, rec.rr_tag_freq_count, 1,
                           [](const RrReply& r, const XmlNode* it, RrFrequency& f) {
-                              read_frequency(r, it, f, {false, false, false, false});
+                              read_frequency(r, it, f, {false, false, false});
                           });
 }
 

@@ -38,9 +38,9 @@ void read_agency_list(const RrReply& r, const XmlNode* v, std::vector<RrAgencyRe
                 });
 }
 
-// Categories with their subcategories; agencies write their names with ";" for ",".
+// Categories with their subcategories, their names as the service sent them.
 void read_categories(const RrReply& r, const XmlNode* v, std::vector<RrCategory>& cats,
-                     qint16& count, bool semicolons) {
+                     qint16& count) {
     nested_list(r, v, QStringLiteral("cats"), cats, count, [&](const XmlNode* it, RrCategory& c) {
         r.read(it, QStringLiteral("cid"), c.cid);
         r.read(it, QStringLiteral("cName"), c.cName);
@@ -48,7 +48,6 @@ void read_categories(const RrReply& r, const XmlNode* v, std::vector<RrCategory>
                     [&](const XmlNode* s, RrSubcategory& sc) {
                         r.read(s, QStringLiteral("scid"), sc.scid);
                         r.read(s, QStringLiteral("scName"), sc.scName);
-                        if (semicolons) sc.scName = rr_semicolons(sc.scName);
                         r.read(s, QStringLiteral("lat"), sc.lat);
                         r.read(s, QStringLiteral("lon"), sc.lon);
                         r.read(s, QStringLiteral("range"), sc.range);
@@ -139,7 +138,7 @@ RrCallResult read_county_info(RrCall& call) {
     if (!v) return call.result;
     RrCounty c;
     read_county_head(r, v, c);
-    read_categories(r, v, c.cats, c.catCount, false);
+    read_categories(r, v, c.cats, c.catCount);
     read_trs_list(r, v, c.trsList, c.trsCount);
     read_agency_list(r, v, c.agencyList, c.agencyCount);
     rr_records().rr_county = std::move(c);
@@ -165,7 +164,6 @@ RrCallResult read_agency_info(RrCall& call) {
     RrAgency a;
     r.read(v, QStringLiteral("aid"), a.aid);
     r.read(v, QStringLiteral("agencyName"), a.agencyName);
-    a.agencyName = rr_semicolons(a.agencyName);
     r.read(v, QStringLiteral("agencyType"), a.agencyType);
     r.read(v, QStringLiteral("ctid"), a.ctid);
     r.read(v, QStringLiteral("stid"), a.stid);
@@ -173,7 +171,7 @@ RrCallResult read_agency_info(RrCall& call) {
     r.read(v, QStringLiteral("lon"), a.lon);
     r.read(v, QStringLiteral("range"), a.range);
     r.read(v, QStringLiteral("lastUpdated"), a.lastUpdated);
-    read_categories(r, v, a.cats, a.catCount, true);
+    read_categories(r, v, a.cats, a.catCount);
     rr_records().rr_agency = std::move(a);
     rr_set_update_captions(2, rr_records().rr_agency.lastUpdated);
     return call.result;

@@ -40,7 +40,3 @@ RrCallResult rr_read_bytes(RrMethod method, QByteArrayView bytes, Read read) {
     if (!call.take_reply(bytes)) return call.result;
     return read(call);
 }
-
-inline QString rr_semicolons(QString text) {
-    return text.replace(u',', u';');
-}

@@ -101,9 +101,7 @@ RrCallResult read_talkgroups(RrCall& call, int cat) {
         r.read(it, QStringLiteral("tgSubfleet"), t.tgSubfleet);
         r.read(it, QStringLiteral("tgLtr"), t.tgLtr);
         r.read(it, QStringLiteral("tgDescr"), t.tgDescr);
-        t.tgDescr = rr_semicolons(t.tgDescr);
         r.read(it, QStringLiteral("tgAlpha"), t.tgAlpha);
-        t.tgAlpha = rr_semicolons(t.tgAlpha);
         r.read(it, QStringLiteral("tgMode"), t.tgMode);
         r.read(it, QStringLiteral("enc"), t.enc);
         r.read(it, QStringLiteral("tgSlot"), t.tgSlot);

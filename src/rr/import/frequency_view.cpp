@@ -10,7 +10,6 @@
 #include "vocabulary/service_types.h"
 
 QString clean_rr_text(QString text) {
-    text.replace(u',', u';');
     text.replace(u'"', u'\'');
     text.remove(u'\t');
     text.remove(u'\r');
@@ -125,10 +124,8 @@ void add_frequency_item(const FrequencyViewTarget& to, const FrequencyPlace& at,
         to.recent->set(r, lv6::kLastUpdated, date);
         to.recent->set(r, lv6::kSort, updated.toString(QStringLiteral("yyyyMMdd")));
     }
-    const QString subcat = at.subcategory;
-    QString subcat_clean = subcat, cat_clean = at.category;
-    subcat_clean.replace(u',', u';');
-    cat_clean.replace(u',', u';');
+    const QString& subcat_clean = at.subcategory;
+    const QString& cat_clean = at.category;
     const QString service_col = QString::number(tag) + u'/' + service;
     if (to.all) {
         const int r = to.all->add(key, freq5);

@@ -44,7 +44,8 @@ struct FrequencyViewSettings {
     bool agency = false;  // the recent row shows the frequency as a plain number
 };
 
-// Descriptions and alpha tags: "," to ";", double quote to "'", TAB, CR and LF removed.
+// Descriptions and alpha tags: double quote to "'", TAB, CR and LF removed; "," and ";" stay
+// as the service sent them.
 QString clean_rr_text(QString text);
 // A number with up to 15 significant digits, "." for its decimals, no trailing zeros and no
 // exponent: 861.9875, 859, -74.006, 0.00001.

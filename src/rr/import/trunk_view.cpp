@@ -56,7 +56,6 @@ void add_sites(const TrunkViewTarget& to, const TrunkViewSettings& how,
         RrSite& s = rec.rr_sites[size_t(n - 1)];
         if (progress)
             progress(QStringLiteral("Wait retrieving data from database:  %1").arg(n - 1));
-        s.siteDescr.replace(u',', u';');
         const QString key = QStringLiteral("cc1s") + QString::number(n);
         if (TreeNode* node = to.sites->add(QStringLiteral("cc1"), key, rr_site_line(s)))
             to.sites->set_sorted(node, true);
@@ -179,8 +178,7 @@ bool add_category(const TrunkViewTarget& to, const TrunkViewSettings& how, Trunk
     to.group_rows->add(cat_key, rec.rr_tg_cats[size_t(n - 1)].tgCname);
     if (!fetch(n - 1)) return false;
     RrTalkgroupCategory& cat = rec.rr_tg_cats[size_t(n - 1)];
-    QString group = cat.tgCname;
-    group.replace(u',', u';');
+    const QString& group = cat.tgCname;
     const QString gps = plain_rr_number(cat.lat) + u',' + plain_rr_number(cat.lon) + u',' +
                         plain_rr_number(cat.range);
     int c = 0;

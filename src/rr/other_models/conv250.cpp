@@ -33,7 +33,7 @@ QString channel_tag(const ImportContext& c, int row, Family family) {
     QString tag = l.text(row, lv3::kDisplay);
     if (tag.isEmpty() || !s.Check5) tag = description;
     tag = tag.left(c.m.tag_width);
-    if (s.Check7) tag = tag.toUpper();
+    tag = tag_case(s, tag);
     return filter_sp(tag);
 }
 

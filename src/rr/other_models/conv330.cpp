@@ -42,7 +42,7 @@ QString channel_tag(const ImportSelection& s, int row, const QString& descriptio
     QString tag = s.ListView3.text(row, lv3::kDisplay);
     if (tag.isEmpty() || !s.Check5) tag = description;
     tag = tag.left(kTagLength);
-    if (s.Check7) tag = tag.toUpper();
+    tag = tag_case(s, tag);
     return filter_sp(tag);
 }
 

@@ -34,7 +34,7 @@ QString channel_tag396(const ImportSelection& s, int row, int width) {
     QString tag = s.ListView3.text(row, lv3::kDisplay);
     if (tag.isEmpty() || !s.Check5) tag = description;
     tag = tag.left(width);
-    if (s.Check7) tag = tag.toUpper();
+    tag = tag_case(s, tag);
     return filter_sp(tag);
 }
 

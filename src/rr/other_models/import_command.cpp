@@ -1,7 +1,10 @@
 #include "rr/other_models/import_command.h"
 
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "core/program.h"
@@ -275,6 +278,63 @@ bool run_step(ImportContext& c, const BuilderSet& b, Step step, int& sys) {
     return true;
 }
 
+// The other models' record lines hold no comma inside a field: the service's commas go into
+// them as ";", as those models' files have always had them. The service texts of the lists are
+// changed for the run and put back after it, so the window keeps them as the service sent them;
+// the system's name (Text1 and the name the builders take) keeps its ";" as the window shows it.
+class ModelCommas {
+  public:
+    explicit ModelCommas(ImportSelection& s) : s_(s) {
+        s_.Text1.replace(u',', u';');
+        rr_builder().import_system_name.replace(u',', u';');
+        for (QString& category : rr_builder().checked_tg_categories) category.replace(u',', u';');
+        for (const Column& c : columns()) {
+            DataList& list = s_.*c.list;
+            QStringList& kept = kept_.emplace_back();
+            for (int r = 0; r < list.count(); ++r) {
+                const QString text = list.text(r, c.column);
+                kept << text;
+                if (text.contains(u',')) list.set(r, c.column, QString(text).replace(u',', u';'));
+            }
+        }
+    }
+    ~ModelCommas() {
+        size_t k = 0;
+        for (const Column& c : columns()) {
+            DataList& list = s_.*c.list;
+            const QStringList& kept = kept_[k++];
+            if (list.count() != kept.size()) continue;
+            for (int r = 0; r < list.count(); ++r)
+                if (list.text(r, c.column) != kept[r]) list.set(r, c.column, kept[r]);
+        }
+    }
+    ModelCommas(const ModelCommas&) = delete;
+    ModelCommas& operator=(const ModelCommas&) = delete;
+
+  private:
+    struct Column {
+        DataList ImportSelection::*list;
+        int column;
+    };
+    static const std::vector<Column>& columns() {
+        static const std::vector<Column> kColumns = {
+            {&ImportSelection::ListView1, lv1::kDescription},
+            {&ImportSelection::ListView1, lv1::kDisplay},
+            {&ImportSelection::ListView1, lv1::kGroup},
+            {&ImportSelection::ListView2, lv2::kSite},
+            {&ImportSelection::ListView3, lv3::kDescription},
+            {&ImportSelection::ListView3, lv3::kDisplay},
+            {&ImportSelection::ListView3, lv3::kSubcategory},
+            {&ImportSelection::ListView3, lv3::kSubcatCat},
+            {&ImportSelection::ListView4, lv4::kSite},
+            {&ImportSelection::ListView5, lv5::kGroups},
+        };
+        return kColumns;
+    }
+    ImportSelection& s_;
+    std::vector<QStringList> kept_;
+};
+
 // Runs a family's steps; false when one stops the import.
 bool run_steps(ImportContext& c, const BuilderSet& b, const std::vector<Step>& steps) {
     int sys = 0;
@@ -316,7 +376,12 @@ void Command2_Click(ImportContext& c, const BuilderSet& builders) {
             msg_box(QString::fromLatin1(bank_check));
             return;
         }
-        if (!run_steps(c, builders, trunked ? f->trunked : f->conventional)) return;
+        const std::vector<Step>& steps = trunked ? f->trunked : f->conventional;
+        // This system's own builders take the service's texts as they are.
+        const bool own = std::find(steps.begin(), steps.end(), Step::Own) != steps.end();
+        std::optional<ModelCommas> commas;
+        if (!own) commas.emplace(s);
+        if (!run_steps(c, builders, steps)) return;
     }
     c.to.program.unsaved_changes = 1;
     if (c.m.model_code == 101 && s.Combo7 == -1)

@@ -59,10 +59,9 @@ QString talkgroup_tag(const ImportSelection& s, const QString& description,
         if (s.Check3 && tag.size() > tag_width) tag.remove(u' ');
     }
     tag = tag.left(tag_width);
-    if (finish == TagFinish::FilterUpper)
-        return s.Check7 ? filter_sp(tag).toUpper() : filter_sp(tag);
+    if (finish == TagFinish::FilterUpper) return tag_case(s, filter_sp(tag));
     tag = clean_name(tag);
-    if (s.Check7) tag = tag.toUpper();
+    tag = tag_case(s, tag);
     return filter_sp(tag);
 }
 

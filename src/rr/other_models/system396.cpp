@@ -90,7 +90,7 @@ QString tag396(const ImportSelection& s, const QString& description, const QStri
         if (!keep && s.Check3 && tag.size() > tag_width) tag.remove(u' ');
     }
     tag = filter_sp(tag.left(tag_width));
-    return s.Check7 ? tag.toUpper() : tag;
+    return tag_case(s, tag);
 }
 
 }  // namespace

@@ -103,17 +103,18 @@ TEST_F(CommandTest, TrunkedImportEndToEnd) {
     trunked();
     s.Label2[0] = "motorola";  // compared without regard to case
     s.ListView4.set(1, lv4::kReband, "1");
-    s.CboSystem = "Metro Net, City / Motorola / Type II / Updated: Jan/01/2024";
+    s.CboSystem = "Metro Net, City; North / Motorola / Type II / Updated: Jan/01/2024";
     s.check8 = {};
     run_import();
     EXPECT_EQ(prompts.messages(), QStringList{});
-    EXPECT_EQ(s.Text1, "MetroNet;City/Motorola/TypeII/Updated:Jan/01/2024");
+    EXPECT_EQ(s.Text1, "MetroNet,City;North/Motorola/TypeII/Updated:Jan/01/2024");
     EXPECT_TRUE(s.check8[3]);
     EXPECT_EQ(keys(""),
               (QStringList{"SYS-001", "UID-001-001", "GRP-999-001-000", "SIT-001-001",
                            "TFQ-001-001-001", "SIT-001-002", "MCP-001-002", "TFQ-001-002-001"}));
-    // The service's commas, shown as ";", are the name's commas again in the record.
-    EXPECT_EQ(csv_field(node("SYS-001"), 4), "MetroNet,City/Motorola/TypeII/Updated:Jan/01/2024");
+    // The service's commas and semicolons, each as it was sent.
+    EXPECT_EQ(csv_field(node("SYS-001"), 4),
+              "MetroNet,City;North/Motorola/TypeII/Updated:Jan/01/2024");
     EXPECT_EQ(node("SIT-001-002").split(u',')[10], "Custom/Rebanded");
     EXPECT_EQ(s.ListView4.text(1, lv4::kQkey), "1");
     EXPECT_EQ(rebuilds, 2);
@@ -155,7 +156,7 @@ TEST_F(CommandTest, ConventionalImportNamesFromTheCounty) {
     s.CboCounty = "Kings &amp; \"Queens\", NY";
     conv("154.43", "a", "", "S");
     run_import();
-    EXPECT_EQ(s.Text1, "Kings&'Queens';NY");
+    EXPECT_EQ(s.Text1, "Kings&'Queens',NY");
     EXPECT_EQ(csv_field(node(sys_key(1)), 4), "Kings&'Queens',NY");
     EXPECT_EQ(rebuilds, 1);
     EXPECT_EQ(program().unsaved_changes, 1);

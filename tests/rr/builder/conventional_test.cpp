@@ -28,7 +28,7 @@ TEST_F(ConventionalTest, ToneTable) {
         {"x RAN", "", "", "RAN", "0"},          {"1 CC", "", "3", "DMR", "3"},
         {"1 CC", "", "", "DMR", "Search"},      {"1 DMR", "", "7", "DMR", "7"},
         {"127.3 PL", "6", "2", "DMR", "2"},     {"CSQ", "", "", "All", "Search"},
-        {"", "", "", "All", "Search"},          {"100,0 PL", "", "", "CTCSS", "100\t0"},
+        {"", "", "", "All", "Search"},          {"100,0 PL", "", "", "CTCSS", "100.0"},
     };
     for (const Case& c : cases) {
         const ToneSquelch sq = conventional_squelch(c.tone, c.mode, c.colour);
@@ -97,8 +97,9 @@ TEST_F(ConventionalTest, AlphaTagOptions) {
         {true, false, false, desc70, "ALPHA TAG", QString(desc70).remove(u' ').left(64)},
         {true, true, false, desc70, "ALPHA TAG", "ALPHA TAG"},
         {false, false, false, desc70, "", desc70.left(64)},
-        // Upper-cased before the sanitiser runs, so the entity keeps its capitals.
-        {false, false, true, "fire &amp; ems", "", "FIRE &AMP, EMS"},
+        // Upper-cased before the sanitiser runs, so the entity keeps its capitals; its ";"
+        // stays a ";".
+        {false, false, true, "fire &amp; ems", "", "FIRE &AMP; EMS"},
     };
     for (const Case& c : cases) {
         fresh();

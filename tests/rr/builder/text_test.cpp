@@ -3,34 +3,46 @@
 #include "builder_fixture.h"
 #include "rr/import/frequency_view.h"
 
-TEST(FilterSp, CleansEveryServiceText) {
+// The import's name rule: service_name for this system's builders, which keeps "," and ";",
+// and filter_sp for the other models, whose lines hold a comma as ";".
+TEST(ServiceName, CleansEveryServiceText) {
     struct Case {
-        QString in, out;
+        QString in, name, other_models;
     };
     const Case cases[] = {
-        {"Fire & Rescue's 1", "Fire & Rescue's 1"},
-        {"A &amp; B", "A & B"},
-        {"&quot;Net&quot;", "'Net'"},
-        {"&amp;quot;", "'"},  // the "&" written as "&amp;" first, then the quote
-        {"a,b,c", "a;b;c"},
-        {"say \"hi\"", "say 'hi'"},
+        {"Fire & Rescue's 1", "Fire & Rescue's 1", "Fire & Rescue's 1"},
+        {"A &amp; B", "A & B", "A & B"},
+        {"&quot;Net&quot;", "'Net'", "'Net'"},
+        {"&amp;quot;", "'", "'"},  // the "&" written as "&amp;" first, then the quote
+        {"a,b,c", "a,b,c", "a;b;c"},
+        {"Bus, transit; Claremont", "Bus, transit; Claremont", "Bus; transit; Claremont"},
+        {"say \"hi\"", "say 'hi'", "say 'hi'"},
         // The code page's letters stay, as a typed name keeps them.
         {QString::fromUtf8("Caf\u00e9 \u20ac1 \u0160"),
+         QString::fromUtf8("Caf\u00e9 \u20ac1 \u0160"),
          QString::fromUtf8("Caf\u00e9 \u20ac1 \u0160")},
-        {QString::fromUtf8("a\u0085b\u00a0c"), QString::fromUtf8("ab\u00a0c")},  // a C1 code goes
-        {QString::fromUtf8("\u4e2d\u6587x"), "x"},  // beyond the code page too
-        {"tab\there\rcr", "tabherecr"},
-        {QString("a\nb"), QString("a\nb")},  // the line feed stays
-        {QString(QChar(1)) + "x" + QChar(31) + QChar(11) + QChar(14), "x"},
-        {"", ""},
+        // A C1 code goes, and what lies beyond the code page.
+        {QString::fromUtf8("a\u0085b\u00a0c"), QString::fromUtf8("ab\u00a0c"),
+         QString::fromUtf8("ab\u00a0c")},
+        {QString::fromUtf8("\u4e2d\u6587x"), "x", "x"},
+        // Every control character goes, as from a typed or pasted name.
+        {"Tab\tDept", "TabDept", "TabDept"},
+        {"tab\there\rcr", "tabherecr", "tabherecr"},
+        {QString("a\nb"), "ab", "ab"},
+        {QString(QChar(0)) + "z", "z", "z"},
+        {QString(QChar(1)) + "x" + QChar(31) + QChar(11) + QChar(14) + QChar(127), "x", "x"},
+        {"", "", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(filter_sp(c.in), c.out) << c.in.toStdString();
-    EXPECT_EQ(filter_sp(QString(QChar(0)) + "z"), QString(QChar(0)) + "z");
+    for (const Case& c : cases) {
+        EXPECT_EQ(service_name(c.in), c.name) << c.in.toStdString();
+        EXPECT_EQ(filter_sp(c.in), c.other_models) << c.in.toStdString();
+    }
 }
 
 TEST(RecordField, KeepsOneFieldOnOneLine) {
-    // The service's commas come shown as ";": both are the value's commas.
-    EXPECT_EQ(record_field("a,b;\r\nc"), "a\tb\tc");
+    // A value's comma is held as the record line holds it; a ";" stays a ";".
+    EXPECT_EQ(record_field("a,b;\r\nc"), "a\tb;c");
+    EXPECT_EQ(record_field("Tab\tDept"), "TabDept");
     EXPECT_EQ(record_field("plain"), "plain");
 }
 
@@ -61,9 +73,10 @@ TEST_F(SystekstTest, BankNameChoices) {
     const QString long_name = QString(70, u'x');
     const Case cases[] = {
         {0, "Some County, NY", "Mine", "", "Some County, NY", "Mine"},
-        {1, "Some County, NY", "Mine", "SomeCounty;NY", "SomeCounty;NY", "Mine"},
+        {1, "Some County, NY", "Mine", "SomeCounty,NY", "SomeCounty,NY", "Mine"},
+        {1, "Bus; Claremont", "Mine", "Bus;Claremont", "Bus;Claremont", "Mine"},
         {2, "Some County, NY", "My [Own] \"Net\" \u00e9\x01", "My [Own] \"Net\" \u00e9",
-         "SomeCounty;NY", "My [Own] \"Net\" \u00e9"},
+         "SomeCounty,NY", "My [Own] \"Net\" \u00e9"},
         {2, "Some County", "", "", "SomeCounty", ""},
         {1, long_name, "", long_name.left(64), long_name.left(64), ""},
         {2, "", long_name, long_name.left(64), "", long_name.left(64)},

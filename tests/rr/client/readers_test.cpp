@@ -104,8 +104,8 @@ TEST_F(ReadersTest, TalkgroupCategoriesAndTalkgroups) {
     const RrTalkgroup& t = c.talkgroups[0];
     EXPECT_EQ(t.tgDec, 40001);
     EXPECT_TRUE(t.tgLtr);
-    EXPECT_EQ(t.tgDescr, "Dispatch; North");
-    EXPECT_EQ(t.tgAlpha, "PD;N");
+    EXPECT_EQ(t.tgDescr, "Dispatch, North");
+    EXPECT_EQ(t.tgAlpha, "PD,N");
     EXPECT_EQ(t.tagCount, 2);
     ASSERT_EQ(t.tags.size(), 3u);
     EXPECT_EQ(t.tags[1].id, 7);
@@ -117,7 +117,7 @@ TEST_F(ReadersTest, TalkgroupCategoriesAndTalkgroups) {
     // The same reading on bytes, without the transport; bytes that are no reply change nothing.
     ASSERT_TRUE(rr_read_trs_talkgroups(fixture_bytes("rr/getTrsTalkgroups.xml"), 1).ok());
     EXPECT_EQ(r.rr_tg_cats[1].talkgroupCount, 3);
-    EXPECT_EQ(r.rr_tg_cats[1].talkgroups[0].tgAlpha, "PD;N");
+    EXPECT_EQ(r.rr_tg_cats[1].talkgroups[0].tgAlpha, "PD,N");
     EXPECT_EQ(rr_read_trs_talkgroups("<Envelope><Body><x>", 1).status, RrCallStatus::Unreadable);
     EXPECT_EQ(r.rr_tg_cats[1].talkgroupCount, 3);
     // A nil reply keeps the category's talkgroups.
@@ -215,10 +215,10 @@ TEST_F(ReadersTest, Geography) {
     EXPECT_EQ(captions.size(), 2);
 
     ASSERT_TRUE(rr_get_agency_info(5).ok());
-    EXPECT_EQ(r.rr_agency.agencyName, "State Police; Troop A");
+    EXPECT_EQ(r.rr_agency.agencyName, "State Police, Troop A");
     ASSERT_EQ(r.rr_agency.catCount, 1);
     EXPECT_EQ(r.rr_agency.cats[0].cName, "Troop A, Ops");
-    EXPECT_EQ(r.rr_agency.cats[0].subcats[0].scName, "Zone 1; North");
+    EXPECT_EQ(r.rr_agency.cats[0].subcats[0].scName, "Zone 1, North");
     EXPECT_TRUE(captions[2].startsWith("2=Last Update: "));
     ASSERT_TRUE(rr_get_agency_info(6).ok());
     EXPECT_EQ(r.rr_agency.catCount, 0);
@@ -236,8 +236,8 @@ TEST_F(ReadersTest, FrequenciesAndSearches) {
     const RrFrequency& f = r.rr_subcat_freqs[0];
     EXPECT_DOUBLE_EQ(f.out, 453.125);
     EXPECT_DOUBLE_EQ(f.in, 458.125);
-    EXPECT_EQ(f.descr, "Dispatch; Main");
-    EXPECT_EQ(f.alpha, "SO;DISP");
+    EXPECT_EQ(f.descr, "Dispatch, Main");
+    EXPECT_EQ(f.alpha, "SO,DISP");
     EXPECT_EQ(f.class_, "B");
     EXPECT_EQ(f.colorCode, "1");
     EXPECT_EQ(f.tagCount, 1);
@@ -336,10 +336,10 @@ TEST_F(ReadersTest, ReadersOnBytes) {
         {"getCountyInfo_200", rr_read_county_summary,
          [](const RrRecords& r) { return r.rr_county_summary.countyName == "Bronx"; }},
         {"getAgencyInfo", rr_read_agency_info,
-         [](const RrRecords& r) { return r.rr_agency.agencyName == "State Police; Troop A"; }},
+         [](const RrRecords& r) { return r.rr_agency.agencyName == "State Police, Troop A"; }},
         {"getSubcatFreqs", rr_read_subcat_freqs,
          [](const RrRecords& r) {
-             return r.rr_subcat_freq_count == 3 && r.rr_subcat_freqs[0].descr == "Dispatch; Main";
+             return r.rr_subcat_freq_count == 3 && r.rr_subcat_freqs[0].descr == "Dispatch, Main";
          }},
         {"getCountyFreqsByTag", rr_read_county_freqs_by_tag,
          [](const RrRecords& r) { return r.rr_tag_freq_count == 1 && r.rr_tag_freqs[0].enc == 1; }},
@@ -380,6 +380,78 @@ TEST_F(ReadersTest, ReadersOnBytes) {
     }
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_EQ(stand.method_requests().size(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every service path keeps a text's "," and ";" as the service sent them: the trunked
+// system's categories, talkgroups and sites, a county's and an agency's categories, the
+// frequencies and the searches.
+TEST_F(ReadersTest, EveryServicePathKeepsCommasAndSemicolons) {
+    const QByteArray text = "A, B; C";
+    const auto named = [&](const char* tag) {
+        return QByteArray("<") + tag + ">" + text + "</" + tag + ">";
+    };
+    stand.set_method_reply("getTrsTalkgroupCats",
+                           rr_envelope("getTrsTalkgroupCats",
+                                       "<return SOAP-ENC:arrayType=\"x[1]\"><item><tgCid>1"
+                                       "</tgCid>" +
+                                           named("tgCname") + "</item></return>"));
+    stand.set_method_reply(
+        "getTrsTalkgroups",
+        rr_envelope("getTrsTalkgroups",
+                    "<return SOAP-ENC:arrayType=\"x[1]\"><item><tgDec>1"
+                    "</tgDec>" +
+                        named("tgDescr") + named("tgAlpha") + "<tgCid>1</tgCid></item></return>"));
+    stand.set_method_reply("getTrsSites", rr_envelope("getTrsSites",
+                                                      "<return SOAP-ENC:arrayType=\"x[1]\"><item>"
+                                                      "<siteId>1</siteId>" +
+                                                          named("siteDescr") + "</item></return>"));
+    const QByteArray cats = "<cats SOAP-ENC:arrayType=\"x[1]\"><item><cid>1</cid>" +
+                            named("cName") +
+                            "<subcats SOAP-ENC:arrayType=\"x[1]\"><item>"
+                            "<scid>2</scid>" +
+                            named("scName") + "</item></subcats></item></cats>";
+    stand.set_method_reply("getCountyInfo", rr_envelope("getCountyInfo", "<return><ctid>1</ctid>" +
+                                                                             named("countyName") +
+                                                                             cats + "</return>"));
+    stand.set_method_reply(
+        "getAgencyInfo", rr_envelope("getAgencyInfo", "<return><aid>5</aid>" + named("agencyName") +
+                                                          cats + "</return>"));
+    const QByteArray freqs =
+        "<return SOAP-ENC:arrayType=\"x[1]\"><item><fid>1</fid><out>154.43"
+        "</out>" +
+        named("descr") + named("alpha") + "</item></return>";
+    stand.set_method_reply("getSubcatFreqs", rr_envelope("getSubcatFreqs", freqs));
+    stand.set_method_reply("searchStateFreq", rr_envelope("searchStateFreq", freqs));
+
+    RrRecords& r = rr_records();
+    const QString t = QString::fromUtf8(text);
+    ASSERT_TRUE(rr_get_trs_talkgroup_cats(40000).ok());
+    EXPECT_EQ(r.rr_tg_cats[0].tgCname, t);
+    ASSERT_TRUE(rr_get_trs_talkgroups(0, 40000, 1, 0, 0).ok());
+    EXPECT_EQ(r.rr_tg_cats[0].talkgroups[0].tgDescr, t);
+    EXPECT_EQ(r.rr_tg_cats[0].talkgroups[0].tgAlpha, t);
+    ASSERT_TRUE(rr_get_trs_sites(40000).ok());
+    EXPECT_EQ(r.rr_sites[0].siteDescr, t);
+    ASSERT_TRUE(rr_get_county_info(1).ok());
+    EXPECT_EQ(r.rr_county.countyName, t);
+    EXPECT_EQ(r.rr_county.cats[0].cName, t);
+    EXPECT_EQ(r.rr_county.cats[0].subcats[0].scName, t);
+    ASSERT_TRUE(rr_get_agency_info(5).ok());
+    EXPECT_EQ(r.rr_agency.agencyName, t);
+    EXPECT_EQ(r.rr_agency.cats[0].cName, t);
+    EXPECT_EQ(r.rr_agency.cats[0].subcats[0].scName, t);
+    RrSubcategory sub;
+    sub.scid = 2;
+    ASSERT_TRUE(rr_get_subcat_freqs(sub).ok());
+    EXPECT_EQ(r.rr_subcat_freqs[0].descr, t);
+    EXPECT_EQ(r.rr_subcat_freqs[0].alpha, t);
+    ASSERT_TRUE(rr_search_state_freq(36, "154.43", "").ok());
+    EXPECT_EQ(r.rr_search_freqs[0].descr, t);
+    EXPECT_EQ(r.rr_search_freqs[0].alpha, t);
 }
 
 }  // namespace

@@ -103,8 +103,8 @@ TEST_F(TrunkTest, SitesAndTalkgroupsFillTheTreesAndRows) {
     EXPECT_EQ(w->ListView1.text(0, lv1::kGroup), "Fire");
     const int r = w->ListView1.row_of("tgr-c2s1d1");
     EXPECT_EQ(w->ListView1.text(r, lv1::kTalkgroup), "100");
-    EXPECT_EQ(w->ListView1.text(r, lv1::kDescription), "Tac; One");
-    EXPECT_EQ(w->ListView1.text(r, lv1::kGroup), "Police; City");
+    EXPECT_EQ(w->ListView1.text(r, lv1::kDescription), "Tac, One");
+    EXPECT_EQ(w->ListView1.text(r, lv1::kGroup), "Police, City");
     EXPECT_EQ(w->ListView1.text(r, lv1::kTag), "210");
     EXPECT_EQ(w->ListView1.text(r, lv1::kMode), "A");
     EXPECT_EQ(w->ListView1.text(r, lv1::kGps), "40.5,-74,5");
@@ -122,12 +122,12 @@ TEST_F(TrunkTest, SitesAndTalkgroupsFillTheTreesAndRows) {
     EXPECT_EQ(w->Label3->text(), "0 / 4");
     // Sites.
     EXPECT_EQ(w->TV1.find("cc1")->text, "Sites: 2");
-    EXPECT_TRUE(w->TV1.find("cc1s1")->text.startsWith("North; Hill  Channels: 02"));
+    EXPECT_TRUE(w->TV1.find("cc1s1")->text.startsWith("North, Hill  Channels: 02"));
     const QString freq = w->TV1.find("cc1s1d1")->text;
     EXPECT_TRUE(freq.startsWith("Frequency:   851.01250  LCN: ")) << freq.toStdString();
     EXPECT_TRUE(freq.contains(" / Prim."));
     EXPECT_EQ(w->ListView2.text(w->ListView2.row_of("cc1s1d1"), lv2::kUse), "d");
-    EXPECT_EQ(w->ListView2.text(w->ListView2.row_of("cc1s1d1"), lv2::kSite), "North; Hill");
+    EXPECT_EQ(w->ListView2.text(w->ListView2.row_of("cc1s1d1"), lv2::kSite), "North, Hill");
     EXPECT_EQ(w->ListView4.count(), 2);
     EXPECT_EQ(w->ListView4.text(0, lv4::kKey), "cc1s1");
     EXPECT_EQ(w->List2.size(), 2);

@@ -71,8 +71,8 @@ TEST_F(ViewsTest, TheConventionalViewBuildsItsTreeAndRows) {
     EXPECT_EQ(text("c1s2"), "One / 1 Frequency");
     EXPECT_EQ(text("c1s3"), "Twelve, All / 12 Frequencies");
     const QString date = rr_view_date(QDate(2024, 3, 1));
-    EXPECT_EQ(text("cvfr-c1s3d1"), "  154.43000  FM    100.0 PL    [" + center_tag16("PD;1") +
-                                       "]   Dispatch 'North';line  / Law Dispatch /Upd: " + date);
+    EXPECT_EQ(text("cvfr-c1s3d1"), "  154.43000  FM    100.0 PL    [" + center_tag16("PD,1") +
+                                       "]   Dispatch 'North',line  / Law Dispatch /Upd: " + date);
     EXPECT_EQ(text("cvfr-c1s3d9"),
               "  464.00000  FM    Colorcode:3  [" + center_tag16("CC") +
                   "]   Colour  / Law Dispatch /Upd: " + rr_view_date(QDate(2024, 2, 15)));
@@ -102,12 +102,12 @@ TEST_F(ViewsTest, TheConventionalViewBuildsItsTreeAndRows) {
     const int r = w->ListView3.row_of("cvfr-c1s3d1");
     ASSERT_GE(r, 0);
     EXPECT_EQ(w->ListView3.text(r, lv3::kFrequency), "154.43000");
-    EXPECT_EQ(w->ListView3.text(r, lv3::kDescription), "Dispatch 'North';line");
-    EXPECT_EQ(w->ListView3.text(r, lv3::kDisplay), "PD;1");
+    EXPECT_EQ(w->ListView3.text(r, lv3::kDescription), "Dispatch 'North',line");
+    EXPECT_EQ(w->ListView3.text(r, lv3::kDisplay), "PD,1");
     EXPECT_EQ(w->ListView3.text(r, lv3::kSubtone), "100.0 PL");
-    EXPECT_EQ(w->ListView3.text(r, lv3::kSubcatCat), "Twelve; All#/#Police; County");
+    EXPECT_EQ(w->ListView3.text(r, lv3::kSubcatCat), "Twelve, All#/#Police, County");
     EXPECT_EQ(w->ListView3.text(r, lv3::kTag), "2");
-    EXPECT_EQ(w->ListView3.text(r, lv3::kSubcategory), "Twelve; All");
+    EXPECT_EQ(w->ListView3.text(r, lv3::kSubcategory), "Twelve, All");
     EXPECT_EQ(w->ListView3.text(r, lv3::kMode), "1");
     EXPECT_EQ(w->ListView3.text(r, lv3::kGps), "42.5,-73.25,3");
     EXPECT_EQ(w->ListView3.text(r, lv3::kService), "2/Law Dispatch");
@@ -118,7 +118,7 @@ TEST_F(ViewsTest, TheConventionalViewBuildsItsTreeAndRows) {
               "210/" + service_types().value(210));
     ASSERT_EQ(w->ListView7.count(), 1);
     EXPECT_EQ(w->ListView7.row(0).key, "cvfr-c1s3d8");
-    EXPECT_EQ(w->ListView7.text(0, lv7::kCategory), "Police; County");
+    EXPECT_EQ(w->ListView7.text(0, lv7::kCategory), "Police, County");
     // Ages up to 90 days with a readable date, newest last.
     QStringList recent;
     for (int i = 0; i < w->ListView6.count(); ++i) recent << w->ListView6.row(i).key;

@@ -311,3 +311,26 @@ TEST_F(OtherCommandTest, RealConventionalBuilders) {
         EXPECT_EQ(program().unsaved_changes, 1) << c.model;
     }
 }
+
+// The other models' record lines hold no comma inside a field: the service's commas go into
+// them as ";", while the selection's lists keep the texts as the service sent them.
+TEST_F(OtherCommandTest, OtherModelsWriteTheServicesCommasAsSemicolons) {
+    restart();
+    conv("154.43", "A, B; C", "", "Sub, One");
+    m.model_code = 396;
+    s.view_type = 1;
+    s.CboCounty = "Kings, NY";
+    run_other(default_builders());
+    EXPECT_EQ(prompts.messages(), QStringList{});
+    QStringList lines;
+    store().tv_data.for_each([&](const TreeNode* n) { lines << n->text; });
+    EXPECT_TRUE(lines.contains("GIN,type,Sub; One,1,0,0,0,0,0")) << lines.join('|').toStdString();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) {
+        return l.startsWith("SIN,Conventional,Kings;NY,");
+    })) << lines.join('|').toStdString();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) {
+        return l.startsWith("FRQ,154.43,A; B; C,,");
+    })) << lines.join('|').toStdString();
+    EXPECT_EQ(s.ListView3.text(0, lv3::kDescription), "A, B; C");
+    EXPECT_EQ(s.ListView3.text(0, lv3::kSubcategory), "Sub, One");
+}

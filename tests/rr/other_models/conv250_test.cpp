@@ -5,6 +5,8 @@
 #include "rr/other_models/builders.h"
 #include "vocabulary/tone_tables.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kBank = 2;
@@ -178,6 +180,8 @@ TEST_F(Conv250Test, AlphaTags) {
         {maak_detemp250, d17, "FD", false, false, true, 64, "FIRE DISPATCH 123"},
         {maak_detemp250, d70, "", false, false, false, 12, "Long Descrip"},
         {maak_detemp250, "A,B \"C\"", "", false, false, false, 64, "A;B 'C'"},
+        {maak_detemp250, u"\u00b5wave link"_s, "", false, false, true, 64, u"\u00b5WAVE LINK"_s},
+        {maak_detemp250, u"Stra\u00dfe 1"_s, "", false, false, true, 64, u"STRA\u00dfE 1"_s},
         {maak_detemp433, d17, "FD", false, true, true, 64, "Fire Dispatch 12"},
         {maak_detemp433, d17, "", true, false, false, 64, "FireDispatch123"},
         {maak_detemp433, d16, "", true, false, false, 64, d16},

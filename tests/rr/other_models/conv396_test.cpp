@@ -3,6 +3,8 @@
 #include "other_models_fixture.h"
 #include "rr/other_models/builders.h"
 
+using namespace Qt::StringLiterals;
+
 class Conv396Test : public OtherModelsTest {
   protected:
     void SetUp() override {
@@ -88,6 +90,7 @@ TEST_F(Conv396Test, ChannelLinesByTone) {
         {"2 RAN", "", "", "RAN 2,,,Auto,,,,,,Digital,,,0,On"},
         {"", "7", "", "RAN ,,,Auto,,,,,,Digital,,,0,On"},
         {"100.0", "", "", "100.0,,,Auto,,,,,,All,,,0,On"},
+        {"100,0 PL", "", "", "100.0,,,Auto,,,,,,Analog,,,0,On"},  // a decimal comma
         {"67", "1", "", ",,,Auto,,,,,,All,,,0,On"},
         {"136.5PL", "", "", "136.5,,,Auto,,,,,,All,,,0,On"},
         {"5 CC", "", "", ",,,Auto,,,,,,All,,,0,On"},
@@ -196,6 +199,9 @@ TEST_F(Conv396Test, AlphaTags) {
         {d17, "", true, false, true, false, "FireDispatch123"},
         {d16, "", true, false, true, false, "Fire Dispatch 12"},
         {d70, "", true, false, false, true, "FIREGROUNDFIREGR"},
+        // Upper case within the code page: "µ" and "ß" have no capital there and stay.
+        {u"\u00b5wave link"_s, "", false, false, false, true, u"\u00b5WAVE LINK"_s},
+        {u"Stra\u00dfe 1"_s, "", false, false, false, true, u"STRA\u00dfE 1"_s},
         {d17, "FD 1", true, true, false, false, "FD 1"},
         {d17, "", true, true, false, false, "FireDispatch123"},
         {d17, "FD 1", true, false, false, false, "FireDispatch123"},

@@ -107,6 +107,24 @@ TEST(ConvTones, BadInputByFamily) {
     for (const Case& c : cases) check(c);
 }
 
+// A decimal comma between digits reads as a point in every family; a comma elsewhere is no
+// decimal comma.
+TEST(ConvTones, ADecimalCommaReadsAsAPoint) {
+    const Case cases[] = {
+        {"245", tone_rules245(), "100,0 PL", "", "CTCSS", "100.0", 13, 0},
+        {"245", tone_rules245(), "100,0", "", "", "100.0", 13, 0},
+        {"245", tone_rules245(), "1,2 RAN", "", "RAN", "1.2", 0, 0},
+        {"245", tone_rules245(), ",5 PL", "", "CTCSS", ",5", 0, 0},
+        {"245", tone_rules245(), "5, PL", "", "CTCSS", "5,", 0, 0},
+        {"396", tone_rules396(), "100,0 PL", "", "CTCSS", "100.0", 13, 0},
+        {"330", tone_rules330(), "123,0 PL", "", "CTCSS", "123.0", 19, 0},
+        {"grid", tone_rules_grid(), "250,3 PL", "", "CTCSS", "250.3", 49, 0},
+        {"500", tone_rules500(), "100,0 PL", "", "CTCSS", "100.0", 13, 0},
+        {"250", tone_rules250(), "192,8 PL", "", "", "192.8", 38, 0},
+    };
+    for (const Case& c : cases) check(c);
+}
+
 TEST(ConvTones, Rules245) {
     const ToneRules& r245 = tone_rules245();
     const Case cases[] = {

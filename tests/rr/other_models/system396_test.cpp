@@ -4,6 +4,8 @@
 #include "other_models_fixture.h"
 #include "rr/other_models/builders.h"
 
+using namespace Qt::StringLiterals;
+
 class System396Test : public OtherModelsTest {
   protected:
     void build() {
@@ -81,6 +83,18 @@ TEST_F(System396Test, FleetMapAndTalkgroups) {
     EXPECT_EQ(node("TID-001-01-0001"), "TID,200,Police,,,,,,,Digital,,,,Any");
     EXPECT_EQ(node("TID-001-00-0002"), "TID,07-1,Sub,,,,,,,All,,,,Any");
     EXPECT_EQ(fields(node("TID-001-00-0001")), 14);
+}
+
+// "Convert To Upper Case" keeps the letters whose capital the code page has not.
+TEST_F(System396Test, UpperCaseStaysInTheCodePage) {
+    s.Label2[0] = "Motorola";
+    s.Check5 = false;
+    s.Check7 = true;
+    tg("100", u"\u00b5wave link"_s, "", "Fire", QString(), "A");
+    tg("200", u"Stra\u00dfe 1"_s, "", "Fire", QString(), "D");
+    build();
+    EXPECT_EQ(node("TID-001-00-0001"), u"TID,100,\u00b5WAVE LINK,,,,,,,Analog,,,,Any"_s);
+    EXPECT_EQ(node("TID-001-00-0002"), u"TID,200,STRA\u00dfE 1,,,,,,,Digital,,,,Any"_s);
 }
 
 TEST_F(System396Test, EdacsLtrAndLimits) {
