@@ -276,7 +276,9 @@ VcReplyEffects bcd_status(VcWindowState& s, const QByteArray& sts) {
         keep_text(unit_id, text_mid(line(7), 4, 9).trimmed());
         s.lbl_uid = unit_id;
     }
-    if (text_mid(line(6), 14, 5) == "TGID:" && !line(7).isEmpty() && !line(7).startsWith("UID:")) {
+    // A line of blanks, however long, names no unit.
+    if (text_mid(line(6), 14, 5) == "TGID:" && !line(7).trimmed().isEmpty() &&
+        !line(7).startsWith("UID:")) {
         keep_text(unit_id, text_mid(line(7), 0, 37));
         s.lbl_uid = "TaggedID?";
     }
