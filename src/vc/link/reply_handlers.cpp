@@ -185,6 +185,7 @@ VcReplyEffects sds_status(VcWindowState& s, const QByteArray& reply) {
         read_status_reply(text, sds_line_widths(s.line_width));
     if (!reading) {
         ++s.unread_status_replies;
+        show_unread_reply(text, s.sds);
         return e;
     }
     // The decoder keeps the hit fields it reads and writes in its own display; they are the

@@ -609,8 +609,20 @@ TEST_F(VcLogWindowPty, SdsScreenHitLineAndRecordingShowWhatTheScannerShows) {
     EXPECT_EQ(label("systemname(1)"), "Full Database");
     EXPECT_EQ(label("departmentname(0)"), "Statewide VHF Mutual");
     EXPECT_EQ(label("channelname(0)"), "Scanning...");
-    EXPECT_EQ(label("infoarea_1"), "F2:0-----5---   ");
-    EXPECT_EQ(label("option_A_3"), "Sys ID: 3A7 Site");
+    // The information and list lines in the scanner's two columns of 15 characters, no word
+    // split between them; the unit's line right above the icon line.
+    EXPECT_EQ(label("infoarea_1"), "F2:0-----5---  ");
+    EXPECT_EQ(label("infoarea_2"), "S1:2--------   ");
+    EXPECT_EQ(label("option_c_1"), "VOL: 9 SQL: 2  ");
+    EXPECT_EQ(label("option_A_2"), "Sys ID: 3A7    ");
+    EXPECT_EQ(label("option_B_2"), "Site ID: 014   ");
+    EXPECT_EQ(label("option_A_4"), "WACN: BEE00    ");
+    EXPECT_EQ(label("option_B_4"), "NOISE: -118    ");
+    EXPECT_EQ(label("option_A_5"), "UID: 1234567   ");
+    EXPECT_EQ(label("option_B_5"), "RSSI: -87      ");
+    EXPECT_FALSE(w.display_labels["option_A_5"]->isHidden());
+    EXPECT_EQ(label("option_1"), "SCAN  ");
+    EXPECT_EQ(label("option_4"), "09:41 ");
     EXPECT_EQ(label("iconlijn"), QString(28, u' ') + "WX");
     EXPECT_EQ(w.marker_click->caption(2), "SYSTEM");
     EXPECT_EQ(w.marker_click->caption(3).trimmed(), "DEPT");
