@@ -246,6 +246,7 @@ VcReplyEffects bcd_status(VcWindowState& s, const QByteArray& sts) {
         const std::optional<StatusReading> reading = read_status_reply(reply, bcd_line_widths());
         if (!reading) {
             ++s.unread_status_replies;
+            show_unread_bcd_reply(reply, s.bcd);
             return e;
         }
         BcdDecodeInputs in;

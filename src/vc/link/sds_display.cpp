@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -414,23 +415,29 @@ QList<QByteArray> unread_reply_texts(QByteArrayView reply) {
     return texts;
 }
 
-void show_unread_reply(QByteArrayView reply, SdsDisplay& d) {
+bool unread_reply_lines(QByteArrayView reply, PlainLines lines,
+                        QByteArray (*shown)(QByteArray text)) {
     const QList<QByteArray> texts = unread_reply_texts(reply);
-    if (texts.isEmpty()) {
+    if (texts.isEmpty()) return false;
+    // Drawn as the pop-up screens are: plain lines, in the order the reply has them.
+    for (int j = 0; j < int(lines.text.size()); ++j) {
+        const QByteArray text = texts.value(j);
+        keep_text(lines.text[size_t(j)], shown && j < texts.size() ? shown(text) : text);
+        lines.inverted[size_t(j)] = false;
+        lines.visible[size_t(j)] = j < texts.size();
+    }
+    return true;
+}
+
+void show_unread_reply(QByteArrayView reply, SdsDisplay& d) {
+    if (!unread_reply_lines(reply, {d.dislabel_text, d.dislabel_inverted, d.dislabel_visible},
+                            [](QByteArray text) { return replace_sds_glyphs(std::move(text)); })) {
         d.note = ScreenNote::Old;
         return;
     }
-    // Drawn as the pop-up screens are: plain lines, in the order the reply has them.
     d.panels = {};
     d.panels.summary = false;
     d.panels.text_lines = true;
-    QByteArray shown;
-    for (int j = 0; j < int(d.dislabel_text.size()); ++j) {
-        const QByteArray text = texts.value(j);
-        keep_text(d.dislabel_text[size_t(j)], shown_text(text, shown));
-        d.dislabel_inverted[size_t(j)] = false;
-        d.dislabel_visible[size_t(j)] = j < texts.size();
-    }
     d.cc_icon = false;
     d.arrow_visible = false;
     d.smeter_level = 99;

@@ -114,6 +114,16 @@ enum class StatusDecode {
 // The texts of a reply that cannot be read: its fields after the form that are no attribute
 // fields, without line ends, in the reply's order.
 QList<QByteArray> unread_reply_texts(QByteArrayView reply);
+// The plain lines of a display: ten texts, each inverted or not, shown or not.
+struct PlainLines {
+    std::array<QByteArray, 10>& text;
+    std::array<bool, 10>& inverted;
+    std::array<bool, 10>& visible;
+};
+// A reply that cannot be read drawn as plain lines, its texts (shown turns a line's glyphs
+// into text, when given) in the reply's order; false, and nothing changed, when it has none.
+bool unread_reply_lines(QByteArrayView reply, PlainLines lines,
+                        QByteArray (*shown)(QByteArray text) = nullptr);
 // A reply that cannot be read, shown as the window shows it: its texts as plain lines with the
 // note that the screen was not recognised, or, without any text, the last screen marked old.
 void show_unread_reply(QByteArrayView reply, SdsDisplay& d);

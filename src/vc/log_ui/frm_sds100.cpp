@@ -114,11 +114,7 @@ frm_sds100::frm_sds100(QWidget* parent) : VcWindow(VcModel::Sds, VcLinkPolicy::s
     display_place->addWidget(Picture1[4], 0, 0);
     display_place->addWidget(Picture1[1], 0, 0);  // the plain display lies on the drawn one
     centre->addLayout(display_place);
-    screen_note = new QLabel(this);
-    screen_note->setObjectName(QStringLiteral("screen_note"));
-    screen_note->setStyleSheet(QStringLiteral("color: red;"));
-    screen_note->setVisible(false);
-    centre->addWidget(screen_note);
+    centre->addWidget(build_screen_note(this));
     Picture3[3] = new QFrame(this);
     auto* soft = new QHBoxLayout(Picture3[3]);
     soft->setContentsMargins(0, 0, 0, 0);
@@ -342,9 +338,11 @@ void frm_sds100::draw_marked_rules(const QStringList& ruled_labels) {
     const bool marked = !ruled_labels.isEmpty();
     for (int i = 0; i < 5; ++i) Line1[i]->setVisible(!marked && layout_shows_line_[size_t(i)]);
     int used = 0;
+    QList<int> rows;  // one rule per row, however many labels its line has
     for (const QString& name : ruled_labels) {
         const QLabel* label = display_labels.value(name);
-        if (!label || label->isHidden()) continue;
+        if (!label || label->isHidden() || rows.contains(label->y())) continue;
+        rows << label->y();
         if (used == marked_rules.size()) {
             auto* rule = new QFrame(Picture1[4]);
             rule->setObjectName(QStringLiteral("marked_rule(%1)").arg(used));
@@ -419,13 +417,7 @@ void frm_sds100::draw_state(int poll_step) {
             label->setText(display_text(it.value()));
     if (d.layout_requested >= 0) indeling(d.layout_requested);
     draw_marked_rules(d.ruled_labels);
-    const QString note = d.note == ScreenNote::Unrecognised
-                             ? QStringLiteral("Screen not recognised: its texts are shown as lines")
-                         : d.note == ScreenNote::Old
-                             ? QStringLiteral("Screen not recognised: the last screen is shown")
-                             : QString();
-    screen_note->setText(note);
-    screen_note->setVisible(!note.isEmpty());
+    show_screen_note(d.note);
     int level = d.smeter_level;
     Line2->smeter(level);
     Label18->setText(key_caption(QString::fromLatin1(d.arrow)));

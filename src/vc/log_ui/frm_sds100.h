@@ -44,8 +44,6 @@ class frm_sds100 : public VcWindow {
     // The rules under the lines the scanner's reply marks ("_" in their attribute fields), as
     // many as the last such reply needed; hidden ones are spare.
     QList<QFrame*> marked_rules;
-    // What the window says of the screen: not recognised, or old; hidden for a current one.
-    QLabel* screen_note = nullptr;
     // Puts every shown rule below the text of the label it lies under: the layout's rules and
     // those the reply marks.
     void place_rules();
