@@ -120,8 +120,9 @@ bool group_lines(std::span<const QByteArrayView> tokens, std::span<const int> wi
     for (qsizetype p = 0, c = min_lines; p < n;) {
         const Step& step = at(p, int(c));
         const QByteArrayView text = span_of(tokens[size_t(p)], tokens[size_t(step.text_end)]);
-        lines.append(
-            {text, step.with_attributes ? tokens[size_t(step.text_end + 1)] : QByteArrayView()});
+        lines.append({text,
+                      step.with_attributes ? tokens[size_t(step.text_end + 1)] : QByteArrayView(),
+                      step.with_attributes});
         p = step.text_end + (step.with_attributes ? 2 : 1);
         c = step.rest_count;
     }

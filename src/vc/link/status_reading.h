@@ -38,7 +38,8 @@ enum : int {
 
 struct StatusLine {
     QByteArrayView text;
-    QByteArrayView attributes;  // empty where the line came without its attribute field
+    QByteArrayView attributes;   // empty where the line came without its attribute field
+    bool has_attributes = true;  // false: the reply holds no attribute field for the line
 };
 
 // The characters an attribute (mode) field is made of, in any mix: blank, "*" under an
