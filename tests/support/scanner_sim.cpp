@@ -106,7 +106,12 @@ QByteArray sds_holding() {
                     kSdsStatusValues);
 }
 
-QByteArray sds_weather_alert() {
+// An SDS200's weather-alert screen: a frequency, an event, the areas and the time it ends;
+// the soft keys " to Scan  ", ten 0x01 and "  RESUME  ". blank_line is line 13, in the run of
+// blank lines.
+QByteArray weather_screen(const QByteArray& frequency, const QByteArray& event,
+                          const QByteArray& areas, const QByteArray& until,
+                          const ScreenLine& blank_line) {
     return reply_of(
         "00001110000000000",
         {
@@ -115,14 +120,14 @@ QByteArray sds_weather_alert() {
             kEmpty,
             kEmpty,
             line_of("NOAA Weather"),
-            line_of("162.5500MHz"),
-            line_of("Tornado Warning"),
+            line_of(frequency),
+            line_of(event),
             line_of(QByteArray("\x0E\x0F\x0C\x9C\x9D\x9E\x9F SAME").leftJustified(16) + "012073"),
             kEmpty,
-            line_of("Areas: Leon, Wakulla"),
-            line_of("Until 10:15 PM"),
+            line_of(areas),
+            line_of(until),
             kEmpty,
-            kEmpty,
+            blank_line,
             kEmpty,
             kEmpty,
             kEmpty,
@@ -131,32 +136,17 @@ QByteArray sds_weather_alert() {
         "1,1,0,0,,,5,BLUE,3");
 }
 
+QByteArray sds_weather_alert() {
+    return weather_screen("162.5500MHz", "Tornado Warning", "Areas: Leon, Wakulla",
+                          "Until 10:15 PM", kEmpty);
+}
+
 // The weather alert as an SDS200 sends it: in the run of blank lines one comes without its
 // attribute field, and the areas hold two commas, so 35 fields lie between the form and the
 // status values.
 QByteArray sds_weather_warning() {
-    return reply_of(
-        "00001110000000000",
-        {
-            text_long("  ALERT PRI        09:41 \xAC\xAD"),
-            line_of(columns("WX Alert")),
-            kEmpty,
-            kEmpty,
-            line_of("NOAA Weather"),
-            line_of("162.4000MHz"),
-            line_of("Severe Thunderstorm"),
-            line_of(QByteArray("\x0E\x0F\x0C\x9C\x9D\x9E\x9F SAME").leftJustified(16) + "012073"),
-            kEmpty,
-            line_of("Areas: Leon, Wakulla, Gadsden"),
-            line_of("Until 11:30 PM"),
-            kEmpty,
-            kEmptyWithoutAttributes,
-            kEmpty,
-            kEmpty,
-            kEmpty,
-            {" to Scan  " + QByteArray(10, '\x01') + "  RESUME  ", blanks(30)},
-        },
-        "1,1,0,0,,,5,BLUE,3");
+    return weather_screen("162.4000MHz", "Severe Thunderstorm", "Areas: Leon, Wakulla, Gadsden",
+                          "Until 11:30 PM", kEmptyWithoutAttributes);
 }
 
 // The 14-line screen with its rules marked in the attribute fields of lines 2, 5, 8 and 12:
