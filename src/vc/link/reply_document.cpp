@@ -27,13 +27,14 @@ struct InformationRow {
 };
 
 const char* const kEmpty = "";
+const char* const kNone = "---";
 
+// A unit ID's number: its text without the "UID:" it is sent with.
 QByteArrayView unit_number(QByteArrayView text) {
     text = text.trimmed();
     if (text.startsWith("UID:")) text = text.sliced(4).trimmed();
     return text;
 }
-const char* const kNone = "---";
 
 void read_rows(VcWindowState& s, QString& doc, std::initializer_list<InformationRow> rows) {
     for (const InformationRow& r : rows) {

@@ -13,7 +13,6 @@
 #include <QTimer>
 
 #include "core_ui/widget_helpers.h"
-#include "platform/ansi_codec.h"
 #include "platform/numbers.h"
 #include "vc/link/reply_handling.h"
 #include "vc/link_ui/display_lines.h"
