@@ -1,7 +1,8 @@
 // The BCDx36HP status decoder: any bytes as status replies, cut at each CR and decoded one
 // after the other into one display, each with the flags of the reply before it. The first
 // byte picks what the window knows besides: activity, the idle activity reply, XML support.
-// A reply that is not read leaves the display as it was.
+// A reply that is not read leaves the display's fields as they were, and is drawn as plain
+// lines said to be unrecognised, or leaves the screen said to be old.
 
 #include "fuzz_support.h"
 #include "vc/link/bcd_display.h"
@@ -21,7 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const auto before = d.display_fields;
         const BcdDecodeResult r = decode_bcd_display(reply, flags, d, in);
         FUZZ_CHECK((r.end == BcdDecodeEnd::Acknowledgement) == reply.contains("KEY,OK"));
-        if (r.end == BcdDecodeEnd::Unread) FUZZ_CHECK(d.display_fields == before);
+        if (r.end == BcdDecodeEnd::Unread) {
+            FUZZ_CHECK(d.display_fields == before);
+            FUZZ_CHECK(d.note != ScreenNote::None);
+            FUZZ_CHECK(d.note == ScreenNote::Old || d.panels.plain);
+        }
         if (const std::optional<StatusReading> read = read_status_reply(reply, bcd_line_widths()))
             bcd_line_flags_of(place_bcd_fields(*read), flags);
         FUZZ_CHECK(d.swap_knob_keys == 0 || d.swap_knob_keys == 1);

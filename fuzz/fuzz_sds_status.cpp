@@ -1,7 +1,8 @@
 // The SDS status decoder: any bytes as status replies. The first byte picks the model's line
 // width; the rest is cut at each CR into replies decoded one after the other into one display,
 // as the reply handler feeds them, so what one reply leaves is what the next one reads. A
-// reply that is not read leaves the display as it was.
+// reply that is not read leaves the display's fields as they were, and is either drawn as
+// plain lines, said to be unrecognised, or leaves the screen said to be old.
 
 #include "fuzz_support.h"
 #include "vc/link/sds_display.h"
@@ -22,8 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK((decoded == StatusDecode::Acknowledgement) == reply.contains("KEY,OK"));
         if (decoded != StatusDecode::Decoded) {
             FUZZ_CHECK(d.display_fields == before);
+            if (decoded == StatusDecode::Unread) {
+                FUZZ_CHECK(d.note != ScreenNote::None);
+                FUZZ_CHECK(d.note == ScreenNote::Old || d.panels.text_lines);
+            }
             continue;
         }
+        FUZZ_CHECK(d.note == ScreenNote::None);
         const QByteArray joined = sds_joined_reply(reply);
         sts_line_flags_of(place_sds_fields(*read_status_reply(joined, sds_line_widths(width))),
                           flags);

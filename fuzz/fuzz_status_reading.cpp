@@ -1,9 +1,10 @@
 // The reading of a status reply: any bytes, the first choosing the widths of the lines (an
 // SDS before its model reply, an SDS100, an SDS200, a BCDx36HP). A reply read gives back
 // every byte it was read from in order, joined by its commas: the word, the form, each line's
-// text and attributes, the nine values. Every attribute field is blanks and "*" only, there
-// is a line for every form digit, a text that holds a comma is no longer than the longest
-// line, and both placings keep within the fields a display holds.
+// text and attributes (where the line has its attribute field), the nine values. Every
+// attribute field is blanks, "*" and "_" only, no more than one line in four lacks its own,
+// there is a line for every form digit, a text that holds a comma is no longer than the
+// longest line, and both placings keep within the fields a display holds.
 
 #include "fuzz_support.h"
 #include "vc/link/status_reading.h"
@@ -12,7 +13,7 @@ namespace {
 
 bool attribute_field(QByteArrayView f) {
     for (const char c : f)
-        if (c != ' ' && c != '*' && c != '\r' && c != '\n') return false;
+        if (c != ' ' && c != '*' && c != '_' && c != '\r' && c != '\n') return false;
     return true;
 }
 
@@ -37,11 +38,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<StatusReading> r = read_status_reply(reply, widths);
     if (!r) return 0;
     QByteArray joined = r->word.toByteArray() + ',' + r->form.toByteArray();
+    qsizetype missing = 0;
     for (const StatusLine& l : r->lines) {
         FUZZ_CHECK(attribute_field(l.attributes));
         FUZZ_CHECK(!l.text.contains(',') || l.text.size() <= longest);
-        joined += ',' + l.text.toByteArray() + ',' + l.attributes.toByteArray();
+        FUZZ_CHECK(l.has_attributes || l.attributes.isEmpty());
+        joined += ',' + l.text.toByteArray();
+        if (l.has_attributes) joined += ',' + l.attributes.toByteArray();
+        missing += l.has_attributes ? 0 : 1;
     }
+    FUZZ_CHECK(missing * 4 <= r->lines.size());
     for (const QByteArrayView v : r->values) {
         FUZZ_CHECK(v.size() <= 8 && !v.contains(' ') && !v.contains(','));
         joined += ',' + v.toByteArray();

@@ -15,6 +15,7 @@ namespace {
 struct ScreenLine {
     QByteArray text;
     QByteArray attributes;
+    bool without_attributes = false;  // the line comes without its attribute field
 };
 
 QByteArray blanks(qsizetype n) {
@@ -30,15 +31,26 @@ ScreenLine text_long(const QByteArray& text) {
     return {text, blanks(text.size())};
 }
 const ScreenLine kEmpty = {"", ""};
+const ScreenLine kEmptyWithoutAttributes = {"", "", true};
+
+// The information and list lines of the SDS screens: two columns of 15 characters.
+QByteArray columns(const QByteArray& left, const QByteArray& right = {}) {
+    return left.leftJustified(15, ' ') + right.leftJustified(15, ' ');
+}
+
+// A line with a rule under it: its attribute field is 30 "_" in place of blanks.
+ScreenLine ruled(const QByteArray& text) {
+    return {text, QByteArray(30, '_')};
+}
 
 QByteArray reply_of(const QByteArray& form, const QList<ScreenLine>& lines,
                     const QByteArray& values) {
-    QList<QByteArray> texts, attributes;
+    QByteArray out = "STS," + form;
     for (const ScreenLine& l : lines) {
-        texts << l.text;
-        attributes << l.attributes;
+        out += ',' + l.text;
+        if (!l.without_attributes) out += ',' + l.attributes;
     }
-    return sim_status_reply(form, texts, attributes, values);
+    return out + ',' + values + '\r';
 }
 
 ScreenLine soft_keys() {
@@ -48,10 +60,10 @@ ScreenLine soft_keys() {
 QByteArray sds_scanning() {
     return reply_of("00001010100000000",
                     {
-                        line_of("Mar07 09:41 \xAC\xAD"),
+                        text_long("  SCAN  P25   ATT   09:41 \xAC\xAD"),
                         line_of("F2:0-----5---" + blanks(15)),
-                        text_long("S1:2-------- VOL: 9 SQL: 2"),
-                        line_of("D3:-------- Tag:112"),
+                        text_long(columns("S1:2--------", "VOL: 9 SQL: 2")),
+                        line_of(columns("D3:--------", "Tag:112")),
                         line_of("Gulf Coast Marine"),
                         text_long("Full Database"),
                         line_of("Statewide VHF Mutual"),
@@ -60,10 +72,10 @@ QByteArray sds_scanning() {
                         kEmpty,
                         kEmpty,
                         kEmpty,
-                        line_of("Sys ID: 3A7 Site ID: 014"),
-                        line_of("RFSS ID: 002"),
-                        line_of("WACN: BEE00 NOISE: -118"),
-                        line_of("UID: 1234567 RSSI: -87"),
+                        line_of(columns("Sys ID: 3A7", "Site ID: 014")),
+                        line_of(columns("RFSS ID: 002")),
+                        line_of(columns("WACN: BEE00", "NOISE: -118")),
+                        line_of(columns("UID: 1234567", "RSSI: -87")),
                         line_of(blanks(28) + "WX"),
                         soft_keys(),
                     },
@@ -75,8 +87,8 @@ QByteArray sds_holding() {
                     {
                         text_long("  HOLD  P25   ATT   \xA8"),
                         line_of("F2:0-----5---" + blanks(15) + "\x1A\x1B"),
-                        line_of("S1:2-------- VOL: 9 SQL: 2"),
-                        line_of("D3:-------- Tag:112"),
+                        line_of(columns("S1:2--------", "VOL: 9 SQL: 2")),
+                        line_of(columns("D3:--------", "Tag:112")),
                         text_long("Bay County, Fire Rescue"),
                         line_of("Conventional"),
                         line_of("Harbor Pilots Dispatch \x06\x07"),
@@ -94,28 +106,92 @@ QByteArray sds_holding() {
                     kSdsStatusValues);
 }
 
+// An SDS200's weather-alert screen: a frequency, an event, the areas and the time it ends;
+// the soft keys " to Scan  ", ten 0x01 and "  RESUME  ". blank_line is line 13, in the run of
+// blank lines.
+QByteArray weather_screen(const QByteArray& frequency, const QByteArray& event,
+                          const QByteArray& areas, const QByteArray& until,
+                          const ScreenLine& blank_line) {
+    return reply_of(
+        "00001110000000000",
+        {
+            text_long("  ALERT PRI        09:41 \xAC\xAD"),
+            line_of(columns("WX Alert")),
+            kEmpty,
+            kEmpty,
+            line_of("NOAA Weather"),
+            line_of(frequency),
+            line_of(event),
+            line_of(QByteArray("\x0E\x0F\x0C\x9C\x9D\x9E\x9F SAME").leftJustified(16) + "012073"),
+            kEmpty,
+            line_of(areas),
+            line_of(until),
+            kEmpty,
+            blank_line,
+            kEmpty,
+            kEmpty,
+            kEmpty,
+            {" to Scan  " + QByteArray(10, '\x01') + "  RESUME  ", blanks(30)},
+        },
+        "1,1,0,0,,,5,BLUE,3");
+}
+
 QByteArray sds_weather_alert() {
-    return reply_of("00001110000000000",
+    return weather_screen("162.5500MHz", "Tornado Warning", "Areas: Leon, Wakulla",
+                          "Until 10:15 PM", kEmpty);
+}
+
+// The weather alert as an SDS200 sends it: in the run of blank lines one comes without its
+// attribute field, and the areas hold two commas, so 35 fields lie between the form and the
+// status values.
+QByteArray sds_weather_warning() {
+    return weather_screen("162.4000MHz", "Severe Thunderstorm", "Areas: Leon, Wakulla, Gadsden",
+                          "Until 11:30 PM", kEmptyWithoutAttributes);
+}
+
+// The 14-line screen with its rules marked in the attribute fields of lines 2, 5, 8 and 12:
+// an SDS100 on a conventional channel (big lines of 24 characters) or an SDS200 set to its
+// simple screen on a talkgroup (30).
+QByteArray sds_ruled_conventional() {
+    return reply_of("00110110110000",
                     {
-                        line_of("Mar07 09:41 \xAC\xAD"),
-                        line_of("WX Alert Priority"),
+                        text_long("  SCAN  CONV  ATT   \xA6"),
+                        ruled("F0:-1--------"),
+                        line_of("Florida Airports", 24),
+                        text_long("Conventional"),
+                        ruled("S0:-1- VOL: 6 SQL: 3"),
+                        line_of("Tallahassee, FL - RCAG", 24),
+                        line_of("Q-Key 5", 24),
+                        ruled("D0:- Tag:12"),
+                        text_long("Jacksonville Center"),
+                        line_of("124.7250MHz\x08\x0B\x0C", 24),
                         kEmpty,
-                        kEmpty,
-                        line_of("NOAA Weather"),
-                        line_of("162.5500MHz"),
-                        line_of("Tornado Warning"),
-                        line_of("\x0E\x0F\x0C\x9C\x9D\x9E\x9F SAME 012073"),
-                        kEmpty,
-                        line_of("Areas: Leon, Wakulla"),
-                        line_of("Until 10:15 PM"),
-                        kEmpty,
-                        kEmpty,
-                        kEmpty,
-                        kEmpty,
-                        kEmpty,
-                        {" to Scan  " + QByteArray(10, '\x01') + "  RESUME  ", blanks(30)},
+                        ruled(""),
+                        line_of("\x8B\x8C\x8D"),
+                        soft_keys(),
                     },
-                    "1,1,0,0,,,5,BLUE,3");
+                    kSdsStatusValues);
+}
+
+QByteArray sds_simple_trunked() {
+    return reply_of("00110110110000",
+                    {
+                        text_long("  SCAN  P25   ATT   \xA8"),
+                        ruled("F1:-1--------"),
+                        line_of("Leon County Simulcast"),
+                        text_long("P25 Trunk"),
+                        ruled("S2:--3- VOL: 9 SQL: 2"),
+                        line_of("Leon County, Fire"),
+                        line_of("Q-Key 21"),
+                        ruled("D1:-- Tag:3"),
+                        line_of("Fire Dispatch 1"),
+                        line_of("TGID:1001"),
+                        kEmpty,
+                        ruled(columns("UID: 7654321", "RSSI: -71")),
+                        line_of(blanks(28) + "WX"),
+                        soft_keys(),
+                    },
+                    kSdsStatusValues);
 }
 
 QByteArray sds_conventional() {
@@ -205,6 +281,12 @@ QByteArray sim_status_reply(SimScreen screen) {
             return sds_weather_alert();
         case SimScreen::SdsConventional:
             return sds_conventional();
+        case SimScreen::SdsWeatherWarning:
+            return sds_weather_warning();
+        case SimScreen::SdsRuledConventional:
+            return sds_ruled_conventional();
+        case SimScreen::SdsSimpleTrunked:
+            return sds_simple_trunked();
         case SimScreen::BcdScanning:
             return bcd_scanning();
         case SimScreen::BcdHolding:

@@ -81,8 +81,9 @@ const char* scanner_sim_model_name(ScannerSim::Model model);
 // The screens the simulator shows, each sent in the shape of a real scanner's status reply:
 // the form, then a text and an attribute field per line of the screen, then the nine status
 // values. Texts are as long as they are (not padded to their line), may hold a comma and the
-// scanner's glyph bytes; attribute fields are blanks or "*", as long as the text or the line,
-// or empty.
+// scanner's glyph bytes; attribute fields are blanks, "*" or "_", as long as the text or the
+// line, or empty, and now and then missing. The information and list lines are written in the
+// scanner's two columns of 15 characters.
 enum class SimScreen {
     // SDS200 scanning: the 17-digit form "00001010100000000" and 18 lines, the site's identity
     // lines among them, "WX" at the right of the next to last, the soft keys in the last.
@@ -96,6 +97,15 @@ enum class SimScreen {
     // SDS100 on a conventional channel: "00110110110000", big lines of 24 characters, a comma in
     // the department.
     SdsConventional,
+    // SDS200 weather alert as it comes: a blank line without its attribute field, two commas in
+    // a text, the soft keys " to Scan  ", ten 0x01 and "  RESUME  ".
+    SdsWeatherWarning,
+    // SDS100 on a conventional channel as it comes: "00110110110000" with the rules of its
+    // screen marked by 30 "_" in the attribute fields of lines 2, 5, 8 and 12.
+    SdsRuledConventional,
+    // SDS200 set to its simple screen on a talkgroup: the same form and rules, big lines of 30,
+    // the unit's "UID:" line in the list line.
+    SdsSimpleTrunked,
     // BCD536HP: "0000100", seven lines of 36 characters each with an empty attribute field, a
     // comma in the system name.
     BcdScanning,

@@ -204,15 +204,30 @@ BcdDecodeResult decode_bcd_display(const QByteArray& reply, const StsLineFlags& 
     }
     const std::optional<StatusReading> reading = read_status_reply(reply, bcd_line_widths());
     if (!reading) {
+        show_unread_bcd_reply(reply, d);
         result.end = BcdDecodeEnd::Unread;
         return result;
     }
     return decode_bcd_display(*reading, flags, d, in);
 }
 
+void show_unread_bcd_reply(QByteArrayView reply, BcdDisplay& d) {
+    if (!unread_reply_lines(reply, {d.dislabel_text, d.dislabel_inverted, d.dislabel_visible})) {
+        d.note = ScreenNote::Old;
+        return;
+    }
+    d.panels = {};
+    d.panels.plain = true;
+    d.smeter_level = 99;
+    d.pic_f = false;
+    d.image1 = false;
+    d.note = ScreenNote::Unrecognised;
+}
+
 BcdDecodeResult decode_bcd_display(const StatusReading& reading, const StsLineFlags& flags,
                                    BcdDisplay& d, const BcdDecodeInputs& in) {
     BcdDecodeResult result;
+    d.note = ScreenNote::None;
     const PlacedFields fields = place_bcd_fields(reading);
     QByteArray storage;
     for (int i = 0; i < fields.count; ++i)

@@ -37,7 +37,13 @@ struct BcdDisplay {
     std::array<QByteArray, 3> name_labels;  // Labels(0), Labelg(0), Labelc(0)
     std::array<QByteArray, 3> mini_view_lines;
     std::array<QByteArray, 4> labelfq;
+    ScreenNote note = ScreenNote::None;
 };
+
+// A reply that cannot be read, shown as the window shows it: its texts on the line labels with
+// the note that the screen was not recognised, or, without any text, the last screen marked
+// old.
+void show_unread_bcd_reply(QByteArrayView reply, BcdDisplay& d);
 
 // What the window knows besides the reply when it decodes one.
 struct BcdDecodeInputs {

@@ -29,6 +29,13 @@ struct InformationRow {
 const char* const kEmpty = "";
 const char* const kNone = "---";
 
+// A unit ID's number: its text without the "UID:" it is sent with.
+QByteArrayView unit_number(QByteArrayView text) {
+    text = text.trimmed();
+    if (text.startsWith("UID:")) text = text.sliced(4).trimmed();
+    return text;
+}
+
 void read_rows(VcWindowState& s, QString& doc, std::initializer_list<InformationRow> rows) {
     for (const InformationRow& r : rows) {
         const QByteArray v = xml_attribute(doc, r.element, r.key, 0);
@@ -110,12 +117,13 @@ void read_channel_rows(VcWindowState& s, QString& doc) {
                       {"TGID", "RecSlot=", {kNone}, kRecSlot, kExtraRecSlot},
                       {"TGID", "SetSlot", {kEmpty}, kSetSlot},
                   });
-    if (doc.contains(QLatin1String("<<UnitID Name")))
-        read_rows(s, doc,
-                  {
-                      {"UnitID", "U_Id=", {"UID None", kNone}, kUnitId},
-                      {"UnitID", "Name=", {kEmpty, kNone, "UID: ---"}, kChannelName},
-                  });
+    if (doc.contains(QLatin1String("<<UnitID Name"))) {
+        read_rows(s, doc, {{"UnitID", "U_Id=", {"UID None", kNone}, kUnitId}});
+        // A unit without a name of its own is named by its number: the talkgroup's name stays.
+        if (!unit_named_by_number(xml_attribute(doc, "UnitID", "Name=", 0),
+                                  xml_attribute(doc, "UnitID", "U_Id=", 0)))
+            read_rows(s, doc, {{"UnitID", "Name=", {kEmpty, kNone, "UID: ---"}, kChannelName}});
+    }
     if (doc.contains(QLatin1String("<<SiteFrequency ")))
         read_rows(s, doc,
                   {
@@ -152,6 +160,11 @@ void read_meter(VcWindowState& s, QString& doc) {
 }
 
 }  // namespace
+
+bool unit_named_by_number(QByteArrayView name, QByteArrayView unit_id) {
+    const QByteArrayView number = unit_number(unit_id);
+    return name.trimmed().startsWith("UID:") && !number.isEmpty() && unit_number(name) == number;
+}
 
 void read_document(VcWindowState& s, QString& doc) {
     read_scanner_rows(s, doc);

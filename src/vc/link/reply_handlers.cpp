@@ -185,6 +185,7 @@ VcReplyEffects sds_status(VcWindowState& s, const QByteArray& reply) {
         read_status_reply(text, sds_line_widths(s.line_width));
     if (!reading) {
         ++s.unread_status_replies;
+        show_unread_reply(text, s.sds);
         return e;
     }
     // The decoder keeps the hit fields it reads and writes in its own display; they are the
@@ -245,6 +246,7 @@ VcReplyEffects bcd_status(VcWindowState& s, const QByteArray& sts) {
         const std::optional<StatusReading> reading = read_status_reply(reply, bcd_line_widths());
         if (!reading) {
             ++s.unread_status_replies;
+            show_unread_bcd_reply(reply, s.bcd);
             return e;
         }
         BcdDecodeInputs in;
@@ -276,7 +278,9 @@ VcReplyEffects bcd_status(VcWindowState& s, const QByteArray& sts) {
         keep_text(unit_id, text_mid(line(7), 4, 9).trimmed());
         s.lbl_uid = unit_id;
     }
-    if (text_mid(line(6), 14, 5) == "TGID:" && !line(7).isEmpty() && !line(7).startsWith("UID:")) {
+    // A line of blanks, however long, names no unit.
+    if (text_mid(line(6), 14, 5) == "TGID:" && !line(7).trimmed().isEmpty() &&
+        !line(7).startsWith("UID:")) {
         keep_text(unit_id, text_mid(line(7), 0, 37));
         s.lbl_uid = "TaggedID?";
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -12,6 +13,9 @@ using display_field::line_attributes;
 using display_field::line_text;
 
 constexpr int kFields = display_field::kCount;
+// The information and list lines are two columns of 15 characters: "WACN: ---" padded to 15,
+// then "NOISE:17172" padded to 15.
+constexpr int kColumn = 15;
 const QByteArray kForm17 = "00001010100000000";
 const QByteArray kForm14 = "00110110110000";
 const QByteArray kForm17Extra = "00001110000000000";
@@ -118,9 +122,13 @@ void soft_keys(SdsDisplay& d, int line) {
     keep_text(two, chars(f, 11, 20));
     QByteArray& three = d.labels[QStringLiteral("soft(3)")];
     keep_text(three, chars(f, 22, 31));
-    keep_text(d.soft_key_captions[0], QByteArrayView(one).trimmed());
-    keep_text(d.soft_key_captions[1], two);
-    keep_text(d.soft_key_captions[2], three);
+    // A key whose text is only glyph bytes (the run of 01 between two keys) has no caption.
+    const auto caption = [](QByteArrayView text) {
+        return shows_no_text(text) ? QByteArrayView() : text;
+    };
+    keep_text(d.soft_key_captions[0], caption(QByteArrayView(one).trimmed()));
+    keep_text(d.soft_key_captions[1], caption(two));
+    keep_text(d.soft_key_captions[2], caption(three));
 }
 
 void graphic_view(SdsDisplay& d, int layout) {
@@ -130,10 +138,17 @@ void graphic_view(SdsDisplay& d, int layout) {
     d.layout_requested = layout;
 }
 
+// A rule under the label of a line whose attribute field marks one.
+void mark_rule(SdsDisplay& d, const QString& name, int line) {
+    if (marks_rule(d.display_fields[line_attributes(line)]) && !d.ruled_labels.contains(name))
+        d.ruled_labels << name;
+}
+
 // A label from the text of a display line, whole or characters a to b.
 void set_label(SdsDisplay& d, const QString& name, int line, int a = 0, int b = 0) {
     const QByteArray& f = d.display_fields[line_text(line)];
     keep_text(d.labels[name], a == 0 ? QByteArrayView(f) : chars(f, a, b));
+    mark_rule(d, name, line);
 }
 
 void list_halves(SdsDisplay& d, int index, int line) {
@@ -143,9 +158,8 @@ void list_halves(SdsDisplay& d, int index, int line) {
     static const std::array<QString, 5> b_names = {
         QStringLiteral("option_B_1"), QStringLiteral("option_B_2"), QStringLiteral("option_B_3"),
         QStringLiteral("option_B_4"), QStringLiteral("option_B_5")};
-    const QByteArray& f = d.display_fields[line_text(line)];
-    keep_text(d.labels[a_names[size_t(index - 1)]], chars(f, 1, 16));
-    keep_text(d.labels[b_names[size_t(index - 1)]], chars(f, 17, 32));
+    set_label(d, a_names[size_t(index - 1)], line, 1, kColumn);
+    set_label(d, b_names[size_t(index - 1)], line, kColumn + 1, 2 * kColumn);
 }
 
 void status_cells(SdsDisplay& d, bool from_three) {
@@ -165,11 +179,11 @@ void status_cells(SdsDisplay& d, bool from_three) {
 }
 
 void info_areas(SdsDisplay& d) {
-    set_label(d, QStringLiteral("infoarea_1"), 2, 1, 16);
-    set_label(d, QStringLiteral("infoarea_2"), 3, 1, 16);
-    set_label(d, QStringLiteral("infoarea_3"), 4, 1, 16);
-    set_label(d, QStringLiteral("option_c_1"), 3, 17, 32);
-    set_label(d, QStringLiteral("option_c_2"), 4, 17, 32);
+    set_label(d, QStringLiteral("infoarea_1"), 2, 1, kColumn);
+    set_label(d, QStringLiteral("infoarea_2"), 3, 1, kColumn);
+    set_label(d, QStringLiteral("infoarea_3"), 4, 1, kColumn);
+    set_label(d, QStringLiteral("option_c_1"), 3, kColumn + 1, 2 * kColumn);
+    set_label(d, QStringLiteral("option_c_2"), 4, kColumn + 1, 2 * kColumn);
 }
 
 void form_17(SdsDisplay& d, const Bars& bars) {
@@ -371,12 +385,76 @@ StatusDecode decode_display(const QByteArray& reply, int line_width, const StsLi
     const QByteArray line = sds_joined_reply(reply);
     const std::optional<StatusReading> reading =
         read_status_reply(line, sds_line_widths(line_width));
-    if (!reading) return StatusDecode::Unread;
+    if (!reading) {
+        show_unread_reply(line, d);
+        return StatusDecode::Unread;
+    }
     decode_display(*reading, flags, d);
     return StatusDecode::Decoded;
 }
 
+QList<QByteArray> unread_reply_texts(QByteArrayView reply) {
+    QList<QByteArray> texts;
+    while (!reply.isEmpty() && (reply.back() == '\r' || reply.back() == '\n')) reply.chop(1);
+    const ReplyFields fields(reply);
+    // The status values at the end, where they stand, are no texts.
+    qsizetype end = fields.size();
+    if (end - 2 >= status_value::kCount) {
+        bool values = true;
+        for (int v = 0; v < status_value::kCount; ++v)
+            values = values && is_status_value(fields[end - status_value::kCount + v], v);
+        if (values) end -= status_value::kCount;
+    }
+    QByteArray storage;
+    for (qsizetype i = 2; i < end; ++i) {
+        const QByteArrayView f = without_line_ends(fields[i], storage);
+        bool mode_field = true;
+        for (const char c : f) mode_field = mode_field && is_mode_character(c);
+        if (!mode_field) texts << f.toByteArray();
+    }
+    return texts;
+}
+
+bool unread_reply_lines(QByteArrayView reply, PlainLines lines,
+                        QByteArray (*shown)(QByteArray text)) {
+    const QList<QByteArray> texts = unread_reply_texts(reply);
+    if (texts.isEmpty()) return false;
+    // Drawn as the pop-up screens are: plain lines, in the order the reply has them.
+    for (int j = 0; j < int(lines.text.size()); ++j) {
+        const QByteArray text = texts.value(j);
+        keep_text(lines.text[size_t(j)], shown && j < texts.size() ? shown(text) : text);
+        lines.inverted[size_t(j)] = false;
+        lines.visible[size_t(j)] = j < texts.size();
+    }
+    return true;
+}
+
+void show_unread_reply(QByteArrayView reply, SdsDisplay& d) {
+    if (!unread_reply_lines(reply, {d.dislabel_text, d.dislabel_inverted, d.dislabel_visible},
+                            [](QByteArray text) { return replace_sds_glyphs(std::move(text)); })) {
+        d.note = ScreenNote::Old;
+        return;
+    }
+    d.panels = {};
+    d.panels.summary = false;
+    d.panels.text_lines = true;
+    d.cc_icon = false;
+    d.arrow_visible = false;
+    d.smeter_level = 99;
+    d.volbar_visible = {};
+    d.ruled_labels.clear();
+    d.note = ScreenNote::Unrecognised;
+}
+
+bool shows_no_text(QByteArrayView text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) > 32 && c != 127) return false;
+    return true;
+}
+
 void decode_display(const StatusReading& reading, const StsLineFlags& flags, SdsDisplay& d) {
+    d.note = ScreenNote::None;
+    d.ruled_labels.clear();
     const PlacedFields placed = place_sds_fields(reading);
     QByteArray stripped, shown;
     for (int i = 0; i < placed.count; ++i)
@@ -390,7 +468,7 @@ void decode_display(const StatusReading& reading, const StsLineFlags& flags, Sds
     QVarLengthArray<int, 24> shown_as(count);
     for (int k = 0; k < count; ++k) shown_as[k] = 0;
     for (int n = 1; n <= lines && line_text(n) < kFields; ++n)
-        shown_as[sds_line_index(n, lines, count)] = n;
+        shown_as[sds_line_index(n, reading.form, count)] = n;
     d.cc_icon = false;
     for (int k = 0; k < count; ++k) {
         bool cc = false;

@@ -6,7 +6,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVarLengthArray>
 #include <array>
 #include <initializer_list>
@@ -56,6 +58,13 @@ struct SdsDisplayPanels {
     bool graphic = false;  // Picture1(4)
 };
 
+// What the window says of the screen it shows.
+enum class ScreenNote {
+    None,          // the last reply's screen
+    Unrecognised,  // the last reply could not be placed: its texts are drawn as plain lines
+    Old,           // the last reply held no text: the screen before it stands, no longer current
+};
+
 struct SdsDisplay {
     // The status reply's fields as its reading places them (place_sds_fields), kept between
     // replies: a shorter reply leaves the rest.
@@ -86,6 +95,10 @@ struct SdsDisplay {
     QHash<QString, QByteArray> labels;
     // Captions of the soft keys marker_click(2..4).
     std::array<QByteArray, 3> soft_key_captions;
+    // The labels of the lines the scanner draws a rule under ("_" in their attribute field),
+    // in the order they were written; empty when the reply marks none.
+    QStringList ruled_labels;
+    ScreenNote note = ScreenNote::None;
 };
 
 // The inverted-line flags of a reply's fields 0..40: "1" for a field that holds 13 "*" in a
@@ -97,6 +110,25 @@ enum class StatusDecode {
     Unread,           // the reply could not be read whole: the last screen stays as it was
     Decoded,
 };
+
+// The texts of a reply that cannot be read: its fields after the form that are no attribute
+// fields, without line ends, in the reply's order.
+QList<QByteArray> unread_reply_texts(QByteArrayView reply);
+// The plain lines of a display: ten texts, each inverted or not, shown or not.
+struct PlainLines {
+    std::array<QByteArray, 10>& text;
+    std::array<bool, 10>& inverted;
+    std::array<bool, 10>& visible;
+};
+// A reply that cannot be read drawn as plain lines, its texts (shown turns a line's glyphs
+// into text, when given) in the reply's order; false, and nothing changed, when it has none.
+bool unread_reply_lines(QByteArrayView reply, PlainLines lines,
+                        QByteArray (*shown)(QByteArray text) = nullptr);
+// A reply that cannot be read, shown as the window shows it: its texts as plain lines with the
+// note that the screen was not recognised, or, without any text, the last screen marked old.
+void show_unread_reply(QByteArrayView reply, SdsDisplay& d);
+// Whether a text shows nothing but blanks and glyph bytes below 32 (or DEL).
+bool shows_no_text(QByteArrayView text);
 
 // Decodes one status reply into d. line_width is 24 (SDS100), 30 (SDS200) or 0 (no model
 // reply yet); flags are those of the previous reply.

@@ -5,30 +5,53 @@
 namespace {
 
 constexpr int kValueLength = 8;
+constexpr qsizetype kMaxFormLines = 64;
 
 bool attribute_field(QByteArrayView f) {
     for (const char c : f)
-        if (c != ' ' && c != '*' && c != '\r' && c != '\n') return false;
+        if (!is_mode_character(c) && c != '\r' && c != '\n') return false;
     return true;
 }
 
-// A status value is a short word or number ("0", "", "OFF", "BLUE"): what a line's text or
-// attributes would bring in its place (blanks, a name) is none.
-bool status_value_field(QByteArrayView f) {
-    if (f.size() > kValueLength) return false;
+bool blank_text(QByteArrayView f) {
     for (const char c : f)
-        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+        if (c != ' ' && c != '\r' && c != '\n') return false;
+    return true;
+}
+
+}  // namespace
+
+// A status value is a short word or number ("0", "", "OFF", "BLUE"): what a line's text or
+// attributes would bring in its place (blanks, a name) is none. The squelch, mute, battery,
+// signal and dimmer values are numbers: a line's text ending in a short word does not pass
+// for them.
+bool is_status_value(QByteArrayView f, int value) {
+    if (f.size() > kValueLength) return false;
+    const bool number = value == status_value::kSquelch || value == status_value::kMute ||
+                        value == status_value::kBattery || value == status_value::kSignal ||
+                        value == status_value::kDimmer;
+    for (const char c : f)
+        if (!((c >= '0' && c <= '9') ||
+              (!number && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))))
             return false;
     return true;
 }
 
+namespace {
+
 // How well a grouping of the lines fits: pairs whose attributes are as long as their text or
-// their line (or empty), more the better; commas taken into texts, fewer the better.
+// their line (or empty), more the better; then lines without an attribute field, fewer the
+// better, those with a text first; then commas taken into texts, fewer the better.
 struct Fit {
     int fitting = -1;  // -1: no grouping of the rest
+    int missing_with_text = 0;
+    int missing = 0;
     int joined = 0;
     bool better_than(const Fit& o) const {
         if (fitting != o.fitting) return fitting > o.fitting;
+        if (missing_with_text != o.missing_with_text)
+            return missing_with_text < o.missing_with_text;
+        if (missing != o.missing) return missing < o.missing;
         return joined < o.joined;
     }
 };
@@ -45,38 +68,68 @@ QByteArrayView span_of(QByteArrayView first, QByteArrayView last) {
 }
 
 // The tokens between the form and the values grouped into lines: a text of one token or of
-// several joined by their commas (no longer than the longest line), then one attribute token.
-// The best grouping of the tokens from each place to the end is found from the end backwards.
-bool group_lines(std::span<const QByteArrayView> tokens, std::span<const int> widths,
+// several joined by their commas (no longer than the longest line), then one attribute token,
+// or none: a line may come without its attribute field, which then reads as blank. The best
+// grouping into at least min_lines lines of the tokens from each place to the end is found
+// from the end backwards, for each count of lines up to min_lines (the last standing for any
+// more).
+bool group_lines(std::span<const QByteArrayView> tokens, std::span<const int> widths, int min_lines,
                  QVarLengthArray<StatusLine, 24>& lines) {
     int longest = 0;
     for (const int w : widths) longest = qMax(longest, w);
     const qsizetype n = qsizetype(tokens.size());
-    QVarLengthArray<Fit, 64> best(n + 1);
-    QVarLengthArray<qsizetype, 64> text_end(n + 1);
-    best[n] = Fit{0, 0};
+    const qsizetype counts = min_lines + 1;
+    struct Step {
+        Fit fit;
+        qsizetype text_end = 0;
+        bool with_attributes = false;
+        int rest_count = 0;
+    };
+    QVarLengthArray<Step, 256> best((n + 1) * counts);
+    const auto at = [&](qsizetype p, int c) -> Step& { return best[p * counts + c]; };
+    at(n, 0).fit = Fit{0, 0, 0, 0};
+    const auto consider = [&](qsizetype p, qsizetype q, qsizetype next, bool attributes,
+                              int add_fitting, int add_missing_with_text, int add_missing) {
+        for (int c = 0; c < counts; ++c) {
+            const Fit& rest = at(next, c).fit;
+            if (rest.fitting < 0) continue;
+            const Fit here{rest.fitting + add_fitting,
+                           rest.missing_with_text + add_missing_with_text,
+                           rest.missing + add_missing, rest.joined + int(q - p)};
+            Step& step = at(p, qMin(c + 1, min_lines));
+            if (!here.better_than(step.fit)) continue;
+            step = {here, q, attributes, c};
+        }
+    };
     for (qsizetype p = n - 1; p >= 0; --p) {
-        best[p] = Fit{};
         qsizetype length = -1;
-        for (qsizetype q = p; q + 1 < n; ++q) {
+        for (qsizetype q = p; q < n; ++q) {
             length += tokens[size_t(q)].size() + 1;
             if (q > p && length > longest) break;
-            const QByteArrayView attributes = tokens[size_t(q + 1)];
-            const Fit& rest = best[q + 2];
-            if (rest.fitting < 0 || !attribute_field(attributes)) continue;
             const QByteArrayView text = span_of(tokens[size_t(p)], tokens[size_t(q)]);
-            const Fit here{rest.fitting + (fits(text, attributes, widths) ? 1 : 0),
-                           rest.joined + int(q - p)};
-            if (here.better_than(best[p])) {
-                best[p] = here;
-                text_end[p] = q;
-            }
+            consider(p, q, q + 1, false, 0, blank_text(text) ? 0 : 1, 1);
+            if (q + 1 >= n || !attribute_field(tokens[size_t(q + 1)])) continue;
+            consider(p, q, q + 2, true, fits(text, tokens[size_t(q + 1)], widths) ? 1 : 0, 0, 0);
         }
     }
-    if (best[0].fitting < 0) return false;
-    for (qsizetype p = 0; p < n; p = text_end[p] + 2)
-        lines.append({span_of(tokens[size_t(p)], tokens[size_t(text_end[p])]),
-                      tokens[size_t(text_end[p] + 1)]});
+    // A line now and then comes without its attribute field; a reply in which more than one
+    // line in four would have to is no screen read wrongly but a reply that cannot be read.
+    const Fit& whole = at(0, min_lines).fit;
+    if (whole.fitting < 0) return false;
+    lines.reserve(min_lines);
+    for (qsizetype p = 0, c = min_lines; p < n;) {
+        const Step& step = at(p, int(c));
+        const QByteArrayView text = span_of(tokens[size_t(p)], tokens[size_t(step.text_end)]);
+        lines.append({text,
+                      step.with_attributes ? tokens[size_t(step.text_end + 1)] : QByteArrayView(),
+                      step.with_attributes});
+        p = step.text_end + (step.with_attributes ? 2 : 1);
+        c = step.rest_count;
+    }
+    if (qsizetype(whole.missing) * 4 > lines.size()) {
+        lines.clear();
+        return false;
+    }
     return true;
 }
 
@@ -102,6 +155,15 @@ void place_values(const StatusReading& r, int after_line, PlacedFields& out) {
 }
 
 }  // namespace
+
+bool is_mode_character(char c) {
+    return c == ' ' || c == '*' || c == '_';
+}
+
+bool marks_rule(QByteArrayView attributes) {
+    return !attributes.isEmpty() &&
+           std::memchr(attributes.data(), '_', size_t(attributes.size())) != nullptr;
+}
 
 std::span<const int> sds_line_widths(int big_line_width) {
     static constexpr int kSds100[] = {24, kSdsSmallLineWidth};
@@ -135,17 +197,26 @@ std::optional<StatusReading> read_status_reply(QByteArrayView reply, std::span<c
     const qsizetype first_value = fields.size() - status_value::kCount;
     for (int v = 0; v < status_value::kCount; ++v) {
         r.values[size_t(v)] = fields[first_value + v];
-        if (!status_value_field(r.values[size_t(v)])) return std::nullopt;
+        if (!is_status_value(r.values[size_t(v)], v)) return std::nullopt;
     }
     const std::span<const QByteArrayView> tokens(fields.data() + 2, size_t(first_value - 2));
-    if (!group_lines(tokens, widths, r.lines)) return std::nullopt;
-    if (r.lines.size() < r.form.size()) return std::nullopt;
+    // No screen has more lines than kMaxFormLines: a longer form is none.
+    if (r.form.size() > kMaxFormLines || r.form.size() > qsizetype(tokens.size()))
+        return std::nullopt;
+    if (!group_lines(tokens, widths, int(r.form.size()), r.lines)) return std::nullopt;
     return r;
 }
 
-int sds_line_index(int n, int lines, int line_count) {
-    const int from_end = lines - n;
-    return from_end < 2 ? line_count - 1 - from_end : n - 1;
+int sds_head_lines(QByteArrayView form) {
+    // The 17-line graphic screen with the list lines: the system, department and channel
+    // lines end its head, and a line more than the form has is one more list line.
+    if (form == "00001010100000000") return 10;
+    return int(form.size()) - 2;
+}
+
+int sds_line_index(int n, QByteArrayView form, int line_count) {
+    const int lines = int(form.size());
+    return n <= sds_head_lines(form) ? n - 1 : line_count - 1 - (lines - n);
 }
 
 PlacedFields place_sds_fields(const StatusReading& r) {
@@ -153,7 +224,7 @@ PlacedFields place_sds_fields(const StatusReading& r) {
     place_start(r, out);
     const int lines = int(r.form.size());
     for (int n = 1; n <= lines; ++n)
-        place_line(out, n, r.lines[sds_line_index(n, lines, int(r.lines.size()))]);
+        place_line(out, n, r.lines[sds_line_index(n, r.form, int(r.lines.size()))]);
     place_values(r, lines, out);
     return out;
 }

@@ -4,9 +4,13 @@
 // status values the scanner sends after them. The fields are joined by commas, but a line's
 // text may hold a comma, may be shorter than its line, and a reply may carry more lines than
 // its form has digits: so the values are counted from the end, and the lines are the grouping
-// of what lies between into text and attribute pairs in which every attribute field is one
-// (only blanks and "*") and as many as can be are as long as their text or their line, or
-// empty. A reply that cannot be grouped so is not read at all, rather than read in pieces.
+// of what lies between into lines of a text and its attribute field, in which every attribute
+// field is one (only the scanner's mode characters: blank, "*" inverted, "_" a rule under the
+// line) and as many as can be are as long as their text or their line, or empty. A line may
+// come without its attribute field: it then reads as blank, and the grouping with fewest such
+// lines wins among those that fit as well. A reply without its nine values, with fewer lines
+// than its form has digits or in which more than one line in four lacks its attribute field is
+// not read at all, rather than read in pieces.
 
 #include <QByteArrayView>
 #include <QVarLengthArray>
@@ -34,8 +38,18 @@ enum : int {
 
 struct StatusLine {
     QByteArrayView text;
-    QByteArrayView attributes;
+    QByteArrayView attributes;   // empty where the line came without its attribute field
+    bool has_attributes = true;  // false: the reply holds no attribute field for the line
 };
+
+// The characters an attribute (mode) field is made of, in any mix: blank, "*" under an
+// inverted character, "_" under a line with a rule below it.
+bool is_mode_character(char c);
+// Whether a field may be status value number value (status_value::kSquelch, ...): a number
+// where the scanner sends one, else a short word or number ("", "OFF", "BLUE").
+bool is_status_value(QByteArrayView f, int value);
+// Whether a line's attribute field marks a rule under the line.
+bool marks_rule(QByteArrayView attributes);
 
 // Views into the reply read: it must outlive them.
 struct StatusReading {
@@ -63,11 +77,16 @@ struct PlacedFields {
     int count = 0;  // fields 0 to count - 1 are the reply's, the rest past its end
 };
 
-// The SDS screen: the lines of the form but its last two from the front, its last two (the
-// icon line and the soft-key row) from the end, so an extra line between leaves every field
-// where the form puts it.
+// The SDS screen: the lines of the form's head from the front, the rest (its last two, the
+// icon line and the soft-key row, and on the 17-line screen with list lines the list lines
+// before them) from the end. An extra line (the SDS200's "UID: ... RSSI:" line right above
+// the icon line) so takes the place the scanner shows it in, and the head stays where the
+// form puts it.
 PlacedFields place_sds_fields(const StatusReading& r);
-// The index in r.lines of the SDS screen's line n (1-based) of a form of lines digits.
-int sds_line_index(int n, int lines, int line_count);
+// How many of a form's lines are placed from the front.
+int sds_head_lines(QByteArrayView form);
+// The index in r.lines of the SDS screen's line n (1-based) of a form, in a reply of
+// line_count lines.
+int sds_line_index(int n, QByteArrayView form, int line_count);
 // The BCDx36HP screen: every line from the front.
 PlacedFields place_bcd_fields(const StatusReading& r);

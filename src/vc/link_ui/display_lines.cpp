@@ -13,7 +13,12 @@ const char* const kInverted = "color: black; background: rgb(192,255,255);";
 }  // namespace
 
 QString display_text(const QByteArray& bytes) {
-    return decode_ansi(bytes);
+    // A glyph byte below 32 would be drawn as an empty box: it shows as a blank, so the
+    // characters after it keep their columns.
+    QString text = decode_ansi(bytes);
+    for (QChar& c : text)
+        if (c.unicode() < 32 || c.unicode() == 127) c = u' ';
+    return text;
 }
 
 DisplayLines::DisplayLines(QWidget* parent) : QFrame(parent) {

@@ -21,5 +21,6 @@ class DisplayLines : public QFrame {
     std::array<QLabel*, 10> dislabel{};
 };
 
-// Text of scanner bytes for a label.
+// Text of scanner bytes for a label or a caption: a control byte (a glyph below 32) is a
+// blank, never an empty box.
 QString display_text(const QByteArray& bytes);

@@ -47,8 +47,10 @@ QString join_hit_fields(const QStringList& fields) {
     clean.reserve(fields.size());
     for (QString f : fields) {
         f.replace(u',', u';');
-        f.replace(u'\r', u' ');
-        f.replace(u'\n', u' ');
+        // A line end, or any other control character (a glyph byte of the scanner's screen),
+        // becomes a blank.
+        for (QChar& c : f)
+            if (c.unicode() < 32 || c.unicode() == 127) c = u' ';
         clean << f;
     }
     return clean.join(u',');

@@ -1,9 +1,9 @@
 #pragma once
 // The hit line: one comma-separated line per logged hit, appended to the CSV hit log and split
 // into a row of the log table. The SDS window's lines have fifteen fields, the BCDx36HP
-// window's fourteen. A field never carries a comma or a line end of its own (a comma becomes
-// ";", a line end a blank), so a name cannot shift the columns of the log, the grid or the
-// export.
+// window's fourteen. A field never carries a comma or a control character of its own (a comma
+// becomes ";", a line end or a glyph byte below 32 a blank), so a name cannot shift the
+// columns of the log, the grid or the export, nor show a box.
 
 #include <QDateTime>
 #include <QString>

@@ -9,6 +9,15 @@ using namespace hit_field;
 using display_field::kForm;
 using display_field::line_text;
 
+namespace {
+
+// A unit ID of blanks only, of any length, is none.
+bool names_a_unit(const QString& uid) {
+    return !uid.trimmed().isEmpty();
+}
+
+}  // namespace
+
 const QStringList& resume_delay_items() {
     static const QStringList items = {"Disabled", "1",  "2",  "3",   "4",  "5",
                                       "10",       "30", "60", "120", "600"};
@@ -137,7 +146,7 @@ void HitLogger::sds_tick() {
             *recording_marker += QStringLiteral(" sub_") + subtone;
     }
     const QString& uid = hf[kUnitId];
-    if (!uid.isEmpty() && uid != QString(34, u' ') && uid != last_uid && in_.busy) {
+    if (names_a_unit(uid) && uid != last_uid && in_.busy) {
         const QString line = sds_hit_line(HitKind::Uid, in_, extra, QString(), now());
         table_.add_log_line(line);
         last_uid = uid;
@@ -207,8 +216,7 @@ void HitLogger::bcd_tick() {
         last_subtone = subtone;
     }
     const QString& uid = ld[kUnitId];
-    if (!uid.isEmpty() && uid != QString(34, u' ') && uid != last_uid && !conventional &&
-        in_.busy) {
+    if (names_a_unit(uid) && uid != last_uid && !conventional && in_.busy) {
         const QString line = bcd_hit_line(HitKind::Uid, in_, QString(), now());
         table_.add_log_line(line);
         last_uid = uid;

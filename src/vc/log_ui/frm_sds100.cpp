@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core_ui/widget_helpers.h"
 #include "platform/ansi_codec.h"
@@ -79,6 +80,17 @@ constexpr DesignLabel kDesign[] = {
     {"soft(3)", 4340, 5460, 2000, "white"},
 };
 
+// The first row of a label's text and the row below its last, in its parent's coordinates:
+// the text stands centred in the label, as a QLabel draws it.
+int text_top(const QLabel* label) {
+    const QRect inside = label->contentsRect();
+    return label->y() + inside.top() + (inside.height() - label->fontMetrics().height() + 1) / 2;
+}
+
+int below_text(const QLabel* label) {
+    return text_top(label) + label->fontMetrics().height();
+}
+
 void set_colour(QLabel* label, const QString& colour) {
     label->setProperty("text_colour", colour);
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
@@ -102,6 +114,7 @@ frm_sds100::frm_sds100(QWidget* parent) : VcWindow(VcModel::Sds, VcLinkPolicy::s
     display_place->addWidget(Picture1[4], 0, 0);
     display_place->addWidget(Picture1[1], 0, 0);  // the plain display lies on the drawn one
     centre->addLayout(display_place);
+    centre->addWidget(build_screen_note(this));
     Picture3[3] = new QFrame(this);
     auto* soft = new QHBoxLayout(Picture3[3]);
     soft->setContentsMargins(0, 0, 0, 0);
@@ -176,6 +189,7 @@ void frm_sds100::build_display() {
         Line1[i]->setStyleSheet(QStringLiteral("color: gray;"));
         Line1[i]->setGeometry(px(60), px(i == 3 ? 1080 : 3660), px(6300), 2);
         Line1[i]->setVisible(i >= 3);
+        layout_shows_line_[size_t(i)] = i >= 3;
     }
     for (int k = 0; k < 11; ++k) {
         volbar[k] = new QProgressBar(Picture1[4]);
@@ -312,7 +326,52 @@ void frm_sds100::indeling(int mode) {
                                  ->property("text_colour")
                                  .toString());
     }
+    for (int i = 0; i < 5; ++i) layout_shows_line_[size_t(i)] = !Line1[i]->isHidden();
     place_volbars();
+    draw_marked_rules(ruled_labels_);
+}
+
+void frm_sds100::draw_marked_rules(const QStringList& ruled_labels) {
+    ruled_labels_ = ruled_labels;
+    // A reply that marks its rules draws them where the scanner does, and only them; one that
+    // marks none shows the layout's.
+    const bool marked = !ruled_labels.isEmpty();
+    for (int i = 0; i < 5; ++i) Line1[i]->setVisible(!marked && layout_shows_line_[size_t(i)]);
+    int used = 0;
+    QList<int> rows;  // one rule per row, however many labels its line has
+    for (const QString& name : ruled_labels) {
+        const QLabel* label = display_labels.value(name);
+        if (!label || label->isHidden() || rows.contains(label->y())) continue;
+        rows << label->y();
+        if (used == marked_rules.size()) {
+            auto* rule = new QFrame(Picture1[4]);
+            rule->setObjectName(QStringLiteral("marked_rule(%1)").arg(used));
+            rule->setFrameShape(QFrame::HLine);
+            rule->setStyleSheet(QStringLiteral("color: gray;"));
+            marked_rules << rule;
+        }
+        QFrame* rule = marked_rules[used++];
+        rule->setGeometry(px(60), below_text(label), px(6300), 2);
+        rule->setVisible(true);
+    }
+    for (int i = used; i < marked_rules.size(); ++i) marked_rules[i]->setVisible(false);
+    place_rules();
+}
+
+void frm_sds100::place_rules() {
+    QList<QFrame*> rules(Line1.begin(), Line1.end());
+    rules << marked_rules;
+    for (QFrame* rule : rules) {
+        if (rule->isHidden()) continue;
+        // The rule lies below the text of every shown label whose row it crosses, never over
+        // its bottom row of pixels.
+        int y = rule->y();
+        for (const QLabel* label : std::as_const(display_labels)) {
+            if (label->isHidden() || label->text().isEmpty()) continue;
+            if (y >= text_top(label) && y < below_text(label)) y = below_text(label);
+        }
+        if (y != rule->y()) rule->move(rule->x(), y);
+    }
 }
 
 void frm_sds100::Image2_MouseDown(Qt::MouseButton button) {
@@ -357,6 +416,8 @@ void frm_sds100::draw_state(int poll_step) {
         if (QLabel* label = display_labels.value(it.key()))
             label->setText(display_text(it.value()));
     if (d.layout_requested >= 0) indeling(d.layout_requested);
+    draw_marked_rules(d.ruled_labels);
+    show_screen_note(d.note);
     int level = d.smeter_level;
     Line2->smeter(level);
     Label18->setText(key_caption(QString::fromLatin1(d.arrow)));

@@ -3,6 +3,8 @@
 // the knob, the key panels with the scanner's soft keys, and the common link controls.
 
 #include <QHash>
+#include <QList>
+#include <QStringList>
 #include <array>
 
 #include "vc/log_ui/vc_window.h"
@@ -39,6 +41,12 @@ class frm_sds100 : public VcWindow {
     // The drawn display's labels and separator lines by control name.
     QHash<QString, QLabel*> display_labels;
     std::array<QFrame*, 5> Line1{};
+    // The rules under the lines the scanner's reply marks ("_" in their attribute fields), as
+    // many as the last such reply needed; hidden ones are spare.
+    QList<QFrame*> marked_rules;
+    // Puts every shown rule below the text of the label it lies under: the layout's rules and
+    // those the reply marks.
+    void place_rules();
 
   protected:
     void draw_state(int poll_step) override;
@@ -49,4 +57,8 @@ class frm_sds100 : public VcWindow {
     QFrame* build_level_panel();
     QFrame* build_key_panel();
     void place_volbars();
+    void draw_marked_rules(const QStringList& ruled_labels);
+
+    std::array<bool, 5> layout_shows_line_{};  // Line1(i) as the layout shows it
+    QStringList ruled_labels_;
 };

@@ -59,6 +59,7 @@ frm_vc536::frm_vc536(QWidget* parent) : VcWindow(VcModel::Bcd, VcLinkPolicy::bcd
     display_place->addWidget(Picture1[0], 0, 0);
     display_place->addWidget(Picture1[1], 0, 0);  // the plain lines lie on the named fields
     left->addLayout(display_place);
+    left->addWidget(build_screen_note(this));
     left->addWidget(build_port_strip());
     top->addLayout(left);
     top->addWidget(build_key_panel());
@@ -212,6 +213,7 @@ void frm_vc536::draw_state(int poll_step) {
     for (int i = 0; i < 4; ++i) Labelfq[i]->setText(display_text(d.labelfq[i]));
     Labelfq[2]->setVisible(d.panels.frequency_rows);
     Labelfq[3]->setVisible(d.panels.frequency_rows);
+    show_screen_note(d.note);
 }
 
 void frm_vc536::alignview(int alignment) {

@@ -13,9 +13,9 @@
 #include <QTimer>
 
 #include "core_ui/widget_helpers.h"
-#include "platform/ansi_codec.h"
 #include "platform/numbers.h"
 #include "vc/link/reply_handling.h"
+#include "vc/link_ui/display_lines.h"
 #include "vc/log_ui/vc_window.h"
 
 namespace {
@@ -167,7 +167,7 @@ void MiniView::changemode(const QString& mode) {
 }
 
 void MiniView::set_lines(const std::array<QByteArray, 3>& lines) {
-    for (int i = 0; i < 3; ++i) set_line(i + 1, decode_ansi(lines[i]));
+    for (int i = 0; i < 3; ++i) set_line(i + 1, display_text(lines[i]));
 }
 
 void MiniView::set_line(int index, const QString& caption) {

@@ -199,6 +199,25 @@ void VcWindow::reply_handled(int poll_step) {
     draw_state(poll_step);
 }
 
+QLabel* VcWindow::build_screen_note(QWidget* parent) {
+    screen_note = new QLabel(parent);
+    screen_note->setObjectName(QStringLiteral("screen_note"));
+    screen_note->setStyleSheet(QStringLiteral("color: red;"));
+    screen_note->setVisible(false);
+    return screen_note;
+}
+
+void VcWindow::show_screen_note(ScreenNote note) {
+    const QString text =
+        note == ScreenNote::Unrecognised
+            ? QStringLiteral("Screen not recognised: the scanner's texts are shown as lines")
+        : note == ScreenNote::Old
+            ? QStringLiteral("Screen not recognised: the screen shown is the last one read")
+            : QString();
+    if (screen_note->text() != text) screen_note->setText(text);
+    screen_note->setVisible(!text.isEmpty());
+}
+
 void VcWindow::draw_state(int poll_step) {
     const VcWindowState& s = state_;
     Label7->setText(decode_ansi(s.model_name));

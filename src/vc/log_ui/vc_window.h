@@ -185,8 +185,11 @@ class VcWindow : public QWidget {
     QPushButton* Command15 = nullptr;
     QPushButton* Command16 = nullptr;
     QLineEdit* Text20 = nullptr;
-    // The status replies that could not be read whole, each of which left the screen as it was.
+    // The status replies that could not be read whole.
     QLabel* unread_replies = nullptr;
+    // Under the display: what the window says of a screen it could not recognise (hidden while
+    // the screen is the last reply's).
+    QLabel* screen_note = nullptr;
     // The View menu.
     QMenu* mnu_vw = nullptr;
     std::array<QAction*, 2> mnu_vw1{};
@@ -221,6 +224,8 @@ class VcWindow : public QWidget {
     QWidget* build_boxes(QWidget* parent);
     QWidget* build_tabs();
     QGroupBox* build_diagnostics();
+    QLabel* build_screen_note(QWidget* parent);
+    void show_screen_note(ScreenNote note);
     void define_jumpcombo();
     void clear_tags();
     void show_port_list();

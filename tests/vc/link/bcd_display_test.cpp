@@ -172,6 +172,21 @@ TEST(BcdDisplay, ARealScreenWithACommaInAName) {
     EXPECT_EQ(d.display_fields, before.display_fields);
     EXPECT_EQ(d.name_labels, before.name_labels);
     EXPECT_EQ(d.labelfq, before.labelfq);
+    // Not left looking current: the reply's texts on the line labels, said to be unrecognised.
+    EXPECT_EQ(d.note, ScreenNote::Unrecognised);
+    EXPECT_TRUE(d.panels.plain);
+    EXPECT_FALSE(d.panels.display);
+    EXPECT_EQ(d.dislabel_text[0], QByteArray("  \xA6 SCAN").leftJustified(36));
+    EXPECT_EQ(d.dislabel_text[2], QByteArray("Leon County"));
+    EXPECT_TRUE(d.dislabel_visible[2]);
+    // Without any text the screen stays, said to be old; the next screen read is current.
+    ASSERT_EQ(decode_bcd_display(sim_status_reply(SimScreen::BcdScanning), flags, d, in).end,
+              BcdDecodeEnd::Complete);
+    EXPECT_EQ(d.note, ScreenNote::None);
+    EXPECT_EQ(decode_bcd_display("STS,0000100,,,\r", flags, d, in).end, BcdDecodeEnd::Unread);
+    EXPECT_EQ(d.note, ScreenNote::Old);
+    EXPECT_TRUE(d.panels.display);
+    EXPECT_EQ(d.name_labels, before.name_labels);
 }
 
 // A reply of the given layout whose line k (1..14) is lines[k - 1], shorter lists padded, each

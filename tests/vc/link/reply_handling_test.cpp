@@ -368,6 +368,9 @@ TEST(VcBcdStatusReply, UnitIdsLaterRulesWin) {
         {"no tag without a line", {{12, tgid_line}}, "keep", "keep"},
         {"line 22 wins", {{14, "UID:5678        "}, {22, "UID:   999      "}}, "999", "999"},
         {"none", {{14, "Scan"}}, "keep", "keep"},
+        // A unit-ID line of blanks of any length names no unit.
+        {"blank line", {{12, tgid_line}, {14, QByteArray(36, ' ')}}, "keep", "keep"},
+        {"one blank", {{12, tgid_line}, {14, " "}}, "keep", "keep"},
     };
     for (const Case& c : cases) {
         VcWindowState s(VcModel::Bcd);
@@ -532,6 +535,46 @@ TEST(VcInformationReply, NoneValuesPerElement) {
                        true, QDateTime::currentDateTime());
     EXPECT_EQ(t.ldat[0], "");
     EXPECT_EQ(t.ldat[1], "1");
+}
+
+// A unit the scanner knows no name for is sent named "UID:" and its own number: that is no
+// name, so the talkgroup's name stays the channel's and the number is the unit ID alone. A
+// unit with a name of its own, or named by another number, still names the channel.
+TEST(VcInformationReply, AUnitNamedByItsOwnNumberLeavesTheTalkgroupsName) {
+    struct Case {
+        const char* name;
+        const char* id;
+        const char* channel;
+    };
+    const Case cases[] = {
+        {"UID: 1234567", "UID: 1234567", "Fire Dispatch"},
+        {"UID:1234567", "UID: 1234567", "Fire Dispatch"},
+        {" UID: 1234567 ", "UID: 1234567", "Fire Dispatch"},
+        {"UID: ---", "UID: 1234567", "Fire Dispatch"},
+        {"---", "UID: 1234567", "Fire Dispatch"},
+        {"Engine 5", "UID: 1234567", "Engine 5"},
+        {"UID: 7654321", "UID: 1234567", "UID: 7654321"},
+        {"UID: 1234567", "UID None", "UID: 1234567"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + std::string(" / ") + c.id);
+        VcWindowState s(VcModel::Sds);
+        s.busy = true;
+        s.ldat[9] = "keep";
+        const QByteArray doc =
+            "<ScannerInfo Mode=\"Trunk Scan\" V_Screen=\"trunk_scan\">\r"
+            "  <System Name=\"Leon County\" />\r  <Department Name=\"Fire\" />\r"
+            "  <TGID Name=\"Fire Dispatch\" TGID=\"TGID: 1001\" />\r"
+            "  <UnitID Name=\"" +
+            QByteArray(c.name) + "\" U_Id=\"" + c.id + "\" />\r</ScannerInfo>\r";
+        handle_information(s, doc, true, QDateTime::currentDateTime());
+        EXPECT_EQ(s.ldat[hit_field::kChannelName], c.channel);
+        EXPECT_EQ(s.ldat[hit_field::kUnitId], QByteArray(c.id) == "UID None" ? "keep" : c.id);
+        EXPECT_EQ(s.ldat[hit_field::kTalkgroupId], "TGID: 1001");
+        // The mini view, at the next screen, shows the talkgroup too.
+        handle_reply(s, 1, sim_status_reply(SimScreen::SdsScanning));
+        EXPECT_EQ(s.sds.mini_view_lines[2], c.channel);
+    }
 }
 
 TEST(VcInformationReply, LedColours) {

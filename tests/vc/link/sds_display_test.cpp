@@ -54,7 +54,12 @@ struct ScreenCase {
     std::array<QByteArray, 3> keys;
     std::array<QByteArray, 4> identity;  // ldat(31) to ldat(34)
     int smeter;
+    QStringList rules = {};  // the labels with a rule under them
 };
+
+QByteArray column(const QByteArray& text) {
+    return text.leftJustified(15, ' ');
+}
 
 const QByteArray kKeys[3] = {"SYSTEM", "   DEPT   ", " CHANNEL "};
 
@@ -67,20 +72,82 @@ QMap<QString, QByteArray> with_empty_list_lines(int rows, QMap<QString, QByteArr
     return labels;
 }
 
+// The labels of the simulator's weather-alert screens.
+QMap<QString, QByteArray> weather_labels(const QByteArray& frequency, const QByteArray& event,
+                                         const QByteArray& areas, const QByteArray& until) {
+    const QByteArray six(6, ' ');
+    return with_empty_list_lines(
+        5, {{"infoarea_1", column("WX Alert")},
+            {"infoarea_2", ""},
+            {"infoarea_3", ""},
+            {"option_c_1", ""},
+            {"option_c_2", ""},
+            {"option_1", "ALERT"},
+            {"option_2", " PRI  "},
+            {"option_3", six},
+            {"option_4", "09:41 "},
+            {"option_7", six},
+            {"option_8", six},
+            {"systemname(0)", "NOAA Weather"},
+            {"departmentname(0)", frequency},
+            {"channelname(0)", event},
+            {"extrainfo(0)", areas},
+            {"extrainfo(1)", until},
+            {"extrainfo(2)", ""},
+            {"extrainfo(3)", " FM" + b({0x9C, 0x9D, 0x9E, 0x9F}) + " SAME    "},
+            {"extrainfo(4)", "012073"},
+            {"iconlijn", ""},
+            {"soft(1)", " to Scan  "},
+            {"soft(2)", QByteArray(10, '\x01')},
+            {"soft(3)", " RESUME  "}});
+}
+
+// The labels of the simulator's 14-line conventional screens.
+QMap<QString, QByteArray> conventional_labels(const QByteArray& department,
+                                              const QByteArray& department_2,
+                                              const QByteArray& info_2, const QByteArray& channel,
+                                              const QByteArray& channel_2) {
+    return with_empty_list_lines(1, {{"option_1", "SCAN "},
+                                     {"option_2", " CONV "},
+                                     {"option_3", " ATT  "},
+                                     {"option_4", " " + b({0xA6})},
+                                     {"option_5", ":-1---"},
+                                     {"option_6", "------"},
+                                     {"option_7", ""},
+                                     {"option_8", ""},
+                                     {"iconlijn", "REC"},
+                                     {"systemname(0)", "Florida Airports"},
+                                     {"systemname(1)", "Conventional"},
+                                     {"infoarea_1", "S0:-1- VOL: 6 SQL: 3"},
+                                     {"departmentname(0)", department},
+                                     {"departmentname(1)", department_2},
+                                     {"infoarea_2", info_2},
+                                     {"channelname(0)", channel},
+                                     {"channelname(1)", channel_2},
+                                     {"infoarea_3", ""},
+                                     {"soft(1)", " SYSTEM   "},
+                                     {"soft(2)", "   DEPT   "},
+                                     {"soft(3)", " CHANNEL "}});
+}
+
+// The labels under which the 14-line screens' marked rules lie: those of lines 2, 5, 8 and 12.
+const QStringList kRuledLabels = {"option_5",   "option_6",   "option_7",   "option_8",
+                                  "infoarea_1", "infoarea_2", "option_A_1", "option_B_1"};
+
 QList<ScreenCase> screen_cases() {
     const QByteArray six(6, ' ');
     return {
         {SimScreen::SdsScanning,
          0,
-         with_empty_list_lines(5, {{"infoarea_1", "F2:0-----5---   "},
-                                   {"infoarea_2", "S1:2-------- VOL"},
-                                   {"infoarea_3", "D3:-------- Tag:"},
-                                   {"option_c_1", ": 9 SQL: 2"},
-                                   {"option_c_2", "112"},
-                                   {"option_1", "r07 09"},
-                                   {"option_2", ":41 " + b({0xAC, 0xAD})},
-                                   {"option_3", ""},
-                                   {"option_4", ""},
+         with_empty_list_lines(5, {{"infoarea_1", "F2:0-----5---  "},
+                                   {"infoarea_2", column("S1:2--------")},
+                                   {"infoarea_3", column("D3:--------")},
+                                   {"option_c_1", column("VOL: 9 SQL: 2")},
+                                   {"option_c_2", column("Tag:112")},
+                                   {"option_1", "SCAN  "},
+                                   {"option_2", "P25   "},
+                                   {"option_3", "ATT   "},
+                                   {"option_4", "09:41 "},
                                    {"option_7", six},
                                    {"option_8", six},
                                    {"systemname(0)", "Gulf Coast Marine"},
@@ -89,11 +156,15 @@ QList<ScreenCase> screen_cases() {
                                    {"departmentname(1)", ""},
                                    {"channelname(0)", "Scanning..."},
                                    {"channelname(1)", ""},
-                                   {"option_A_3", "Sys ID: 3A7 Site"},
-                                   {"option_B_3", " ID: 014"},
-                                   {"option_A_4", "RFSS ID: 002"},
-                                   {"option_A_5", "WACN: BEE00 NOIS"},
-                                   {"option_B_5", "E: -118"},
+                                   {"option_A_2", column("Sys ID: 3A7")},
+                                   {"option_B_2", column("Site ID: 014")},
+                                   {"option_A_3", column("RFSS ID: 002")},
+                                   {"option_B_3", column("")},
+                                   {"option_A_4", column("WACN: BEE00")},
+                                   {"option_B_4", column("NOISE: -118")},
+                                   // The unit's line, right above the icon line.
+                                   {"option_A_5", column("UID: 1234567")},
+                                   {"option_B_5", column("RSSI: -87")},
                                    {"iconlijn", QByteArray(28, ' ') + "WX"},
                                    {"soft(1)", " SYSTEM   "},
                                    {"soft(2)", "   DEPT   "},
@@ -103,11 +174,11 @@ QList<ScreenCase> screen_cases() {
          4},
         {SimScreen::SdsHolding,
          0,
-         with_empty_list_lines(5, {{"infoarea_1", "F2:0-----5---   "},
-                                   {"infoarea_2", "S1:2-------- VOL"},
-                                   {"infoarea_3", "D3:-------- Tag:"},
-                                   {"option_c_1", ": 9 SQL: 2"},
-                                   {"option_c_2", "112"},
+         with_empty_list_lines(5, {{"infoarea_1", "F2:0-----5---  "},
+                                   {"infoarea_2", column("S1:2--------")},
+                                   {"infoarea_3", column("D3:--------")},
+                                   {"option_c_1", column("VOL: 9 SQL: 2")},
+                                   {"option_c_2", column("Tag:112")},
                                    {"option_1", "HOLD  "},
                                    {"option_2", "P25   "},
                                    {"option_3", "ATT   "},
@@ -129,59 +200,64 @@ QList<ScreenCase> screen_cases() {
          2},
         {SimScreen::SdsWeatherAlert,
          2,
-         with_empty_list_lines(5,
-                               {{"infoarea_1", "WX Alert Priorit"},
-                                {"infoarea_2", ""},
-                                {"infoarea_3", ""},
-                                {"option_c_1", ""},
-                                {"option_c_2", ""},
-                                {"option_1", "r07 0"},
-                                {"option_2", "9:41 " + b({0xAC})},
-                                {"option_3", b({0xAD})},
-                                {"option_4", ""},
-                                {"option_7", "rity"},
-                                {"option_8", ""},
-                                {"systemname(0)", "NOAA Weather"},
-                                {"departmentname(0)", "162.5500MHz"},
-                                {"channelname(0)", "Tornado Warning"},
-                                {"extrainfo(0)", "Areas: Leon, Wakulla"},
-                                {"extrainfo(1)", "Until 10:15 PM"},
-                                {"extrainfo(2)", ""},
-                                {"extrainfo(3)", " FM" + b({0x9C, 0x9D, 0x9E, 0x9F}) + " SAME 012"},
-                                {"extrainfo(4)", "073"},
-                                {"iconlijn", ""},
-                                {"soft(1)", " to Scan  "},
-                                {"soft(2)", QByteArray(10, '\x01')},
-                                {"soft(3)", " RESUME  "}}),
-         {"to Scan", QByteArray(10, '\x01'), " RESUME  "},
+         weather_labels("162.5500MHz", "Tornado Warning", "Areas: Leon, Wakulla", "Until 10:15 PM"),
+         // The key between, only glyph bytes, has no caption.
+         {"to Scan", "", " RESUME  "},
+         {},
+         99},
+        // The same screen as it comes: a blank line without its attribute field, two commas.
+        {SimScreen::SdsWeatherWarning,
+         2,
+         weather_labels("162.4000MHz", "Severe Thunderstorm", "Areas: Leon, Wakulla, Gadsden",
+                        "Until 11:30 PM"),
+         {"to Scan", "", " RESUME  "},
          {},
          99},
         {SimScreen::SdsConventional,
          1,
-         with_empty_list_lines(1, {{"option_1", "SCAN "},
-                                   {"option_2", " CONV "},
-                                   {"option_3", " ATT  "},
-                                   {"option_4", " " + b({0xA6})},
-                                   {"option_5", ":-1---"},
-                                   {"option_6", "------"},
-                                   {"option_7", ""},
-                                   {"option_8", ""},
-                                   {"iconlijn", "REC"},
-                                   {"systemname(0)", "Florida Airports"},
-                                   {"systemname(1)", "Conventional"},
-                                   {"infoarea_1", "S0:-1- VOL: 6 SQL: 3"},
-                                   {"departmentname(0)", "Panama City, FL - ATC"},
-                                   {"departmentname(1)", "Q-Key 4"},
-                                   {"infoarea_2", "D0:- Tag:7"},
-                                   {"channelname(0)", "Approach East"},
-                                   {"channelname(1)", "125.8500MHz AM"},
-                                   {"infoarea_3", ""},
-                                   {"soft(1)", " SYSTEM   "},
-                                   {"soft(2)", "   DEPT   "},
-                                   {"soft(3)", " CHANNEL "}}),
+         conventional_labels("Panama City, FL - ATC", "Q-Key 4", "D0:- Tag:7", "Approach East",
+                             "125.8500MHz AM"),
          {kKeys[0], kKeys[1], kKeys[2]},
          {},
          0},
+        // The rules of the screen marked by "_" in the attribute fields of lines 2, 5, 8, 12.
+        {SimScreen::SdsRuledConventional,
+         1,
+         conventional_labels("Tallahassee, FL - RCAG", "Q-Key 5", "D0:- Tag:12",
+                             "Jacksonville Center", "124.7250MHz AM"),
+         {kKeys[0], kKeys[1], kKeys[2]},
+         {},
+         0,
+         kRuledLabels},
+        {SimScreen::SdsSimpleTrunked,
+         1,
+         {{"option_1", "SCAN "},
+          {"option_2", " P25  "},
+          {"option_3", " ATT  "},
+          {"option_4", " " + b({0xA8})},
+          {"option_5", ":-1---"},
+          {"option_6", "------"},
+          {"option_7", ""},
+          {"option_8", ""},
+          {"iconlijn", QByteArray(28, ' ') + "WX"},
+          {"systemname(0)", "Leon County Simulcast"},
+          {"systemname(1)", "P25 Trunk"},
+          {"infoarea_1", "S2:--3- VOL: 9 SQL: 2"},
+          {"departmentname(0)", "Leon County, Fire"},
+          {"departmentname(1)", "Q-Key 21"},
+          {"infoarea_2", "D1:-- Tag:3"},
+          {"channelname(0)", "Fire Dispatch 1"},
+          {"channelname(1)", "TGID:1001"},
+          {"infoarea_3", ""},
+          {"option_A_1", column("UID: 7654321")},
+          {"option_B_1", column("RSSI: -71")},
+          {"soft(1)", " SYSTEM   "},
+          {"soft(2)", "   DEPT   "},
+          {"soft(3)", " CHANNEL "}},
+         {kKeys[0], kKeys[1], kKeys[2]},
+         {},
+         2,
+         kRuledLabels},
     };
 }
 
@@ -195,6 +271,12 @@ const char* screen_name(SimScreen s) {
             return "weather alert";
         case SimScreen::SdsConventional:
             return "conventional";
+        case SimScreen::SdsWeatherWarning:
+            return "weather warning";
+        case SimScreen::SdsRuledConventional:
+            return "ruled conventional";
+        case SimScreen::SdsSimpleTrunked:
+            return "simple trunked";
         default:
             return "other";
     }
@@ -203,7 +285,8 @@ const char* screen_name(SimScreen s) {
 // The screens as the simulator sends them (texts not padded, commas in names, an extra line,
 // glyph bytes, the status values at the end), each read at both model widths and before the
 // model is known: every label of its form and every soft key shows the line the scanner
-// shows there, whatever came before it in the reply.
+// shows there, whatever came before it in the reply, a rule lies under every line the reply
+// marks with "_", and a line without its attribute field moves no other.
 TEST(SdsDisplay, RealScreensPlaceEveryLabelAndKeyAtEveryWidth) {
     for (const ScreenCase& c : screen_cases()) {
         for (const int width : {24, 30, 0}) {
@@ -222,6 +305,11 @@ TEST(SdsDisplay, RealScreensPlaceEveryLabelAndKeyAtEveryWidth) {
                 EXPECT_EQ(dec.d.ldat[size_t(hit_field::kSiteIndex + k)], c.identity[size_t(k)])
                     << "ldat(" << hit_field::kSiteIndex + k << ")";
             EXPECT_EQ(dec.d.smeter_level, c.smeter);
+            QStringList rules = dec.d.ruled_labels, expected_rules = c.rules;
+            rules.sort();
+            expected_rules.sort();
+            EXPECT_EQ(rules, expected_rules);
+            EXPECT_EQ(dec.d.note, ScreenNote::None);
         }
     }
 }
@@ -261,33 +349,92 @@ TEST(SdsDisplay, ACommaInAnyLineShiftsNoOtherField) {
     }
 }
 
-// A reply that cannot be read whole leaves the screen as the last one drew it, field by field:
-// nothing of one field is ever shown in another.
-TEST(SdsDisplay, AReplyThatCannotBeReadWholeKeepsTheLastScreen) {
+// A reply that cannot be placed does not leave the last screen looking current: its texts are
+// drawn as plain lines, as a pop-up is, and the window says the screen was not recognised.
+// Nothing of it reaches the screen's fields, labels or hit fields. Only a reply without any
+// text keeps the last screen, marked old.
+TEST(SdsDisplay, AReplyThatCannotBeReadIsDrawnAsPlainLinesOrMarksTheScreenOld) {
     const QByteArray good = sim_status_reply(SimScreen::SdsHolding);
-    const QByteArray cut = good.left(good.size() / 2) + '\r';
+    const QByteArray cut = good.left(good.indexOf("Conventional")) + '\r';
     const QByteArray without_values = good.left(good.lastIndexOf(",0,1,0,0")) + '\r';
-    QByteArray lettered = good;
-    lettered.replace(QByteArray(19, '*'), "Tower 2 attributes!");
     const QByteArray short_of_lines =
         "STS,00001010100000000,one,   ,two,   ," + QByteArray(kSdsStatusValues) + "\r";
-    for (const QByteArray& reply :
-         {cut, without_values, lettered, short_of_lines, QByteArray("STS,00001010100000000,abc\r"),
-          QByteArray("00110110110000"), QByteArray(",,,,"), QByteArray(),
-          QByteArray("STS,,0,1,0,0,,,0,OFF,3\r"), QByteArray("STS,1111,a,,b,,c,,d,,e,f,g\r")}) {
-        SCOPED_TRACE(reply.left(60).toStdString());
+    struct Case {
+        QByteArray reply;
+        QList<QByteArray> texts;  // none: the last screen stays, marked old
+    };
+    const QList<QByteArray> holding_start = {
+        "  HOLD  P25   ATT   " + b({0xA8}),
+        "F2:0-----5---" + QByteArray(15, ' ') + b({0x1A, 0x1B}),
+        QByteArray("S1:2--------   VOL: 9 SQL: 2  "),
+        QByteArray("D3:--------    Tag:112        "),
+        QByteArray("Bay County"),
+        QByteArray(" Fire Rescue"),
+    };
+    const Case cases[] = {
+        {cut, holding_start},
+        {without_values,
+         holding_start + QList<QByteArray>{"Conventional", "Harbor Pilots Dispatch ..", "Q-Key 12",
+                                           "Tower 2", " North Ramp"}},
+        {short_of_lines, {"one", "two"}},
+        {"STS,00001010100000000,abc\r", {"abc"}},
+        {"STS,1111,a,,b,,c,,d,,e,f,g\r", {"a", "b", "c", "d", "e", "f", "g"}},
+        {"00110110110000", {}},
+        {",,,,", {}},
+        {"", {}},
+        {"STS,,0,1,0,0,,,0,OFF,3\r", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply.left(60).toStdString());
         Decoder dec;
         dec.width = 30;
         ASSERT_EQ(dec.decode(good), StatusDecode::Decoded);
+        ASSERT_EQ(dec.d.note, ScreenNote::None);
         const SdsDisplay before = dec.d;
-        EXPECT_EQ(dec.decode(reply), StatusDecode::Unread);
+        EXPECT_EQ(dec.decode(c.reply), StatusDecode::Unread);
         EXPECT_EQ(dec.d.display_fields, before.display_fields);
         EXPECT_EQ(dec.d.labels, before.labels);
-        EXPECT_EQ(dec.d.soft_key_captions, before.soft_key_captions);
         EXPECT_EQ(dec.d.ldat, before.ldat);
-        EXPECT_EQ(dec.d.cc_icon, before.cc_icon);
-        EXPECT_EQ(dec.d.smeter_level, before.smeter_level);
+        if (c.texts.isEmpty()) {
+            EXPECT_EQ(dec.d.note, ScreenNote::Old);
+            EXPECT_TRUE(dec.d.panels.graphic);
+            EXPECT_FALSE(dec.d.panels.text_lines);
+            EXPECT_EQ(dec.d.soft_key_captions, before.soft_key_captions);
+            EXPECT_EQ(dec.d.smeter_level, before.smeter_level);
+            continue;
+        }
+        EXPECT_EQ(dec.d.note, ScreenNote::Unrecognised);
+        EXPECT_FALSE(dec.d.panels.graphic);
+        EXPECT_TRUE(dec.d.panels.text_lines);
+        for (int j = 0; j < 10; ++j) {
+            EXPECT_EQ(dec.d.dislabel_visible[size_t(j)], j < c.texts.size()) << j;
+            EXPECT_FALSE(dec.d.dislabel_inverted[size_t(j)]) << j;
+            const QByteArray shown = j < c.texts.size() ? replace_sds_glyphs(c.texts[j]) : "";
+            EXPECT_EQ(dec.d.dislabel_text[size_t(j)], shown) << j;
+        }
+        EXPECT_FALSE(dec.d.cc_icon);
+        EXPECT_EQ(dec.d.smeter_level, 99);
+        // The next screen that can be read is drawn as ever, and no longer noted.
+        ASSERT_EQ(dec.decode(good), StatusDecode::Decoded);
+        EXPECT_EQ(dec.d.note, ScreenNote::None);
+        EXPECT_TRUE(dec.d.panels.graphic);
+        EXPECT_FALSE(dec.d.panels.text_lines);
+        EXPECT_EQ(dec.d.labels, before.labels);
     }
+}
+
+// A field with a letter where an attribute field would be is read as a line without one: the
+// channel keeps its name whole, and the screen is drawn.
+TEST(SdsDisplay, AFieldWithALetterInPlaceOfAnAttributeFieldIsALineWithoutOne) {
+    QByteArray lettered = sim_status_reply(SimScreen::SdsHolding);
+    lettered.replace(QByteArray(19, '*'), "Tower 2 attributes!");
+    Decoder dec;
+    dec.width = 30;
+    ASSERT_EQ(dec.decode(lettered), StatusDecode::Decoded);
+    EXPECT_EQ(dec.d.labels.value(QStringLiteral("channelname(0)")), "Tower 2, North Ramp");
+    EXPECT_EQ(dec.d.labels.value(QStringLiteral("channelname(1)")), "Tower 2 attributes!");
+    EXPECT_EQ(dec.d.soft_key_captions[0], "SYSTEM");
+    EXPECT_EQ(dec.d.note, ScreenNote::None);
 }
 
 TEST(SdsDisplay, GlyphsBecomeTextRowByRow) {

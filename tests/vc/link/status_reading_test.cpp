@@ -59,12 +59,35 @@ TEST(StatusReading, LinesAreTheGroupingEveryAttributeFieldFits) {
         {"no status values", "STS,1111,a,,b,,c,,d,,e,,f,,g,,h,", {}, {}},
         {"a word among the values", "STS,1111,a,,b,,c,,d,,0,1,0,0,,,0,OFF AT 3,3", {}, {}},
         {"fewer lines than the form", "STS,1111,a,,b,,c," + kValues, {}, {}},
-        {"an attribute with a letter", "STS,1111,a,x,b,,c,,d," + kValues, {}, {}},
+        {"more than one line in four without its mode field",
+         "STS,1111,a,b,c,d,e,f,g,h," + kValues,
+         {},
+         {}},
+        // A field with another character is no attribute field: the line before it came
+        // without its own, and the field is text.
+        {"an attribute with a letter",
+         "STS,1111,a,x,b,,c,,d," + kValues,
+         {"a", "x,b", "c", "d"},
+         {"", "", "", ""}},
         {"no form", "STS,,a,,b," + kValues, {}, {}},
         {"a comma in a text longer than any line",
          "STS,1111,a," + QByteArray(40, 'x') + ",,b,,c,,d," + kValues,
-         {},
+         {"a", QByteArray(40, 'x'), "b", "c", "d"},
+         {"", "", "", "", ""}},
+        // The scanner's mode characters in any mix: blank, "*" and "_" (a rule under the line).
+        {"rule lines",
+         "STS,1111,a," + QByteArray(30, '_') + ",b,__  **__,c," + b30 + ",d,_" + kValues,
+         {"a", "b", "c", "d"},
+         {QByteArray(30, '_'), "__  **__", b30, "_"}},
+        // A line without its mode field in a run of blank lines: every text keeps its place.
+        {"a blank line without its mode field",
+         "STS,111111,a," + b30 + ",,,,,,,,RESUME," + b30 + kValues,
+         {"a", "", "", "", "", "RESUME"},
          {}},
+        {"a text without its mode field",
+         "STS,1111,a," + b30 + ",b,c," + b30 + ",d," + b30 + kValues,
+         {"a", "b", "c", "d"},
+         {b30, "", b30, b30}},
         {"nothing", "", {}, {}},
     };
     for (const ReadingCase& c : cases) {
@@ -73,7 +96,7 @@ TEST(StatusReading, LinesAreTheGroupingEveryAttributeFieldFits) {
         ASSERT_EQ(r.has_value(), !c.texts.isEmpty());
         if (!r) continue;
         EXPECT_EQ(r->word, "STS");
-        EXPECT_EQ(r->form, "1111");
+        EXPECT_TRUE(r->form.startsWith("1111"));
         EXPECT_EQ(texts_of(*r), c.texts);
         if (!c.attributes.isEmpty()) {
             EXPECT_EQ(attributes_of(*r), c.attributes);

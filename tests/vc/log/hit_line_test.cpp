@@ -115,6 +115,28 @@ TEST_F(HitLineTest, FieldsKeepTheirCountWhateverTheNamesHold) {
     EXPECT_TRUE(bcd.contains(",12;34,"));
 }
 
+// A glyph byte of the scanner's screen (a control character) in a name never reaches a field
+// of the hit log: it is a blank there, of either window's line, and the field keeps its place.
+TEST_F(HitLineTest, GlyphBytesInANameAreBlanksInTheLine) {
+    VcLogInputs in = sds_inputs();
+    in.ldat[2] = QStringLiteral(
+        "Bay\x01"
+        "County");
+    in.ldat[4] = QStringLiteral("Tower\x06\x07") + QChar(0x1A) + QChar(0x7F);
+    for (const QString& line :
+         {sds_hit_line(HitKind::Log, in, "", "1", now), bcd_hit_line(HitKind::Log, in, "1", now)}) {
+        SCOPED_TRACE(line.toStdString());
+        for (const QChar c : line) EXPECT_GE(c.unicode(), 32) << int(c.unicode());
+        for (const QChar c : line) EXPECT_NE(c.unicode(), 127);
+        EXPECT_TRUE(line.contains("Bay County"));
+        EXPECT_TRUE(line.contains("Tower    "));
+    }
+    EXPECT_EQ(join_hit_fields({"a\x02",
+                               "\x03"
+                               "b"}),
+              "a , b");
+}
+
 TEST_F(HitLineTest, BcdSubtoneAndNacTexts) {
     struct Case {
         const char* code;

@@ -330,8 +330,10 @@ TEST_P(SdsHitLoggerTest, KindConditions) {
         {"All", "None", "", {}},
         {"Slot None", "All", "", {}},
         {"Slot 1", "C100.0", "1234", {"Slot", "SUB", "UID"}},
-        {"Slot 1", "C100.0", "1234", {}},                    // the same again: nothing
-        {"", "", "                                  ", {}},  // 34 blanks
+        {"Slot 1", "C100.0", "1234", {}},                      // the same again: nothing
+        {"", "", "                                  ", {}},    // 34 blanks
+        {"", "", "                                    ", {}},  // 36 blanks
+        {"", "", " ", {}},
     };
     int before = 0;
     for (const Case& c : cases) {
@@ -434,6 +436,16 @@ TEST_P(BcdHitLoggerTest, CloseCallsNacsSubtonesUnitsAndToneOuts) {
     logger.Timer3_Timer();
     EXPECT_EQ(table.cell(1, 1), "852.0000");
     EXPECT_EQ(table.cell(1, 9), "2");
+    // A unit ID of blanks, of any length, is none: no UID row.
+    for (const int blanks : {36, 34, 1}) {
+        SCOPED_TRACE(blanks);
+        in.ldat[0] = "4712";
+        in.ldat[4] = "Tg " + QString::number(blanks);
+        in.ldat[9] = QString(blanks, u' ');
+        logger.Timer3_Timer();
+        EXPECT_EQ(table.cell(1, 0), "LOG");
+        EXPECT_EQ(table.cell(1, 3), in.ldat[4]);
+    }
     // Tone-out, both layouts.
     in.display_fields[6] = "Tone-Out";
     in.display_fields[10] = "A :  600.0Hz";

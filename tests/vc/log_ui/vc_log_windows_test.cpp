@@ -30,6 +30,8 @@
 #include "support/test_env.h"
 #include "vc/link/link_controller.h"
 #include "vc/link/reply_handling.h"
+#include "vc/link/sds_display.h"
+#include "vc/link_ui/display_lines.h"
 #include "vc/link_ui/key_panel.h"
 #include "vc/log/log_commands.h"
 #include "vc/log/vc_log_session.h"
@@ -609,8 +611,20 @@ TEST_F(VcLogWindowPty, SdsScreenHitLineAndRecordingShowWhatTheScannerShows) {
     EXPECT_EQ(label("systemname(1)"), "Full Database");
     EXPECT_EQ(label("departmentname(0)"), "Statewide VHF Mutual");
     EXPECT_EQ(label("channelname(0)"), "Scanning...");
-    EXPECT_EQ(label("infoarea_1"), "F2:0-----5---   ");
-    EXPECT_EQ(label("option_A_3"), "Sys ID: 3A7 Site");
+    // The information and list lines in the scanner's two columns of 15 characters, no word
+    // split between them; the unit's line right above the icon line.
+    EXPECT_EQ(label("infoarea_1"), "F2:0-----5---  ");
+    EXPECT_EQ(label("infoarea_2"), "S1:2--------   ");
+    EXPECT_EQ(label("option_c_1"), "VOL: 9 SQL: 2  ");
+    EXPECT_EQ(label("option_A_2"), "Sys ID: 3A7    ");
+    EXPECT_EQ(label("option_B_2"), "Site ID: 014   ");
+    EXPECT_EQ(label("option_A_4"), "WACN: BEE00    ");
+    EXPECT_EQ(label("option_B_4"), "NOISE: -118    ");
+    EXPECT_EQ(label("option_A_5"), "UID: 1234567   ");
+    EXPECT_EQ(label("option_B_5"), "RSSI: -87      ");
+    EXPECT_FALSE(w.display_labels["option_A_5"]->isHidden());
+    EXPECT_EQ(label("option_1"), "SCAN  ");
+    EXPECT_EQ(label("option_4"), "09:41 ");
     EXPECT_EQ(label("iconlijn"), QString(28, u' ') + "WX");
     EXPECT_EQ(w.marker_click->caption(2), "SYSTEM");
     EXPECT_EQ(w.marker_click->caption(3).trimmed(), "DEPT");
@@ -650,6 +664,122 @@ TEST_F(VcLogWindowPty, SdsScreenHitLineAndRecordingShowWhatTheScannerShows) {
     const QByteArray csv = read_bytes(tmp_path("data/log.csv"));
     EXPECT_TRUE(csv.contains(",Site ID: 014 - Sys ID: 3A7  - RFSS ID: 002 - WACN: BEE00 ,"))
         << csv.constData();
+    w.close();
+}
+
+// A scanning SDS200's session as the scanner sends it, its screen and its information
+// document changing every few polls: detailed and simple screens, trunked and conventional,
+// idle and receiving, and a weather alert. The window draws every screen as its reading
+// decodes it and counts no reply unread; every hit-log row names what the document of its
+// reception names (a unit named only by its number leaves the talkgroup's name).
+TEST_F(VcLogWindowPty, AScanningSessionIsDrawnAndLoggedScreenByScreen) {
+    with_scanner(ScannerSim::Model::SDS200, "comport_sds", "vc_sds");
+    save_setting("VC_options10", "1", "vc_sds");
+    save_setting("VC_options13", "False", "vc_sds");
+    const auto document = [](const char* mode, const char* screen, const QByteArray& body) {
+        return "GSI,<XML>,\r<?xml version=\"1.0\" encoding=\"utf-8\"?>\r<ScannerInfo Mode=\"" +
+               QByteArray(mode) + "\" V_Screen=\"" + screen + "\">\r" + body +
+               "  <Property VOL=\"9\" SQL=\"2\" Mute=\"Unmute\" A_Led=\"Off\" Rssi=\"-80\" />\r"
+               "</ScannerInfo>\r";
+    };
+    const QByteArray idle = "GLG,,,,,,,,,,,,\r";
+    struct Row {
+        QString type, channel, system, department, uid;
+    };
+    struct Step {
+        SimScreen screen;
+        QByteArray glg;
+        QByteArray gsi;
+        QList<Row> rows;  // the rows the step adds, newest first
+    };
+    const QList<Step> steps = {
+        {SimScreen::SdsScanning, idle, document("Trunk Scan", "trunk_scan", ""), {}},
+        {SimScreen::SdsHolding,
+         "GLG,0154.4300,FM,,,,,,,0,,,\r",
+         document("Scan Hold", "conventional_scan",
+                  "  <System Name=\"Bay County\" SystemType=\"Conventional\" />\r"
+                  "  <Department Name=\"Harbor Pilots\" />\r"
+                  "  <ConvFrequency Name=\"Tower 2\" Index=\"4\" Freq=\"154.4300MHz\" "
+                  "Mod=\"FM\" SAS=\"All\" SAD=\"None\" />\r"),
+         {{"LOG", "Tower 2", "Bay County", "Harbor Pilots", ""}}},
+        {SimScreen::SdsSimpleTrunked,
+         "GLG,1001,NFM,,,,,,,0,,,\r",
+         document("Trunk Scan", "trunk_scan",
+                  "  <System Name=\"Leon County Simulcast\" SystemType=\"P25 Trunk\" />\r"
+                  "  <Department Name=\"Leon County Fire\" />\r"
+                  "  <TGID Name=\"Fire Dispatch 1\" TGID=\"1001\" Index=\"2\" />\r"
+                  "  <UnitID Name=\"UID: 7654321\" U_Id=\"UID: 7654321\" />\r"),
+         {{"UID", "Fire Dispatch 1", "Leon County Simulcast", "Leon County Fire", "UID: 7654321"},
+          {"LOG", "Fire Dispatch 1", "Leon County Simulcast", "Leon County Fire", ""}}},
+        {SimScreen::SdsWeatherWarning, idle, document("WX Alert", "wx_alert", ""), {}},
+        {SimScreen::SdsRuledConventional,
+         "GLG,0124.7250,AM,,,,,,,0,,,\r",
+         document("Scan Hold", "conventional_scan",
+                  "  <System Name=\"Florida Airports\" SystemType=\"Conventional\" />\r"
+                  "  <Department Name=\"Tallahassee FL RCAG\" />\r"
+                  "  <ConvFrequency Name=\"Jacksonville Center\" Index=\"9\" "
+                  "Freq=\"124.7250MHz\" Mod=\"AM\" SAS=\"All\" SAD=\"None\" />\r"),
+         {{"LOG", "Jacksonville Center", "Florida Airports", "Tallahassee FL RCAG", ""}}},
+        {SimScreen::SdsWeatherAlert, idle, document("WX Alert", "wx_alert", ""), {}},
+        {SimScreen::SdsScanning,
+         "GLG,4501,NFM,,,,,,,0,,,\r",
+         document("Trunk Scan", "trunk_scan",
+                  "  <System Name=\"Gulf Coast Marine\" SystemType=\"P25 Trunk\" />\r"
+                  "  <Department Name=\"Statewide VHF Mutual\" />\r"
+                  "  <TGID Name=\"Harbor Ops\" TGID=\"4501\" Index=\"3\" />\r"
+                  "  <UnitID Name=\"Pilot Boat 3\" U_Id=\"UID: 1234567\" />\r"),
+         {{"UID", "Pilot Boat 3 / Pilot Boat 3", "Gulf Coast Marine", "Statewide VHF Mutual",
+           "UID: 1234567"},
+          {"LOG", "Pilot Boat 3", "Gulf Coast Marine", "Statewide VHF Mutual", ""}}},
+        {SimScreen::SdsHolding, idle, document("Scan Hold", "conventional_scan", ""), {}},
+    };
+    frm_sds100 w;
+    w.show();
+    start(w);
+    const LogTable& table = w.log_session().table;
+    QList<Row> logged;  // newest first
+    for (const Step& step : steps) {
+        const QByteArray reply = sim_status_reply(step.screen);
+        SCOPED_TRACE(reply.left(40).toStdString());
+        SdsDisplay expected;
+        StsLineFlags flags;
+        ASSERT_EQ(decode_display(reply, 30, flags, expected), StatusDecode::Decoded);
+        sim->set_reply("GSI", step.gsi);
+        sim->set_reply("GLG", step.glg);
+        sim->set_reply("STS", reply);
+        const auto drawn = [&] {
+            for (auto it = expected.labels.cbegin(); it != expected.labels.cend(); ++it)
+                if (w.display_labels[it.key()]->text() != display_text(it.value())) return false;
+            for (int k = 0; k < 3; ++k)
+                if (w.marker_click->caption(2 + k) !=
+                    display_text(expected.soft_key_captions[size_t(k)]))
+                    return false;
+            return true;
+        };
+        ASSERT_TRUE(QTest::qWaitFor(drawn, 10000));
+        for (auto r = step.rows.crbegin(); r != step.rows.crend(); ++r) logged.prepend(*r);
+        const auto rows_shown = [&] {
+            for (int i = 0; i < logged.size(); ++i)
+                if (table.cell(i + 1, log_column::kType) != logged[i].type) return false;
+            return table.cell(int(logged.size()) + 1, log_column::kType).isEmpty();
+        };
+        ASSERT_TRUE(QTest::qWaitFor(rows_shown, 15000)) << table.cell(1, 0).toStdString();
+        QTest::qWait(700);
+        EXPECT_TRUE(drawn());
+        EXPECT_TRUE(w.screen_note->isHidden());
+        EXPECT_FALSE(w.Picture1[4]->isHidden());
+        EXPECT_EQ(w.unread_replies->text(), "0");
+    }
+    ASSERT_FALSE(logged.isEmpty());
+    for (int i = 0; i < logged.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(table.cell(i + 1, log_column::kType), logged[i].type);
+        EXPECT_EQ(table.cell(i + 1, log_column::kChannelTag), logged[i].channel);
+        EXPECT_EQ(table.cell(i + 1, log_column::sds::kSystem), logged[i].system);
+        EXPECT_EQ(table.cell(i + 1, log_column::sds::kDepartment), logged[i].department);
+        EXPECT_EQ(table.cell(i + 1, log_column::kUid), logged[i].uid);
+    }
+    EXPECT_EQ(table.cell(int(logged.size()) + 1, 0), "");
     w.close();
 }
 

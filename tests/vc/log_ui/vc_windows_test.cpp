@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -283,9 +284,153 @@ TEST_F(VcWindowTest, SdsDrawsTheDefaultScanScreenWithItsSoftKeys) {
     }
 }
 
-// A status reply that cannot be read whole (here one cut before its status values) draws
-// nothing: the screen stays as the last reply left it, and the analyse logger's page counts it.
-TEST_F(VcWindowTest, AStatusReplyThatCannotBeReadKeepsTheScreenAndIsCounted) {
+// The lowest row of a label's own drawing that holds a pixel of its text, or -1.
+int lowest_text_row(QLabel* label) {
+    const QImage image = label->grab().toImage();
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+    for (int y = image.height() - 1; y >= 0; --y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) return y;
+    return -1;
+}
+
+// Every screen the simulator sends, the new shapes of real scanners among them (rule lines in
+// the attribute fields, a line without its attribute field, a soft key of glyph bytes), is
+// drawn on the graphic display as its reading decodes it: every label, every soft key, and a
+// rule under each line the reply marks, below the text of the line's labels. Nothing is counted
+// unread and the window says nothing of the screen.
+TEST_F(VcWindowTest, SdsDrawsEveryScreenTheSimulatorSends) {
+    struct Case {
+        SimScreen screen;
+        ScannerSim::Model model;
+        int rule_rows;  // rules the reply marks, one per marked line
+    };
+    const Case cases[] = {
+        {SimScreen::SdsScanning, ScannerSim::Model::SDS200, 0},
+        {SimScreen::SdsHolding, ScannerSim::Model::SDS200, 0},
+        {SimScreen::SdsWeatherAlert, ScannerSim::Model::SDS200, 0},
+        {SimScreen::SdsWeatherWarning, ScannerSim::Model::SDS200, 0},
+        {SimScreen::SdsConventional, ScannerSim::Model::SDS100, 0},
+        {SimScreen::SdsRuledConventional, ScannerSim::Model::SDS100, 4},
+        {SimScreen::SdsSimpleTrunked, ScannerSim::Model::SDS200, 4},
+    };
+    for (const Case& c : cases) {
+        const QByteArray reply = sim_status_reply(c.screen);
+        SCOPED_TRACE(reply.left(40).toStdString());
+        with_scanner(c.model, "comport_sds", "vc_sds");
+        sim->set_reply("STS", reply);
+        SdsDisplay expected;
+        StsLineFlags flags;
+        ASSERT_EQ(
+            decode_display(reply, c.model == ScannerSim::Model::SDS100 ? 24 : 30, flags, expected),
+            StatusDecode::Decoded);
+        {
+            frm_sds100 w;
+            w.show();
+            start(w);
+            const QString system =
+                display_text(expected.labels.value(QStringLiteral("systemname(0)")));
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return w.state().line_width != 0 &&
+                           w.display_labels["systemname(0)"]->text() == system;
+                },
+                10000))
+                << w.display_labels["systemname(0)"]->text().toStdString();
+            EXPECT_FALSE(w.Picture1[4]->isHidden());
+            EXPECT_TRUE(w.Picture1[1]->isHidden());
+            for (auto it = expected.labels.cbegin(); it != expected.labels.cend(); ++it) {
+                const QString shown = w.display_labels[it.key()]->text();
+                EXPECT_EQ(shown, display_text(it.value())) << it.key().toStdString();
+                for (const QChar ch : shown)
+                    EXPECT_GE(ch.unicode(), 32) << it.key().toStdString() << " shows a box";
+            }
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(w.marker_click->caption(2 + k),
+                          display_text(expected.soft_key_captions[size_t(k)]))
+                    << k;
+            if (c.screen == SimScreen::SdsWeatherAlert ||
+                c.screen == SimScreen::SdsWeatherWarning) {
+                EXPECT_EQ(w.marker_click->caption(2), "to Scan");
+                EXPECT_EQ(w.marker_click->caption(3), "");
+                EXPECT_EQ(w.marker_click->caption(4).trimmed(), "RESUME");
+            }
+            // The rules: those the reply marks instead of the layout's, each right below the
+            // text of its line.
+            int marked = 0;
+            for (QFrame* rule : w.marked_rules) marked += !rule->isHidden();
+            EXPECT_EQ(marked, c.rule_rows);
+            if (c.rule_rows > 0) {
+                for (QFrame* line : w.Line1) EXPECT_TRUE(line->isHidden());
+                QList<int> rows;
+                for (const QString& name : expected.ruled_labels) {
+                    QLabel* label = w.display_labels[name];
+                    if (!rows.contains(label->y())) rows << label->y();
+                }
+                ASSERT_EQ(rows.size(), c.rule_rows);
+                for (QFrame* rule : w.marked_rules) {
+                    if (rule->isHidden()) continue;
+                    bool under_a_row = false;
+                    for (const int top : rows)
+                        under_a_row = under_a_row || (rule->y() > top && rule->y() < top + 24);
+                    EXPECT_TRUE(under_a_row) << rule->y();
+                }
+            }
+            EXPECT_EQ(w.unread_replies->text(), "0");
+            EXPECT_TRUE(w.screen_note->isHidden());
+        }
+        sim.reset();
+    }
+}
+
+// On the SDS200's detailed screen the rule under the information area lies below the fourth
+// line's text ("D3:...", "Tag:..."), not over its bottom row of pixels, whichever font the
+// display draws in.
+TEST_F(VcWindowTest, TheRuleUnderTheInformationAreaLiesBelowItsText) {
+    with_scanner(ScannerSim::Model::SDS200, "comport_sds", "vc_sds");
+    frm_sds100 w;
+    w.show();
+    start(w);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return w.display_labels["infoarea_3"]->text().startsWith("D3:"); }, 10000));
+    QFrame* rule = w.Line1[3];
+    ASSERT_FALSE(rule->isHidden());
+    QFont small = w.display_labels["infoarea_3"]->font();
+    QFont big = small;
+    big.setFamily(QStringLiteral("DejaVu Sans Mono"));
+    big.setPointSizeF(small.pointSizeF() > 0 ? small.pointSizeF() * 1.3 : 12);
+    for (const QFont& font : {small, big}) {
+        SCOPED_TRACE(font.toString().toStdString());
+        for (const char* name : {"infoarea_3", "option_c_2"}) w.display_labels[name]->setFont(font);
+        w.place_rules();
+        for (const char* name : {"infoarea_3", "option_c_2"}) {
+            QLabel* label = w.display_labels[name];
+            const int lowest = lowest_text_row(label);
+            ASSERT_GE(lowest, 0) << name;
+            EXPECT_GT(rule->y(), label->y() + lowest) << name;
+        }
+        // And above the system name's text below it.
+        QLabel* system = w.display_labels["systemname(0)"];
+        const QImage below = system->grab().toImage();
+        int first = -1;
+        const QRgb bg = below.pixel(below.width() - 1, 0);
+        for (int y = 0; y < below.height() && first < 0; ++y)
+            for (int x = 0; x < below.width(); ++x)
+                if (below.pixel(x, y) != bg) {
+                    first = y;
+                    break;
+                }
+        if (font == small) {
+            EXPECT_LT(rule->y(), system->y() + first);
+        }
+    }
+}
+
+// A status reply that cannot be placed (here one cut before its status values) does not leave
+// the last screen looking current: its texts are drawn as plain lines, the window says the
+// screen was not recognised, and the analyse logger's page counts it. A reply without any text
+// keeps the last screen, said to be old; the next screen read is drawn as ever.
+TEST_F(VcWindowTest, AStatusReplyThatCannotBeReadIsDrawnAsLinesSaidAndCounted) {
     for (const ScannerSim::Model model : {ScannerSim::Model::SDS200, ScannerSim::Model::BCD536HP}) {
         SCOPED_TRACE(scanner_sim_model_name(model));
         const bool sds = model != ScannerSim::Model::BCD536HP;
@@ -304,17 +449,42 @@ TEST_F(VcWindowTest, AStatusReplyThatCannotBeReadKeepsTheScreenAndIsCounted) {
                 return sds ? sds_window->display_labels["systemname(0)"]->text()
                            : bcd_window->name_labels[0]->text().trimmed();
             };
+            QFrame* screen = sds ? sds_window->Picture1[4] : bcd_window->Picture1[0];
+            QFrame* plain = sds ? sds_window->Picture1[1] : bcd_window->Picture1[1];
+            DisplayLines* lines = sds ? sds_window->dislabel : bcd_window->dislabel;
             const QString shown = sds ? "Gulf Coast Marine" : "Leon County, FL Public Safety";
             ASSERT_TRUE(QTest::qWaitFor([&] { return name() == shown; }, 10000))
                 << name().toStdString();
-            const auto fields = w->state().display_fields();
-            QByteArray cut = sim_status_reply(sds ? SimScreen::SdsHolding : SimScreen::BcdScanning);
+            EXPECT_TRUE(w->screen_note->isHidden());
+            const QByteArray good =
+                sim_status_reply(sds ? SimScreen::SdsHolding : SimScreen::BcdScanning);
+
+            // No text at all: the screen stays, said to be old.
+            sim->set_reply("STS", sds ? "STS,00001010100000000,   ,   \r" : "STS,0000100,,,\r");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w->unread_replies->text() != "0"; }, 10000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !w->screen_note->isHidden(); }, 5000));
+            EXPECT_TRUE(w->screen_note->text().contains("not recognised"));
+            EXPECT_TRUE(w->screen_note->text().contains("last one read"));
+            EXPECT_FALSE(screen->isHidden());
+            EXPECT_EQ(name(), shown);
+
+            // Texts: drawn as plain lines.
+            QByteArray cut = good;
             cut.truncate(cut.lastIndexOf(sds ? kSdsStatusValues : kBcdStatusValues) - 1);
             sim->set_reply("STS", cut + '\r');
-            ASSERT_TRUE(QTest::qWaitFor([&] { return w->unread_replies->text() != "0"; }, 10000))
-                << w->unread_replies->text().toStdString();
-            EXPECT_EQ(name(), shown);
-            EXPECT_EQ(w->state().display_fields(), fields);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !plain->isHidden(); }, 10000));
+            EXPECT_TRUE(screen->isHidden());
+            EXPECT_TRUE(w->screen_note->text().contains("texts are shown as lines"));
+            const QString first = sds ? "  HOLD  P25   ATT   " + display_text("\xA8")
+                                      : display_text(QByteArray("  \xA6 SCAN").leftJustified(36));
+            EXPECT_EQ(lines->dislabel[0]->text(), first);
+            EXPECT_FALSE(lines->dislabel[0]->isHidden());
+            EXPECT_NE(w->unread_replies->text(), "1");
+
+            sim->set_reply("STS", good);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return plain->isHidden(); }, 10000));
+            EXPECT_FALSE(screen->isHidden());
+            EXPECT_TRUE(w->screen_note->isHidden());
             if (sds) {
                 EXPECT_EQ(w->marker_click->caption(2), "SYSTEM");
             }
