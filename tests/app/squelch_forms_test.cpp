@@ -331,12 +331,15 @@ TEST_F(ImportedCodesTest, AreSavedInTheirKindsForms) {
 TEST_F(ImportedCodesTest, AShortNumberInTheToneCellStopsTheSave) {
     import({{1, "100.0", ""}, { 5, "5", "" }});
     EXPECT_FALSE(file_save_list(document()));
+    // The import says it kept the cell as it stands; the save then refuses it.
     const QStringList said = prompts.messages();
-    ASSERT_EQ(said.size(), 1) << said.join("|").toStdString();
-    EXPECT_TRUE(said.first().endsWith(
+    ASSERT_EQ(said.size(), 2) << said.join("|").toStdString();
+    EXPECT_TRUE(said.first().contains(QStringLiteral("kept as it stands: 1")))
+        << said.first().toStdString();
+    EXPECT_TRUE(said.last().endsWith(
         QStringLiteral("\rCodes / Kinds / %1 Ch5: SQ Mode \"DCS\", SQ Code \"5\"")
             .arg(mhz(5).left(8))))
-        << said.first().toStdString();
+        << said.last().toStdString();
     EXPECT_FALSE(QFile::exists(path_));
 }
 
