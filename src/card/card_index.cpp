@@ -84,6 +84,29 @@ std::optional<int> free_list_number(const std::function<bool(int)>& taken, int l
     return std::nullopt;
 }
 
+QStringList unindexed_list_files(const QString& list_folder, const QStringList& named,
+                                 const std::function<bool(const QString&)>& is_list_file) {
+    QSet<QString> known;
+    for (const QString& file : named) known.insert(file.toLower());
+    QStringList files;
+    if (list_folder.isEmpty()) return files;
+    for (const QString& file : QDir(list_folder).entryList(QDir::Files, QDir::Name))
+        if (is_list_file(file) && !known.contains(file.toLower())) files << file;
+    return files;
+}
+
+bool is_numbered_list_file(const QString& file) {
+    return file.size() == 12 && file.startsWith(QStringLiteral("f_"), Qt::CaseInsensitive) &&
+           is_digit_run(file.mid(2, 6), 6) &&
+           file.endsWith(QStringLiteral(".hpd"), Qt::CaseInsensitive);
+}
+
+CardListRow orphan_row(const QString& file, const QString& card_folder) {
+    const FListLine line = parse_f_list_line(QStringLiteral("F-List\tOrphan ") + file.mid(2, 6) +
+                                             u'\t' + file + QStringLiteral("\tOff\tOn\tOff\tOff"));
+    return card_list_row(line, card_folder);
+}
+
 CardListRow card_list_row(const FListLine& line, const QString& card_folder) {
     using namespace CardColumn;
     const int number = list_number_of_file(line.file);
@@ -119,6 +142,7 @@ CardIndex read_card_index(const QString& card_folder) {
         }
         if (!QFileInfo(find_entry_nocase(folder, line.file, EntryKind::File)).isFile()) {
             index.passed_over.push_back({line.file, QStringLiteral("missing")});
+            index.waiting.push_back({card_list_key(list_number_of_file(line.file)), text});
             continue;
         }
         CardListRow row = card_list_row(line, card_folder);
@@ -130,6 +154,25 @@ CardIndex read_card_index(const QString& card_folder) {
         index.rows.push_back(row);
     }
     return index;
+}
+
+QStringList waiting_lines(const QList<WaitingIndexLine>& waiting, const QStringList& keys) {
+    QStringList lines;
+    for (const WaitingIndexLine& line : waiting)
+        if (!keys.contains(line.key)) lines << line.text;
+    return lines;
+}
+
+IndexColumns card_index_columns() {
+    using namespace CardColumn;
+    return {kName,
+            {{kName, QStringLiteral("name")},
+             {kLocation, QStringLiteral("location")},
+             {kMonitor, QStringLiteral("monitor")},
+             {kQuickKey, QStringLiteral("quick key")},
+             {kNumberTag, QStringLiteral("number tag")},
+             {kStartupKeys, QStringLiteral("start-up keys")},
+             {kQuickKeys, QStringLiteral("quick keys")}}};
 }
 
 QString index_tag(bool ubcdx36_folder, bool ubcd3600_model) {
@@ -170,6 +213,11 @@ QStringList card_index_lines(QList<CardListRow>& rows, const QString& tag) {
 QString write_error_text(const CardWriteResult& result) {
     return QStringLiteral("Error: ") + result.file + QStringLiteral(" was not written: ") +
            result.reason;
+}
+
+QString list_not_written_text(const QString& name, const QString& file, const QString& reason) {
+    return QStringLiteral("The list \"%1\" was not written to the card as %2: %3")
+        .arg(name, file, reason);
 }
 
 CardWriteResult write_card_index(const QString& path, const QStringList& lines) {

@@ -70,9 +70,10 @@ HpCardIndex read_hp_card_index(const QString& card_folder) {
         if (l.tag != QStringLiteral("F-List")) continue;
         const int number = hp_list_number_of_file(l.file);
         const QString key = card_list_key(number);
-        if (!is_bare_file_name(l.file) ||
-            !QFileInfo(find_entry_nocase(folder, l.file, EntryKind::File)).isFile() ||
-            number == 0 || keys.contains(key)) {
+        const bool there = QFileInfo(find_entry_nocase(folder, l.file, EntryKind::File)).isFile();
+        if (!is_bare_file_name(l.file) || !there || number == 0 || keys.contains(key)) {
+            if (is_bare_file_name(l.file) && !there && number > 0)
+                index.waiting.push_back({key, lines->at(i)});
             index.passed_over << l.file;
             continue;
         }
@@ -88,6 +89,14 @@ HpCardIndex read_hp_card_index(const QString& card_folder) {
         index.rows << row;
     }
     return index;
+}
+
+IndexColumns hp_index_columns() {
+    using namespace HpCardColumn;
+    return {kName,
+            {{kName, QStringLiteral("name")},
+             {kLocation, QStringLiteral("location")},
+             {kMonitor, QStringLiteral("monitor")}}};
 }
 
 QStringList hp_index_lines(const QList<HpCardListRow>& rows) {

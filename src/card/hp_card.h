@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "card/card_index.h"
+
 // One list line of "favorites_lists.config".
 struct HpFListLine {
     QString tag;
@@ -41,7 +43,8 @@ struct HpCardIndex {
     bool opened = false;
     int format = 1;  // 2 when the second line holds "2."
     QList<HpCardListRow> rows;
-    QStringList passed_over;  // file names of list lines that got no row
+    QStringList passed_over;          // file names of list lines that got no row
+    QList<WaitingIndexLine> waiting;  // list lines whose file is not on the card yet
 };
 
 // The list folder is favorites_folder (card_index.h), as on the other card.
@@ -57,7 +60,10 @@ int hp_list_number_of_file(const QString& file);
 HpFListLine parse_hp_f_list_line(const QString& line, int format);
 // Reads the index: format from the second line; a list line is used when its tag is "F-List",
 // its file name is a bare name of a file in "favorites_lists" and its number has no row yet.
+// A line naming a bare name of no file there, under a list number, is waiting.
 HpCardIndex read_hp_card_index(const QString& card_folder);
+// The columns of the index's own fields, as a merge with the card compares them.
+IndexColumns hp_index_columns();
 // The index text: the two header lines, then one line per row with a name; location and
 // monitor other than "On" are written "Off"; TAB, CR and LF are removed from every field.
 QStringList hp_index_lines(const QList<HpCardListRow>& rows);

@@ -260,9 +260,11 @@ void frm_patrol2::load_fav_list() {
     card_watch.took_reading(ListView1, favorites_folder(card_folder));
 }
 
-void frm_patrol2::catch_up_with_card() {
-    const HpCardIndex now = read_hp_card_index(card_folder);
-    card_watch.catch_up(ListView1, now.rows, now.opened, favorites_folder(card_folder));
+HpCardIndex frm_patrol2::catch_up_with_card() {
+    HpCardIndex now = read_hp_card_index(card_folder);
+    card_watch.catch_up(ListView1, now, favorites_folder(card_folder), hp_index_columns(),
+                        hp_index_path(card_folder));
+    return now;
 }
 
 bool frm_patrol2::card_number_taken(int number) const {
@@ -290,11 +292,15 @@ bool frm_patrol2::save_favie(const QString& index_path, const QString& list_path
         }
         card_watch.wrote_file(favorites_folder(card_folder), QFileInfo(list_path).fileName());
     }
-    catch_up_with_card();
+    const HpCardIndex now = catch_up_with_card();
     QList<HpCardListRow> rows;
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+    QStringList keys;
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
         rows << hp_row_of(ListView1->topLevelItem(i));
-    const CardWriteResult r = write_card_index(index_path, hp_index_lines(rows));
+        keys << rows.last().key;
+    }
+    const CardWriteResult r =
+        write_card_index(index_path, hp_index_lines(rows) + waiting_lines(now.waiting, keys));
     if (!r.ok) set_status(write_error_text(r));
     if (r.ok) card_watch.wrote_index(ListView1);
     return r.ok;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 
+#include "card/hp_card.h"
 #include "card_ui/card_watch.h"
 
 class PauseClock;
@@ -106,8 +107,9 @@ class frm_patrol2 : public QDialog {
     // list_path is not empty, the whole store as that list file first (confirmed: the user
     // agreed to replace that file as it is now); false (status says why) when a write failed.
     bool save_favie(const QString& index_path, const QString& list_path, bool confirmed = false);
-    // Reads the card's index and list folder again and brings the card list up to them.
-    void catch_up_with_card();
+    // Reads the card's index and list folder again and brings the card list up to them; the
+    // index as read now.
+    HpCardIndex catch_up_with_card();
     // A row of the card list or a file on the card, as the last catch-up saw it, holds the
     // list number.
     bool card_number_taken(int number) const;
