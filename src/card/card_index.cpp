@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include "card/card_files.h"
 #include "core/file_helpers.h"
 #include "listfiles/config_index.h"
 #include "listfiles/value_maps.h"
@@ -127,7 +128,10 @@ CardListRow card_list_row(const FListLine& line, const QString& card_folder) {
 
 CardIndex read_card_index(const QString& card_folder) {
     CardIndex index;
-    const auto lines = read_text_lines(card_index_path(card_folder));
+    const CardLinesRead read =
+        read_card_lines(card_index_path(card_folder), card_file_lines::kIndex);
+    index.refused = read.refused;
+    const auto& lines = read.lines;
     if (!lines) return index;
     index.opened = true;
     const QString folder = favorites_folder(card_folder);
@@ -135,6 +139,13 @@ CardIndex read_card_index(const QString& card_folder) {
     for (qsizetype i = 2; i < lines->size(); ++i) {
         const QString& text = lines->at(i);
         if (!is_f_list_line(text, true)) continue;
+        // Named by its file, whose list is then no orphan of the card.
+        if (is_damaged_card_line(text)) {
+            index.passed_over.push_back(
+                {parse_f_list_line(text).file.left(64),
+                 QStringLiteral("line %1: ").arg(i + 1) + damaged_card_line_text()});
+            continue;
+        }
         const FListLine line = parse_f_list_line(text);
         if (!is_bare_file_name(line.file)) {
             index.passed_over.push_back({line.file, QStringLiteral("not a file name")});
@@ -246,7 +257,15 @@ CardWriteResult write_card_index(const QString& path, const QStringList& lines) 
 CardWriteResult backup_card_index(const QString& card_folder) {
     CardWriteResult result;
     result.file = card_index_backup_path(card_folder);
-    const auto bytes = read_file_bytes(card_index_path(card_folder));
+    const CardFileRead read =
+        read_card_file(card_index_path(card_folder), card_file_bytes(card_file_lines::kIndex));
+    // A file far too large to be an index is no index to keep: the write that follows asks
+    // before it replaces it.
+    if (!read.refused.isEmpty()) {
+        result.reason = read.refused;
+        return result;
+    }
+    const auto& bytes = read.bytes;
     if (!bytes) return result;
     FileWriteError error;
     if (!write_file_bytes(FileKind::Kept, result.file, *bytes, &error)) {

@@ -35,6 +35,7 @@ struct WaitingIndexLine {
 
 struct CardIndex {
     bool opened = false;  // the index file could be read
+    QString refused;      // why an index file there was not read (far too large)
     QList<CardListRow> rows;
     QList<PassedOverLine> passed_over;
     QList<WaitingIndexLine> waiting;  // also among passed_over, as "missing"
@@ -80,7 +81,9 @@ CardListRow orphan_row(const QString& file, const QString& card_folder);
 CardListRow card_list_row(const FListLine& line, const QString& card_folder);
 // Reads the index: the first two lines are skipped; a list line is used when its tag is
 // "F-List" or "F-1ist", its file name is a bare name of a file in "favorites_lists" and its
-// list number has no row yet. A line naming a bare name of no file there is waiting.
+// list number has no row yet. A line naming a bare name of no file there is waiting. The index
+// is read within the bounds of card_files.h: a damaged line is passed over, a file far too
+// large is refused.
 CardIndex read_card_index(const QString& card_folder);
 
 // The columns of the index's own fields, as a merge with the card compares them.
@@ -112,7 +115,8 @@ QString list_not_written_text(const QString& name, const QString& file, const QS
 // Writes lines as the index at path: the folder is created when missing, the file written
 // aside and put in place, the folder synced.
 CardWriteResult write_card_index(const QString& path, const QStringList& lines);
-// Copies the index to "f_list.bac" the same way; a missing index means no backup (ok).
+// Copies the index to "f_list.bac" the same way; a missing index means no backup (ok), and so
+// does one far too large to be read (ok, reason says so).
 CardWriteResult backup_card_index(const QString& card_folder);
 // Flushes the folder's entries to the card.
 void sync_folder(const QString& folder);

@@ -1,6 +1,7 @@
 #include "card_ui/card_watch.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTreeWidget>
 
 #include "card/card_index.h"
@@ -89,6 +90,39 @@ void CardWatch::merge_row(QTreeWidgetItem* item, const QStringList& now, const I
     // No keeps the card's values: the window's change of those columns goes.
     if (!confirm_list_write(question))
         for (const int c : merge.conflicts) item->setText(c, now.value(c));
+}
+
+QString unindexed_files_text(const QStringList& files, const QString& index_name) {
+    const QString count = files.size() == 1
+                              ? QStringLiteral("1 list file is")
+                              : QString::number(files.size()) + QStringLiteral(" list files are");
+    return u' ' + count + QStringLiteral(" named by no line of ") + index_name +
+           QStringLiteral(": ") + files.join(QStringLiteral(", ")) + u'.';
+}
+
+MsgAnswer ask_about_unindexed_files(const QStringList& files, const QString& index_name) {
+    return msg_box(QStringLiteral("These list files on the card are named by no line of ") +
+                       index_name + QStringLiteral(", so the scanner does not show them: ") +
+                       files.join(QStringLiteral(", ")) +
+                       QStringLiteral(".\rYes adds them to the index, No removes them from "
+                                      "the card, Cancel leaves them as they are."),
+                   MsgButtons::YesNoCancel, MsgIcon::Question);
+}
+
+QString remove_unindexed_files(const QString& list_folder, const QStringList& files) {
+    QStringList kept;
+    for (const QString& file : files)
+        if (!QFile::remove(QDir(list_folder).filePath(file))) kept << file;
+    sync_folder(list_folder);
+    return kept.isEmpty()
+               ? QStringLiteral(" They were removed.")
+               : QStringLiteral(" Not removed: ") + kept.join(QStringLiteral(", ")) + u'.';
+}
+
+bool may_replace_refused_index(const QString& refused) {
+    return refused.isEmpty() ||
+           confirm_list_write(refused + QStringLiteral(".\rReplace it with the index this window "
+                                                       "shows?"));
 }
 
 bool CardWatch::number_taken(QTreeWidget* list, int number, const QString& file) const {

@@ -13,9 +13,21 @@
 
 #include "card/card_index.h"
 #include "card/card_reading.h"
+#include "platform/prompter.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;
+
+// An index far too large to be read (refused says why; "" when it was read) is replaced only
+// on the user's yes: the window cannot know what it held.
+bool may_replace_refused_index(const QString& refused);
+
+// List files of the card no index line names (of the index of that name): the status line's
+// note of how many, the question whether to add them to the index (Yes), remove them (No) or
+// leave them (Cancel), and their removal, which gives the status line's note of it.
+QString unindexed_files_text(const QStringList& files, const QString& index_name);
+MsgAnswer ask_about_unindexed_files(const QStringList& files, const QString& index_name);
+QString remove_unindexed_files(const QString& list_folder, const QStringList& files);
 
 class CardWatch {
   public:

@@ -298,6 +298,7 @@ void frm_patrol::Command3_Click() {
                 list_number_of_file(row.column(CardColumn::kFile)));
     }
     card_watch.took_reading(ListView1, lists.path());
+    if (!index.refused.isEmpty()) set_status(status_text() + u' ' + index.refused + u'.');
     if (!index.passed_over.isEmpty()) {
         QStringList names;
         for (const PassedOverLine& p : index.passed_over)
@@ -314,19 +315,9 @@ void frm_patrol::Command3_Click() {
 
 void frm_patrol::offer_unindexed_files(const QStringList& files) {
     if (files.isEmpty()) return;
-    const QString count = files.size() == 1
-                              ? QStringLiteral("1 list file is")
-                              : QString::number(files.size()) + QStringLiteral(" list files are");
-    const QString found = u' ' + count + QStringLiteral(" named by no line of f_list.cfg: ") +
-                          files.join(QStringLiteral(", ")) + u'.';
-    set_status(status_text() + found);
-    const MsgAnswer answer =
-        msg_box(QStringLiteral("These list files on the card are named by no line of "
-                               "f_list.cfg, so the scanner does not show them: ") +
-                    files.join(QStringLiteral(", ")) +
-                    QStringLiteral(".\rYes adds them to the index, No removes them from the "
-                                   "card, Cancel leaves them as they are."),
-                MsgButtons::YesNoCancel, MsgIcon::Question);
+    const QString index = QStringLiteral("f_list.cfg");
+    set_status(status_text() + unindexed_files_text(files, index));
+    const MsgAnswer answer = ask_about_unindexed_files(files, index);
     if (answer == MsgAnswer::Yes) {
         for (const QString& file : files) {
             const CardListRow row = orphan_row(file, card_folder);
@@ -337,17 +328,9 @@ void frm_patrol::offer_unindexed_files(const QStringList& files) {
         }
         if (save_favie(card_index_path(card_folder)))
             set_status(status_text() + QStringLiteral(" They were added to the index."));
-        return;
+    } else if (answer == MsgAnswer::No) {
+        set_status(status_text() + remove_unindexed_files(favorites_folder(card_folder), files));
     }
-    if (answer != MsgAnswer::No) return;
-    const QString folder = favorites_folder(card_folder);
-    QStringList kept;
-    for (const QString& file : files)
-        if (!QFile::remove(QDir(folder).filePath(file))) kept << file;
-    sync_folder(folder);
-    set_status(status_text() + (kept.isEmpty() ? QStringLiteral(" They were removed.")
-                                               : QStringLiteral(" Not removed: ") +
-                                                     kept.join(QStringLiteral(", ")) + u'.'));
 }
 
 namespace {
@@ -375,6 +358,10 @@ bool frm_patrol::card_number_taken(int number) const {
 bool frm_patrol::save_favie(const QString& index_path) {
     if (index_path.isEmpty()) return false;
     const CardIndex now = catch_up_with_card();
+    if (!may_replace_refused_index(now.refused)) {
+        set_status(QStringLiteral("Error: ") + now.refused + u'.');
+        return false;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QList<CardListRow> rows;
     QStringList keys;

@@ -258,6 +258,35 @@ void frm_patrol2::load_fav_list() {
     Combo1->setCurrentIndex(-1);
     Combo2->setCurrentIndex(-1);
     card_watch.took_reading(ListView1, favorites_folder(card_folder));
+    if (!index.refused.isEmpty()) set_status(status_text() + u' ' + index.refused + u'.');
+    QStringList named = index.passed_over;
+    for (const HpCardListRow& row : index.rows) named << row.column(HpCardColumn::kFile);
+    offer_unindexed_files(unindexed_list_files(
+        index.opened ? favorites_folder(card_folder) : QString(), named, is_hp_numbered_list_file));
+}
+
+void frm_patrol2::offer_unindexed_files(const QStringList& files) {
+    if (files.isEmpty()) return;
+    const QString index = QStringLiteral("favorites_lists.config");
+    set_status(status_text() + unindexed_files_text(files, index));
+    const MsgAnswer answer = ask_about_unindexed_files(files, index);
+    if (answer == MsgAnswer::Yes) {
+        for (const QString& file : files) {
+            const HpCardListRow row = hp_orphan_row(file);
+            if (row_of(hp_list_number_of_file(file))) continue;
+            add_listitem(ListView1, row.key, row.columns);
+            for (QComboBox* box : {Combo1, Combo2}) {
+                box->addItem(row.column(HpCardColumn::kName), hp_list_number_of_file(file));
+                box->model()->sort(0);
+                box->setCurrentIndex(-1);
+            }
+        }
+        ListView1->sortItems(HpCardColumn::kName, Qt::AscendingOrder);
+        if (save_favie(hp_index_path(card_folder), QString()))
+            set_status(status_text() + QStringLiteral(" They were added to the index."));
+    } else if (answer == MsgAnswer::No) {
+        set_status(status_text() + remove_unindexed_files(favorites_folder(card_folder), files));
+    }
 }
 
 HpCardIndex frm_patrol2::catch_up_with_card() {
@@ -293,6 +322,10 @@ bool frm_patrol2::save_favie(const QString& index_path, const QString& list_path
         card_watch.wrote_file(favorites_folder(card_folder), QFileInfo(list_path).fileName());
     }
     const HpCardIndex now = catch_up_with_card();
+    if (!may_replace_refused_index(now.refused)) {
+        set_status(QStringLiteral("Error: ") + now.refused + u'.');
+        return false;
+    }
     QList<HpCardListRow> rows;
     QStringList keys;
     for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {

@@ -123,6 +123,9 @@ class frm_patrol2 : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Tells of list files of the card no index line names, and adds them to the index or
+    // removes them as the user chooses.
+    void offer_unindexed_files(const QStringList& files);
     void run_closing_steps();
     void build();
     void build_save_panel();

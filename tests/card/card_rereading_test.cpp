@@ -75,6 +75,14 @@ class CardRereadingTest : public PatrolTest {
 
 const QByteArray kGained = "gained";
 
+// The columns of the index's row of that list number; none when it has no such row.
+template <class Index>
+QStringList row_columns(const Index& index, int number) {
+    for (const auto& row : index.rows)
+        if (row.key == card_list_key(number)) return row.columns;
+    return {};
+}
+
 // Each write path of both windows, while the card gained list 3 since the window read it: the
 // write takes number 5, the gained list keeps its file and its index line, and the index keeps
 // every line it had.
@@ -302,24 +310,17 @@ TEST_F(CardRereadingTest, TheCardsOwnEditsOfARowStay) {
                                      "\rOverwrite it?";
             EXPECT_EQ(prompts.messages().count(question), side.window_renames ? 1 : 0)
                 << prompts.messages().join("|").toStdString();
+            const QStringList two = other ? row_columns(read_hp_card_index(hp_folder), 2)
+                                          : row_columns(read_card_index(folder), 2);
+            ASSERT_FALSE(two.isEmpty());
             if (other) {
-                const HpCardIndex now = read_hp_card_index(hp_folder);
-                const auto row = std::find_if(now.rows.begin(), now.rows.end(), [](const auto& r) {
-                    return r.key == card_list_key(2);
-                });
-                ASSERT_NE(row, now.rows.end());
-                EXPECT_EQ(row->column(HpCardColumn::kName), side.name_after);
-                EXPECT_EQ(row->column(HpCardColumn::kLocation), "Off");
+                EXPECT_EQ(two[HpCardColumn::kName], side.name_after);
+                EXPECT_EQ(two[HpCardColumn::kLocation], "Off");
             } else {
-                const CardIndex now = read_card_index(folder);
-                const auto row = std::find_if(now.rows.begin(), now.rows.end(), [](const auto& r) {
-                    return r.key == card_list_key(2);
-                });
-                ASSERT_NE(row, now.rows.end());
-                EXPECT_EQ(row->column(CardColumn::kName), side.name_after);
-                EXPECT_EQ(row->column(CardColumn::kMonitor), "Off");
-                EXPECT_EQ(row->column(CardColumn::kQuickKey), "7");
-                EXPECT_EQ(row->column(CardColumn::kNumberTag), "12");
+                EXPECT_EQ(two[CardColumn::kName], side.name_after);
+                EXPECT_EQ(two[CardColumn::kMonitor], "Off");
+                EXPECT_EQ(two[CardColumn::kQuickKey], "7");
+                EXPECT_EQ(two[CardColumn::kNumberTag], "12");
             }
         }
     }
@@ -404,51 +405,77 @@ TEST_F(CardRereadingTest, AnIndexLineWhoseFileIsNotThereYetIsKept) {
 // A killed write left a list file no line of the index names: the next reading of the card
 // says how many on the status line and offers to add them to the index or remove them.
 TEST_F(CardRereadingTest, AListFileNoLineNamesIsOfferedAtTheNextReading) {
+    struct Edition {
+        bool other;
+        QString orphan;  // as the card's file system spells it
+        QString index;
+        QStringList had;
+    };
+    const Edition editions[] = {
+        {false,
+         "F_000005.HPD",
+         "f_list.cfg",
+         {"Four=f_000004.hpd", "One=f_000001.hpd", "Two=f_000002.hpd"}},
+        {true,
+         "favorites_000005.hpd",
+         "favorites_lists.config",
+         {"Four=favorites_000004.hpd", "One=favorites_000001.hpd", "Two=favorites_000002.hpd"}},
+    };
     struct Case {
         const char* what;
         MsgAnswer answer;
         bool file_after;
-        QStringList index_after;
         QString status_end;
     };
-    const QStringList had = {"Four=f_000004.hpd", "One=f_000001.hpd", "Two=f_000002.hpd"};
     const Case cases[] = {
-        {"added", MsgAnswer::Yes, true,
-         QStringList({"Four=f_000004.hpd", "One=f_000001.hpd", "Orphan 000005=f_000005.hpd",
-                      "Two=f_000002.hpd"}),
-         " They were added to the index."},
-        {"removed", MsgAnswer::No, false, had, " They were removed."},
-        {"left", MsgAnswer::Cancel, true, had, "."},
+        {"added", MsgAnswer::Yes, true, " They were added to the index."},
+        {"removed", MsgAnswer::No, false, " They were removed."},
+        {"left", MsgAnswer::Cancel, true, "."},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        fresh_card(false);
-        put_list(folder, "F_000005.HPD");
-        // Not a list file's name: no list of the card's own programs.
-        put_list(folder, "notes.hpd");
-        prompts.answer(c.answer);
+    for (const Edition& e : editions) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(e.other ? "other edition, " : "") + c.what);
+            fresh_card(e.other);
+            const QString card_folder = e.other ? hp_folder : folder;
+            put_list(card_folder, e.orphan);
+            // Not a list file's name: no list of the card's own programs.
+            put_list(card_folder, "notes.hpd");
+            prompts.answer(c.answer);
+            const auto open_edition = [&] {
+                if (e.other)
+                    w2 = open2(0);
+                else
+                    w1 = open(0);
+            };
+            const auto status = [&] { return e.other ? w2->status_text() : w1->status_text(); };
 
-        w1 = open(0);
+            open_edition();
 
-        ASSERT_EQ(prompts.messages().size(), 1);
-        EXPECT_EQ(prompts.messages()[0],
-                  "These list files on the card are named by no line of f_list.cfg, so the "
-                  "scanner does not show them: F_000005.HPD.\rYes adds them to the index, No "
-                  "removes them from the card, Cancel leaves them as they are.");
-        const QString found = " 1 list file is named by no line of f_list.cfg: F_000005.HPD.";
-        EXPECT_TRUE(w1->status_text().contains(found)) << w1->status_text().toStdString();
-        EXPECT_TRUE(w1->status_text().endsWith(c.status_end)) << w1->status_text().toStdString();
-        EXPECT_EQ(QFileInfo::exists(lists(folder) + "/F_000005.HPD"), c.file_after);
-        EXPECT_TRUE(QFileInfo::exists(lists(folder) + "/notes.hpd"));
-        QStringList index = index_entries(false);
-        for (QString& e : index) e.replace("F_000005.HPD", "f_000005.hpd");
-        EXPECT_EQ(index, c.index_after);
-        EXPECT_EQ(names(w1->ListView1).contains("Orphan 000005"), c.answer == MsgAnswer::Yes);
-        // Read again, the card has nothing more to offer.
-        prompts.clear();
-        w1.reset();
-        w1 = open(0);
-        EXPECT_EQ(prompts.messages().size(), c.answer == MsgAnswer::Cancel ? 1 : 0);
+            ASSERT_EQ(prompts.messages().size(), 1);
+            EXPECT_EQ(prompts.messages()[0],
+                      "These list files on the card are named by no line of " + e.index +
+                          ", so the scanner does not show them: " + e.orphan +
+                          ".\rYes adds them to the index, No removes them from the card, Cancel "
+                          "leaves them as they are.");
+            const QString found =
+                " 1 list file is named by no line of " + e.index + ": " + e.orphan + ".";
+            EXPECT_TRUE(status().contains(found)) << status().toStdString();
+            EXPECT_TRUE(status().endsWith(c.status_end)) << status().toStdString();
+            EXPECT_EQ(QFileInfo::exists(lists(card_folder) + "/" + e.orphan), c.file_after);
+            EXPECT_TRUE(QFileInfo::exists(lists(card_folder) + "/notes.hpd"));
+            QStringList want = e.had;
+            if (c.answer == MsgAnswer::Yes) want << "Orphan 000005=" + e.orphan;
+            want.sort();
+            EXPECT_EQ(index_entries(e.other), want);
+            EXPECT_EQ(names(e.other ? w2->ListView1 : w1->ListView1).contains("Orphan 000005"),
+                      c.answer == MsgAnswer::Yes);
+            // Read again, the card has nothing more to offer unless the file was left.
+            prompts.clear();
+            w1.reset();
+            w2.reset();
+            open_edition();
+            EXPECT_EQ(prompts.messages().size(), c.answer == MsgAnswer::Cancel ? 1 : 0);
+        }
     }
 }
 
