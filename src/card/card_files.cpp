@@ -12,13 +12,12 @@ qsizetype card_file_bytes(qsizetype lines) {
     return lines * (list_limits::kRecordCharacters + 2);
 }
 
-bool is_damaged_card_line(const QString& line) {
-    return line.size() > list_limits::kRecordCharacters;
-}
-
-QString damaged_card_line_text() {
-    return QStringLiteral("a damaged line: more than %1 characters")
-        .arg(list_limits::kRecordCharacters);
+QString card_line_damage(const QString& line) {
+    // An ordinary line is not looked into; a longer one as its bytes, a character a byte as
+    // the files are read.
+    if (line.size() <= list_limits::kFieldCharacters) return QString();
+    const QByteArray bytes = line.toLatin1();
+    return is_damaged_record(bytes) ? load_issue::damaged_record(bytes) : QString();
 }
 
 CardFileRead read_card_file(const QString& path, qsizetype max_bytes) {

@@ -1,9 +1,10 @@
 #pragma once
 // Reading the card's and the database's own files within bounds. Another program, a broken
 // copy or a hostile card may leave a file of any size where a few lines belong; the readers
-// take the list reader's rule (list_limits): a line longer than a list's longest record is
-// damaged, and a file longer than its format's lines at that length each is refused before
-// a byte of it is read, so that such a file is told in bounded time and memory.
+// take the list reader's rule (list_limits, is_damaged_record): a line with a field longer
+// than a list's longest field, or longer than its longest record, is damaged, and a file longer
+// than its format's lines at that length each is refused before a byte of it is read, so that such
+// a file is told in bounded time and memory.
 
 #include <QByteArray>
 #include <QString>
@@ -25,10 +26,8 @@ constexpr qsizetype kStateFileBytes = qsizetype(256) * 1024 * 1024;
 // The database's own settings ("HPDB.cfg": its states and counties), likewise in bytes.
 constexpr qsizetype kDatabaseConfigBytes = qsizetype(64) * 1024 * 1024;
 
-// A line past the rule's limit.
-bool is_damaged_card_line(const QString& line);
-// What the readers tell of a damaged line.
-QString damaged_card_line_text();
+// What the readers tell of a line past the rule's limits; "" for a line within them.
+QString card_line_damage(const QString& line);
 
 struct CardFileRead {
     std::optional<QByteArray> bytes;  // nullopt when the file cannot be opened or is refused

@@ -140,10 +140,9 @@ CardIndex read_card_index(const QString& card_folder) {
         const QString& text = lines->at(i);
         if (!is_f_list_line(text, true)) continue;
         // Named by its file, whose list is then no orphan of the card.
-        if (is_damaged_card_line(text)) {
-            index.passed_over.push_back(
-                {parse_f_list_line(text).file.left(64),
-                 QStringLiteral("line %1: ").arg(i + 1) + damaged_card_line_text()});
+        if (const QString damage = card_line_damage(text); !damage.isEmpty()) {
+            index.passed_over.push_back({parse_f_list_line(text).file.left(64),
+                                         QStringLiteral("line %1: ").arg(i + 1) + damage});
             continue;
         }
         const FListLine line = parse_f_list_line(text);
@@ -229,6 +228,13 @@ QString write_error_text(const CardWriteResult& result) {
 QString list_not_written_text(const QString& name, const QString& file, const QString& reason) {
     return QStringLiteral("The list \"%1\" was not written to the card as %2: %3")
         .arg(name, file, reason);
+}
+
+QString card_save_failure_text(const QString& name, const QString& path, const QString& reason) {
+    return list_not_written_text(name, QDir::toNativeSeparators(path), reason) +
+           QStringLiteral(
+               "\rNothing was written: the card's lists and its index are as they "
+               "were.");
 }
 
 CardWriteResult write_card_index(const QString& path, const QStringList& lines) {

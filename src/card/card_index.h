@@ -111,6 +111,9 @@ QString write_error_text(const CardWriteResult& result);
 // What the user is told of a list that did not reach the card: the list, its file on the card
 // and why.
 QString list_not_written_text(const QString& name, const QString& file, const QString& reason);
+// The same for a save of one list, after which nothing on the card changed: the list, the
+// file's whole path, why, and that the card's lists and index are as they were.
+QString card_save_failure_text(const QString& name, const QString& path, const QString& reason);
 
 // Writes lines as the index at path: the folder is created when missing, the file written
 // aside and put in place, the folder synced.

@@ -87,7 +87,7 @@ HpCardIndex read_hp_card_index(const QString& card_folder) {
     const QString folder = favorites_folder(card_folder);
     QSet<QString> keys;
     for (qsizetype i = 2; i < lines->size(); ++i) {
-        if (is_damaged_card_line(lines->at(i))) {
+        if (!card_line_damage(lines->at(i)).isEmpty()) {
             index.passed_over << parse_hp_f_list_line(lines->at(i), index.format).file.left(64);
             continue;
         }

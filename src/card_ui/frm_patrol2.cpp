@@ -305,18 +305,25 @@ QTreeWidgetItem* frm_patrol2::row_of(int number) const {
     return i > 0 ? ListView1->topLevelItem(i - 1) : nullptr;
 }
 
-bool frm_patrol2::save_favie(const QString& index_path, const QString& list_path, bool confirmed) {
+bool frm_patrol2::save_favie(const QString& index_path, const QString& list_path, bool confirmed,
+                             const QString& list_name) {
     if (index_path.isEmpty()) return false;
     if (!list_path.isEmpty()) {
         // The lists on this computer are not saved by a write to the card.
         const int unsaved = program().unsaved_changes;
-        const WriteResult written = write_hpd_file(
+        const WriteResult written = write_hpd_file_asking(
             document(), list_path, store().tv_data,
             {.format_no = card_file_format, .record_path = false, .confirmed = confirmed});
         program().unsaved_changes = unsaved;
         sync_folder(favorites_folder(card_folder));
+        // The user's No to a question of the write is no failure to tell; any other is told
+        // once, with the list and the file.
+        if (written.status == WriteResult::Status::Unconfirmed) return false;
         if (!written.ok) {
-            set_status(write_error_text(CardWriteResult{false, list_path, written.error}));
+            const QString text = card_save_failure_text(
+                list_name, list_path, written.error.isEmpty() ? written.message : written.error);
+            set_status(QStringLiteral("Error: ") + text);
+            msg_box(text);
             return false;
         }
         card_watch.wrote_file(favorites_folder(card_folder), QFileInfo(list_path).fileName());
@@ -397,8 +404,8 @@ void frm_patrol2::Command1_Click() {
     }
     Timer2->start();
     const QPointer<frm_patrol2> self(this);
-    const bool saved =
-        save_favie(hp_index_path(card_folder), card_list_path(card_folder, file), asked);
+    const bool saved = save_favie(hp_index_path(card_folder), card_list_path(card_folder, file),
+                                  asked, item ? item->text(HpCardColumn::kName) : file);
     if (!self) return;
     Timer2->stop();
     if (!saved) {

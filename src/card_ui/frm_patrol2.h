@@ -106,7 +106,9 @@ class frm_patrol2 : public QDialog {
     // Writes the index from the card list, brought up to the card's index now, and, when
     // list_path is not empty, the whole store as that list file first (confirmed: the user
     // agreed to replace that file as it is now); false (status says why) when a write failed.
-    bool save_favie(const QString& index_path, const QString& list_path, bool confirmed = false);
+    // A list file that cannot be written is told once, by the list's name.
+    bool save_favie(const QString& index_path, const QString& list_path, bool confirmed = false,
+                    const QString& list_name = QString());
     // Reads the card's index and list folder again and brings the card list up to them; the
     // index as read now.
     HpCardIndex catch_up_with_card();

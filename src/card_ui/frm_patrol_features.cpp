@@ -241,10 +241,7 @@ bool frm_patrol::write_whole_store(const QString& name, const QString& path, boo
     const QString file = QFileInfo(path).fileName();
     // The one telling of a failure: the list, its file, and that the card was left as it was.
     const auto fail = [this, &name, &path](const QString& reason) {
-        const QString text = list_not_written_text(name, QDir::toNativeSeparators(path), reason) +
-                             QStringLiteral(
-                                 "\rNothing was written: the card's lists and its "
-                                 "index are as they were.");
+        const QString text = card_save_failure_text(name, path, reason);
         set_status(QStringLiteral("Error: ") + text);
         msg_box(text);
         return false;

@@ -174,26 +174,41 @@ TEST_F(CardFilesTest, TheCardWindowTellsAHugeIndexAndReplacesItOnlyOnYes) {
     }
 }
 
-// A list line far longer than any record is passed over and named on the status line; the
-// lines around it are read.
+// A list line with a field longer than any list's field, or longer than any record, is passed
+// over as the list reader passes over such a record, and named on the status line by its
+// file; the lines around it are read, and a rewrite of the index reads back whole.
 TEST_F(CardFilesTest, ADamagedIndexLineIsPassedOverAndTold) {
     card_with_lists();
     write_index({"F-List\tOne\tf_000001.hpd\tOff\tOn\tOff\tOff\t",
-                 "F-List\t" + QByteArray(70000, 'x') + "\tf_000002.hpd\tOn\tOn\t5\t12\t",
-                 "F-List\tFour\tf_000004.hpd\tOff\tOff\tOff\tOff\t"});
+                 "F-List\t" + QByteArray(5000, 'x') + "\tf_000002.hpd\tOn\tOn\t5\t12\t",
+                 "F-List\tFour\tf_000004.hpd\tOff\tOff\tOff\tOff\t",
+                 "F-List\tNine\tf_000009.hpd\t" + QByteArray(70000, '\t')});
     const CardIndex index = read_card_index(folder);
-    ASSERT_EQ(index.passed_over.size(), 1);
+    ASSERT_EQ(index.passed_over.size(), 2);
     EXPECT_EQ(index.passed_over[0].file, "f_000002.hpd");
-    EXPECT_EQ(index.passed_over[0].reason, "line 4: a damaged line: more than 65536 characters");
+    EXPECT_EQ(index.passed_over[0].reason,
+              "line 4: a damaged record: a field of more than 4096 characters");
+    EXPECT_EQ(index.passed_over[1].file, "f_000009.hpd");
+    EXPECT_EQ(index.passed_over[1].reason, "line 6: a damaged record: more than 65536 characters");
     EXPECT_EQ(index.rows.size(), 2);
 
     auto w = open(0);
     EXPECT_TRUE(w->status_text().contains(
-        "Passed over in f_list.cfg: f_000002.hpd (line 4: a damaged line: more than 65536 "
+        "Passed over in f_list.cfg: f_000002.hpd (line 4: a damaged record: a field of more "
+        "than 4096 characters), f_000009.hpd (line 6: a damaged record: more than 65536 "
         "characters)."))
         << w->status_text().toStdString();
     EXPECT_EQ(names(w->ListView1), QStringList({"One", "Four"}));
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+
+    // The longest name a row can have is written back in a line the reader takes again.
+    write_index({"F-List\t" + QByteArray(4096, 'n') + "\tf_000001.hpd\tOff\tOn\tOff\tOff\t"});
+    QList<CardListRow> rows = read_card_index(folder).rows;
+    ASSERT_EQ(rows.size(), 1);
+    ASSERT_TRUE(
+        write_card_index(card_index_path(folder), card_index_lines(rows, index_tag(false, false)))
+            .ok);
+    EXPECT_EQ(read_card_index(folder).rows.size(), 1);
 
     hp_card_with_lists();
     write_bytes(hp_index_path(hp_folder),
