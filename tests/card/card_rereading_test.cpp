@@ -57,6 +57,13 @@ class CardRereadingTest : public PatrolTest {
         out.sort();
         return out;
     }
+    // Opens the edition's card window in a mode.
+    void open_window(bool other_edition, int mode) {
+        if (other_edition)
+            w2 = open2(mode);
+        else
+            w1 = open(mode);
+    }
     QString list_folder(bool other_edition) const {
         return lists(other_edition ? hp_folder : folder);
     }
@@ -151,10 +158,7 @@ TEST_F(CardRereadingTest, EveryWriteKeepsWhatTheCardGainedSinceItWasRead) {
         fresh_card(c.other_edition);
         const QStringList had = index_entries(c.other_edition);
         open_list("card/list_a.hpd", "Alpha");
-        if (c.other_edition)
-            w2 = open2(c.mode);
-        else
-            w1 = open(c.mode);
+        open_window(c.other_edition, c.mode);
         c.gain();
 
         c.write();
@@ -204,10 +208,7 @@ TEST_F(CardRereadingTest, AListChangedOnTheCardIsReplacedOnlyOnYes) {
             SCOPED_TRACE(std::string(c.what) + (answer == MsgAnswer::Yes ? ", yes" : ", no"));
             fresh_card(c.other_edition);
             open_list("card/list_b.hpd", "Two");
-            if (c.other_edition)
-                w2 = open2(0);
-            else
-                w1 = open(0);
+            open_window(c.other_edition, 0);
             const QString path = list_folder(c.other_edition) + "/" + c.file;
             const QByteArray theirs = "rewritten by the scanner";
             write_bytes(path, theirs);
@@ -278,10 +279,7 @@ TEST_F(CardRereadingTest, TheCardsOwnEditsOfARowStay) {
             const bool other = write.other_edition;
             fresh_card(other);
             open_list("card/list_a.hpd", "Alpha");
-            if (other)
-                w2 = open2(2);
-            else
-                w1 = open(0);
+            open_window(other, other ? 2 : 0);
             QTreeWidget* list = other ? w2->ListView1 : w1->ListView1;
             const int at = find_listitem_index(list, card_list_key(2));
             ASSERT_GT(at, 0);
@@ -385,10 +383,7 @@ TEST_F(CardRereadingTest, AnIndexLineWhoseFileIsNotThereYetIsKept) {
         SCOPED_TRACE(c.what);
         fresh_card(c.other_edition);
         open_list("card/list_a.hpd", "Alpha");
-        if (c.other_edition)
-            w2 = open2(0);
-        else
-            w1 = open(0);
+        open_window(c.other_edition, 0);
         const QString index = c.other_edition ? hp_index_path(hp_folder) : card_index_path(folder);
         append_index_line(index, c.other_edition ? other_nine : nine);
 
@@ -441,15 +436,9 @@ TEST_F(CardRereadingTest, AListFileNoLineNamesIsOfferedAtTheNextReading) {
             // Not a list file's name: no list of the card's own programs.
             put_list(card_folder, "notes.hpd");
             prompts.answer(c.answer);
-            const auto open_edition = [&] {
-                if (e.other)
-                    w2 = open2(0);
-                else
-                    w1 = open(0);
-            };
             const auto status = [&] { return e.other ? w2->status_text() : w1->status_text(); };
 
-            open_edition();
+            open_window(e.other, 0);
 
             ASSERT_EQ(prompts.messages().size(), 1);
             EXPECT_EQ(prompts.messages()[0],
@@ -473,7 +462,7 @@ TEST_F(CardRereadingTest, AListFileNoLineNamesIsOfferedAtTheNextReading) {
             prompts.clear();
             w1.reset();
             w2.reset();
-            open_edition();
+            open_window(e.other, 0);
             EXPECT_EQ(prompts.messages().size(), c.answer == MsgAnswer::Cancel ? 1 : 0);
         }
     }

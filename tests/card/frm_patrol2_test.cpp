@@ -225,10 +225,8 @@ TEST_F(Patrol2Test, AFullCardKeepsTheIndexAndTheView) {
     EXPECT_FALSE(w->closing_done());
     EXPECT_EQ(hp_index_bytes(), old_index);
     // One message names the list, its file and why, and says the card is as it was.
-    const QString told = "The list \"Fire\" was not written to the card as " +
-                         QDir::toNativeSeparators(lists(hp_folder) + "/favorites_000003.hpd") +
-                         ": File too large\rNothing was written: the card's lists and its index "
-                         "are as they were.";
+    const QString told =
+        save_failure("Fire", lists(hp_folder) + "/favorites_000003.hpd", "File too large");
     EXPECT_EQ(prompts.messages(), QStringList({told}));
     EXPECT_EQ(w->status_text(), "Error: " + told);
     // The new row went again (the view stays sorted by name).

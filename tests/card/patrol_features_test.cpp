@@ -165,10 +165,7 @@ TEST_F(PatrolFeaturesTest, AFullCardLeavesTheIndexAndTheCardList) {
     EXPECT_TRUE(w->status_text().startsWith("Error: ")) << w->status_text().toStdString();
     // The list stopped growing part-way: one message names the list, its file and why, as the
     // system gives it, and says that the card was left as it was.
-    const QString told = "The list \"Fire\" was not written to the card as " +
-                         QDir::toNativeSeparators(lists(folder) + "/f_000003.hpd") +
-                         ": File too large\rNothing was written: the card's lists and its index "
-                         "are as they were.";
+    const QString told = save_failure("Fire", lists(folder) + "/f_000003.hpd", "File too large");
     EXPECT_EQ(prompts.messages(), QStringList({told}));
     EXPECT_EQ(w->status_text(), "Error: " + told);
 }
@@ -221,10 +218,7 @@ TEST_F(PatrolFeaturesTest, AReadOnlyCardIsToldOnceWithTheListAndTheFile) {
         // The reason is the system's: of the file to replace, or of the folder for a new one.
         const QString reason = c.overwrite ? "Existing file " + path + " is not writable"
                                            : QString("Read-only file system");
-        const QString told = "The list \"" + c.name + "\" was not written to the card as " + path +
-                             ": " + reason +
-                             "\rNothing was written: the card's lists and its index are as they "
-                             "were.";
+        const QString told = save_failure(c.name, path, reason);
         EXPECT_EQ(parts[0], told);
         EXPECT_EQ(parts[1], "Error: " + told);
         EXPECT_EQ(parts[2], "card kept");
