@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include "card/card_files.h"
 #include "card/sentinel_index.h"
 #include "core/file_helpers.h"
 #include "listfiles/list_guard.h"
@@ -113,12 +114,15 @@ bool database_apply(StateFile& file, const std::vector<QString>& ticked_keys,
     return false;
 }
 
-std::optional<std::vector<StateEntry>> read_database_states(const QString& folder) {
+std::optional<std::vector<StateEntry>> read_database_states(const QString& folder,
+                                                            QString* refused) {
     if (folder.isEmpty()) return std::nullopt;
     const QString path = find_entry_nocase(folder, QStringLiteral("HPDB.cfg"), EntryKind::File);
     if (!QFileInfo(path).isFile()) return std::nullopt;
     std::vector<StateEntry> out;
-    const auto bytes = read_file_bytes(path);
+    const CardFileRead read = read_card_file(path, kDatabaseConfigBytes);
+    if (refused) *refused = read.refused;
+    const auto& bytes = read.bytes;
     if (!bytes) return out;
     for (const SentinelState& s : parse_state_list(*bytes)) out.push_back({s.text(), s.number});
     return out;

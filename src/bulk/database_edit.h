@@ -40,4 +40,6 @@ struct StateEntry {
     QString text;  // "Texas : s_000048.hpd"
     int number = 0;
 };
-std::optional<std::vector<StateEntry>> read_database_states(const QString& folder);
+// refused, when given, says why a file there far too large to be the database's was not read.
+std::optional<std::vector<StateEntry>> read_database_states(const QString& folder,
+                                                            QString* refused = nullptr);

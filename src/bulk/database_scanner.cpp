@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "card/card_files.h"
 #include "core/csv_fields.h"
 #include "core/file_helpers.h"
 #include "core/scanner_info.h"
@@ -68,7 +69,8 @@ DbScannerDetection detect_database_scanner(const QStringList& drives, const QStr
         return d;
     }
     const QString version = data.filePath(QStringLiteral("version.txt"));
-    const auto lines = read_text_lines(info_path(d.root));
+    const CardLinesRead read = read_card_lines(info_path(d.root), card_file_lines::kSmall);
+    const auto& lines = read.lines;
     const QString info = lines ? lines->value(2) : QString();
     if (!info.isEmpty() &&
         (info.contains(QStringLiteral("BCD536HP")) || info.contains(QStringLiteral("BCD436HP")))) {
@@ -84,7 +86,9 @@ DbScannerDetection detect_database_scanner(const QStringList& drives, const QStr
         save_setting(QStringLiteral("serienum"), d.serial, general);
         save_setting(QStringLiteral("hpinfo"), comma, general);
     }
-    d.status_text = QStringLiteral("BCDx36HP detected at drive ") + d.root +
+    // A refused identity is told first: the status ends in the file format, as the log's line.
+    d.status_text = (read.refused.isEmpty() ? QString() : read.refused + QStringLiteral(". ")) +
+                    QStringLiteral("BCDx36HP detected at drive ") + d.root +
                     QStringLiteral(" DBase=") + QStringLiteral(" Firmware=") + d.firmware +
                     QStringLiteral(" Serial=") + d.serial + QStringLiteral(" FileFormat:") +
                     d.file_format;

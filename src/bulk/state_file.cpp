@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "card/card_files.h"
 #include "card/sentinel_db.h"
 #include "listfiles/list_guard.h"
 #include "platform/ansi_codec.h"
@@ -99,9 +100,10 @@ bool StateFile::open_file(const QString& path) {
     clear();
     // Taken first: a write between the two is then seen as a change, never missed.
     const FileStamp stamp = file_stamp(path);
-    const auto bytes = read_file_bytes(path);
-    if (!bytes) return false;
-    read_bytes(*bytes);
+    const CardFileRead read = read_card_file(path, kStateFileBytes);
+    refused_ = read.refused;
+    if (!read.bytes) return false;
+    read_bytes(*read.bytes);
     stamp_ = stamp;
     return true;
 }

@@ -48,8 +48,11 @@ class StateFile {
         StateRecordKey key;
     };
 
-    // False when the file cannot be read; the model is then empty.
+    // False when the file cannot be read; the model is then empty. A file far larger than a
+    // state's file (card_files.h) is not read: refused() says so.
     bool open_file(const QString& path);
+    // Why the last open_file did not read a file that is there; "" when it did.
+    const QString& refused() const { return refused_; }
     void read_bytes(QByteArrayView bytes);
     void clear();
     // The whole file as it would be written.
@@ -82,5 +85,6 @@ class StateFile {
     std::vector<StateSystem> systems_;
     QHash<StateRecordKey, int> index_;
     int cut_line_ = -1;
+    QString refused_;
     FileStamp stamp_;  // of the file read or written last; none for bytes read from memory
 };

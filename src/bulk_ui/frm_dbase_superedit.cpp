@@ -229,7 +229,9 @@ void frm_dbase_superedit::open_sentinel_base() {
     Combo1->addItem(kSelectFile);
     const QString folder = shell().sentinel_db_folder;
     db_folder = folder + u'/';
-    const auto states = read_database_states(folder);
+    QString refused;
+    const auto states = read_database_states(folder, &refused);
+    if (!refused.isEmpty()) msg_box(refused + u'.');
     if (!states) {
         Combo1->setCurrentIndex(-1);
         msg_box(QStringLiteral("US Database not found, please install Sentinel software first"));
@@ -257,6 +259,7 @@ void frm_dbase_superedit::open_file(const QString& path) {
     for (const StateSystem& s : state_file.systems()) Combo2->addItem(s.text, s.number);
     Combo2->setCurrentIndex(0);
     QGuiApplication::restoreOverrideCursor();
+    if (!state_file.refused().isEmpty()) msg_box(state_file.refused() + u'.');
     if (const int cut = state_file.cut_line(); cut >= 0)
         msg_box(
             cut_record_message(cut + 1, short_state_record(state_file.lines()[size_t(cut)].bytes)));
@@ -337,7 +340,9 @@ void frm_dbase_superedit::Command6_Click() {
     Combo1->clear();
     Combo1->addItem(kSelectFile);
     db_folder = found.db_folder();
-    fill_states(read_database_states(db_folder).value_or(std::vector<StateEntry>{}));
+    QString refused;
+    fill_states(read_database_states(db_folder, &refused).value_or(std::vector<StateEntry>{}));
+    if (!refused.isEmpty()) msg_box(refused + u'.');
 }
 
 void frm_dbase_superedit::closeEvent(QCloseEvent* event) {

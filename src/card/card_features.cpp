@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "card/card_files.h"
 #include "core/file_helpers.h"
 #include "platform/text_file.h"
 
@@ -62,7 +63,14 @@ QStringList profile_all_on_lines(const QStringList& lines) {
 ProfileRewrite rewrite_scanner_profile(const QString& path) {
     ProfileRewrite result;
     if (path.isEmpty()) return result;
-    const auto lines = read_text_lines(path);
+    const CardLinesRead read = read_card_lines(path, card_file_lines::kProfile);
+    if (!read.refused.isEmpty()) {
+        // There, but far too large to be the scanner's: not rewritten, and said why.
+        result.found = true;
+        result.write = {false, path, read.refused};
+        return result;
+    }
+    const auto& lines = read.lines;
     if (!lines) return result;
     result.found = true;
     result.write = write_card_index(path, profile_all_on_lines(*lines));

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include "card/card_files.h"
 #include "core/file_helpers.h"
 #include "listfiles/config_index.h"
 #include "listfiles/value_maps.h"
@@ -84,6 +85,29 @@ std::optional<int> free_list_number(const std::function<bool(int)>& taken, int l
     return std::nullopt;
 }
 
+QStringList unindexed_list_files(const QString& list_folder, const QStringList& named,
+                                 const std::function<bool(const QString&)>& is_list_file) {
+    QSet<QString> known;
+    for (const QString& file : named) known.insert(file.toLower());
+    QStringList files;
+    if (list_folder.isEmpty()) return files;
+    for (const QString& file : QDir(list_folder).entryList(QDir::Files, QDir::Name))
+        if (is_list_file(file) && !known.contains(file.toLower())) files << file;
+    return files;
+}
+
+bool is_numbered_list_file(const QString& file) {
+    return file.size() == 12 && file.startsWith(QStringLiteral("f_"), Qt::CaseInsensitive) &&
+           is_digit_run(file.mid(2, 6), 6) &&
+           file.endsWith(QStringLiteral(".hpd"), Qt::CaseInsensitive);
+}
+
+CardListRow orphan_row(const QString& file, const QString& card_folder) {
+    const FListLine line = parse_f_list_line(QStringLiteral("F-List\tOrphan ") + file.mid(2, 6) +
+                                             u'\t' + file + QStringLiteral("\tOff\tOn\tOff\tOff"));
+    return card_list_row(line, card_folder);
+}
+
 CardListRow card_list_row(const FListLine& line, const QString& card_folder) {
     using namespace CardColumn;
     const int number = list_number_of_file(line.file);
@@ -104,7 +128,10 @@ CardListRow card_list_row(const FListLine& line, const QString& card_folder) {
 
 CardIndex read_card_index(const QString& card_folder) {
     CardIndex index;
-    const auto lines = read_text_lines(card_index_path(card_folder));
+    const CardLinesRead read =
+        read_card_lines(card_index_path(card_folder), card_file_lines::kIndex);
+    index.refused = read.refused;
+    const auto& lines = read.lines;
     if (!lines) return index;
     index.opened = true;
     const QString folder = favorites_folder(card_folder);
@@ -112,6 +139,12 @@ CardIndex read_card_index(const QString& card_folder) {
     for (qsizetype i = 2; i < lines->size(); ++i) {
         const QString& text = lines->at(i);
         if (!is_f_list_line(text, true)) continue;
+        // Named by its file, whose list is then no orphan of the card.
+        if (const QString damage = card_line_damage(text); !damage.isEmpty()) {
+            index.passed_over.push_back({parse_f_list_line(text).file.left(64),
+                                         QStringLiteral("line %1: ").arg(i + 1) + damage});
+            continue;
+        }
         const FListLine line = parse_f_list_line(text);
         if (!is_bare_file_name(line.file)) {
             index.passed_over.push_back({line.file, QStringLiteral("not a file name")});
@@ -119,6 +152,7 @@ CardIndex read_card_index(const QString& card_folder) {
         }
         if (!QFileInfo(find_entry_nocase(folder, line.file, EntryKind::File)).isFile()) {
             index.passed_over.push_back({line.file, QStringLiteral("missing")});
+            index.waiting.push_back({card_list_key(list_number_of_file(line.file)), text});
             continue;
         }
         CardListRow row = card_list_row(line, card_folder);
@@ -130,6 +164,25 @@ CardIndex read_card_index(const QString& card_folder) {
         index.rows.push_back(row);
     }
     return index;
+}
+
+QStringList waiting_lines(const QList<WaitingIndexLine>& waiting, const QStringList& keys) {
+    QStringList lines;
+    for (const WaitingIndexLine& line : waiting)
+        if (!keys.contains(line.key)) lines << line.text;
+    return lines;
+}
+
+IndexColumns card_index_columns() {
+    using namespace CardColumn;
+    return {kName,
+            {{kName, QStringLiteral("name")},
+             {kLocation, QStringLiteral("location")},
+             {kMonitor, QStringLiteral("monitor")},
+             {kQuickKey, QStringLiteral("quick key")},
+             {kNumberTag, QStringLiteral("number tag")},
+             {kStartupKeys, QStringLiteral("start-up keys")},
+             {kQuickKeys, QStringLiteral("quick keys")}}};
 }
 
 QString index_tag(bool ubcdx36_folder, bool ubcd3600_model) {
@@ -172,6 +225,18 @@ QString write_error_text(const CardWriteResult& result) {
            result.reason;
 }
 
+QString list_not_written_text(const QString& name, const QString& file, const QString& reason) {
+    return QStringLiteral("The list \"%1\" was not written to the card as %2: %3")
+        .arg(name, file, reason);
+}
+
+QString card_save_failure_text(const QString& name, const QString& path, const QString& reason) {
+    return list_not_written_text(name, QDir::toNativeSeparators(path), reason) +
+           QStringLiteral(
+               "\rNothing was written: the card's lists and its index are as they "
+               "were.");
+}
+
 CardWriteResult write_card_index(const QString& path, const QStringList& lines) {
     CardWriteResult result;
     result.file = path;
@@ -198,7 +263,15 @@ CardWriteResult write_card_index(const QString& path, const QStringList& lines) 
 CardWriteResult backup_card_index(const QString& card_folder) {
     CardWriteResult result;
     result.file = card_index_backup_path(card_folder);
-    const auto bytes = read_file_bytes(card_index_path(card_folder));
+    const CardFileRead read =
+        read_card_file(card_index_path(card_folder), card_file_bytes(card_file_lines::kIndex));
+    // A file far too large to be an index is no index to keep: the write that follows asks
+    // before it replaces it.
+    if (!read.refused.isEmpty()) {
+        result.reason = read.refused;
+        return result;
+    }
+    const auto& bytes = read.bytes;
     if (!bytes) return result;
     FileWriteError error;
     if (!write_file_bytes(FileKind::Kept, result.file, *bytes, &error)) {

@@ -40,3 +40,19 @@ CardRowMerge merge_card_rows(const CardReading& reading, const QStringList& show
         if (!reading.keys.contains(now[i]) && !shown_keys.contains(now[i])) merge.added << i;
     return merge;
 }
+
+CardColumnMerge merge_card_columns(const QStringList& read, const QStringList& shown,
+                                   const QStringList& now, const QList<MergedColumn>& columns) {
+    CardColumnMerge merge;
+    for (const MergedColumn& m : columns) {
+        const int c = m.column;
+        const QString card = now.value(c);
+        const QString window = shown.value(c);
+        if (card == window || card == read.value(c)) continue;
+        if (window == read.value(c))
+            merge.taken << c;
+        else
+            merge.conflicts << c;
+    }
+    return merge;
+}

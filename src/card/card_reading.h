@@ -21,7 +21,10 @@ bool card_file_there(const CardFiles& files, const QString& name);
 
 struct CardReading {
     QSet<QString> keys;  // the index rows read, by key
-    CardFiles files;     // the list folder as it was then
+    // The columns of each row read, by key: the base against which a row the window and the
+    // card both still have is merged.
+    QHash<QString, QStringList> columns;
+    CardFiles files;  // the list folder as it was then
 };
 
 // The file of that name in the list folder is not what the reading saw: another file, changed,
@@ -38,3 +41,25 @@ struct CardRowMerge {
 // since (not read, shown) stay in. Without an index read now nothing is dropped.
 CardRowMerge merge_card_rows(const CardReading& reading, const QStringList& shown,
                              const QStringList& now, bool index_read);
+
+// A column of an index row that a merge compares, and how a question names it.
+struct MergedColumn {
+    int column = 0;
+    QString label;
+};
+
+// How one row the window shows and the card's index still has meet, column by column against
+// the reading: a column the window left as read takes the card's value; one the card left as
+// read keeps the window's; one both changed, each to another value, is a conflict.
+// The columns of one card's index rows: the one that names the list, and those merged.
+struct IndexColumns {
+    int name = 1;
+    QList<MergedColumn> merged;
+};
+
+struct CardColumnMerge {
+    QList<int> taken;      // columns that take the card's value
+    QList<int> conflicts;  // columns both sides changed
+};
+CardColumnMerge merge_card_columns(const QStringList& read, const QStringList& shown,
+                                   const QStringList& now, const QList<MergedColumn>& columns);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include "card/card_files.h"
 #include "card/card_index.h"
 #include "core/file_helpers.h"
 #include "core/settings_store.h"
@@ -46,6 +47,24 @@ int hp_list_number_of_file(const QString& file) {
     return ok && digits.size() == 6 && n > 0 ? n : 0;
 }
 
+bool is_hp_numbered_list_file(const QString& file) {
+    return file.startsWith(QStringLiteral("favorites_")) && file.size() == 20 &&
+           hp_list_number_of_file(file) > 0;
+}
+
+HpCardListRow hp_orphan_row(const QString& file) {
+    const int number = hp_list_number_of_file(file);
+    HpCardListRow row;
+    row.key = card_list_key(number);
+    row.columns = {QStringLiteral("F-List"),
+                   QStringLiteral("Orphan ") + file.mid(10, 6),
+                   file,
+                   QStringLiteral("Off"),
+                   QStringLiteral("Off"),
+                   QString::number(number)};
+    return row;
+}
+
 HpFListLine parse_hp_f_list_line(const QString& line, int format) {
     const QStringList fields = line.split(u'\t');
     HpFListLine l;
@@ -59,20 +78,27 @@ HpFListLine parse_hp_f_list_line(const QString& line, int format) {
 
 HpCardIndex read_hp_card_index(const QString& card_folder) {
     HpCardIndex index;
-    const auto lines = read_text_lines(hp_index_path(card_folder));
+    const CardLinesRead read = read_card_lines(hp_index_path(card_folder), card_file_lines::kIndex);
+    index.refused = read.refused;
+    const auto& lines = read.lines;
     if (!lines) return index;
     index.opened = true;
     index.format = lines->value(1).contains(QStringLiteral("2.")) ? 2 : 1;
     const QString folder = favorites_folder(card_folder);
     QSet<QString> keys;
     for (qsizetype i = 2; i < lines->size(); ++i) {
+        if (!card_line_damage(lines->at(i)).isEmpty()) {
+            index.passed_over << parse_hp_f_list_line(lines->at(i), index.format).file.left(64);
+            continue;
+        }
         const HpFListLine l = parse_hp_f_list_line(lines->at(i), index.format);
         if (l.tag != QStringLiteral("F-List")) continue;
         const int number = hp_list_number_of_file(l.file);
         const QString key = card_list_key(number);
-        if (!is_bare_file_name(l.file) ||
-            !QFileInfo(find_entry_nocase(folder, l.file, EntryKind::File)).isFile() ||
-            number == 0 || keys.contains(key)) {
+        const bool there = QFileInfo(find_entry_nocase(folder, l.file, EntryKind::File)).isFile();
+        if (!is_bare_file_name(l.file) || !there || number == 0 || keys.contains(key)) {
+            if (is_bare_file_name(l.file) && !there && number > 0)
+                index.waiting.push_back({key, lines->at(i)});
             index.passed_over << l.file;
             continue;
         }
@@ -88,6 +114,14 @@ HpCardIndex read_hp_card_index(const QString& card_folder) {
         index.rows << row;
     }
     return index;
+}
+
+IndexColumns hp_index_columns() {
+    using namespace HpCardColumn;
+    return {kName,
+            {{kName, QStringLiteral("name")},
+             {kLocation, QStringLiteral("location")},
+             {kMonitor, QStringLiteral("monitor")}}};
 }
 
 QStringList hp_index_lines(const QList<HpCardListRow>& rows) {
@@ -166,13 +200,17 @@ HpDetection detect_hp_card(const QStringList& candidates, const QString& data_fo
     const QDir data(data_folder);
     const QString version_log = data.filePath(QStringLiteral("version.txt"));
     QStringList drivetest = candidates;
+    QStringList refused;  // files far too large to be read, told after the status
     for (const QString& root : candidates) {
-        if (const auto lines = read_text_lines(hp_info_path(root))) read_hp_identity(*lines, r);
+        if (const auto lines = read_card_lines(hp_info_path(root), card_file_lines::kSmall).lines)
+            read_hp_identity(*lines, r);
     }
     QStringList order = candidates.mid(1);
     if (!candidates.isEmpty()) order << candidates.first();
     for (const QString& root : order) {
-        const auto lines = read_text_lines(hp_info_path(root));
+        const CardLinesRead info = read_card_lines(hp_info_path(root), card_file_lines::kSmall);
+        const auto& lines = info.lines;
+        if (!info.refused.isEmpty()) refused << info.refused;
         drivetest << root + QStringLiteral(" / ") + QString::number(lines ? 0 : 1) +
                          QStringLiteral(" / ") + hp_folder_of(root);
         if (!lines) continue;
@@ -182,8 +220,11 @@ HpDetection detect_hp_card(const QStringList& candidates, const QString& data_fo
         if (read_hp_identity(*lines, r))
             append_text_line(version_log,
                              QStringLiteral("hpfversie: ") + QString::number(r.card_file_format));
-        if (const auto config = read_text_lines(find_path_nocase(
-                r.card_folder, QStringLiteral("HPDB/HPDB.config"), EntryKind::File))) {
+        const CardLinesRead config_read = read_card_lines(
+            find_path_nocase(r.card_folder, QStringLiteral("HPDB/HPDB.config"), EntryKind::File),
+            card_file_lines::kSmall);
+        if (!config_read.refused.isEmpty()) refused << config_read.refused;
+        if (const auto& config = config_read.lines) {
             r.dbase = hpdb_date(*config);
             if (!r.dbase.isEmpty())
                 save_setting(QStringLiteral("hpdbase"), r.dbase, QStringLiteral("general"));
@@ -197,6 +238,7 @@ HpDetection detect_hp_card(const QStringList& candidates, const QString& data_fo
     }
     write_text_lines(FileKind::Kept, data.filePath(QStringLiteral("drivetest.txt")), drivetest);
     if (!r.found) r.status_text = kHpNotFound;
+    for (const QString& why : refused) r.status_text += u' ' + why + u'.';
     return r;
 }
 

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "card/card_index.h"
+
 // One list line of "favorites_lists.config".
 struct HpFListLine {
     QString tag;
@@ -39,9 +41,11 @@ struct HpCardListRow {
 
 struct HpCardIndex {
     bool opened = false;
-    int format = 1;  // 2 when the second line holds "2."
+    QString refused;  // why an index file there was not read (far too large)
+    int format = 1;   // 2 when the second line holds "2."
     QList<HpCardListRow> rows;
-    QStringList passed_over;  // file names of list lines that got no row
+    QStringList passed_over;          // file names of list lines that got no row
+    QList<WaitingIndexLine> waiting;  // list lines whose file is not on the card yet
 };
 
 // The list folder is favorites_folder (card_index.h), as on the other card.
@@ -52,12 +56,23 @@ QString hp_list_file_name(int number);
 // The list number at characters 11 to 16 of a list file's name; 0 when they are no number.
 int hp_list_number_of_file(const QString& file);
 
+// "favorites_", six digits of a list number 1 or more and ".hpd": the name of a list file the
+// scanner's own programs make.
+bool is_hp_numbered_list_file(const QString& file);
+// The row of such a file that no index line names: named "Orphan " and its six digits, its
+// location control and monitor off.
+HpCardListRow hp_orphan_row(const QString& file);
+
 // A list line split at TAB only, so names keep their ","; a line of format 1 has no monitor
 // field and reads as monitor "On". Missing fields read as empty.
 HpFListLine parse_hp_f_list_line(const QString& line, int format);
 // Reads the index: format from the second line; a list line is used when its tag is "F-List",
 // its file name is a bare name of a file in "favorites_lists" and its number has no row yet.
+// A line naming a bare name of no file there, under a list number, is waiting. Read within
+// the bounds of card_files.h: a damaged line is passed over, a file far too large refused.
 HpCardIndex read_hp_card_index(const QString& card_folder);
+// The columns of the index's own fields, as a merge with the card compares them.
+IndexColumns hp_index_columns();
 // The index text: the two header lines, then one line per row with a name; location and
 // monitor other than "On" are written "Off"; TAB, CR and LF are removed from every field.
 QStringList hp_index_lines(const QList<HpCardListRow>& rows);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "card/card_files.h"
 #include "core/csv_fields.h"
 #include "core/file_helpers.h"
 #include "core/scanner_info.h"
@@ -100,7 +101,9 @@ DetectionResult detect_scanner(const DetectionRequest& request) {
         // index's tag for this card.
         r.ubcdx36_folder = ubcdx36;
         r.card_folder = r.ubcdx36_folder ? ubcd_folder : bcd_folder;
-        const auto lines = read_text_lines(info_path(r.card_folder));
+        const CardLinesRead read =
+            read_card_lines(info_path(r.card_folder), card_file_lines::kSmall);
+        const auto& lines = read.lines;
         const ScannerInfo info =
             parse_scanner_info(scanner_info_line(lines.value_or(QStringList())));
         drivetest << QStringLiteral("ab data: ") + info.info_line << QStringLiteral(" ");
@@ -123,6 +126,7 @@ DetectionResult detect_scanner(const DetectionRequest& request) {
             r.status_text = QStringLiteral("SDSx00 series detected at drive ") + root + tail;
         if (r.ubcdx36_folder)
             r.status_text = QStringLiteral("UBCDx36HP detected at drive ") + root + tail;
+        if (!read.refused.isEmpty()) r.status_text += u' ' + read.refused + u'.';
         append_text_line(version_log, r.status_text);
     }
     write_text_lines(FileKind::Kept, data.filePath(QStringLiteral("drivetest.txt")), drivetest);

@@ -4,6 +4,7 @@
 #include <QHashFunctions>
 #include <array>
 
+#include "card/card_files.h"
 #include "core/csv_fields.h"
 #include "listfiles/list_parser.h"
 #include "platform/ansi_codec.h"
@@ -256,7 +257,9 @@ void SentinelStore::clear() {
 
 bool SentinelStore::open_file(const QString& path) {
     clear();
-    const std::optional<QByteArray> bytes = path.isEmpty() ? std::nullopt : read_file_bytes(path);
+    const CardFileRead read = read_card_file(path, kStateFileBytes);
+    refused_ = read.refused;
+    const std::optional<QByteArray>& bytes = read.bytes;
     if (!bytes) return false;
     read_bytes(*bytes);
     return true;

@@ -87,8 +87,11 @@ struct SentinelCutRecord {
 class SentinelStore {
   public:
     // Reads a state file, replacing what the store held. False when the file cannot be read;
-    // the store is then empty.
+    // the store is then empty. A file far larger than a state's file (card_files.h) is not
+    // read: refused() says so.
     bool open_file(const QString& path);
+    // Why the last open_file did not read a file that is there; "" when it did.
+    const QString& refused() const { return refused_; }
     // The same over a file's bytes.
     void read_bytes(const QByteArray& bytes);
     void clear();
@@ -117,4 +120,5 @@ class SentinelStore {
     std::vector<SentinelSystem> conventional_;
     std::vector<SentinelSystem> trunked_;
     std::optional<SentinelCutRecord> cut_;
+    QString refused_;
 };

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "card/card_files.h"
 #include "core/file_helpers.h"
 #include "platform/ansi_codec.h"
 #include "platform/numbers.h"
@@ -76,7 +77,9 @@ StateListRead read_state_list(const QString& db_folder) {
         result.status = StateListRead::Status::Missing;
         return result;
     }
-    const std::optional<QByteArray> bytes = read_file_bytes(path);
+    const CardFileRead read = read_card_file(path, kDatabaseConfigBytes);
+    result.refused = read.refused;
+    const std::optional<QByteArray>& bytes = read.bytes;
     if (!bytes) {
         result.status = StateListRead::Status::Unreadable;
         return result;

@@ -31,6 +31,7 @@ struct StateListRead {
     };
     Status status = Status::Ok;
     std::vector<SentinelState> states;
+    QString refused;  // Unreadable: the file is far too large to be the database's (card_files.h)
 };
 
 // Reads "HPDB.cfg" of the database folder, its name in any letter case.

@@ -6,33 +6,53 @@
 // user's yes.
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
+#include "card/card_index.h"
 #include "card/card_reading.h"
+#include "platform/prompter.h"
 
 class QTreeWidget;
+class QTreeWidgetItem;
+
+// An index far too large to be read (refused says why; "" when it was read) is replaced only
+// on the user's yes: the window cannot know what it held.
+bool may_replace_refused_index(const QString& refused);
+
+// List files of the card no index line names (of the index of that name): the status line's
+// note of how many, the question whether to add them to the index (Yes), remove them (No) or
+// leave them (Cancel), and their removal, which gives the status line's note of it.
+QString unindexed_files_text(const QStringList& files, const QString& index_name);
+MsgAnswer ask_about_unindexed_files(const QStringList& files, const QString& index_name);
+QString remove_unindexed_files(const QString& list_folder, const QStringList& files);
 
 class CardWatch {
   public:
     // The list shows the card's index as just read from the card whose list folder is given.
     void took_reading(const QTreeWidget* list, const QString& list_folder);
 
-    // Brings the list up to the card's index now (its rows, read or not) and reads the list
-    // folder again: rows the card gained since the reading are added at the end, rows it lost
-    // are taken out; the user's own changes stay.
-    template <class Row>
-    void catch_up(QTreeWidget* list, const QList<Row>& now, bool index_read,
-                  const QString& list_folder) {
+    // Brings the list up to the card's index now (its rows, read or not, and the lines whose
+    // file is not on the card yet) and reads the list folder again: rows the card gained since
+    // the reading are added at the end, rows it lost are taken out; of a row both still have,
+    // a column the window did not change takes the card's value, and one both changed is
+    // asked about (the card's index at index_path). The user's own changes stay.
+    template <class Index>
+    void catch_up(QTreeWidget* list, const Index& now, const QString& list_folder,
+                  const IndexColumns& shape, const QString& index_path) {
         QStringList keys;
-        for (const Row& row : now) keys << row.key;
-        catch_up_rows(list, keys, index_read, list_folder,
-                      [&now](qsizetype i) { return now[i].columns; });
+        for (const auto& row : now.rows) keys << row.key;
+        QSet<QString> waiting;
+        for (const WaitingIndexLine& line : now.waiting) waiting.insert(line.key);
+        catch_up_rows(list, {keys, now.opened, waiting}, list_folder, shape, index_path,
+                      [&now](qsizetype i) { return now.rows[i].columns; });
     }
 
-    // The list number is taken: a row of the list has it, or a file of the list folder, as the
-    // last catch_up saw it, bears the name of its list file.
+    // The list number is taken: a row of the list has it, a line of the index whose file is
+    // not on the card yet names it, or a file of the list folder bears the name of its list
+    // file, as the last catch_up saw them.
     bool number_taken(QTreeWidget* list, int number, const QString& file) const;
 
     // Whether the window may replace the list file: it is as the reading saw it, or the user
@@ -45,10 +65,18 @@ class CardWatch {
     void wrote_index(const QTreeWidget* list);
 
   private:
-    void catch_up_rows(QTreeWidget* list, const QStringList& keys, bool index_read,
-                       const QString& list_folder,
+    struct IndexNow {
+        QStringList keys;
+        bool opened = false;
+        QSet<QString> waiting;
+    };
+    void catch_up_rows(QTreeWidget* list, const IndexNow& now, const QString& list_folder,
+                       const IndexColumns& shape, const QString& index_path,
                        const std::function<QStringList(qsizetype)>& columns);
+    void merge_row(QTreeWidgetItem* item, const QStringList& now, const IndexColumns& shape,
+                   const QString& index_path);
 
     CardReading reading_;
     CardFiles files_now_;
+    QSet<QString> waiting_;
 };

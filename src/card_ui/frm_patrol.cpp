@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -297,12 +298,39 @@ void frm_patrol::Command3_Click() {
                 list_number_of_file(row.column(CardColumn::kFile)));
     }
     card_watch.took_reading(ListView1, lists.path());
-    if (index.passed_over.isEmpty()) return;
-    QStringList names;
-    for (const PassedOverLine& p : index.passed_over)
-        names << p.file + QStringLiteral(" (") + p.reason + u')';
-    set_status(status_text() + QStringLiteral(" Passed over in f_list.cfg: ") +
-               names.join(QStringLiteral(", ")) + u'.');
+    if (!index.refused.isEmpty()) set_status(status_text() + u' ' + index.refused + u'.');
+    if (!index.passed_over.isEmpty()) {
+        QStringList names;
+        for (const PassedOverLine& p : index.passed_over)
+            names << p.file + QStringLiteral(" (") + p.reason + u')';
+        set_status(status_text() + QStringLiteral(" Passed over in f_list.cfg: ") +
+                   names.join(QStringLiteral(", ")) + u'.');
+    }
+    QStringList named;
+    for (const CardListRow& row : index.rows) named << row.column(CardColumn::kFile);
+    for (const PassedOverLine& p : index.passed_over) named << p.file;
+    offer_unindexed_files(unindexed_list_files(index.opened ? lists.path() : QString(), named,
+                                               is_numbered_list_file));
+}
+
+void frm_patrol::offer_unindexed_files(const QStringList& files) {
+    if (files.isEmpty()) return;
+    const QString index = QStringLiteral("f_list.cfg");
+    set_status(status_text() + unindexed_files_text(files, index));
+    const MsgAnswer answer = ask_about_unindexed_files(files, index);
+    if (answer == MsgAnswer::Yes) {
+        for (const QString& file : files) {
+            const CardListRow row = orphan_row(file, card_folder);
+            if (find_listitem_index(ListView1, row.key) > 0) continue;
+            add_listitem(ListView1, row.key, row.columns);
+            for (QComboBox* box : {Combo2, Combo8})
+                box->addItem(row.column(CardColumn::kName), list_number_of_file(file));
+        }
+        if (save_favie(card_index_path(card_folder)))
+            set_status(status_text() + QStringLiteral(" They were added to the index."));
+    } else if (answer == MsgAnswer::No) {
+        set_status(status_text() + remove_unindexed_files(favorites_folder(card_folder), files));
+    }
 }
 
 namespace {
@@ -316,9 +344,11 @@ CardListRow row_of(const QTreeWidgetItem* item) {
 
 }  // namespace
 
-void frm_patrol::catch_up_with_card() {
-    const CardIndex now = read_card_index(card_folder);
-    card_watch.catch_up(ListView1, now.rows, now.opened, favorites_folder(card_folder));
+CardIndex frm_patrol::catch_up_with_card() {
+    CardIndex now = read_card_index(card_folder);
+    card_watch.catch_up(ListView1, now, favorites_folder(card_folder), card_index_columns(),
+                        card_index_path(card_folder));
+    return now;
 }
 
 bool frm_patrol::card_number_taken(int number) const {
@@ -327,12 +357,20 @@ bool frm_patrol::card_number_taken(int number) const {
 
 bool frm_patrol::save_favie(const QString& index_path) {
     if (index_path.isEmpty()) return false;
-    catch_up_with_card();
+    const CardIndex now = catch_up_with_card();
+    if (!may_replace_refused_index(now.refused)) {
+        set_status(QStringLiteral("Error: ") + now.refused + u'.');
+        return false;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QList<CardListRow> rows;
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+    QStringList keys;
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
         rows << row_of(ListView1->topLevelItem(i));
-    const QStringList lines = card_index_lines(rows, index_tag(ubcdx36_folder, ubcd3600_model));
+        keys << rows.last().key;
+    }
+    const QStringList lines = card_index_lines(rows, index_tag(ubcdx36_folder, ubcd3600_model)) +
+                              waiting_lines(now.waiting, keys);
     for (int i = 0; i < rows.size(); ++i) {
         QTreeWidgetItem* item = ListView1->topLevelItem(i);
         item->setText(CardColumn::kQuickKey, rows[i].column(CardColumn::kQuickKey));

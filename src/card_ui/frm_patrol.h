@@ -126,8 +126,9 @@ class frm_patrol : public QDialog {
     // Writes the index at index_path from the card list, brought up to the card's index now;
     // false (old index kept, status says why) when it could not be written.
     bool save_favie(const QString& index_path);
-    // Reads the card's index and list folder again and brings the card list up to them.
-    void catch_up_with_card();
+    // Reads the card's index and list folder again and brings the card list up to them; the
+    // index as read now.
+    CardIndex catch_up_with_card();
     // A row of the card list or a file on the card, as the last catch-up saw it, holds the
     // list number.
     bool card_number_taken(int number) const;
@@ -166,9 +167,13 @@ class frm_patrol : public QDialog {
     void build_upload_panel(QBoxLayout* main);
     void build_status_line(QBoxLayout* main);
     void load_extra_panels();
-    // Writes the whole store as the list file at path (entry 0 records it as the card copy);
-    // confirmed: the user agreed to replace the file as it is now.
-    bool write_whole_store(const QString& path, bool confirmed);
+    // Writes the whole store as the list file at path under the list's name (entry 0 records
+    // it as the card copy); confirmed: the user agreed to replace the file as it is now. A
+    // failure is told once, with the list and the file.
+    bool write_whole_store(const QString& name, const QString& path, bool confirmed);
+    // Tells of list files of the card no index line names, and adds them to the index or
+    // removes them as the user chooses.
+    void offer_unindexed_files(const QStringList& files);
     void read_lists(const QList<QTreeWidgetItem*>& rows, bool status_per_list);
     void write_lists();
     void run_closing_steps();

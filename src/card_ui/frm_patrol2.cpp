@@ -258,11 +258,42 @@ void frm_patrol2::load_fav_list() {
     Combo1->setCurrentIndex(-1);
     Combo2->setCurrentIndex(-1);
     card_watch.took_reading(ListView1, favorites_folder(card_folder));
+    if (!index.refused.isEmpty()) set_status(status_text() + u' ' + index.refused + u'.');
+    QStringList named = index.passed_over;
+    for (const HpCardListRow& row : index.rows) named << row.column(HpCardColumn::kFile);
+    offer_unindexed_files(unindexed_list_files(
+        index.opened ? favorites_folder(card_folder) : QString(), named, is_hp_numbered_list_file));
 }
 
-void frm_patrol2::catch_up_with_card() {
-    const HpCardIndex now = read_hp_card_index(card_folder);
-    card_watch.catch_up(ListView1, now.rows, now.opened, favorites_folder(card_folder));
+void frm_patrol2::offer_unindexed_files(const QStringList& files) {
+    if (files.isEmpty()) return;
+    const QString index = QStringLiteral("favorites_lists.config");
+    set_status(status_text() + unindexed_files_text(files, index));
+    const MsgAnswer answer = ask_about_unindexed_files(files, index);
+    if (answer == MsgAnswer::Yes) {
+        for (const QString& file : files) {
+            const HpCardListRow row = hp_orphan_row(file);
+            if (row_of(hp_list_number_of_file(file))) continue;
+            add_listitem(ListView1, row.key, row.columns);
+            for (QComboBox* box : {Combo1, Combo2}) {
+                box->addItem(row.column(HpCardColumn::kName), hp_list_number_of_file(file));
+                box->model()->sort(0);
+                box->setCurrentIndex(-1);
+            }
+        }
+        ListView1->sortItems(HpCardColumn::kName, Qt::AscendingOrder);
+        if (save_favie(hp_index_path(card_folder), QString()))
+            set_status(status_text() + QStringLiteral(" They were added to the index."));
+    } else if (answer == MsgAnswer::No) {
+        set_status(status_text() + remove_unindexed_files(favorites_folder(card_folder), files));
+    }
+}
+
+HpCardIndex frm_patrol2::catch_up_with_card() {
+    HpCardIndex now = read_hp_card_index(card_folder);
+    card_watch.catch_up(ListView1, now, favorites_folder(card_folder), hp_index_columns(),
+                        hp_index_path(card_folder));
+    return now;
 }
 
 bool frm_patrol2::card_number_taken(int number) const {
@@ -274,27 +305,42 @@ QTreeWidgetItem* frm_patrol2::row_of(int number) const {
     return i > 0 ? ListView1->topLevelItem(i - 1) : nullptr;
 }
 
-bool frm_patrol2::save_favie(const QString& index_path, const QString& list_path, bool confirmed) {
+bool frm_patrol2::save_favie(const QString& index_path, const QString& list_path, bool confirmed,
+                             const QString& list_name) {
     if (index_path.isEmpty()) return false;
     if (!list_path.isEmpty()) {
         // The lists on this computer are not saved by a write to the card.
         const int unsaved = program().unsaved_changes;
-        const WriteResult written = write_hpd_file(
+        const WriteResult written = write_hpd_file_asking(
             document(), list_path, store().tv_data,
             {.format_no = card_file_format, .record_path = false, .confirmed = confirmed});
         program().unsaved_changes = unsaved;
         sync_folder(favorites_folder(card_folder));
+        // The user's No to a question of the write is no failure to tell; any other is told
+        // once, with the list and the file.
+        if (written.status == WriteResult::Status::Unconfirmed) return false;
         if (!written.ok) {
-            set_status(write_error_text(CardWriteResult{false, list_path, written.error}));
+            const QString text = card_save_failure_text(
+                list_name, list_path, written.error.isEmpty() ? written.message : written.error);
+            set_status(QStringLiteral("Error: ") + text);
+            msg_box(text);
             return false;
         }
         card_watch.wrote_file(favorites_folder(card_folder), QFileInfo(list_path).fileName());
     }
-    catch_up_with_card();
+    const HpCardIndex now = catch_up_with_card();
+    if (!may_replace_refused_index(now.refused)) {
+        set_status(QStringLiteral("Error: ") + now.refused + u'.');
+        return false;
+    }
     QList<HpCardListRow> rows;
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+    QStringList keys;
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
         rows << hp_row_of(ListView1->topLevelItem(i));
-    const CardWriteResult r = write_card_index(index_path, hp_index_lines(rows));
+        keys << rows.last().key;
+    }
+    const CardWriteResult r =
+        write_card_index(index_path, hp_index_lines(rows) + waiting_lines(now.waiting, keys));
     if (!r.ok) set_status(write_error_text(r));
     if (r.ok) card_watch.wrote_index(ListView1);
     return r.ok;
@@ -358,8 +404,8 @@ void frm_patrol2::Command1_Click() {
     }
     Timer2->start();
     const QPointer<frm_patrol2> self(this);
-    const bool saved =
-        save_favie(hp_index_path(card_folder), card_list_path(card_folder, file), asked);
+    const bool saved = save_favie(hp_index_path(card_folder), card_list_path(card_folder, file),
+                                  asked, item ? item->text(HpCardColumn::kName) : file);
     if (!self) return;
     Timer2->stop();
     if (!saved) {

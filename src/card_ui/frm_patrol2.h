@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 
+#include "card/hp_card.h"
 #include "card_ui/card_watch.h"
 
 class PauseClock;
@@ -105,9 +106,12 @@ class frm_patrol2 : public QDialog {
     // Writes the index from the card list, brought up to the card's index now, and, when
     // list_path is not empty, the whole store as that list file first (confirmed: the user
     // agreed to replace that file as it is now); false (status says why) when a write failed.
-    bool save_favie(const QString& index_path, const QString& list_path, bool confirmed = false);
-    // Reads the card's index and list folder again and brings the card list up to them.
-    void catch_up_with_card();
+    // A list file that cannot be written is told once, by the list's name.
+    bool save_favie(const QString& index_path, const QString& list_path, bool confirmed = false,
+                    const QString& list_name = QString());
+    // Reads the card's index and list folder again and brings the card list up to them; the
+    // index as read now.
+    HpCardIndex catch_up_with_card();
     // A row of the card list or a file on the card, as the last catch-up saw it, holds the
     // list number.
     bool card_number_taken(int number) const;
@@ -121,6 +125,9 @@ class frm_patrol2 : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Tells of list files of the card no index line names, and adds them to the index or
+    // removes them as the user chooses.
+    void offer_unindexed_files(const QStringList& files);
     void run_closing_steps();
     void build();
     void build_save_panel();

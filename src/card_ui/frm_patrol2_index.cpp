@@ -87,9 +87,8 @@ void frm_patrol2::find_orphans() {
     File1->addItems(files);
     for (const QString& file : files) {
         if (named.contains(file) || !is_bare_file_name(file)) continue;
-        const bool numbered = file.startsWith(QStringLiteral("favorites_")) && file.size() == 20 &&
-                              hp_list_number_of_file(file) > 0 &&
-                              !row_of(hp_list_number_of_file(file));
+        const bool numbered =
+            is_hp_numbered_list_file(file) && !row_of(hp_list_number_of_file(file));
         int number = 0;
         QString name = file;
         if (numbered) {

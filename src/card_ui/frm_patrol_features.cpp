@@ -241,21 +241,30 @@ void frm_patrol::Timer2_Timer() {
     QCoreApplication::processEvents();
 }
 
-bool frm_patrol::write_whole_store(const QString& path, bool confirmed) {
+bool frm_patrol::write_whole_store(const QString& name, const QString& path, bool confirmed) {
     const QString folder = favorites_folder(card_folder);
-    if (!QDir().mkpath(folder)) {
-        set_status(QStringLiteral("Error: ") + folder + QStringLiteral(" cannot be created."));
+    const QString file = QFileInfo(path).fileName();
+    // The one telling of a failure: the list, its file, and that the card was left as it was.
+    const auto fail = [this, &name, &path](const QString& reason) {
+        const QString text = card_save_failure_text(name, path, reason);
+        set_status(QStringLiteral("Error: ") + text);
+        msg_box(text);
         return false;
-    }
+    };
+    if (!QDir().mkpath(folder)) return fail(QStringLiteral("its folder cannot be created"));
     // The lists on this computer are not saved by a write to the card.
     const int unsaved = program().unsaved_changes;
-    const WriteResult written = write_hpd_file(document(), path, store().tv_data,
-                                               {.card_copy = true, .confirmed = confirmed});
+    const WriteResult written = write_hpd_file_asking(document(), path, store().tv_data,
+                                                      {.card_copy = true, .confirmed = confirmed});
     program().unsaved_changes = unsaved;
     sync_folder(folder);
-    if (written.ok) card_watch.wrote_file(folder, QFileInfo(path).fileName());
-    if (!written.ok) set_status(write_error_text(CardWriteResult{false, path, written.error}));
-    return written.ok;
+    if (written.ok) {
+        card_watch.wrote_file(folder, file);
+        return true;
+    }
+    // The user's No to a question of the write is no failure to tell.
+    if (written.status == WriteResult::Status::Unconfirmed) return false;
+    return fail(written.error.isEmpty() ? written.message : written.error);
 }
 
 void frm_patrol::command13_Click() {
@@ -293,7 +302,7 @@ void frm_patrol::command13_Click() {
     Timer2->start();
     const QPointer<frm_patrol> self(this);
     // The list goes first: an index line must name a list that reached the card.
-    const bool list_written = write_whole_store(list_path, asked);
+    const bool list_written = write_whole_store(target->name, list_path, asked);
     QApplication::restoreOverrideCursor();
     if (!self) return;
     Timer2->stop();

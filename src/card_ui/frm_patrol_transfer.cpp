@@ -71,8 +71,7 @@ void init_all() {
 }
 
 // The file names every list line of the card's index names, its file on the card or not.
-QStringList index_file_names(const QString& card_folder) {
-    const CardIndex index = read_card_index(card_folder);
+QStringList index_file_names(const CardIndex& index) {
     QStringList names;
     for (const CardListRow& row : index.rows) names << row.column(CardColumn::kFile);
     for (const PassedOverLine& line : index.passed_over) names << line.file;
@@ -132,8 +131,7 @@ QStringList upload_columns(const QTreeWidgetItem* upload, int entry) {
 
 // What one Write All or Write Selected did so far.
 struct UploadRun {
-    int unsaved = 0;      // the program's unsaved state, which a write to the card keeps
-    QStringList indexed;  // the files the card's index names
+    int unsaved = 0;  // the program's unsaved state, which a write to the card keeps
     QList<CreatedListFile> created;
     QStringList failures;  // each list not written, with its file and why
     QSet<int> spent;       // numbers whose file could not be written: no other list takes them
@@ -151,6 +149,9 @@ bool write_upload(frm_patrol& w, QTreeWidgetItem* upload, UploadRun& run) {
         upload_list_name(upload->text(UploadColumn::kName), upload->text(UploadColumn::kFile));
     upload->setText(UploadColumn::kName, name);
     const int entry = upload->text(0).toInt();
+    // Each write meets the card as it is now, not as the run found it: while a question of an
+    // earlier write was open, another program may have added a list and taken its number.
+    const QStringList indexed = index_file_names(w.catch_up_with_card());
 
     const QList<QTreeWidgetItem*> matches =
         w.Check8->isChecked() ? rows_named(w, name) : QList<QTreeWidgetItem*>();
@@ -179,8 +180,7 @@ bool write_upload(frm_patrol& w, QTreeWidgetItem* upload, UploadRun& run) {
     if (written.status == WriteResult::Status::Unconfirmed) return true;
     if (!written.ok) {
         if (number) run.spent.insert(*number);
-        run.failures << QStringLiteral("The list \"%1\" was not written to the card as %2: %3")
-                            .arg(name, target, written.error);
+        run.failures << list_not_written_text(name, target, written.error);
         return true;
     }
     ++run.written;
@@ -199,7 +199,7 @@ bool write_upload(frm_patrol& w, QTreeWidgetItem* upload, UploadRun& run) {
     columns[CardColumn::kIndex] = QString::number(*number);
     columns[CardColumn::kOriginalFile] = path;
     add_listitem(w.ListView1, card_list_key(*number), columns);
-    if (!file_was_there && !run.indexed.contains(target, Qt::CaseInsensitive))
+    if (!file_was_there && !indexed.contains(target, Qt::CaseInsensitive))
         run.created << CreatedListFile{path, target, card_list_key(*number), entry, old_card_path};
     return true;
 }
@@ -320,10 +320,8 @@ void frm_patrol::write_lists() {
         set_status(QStringLiteral("Error: ") + folder + QStringLiteral(" cannot be created."));
         return;
     }
-    catch_up_with_card();
     UploadRun run;
     run.unsaved = program().unsaved_changes;
-    run.indexed = index_file_names(card_folder);
     {
         BusyButtons busy(this);
         for (int i = 0; i < ListView2->topLevelItemCount(); ++i) {

@@ -173,7 +173,7 @@ void frm_system_importer::Command9_Click() {
     // A missing index leaves nothing selected; any other trouble leaves the prompt chosen.
     Combo1->setCurrentIndex(read.status == StateListRead::Status::Missing ? -1 : 0);
     // Without a state to choose the user is told so, whatever kept the states away.
-    if (states_.empty()) msg_box(kNotFound);
+    if (states_.empty()) msg_box(read.refused.isEmpty() ? kNotFound : read.refused + u'.');
 }
 
 void frm_system_importer::Combo1_Click() {
@@ -205,7 +205,10 @@ void frm_system_importer::open_file(const QString& path) {
     fill_system_list(ListView3[0], store_.conventional());
     fill_system_list(ListView3[1], store_.trunked());
     QApplication::restoreOverrideCursor();
-    if (!read && !path.isEmpty()) msg_box(QStringLiteral("Error opening file: ") + path);
+    if (!read && !store_.refused().isEmpty())
+        msg_box(store_.refused() + u'.');
+    else if (!read && !path.isEmpty())
+        msg_box(QStringLiteral("Error opening file: ") + path);
 }
 
 void frm_system_importer::fill_system_list(QTreeWidget* list,

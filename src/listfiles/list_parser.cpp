@@ -324,3 +324,7 @@ ParsedList parse_list(const QByteArray& bytes, int last_group) {
     }
     return out;
 }
+
+bool is_damaged_record(QByteArrayView record) {
+    return is_damaged(record);
+}

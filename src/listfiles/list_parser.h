@@ -41,6 +41,9 @@ namespace list_limits {
 constexpr qsizetype kFieldCharacters = 4096;
 constexpr qsizetype kRecordCharacters = 65536;
 }  // namespace list_limits
+// Whether a record (a line without its line end) is past a limit of list_limits: the one
+// rule the readers of the card's other files take too.
+bool is_damaged_record(QByteArrayView record);
 
 struct ListRecord {
     int line = 0;  // the file's line, counted from 1

@@ -4,13 +4,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "bulk/database_edit.h"
 #include "bulk/database_scanner.h"
+#include "bulk/state_file.h"
 #include "bulk_fixture.h"
 #include "core/settings_store.h"
 #include "core_ui/list_view_helpers.h"
@@ -99,6 +104,59 @@ TEST_F(DatabaseWindowTest, SentinelChoiceWithoutADatabase) {
     EXPECT_EQ(items(w->Combo2), QStringList{"  << Select System  >>  "});
     EXPECT_EQ(w->ListView3->topLevelItemCount(), 0);
     EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+// A database file of a gigabyte (sparse: it costs the disk nothing) where a state's file, the
+// state list or the scanner's identity belongs: each reader refuses it before reading, the
+// window says so naming the file, and the file stays as it was.
+TEST_F(DatabaseWindowTest, HugeDatabaseFilesAreRefusedAndTold) {
+    constexpr qint64 kHuge = qint64(1) << 30;
+    const auto make_huge = [](const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(kHuge));
+    };
+    const auto refusal = [](const QString& path) {
+        return QDir::toNativeSeparators(path) + " was not read: it holds more than ";
+    };
+    save_setting("dbase", "True", "bulkedit");
+    write_bytes(tmp_path("sentinel/HPDB.cfg"), "StateInfo\tStateId=48\t\tTexas\r\n");
+    const QString state = tmp_path("sentinel/s_000048.hpd");
+    write_bytes(state, kState);
+    make_huge(state);
+    auto w = open();
+    w->Combo1->setCurrentIndex(1);
+    w->Combo1_Click();
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].startsWith(refusal(state)))
+        << prompts.messages()[0].toStdString();
+    EXPECT_EQ(items(w->Combo2), QStringList{"  << Select System  >>  "});
+    EXPECT_EQ(QFileInfo(state).size(), kHuge);
+    StateFile file;
+    EXPECT_FALSE(file.open_file(state));
+    EXPECT_TRUE(file.refused().startsWith(refusal(state)));
+
+    // The state list of the card's database, and the card's identity.
+    const QString root = card_root("card", kInfo);
+    const QString config = root + "/BCDx36HP/HPDB/hpdb.cfg";
+    make_huge(config);
+    QString refused;
+    const auto states = read_database_states(root + "/BCDx36HP/HPDB", &refused);
+    ASSERT_TRUE(states.has_value());
+    EXPECT_TRUE(states->empty());
+    EXPECT_TRUE(refused.startsWith(refusal(config))) << refused.toStdString();
+    // The window's own reading of the installed database's state list.
+    make_huge(tmp_path("sentinel/HPDB.cfg"));
+    prompts.clear();
+    w->Option1_Click(1);
+    ASSERT_FALSE(prompts.messages().isEmpty());
+    EXPECT_TRUE(prompts.messages()[0].startsWith(refusal(tmp_path("sentinel/HPDB.cfg"))));
+    const QString info = root + "/BCDx36HP/scanner.inf";
+    make_huge(info);
+    const DbScannerDetection d = detect_database_scanner({root}, {root}, program().data_folder);
+    EXPECT_TRUE(d.found);
+    EXPECT_TRUE(d.status_text.startsWith(refusal(info))) << d.status_text.toStdString();
+    EXPECT_TRUE(d.status_text.endsWith(" FileFormat:"));
 }
 
 // A copy cut inside the last channel: the channel is not listed, and the window says why.

@@ -57,6 +57,13 @@ class CardRereadingTest : public PatrolTest {
         out.sort();
         return out;
     }
+    // Opens the edition's card window in a mode.
+    void open_window(bool other_edition, int mode) {
+        if (other_edition)
+            w2 = open2(mode);
+        else
+            w1 = open(mode);
+    }
     QString list_folder(bool other_edition) const {
         return lists(other_edition ? hp_folder : folder);
     }
@@ -74,6 +81,14 @@ class CardRereadingTest : public PatrolTest {
 };
 
 const QByteArray kGained = "gained";
+
+// The columns of the index's row of that list number; none when it has no such row.
+template <class Index>
+QStringList row_columns(const Index& index, int number) {
+    for (const auto& row : index.rows)
+        if (row.key == card_list_key(number)) return row.columns;
+    return {};
+}
 
 // Each write path of both windows, while the card gained list 3 since the window read it: the
 // write takes number 5, the gained list keeps its file and its index line, and the index keeps
@@ -143,10 +158,7 @@ TEST_F(CardRereadingTest, EveryWriteKeepsWhatTheCardGainedSinceItWasRead) {
         fresh_card(c.other_edition);
         const QStringList had = index_entries(c.other_edition);
         open_list("card/list_a.hpd", "Alpha");
-        if (c.other_edition)
-            w2 = open2(c.mode);
-        else
-            w1 = open(c.mode);
+        open_window(c.other_edition, c.mode);
         c.gain();
 
         c.write();
@@ -196,10 +208,7 @@ TEST_F(CardRereadingTest, AListChangedOnTheCardIsReplacedOnlyOnYes) {
             SCOPED_TRACE(std::string(c.what) + (answer == MsgAnswer::Yes ? ", yes" : ", no"));
             fresh_card(c.other_edition);
             open_list("card/list_b.hpd", "Two");
-            if (c.other_edition)
-                w2 = open2(0);
-            else
-                w1 = open(0);
+            open_window(c.other_edition, 0);
             const QString path = list_folder(c.other_edition) + "/" + c.file;
             const QByteArray theirs = "rewritten by the scanner";
             write_bytes(path, theirs);
@@ -236,6 +245,258 @@ TEST_F(CardRereadingTest, ListsTakenOutOnEitherSideStayOut) {
 
     EXPECT_EQ(index_entries(false), QStringList({"Alpha=f_000003.hpd", "Two=f_000002.hpd"}));
     EXPECT_EQ(read_bytes(lists(folder) + "/f_000001.hpd"), one);
+}
+
+// Another program changes list 2's line of the index while the window is open. Every write of
+// the index merges it column by column against what the window read: a column the window did
+// not change takes the card's value without a word, and a column both changed is asked about.
+TEST_F(CardRereadingTest, TheCardsOwnEditsOfARowStay) {
+    struct Write {
+        const char* what;
+        bool other_edition;
+        bool asks_first;  // "Ok to overwrite" the index, answered yes
+        std::function<void()> run;
+    };
+    const Write writes[] = {
+        {"Write All", false, false, [this] { w1->command10_Click(4); }},
+        {"the config save", false, true, [this] { w1->Command6_Click(1); }},
+        {"the other edition's config save", true, true, [this] { w2->Command6_Click(1); }},
+    };
+    struct Side {
+        const char* what;
+        bool window_renames;  // the window renames the list to "Mine" as well
+        MsgAnswer answer;
+        QString name_after;
+    };
+    const Side sides[] = {
+        {"only the card changed", false, MsgAnswer::Yes, "Zwei"},
+        {"both renamed, yes", true, MsgAnswer::Yes, "Mine"},
+        {"both renamed, no", true, MsgAnswer::No, "Zwei"},
+    };
+    for (const Write& write : writes) {
+        for (const Side& side : sides) {
+            SCOPED_TRACE(std::string(write.what) + ", " + side.what);
+            const bool other = write.other_edition;
+            fresh_card(other);
+            open_list("card/list_a.hpd", "Alpha");
+            open_window(other, other ? 2 : 0);
+            QTreeWidget* list = other ? w2->ListView1 : w1->ListView1;
+            const int at = find_listitem_index(list, card_list_key(2));
+            ASSERT_GT(at, 0);
+            if (side.window_renames) list->topLevelItem(at - 1)->setText(1, "Mine");
+            // The scanner renames list 2, and turns its monitor off, or on the other edition
+            // its location control; on the one edition it gives the list another quick key.
+            if (other)
+                write_bytes(hp_index_path(hp_folder),
+                            "TargetModel HomePatrol-1\r\nFormatVersion   2.00\r\n"
+                            "F-List\tZwei\tfavorites_000002.hpd\tOff\tOff\r\n"
+                            "F-List\tOne\tfavorites_000001.hpd\tOff\tOn\r\n"
+                            "F-List\tFour\tfavorites_000004.hpd\tOff\tOff\r\n");
+            else
+                write_index({"F-List\tOne\tf_000001.hpd\tOff\tOn\tOff\tOff\t",
+                             "F-List\tZwei\tf_000002.hpd\tOn\tOff\t7\t12\t",
+                             "F-List\tFour\tf_000004.hpd\tOff\tOff\tOff\tOff\t"});
+            if (write.asks_first) prompts.answer(MsgAnswer::Yes);
+            if (side.window_renames) prompts.answer(side.answer);
+
+            write.run();
+
+            const QString index = other ? hp_index_path(hp_folder) : card_index_path(folder);
+            const QString question = "The line of the list \"Mine\" in \"" +
+                                     QDir::toNativeSeparators(index) +
+                                     "\" was changed on disk since it was read here (name)."
+                                     "\rOverwrite it?";
+            EXPECT_EQ(prompts.messages().count(question), side.window_renames ? 1 : 0)
+                << prompts.messages().join("|").toStdString();
+            const QStringList two = other ? row_columns(read_hp_card_index(hp_folder), 2)
+                                          : row_columns(read_card_index(folder), 2);
+            ASSERT_FALSE(two.isEmpty());
+            if (other) {
+                EXPECT_EQ(two[HpCardColumn::kName], side.name_after);
+                EXPECT_EQ(two[HpCardColumn::kLocation], "Off");
+            } else {
+                EXPECT_EQ(two[CardColumn::kName], side.name_after);
+                EXPECT_EQ(two[CardColumn::kMonitor], "Off");
+                EXPECT_EQ(two[CardColumn::kQuickKey], "7");
+                EXPECT_EQ(two[CardColumn::kNumberTag], "12");
+            }
+        }
+    }
+}
+
+// Write All of two lists: the first onto a list the scanner rewrote, which asks; while the
+// question is open another program adds list 3, file and line. The second list, a new one,
+// takes its number against the card as it is after the answer: 5, not the gained 3, whose file
+// stays and is not asked about.
+TEST_F(CardRereadingTest, EachWriteTakesItsNumberAgainstTheCardAsItIsThen) {
+    fresh_card(false);
+    open_list("card/list_b.hpd", "Two");
+    open_list("card/list_a.hpd", "Alpha");
+    w1 = open(0);
+    const QString two = lists(folder) + "/f_000002.hpd";
+    write_bytes(two, "rewritten by the scanner");
+    bool gained = false;
+    prompts.while_open = [&](const QString& text) {
+        if (gained || !text.contains("was changed on disk")) return;
+        gained = true;
+        write_bytes(lists(folder) + "/f_000003.hpd", kGained);
+        append_index_line(card_index_path(folder),
+                          "F-List\tThree\tf_000003.hpd\tOff\tOn\tOff\tOff");
+    };
+    prompts.answer(MsgAnswer::Yes);
+
+    w1->command10_Click(4);
+
+    EXPECT_TRUE(gained);
+    EXPECT_EQ(prompts.messages(), QStringList({changed_question(two)}));
+    EXPECT_EQ(read_bytes(lists(folder) + "/f_000003.hpd"), kGained);
+    EXPECT_TRUE(read_bytes(two).contains("City Police"));
+    EXPECT_EQ(index_entries(false),
+              QStringList({"Alpha=f_000005.hpd", "Four=f_000004.hpd", "One=f_000001.hpd",
+                           "Three=f_000003.hpd", "Two=f_000002.hpd"}));
+}
+
+// Another program wrote the index with a line for list 9 before it wrote the list's file: every
+// write of the index keeps the line as read, and no new list takes number 9.
+TEST_F(CardRereadingTest, AnIndexLineWhoseFileIsNotThereYetIsKept) {
+    const QByteArray nine = "F-List\tNine\tf_000009.hpd\tOff\tOn\tOff\tOff";
+    const QByteArray other_nine = "F-List\tNine\tfavorites_000009.hpd\tOff\tOn";
+    struct Case {
+        const char* what;
+        bool other_edition;
+        std::function<void()> write;
+    };
+    const Case cases[] = {
+        {"Write All", false, [this] { w1->command10_Click(4); }},
+        {"the config save", false,
+         [this] {
+             prompts.answer(MsgAnswer::Yes);
+             w1->Command6_Click(1);
+         }},
+        {"the other edition's new list", true,
+         [this] {
+             w2->Text1->setText("Fire");
+             w2->Command1_Click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_card(c.other_edition);
+        open_list("card/list_a.hpd", "Alpha");
+        open_window(c.other_edition, 0);
+        const QString index = c.other_edition ? hp_index_path(hp_folder) : card_index_path(folder);
+        append_index_line(index, c.other_edition ? other_nine : nine);
+
+        c.write();
+
+        const QByteArray written = read_bytes(index);
+        EXPECT_TRUE(written.contains((c.other_edition ? other_nine : nine) + "\r\n"))
+            << written.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(list_folder(c.other_edition) + "/f_000009.hpd"));
+        EXPECT_FALSE(QFileInfo::exists(list_folder(c.other_edition) + "/favorites_000009.hpd"));
+    }
+}
+
+// A killed write left a list file no line of the index names: the next reading of the card
+// says how many on the status line and offers to add them to the index or remove them.
+TEST_F(CardRereadingTest, AListFileNoLineNamesIsOfferedAtTheNextReading) {
+    struct Edition {
+        bool other;
+        QString orphan;  // as the card's file system spells it
+        QString index;
+        QStringList had;
+    };
+    const Edition editions[] = {
+        {false,
+         "F_000005.HPD",
+         "f_list.cfg",
+         {"Four=f_000004.hpd", "One=f_000001.hpd", "Two=f_000002.hpd"}},
+        {true,
+         "favorites_000005.hpd",
+         "favorites_lists.config",
+         {"Four=favorites_000004.hpd", "One=favorites_000001.hpd", "Two=favorites_000002.hpd"}},
+    };
+    struct Case {
+        const char* what;
+        MsgAnswer answer;
+        bool file_after;
+        QString status_end;
+    };
+    const Case cases[] = {
+        {"added", MsgAnswer::Yes, true, " They were added to the index."},
+        {"removed", MsgAnswer::No, false, " They were removed."},
+        {"left", MsgAnswer::Cancel, true, "."},
+    };
+    for (const Edition& e : editions) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(e.other ? "other edition, " : "") + c.what);
+            fresh_card(e.other);
+            const QString card_folder = e.other ? hp_folder : folder;
+            put_list(card_folder, e.orphan);
+            // Not a list file's name: no list of the card's own programs.
+            put_list(card_folder, "notes.hpd");
+            prompts.answer(c.answer);
+            const auto status = [&] { return e.other ? w2->status_text() : w1->status_text(); };
+
+            open_window(e.other, 0);
+
+            ASSERT_EQ(prompts.messages().size(), 1);
+            EXPECT_EQ(prompts.messages()[0],
+                      "These list files on the card are named by no line of " + e.index +
+                          ", so the scanner does not show them: " + e.orphan +
+                          ".\rYes adds them to the index, No removes them from the card, Cancel "
+                          "leaves them as they are.");
+            const QString found =
+                " 1 list file is named by no line of " + e.index + ": " + e.orphan + ".";
+            EXPECT_TRUE(status().contains(found)) << status().toStdString();
+            EXPECT_TRUE(status().endsWith(c.status_end)) << status().toStdString();
+            EXPECT_EQ(QFileInfo::exists(lists(card_folder) + "/" + e.orphan), c.file_after);
+            EXPECT_TRUE(QFileInfo::exists(lists(card_folder) + "/notes.hpd"));
+            QStringList want = e.had;
+            if (c.answer == MsgAnswer::Yes) want << "Orphan 000005=" + e.orphan;
+            want.sort();
+            EXPECT_EQ(index_entries(e.other), want);
+            EXPECT_EQ(names(e.other ? w2->ListView1 : w1->ListView1).contains("Orphan 000005"),
+                      c.answer == MsgAnswer::Yes);
+            // Read again, the card has nothing more to offer unless the file was left.
+            prompts.clear();
+            w1.reset();
+            w2.reset();
+            open_window(e.other, 0);
+            EXPECT_EQ(prompts.messages().size(), c.answer == MsgAnswer::Cancel ? 1 : 0);
+        }
+    }
+}
+
+TEST(CardColumnMergeTest, AColumnTakesTheSideThatChangedIt) {
+    const QList<MergedColumn> columns = {{1, "name"}, {3, "monitor"}};
+    struct Case {
+        const char* what;
+        QStringList shown;
+        QStringList now;
+        QList<int> taken;
+        QList<int> conflicts;
+    };
+    const QStringList read = {"", "Two", "f.hpd", "On"};
+    const Case cases[] = {
+        {"nothing changed", read, read, {}, {}},
+        {"the card renamed it", read, {"", "Zwei", "f.hpd", "On"}, {1}, {}},
+        {"the window renamed it", {"", "Mine", "f.hpd", "On"}, read, {}, {}},
+        {"each changed its own column",
+         {"", "Mine", "f.hpd", "On"},
+         {"", "Two", "f.hpd", "Off"},
+         {3},
+         {}},
+        {"both renamed it alike", {"", "Zwei", "f.hpd", "On"}, {"", "Zwei", "f.hpd", "On"}, {}, {}},
+        {"both renamed it", {"", "Mine", "f.hpd", "On"}, {"", "Zwei", "f.hpd", "Off"}, {3}, {1}},
+        {"a column not merged", read, {"", "Two", "g.hpd", "On"}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CardColumnMerge m = merge_card_columns(read, c.shown, c.now, columns);
+        EXPECT_EQ(m.taken, c.taken);
+        EXPECT_EQ(m.conflicts, c.conflicts);
+    }
 }
 
 TEST(CardRowMergeTest, ChangesOnBothSidesMeet) {

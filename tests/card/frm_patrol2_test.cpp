@@ -147,7 +147,9 @@ TEST_F(Patrol2Test, SaveNewTakesTheLowestFreeNumberAndWritesInNameOrder) {
                                            "F-List\tFire\tfavorites_000003.hpd\tOn\tOn\r\n"
                                            "F-List\tFour\tfavorites_000004.hpd\tOff\tOff\r\n"
                                            "F-List\tOne\tfavorites_000001.hpd\tOff\tOn\r\n"
-                                           "F-List\tTwo\tfavorites_000002.hpd\tOn\tOff\r\n"));
+                                           "F-List\tTwo\tfavorites_000002.hpd\tOn\tOff\r\n"
+                                           // A line whose file is not on the card yet stays.
+                                           "F-List\tGone\tfavorites_000009.hpd\tOff\tOn\r\n"));
     EXPECT_EQ(program().unsaved_changes, unsaved);
     // The list written reads back as the open list's systems.
     const auto written = read_text_lines(lists(hp_folder) + "/favorites_000003.hpd");
@@ -170,7 +172,7 @@ TEST_F(Patrol2Test, OverwriteChangesOnlyTheFlagsAndTheListFile) {
               QStringList({"Warning, data in existing Favorite List will be lost, Continue?"}));
     EXPECT_NE(read_bytes(lists(hp_folder) + "/favorites_000002.hpd"), before);
     EXPECT_TRUE(hp_index_bytes().contains("F-List\tTwo\tfavorites_000002.hpd\tOff\tOn\r\n"));
-    EXPECT_FALSE(hp_index_bytes().contains("Gone"));
+    EXPECT_TRUE(hp_index_bytes().contains("F-List\tGone\tfavorites_000009.hpd\tOff\tOn\r\n"));
 }
 
 TEST_F(Patrol2Test, SaveRefusalsWriteNothing) {
@@ -222,7 +224,11 @@ TEST_F(Patrol2Test, AFullCardKeepsTheIndexAndTheView) {
     }
     EXPECT_FALSE(w->closing_done());
     EXPECT_EQ(hp_index_bytes(), old_index);
-    EXPECT_TRUE(w->status_text().startsWith("Error: ")) << w->status_text().toStdString();
+    // One message names the list, its file and why, and says the card is as it was.
+    const QString told =
+        save_failure("Fire", lists(hp_folder) + "/favorites_000003.hpd", "File too large");
+    EXPECT_EQ(prompts.messages(), QStringList({told}));
+    EXPECT_EQ(w->status_text(), "Error: " + told);
     // The new row went again (the view stays sorted by name).
     EXPECT_EQ(names(w->ListView1), QStringList({"Four", "One", "Two"}));
 }
@@ -290,7 +296,8 @@ TEST_F(Patrol2Test, DeleteKeepsACopyAndTheOldIndexThenRemovesTheList) {
     EXPECT_EQ(read_bytes(hp_index_backup_path(hp_folder)), old_index);
     EXPECT_EQ(hp_index_bytes(), QByteArray("TargetModel HomePatrol-1\r\nFormatVersion   2.00\r\n"
                                            "F-List\tOne\tfavorites_000001.hpd\tOff\tOn\r\n"
-                                           "F-List\tFour\tfavorites_000004.hpd\tOff\tOff\r\n"));
+                                           "F-List\tFour\tfavorites_000004.hpd\tOff\tOff\r\n"
+                                           "F-List\tGone\tfavorites_000009.hpd\tOff\tOn\r\n"));
 }
 
 TEST_F(Patrol2Test, DeleteOnAFullCardKeepsTheList) {
@@ -343,10 +350,10 @@ TEST_F(Patrol2Test, EditorVerbsMarkTheIndexChangedAndSaveWritesIt) {
     EXPECT_EQ(prompts.messages(), QStringList({"Ok to overwrite favorites_lists.config file?"}));
     EXPECT_EQ(w->index_changed, 0);
     EXPECT_EQ(read_bytes(hp_index_backup_path(hp_folder)), old_index);
-    EXPECT_EQ(hp_index_bytes(),
-              QByteArray("TargetModel HomePatrol-1\r\nFormatVersion   2.00\r\n"
-                         "F-List\tFour\tfavorites_000004.hpd\tOff\tOff\r\n"
-                         "F-List\tZwei, later\tfavorites_000002.hpd\tOn\tOn\r\n"));
+    EXPECT_EQ(hp_index_bytes(), QByteArray("TargetModel HomePatrol-1\r\nFormatVersion   2.00\r\n"
+                                           "F-List\tFour\tfavorites_000004.hpd\tOff\tOff\r\n"
+                                           "F-List\tZwei, later\tfavorites_000002.hpd\tOn\tOn\r\n"
+                                           "F-List\tGone\tfavorites_000009.hpd\tOff\tOn\r\n"));
     // The name with "," keeps its line when read again.
     EXPECT_EQ(read_hp_card_index(hp_folder).rows.size(), 2);
     prompts.clear();
@@ -479,7 +486,8 @@ TEST_F(Patrol2Test, ServiceSearchAddsListsAtTheLowestFreeNumbers) {
     EXPECT_EQ(read_bytes(lists(hp_folder) + "/favorites_000005.hpd"), "FRS list\r\n");
     EXPECT_TRUE(
         hp_index_bytes().endsWith("F-List\tCB\tfavorites_000003.hpd\tOff\tOn\r\n"
-                                  "F-List\tFRS\tfavorites_000005.hpd\tOff\tOn\r\n"));
+                                  "F-List\tFRS\tfavorites_000005.hpd\tOff\tOn\r\n"
+                                  "F-List\tGone\tfavorites_000009.hpd\tOff\tOn\r\n"));
 }
 
 TEST_F(Patrol2Test, ServiceSearchNeedsTheCardAndTheSource) {

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -167,9 +168,66 @@ TEST_F(PatrolFeaturesTest, AFullCardLeavesTheIndexAndTheCardList) {
     EXPECT_EQ(w->ListView1->topLevelItemCount(), 3);
     EXPECT_FALSE(QFile::exists(lists(folder) + "/f_000003.hpd"));
     EXPECT_TRUE(w->status_text().startsWith("Error: ")) << w->status_text().toStdString();
-    // The list stopped growing part-way: the message names why, as the system gives it.
-    ASSERT_FALSE(prompts.messages().isEmpty());
-    EXPECT_EQ(prompts.messages().last(), "There was an error saving this file: 2 / File too large");
+    // The list stopped growing part-way: one message names the list, its file and why, as the
+    // system gives it, and says that the card was left as it was.
+    const QString told = save_failure("Fire", lists(folder) + "/f_000003.hpd", "File too large");
+    EXPECT_EQ(prompts.messages(), QStringList({told}));
+    EXPECT_EQ(w->status_text(), "Error: " + told);
+}
+
+// "Save Favorite List" onto a card whose write protection is on, as a new list and over a
+// list of the card: one message names the list and its file and says that nothing was written,
+// and the card keeps its index and its lists.
+TEST_F(PatrolFeaturesTest, AReadOnlyCardIsToldOnceWithTheListAndTheFile) {
+    struct Case {
+        const char* what;
+        bool overwrite;
+        QString name;
+        QString file;
+    };
+    const Case cases[] = {
+        {"a new list", false, "Fire", "f_000003.hpd"},
+        {"over a list of the card", true, "Two", "f_000002.hpd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString root = tmp_path("volumes/card");
+        const std::optional<QByteArray> seen = run_on_small_file_system(root, 256, [&] {
+            card_with_lists();
+            open_list("card/systems.hpd", "Systems");
+            auto w = open(0);
+            const QByteArray index = index_bytes();
+            const QStringList files = QDir(lists(folder)).entryList(QDir::Files);
+            w->Command5_Click(0);
+            if (c.overwrite) {
+                w->Option2[1]->setChecked(true);
+                w->Combo8->setCurrentIndex(w->Combo8->findText("Two / FQK: 5"));
+                prompts.answer(MsgAnswer::Yes);
+            } else {
+                w->Text2->setText("Fire");
+            }
+            if (!make_small_file_system_read_only(root)) return QByteArray("not made read-only");
+            w->command13_Click();
+            const bool kept =
+                index_bytes() == index && QDir(lists(folder)).entryList(QDir::Files) == files;
+            QStringList told = prompts.messages();
+            if (c.overwrite && !told.isEmpty()) told.removeFirst();  // the warning asked first
+            return (told.join('|') + '\n' + w->status_text() + '\n' +
+                    (kept ? "card kept" : "card changed") + '\n' + lists(folder))
+                .toUtf8();
+        });
+        if (!seen) GTEST_SKIP() << "no file system of its own can be mounted here";
+        const QStringList parts = QString::fromUtf8(*seen).split('\n');
+        ASSERT_EQ(parts.size(), 4) << seen->toStdString();
+        const QString path = QDir::toNativeSeparators(parts[3] + "/" + c.file);
+        // The reason is the system's: of the file to replace, or of the folder for a new one.
+        const QString reason = c.overwrite ? "Existing file " + path + " is not writable"
+                                           : QString("Read-only file system");
+        const QString told = save_failure(c.name, path, reason);
+        EXPECT_EQ(parts[0], told);
+        EXPECT_EQ(parts[1], "Error: " + told);
+        EXPECT_EQ(parts[2], "card kept");
+    }
 }
 
 TEST_F(PatrolFeaturesTest, SaveRefusals) {

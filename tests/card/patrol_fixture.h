@@ -147,6 +147,13 @@ class PatrolTest : public CardTest {
         return n;
     }
 
+    // What a save of one list to the card tells, once, when the list's file cannot be written.
+    static QString save_failure(const QString& name, const QString& path, const QString& reason) {
+        return "The list \"" + name + "\" was not written to the card as " +
+               QDir::toNativeSeparators(path) + ": " + reason +
+               "\rNothing was written: the card's lists and its index are as they were.";
+    }
+
     StepClock clock;
     mdi_editor_patrol* main = nullptr;
     QString folder;

@@ -39,6 +39,7 @@ int ScriptedPrompter::beeps() const {
 void ScriptedPrompter::clear() {
     shown.clear();
     script_.clear();
+    while_open = nullptr;
 }
 
 template <typename T>
@@ -61,6 +62,7 @@ MsgAnswer ScriptedPrompter::message(const QString& text, MsgButtons buttons, Msg
     r.title = title;
     r.buttons = buttons;
     shown.push_back(r);
+    if (while_open) while_open(text);
     if (auto a = take<MsgAnswer>()) return *a;
     // Unscripted: the first button of the box.
     switch (buttons) {

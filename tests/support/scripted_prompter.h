@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -34,6 +35,9 @@ class ScriptedPrompter : public Prompter {
     void answer_folder(const QString& path);
 
     std::vector<PromptRecord> shown;
+    // Runs with each message box's text while the box is open, before it is answered: what
+    // another program does while the user reads a question.
+    std::function<void(const QString&)> while_open;
     // The texts of the message boxes shown, in order.
     QStringList messages() const;
     int beeps() const;
