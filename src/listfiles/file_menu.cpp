@@ -143,8 +143,10 @@ bool refuse_incomplete(ListDocument doc, int list) {
 
 // Writes list (a selected open list, or 0) to path; with no open list selected the
 // systems of no list become a new list for that file first. The writer refuses a file
-// another open list holds; the list then keeps its file name.
-bool write_list(ListDocument doc, const QString& path, int list, int* systems = nullptr) {
+// another open list holds; the list then keeps its file name. What the writer has to say of
+// the write is shown, or with told given added to it for the caller to show.
+bool write_list(ListDocument doc, const QString& path, int list, int* systems = nullptr,
+                QStringList* told = nullptr) {
     ListTables& t = doc.lists;
     list = list_to_write(doc, list);
     if (list < 0) {
@@ -160,7 +162,13 @@ bool write_list(ListDocument doc, const QString& path, int list, int* systems = 
     const QString old_name = t.fav(list).file_name;
     FavListEntry* own = list > 0 ? t.edit_fav(list) : nullptr;
     if (own) own->file_name = QFileInfo(path).fileName();  // the list's file is now this one
-    const WriteResult r = write_hpd_file(doc, path, doc.store.tv_data, {.list_no = list});
+    const WriteResult r = write_hpd_file_asking(doc, path, doc.store.tv_data, {.list_no = list});
+    if (!r.message.isEmpty()) {
+        if (told)
+            *told << r.message;
+        else
+            msg_box(r.message);
+    }
     if (!r.ok && own) own->file_name = old_name;
     if (r.ok && list > 0) list_file_sink(doc.files).list_saved(list);
     if (systems) *systems += r.systems;
@@ -249,6 +257,7 @@ bool file_save_all(ListDocument doc) {
     const ListTables& t = doc.lists;
     bool all_ok = true;
     int written = 0;
+    QStringList told;
     for (int n = 1; n <= 99; ++n) {
         if (!t.list_in_use(n)) continue;
         QString path = t.fav(n).path;
@@ -257,12 +266,14 @@ bool file_save_all(ListDocument doc) {
             continue;
         }
         if (path.isEmpty()) path = ask_list_path(doc, n);
-        all_ok = !path.isEmpty() && write_list(doc, path, n, &written) && all_ok;
+        all_ok = !path.isEmpty() && write_list(doc, path, n, &written, &told) && all_ok;
     }
     if (systems_of_no_list(doc.store.tv_data) > 0) {
         const QString path = ask_save_path(doc.files, doc.program);
-        all_ok = !path.isEmpty() && write_list(doc, path, 0, &written) && all_ok;
+        all_ok = !path.isEmpty() && write_list(doc, path, 0, &written, &told) && all_ok;
     }
+    // Each list's failure once, all in one box: each names its list and its files.
+    if (!told.isEmpty()) msg_box(told.join(QStringLiteral("\r\r")));
     rebuild_browser(doc.store);
     if (all_ok && written == store_system_count(doc.store.tv_data)) doc.program.unsaved_changes = 0;
     return all_ok;
