@@ -76,16 +76,26 @@ QString shown(const QString& path) {
 }
 
 // A write of which nothing took its place: the system's reason for the file it failed on,
-// then what the disk holds.
+// then what the disk holds of each file (a failed write left each as it was).
 WriteResult failed(const FileWriteError& error, const QString& list, const QList<KeptFile>& files) {
     WriteResult r;
     r.status = WriteResult::Status::Failed;
     const QString file = error.path.isEmpty() ? files.value(0).path : error.path;
+    QStringList kept, absent;
+    for (const KeptFile& f : files)
+        (QFileInfo::exists(f.path) ? kept : absent) << u'"' + shown(f.path) + u'"';
+    QStringList held;
+    if (!kept.isEmpty())
+        held << kept.join(QStringLiteral(" and ")) + (kept.size() > 1
+                                                          ? QStringLiteral(" are as they were")
+                                                          : QStringLiteral(" is as it was"));
+    if (!absent.isEmpty())
+        held << absent.join(QStringLiteral(" and ")) + (absent.size() > 1
+                                                            ? QStringLiteral(" were not written")
+                                                            : QStringLiteral(" was not written"));
     r.message = save_error_message(error) + QStringLiteral("\rFile: \"%1\"").arg(shown(file)) +
                 QStringLiteral("\rThe favorites list \"%1\" was not saved: ").arg(list) +
-                (files.size() > 1 ? QStringLiteral("\"%1\" and \"%2\" are as they were.")
-                                        .arg(shown(files[0].path), shown(files[1].path))
-                                  : QStringLiteral("\"%1\" is as it was.").arg(shown(file)));
+                held.join(QStringLiteral("; ")) + u'.';
     r.error = error.text;
     return r;
 }

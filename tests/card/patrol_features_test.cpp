@@ -164,7 +164,11 @@ TEST_F(PatrolFeaturesTest, AFullCardLeavesTheIndexAndTheCardList) {
     EXPECT_TRUE(w->status_text().startsWith("Error: ")) << w->status_text().toStdString();
     // The list stopped growing part-way: the message names why, as the system gives it.
     ASSERT_FALSE(prompts.messages().isEmpty());
-    EXPECT_EQ(prompts.messages().last(), "There was an error saving this file: 2 / File too large");
+    const QString list = lists(folder) + "/f_000003.hpd";
+    EXPECT_EQ(prompts.messages().last(),
+              "There was an error saving this file: 2 / File too large\rFile: \"" + list +
+                  "\"\rThe favorites list \"f_000003.hpd\" was not saved: \"" + list +
+                  "\" was not written.");
 }
 
 TEST_F(PatrolFeaturesTest, SaveRefusals) {

@@ -19,6 +19,7 @@
 #include "platform/text_file.h"
 #include "store/list_tables.h"
 #include "store/node_primitives.h"
+#include "support/test_env.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ class FileMenuTest : public ListFileTest {
         h.commit = [this] { calls << "commit"; };
         h.goto_def = [this] { calls << "goto_def"; };
         h.create_browser_tree = [this](const QString& m) { calls << "browser" + m; };
+        h.show_list_captions = [this] { calls << "captions"; };
         h.init_all = [this] {
             calls << "init_all";
             clear_tree(tv());
@@ -221,25 +223,32 @@ TEST_F(FileMenuTest, SaveWritesTheSelectedListOrAsksForAFile) {
     set_record_field(tv(), "SYS-001", "Changed", 4);
     doc.program.current_fav_list = 1;
     const size_t asked = prompts.shown.size();
+    calls.clear();
     EXPECT_TRUE(file_save_list(doc));
     EXPECT_EQ(prompts.shown.size(), asked);  // the list has its file
     EXPECT_TRUE(read_bytes(a).contains("\tChanged\t"));
+    // No system changed its list: the browser is not built again, its captions are shown anew.
+    EXPECT_EQ(calls, (QStringList{"commit", "captions"}));
 
     // Save As: the list now lives in the new file.
     const QString copy = tmp_path("lists/copy.hpd");
     prompts.answer_file(copy);
+    calls.clear();
     EXPECT_TRUE(file_save_list_as(doc));
     EXPECT_EQ(doc.lists.fav(1).path, copy);
     EXPECT_EQ(doc.lists.fav(1).file_name, "copy.hpd");
+    EXPECT_EQ(calls, (QStringList{"commit", "captions"}));
 
     // No list selected: the loose systems become a new list.
     add_system(4, "Conventional", 0, "Loose");
     doc.program.current_fav_list = 0;
     const QString loose = tmp_path("lists/new.hpd");
     prompts.answer_file(loose);
+    calls.clear();
     EXPECT_TRUE(file_save_list(doc));
     EXPECT_EQ(csv_field(get_record("SYS-004", tv()), 23), "2");
     EXPECT_FALSE(read_bytes(loose).contains("Changed"));
+    EXPECT_EQ(calls, (QStringList{"commit", "browser"}));
 }
 
 TEST_F(FileMenuTest, AListReadIncompleteIsNotSavedOverAnyFile) {
@@ -526,6 +535,80 @@ TEST_F(FileMenuTest, ConfigIndexOpensTheListsItNames) {
     EXPECT_FALSE(t.list_in_use(3));
     EXPECT_EQ(tv().roots().size(), 2u);
     EXPECT_EQ(calls.last(), "browser");
+}
+
+TEST_F(FileMenuTest, AFailedSaveIsToldOnceNamingTheListAndWhatTheDiskHolds) {
+    const QString a = list_with("a.hpd", {"A"});
+    const QString b = list_with("b.hpd", {"B"});
+    prompts.answer_file(a);
+    file_open_list(doc);
+    prompts.answer_file(b);
+    file_add_list(doc);
+    doc.lists.edit_fav(1)->list_name = "Alpha";
+    doc.lists.edit_fav(2)->list_name = "Beta";
+    const QByteArray a_before = read_bytes(a);
+    const QByteArray b_before = read_bytes(b);
+    const auto not_saved = [](const QString& list, const QString& path) {
+        return "There was an error saving this file: 2 / File too large\rFile: \"" + path +
+               "\"\rThe favorites list \"" + list + "\" was not saved: \"" + path +
+               "\" is as it was; \"" + hpi_path(path) + "\" was not written.";
+    };
+    struct Case {
+        const char* name;
+        std::function<bool(ListDocument)> save;
+        QString told;
+    };
+    const Case cases[] = {
+        {"Save", file_save_list, not_saved("Alpha", a)},
+        {"Save All", file_save_all, not_saved("Alpha", a) + "\r\r" + not_saved("Beta", b)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.program.current_fav_list = 1;
+        prompts.clear();
+        bool saved = true;
+        {
+            // Every file stops growing before its end, as on a full disk.
+            FileSizeLimit full(100);
+            saved = c.save(doc);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(prompts.messages(), QStringList{c.told});
+        EXPECT_EQ(read_bytes(a), a_before);
+        EXPECT_EQ(read_bytes(b), b_before);
+        EXPECT_FALSE(QFile::exists(hpi_path(a)));
+    }
+}
+
+QString settings_in_the_way;
+
+// Puts a folder in the settings file's place once the list took its own.
+void block_the_settings(qsizetype placed) {
+    if (placed == 1) QDir().mkpath(settings_in_the_way + "/in the way");
+}
+
+TEST_F(FileMenuTest, ASaveWhoseSettingsCannotTakeTheirPlaceAfterTheListSaysTheListIsSaved) {
+    const QString a = list_with("a.hpd", {"A"});
+    prompts.answer_file(a);
+    file_open_list(doc);
+    doc.program.current_fav_list = 1;
+    doc.lists.edit_fav(1)->list_name = "Alpha";
+    set_record_field(tv(), "SYS-001", "Changed", 4);
+    doc.program.unsaved_changes = 1;
+    settings_in_the_way = hpi_path(a);
+    set_kept_files_watch(block_the_settings);
+    const bool saved = file_save_list(doc);
+    set_kept_files_watch(nullptr);
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(read_bytes(a).contains("\tChanged\t"));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0], "The favorites list \"Alpha\" was saved to \"" + a +
+                                         "\", but its settings file \"" + hpi_path(a) +
+                                         "\" could not be put in place: Is a directory\rThe "
+                                         "settings file holds the settings of the save before.");
+    EXPECT_EQ(doc.program.unsaved_changes, 0);
+    // Nothing staged is left beside them.
+    EXPECT_EQ(QDir(tmp_path("lists")).entryList(QDir::Files), (QStringList{"a.hpd"}));
 }
 
 }  // namespace

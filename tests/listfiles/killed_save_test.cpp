@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QSet>
 #include <iostream>
 #include <random>
 
@@ -16,6 +17,7 @@
 #include "listfiles/hpi_file.h"
 #include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
+#include "platform/text_file.h"
 #include "store/list_tables.h"
 #include "store/node_primitives.h"
 #include "store/record_fields.h"
@@ -67,8 +69,35 @@ class KilledSaveTest : public ListFileTest {
         }
     }
 
+    // Opens the list in a program of its own, as the next start does; true when it was read.
+    bool open_in_a_fresh_program() {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            start_afresh();
+            ::_exit(read_hpd_file(doc, out, tv(), 0, 1).ok() ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    QStringList folder_files() const {
+        return QDir(tmp_path("lists"))
+            .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+
     QString out;
 };
+
+// Where a save stops for the kill: the step write_kept_files tells, -1 for none.
+int stop_at = -1;
+int stop_note = -1;
+
+void stop_for_the_kill(qsizetype placed) {
+    if (placed != stop_at) return;
+    const char stopped = 's';
+    if (::write(stop_note, &stopped, 1) != 1) ::_exit(1);
+    for (;;) ::pause();
+}
 
 TEST_F(KilledSaveTest, EachKillLeavesTheListAndItsSettingsOfOneSave) {
     SavedPair saves[2];
@@ -131,6 +160,125 @@ TEST_F(KilledSaveTest, EachKillLeavesTheListAndItsSettingsOfOneSave) {
     }
     std::cout << "[ kills    ] " << kKills << " kills: " << before << " before a save's renames, "
               << after << " after them, " << between << " between the list's and its settings'\n";
+}
+
+TEST_F(KilledSaveTest, TheNextOpenAfterAKillFindsTheListAndItsSettingsOfOneSaveAndNoStagedFile) {
+    SavedPair saves[2];
+    for (int which : {0, 1}) {
+        choose_save(which);
+        ASSERT_TRUE(write_hpd_file(doc, out, tv(), {.list_no = 1}).ok);
+        saves[which] = on_disk();
+    }
+    const QStringList pair{"kill.hpd", "kill.hpi"};
+    ASSERT_EQ(folder_files(), pair);
+    struct Stop {
+        const char* what;
+        int step;  // as write_kept_files tells it; -1 for a kill at a random moment
+        int kills;
+        // The pair the next open finds: the save before's or the save's; -1 either.
+        int found;
+    };
+    const Stop stops[] = {
+        {"every file staged, none in place", 0, 3, 0},
+        {"the list in place, its settings not yet", 1, 3, 1},
+        {"both in place, the folder not yet synced", 2, 3, 1},
+        {"at a random moment", -1, 30, -1},
+    };
+    std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<int> delay_us(0, 30000);
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.what);
+        for (int kill = 0; kill < stop.kills; ++kill) {
+            SCOPED_TRACE(kill);
+            write_bytes(out, saves[0].list);
+            write_bytes(hpi_path(out), saves[0].settings);
+            int notes[2];
+            ASSERT_EQ(::pipe(notes), 0);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(notes[0]);
+                stop_at = stop.step;
+                stop_note = notes[1];
+                set_kept_files_watch(stop_for_the_kill);
+                save_until_killed(notes[1]);
+            }
+            ::close(notes[1]);
+            char which = 0;
+            ASSERT_EQ(::read(notes[0], &which, 1), 1);
+            if (stop.step >= 0) {
+                // The first save stops at the step and says so.
+                ASSERT_EQ(::read(notes[0], &which, 1), 1);
+                ASSERT_EQ(which, 's');
+            } else {
+                ::usleep(useconds_t(delay_us(random)));
+            }
+            ::kill(child, SIGKILL);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status));
+            int started = 1;
+            while (::read(notes[0], &which, 1) == 1)
+                if (which != 's') ++started;
+            ::close(notes[0]);
+            if (stop.step >= 0) {
+                ASSERT_EQ(started, 1);
+            }
+
+            ASSERT_TRUE(open_in_a_fresh_program());
+            const SavedPair& old_pair = saves[(started - 1) % 2];
+            const SavedPair& new_pair = saves[started % 2];
+            const SavedPair now = on_disk();
+            if (stop.found == 0) {
+                EXPECT_TRUE(now == old_pair);
+            } else if (stop.found == 1) {
+                EXPECT_TRUE(now == new_pair);
+            } else {
+                EXPECT_TRUE(now == old_pair || now == new_pair)
+                    << "the list of "
+                    << (now.list == old_pair.list   ? "the save before"
+                        : now.list == new_pair.list ? "the save"
+                                                    : "neither save")
+                    << ", the settings of "
+                    << (now.settings == old_pair.settings   ? "the save before"
+                        : now.settings == new_pair.settings ? "the save"
+                                                            : "neither save");
+            }
+            EXPECT_EQ(folder_files(), pair);
+        }
+    }
+}
+
+TEST_F(KilledSaveTest, TheNextOpenLeavesTheStagedFilesOfASaveUnderWay) {
+    // A save of another instance stopped between its list's and its settings' renames, alive:
+    // its files are not a dead save's.
+    choose_save(0);
+    ASSERT_TRUE(write_hpd_file(doc, out, tv(), {.list_no = 1}).ok);
+    int notes[2];
+    ASSERT_EQ(::pipe(notes), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(notes[0]);
+        stop_at = 0;
+        stop_note = notes[1];
+        set_kept_files_watch(stop_for_the_kill);
+        save_until_killed(notes[1]);
+    }
+    ::close(notes[1]);
+    char which = 0;
+    ASSERT_EQ(::read(notes[0], &which, 1), 1);
+    ASSERT_EQ(::read(notes[0], &which, 1), 1);
+    const QStringList staged = folder_files();
+    EXPECT_EQ(staged.size(), 4);
+    EXPECT_TRUE(open_in_a_fresh_program());
+    EXPECT_EQ(folder_files(), staged);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(notes[0]);
+    EXPECT_TRUE(open_in_a_fresh_program());
+    EXPECT_EQ(folder_files(), (QStringList{"kill.hpd", "kill.hpi"}));
 }
 
 }  // namespace
