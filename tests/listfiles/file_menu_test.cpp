@@ -51,6 +51,14 @@ class FileMenuTest : public ListFileTest {
         return list_file(name, lines);
     }
 
+    // Opens each file as File > Open does.
+    void open_lists(const QStringList& paths) {
+        for (const QString& path : paths) {
+            prompts.answer_file(path);
+            file_open_list(doc);
+        }
+    }
+
     QStringList calls;
 };
 
@@ -131,10 +139,7 @@ TEST_F(FileMenuTest, CloseListRemovesItsSystemsAndFreesTheSlot) {
 TEST_F(FileMenuTest, SaveAsOntoTheFileOfAnotherOpenListIsRefused) {
     const QString a = list_with("a.hpd", {"A"});
     const QString b = list_with("b.hpd", {"B"});
-    prompts.answer_file(a);
-    file_open_list(doc);
-    prompts.answer_file(b);
-    file_open_list(doc);
+    open_lists({a, b});
     set_record_field(tv(), "SYS-001", "A2", 4);
     doc.program.current_fav_list = 1;
     doc.program.unsaved_changes = 1;
@@ -540,10 +545,7 @@ TEST_F(FileMenuTest, ConfigIndexOpensTheListsItNames) {
 TEST_F(FileMenuTest, AFailedSaveIsToldOnceNamingTheListAndWhatTheDiskHolds) {
     const QString a = list_with("a.hpd", {"A"});
     const QString b = list_with("b.hpd", {"B"});
-    prompts.answer_file(a);
-    file_open_list(doc);
-    prompts.answer_file(b);
-    file_add_list(doc);
+    open_lists({a, b});
     doc.lists.edit_fav(1)->list_name = "Alpha";
     doc.lists.edit_fav(2)->list_name = "Beta";
     const QByteArray a_before = read_bytes(a);
@@ -609,6 +611,57 @@ TEST_F(FileMenuTest, ASaveWhoseSettingsCannotTakeTheirPlaceAfterTheListSaysTheLi
     EXPECT_EQ(doc.program.unsaved_changes, 0);
     // Nothing staged is left beside them.
     EXPECT_EQ(QDir(tmp_path("lists")).entryList(QDir::Files), (QStringList{"a.hpd"}));
+}
+
+TEST_F(FileMenuTest, SaveAndSaveAllAskBeforeWritingWhereALinkLeadsNow) {
+    // A list opened through a folder link, and a second list whose settings file another
+    // program replaced with a link to a third file.
+    const QString folder_a = tmp_path("lists/a");
+    const QString folder_b = tmp_path("lists/b");
+    QDir().mkpath(folder_a);
+    QDir().mkpath(folder_b);
+    const QString in_a = list_with("a/list.hpd", {"A"});
+    write_bytes(folder_b + "/list.hpd", "the other folder's list\r\n");
+    const QString current = tmp_path("lists/current");
+    ASSERT_TRUE(QFile::link(folder_a, current));
+    const QString second = list_with("second.hpd", {"S"});
+    const QString third = tmp_path("lists/third.txt");
+    write_bytes(third, "a file of its own\r\n");
+    open_lists({current + "/list.hpd", second});
+    QFile::remove(current);
+    ASSERT_TRUE(QFile::link(folder_b, current));
+    ASSERT_TRUE(QFile::link(third, hpi_path(second)));
+    const QString moved = "The file \"" + current + "/list.hpd\" now leads to \"" + folder_b +
+                          "/list.hpd\", not to \"" + in_a +
+                          "\", the file opened or saved here: a folder link on the way was "
+                          "changed.\rSave the list to \"" +
+                          folder_b + "/list.hpd\"?";
+    const QString linked = "The file \"" + hpi_path(second) + "\" is now a link to \"" + third +
+                           "\", not the file opened or saved here.\rReplace the link with the "
+                           "list's settings? \"" +
+                           third + "\" stays as it is.";
+    struct Case {
+        const char* name;
+        std::function<bool(ListDocument)> save;
+        int list;
+        QStringList asked;
+    };
+    const Case cases[] = {
+        {"Save", file_save_list, 1, {moved}},
+        {"Save of the second list", file_save_list, 2, {linked}},
+        {"Save All", file_save_all, 1, {moved, linked}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.program.current_fav_list = c.list;
+        prompts.clear();
+        prompts.answer(MsgAnswer::No);
+        prompts.answer(MsgAnswer::No);
+        EXPECT_FALSE(c.save(doc));
+        EXPECT_EQ(prompts.messages(), c.asked);
+        EXPECT_EQ(read_bytes(folder_b + "/list.hpd"), "the other folder's list\r\n");
+        EXPECT_EQ(read_bytes(third), "a file of its own\r\n");
+    }
 }
 
 }  // namespace
