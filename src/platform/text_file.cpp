@@ -11,6 +11,7 @@
 #include <vector>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -423,17 +424,20 @@ QByteArray staged_tag(const QByteArray& entry, const QByteArray& name) {
     return tag;
 }
 
-// The staged files beside place: their full names.
+// The staged files beside place: their full names. The folder's names alone are read, none
+// of its files looked at: a list may lie beside thousands of other files.
 QList<QByteArray> staged_beside(const QString& place) {
     QList<QByteArray> found;
     const QFileInfo fi(place);
     const QByteArray folder = QFile::encodeName(fi.absolutePath()) + '/';
     const QByteArray name = QFile::encodeName(fi.fileName());
-    const QDir dir(fi.absolutePath());
-    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QByteArray e = QFile::encodeName(entry);
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir) return found;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray e(entry->d_name);
         if (!staged_tag(e, name).isEmpty()) found << folder + e;
     }
+    ::closedir(dir);
     return found;
 }
 
