@@ -5,6 +5,7 @@
 // department files can do.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -94,6 +95,13 @@ struct Session : WindowSession {
 
 double ms_since(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1e6;
+}
+
+// The processor time of this thread: the work a part did, without its waits for the disk.
+double cpu_ms() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
 double median(std::vector<double> v) {
@@ -188,7 +196,7 @@ void BM_OpenAndSaveAgainstTheFloor(benchmark::State& state) {
     Session s;
     const QString alone = s.dir.filePath("alone.hpd");
     const QString saved = s.dir.filePath("saved.hpd");
-    std::vector<double> floor_ms, read_ms, write_ms, open_ms, save_ms;
+    std::vector<double> floor_ms, read_ms, write_ms, open_ms, save_ms, write_cpu, save_cpu;
     bool identical = true;
     int departments = 0;
     for (auto _ : state) {
@@ -205,8 +213,13 @@ void BM_OpenAndSaveAgainstTheFloor(benchmark::State& state) {
         t.restart();
         read_hpd_file(document(), s.path, tree, 0, 1);
         read_ms.push_back(ms_since(t));
+        // Each write starts on a disk done with the read's files, whose flush a sync would
+        // otherwise wait for.
+        Session::settle();
         t.restart();
+        double cpu = cpu_ms();
         write_hpd_file(document(), alone, tree, {.list_no = 1});
+        write_cpu.push_back(cpu_ms() - cpu);
         write_ms.push_back(ms_since(t));
         identical = identical && read_file_bytes(alone) == s.bytes;
         Session::forget_everything(tree);
@@ -222,9 +235,13 @@ void BM_OpenAndSaveAgainstTheFloor(benchmark::State& state) {
         open_ms.push_back(ms_since(t));
         Session::click(QStringLiteral("FAV-001"));
         s.prompter.next_file = saved;
+        QCoreApplication::processEvents();
+        Session::settle();
         t.restart();
+        cpu = cpu_ms();
         file_save_list_as(document());
         QCoreApplication::processEvents();
+        save_cpu.push_back(cpu_ms() - cpu);
         save_ms.push_back(ms_since(t));
         identical = identical && read_file_bytes(saved) == s.bytes;
     }
@@ -239,6 +256,8 @@ void BM_OpenAndSaveAgainstTheFloor(benchmark::State& state) {
     state.counters["write/floor"] = write / floor;
     state.counters["open/read"] = open / read;
     state.counters["save/write"] = save / write;
+    // The same without the disk's share, which varies from run to run far more than the rest.
+    state.counters["save/write_cpu"] = median(save_cpu) / median(write_cpu);
     state.counters["identical"] = identical;
     state.counters["departments"] = departments;
     state.counters["lines"] = double(s.bytes.count('\n'));
@@ -248,7 +267,7 @@ void BM_OpenAndSaveAgainstTheFloor(benchmark::State& state) {
 BENCHMARK(BM_OpenAndSaveAgainstTheFloor)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(5);
+    ->Iterations(9);
 
 // The reader and the writer alone, each on its own, for profiling.
 void BM_ReaderAlone(benchmark::State& state) {

@@ -42,6 +42,7 @@ void register_browser_menu() {
 
 void install_browser() {
     store().hooks.create_browser_tree = rebuild_browser_tree;
+    store().hooks.show_list_captions = update_browser_fav;
     shell().hooks.node_click = TreeView2_NodeClick;
     register_browser_menu();
     register_browser_popup();

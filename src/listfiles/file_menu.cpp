@@ -37,6 +37,16 @@ void rebuild_browser(const StoreState& store) {
     if (store.hooks.create_browser_tree) store.hooks.create_browser_tree(QString());
 }
 
+// The browser after a save: rebuilt when systems went from no list to a new one, else only
+// its list captions, which show the file names a save may have changed. A rebuild of a large
+// store costs a tenth of the save itself.
+void show_saved(const StoreState& store, bool systems_moved) {
+    if (systems_moved)
+        rebuild_browser(store);
+    else if (store.hooks.show_list_captions)
+        store.hooks.show_list_captions();
+}
+
 int store_system_count(const NodeTree& tree) {
     int n = 0;
     for (const TreeNode* r : tree.roots())
@@ -141,13 +151,22 @@ bool refuse_incomplete(ListDocument doc, int list) {
     return true;
 }
 
+// What a command's list writes did, together.
+struct ListWrite {
+    int systems = 0;             // systems written
+    bool systems_moved = false;  // the systems of no list were given a new list
+    QStringList told;            // what the writer had to say, for the caller to show at once
+};
+
 // Writes list (a selected open list, or 0) to path; with no open list selected the
 // systems of no list become a new list for that file first. The writer refuses a file
 // another open list holds; the list then keeps its file name.
-bool write_list(ListDocument doc, const QString& path, int list, int* systems = nullptr) {
+
+bool write_list(ListDocument doc, const QString& path, int list, ListWrite& out) {
     ListTables& t = doc.lists;
     list = list_to_write(doc, list);
     if (list < 0) {
+        out.systems_moved = true;
         list = new_list_for_unsaved(doc, path);
         if (list <= 0) return false;
     }
@@ -160,16 +179,19 @@ bool write_list(ListDocument doc, const QString& path, int list, int* systems = 
     const QString old_name = t.fav(list).file_name;
     FavListEntry* own = list > 0 ? t.edit_fav(list) : nullptr;
     if (own) own->file_name = QFileInfo(path).fileName();  // the list's file is now this one
-    const WriteResult r = write_hpd_file(doc, path, doc.store.tv_data, {.list_no = list});
+    const WriteResult r = write_hpd_file_asking(doc, path, doc.store.tv_data, {.list_no = list});
+    if (!r.message.isEmpty()) out.told << r.message;
     if (!r.ok && own) own->file_name = old_name;
     if (r.ok && list > 0) list_file_sink(doc.files).list_saved(list);
-    if (systems) *systems += r.systems;
+    out.systems += r.systems;
     return r.ok;
 }
 
 bool save_to(ListDocument doc, const QString& path, int list) {
-    const bool ok = write_list(doc, path, list);
-    rebuild_browser(doc.store);
+    ListWrite w;
+    const bool ok = write_list(doc, path, list, w);
+    if (!w.told.isEmpty()) msg_box(w.told.join(QStringLiteral("\r\r")));
+    show_saved(doc.store, w.systems_moved);
     return ok;
 }
 
@@ -248,7 +270,7 @@ bool file_save_all(ListDocument doc) {
     if (!commit(doc.store)) return false;
     const ListTables& t = doc.lists;
     bool all_ok = true;
-    int written = 0;
+    ListWrite w;
     for (int n = 1; n <= 99; ++n) {
         if (!t.list_in_use(n)) continue;
         QString path = t.fav(n).path;
@@ -257,14 +279,17 @@ bool file_save_all(ListDocument doc) {
             continue;
         }
         if (path.isEmpty()) path = ask_list_path(doc, n);
-        all_ok = !path.isEmpty() && write_list(doc, path, n, &written) && all_ok;
+        all_ok = !path.isEmpty() && write_list(doc, path, n, w) && all_ok;
     }
     if (systems_of_no_list(doc.store.tv_data) > 0) {
         const QString path = ask_save_path(doc.files, doc.program);
-        all_ok = !path.isEmpty() && write_list(doc, path, 0, &written) && all_ok;
+        all_ok = !path.isEmpty() && write_list(doc, path, 0, w) && all_ok;
     }
-    rebuild_browser(doc.store);
-    if (all_ok && written == store_system_count(doc.store.tv_data)) doc.program.unsaved_changes = 0;
+    // Each list's failure once, all in one box: each names its list and its files.
+    if (!w.told.isEmpty()) msg_box(w.told.join(QStringLiteral("\r\r")));
+    show_saved(doc.store, w.systems_moved);
+    if (all_ok && w.systems == store_system_count(doc.store.tv_data))
+        doc.program.unsaved_changes = 0;
     return all_ok;
 }
 

@@ -43,6 +43,9 @@ ReadResult read_list_file(ListDocument doc, const QString& path, NodeTree& tree,
         return result;
     }
     const FilesBusy busy(doc.files);
+    // A save of this list that a crash cut short is finished or undone before it is read, so
+    // the list and its settings read are of one save.
+    finish_cut_saves({path, hpi_path(path)});
     const std::optional<QByteArray> bytes = read_file_bytes(path);
     if (!bytes) {
         result.message = QStringLiteral("Error opening file: ") + path;
@@ -51,8 +54,13 @@ ReadResult read_list_file(ListDocument doc, const QString& path, NodeTree& tree,
         result.status = ReadResult::Status::CouldNotOpen;
         return result;
     }
-    // The next write of this file compares it with what was read now.
-    remember_file(doc.files, path);
+    // The next write of this file and of its settings compares them with what was read now.
+    remember_file(doc.files, path, *bytes);
+    const QString settings = hpi_path(path);
+    if (const std::optional<QByteArray> beside = read_file_bytes(settings))
+        remember_file(doc.files, settings, *beside);
+    else
+        remember_file(doc.files, settings);
     const bool store_was_empty = tree.empty();
     const ParsedList list = parse_list(*bytes, doc.program.max_groups);
     StoreState& st = doc.store;

@@ -1,5 +1,6 @@
 #include "listfiles/hpd_writer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -62,20 +63,52 @@ WriteResult unconfirmed(const QList<GuardFinding>& findings) {
     return r;
 }
 
-WriteResult failed(const FileWriteError& error) {
+// The name the user knows the list of a write by: its name, or its file's name.
+QString list_shown(const ListTables& lists, int entry, const QString& target) {
+    const FavListEntry& e = lists.fav(entry);
+    if (entry > 0 && !e.list_name.isEmpty()) return e.list_name;
+    if (entry > 0 && !e.file_name.isEmpty()) return e.file_name;
+    return QFileInfo(target).fileName();
+}
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// A write of which nothing took its place: the system's reason for the file it failed on,
+// then what the disk holds of each file (a failed write left each as it was).
+WriteResult failed(const FileWriteError& error, const QString& list, const QList<KeptFile>& files) {
     WriteResult r;
     r.status = WriteResult::Status::Failed;
-    r.message = QStringLiteral("There was an error saving this file: ") +
-                QString::number(error.number) + QStringLiteral(" / ") + error.text;
+    const QString file = error.path.isEmpty() ? files.value(0).path : error.path;
+    QStringList kept, absent;
+    for (const KeptFile& f : files)
+        (QFileInfo::exists(f.path) ? kept : absent) << u'"' + shown(f.path) + u'"';
+    QStringList held;
+    if (!kept.isEmpty())
+        held << kept.join(QStringLiteral(" and ")) + (kept.size() > 1
+                                                          ? QStringLiteral(" are as they were")
+                                                          : QStringLiteral(" is as it was"));
+    if (!absent.isEmpty())
+        held << absent.join(QStringLiteral(" and ")) + (absent.size() > 1
+                                                            ? QStringLiteral(" were not written")
+                                                            : QStringLiteral(" was not written"));
+    r.message = save_error_message(error) + QStringLiteral("\rFile: \"%1\"").arg(shown(file)) +
+                QStringLiteral("\rThe favorites list \"%1\" was not saved: ").arg(list) +
+                held.join(QStringLiteral("; ")) + u'.';
     r.error = error.text;
     return r;
 }
 
-// How long a save waits for another instance's save of the same file: the time a slow card
-// takes to take a large list.
-constexpr int kLockWaitMs = 30000;
+// How long a save waits for another instance's save of the same file before it says so; the
+// window is drawn meanwhile.
+constexpr int kLockWaitMs = 1500;
 
 }  // namespace
+
+int list_lock_wait_ms() {
+    return kLockWaitMs;
+}
 
 ListWriteState ListWriteState::of(ListDocument doc) {
     return {doc.lists, doc.files, doc.store.system_table, doc.program, &list_file_sink(doc.files)};
@@ -95,7 +128,12 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
     }
     const int entry = options.no_list_only ? 0 : std::max(list_no, 0);
     const QString target = options.avoid_overwrite ? unused_file_path(path) : path;
-    const ListWriteChoice written{target, sys_no, list_no, card_copy, options.no_list_only};
+    const ListWriteChoice written{target,
+                                  sys_no,
+                                  list_no,
+                                  card_copy,
+                                  options.no_list_only,
+                                  options.record_path && !card_copy};
     const QList<GuardFinding> findings =
         check_list_write(table, state.files, state.systems, written);
     if (!findings.isEmpty() && findings.first().kind == GuardFinding::Kind::Refuse)
@@ -132,10 +170,28 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
 
     // Held from the comparison with what was read until the new files are in place: another
     // instance saving this file meanwhile waits here, then finds this one's file and asks.
-    const FileLock lock(target, kLockWaitMs);
-    if (lock.timed_out())
-        return failed({int(QFileDevice::TimeOutError),
-                       QStringLiteral("The file is being saved by another program.")});
+    // The wait is short and lets the window draw; a program that holds the file longer is
+    // named to the user instead.
+    const QString list_name = list_shown(table, entry, target);
+    bool told_wait = false;
+    const FileLock lock(target, kLockWaitMs, [&] {
+        if (!state.sink) return;
+        if (!told_wait)
+            state.sink->show_status(
+                QStringLiteral("Waiting for another program to finish saving \"%1\"...")
+                    .arg(shown(target)));
+        told_wait = true;
+        state.sink->yield_events();
+    });
+    if (lock.timed_out()) {
+        result.message = QStringLiteral(
+                             "The file \"%1\" is being saved by another program.\rThe favorites "
+                             "list \"%2\" was not saved; the file is as that program leaves it. "
+                             "Save again once it is done.")
+                             .arg(shown(target), list_name);
+        result.error = QStringLiteral("locked");
+        return result;
+    }
     const QList<GuardFinding> now = check_list_write(table, state.files, state.systems, written);
     if (!now.isEmpty() && now.first().kind == GuardFinding::Kind::Refuse)
         return refused(now.first().text);
@@ -151,17 +207,28 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
     const QString old_path = recorded ? *recorded : QString();
     if (options.record_path && recorded) *recorded = target;
     QList<KeptFile> files{{target, list.bytes, write_through_link(state.files, target)}};
-    if (options.record_path && !card_copy) {
+    if (written.with_settings) {
         const int holder = entry == 0 ? list_holding_file(table, target) : 0;
-        files << KeptFile{hpi_path(target), hpi_bytes(table.fav(holder > 0 ? holder : entry))};
+        const QString settings = hpi_path(target);
+        files << KeptFile{settings, hpi_bytes(table.fav(holder > 0 ? holder : entry)),
+                          write_through_link(state.files, settings)};
     }
     FileWriteError error;
     const qsizetype replaced = write_kept_files(files, &error);
-    if (replaced > 0) remember_file(state.files, target);
-    if (replaced < files.size()) {
-        if (replaced == 0 && options.record_path && recorded) *recorded = old_path;
-        return failed(error);
+    for (qsizetype i = 0; i < replaced; ++i)
+        remember_file(state.files, files[i].path, files[i].bytes);
+    if (replaced == 0) {
+        if (options.record_path && recorded) *recorded = old_path;
+        return failed(error, list_name, files);
     }
+    // The list is the new one; only its settings stayed those of the save before.
+    if (replaced < files.size())
+        result.message =
+            QStringLiteral(
+                "The favorites list \"%1\" was saved to \"%2\", but its settings "
+                "file \"%3\" could not be put in place: %4\rThe settings file "
+                "holds the settings of the save before.")
+                .arg(list_name, shown(target), shown(files[replaced].path), error.text);
     result.systems = list.systems;
     if (state.sink) state.sink->show_status(QStringLiteral("Done Saving."));
     // Only a write of every system of the store leaves nothing unsaved.

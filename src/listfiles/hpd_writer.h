@@ -82,6 +82,9 @@ WriteResult write_hpd_file(ListDocument doc, const QString& path, NodeTree& tree
 WriteResult write_hpd_file_asking(ListDocument doc, const QString& path, NodeTree& tree,
                                   const WriteOptions& options = {});
 
+// How long a save waits for another program's save of the same file before it tells the user.
+int list_lock_wait_ms();
+
 // How unused_file_path tells a new name from the taken ones.
 enum class UnusedNameStyle {
     Underscores,  // "a.hpd" -> "a_.hpd" -> "a__.hpd" (avoid_overwrite)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "core/hook_slots.h"
 
@@ -33,10 +34,17 @@ struct FileStamp {
     enum class Kind { None, File, Link, Folder, Other };
     Kind kind = Kind::None;
     QString leads_to;  // a link: the path at the end of its chain
+    // Where the path leads with every folder link on the way resolved: a folder link
+    // pointed elsewhere gives another place under the same path.
+    QString place;
     qint64 size = -1;
     qint64 modified_ms = -1;
     qint64 changed_ns = -1;  // the change time of the file's node, where the system tells it
     quint64 identity = 0;    // the file's node on the disk, where the system tells it
+    // A hash of the bytes read or written, kept by remember_file: a node whose change time
+    // alone moved (its rights set again, a hard link made, its access time set) holds what
+    // it held when these bytes are still there. None in a stamp taken of the disk.
+    std::optional<quint64> bytes_hash;
     bool operator==(const FileStamp&) const = default;
 };
 
@@ -51,7 +59,8 @@ struct ListFileState {
     ListFileSink* sink = nullptr;
     QStringList List3;  // the lines of the profile loaded last
     QString profiel;    // the path of that profile
-    // The list files read or written in this session, by their one path.
+    // The list files and their settings files read or written in this session, by the path
+    // as it was opened or saved: its links are looked at anew at every write.
     QHash<QString, FileStamp> stamps;
     ListFileHooks hooks;
 };

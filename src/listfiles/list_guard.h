@@ -5,6 +5,7 @@
 // read or wrote it (another program's save would be lost). The writer asks here for every
 // write, whichever command made it, so no way of saving skips a check.
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -20,6 +21,8 @@ struct ListWriteChoice {
     int list_no = 0;
     bool card_copy = false;
     bool no_list_only = false;
+    // The list's settings file is written beside it (hpi_path), under the list's rules.
+    bool with_settings = false;
 };
 
 struct GuardFinding {
@@ -39,10 +42,12 @@ QList<GuardFinding> check_list_write(const ListTables& lists, const ListFileStat
 // The stamp of the file at path now; size -1 when there is none (nothing there, a link that
 // leads nowhere).
 FileStamp file_stamp(const QString& path);
-// Kept after a read or a write of the file, for the next write to compare. The stamp is kept
-// under the path as it names the file, its folders' links resolved but not a link in the
-// file's own place: what lies at that place now is what a write would replace.
+// Kept after a read or a write of the file, for the next write to compare, with a hash of
+// the bytes read or written when they are given. The stamp is kept under the path as it was
+// given, no link on it resolved: what that path leads to at the next write (every folder link
+// on the way, and a link in the file's own place) is compared with what it led to now.
 void remember_file(ListFileState& files, const QString& path);
+void remember_file(ListFileState& files, const QString& path, QByteArrayView bytes);
 
 // How what is at a path differs from what this program last read or wrote there.
 enum class DiskChange {
@@ -50,6 +55,7 @@ enum class DiskChange {
     Changed,  // other bytes or another file, of the same kind as before
     Link,     // a link that leads elsewhere than before: in a file's place, or re-pointed
     Folder,   // a folder where the file was
+    Moved,    // a folder link on the way leads elsewhere: the path names another place
 };
 DiskChange disk_change(const ListFileState& files, const QString& path);
 // Any change at all.

@@ -13,9 +13,12 @@
 #endif
 
 #ifdef Q_OS_UNIX
-FileLock::FileLock(const QString& path, int wait_ms) {
+FileLock::FileLock(const QString& path, int wait_ms, const std::function<void()>& while_waiting) {
     const QByteArray name = QFile::encodeName(path);
     const QDeadlineTimer deadline(wait_ms);
+    // The first call comes at once, so that the window says why it waits.
+    constexpr int kTellEveryMs = 50;
+    QDeadlineTimer since_told(0);
     for (;;) {
         fd_ = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         if (fd_ < 0) return;
@@ -33,6 +36,10 @@ FileLock::FileLock(const QString& path, int wait_ms) {
             timed_out_ = true;
             break;
         } else {
+            if (while_waiting && since_told.hasExpired()) {
+                while_waiting();
+                since_told.setRemainingTime(kTellEveryMs);
+            }
             ::usleep(2000);
         }
         ::close(fd_);
@@ -46,6 +53,6 @@ FileLock::~FileLock() {
     if (fd_ >= 0) ::close(fd_);
 }
 #else
-FileLock::FileLock(const QString&, int) {}
+FileLock::FileLock(const QString&, int, const std::function<void()>&) {}
 FileLock::~FileLock() = default;
 #endif

@@ -5,12 +5,15 @@
 // the first one's file. Programs that do not take it are not held back by it.
 
 #include <QString>
+#include <functional>
 
 class FileLock {
   public:
     // Waits up to wait_ms while another holder has the file. Nothing is locked where path
     // names no file or its file system keeps no locks: there is nothing to wait for then.
-    FileLock(const QString& path, int wait_ms);
+    // while_waiting, when given, is called now and then while the wait lasts (the window
+    // draws itself there).
+    FileLock(const QString& path, int wait_ms, const std::function<void()>& while_waiting = {});
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

@@ -39,6 +39,7 @@ std::optional<QByteArray> read_file_bytes(const QString& path);
 struct FileWriteError {
     int number = 0;
     QString text;
+    QString path;  // of several files written together, the one that failed
 };
 
 // The two kinds of whole-file writes; every write names its kind.
@@ -80,6 +81,15 @@ QString link_end_path(const QString& path);
 // comes before the renames; only a rename refused in between (the system lets it happen, no
 // check made before foresees it) leaves the first ones replaced.
 qsizetype write_kept_files(const QList<KeptFile>& files, FileWriteError* error = nullptr);
+// Finishes or undoes a write_kept_files of paths (given in the same order) that a crash cut
+// short: a staged file of a later path whose first file took its place is put in place too;
+// every other staged file of a save no longer running is removed. After it the files are
+// those of one save, the last one finished, and no staged file of a dead save is left.
+void finish_cut_saves(const QStringList& paths);
+// Told at each step of write_kept_files: 0 once every file is staged, then the number of
+// files in place after each one took its place. For trials that stop a save at a step.
+using KeptFilesWatch = void (*)(qsizetype placed);
+void set_kept_files_watch(KeptFilesWatch watch);
 // The bytes of lines as write_text_lines writes them.
 QByteArray text_lines_bytes(const QStringList& lines);
 // Copies a file a piece at a time (a card's recordings and database can be larger than

@@ -78,6 +78,8 @@ struct StoreHooks {
     std::function<void()> commit_all;  // the same, site editor included (command10_Click)
     std::function<void(const QString&)> create_browser_tree;  // rebuild the browser in a mode
     std::function<void()> init_all;                           // empty the store and every table
+    // Show the browser's list captions anew (a save named a list's file), nothing rebuilt.
+    std::function<void()> show_list_captions;
 
     std::vector<HookSlot> slots() const {
         return {ZORM_HOOK_SLOT(goto_def),
@@ -85,7 +87,8 @@ struct StoreHooks {
                 ZORM_HOOK_SLOT(commit),
                 ZORM_HOOK_SLOT(commit_all),
                 ZORM_HOOK_SLOT(create_browser_tree),
-                ZORM_HOOK_SLOT(init_all)};
+                ZORM_HOOK_SLOT(init_all),
+                ZORM_HOOK_SLOT(show_list_captions)};
     }
 };
 

@@ -19,6 +19,7 @@
 #include "platform/text_file.h"
 #include "store/list_tables.h"
 #include "store/node_primitives.h"
+#include "support/test_env.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ class FileMenuTest : public ListFileTest {
         h.commit = [this] { calls << "commit"; };
         h.goto_def = [this] { calls << "goto_def"; };
         h.create_browser_tree = [this](const QString& m) { calls << "browser" + m; };
+        h.show_list_captions = [this] { calls << "captions"; };
         h.init_all = [this] {
             calls << "init_all";
             clear_tree(tv());
@@ -47,6 +49,14 @@ class FileMenuTest : public ListFileTest {
                    "Freq\t\t\tCh\tOff\t154430000\tFM\t\t3\tOff\t2\t0\tOff\tAuto\tOff\tOn\tOff\tOff";
         }
         return list_file(name, lines);
+    }
+
+    // Opens each file as File > Open does.
+    void open_lists(const QStringList& paths) {
+        for (const QString& path : paths) {
+            prompts.answer_file(path);
+            file_open_list(doc);
+        }
     }
 
     QStringList calls;
@@ -129,10 +139,7 @@ TEST_F(FileMenuTest, CloseListRemovesItsSystemsAndFreesTheSlot) {
 TEST_F(FileMenuTest, SaveAsOntoTheFileOfAnotherOpenListIsRefused) {
     const QString a = list_with("a.hpd", {"A"});
     const QString b = list_with("b.hpd", {"B"});
-    prompts.answer_file(a);
-    file_open_list(doc);
-    prompts.answer_file(b);
-    file_open_list(doc);
+    open_lists({a, b});
     set_record_field(tv(), "SYS-001", "A2", 4);
     doc.program.current_fav_list = 1;
     doc.program.unsaved_changes = 1;
@@ -221,25 +228,32 @@ TEST_F(FileMenuTest, SaveWritesTheSelectedListOrAsksForAFile) {
     set_record_field(tv(), "SYS-001", "Changed", 4);
     doc.program.current_fav_list = 1;
     const size_t asked = prompts.shown.size();
+    calls.clear();
     EXPECT_TRUE(file_save_list(doc));
     EXPECT_EQ(prompts.shown.size(), asked);  // the list has its file
     EXPECT_TRUE(read_bytes(a).contains("\tChanged\t"));
+    // No system changed its list: the browser is not built again, its captions are shown anew.
+    EXPECT_EQ(calls, (QStringList{"commit", "captions"}));
 
     // Save As: the list now lives in the new file.
     const QString copy = tmp_path("lists/copy.hpd");
     prompts.answer_file(copy);
+    calls.clear();
     EXPECT_TRUE(file_save_list_as(doc));
     EXPECT_EQ(doc.lists.fav(1).path, copy);
     EXPECT_EQ(doc.lists.fav(1).file_name, "copy.hpd");
+    EXPECT_EQ(calls, (QStringList{"commit", "captions"}));
 
     // No list selected: the loose systems become a new list.
     add_system(4, "Conventional", 0, "Loose");
     doc.program.current_fav_list = 0;
     const QString loose = tmp_path("lists/new.hpd");
     prompts.answer_file(loose);
+    calls.clear();
     EXPECT_TRUE(file_save_list(doc));
     EXPECT_EQ(csv_field(get_record("SYS-004", tv()), 23), "2");
     EXPECT_FALSE(read_bytes(loose).contains("Changed"));
+    EXPECT_EQ(calls, (QStringList{"commit", "browser"}));
 }
 
 TEST_F(FileMenuTest, AListReadIncompleteIsNotSavedOverAnyFile) {
@@ -526,6 +540,128 @@ TEST_F(FileMenuTest, ConfigIndexOpensTheListsItNames) {
     EXPECT_FALSE(t.list_in_use(3));
     EXPECT_EQ(tv().roots().size(), 2u);
     EXPECT_EQ(calls.last(), "browser");
+}
+
+TEST_F(FileMenuTest, AFailedSaveIsToldOnceNamingTheListAndWhatTheDiskHolds) {
+    const QString a = list_with("a.hpd", {"A"});
+    const QString b = list_with("b.hpd", {"B"});
+    open_lists({a, b});
+    doc.lists.edit_fav(1)->list_name = "Alpha";
+    doc.lists.edit_fav(2)->list_name = "Beta";
+    const QByteArray a_before = read_bytes(a);
+    const QByteArray b_before = read_bytes(b);
+    const auto not_saved = [](const QString& list, const QString& path) {
+        return "There was an error saving this file: 2 / File too large\rFile: \"" + path +
+               "\"\rThe favorites list \"" + list + "\" was not saved: \"" + path +
+               "\" is as it was; \"" + hpi_path(path) + "\" was not written.";
+    };
+    struct Case {
+        const char* name;
+        std::function<bool(ListDocument)> save;
+        QString told;
+    };
+    const Case cases[] = {
+        {"Save", file_save_list, not_saved("Alpha", a)},
+        {"Save All", file_save_all, not_saved("Alpha", a) + "\r\r" + not_saved("Beta", b)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.program.current_fav_list = 1;
+        prompts.clear();
+        bool saved = true;
+        {
+            // Every file stops growing before its end, as on a full disk.
+            FileSizeLimit full(100);
+            saved = c.save(doc);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(prompts.messages(), QStringList{c.told});
+        EXPECT_EQ(read_bytes(a), a_before);
+        EXPECT_EQ(read_bytes(b), b_before);
+        EXPECT_FALSE(QFile::exists(hpi_path(a)));
+    }
+}
+
+QString settings_in_the_way;
+
+// Puts a folder in the settings file's place once the list took its own.
+void block_the_settings(qsizetype placed) {
+    if (placed == 1) QDir().mkpath(settings_in_the_way + "/in the way");
+}
+
+TEST_F(FileMenuTest, ASaveWhoseSettingsCannotTakeTheirPlaceAfterTheListSaysTheListIsSaved) {
+    const QString a = list_with("a.hpd", {"A"});
+    prompts.answer_file(a);
+    file_open_list(doc);
+    doc.program.current_fav_list = 1;
+    doc.lists.edit_fav(1)->list_name = "Alpha";
+    set_record_field(tv(), "SYS-001", "Changed", 4);
+    doc.program.unsaved_changes = 1;
+    settings_in_the_way = hpi_path(a);
+    set_kept_files_watch(block_the_settings);
+    const bool saved = file_save_list(doc);
+    set_kept_files_watch(nullptr);
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(read_bytes(a).contains("\tChanged\t"));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0], "The favorites list \"Alpha\" was saved to \"" + a +
+                                         "\", but its settings file \"" + hpi_path(a) +
+                                         "\" could not be put in place: Is a directory\rThe "
+                                         "settings file holds the settings of the save before.");
+    EXPECT_EQ(doc.program.unsaved_changes, 0);
+    // Nothing staged is left beside them.
+    EXPECT_EQ(QDir(tmp_path("lists")).entryList(QDir::Files), (QStringList{"a.hpd"}));
+}
+
+TEST_F(FileMenuTest, SaveAndSaveAllAskBeforeWritingWhereALinkLeadsNow) {
+    // A list opened through a folder link, and a second list whose settings file another
+    // program replaced with a link to a third file.
+    const QString folder_a = tmp_path("lists/a");
+    const QString folder_b = tmp_path("lists/b");
+    QDir().mkpath(folder_a);
+    QDir().mkpath(folder_b);
+    const QString in_a = list_with("a/list.hpd", {"A"});
+    write_bytes(folder_b + "/list.hpd", "the other folder's list\r\n");
+    const QString current = tmp_path("lists/current");
+    ASSERT_TRUE(QFile::link(folder_a, current));
+    const QString second = list_with("second.hpd", {"S"});
+    const QString third = tmp_path("lists/third.txt");
+    write_bytes(third, "a file of its own\r\n");
+    open_lists({current + "/list.hpd", second});
+    QFile::remove(current);
+    ASSERT_TRUE(QFile::link(folder_b, current));
+    ASSERT_TRUE(QFile::link(third, hpi_path(second)));
+    const QString moved = "The file \"" + current + "/list.hpd\" now leads to \"" + folder_b +
+                          "/list.hpd\", not to \"" + in_a +
+                          "\", the file opened or saved here: a folder link on the way was "
+                          "changed.\rSave the list to \"" +
+                          folder_b + "/list.hpd\"?";
+    const QString linked = "The file \"" + hpi_path(second) + "\" is now a link to \"" + third +
+                           "\", not the file opened or saved here.\rReplace the link with the "
+                           "list's settings? \"" +
+                           third + "\" stays as it is.";
+    struct Case {
+        const char* name;
+        std::function<bool(ListDocument)> save;
+        int list;
+        QStringList asked;
+    };
+    const Case cases[] = {
+        {"Save", file_save_list, 1, {moved}},
+        {"Save of the second list", file_save_list, 2, {linked}},
+        {"Save All", file_save_all, 1, {moved, linked}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.program.current_fav_list = c.list;
+        prompts.clear();
+        prompts.answer(MsgAnswer::No);
+        prompts.answer(MsgAnswer::No);
+        EXPECT_FALSE(c.save(doc));
+        EXPECT_EQ(prompts.messages(), c.asked);
+        EXPECT_EQ(read_bytes(folder_b + "/list.hpd"), "the other folder's list\r\n");
+        EXPECT_EQ(read_bytes(third), "a file of its own\r\n");
+    }
 }
 
 }  // namespace

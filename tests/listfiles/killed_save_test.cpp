@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QSet>
 #include <iostream>
 #include <random>
 
@@ -16,6 +17,7 @@
 #include "listfiles/hpi_file.h"
 #include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
+#include "platform/text_file.h"
 #include "store/list_tables.h"
 #include "store/node_primitives.h"
 #include "store/record_fields.h"
@@ -28,6 +30,32 @@ struct SavedPair {
     QByteArray list;
     QByteArray settings;
     bool operator==(const SavedPair&) const = default;
+};
+
+// Where a save stops for the kill: the step write_kept_files tells, -1 for none.
+int stop_at = -1;
+int stop_note = -1;
+
+void stop_for_the_kill(qsizetype placed) {
+    if (placed != stop_at) return;
+    const char stopped = 's';
+    if (::write(stop_note, &stopped, 1) != 1) ::_exit(1);
+    for (;;) ::pause();
+}
+
+// Which save's the list and the settings on disk are, for a failure's message.
+std::string pair_told(const SavedPair& now, const SavedPair& old_pair, const SavedPair& new_pair) {
+    const auto of = [](const QByteArray& b, const QByteArray& o, const QByteArray& n) {
+        return b == o ? "the save before" : b == n ? "the save" : "neither save";
+    };
+    return std::string("the list of ") + of(now.list, old_pair.list, new_pair.list) +
+           " and the settings of " + of(now.settings, old_pair.settings, new_pair.settings);
+}
+
+// A child process saving the list over and over, and the pipe it tells each save on.
+struct SavingChild {
+    pid_t pid = -1;
+    int notes = -1;
 };
 
 class KilledSaveTest : public ListFileTest {
@@ -67,18 +95,76 @@ class KilledSaveTest : public ListFileTest {
         }
     }
 
+    // Writes each of the two saves in turn and keeps what each left on disk.
+    void make_both_saves(SavedPair saves[2]) {
+        for (int which : {0, 1}) {
+            choose_save(which);
+            ASSERT_TRUE(write_hpd_file(doc, out, tv(), {.list_no = 1}).ok);
+            saves[which] = on_disk();
+        }
+        ASSERT_NE(saves[0].list, saves[1].list);
+        ASSERT_NE(saves[0].settings, saves[1].settings);
+    }
+
+    // Starts a child saving until it is killed; returns once its first save began and, with
+    // a step, once that save stopped there (the child waits there for the kill).
+    SavingChild start_saving(int step) {
+        int notes[2];
+        EXPECT_EQ(::pipe(notes), 0);
+        const pid_t child = ::fork();
+        EXPECT_GE(child, 0);
+        if (child == 0) {
+            ::close(notes[0]);
+            stop_at = step;
+            stop_note = notes[1];
+            set_kept_files_watch(stop_for_the_kill);
+            save_until_killed(notes[1]);
+        }
+        ::close(notes[1]);
+        char which = 0;
+        EXPECT_EQ(::read(notes[0], &which, 1), 1);
+        if (step >= 0) {
+            EXPECT_EQ(::read(notes[0], &which, 1), 1);
+            EXPECT_EQ(which, 's');
+        }
+        return {child, notes[0]};
+    }
+    // Kills it; gives how many saves it began.
+    static int kill_saving(SavingChild c) {
+        ::kill(c.pid, SIGKILL);
+        int status = 0;
+        ::waitpid(c.pid, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        int started = 1;
+        char which = 0;
+        while (::read(c.notes, &which, 1) == 1)
+            if (which != 's') ++started;
+        ::close(c.notes);
+        return started;
+    }
+
+    // Opens the list in a program of its own, as the next start does; true when it was read.
+    bool open_in_a_fresh_program() {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            start_afresh();
+            ::_exit(read_hpd_file(doc, out, tv(), 0, 1).ok() ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    QStringList folder_files() const {
+        return QDir(tmp_path("lists"))
+            .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+
     QString out;
 };
 
 TEST_F(KilledSaveTest, EachKillLeavesTheListAndItsSettingsOfOneSave) {
     SavedPair saves[2];
-    for (int which : {0, 1}) {
-        choose_save(which);
-        ASSERT_TRUE(write_hpd_file(doc, out, tv(), {.list_no = 1}).ok);
-        saves[which] = on_disk();
-    }
-    ASSERT_NE(saves[0].list, saves[1].list);
-    ASSERT_NE(saves[0].settings, saves[1].settings);
+    ASSERT_NO_FATAL_FAILURE(make_both_saves(saves));
 
     std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<int> delay_us(0, 30000);
@@ -89,25 +175,9 @@ TEST_F(KilledSaveTest, EachKillLeavesTheListAndItsSettingsOfOneSave) {
     for (int kill = 0; kill < kKills; ++kill) {
         write_bytes(out, saves[0].list);
         write_bytes(hpi_path(out), saves[0].settings);
-        int notes[2];
-        ASSERT_EQ(::pipe(notes), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(notes[0]);
-            save_until_killed(notes[1]);
-        }
-        ::close(notes[1]);
-        char which = 0;
-        ASSERT_EQ(::read(notes[0], &which, 1), 1);
+        const SavingChild child = start_saving(-1);
         ::usleep(useconds_t(delay_us(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
-        int started = 1;
-        while (::read(notes[0], &which, 1) == 1) ++started;
-        ::close(notes[0]);
+        const int started = kill_saving(child);
 
         // The save under way wrote saves[started % 2] over saves[(started - 1) % 2].
         const SavedPair& old_pair = saves[(started - 1) % 2];
@@ -120,17 +190,76 @@ TEST_F(KilledSaveTest, EachKillLeavesTheListAndItsSettingsOfOneSave) {
         else if (now == SavedPair{new_pair.list, old_pair.settings})
             ++between;
         else
-            ADD_FAILURE() << "kill " << kill << " in save " << started << " left the list of "
-                          << (now.list == old_pair.list   ? "the save before"
-                              : now.list == new_pair.list ? "the save"
-                                                          : "neither save")
-                          << " and the settings of "
-                          << (now.settings == old_pair.settings   ? "the save before"
-                              : now.settings == new_pair.settings ? "the save"
-                                                                  : "neither save");
+            ADD_FAILURE() << "kill " << kill << " in save " << started << " left "
+                          << pair_told(now, old_pair, new_pair);
     }
     std::cout << "[ kills    ] " << kKills << " kills: " << before << " before a save's renames, "
               << after << " after them, " << between << " between the list's and its settings'\n";
+}
+
+TEST_F(KilledSaveTest, TheNextOpenAfterAKillFindsTheListAndItsSettingsOfOneSaveAndNoStagedFile) {
+    SavedPair saves[2];
+    ASSERT_NO_FATAL_FAILURE(make_both_saves(saves));
+    const QStringList pair{"kill.hpd", "kill.hpi"};
+    ASSERT_EQ(folder_files(), pair);
+    struct Stop {
+        const char* what;
+        int step;  // as write_kept_files tells it; -1 for a kill at a random moment
+        int kills;
+        // The pair the next open finds: the save before's or the save's; -1 either.
+        int found;
+    };
+    const Stop stops[] = {
+        {"every file staged, none in place", 0, 3, 0},
+        {"the list in place, its settings not yet", 1, 3, 1},
+        {"both in place, the folder not yet synced", 2, 3, 1},
+        {"at a random moment", -1, 30, -1},
+    };
+    std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<int> delay_us(0, 30000);
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.what);
+        for (int kill = 0; kill < stop.kills; ++kill) {
+            SCOPED_TRACE(kill);
+            write_bytes(out, saves[0].list);
+            write_bytes(hpi_path(out), saves[0].settings);
+            const SavingChild child = start_saving(stop.step);
+            if (stop.step < 0) ::usleep(useconds_t(delay_us(random)));
+            const int started = kill_saving(child);
+            if (stop.step >= 0) {
+                ASSERT_EQ(started, 1);
+            }
+
+            ASSERT_TRUE(open_in_a_fresh_program());
+            const SavedPair& old_pair = saves[(started - 1) % 2];
+            const SavedPair& new_pair = saves[started % 2];
+            const SavedPair now = on_disk();
+            if (stop.found == 0) {
+                EXPECT_TRUE(now == old_pair);
+            } else if (stop.found == 1) {
+                EXPECT_TRUE(now == new_pair);
+            } else {
+                EXPECT_TRUE(now == old_pair || now == new_pair)
+                    << pair_told(now, old_pair, new_pair);
+            }
+            EXPECT_EQ(folder_files(), pair);
+        }
+    }
+}
+
+TEST_F(KilledSaveTest, TheNextOpenLeavesTheStagedFilesOfASaveUnderWay) {
+    // A save of another instance stopped with both files staged, alive: its files are not a
+    // dead save's.
+    choose_save(0);
+    ASSERT_TRUE(write_hpd_file(doc, out, tv(), {.list_no = 1}).ok);
+    const SavingChild child = start_saving(0);
+    const QStringList staged = folder_files();
+    EXPECT_EQ(staged.size(), 4);
+    EXPECT_TRUE(open_in_a_fresh_program());
+    EXPECT_EQ(folder_files(), staged);
+    kill_saving(child);
+    EXPECT_TRUE(open_in_a_fresh_program());
+    EXPECT_EQ(folder_files(), (QStringList{"kill.hpd", "kill.hpi"}));
 }
 
 }  // namespace
