@@ -3,12 +3,14 @@
 #include "browser/browser_commands.h"
 #include "bulk_ui/bulk_windows.h"
 #include "card_ui/install_card.h"
+#include "core/program.h"
 #include "core_ui/widget_helpers.h"
 #include "editors/editor_windows.h"
 #include "find_ui/find_windows.h"
 #include "gps_ui/install_gps.h"
 #include "grid/check_hooks.h"
 #include "grid/grid_commands.h"
+#include "platform/prompter.h"
 #include "print_ui/install_print.h"
 #include "quickkeys_ui/install_quickkeys.h"
 #include "rr/client/install_rr_client.h"
@@ -26,6 +28,9 @@
 #include "widgets_ui/install_widgets.h"
 
 void install_program() {
+    // The windows' titles name the program themselves; a display name of the application
+    // would be added to each of them by the window system, so none is set.
+    set_message_title(program().edition_name);
     register_shell_commands();
     install_hub_procedures();
     install_main_sink();

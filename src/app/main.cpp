@@ -16,7 +16,6 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zorm536"));
-    QApplication::setApplicationDisplayName(program().edition_name);
 
     set_prompter(&qt_prompter());
     set_busy_indicator(&wait_cursor_indicator());

@@ -234,6 +234,7 @@ ListBytes build_list_bytes(const NodeTree& tree, const ListChoice& choice,
             return result;
         }
         ++result.systems;
+        result.system_numbers.push_back(key_system(n->key));
         pace.step();
     }
     result.bytes = std::move(out);
