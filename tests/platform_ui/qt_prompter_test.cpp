@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
@@ -87,6 +88,39 @@ TEST_F(QtPrompterTest, AMessageBelongsToTheActiveWindow) {
         msg_box(QStringLiteral("No sound input."));
         EXPECT_EQ(parent, front) << (front == &other ? "the other window" : "the main window");
     }
+    set_prompter_owner(nullptr);
+}
+
+// Input boxes and file dialogs belong to the window in front too.
+TEST_F(QtPrompterTest, InputBoxesAndFileDialogsBelongToTheActiveWindow) {
+    set_prompter(&qt_prompter());
+    QWidget main_window, other;
+    set_prompter_owner(&main_window);
+    main_window.show();
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    const auto parent_of_next_dialog = [](QWidget*& parent) {
+        QTimer::singleShot(0, [&parent] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                parent = dialog->parentWidget();
+                dialog->reject();
+            }
+        });
+    };
+    QWidget* parent = nullptr;
+    parent_of_next_dialog(parent);
+    EXPECT_EQ(prompter().input(QStringLiteral("Name:"), QStringLiteral("Name"), QString()),
+              std::nullopt);
+    EXPECT_EQ(parent, &other) << "input box";
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    parent = nullptr;
+    parent_of_next_dialog(parent);
+    FileDialogRequest request;
+    request.filters = {{QStringLiteral("HPD Files"), QStringLiteral("*.hpd")}};
+    EXPECT_EQ(prompter().file_dialog(request), QString());
+    EXPECT_EQ(parent, &other) << "file dialog";
     set_prompter_owner(nullptr);
 }
 
