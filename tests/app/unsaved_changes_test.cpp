@@ -15,6 +15,7 @@
 #include "editors/frm_mdi_siteedit.h"
 #include "editors/frm_mdi_systemedit.h"
 #include "editors/frm_mdi_uidedit.h"
+#include "editors/quick_save.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_document.h"
 
@@ -249,6 +250,11 @@ TEST_F(UnsavedChangesTest, ASavedSystemLosesItsMarkInTheBrowserAtOnce) {
          [this] {
              prompts.answer_file(tmp_path("lists/saved as.hpd"));
              return file_save_list_as(document());
+         }},
+        {"Quick Save All Systems",
+         [] {
+             quick_save();
+             return true;
          }},
     };
     for (const auto& s : saves) {
