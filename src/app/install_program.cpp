@@ -1,5 +1,7 @@
 #include "app/install_program.h"
 
+#include <QGuiApplication>
+
 #include "browser/browser_commands.h"
 #include "bulk_ui/bulk_windows.h"
 #include "card_ui/install_card.h"
@@ -27,9 +29,13 @@
 #include "vc/log_ui/install_vc_log.h"
 #include "widgets_ui/install_widgets.h"
 
+void name_application() {
+    QGuiApplication::setApplicationName(QStringLiteral("zorm536"));
+    QGuiApplication::setApplicationDisplayName(QString());
+}
+
 void install_program() {
-    // The windows' titles name the program themselves; a display name of the application
-    // would be added to each of them by the window system, so none is set.
+    // A message without a title of its own carries the program's name, as the windows do.
     set_message_title(program().edition_name);
     register_shell_commands();
     install_hub_procedures();

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include "app/install_program.h"
 #include "app_fixture.h"
 #include "window_walk.h"
 
@@ -16,11 +17,24 @@ namespace {
 QString title_as_shown(const QWidget* w) {
     const QString title = w->windowTitle();
     const QString display = QGuiApplication::applicationDisplayName();
+    // Unset, the display name reads as the application's name and nothing is added.
     if (display == QCoreApplication::applicationName() || title.endsWith(display)) return title;
     return title.isEmpty() ? display : title + QStringLiteral(" \u2014 ") + display;
 }
 
-class WindowTitlesTest : public AppTest {};
+// Named as main names the application; the test program's own name comes back afterwards.
+class WindowTitlesTest : public AppTest {
+  protected:
+    void SetUp() override {
+        name_application();
+        AppTest::SetUp();
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        QGuiApplication::setApplicationName(test_name_);
+    }
+    const QString test_name_ = QCoreApplication::applicationName();
+};
 
 TEST_F(WindowTitlesTest, EveryTitleNamesTheProgramOnceAtMost) {
     const QString name = program().edition_name;
