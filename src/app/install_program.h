@@ -9,6 +9,11 @@
 
 void install_program();
 
+// The application's names as the desktop shows them: "zorm536" (the settings' folder) and no
+// display name, which the window system would add to every title that names the program
+// already. main runs it once the application exists.
+void name_application();
+
 // Every hook slot of the program by owner and name ("store.commit"), and whether it is set.
 struct NamedHookSlot {
     QString name;

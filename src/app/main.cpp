@@ -15,8 +15,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("zorm536"));
-    QApplication::setApplicationDisplayName(program().edition_name);
+    name_application();
 
     set_prompter(&qt_prompter());
     set_busy_indicator(&wait_cursor_indicator());

@@ -86,12 +86,14 @@ DbScannerDetection detect_database_scanner(const QStringList& drives, const QStr
         save_setting(QStringLiteral("serienum"), d.serial, general);
         save_setting(QStringLiteral("hpinfo"), comma, general);
     }
-    // A refused identity is told first: the status ends in the file format, as the log's line.
-    d.status_text = (read.refused.isEmpty() ? QString() : read.refused + QStringLiteral(". ")) +
-                    QStringLiteral("BCDx36HP detected at drive ") + d.root +
-                    QStringLiteral(" DBase=") + QStringLiteral(" Firmware=") + d.firmware +
-                    QStringLiteral(" Serial=") + d.serial + QStringLiteral(" FileFormat:") +
-                    d.file_format;
+    // Named as the card windows name the card, from the same reading of its identity; a
+    // refused identity is told first, and the status ends in the file format, as the log's line.
+    const ScannerInfo card = parse_scanner_info(info);
+    d.status_text =
+        (read.refused.isEmpty() ? QString() : read.refused + QStringLiteral(". ")) +
+        scanner_detected_text(scanner_family_name(card, false, QStringLiteral("BCDx36HP")), d.root,
+                              card) +
+        QStringLiteral(" FileFormat:") + d.file_format;
     append_text_line(version, d.status_text);
     return d;
 }

@@ -29,6 +29,7 @@
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "shell/shell_state.h"
+#include "vocabulary/grid_setup.h"
 #include "vocabulary_ui/option_combos.h"
 
 namespace {
@@ -128,6 +129,7 @@ void frm_dbase_superedit::build_main_box(QVBoxLayout* root) {
     for (int c = 0; c < 4; ++c)
         ListView3->setColumnWidth(c, int(ListView3->minimumWidth() * widths[c]));
     fit_list_columns(ListView3, kWidestRow);
+    fit_tag_column(ListView3, 2, free_text_value_limit());
     grid->addWidget(ListView3, 6, 0, 1, 6);
     root->addWidget(main);
 }

@@ -20,6 +20,7 @@
 #include "platform/numbers.h"
 #include "store/channel_files.h"
 #include "store/store_state.h"
+#include "vocabulary/grid_setup.h"
 #include "vocabulary_ui/option_combos.h"
 
 namespace {
@@ -124,6 +125,7 @@ void frm_superedit::set_columns(const QString& value_header, const QString& plac
     const double widths[] = {0.05, 0.15, 0.30, 0.50};
     for (int c = 0; c < 4; ++c) ListView3->setColumnWidth(c, int(w * widths[c]));
     fit_list_columns(ListView3, kWidestRow);
+    fit_tag_column(ListView3, 2, free_text_value_limit());
 }
 
 void frm_superedit::Command8_Click() {

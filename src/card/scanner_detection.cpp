@@ -20,13 +20,6 @@ namespace {
 // The first candidate is logged as 68, the code of the first drive letter probed.
 constexpr int kFirstCode = 68;
 
-const QStringList& model_names() {
-    static const QStringList names = {QStringLiteral("BCD536HP"),    QStringLiteral("SDS"),
-                                      QStringLiteral("UBCD3600XLT"), QStringLiteral("BCD436HP"),
-                                      QStringLiteral("UBCD536-PT"),  QStringLiteral("UBCD436-PT")};
-    return names;
-}
-
 // 0 when the file opens for reading, else the file device's error number.
 int open_error(const QString& path) {
     if (QFileInfo(path).isDir()) return int(QFileDevice::OpenError);
@@ -40,32 +33,7 @@ QString info_path(const QString& scanner_folder) {
     return find_entry_nocase(scanner_folder, QStringLiteral("scanner.inf"), EntryKind::File);
 }
 
-QString status_tail(const DetectionResult& r) {
-    return QStringLiteral(" DBase= Firmware=") + r.firmware + QStringLiteral(" Serial=") +
-           r.serial + QStringLiteral(" FileFormat:") + QString::number(r.card_file_format);
-}
-
 }  // namespace
-
-QString scanner_info_line(const QStringList& lines) {
-    return lines.size() >= 3 ? lines[2] : QString();
-}
-
-ScannerInfo parse_scanner_info(const QString& info_line) {
-    ScannerInfo info;
-    info.info_line = info_line;
-    if (info_line.isEmpty()) return info;
-    info.ubcd3600 = info_line.contains(QStringLiteral("UBCD3600XLT"));
-    info.sds = info_line.contains(QStringLiteral("SDS"));
-    for (const QString& m : model_names())
-        if (info_line.contains(m)) info.known_model = true;
-    if (!info.known_model) return info;
-    QString commas = info_line;
-    commas.replace(u'\t', u',');
-    info.firmware = get_csv_field_unquoted(commas, scanner_info_field::kFirmware);
-    info.serial = get_csv_field_unquoted(commas, scanner_info_field::kSerial);
-    return info;
-}
 
 DetectionResult detect_scanner(const DetectionRequest& request) {
     DetectionResult r;
@@ -120,12 +88,15 @@ DetectionResult detect_scanner(const DetectionRequest& request) {
             save_setting(QStringLiteral("firmware"), r.firmware, QStringLiteral("general"));
             save_setting(QStringLiteral("serienum"), r.serial, QStringLiteral("general"));
         }
-        const QString tail = status_tail(r);
-        r.status_text = QStringLiteral(" BCDx36HP/3600/SDS detected at drive ") + root + tail;
-        if (r.sds_detected)
-            r.status_text = QStringLiteral("SDSx00 series detected at drive ") + root + tail;
-        if (r.ubcdx36_folder)
-            r.status_text = QStringLiteral("UBCDx36HP detected at drive ") + root + tail;
+        ScannerInfo shown = info;
+        shown.sds = r.sds_detected;
+        shown.firmware = r.firmware;
+        shown.serial = r.serial;
+        r.status_text =
+            scanner_detected_text(
+                scanner_family_name(shown, r.ubcdx36_folder, QStringLiteral(" BCDx36HP/3600/SDS")),
+                root, shown) +
+            QStringLiteral(" FileFormat:") + QString::number(r.card_file_format);
         if (!read.refused.isEmpty()) r.status_text += u' ' + read.refused + u'.';
         append_text_line(version_log, r.status_text);
     }

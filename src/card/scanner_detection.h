@@ -7,21 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-// What one identity line tells.
-struct ScannerInfo {
-    QString info_line;         // the third line as read
-    bool known_model = false;  // one of the scanner models (or "SDS") appears in it
-    bool ubcd3600 = false;     // it names the UBCD3600XLT
-    bool sds = false;          // it names an SDS scanner
-    QString serial;            // field 2
-    QString firmware;          // field 3
-};
-
-// The third line of the identity file's text; "" when the file has fewer than three lines.
-QString scanner_info_line(const QStringList& lines);
-// Fields at TAB and at ","; a field loses one leading and one trailing double quote. Serial
-// number and firmware version are only taken for a known model.
-ScannerInfo parse_scanner_info(const QString& info_line);
+#include "core/scanner_info.h"
 
 struct DetectionRequest {
     QStringList candidates;  // volume roots in probing order

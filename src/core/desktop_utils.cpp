@@ -13,6 +13,7 @@
 #include "core/program.h"
 #include "platform/busy_indicator.h"
 #include "platform/desktop_services.h"
+#include "platform/prompter.h"
 #include "platform/sound_player.h"
 
 namespace {
@@ -58,7 +59,14 @@ void play_alert_sound(int n) {
 }
 
 void open_manual() {
-    url_opener().open_url(QUrl::fromLocalFile(program_file_path(QStringLiteral("zorm536.pdf"))));
+    const QString path = program_file_path(QStringLiteral("zorm536.pdf"));
+    if (url_opener().open_url(QUrl::fromLocalFile(path))) return;
+    // A desktop without a launcher for PDF files (no xdg-open) opens nothing: the user can
+    // still open the file by hand.
+    msg_box(QStringLiteral("The manual could not be shown: no program for PDF files was found.\n"
+                           "The manual is the file %1")
+                .arg(path),
+            MsgButtons::Ok, MsgIcon::Information, QStringLiteral("Manual"));
 }
 
 PauseClock& system_pause_clock() {

@@ -17,8 +17,8 @@ QString program_file_path(const QString& name);
 // any other n (0 is "no alert") does nothing.
 void play_alert_sound(int n);
 
-// Shows the user manual with the program the desktop has for PDF files. A missing file is
-// not reported.
+// Shows the user manual with the program the desktop has for PDF files; when nothing shows
+// it (no launcher, no such program, no file), a message says where the manual is.
 void open_manual();
 
 // What pause_seconds needs of time. The real clock waits in the event loop; tests install a

@@ -75,11 +75,16 @@ QString show_file_dialog(int mode, int format_code, int use_start_folder,
         r.start_folder = start_folder;
     } else if (p.options.value(Option::OwnDataFolder) == QStringLiteral("1")) {
         r.start_folder = p.options.value(Option::DataFolder);
+    } else {
+        // Left to the dialog, it would start in the folder the program was started from: it
+        // starts where the user last found a file, and in the data folder at first.
+        r.start_folder = p.dialog_folder.isEmpty() ? p.data_folder : p.dialog_folder;
     }
     r.filter_index = 1;
 
     QString path = prompter().file_dialog(r);
     if (path.isEmpty()) return QString();
+    p.dialog_folder = QFileInfo(path).absolutePath();
     if (!r.default_extension.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += u'.' + r.default_extension;
     return path;

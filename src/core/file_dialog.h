@@ -22,8 +22,9 @@ enum FileFormatCode {
 };
 
 // use_start_folder -1: start in start_folder; otherwise in the folder of p's options 1 and 2
-// when the user keeps the data in a folder of their own. A title of "" keeps the default
-// title. The filter offered is kept in p's dialog_filters, for a code that sets none.
+// when the user keeps the data in a folder of their own, else in the folder of the file the
+// dialog gave last (p's dialog_folder), at first in p's data folder. A title of "" keeps the
+// default title. The filter offered is kept in p's dialog_filters, for a code that sets none.
 // Returns the chosen path, or "" on Cancel.
 QString show_file_dialog(int mode, int format_code, int use_start_folder,
                          const QString& start_folder, const QString& title, Program& p);

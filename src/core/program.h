@@ -70,6 +70,9 @@ struct Program {
 
     // The shared file dialog remembers its filter between calls.
     QList<QPair<QString, QString>> dialog_filters;
+    // The folder of the file the dialog gave last, where it starts next (the data folder
+    // before the first).
+    QString dialog_folder;
 
     // The state each subsystem keeps program-wide, in a type of its own folder (see
     // program_state); created on first use and dropped with the Program.

@@ -110,3 +110,11 @@ void fit_list_columns(QTreeWidget* list, const QStringList& widest) {
     }
     delete sample;
 }
+
+void fit_tag_column(QTreeWidget* list, int column, int widest_tag) {
+    if (!list || column < 0 || column >= list->columnCount()) return;
+    // The margins a list draws on either side of a cell's text.
+    constexpr int kCellMargins = 12;
+    list->setColumnWidth(
+        column, std::max(list->header()->sectionSizeHint(column), widest_tag + kCellMargins));
+}

@@ -42,3 +42,8 @@ void copy_listview_to_clipboard(QTreeWidget* list, int n);
 // header and the widest text it holds (widest[c]; none or "" for a header alone) whole, the
 // check box beside column 0's text included. A wider column keeps its width.
 void fit_list_columns(QTreeWidget* list, const QStringList& widest = {});
+
+// A column of alpha tags takes the width of its header and of the widest tag shown whole
+// (widest_tag pixels of text), with a cell's margins: no more, so that the columns after it
+// keep their room.
+void fit_tag_column(QTreeWidget* list, int column, int widest_tag);

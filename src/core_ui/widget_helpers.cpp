@@ -54,11 +54,19 @@ const QScreen* screen_of(const QWidget* window) {
 // bar and borders. Before a window is shown no frame is drawn yet, and a window system that
 // draws a thin one (or none) may still put a title bar of the desktop's own around the window
 // later; sized for less, a window of a laptop's screen would end below its bottom edge.
+// The frame the window system has drawn around the window: none before it is shown.
+QMargins drawn_margins(const QWidget* window) {
+    const QRect frame = window->frameGeometry(), inner = window->geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+// Set on a window that place_where_user_left placed.
+constexpr const char* kPlacedByUser = "zorm_placed_by_user";
+
 QMargins frame_margins(const QWidget* window) {
     if (window->windowFlags() & Qt::FramelessWindowHint) return {};
-    const QRect frame = window->frameGeometry(), inner = window->geometry();
-    const QMargins drawn(inner.left() - frame.left(), inner.top() - frame.top(),
-                         frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const QMargins drawn = drawn_margins(window);
     const QMargins least(6, 38, 6, 6);
     return {std::max(drawn.left(), least.left()), std::max(drawn.top(), least.top()),
             std::max(drawn.right(), least.right()), std::max(drawn.bottom(), least.bottom())};
@@ -86,15 +94,27 @@ void keep_within_screen(QWidget* window) {
     if (!window || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
     const QScreen* screen = screen_of(window);
     if (!screen) return;
-    const QMargins frame = frame_margins(window);
-    const QRect area = screen->availableGeometry().marginsRemoved(frame);
+    const QRect avail = screen->availableGeometry();
+    const QRect area = avail.marginsRemoved(frame_margins(window));
     QRect place = window->geometry();
     place.setSize(place.size().boundedTo(area.size()).expandedTo(window->minimumSize()));
-    place.moveLeft(std::clamp(place.left(), area.left(),
-                              std::max(area.left(), area.right() + 1 - place.width())));
-    place.moveTop(std::clamp(place.top(), area.top(),
-                             std::max(area.top(), area.bottom() + 1 - place.height())));
+    // A place the user chose was measured with the frame the window system drew around it:
+    // it is moved only as far as that frame needs to be on the screen, not by the reserve.
+    const QRect reach = window->property(kPlacedByUser).toBool()
+                            ? avail.marginsRemoved(drawn_margins(window))
+                            : area;
+    place.moveLeft(std::clamp(place.left(), reach.left(),
+                              std::max(reach.left(), area.right() + 1 - place.width())));
+    place.moveTop(std::clamp(place.top(), reach.top(),
+                             std::max(reach.top(), area.bottom() + 1 - place.height())));
     if (place != window->geometry()) window->setGeometry(place);
+}
+
+void place_where_user_left(QWidget* window, const QRect& place) {
+    if (!window) return;
+    window->setProperty(kPlacedByUser, true);
+    window->setGeometry(place);
+    keep_within_screen(window);
 }
 
 namespace {

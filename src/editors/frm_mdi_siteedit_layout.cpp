@@ -128,19 +128,9 @@ void frm_mdi_siteedit::build_site_location(QWidget* page, QGridLayout* g) {
     cmd_edit_gps = new QPushButton(QStringLiteral("Edit GPS Data"), location);
     lb->addWidget(cmd_edit_gps);
     l->addLayout(lb, 4, 0, 1, 2);
-    g->addWidget(location, 4, 0, 1, 4);
-    // The location editor finds its target's boxes by these names.
-    lat_text->setObjectName(QStringLiteral("lat_text"));
-    long_text->setObjectName(QStringLiteral("long_text"));
-}
-
-// The filter, with the NAC beside it for the systems that have one.
-void frm_mdi_siteedit::build_filter_row(QWidget* page, QGridLayout* g) {
-    auto* filter = new QGroupBox(QStringLiteral("Filter:"), page);
-    auto* fl = new QHBoxLayout(filter);
-    s_filter = new QComboBox(filter);
-    fl->addWidget(s_filter);
-    g->addWidget(filter, 5, 0, 1, 2);
+    // The NAC of the systems that have one beside the location, not in a row of its own below.
+    auto* row = new QHBoxLayout;
+    row->addWidget(location, 1);
     Frame2 = new QGroupBox(page);
     auto* nl = new QHBoxLayout(Frame2);
     txt_site_nac = new QLineEdit(Frame2);
@@ -148,7 +138,22 @@ void frm_mdi_siteedit::build_filter_row(QWidget* page, QGridLayout* g) {
     nl->addWidget(caption(QStringLiteral("P25 NAC:"), Frame2));
     nl->addWidget(txt_site_nac);
     Frame2->hide();
-    g->addWidget(Frame2, 5, 2, 1, 2);
+    row->addWidget(Frame2, 0, Qt::AlignTop);
+    g->addLayout(row, 4, 0, 1, 4);
+    // The location editor finds its target's boxes by these names.
+    lat_text->setObjectName(QStringLiteral("lat_text"));
+    long_text->setObjectName(QStringLiteral("long_text"));
+}
+
+// The filter.
+void frm_mdi_siteedit::build_filter_row(QWidget* page, QGridLayout* g) {
+    auto* filter = new QGroupBox(QStringLiteral("Filter:"), page);
+    auto* fl = new QHBoxLayout(filter);
+    s_filter = new QComboBox(filter);
+    fl->addWidget(s_filter);
+    // Beside the avoid and quick-key rows, whose right half is free: below the location it
+    // made the editor taller than a laptop's screen in a larger font.
+    g->addWidget(filter, 1, 2, 2, 2, Qt::AlignTop);
 }
 
 void frm_mdi_siteedit::build_page_buttons(QWidget* page, QGridLayout* g) {

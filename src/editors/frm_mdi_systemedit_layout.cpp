@@ -38,8 +38,12 @@ void frm_mdi_systemedit::build() {
 
     build_general_panel(root);
     build_trunk_panel(root);
-    build_scanner_panel(root);
-    build_quick_key_panel(root);
+    // The scanner settings and the quick key side by side: one above the other, a trunked
+    // system's editor was taller than a laptop's screen in a larger font.
+    auto* lower = new QHBoxLayout;
+    root->addLayout(lower);
+    build_scanner_panel(lower);
+    build_quick_key_panel(lower);
 
     auto* buttons = new QHBoxLayout;
     cmd_default = new QPushButton(QStringLiteral("Load Defaults"), this);
@@ -209,5 +213,6 @@ void frm_mdi_systemedit::build_quick_key_panel(QBoxLayout* root) {
     q->addWidget(txt_numtag, 1, 1);
     Command4[0] = new QPushButton(QStringLiteral("Find Next Free Qkey"), Picture1[4]);
     q->addWidget(Command4[0], 2, 1);
+    q->setRowStretch(3, 1);
     root->addWidget(Picture1[4]);
 }

@@ -14,6 +14,7 @@
 #include "editors/frm_mdi_editor.h"
 #include "editors/frm_mdi_systemedit.h"
 #include "listfiles/fav_lists.h"
+#include "listfiles/list_file_sink.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/progress_pacer.h"
@@ -178,6 +179,7 @@ void quick_save() {
     // The files that could not be written: the first with its reason, and how many in all.
     QString unwritten;
     int unwritten_count = 0;
+    std::vector<int> saved;
     {
         ProgressPacer pace(show_status, process_events(QEventLoop::ExcludeUserInputEvents));
         for (int s : systems) {
@@ -195,6 +197,7 @@ void quick_save() {
             FileWriteError error;
             if (save_system(s, &error)) {
                 if (s >= 0 && s < Program::kSystemSlots) p.system_changed[s] = 0;
+                saved.push_back(s);
                 const QString folder = QFileInfo(state().List4.last()).absolutePath();
                 if (!folders.contains(folder)) folders << folder;
             } else {
@@ -210,6 +213,8 @@ void quick_save() {
             }
         }
     }
+    // The browser shows the saved systems without their mark at once.
+    if (!saved.empty()) list_file_sink().systems_saved(saved);
     show_status(all_written ? QStringLiteral("Done saving")
                             : QStringLiteral("Error saving: ") + failed);
     if (!refused.isEmpty()) msg_box(refused.join(u'\r'));

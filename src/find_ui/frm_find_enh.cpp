@@ -21,6 +21,7 @@
 #include "platform/prompter.h"
 #include "shell/shell_state.h"
 #include "store/store_state.h"
+#include "vocabulary/grid_setup.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ frm_find_enh::frm_find_enh(QWidget* parent) : QDialog(parent) {
         if (widths[c] == 0) ListView1->setColumnHidden(c, true);
     }
     fit_list_columns(ListView1);
+    fit_tag_column(ListView1, 3, free_text_value_limit());
     root->addWidget(ListView1);
     Command3 =
         button(this, QStringLiteral("Delete Selected Channels"), 2295, 400, "rgb(255,192,192)");

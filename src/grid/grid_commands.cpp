@@ -102,23 +102,32 @@ void open_find_window() {
     if (edit_grid()) show_window(QStringLiteral("frm_find"), false);
 }
 
+// A verb may change the cell the set bar shows (a case change, a paste, a fill): the bar
+// shows the current cell as it is now, not as it was when the cell was entered.
+void run_verb(const GridVerb& verb, FlexGrid* grid) {
+    verb(grid);
+    GridEditorHost* work = work_form_host();
+    if (work && grid && grid == grid_state().current_grid && grid->Col() > 0)
+        work->set_edit_text(grid->Text());
+}
+
 // Edit menu items write the shown department's grid to its file first.
 void register_edit(const QString& caption, GridVerb verb) {
     register_command(kEditMenu, caption, [verb = std::move(verb)](int) {
         if (const auto& save = shell().hooks.save_department_grid) save();
-        verb(edit_grid());
+        run_verb(verb, edit_grid());
     });
 }
 
 void register_options(const QString& caption, GridVerb verb) {
     register_command(kOptionsMenu, caption,
-                     [verb = std::move(verb)](int) { verb(current_grid()); });
+                     [verb = std::move(verb)](int) { run_verb(verb, current_grid()); });
 }
 
 // The popup does nothing while no grid is current.
 void register_popup(const QString& caption, GridVerb verb) {
     register_command(grid_popup_menu().name, caption, [verb = std::move(verb)](int) {
-        if (FlexGrid* grid = current_grid()) verb(grid);
+        if (FlexGrid* grid = current_grid()) run_verb(verb, grid);
     });
 }
 

@@ -230,6 +230,13 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
                 "holds the settings of the save before.")
                 .arg(list_name, shown(target), shown(files[replaced].path), error.text);
     result.systems = list.systems;
+    // What the user's own file now holds is saved: its systems lose their mark of unsaved
+    // edits at once (a copy on the card or in another folder saves nothing of the user's).
+    if (options.record_path && !card_copy) {
+        for (const int s : list.system_numbers)
+            if (s >= 0 && s < Program::kSystemSlots) state.program.system_changed[size_t(s)] = 0;
+        if (state.sink) state.sink->systems_saved(list.system_numbers);
+    }
     if (state.sink) state.sink->show_status(QStringLiteral("Done Saving."));
     // Only a write of every system of the store leaves nothing unsaved.
     if (sys_no == 0 && result.systems == total) state.program.unsaved_changes = 0;

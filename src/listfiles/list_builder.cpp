@@ -251,6 +251,7 @@ ListBytes build_list_bytes(const NodeTree& tree, const ListChoice& choice,
         }
         result.squelch_without_form << writer.squelch_without_form();
         ++result.systems;
+        result.system_numbers.push_back(key_system(n->key));
         pace.step();
     }
     result.bytes = std::move(out);

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "platform/node_tree.h"
 
@@ -22,8 +23,9 @@ struct ListChoice {
 };
 
 struct ListBytes {
-    QByteArray bytes;  // Windows-1252, CR LF
-    int systems = 0;   // systems written
+    QByteArray bytes;                 // Windows-1252, CR LF
+    int systems = 0;                  // systems written
+    std::vector<int> system_numbers;  // their numbers, in the order written
     // The first department whose channels could not be read, and the file (or the session
     // folder) that failed; the bytes are then empty.
     QString failed_department;

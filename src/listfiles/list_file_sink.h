@@ -5,6 +5,7 @@
 // nothing is shown.
 
 #include <QString>
+#include <vector>
 
 #include "platform/progress_pacer.h"
 
@@ -19,6 +20,8 @@ class ListFileSink {
     virtual void file_chosen(const QString& path) {}   // current_file
     // A list was saved to a file; after Save As that is another file than the one shown.
     virtual void list_saved(int list) {}
+    // These systems were written to their list's file: their edits are saved.
+    virtual void systems_saved(const std::vector<int>& systems) {}
     virtual void set_busy(bool on) {}  // the busy pointer
     // Long operations let the event loop run here, through a SinkPacer: at most once per
     // pacing interval, not once per record.

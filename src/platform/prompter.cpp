@@ -6,6 +6,7 @@
 namespace {
 
 Prompter* installed = nullptr;
+QString message_title;
 
 }  // namespace
 
@@ -36,8 +37,14 @@ void set_prompter(Prompter* p) {
 }
 
 MsgAnswer msg_box(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
-    const QString t = title.isEmpty() ? QCoreApplication::applicationName() : title;
+    const QString t = !title.isEmpty()           ? title
+                      : !message_title.isEmpty() ? message_title
+                                                 : QCoreApplication::applicationName();
     return prompter().message(text, buttons, icon, t);
+}
+
+void set_message_title(const QString& title) {
+    message_title = title;
 }
 
 void beep() {

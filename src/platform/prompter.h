@@ -68,9 +68,11 @@ Prompter& prompter();
 // Installs p (not owned); nullptr returns to the Qt prompter.
 void set_prompter(Prompter* p);
 
-// Shorthand for the common message box; the title defaults to the application's name.
+// Shorthand for the common message box; the title defaults to the one set_message_title gave
+// (the program's name as the user knows it), else to the application's name.
 MsgAnswer msg_box(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                   MsgIcon icon = MsgIcon::None, const QString& title = QString());
+void set_message_title(const QString& title);
 void beep();
 
 // Qt filter text for a list of description/pattern pairs ("HPD Files (*.hpd)").

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -10,13 +12,29 @@
 
 namespace {
 
+// The window manager writes the title in its own font, about the application's bold one,
+// beside the window's icon and its three buttons; a box narrower than that cuts the title.
+int title_bar_width(const QWidget& w, const QString& title) {
+    QFont bold = w.font();
+    bold.setBold(true);
+    const QFontMetrics m(bold);
+    return m.horizontalAdvance(title) + 4 * (m.height() + 8);
+}
+
 class QtPrompter final : public Prompter {
   public:
     QPointer<QWidget> owner;
 
+    // A question belongs to the window the user works in: kept above it, and that window, not
+    // the main one, comes to the front again when it is answered.
+    QWidget* parent() const {
+        if (QWidget* active = QApplication::activeWindow()) return active;
+        return owner;
+    }
+
     MsgAnswer message(const QString& text, MsgButtons buttons, MsgIcon icon,
                       const QString& title) override {
-        QMessageBox box(owner);
+        QMessageBox box(parent());
         box.setText(text);
         box.setWindowTitle(title);
         switch (icon) {
@@ -59,6 +77,12 @@ class QtPrompter final : public Prompter {
                 break;
         }
         box.setStandardButtons(set);
+        // The box sizes itself to its layout (laid out anew as its buttons are set): a row as
+        // wide as the title bar needs keeps the title whole above a short text.
+        if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+            grid->addItem(new QSpacerItem(title_bar_width(box, title), 0, QSizePolicy::Minimum,
+                                          QSizePolicy::Fixed),
+                          grid->rowCount(), 0, 1, grid->columnCount());
         switch (box.exec()) {
             case B::Ok:
                 return MsgAnswer::Ok;
@@ -81,13 +105,13 @@ class QtPrompter final : public Prompter {
                                  const QString& default_text) override {
         bool ok = false;
         QString t =
-            QInputDialog::getText(owner, title, prompt, QLineEdit::Normal, default_text, &ok);
+            QInputDialog::getText(parent(), title, prompt, QLineEdit::Normal, default_text, &ok);
         if (!ok) return std::nullopt;
         return t;
     }
 
     QString file_dialog(const FileDialogRequest& r) override {
-        QFileDialog dlg(owner, r.title, r.start_folder, qt_filter_text(r.filters));
+        QFileDialog dlg(parent(), r.title, r.start_folder, qt_filter_text(r.filters));
         const bool save = r.mode == FileDialogRequest::Mode::Save;
         dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dlg.setFileMode(save || !r.must_exist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -101,7 +125,7 @@ class QtPrompter final : public Prompter {
     }
 
     QString folder_dialog(const FolderDialogRequest& r) override {
-        QFileDialog dlg(owner, r.title, r.start_folder);
+        QFileDialog dlg(parent(), r.title, r.start_folder);
         dlg.setFileMode(r.include_files ? QFileDialog::AnyFile : QFileDialog::Directory);
         if (!r.include_files) dlg.setOption(QFileDialog::ShowDirsOnly);
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();

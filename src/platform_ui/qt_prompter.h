@@ -6,5 +6,6 @@ class Prompter;
 class QWidget;
 
 Prompter& qt_prompter();
-// The window the dialogs are centred on and kept above; nullptr for none.
+// The window the dialogs are centred on and kept above while no window of the program is
+// active (they belong to the active one otherwise); nullptr for none.
 void set_prompter_owner(QWidget* owner);

@@ -144,12 +144,6 @@ int open_error(const QString& root, const QString& folder) {
     return f.open(QIODevice::ReadOnly) ? 0 : 75;
 }
 
-bool names_known_model(const QString& line) {
-    for (const char* model : {"BCD536HP", "UBCD3600XLT", "BCD436HP", "UBCD536-PT", "UBCD436-PT"})
-        if (line.contains(QLatin1String(model))) return true;
-    return false;
-}
-
 }  // namespace
 
 QList<QuickKeyRow> quick_key_rows(const QStringList& index_lines, const ListFileLines& list_lines) {
@@ -188,6 +182,7 @@ QuickKeyScan scan_for_quick_key_card(const QStringList& drives, const QStringLis
                                      const QString& data_folder) {
     QuickKeyScan scan;
     QStringList log = drives;
+    bool ubcd_card = false;
     for (const QString& root : roots) {
         const bool ubcd = open_error(root, kUbcdFolder) == 0;
         const QString folder = ubcd ? kUbcdFolder : kHpFolder;
@@ -198,6 +193,7 @@ QuickKeyScan scan_for_quick_key_card(const QStringList& drives, const QStringLis
         scan.found = true;
         scan.root = root;
         scan.card_folder = find_entry_nocase(root, folder, EntryKind::Folder);
+        ubcd_card = ubcd;
         break;
     }
     write_text_lines(FileKind::Kept, QDir(data_folder).filePath(QStringLiteral("drivetest.txt")),
@@ -208,20 +204,18 @@ QuickKeyScan scan_for_quick_key_card(const QStringList& drives, const QStringLis
     }
     const auto lines =
         read_text_lines(find_entry_nocase(scan.card_folder, kInfoFile, EntryKind::File));
-    QString info = lines ? lines->value(2) : QString();
-    QString firmware;
-    QString serial;
-    if (!info.isEmpty() && names_known_model(info)) {
-        info.replace(u'\t', u',');
-        firmware = get_csv_field_unquoted(info, scanner_info_field::kFirmware);
-        serial = get_csv_field_unquoted(info, scanner_info_field::kSerial);
+    // The card's identity as the card windows read it, so that every window names one card
+    // alike.
+    const ScannerInfo info = parse_scanner_info(scanner_info_line(lines.value_or(QStringList())));
+    if (info.known_model) {
+        QString commas = info.info_line;
+        commas.replace(u'\t', u',');
         const QString general = QStringLiteral("general");
-        save_setting(QStringLiteral("firmware"), firmware, general);
-        save_setting(QStringLiteral("serienum"), serial, general);
-        save_setting(QStringLiteral("hpinfo"), info, general);
+        save_setting(QStringLiteral("firmware"), info.firmware, general);
+        save_setting(QStringLiteral("serienum"), info.serial, general);
+        save_setting(QStringLiteral("hpinfo"), commas, general);
     }
-    scan.status_text = QStringLiteral("BCDx36HP detected at drive ") + scan.root +
-                       QStringLiteral(" DBase=") + QStringLiteral(" Firmware=") + firmware +
-                       QStringLiteral(" Serial=") + serial;
+    scan.status_text = scanner_detected_text(
+        scanner_family_name(info, ubcd_card, QStringLiteral("BCDx36HP")), scan.root, info);
     return scan;
 }

@@ -11,6 +11,7 @@
 #include "core/file_dialog.h"
 #include "core/file_helpers.h"
 #include "core/program.h"
+#include "core_ui/path_box.h"
 #include "platform/numbers.h"
 #include "shell/settings_io.h"
 #include "shell/shell_state.h"
@@ -46,7 +47,7 @@ frm_options::frm_options(QWidget* parent) : QDialog(parent) {
 
     chk_own_folder = new QCheckBox(QStringLiteral("Use this folder for data files:"), this);
     chk_own_folder->setChecked(p.options[Option::OwnDataFolder] == QStringLiteral("1"));
-    txt_folder = new QLineEdit(p.options[Option::DataFolder], this);
+    txt_folder = new PathBox(p.options[Option::DataFolder], this);
     auto* browse = new QPushButton(QStringLiteral("..."), this);
     connect(browse, &QPushButton::clicked, this, &frm_options::browse_folder);
     form->addRow(chk_own_folder, with_button(this, txt_folder, browse));
@@ -58,7 +59,7 @@ frm_options::frm_options(QWidget* parent) : QDialog(parent) {
 
     chk_autoload = new QCheckBox(QStringLiteral("Load at start-up:"), this);
     chk_autoload->setChecked(p.options[Option::AutoLoad] == QStringLiteral("1"));
-    txt_autoload = new QLineEdit(p.options[Option::AutoLoadFile], this);
+    txt_autoload = new PathBox(p.options[Option::AutoLoadFile], this);
     auto* browse_file = new QPushButton(QStringLiteral("..."), this);
     connect(browse_file, &QPushButton::clicked, this, &frm_options::browse_autoload);
     form->addRow(chk_autoload, with_button(this, txt_autoload, browse_file));

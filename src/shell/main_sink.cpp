@@ -7,6 +7,7 @@
 #include "listfiles/list_file_sink.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
+#include "store/node_keys.h"
 
 namespace {
 
@@ -27,6 +28,13 @@ class MainWindowSink final : public ListFileSink {
         mdi_editor_patrol* w = main_window();
         if (w && list == program().current_fav_list) w->show_list_file(list);
         if (shell().hooks.list_file_shown) shell().hooks.list_file_shown(list);
+    }
+    // The browser shows a saved system as it shows every system without unsaved edits.
+    void systems_saved(const std::vector<int>& systems) override {
+        NodeTree& browser = shell().TreeView2;
+        for (const int s : systems)
+            if (TreeNode* n = browser.find(sys_key(s)); n && n->fore == QColor(Qt::red))
+                browser.set_colors(n, Qt::black, n->back);
     }
     void set_busy(bool on) override {
         if (on)

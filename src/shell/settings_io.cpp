@@ -81,16 +81,26 @@ void restore_window_placement() {
     auto coord = [](int v, int limit) { return (v > 0 && v < limit - 500) ? v : 100; };
     const int left = coord(static_cast<int>(val_int(get_setting("wleft", "100x", ""))), screen_w);
     const int top = coord(static_cast<int>(val_int(get_setting("wtop", "100x", ""))), screen_h);
-    // Without a stored width the window is wide enough for its toolbar in the font in use.
-    const int first_width = std::max(18000, pixels_to_twips(w->sizeHint().width()));
+    // The window is wide enough for its toolbar in the font in use: a size stored in a
+    // smaller font grows to it, within the screen.
+    const int needed_width = pixels_to_twips(w->sizeHint().width());
+    const int needed_height = pixels_to_twips(w->minimumSizeHint().height());
+    const int first_width = std::max(18000, needed_width);
     int width =
         static_cast<int>(val_int(get_setting("wwidth", QString::number(first_width) + u'x', "")));
     int height = static_cast<int>(val_int(get_setting("wheight", "12000x", "")));
-    if (width <= 0 || width > screen_w) width = std::min(first_width, screen_w);
-    if (height <= 0 || height > screen_h) height = std::min(12000, screen_h);
-    w->setGeometry(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),
-                   twips_to_pixels(height));
-    keep_within_screen(w);
+    if (width <= 0 || width > screen_w) width = first_width;
+    if (height <= 0 || height > screen_h) height = 12000;
+    width = std::min(std::max(width, needed_width), screen_w);
+    height = std::min(std::max(height, needed_height), screen_h);
+    const QRect place(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),
+                      twips_to_pixels(height));
+    if (get_setting("wtop", "x", "").isEmpty()) {
+        w->setGeometry(place);
+        keep_within_screen(w);
+    } else {
+        place_where_user_left(w, place);
+    }
     if (get_setting("wstate", "0x", "") == QStringLiteral("2"))
         w->setWindowState(Qt::WindowMaximized);
     const int split = shell().splitter;

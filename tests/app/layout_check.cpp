@@ -28,6 +28,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 
 #include "core_ui/widget_helpers.h"
 #include "vocabulary/grid_setup.h"
@@ -179,6 +180,32 @@ void cut_headers(QWidget* window, std::vector<LayoutFault>& faults) {
     }
 }
 
+// Whether a list's column holds alpha tags, by its header ("AlphaTag:", "Tag:").
+bool tag_column(const QString& header) {
+    QString h = header.toLower();
+    h.remove(u':').remove(u' ');
+    return h == u"alphatag" || h == u"tag";
+}
+
+// A column of alpha tags wider than its widest tag needs: the room it takes is the room the
+// columns after it lack, on a narrower screen or in a larger font pushing them out of view.
+void wide_tag_columns(QWidget* window, std::vector<LayoutFault>& faults) {
+    // The widest tag a column shows whole, with the margins around a cell's text.
+    const int tag_room = free_text_value_limit() + 16;
+    for (QTreeView* view : window->findChildren<QTreeView*>()) {
+        if (!view->isVisibleTo(window) || in_workspace(view, window) || !view->model()) continue;
+        const QHeaderView* h = view->header();
+        for (int i = 0; i < h->count(); ++i) {
+            const QString text = h->model()->headerData(i, Qt::Horizontal).toString();
+            if (h->isSectionHidden(i) || !tag_column(text)) continue;
+            const int room = std::max(tag_room, h->sectionSizeHint(i));
+            if (h->sectionSize(i) > room)
+                faults.push_back({LayoutFault::Kind::Header, control_name(view), text, room,
+                                  h->sectionSize(i), QStringLiteral("wider than its tags need")});
+        }
+    }
+}
+
 // A cell of a shown grid whose column cuts its text. A free-text column (the alpha tag) gives
 // its values only so much room: a longer value shows whole in the cell's tooltip instead.
 void cut_cells(QWidget* window, std::vector<LayoutFault>& faults) {
@@ -279,7 +306,15 @@ void sizes(QWidget* window, const QRect& available, std::vector<LayoutFault>& fa
     if (window->width() < least.width() || window->height() < least.height())
         faults.push_back({LayoutFault::Kind::Size, name, size_text(window->size()), 0, 0,
                           QStringLiteral("below its minimum ") + size_text(least)});
-    if (!window->isWindow()) return;
+    // An editor scrolls inside its frame in the workspace, but one that needs more than the
+    // screen holds can never be seen whole.
+    if (!window->isWindow()) {
+        if (least.width() > available.width() || least.height() > available.height())
+            faults.push_back(
+                {LayoutFault::Kind::Size, name, size_text(least), 0, 0,
+                 QStringLiteral("needs more than the screen's ") + size_text(available.size())});
+        return;
+    }
     const QSize frame = window->frameGeometry().size();
     if (frame.width() > available.width() || frame.height() > available.height())
         faults.push_back(
@@ -320,6 +355,12 @@ QString describe(const QString& window, const LayoutFault& f) {
                 .arg(f.needed)
                 .arg(f.given);
         case LayoutFault::Kind::Header:
+            if (!f.detail.isEmpty())
+                return QStringLiteral("%1: %2 column \"%3\" is %4 px, %5: %6 px")
+                    .arg(window, f.control, f.text)
+                    .arg(f.given)
+                    .arg(f.detail)
+                    .arg(f.needed);
             return QStringLiteral("%1: %2 cuts its column header \"%3\": needs %4 px, given %5")
                 .arg(window, f.control, f.text)
                 .arg(f.needed)
@@ -347,6 +388,7 @@ std::vector<LayoutFault> layout_faults(QWidget* window, const QRect& available) 
     cut_captions(window, faults);
     cut_tabs(window, faults);
     cut_headers(window, faults);
+    wide_tag_columns(window, faults);
     cut_cells(window, faults);
     hidden_tools(window, faults);
     overlaps(window, faults);

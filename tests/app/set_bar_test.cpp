@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "app_fixture.h"
+#include "shell/mdi_editor_patrol.h"
 
 namespace {
 
@@ -49,6 +51,40 @@ TEST_F(SetBarTest, ShowsTheCurrentCellOfTheGridInFrontOrNothing) {
     click("GRP-999-001-000");
     ASSERT_TRUE(conv_view()->isVisible());
     EXPECT_TRUE(bar_empty()) << bar_text().toStdString();
+}
+
+// A verb that changes the current cell (from the grid's popup, the Edit menu or the Options
+// menu) leaves the set bar showing the cell as it is now.
+TEST_F(SetBarTest, ShowsTheCurrentCellAsAVerbLeftIt) {
+    open_fixture_list();
+    click("GRP-999-001-000");
+    click_cell(conv_view(), 2, kTagField);
+    ASSERT_EQ(bar_text(), "Fire Tac");
+    const struct {
+        const char* menu;
+        const char* item;
+        const char* cell;
+    } verbs[] = {
+        {"mnu_pop", "Upper Case", "FIRE TAC"},
+        {"mnu_pop", "Lower Case", "fire tac"},
+        {"mnu_editt", "Delete", ""},
+        {"mnu_editt", "Paste", "fire tac"},
+        {"mnu_options1", "Clear Selected Line(s)", ""},
+    };
+    window->menu_action("mnu_pop", "Copy")->trigger();
+    for (const auto& v : verbs) {
+        SCOPED_TRACE(v.item);
+        conv_view()->setFocus(Qt::MouseFocusReason);
+        conv().set_cursor(2, kTagField);
+        QAction* item =
+            window->menu_action(QString::fromLatin1(v.menu), QString::fromLatin1(v.item));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        if (std::string_view(v.item) == "Lower Case")
+            window->menu_action("mnu_pop", "Copy")->trigger();
+        EXPECT_EQ(conv().TextMatrix(2, kTagField), QString::fromUtf8(v.cell));
+        EXPECT_EQ(bar_text(), conv().TextMatrix(2, kTagField));
+    }
 }
 
 }  // namespace

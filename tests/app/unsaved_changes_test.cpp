@@ -15,6 +15,7 @@
 #include "editors/frm_mdi_siteedit.h"
 #include "editors/frm_mdi_systemedit.h"
 #include "editors/frm_mdi_uidedit.h"
+#include "editors/quick_save.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_document.h"
 
@@ -234,6 +235,43 @@ TEST_F(UnsavedChangesTest, AfterASaveTheProgramClosesWithoutAsking) {
     EXPECT_EQ(program().unsaved_changes, 0);
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+// A save that wrote an edited system takes its red mark off in the browser at once, by each of
+// the File menu's saves; a system the save did not write keeps its mark.
+TEST_F(UnsavedChangesTest, ASavedSystemLosesItsMarkInTheBrowserAtOnce) {
+    const struct {
+        const char* name;
+        std::function<bool()> save;
+    } saves[] = {
+        {"Save", [] { return file_save_list(document()); }},
+        {"Save All", [] { return file_save_all(document()); }},
+        {"Save As",
+         [this] {
+             prompts.answer_file(tmp_path("lists/saved as.hpd"));
+             return file_save_list_as(document());
+         }},
+        {"Quick Save All Systems",
+         [] {
+             quick_save();
+             return true;
+         }},
+    };
+    for (const auto& s : saves) {
+        SCOPED_TRACE(s.name);
+        open_fixture_list();
+        click("SYS-001");
+        QTest::keyClicks(system_editor().txt_sysname, "X");
+        const int system = program().current_system;
+        ASSERT_EQ(program().system_changed[system], -1);
+        ASSERT_TRUE(s.save());
+        EXPECT_EQ(program().system_changed[system], 0);
+        const TreeNode* node = shell().TreeView2.find(QStringLiteral("SYS-001"));
+        ASSERT_NE(node, nullptr);
+        EXPECT_NE(node->fore, QColor(Qt::red));
+        prompts.clear();
+        file_close_all(document());
+    }
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 #include <QTimer>
 
 #include "app_fixture.h"
+#include "browser/new_objects.h"
 #include "editors/frm_edit_fav.h"
 #include "shell/frm_options.h"
 #include "shell/splash.h"
 #include "shell/windows.h"
+#include "store/node_keys.h"
 
 namespace {
 
@@ -121,6 +123,42 @@ QStringList walk_windows(AppTest& app, const WindowVisit& visit) {
             visit(QString::fromLatin1(node.name), editor);
         else
             missing << QString::fromLatin1(node.name);
+    }
+    // A system of every kind the Add menu makes, in the system editor and, for a trunked one,
+    // with a site in the site editor: each kind shows panels of its own.
+    for (const NewSystemKind& kind : new_system_kinds()) {
+        QString slug = kind.caption;
+        slug.remove(QStringLiteral("New ")).remove(QStringLiteral(" System"));
+        slug = slug.toLower().replace(u' ', u'_');
+        const int system = add_new_system(kind);
+        settle();
+        QWidget* editor = active_editor();
+        const QString name = QStringLiteral("frm_mdi_systemedit.new_") + slug;
+        if (system > 0 && editor && editor->isVisible())
+            visit(name, editor);
+        else
+            missing << name;
+        if (system <= 0 || kind.type == QStringLiteral("Conventional")) continue;
+        add_new_site();
+        settle();
+        TreeNode* sys = shell().TreeView2.find(sys_key(system));
+        QString site;
+        shell().TreeView2.for_each([&](TreeNode* n) {
+            if (site.isEmpty() && n->key.startsWith(QStringLiteral("SIT-")) &&
+                key_system(n->key) == system)
+                site = n->key;
+        });
+        if (!sys || site.isEmpty()) {
+            missing << QStringLiteral("frm_mdi_siteedit.new_") + slug;
+            continue;
+        }
+        app.click(site);
+        settle();
+        editor = active_editor();
+        if (editor && editor->isVisible())
+            visit(QStringLiteral("frm_mdi_siteedit.new_") + slug, editor);
+        else
+            missing << QStringLiteral("frm_mdi_siteedit.new_") + slug;
     }
     for (const QString& name : registered_windows()) {
         if (!visit_opened(

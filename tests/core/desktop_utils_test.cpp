@@ -63,13 +63,24 @@ TEST_F(DesktopUtilsTest, AlertSoundsPlayOnlyForAlertNumbers) {
               QStringList({dir + "/alert3.wav", dir + "/alert1.wav", dir + "/alert9.wav"}));
 }
 
-TEST_F(DesktopUtilsTest, ManualOpensBesideTheProgramWithoutMessages) {
-    urls.succeed = false;  // as when the file is missing or nothing shows PDF files
+TEST_F(DesktopUtilsTest, ManualOpensBesideTheProgramAndSaysWhereItIsWhenNothingShowsIt) {
+    const QUrl manual =
+        QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/zorm536.pdf");
     open_manual();
     ASSERT_EQ(urls.opened.size(), 1);
-    EXPECT_EQ(urls.opened[0],
-              QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/zorm536.pdf"));
-    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(urls.opened[0], manual);
+    EXPECT_TRUE(prompts.shown.empty()) << "the desktop showed it: nothing to say";
+
+    urls.succeed = false;  // no xdg-open, or nothing registered for PDF files
+    open_manual();
+    ASSERT_EQ(urls.opened.size(), 2);
+    EXPECT_EQ(urls.opened[1], manual);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0],
+              "The manual could not be shown: no program for PDF files was found.\n"
+              "The manual is the file " +
+                  manual.toLocalFile());
+    EXPECT_EQ(prompts.shown[0].title, "Manual");
 }
 
 TEST_F(DesktopUtilsTest, PauseWithSimulatedClock) {

@@ -63,12 +63,20 @@ TEST_F(FileDialogTest, StartingFolderRules) {
     program().options[2] = "/data/mine";
     show_file_dialog(1, 14, -1, "/x", "", program());
     show_file_dialog(1, 14, 0, "/x", "", program());
+    // Without a folder of the user's own: the data folder at first, then the folder of the
+    // file chosen last, whichever dialog chose it; a cancelled dialog moves nothing.
     program().options[1] = "0";
+    program().data_folder = "/docs/My Scanner Data Files/Zorm536PRO";
     show_file_dialog(1, 14, 0, "/x", "", program());
-    ASSERT_EQ(prompts.shown.size(), 3u);
+    prompts.answer_file("/elsewhere/lists/a.hpd");
+    show_file_dialog(1, 14, 0, "", "", program());
+    show_file_dialog(2, 14, 0, "", "", program());
+    ASSERT_EQ(prompts.shown.size(), 5u);
     EXPECT_EQ(prompts.shown[0].file.start_folder, QStringLiteral("/x"));
     EXPECT_EQ(prompts.shown[1].file.start_folder, QStringLiteral("/data/mine"));
-    EXPECT_EQ(prompts.shown[2].file.start_folder, QString());
+    EXPECT_EQ(prompts.shown[2].file.start_folder, program().data_folder);
+    EXPECT_EQ(prompts.shown[3].file.start_folder, program().data_folder);
+    EXPECT_EQ(prompts.shown[4].file.start_folder, QStringLiteral("/elsewhere/lists"));
 }
 
 TEST_F(FileDialogTest, UnknownCodeShowsItsNumberAndKeepsTheLastFilter) {

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include "data/alert_tones.h"
@@ -43,7 +44,8 @@ QStringList installed_files() {
                       "share/zorm536/zorm536.pdf",
                       "share/applications/zorm536.desktop",
                       "lib/udev/rules.d/60-zorm536-scanners.rules",
-                      "share/doc/zorm536/README.md"};
+                      "share/doc/zorm536/README.md",
+                      "share/doc/zorm536/copyright"};
     for (int n = 1; n <= 9; ++n) files << QStringLiteral("share/zorm536/alert%1.wav").arg(n);
     for (const QString& s : kIconSizes)
         files << QStringLiteral("share/icons/hicolor/%1x%1/apps/zorm536.png").arg(s);
@@ -128,12 +130,41 @@ TEST_F(InstallTest, ThePackageHoldsTheSameFilesAndNamesItsDependencies) {
     ASSERT_EQ(debs.size(), 1) << debs.join(' ').toStdString();
     const QString deb = out + "/" + debs[0];
 
-    const Outcome info = run("dpkg-deb", {"--field", deb, "Package", "Depends"});
+    const Outcome info = run("dpkg-deb", {"--field", deb, "Package", "Depends", "Recommends"});
     ASSERT_EQ(info.status, 0) << info.out.toStdString();
     EXPECT_TRUE(info.out.contains("Package: zorm536"));
-    for (const char* dep : {"libqt6core6", "libqt6widgets6", "libqt6serialport6",
-                            "libqt6multimedia6", "libarchive13", "qt6-qpa-plugins"})
+    for (const char* dep : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6serialport6",
+                            "libqt6multimedia6", "libarchive13"})
         EXPECT_TRUE(info.out.contains(dep)) << dep << " in " << info.out.toStdString();
+    // The window system's plug-in comes with libqt6gui6; a package of plug-ins named by hand
+    // only pulls in what nothing loads.
+    EXPECT_FALSE(info.out.contains("qt6-qpa-plugins")) << info.out.toStdString();
+    // Help > Manual opens the PDF with xdg-open.
+    EXPECT_TRUE(info.out.contains(QRegularExpression("(?m)^Recommends:.*\\bxdg-utils\\b")))
+        << info.out.toStdString();
+
+    // The packaged program is stripped: no symbol table and no debugging sections.
+    const QString unpacked = tmp_path("unpacked");
+    const Outcome extract = run("dpkg-deb", {"-x", deb, unpacked});
+    ASSERT_EQ(extract.status, 0) << extract.out.toStdString();
+    const Outcome sections = run("readelf", {"-S", "-W", unpacked + "/usr/bin/zorm536"});
+    ASSERT_EQ(sections.status, 0) << sections.out.toStdString();
+    EXPECT_TRUE(sections.out.contains(".text")) << sections.out.toStdString();
+    EXPECT_FALSE(sections.out.contains(".symtab")) << "not stripped";
+    EXPECT_FALSE(sections.out.contains(".debug_")) << "debugging sections in the package";
+
+    // The copyright file in the machine-readable form, covering every file.
+    const QString copyright =
+        QString::fromUtf8(read_bytes(unpacked + "/usr/share/doc/zorm536/copyright"));
+    EXPECT_TRUE(copyright.startsWith(
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"))
+        << copyright.toStdString();
+    for (const char* field :
+         {"\nUpstream-Name: zorm536\n", "\nFiles: *\n", "\nCopyright: ", "\nLicense: "})
+        EXPECT_TRUE(copyright.contains(field)) << field;
+    EXPECT_EQ(QFileInfo(unpacked + "/usr/share/doc/zorm536/copyright").permissions() &
+                  (QFile::ExeOwner | QFile::WriteOther),
+              QFile::Permissions());
 
     const Outcome contents = run("dpkg-deb", {"--contents", deb});
     ASSERT_EQ(contents.status, 0) << contents.out.toStdString();

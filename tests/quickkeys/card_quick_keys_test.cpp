@@ -166,7 +166,7 @@ TEST_F(CardQuickKeyTest, TheScanTakesTheFirstCardAndPrefersUbcdx36) {
     ASSERT_TRUE(s.found);
     EXPECT_EQ(s.card_folder, both + "/UBCDx36");
     EXPECT_EQ(s.status_text,
-              "BCDx36HP detected at drive " + both + " DBase= Firmware=1.05.01 Serial=SN1234");
+              "UBCDx36HP detected at drive " + both + " DBase= Firmware=1.05.01 Serial=SN1234");
     EXPECT_EQ(get_setting(QStringLiteral("serienum"), QString(), QStringLiteral("general")),
               QStringLiteral("SN1234"));
     EXPECT_EQ(get_setting(QStringLiteral("hpinfo"), QString(), QStringLiteral("general")),
@@ -212,8 +212,11 @@ TEST_F(CardQuickKeyTest, CardFoldersAndFilesInAnyLetterCase) {
         const QuickKeyScan s = scan_for_quick_key_card({}, {root}, data);
         ASSERT_TRUE(s.found);
         EXPECT_EQ(s.card_folder, folder);
+        // A card of the "UBCDx36" folder is named as the card windows name it.
+        const QString name =
+            QString::fromLatin1(c.scanner).startsWith(u'U') ? "UBCDx36HP" : "BCDx36HP";
         EXPECT_EQ(s.status_text,
-                  "BCDx36HP detected at drive " + root + " DBase= Firmware=1.05.01 Serial=SN1234");
+                  name + " detected at drive " + root + " DBase= Firmware=1.05.01 Serial=SN1234");
         const QList<QuickKeyRow> rows = read_card_quick_keys(s.card_folder);
         ASSERT_EQ(rows.size(), 3);
         EXPECT_EQ(rows[1].kind + rows[1].name + "=" + rows[1].shortcut, "[CONV]County=3.5");

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "core/settings_store.h"
+#include "core_ui/path_box.h"
 #include "platform/settings_backend.h"
 #include "shell/frm_options.h"
 #include "shell/settings_io.h"
@@ -177,6 +178,28 @@ TEST_F(StartupTest, GpsDefaultsAndEmptyRegionInTheSettingsDialog) {
     cancelled.cmb_region->setCurrentIndex(2);
     cancelled.reject();
     EXPECT_EQ(program().options[22], QStringLiteral("0"));
+}
+
+// The settings' path boxes show a long path's start and end, not only its end.
+TEST_F(StartupTest, TheSettingsPathBoxesShowAPathsStartAndEnd) {
+    const QString folder = QStringLiteral(
+        "/home/someone/Documents/My Scanner Data Files/Zorm536PRO/a folder "
+        "with a long name of its own/and one more below it/lists");
+    program().options[Option::DataFolder] = folder;
+    program().options[Option::AutoLoadFile] = folder + QStringLiteral("/north.hpd");
+    frm_options dlg(window);
+    dlg.show();
+    for (QLineEdit* box : {dlg.txt_folder, dlg.txt_autoload}) {
+        auto* path = dynamic_cast<PathBox*>(box);
+        ASSERT_NE(path, nullptr) << "not a path box";
+        ASSERT_LT(box->width(), box->fontMetrics().horizontalAdvance(box->text()));
+        EXPECT_TRUE(path->shown_text().startsWith("/home/")) << path->shown_text().toStdString();
+        EXPECT_TRUE(path->shown_text().endsWith(box->text().right(3)))
+            << path->shown_text().toStdString();
+        EXPECT_TRUE(path->shown_text().contains(QChar(0x2026))) << path->shown_text().toStdString();
+        EXPECT_EQ(box->toolTip(), box->text());
+    }
+    dlg.reject();
 }
 
 TEST_F(StartupTest, ClosingAsksAboutUnsavedChangesAndCleansUp) {

@@ -169,7 +169,14 @@ QFrame* frm_vc536::build_port_strip() {
     Picture5->setObjectName(QStringLiteral("Picture5"));
     auto* v = new QVBoxLayout(Picture5);
     auto* keys = new QHBoxLayout;
-    for (int i : {0, 1, 2, 3, 4, 7, 8, 6, 5}) keys->addWidget(marker_click->key(i));
+    // Running, the scanner's two more keys join the row: each key as wide as its caption needs
+    // (not the style's least width of a button), so that the row stays within the display's
+    // width above it instead of widening the window's content past the window.
+    for (int i : {0, 1, 2, 3, 4, 7, 8, 6, 5}) {
+        QPushButton* key = marker_click->key(i);
+        key->setMinimumWidth(caption_width(key));
+        keys->addWidget(key);
+    }
     v->addLayout(keys);
     v->addWidget(build_port_controls(Picture5));
     return Picture5;

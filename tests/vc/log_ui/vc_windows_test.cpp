@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -598,6 +600,44 @@ TEST_F(VcWindowTest, TickedOptionsReachTheReplyHandling) {
     EXPECT_FALSE(w.Command1->isHidden());
     EXPECT_TRUE(w.marker_click->key(7)->isHidden());
     EXPECT_FALSE(w.link().linked());
+}
+
+// The window's content stays within its width, stopped and running (when the scanner's two
+// more soft keys join their row), in the default font and in 12 pt: no scroll bar at its foot,
+// nothing cut at its right.
+TEST_F(VcWindowTest, TheBcdWindowKeepsItsContentWithinItsWidth) {
+    const QFont default_font = QApplication::font();
+    for (const int points : {0, 12}) {
+        SCOPED_TRACE(points);
+        if (points > 0) {
+            QFont font = default_font;
+            font.setPointSize(points);
+            QApplication::setFont(font);
+        }
+        with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
+        {
+            frm_vc536 w;
+            w.show();
+            auto* area = w.findChild<QScrollArea*>();
+            ASSERT_NE(area, nullptr);
+            const auto within = [&](const char* when) {
+                QApplication::processEvents();
+                EXPECT_LE(area->widget()->minimumSizeHint().width(), area->viewport()->width())
+                    << when;
+                EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << when;
+            };
+            within("stopped");
+            start(w);
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return !w.marker_click->key(7)->isHidden(); }, 10000));
+            QTest::qWait(300);
+            within("running");
+            w.Picture5_DblClick();
+            within("stopped again");
+        }
+        sim.reset();
+        QApplication::setFont(default_font);
+    }
 }
 
 // A scanner of the other window's kind: one message through the prompter, the link stopped,

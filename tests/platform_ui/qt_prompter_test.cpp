@@ -1,0 +1,127 @@
+#include "platform_ui/qt_prompter.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest/QTest>
+
+#include "platform/prompter.h"
+#include "support/test_env.h"
+
+namespace {
+
+class QtPrompterTest : public ZormTest {
+  protected:
+    void TearDown() override {
+        set_prompter(nullptr);
+        ZormTest::TearDown();
+    }
+};
+
+// A message box with a short text is still wide enough for its whole title beside the title
+// bar's icon and buttons.
+TEST_F(QtPrompterTest, AMessageBoxIsWideEnoughForItsTitle) {
+    set_prompter(&qt_prompter());
+    for (const char* title : {"Zorm536PRO", "Manage Full Database (US models only!)",
+                              "CSV Mapper: Import And Modify CSV Files .104"}) {
+        SCOPED_TRACE(title);
+        int width = 0;
+        QString shown_title;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            width = box->width();
+            shown_title = box->windowTitle();
+            box->done(QMessageBox::Ok);
+        });
+        EXPECT_EQ(msg_box(QStringLiteral("Done."), MsgButtons::Ok, MsgIcon::None,
+                          QString::fromUtf8(title)),
+                  MsgAnswer::Ok);
+        EXPECT_EQ(shown_title, QString::fromUtf8(title));
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const QFontMetrics m(bold);
+        // The title, and the icon and three buttons of the bar, each at least a line high.
+        EXPECT_GE(width, m.horizontalAdvance(shown_title) + 4 * m.height());
+    }
+}
+
+// A message without a title of its own carries the name set for the program.
+TEST_F(QtPrompterTest, AMessageWithoutATitleCarriesTheProgramsName) {
+    set_prompter(&qt_prompter());
+    set_message_title(QStringLiteral("Zorm536PRO"));
+    QString shown_title;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown_title = box->windowTitle();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    msg_box(QStringLiteral("Done."));
+    set_message_title(QString());
+    EXPECT_EQ(shown_title, "Zorm536PRO");
+}
+
+// A message belongs to the window the user works in: a second window in front (a virtual
+// control over the main window) owns the box, not the main window the prompter was given.
+TEST_F(QtPrompterTest, AMessageBelongsToTheActiveWindow) {
+    set_prompter(&qt_prompter());
+    QWidget main_window, other;
+    set_prompter_owner(&main_window);
+    main_window.show();
+    other.show();
+    for (QWidget* front : {&other, &main_window}) {
+        front->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(front));
+        QWidget* parent = nullptr;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                parent = box->parentWidget();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        msg_box(QStringLiteral("No sound input."));
+        EXPECT_EQ(parent, front) << (front == &other ? "the other window" : "the main window");
+    }
+    set_prompter_owner(nullptr);
+}
+
+// Input boxes and file dialogs belong to the window in front too.
+TEST_F(QtPrompterTest, InputBoxesAndFileDialogsBelongToTheActiveWindow) {
+    set_prompter(&qt_prompter());
+    QWidget main_window, other;
+    set_prompter_owner(&main_window);
+    main_window.show();
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    const auto parent_of_next_dialog = [](QWidget*& parent) {
+        QTimer::singleShot(0, [&parent] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                parent = dialog->parentWidget();
+                dialog->reject();
+            }
+        });
+    };
+    QWidget* parent = nullptr;
+    parent_of_next_dialog(parent);
+    EXPECT_EQ(prompter().input(QStringLiteral("Name:"), QStringLiteral("Name"), QString()),
+              std::nullopt);
+    EXPECT_EQ(parent, &other) << "input box";
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    parent = nullptr;
+    parent_of_next_dialog(parent);
+    FileDialogRequest request;
+    request.filters = {{QStringLiteral("HPD Files"), QStringLiteral("*.hpd")}};
+    EXPECT_EQ(prompter().file_dialog(request), QString());
+    EXPECT_EQ(parent, &other) << "file dialog";
+    set_prompter_owner(nullptr);
+}
+
+}  // namespace
