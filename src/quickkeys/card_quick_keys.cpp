@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "card/card_files.h"
 #include "core/csv_fields.h"
 #include "core/file_helpers.h"
 #include "core/quoted_text.h"
@@ -164,7 +165,9 @@ QList<QuickKeyRow> read_card_quick_keys(const QString& card_folder) {
     const QString lists =
         find_entry_nocase(card_folder, QStringLiteral("favorites_lists"), EntryKind::Folder);
     const std::optional<QStringList> index =
-        read_text_lines(find_entry_nocase(lists, QStringLiteral("f_list.cfg"), EntryKind::File));
+        read_card_lines(find_entry_nocase(lists, QStringLiteral("f_list.cfg"), EntryKind::File),
+                        card_file_lines::kIndex)
+            .lines;
     if (!index) return {};
     return quick_key_rows(*index, [&](const QString& file) -> std::optional<QStringList> {
         if (!is_bare_file_name(file)) return std::nullopt;
@@ -202,8 +205,11 @@ QuickKeyScan scan_for_quick_key_card(const QStringList& drives, const QStringLis
         scan.status_text = kQuickKeyScannerNotFound;
         return scan;
     }
+    // Bounded as the card windows read it: a card's identity is a few short lines.
     const auto lines =
-        read_text_lines(find_entry_nocase(scan.card_folder, kInfoFile, EntryKind::File));
+        read_card_lines(find_entry_nocase(scan.card_folder, kInfoFile, EntryKind::File),
+                        card_file_lines::kSmall)
+            .lines;
     // The card's identity as the card windows read it, so that every window names one card
     // alike.
     const ScannerInfo info = parse_scanner_info(scanner_info_line(lines.value_or(QStringList())));
