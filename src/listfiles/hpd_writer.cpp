@@ -55,23 +55,6 @@ WriteResult refused(const QString& why) {
     return r;
 }
 
-WriteResult unconfirmed(const QList<GuardFinding>& findings) {
-    WriteResult r;
-    r.status = WriteResult::Status::Unconfirmed;
-    r.error = QStringLiteral("not confirmed");
-    for (const GuardFinding& f : findings) r.questions << f.text;
-    return r;
-}
-
-WriteResult failed(const FileWriteError& error) {
-    WriteResult r;
-    r.status = WriteResult::Status::Failed;
-    r.message = QStringLiteral("There was an error saving this file: ") +
-                QString::number(error.number) + QStringLiteral(" / ") + error.text;
-    r.error = error.text;
-    return r;
-}
-
 // Why the bytes of a list are not written: a department file that could not be read, or
 // channels the file has no form for; nothing when they are written.
 std::optional<WriteResult> unbuilt(const ListBytes& list) {
@@ -93,6 +76,23 @@ std::optional<WriteResult> unbuilt(const ListBytes& list) {
                                       "saved.\r") +
                        list.squelch_without_form.join(u'\r'));
     return std::nullopt;
+}
+
+WriteResult unconfirmed(const QList<GuardFinding>& findings) {
+    WriteResult r;
+    r.status = WriteResult::Status::Unconfirmed;
+    r.error = QStringLiteral("not confirmed");
+    for (const GuardFinding& f : findings) r.questions << f.text;
+    return r;
+}
+
+WriteResult failed(const FileWriteError& error) {
+    WriteResult r;
+    r.status = WriteResult::Status::Failed;
+    r.message = QStringLiteral("There was an error saving this file: ") +
+                QString::number(error.number) + QStringLiteral(" / ") + error.text;
+    r.error = error.text;
+    return r;
 }
 
 // How long a save waits for another instance's save of the same file: the time a slow card
