@@ -20,6 +20,7 @@
 #include "listfiles/hpd_writer.h"
 #include "listfiles/list_document.h"
 #include "listfiles/list_file_sink.h"
+#include "listfiles/list_file_state.h"
 #include "platform/node_tree.h"
 #include "platform/text_file.h"
 #include "shell/main_sink.h"
@@ -207,7 +208,7 @@ void BM_OpenAndSaveAgainstTheFloor(benchmark::State& state) {
         floor_ms.push_back(ms_since(t));
 
         // Alone: nothing shown, no events let through.
-        set_list_file_sink(nullptr);
+        list_files().sink = nullptr;
         NodeTree tree;
         Session::forget_everything(store().tv_data);
         t.restart();
@@ -272,7 +273,7 @@ BENCHMARK(BM_OpenAndSaveAgainstTheFloor)
 // The reader and the writer alone, each on its own, for profiling.
 void BM_ReaderAlone(benchmark::State& state) {
     Session s;
-    set_list_file_sink(nullptr);
+    list_files().sink = nullptr;
     NodeTree tree;
     for (auto _ : state) {
         state.PauseTiming();
@@ -288,7 +289,7 @@ BENCHMARK(BM_ReaderAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WriterAlone(benchmark::State& state) {
     Session s;
-    set_list_file_sink(nullptr);
+    list_files().sink = nullptr;
     NodeTree tree;
     Session::forget_everything(tree);
     read_hpd_file(document(), s.path, tree, 0, 1);

@@ -1,5 +1,5 @@
-// The store at its size limit: allocating numbers, looking up keys and building the channel
-// index over every department file of a large session.
+// The store at its size limit: allocating numbers, looking up keys, laying out the department
+// files' paths and building the channel index over every department file of a large session.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -66,5 +66,16 @@ void BM_ChannelIndexBuild(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ChannelIndexBuild)->Unit(benchmark::kMillisecond);
+
+// The department files' paths a large list's read or save asks for: ten thousand in one
+// folder.
+void BM_GroupFilePaths(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    for (auto _ : state)
+        for (int s = 1; s <= 100; ++s)
+            for (int g = 0; g < 100; ++g) benchmark::DoNotOptimize(group_file_path(s, g, folder));
+}
+BENCHMARK(BM_GroupFilePaths)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

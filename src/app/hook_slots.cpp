@@ -7,6 +7,7 @@
 #include "rr/import/import_window_hooks.h"
 #include "shell/shell_state.h"
 #include "store/store_state.h"
+#include "vc/log/vc_log_state.h"
 
 namespace {
 
@@ -29,5 +30,6 @@ std::vector<NamedHookSlot> program_hook_slots() {
     add(out, "editors", editor_hooks().slots());
     add(out, "rr.client", rr_client().hooks.slots());
     add(out, "rr.import", import_window_hooks().slots());
+    add(out, "vc.log", vc_log_state().hooks.slots());
     return out;
 }

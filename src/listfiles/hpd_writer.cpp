@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
 
 #include "core/program.h"
 #include "listfiles/fav_lists.h"
@@ -53,6 +54,29 @@ WriteResult refused(const QString& why) {
     r.status = WriteResult::Status::Refused;
     r.error = r.message = why;
     return r;
+}
+
+// Why the bytes of a list are not written: a department file that could not be read, or
+// channels the file has no form for; nothing when they are written.
+std::optional<WriteResult> unbuilt(const ListBytes& list) {
+    if (!list.ok()) {
+        WriteResult r;
+        r.status = WriteResult::Status::Failed;
+        r.message = QStringLiteral(
+                        "Error, the channels of department \"%1\" could not be "
+                        "read from: %2\rThe file was not saved.")
+                        .arg(list.failed_department, list.failed_path);
+        r.error = list.failed_path;
+        return r;
+    }
+    // Written, these channels would lose their code or scan under one they never had.
+    if (!list.squelch_without_form.isEmpty())
+        return refused(QStringLiteral("These channels have a squelch code the list file has no "
+                                      "form for under their squelch mode. Choose a mode that "
+                                      "takes each code, or another code; the file was not "
+                                      "saved.\r") +
+                       list.squelch_without_form.join(u'\r'));
+    return std::nullopt;
 }
 
 WriteResult unconfirmed(const QList<GuardFinding>& findings) {
@@ -152,21 +176,7 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
     const ListBytes list = build_list_bytes(tree, choice, state.files.prefix_records.value(entry),
                                             state.program, state.sink);
     result.status = WriteResult::Status::Failed;
-    if (!list.ok()) {
-        result.message = QStringLiteral(
-                             "Error, the channels of department \"%1\" could not be "
-                             "read from: %2\rThe file was not saved.")
-                             .arg(list.failed_department, list.failed_path);
-        result.error = list.failed_path;
-        return result;
-    }
-    // Written, these channels would lose their code or scan under one they never had.
-    if (!list.squelch_without_form.isEmpty())
-        return refused(QStringLiteral("These channels have a squelch code the list file has no "
-                                      "form for under their squelch mode. Choose a mode that "
-                                      "takes each code, or another code; the file was not "
-                                      "saved.\r") +
-                       list.squelch_without_form.join(u'\r'));
+    if (std::optional<WriteResult> not_built = unbuilt(list)) return *not_built;
 
     // Held from the comparison with what was read until the new files are in place: another
     // instance saving this file meanwhile waits here, then finds this one's file and asks.

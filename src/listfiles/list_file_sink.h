@@ -35,9 +35,5 @@ class SinkPacer : public ProgressPacer {
     explicit SinkPacer(ListFileSink* sink);
 };
 
-// The sink in force: the one installed, else one that shows nothing.
-ListFileSink& list_file_sink();
-// The sink files holds, else one that shows nothing.
+// The sink files holds (ListFileState::sink, not owned), else one that shows nothing.
 ListFileSink& list_file_sink(const ListFileState& files);
-// Installs sink (not owned); nullptr returns to showing nothing.
-void set_list_file_sink(ListFileSink* sink);

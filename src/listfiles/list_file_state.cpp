@@ -7,10 +7,6 @@ ListFileState& list_files() {
     return program_state<ListFileState>();
 }
 
-QStringList& list_prefix_records(int list) {
-    return list_files().prefix_records[list];
-}
-
 void forget_list_files(ListFileState& s, int list) {
     if (list < 0) {
         s.prefix_records.clear();
@@ -24,21 +20,9 @@ void forget_list_files(ListFileState& s, int list) {
     s.formats.remove(list);
 }
 
-void forget_list_files(int list) {
-    forget_list_files(list_files(), list);
-}
-
 ListFileSink& list_file_sink(const ListFileState& files) {
     static ListFileSink silent;
     return files.sink ? *files.sink : silent;
-}
-
-ListFileSink& list_file_sink() {
-    return list_file_sink(list_files());
-}
-
-void set_list_file_sink(ListFileSink* sink) {
-    list_files().sink = sink;
 }
 
 SinkPacer::SinkPacer(ListFileSink* sink)

@@ -79,9 +79,6 @@ class FilesBusy {
     ListFileState& files_;
 };
 
-// The records kept before the first system of list (0 = no list).
-QStringList& list_prefix_records(int list);
 // Forgets what is kept for one list; a list below 0 forgets every list, the profile lines
 // too (the store was emptied).
 void forget_list_files(ListFileState& files, int list);
-void forget_list_files(int list);

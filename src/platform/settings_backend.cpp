@@ -19,7 +19,7 @@ QString g_open_path;
 // took for comments.
 QByteArray g_opened_bytes;
 
-QSettings& store() {
+QSettings& settings_file() {
     const QString path = file_path();
     if (!g_settings || g_open_path != path) {
         if (g_settings) g_settings->sync();
@@ -78,12 +78,12 @@ void set_file_path(const QString& path) {
 
 QString read_value(const QString& key_path, const QString& name) {
     if (name.isEmpty()) return QString();
-    return store().value(full_key(key_path, name)).toString();
+    return settings_file().value(full_key(key_path, name)).toString();
 }
 
 bool write_value(const QString& key_path, const QString& name, const QString& value) {
     if (name.isEmpty()) return false;
-    QSettings& s = store();
+    QSettings& s = settings_file();
     s.setValue(full_key(key_path, name), value);
     if (g_deferred == 0) s.sync();
     return s.status() == QSettings::NoError;
@@ -100,7 +100,7 @@ DeferredSync::~DeferredSync() {
 QStringList read_list(const QString& key_path, const QString& name) {
     if (name.isEmpty()) return {};
     const QString key = full_key(key_path, name);
-    QSettings& s = store();
+    QSettings& s = settings_file();
     const QVariant value = s.value(key);
     QStringList items;
     if (value.typeId() == QMetaType::QStringList) {
@@ -125,7 +125,7 @@ QStringList read_list(const QString& key_path, const QString& name) {
 
 QStringList keep_list(const QString& key_path, const QString& name) {
     const QStringList items = read_list(key_path, name);
-    const QVariant value = store().value(full_key(key_path, name));
+    const QVariant value = settings_file().value(full_key(key_path, name));
     // What the file's next save writes back is the value as its reader took it.
     const bool kept = value.typeId() == QMetaType::QStringList || items.isEmpty() ||
                       items == QStringList{value.toString().trimmed()};
@@ -136,14 +136,14 @@ QStringList keep_list(const QString& key_path, const QString& name) {
 bool write_list(const QString& key_path, const QString& name, const QStringList& values) {
     if (values.isEmpty()) return remove_value(key_path, name);
     if (name.isEmpty()) return false;
-    QSettings& s = store();
+    QSettings& s = settings_file();
     s.setValue(full_key(key_path, name), values);
     if (g_deferred == 0) s.sync();
     return s.status() == QSettings::NoError;
 }
 
 bool remove_value(const QString& key_path, const QString& name) {
-    QSettings& s = store();
+    QSettings& s = settings_file();
     s.remove(full_key(key_path, name));
     s.sync();
     return s.status() == QSettings::NoError;

@@ -72,7 +72,7 @@ void init_all_procedure() {
         w->enable_unit_id_commands(false);
     }
     // The profile lines and the records each list kept before its first system go too.
-    forget_list_files(-1);
+    forget_list_files(list_files(), -1);
     init_qkey_flags();
     lists.clear();
     p.system_changed.fill(0);

@@ -5,6 +5,7 @@
 
 #include "core/program.h"
 #include "listfiles/list_file_sink.h"
+#include "listfiles/list_file_state.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
 #include "store/node_keys.h"
@@ -56,5 +57,5 @@ struct SinkState {
 }  // namespace
 
 void install_main_sink() {
-    set_list_file_sink(&program_state<SinkState>().sink);
+    list_files().sink = &program_state<SinkState>().sink;
 }

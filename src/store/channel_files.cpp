@@ -82,14 +82,13 @@ bool is_channel(const QString& line, int channel) {
 
 QString group_file_path(int system, int group, const QString& temp_folder) {
     if (!temp_folder_usable(temp_folder)) return QString();
-    // A large list's read and save ask for ten thousand of these: the folder's part is laid
-    // out once for each folder, as QDir lays it out.
-    static QString folder, prefix;
-    if (folder != temp_folder) {
-        folder = temp_folder;
-        prefix = QDir(temp_folder).filePath(QStringLiteral("x")).chopped(1);
-    }
-    return prefix + group_file_name(system, group);
+    // A large list's read and save ask for ten thousand of these: a folder in the usual form,
+    // "/" its separator and at most one at its end, is laid out as QDir lays it out without
+    // making one; any other form goes through QDir.
+    const bool usual = !temp_folder.contains(u'\\') && !temp_folder.endsWith(QStringLiteral("//"));
+    if (!usual) return QDir(temp_folder).filePath(group_file_name(system, group));
+    return temp_folder.endsWith(u'/') ? temp_folder + group_file_name(system, group)
+                                      : temp_folder + u'/' + group_file_name(system, group);
 }
 
 void kill_tempies(const QString& mode, const QString& temp_folder) {

@@ -18,6 +18,7 @@
 #include "listfiles/hpd_writer.h"
 #include "listfiles/list_document.h"
 #include "listfiles/list_file_sink.h"
+#include "listfiles/list_file_state.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
 #include "shell/windows.h"
@@ -47,11 +48,11 @@ class SystemImporterTest : public ZormTest {
         copy_fixture("card/sentinel/s_000007.hpd", db);
         install_browser();
         install_card();
-        set_list_file_sink(&sink);
+        list_files().sink = &sink;
     }
     void TearDown() override {
         if (frm_system_importer* w = system_importer()) delete w;
-        set_list_file_sink(nullptr);
+        list_files().sink = nullptr;
         ZormTest::TearDown();
     }
 

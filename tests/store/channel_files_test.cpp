@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <functional>
 
 #include "core/text_shaping.h"
 #include "platform/flex_grid.h"
+#include "store/node_keys.h"
 #include "store/node_primitives.h"
 #include "store_fixture.h"
 #include "support/recording_desktop.h"
@@ -185,6 +187,18 @@ TEST_F(ChannelFilesTest, NothingIsDeletedWithoutAnAbsoluteTemporaryFolder) {
     program().temp_folder = "";
     kill_tempies("all", program().temp_folder);
     EXPECT_TRUE(QFile::exists(temp_file("GRP-999-001-000.tmp")));
+}
+
+TEST(ChannelFilePathTest, TheFolderIsLaidOutAsQDirLaysItOut) {
+    // One after another, as a read of one list and a save to another folder ask for them.
+    for (const QString folder : {"/tmp/session/", "/tmp/session", "/", "/tmp/session//",
+                                 "/tmp/a\\b/", "/tmp/other/", "/tmp/session/"}) {
+        SCOPED_TRACE(folder.toStdString());
+        EXPECT_EQ(group_file_path(12, 345, folder),
+                  QDir(folder).filePath(group_file_name(12, 345)));
+    }
+    EXPECT_EQ(group_file_path(1, 0, "/tmp/session"), "/tmp/session/GRP-999-001-000.tmp");
+    EXPECT_EQ(group_file_path(1, 0, "session/"), "") << "a folder that is not absolute";
 }
 
 TEST_F(ChannelFilesTest, FileIntoGridKeepsEveryChannelRow) {

@@ -11,11 +11,6 @@
 
 namespace {
 
-std::function<void(const QString&)>& frequency_search_starter() {
-    static std::function<void(const QString&)> starter;
-    return starter;
-}
-
 QString ask_csv_file() {
     FileDialogRequest r;
     r.mode = FileDialogRequest::Mode::Save;
@@ -65,18 +60,14 @@ bool clear_log(LogTable& table, HitLogger& logger, const QString& grid_file_path
     return true;
 }
 
-void set_frequency_search_starter(std::function<void(const QString&)> starter) {
-    frequency_search_starter() = std::move(starter);
-}
-
-bool frequency_search(const LogTable& table, int current_row) {
+bool frequency_search(const LogTable& table, int current_row, const VcLogHooks& hooks) {
     if (rr_stored_account().user.isEmpty()) return false;
     if (current_row < 1 || current_row > LogTable::kLastRow) return false;
     QString freq = table.cell(current_row, log_column::kFrequency);
     if (!freq.contains(u'.')) return false;
     freq.remove(QStringLiteral("MHz"));
-    if (!frequency_search_starter()) return false;
-    frequency_search_starter()(freq);
+    if (!hooks.frequency_search) return false;
+    hooks.frequency_search(freq);
     return true;
 }
 

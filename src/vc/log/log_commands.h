@@ -10,6 +10,7 @@
 
 #include "vc/log/hit_logger.h"
 #include "vc/log/log_table.h"
+#include "vc/log/vc_log_state.h"
 
 // The export: an identification line with the time and date in their fixed forms, the
 // header, then rows 1 to 1000 with every cell followed by a comma.
@@ -22,10 +23,9 @@ bool save_log(const LogTable& table, const QDateTime& now);
 // memory and the table are emptied and the grid file deleted.
 bool clear_log(LogTable& table, HitLogger& logger, const QString& grid_file_path);
 // "Fr.Search": the Frequency cell of the grid's current row, without "MHz", goes to the
-// frequency search when a RadioReference account is stored and the cell holds a ".".
-bool frequency_search(const LogTable& table, int current_row);
-// Who starts the frequency search with a frequency text; nothing is started while unset.
-void set_frequency_search_starter(std::function<void(const QString&)> starter);
+// frequency search (the hook; nothing is started while it is unset) when a RadioReference
+// account is stored and the cell holds a ".".
+bool frequency_search(const LogTable& table, int current_row, const VcLogHooks& hooks);
 
 // "..." beside the log file: the chosen path (unchanged) becomes the log file; Cancel keeps it.
 void choose_log_file(HitLogger& logger);

@@ -5,8 +5,19 @@
 
 #include <QSet>
 #include <QString>
+#include <functional>
+
+#include "core/hook_slots.h"
 
 class CaptureSource;
+
+// What the logs need of windows above them; an unset hook does nothing.
+struct VcLogHooks {
+    // "Fr.Search": starts the frequency search with a frequency text.
+    std::function<void(const QString&)> frequency_search;
+
+    std::vector<HookSlot> slots() const { return {ZORM_HOOK_SLOT(frequency_search)}; }
+};
 
 struct VcLogState {
     // The log files whose failed append was reported: each once a run.
@@ -15,6 +26,7 @@ struct VcLogState {
     bool recording_disabled = false;
     // The window whose recorder is on: "" none, else the window's settings section.
     QString recorder_owner;
+    VcLogHooks hooks;
 };
 
 VcLogState& vc_log_state();

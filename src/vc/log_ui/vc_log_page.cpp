@@ -51,7 +51,8 @@ void VcWindow::Command2_Click(int index) {
         change_log([&] { clear_log(table, session_->logger, session_->grid_file_path()); });
     if (index == 2) {
         const QModelIndex current = loggrid->currentIndex();
-        frequency_search(table, current.isValid() ? LogGridModel::table_row(current.row()) : 0);
+        frequency_search(table, current.isValid() ? LogGridModel::table_row(current.row()) : 0,
+                         vc_log_state().hooks);
     }
     setFocus();
 }

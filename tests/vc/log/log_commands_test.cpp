@@ -14,7 +14,6 @@ namespace {
 class LogCommandsTest : public ZormTest {
   protected:
     void TearDown() override {
-        set_frequency_search_starter(nullptr);
         QLocale::setDefault(QLocale::c());
         ZormTest::TearDown();
     }
@@ -93,15 +92,16 @@ TEST_F(LogCommandsTest, ClearLogYesAndNo) {
 
 TEST_F(LogCommandsTest, FrequencySearch) {
     QStringList started;
-    set_frequency_search_starter([&](const QString& f) { started << f; });
+    VcLogHooks hooks;
+    hooks.frequency_search = [&](const QString& f) { started << f; };
     table.add_log_line("LOG,851.0125MHz");
     table.add_log_line("LOG,4711");
-    EXPECT_FALSE(frequency_search(table, 2));  // no account stored
+    EXPECT_FALSE(frequency_search(table, 2, hooks));  // no account stored
     save_rr_setting("user", "me");
-    EXPECT_TRUE(frequency_search(table, 2));
-    EXPECT_FALSE(frequency_search(table, 1));  // no "."
-    EXPECT_FALSE(frequency_search(table, 0));  // the header row
-    EXPECT_FALSE(frequency_search(table, 5));  // an empty row
+    EXPECT_TRUE(frequency_search(table, 2, hooks));
+    EXPECT_FALSE(frequency_search(table, 1, hooks));  // no "."
+    EXPECT_FALSE(frequency_search(table, 0, hooks));  // the header row
+    EXPECT_FALSE(frequency_search(table, 5, hooks));  // an empty row
     EXPECT_EQ(started, QStringList{"851.0125"});
     EXPECT_TRUE(prompts.messages().isEmpty());
 }

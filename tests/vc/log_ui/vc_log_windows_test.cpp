@@ -487,7 +487,7 @@ TEST_F(VcLogWindowTest, MinimisingAsksForTheMiniViewOnlyWhenTicked) {
 
 TEST_F(VcLogWindowTest, FrSearchTakesTheCurrentRowsFrequency) {
     QStringList started;
-    set_frequency_search_starter([&](const QString& f) { started << f; });
+    vc_log_state().hooks.frequency_search = [&](const QString& f) { started << f; };
     save_rr_setting("user", "me");
     frm_sds100 w;
     w.log_session().table.add_log_line("LOG,851.0125MHz,,Tag");
@@ -500,7 +500,7 @@ TEST_F(VcLogWindowTest, FrSearchTakesTheCurrentRowsFrequency) {
     w.loggrid->setCurrentIndex(w.loggrid->model()->index(1, 3));
     w.Command2[2]->click();
     EXPECT_EQ(started, QStringList{"851.0125"});
-    set_frequency_search_starter(nullptr);
+    vc_log_state().hooks.frequency_search = nullptr;
 }
 
 TEST_F(VcLogWindowTest, SiteIndexTakesDigitsOnlyAndStartWithoutAPortBeeps) {
