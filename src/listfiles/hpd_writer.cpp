@@ -128,6 +128,76 @@ WriteResult failed(const FileWriteError& error, const QString& list, const QList
 // window is drawn meanwhile.
 constexpr int kLockWaitMs = 1500;
 
+// What the window does while a save waits for the file's lock: says once what it waits for,
+// and keeps itself drawn.
+std::function<void()> lock_waiter(ListFileSink* sink, const QString& target) {
+    if (!sink) return {};
+    return [sink, target, told = false]() mutable {
+        if (!told)
+            sink->show_status(
+                QStringLiteral("Waiting for another program to finish saving \"%1\"...")
+                    .arg(shown(target)));
+        told = true;
+        sink->yield_events();
+    };
+}
+
+WriteResult locked(const QString& target, const QString& list_name) {
+    WriteResult r;
+    r.status = WriteResult::Status::Failed;
+    r.message = QStringLiteral(
+                    "The file \"%1\" is being saved by another program.\rThe favorites "
+                    "list \"%2\" was not saved; the file is as that program leaves it. "
+                    "Save again once it is done.")
+                    .arg(shown(target), list_name);
+    r.error = QStringLiteral("locked");
+    return r;
+}
+
+WriteResult busy() {
+    WriteResult r;
+    r.status = WriteResult::Status::Busy;
+    r.error = QStringLiteral("busy");
+    return r;
+}
+
+// What the guard's findings stop: a refusal, or questions not yet answered yes.
+std::optional<WriteResult> stopped_by(const QList<GuardFinding>& findings, bool confirmed) {
+    if (!findings.isEmpty() && findings.first().kind == GuardFinding::Kind::Refuse)
+        return refused(findings.first().text);
+    if (!confirmed && !findings.isEmpty()) return unconfirmed(findings);
+    return std::nullopt;
+}
+
+QString settings_not_placed(const QString& list_name, const QString& target,
+                            const QString& settings, const FileWriteError& error) {
+    return QStringLiteral(
+               "The favorites list \"%1\" was saved to \"%2\", but its settings "
+               "file \"%3\" could not be put in place: %4\rThe settings file "
+               "holds the settings of the save before.")
+        .arg(list_name, shown(target), shown(settings), error.text);
+}
+
+// The list's file and, for an entry of 0 or more, its companion with the settings of the list
+// whose file this is (the systems of no list have no name or keys of their own).
+QList<KeptFile> kept_pair(const ListWriteState& state, const QString& target,
+                          const QByteArray& bytes, int entry) {
+    QList<KeptFile> files{{target, bytes, write_through_link(state.files, target)}};
+    if (entry < 0) return files;
+    const int holder = entry == 0 ? list_holding_file(state.lists, target) : 0;
+    const QString settings = hpi_path(target);
+    files << KeptFile{settings, hpi_bytes(state.lists.fav(holder > 0 ? holder : entry)),
+                      write_through_link(state.files, settings)};
+    return files;
+}
+
+// The systems now in the user's own file lose their mark of unsaved edits at once.
+void mark_saved(const ListWriteState& state, const std::vector<int>& systems) {
+    for (const int s : systems)
+        if (s >= 0 && s < Program::kSystemSlots) state.program.system_changed[size_t(s)] = 0;
+    if (state.sink) state.sink->systems_saved(systems);
+}
+
 }  // namespace
 
 int list_lock_wait_ms() {
@@ -144,20 +214,13 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
     const int list_no = options.list_no;
     const bool card_copy = options.card_copy;
     ListTables& table = state.lists;
+    if (path.isEmpty() || state.files.file_busy) return busy();
     WriteResult result;
-    if (path.isEmpty() || state.files.file_busy) {
-        result.status = WriteResult::Status::Busy;
-        result.error = QStringLiteral("busy");
-        return result;
-    }
     const int entry = options.no_list_only ? 0 : std::max(list_no, 0);
     const QString target = options.avoid_overwrite ? unused_file_path(path) : path;
-    const ListWriteChoice written{target,
-                                  sys_no,
-                                  list_no,
-                                  card_copy,
-                                  options.no_list_only,
-                                  options.record_path && !card_copy};
+    const bool own_file = options.record_path && !card_copy;
+    const ListWriteChoice written{target,  sys_no, list_no, card_copy, options.no_list_only,
+                                  own_file};
     const QList<GuardFinding> findings =
         check_list_write(table, state.files, state.systems, written);
     if (!findings.isEmpty() && findings.first().kind == GuardFinding::Kind::Refuse)
@@ -183,29 +246,11 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
     // The wait is short and lets the window draw; a program that holds the file longer is
     // named to the user instead.
     const QString list_name = list_shown(table, entry, target);
-    bool told_wait = false;
-    const FileLock lock(target, kLockWaitMs, [&] {
-        if (!state.sink) return;
-        if (!told_wait)
-            state.sink->show_status(
-                QStringLiteral("Waiting for another program to finish saving \"%1\"...")
-                    .arg(shown(target)));
-        told_wait = true;
-        state.sink->yield_events();
-    });
-    if (lock.timed_out()) {
-        result.message = QStringLiteral(
-                             "The file \"%1\" is being saved by another program.\rThe favorites "
-                             "list \"%2\" was not saved; the file is as that program leaves it. "
-                             "Save again once it is done.")
-                             .arg(shown(target), list_name);
-        result.error = QStringLiteral("locked");
-        return result;
-    }
-    const QList<GuardFinding> now = check_list_write(table, state.files, state.systems, written);
-    if (!now.isEmpty() && now.first().kind == GuardFinding::Kind::Refuse)
-        return refused(now.first().text);
-    if (!options.confirmed && !now.isEmpty()) return unconfirmed(now);
+    const FileLock lock(target, kLockWaitMs, lock_waiter(state.sink, target));
+    if (lock.timed_out()) return locked(target, list_name);
+    if (std::optional<WriteResult> stop = stopped_by(
+            check_list_write(table, state.files, state.systems, written), options.confirmed))
+        return *stop;
 
     // The list and its companion are written whole before either replaces its old file, so
     // a crash or a failure leaves the two of one save; the list takes its place first, so the
@@ -216,13 +261,8 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
     QString* recorded = !own ? nullptr : card_copy ? &own->card_path : &own->path;
     const QString old_path = recorded ? *recorded : QString();
     if (options.record_path && recorded) *recorded = target;
-    QList<KeptFile> files{{target, list.bytes, write_through_link(state.files, target)}};
-    if (written.with_settings) {
-        const int holder = entry == 0 ? list_holding_file(table, target) : 0;
-        const QString settings = hpi_path(target);
-        files << KeptFile{settings, hpi_bytes(table.fav(holder > 0 ? holder : entry)),
-                          write_through_link(state.files, settings)};
-    }
+    const QList<KeptFile> files =
+        kept_pair(state, target, list.bytes, written.with_settings ? entry : -1);
     FileWriteError error;
     const qsizetype replaced = write_kept_files(files, &error);
     for (qsizetype i = 0; i < replaced; ++i)
@@ -233,20 +273,11 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
     }
     // The list is the new one; only its settings stayed those of the save before.
     if (replaced < files.size())
-        result.message =
-            QStringLiteral(
-                "The favorites list \"%1\" was saved to \"%2\", but its settings "
-                "file \"%3\" could not be put in place: %4\rThe settings file "
-                "holds the settings of the save before.")
-                .arg(list_name, shown(target), shown(files[replaced].path), error.text);
+        result.message = settings_not_placed(list_name, target, files[replaced].path, error);
     result.systems = list.systems;
     // What the user's own file now holds is saved: its systems lose their mark of unsaved
     // edits at once (a copy on the card or in another folder saves nothing of the user's).
-    if (options.record_path && !card_copy) {
-        for (const int s : list.system_numbers)
-            if (s >= 0 && s < Program::kSystemSlots) state.program.system_changed[size_t(s)] = 0;
-        if (state.sink) state.sink->systems_saved(list.system_numbers);
-    }
+    if (own_file) mark_saved(state, list.system_numbers);
     if (state.sink) state.sink->show_status(QStringLiteral("Done Saving."));
     // Only a write of every system of the store leaves nothing unsaved.
     if (sys_no == 0 && result.systems == total) state.program.unsaved_changes = 0;
