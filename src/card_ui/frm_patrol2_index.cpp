@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 
 #include "card/card_features.h"
 #include "card/card_index.h"
+#include "card/card_locator.h"
 #include "card/card_transfer.h"
 #include "card/hp_card.h"
 #include "card_ui/card_status_bar.h"
@@ -124,4 +126,44 @@ void frm_patrol2::find_orphans() {
     index_changed = 1;
     ListView1->sortItems(HpCardColumn::kName, Qt::AscendingOrder);
     if (!failures.isEmpty()) set_status(failures.join(QStringLiteral("; ")));
+}
+
+void frm_patrol2::offer_unindexed_files(const QStringList& files) {
+    if (files.isEmpty()) return;
+    const QString index = QStringLiteral("favorites_lists.config");
+    set_status(status_text() + unindexed_files_text(files, index));
+    const MsgAnswer answer = ask_about_unindexed_files(files, index);
+    if (answer == MsgAnswer::Yes) {
+        for (const QString& file : files) {
+            const HpCardListRow row = hp_orphan_row(file);
+            if (row_of(hp_list_number_of_file(file))) continue;
+            add_listitem(ListView1, row.key, row.columns);
+            for (QComboBox* box : {Combo1, Combo2}) {
+                box->addItem(row.column(HpCardColumn::kName), hp_list_number_of_file(file));
+                box->model()->sort(0);
+                box->setCurrentIndex(-1);
+            }
+        }
+        ListView1->sortItems(HpCardColumn::kName, Qt::AscendingOrder);
+        if (save_favie(hp_index_path(card_folder), QString()))
+            set_status(status_text() + QStringLiteral(" They were added to the index."));
+    } else if (answer == MsgAnswer::No) {
+        set_status(status_text() + remove_unindexed_files(favorites_folder(card_folder), files));
+    }
+}
+
+HpCardIndex frm_patrol2::catch_up_with_card() {
+    HpCardIndex now = read_hp_card_index(card_folder);
+    card_watch.catch_up(ListView1, now, favorites_folder(card_folder), hp_index_columns(),
+                        hp_index_path(card_folder));
+    return now;
+}
+
+bool frm_patrol2::card_number_taken(int number) const {
+    return card_watch.number_taken(ListView1, number, hp_list_file_name(number));
+}
+
+QTreeWidgetItem* frm_patrol2::row_of(int number) const {
+    const int i = find_listitem_index(ListView1, card_list_key(number));
+    return i > 0 ? ListView1->topLevelItem(i - 1) : nullptr;
 }

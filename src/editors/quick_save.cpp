@@ -15,6 +15,7 @@
 #include "editors/frm_mdi_systemedit.h"
 #include "listfiles/fav_lists.h"
 #include "listfiles/list_file_sink.h"
+#include "listfiles/list_file_state.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/progress_pacer.h"
@@ -214,7 +215,7 @@ void quick_save() {
         }
     }
     // The browser shows the saved systems without their mark at once.
-    if (!saved.empty()) list_file_sink().systems_saved(saved);
+    if (!saved.empty()) list_file_sink(list_files()).systems_saved(saved);
     show_status(all_written ? QStringLiteral("Done saving")
                             : QStringLiteral("Error saving: ") + failed);
     if (!refused.isEmpty()) msg_box(refused.join(u'\r'));

@@ -1,9 +1,7 @@
 #include "vc/link/sds_display.h"
 
 #include <QByteArrayView>
-#include <cstring>
 #include <initializer_list>
-#include <string_view>
 #include <utility>
 
 namespace {
@@ -24,10 +22,6 @@ const QByteArray kForm17Extra = "00001110000000000";
 QByteArrayView chars(QByteArrayView text, int a, int b) {
     if (a < 1 || b < a || a > text.size()) return {};
     return text.sliced(a - 1, qMin<qsizetype>(b - a + 1, text.size() - (a - 1)));
-}
-
-bool holds(QByteArrayView text, char c) {
-    return !text.isEmpty() && std::memchr(text.data(), c, size_t(text.size()));
 }
 
 bool holds(QByteArrayView text, QByteArrayView part) {
@@ -300,54 +294,6 @@ QByteArrayView shown_text(QByteArrayView text, QByteArray& storage, bool* has_cc
 }
 
 }  // namespace
-
-ReplyFields::ReplyFields(QByteArrayView reply) {
-    qsizetype start = 0;
-    for (;;) {
-        const char* comma = reply.size() > start
-                                ? static_cast<const char*>(std::memchr(
-                                      reply.data() + start, ',', size_t(reply.size() - start)))
-                                : nullptr;
-        const qsizetype end = comma ? comma - reply.data() : reply.size();
-        fields_.append(reply.sliced(start, end - start));
-        if (!comma) break;
-        start = end + 1;
-    }
-}
-
-QByteArrayView without_line_ends(QByteArrayView f, QByteArray& storage) {
-    if (!holds(f, '\r') && !holds(f, '\n')) return f;
-    storage.clear();
-    for (const char c : f)
-        if (c != '\r' && c != '\n') storage += c;
-    return storage;
-}
-
-QByteArrayView ReplyFields::text(qsizetype i, QByteArray& storage) const {
-    return without_line_ends((*this)[i], storage);
-}
-
-void keep_text(QByteArray& kept, QByteArrayView value) {
-    if (kept.size() == value.size() &&
-        (value.isEmpty() || std::memcmp(kept.constData(), value.data(), size_t(value.size())) == 0))
-        return;
-    kept = value.toByteArray();
-}
-
-bool text_holds(QByteArrayView text, QByteArrayView part) {
-    return std::string_view(text.data(), size_t(text.size()))
-               .find(std::string_view(part.data(), size_t(part.size()))) != std::string_view::npos;
-}
-
-QByteArrayView text_mid(QByteArrayView text, qsizetype pos, qsizetype n) {
-    if (pos < 0) {
-        if (n >= 0) n = qMax<qsizetype>(0, n + pos);
-        pos = 0;
-    }
-    if (pos >= text.size()) return {};
-    const qsizetype rest = text.size() - pos;
-    return text.sliced(pos, n < 0 || n > rest ? rest : n);
-}
 
 PlacedFields split_fields(const ReplyFields& fields) {
     PlacedFields out;
