@@ -4,6 +4,7 @@
 
 #include "card/card_files.h"
 #include "card/sentinel_db.h"
+#include "core/quoted_text.h"
 #include "listfiles/list_guard.h"
 #include "platform/ansi_codec.h"
 #include "platform/text_file.h"
@@ -31,11 +32,9 @@ QList<QByteArrayView> tab_fields(QByteArrayView line) {
     }
 }
 
+// A quote at one end only is part of the name (`Say "Hi"`).
 QString unquoted(QByteArrayView field) {
-    QString s = decode_ansi(field);
-    if (s.startsWith(u'"')) s.remove(0, 1);
-    if (s.endsWith(u'"')) s.chop(1);
-    return s;
+    return without_enclosing_quotes(decode_ansi(field));
 }
 
 bool tagged(QByteArrayView line, const char* tag) {

@@ -49,6 +49,24 @@ TEST_F(StateFileTest, LinesAreKeyedByTheirPlace) {
     EXPECT_EQ(f.find(StateRecordKey::from_text("DAT-1-1-1-1")), -1);
 }
 
+// Only a pair of quotes around a system's name or type is dropped; a quote at one end alone
+// is part of the name.
+TEST_F(StateFileTest, OnlyAPairOfQuotesAroundANameIsDropped) {
+    const QByteArray bytes =
+        "TargetModel\tBCDx36HP\r\n"
+        "Conventional\t\t\tSay \"Hi\"\tOff\r\n"
+        "Conventional\t\t\t\"Quoted\" Net\tOff\r\n"
+        "Conventional\t\t\t\"Paired\"\tOff\r\n"
+        "Trunk\t\t\t\"A \"B\" C\"\tOff\t\t\"Motorola\r\n";
+    StateFile f;
+    f.read_bytes(bytes);
+    QStringList texts;
+    for (const StateSystem& s : f.systems()) texts << s.text;
+    EXPECT_EQ(texts, QStringList({"Conventional: Say \"Hi\"", "Conventional: \"Quoted\" Net",
+                                  "Conventional: Paired", "Trunk: A \"B\" C / \"Motorola"}));
+    EXPECT_EQ(f.bytes(), bytes);
+}
+
 TEST_F(StateFileTest, EveryLineIsWrittenBackAsRead) {
     QByteArray odd =
         "a line before any system\r\n"
