@@ -98,11 +98,12 @@ void StateFile::clear() {
 bool StateFile::open_file(const QString& path) {
     clear();
     // Taken first: a write between the two is then seen as a change, never missed.
-    const FileStamp stamp = file_stamp(path);
+    FileStamp stamp = file_stamp(path);
     const CardFileRead read = read_card_file(path, kStateFileBytes);
     refused_ = read.refused;
     if (!read.bytes) return false;
     read_bytes(*read.bytes);
+    keep_bytes_hash(stamp, *read.bytes);
     stamp_ = stamp;
     return true;
 }
@@ -185,8 +186,10 @@ QByteArray StateFile::bytes() const {
 }
 
 bool StateFile::save_file(const QString& path, FileWriteError* error) {
-    if (!write_file_bytes(FileKind::Kept, path, bytes(), error)) return false;
+    const QByteArray written = bytes();
+    if (!write_file_bytes(FileKind::Kept, path, written, error)) return false;
     stamp_ = file_stamp(path);
+    keep_bytes_hash(stamp_, written);
     return true;
 }
 

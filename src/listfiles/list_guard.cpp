@@ -272,6 +272,10 @@ bool changed_since(const FileStamp& kept, const QString& path) {
     return now.size >= 0 && !same_file(kept, now, path);
 }
 
+void keep_bytes_hash(FileStamp& stamp, QByteArrayView bytes) {
+    stamp.bytes_hash = hash_of(bytes);
+}
+
 FileStamp file_stamp_with_bytes(const QString& path, qsizetype max_bytes) {
     // The bytes before the stamp: a change between the two leaves a hash older than the
     // stamp, which the next comparison takes for a change, never the other way round.

@@ -69,6 +69,9 @@ bool changed_since(const FileStamp& kept, const QString& path);
 // than max_bytes (none for a larger file or one that cannot be read, whose node's change alone
 // then counts as a change).
 FileStamp file_stamp_with_bytes(const QString& path, qsizetype max_bytes);
+// Gives a stamp the hash of the bytes just read from or written to its file, for the same
+// comparison, where the reader holds them already.
+void keep_bytes_hash(FileStamp& stamp, QByteArrayView bytes);
 // What the user is asked before a file changed on disk is overwritten.
 QString changed_on_disk_question(const QString& path);
 // Asks one of the guard's questions the way every write asks them; true on the user's yes.
