@@ -265,6 +265,22 @@ TEST_F(SquelchFormsTest, TheCheckReportsTheCodesTheSaveWouldRefuse) {
     EXPECT_TRUE(same_bytes(read_bytes(path_), before + channels));
 }
 
+// A bare number another program left in a channel's audio field is of no kind the list can
+// write back: the Check gives it no mode of a kind and reports it, and the codes of their own
+// kinds pass.
+TEST_F(SquelchFormsTest, TheCheckReportsABareNumberTheListHeld) {
+    open_list(list_of({"TONE=C100.0", "5", "NAC=293"}));
+    show_department();
+    ASSERT_EQ(conv().TextMatrix(2, kCodeCol), "5");
+    prompts.clear();
+    ASSERT_TRUE(run_command(QStringLiteral("toolbar"), QStringLiteral("Check")));
+    EXPECT_EQ(conv().TextMatrix(2, kModeCol), "All") << "no NAC the channel never had";
+    ASSERT_EQ(prompts.messages().size(), 1);
+    QStringList lines = prompts.messages().first().split(u'\n');
+    lines.removeFirst();
+    EXPECT_EQ(lines, QStringList({QStringLiteral("SQ Code, row 2: 5")}));
+}
+
 // Options > Bulk Channel Edit, SQ Mode set for every channel.
 class BulkModeChangeTest : public SquelchFormsTest,
                            public ::testing::WithParamInterface<const char*> {};
