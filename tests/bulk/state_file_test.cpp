@@ -1,17 +1,14 @@
 #include "bulk/state_file.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
-#include <functional>
 
 #include "bulk/database_edit.h"
 #include "bulk_fixture.h"
+#include "support/node_changes.h"
 
 namespace {
 
@@ -194,43 +191,8 @@ TEST_F(StateFileTest, AFailedWriteKeepsFileAndLines) {
 // made to it, its access time set) holds what was read: Apply writes it without the question.
 // Other bytes of the same length at the same time still ask.
 TEST_F(StateFileTest, AChangeOfTheFileNodeAloneAsksNothing) {
-    struct Case {
-        const char* what;
-        bool asks;
-        std::function<void(const QString& path)> meanwhile;
-    };
-    const Case cases[] = {
-        {"its rights set to what they were", false,
-         [](const QString& p) {
-             struct stat st {};
-             ASSERT_EQ(::stat(QFile::encodeName(p).constData(), &st), 0);
-             ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), st.st_mode & 07777), 0);
-         }},
-        {"a hard link made to it", false,
-         [](const QString& p) {
-             ASSERT_EQ(::link(QFile::encodeName(p).constData(),
-                              QFile::encodeName(p + ".backup").constData()),
-                       0);
-         }},
-        {"its access time set", false,
-         [](const QString& p) {
-             const struct timespec times[2] = {{1000000, 0}, {0, UTIME_OMIT}};
-             ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(p).constData(), times, 0), 0);
-         }},
-        {"other bytes of the same length at the same time", true,
-         [](const QString& p) {
-             const QDateTime modified = QFileInfo(p).lastModified();
-             QByteArray bytes = read_bytes(p);
-             bytes.replace("Dispatch", "Dispatcx");
-             QFile f(p);
-             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-             ASSERT_EQ(f.write(bytes), bytes.size());
-             ASSERT_TRUE(f.flush());
-             ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
-         }},
-    };
     int n = 0;
-    for (const Case& c : cases) {
+    for (const FileNodeChange& c : file_node_changes()) {
         SCOPED_TRACE(c.what);
         const QString path = tmp_path(QStringLiteral("node%1/s_000048.hpd").arg(++n));
         write_bytes(path, kKeyExample);
@@ -238,14 +200,14 @@ TEST_F(StateFileTest, AChangeOfTheFileNodeAloneAsksNothing) {
         ASSERT_TRUE(f.open_file(path));
         // Apart in time from the read, so that the node's change time surely moves.
         ::usleep(20000);
-        c.meanwhile(path);
-        EXPECT_EQ(f.changed_on_disk(path), c.asks);
+        c.make(path);
+        EXPECT_EQ(f.changed_on_disk(path), c.bytes_changed);
         std::array<std::optional<QString>, 6> enabled;
         enabled[1] = "30";
         prompts.clear();
-        if (c.asks) prompts.answer(MsgAnswer::Yes);
+        if (c.bytes_changed) prompts.answer(MsgAnswer::Yes);
         EXPECT_TRUE(database_apply(f, {"DAT-0000-0000-0001-0001"}, enabled, path));
-        EXPECT_EQ(prompts.messages().size(), c.asks ? 1 : 0)
+        EXPECT_EQ(prompts.messages().size(), c.bytes_changed ? 1 : 0)
             << prompts.messages().join("|").toStdString();
         EXPECT_EQ(read_bytes(path), f.bytes());
         // What was written is what the next Apply compares with.

@@ -3,17 +3,12 @@
 // card gained stays, no number a file on the card holds is taken, and a list changed there is
 // replaced only on the user's yes.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +19,7 @@
 #include "card/card_reading.h"
 #include "core_ui/list_view_helpers.h"
 #include "patrol_fixture.h"
+#include "support/node_changes.h"
 
 namespace {
 
@@ -237,45 +233,8 @@ TEST_F(CardRereadingTest, AListChangedOnTheCardIsReplacedOnlyOnYes) {
 // hard link made to it, its access time set) holds what the window saw: it is replaced without
 // the question. The same length and time with other bytes still asks.
 TEST_F(CardRereadingTest, AChangeOfTheListFileNodeAloneAsksNothing) {
-    struct Case {
-        const char* what;
-        bool asks;
-        std::function<void(const QString& list)> meanwhile;
-    };
-    const Case cases[] = {
-        {"its rights set to what they were", false,
-         [](const QString& l) {
-             struct stat st {};
-             ASSERT_EQ(::stat(QFile::encodeName(l).constData(), &st), 0);
-             ASSERT_EQ(::chmod(QFile::encodeName(l).constData(), st.st_mode & 07777), 0);
-         }},
-        {"a hard link made to it", false,
-         [](const QString& l) {
-             ASSERT_EQ(::link(QFile::encodeName(l).constData(),
-                              QFile::encodeName(l + ".backup").constData()),
-                       0);
-         }},
-        {"its access time set", false,
-         [](const QString& l) {
-             const struct timespec times[2] = {{1000000, 0}, {0, UTIME_OMIT}};
-             ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(l).constData(), times, 0), 0);
-         }},
-        {"other bytes of the same length at the same time", true,
-         [](const QString& l) {
-             const QFileInfo before(l);
-             const QDateTime modified = before.lastModified();
-             QByteArray bytes = read_bytes(l);
-             ASSERT_FALSE(bytes.isEmpty());
-             bytes[bytes.size() / 2] = bytes[bytes.size() / 2] == 'x' ? 'y' : 'x';
-             QFile f(l);
-             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-             ASSERT_EQ(f.write(bytes), bytes.size());
-             ASSERT_TRUE(f.flush());
-             ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
-         }},
-    };
     for (const bool other_edition : {false, true}) {
-        for (const Case& c : cases) {
+        for (const FileNodeChange& c : file_node_changes()) {
             SCOPED_TRACE(std::string(c.what) + (other_edition ? ", the other edition" : ""));
             fresh_card(other_edition);
             open_list("card/list_b.hpd", "Two");
@@ -284,9 +243,9 @@ TEST_F(CardRereadingTest, AChangeOfTheListFileNodeAloneAsksNothing) {
                                  (other_edition ? "favorites_000002.hpd" : "f_000002.hpd");
             // Apart in time from the reading, so that the node's change time surely moves.
             ::usleep(20000);
-            c.meanwhile(path);
+            c.make(path);
             if (other_edition) prompts.answer(MsgAnswer::Yes);  // the data of the list goes
-            if (c.asks) prompts.answer(MsgAnswer::Yes);
+            if (c.bytes_changed) prompts.answer(MsgAnswer::Yes);
             if (other_edition) {
                 w2->Option1[1]->setChecked(true);
                 w2->Combo1->setCurrentIndex(w2->Combo1->findText("Two"));
@@ -294,7 +253,7 @@ TEST_F(CardRereadingTest, AChangeOfTheListFileNodeAloneAsksNothing) {
             } else {
                 w1->command10_Click(4);
             }
-            EXPECT_EQ(prompts.messages().count(changed_question(path)), c.asks ? 1 : 0)
+            EXPECT_EQ(prompts.messages().count(changed_question(path)), c.bytes_changed ? 1 : 0)
                 << prompts.messages().join("|").toStdString();
             EXPECT_TRUE(read_bytes(path).contains("City Police"));
             prompts.clear();
