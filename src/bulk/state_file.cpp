@@ -4,6 +4,7 @@
 
 #include "card/card_files.h"
 #include "card/sentinel_db.h"
+#include "core/quoted_text.h"
 #include "listfiles/list_guard.h"
 #include "platform/ansi_codec.h"
 #include "platform/text_file.h"
@@ -31,11 +32,9 @@ QList<QByteArrayView> tab_fields(QByteArrayView line) {
     }
 }
 
+// A quote at one end only is part of the name (`Say "Hi"`).
 QString unquoted(QByteArrayView field) {
-    QString s = decode_ansi(field);
-    if (s.startsWith(u'"')) s.remove(0, 1);
-    if (s.endsWith(u'"')) s.chop(1);
-    return s;
+    return without_enclosing_quotes(decode_ansi(field));
 }
 
 bool tagged(QByteArrayView line, const char* tag) {
@@ -99,11 +98,12 @@ void StateFile::clear() {
 bool StateFile::open_file(const QString& path) {
     clear();
     // Taken first: a write between the two is then seen as a change, never missed.
-    const FileStamp stamp = file_stamp(path);
+    FileStamp stamp = file_stamp(path);
     const CardFileRead read = read_card_file(path, kStateFileBytes);
     refused_ = read.refused;
     if (!read.bytes) return false;
     read_bytes(*read.bytes);
+    keep_bytes_hash(stamp, *read.bytes);
     stamp_ = stamp;
     return true;
 }
@@ -186,8 +186,10 @@ QByteArray StateFile::bytes() const {
 }
 
 bool StateFile::save_file(const QString& path, FileWriteError* error) {
-    if (!write_file_bytes(FileKind::Kept, path, bytes(), error)) return false;
+    const QByteArray written = bytes();
+    if (!write_file_bytes(FileKind::Kept, path, written, error)) return false;
     stamp_ = file_stamp(path);
+    keep_bytes_hash(stamp_, written);
     return true;
 }
 

@@ -5,14 +5,29 @@
 #include "core/file_helpers.h"
 #include "listfiles/list_guard.h"
 
-CardFiles card_folder_files(const QString& list_folder) {
+namespace {
+
+// Far beyond a list of a card's 999 systems; a file larger still is no list the window wrote,
+// and is not read whole only to be hashed.
+constexpr qsizetype kHashedFileBytes = qsizetype(64) * 1024 * 1024;
+
+}  // namespace
+
+FileStamp card_file_stamp(const QString& path) {
+    return file_stamp_with_bytes(path, kHashedFileBytes);
+}
+
+CardFiles card_folder_files(const QString& list_folder, FileBytes bytes) {
     CardFiles files;
     if (list_folder.isEmpty()) return files;
     const QDir folder(list_folder);
     for (const QString& name :
-         folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
-        if (!files.contains(name.toLower()))
-            files.insert(name.toLower(), file_stamp(folder.filePath(name)));
+         folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        if (files.contains(name.toLower())) continue;
+        const QString path = folder.filePath(name);
+        files.insert(name.toLower(),
+                     bytes == FileBytes::Hashed ? card_file_stamp(path) : file_stamp(path));
+    }
     return files;
 }
 

@@ -15,7 +15,12 @@
 // any letter case to a name the window makes.
 using CardFiles = QHash<QString, FileStamp>;
 
-CardFiles card_folder_files(const QString& list_folder);
+// With FileBytes::Hashed each stamp keeps a hash of the file's bytes, so that a write later
+// asks about a file whose node alone changed only when its bytes did (changed_since).
+enum class FileBytes { Unread, Hashed };
+CardFiles card_folder_files(const QString& list_folder, FileBytes bytes = FileBytes::Unread);
+// The stamp of one file of the list folder, its bytes hashed.
+FileStamp card_file_stamp(const QString& path);
 // A file of that name, in any letter case, is in files.
 bool card_file_there(const CardFiles& files, const QString& name);
 

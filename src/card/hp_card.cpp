@@ -8,6 +8,7 @@
 #include "card/card_files.h"
 #include "card/card_index.h"
 #include "core/file_helpers.h"
+#include "core/quoted_text.h"
 #include "core/settings_store.h"
 #include "listfiles/config_index.h"
 #include "platform/numbers.h"
@@ -15,11 +16,9 @@
 
 namespace {
 
+// A quote at one end only is part of the name (`Say "Hi"`).
 QString field(const QStringList& fields, int n) {
-    QString f = fields.value(n);
-    if (f.startsWith(u'"')) f.remove(0, 1);
-    if (f.endsWith(u'"')) f.chop(1);
-    return f;
+    return without_enclosing_quotes(fields.value(n));
 }
 
 QString on_off(const QString& value) {

@@ -35,7 +35,7 @@ void CardWatch::took_reading(const QTreeWidget* list, const QString& list_folder
     const QStringList keys = list_keys(list);
     reading_.keys = QSet<QString>(keys.begin(), keys.end());
     reading_.columns = list_columns(list);
-    reading_.files = card_folder_files(list_folder);
+    reading_.files = card_folder_files(list_folder, FileBytes::Hashed);
     files_now_ = reading_.files;
     waiting_.clear();
 }
@@ -140,8 +140,9 @@ bool CardWatch::may_overwrite(const QString& list_folder, const QString& file, b
 
 void CardWatch::wrote_file(const QString& list_folder, const QString& file) {
     const QString path = find_entry_nocase(list_folder, file, EntryKind::File);
-    reading_.files.insert(file.toLower(), file_stamp(path));
-    files_now_.insert(file.toLower(), file_stamp(path));
+    const FileStamp stamp = card_file_stamp(path);
+    reading_.files.insert(file.toLower(), stamp);
+    files_now_.insert(file.toLower(), stamp);
 }
 
 void CardWatch::wrote_index(const QTreeWidget* list) {

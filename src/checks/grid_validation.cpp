@@ -13,6 +13,7 @@
 #include "core/program.h"
 #include "core/text_shaping.h"
 #include "core/value_text.h"
+#include "listfiles/squelch_codes.h"
 #include "platform/busy_indicator.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
@@ -25,10 +26,19 @@ bool is_search(const QString& text) {
     return trim_blanks(text).compare(u"Search", Qt::CaseInsensitive) == 0;
 }
 
-// The squelch mode a squelch code asks for; "" when the code names none.
-QString mode_for_code(QString code) {
-    if (!is_search(code)) code = clean_hex_text(code);
-    return squelch_mode_of_kind(classify_tone(code));
+// A squelch code as the check stores it: "Search" in its spelling, else its hexadecimal
+// digits, a tone typed without its decimal as the tone table spells it.
+QString checked_squelch_code(const QString& entry) {
+    if (is_search(entry)) return QStringLiteral("Search");
+    QString code = clean_hex_text(entry);
+    QString classified = code;
+    if (classify_tone(classified) == kToneCtcss) code = classified;
+    return code;
+}
+
+// The squelch mode a squelch code asks for; "" when the code names none, or more than one.
+QString mode_for_code(const QString& code) {
+    return squelch_mode_for(QString(), checked_squelch_code(code));
 }
 
 // A squelch code as the list reader keeps a raw audio option it has no form for
@@ -244,15 +254,7 @@ class GridChecker {
         const int mode_col = column_of(QStringLiteral("SQ Mode"));
         each_row(false, [&](int r) {
             if (raw_squelch_row(r, c, mode_col)) return;
-            if (is_search(cell(r, c))) {
-                put(r, c, QStringLiteral("Search"));
-            } else {
-                QString code = clean_hex_text(cell(r, c));
-                QString classified = code;
-                // A tone typed without its decimal is stored as the list writes it.
-                if (classify_tone(classified) == kToneCtcss) code = classified;
-                put(r, c, code);
-            }
+            put(r, c, checked_squelch_code(cell(r, c)));
             if (mode_col > 0) fit_squelch_mode(r, c, mode_col);
         });
     }
@@ -264,14 +266,21 @@ class GridChecker {
     // overruled, and the row is reported instead.
     void fit_squelch_mode(int r, int code_col, int mode_col) {
         const QString code = cell(r, code_col);
-        if (code.isEmpty() || held_squelch(r, code_col, mode_col)) return;
+        if (code.isEmpty()) return;
+        if (held_squelch(r, code_col, mode_col)) {
+            // The store's own pair is left as it is, but one the list writer has no form for
+            // (a dPMR code, a bare number a file held) would stop the save: it is told now.
+            if (used(r) && !audio_option_form({squelch_mode_spelling(cell(r, mode_col)), code}))
+                rejected.push_back(mark_rejected(grid_, r, code_col, code));
+            return;
+        }
         const QString own = squelch_mode_spelling(cell(r, mode_col));
         QString mode = own;
         if (!squelch_mode_takes(own, code) && (own.isEmpty() || own == u"All"))
             mode = squelch_mode_for(own, code);
         // A value held elsewhere in the store ("All") is no reason to leave this row as it is.
         put_always(r, mode_col, mode);
-        if (used(r) && !squelch_mode_takes(mode, code))
+        if (used(r) && (!squelch_mode_takes(mode, code) || !audio_option_form({mode, code})))
             rejected.push_back(mark_rejected(grid_, r, code_col, code));
     }
 

@@ -82,8 +82,10 @@ QString squelch_mode_for(const QString& mode, const QString& code, const QString
     if (code == u"Search" && squelch_mode_takes(own, code)) return own;
     if (!offered.isEmpty() && squelch_mode_takes(offered, code)) return offered;
     if (squelch_mode_takes(own, code)) return own;
-    QString read = code;
-    const QString of_kind = squelch_mode_of_kind(classify_tone(read));
+    // The kind the list writer gives a code by itself, so a row is given no mode the file
+    // would not read back: a short number ("5", "23") could be of more than one kind.
+    const QString of_kind =
+        code == u"Search" ? QStringLiteral("CTCSS") : squelch_mode_of_code(code);
     return squelch_mode_takes(of_kind, code) ? of_kind : mode;
 }
 

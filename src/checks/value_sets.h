@@ -36,6 +36,7 @@ QString squelch_mode_of_kind(ToneKind kind);
 
 // The squelch mode a row needs once code is chosen for it: `offered`, the mode whose list or
 // series offered the code, when that takes it; else the row's own mode (in its list spelling)
-// when that takes it; else the mode of the code's kind when that takes it. When none does, or
-// the code is empty, the row's mode as given. "Search" keeps a row's own mode that has it.
+// when that takes it; else the mode of the kind the code is by itself (squelch_mode_of_code,
+// "CTCSS" for "Search"), as the list writer reads it. When none does, or the code is empty, the
+// row's mode as given. "Search" keeps a row's own mode that has it.
 QString squelch_mode_for(const QString& mode, const QString& code, const QString& offered = {});

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <optional>
@@ -68,6 +69,14 @@ bool only_node_changed(const FileStamp& kept, const FileStamp& now, const QStrin
     if (same != kept) return false;
     const std::optional<QByteArray> bytes = read_file_bytes(path);
     return bytes && hash_of(*bytes) == *kept.bytes_hash;
+}
+
+// The file now is the one kept was taken of, its node's change time aside while it holds the
+// same bytes.
+bool same_file(const FileStamp& kept, const FileStamp& now, const QString& path) {
+    FileStamp bare = kept;
+    bare.bytes_hash.reset();
+    return now == bare || only_node_changed(kept, now, path);
 }
 
 QString incomplete(const ListTables& lists, const SystemTable& systems, const ListWriteChoice& c) {
@@ -244,10 +253,7 @@ DiskChange disk_change(const ListFileState& files, const QString& path) {
         return DiskChange::Link;
     // A file gone from where it was (a link's end included) holds nothing a write would lose.
     if (now.size < 0) return DiskChange::None;
-    FileStamp bare = *kept;
-    bare.bytes_hash.reset();
-    if (now == bare || only_node_changed(*kept, now, path)) return DiskChange::None;
-    return DiskChange::Changed;
+    return same_file(*kept, now, path) ? DiskChange::None : DiskChange::Changed;
 }
 
 bool changed_on_disk(const ListFileState& files, const QString& path) {
@@ -262,7 +268,25 @@ bool write_through_link(const ListFileState& files, const QString& path) {
 }
 
 bool changed_since(const FileStamp& kept, const QString& path) {
-    FileStamp now = file_stamp(path);
-    now.bytes_hash = kept.bytes_hash;
-    return now.size >= 0 && now != kept;
+    const FileStamp now = file_stamp(path);
+    return now.size >= 0 && !same_file(kept, now, path);
+}
+
+void keep_bytes_hash(FileStamp& stamp, QByteArrayView bytes) {
+    stamp.bytes_hash = hash_of(bytes);
+}
+
+FileStamp file_stamp_with_bytes(const QString& path, qsizetype max_bytes) {
+    // The bytes before the stamp: a change between the two leaves a hash older than the
+    // stamp, which the next comparison takes for a change, never the other way round.
+    std::optional<quint64> hash;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.size() <= max_bytes) {
+        const QByteArray bytes = file.read(max_bytes + 1);
+        if (bytes.size() <= max_bytes && file.error() == QFileDevice::NoError)
+            hash = hash_of(bytes);
+    }
+    FileStamp s = file_stamp(path);
+    s.bytes_hash = hash;
+    return s;
 }

@@ -60,8 +60,18 @@ enum class DiskChange {
 DiskChange disk_change(const ListFileState& files, const QString& path);
 // Any change at all.
 bool changed_on_disk(const ListFileState& files, const QString& path);
-// The file at path is not the one kept was taken of; a file that is gone is not changed.
+// The file at path is not the one kept was taken of; a file that is gone is not changed. The
+// one comparison of every write: a file whose node alone changed (its rights set again, a
+// hard link made, its access time set) is the same while it holds the bytes kept's hash was
+// taken of.
 bool changed_since(const FileStamp& kept, const QString& path);
+// The stamp of the file at path now, with a hash of the bytes it holds when it holds no more
+// than max_bytes (none for a larger file or one that cannot be read, whose node's change alone
+// then counts as a change).
+FileStamp file_stamp_with_bytes(const QString& path, qsizetype max_bytes);
+// Gives a stamp the hash of the bytes just read from or written to its file, for the same
+// comparison, where the reader holds them already.
+void keep_bytes_hash(FileStamp& stamp, QByteArrayView bytes);
 // What the user is asked before a file changed on disk is overwritten.
 QString changed_on_disk_question(const QString& path);
 // Asks one of the guard's questions the way every write asks them; true on the user's yes.

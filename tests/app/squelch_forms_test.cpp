@@ -215,6 +215,72 @@ TEST_F(SquelchFormsTest, ADpmrCodeChosenInTheGridStopsTheSave) {
     EXPECT_TRUE(same_bytes(read_bytes(path_), before + channel(row, "ColorCode=7", false)));
 }
 
+// The toolbar's Check holds a code to the list writer's rule: what it passes is saved, what
+// the save would refuse it reports, and it gives no channel a mode its code is not of.
+TEST_F(SquelchFormsTest, TheCheckReportsTheCodesTheSaveWouldRefuse) {
+    const QByteArray before = kHead;
+    open_list(before);
+    show_department();
+    QAction* paste = window->menu_action(QStringLiteral("mnu_editt"), "Paste");
+    ASSERT_NE(paste, nullptr);
+    const auto paste_code = [&](int row, const char* code) {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(code));
+        conv_view()->setFocus(Qt::MouseFocusReason);
+        conv().set_cursor(row, kCodeCol);
+        paste->trigger();
+        ASSERT_EQ(conv().TextMatrix(row, kCodeCol), code);
+    };
+    new_channel(1);
+    paste_code(1, "5");
+    new_channel(2);
+    choose_in_cell(2, kModeCol, "dPMR");
+    choose_in_cell(2, kCodeCol, "7");
+    new_channel(3);
+    paste_code(3, "293");
+    prompts.clear();
+    ASSERT_TRUE(run_command(QStringLiteral("toolbar"), QStringLiteral("Check")));
+    EXPECT_NE(conv().TextMatrix(1, kModeCol), "P25") << "a short number is no NAC by itself";
+    EXPECT_EQ(conv().TextMatrix(2, kModeCol), "dPMR");
+    EXPECT_EQ(conv().TextMatrix(3, kModeCol), "P25");
+    ASSERT_EQ(prompts.messages().size(), 1);
+    QStringList lines = prompts.messages().first().split(u'\n');
+    lines.removeFirst();
+    EXPECT_EQ(lines, QStringList({QStringLiteral("SQ Code, row 1: 5"),
+                                  QStringLiteral("SQ Code, row 2: 7")}));
+    prompts.clear();
+    EXPECT_FALSE(file_save_list(document())) << "the save refuses what the Check reported";
+    EXPECT_TRUE(same_bytes(read_bytes(path_), before));
+
+    // Given modes whose codes the file holds, the Check passes them and the save writes them.
+    choose_in_cell(1, kModeCol, "RAN");
+    choose_in_cell(2, kModeCol, "DMR");
+    prompts.clear();
+    ASSERT_TRUE(run_command(QStringLiteral("toolbar"), QStringLiteral("Check")));
+    EXPECT_EQ(prompts.messages(), QStringList());
+    ASSERT_TRUE(file_save_list(document()));
+    // The Check gave the new channels their modulation too.
+    QByteArray channels = channel(1, "RAN=5", false) + channel(2, "ColorCode=7", false) +
+                          channel(3, "NAC=293", false);
+    channels.replace("\tAUTO\t", "\tFM\t");
+    EXPECT_TRUE(same_bytes(read_bytes(path_), before + channels));
+}
+
+// A bare number another program left in a channel's audio field is of no kind the list can
+// write back: the Check gives it no mode of a kind and reports it, and the codes of their own
+// kinds pass.
+TEST_F(SquelchFormsTest, TheCheckReportsABareNumberTheListHeld) {
+    open_list(list_of({"TONE=C100.0", "5", "NAC=293"}));
+    show_department();
+    ASSERT_EQ(conv().TextMatrix(2, kCodeCol), "5");
+    prompts.clear();
+    ASSERT_TRUE(run_command(QStringLiteral("toolbar"), QStringLiteral("Check")));
+    EXPECT_EQ(conv().TextMatrix(2, kModeCol), "All") << "no NAC the channel never had";
+    ASSERT_EQ(prompts.messages().size(), 1);
+    QStringList lines = prompts.messages().first().split(u'\n');
+    lines.removeFirst();
+    EXPECT_EQ(lines, QStringList({QStringLiteral("SQ Code, row 2: 5")}));
+}
+
 // Options > Bulk Channel Edit, SQ Mode set for every channel.
 class BulkModeChangeTest : public SquelchFormsTest,
                            public ::testing::WithParamInterface<const char*> {};

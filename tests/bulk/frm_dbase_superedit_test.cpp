@@ -106,6 +106,22 @@ TEST_F(DatabaseWindowTest, SentinelChoiceWithoutADatabase) {
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
+// The window lists a state's systems by name, a quote at one end of a name kept.
+TEST_F(DatabaseWindowTest, SystemNamesKeepAQuoteAtOneEnd) {
+    save_setting("dbase", "True", "bulkedit");
+    write_bytes(tmp_path("sentinel/HPDB.cfg"), "StateInfo\tStateId=48\t\tTexas\r\n");
+    write_bytes(tmp_path("sentinel/s_000048.hpd"),
+                "TargetModel\tBCDx36HP\r\n"
+                "Conventional\t\t\tSay \"Hi\"\r\n"
+                "Conventional\t\t\t\"Quoted\" Net\r\n");
+    auto w = open();
+    w->Option1_Click(1);
+    w->Combo1->setCurrentIndex(1);
+    w->Combo1_Click();
+    EXPECT_EQ(items(w->Combo2), (QStringList{"  << Select System  >>  ", "Conventional: Say \"Hi\"",
+                                             "Conventional: \"Quoted\" Net"}));
+}
+
 // A database file of a gigabyte (sparse: it costs the disk nothing) where a state's file, the
 // state list or the scanner's identity belongs: each reader refuses it before reading, the
 // window says so naming the file, and the file stays as it was.

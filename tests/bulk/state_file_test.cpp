@@ -1,9 +1,14 @@
 #include "bulk/state_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
 
 #include "bulk/database_edit.h"
 #include "bulk_fixture.h"
+#include "support/node_changes.h"
 
 namespace {
 
@@ -47,6 +52,24 @@ TEST_F(StateFileTest, LinesAreKeyedByTheirPlace) {
     EXPECT_EQ(f.bytes(), kKeyExample);
     EXPECT_EQ(f.find(StateRecordKey::from_text("DAT-0001-0001-0001-0001")), 11);
     EXPECT_EQ(f.find(StateRecordKey::from_text("DAT-1-1-1-1")), -1);
+}
+
+// Only a pair of quotes around a system's name or type is dropped; a quote at one end alone
+// is part of the name.
+TEST_F(StateFileTest, OnlyAPairOfQuotesAroundANameIsDropped) {
+    const QByteArray bytes =
+        "TargetModel\tBCDx36HP\r\n"
+        "Conventional\t\t\tSay \"Hi\"\tOff\r\n"
+        "Conventional\t\t\t\"Quoted\" Net\tOff\r\n"
+        "Conventional\t\t\t\"Paired\"\tOff\r\n"
+        "Trunk\t\t\t\"A \"B\" C\"\tOff\t\t\"Motorola\r\n";
+    StateFile f;
+    f.read_bytes(bytes);
+    QStringList texts;
+    for (const StateSystem& s : f.systems()) texts << s.text;
+    EXPECT_EQ(texts, QStringList({"Conventional: Say \"Hi\"", "Conventional: \"Quoted\" Net",
+                                  "Conventional: Paired", "Trunk: A \"B\" C / \"Motorola"}));
+    EXPECT_EQ(f.bytes(), bytes);
 }
 
 TEST_F(StateFileTest, EveryLineIsWrittenBackAsRead) {
@@ -162,6 +185,36 @@ TEST_F(StateFileTest, AFailedWriteKeepsFileAndLines) {
     EXPECT_EQ(read_bytes(path), kKeyExample);
     EXPECT_EQ(f.bytes(), kKeyExample);
     EXPECT_EQ(prompts.messages(), QStringList{"The database file could not be written: " + path});
+}
+
+// A state file whose node alone changed since it was read (its rights set again, a hard link
+// made to it, its access time set) holds what was read: Apply writes it without the question.
+// Other bytes of the same length at the same time still ask.
+TEST_F(StateFileTest, AChangeOfTheFileNodeAloneAsksNothing) {
+    int n = 0;
+    for (const FileNodeChange& c : file_node_changes()) {
+        SCOPED_TRACE(c.what);
+        const QString path = tmp_path(QStringLiteral("node%1/s_000048.hpd").arg(++n));
+        write_bytes(path, kKeyExample);
+        StateFile f;
+        ASSERT_TRUE(f.open_file(path));
+        // Apart in time from the read, so that the node's change time surely moves.
+        ::usleep(20000);
+        c.make(path);
+        EXPECT_EQ(f.changed_on_disk(path), c.bytes_changed);
+        std::array<std::optional<QString>, 6> enabled;
+        enabled[1] = "30";
+        prompts.clear();
+        if (c.bytes_changed) prompts.answer(MsgAnswer::Yes);
+        EXPECT_TRUE(database_apply(f, {"DAT-0000-0000-0001-0001"}, enabled, path));
+        EXPECT_EQ(prompts.messages().size(), c.bytes_changed ? 1 : 0)
+            << prompts.messages().join("|").toStdString();
+        EXPECT_EQ(read_bytes(path), f.bytes());
+        // What was written is what the next Apply compares with.
+        ::usleep(20000);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+        EXPECT_FALSE(f.changed_on_disk(path));
+    }
 }
 
 TEST_F(StateFileTest, RowsBySystemDepartmentAndListing) {

@@ -4,6 +4,7 @@
 // replaced only on the user's yes.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include "card/card_reading.h"
 #include "core_ui/list_view_helpers.h"
 #include "patrol_fixture.h"
+#include "support/node_changes.h"
 
 namespace {
 
@@ -223,6 +225,38 @@ TEST_F(CardRereadingTest, AListChangedOnTheCardIsReplacedOnlyOnYes) {
                 EXPECT_EQ(read_bytes(path), theirs);
             else
                 EXPECT_TRUE(read_bytes(path).contains("City Police"));
+        }
+    }
+}
+
+// A card list whose file node alone changed since the window read it (its rights set again, a
+// hard link made to it, its access time set) holds what the window saw: it is replaced without
+// the question. The same length and time with other bytes still asks.
+TEST_F(CardRereadingTest, AChangeOfTheListFileNodeAloneAsksNothing) {
+    for (const bool other_edition : {false, true}) {
+        for (const FileNodeChange& c : file_node_changes()) {
+            SCOPED_TRACE(std::string(c.what) + (other_edition ? ", the other edition" : ""));
+            fresh_card(other_edition);
+            open_list("card/list_b.hpd", "Two");
+            open_window(other_edition, 0);
+            const QString path = list_folder(other_edition) + "/" +
+                                 (other_edition ? "favorites_000002.hpd" : "f_000002.hpd");
+            // Apart in time from the reading, so that the node's change time surely moves.
+            ::usleep(20000);
+            c.make(path);
+            if (other_edition) prompts.answer(MsgAnswer::Yes);  // the data of the list goes
+            if (c.bytes_changed) prompts.answer(MsgAnswer::Yes);
+            if (other_edition) {
+                w2->Option1[1]->setChecked(true);
+                w2->Combo1->setCurrentIndex(w2->Combo1->findText("Two"));
+                w2->Command1_Click();
+            } else {
+                w1->command10_Click(4);
+            }
+            EXPECT_EQ(prompts.messages().count(changed_question(path)), c.bytes_changed ? 1 : 0)
+                << prompts.messages().join("|").toStdString();
+            EXPECT_TRUE(read_bytes(path).contains("City Police"));
+            prompts.clear();
         }
     }
 }

@@ -361,6 +361,26 @@ TEST_F(Patrol2Test, EditorVerbsMarkTheIndexChangedAndSaveWritesIt) {
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
+// A name with a quote at one end is shown whole and written back as it was read.
+TEST_F(Patrol2Test, NamesWithAQuoteAtOneEndAreShownAndWrittenWhole) {
+    hp_card_with_lists();
+    const QByteArray index =
+        "TargetModel HomePatrol-1\r\nFormatVersion   2.00\r\n"
+        "F-List\tSay \"Hi\"\tfavorites_000002.hpd\tOn\tOff\r\n"
+        "F-List\t\"Quoted\" Net\tfavorites_000001.hpd\tOff\tOn\r\n"
+        "F-List\tFour\tfavorites_000004.hpd\tOff\tOff\r\n";
+    write_bytes(hp_index_path(hp_folder), index);
+    auto w = open2(2);
+    EXPECT_EQ(names(w->ListView1), QStringList({"Say \"Hi\"", "\"Quoted\" Net", "Four"}));
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+    w->ListView1_Click();
+    w->Command8_Click(0);  // a change, so that Save writes the index
+    prompts.answer(MsgAnswer::Yes);
+    w->Command6_Click(1);
+    EXPECT_TRUE(hp_index_bytes().contains("\tSay \"Hi\"\t")) << hp_index_bytes().toStdString();
+    EXPECT_TRUE(hp_index_bytes().contains("\t\"Quoted\" Net\t")) << hp_index_bytes().toStdString();
+}
+
 TEST_F(Patrol2Test, ClosingAfterAChangeAsksToSave) {
     hp_card_with_lists();
     const QByteArray old_index = hp_index_bytes();

@@ -49,6 +49,21 @@ TEST_F(HpCardTest, FormatTwoIndexRoundTripsByteForByte) {
     EXPECT_EQ(read_bytes(hp_index_path(folder)), bytes);
 }
 
+// Only a pair of quotes around a field is dropped: a quote at one end alone is part of it.
+TEST_F(HpCardTest, OnlyAPairOfQuotesAroundANameIsDropped) {
+    put_index(
+        "TargetModel HomePatrol-1\r\nFormatVersion   2.00\r\n"
+        "F-List\tSay \"Hi\"\tfavorites_000001.hpd\tOn\tOff\r\n"
+        "F-List\t\"Quoted\" Net\tfavorites_000002.hpd\tOff\tOn\r\n"
+        "F-List\t\"Paired\"\t\"favorites_000004.hpd\"\tOff\tOff\r\n");
+    const HpCardIndex index = read_hp_card_index(folder);
+    EXPECT_EQ(names(index), QStringList({"Say \"Hi\"", "\"Quoted\" Net", "Paired"}));
+    const HpFListLine line = parse_hp_f_list_line("F-List\t\"\"\t\"x.hpd\tOn\t\"On\"", 2);
+    EXPECT_EQ(line.name, "");
+    EXPECT_EQ(line.file, "\"x.hpd");
+    EXPECT_EQ(line.monitor, "On");
+}
+
 TEST_F(HpCardTest, FormatOneReadsMonitorOnAndIsWrittenAsFormatTwo) {
     put_index(
         "TargetModel HomePatrol-1\r\nFormatVersion 1.00\r\n"

@@ -138,7 +138,16 @@ TEST_F(GridValidation, SquelchCodesGetTheModeTheyBelongToOrAreReported) {
         {"5", "dmr", "5", "DMR", false},
         {"63", "RAN", "63", "RAN", false},
         {"1", "IDAS", "1", "IDAS", false},
-        {"200", "dPMR", "200", "dPMR", false},
+        // The list file has no form for a dPMR code: the save would refuse it.
+        {"200", "dPMR", "200", "dPMR", true},
+        {"5", "dPMR", "5", "dPMR", true},
+        // A short number a NAC, a colour code, a RAN or an area could be has no kind by
+        // itself: the row gets no P25 it never had, and the code is reported.
+        {"5", "", "5", "All", true},
+        {"5", "All", "5", "All", true},
+        {"23", "", "23", "All", true},
+        {"1", "", "1", "All", true},
+        {"5", "DCS", "5", "DCS", true},
         {"Search", "P25", "Search", "P25", false},
         {"023", "P25", "023", "P25", false},  // a NAC as well as a DCS code: P25 takes it
         {"67.0", "DCS", "67.0", "DCS", true},

@@ -134,12 +134,18 @@ TEST(SquelchModes, AChosenCodeGetsAModeThatTakesIt) {
         {"P25", "023", "P25", "P25"},
         {"RAN", "Search", "RAN", "CTCSS"},
         {"DMR", "Search", "CTCSS", "DMR"},  // every mode that searches has the same search
-        {"RAN", "64", "RAN", "P25"},        // past the RAN list: read as a NAC
+        // Past the RAN list, a number a NAC and a dPMR code could be: no kind of its own.
+        {"RAN", "64", "RAN", "RAN"},
         // Nothing offered: the own mode in its list spelling, else the kind.
         {"dmr", "5", "", "DMR"},
         {" DCS ", "023", "", "DCS"},
         {"DCS", "74.4", "", "CTCSS"},
         {"", "293", "", "P25"},
+        // A short number is a NAC as much as a colour code, a RAN or an area: no mode is given.
+        {"", "5", "", ""},
+        {"All", "5", "", "All"},
+        {"", "23", "", ""},
+        {"", "Search", "", "CTCSS"},
         // Nothing takes it, or there is nothing to take: the mode stays as given.
         {"RAN", "12.5", "RAN", "RAN"},
         {"All", "12.5", "CTCSS", "All"},
