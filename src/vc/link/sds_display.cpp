@@ -56,8 +56,11 @@ bool is_line_text(int i, const StatusReading& r) {
 
 // A line's "Site ID:", "Sys ID:", "RFSS ID:" or "WACN:" gives the hit fields the 12
 // characters from its first label, unless the line also shows that label with " ---".
-void system_info(QByteArrayView text, std::array<QByteArray, hit_field::kCount>& ldat) {
+void system_info(QByteArrayView text, HitFields<QByteArray>& ldat) {
     static const QByteArrayView labels[] = {"Site ID", "Sys ID", "RFSS ID", "WACN"};
+    static constexpr QByteArray HitFields<QByteArray>::*kIdentity[] = {
+        &HitFields<QByteArray>::site_index, &HitFields<QByteArray>::system_index,
+        &HitFields<QByteArray>::rfss_id, &HitFields<QByteArray>::wacn};
     std::array<qsizetype, 4> first = {-1, -1, -1, -1};
     std::array<bool, 4> unknown{};
     // Every label ends in a colon: the colons of the line find them all in one pass.
@@ -73,7 +76,7 @@ void system_info(QByteArrayView text, std::array<QByteArray, hit_field::kCount>&
     }
     for (std::size_t k = 0; k < 4; ++k)
         if (first[k] >= 0 && !unknown[k])
-            keep_text(ldat[hit_field::kSiteIndex + k], text_mid(text, first[k], 12));
+            keep_text(ldat.*kIdentity[k], text_mid(text, first[k], 12));
 }
 
 int count_byte(QByteArrayView text, char b) {
@@ -494,8 +497,9 @@ void decode_display(const StatusReading& reading, const StsLineFlags& flags, Sds
         bars.marked[k + 5] = holds_any(chars(f, 17, 29), {1, 23, 24, 25});
     }
 
-    for (int k = 0; k < 3; ++k)
-        keep_text(d.mini_view_lines[size_t(k)], d.ldat[size_t(hit_field::kSystemName + k)]);
+    keep_text(d.mini_view_lines[0], d.ldat.system_name);
+    keep_text(d.mini_view_lines[1], d.ldat.department_name);
+    keep_text(d.mini_view_lines[2], d.ldat.channel_name);
     for (int i = 0; i < 10; ++i) d.dislabel_visible[i] = i < d.display_fields[kForm].size();
     d.volbar_visible[0] = false;
     d.dis_f = holds(d.display_fields[line_text(1)], "\x02\x03");

@@ -52,8 +52,7 @@ struct VcWindowState {
     // Status replies that could not be read whole: each left the screen as it was.
     int unread_status_replies = 0;
 
-    // The hit fields ldat(0..35), by hit_field.
-    std::array<QByteArray, hit_field::kCount> ldat;
+    HitFields<QByteArray> ldat;
     std::array<QByteArray, 2> ccdata;  // BCD: the Close Call line's frequency and three more
     int signal_level = 0;              // BCD: the value of the last "PWR" reply
     QByteArray lbl_freq, lbl_id, lbl_mode, lbl_uid;

@@ -9,11 +9,9 @@
 #include "vc/link/vc_fields.h"
 
 struct VcLogInputs {
-    static constexpr int kHitFields = hit_field::kCount;
     static constexpr int kDisplayFields = display_field::kCount;
 
-    // ldat(0) to ldat(35), by hit_field.
-    std::array<QString, kHitFields> ldat;
+    HitFields<QString> ldat;
     // ccdata(0) and ccdata(1) (BCDx36HP): the close-call frequency text while one is shown.
     std::array<QString, 2> ccdata;
     // The status reply's fields, by display_field.
@@ -26,5 +24,5 @@ struct VcLogInputs {
     QString signal;
 
     // The busy-delay timer's emptying at the end of a reception (SDS).
-    void clear_hit_fields() { ldat.fill(QString()); }
+    void clear_hit_fields() { ldat = {}; }
 };

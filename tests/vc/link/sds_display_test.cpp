@@ -52,7 +52,7 @@ struct ScreenCase {
     int layout;
     QMap<QString, QByteArray> labels;
     std::array<QByteArray, 3> keys;
-    std::array<QByteArray, 4> identity;  // ldat(31) to ldat(34)
+    std::array<QByteArray, 4> identity;  // site_index, system_index, rfss_id, wacn
     int smeter;
     QStringList rules = {};  // the labels with a rule under them
 };
@@ -301,9 +301,9 @@ TEST(SdsDisplay, RealScreensPlaceEveryLabelAndKeyAtEveryWidth) {
                     << it.key().toStdString() << ": \""
                     << dec.d.labels.value(it.key()).toStdString() << '"';
             EXPECT_EQ(dec.d.soft_key_captions, c.keys);
-            for (int k = 0; k < 4; ++k)
-                EXPECT_EQ(dec.d.ldat[size_t(hit_field::kSiteIndex + k)], c.identity[size_t(k)])
-                    << "ldat(" << hit_field::kSiteIndex + k << ")";
+            const HitFields<QByteArray>& hit = dec.d.ldat;
+            EXPECT_EQ((std::array{hit.site_index, hit.system_index, hit.rfss_id, hit.wacn}),
+                      c.identity);
             EXPECT_EQ(dec.d.smeter_level, c.smeter);
             QStringList rules = dec.d.ruled_labels, expected_rules = c.rules;
             rules.sort();
@@ -474,17 +474,17 @@ TEST(SdsDisplay, SystemInformationTakesTwelveCharacters) {
     Decoder dec;
     dec.decode(sim_status_reply(
         "1111", {"Site ID: 123 more text", "Sys ID: 4AB", "WACN: BEE00 x", "RFSS ID: 1"}));
-    EXPECT_EQ(dec.d.ldat[31], "Site ID: 123");
-    EXPECT_EQ(dec.d.ldat[32], "Sys ID: 4AB");
-    EXPECT_EQ(dec.d.ldat[33], "RFSS ID: 1");
-    EXPECT_EQ(dec.d.ldat[34], "WACN: BEE00 ");
+    EXPECT_EQ(dec.d.ldat.site_index, "Site ID: 123");
+    EXPECT_EQ(dec.d.ldat.system_index, "Sys ID: 4AB");
+    EXPECT_EQ(dec.d.ldat.rfss_id, "RFSS ID: 1");
+    EXPECT_EQ(dec.d.ldat.wacn, "WACN: BEE00 ");
     dec.decode(sim_status_reply("1111", {"Site ID: ---", "Sys ID: ---", "", ""}));
-    EXPECT_EQ(dec.d.ldat[31], "Site ID: 123");
-    EXPECT_EQ(dec.d.ldat[32], "Sys ID: 4AB");
+    EXPECT_EQ(dec.d.ldat.site_index, "Site ID: 123");
+    EXPECT_EQ(dec.d.ldat.system_index, "Sys ID: 4AB");
     // A name with a comma before the line: the line is read whole all the same.
     dec.decode(sim_status_reply("1111", {"Leon, North", "WACN: 92A1F, Sys ID: 1F2", "", ""}));
-    EXPECT_EQ(dec.d.ldat[34], "WACN: 92A1F,");
-    EXPECT_EQ(dec.d.ldat[32], "Sys ID: 1F2");
+    EXPECT_EQ(dec.d.ldat.wacn, "WACN: 92A1F,");
+    EXPECT_EQ(dec.d.ldat.system_index, "Sys ID: 1F2");
 }
 
 TEST(SdsDisplay, KeyAcknowledgementChangesNothing) {
