@@ -101,7 +101,8 @@ void show_status_fields(VcWindowState& s, const PlacedFields& fields) {
     QByteArray storage;
     std::string view;
     for (int i = 0; i <= s.sts_last_field && i < display_field::kViewed; ++i) {
-        const QByteArrayView f = without_line_ends(fields.field[size_t(i)], storage);
+        const QByteArrayView f =
+            without_line_ends(fields.field[display_field::reply_field(i)], storage);
         s.sts_line_flags[i] = flags[i];
         if (i % 2 == 0 && i >= 2 && i <= last_view) {
             view.clear();
@@ -264,7 +265,7 @@ VcReplyEffects bcd_status(VcWindowState& s, const QByteArray& sts) {
     // into text would otherwise end up in the hit log as part of a frequency or unit ID.
     std::array<QByteArray, 12> storage;
     const auto line = [&](int k) {
-        return without_line_ends(fields.field[size_t(line_text(k))], storage[size_t(k)]);
+        return without_line_ends(fields.field[line_text(k)], storage[size_t(k)]);
     };
     QByteArray& unit_id = s.ldat.unit_id;
     if (text_mid(line(3), 0, 10) == "Close Call") {

@@ -51,7 +51,7 @@ bool holds_any(QByteArrayView text, std::initializer_list<int> values) {
 
 // Whether placed field i is the text of one of the screen's lines.
 bool is_line_text(int i, const StatusReading& r) {
-    return i >= line_text(1) && i % 2 == 0 && i <= line_text(int(r.form.size()));
+    return i >= int(line_text(1)) && i % 2 == 0 && i <= int(line_text(int(r.form.size())));
 }
 
 // A line's "Site ID:", "Sys ID:", "RFSS ID:" or "WACN:" gives the hit fields the 12
@@ -274,7 +274,7 @@ void text_lines(SdsDisplay& d, const StsLineFlags& flags) {
     d.panels.text_lines = true;
     for (int j = 0; j < 10; ++j) {
         d.dislabel_text[j] = d.display_fields[line_text(j + 1)];
-        d.dislabel_inverted[j] = flags[line_attributes(j + 1)] == "1";
+        d.dislabel_inverted[j] = flags[size_t(line_attributes(j + 1))] == "1";
     }
     d.swap_knob_keys = 1;
 }
@@ -355,7 +355,7 @@ QByteArrayView text_mid(QByteArrayView text, qsizetype pos, qsizetype n) {
 PlacedFields split_fields(const ReplyFields& fields) {
     PlacedFields out;
     out.count = int(qMin<qsizetype>(fields.size(), display_field::kCount));
-    for (int i = 0; i < out.count; ++i) out.field[size_t(i)] = fields[i];
+    for (int i = 0; i < out.count; ++i) out.field[display_field::reply_field(i)] = fields[i];
     return out;
 }
 
@@ -363,7 +363,8 @@ void sts_line_flags_of(const PlacedFields& fields, StsLineFlags& flags) {
     static const QByteArray on = "1", off = "0";
     QByteArray storage;
     for (int i = 0; i < display_field::kViewed; ++i) {
-        const QByteArrayView f = without_line_ends(fields.field[size_t(i)], storage);
+        const QByteArrayView f =
+            without_line_ends(fields.field[display_field::reply_field(i)], storage);
         qsizetype run = 0, longest = 0;
         for (const char c : f) {
             run = c == '*' ? run + 1 : 0;
@@ -462,15 +463,15 @@ void decode_display(const StatusReading& reading, const StsLineFlags& flags, Sds
     QByteArray stripped, shown;
     for (int i = 0; i < placed.count; ++i)
         if (!is_line_text(i, reading))
-            keep_text(d.display_fields[size_t(i)],
-                      without_line_ends(placed.field[size_t(i)], stripped));
+            keep_text(d.display_fields[display_field::reply_field(i)],
+                      without_line_ends(placed.field[display_field::reply_field(i)], stripped));
     // Every line of the screen, in the reply's order, its glyphs turned into text: the CC icon
     // and the system information come from any of them, the extra lines included.
     const int lines = int(reading.form.size());
     const int count = int(reading.lines.size());
     QVarLengthArray<int, 24> shown_as(count);
     for (int k = 0; k < count; ++k) shown_as[k] = 0;
-    for (int n = 1; n <= lines && line_text(n) < kFields; ++n)
+    for (int n = 1; n <= lines && int(line_text(n)) < kFields; ++n)
         shown_as[sds_line_index(n, reading.form, count)] = n;
     d.cc_icon = false;
     for (int k = 0; k < count; ++k) {
@@ -479,7 +480,7 @@ void decode_display(const StatusReading& reading, const StsLineFlags& flags, Sds
             shown_text(without_line_ends(reading.lines[k].text, stripped), shown, &cc);
         if (cc) d.cc_icon = true;
         if (shown_as[k] > 0) {
-            QByteArray& kept = d.display_fields[size_t(line_text(shown_as[k]))];
+            QByteArray& kept = d.display_fields[line_text(shown_as[k])];
             keep_text(kept, text);
             system_info(kept, d.ldat);
         } else {

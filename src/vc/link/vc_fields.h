@@ -4,6 +4,7 @@
 // writer names them by these names.
 
 #include <array>
+#include <cstddef>
 
 // The hit fields. The BCDx36HP window fills talkgroup_id to unit_id from its activity and
 // status replies; the SDS window fills them from the scanner-information document, system_type
@@ -112,17 +113,37 @@ inline constexpr std::array<Text HitFields<Text>::*, 19> kExtraInfoFields = {
 
 // The status reply's comma fields 0 to 50: the reply word, the display form (one digit per
 // display line), then a text and an attribute field per display line, lines counted from 1.
+// A field of the status reply: its word, its form, or a display line's text or attributes.
+enum class DisplayField : int {};
+
 namespace display_field {
-enum : int {
-    kWord = 0,
-    kForm = 1,
-    kViewed = 41,  // the fields the field view and the inverted-line flags cover
-    kCount = 51
-};
-constexpr int line_text(int line) {
-    return 2 * line;
+inline constexpr DisplayField kWord{0};
+inline constexpr DisplayField kForm{1};
+inline constexpr int kViewed = 41;  // the fields the field view and the inverted-line flags cover
+inline constexpr int kCount = 51;
+constexpr DisplayField line_text(int line) {
+    return DisplayField(2 * line);
 }
-constexpr int line_attributes(int line) {
-    return 2 * line + 1;
+constexpr DisplayField line_attributes(int line) {
+    return DisplayField(2 * line + 1);
+}
+// The reply's comma field i, for what copies a reply whole.
+constexpr DisplayField reply_field(int i) {
+    return DisplayField(i);
 }
 }  // namespace display_field
+
+// The status reply's fields as a display keeps them.
+template <typename Text>
+class DisplayFields {
+  public:
+    Text& operator[](DisplayField f) { return fields_[std::size_t(f)]; }
+    const Text& operator[](DisplayField f) const { return fields_[std::size_t(f)]; }
+    bool operator==(const DisplayFields&) const = default;
+    // Every field, in the reply's order.
+    auto begin() const { return fields_.begin(); }
+    auto end() const { return fields_.end(); }
+
+  private:
+    std::array<Text, display_field::kCount> fields_{};
+};

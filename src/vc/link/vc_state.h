@@ -83,10 +83,10 @@ struct VcWindowState {
     bool model_refused = false;
     QString refusal_message;
 
-    std::array<QByteArray, display_field::kCount>& display_fields() {
+    DisplayFields<QByteArray>& display_fields() {
         return model == VcModel::Sds ? sds.display_fields : bcd.display_fields;
     }
-    const std::array<QByteArray, display_field::kCount>& display_fields() const {
+    const DisplayFields<QByteArray>& display_fields() const {
         return model == VcModel::Sds ? sds.display_fields : bcd.display_fields;
     }
     const std::array<QByteArray, 3>& mini_view_lines() const {

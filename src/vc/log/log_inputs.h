@@ -9,13 +9,11 @@
 #include "vc/link/vc_fields.h"
 
 struct VcLogInputs {
-    static constexpr int kDisplayFields = display_field::kCount;
-
     HitFields<QString> ldat;
     // ccdata(0) and ccdata(1) (BCDx36HP): the close-call frequency text while one is shown.
     std::array<QString, 2> ccdata;
     // The status reply's fields, by display_field.
-    std::array<QString, kDisplayFields> display_fields;
+    DisplayFields<QString> display_fields;
     // pic_busy visible: the scanner receives.
     bool busy = false;
     // The frequency label's caption (BCDx36HP).

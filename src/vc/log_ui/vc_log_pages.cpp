@@ -193,10 +193,11 @@ void VcWindow::copy_inputs_now() {
     // Most of a status reply's fields are those of the reply before: only the logger reads
     // them, so one decoded from the same bytes is kept.
     const auto& fields = state_.display_fields();
-    for (int i = 0; i < VcLogInputs::kDisplayFields; ++i) {
-        if (fields[i] == display_fields_copied_[size_t(i)]) continue;
-        display_fields_copied_[size_t(i)] = fields[i];
-        in.display_fields[i] = decode_ansi(fields[i]);
+    for (int i = 0; i < display_field::kCount; ++i) {
+        const DisplayField f = display_field::reply_field(i);
+        if (fields[f] == display_fields_copied_[f]) continue;
+        display_fields_copied_[f] = fields[f];
+        in.display_fields[f] = decode_ansi(fields[f]);
     }
     in.lbl_freq = decode_ansi(state_.lbl_freq);
     in.signal = QString::number(state_.signal_level);

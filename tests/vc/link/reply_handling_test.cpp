@@ -326,7 +326,7 @@ TEST(VcBcdStatusReply, FieldViewFlagsAndDiagnostics) {
     EXPECT_EQ(s.sts_line_flags[5], "0");
     ASSERT_EQ(e.logs.size(), 1);
     EXPECT_EQ(e.logs[0].bytes, reply + "\r\r\n\r\n");
-    EXPECT_EQ(s.bcd.display_fields[2], "AB");
+    EXPECT_EQ(s.bcd.display_fields[display_field::line_text(1)], "AB");
 }
 
 TEST(VcBcdStatusReply, CloseCallFrequencyAndItsKeyPress) {
@@ -424,7 +424,7 @@ TEST(VcSdsStatusReply, FlagsFieldViewAndTheWindowsHitFields) {
 TEST(VcSdsStatusReply, KeyAcknowledgementIsNotDecoded) {
     VcWindowState s(VcModel::Sds);
     handle_reply(s, 1, sim_status_reply("1111", {"Line one", "Line two"}).chopped(1));
-    ASSERT_EQ(s.sds.display_fields[4], "Line two");
+    ASSERT_EQ(s.sds.display_fields[display_field::line_text(2)], "Line two");
     const auto fields = s.sds.display_fields;
     handle_reply(s, 1, "KEY,OK");
     EXPECT_EQ(s.sds.display_fields, fields);

@@ -46,8 +46,8 @@ VcLogInputs sds_inputs() {
     in.ldat.system_type = "Conventional";
     in.ldat.unit_name = "Engine 5";
     in.ldat.extra_unit_id = "1234";
-    in.display_fields[20] = " A :  600.0Hz    ";
-    in.display_fields[22] = "B : 1200.0Hz";
+    in.display_fields[display_field::line_text(10)] = " A :  600.0Hz    ";
+    in.display_fields[display_field::line_text(11)] = "B : 1200.0Hz";
     return in;
 }
 
@@ -167,10 +167,10 @@ TEST_F(HitLineTest, BcdLinesOfEveryKind) {
     in.ccdata[0] = "0460.1250MHz";
     in.signal = "41";
     in.lbl_freq = "851.0125";
-    in.display_fields[10] = "A :  600.0Hz";
-    in.display_fields[12] = "B :  800.0Hz";
-    in.display_fields[20] = "A :  300.0Hz";
-    in.display_fields[22] = "B :  400.0Hz      0462.5500";
+    in.display_fields[display_field::line_text(5)] = "A :  600.0Hz";
+    in.display_fields[display_field::line_text(6)] = "B :  800.0Hz";
+    in.display_fields[display_field::line_text(10)] = "A :  300.0Hz";
+    in.display_fields[display_field::line_text(11)] = "B :  400.0Hz      0462.5500";
     const QString d = hit_date_text(now);
     struct Case {
         HitKind kind;

@@ -135,7 +135,7 @@ TEST_P(HitLoggerTest, QuickLog) {
         keys.clear();
         logger.clear_memory();
         logger.options.quick = c.mode;
-        in.display_fields[26] = c.level_line;
+        in.display_fields[display_field::line_text(13)] = c.level_line;
         tune("154.4300", "Fire");
         in.busy = true;
         logger.Timer3_Timer();
@@ -350,12 +350,12 @@ TEST_P(SdsHitLoggerTest, KindConditions) {
     }
     // Tone-out pages.
     in.ldat = {};
-    in.display_fields[8] = "Tone-Out 1";
-    in.display_fields[20] = "A :   0.0Hz";
-    in.display_fields[22] = "B :  700.0Hz";
+    in.display_fields[display_field::line_text(4)] = "Tone-Out 1";
+    in.display_fields[display_field::line_text(10)] = "A :   0.0Hz";
+    in.display_fields[display_field::line_text(11)] = "B :  700.0Hz";
     logger.Timer3_Timer();
     EXPECT_EQ(file_lines().size(), before);
-    in.display_fields[20] = "A :  600.0Hz";
+    in.display_fields[display_field::line_text(10)] = "A :  600.0Hz";
     logger.Timer3_Timer();
     logger.Timer3_Timer();
     EXPECT_EQ(file_lines().size(), before + 1);
@@ -366,7 +366,7 @@ TEST_P(SdsHitLoggerTest, KindConditions) {
     // "Auto Hide USB port setup" alone does not send tone-out lines to the file.
     logger.options.log_to_file = false;
     logger.options.auto_hide = true;
-    in.display_fields[20] = "A :  900.0Hz";
+    in.display_fields[display_field::line_text(10)] = "A :  900.0Hz";
     logger.Timer3_Timer();
     EXPECT_EQ(file_lines().size(), before + 1);
     EXPECT_EQ(table.cell(1, 1), "A :  900.0Hz / B :  700.0Hz");
@@ -444,15 +444,15 @@ TEST_P(BcdHitLoggerTest, CloseCallsNacsSubtonesUnitsAndToneOuts) {
         EXPECT_EQ(table.cell(1, 3), in.ldat.channel_name);
     }
     // Tone-out, both layouts.
-    in.display_fields[6] = "Tone-Out";
-    in.display_fields[10] = "A :  600.0Hz";
-    in.display_fields[12] = "B :  800.0Hz";
+    in.display_fields[display_field::line_text(3)] = "Tone-Out";
+    in.display_fields[display_field::line_text(5)] = "A :  600.0Hz";
+    in.display_fields[display_field::line_text(6)] = "B :  800.0Hz";
     logger.Timer3_Timer();
     EXPECT_EQ(table.cell(1, 1), "A :  600.0Hz / B :  800.0Hz");
-    in.display_fields[6] = "";
-    in.display_fields[8] = "Tone-Out";
-    in.display_fields[20] = "A :  300.0Hz";
-    in.display_fields[22] = "B :  400.0Hz      0462.5500";
+    in.display_fields[display_field::line_text(3)] = "";
+    in.display_fields[display_field::line_text(4)] = "Tone-Out";
+    in.display_fields[display_field::line_text(10)] = "A :  300.0Hz";
+    in.display_fields[display_field::line_text(11)] = "B :  400.0Hz      0462.5500";
     logger.Timer3_Timer();
     EXPECT_EQ(table.cell(1, 1), "0462.5500");
     EXPECT_EQ(table.cell(1, 3), "A :  300.0Hz / B :  400.0Hz");
