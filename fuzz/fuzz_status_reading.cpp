@@ -20,7 +20,8 @@ bool attribute_field(QByteArrayView f) {
 void check_placed(const PlacedFields& p, const StatusReading& r) {
     FUZZ_CHECK(p.count >= 2 && p.count <= display_field::kCount);
     FUZZ_CHECK(p.field[display_field::kForm] == r.form);
-    for (int i = p.count; i < display_field::kCount; ++i) FUZZ_CHECK(p.field[size_t(i)].isEmpty());
+    for (int i = p.count; i < display_field::kCount; ++i)
+        FUZZ_CHECK(p.field[display_field::reply_field(i)].isEmpty());
 }
 
 }  // namespace

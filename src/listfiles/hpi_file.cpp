@@ -48,18 +48,18 @@ std::optional<bool> flag_of(const QString& text) {
     return std::nullopt;
 }
 
-}  // namespace
-
-QString hpi_path(const QString& list_path) {
-    const QFileInfo fi(list_path);
-    return fi.dir().filePath(fi.completeBaseName() + QStringLiteral(".hpi"));
-}
-
 QStringList hpi_lines(const FavListEntry& e) {
     return {kHpiHeader,   in_use_mark(e),       e.file_name,           e.list_name,
             e.path,       flag_text(e.monitor), flag_text(e.location), e.quick_key,
             e.number_tag, e.startup_keys,       e.quick_keys,          flag_text(e.editor_mark),
             e.card_path};
+}
+
+}  // namespace
+
+QString hpi_path(const QString& list_path) {
+    const QFileInfo fi(list_path);
+    return fi.dir().filePath(fi.completeBaseName() + QStringLiteral(".hpi"));
 }
 
 QByteArray hpi_bytes(const FavListEntry& entry) {

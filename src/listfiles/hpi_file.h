@@ -17,7 +17,6 @@ extern const QString kHpiHeader;  // "Zorm536 HPI V1.00"
 QString hpi_path(const QString& list_path);
 
 // The entry as its companion holds it, header line included.
-QStringList hpi_lines(const FavListEntry& entry);
 QByteArray hpi_bytes(const FavListEntry& entry);
 // The entry a companion's lines hold; nullopt for lines of no companion (another header, too
 // few lines). A flag line other than "1" or "0" reads as unset.

@@ -40,12 +40,12 @@ bool ListTables::list_in_use(int list) const {
 
 QString ListTables::system_file(int system) const {
     if (system < 0 || system >= kEntries) return QString();
-    return system_files[system][0];
+    return system_files[system];
 }
 
 void ListTables::set_system_file(int system, const QString& path) {
     if (system < 0 || system >= kEntries) return;
-    system_files[system][0] = path;
+    system_files[system] = path;
     system_gaps[system] = 0;
 }
 

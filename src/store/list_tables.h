@@ -49,7 +49,6 @@ struct LoadGap {
 
 struct ListTables {
     static constexpr int kEntries = 1000;  // entry 0 = systems of no list; lists 1 to 99
-    static constexpr int kFileColumns = 4;
 
     ListTables()
         : fav_list_table(kEntries),
@@ -59,8 +58,8 @@ struct ListTables {
 
     // One FavListEntry per list number.
     std::vector<FavListEntry> fav_list_table;
-    // Column 0 of system s: the path system s was loaded from or last saved to.
-    std::vector<std::array<QString, kFileColumns>> system_files;
+    // Per system: the path it was loaded from or last saved to.
+    std::vector<QString> system_files;
     // Per entry: what its read left out; cleared with the entry.
     std::vector<LoadGap> load_gaps;
     // Per system: the records of its own that its read left out (a department past the

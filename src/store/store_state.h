@@ -23,9 +23,6 @@ struct SystemRow {
     // other a trunked type. Unset until a reader, the Add menu, an import or the system editor
     // gives one; a system without one is trunked.
     std::optional<int> type_code{};
-    // What the older models' importers keep of a system, by field number (3 to 9 and 11 to
-    // 25); nothing else reads it.
-    QMap<int, QString> older_model_fields{};
     bool operator==(const SystemRow&) const = default;
 };
 

@@ -312,7 +312,7 @@ TEST_F(TransferTest, ReadAllFillsTheEntries) {
                            .quick_keys = QString(100, '1'),
                            .editor_mark = false,
                            .card_path = card_file("f_000002.hpd")};
-    EXPECT_EQ(hpi_lines(t.fav(2)), hpi_lines(two));
+    EXPECT_EQ(hpi_bytes(t.fav(2)), hpi_bytes(two));
     EXPECT_EQ(t.fav(3).monitor, false);  // "Four" has its monitor off
     EXPECT_EQ(t.fav(1).location, false);
     EXPECT_NE(shell().TreeView2.find("FAV-002"), nullptr);

@@ -6,6 +6,7 @@
 #include "listfiles/hpd_writer.h"
 #include "listfiles/hpi_file.h"
 #include "listfiles/list_document.h"
+#include "platform/text_file.h"
 #include "store/list_tables.h"
 #include "store/node_primitives.h"
 
@@ -32,7 +33,7 @@ TEST_F(FavListTest, AllocationTakesTheFirstFreeEntryWithTheDefaults) {
                                 .startup_keys = "0000000000",
                                 .quick_keys = QString(100, u'1'),
                                 .editor_mark = false};
-    EXPECT_EQ(hpi_lines(t.fav(2)), hpi_lines(expected));
+    EXPECT_EQ(hpi_bytes(t.fav(2)), hpi_bytes(expected));
     EXPECT_EQ(t.fav(2), expected);
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
@@ -103,7 +104,7 @@ TEST_F(FavListTest, CompanionFileRestoresTheListSettings) {
     EXPECT_EQ(laad_file(doc, path), 1);
     FavListEntry expected = before;
     expected.path = path;
-    EXPECT_EQ(hpi_lines(doc.lists.fav(1)), hpi_lines(expected));
+    EXPECT_EQ(hpi_bytes(doc.lists.fav(1)), hpi_bytes(expected));
 }
 
 // The companion's flag lines: "1" and "0" are the flag, and so are the other ways of saying
@@ -129,7 +130,7 @@ TEST_F(FavListTest, CompanionFlagLinesAndTheirEntry) {
         EXPECT_EQ(e->location, c.flag) << c.line;
         EXPECT_EQ(e->editor_mark, c.flag) << c.line;
         lines[5] = lines[6] = lines[11] = c.written;
-        EXPECT_EQ(hpi_lines(*e), lines) << c.line;
+        EXPECT_EQ(hpi_bytes(*e), text_lines_bytes(lines)) << c.line;
     }
 }
 

@@ -354,11 +354,18 @@ TEST_F(ListFileFormatDoc, HeaderLinesAndLimitsAreTheReadersAndWriters) {
     EXPECT_EQ(documented, held);
 }
 
+// The lines of entry's companion as it is written.
+QStringList companion_lines(const FavListEntry& entry) {
+    QStringList lines = QString::fromLatin1(hpi_bytes(entry)).split(QStringLiteral("\r\n"));
+    lines.removeLast();  // after the last line's end
+    return lines;
+}
+
 TEST_F(ListFileFormatDoc, TheCompanionHoldsTheEntryLineByLine) {
     const FormatDocTable table = format_doc_table(QStringLiteral("line"));
     const int fresh = alloc_fav_list(doc, QString());
     ASSERT_GT(fresh, 0);
-    const QStringList fresh_lines = hpi_lines(doc.lists.fav(fresh));
+    const QStringList fresh_lines = companion_lines(doc.lists.fav(fresh));
     ASSERT_EQ(table.rows.size(), fresh_lines.size());
     EXPECT_EQ(quoted_value(table.rows[0].value(1)), kHpiHeader);
 
@@ -375,12 +382,12 @@ TEST_F(ListFileFormatDoc, TheCompanionHoldsTheEntryLineByLine) {
     written.quick_keys = QString(100, u'0');
     written.editor_mark = true;
     written.card_path = QStringLiteral("/card/f_000001.hpd");
-    const QStringList written_lines = hpi_lines(written);
+    const QStringList written_lines = companion_lines(written);
     const QString list = tmp_path("Fire.hpd");
     write_bytes(hpi_path(list), hpi_bytes(written));
     const int read = alloc_fav_list(doc, QString());
     ASSERT_TRUE(read_hpi_file(list, *doc.lists.edit_fav(read)));
-    const QStringList read_lines = hpi_lines(doc.lists.fav(read));
+    const QStringList read_lines = companion_lines(doc.lists.fav(read));
     for (qsizetype line = 1; line < table.rows.size(); ++line) {
         SCOPED_TRACE(line);
         const QStringList& row = table.rows[line];

@@ -110,7 +110,7 @@ TEST_F(SystemsTest, DeletingASystemTakesItsFilesAndTableRows) {
         write_bytes(temp_file(f), "1,154.430000,x\r\n");
     StoreState& s = doc.store;
     s.system_table.edit(12)->in_use = true;
-    s.system_table.edit(12)->older_model_fields[25] = "z";
+    s.system_table.edit(12)->name = "z";
     s.group_table.set_row(12, 3, {.name = "Fire"});
     doc.program.system_changed[12] = -1;
     doc.lists.set_system_file(12, "/old/file.hpd");
@@ -124,7 +124,7 @@ TEST_F(SystemsTest, DeletingASystemTakesItsFilesAndTableRows) {
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-012-399.tmp")));
     EXPECT_TRUE(QFile::exists(temp_file("GRP-999-120-000.tmp")));
     EXPECT_FALSE(s.system_table.row(12).in_use);
-    EXPECT_EQ(s.system_table.row(12).older_model_fields.value(25), QString());
+    EXPECT_EQ(s.system_table.row(12).name, QString());
     EXPECT_EQ(s.group_table.row(12, 3).name, QString());
     EXPECT_EQ(doc.program.system_changed[12], 0);
     EXPECT_EQ(doc.lists.system_file(12), QString());

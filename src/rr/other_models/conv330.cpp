@@ -124,10 +124,7 @@ void maak_detemp330(ImportContext& c) {
     row.name = s.Text1;
     row.quick_key.clear();
     store_quick_key330(c, sys);
-    store_fixed_fields330(systems, sys, 1);
     row.type_code = 0;
-    row.older_model_fields[15] = QString();
-    row.older_model_fields[16] = QStringLiteral("0");
 
     LegacyImportFile file(c.m.work_folder_copy, sys);
     QStringList room, counts;

@@ -6,8 +6,6 @@
 
 #include "rr/other_models/import_context.h"
 
-class SystemTable;
-
 inline constexpr int kGroups330 = 20;
 
 // The tree icons of a system by its type code (0 conventional).
@@ -17,6 +15,3 @@ void reset_groups330(OtherModelTables& t, int sys);
 // The "QuickKey:" choice into the system's row of c's store; with the ten-key variants key
 // "0" is 10.
 void store_quick_key330(const ImportContext& c, int sys);
-// The fields of the system's row in systems both kinds set alike among those the older models
-// keep, and the number in field 11 (2 trunked, 1 conventional).
-void store_fixed_fields330(SystemTable& systems, int sys, int field11);

@@ -114,7 +114,6 @@ void create_data330(ImportContext& c, int& sys) {
     row.name = rr_builder().import_system_name;
     row.quick_key.clear();
     store_quick_key330(c, sys);
-    store_fixed_fields330(systems, sys, 2);
     t.legacy_system_table.set({3, sys}, QStringLiteral("1"));
     t.legacy_system_table.set({4, sys}, QStringLiteral("0"));
     t.legacy_system_table.set({6, sys}, QStringLiteral("1"));
@@ -144,13 +143,4 @@ void store_quick_key330(const ImportContext& c, int sys) {
     if (s.Combo8_index > 0) row.quick_key = QString::number(s.Combo8_index);
     if (s.Combo8_index > 0 && ten_keys) row.quick_key = s.Combo8;
     if (s.Combo8_index == 1 && ten_keys) row.quick_key = QStringLiteral("10");
-}
-
-void store_fixed_fields330(SystemTable& systems, int sys, int field11) {
-    QMap<int, QString>& fields = systems.edit(sys)->older_model_fields;
-    const std::pair<int, const char*> fixed[] = {{3, "0"},           {4, "2"}, {5, "2"}, {6, "0"},
-                                                 {7, "0"},           {8, "0"}, {9, "0"}, {13, "10"},
-                                                 {14, "1111111111"}, {17, "8"}};
-    for (const auto& [field, value] : fixed) fields[field] = QString::fromLatin1(value);
-    fields[11] = QString::number(field11);
 }

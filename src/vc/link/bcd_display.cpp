@@ -185,7 +185,7 @@ QByteArray replace_bcd_glyphs(QByteArray text) {
 void bcd_line_flags_of(const PlacedFields& fields, StsLineFlags& flags) {
     static const QByteArray on = "1", off = "0";
     for (int i = 0; i < display_field::kViewed; ++i) {
-        const QByteArrayView f = fields.field[size_t(i)];
+        const QByteArrayView f = fields.field[display_field::reply_field(i)];
         bool stars = f.size() == 24 || f.size() == 30 || f.size() == 36;
         for (qsizetype k = 0; stars && k < f.size(); ++k) stars = f[k] == '*';
         flags[size_t(i)] = stars ? on : off;
@@ -198,7 +198,8 @@ BcdDecodeResult decode_bcd_display(const QByteArray& reply, const StsLineFlags& 
     if (text_holds(reply, "KEY,OK")) {
         const PlacedFields fields = split_fields(ReplyFields(reply));
         for (int i = 0; i < fields.count; ++i)
-            keep_text(d.display_fields[size_t(i)], fields.field[size_t(i)]);
+            keep_text(d.display_fields[display_field::reply_field(i)],
+                      fields.field[display_field::reply_field(i)]);
         result.end = BcdDecodeEnd::Acknowledgement;
         return result;
     }
@@ -231,7 +232,8 @@ BcdDecodeResult decode_bcd_display(const StatusReading& reading, const StsLineFl
     const PlacedFields fields = place_bcd_fields(reading);
     QByteArray storage;
     for (int i = 0; i < fields.count; ++i)
-        keep_text(d.display_fields[size_t(i)], without_line_ends(fields.field[size_t(i)], storage));
+        keep_text(d.display_fields[display_field::reply_field(i)],
+                  without_line_ends(fields.field[display_field::reply_field(i)], storage));
     const QByteArray form = d.display_fields[display_field::kForm];
     d.display_layout = form == "00111" ? 1 : form == "1111" ? 2 : form == "00110110110000" ? 3 : 0;
     result.press_e = text_holds(line(d, 1), "CC Found!");
@@ -272,7 +274,7 @@ BcdDecodeResult decode_bcd_display(const StatusReading& reading, const StsLineFl
 
     for (int i = 0; i < 10; ++i) {
         d.dislabel_text[i] = line(d, i + 1);
-        d.dislabel_inverted[i] = flags[display_field::line_attributes(i + 1)] == "1";
+        d.dislabel_inverted[i] = flags[size_t(display_field::line_attributes(i + 1))] == "1";
     }
     if (d.display_fields[display_field::kForm] == "0001111000000000") {
         const int lines[] = {1, 2, 4, 5, 7, 9, 10, 11, 13, 14};

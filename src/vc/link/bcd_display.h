@@ -17,7 +17,7 @@ struct BcdDisplayPanels {
 };
 
 struct BcdDisplay {
-    std::array<QByteArray, display_field::kCount> display_fields;
+    DisplayFields<QByteArray> display_fields;
     int display_layout = 0;  // 1 "00111", 2 "1111", 3 "00110110110000", else 0
     int swap_knob_keys = 0;
     BcdDisplayPanels panels;

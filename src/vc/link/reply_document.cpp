@@ -21,8 +21,8 @@ struct InformationRow {
     const char* element;
     const char* key;
     std::array<const char*, 3> skip{};  // "" is the empty value
-    int target;
-    int second_target = -1;
+    QByteArray HitFields<QByteArray>::*target;
+    QByteArray HitFields<QByteArray>::*second_target = nullptr;
     Write write = Write::Value;
 };
 
@@ -46,89 +46,89 @@ void read_rows(VcWindowState& s, QString& doc, std::initializer_list<Information
         QByteArray value = v;
         if (r.write == Write::TalkgroupOrNone && (v == "TGID None" || v == "TGID: ---"))
             value.clear();
-        s.ldat[r.target] = value;
-        if (r.second_target >= 0) s.ldat[r.second_target] = value;
+        s.ldat.*r.target = value;
+        if (r.second_target) s.ldat.*r.second_target = value;
     }
 }
 
 // The rows every document has: the scanner's mode and screen, the system, the department,
 // the monitor list, the quick keys and the unit.
 void read_scanner_rows(VcWindowState& s, QString& doc) {
-    using namespace hit_field;
+    using H = HitFields<QByteArray>;
     read_rows(s, doc,
               {
-                  {"ScannerInfo", "Mode=", {kEmpty}, kMode},
-                  {"ScannerInfo", "V_Screen=", {kEmpty}, kScreen},
-                  {"System", "Name", {kEmpty}, kSystemName},
-                  {"Department", "Name", {kEmpty}, kDepartmentName},
-                  {"Property", "Rssi=", {kNone}, kRssi},
-                  {"System", "SystemType=", {kEmpty}, kSystemType},
-                  {"ScannerInfo", "Mode=", {kEmpty}, kScanMode},
-                  {"ScannerInfo", "V_Screen=", {kEmpty}, kScanScreen},
-                  {"MonitorList", "Name=", {kEmpty}, kListName},
-                  {"MonitorList", "ListType=", {kEmpty}, kListType},
-                  {"MonitorList", "Q_Key=", {kEmpty}, kListQuickKey},
-                  {"System", "Q_Key=", {kEmpty}, kSystemQuickKey},
-                  {"Department", "Q_Key=", {kEmpty}, kDepartmentQuickKey},
-                  {"Site", "Q_Key=", {kEmpty}, kSiteQuickKey},
-                  {"UnitID", "Name=", {kEmpty}, kUnitName},
-                  {"UnitID", "U_Id=", {kEmpty}, kExtraUnitId},
+                  {"ScannerInfo", "Mode=", {kEmpty}, &H::mode},
+                  {"ScannerInfo", "V_Screen=", {kEmpty}, &H::screen},
+                  {"System", "Name", {kEmpty}, &H::system_name},
+                  {"Department", "Name", {kEmpty}, &H::department_name},
+                  {"Property", "Rssi=", {kNone}, &H::rssi},
+                  {"System", "SystemType=", {kEmpty}, &H::system_type},
+                  {"ScannerInfo", "Mode=", {kEmpty}, &H::scan_mode},
+                  {"ScannerInfo", "V_Screen=", {kEmpty}, &H::scan_screen},
+                  {"MonitorList", "Name=", {kEmpty}, &H::list_name},
+                  {"MonitorList", "ListType=", {kEmpty}, &H::list_type},
+                  {"MonitorList", "Q_Key=", {kEmpty}, &H::list_quick_key},
+                  {"System", "Q_Key=", {kEmpty}, &H::system_quick_key},
+                  {"Department", "Q_Key=", {kEmpty}, &H::department_quick_key},
+                  {"Site", "Q_Key=", {kEmpty}, &H::site_quick_key},
+                  {"UnitID", "Name=", {kEmpty}, &H::unit_name},
+                  {"UnitID", "U_Id=", {kEmpty}, &H::extra_unit_id},
               });
 }
 
 // The rows of the channel, talkgroup, unit or site frequency the scanner is on, those the
 // document has.
 void read_channel_rows(VcWindowState& s, QString& doc) {
-    using namespace hit_field;
+    using H = HitFields<QByteArray>;
     const auto tv = Write::TalkgroupOrNone;
     if (doc.contains(QLatin1String("<<SrchFrequency")))
         read_rows(s, doc,
                   {
-                      {"SrchFrequency", "Freq=", {kNone}, kFrequency},
-                      {"SrchFrequency", "Mod=", {kNone}, kModulation},
-                      {"SrchFrequency", "TGID", {}, kTalkgroupId, -1, tv},
-                      {"SrchFrequency", "SAS=", {kNone}, kSquelchTone},
-                      {"SrchFrequency", "SAD=", {kNone}, kDetectedTone},
-                      {"SrchFrequency", "RecSlot=", {kNone}, kRecSlot, kExtraRecSlot},
-                      {"SrchFrequency", "U_Id", {"UID None", kNone}, kUnitId},
+                      {"SrchFrequency", "Freq=", {kNone}, &H::frequency},
+                      {"SrchFrequency", "Mod=", {kNone}, &H::modulation},
+                      {"SrchFrequency", "TGID", {}, &H::talkgroup_id, nullptr, tv},
+                      {"SrchFrequency", "SAS=", {kNone}, &H::squelch_tone},
+                      {"SrchFrequency", "SAD=", {kNone}, &H::detected_tone},
+                      {"SrchFrequency", "RecSlot=", {kNone}, &H::rec_slot, &H::extra_rec_slot},
+                      {"SrchFrequency", "U_Id", {"UID None", kNone}, &H::unit_id},
                   });
     if (doc.contains(QLatin1String("<<ConvFrequency")))
         read_rows(s, doc,
                   {
-                      {"ConvFrequency", "U_Id", {"UID None", kNone}, kUnitId},
-                      {"ConvFrequency", "Name", {kNone}, kChannelName},
-                      {"ConvFrequency", "Freq=", {kNone}, kFrequency},
-                      {"ConvFrequency", "TGID", {}, kTalkgroupId, -1, tv},
-                      {"ConvFrequency", "Index", {kNone}, kChannelIndex},
-                      {"ConvFrequency", "Mod=", {kNone}, kModulation},
-                      {"ConvFrequency", "SAS=", {kNone}, kSquelchTone},
-                      {"ConvFrequency", "SAD=", {kNone}, kDetectedTone},
-                      {"ConvFrequency", "RecSlot=", {kNone}, kRecSlot, kExtraRecSlot},
-                      {"ConvFrequency", "N_Tag", {kEmpty}, kNameTag},
-                      {"ConvFrequency", "SvcType=", {kNone}, kServiceType},
+                      {"ConvFrequency", "U_Id", {"UID None", kNone}, &H::unit_id},
+                      {"ConvFrequency", "Name", {kNone}, &H::channel_name},
+                      {"ConvFrequency", "Freq=", {kNone}, &H::frequency},
+                      {"ConvFrequency", "TGID", {}, &H::talkgroup_id, nullptr, tv},
+                      {"ConvFrequency", "Index", {kNone}, &H::channel_index},
+                      {"ConvFrequency", "Mod=", {kNone}, &H::modulation},
+                      {"ConvFrequency", "SAS=", {kNone}, &H::squelch_tone},
+                      {"ConvFrequency", "SAD=", {kNone}, &H::detected_tone},
+                      {"ConvFrequency", "RecSlot=", {kNone}, &H::rec_slot, &H::extra_rec_slot},
+                      {"ConvFrequency", "N_Tag", {kEmpty}, &H::name_tag},
+                      {"ConvFrequency", "SvcType=", {kNone}, &H::service_type},
                   });
     if (doc.contains(QLatin1String("<<TGID")))
         read_rows(s, doc,
                   {
-                      {"TGID", "N_Tag", {kEmpty}, kNameTag},
-                      {"TGID", "TGID=", {"TGID None", "TGID: ---", kNone}, kTalkgroupId},
-                      {"TGID", "Name=", {}, kChannelName},
-                      {"TGID", "Index=", {kNone}, kChannelIndex},
-                      {"TGID", "RecSlot=", {kNone}, kRecSlot, kExtraRecSlot},
-                      {"TGID", "SetSlot", {kEmpty}, kSetSlot},
+                      {"TGID", "N_Tag", {kEmpty}, &H::name_tag},
+                      {"TGID", "TGID=", {"TGID None", "TGID: ---", kNone}, &H::talkgroup_id},
+                      {"TGID", "Name=", {}, &H::channel_name},
+                      {"TGID", "Index=", {kNone}, &H::channel_index},
+                      {"TGID", "RecSlot=", {kNone}, &H::rec_slot, &H::extra_rec_slot},
+                      {"TGID", "SetSlot", {kEmpty}, &H::set_slot},
                   });
     if (doc.contains(QLatin1String("<<UnitID Name"))) {
-        read_rows(s, doc, {{"UnitID", "U_Id=", {"UID None", kNone}, kUnitId}});
+        read_rows(s, doc, {{"UnitID", "U_Id=", {"UID None", kNone}, &H::unit_id}});
         // A unit without a name of its own is named by its number: the talkgroup's name stays.
         if (!unit_named_by_number(xml_attribute(doc, "UnitID", "Name=", 0),
                                   xml_attribute(doc, "UnitID", "U_Id=", 0)))
-            read_rows(s, doc, {{"UnitID", "Name=", {kEmpty, kNone, "UID: ---"}, kChannelName}});
+            read_rows(s, doc, {{"UnitID", "Name=", {kEmpty, kNone, "UID: ---"}, &H::channel_name}});
     }
     if (doc.contains(QLatin1String("<<SiteFrequency ")))
         read_rows(s, doc,
                   {
-                      {"SiteFrequency", "SAD", {kNone}, kDetectedTone},
-                      {"SiteFrequency", "Freq=", {kNone}, kFrequency},
+                      {"SiteFrequency", "SAD", {kNone}, &H::detected_tone},
+                      {"SiteFrequency", "Freq=", {kNone}, &H::frequency},
                   });
 }
 

@@ -101,7 +101,8 @@ void show_status_fields(VcWindowState& s, const PlacedFields& fields) {
     QByteArray storage;
     std::string view;
     for (int i = 0; i <= s.sts_last_field && i < display_field::kViewed; ++i) {
-        const QByteArrayView f = without_line_ends(fields.field[size_t(i)], storage);
+        const QByteArrayView f =
+            without_line_ends(fields.field[display_field::reply_field(i)], storage);
         s.sts_line_flags[i] = flags[i];
         if (i % 2 == 0 && i >= 2 && i <= last_view) {
             view.clear();
@@ -117,10 +118,10 @@ void show_status_fields(VcWindowState& s, const PlacedFields& fields) {
 // whether the scanner receives.
 void activity(VcWindowState& s, const QByteArray& reply, const ReplyFields& fields,
               VcReplyEffects& e) {
-    s.lbl_id = s.ldat[hit_field::kTalkgroupId];
-    const QByteArray& modulation = s.ldat[hit_field::kModulation];
+    s.lbl_id = s.ldat.talkgroup_id;
+    const QByteArray& modulation = s.ldat.modulation;
     s.lbl_mode = !modulation.isEmpty() && s.busy ? modulation : QByteArray();
-    keep_text(s.ldat[hit_field::kNac], field(fields, 12));
+    keep_text(s.ldat.nac, field(fields, 12));
     const bool receiving = field(fields, 9) == "0" || text_holds(reply, "1,0,,,NONE") ||
                            field_from_end(fields, 3) == "0";
     if (receiving) {
@@ -252,8 +253,7 @@ VcReplyEffects bcd_status(VcWindowState& s, const QByteArray& sts) {
         BcdDecodeInputs in;
         in.busy = s.busy;
         in.last_glg = s.text4;
-        in.glg_names = {s.ldat[hit_field::kSystemName], s.ldat[hit_field::kDepartmentName],
-                        s.ldat[hit_field::kChannelName]};
+        in.glg_names = {s.ldat.system_name, s.ldat.department_name, s.ldat.channel_name};
         in.xml_support = s.options.xml_support;
         if (decode_bcd_display(*reading, s.sts_line_flags, s.bcd, in).press_e)
             e.port_output = "KEY,E,P\r";
@@ -265,9 +265,9 @@ VcReplyEffects bcd_status(VcWindowState& s, const QByteArray& sts) {
     // into text would otherwise end up in the hit log as part of a frequency or unit ID.
     std::array<QByteArray, 12> storage;
     const auto line = [&](int k) {
-        return without_line_ends(fields.field[size_t(line_text(k))], storage[size_t(k)]);
+        return without_line_ends(fields.field[line_text(k)], storage[size_t(k)]);
     };
-    QByteArray& unit_id = s.ldat[hit_field::kUnitId];
+    QByteArray& unit_id = s.ldat.unit_id;
     if (text_mid(line(3), 0, 10) == "Close Call") {
         keep_text(s.ccdata[0], text_mid(line(4), 0, 12));
         keep_text(s.ccdata[1], text_mid(line(4), 17, 3));
@@ -292,7 +292,6 @@ VcReplyEffects bcd_status(VcWindowState& s, const QByteArray& sts) {
 }
 
 VcReplyEffects bcd_activity(VcWindowState& s, const QByteArray& glg) {
-    using namespace hit_field;
     VcReplyEffects e;
     QByteArray reply = glg;
     if (text_holds(reply, ", City of")) reply.replace(", City of", "; City of");
@@ -301,17 +300,17 @@ VcReplyEffects bcd_activity(VcWindowState& s, const QByteArray& glg) {
     if (s.options.debug_log && reply != "GLG,,,,,,,,,,,,") e.logs << data_log(reply);
     const QByteArray f1 = field(fields, 1);
     if (f1.contains('.')) {
-        s.ldat[kFrequency] = f1.startsWith('0') ? f1.mid(1, 8) : f1;
-        s.ldat[kTalkgroupId].clear();
+        s.ldat.frequency = f1.startsWith('0') ? f1.mid(1, 8) : f1;
+        s.ldat.talkgroup_id.clear();
     } else {
-        s.ldat[kFrequency].clear();
-        s.ldat[kTalkgroupId] = f1;
+        s.ldat.frequency.clear();
+        s.ldat.talkgroup_id = f1;
     }
-    s.ldat[kSquelchTone] = field(fields, 4);
-    s.ldat[kModulation] = field(fields, 2);
-    s.ldat[kSystemName] = field(fields, 5);
-    s.ldat[kDepartmentName] = field(fields, 6);
-    s.ldat[kChannelName] = field(fields, 7);
+    s.ldat.squelch_tone = field(fields, 4);
+    s.ldat.modulation = field(fields, 2);
+    s.ldat.system_name = field(fields, 5);
+    s.ldat.department_name = field(fields, 6);
+    s.ldat.channel_name = field(fields, 7);
     activity(s, reply, fields, e);
     return e;
 }

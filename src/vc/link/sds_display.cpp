@@ -45,13 +45,16 @@ bool holds_any(QByteArrayView text, std::initializer_list<int> values) {
 
 // Whether placed field i is the text of one of the screen's lines.
 bool is_line_text(int i, const StatusReading& r) {
-    return i >= line_text(1) && i % 2 == 0 && i <= line_text(int(r.form.size()));
+    return i >= int(line_text(1)) && i % 2 == 0 && i <= int(line_text(int(r.form.size())));
 }
 
 // A line's "Site ID:", "Sys ID:", "RFSS ID:" or "WACN:" gives the hit fields the 12
 // characters from its first label, unless the line also shows that label with " ---".
-void system_info(QByteArrayView text, std::array<QByteArray, hit_field::kCount>& ldat) {
+void system_info(QByteArrayView text, HitFields<QByteArray>& ldat) {
     static const QByteArrayView labels[] = {"Site ID", "Sys ID", "RFSS ID", "WACN"};
+    static constexpr QByteArray HitFields<QByteArray>::*kIdentity[] = {
+        &HitFields<QByteArray>::site_index, &HitFields<QByteArray>::system_index,
+        &HitFields<QByteArray>::rfss_id, &HitFields<QByteArray>::wacn};
     std::array<qsizetype, 4> first = {-1, -1, -1, -1};
     std::array<bool, 4> unknown{};
     // Every label ends in a colon: the colons of the line find them all in one pass.
@@ -67,7 +70,7 @@ void system_info(QByteArrayView text, std::array<QByteArray, hit_field::kCount>&
     }
     for (std::size_t k = 0; k < 4; ++k)
         if (first[k] >= 0 && !unknown[k])
-            keep_text(ldat[hit_field::kSiteIndex + k], text_mid(text, first[k], 12));
+            keep_text(ldat.*kIdentity[k], text_mid(text, first[k], 12));
 }
 
 int count_byte(QByteArrayView text, char b) {
@@ -265,7 +268,7 @@ void text_lines(SdsDisplay& d, const StsLineFlags& flags) {
     d.panels.text_lines = true;
     for (int j = 0; j < 10; ++j) {
         d.dislabel_text[j] = d.display_fields[line_text(j + 1)];
-        d.dislabel_inverted[j] = flags[line_attributes(j + 1)] == "1";
+        d.dislabel_inverted[j] = flags[size_t(line_attributes(j + 1))] == "1";
     }
     d.swap_knob_keys = 1;
 }
@@ -298,7 +301,7 @@ QByteArrayView shown_text(QByteArrayView text, QByteArray& storage, bool* has_cc
 PlacedFields split_fields(const ReplyFields& fields) {
     PlacedFields out;
     out.count = int(qMin<qsizetype>(fields.size(), display_field::kCount));
-    for (int i = 0; i < out.count; ++i) out.field[size_t(i)] = fields[i];
+    for (int i = 0; i < out.count; ++i) out.field[display_field::reply_field(i)] = fields[i];
     return out;
 }
 
@@ -306,7 +309,8 @@ void sts_line_flags_of(const PlacedFields& fields, StsLineFlags& flags) {
     static const QByteArray on = "1", off = "0";
     QByteArray storage;
     for (int i = 0; i < display_field::kViewed; ++i) {
-        const QByteArrayView f = without_line_ends(fields.field[size_t(i)], storage);
+        const QByteArrayView f =
+            without_line_ends(fields.field[display_field::reply_field(i)], storage);
         qsizetype run = 0, longest = 0;
         for (const char c : f) {
             run = c == '*' ? run + 1 : 0;
@@ -405,15 +409,15 @@ void decode_display(const StatusReading& reading, const StsLineFlags& flags, Sds
     QByteArray stripped, shown;
     for (int i = 0; i < placed.count; ++i)
         if (!is_line_text(i, reading))
-            keep_text(d.display_fields[size_t(i)],
-                      without_line_ends(placed.field[size_t(i)], stripped));
+            keep_text(d.display_fields[display_field::reply_field(i)],
+                      without_line_ends(placed.field[display_field::reply_field(i)], stripped));
     // Every line of the screen, in the reply's order, its glyphs turned into text: the CC icon
     // and the system information come from any of them, the extra lines included.
     const int lines = int(reading.form.size());
     const int count = int(reading.lines.size());
     QVarLengthArray<int, 24> shown_as(count);
     for (int k = 0; k < count; ++k) shown_as[k] = 0;
-    for (int n = 1; n <= lines && line_text(n) < kFields; ++n)
+    for (int n = 1; n <= lines && int(line_text(n)) < kFields; ++n)
         shown_as[sds_line_index(n, reading.form, count)] = n;
     d.cc_icon = false;
     for (int k = 0; k < count; ++k) {
@@ -422,7 +426,7 @@ void decode_display(const StatusReading& reading, const StsLineFlags& flags, Sds
             shown_text(without_line_ends(reading.lines[k].text, stripped), shown, &cc);
         if (cc) d.cc_icon = true;
         if (shown_as[k] > 0) {
-            QByteArray& kept = d.display_fields[size_t(line_text(shown_as[k]))];
+            QByteArray& kept = d.display_fields[line_text(shown_as[k])];
             keep_text(kept, text);
             system_info(kept, d.ldat);
         } else {
@@ -440,8 +444,9 @@ void decode_display(const StatusReading& reading, const StsLineFlags& flags, Sds
         bars.marked[k + 5] = holds_any(chars(f, 17, 29), {1, 23, 24, 25});
     }
 
-    for (int k = 0; k < 3; ++k)
-        keep_text(d.mini_view_lines[size_t(k)], d.ldat[size_t(hit_field::kSystemName + k)]);
+    keep_text(d.mini_view_lines[0], d.ldat.system_name);
+    keep_text(d.mini_view_lines[1], d.ldat.department_name);
+    keep_text(d.mini_view_lines[2], d.ldat.channel_name);
     for (int i = 0; i < 10; ++i) d.dislabel_visible[i] = i < d.display_fields[kForm].size();
     d.volbar_visible[0] = false;
     d.dis_f = holds(d.display_fields[line_text(1)], "\x02\x03");

@@ -68,10 +68,10 @@ enum class ScreenNote {
 struct SdsDisplay {
     // The status reply's fields as its reading places them (place_sds_fields), kept between
     // replies: a shorter reply leaves the rest.
-    std::array<QByteArray, display_field::kCount> display_fields;
+    DisplayFields<QByteArray> display_fields;
     // Hit-log boxes: the system, department and channel names (from the information reply)
     // for the mini view, the site index, system index, RFSS ID and WACN from the display lines.
-    std::array<QByteArray, hit_field::kCount> ldat;
+    HitFields<QByteArray> ldat;
     std::array<QByteArray, 3> mini_view_lines;  // frm_status Label1(1..3)
 
     SdsDisplayPanels panels;

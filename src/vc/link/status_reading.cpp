@@ -133,9 +133,10 @@ bool group_lines(std::span<const QByteArrayView> tokens, std::span<const int> wi
     return true;
 }
 
-void place(PlacedFields& out, int index, QByteArrayView f) {
+void place(PlacedFields& out, DisplayField field, QByteArrayView f) {
+    const int index = int(field);
     if (index >= display_field::kCount) return;
-    out.field[size_t(index)] = f;
+    out.field[field] = f;
     out.count = qMax(out.count, index + 1);
 }
 
@@ -151,7 +152,8 @@ void place_line(PlacedFields& out, int line, const StatusLine& l) {
 
 void place_values(const StatusReading& r, int after_line, PlacedFields& out) {
     for (int v = 0; v < status_value::kCount; ++v)
-        place(out, display_field::line_text(after_line + 1) + v, r.values[size_t(v)]);
+        place(out, display_field::reply_field(int(display_field::line_text(after_line + 1)) + v),
+              r.values[size_t(v)]);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ std::optional<StatusReading> read_status_reply(QByteArrayView reply, std::span<c
 // A reply's fields as a display keeps them, by display_field: the word, the form, each screen
 // line's text and attributes, then the status values. Views into the reply read.
 struct PlacedFields {
-    std::array<QByteArrayView, display_field::kCount> field{};
+    DisplayFields<QByteArrayView> field{};
     int count = 0;  // fields 0 to count - 1 are the reply's, the rest past its end
 };
 

@@ -52,8 +52,7 @@ struct VcWindowState {
     // Status replies that could not be read whole: each left the screen as it was.
     int unread_status_replies = 0;
 
-    // The hit fields ldat(0..35), by hit_field.
-    std::array<QByteArray, hit_field::kCount> ldat;
+    HitFields<QByteArray> ldat;
     std::array<QByteArray, 2> ccdata;  // BCD: the Close Call line's frequency and three more
     int signal_level = 0;              // BCD: the value of the last "PWR" reply
     QByteArray lbl_freq, lbl_id, lbl_mode, lbl_uid;
@@ -84,10 +83,10 @@ struct VcWindowState {
     bool model_refused = false;
     QString refusal_message;
 
-    std::array<QByteArray, display_field::kCount>& display_fields() {
+    DisplayFields<QByteArray>& display_fields() {
         return model == VcModel::Sds ? sds.display_fields : bcd.display_fields;
     }
-    const std::array<QByteArray, display_field::kCount>& display_fields() const {
+    const DisplayFields<QByteArray>& display_fields() const {
         return model == VcModel::Sds ? sds.display_fields : bcd.display_fields;
     }
     const std::array<QByteArray, 3>& mini_view_lines() const {

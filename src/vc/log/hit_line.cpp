@@ -6,7 +6,6 @@
 #include "platform/numbers.h"
 #include "vocabulary/tone_tables.h"
 
-using namespace hit_field;
 using display_field::line_text;
 
 namespace {
@@ -14,12 +13,12 @@ namespace {
 // The hit fields that lines of every kind carry.
 struct HitNames {
     explicit HitNames(const VcLogInputs& in)
-        : frequency(in.ldat[kFrequency]),
-          talkgroup(in.ldat[kTalkgroupId]),
-          channel(in.ldat[kChannelName]),
-          system(in.ldat[kSystemName]),
-          department(in.ldat[kDepartmentName]),
-          modulation(in.ldat[kModulation]) {}
+        : frequency(in.ldat.frequency),
+          talkgroup(in.ldat.talkgroup_id),
+          channel(in.ldat.channel_name),
+          system(in.ldat.system_name),
+          department(in.ldat.department_name),
+          modulation(in.ldat.modulation) {}
     const QString& frequency;
     const QString& talkgroup;
     const QString& channel;
@@ -60,7 +59,7 @@ QString sds_extra_info(const VcLogInputs& in, const ExtraInfoChoices& choices) {
     QString text;
     for (int i = 0; i < kExtraInfoChoices; ++i)
         if (choices[size_t(i)])
-            text += QStringLiteral(" - ") + in.ldat[size_t(kExtraInfoFirst + i)];
+            text += QStringLiteral(" - ") + in.ldat.*kExtraInfoFields<QString>[size_t(i)];
     if (text.startsWith(QStringLiteral(" - "))) text.remove(0, 3);
     return text;
 }
@@ -80,35 +79,24 @@ QString sds_hit_line(HitKind kind, const VcLogInputs& in, const QString& extra_i
     const QString date = hit_date_text(now);
     switch (kind) {
         case HitKind::Log:
-            f = {"LOG",
-                 frequency,
-                 talkgroup,
-                 channel,
-                 hf[kSquelchTone] + u'-' + hf[kDetectedTone],
-                 hf[kNac],
-                 "",
-                 extra_info,
-                 system,
-                 department,
-                 hitcount,
-                 hf[kRssi],
-                 modulation,
-                 time,
-                 date};
+            f = {
+                "LOG",    frequency, talkgroup,  channel, hf.squelch_tone + u'-' + hf.detected_tone,
+                hf.nac,   "",        extra_info, system,  department,
+                hitcount, hf.rssi,   modulation, time,    date};
             break;
         case HitKind::Slot:
-            f = {"Slot", frequency,  talkgroup, channel, "",         "",   "",  hf[kRecSlot],
+            f = {"Slot", frequency,  talkgroup, channel, "",         "",   "",  hf.rec_slot,
                  system, department, "-",       "",      modulation, time, date};
             break;
         case HitKind::Sub:
-            f = {"SUB",  frequency,  talkgroup, channel, hf[kDetectedTone], "",   "",  "",
-                 system, department, "-",       "",      modulation,        time, date};
+            f = {"SUB",  frequency,  talkgroup, channel, hf.detected_tone, "",   "",  "",
+                 system, department, "-",       "",      modulation,       time, date};
             break;
         case HitKind::Uid: {
-            const QString tag = hf[kUnitName].contains(QStringLiteral("UID:"))
+            const QString tag = hf.unit_name.contains(QStringLiteral("UID:"))
                                     ? channel
-                                    : channel + QStringLiteral(" / ") + hf[kUnitName];
-            f = {"UID",  frequency,  talkgroup, tag, "",         "",   hf[kUnitId], "",
+                                    : channel + QStringLiteral(" / ") + hf.unit_name;
+            f = {"UID",  frequency,  talkgroup, tag, "",         "",   hf.unit_id, "",
                  system, department, "",        "",  modulation, time, date};
             break;
         }
@@ -147,7 +135,7 @@ QString bcd_hit_line(HitKind kind, const VcLogInputs& in, const QString& hitcoun
     const QString &system = h.system, &department = h.department, &modulation = h.modulation;
     const QString time = hit_time_text(now);
     const QString date = hit_date_text(now);
-    const QString nac = bcd_nac_text(ld[kNac]);
+    const QString nac = bcd_nac_text(ld.nac);
     QStringList f;
     switch (kind) {
         case HitKind::Log:
@@ -168,12 +156,12 @@ QString bcd_hit_line(HitKind kind, const VcLogInputs& in, const QString& hitcoun
                  system, department, "-",       in.signal, modulation, time, date};
             break;
         case HitKind::Sub:
-            f = {"SUB",     frequency,  talkgroup, channel,    bcd_subtone_text(ld[kSquelchTone]),
+            f = {"SUB",     frequency,  talkgroup, channel,    bcd_subtone_text(ld.squelch_tone),
                  "",        "",         system,    department, "-",
                  in.signal, modulation, time,      date};
             break;
         case HitKind::Uid:
-            f = {"UID",  frequency,  talkgroup, channel,   "",         "",   ld[kUnitId],
+            f = {"UID",  frequency,  talkgroup, channel,   "",         "",   ld.unit_id,
                  system, department, "",        in.signal, modulation, time, date};
             break;
         case HitKind::ToneOut2:

@@ -5,7 +5,6 @@
 #include "platform/numbers.h"
 #include "vc/log/vc_log_state.h"
 
-using namespace hit_field;
 using display_field::kForm;
 using display_field::line_text;
 
@@ -72,7 +71,7 @@ void HitLogger::quick_log() {
 }
 
 bool HitLogger::hit_shown() const {
-    if (!in_.ldat[kFrequency].isEmpty() || !in_.ldat[kTalkgroupId].isEmpty()) return true;
+    if (!in_.ldat.frequency.isEmpty() || !in_.ldat.talkgroup_id.isEmpty()) return true;
     return policy_.model == VcModel::Sds &&
            in_.display_fields[line_text(4)].contains(QStringLiteral("Tone-Out"));
 }
@@ -88,9 +87,7 @@ bool HitLogger::at_rest() const {
     if ((busydelay.running() || delaylog.running()) && !last_hit_key.isEmpty()) return false;
     if (!busydelay.running()) return true;
     if (seconds_count != 0) return false;
-    return policy_.model != VcModel::Sds ||
-           std::all_of(in_.ldat.cbegin(), in_.ldat.cend(),
-                       [](const QString& f) { return f.isEmpty(); });
+    return policy_.model != VcModel::Sds || in_.ldat.all_empty();
 }
 
 void HitLogger::sds_tick() {
@@ -99,17 +96,17 @@ void HitLogger::sds_tick() {
     const auto& df = in_.display_fields;
     const QString extra = sds_extra_info(in_, options.extra);
     const bool tone_out_shown = df[line_text(4)].contains(QStringLiteral("Tone-Out"));
-    QString& nac = hf[kNac];
+    QString& nac = hf.nac;
     if (nac == u"NONE" || nac == u"None" || nac == u"Off") nac.clear();
 
-    const QString key = hf[kFrequency] + u'-' + hf[kTalkgroupId] + u'-' + hf[kChannelIndex];
+    const QString key = hf.frequency + u'-' + hf.talkgroup_id + u'-' + hf.channel_index;
     if (in_.busy && key != last_hit_key && !tone_out_shown) {
         last_hit_key = key;
         const long long count =
-            !hf[kFrequency].isEmpty()
-                ? table_.gethitcountfa(hf[kFrequency], hf[kChannelName],
-                                       hf[kSquelchTone] + u'-' + hf[kDetectedTone], found_row)
-                : table_.gethitcount(hf[kTalkgroupId], hf[kChannelName], found_row);
+            !hf.frequency.isEmpty()
+                ? table_.gethitcountfa(hf.frequency, hf.channel_name,
+                                       hf.squelch_tone + u'-' + hf.detected_tone, found_row)
+                : table_.gethitcount(hf.talkgroup_id, hf.channel_name, found_row);
         const QString hitcount = count < 0 ? QStringLiteral("1") : QString::number(count);
         const QString line = sds_hit_line(HitKind::Log, in_, extra, hitcount, now());
         log_line(line);
@@ -126,8 +123,8 @@ void HitLogger::sds_tick() {
         }
         quick_log();
     }
-    const bool conventional = hf[kFrequency].contains(u'.');
-    const QString& slot = hf[kRecSlot];
+    const bool conventional = hf.frequency.contains(u'.');
+    const QString& slot = hf.rec_slot;
     if (in_.busy && options.log_subtones && !slot.isEmpty() && slot != u"All" &&
         slot != u"Slot None" && slot != last_slot && conventional) {
         const QString line = sds_hit_line(HitKind::Slot, in_, extra, QString(), now());
@@ -135,7 +132,7 @@ void HitLogger::sds_tick() {
         table_.add_log_line(line);
         last_slot = slot;
     }
-    const QString& subtone = hf[kDetectedTone];
+    const QString& subtone = hf.detected_tone;
     if (in_.busy && options.log_subtones && !subtone.isEmpty() && subtone != u"All" &&
         subtone != u"None" && subtone != last_subtone && conventional) {
         const QString line = sds_hit_line(HitKind::Sub, in_, extra, QString(), now());
@@ -145,7 +142,7 @@ void HitLogger::sds_tick() {
         if (recording_marker && !recording_marker->isEmpty())
             *recording_marker += QStringLiteral(" sub_") + subtone;
     }
-    const QString& uid = hf[kUnitId];
+    const QString& uid = hf.unit_id;
     if (names_a_unit(uid) && uid != last_uid && in_.busy) {
         const QString line = sds_hit_line(HitKind::Uid, in_, extra, QString(), now());
         table_.add_log_line(line);
@@ -173,19 +170,19 @@ void HitLogger::bcd_tick() {
         last_cc = in_.ccdata[0];
     }
     if (!hit_shown()) return;
-    const QString& frequency = ld[kFrequency];
-    const QString& talkgroup = ld[kTalkgroupId];
-    const QString key = (!talkgroup.isEmpty() ? talkgroup : frequency) + u'-' + ld[kChannelName];
-    const QString subtone = bcd_subtone_text(ld[kSquelchTone]);
-    const QString nac = bcd_nac_text(ld[kNac]);
+    const QString& frequency = ld.frequency;
+    const QString& talkgroup = ld.talkgroup_id;
+    const QString key = (!talkgroup.isEmpty() ? talkgroup : frequency) + u'-' + ld.channel_name;
+    const QString subtone = bcd_subtone_text(ld.squelch_tone);
+    const QString nac = bcd_nac_text(ld.nac);
     const bool conventional = frequency.contains(u'.');
 
     if (key != last_hit_key && in_.busy) {
         last_hit_key = key;
         const long long count =
             !frequency.isEmpty()
-                ? table_.gethitcountfa(frequency, ld[kChannelName], subtone, found_row)
-                : table_.gethitcount(talkgroup, ld[kChannelName], found_row);
+                ? table_.gethitcountfa(frequency, ld.channel_name, subtone, found_row)
+                : table_.gethitcount(talkgroup, ld.channel_name, found_row);
         const QString hitcount = count < 0 ? QStringLiteral("1") : QString::number(count);
         const QString line = bcd_hit_line(HitKind::Log, in_, hitcount, now());
         log_line(line);
@@ -215,7 +212,7 @@ void HitLogger::bcd_tick() {
         table_.add_log_line(line);
         last_subtone = subtone;
     }
-    const QString& uid = ld[kUnitId];
+    const QString& uid = ld.unit_id;
     if (names_a_unit(uid) && uid != last_uid && !conventional && in_.busy) {
         const QString line = bcd_hit_line(HitKind::Uid, in_, QString(), now());
         table_.add_log_line(line);

@@ -9,15 +9,11 @@
 #include "vc/link/vc_fields.h"
 
 struct VcLogInputs {
-    static constexpr int kHitFields = hit_field::kCount;
-    static constexpr int kDisplayFields = display_field::kCount;
-
-    // ldat(0) to ldat(35), by hit_field.
-    std::array<QString, kHitFields> ldat;
+    HitFields<QString> ldat;
     // ccdata(0) and ccdata(1) (BCDx36HP): the close-call frequency text while one is shown.
     std::array<QString, 2> ccdata;
     // The status reply's fields, by display_field.
-    std::array<QString, kDisplayFields> display_fields;
+    DisplayFields<QString> display_fields;
     // pic_busy visible: the scanner receives.
     bool busy = false;
     // The frequency label's caption (BCDx36HP).
@@ -26,5 +22,5 @@ struct VcLogInputs {
     QString signal;
 
     // The busy-delay timer's emptying at the end of a reception (SDS).
-    void clear_hit_fields() { ldat.fill(QString()); }
+    void clear_hit_fields() { ldat = {}; }
 };

@@ -142,18 +142,17 @@ void Recorder::Timer4a_Timer() {
         Timer5.stop();
     else
         Timer5.start();
-    using namespace hit_field;
     const auto& hf = in_.ldat;
-    if (in_.busy && Text7.isEmpty() && !hf[kSystemName].isEmpty() && on_) {
+    if (in_.busy && Text7.isEmpty() && !hf.system_name.isEmpty() && on_) {
         set_label14(QStringLiteral("RECORDING"));
-        Text12 = make_safe_filename(hf[kSystemName]);
-        Text13 = make_safe_filename(hf[kDepartmentName]);
-        recording_info[recording_field::kTalkgroupId] = hf[kTalkgroupId];
-        recording_info[recording_field::kFrequency] = hf[kFrequency];
-        recording_info[recording_field::kSystemName] = hf[kSystemName];
-        recording_info[recording_field::kChannelName] = hf[kChannelName];
-        Text7 = make_safe_filename(QStringLiteral("audio_") + hf[kTalkgroupId] +
-                                   QStringLiteral("_fr_") + hf[kFrequency] + u'_' +
+        Text12 = make_safe_filename(hf.system_name);
+        Text13 = make_safe_filename(hf.department_name);
+        recording_info[recording_field::kTalkgroupId] = hf.talkgroup_id;
+        recording_info[recording_field::kFrequency] = hf.frequency;
+        recording_info[recording_field::kSystemName] = hf.system_name;
+        recording_info[recording_field::kChannelName] = hf.channel_name;
+        Text7 = make_safe_filename(QStringLiteral("audio_") + hf.talkgroup_id +
+                                   QStringLiteral("_fr_") + hf.frequency + u'_' +
                                    now().time().toString(QStringLiteral("HH:mm:ss")));
     }
 }

@@ -95,7 +95,7 @@ void VcWindow::load_log() {
         state_.mini_busy = false;
         // The hit fields were emptied for the logger; the state's copy goes too, or the next
         // reply would bring the ended reception back.
-        if (model_ == VcModel::Sds) state_.ldat.fill(QByteArray());
+        if (model_ == VcModel::Sds) state_.ldat = {};
     };
     s.recorder.set_caption = [this](const QString& c) { setWindowTitle(c); };
     s.recorder.state_changed = [this] { draw_log_state(); };
@@ -187,15 +187,17 @@ void VcWindow::copy_inputs() {
 
 void VcWindow::copy_inputs_now() {
     VcLogInputs& in = session_->inputs;
-    for (int i = 0; i < VcLogInputs::kHitFields; ++i) in.ldat[i] = decode_ansi(state_.ldat[i]);
+    each_hit_field([](QString& to, const QByteArray& from) { to = decode_ansi(from); }, in.ldat,
+                   state_.ldat);
     for (int i = 0; i < 2; ++i) in.ccdata[i] = decode_ansi(state_.ccdata[i]);
     // Most of a status reply's fields are those of the reply before: only the logger reads
     // them, so one decoded from the same bytes is kept.
     const auto& fields = state_.display_fields();
-    for (int i = 0; i < VcLogInputs::kDisplayFields; ++i) {
-        if (fields[i] == display_fields_copied_[size_t(i)]) continue;
-        display_fields_copied_[size_t(i)] = fields[i];
-        in.display_fields[i] = decode_ansi(fields[i]);
+    for (int i = 0; i < display_field::kCount; ++i) {
+        const DisplayField f = display_field::reply_field(i);
+        if (fields[f] == display_fields_copied_[f]) continue;
+        display_fields_copied_[f] = fields[f];
+        in.display_fields[f] = decode_ansi(fields[f]);
     }
     in.lbl_freq = decode_ansi(state_.lbl_freq);
     in.signal = QString::number(state_.signal_level);
@@ -222,9 +224,7 @@ bool VcWindow::log_clock_may_rest() const {
     if (!session_->at_rest() || state_.busy) return false;
     if (!session_->logger.busydelay.running()) return true;
     // The busy delay's end of a reception (reception_ended) would find it ended already.
-    return !state_.mini_busy &&
-           (model_ != VcModel::Sds || std::all_of(state_.ldat.cbegin(), state_.ldat.cend(),
-                                                  [](const QByteArray& f) { return f.isEmpty(); }));
+    return !state_.mini_busy && (model_ != VcModel::Sds || state_.ldat.all_empty());
 }
 
 void VcWindow::wake_log_clock() {

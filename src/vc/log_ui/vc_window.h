@@ -276,7 +276,7 @@ class VcWindow : public QWidget {
     // The bytes Text1, Text2, Text3, Text4, Text15 and Text6(0..40) show, in that order.
     std::array<QByteArray, 46> reply_texts_shown_{};
     // The bytes the logger's display fields were decoded from.
-    std::array<QByteArray, display_field::kCount> display_fields_copied_{};
+    DisplayFields<QByteArray> display_fields_copied_{};
     // The VcServiceColour each service-type button shows; -1 where it is not known.
     std::array<int, 38> service_colours_shown_ = [] {
         std::array<int, 38> a{};

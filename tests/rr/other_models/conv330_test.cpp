@@ -134,11 +134,8 @@ TEST_F(Conv330Test, GoldenFilesTreeAndTables) {
         EXPECT_EQ(group2, (QStringList{"Fire#/#SomeCount", "10", "2", "0", "1"}));
         EXPECT_EQ(t.legacy_group_table.at({2, 3, 0}), "0");
         const SystemRow& st = store().system_table.row(0);
-        QStringList row{st.name, st.quick_key};
-        for (int f = 3; f <= 17; ++f) row << st.older_model_fields.value(f);
         const QString key = variant == 1230 ? "2" : "3";
-        EXPECT_EQ(row, (QStringList{"County Of Somewh", key, "0", "2", "2", "0", "0", "0", "0", "",
-                                    "1", "", "10", "1111111111", "", "0", "8"}))
+        EXPECT_EQ((QStringList{st.name, st.quick_key}), (QStringList{"County Of Somewh", key}))
             << variant;
         EXPECT_EQ(st.type_code, 0) << variant;
         EXPECT_TRUE(prompts.messages().isEmpty());

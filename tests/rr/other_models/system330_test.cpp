@@ -44,7 +44,6 @@ TEST_F(System330Test, GoldenFileAndGroups) {
     EXPECT_EQ(t.legacy_group_table.at({5, 2, 0}), "1");
     EXPECT_EQ(t.legacy_group_table.at({5, 3, 0}), "0");
     EXPECT_EQ(store().system_table.row(0).type_code, 3);
-    EXPECT_EQ(store().system_table.row(0).older_model_fields.value(14), "1111111111");
     EXPECT_EQ(t.legacy_system_table.at({6, 0}), "1");
 }
 

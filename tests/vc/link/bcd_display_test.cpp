@@ -64,7 +64,7 @@ TEST(BcdDisplay, LayoutStringsArrangeThePanels) {
         EXPECT_EQ(d.swap_knob_keys, c.swap) << f;
         for (int i = 0; i < 10; ++i) EXPECT_EQ(d.dislabel_visible[i], i < c.visible_lines) << f;
         if (c.form.size() == 4) {
-            EXPECT_EQ(d.display_fields[1], c.form + "  ");
+            EXPECT_EQ(d.display_fields[display_field::kForm], c.form + "  ");
         }
     }
 }
@@ -75,8 +75,8 @@ TEST(BcdDisplay, KeyAcknowledgementOnlyStoresTheFields) {
     const BcdDisplay before = d;
     const BcdDecodeResult r = decode_bcd_display("KEY,OK\r", {}, d);
     EXPECT_EQ(r.end, BcdDecodeEnd::Acknowledgement);
-    EXPECT_EQ(d.display_fields[0], "KEY");
-    EXPECT_EQ(d.display_fields[1], "OK\r");
+    EXPECT_EQ(d.display_fields[display_field::kWord], "KEY");
+    EXPECT_EQ(d.display_fields[display_field::kForm], "OK\r");
     EXPECT_EQ(d.dislabel_text, before.dislabel_text);
     EXPECT_EQ(d.swap_knob_keys, before.swap_knob_keys);
 }
@@ -113,11 +113,11 @@ TEST(BcdDisplay, LongRepliesKeepFiftyOneFields) {
     for (int n = 1; n <= 30; ++n) thirty << "f" + QByteArray::number(2 * n);
     BcdDisplay d;
     decode_bcd_display(sim_status_reply("1111", thirty), {}, d);
-    EXPECT_EQ(d.display_fields[50], "f50");
+    EXPECT_EQ(d.display_fields[display_field::line_text(25)], "f50");
     decode_bcd_display(sim_status_reply("1111", {}), {}, d);
-    EXPECT_EQ(d.display_fields[8], "");
-    EXPECT_EQ(d.display_fields[17], "OFF");
-    EXPECT_EQ(d.display_fields[50], "f50");
+    EXPECT_EQ(d.display_fields[display_field::line_text(4)], "");
+    EXPECT_EQ(d.display_fields[display_field::line_attributes(8)], "OFF");
+    EXPECT_EQ(d.display_fields[display_field::line_text(25)], "f50");
 }
 
 // The screens a BCDx36HP sends: seven lines of 36 characters, each with an empty attribute
@@ -143,8 +143,8 @@ TEST(BcdDisplay, ARealScreenWithACommaInAName) {
               "Law DispatchPRI " + QByteArray(22, ' '));  // a glyph of two, text of four
     EXPECT_EQ(d.dislabel_text[2], line("Leon County, FL Public Safety"));
     EXPECT_EQ(d.smeter_level, 0);
-    EXPECT_EQ(d.display_fields[16], "1");
-    EXPECT_EQ(d.display_fields[23], "OFF");
+    EXPECT_EQ(d.display_fields[display_field::line_text(8)], "1");
+    EXPECT_EQ(d.display_fields[display_field::line_attributes(11)], "OFF");
     EXPECT_TRUE(d.panels.display && d.panels.frequency_rows);
 
     // Holding on a channel: commas in the department and the channel, a marquee at the
@@ -160,8 +160,8 @@ TEST(BcdDisplay, ARealScreenWithACommaInAName) {
     // The marquee's two glyphs are drawn as the three dots they stand for.
     EXPECT_EQ(d.dislabel_text[4], "Station 3, Crawfordville ..." + QByteArray(9, ' '));
     EXPECT_EQ(d.lbl_fav, "Favorites 2     ");
-    EXPECT_EQ(d.display_fields[16], "1");
-    EXPECT_EQ(d.display_fields[23], "BLUE");
+    EXPECT_EQ(d.display_fields[display_field::line_text(8)], "1");
+    EXPECT_EQ(d.display_fields[display_field::line_attributes(11)], "BLUE");
 
     ASSERT_EQ(decode_bcd_display(sim_status_reply(SimScreen::BcdScanning), flags, d, in).end,
               BcdDecodeEnd::Complete);

@@ -110,20 +110,20 @@ TEST(VcActivityReply, BcdFillsTheHitFields) {
     };
     for (const Case& c : cases) {
         VcWindowState s(VcModel::Bcd);
-        s.ldat[0] = "old";
-        s.ldat[1] = "old";
+        s.ldat.talkgroup_id = "old";
+        s.ldat.frequency = "old";
         handle_reply(
             s, 3,
             glg({c.f1, "NFM", "", "67", "Metro, City of", "Fire", "Disp", "", "1", "", "", "293"}));
-        EXPECT_EQ(s.ldat[0], c.ldat0) << c.f1.constData();
-        EXPECT_EQ(s.ldat[1], c.ldat1) << c.f1.constData();
+        EXPECT_EQ(s.ldat.talkgroup_id, c.ldat0) << c.f1.constData();
+        EXPECT_EQ(s.ldat.frequency, c.ldat1) << c.f1.constData();
         EXPECT_EQ(s.lbl_id, c.ldat0);
-        EXPECT_EQ(s.ldat[2], "Metro; City of");
-        EXPECT_EQ(s.ldat[3], "Fire");
-        EXPECT_EQ(s.ldat[4], "Disp");
-        EXPECT_EQ(s.ldat[6], "67");
-        EXPECT_EQ(s.ldat[7], "NFM");
-        EXPECT_EQ(s.ldat[8], "293");
+        EXPECT_EQ(s.ldat.system_name, "Metro; City of");
+        EXPECT_EQ(s.ldat.department_name, "Fire");
+        EXPECT_EQ(s.ldat.channel_name, "Disp");
+        EXPECT_EQ(s.ldat.squelch_tone, "67");
+        EXPECT_EQ(s.ldat.modulation, "NFM");
+        EXPECT_EQ(s.ldat.nac, "293");
         EXPECT_TRUE(s.text4.startsWith("GLG,"));
         EXPECT_TRUE(s.text4.contains("Metro; City of"));
         // Not receiving before this reply: no modulation shown.
@@ -134,7 +134,7 @@ TEST(VcActivityReply, BcdFillsTheHitFields) {
 TEST(VcActivityReply, ModulationShownOnlyWhileBusy) {
     for (const VcModel model : {VcModel::Sds, VcModel::Bcd}) {
         VcWindowState s(model);
-        s.ldat[7] = "FM";
+        s.ldat.modulation = "FM";
         s.busy = true;
         handle_reply(s, model == VcModel::Sds ? 5 : 3, glg({"1", "FM"}));
         EXPECT_EQ(s.lbl_mode, "FM");
@@ -146,12 +146,12 @@ TEST(VcActivityReply, ModulationShownOnlyWhileBusy) {
 
 TEST(VcActivityReply, SdsLeavesNamesToTheInformationReply) {
     VcWindowState s(VcModel::Sds);
-    s.ldat[0] = "1234";
-    s.ldat[2] = "From GSI";
+    s.ldat.talkgroup_id = "1234";
+    s.ldat.system_name = "From GSI";
     handle_reply(s, 5, glg({"999", "NFM", "", "", "Other", "", "", "", "0", "", "", "NAC"}));
-    EXPECT_EQ(s.ldat[2], "From GSI");
+    EXPECT_EQ(s.ldat.system_name, "From GSI");
     EXPECT_EQ(s.lbl_id, "1234");
-    EXPECT_EQ(s.ldat[8], "NAC");
+    EXPECT_EQ(s.ldat.nac, "NAC");
 }
 
 TEST(VcActivityReply, DebugLogSkipsTheIdleReply) {
@@ -326,7 +326,7 @@ TEST(VcBcdStatusReply, FieldViewFlagsAndDiagnostics) {
     EXPECT_EQ(s.sts_line_flags[5], "0");
     ASSERT_EQ(e.logs.size(), 1);
     EXPECT_EQ(e.logs[0].bytes, reply + "\r\r\n\r\n");
-    EXPECT_EQ(s.bcd.display_fields[2], "AB");
+    EXPECT_EQ(s.bcd.display_fields[display_field::line_text(1)], "AB");
 }
 
 TEST(VcBcdStatusReply, CloseCallFrequencyAndItsKeyPress) {
@@ -374,10 +374,10 @@ TEST(VcBcdStatusReply, UnitIdsLaterRulesWin) {
     };
     for (const Case& c : cases) {
         VcWindowState s(VcModel::Bcd);
-        s.ldat[9] = "keep";
+        s.ldat.unit_id = "keep";
         s.lbl_uid = "keep";
         handle_reply(s, 1, bcd_status(c.fields));
-        EXPECT_EQ(s.ldat[9], c.ldat9) << c.name;
+        EXPECT_EQ(s.ldat.unit_id, c.ldat9) << c.name;
         EXPECT_EQ(s.lbl_uid, c.uid) << c.name;
     }
 }
@@ -399,9 +399,9 @@ TEST(VcBcdStatusReply, KeyAcknowledgementShowsInTheFieldBoxesOnly) {
 TEST(VcSdsStatusReply, FlagsFieldViewAndTheWindowsHitFields) {
     VcWindowState s(VcModel::Sds);
     s.options.debug_log = true;
-    s.ldat[2] = "Metro";
-    s.ldat[3] = "Police";
-    s.ldat[4] = "Disp";
+    s.ldat.system_name = "Metro";
+    s.ldat.department_name = "Police";
+    s.ldat.channel_name = "Disp";
     const QByteArray reply = "STS,1111,Scan Mode,," + QByteArray(12, '*') + ",b," +
                              QByteArray(13, '*') + ",Site ID: 001-2     ,,d,," + kSdsStatusValues;
     const VcReplyEffects e = handle_reply(s, 1, reply);
@@ -417,14 +417,14 @@ TEST(VcSdsStatusReply, FlagsFieldViewAndTheWindowsHitFields) {
     // The decoder reads the window's names and writes its site fields.
     EXPECT_EQ(s.sds.mini_view_lines[0], "Metro");
     EXPECT_EQ(s.mini_view_lines()[2], "Disp");
-    EXPECT_EQ(s.ldat[31], "Site ID: 001");
-    EXPECT_EQ(s.ldat[2], "Metro");
+    EXPECT_EQ(s.ldat.site_index, "Site ID: 001");
+    EXPECT_EQ(s.ldat.system_name, "Metro");
 }
 
 TEST(VcSdsStatusReply, KeyAcknowledgementIsNotDecoded) {
     VcWindowState s(VcModel::Sds);
     handle_reply(s, 1, sim_status_reply("1111", {"Line one", "Line two"}).chopped(1));
-    ASSERT_EQ(s.sds.display_fields[4], "Line two");
+    ASSERT_EQ(s.sds.display_fields[display_field::line_text(2)], "Line two");
     const auto fields = s.sds.display_fields;
     handle_reply(s, 1, "KEY,OK");
     EXPECT_EQ(s.sds.display_fields, fields);
@@ -451,44 +451,45 @@ const QByteArray kDocument =
 TEST(VcInformationReply, RowsInOrderConventionalAfterSearch) {
     VcWindowState s(VcModel::Sds);
     s.busy = true;
-    s.ldat[9] = "keep";
+    s.ldat.unit_id = "keep";
     const QDateTime now(QDate(2026, 12, 17), QTime(9, 5, 7));
     handle_information(s, kDocument, true, now);
+    using H = HitFields<QByteArray>;
     struct Expect {
-        int i;
+        QByteArray H::*field;
         const char* value;
     };
     const Expect expected[] = {
-        {15, "Trunk Scan"},
-        {16, "trunk_scan"},
-        {2, "Metro; City of"},
-        {3, "Police"},
-        {14, "-60"},
-        {17, "P25 Trunk"},
-        {18, "Trunk Scan"},
-        {19, "trunk_scan"},
-        {20, "Full Database"},
-        {21, "FullDb"},
-        {22, "None"},
-        {23, "1"},
-        {24, "2"},
-        {25, "3"},
-        {29, "---"},
-        {30, "---"},
-        {9, "UID: 55"},
-        {4, "Dispatch; Main"},
-        {1, "460.5000MHz"},
-        {0, "TGID: 100"},
-        {10, "12"},
-        {7, "FM"},
-        {6, "CTCSS 100.0"},
-        {12, "2"},
-        {13, "6"},
-        {28, "6"},
-        {26, "7"},
-        {35, "Law Dispatch"},
+        {&H::mode, "Trunk Scan"},
+        {&H::screen, "trunk_scan"},
+        {&H::system_name, "Metro; City of"},
+        {&H::department_name, "Police"},
+        {&H::rssi, "-60"},
+        {&H::system_type, "P25 Trunk"},
+        {&H::scan_mode, "Trunk Scan"},
+        {&H::scan_screen, "trunk_scan"},
+        {&H::list_name, "Full Database"},
+        {&H::list_type, "FullDb"},
+        {&H::list_quick_key, "None"},
+        {&H::system_quick_key, "1"},
+        {&H::department_quick_key, "2"},
+        {&H::site_quick_key, "3"},
+        {&H::unit_name, "---"},
+        {&H::extra_unit_id, "---"},
+        {&H::unit_id, "UID: 55"},
+        {&H::channel_name, "Dispatch; Main"},
+        {&H::frequency, "460.5000MHz"},
+        {&H::talkgroup_id, "TGID: 100"},
+        {&H::channel_index, "12"},
+        {&H::modulation, "FM"},
+        {&H::squelch_tone, "CTCSS 100.0"},
+        {&H::detected_tone, "2"},
+        {&H::rec_slot, "6"},
+        {&H::extra_rec_slot, "6"},
+        {&H::name_tag, "7"},
+        {&H::service_type, "Law Dispatch"},
     };
-    for (const Expect& x : expected) EXPECT_EQ(s.ldat[x.i], x.value) << x.i;
+    for (const Expect& x : expected) EXPECT_EQ(s.ldat.*x.field, x.value) << x.value;
     EXPECT_EQ(s.led_colour, QColor(255, 0, 0));
     EXPECT_EQ(s.meter_tool_tip, "Rssi=-60");
     EXPECT_EQ(s.label20, "81");
@@ -502,8 +503,8 @@ TEST(VcInformationReply, RowsInOrderConventionalAfterSearch) {
 TEST(VcInformationReply, NoneValuesPerElement) {
     VcWindowState s(VcModel::Sds);
     s.busy = true;
-    s.ldat[0] = "555";
-    s.ldat[4] = "old";
+    s.ldat.talkgroup_id = "555";
+    s.ldat.channel_name = "old";
     // "TGID None" empties the talkgroup in a search frequency, not in a talkgroup element.
     const QByteArray doc =
         "<ScannerInfo Mode=\"Trunk Scan\">\r"
@@ -512,16 +513,16 @@ TEST(VcInformationReply, NoneValuesPerElement) {
         "  <UnitID Name=\"UID: ---\" U_Id=\"UID None\" />\r"
         "  <SiteFrequency Freq=\"851.0125MHz\" SAD=\"---\" />\r"
         "</ScannerInfo>\r";
-    s.ldat[13] = "slot";
-    s.ldat[26] = "tag";
+    s.ldat.rec_slot = "slot";
+    s.ldat.name_tag = "tag";
     handle_information(s, doc, true, QDateTime::currentDateTime());
-    EXPECT_EQ(s.ldat[0], "555");
-    EXPECT_EQ(s.ldat[4], "---");
-    EXPECT_EQ(s.ldat[10], "3");
-    EXPECT_EQ(s.ldat[13], "slot");
-    EXPECT_EQ(s.ldat[26], "tag");
-    EXPECT_EQ(s.ldat[27], "2");
-    EXPECT_EQ(s.ldat[1], "851.0125MHz");
+    EXPECT_EQ(s.ldat.talkgroup_id, "555");
+    EXPECT_EQ(s.ldat.channel_name, "---");
+    EXPECT_EQ(s.ldat.channel_index, "3");
+    EXPECT_EQ(s.ldat.rec_slot, "slot");
+    EXPECT_EQ(s.ldat.name_tag, "tag");
+    EXPECT_EQ(s.ldat.set_slot, "2");
+    EXPECT_EQ(s.ldat.frequency, "851.0125MHz");
     // A document without a meter value shows the level of 0 and leaves the LED.
     EXPECT_FALSE(s.led_colour.isValid());
     EXPECT_EQ(s.label20, "156");
@@ -533,8 +534,8 @@ TEST(VcInformationReply, NoneValuesPerElement) {
                        "<ScannerInfo>\r  <SrchFrequency Freq=\"1\" TGID=\"TGID: ---\" />\r"
                        "</ScannerInfo>",
                        true, QDateTime::currentDateTime());
-    EXPECT_EQ(t.ldat[0], "");
-    EXPECT_EQ(t.ldat[1], "1");
+    EXPECT_EQ(t.ldat.talkgroup_id, "");
+    EXPECT_EQ(t.ldat.frequency, "1");
 }
 
 // A unit the scanner knows no name for is sent named "UID:" and its own number: that is no
@@ -560,7 +561,7 @@ TEST(VcInformationReply, AUnitNamedByItsOwnNumberLeavesTheTalkgroupsName) {
         SCOPED_TRACE(c.name + std::string(" / ") + c.id);
         VcWindowState s(VcModel::Sds);
         s.busy = true;
-        s.ldat[9] = "keep";
+        s.ldat.unit_id = "keep";
         const QByteArray doc =
             "<ScannerInfo Mode=\"Trunk Scan\" V_Screen=\"trunk_scan\">\r"
             "  <System Name=\"Leon County\" />\r  <Department Name=\"Fire\" />\r"
@@ -568,9 +569,9 @@ TEST(VcInformationReply, AUnitNamedByItsOwnNumberLeavesTheTalkgroupsName) {
             "  <UnitID Name=\"" +
             QByteArray(c.name) + "\" U_Id=\"" + c.id + "\" />\r</ScannerInfo>\r";
         handle_information(s, doc, true, QDateTime::currentDateTime());
-        EXPECT_EQ(s.ldat[hit_field::kChannelName], c.channel);
-        EXPECT_EQ(s.ldat[hit_field::kUnitId], QByteArray(c.id) == "UID None" ? "keep" : c.id);
-        EXPECT_EQ(s.ldat[hit_field::kTalkgroupId], "TGID: 1001");
+        EXPECT_EQ(s.ldat.channel_name, c.channel);
+        EXPECT_EQ(s.ldat.unit_id, QByteArray(c.id) == "UID None" ? "keep" : c.id);
+        EXPECT_EQ(s.ldat.talkgroup_id, "TGID: 1001");
         // The mini view, at the next screen, shows the talkgroup too.
         handle_reply(s, 1, sim_status_reply(SimScreen::SdsScanning));
         EXPECT_EQ(s.sds.mini_view_lines[2], c.channel);
@@ -624,21 +625,21 @@ TEST(VcInformationReply, MeterLevels) {
 
 TEST(VcInformationReply, OnlyACompleteDocumentWhileBusyIsRead) {
     VcWindowState s(VcModel::Sds);
-    s.ldat[2] = "Metro";
+    s.ldat.system_name = "Metro";
     s.label20 = "81";
     s.meter_level = 81;
     // Not busy: the document is kept, nothing is read.
     handle_information(s, kDocument, true, QDateTime::currentDateTime());
     EXPECT_FALSE(s.xml_text.isEmpty());
-    EXPECT_EQ(s.ldat[2], "Metro");
-    EXPECT_EQ(s.ldat[15], "");
+    EXPECT_EQ(s.ldat.system_name, "Metro");
+    EXPECT_EQ(s.ldat.mode, "");
     // Busy, but only a part has come: no "---" names and no meter jump.
     s.busy = true;
     const QByteArray kept = s.xml_text;
     handle_information(s, kDocument.left(200), false, QDateTime::currentDateTime());
     EXPECT_EQ(s.xml_text, kept);
-    EXPECT_EQ(s.ldat[2], "Metro");
-    EXPECT_EQ(s.ldat[15], "");
+    EXPECT_EQ(s.ldat.system_name, "Metro");
+    EXPECT_EQ(s.ldat.mode, "");
     EXPECT_EQ(s.label20, "81");
     EXPECT_EQ(s.meter_level, 81);
 }
@@ -808,8 +809,8 @@ TEST(VcReplyHandlingSim, SdsCycleFillsTheWindowState) {
     EXPECT_EQ(run.state.line_width, 30);
     EXPECT_EQ(run.state.model_name, "SDS200");
     EXPECT_TRUE(run.state.busy);
-    EXPECT_EQ(run.state.ldat[8], "293");
-    EXPECT_EQ(run.state.ldat[2], "Metro; City of");
+    EXPECT_EQ(run.state.ldat.nac, "293");
+    EXPECT_EQ(run.state.ldat.system_name, "Metro; City of");
     EXPECT_EQ(run.state.meter_level, 81);
     EXPECT_EQ(run.state.service_colours[1], VcServiceColour::Red);
     EXPECT_EQ(run.state.service_colours[2], VcServiceColour::White);

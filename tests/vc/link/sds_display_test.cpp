@@ -52,7 +52,7 @@ struct ScreenCase {
     int layout;
     QMap<QString, QByteArray> labels;
     std::array<QByteArray, 3> keys;
-    std::array<QByteArray, 4> identity;  // ldat(31) to ldat(34)
+    std::array<QByteArray, 4> identity;  // site_index, system_index, rfss_id, wacn
     int smeter;
     QStringList rules = {};  // the labels with a rule under them
 };
@@ -301,9 +301,9 @@ TEST(SdsDisplay, RealScreensPlaceEveryLabelAndKeyAtEveryWidth) {
                     << it.key().toStdString() << ": \""
                     << dec.d.labels.value(it.key()).toStdString() << '"';
             EXPECT_EQ(dec.d.soft_key_captions, c.keys);
-            for (int k = 0; k < 4; ++k)
-                EXPECT_EQ(dec.d.ldat[size_t(hit_field::kSiteIndex + k)], c.identity[size_t(k)])
-                    << "ldat(" << hit_field::kSiteIndex + k << ")";
+            const HitFields<QByteArray>& hit = dec.d.ldat;
+            EXPECT_EQ((std::array{hit.site_index, hit.system_index, hit.rfss_id, hit.wacn}),
+                      c.identity);
             EXPECT_EQ(dec.d.smeter_level, c.smeter);
             QStringList rules = dec.d.ruled_labels, expected_rules = c.rules;
             rules.sort();
@@ -334,15 +334,15 @@ TEST(SdsDisplay, ACommaInAnyLineShiftsNoOtherField) {
             ASSERT_EQ(dec.decode(reply), StatusDecode::Decoded);
             for (int n = 1; n <= 17; ++n) {
                 const int len = form[n - 1] == '1' ? width : 30;
-                EXPECT_EQ(dec.d.display_fields[2 * n],
+                EXPECT_EQ(dec.d.display_fields[display_field::line_text(n)],
                           padded ? pad(texts[n - 1], len) : texts[n - 1])
                     << "line " << n;
-                EXPECT_EQ(dec.d.display_fields[2 * n + 1],
+                EXPECT_EQ(dec.d.display_fields[display_field::line_attributes(n)],
                           padded ? pad(attributes[n - 1], len) : attributes[n - 1])
                     << "line " << n;
             }
-            EXPECT_EQ(dec.d.display_fields[36], "0");
-            EXPECT_EQ(dec.d.display_fields[43], "OFF");
+            EXPECT_EQ(dec.d.display_fields[display_field::line_text(18)], "0");
+            EXPECT_EQ(dec.d.display_fields[display_field::line_attributes(21)], "OFF");
             EXPECT_EQ(dec.flags[7], "1") << "the attributes of line 3 are inverted";
             EXPECT_EQ(dec.flags[9], "0");
         }
@@ -462,7 +462,7 @@ TEST(SdsDisplay, CcIconFollowsEachReply) {
     Decoder dec;
     dec.decode(sim_status_reply("1111", {"a", "x" + b({129, 130}) + "y", "", ""}));
     EXPECT_TRUE(dec.d.cc_icon);
-    EXPECT_EQ(dec.d.display_fields[4], "xCCy");
+    EXPECT_EQ(dec.d.display_fields[display_field::line_text(2)], "xCCy");
     dec.decode(sim_status_reply("1111", {"a", "CC", "", ""}));
     EXPECT_FALSE(dec.d.cc_icon);
     // An extra line between the form's lines and its last two shows it too.
@@ -474,17 +474,17 @@ TEST(SdsDisplay, SystemInformationTakesTwelveCharacters) {
     Decoder dec;
     dec.decode(sim_status_reply(
         "1111", {"Site ID: 123 more text", "Sys ID: 4AB", "WACN: BEE00 x", "RFSS ID: 1"}));
-    EXPECT_EQ(dec.d.ldat[31], "Site ID: 123");
-    EXPECT_EQ(dec.d.ldat[32], "Sys ID: 4AB");
-    EXPECT_EQ(dec.d.ldat[33], "RFSS ID: 1");
-    EXPECT_EQ(dec.d.ldat[34], "WACN: BEE00 ");
+    EXPECT_EQ(dec.d.ldat.site_index, "Site ID: 123");
+    EXPECT_EQ(dec.d.ldat.system_index, "Sys ID: 4AB");
+    EXPECT_EQ(dec.d.ldat.rfss_id, "RFSS ID: 1");
+    EXPECT_EQ(dec.d.ldat.wacn, "WACN: BEE00 ");
     dec.decode(sim_status_reply("1111", {"Site ID: ---", "Sys ID: ---", "", ""}));
-    EXPECT_EQ(dec.d.ldat[31], "Site ID: 123");
-    EXPECT_EQ(dec.d.ldat[32], "Sys ID: 4AB");
+    EXPECT_EQ(dec.d.ldat.site_index, "Site ID: 123");
+    EXPECT_EQ(dec.d.ldat.system_index, "Sys ID: 4AB");
     // A name with a comma before the line: the line is read whole all the same.
     dec.decode(sim_status_reply("1111", {"Leon, North", "WACN: 92A1F, Sys ID: 1F2", "", ""}));
-    EXPECT_EQ(dec.d.ldat[34], "WACN: 92A1F,");
-    EXPECT_EQ(dec.d.ldat[32], "Sys ID: 1F2");
+    EXPECT_EQ(dec.d.ldat.wacn, "WACN: 92A1F,");
+    EXPECT_EQ(dec.d.ldat.system_index, "Sys ID: 1F2");
 }
 
 TEST(SdsDisplay, KeyAcknowledgementChangesNothing) {
@@ -500,8 +500,8 @@ TEST(SdsDisplay, KeyAcknowledgementChangesNothing) {
 TEST(SdsDisplay, ScanModeKeepsItsCommaInOneField) {
     Decoder dec;
     dec.decode("STS,1111,Scan Mode,Scan Hold,x,,b,,c,,d,," + QByteArray(kSdsStatusValues) + "\r");
-    EXPECT_EQ(dec.d.display_fields[2], "Scan Mode.Scan Hold.x");
-    EXPECT_EQ(dec.d.display_fields[4], "b");
+    EXPECT_EQ(dec.d.display_fields[display_field::line_text(1)], "Scan Mode.Scan Hold.x");
+    EXPECT_EQ(dec.d.display_fields[display_field::line_text(2)], "b");
 }
 
 TEST(SdsDisplay, LongRepliesFillFiftyOneFieldsAndShortOnesKeepTheRest) {
@@ -510,19 +510,20 @@ TEST(SdsDisplay, LongRepliesFillFiftyOneFieldsAndShortOnesKeepTheRest) {
     for (int n = 1; n <= 30; ++n) thirty << "f" + QByteArray::number(2 * n);
     dec.decode(sim_status_reply("1111", thirty));
     // The form's last two lines are the reply's last two; the lines between are extra.
-    EXPECT_EQ(dec.d.display_fields[2], "f2");
-    EXPECT_EQ(dec.d.display_fields[4], "f4");
-    EXPECT_EQ(dec.d.display_fields[6], "f58");
-    EXPECT_EQ(dec.d.display_fields[8], "f60");
-    EXPECT_EQ(dec.d.display_fields[17], "OFF");
+    EXPECT_EQ(dec.d.display_fields[display_field::line_text(1)], "f2");
+    EXPECT_EQ(dec.d.display_fields[display_field::line_text(2)], "f4");
+    EXPECT_EQ(dec.d.display_fields[display_field::line_text(3)], "f58");
+    EXPECT_EQ(dec.d.display_fields[display_field::line_text(4)], "f60");
+    EXPECT_EQ(dec.d.display_fields[display_field::line_attributes(8)], "OFF");
     dec.decode(sim_status_reply(QByteArray(30, '0'), thirty));
-    EXPECT_EQ(dec.d.display_fields[50], "f50");
-    EXPECT_EQ(dec.d.display_fields[17], "   ");  // the attributes of line 8 now
+    EXPECT_EQ(dec.d.display_fields[display_field::line_text(25)], "f50");
+    EXPECT_EQ(dec.d.display_fields[display_field::line_attributes(8)],
+              "   ");  // the attributes of line 8 now
     dec.decode(sim_status_reply("1111", {"new", "", "", ""}));
-    EXPECT_EQ(dec.d.display_fields[2], "new");
-    EXPECT_EQ(dec.d.display_fields[17], "OFF");
-    EXPECT_EQ(dec.d.display_fields[34], "f34");
-    EXPECT_EQ(dec.d.display_fields[50], "f50");
+    EXPECT_EQ(dec.d.display_fields[display_field::line_text(1)], "new");
+    EXPECT_EQ(dec.d.display_fields[display_field::line_attributes(8)], "OFF");
+    EXPECT_EQ(dec.d.display_fields[display_field::line_text(17)], "f34");
+    EXPECT_EQ(dec.d.display_fields[display_field::line_text(25)], "f50");
 }
 
 TEST(SdsDisplay, TextLineForms) {
@@ -538,7 +539,7 @@ TEST(SdsDisplay, TextLineForms) {
     EXPECT_TRUE(dec.d.dislabel_inverted[1]);
     EXPECT_FALSE(dec.d.dislabel_inverted[0]);
     EXPECT_EQ(dec.d.swap_knob_keys, 1);
-    EXPECT_EQ(dec.d.display_fields[1], "1111  ");
+    EXPECT_EQ(dec.d.display_fields[display_field::kForm], "1111  ");
     const std::array<bool, 10> four = {true, true, true, true};
     EXPECT_EQ(dec.d.dislabel_visible, four);
 
@@ -547,7 +548,7 @@ TEST(SdsDisplay, TextLineForms) {
     EXPECT_EQ(dec.d.swap_knob_keys, 0);
     EXPECT_EQ(dec.d.dislabel_text[0], "a");
     EXPECT_TRUE(dec.d.panels.indicators_in_text);
-    EXPECT_EQ(dec.d.display_fields[1], "0101  ");
+    EXPECT_EQ(dec.d.display_fields[display_field::kForm], "0101  ");
 
     // Not a form at all: nothing switched, field 1 not padded.
     for (const QByteArray& form :
@@ -556,7 +557,7 @@ TEST(SdsDisplay, TextLineForms) {
         other.d.swap_knob_keys = 1;
         ASSERT_EQ(other.decode(sim_status_reply(form, {"x"})), StatusDecode::Decoded);
         EXPECT_EQ(other.d.swap_knob_keys, 1) << form.constData();
-        EXPECT_EQ(other.d.display_fields[1], form);
+        EXPECT_EQ(other.d.display_fields[display_field::kForm], form);
         EXPECT_FALSE(other.d.panels.text_lines) << form.constData();
     }
 }
@@ -631,7 +632,7 @@ TEST(SdsDisplay, SoftKeysAreTheLastLineBeforeTheStatusValues) {
                     EXPECT_TRUE(dec.d.panels.graphic);
                     EXPECT_EQ(dec.d.labels["soft(1)"], keys.left(10));
                     EXPECT_EQ(dec.d.soft_key_captions, captions);
-                    EXPECT_EQ(dec.d.display_fields[10], name);
+                    EXPECT_EQ(dec.d.display_fields[display_field::line_text(5)], name);
                 }
             }
         }
@@ -658,7 +659,7 @@ TEST(SdsDisplay, OtherGraphicFormsAndTheBottomBarLeftBehind) {
     // A 14-line reply reads field 34 as what it holds there: one of its status values.
     dec.decode(sim_status_reply("00110110110000", {"x"}));
     EXPECT_EQ(dec.d.layout_requested, 1);
-    EXPECT_EQ(dec.d.display_fields[34], "");
+    EXPECT_EQ(dec.d.display_fields[display_field::line_text(17)], "");
     EXPECT_FALSE(dec.d.volbar_visible[0]);
 }
 

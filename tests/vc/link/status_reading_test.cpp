@@ -155,14 +155,15 @@ TEST(StatusReading, PlacedFieldsOfBothScreens) {
     ASSERT_TRUE(r.has_value());
     const PlacedFields sds = place_sds_fields(*r);
     const QList<QByteArray> sds_texts = {"one", "two", "three", "four"};
-    for (int n = 1; n <= 4; ++n) EXPECT_EQ(sds.field[size_t(2 * n)], sds_texts[n - 1]) << n;
-    EXPECT_EQ(sds.field[10], "0");
-    EXPECT_EQ(sds.field[17], "OFF");
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(sds.field[display_field::line_text(n)], sds_texts[n - 1]) << n;
+    EXPECT_EQ(sds.field[display_field::line_text(5)], "0");
+    EXPECT_EQ(sds.field[display_field::line_attributes(8)], "OFF");
     EXPECT_EQ(sds.count, 19);
     const PlacedFields bcd = place_bcd_fields(*r);
-    EXPECT_EQ(bcd.field[6], "extra");
-    EXPECT_EQ(bcd.field[10], "four");
-    EXPECT_EQ(bcd.field[19], "OFF");
+    EXPECT_EQ(bcd.field[display_field::line_text(3)], "extra");
+    EXPECT_EQ(bcd.field[display_field::line_text(5)], "four");
+    EXPECT_EQ(bcd.field[display_field::line_attributes(9)], "OFF");
     EXPECT_EQ(bcd.count, 21);
 }
 

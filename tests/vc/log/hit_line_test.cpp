@@ -31,23 +31,23 @@ TEST_F(HitLineTest, TimeHasSecondsAndDateIsTheLocalesShortForm) {
 
 VcLogInputs sds_inputs() {
     VcLogInputs in;
-    in.ldat[0] = "";
-    in.ldat[1] = "154.4300";
-    in.ldat[2] = "County";
-    in.ldat[3] = "Fire";
-    in.ldat[4] = "Dispatch";
-    in.ldat[6] = "C100.0";
-    in.ldat[7] = "FM";
-    in.ldat[8] = "293";
-    in.ldat[9] = "1234";
-    in.ldat[12] = "C100.0";
-    in.ldat[13] = "Slot 1";
-    in.ldat[14] = "-80";
-    in.ldat[17] = "Conventional";
-    in.ldat[29] = "Engine 5";
-    in.ldat[30] = "1234";
-    in.display_fields[20] = " A :  600.0Hz    ";
-    in.display_fields[22] = "B : 1200.0Hz";
+    in.ldat.talkgroup_id = "";
+    in.ldat.frequency = "154.4300";
+    in.ldat.system_name = "County";
+    in.ldat.department_name = "Fire";
+    in.ldat.channel_name = "Dispatch";
+    in.ldat.squelch_tone = "C100.0";
+    in.ldat.modulation = "FM";
+    in.ldat.nac = "293";
+    in.ldat.unit_id = "1234";
+    in.ldat.detected_tone = "C100.0";
+    in.ldat.rec_slot = "Slot 1";
+    in.ldat.rssi = "-80";
+    in.ldat.system_type = "Conventional";
+    in.ldat.unit_name = "Engine 5";
+    in.ldat.extra_unit_id = "1234";
+    in.display_fields[display_field::line_text(10)] = " A :  600.0Hz    ";
+    in.display_fields[display_field::line_text(11)] = "B : 1200.0Hz";
     return in;
 }
 
@@ -80,7 +80,7 @@ TEST_F(HitLineTest, SdsLinesOfEveryKind) {
 
 TEST_F(HitLineTest, SdsUnitTagWithoutNameWhenTheNameIsAnId) {
     VcLogInputs in = sds_inputs();
-    in.ldat[29] = "UID:1234";
+    in.ldat.unit_name = "UID:1234";
     EXPECT_TRUE(sds_hit_line(HitKind::Uid, in, "", "", now).startsWith("UID,154.4300,,Dispatch,,"));
 }
 
@@ -100,16 +100,16 @@ TEST_F(HitLineTest, ExtraInfoChoices) {
 
 TEST_F(HitLineTest, FieldsKeepTheirCountWhateverTheNamesHold) {
     VcLogInputs in = sds_inputs();
-    in.ldat[2] = "Metro, Fire";
-    in.ldat[4] = "Line\r\nbreak";
-    in.ldat[3] = QString(10000, u'x') + QChar(0xE9);
+    in.ldat.system_name = "Metro, Fire";
+    in.ldat.channel_name = "Line\r\nbreak";
+    in.ldat.department_name = QString(10000, u'x') + QChar(0xE9);
     const QString sds = sds_hit_line(HitKind::Log, in, "a,b", "1", now);
     EXPECT_EQ(sds.count(u','), 14);
     EXPECT_TRUE(sds.contains("Metro; Fire"));
     EXPECT_TRUE(sds.contains("Line  break"));
     EXPECT_FALSE(sds.contains(u'\r'));
-    in.ldat[1] = "";
-    in.ldat[0] = "12,34";
+    in.ldat.frequency = "";
+    in.ldat.talkgroup_id = "12,34";
     const QString bcd = bcd_hit_line(HitKind::Log, in, "1", now);
     EXPECT_EQ(bcd.count(u','), 13);
     EXPECT_TRUE(bcd.contains(",12;34,"));
@@ -119,10 +119,10 @@ TEST_F(HitLineTest, FieldsKeepTheirCountWhateverTheNamesHold) {
 // of the hit log: it is a blank there, of either window's line, and the field keeps its place.
 TEST_F(HitLineTest, GlyphBytesInANameAreBlanksInTheLine) {
     VcLogInputs in = sds_inputs();
-    in.ldat[2] = QStringLiteral(
+    in.ldat.system_name = QStringLiteral(
         "Bay\x01"
         "County");
-    in.ldat[4] = QStringLiteral("Tower\x06\x07") + QChar(0x1A) + QChar(0x7F);
+    in.ldat.channel_name = QStringLiteral("Tower\x06\x07") + QChar(0x1A) + QChar(0x7F);
     for (const QString& line :
          {sds_hit_line(HitKind::Log, in, "", "1", now), bcd_hit_line(HitKind::Log, in, "1", now)}) {
         SCOPED_TRACE(line.toStdString());
@@ -155,22 +155,22 @@ TEST_F(HitLineTest, BcdSubtoneAndNacTexts) {
 
 TEST_F(HitLineTest, BcdLinesOfEveryKind) {
     VcLogInputs in;
-    in.ldat[0] = "";
-    in.ldat[1] = "154.4300";
-    in.ldat[2] = "County";
-    in.ldat[3] = "Fire";
-    in.ldat[4] = "Dispatch";
-    in.ldat[6] = "64";
-    in.ldat[7] = "NFM";
-    in.ldat[8] = "293";
-    in.ldat[9] = "77";
+    in.ldat.talkgroup_id = "";
+    in.ldat.frequency = "154.4300";
+    in.ldat.system_name = "County";
+    in.ldat.department_name = "Fire";
+    in.ldat.channel_name = "Dispatch";
+    in.ldat.squelch_tone = "64";
+    in.ldat.modulation = "NFM";
+    in.ldat.nac = "293";
+    in.ldat.unit_id = "77";
     in.ccdata[0] = "0460.1250MHz";
     in.signal = "41";
     in.lbl_freq = "851.0125";
-    in.display_fields[10] = "A :  600.0Hz";
-    in.display_fields[12] = "B :  800.0Hz";
-    in.display_fields[20] = "A :  300.0Hz";
-    in.display_fields[22] = "B :  400.0Hz      0462.5500";
+    in.display_fields[display_field::line_text(5)] = "A :  600.0Hz";
+    in.display_fields[display_field::line_text(6)] = "B :  800.0Hz";
+    in.display_fields[display_field::line_text(10)] = "A :  300.0Hz";
+    in.display_fields[display_field::line_text(11)] = "B :  400.0Hz      0462.5500";
     const QString d = hit_date_text(now);
     struct Case {
         HitKind kind;
@@ -191,8 +191,8 @@ TEST_F(HitLineTest, BcdLinesOfEveryKind) {
         EXPECT_EQ(line, c.line);
         EXPECT_EQ(line.count(u','), 13);
     }
-    in.ldat[1] = "";
-    in.ldat[0] = "4711";
+    in.ldat.frequency = "";
+    in.ldat.talkgroup_id = "4711";
     EXPECT_TRUE(bcd_hit_line(HitKind::Log, in, "1", now).startsWith("LOG,851.0125,4711,"));
 }
 

@@ -25,10 +25,10 @@ class HitLoggerTest : public ZormTest, public ::testing::WithParamInterface<VcMo
         return GetParam() == VcModel::Sds ? VcLogPolicy::sds() : VcLogPolicy::bcd();
     }
     void tune(const QString& freq, const QString& tag) {
-        in.ldat.fill(QString());
-        in.ldat[1] = freq;
-        in.ldat[2] = "County";
-        in.ldat[4] = tag;
+        in.ldat = {};
+        in.ldat.frequency = freq;
+        in.ldat.system_name = "County";
+        in.ldat.channel_name = tag;
     }
     // Reception (or silence) for ms, reported to the logger every 500 ms.
     void receive(int ms) {
@@ -135,7 +135,7 @@ TEST_P(HitLoggerTest, QuickLog) {
         keys.clear();
         logger.clear_memory();
         logger.options.quick = c.mode;
-        in.display_fields[26] = c.level_line;
+        in.display_fields[display_field::line_text(13)] = c.level_line;
         tune("154.4300", "Fire");
         in.busy = true;
         logger.Timer3_Timer();
@@ -187,7 +187,7 @@ TEST_P(HitLoggerTest, BusyDelayEndsTheReceptionAndTheDelayLogForgetsTheKey) {
     logger.advance(20);
     EXPECT_FALSE(in.busy);
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(in.ldat[1].isEmpty(), sds());  // the SDS window empties its hit fields
+    EXPECT_EQ(in.ldat.frequency.isEmpty(), sds());  // the SDS window empties its hit fields
     EXPECT_TRUE(logger.delaylog.running());
     // The reply handling keeps starting both; the 5 s count from the first firing.
     for (int t = 0; t < 4900; t += 100) {
@@ -215,8 +215,8 @@ TEST_P(HitLoggerTest, AFailedAppendStillReachesTheGridAndIsReportedOnce) {
 TEST_P(HitLoggerTest, HostileHitFieldsReachFileGridAndGridFileWhole) {
     logger.options.log_to_file = true;
     tune("154.4300", QString(10000, u'n') + QChar(0xE9) + QChar(0x20AC));
-    in.ldat[2] = "Metro, North\rside";
-    in.ldat[3] = QString(QChar(0x20AC)) + "\n";
+    in.ldat.system_name = "Metro, North\rside";
+    in.ldat.department_name = QString(QChar(0x20AC)) + "\n";
     in.busy = true;
     logger.Timer3_Timer();
     const auto lines = file_lines();
@@ -246,10 +246,8 @@ TEST_P(HitLoggerTest, AtRestOnlyWhileNoTickHasAnythingToDo) {
         {"nothing", [](H, I) {}, true, true},
         {"the busy delay, nothing to end", [](H l, I) { l.busydelay.start(); }, true, true},
         {"reception", [](H, I in) { in.busy = true; }, false, false},
-        {"a frequency shown", [](H, I in) { in.ldat[hit_field::kFrequency] = "154.4300"; }, false,
-         false},
-        {"a talkgroup shown", [](H, I in) { in.ldat[hit_field::kTalkgroupId] = "1234"; }, false,
-         false},
+        {"a frequency shown", [](H, I in) { in.ldat.frequency = "154.4300"; }, false, false},
+        {"a talkgroup shown", [](H, I in) { in.ldat.talkgroup_id = "1234"; }, false, false},
         {"the resume countdown", [](H l, I) { l.Timer16.start(); }, false, false},
         {"a hit to forget",
          [](H l, I) {
@@ -273,11 +271,10 @@ TEST_P(HitLoggerTest, AtRestOnlyWhileNoTickHasAnythingToDo) {
         {"a system name the busy delay empties",
          [](H l, I in) {
              l.busydelay.start();
-             in.ldat[hit_field::kSystemName] = "County";
+             in.ldat.system_name = "County";
          },
          false, true},
-        {"a system name kept", [](H, I in) { in.ldat[hit_field::kSystemName] = "County"; }, true,
-         true},
+        {"a system name kept", [](H, I in) { in.ldat.system_name = "County"; }, true, true},
         {"a tone-out page",
          [](H, I in) { in.display_fields[display_field::line_text(4)] = "Tone-Out"; }, false, true},
         {"a new close call", [](H, I in) { in.ccdata[0] = "154.4300MHz"; }, true, false},
@@ -339,9 +336,9 @@ TEST_P(SdsHitLoggerTest, KindConditions) {
     for (const Case& c : cases) {
         logger.last_hit_key.clear();
         tune("154.4300", "Fire");
-        in.ldat[13] = c.slot;
-        in.ldat[12] = c.sub;
-        in.ldat[9] = c.uid;
+        in.ldat.rec_slot = c.slot;
+        in.ldat.detected_tone = c.sub;
+        in.ldat.unit_id = c.uid;
         in.busy = true;
         logger.Timer3_Timer();
         const auto lines = file_lines();
@@ -352,13 +349,13 @@ TEST_P(SdsHitLoggerTest, KindConditions) {
         before = int(lines.size());
     }
     // Tone-out pages.
-    in.ldat.fill(QString());
-    in.display_fields[8] = "Tone-Out 1";
-    in.display_fields[20] = "A :   0.0Hz";
-    in.display_fields[22] = "B :  700.0Hz";
+    in.ldat = {};
+    in.display_fields[display_field::line_text(4)] = "Tone-Out 1";
+    in.display_fields[display_field::line_text(10)] = "A :   0.0Hz";
+    in.display_fields[display_field::line_text(11)] = "B :  700.0Hz";
     logger.Timer3_Timer();
     EXPECT_EQ(file_lines().size(), before);
-    in.display_fields[20] = "A :  600.0Hz";
+    in.display_fields[display_field::line_text(10)] = "A :  600.0Hz";
     logger.Timer3_Timer();
     logger.Timer3_Timer();
     EXPECT_EQ(file_lines().size(), before + 1);
@@ -369,16 +366,16 @@ TEST_P(SdsHitLoggerTest, KindConditions) {
     // "Auto Hide USB port setup" alone does not send tone-out lines to the file.
     logger.options.log_to_file = false;
     logger.options.auto_hide = true;
-    in.display_fields[20] = "A :  900.0Hz";
+    in.display_fields[display_field::line_text(10)] = "A :  900.0Hz";
     logger.Timer3_Timer();
     EXPECT_EQ(file_lines().size(), before + 1);
     EXPECT_EQ(table.cell(1, 1), "A :  900.0Hz / B :  700.0Hz");
 }
 
 TEST_P(SdsHitLoggerTest, RepeatedTalkgroupHitKeepsItsFrequencyAndTakesTheNewCells) {
-    in.ldat[0] = "4711";
-    in.ldat[4] = "Tg";
-    in.ldat[14] = "-70";
+    in.ldat.talkgroup_id = "4711";
+    in.ldat.channel_name = "Tg";
+    in.ldat.rssi = "-70";
     table.add_log_line("LOG,851.0125,4711,Tg,-,,,,,,5,-90,,,");
     in.busy = true;
     logger.Timer3_Timer();
@@ -392,7 +389,7 @@ TEST_P(SdsHitLoggerTest, SubtoneExtendsTheRecordingMarker) {
     QString marker = "audio_";
     logger.recording_marker = &marker;
     tune("154.4300", "Fire");
-    in.ldat[12] = "C100.0";
+    in.ldat.detected_tone = "C100.0";
     in.busy = true;
     logger.Timer3_Timer();
     EXPECT_EQ(marker, "audio_ sub_C100.0");
@@ -412,9 +409,9 @@ TEST_P(BcdHitLoggerTest, CloseCallsNacsSubtonesUnitsAndToneOuts) {
     EXPECT_EQ(table.cell(2, 0), "");
     // Conventional with a tone and a NAC: LOG, NAC, SUB; no UID.
     tune("154.4300", "Fire");
-    in.ldat[6] = "64";
-    in.ldat[8] = "293";
-    in.ldat[9] = "77";
+    in.ldat.squelch_tone = "64";
+    in.ldat.nac = "293";
+    in.ldat.unit_id = "77";
     in.busy = true;
     logger.Timer3_Timer();
     EXPECT_EQ(table.cell(1, 0), "SUB");
@@ -423,10 +420,10 @@ TEST_P(BcdHitLoggerTest, CloseCallsNacsSubtonesUnitsAndToneOuts) {
     EXPECT_EQ(table.cell(3, 0), "LOG");
     EXPECT_EQ(table.cell(3, 4), "");
     // A trunked hit: UID, no SUB; its row's frequency follows the frequency label.
-    in.ldat.fill(QString());
-    in.ldat[0] = "4711";
-    in.ldat[4] = "Tg";
-    in.ldat[9] = "77";
+    in.ldat = {};
+    in.ldat.talkgroup_id = "4711";
+    in.ldat.channel_name = "Tg";
+    in.ldat.unit_id = "77";
     in.lbl_freq = "851.0125";
     logger.Timer3_Timer();
     EXPECT_EQ(table.cell(1, 0), "UID");
@@ -439,23 +436,23 @@ TEST_P(BcdHitLoggerTest, CloseCallsNacsSubtonesUnitsAndToneOuts) {
     // A unit ID of blanks, of any length, is none: no UID row.
     for (const int blanks : {36, 34, 1}) {
         SCOPED_TRACE(blanks);
-        in.ldat[0] = "4712";
-        in.ldat[4] = "Tg " + QString::number(blanks);
-        in.ldat[9] = QString(blanks, u' ');
+        in.ldat.talkgroup_id = "4712";
+        in.ldat.channel_name = "Tg " + QString::number(blanks);
+        in.ldat.unit_id = QString(blanks, u' ');
         logger.Timer3_Timer();
         EXPECT_EQ(table.cell(1, 0), "LOG");
-        EXPECT_EQ(table.cell(1, 3), in.ldat[4]);
+        EXPECT_EQ(table.cell(1, 3), in.ldat.channel_name);
     }
     // Tone-out, both layouts.
-    in.display_fields[6] = "Tone-Out";
-    in.display_fields[10] = "A :  600.0Hz";
-    in.display_fields[12] = "B :  800.0Hz";
+    in.display_fields[display_field::line_text(3)] = "Tone-Out";
+    in.display_fields[display_field::line_text(5)] = "A :  600.0Hz";
+    in.display_fields[display_field::line_text(6)] = "B :  800.0Hz";
     logger.Timer3_Timer();
     EXPECT_EQ(table.cell(1, 1), "A :  600.0Hz / B :  800.0Hz");
-    in.display_fields[6] = "";
-    in.display_fields[8] = "Tone-Out";
-    in.display_fields[20] = "A :  300.0Hz";
-    in.display_fields[22] = "B :  400.0Hz      0462.5500";
+    in.display_fields[display_field::line_text(3)] = "";
+    in.display_fields[display_field::line_text(4)] = "Tone-Out";
+    in.display_fields[display_field::line_text(10)] = "A :  300.0Hz";
+    in.display_fields[display_field::line_text(11)] = "B :  400.0Hz      0462.5500";
     logger.Timer3_Timer();
     EXPECT_EQ(table.cell(1, 1), "0462.5500");
     EXPECT_EQ(table.cell(1, 3), "A :  300.0Hz / B :  400.0Hz");

@@ -25,7 +25,7 @@ TEST_F(ProductionCaptureTest, NoAudioInputGivesOneMessageAndTheRecorderStaysOff)
     rec.recordings_folder = tmp_path("rec");
     rec.Command12_Click();
     in.busy = true;
-    in.ldat[2] = "Metro";
+    in.ldat.system_name = "Metro";
     rec.advance(5000);
     in.busy = false;
     rec.advance(1000);

@@ -125,11 +125,11 @@ class RecorderTest : public ZormTest, public ::testing::WithParamInterface<VcMod
     }
     void hit(const QString& system = "Metro") {
         in.busy = true;
-        in.ldat[0] = "1234";
-        in.ldat[1] = "";
-        in.ldat[2] = system;
-        in.ldat[3] = "Fire";
-        in.ldat[4] = "Dispatch";
+        in.ldat.talkgroup_id = "1234";
+        in.ldat.frequency = "";
+        in.ldat.system_name = system;
+        in.ldat.department_name = "Fire";
+        in.ldat.channel_name = "Dispatch";
     }
     QStringList wav_files() const {
         QStringList out;

@@ -65,9 +65,9 @@ TEST_P(VcLogSessionTest, AReceptionLogsAndRecordsAndTheCloseKeepsEverything) {
         EXPECT_EQ(s.logger.log_file_path, tmp_path("data/log.csv"));
         s.recorder.Command12_Click();
         s.advance(1000);
-        s.inputs.ldat[1] = "154.4300";
-        s.inputs.ldat[2] = "County";
-        s.inputs.ldat[4] = "Fire";
+        s.inputs.ldat.frequency = "154.4300";
+        s.inputs.ldat.system_name = "County";
+        s.inputs.ldat.channel_name = "Fire";
         for (int t = 0; t < 3000; t += 500) {
             s.logger.activity_reported(true);
             s.advance(500);
@@ -97,7 +97,7 @@ TEST_P(VcLogSessionTest, ClosingWhileRecordingKeepsTheRecordingAndAutoStartComes
     s.advance(1100);
     EXPECT_TRUE(s.recorder.on());
     s.inputs.busy = true;
-    s.inputs.ldat[2] = "County";
+    s.inputs.ldat.system_name = "County";
     s.advance(500);
     EXPECT_EQ(s.recorder.Label14(), "RECORDING");
     s.close(log_column_widths(policy()));

@@ -216,7 +216,7 @@ class DrawingNotesTheLogger : public frm_vc536 {
 
   protected:
     void draw_state(int poll_step) override {
-        frequencies_at_draw << log_session().inputs.ldat[hit_field::kFrequency];
+        frequencies_at_draw << log_session().inputs.ldat.frequency;
         frm_vc536::draw_state(poll_step);
     }
 };
