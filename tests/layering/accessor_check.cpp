@@ -18,10 +18,7 @@ QHash<QString, Allowance> read_allow_list(const QString& text,
     QHash<QString, Allowance> allowed;
     const QStringList lines = text.split(u'\n');
     for (int i = 0; i < lines.size(); ++i) {
-        const QStringList words =
-            lines[i]
-                .section(u'#', 0, 0)
-                .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        const QStringList words = allow_list_words(lines[i]);
         if (words.isEmpty()) continue;
         bool number = false;
         const int count = words.size() == 2 ? words[1].toInt(&number) : 0;

@@ -148,10 +148,7 @@ QHash<QString, Allowed> read_allow_list(const QString& text, std::vector<LimitFi
     const QStringList lines = text.split(u'\n');
     for (int i = 0; i < lines.size(); ++i) {
         if (lines[i].trimmed().startsWith(u'#')) continue;
-        const QStringList words =
-            lines[i]
-                .section(u'#', 0, 0)
-                .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        const QStringList words = allow_list_words(lines[i]);
         if (words.isEmpty()) continue;
         const QString why = lines[i].section(u'#', 1).trimmed();
         if (words.size() != 2 || !kinds.contains(words[1]))

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 
 QStringList source_files(const QString& source_root) {
     const QDir root(source_root);
@@ -68,4 +69,9 @@ QString code_only(const QString& text) {
         if (c != u'\n') out[i] = u' ';
     }
     return out;
+}
+
+QStringList allow_list_words(const QString& line) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return line.section(u'#', 0, 0).split(blanks, Qt::SkipEmptyParts);
 }

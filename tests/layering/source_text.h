@@ -21,6 +21,9 @@ QString located_text(const std::vector<Finding>& found) {
     return lines.join(u'\n');
 }
 
+// The words of an allow-list line before its "#" (what follows it is the line's reason).
+QStringList allow_list_words(const QString& line);
+
 // The text with comments, string literals and character literals blanked, line ends kept, so
 // that the braces, brackets and digits left are the code's own.
 QString code_only(const QString& text);
