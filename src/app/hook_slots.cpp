@@ -7,7 +7,8 @@
 #include "rr/import/import_window_hooks.h"
 #include "shell/shell_state.h"
 #include "store/store_state.h"
-#include "vc/log/vc_log_state.h"
+#include "vc/log/vc_log_session.h"
+#include "vc/log_ui/install_vc_log.h"
 
 namespace {
 
@@ -30,6 +31,6 @@ std::vector<NamedHookSlot> program_hook_slots() {
     add(out, "editors", editor_hooks().slots());
     add(out, "rr.client", rr_client().hooks.slots());
     add(out, "rr.import", import_window_hooks().slots());
-    add(out, "vc.log", vc_log_state().hooks.slots());
+    add(out, "vc.log", vc_log_session().hooks.slots());
     return out;
 }

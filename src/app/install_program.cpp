@@ -25,7 +25,7 @@
 #include "tools_ui/install_tools.h"
 #include "transfer_ui/install_transfer.h"
 #include "vc/link_ui/install_vc_link.h"
-#include "vc/log/vc_log_state.h"
+#include "vc/log/vc_log_session.h"
 #include "vc/log_ui/install_vc_log.h"
 #include "widgets_ui/install_widgets.h"
 
@@ -52,7 +52,7 @@ void install_program() {
     install_vc_link();
     install_vc_log();
     // The virtual-control windows' "Fr.Search" hands its frequency to the search window.
-    vc_log_state().hooks.frequency_search = [](const QString& text) {
+    vc_log_session().hooks.frequency_search = [](const QString& text) {
         start_frequency_search(text);
     };
     install_find();

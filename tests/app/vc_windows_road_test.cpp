@@ -12,7 +12,7 @@
 #include "shell/shutdown.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
-#include "vc/log/vc_log_session.h"
+#include "vc/log/vc_window_log.h"
 #include "vc/log_ui/frm_sds100.h"
 #include "vc/log_ui/frm_vc536.h"
 #include "vc/log_ui/install_vc_log.h"
@@ -38,7 +38,7 @@ TEST_F(VcWindowsRoadTest, MenuToolbarAndStartUpOpenTheWindowsAndQuittingClosesTh
     ASSERT_NE(loaded_vc536_window(), nullptr);
 
     loaded_sds_window()->Combo5->setCurrentIndex(4);
-    loaded_sds_window()->log_session().table.add_log_line("LOG,154.4300MHz,,Fire");
+    loaded_sds_window()->window_log().table.add_log_line("LOG,154.4300MHz,,Fire");
     ASSERT_TRUE(MDIForm_QueryUnload());
     EXPECT_EQ(loaded_sds_window(), nullptr);
     EXPECT_EQ(loaded_vc536_window(), nullptr);

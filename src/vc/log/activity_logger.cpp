@@ -7,7 +7,6 @@
 #include "platform/desktop_services.h"
 #include "platform/prompter.h"
 #include "vc/link/commands.h"
-#include "vc/log/vc_log_state.h"
 
 QStringList activity_mode_items(VcModel model) {
     QStringList items = {"Current Activity", "LCN Monitor", "Activity Log", "LCN Finder"};
@@ -81,5 +80,5 @@ bool ActivityLogger::Command16_Click() {
 void ActivityLogger::Timer8_Timer() {
     const QString s = decode_ansi(read_port ? read_port() : QByteArray());
     Text20 = now().time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" : ") + s;
-    append_log_line(log_path(), clean_activity_text(s));
+    append_log_line(session_, log_path(), clean_activity_text(s));
 }

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "vc/link/poll_cycle.h"
+#include "vc/log/vc_log_session.h"
 #include "vc/log/vc_timer.h"
 
 // The mode list Combo4 of a window ("Bandscope" in the SDS window only).
@@ -24,7 +25,7 @@ QString site_index_text(const QString& typed);
 
 class ActivityLogger {
   public:
-    explicit ActivityLogger(VcModel model) : model_(model) {}
+    ActivityLogger(VcModel model, VcLogSession& session) : model_(model), session_(session) {}
 
     QString site_index = QStringLiteral("0");  // Label15
     int mode_index = 0;                        // Combo4
@@ -53,4 +54,5 @@ class ActivityLogger {
   private:
     void write(const QByteArray& command);
     VcModel model_;
+    VcLogSession& session_;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/numbers.h"
-#include "vc/log/vc_log_state.h"
 
 using display_field::kForm;
 using display_field::line_text;
@@ -23,8 +22,9 @@ const QStringList& resume_delay_items() {
     return items;
 }
 
-HitLogger::HitLogger(const VcLogPolicy& policy, LogTable& table, VcLogInputs& inputs)
-    : policy_(policy), table_(table), in_(inputs) {
+HitLogger::HitLogger(const VcLogPolicy& policy, LogTable& table, VcLogInputs& inputs,
+                     VcLogSession& session)
+    : policy_(policy), table_(table), in_(inputs), session_(session) {
     bank_.add(&Timer3, [this] { Timer3_Timer(); });
     bank_.add(&busydelay, [this] { busydelay_Timer(); });
     bank_.add(&delaylog, [this] { delaylog_Timer(); });
@@ -40,7 +40,7 @@ void HitLogger::send_key(const QString& name) {
 }
 
 void HitLogger::log_line(const QString& line) {
-    if (options.log_to_file) append_log_line(log_file_path, line);
+    if (options.log_to_file) append_log_line(session_, log_file_path, line);
 }
 
 bool HitLogger::resume_allowed() const {

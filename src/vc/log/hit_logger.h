@@ -14,6 +14,7 @@
 #include "vc/log/log_inputs.h"
 #include "vc/log/log_policy.h"
 #include "vc/log/log_table.h"
+#include "vc/log/vc_log_session.h"
 #include "vc/log/vc_timer.h"
 
 // The quick-log option buttons Option2(0) to Option2(3).
@@ -33,7 +34,8 @@ struct HitLogOptions {
 
 class HitLogger {
   public:
-    HitLogger(const VcLogPolicy& policy, LogTable& table, VcLogInputs& inputs);
+    HitLogger(const VcLogPolicy& policy, LogTable& table, VcLogInputs& inputs,
+              VcLogSession& session);
 
     HitLogOptions options;
     QString log_file_path;  // Label10
@@ -96,5 +98,6 @@ class HitLogger {
     const VcLogPolicy& policy_;
     LogTable& table_;
     VcLogInputs& in_;
+    VcLogSession& session_;
     VcTimerBank bank_;
 };

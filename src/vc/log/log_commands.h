@@ -10,7 +10,7 @@
 
 #include "vc/log/hit_logger.h"
 #include "vc/log/log_table.h"
-#include "vc/log/vc_log_state.h"
+#include "vc/log/vc_log_session.h"
 
 // The export: an identification line with the time and date in their fixed forms, the
 // header, then rows 1 to 1000 with every cell followed by a comma.

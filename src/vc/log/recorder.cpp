@@ -7,9 +7,9 @@
 #include "platform/desktop_services.h"
 #include "platform/prompter.h"
 #include "vc/log/capture_service.h"
-#include "vc/log/vc_log_state.h"
 
-Recorder::Recorder(const VcLogPolicy& policy, VcLogInputs& inputs) : policy_(policy), in_(inputs) {
+Recorder::Recorder(const VcLogPolicy& policy, VcLogInputs& inputs, VcLogSession& session)
+    : policy_(policy), in_(inputs), session_(session) {
     bank_.add(&Timer11, [this] { Timer11_Timer(); });
     bank_.add(&Timer12, [this] { Timer12_Timer(); });
     bank_.add(&Timer4a, [this] { Timer4a_Timer(); });
@@ -18,8 +18,7 @@ Recorder::Recorder(const VcLogPolicy& policy, VcLogInputs& inputs) : policy_(pol
 }
 
 Recorder::~Recorder() {
-    if (on_ && vc_log_state().recorder_owner == policy_.section)
-        vc_log_state().recorder_owner.clear();
+    if (on_ && session_.recorder_owner == policy_.section) session_.recorder_owner.clear();
 }
 
 void Recorder::advance(int ms) {
@@ -40,18 +39,18 @@ const char kNoSoundInput[] = "No recording audio device available, recording dis
 }  // namespace
 
 void Recorder::Command12_Click() {
-    VcLogState& st = vc_log_state();
+    QString& owner = session_.recorder_owner;
     if (!on_) {
-        if (!st.recorder_owner.isEmpty() && st.recorder_owner != policy_.section) {
+        if (!owner.isEmpty() && owner != policy_.section) {
             msg_box(QStringLiteral("The recorder is in use by the other virtual control window."));
             return;
         }
         // On, the recorder would show itself recording what it cannot capture: it stays off.
-        if (!capture_possible()) {
+        if (!capture_possible(session_.capture)) {
             msg_box(QString::fromLatin1(kNoSoundInput));
             return;
         }
-        st.recorder_owner = policy_.section;
+        owner = policy_.section;
         pic_recena_ = true;
         Timer4a.start();
         on_ = true;
@@ -62,7 +61,6 @@ void Recorder::Command12_Click() {
 }
 
 void Recorder::switch_off() {
-    VcLogState& st = vc_log_state();
     // The watch only serves a recorder that is on: left running it would keep the window's log
     // clock awake ten times a second for nothing.
     Timer4a.stop();
@@ -72,7 +70,7 @@ void Recorder::switch_off() {
     Timer11.start();
     Text7.clear();
     on_ = false;
-    if (st.recorder_owner == policy_.section) st.recorder_owner.clear();
+    if (session_.recorder_owner == policy_.section) session_.recorder_owner.clear();
     if (state_changed) state_changed();
 }
 
@@ -81,7 +79,7 @@ void Recorder::Check9_Click() {
 }
 
 void Recorder::cmdRecord_Click() {
-    if (vc_log_state().recording_disabled || begin_capture()) return;
+    if (session_.capture.recording_disabled || begin_capture(session_.capture)) return;
     // The sound input refused the capture, and recording is off for the run: so is the
     // recorder, which says so once.
     msg_box(QString::fromLatin1(kNoSoundInput));
@@ -90,7 +88,7 @@ void Recorder::cmdRecord_Click() {
 
 void Recorder::cmdSave_Click() {
     last_saved.clear();
-    if (vc_log_state().recording_disabled) return;
+    if (session_.capture.recording_disabled) return;
     stop_capture();
     const QDateTime at = now();
     using namespace recording_field;
@@ -107,9 +105,9 @@ void Recorder::cmdSave_Click() {
     QString target;
     if (!folder.path.isEmpty()) {
         target = unused_file_path(recording_path, UnusedNameStyle::Numbered);
-        saved = save_capture(target);
+        saved = save_capture(session_.capture, target);
     }
-    open_capture_device();
+    open_capture_device(session_.capture);
     recording_info.fill(QString());
     if (saved == SaveCaptureResult::Saved) last_saved = target;
     if (saved == SaveCaptureResult::PathTooLong)
@@ -127,14 +125,14 @@ void Recorder::Timer11_Timer() {
 void Recorder::Timer12_Timer() {
     Timer12.stop();
     // A disabled recorder's cycle ends here: there is no capture to stop.
-    if (vc_log_state().recording_disabled) return;
+    if (session_.capture.recording_disabled) return;
     if (label14_ == u"RECORDING" && on_) return;
     stop_capture();
     Timer11.start();
 }
 
 void Recorder::Timer4a_Timer() {
-    if (vc_log_state().recording_disabled) {
+    if (session_.capture.recording_disabled) {
         set_label14(QStringLiteral("NOAUDIO"));
         return;
     }

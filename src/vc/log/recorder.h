@@ -3,7 +3,7 @@
 // that ends without reception is dropped after 3.5 s and a new one begins, so when the scanner
 // starts to receive, the capture already running becomes the recording and the first
 // syllables are in the file. When reception ends the capture is saved as a WAV file named
-// after the hit. Only one window's recorder holds the sound input at a time.
+// after the hit. Only one window's recorder of a session holds the sound input at a time.
 
 #include <QDateTime>
 #include <QString>
@@ -13,11 +13,12 @@
 #include "vc/log/log_inputs.h"
 #include "vc/log/log_policy.h"
 #include "vc/log/recording_paths.h"
+#include "vc/log/vc_log_session.h"
 #include "vc/log/vc_timer.h"
 
 class Recorder {
   public:
-    Recorder(const VcLogPolicy& policy, VcLogInputs& inputs);
+    Recorder(const VcLogPolicy& policy, VcLogInputs& inputs, VcLogSession& session);
     ~Recorder();
 
     RecordingFolderOptions options;
@@ -79,6 +80,7 @@ class Recorder {
 
     const VcLogPolicy& policy_;
     VcLogInputs& in_;
+    VcLogSession& session_;
     VcTimerBank bank_;
     bool on_ = false;
     bool pic_recena_ = false;

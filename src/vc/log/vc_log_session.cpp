@@ -2,61 +2,15 @@
 
 #include <QDir>
 
-#include "platform/settings_backend.h"
-#include "vc/log/capture_service.h"
+#include "platform/prompter.h"
+#include "platform/text_file.h"
 
-VcLogSession::VcLogSession(const VcLogPolicy& policy, const VcLogFolders& folders)
-    : table(policy),
-      logger(policy, table, inputs),
-      recorder(policy, inputs),
-      activity(policy.model),
-      policy_(policy),
-      folders_(folders) {
-    logger.recording_marker = policy.model == VcModel::Sds ? &recorder.Text7 : nullptr;
-    recorder.recordings_folder = folders.recordings_folder;
-    activity.data_folder = folders.data_folder;
-}
-
-QString VcLogSession::grid_file_path() const {
-    // Without a work folder there is no grid file, rather than one in whatever folder is current.
-    if (folders_.work_folder.isEmpty()) return QString();
-    return QDir(folders_.work_folder).filePath(policy_.grid_file_name);
-}
-
-bool VcLogSession::load() {
-    capture_format() = CaptureFormat{};
-    if (!grid_file_path().isEmpty()) open_grid(table, grid_file_path());
-    settings.init_settings(policy_, folders_.data_folder);
-    apply_settings();
-    return settings.auto_start;
-}
-
-void VcLogSession::apply_settings() {
-    logger.options = settings.log_options();
-    logger.log_file_path = settings.log_path;
-    recorder.options = settings.folders;
-    recorder.auto_start = settings.auto_start;
-}
-
-void VcLogSession::close(const std::array<int, 15>& column_widths) {
-    logger.closing = true;
-    if (recorder.on()) recorder.Command12_Click();
-    logger.stop_timers();
-    recorder.stop_timers();
-    activity.Timer8.stop();
-    settings.log_path = logger.log_file_path;
-    const settings_backend::DeferredSync one_write;
-    settings.save(policy_);
-    save_log_column_widths(policy_, column_widths);
-    if (!grid_file_path().isEmpty()) save_grid(table, grid_file_path());
-}
-
-void VcLogSession::advance(int ms) {
-    // Slice by slice, so the parts' ticks interleave as their timers' events would.
-    pending_ms_ += ms;
-    for (; pending_ms_ >= VcTimerBank::kSliceMs; pending_ms_ -= VcTimerBank::kSliceMs) {
-        logger.advance(VcTimerBank::kSliceMs);
-        recorder.advance(VcTimerBank::kSliceMs);
-        activity.advance(VcTimerBank::kSliceMs);
+bool append_log_line(VcLogSession& session, const QString& path, const QString& line) {
+    if (append_text_line(path, line)) return true;
+    if (!session.append_failures_reported.contains(path)) {
+        session.append_failures_reported.insert(path);
+        msg_box(
+            QStringLiteral("Error writing to the log file %1").arg(QDir::toNativeSeparators(path)));
     }
+    return false;
 }

@@ -5,6 +5,7 @@
 #include "core/program.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/windows.h"
+#include "vc/log/vc_log_session.h"
 #include "vc/log_ui/frm_sds100.h"
 #include "vc/log_ui/frm_vc536.h"
 
@@ -37,6 +38,10 @@ void unload_vc_window() {
 }
 
 }  // namespace
+
+VcLogSession& vc_log_session() {
+    return program_state<VcLogSession>();
+}
 
 frm_sds100* loaded_sds_window() {
     return program_state<VcWindowSlot<frm_sds100>>().window;

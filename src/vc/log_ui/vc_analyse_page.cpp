@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "vc/log/vc_log_session.h"
+#include "vc/log/vc_window_log.h"
 #include "vc/log_ui/vc_window.h"
 
 void VcWindow::build_analyse_page() {
@@ -47,7 +47,7 @@ void VcWindow::build_analyse_page() {
 }
 
 void VcWindow::Command14_Click() {
-    ActivityLogger& a = session_->activity;
+    ActivityLogger& a = window_log_->activity;
     a.site_index = site_index_text(Label15->text());
     a.mode_index = Combo4->currentIndex();
     change_log([&a] { a.Command14_Click(); });
@@ -55,10 +55,10 @@ void VcWindow::Command14_Click() {
 }
 
 void VcWindow::Command15_Click() {
-    change_log([this] { session_->activity.Command15_Click(); });
-    Label15->setText(session_->activity.site_index);
+    change_log([this] { window_log_->activity.Command15_Click(); });
+    Label15->setText(window_log_->activity.site_index);
 }
 
 void VcWindow::Command16_Click() {
-    session_->activity.Command16_Click();
+    window_log_->activity.Command16_Click();
 }

@@ -10,7 +10,7 @@
 
 #include "vc/link/reply_handlers.h"
 #include "vc/log/log_commands.h"
-#include "vc/log/vc_log_session.h"
+#include "vc/log/vc_window_log.h"
 #include "vc/log_ui/vc_log_pages.h"
 #include "vc/log_ui/vc_window.h"
 
@@ -58,11 +58,11 @@ void VcWindow::build_log_options_page() {
 
 void VcWindow::Command8_Click(int index) {
     if (index == 1) {
-        delete_log_file(session_->logger);
+        delete_log_file(window_log_->logger);
         return;
     }
-    choose_log_file(session_->logger);
-    set_caption(Label10, session_->logger.log_file_path);
+    choose_log_file(window_log_->logger);
+    set_caption(Label10, window_log_->logger.log_file_path);
     options_changed();
 }
 

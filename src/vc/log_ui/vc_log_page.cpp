@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "vc/log/log_commands.h"
-#include "vc/log/vc_log_session.h"
+#include "vc/log/vc_window_log.h"
 #include "vc/log_ui/log_grid_model.h"
 #include "vc/log_ui/vc_window.h"
 
@@ -30,7 +30,7 @@ void VcWindow::build_log_page() {
     log->addLayout(buttons);
     loggrid = new QTableView(Picture15[0]);
     loggrid->setObjectName(QStringLiteral("loggrid"));
-    log_model_ = new LogGridModel(session_->table, this);
+    log_model_ = new LogGridModel(window_log_->table, this);
     loggrid->setModel(log_model_);
     loggrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     loggrid->verticalHeader()->setDefaultSectionSize(loggrid->fontMetrics().height() + 4);
@@ -45,14 +45,14 @@ void VcWindow::build_log_page() {
 }
 
 void VcWindow::Command2_Click(int index) {
-    LogTable& table = session_->table;
+    LogTable& table = window_log_->table;
     if (index == 0) save_log(table, QDateTime::currentDateTime());
     if (index == 1)
-        change_log([&] { clear_log(table, session_->logger, session_->grid_file_path()); });
+        change_log([&] { clear_log(table, window_log_->logger, window_log_->grid_file_path()); });
     if (index == 2) {
         const QModelIndex current = loggrid->currentIndex();
         frequency_search(table, current.isValid() ? LogGridModel::table_row(current.row()) : 0,
-                         vc_log_state().hooks);
+                         window_log_->session().hooks);
     }
     setFocus();
 }
@@ -67,7 +67,7 @@ void VcWindow::mnu_copy_Click() {
         left = std::min(left, i.column());
         right = std::max(right, i.column());
     }
-    const QString text = log_copy_text(session_->table, LogGridModel::table_row(top), left,
+    const QString text = log_copy_text(window_log_->table, LogGridModel::table_row(top), left,
                                        LogGridModel::table_row(bottom), right);
     if (text.isEmpty()) return;
     QGuiApplication::clipboard()->clear();

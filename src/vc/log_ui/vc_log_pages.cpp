@@ -22,7 +22,7 @@
 #include "platform/settings_backend.h"
 #include "platform_serial/serial_control.h"
 #include "vc/link/link_controller.h"
-#include "vc/log/vc_log_session.h"
+#include "vc/log/vc_window_log.h"
 #include "vc/log_ui/vc_layout.h"
 #include "vc/log_ui/vc_window.h"
 
@@ -60,8 +60,8 @@ void VcWindow::build_log_pages() {
 
 void VcWindow::load_log() {
     loading_ = true;
-    session_->load();
-    const VcLogPolicy& p = session_->policy();
+    window_log_->load();
+    const VcLogPolicy& p = window_log_->policy();
     const std::array<int, 15> widths = log_column_widths(p);
     // A column shown is never narrower than its header; one the user hid stays hidden.
     for (int c = 0; c <= LogTable::log_columns; ++c)
@@ -88,7 +88,7 @@ void VcWindow::load_log() {
         connect(list, &QComboBox::currentIndexChanged, this, &VcWindow::options_changed);
     connect(Check2, &QCheckBox::toggled, this, &VcWindow::options_changed);
 
-    VcLogSession& s = *session_;
+    VcWindowLog& s = *window_log_;
     s.logger.dokey1 = [this](const QString& key) { dokey1(key); };
     s.logger.reception_ended = [this] {
         state_.busy = false;
@@ -124,7 +124,7 @@ void VcWindow::load_log() {
 }
 
 void VcWindow::settings_to_controls() {
-    const VcSettings& st = session_->settings;
+    const VcSettings& st = window_log_->settings;
     for (int i = 0; i < 19; ++i)
         if (Check14[i]) Check14[i]->setChecked(st.extra[size_t(i)]);
     Check5->setChecked(st.folders.use_custom_path);
@@ -151,7 +151,7 @@ void VcWindow::settings_to_controls() {
 }
 
 void VcWindow::controls_to_settings() {
-    VcSettings& st = session_->settings;
+    VcSettings& st = window_log_->settings;
     for (int i = 0; i < 19; ++i)
         if (Check14[i]) st.extra[size_t(i)] = Check14[i]->isChecked();
     st.folders.use_custom_path = Check5->isChecked();
@@ -178,7 +178,7 @@ void VcWindow::controls_to_settings() {
 void VcWindow::options_changed() {
     if (loading_ || closed_) return;
     controls_to_settings();
-    session_->apply_settings();
+    window_log_->apply_settings();
 }
 
 void VcWindow::copy_inputs() {
@@ -186,7 +186,7 @@ void VcWindow::copy_inputs() {
 }
 
 void VcWindow::copy_inputs_now() {
-    VcLogInputs& in = session_->inputs;
+    VcLogInputs& in = window_log_->inputs;
     each_hit_field([](QString& to, const QByteArray& from) { to = decode_ansi(from); }, in.ldat,
                    state_.ldat);
     for (int i = 0; i < 2; ++i) in.ccdata[i] = decode_ansi(state_.ccdata[i]);
@@ -204,15 +204,16 @@ void VcWindow::copy_inputs_now() {
 }
 
 void VcWindow::log_tick() {
-    session_->advance(int(log_elapsed_.restart()));
+    window_log_->advance(int(log_elapsed_.restart()));
     // The logger ends a reception (and a quick log resumes the scan): the marker follows.
-    if (!session_->inputs.busy && state_.busy) {
+    if (!window_log_->inputs.busy && state_.busy) {
         state_.busy = false;
         state_.mini_busy = false;
     }
     // The recorder's controls are redrawn by the recorder's own notice when they change; the
     // activity logger's last line is all a tick can leave new.
-    if (Text20->text() != session_->activity.Text20) Text20->setText(session_->activity.Text20);
+    if (Text20->text() != window_log_->activity.Text20)
+        Text20->setText(window_log_->activity.Text20);
 }
 
 bool VcWindow::log_clock_running() const {
@@ -221,8 +222,8 @@ bool VcWindow::log_clock_running() const {
 
 bool VcWindow::log_clock_may_rest() const {
     // The tick ends in the window a reception the logger ended.
-    if (!session_->at_rest() || state_.busy) return false;
-    if (!session_->logger.busydelay.running()) return true;
+    if (!window_log_->at_rest() || state_.busy) return false;
+    if (!window_log_->logger.busydelay.running()) return true;
     // The busy delay's end of a reception (reception_ended) would find it ended already.
     return !state_.mini_busy && (model_ != VcModel::Sds || state_.ldat.all_empty());
 }
@@ -231,7 +232,7 @@ void VcWindow::wake_log_clock() {
     // The window's part of the ticks had nothing to do either; it must not run now, after a
     // reply may have changed what it reads.
     if (log_clock_ && !log_clock_->isActive() && !closed_)
-        session_->advance(int(log_elapsed_.restart()));
+        window_log_->advance(int(log_elapsed_.restart()));
 }
 
 void VcWindow::rest_log_clock() {
@@ -249,17 +250,18 @@ void VcWindow::change_log(const std::function<void()>& change) {
 }
 
 void VcWindow::draw_log_state() {
-    const Recorder& r = session_->recorder;
+    const Recorder& r = window_log_->recorder;
     Command12->setText(r.Command12_caption());
     Label14->setText(r.Label14());
     pic_recena->setVisible(r.pic_recena());
     pic_rec->setVisible(r.pic_rec());
-    if (Text20->text() != session_->activity.Text20) Text20->setText(session_->activity.Text20);
+    if (Text20->text() != window_log_->activity.Text20)
+        Text20->setText(window_log_->activity.Text20);
 }
 
 void VcWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (closing == 1 || !session_) return;
+    if (closing == 1 || !window_log_) return;
     const VcResizeRule rule = model_ == VcModel::Sds ? VcResizeRule::sds() : VcResizeRule::bcd();
     const VcResize r = vc_resize(rule, width() * kTwipsPerPixel, height() * kTwipsPerPixel);
     if (r.align) alignview(view_alignment);
@@ -282,13 +284,13 @@ void VcWindow::close_step() {
     close_link();
     Q_EMIT close_step_started();
     if (log_clock_) log_clock_->stop();
-    const VcLogPolicy& p = session_->policy();
+    const VcLogPolicy& p = window_log_->policy();
     const settings_backend::DeferredSync one_write;
     save_view_alignment(p, view_alignment);
     std::array<int, 15> widths{};
     for (int c = 0; c <= LogTable::log_columns; ++c)
         widths[size_t(c)] = loggrid->columnWidth(c) * kTwipsPerPixel;
-    session_->close(widths);
+    window_log_->close(widths);
     const int state = isMinimized() ? 1 : (isMaximized() ? 2 : 0);
     save_window_place(p, state, x() * kTwipsPerPixel, y() * kTwipsPerPixel,
                       height() * kTwipsPerPixel, width() * kTwipsPerPixel);

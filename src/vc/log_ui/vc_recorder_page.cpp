@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "vc/log/log_commands.h"
-#include "vc/log/vc_log_session.h"
+#include "vc/log/vc_window_log.h"
 #include "vc/log_ui/vc_log_pages.h"
 #include "vc/log_ui/vc_window.h"
 
@@ -64,15 +64,15 @@ void VcWindow::Command9_Click() {
 }
 
 void VcWindow::Command12_Click() {
-    change_log([this] { session_->recorder.Command12_Click(); });
+    change_log([this] { window_log_->recorder.Command12_Click(); });
     draw_log_state();
 }
 
 void VcWindow::Check9_Click() {
     options_changed();
-    change_log([this] { session_->recorder.Check9_Click(); });
+    change_log([this] { window_log_->recorder.Check9_Click(); });
 }
 
 void VcWindow::command13_Click() {
-    open_recordings_folder(session_->recorder.options, session_->recorder.recordings_folder);
+    open_recordings_folder(window_log_->recorder.options, window_log_->recorder.recordings_folder);
 }

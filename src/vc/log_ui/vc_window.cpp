@@ -31,7 +31,8 @@
 #include "vc/link_ui/key_panel.h"
 #include "vc/link_ui/key_preview.h"
 #include "vc/link_ui/meter_widgets.h"
-#include "vc/log/vc_log_session.h"
+#include "vc/log/vc_window_log.h"
+#include "vc/log_ui/install_vc_log.h"
 #include "vocabulary/service_types.h"
 
 namespace {
@@ -52,9 +53,10 @@ QScrollArea* scrolling(QWidget* inside, QWidget* parent) {
 
 VcWindow::VcWindow(VcModel model, const VcLinkPolicy& policy, QWidget* parent)
     : QWidget(parent, Qt::Window), model_(model), state_(model) {
-    session_ = std::make_unique<VcLogSession>(
+    window_log_ = std::make_unique<VcWindowLog>(
         model == VcModel::Sds ? VcLogPolicy::sds() : VcLogPolicy::bcd(),
-        VcLogFolders{program().data_folder, shell().work_folder, shell().recordings_folder});
+        VcLogFolders{program().data_folder, shell().work_folder, shell().recordings_folder},
+        vc_log_session());
     link_ = new VcLinkController(policy, this);
     handling_ = new VcReplyHandling(state_, *link_, this);
     // The window hears the link's replies and polls through the handling, which tells it
@@ -64,7 +66,7 @@ VcWindow::VcWindow(VcModel model, const VcLinkPolicy& policy, QWidget* parent)
     connect(handling_, &VcReplyHandling::poll_step_written, this,
             [this] { show_reply_text(0, Text1, state_.text1); });
     connect(handling_, &VcReplyHandling::activity_reported, this, [this](bool receiving) {
-        change_log([this, receiving] { session_->logger.activity_reported(receiving); });
+        change_log([this, receiving] { window_log_->logger.activity_reported(receiving); });
     });
     VcKeyPad::Sources sources;
     sources.swap_knob_keys = [this] { return state_.swap_knob_keys(); };

@@ -35,7 +35,7 @@ class QMenu;
 class QAction;
 class QTimer;
 class LogGridModel;
-class VcLogSession;
+class VcWindowLog;
 class SignalBars;
 class VcKeyPad;
 class VcLinkController;
@@ -53,7 +53,7 @@ class VcWindow : public QWidget {
     VcReplyHandling& reply_handling() { return *handling_; }
     VcKeyPad& key_pad() { return *key_pad_; }
     // The hit log, recorder and activity logger behind the window's pages.
-    VcLogSession& log_session() { return *session_; }
+    VcWindowLog& window_log() { return *window_log_; }
     // The 10 ms clock of the session's timers runs; it rests while they have nothing to do.
     bool log_clock_running() const;
     LogGridModel& log_model() { return *log_model_; }
@@ -269,7 +269,7 @@ class VcWindow : public QWidget {
     KeyPreview* key_preview_ = nullptr;
     bool link_closed_ = false;
     bool after_double_click_ = false;  // the release that ends a double click is no click
-    std::unique_ptr<VcLogSession> session_;
+    std::unique_ptr<VcWindowLog> window_log_;
     LogGridModel* log_model_ = nullptr;
     QTimer* log_clock_ = nullptr;
     QByteArray shown_document_;  // the document Text10 shows

@@ -21,6 +21,7 @@ class ActivityLoggerTest : public ZormTest {
         a.set_link_running = [this](bool on) { link_running = on; };
         a.now = [] { return QDateTime(QDate(2026, 1, 1), QTime(8, 9, 10)); };
     }
+    VcLogSession session;
     bool port_is_open = true;
     bool link_running = true;
     QList<QByteArray> sent;
@@ -49,7 +50,7 @@ TEST_F(ActivityLoggerTest, CommandPerMode) {
 }
 
 TEST_F(ActivityLoggerTest, StartReadStop) {
-    ActivityLogger a(VcModel::Sds);
+    ActivityLogger a(VcModel::Sds, session);
     wire(a);
     a.Command14_Click();
     EXPECT_EQ(sent, QList<QByteArray>{"AST,CURRENT_ACTIVITY,0\r"});
@@ -75,7 +76,7 @@ TEST_F(ActivityLoggerTest, SiteIndexIsDigitsOnly) {
     EXPECT_EQ(site_index_text("12"), "12");
     EXPECT_EQ(site_index_text("../1a2"), "12");
     EXPECT_EQ(site_index_text(""), "0");
-    ActivityLogger a(VcModel::Sds);
+    ActivityLogger a(VcModel::Sds, session);
     wire(a);
     a.site_index = "../5";
     EXPECT_EQ(a.log_path(), tmp_path("analyse_site_id_5.txt"));
@@ -84,7 +85,7 @@ TEST_F(ActivityLoggerTest, SiteIndexIsDigitsOnly) {
 }
 
 TEST_F(ActivityLoggerTest, BcdRefusesSiteZeroAndAClosedPortOnlyBeeps) {
-    ActivityLogger a(VcModel::Bcd);
+    ActivityLogger a(VcModel::Bcd, session);
     wire(a);
     a.Command14_Click();
     EXPECT_EQ(prompts.messages(), QStringList{"Please tune scanner to a trunk site first"});
@@ -105,7 +106,7 @@ TEST_F(ActivityLoggerTest, BcdRefusesSiteZeroAndAClosedPortOnlyBeeps) {
 TEST_F(ActivityLoggerTest, CleaningAndAnUnwritableLog) {
     EXPECT_EQ(clean_activity_text("AST,<XML>,x   y"), "x  y");
     EXPECT_EQ(clean_activity_text("a    b"), "a  b");
-    ActivityLogger a(VcModel::Sds);
+    ActivityLogger a(VcModel::Sds, session);
     wire(a);
     a.data_folder = tmp_path("missing");
     a.Command14_Click();

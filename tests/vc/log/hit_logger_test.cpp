@@ -60,7 +60,8 @@ class HitLoggerTest : public ZormTest, public ::testing::WithParamInterface<VcMo
 
     LogTable table{policy()};
     VcLogInputs in;
-    HitLogger logger{policy(), table, in};
+    VcLogSession session;
+    HitLogger logger{policy(), table, in, session};
     QStringList keys;
 };
 
@@ -210,6 +211,15 @@ TEST_P(HitLoggerTest, AFailedAppendStillReachesTheGridAndIsReportedOnce) {
     EXPECT_EQ(log_rows(), 2);
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages()[0].contains(tmp.path())) << prompts.messages()[0].toStdString();
+    // Once a session: the same failure in another session is reported there.
+    LogTable other_table(policy());
+    VcLogSession other_session;
+    HitLogger other(policy(), other_table, in, other_session);
+    other.options.log_to_file = true;
+    other.log_file_path = tmp.path();
+    other.Timer3_Timer();
+    EXPECT_EQ(prompts.messages().size(), 2);
+    EXPECT_TRUE(other_session.append_failures_reported.contains(tmp.path()));
 }
 
 TEST_P(HitLoggerTest, HostileHitFieldsReachFileGridAndGridFileWhole) {
@@ -289,7 +299,7 @@ TEST_P(HitLoggerTest, AtRestOnlyWhileNoTickHasAnythingToDo) {
         SCOPED_TRACE(c.name);
         in = VcLogInputs{};
         LogTable t(policy());
-        HitLogger l(policy(), t, in);
+        HitLogger l(policy(), t, in, session);
         QStringList sent;
         l.dokey1 = [&sent](const QString& k) { sent << k; };
         c.set(l, in);

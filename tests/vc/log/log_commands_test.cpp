@@ -19,7 +19,8 @@ class LogCommandsTest : public ZormTest {
     }
     LogTable table{VcLogPolicy::sds()};
     VcLogInputs in;
-    HitLogger logger{VcLogPolicy::sds(), table, in};
+    VcLogSession session;
+    HitLogger logger{VcLogPolicy::sds(), table, in, session};
     const QDateTime now{QDate(2026, 3, 9), QTime(7, 5, 3)};
 };
 

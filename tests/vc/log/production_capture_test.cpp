@@ -10,7 +10,6 @@
 #include "platform_audio/audio_capture.h"
 #include "support/test_env.h"
 #include "vc/log/recorder.h"
-#include "vc/log/vc_log_state.h"
 #include "vc/log/wav_writer.h"
 
 namespace {
@@ -21,7 +20,8 @@ TEST_F(ProductionCaptureTest, NoAudioInputGivesOneMessageAndTheRecorderStaysOff)
     set_capture_source(nullptr);
     if (capture_source().input_available()) GTEST_SKIP() << "this machine has a sound input";
     VcLogInputs in;
-    Recorder rec(VcLogPolicy::sds(), in);
+    VcLogSession session;
+    Recorder rec(VcLogPolicy::sds(), in, session);
     rec.recordings_folder = tmp_path("rec");
     rec.Command12_Click();
     in.busy = true;

@@ -11,7 +11,7 @@
 #include "support/recording_desktop.h"
 #include "support/test_env.h"
 #include "vc/log/capture_service.h"
-#include "vc/log/vc_log_state.h"
+#include "vc/log/vc_log_session.h"
 #include "vc/log/wav_writer.h"
 
 namespace {
@@ -146,7 +146,8 @@ class RecorderTest : public ZormTest, public ::testing::WithParamInterface<VcMod
 
     FakeSource source;
     VcLogInputs in;
-    Recorder rec{policy(), in};
+    VcLogSession session;
+    Recorder rec{policy(), in, session};
     int ms = 0;
 };
 
@@ -286,7 +287,7 @@ TEST_P(RecorderTest, ARefusedCaptureSaysSoOnceAndSwitchesTheRecorderOff) {
     EXPECT_TRUE(rec.on());
     run(5000);
     EXPECT_EQ(prompts.messages(), once);
-    EXPECT_TRUE(vc_log_state().recording_disabled);
+    EXPECT_TRUE(session.capture.recording_disabled);
     EXPECT_FALSE(rec.on());
     EXPECT_EQ(rec.Command12_caption(), "Start Recorder");
     EXPECT_FALSE(rec.Timer4a.running());
@@ -300,7 +301,7 @@ TEST_P(RecorderTest, ARefusedCaptureSaysSoOnceAndSwitchesTheRecorderOff) {
 TEST_P(RecorderTest, TheOtherWindowIsRefusedWhileThisOneRecords) {
     const VcLogPolicy& other = GetParam() == VcModel::Sds ? VcLogPolicy::bcd() : VcLogPolicy::sds();
     VcLogInputs other_in;
-    Recorder second(other, other_in);
+    Recorder second(other, other_in, session);
     rec.Command12_Click();
     second.Command12_Click();
     EXPECT_FALSE(second.on());
@@ -309,6 +310,37 @@ TEST_P(RecorderTest, TheOtherWindowIsRefusedWhileThisOneRecords) {
     rec.Command12_Click();
     second.Command12_Click();
     EXPECT_TRUE(second.on());
+}
+
+// What one session's recorders share is theirs alone: another session's recorder is neither
+// refused while this one records nor disabled by this one's refused capture.
+TEST_P(RecorderTest, AnotherSessionsRecorderSharesNothingWithThisOne) {
+    const VcLogPolicy& other = GetParam() == VcModel::Sds ? VcLogPolicy::bcd() : VcLogPolicy::sds();
+    VcLogInputs other_in;
+    VcLogSession other_session;
+    Recorder second(other, other_in, other_session);
+    rec.Command12_Click();
+    second.Command12_Click();
+    EXPECT_TRUE(rec.on());
+    EXPECT_TRUE(second.on());
+    EXPECT_EQ(session.recorder_owner, policy().section);
+    EXPECT_EQ(other_session.recorder_owner, other.section);
+    source.accepts_format = false;
+    run(5000);
+    const QStringList once = {"No recording audio device available, recording disabled"};
+    EXPECT_EQ(prompts.messages(), once);
+    EXPECT_TRUE(session.capture.recording_disabled);
+    EXPECT_FALSE(rec.on());
+    EXPECT_TRUE(session.recorder_owner.isEmpty());
+    EXPECT_FALSE(other_session.capture.recording_disabled);
+    EXPECT_TRUE(capture_possible(other_session.capture));
+    source.accepts_format = true;
+    const int opens = source.opens;
+    second.advance(10);
+    EXPECT_TRUE(second.on());
+    EXPECT_GT(source.opens, opens);
+    EXPECT_FALSE(other_session.capture.recording_disabled);
+    EXPECT_EQ(prompts.messages(), once);
 }
 
 TEST_P(RecorderTest, AutoStartSwitchesOnASecondLater) {

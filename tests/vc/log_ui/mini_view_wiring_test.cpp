@@ -9,7 +9,7 @@
 #include "platform/settings_backend.h"
 #include "support/test_env.h"
 #include "vc/link/reply_handling.h"
-#include "vc/log/vc_log_session.h"
+#include "vc/log/vc_window_log.h"
 #include "vc/log_ui/frm_sds100.h"
 #include "vc/log_ui/frm_vc536.h"
 #include "vc/log_ui/mini_view.h"
@@ -58,7 +58,7 @@ class MiniViewWiringTest : public ZormTest {
         Q_EMIT w->reply_handling().activity_reported(false);
         Q_EMIT w->reply_handling().state_changed(4);
         EXPECT_FALSE(v->Label2->isHidden());
-        w->log_session().advance(250);
+        w->window_log().advance(250);
         ASSERT_FALSE(w->state().busy);
         v->Timer2_Timer();
         EXPECT_TRUE(v->Label2->isHidden());

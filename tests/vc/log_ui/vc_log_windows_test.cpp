@@ -35,7 +35,7 @@
 #include "vc/link_ui/key_panel.h"
 #include "vc/log/log_commands.h"
 #include "vc/log/vc_log_session.h"
-#include "vc/log/vc_log_state.h"
+#include "vc/log/vc_window_log.h"
 #include "vc/log_ui/frm_sds100.h"
 #include "vc/log_ui/frm_vc536.h"
 #include "vc/log_ui/install_vc_log.h"
@@ -91,7 +91,7 @@ class VcLogWindowTest : public VcWindowFixture {
         shell().work_folder = tmp_path("work");
         shell().recordings_folder = tmp_path("rec");
         set_capture_source(&source);
-        vc_log_state() = VcLogState{};
+        vc_log_session() = VcLogSession{};
         kept_screen = VcWindow::screen_twips();
         VcWindow::screen_twips() = [] { return QSize(28800, 21600); };
     }
@@ -148,7 +148,7 @@ TEST_F(VcLogWindowTest, AnIdleTickOfTheLogClockRedrawsNothing) {
 // same: the time it rested reaches them before the next reply changes anything.
 TEST_F(VcLogWindowTest, TheLogClockRestsWhileNothingIsLoggedOrRecorded) {
     const auto check = [](VcWindow& w) {
-        const HitLogger& logger = w.log_session().logger;
+        const HitLogger& logger = w.window_log().logger;
         EXPECT_FALSE(w.log_clock_running());
         Q_EMIT w.reply_handling().activity_reported(false);
         EXPECT_TRUE(logger.busydelay.running());
@@ -170,7 +170,7 @@ TEST_F(VcLogWindowTest, TheLogClockRestsWhileNothingIsLoggedOrRecorded) {
         w.Command12_Click();
         EXPECT_TRUE(w.log_clock_running());
         w.Command12_Click();
-        EXPECT_FALSE(w.log_session().recorder.Timer4a.running());
+        EXPECT_FALSE(w.window_log().recorder.Timer4a.running());
         EXPECT_FALSE(w.log_clock_running());
     };
     {
@@ -216,7 +216,7 @@ class DrawingNotesTheLogger : public frm_vc536 {
 
   protected:
     void draw_state(int poll_step) override {
-        frequencies_at_draw << log_session().inputs.ldat.frequency;
+        frequencies_at_draw << window_log().inputs.ldat.frequency;
         frm_vc536::draw_state(poll_step);
     }
 };
@@ -243,7 +243,7 @@ TEST_F(VcLogWindowTest, StartRecorderWithoutASoundInputSaysSoOnceAndStaysOff) {
         EXPECT_EQ(prompts.messages(),
                   QStringList{"No recording audio device available, recording disabled"});
         EXPECT_EQ(w->Command12->text(), "Start Recorder");
-        EXPECT_FALSE(w->log_session().recorder.on());
+        EXPECT_FALSE(w->window_log().recorder.on());
         EXPECT_TRUE(w->pic_recena->isHidden());
         QTest::qWait(300);
         EXPECT_EQ(prompts.messages().size(), 1);
@@ -279,7 +279,7 @@ TEST_F(VcLogWindowTest, FirstUseShowsTheDefaultOptions) {
     EXPECT_EQ(w.width(), 10890 / 15);
     EXPECT_EQ(w.height(), 8955 / 15);
     EXPECT_EQ(w.pos(), QPoint(100 / 15, 100 / 15));
-    EXPECT_EQ(w.log_session().logger.options.quick, QuickLog::Avoid);
+    EXPECT_EQ(w.window_log().logger.options.quick, QuickLog::Avoid);
 }
 
 TEST_F(VcLogWindowTest, StoredValuesReachTheControls) {
@@ -293,7 +293,7 @@ TEST_F(VcLogWindowTest, StoredValuesReachTheControls) {
          {{"VC_options19", "11"}},
          [](frm_sds100& w) {
              EXPECT_EQ(w.Combo5->currentIndex(), -1);
-             EXPECT_EQ(w.log_session().logger.options.resume_delay_index, -1);
+             EXPECT_EQ(w.window_log().logger.options.resume_delay_index, -1);
          }},
         {"two Trues: the later wins",
          {{"VC_options11", "True"}, {"VC_options12", "True"}, {"VC_options13", "False"}},
@@ -398,7 +398,7 @@ TEST_F(VcLogWindowTest, CloseAndLoadKeepEveryOption) {
     EXPECT_TRUE(w.Check3->isChecked());
     EXPECT_TRUE(w.Check8->isChecked());
     EXPECT_TRUE(w.Check1->isChecked());
-    EXPECT_EQ(w.log_session().logger.log_file_path, tmp_path("hits"));
+    EXPECT_EQ(w.window_log().logger.log_file_path, tmp_path("hits"));
     EXPECT_TRUE(w.Option2[1]->isChecked());
     EXPECT_FALSE(w.Check6->isChecked());
     EXPECT_FALSE(w.Check2->isChecked());
@@ -443,13 +443,13 @@ TEST_F(VcLogWindowTest, BcdViewMenuCentresTheDisplayWhereThereIsRoom) {
 TEST_F(VcLogWindowTest, TheGridFollowsTheTableRowByRow) {
     frm_vc536 w;
     QSignalSpy changed(&w.log_model(), &QAbstractItemModel::dataChanged);
-    w.log_session().table.set_cell(5, 2, "1234");
+    w.window_log().table.set_cell(5, 2, "1234");
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed[0][0].value<QModelIndex>().row(), 4);
     EXPECT_EQ(changed[0][1].value<QModelIndex>().row(), 4);
     EXPECT_EQ(w.loggrid->model()->index(4, 2).data().toString(), "1234");
     EXPECT_EQ(w.loggrid->model()->headerData(9, Qt::Horizontal).toString(), "Hitcount");
-    w.log_session().table.add_log_line("LOG,154.4300,,Fire");
+    w.window_log().table.add_log_line("LOG,154.4300,,Fire");
     EXPECT_EQ(w.loggrid->model()->index(0, 1).data().toString(), "154.4300");
     EXPECT_EQ(w.loggrid->model()->index(5, 2).data().toString(), "1234");
 
@@ -460,7 +460,7 @@ TEST_F(VcLogWindowTest, TheGridFollowsTheTableRowByRow) {
     w.Command2[1]->click();
     EXPECT_EQ(w.loggrid->model()->index(0, 1).data().toString(), "");
 
-    w.log_session().table.add_log_line("LOG,154.4300,,Fire");
+    w.window_log().table.add_log_line("LOG,154.4300,,Fire");
     prompts.answer_file(tmp_path("export"));
     w.Command2[0]->click();
     const QList<QByteArray> lines = read_bytes(tmp_path("export.csv")).split('\n');
@@ -487,11 +487,11 @@ TEST_F(VcLogWindowTest, MinimisingAsksForTheMiniViewOnlyWhenTicked) {
 
 TEST_F(VcLogWindowTest, FrSearchTakesTheCurrentRowsFrequency) {
     QStringList started;
-    vc_log_state().hooks.frequency_search = [&](const QString& f) { started << f; };
+    vc_log_session().hooks.frequency_search = [&](const QString& f) { started << f; };
     save_rr_setting("user", "me");
     frm_sds100 w;
-    w.log_session().table.add_log_line("LOG,851.0125MHz,,Tag");
-    w.log_session().table.add_log_line("LOG,,1234,Talkgroup");
+    w.window_log().table.add_log_line("LOG,851.0125MHz,,Tag");
+    w.window_log().table.add_log_line("LOG,,1234,Talkgroup");
     w.Command2[2]->click();
     EXPECT_TRUE(started.isEmpty()) << "no row chosen yet";
     w.loggrid->setCurrentIndex(w.loggrid->model()->index(0, 3));
@@ -500,7 +500,7 @@ TEST_F(VcLogWindowTest, FrSearchTakesTheCurrentRowsFrequency) {
     w.loggrid->setCurrentIndex(w.loggrid->model()->index(1, 3));
     w.Command2[2]->click();
     EXPECT_EQ(started, QStringList{"851.0125"});
-    vc_log_state().hooks.frequency_search = nullptr;
+    vc_log_session().hooks.frequency_search = nullptr;
 }
 
 TEST_F(VcLogWindowTest, SiteIndexTakesDigitsOnlyAndStartWithoutAPortBeeps) {
@@ -512,14 +512,14 @@ TEST_F(VcLogWindowTest, SiteIndexTakesDigitsOnlyAndStartWithoutAPortBeeps) {
     EXPECT_EQ(w.Label15->text(), "0");
     w.Command14->click();
     EXPECT_EQ(prompts.beeps(), 1);
-    EXPECT_FALSE(w.log_session().activity.Timer8.running());
+    EXPECT_FALSE(w.window_log().activity.Timer8.running());
 }
 
 TEST_F(VcLogWindowTest, QuittingWithAWindowOpenRunsItsCloseStep) {
     install_vc_log();
     ASSERT_TRUE(show_window("frm_vc536", false));
     loaded_vc536_window()->Combo5->setCurrentIndex(3);
-    loaded_vc536_window()->log_session().table.add_log_line("LOG,851.0125MHz,,Tag");
+    loaded_vc536_window()->window_log().table.add_log_line("LOG,851.0125MHz,,Tag");
     unload_all_windows();
     EXPECT_EQ(loaded_vc536_window(), nullptr);
     EXPECT_EQ(raw_value("vc", "VC_option19"), "3x");
@@ -537,11 +537,11 @@ class VcLogWindowPty : public VcLogWindowTest {
         w.Command12->click();
         receive();
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return w.log_session().table.cell(1, 0) == "LOG"; }, 15000));
+            QTest::qWaitFor([&] { return w.window_log().table.cell(1, 0) == "LOG"; }, 15000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return w.Label14->text() == "RECORDING"; }, 5000));
         silence();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !wav_files().isEmpty(); }, 10000));
-        EXPECT_EQ(w.log_session().table.cell(2, 0), "");
+        EXPECT_EQ(w.window_log().table.cell(2, 0), "");
         ASSERT_EQ(wav_files().size(), 1);
         EXPECT_TRUE(wav_files()[0].contains("_Fire_")) << qPrintable(wav_files()[0]);
         EXPECT_TRUE(read_bytes(wav_files()[0]).startsWith("RIFF"));
@@ -584,7 +584,7 @@ TEST_F(VcLogWindowPty, SdsReceptionIsLoggedAndRecorded) {
                 sim->set_reply("GLG", "GLG,,,,,,,,,,,,\r");
                 sim->set_reply("GSI", "GSI,<XML>,\r<ScannerInfo Mode=\"Scan Mode\" />\r");
             });
-        EXPECT_EQ(w.log_session().table.cell(1, 1), "154.4300MHz");
+        EXPECT_EQ(w.window_log().table.cell(1, 1), "154.4300MHz");
     }
     expect_closed("vc_sds", "VC_options10", "loggridsds.ini");
 }
@@ -640,7 +640,7 @@ TEST_F(VcLogWindowPty, SdsScreenHitLineAndRecordingShowWhatTheScannerShows) {
                    "  <TGID Name=\"Harbor Ops\" TGID=\"4501\" Index=\"3\" />\r"
                    "  <Property Mute=\"Unmute\" A_Led=\"Blue\" Rssi=\"-87\" />\r"
                    "</ScannerInfo>\r");
-    const LogTable& table = w.log_session().table;
+    const LogTable& table = w.window_log().table;
     ASSERT_TRUE(QTest::qWaitFor([&] { return table.cell(1, 0) == "LOG"; }, 15000));
     EXPECT_EQ(table.cell(1, log_column::kTalkgroupId), "4501");
     EXPECT_EQ(table.cell(1, log_column::kChannelTag), "Harbor Ops");
@@ -736,7 +736,7 @@ TEST_F(VcLogWindowPty, AScanningSessionIsDrawnAndLoggedScreenByScreen) {
     frm_sds100 w;
     w.show();
     start(w);
-    const LogTable& table = w.log_session().table;
+    const LogTable& table = w.window_log().table;
     QList<Row> logged;  // newest first
     for (const Step& step : steps) {
         const QByteArray reply = sim_status_reply(step.screen);
@@ -792,7 +792,7 @@ TEST_F(VcLogWindowPty, BcdReceptionIsLoggedAndRecorded) {
         reception_then_silence(
             w, [&] { sim->set_reply("GLG", "GLG,0155.5500,NFM,,,County,Dispatch,Fire,,0,,,\r"); },
             [&] { sim->set_reply("GLG", "GLG,,,,,,,,,,,,\r"); });
-        EXPECT_EQ(w.log_session().table.cell(1, 1), "155.5500");
+        EXPECT_EQ(w.window_log().table.cell(1, 1), "155.5500");
     }
     expect_closed("vc", "VC_option10", "loggrid.ini");
 }
@@ -815,7 +815,7 @@ TEST_F(VcLogWindowPty, BcdFilesTheActivityAsAFrequencyOrATalkgroup) {
     frm_vc536 w;
     w.show();
     start(w);
-    const LogTable& table = w.log_session().table;
+    const LogTable& table = w.window_log().table;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.glg.constData());
         sim->set_reply("GLG", c.glg);

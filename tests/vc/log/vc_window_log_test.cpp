@@ -1,4 +1,4 @@
-#include "vc/log/vc_log_session.h"
+#include "vc/log/vc_window_log.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ class SilentSource : public CaptureSource {
     bool running_ = false;
 };
 
-class VcLogSessionTest : public ZormTest, public ::testing::WithParamInterface<VcModel> {
+class VcWindowLogTest : public ZormTest, public ::testing::WithParamInterface<VcModel> {
   protected:
     void SetUp() override {
         ZormTest::SetUp();
@@ -54,13 +54,14 @@ class VcLogSessionTest : public ZormTest, public ::testing::WithParamInterface<V
     }
     SilentSource source;
     VcLogFolders folders;
+    VcLogSession session;
 };
 
-TEST_P(VcLogSessionTest, AReceptionLogsAndRecordsAndTheCloseKeepsEverything) {
+TEST_P(VcWindowLogTest, AReceptionLogsAndRecordsAndTheCloseKeepsEverything) {
     save_setting(policy().option_prefix + "10", "1", policy().section);  // log to the file
     save_setting(policy().option_prefix + "13", "False", policy().section);
     {
-        VcLogSession s(policy(), folders);
+        VcWindowLog s(policy(), folders, session);
         EXPECT_FALSE(s.load());
         EXPECT_EQ(s.logger.log_file_path, tmp_path("data/log.csv"));
         s.recorder.Command12_Click();
@@ -82,16 +83,16 @@ TEST_P(VcLogSessionTest, AReceptionLogsAndRecordsAndTheCloseKeepsEverything) {
         s.close(log_column_widths(policy()));
     }
     EXPECT_EQ(read_bytes(tmp_path("work/" + policy().grid_file_name)).count("\r\n"), 1000);
-    VcLogSession again(policy(), folders);
+    VcWindowLog again(policy(), folders, session);
     again.load();
     EXPECT_EQ(again.table.cell(1, 3), "Fire");
     EXPECT_TRUE(again.settings.log_to_file);
     EXPECT_EQ(again.settings.quick, QuickLog::Off);
 }
 
-TEST_P(VcLogSessionTest, ClosingWhileRecordingKeepsTheRecordingAndAutoStartComesBack) {
+TEST_P(VcWindowLogTest, ClosingWhileRecordingKeepsTheRecordingAndAutoStartComesBack) {
     save_setting(policy().option_prefix + "3", "1", policy().recorder_section);
-    VcLogSession s(policy(), folders);
+    VcWindowLog s(policy(), folders, session);
     ASSERT_TRUE(s.load());
     s.recorder.Check9_Click();
     s.advance(1100);
@@ -107,7 +108,7 @@ TEST_P(VcLogSessionTest, ClosingWhileRecordingKeepsTheRecordingAndAutoStartComes
     EXPECT_FALSE(s.recorder.Timer11.running());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWindows, VcLogSessionTest,
+INSTANTIATE_TEST_SUITE_P(BothWindows, VcWindowLogTest,
                          ::testing::Values(VcModel::Sds, VcModel::Bcd));
 
 }  // namespace
