@@ -251,6 +251,28 @@ TEST_F(VcLogWindowTest, StartRecorderWithoutASoundInputSaysSoOnceAndStaysOff) {
     }
 }
 
+// Both windows' recorders are given the program's one session: while the SDS window records,
+// the other window's Start Recorder is refused, and it may start once the SDS window stops.
+TEST_F(VcLogWindowTest, TheTwoWindowsRecordersShareTheProgramsSession) {
+    frm_sds100 sds;
+    frm_vc536 bcd;
+    EXPECT_EQ(&sds.window_log().session(), &vc_log_session());
+    EXPECT_EQ(&bcd.window_log().session(), &vc_log_session());
+    sds.Command12->click();
+    EXPECT_EQ(sds.Command12->text(), "Stop Recorder");
+    EXPECT_EQ(vc_log_session().recorder_owner, VcLogPolicy::sds().section);
+    bcd.Command12->click();
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"The recorder is in use by the other virtual control window."});
+    EXPECT_EQ(bcd.Command12->text(), "Start Recorder");
+    sds.Command12->click();
+    EXPECT_TRUE(vc_log_session().recorder_owner.isEmpty());
+    bcd.Command12->click();
+    EXPECT_EQ(bcd.Command12->text(), "Stop Recorder");
+    EXPECT_EQ(vc_log_session().recorder_owner, VcLogPolicy::bcd().section);
+    bcd.Command12->click();
+}
+
 TEST_F(VcLogWindowTest, FirstUseShowsTheDefaultOptions) {
     frm_sds100 w;
     for (QCheckBox* box : w.Check14) EXPECT_FALSE(box->isChecked());
