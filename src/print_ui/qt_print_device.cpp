@@ -5,7 +5,7 @@
 #include <QPrinterInfo>
 
 #include "platform/prompter.h"
-#include "print/print_state.h"
+#include "print_ui/print_session.h"
 
 namespace {
 
