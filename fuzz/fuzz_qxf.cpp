@@ -59,9 +59,10 @@ QStringList channels(int system) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzRun run;
-    load_grid_headers();
+    GridHeaders headers;
+    load_grid_headers(headers);
     const QString path = input_file(QStringLiteral("in.qxf"), data, size);
-    const ImportOutcome out = import_system_text_file(path, program(), store());
+    const ImportOutcome out = import_system_text_file(path, headers, program(), store());
     const qsizetype lines = line_count(data, size);
     for (int line : out.report.lines()) FUZZ_CHECK(line >= 1 && line <= lines);
     FUZZ_CHECK(out.nodes_added <= 2 * lines);
@@ -84,9 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             source.departments[g] = grid.get();
         }
         const QString copy = scratch_path(QStringLiteral("copy.qxf"));
-        FUZZ_CHECK(save_qxf_file(copy, s, source, program(), store()));
+        FUZZ_CHECK(save_qxf_file(copy, s, source, headers, program(), store()));
         const int before = tree.count();
-        const ImportOutcome again = import_system_text_file(copy, program(), store());
+        const ImportOutcome again = import_system_text_file(copy, headers, program(), store());
         if (!again.status.isEmpty()) break;  // every system number in use
         FUZZ_CHECK(again.nodes_added == tree.count() - before);
         const TreeNode* original = tree.find(sys_key(s));

@@ -18,9 +18,9 @@
 #include "bulk/database_edit.h"
 #include "bulk/database_scanner.h"
 #include "bulk_ui/bulk_windows.h"
-#include "card/card_locator.h"
 #include "card/sentinel_db.h"
 #include "card/sentinel_index.h"
+#include "card_ui/card_session.h"
 #include "core/desktop_utils.h"
 #include "core/program.h"
 #include "core/settings_store.h"
@@ -335,7 +335,7 @@ void frm_dbase_superedit::Command6_Click() {
     QPointer<frm_dbase_superedit> self(this);
     busy_pause(0.5f, program(), pause_clock_);
     if (!self) return;
-    const QStringList roots = card_candidates();
+    const QStringList roots = card_candidates(card_session());
     const DbScannerDetection found = detect_database_scanner(roots, roots, program().data_folder);
     Label3->setText(found.status_text);
     if (!found.found) return;

@@ -3,7 +3,6 @@
 #include <QStorageInfo>
 #include <algorithm>
 
-#include "core/program.h"
 #include "core/settings_store.h"
 
 QStringList MountedVolumes::volume_roots() const {
@@ -14,22 +13,17 @@ QStringList MountedVolumes::volume_roots() const {
     return roots;
 }
 
-void set_card_locator(CardLocator* locator) {
-    program_state<CardState>().locator = locator;
-}
-
 namespace {
 const QString kChosenRootSetting = QStringLiteral("card_folder");
 const QString kCardSection = QStringLiteral("card");
 }  // namespace
 
-QStringList card_candidates() {
-    const CardState& state = program_state<CardState>();
+QStringList card_candidates(const CardSession& session) {
     static const MountedVolumes mounted;
-    QStringList roots = (state.locator ? state.locator : &mounted)->volume_roots();
-    const QString chosen = state.chosen_root.isEmpty()
+    QStringList roots = (session.locator ? session.locator : &mounted)->volume_roots();
+    const QString chosen = session.chosen_root.isEmpty()
                                ? get_setting(kChosenRootSetting, QStringLiteral("x"), kCardSection)
-                               : state.chosen_root;
+                               : session.chosen_root;
     if (!chosen.isEmpty()) {
         roots.removeAll(chosen);
         roots << chosen;
@@ -37,12 +31,11 @@ QStringList card_candidates() {
     return roots;
 }
 
-void choose_card_root(const QString& root) {
-    program_state<CardState>().chosen_root = root;
+void choose_card_root(CardSession& session, const QString& root) {
+    session.chosen_root = root;
     save_setting(kChosenRootSetting, root, kCardSection);
 }
 
-QDateTime card_now() {
-    const CardState& state = program_state<CardState>();
-    return state.clock ? state.clock() : QDateTime::currentDateTime();
+QDateTime card_now(const CardSession& session) {
+    return session.clock ? session.clock() : QDateTime::currentDateTime();
 }

@@ -21,23 +21,23 @@ class MountedVolumes : public CardLocator {
     QStringList volume_roots() const override;
 };
 
-// The card subsystem's program-wide state.
-struct CardState {
+// What the card windows keep while the program runs: the composition root owns one, tests a
+// session of their own.
+struct CardSession {
     // The volume root chosen with "Choose Card Folder..." in this session; the settings keep it
-    // for the next ones.
+    // for the next runs.
     QString chosen_root;
-    // nullptr: the mounted volumes.
+    // Where the volumes come from; the owner of the session keeps it alive. nullptr: the
+    // mounted volumes.
     CardLocator* locator = nullptr;
     // The date and time of run and backup stamps; empty: the computer's clock.
     std::function<QDateTime()> clock;
 };
 
-// Installs the locator (nullptr: the mounted volumes again); the caller keeps it alive.
-void set_card_locator(CardLocator* locator);
-// The locator's roots, then the chosen root when there is one and it is not among them. A root
-// chosen in an earlier session counts until another is chosen.
-QStringList card_candidates();
-// Takes root as the chosen one, for this session and the next ones.
-void choose_card_root(const QString& root);
+// The session's locator's roots, then the chosen root when there is one and it is not among
+// them. A root chosen in an earlier run of the program counts until another is chosen.
+QStringList card_candidates(const CardSession& session);
+// Takes root as the chosen one, for this session and the next runs.
+void choose_card_root(CardSession& session, const QString& root);
 // The time the card windows stamp their runs and backups with.
-QDateTime card_now();
+QDateTime card_now(const CardSession& session);

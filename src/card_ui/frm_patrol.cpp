@@ -19,10 +19,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "card/card_locator.h"
 #include "card/card_transfer.h"
 #include "card/patrol_settings.h"
 #include "card/scanner_detection.h"
+#include "card_ui/card_session.h"
 #include "card_ui/card_status_bar.h"
 #include "card_ui/card_window_slot.h"
 #include "card_ui/report_list.h"
@@ -228,7 +228,7 @@ void frm_patrol::Command2_Click() {
         return;
     }
     DetectionRequest request;
-    request.candidates = card_candidates();
+    request.candidates = card_candidates(card_session());
     request.include_c = Check10[0]->isChecked();
     request.include_d = Check10[1]->isChecked();
     request.include_e = Check10[2]->isChecked();
@@ -264,7 +264,8 @@ void frm_patrol::choose_card_folder() {
     const bool scanner_folder =
         chosen.fileName().compare(QStringLiteral("BCDx36HP"), Qt::CaseInsensitive) == 0 ||
         chosen.fileName().compare(QStringLiteral("UBCDx36"), Qt::CaseInsensitive) == 0;
-    choose_card_root(scanner_folder ? chosen.absolutePath() : chosen.absoluteFilePath());
+    choose_card_root(card_session(),
+                     scanner_folder ? chosen.absolutePath() : chosen.absoluteFilePath());
     Command2_Click();
 }
 

@@ -24,9 +24,9 @@
 
 #include "card/card_features.h"
 #include "card/card_index.h"
-#include "card/card_locator.h"
 #include "card/hp_card.h"
 #include "card/patrol_settings.h"
+#include "card_ui/card_session.h"
 #include "card_ui/card_status_bar.h"
 #include "card_ui/card_window_slot.h"
 #include "card_ui/report_list.h"
@@ -220,7 +220,7 @@ void frm_patrol2::Command2_Click() {
         return;
     }
     const HpDetection r =
-        detect_hp_card(card_candidates(), program().data_folder, card_file_format);
+        detect_hp_card(card_candidates(card_session()), program().data_folder, card_file_format);
     QApplication::restoreOverrideCursor();
     card_file_format = r.card_file_format;
     hp2_model = hp2_model || r.hp2_model;

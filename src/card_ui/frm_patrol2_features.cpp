@@ -10,9 +10,9 @@
 
 #include "card/card_features.h"
 #include "card/card_index.h"
-#include "card/card_locator.h"
 #include "card/card_transfer.h"
 #include "card/hp_card.h"
+#include "card_ui/card_session.h"
 #include "card_ui/card_status_bar.h"
 #include "card_ui/frm_patrol2.h"
 #include "core/program.h"
@@ -35,7 +35,7 @@ void frm_patrol2::Command5_Click(int index) {
         const char* done;
     };
     const QString data = program().data_folder;
-    const QString stamp = backup_stamp(card_now());
+    const QString stamp = backup_stamp(card_now(card_session()));
     const QString lists = favorites_folder(card_folder);
     const Backup backups[] = {
         {"Backup fav files on HP_1?", QDir(lists).filePath(QStringLiteral("backup") + stamp),

@@ -10,8 +10,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "card/card_locator.h"
 #include "card/store_systems.h"
+#include "card_ui/card_session.h"
 #include "core/file_helpers.h"
 #include "core/program.h"
 #include "core_ui/list_view_helpers.h"
@@ -107,7 +107,7 @@ void frm_system_saver::Command1_Click() {
     Command1->setEnabled(false);
     // Without a base folder the run folder would begin at the file system's root.
     const QString base = Label6[0]->text().isEmpty() ? program().data_folder : Label6[0]->text();
-    const QString run_folder = saved_run_folder(base, card_now());
+    const QString run_folder = saved_run_folder(base, card_now(card_session()));
     make_folder_tree(run_folder);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QList<QPair<QString, QString>> chosen;  // key, name

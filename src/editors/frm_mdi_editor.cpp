@@ -49,6 +49,7 @@
 #include "store/record_fields.h"
 #include "store/store_state.h"
 #include "vocabulary/grid_setup.h"
+#include "vocabulary_ui/grid_headers.h"
 
 namespace {
 
@@ -94,8 +95,8 @@ FlexGrid& frm_mdi_editor::trunkgrid0() {
 
 void frm_mdi_editor::setup_grids() {
     without_cell_entry([this] {
-        setup_grid(convgrid0(), program());
-        setup_tgrid(trunkgrid0(), program());
+        setup_grid(convgrid0(), grid_headers(), program());
+        setup_tgrid(trunkgrid0(), grid_headers(), program());
         g_band_rows(&convgrid0(), true, false);
         g_band_rows(&trunkgrid0(), true, false);
     });

@@ -47,9 +47,9 @@
 #include "store/node_primitives.h"
 #include "store/record_fields.h"
 #include "store/store_state.h"
-#include "vocabulary/grid_layouts.h"
 #include "vocabulary/grid_setup.h"
 #include "vocabulary_ui/combo_selection.h"
+#include "vocabulary_ui/grid_headers.h"
 #include "vocabulary_ui/option_combos.h"
 
 namespace {
@@ -86,7 +86,7 @@ FlexGrid& frm_mdi_siteedit::grid() {
 }
 
 void frm_mdi_siteedit::setup_grid() {
-    setup_fgrid(grid(), program());
+    setup_fgrid(grid(), grid_headers(), program());
 }
 
 void frm_mdi_siteedit::define_combos() {

@@ -20,6 +20,7 @@
 #include "shell/windows.h"
 #include "store/store_state.h"
 #include "vocabulary/grid_setup.h"
+#include "vocabulary_ui/grid_headers.h"
 
 frm_mdi_uidedit::frm_mdi_uidedit(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("UID Editor"));
@@ -69,7 +70,7 @@ FlexGrid& frm_mdi_uidedit::grid() {
 
 void frm_mdi_uidedit::setup_grid() {
     without_cell_entry([this] {
-        setup_ugrid(grid(), program());
+        setup_ugrid(grid(), grid_headers(), program());
         g_band_rows(&grid(), false, false);
     });
 }

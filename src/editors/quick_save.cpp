@@ -31,6 +31,7 @@
 #include "store/store_state.h"
 #include "store/systems.h"
 #include "vocabulary/grid_setup.h"
+#include "vocabulary_ui/grid_headers.h"
 
 namespace {
 
@@ -54,9 +55,9 @@ FlexGrid& department_grid(int group, bool conventional) {
     auto& slot = state().extra_grids[group];
     slot = std::make_unique<FlexGrid>();
     if (conventional)
-        setup_grid(*slot, program());
+        setup_grid(*slot, grid_headers(), program());
     else
-        setup_tgrid(*slot, program());
+        setup_tgrid(*slot, grid_headers(), program());
     return *slot;
 }
 

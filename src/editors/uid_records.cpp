@@ -9,7 +9,7 @@
 #include "platform/numbers.h"
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
-#include "vocabulary/grid_layouts.h"
+#include "vocabulary_ui/grid_headers.h"
 
 namespace {
 

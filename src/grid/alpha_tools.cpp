@@ -8,7 +8,7 @@
 #include "grid/grid_state.h"
 #include "platform/ansi_codec.h"
 #include "platform/flex_grid.h"
-#include "vocabulary/grid_layouts.h"
+#include "vocabulary_ui/grid_headers.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "vocabulary/column_table.h"
-#include "vocabulary/grid_layouts.h"
 #include "vocabulary/tone_tables.h"
+#include "vocabulary_ui/grid_headers.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 #include "shell/shell_state.h"
 #include "shell/store_calls.h"
 #include "shell/windows.h"
-#include "vocabulary/grid_layouts.h"
 #include "vocabulary/tone_tables.h"
+#include "vocabulary_ui/grid_headers.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
 #include "shell/shell_state.h"
-#include "vocabulary/grid_layouts.h"
+#include "vocabulary_ui/grid_headers.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void read_record_grid(FlexGrid* grid, FlexGrid& record,
 }  // namespace
 
 std::vector<RecordColumnHeaders> talkgroup_record_columns() {
-    return talkgroup_record_columns(shell().comments_column);
+    return talkgroup_record_columns(grid_headers(), shell().comments_column);
 }
 
 void g_read_opengrid(FlexGrid* grid) {
@@ -48,7 +48,7 @@ void g_read_opengrid(FlexGrid* grid) {
         grid_trace_missing("g_read_opengrid", false);
         return;
     }
-    read_record_grid(grid, shell().opengrid, channel_record_columns(), false);
+    read_record_grid(grid, shell().opengrid, channel_record_columns(grid_headers()), false);
 }
 
 void g_read_topengrid(FlexGrid* grid) {
@@ -82,7 +82,8 @@ void write_record_grid(const char* routine, FlexGrid* grid, FlexGrid& target,
 }  // namespace
 
 void g_write_savegrid(FlexGrid* grid) {
-    write_record_grid("g_write_savegrid", grid, shell().savegrid, channel_record_columns(), true);
+    write_record_grid("g_write_savegrid", grid, shell().savegrid,
+                      channel_record_columns(grid_headers()), true);
 }
 
 void g_write_tsavegrid(FlexGrid* grid) {

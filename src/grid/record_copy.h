@@ -16,5 +16,5 @@ void g_read_topengrid(FlexGrid* grid);
 // cleared with its old row count.
 void g_write_savegrid(FlexGrid* grid);
 void g_write_tsavegrid(FlexGrid* grid);
-// The talkgroup layout with the comments column of the program.
+// The talkgroup layout with the program's headers and comments column.
 std::vector<RecordColumnHeaders> talkgroup_record_columns();

@@ -14,8 +14,8 @@
 #include "platform/numbers.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
-#include "vocabulary/grid_layouts.h"
 #include "vocabulary/grid_setup.h"
+#include "vocabulary_ui/grid_headers.h"
 #include "vocabulary_ui/option_combos.h"
 
 namespace {

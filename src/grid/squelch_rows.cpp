@@ -7,7 +7,7 @@
 #include "grid/cell_editors.h"
 #include "grid/grid_columns.h"
 #include "platform/flex_grid.h"
-#include "vocabulary/grid_layouts.h"
+#include "vocabulary_ui/grid_headers.h"
 
 namespace {
 

@@ -25,13 +25,13 @@ enum PrintError { kErrPrinter = 1, kErrMissing = 2 };
 
 const QString kListingFont = QStringLiteral("Lucida Console");
 
-bool fail(int group, int err, const QString& description) {
+bool fail(PrintState& job, int group, int err, const QString& description) {
     msg_box(QStringLiteral("Problem in printerroutine bank: %1 Err = %2 Error: %3")
                 .arg(group)
                 .arg(err)
                 .arg(description));
-    if (PrintDevice* p = print_state().printer.get()) p->abort_document();
-    print_state().printer.reset();
+    if (PrintDevice* p = job.printer.get()) p->abort_document();
+    job.printer.reset();
     return false;
 }
 
@@ -109,10 +109,11 @@ void start_listing(PrintDevice& printer, int columns) {
 }
 
 // The lines above the header: the date, the system, the department and the system's file.
-QStringList heading_lines(int group, int system, const StoreState& st, const ListTables& lists) {
+QStringList heading_lines(const QDate& date, int group, int system, const StoreState& st,
+                          const ListTables& lists) {
     QStringList lines;
     lines << QStringLiteral("Zorm ") + QStringLiteral(" - ") +
-                 QLocale::system().toString(print_date(), QLocale::ShortFormat)
+                 QLocale::system().toString(date, QLocale::ShortFormat)
           << QString();
     QString sys_line = QStringLiteral("System: ") + stored_system_name(st, system);
     const QString sys_qk = st.system_table.row(system).quick_key;
@@ -152,21 +153,20 @@ bool print_rows(PrintDevice& printer, const QList<QList<PrintItem>>& rows) {
 
 }  // namespace
 
-bool print_grid(int group, int system, const FlexGrid& grid, bool talkgroups, const StoreState& st,
-                const ListTables& lists) {
+bool print_grid(PrintState& job, int group, int system, const FlexGrid& grid, bool talkgroups,
+                const StoreState& st, const ListTables& lists) {
     if (holds_no_channel(grid)) return true;
     if (system < 0 || system >= SystemTable::kRows || group < 0 || group >= GroupTable::kGroups)
-        return fail(group, kErrMissing, QStringLiteral("Subscript out of range"));
-    PrintState& ps = print_state();
-    const FlexGrid* conv_header = ps.header_grid ? ps.header_grid(false) : nullptr;
-    const FlexGrid* kind_header = ps.header_grid ? ps.header_grid(talkgroups) : nullptr;
+        return fail(job, group, kErrMissing, QStringLiteral("Subscript out of range"));
+    const FlexGrid* conv_header = job.header_grid ? job.header_grid(false) : nullptr;
+    const FlexGrid* kind_header = job.header_grid ? job.header_grid(talkgroups) : nullptr;
     if (!conv_header || !kind_header)
-        return fail(group, kErrMissing, QStringLiteral("no department editor grid"));
-    PrintDevice* printer = current_printer();
+        return fail(job, group, kErrMissing, QStringLiteral("no department editor grid"));
+    PrintDevice* printer = current_printer(job);
     if (!printer) {
         // A declined choice of where to print ends the run without a word.
-        if (ps.make_printer) return false;
-        return fail(group, kErrPrinter, QStringLiteral("no printer"));
+        if (job.make_printer) return false;
+        return fail(job, group, kErrPrinter, QStringLiteral("no printer"));
     }
 
     const std::array<int, 9> stop = tab_stops(grid, *conv_header, *kind_header);
@@ -175,19 +175,18 @@ bool print_grid(int group, int system, const FlexGrid& grid, bool talkgroups, co
     int columns = line_end(header);
     for (const QList<PrintItem>& row : rows) columns = std::max(columns, line_end(row));
     start_listing(*printer, columns);
-    if (!print_heading(*printer, heading_lines(group, system, st, lists)) ||
+    if (!print_heading(*printer, heading_lines(print_date(job), group, system, st, lists)) ||
         !printer->print_line(header) || !print_rule(*printer) || !print_rows(*printer, rows))
-        return fail(group, kErrPrinter, printer->error_text());
+        return fail(job, group, kErrPrinter, printer->error_text());
     printer->new_page();
     return true;
 }
 
-bool end_print_document() {
-    PrintState& ps = print_state();
-    if (!ps.printer) return true;
-    const bool ok = ps.printer->end_document();
-    const QString why = ps.printer->error_text();
-    ps.printer.reset();
+bool end_print_document(PrintState& job) {
+    if (!job.printer) return true;
+    const bool ok = job.printer->end_document();
+    const QString why = job.printer->error_text();
+    job.printer.reset();
     if (!ok)
         msg_box(QStringLiteral("Problem in printerroutine bank: %1 Err = %2 Error: %3")
                     .arg(0)

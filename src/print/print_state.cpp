@@ -1,26 +1,19 @@
 #include "print/print_state.h"
 
 #include "core/csv_fields.h"
-#include "core/program.h"
 #include "print/print_device.h"
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
 #include "store/record_fields.h"
 #include "store/store_state.h"
 
-PrintState& print_state() {
-    return program_state<PrintState>();
+QDate print_date(const PrintState& job) {
+    return job.today ? job.today() : QDate::currentDate();
 }
 
-QDate print_date() {
-    const PrintState& s = print_state();
-    return s.today ? s.today() : QDate::currentDate();
-}
-
-PrintDevice* current_printer() {
-    PrintState& s = print_state();
-    if (!s.printer && s.make_printer) s.printer = s.make_printer();
-    return s.printer.get();
+PrintDevice* current_printer(PrintState& job) {
+    if (!job.printer && job.make_printer) job.printer = job.make_printer();
+    return job.printer.get();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
-// What printing and the HTML export keep program-wide: the clock that dates their pages, the
-// printer in force, and where the listings take their column titles.
+// What a print job and the HTML export work with: the clock that dates their pages, the printer
+// in force, and where the listings take their column titles. The composition root owns the
+// running program's one; tests make their own.
 
 #include <QDate>
 #include <QString>
@@ -28,13 +29,11 @@ struct PrintState {
     std::shared_ptr<PrintDevice> printer;
 };
 
-PrintState& print_state();
-
 // The date pages carry: the installed clock's, else the computer's.
-QDate print_date();
+QDate print_date(const PrintState& job);
 
-// The printer in force, made on first use; nullptr when none can be made.
-PrintDevice* current_printer();
+// The job's printer, made on first use; nullptr when none can be made.
+PrintDevice* current_printer(PrintState& job);
 
 // A system's or department's name as the store holds it now. The tables the browser fills lag
 // behind an edit stored since the browser's last rebuild, so a page printed or exported after an

@@ -8,7 +8,7 @@
 #include "platform/prompter.h"
 #include "platform/text_file.h"
 #include "print/grid_html.h"
-#include "print/print_state.h"
+#include "print_ui/print_session.h"
 #include "shell/shell_state.h"
 #include "store/store_state.h"
 
@@ -38,7 +38,7 @@ void export_grid_html(const QString& path, int system) {
     const int group = label_number(shell().labels.Label21);
     source.group_name = stored_group_name(st, system, group);
     source.path = path;
-    source.date = print_date();
+    source.date = print_date(print_state());
     FileWriteError error;
     if (!write_html_page(path, grid_html_page(source), &error))
         msg_box(QStringLiteral("Error saving: ") + path);

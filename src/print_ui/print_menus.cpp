@@ -7,6 +7,7 @@
 #include "platform/progress_pacer.h"
 #include "platform/prompter.h"
 #include "print/grid_printout.h"
+#include "print_ui/print_session.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
 #include "store/channel_files.h"
@@ -67,7 +68,7 @@ bool print_department(int system, int group) {
     const bool conventional = is_conventional(system, store().system_table);
     FlexGrid& grid = conventional ? shell().tempgridc[0] : shell().tempgridt[0];
     tmpfile_to_grid(system, group, grid, program().temp_folder);
-    return print_grid(group, system, grid, !conventional, store(), list_tables());
+    return print_grid(print_state(), group, system, grid, !conventional, store(), list_tables());
 }
 
 void print_command(const QString& caption) {
@@ -87,7 +88,7 @@ void print_command(const QString& caption) {
         return;
     // A failed run has shown its message and dropped the document.
     if (!ok) return;
-    if (!end_print_document()) return;
+    if (!end_print_document(print_state())) return;
     if (all) {
         beep();
         set_status(QStringLiteral("Print ok"));

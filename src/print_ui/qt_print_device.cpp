@@ -3,9 +3,10 @@
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cmath>
 
 #include "platform/prompter.h"
-#include "print/print_state.h"
+#include "print_ui/print_session.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ double QtPrintDevice::px(int twips) const {
 
 int QtPrintDevice::twips(double px) const {
     const int res = printer_->resolution();
-    return res > 0 ? static_cast<int>(px * kTwipsPerInch / res + 0.5) : 0;
+    return res > 0 ? static_cast<int>(std::lround(px * kTwipsPerInch / res)) : 0;
 }
 
 int QtPrintDevice::page_width() const {

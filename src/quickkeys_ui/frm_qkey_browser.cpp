@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "card/card_locator.h"
+#include "card_ui/card_session.h"
 #include "core/desktop_utils.h"
 #include "core/file_dialog.h"
 #include "core/program.h"
@@ -113,7 +113,7 @@ void frm_qkey_browser::Command6_Click() {
     busy_pause(0.5f, program(), pause_clock_);
     // Closed during the wait: the scan ends with the window.
     if (!self || closing_) return;
-    const QStringList roots = card_candidates();
+    const QStringList roots = card_candidates(card_session());
     const QuickKeyScan scan = scan_for_quick_key_card(roots, roots, program().data_folder);
     Label3->setText(scan.status_text);
     if (!scan.found) return;

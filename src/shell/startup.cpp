@@ -24,8 +24,8 @@
 #include "vocabulary/grid_layouts.h"
 #include "vocabulary/grid_setup.h"
 #include "vocabulary/service_types.h"
-#include "vocabulary/tab_captions.h"
 #include "vocabulary/tone_tables.h"
+#include "vocabulary_ui/grid_headers.h"
 
 void set_scanner() {
     Program& p = program();
@@ -42,8 +42,7 @@ void set_scanner() {
     s.has_trunk_grids = true;
     s.num_banks = 0;
     s.num_bank_grids = s.num_banks;
-    set_tab_captions(p.model_code);
-    load_grid_headers();
+    load_grid_headers(grid_headers());
 }
 
 namespace {
@@ -54,8 +53,8 @@ void setup_hidden_grids() {
     setup_conv_record_grid(2, s.savegrid);
     setup_trunk_record_grid(2, s.topengrid);
     setup_trunk_record_grid(2, s.tsavegrid);
-    for (auto& g : s.tempgridc) setup_grid(g, program());
-    for (auto& g : s.tempgridt) setup_tgrid(g, program());
+    for (auto& g : s.tempgridc) setup_grid(g, grid_headers(), program());
+    for (auto& g : s.tempgridt) setup_tgrid(g, grid_headers(), program());
 }
 
 }  // namespace
@@ -90,7 +89,6 @@ std::vector<StartupStep> startup_steps(mdi_editor_patrol& w) {
          [] {
              fill_service_types();
              fill_ctcss_list();
-             program_state<VocabularyState>().building_tabs = true;
              init_qkey_flags();
              program().model_code = 245;
              fill_dcs_list();

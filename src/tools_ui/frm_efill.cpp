@@ -22,7 +22,7 @@
 #include "platform_ui/flex_grid_view.h"
 #include "shell/shell_state.h"
 #include "tools/easy_fill.h"
-#include "vocabulary/grid_layouts.h"
+#include "vocabulary_ui/grid_headers.h"
 #include "vocabulary_ui/option_combos.h"
 
 namespace {

@@ -5,16 +5,17 @@
 namespace {
 
 // A department file's line has no comments column.
-std::vector<RecordColumnHeaders> layout_of(bool conventional) {
-    return conventional ? channel_record_columns() : talkgroup_record_columns(QString());
+std::vector<RecordColumnHeaders> layout_of(const GridHeaders& headers, bool conventional) {
+    return conventional ? channel_record_columns(headers)
+                        : talkgroup_record_columns(headers, QString());
 }
 
 }  // namespace
 
-DepartmentRecordLayout::DepartmentRecordLayout(bool conventional)
-    : copies(record_cell_copies(layout_of(conventional), conventional
-                                                             ? grid_headers().channel_headers
-                                                             : grid_headers().talkgroup_headers)),
+DepartmentRecordLayout::DepartmentRecordLayout(const GridHeaders& headers, bool conventional)
+    : copies(record_cell_copies(layout_of(headers, conventional), conventional
+                                                                      ? headers.channel_headers
+                                                                      : headers.talkgroup_headers)),
       fields(conventional ? int(channel_field::kCount) : int(talkgroup_field::kCount)),
       record_columns(conventional ? int(ChannelRecordGrid::kColumnCount)
                                   : int(TalkgroupRecordGrid::kColumnCount)) {}

@@ -76,7 +76,8 @@ enum : int {
 // continues the first one's site and department numbers.
 class Reader {
   public:
-    Reader(ImportOutcome& out, const Program& p, StoreState& s) : out_(out), p_(p), st_(s) {}
+    Reader(ImportOutcome& out, const GridHeaders& headers, const Program& p, StoreState& s)
+        : out_(out), p_(p), st_(s), channels_(headers, true), talkgroups_(headers, false) {}
 
     // False when the import has to stop.
     bool line(int number, const QString& text);
@@ -117,8 +118,8 @@ class Reader {
     // what this program put there, every setting of its channels, talkgroups and site
     // frequencies, and a value's "," and ";" stand as they are.
     bool own_ = false;
-    const DepartmentRecordLayout channels_{true};
-    const DepartmentRecordLayout talkgroups_{false};
+    const DepartmentRecordLayout channels_;
+    const DepartmentRecordLayout talkgroups_;
 };
 
 void Reader::layout(int number, const QStringList& f) {
@@ -321,7 +322,8 @@ void Reader::finish() {
 
 }  // namespace
 
-ImportOutcome import_system_text_file(const QString& path, Program& p, StoreState& s) {
+ImportOutcome import_system_text_file(const QString& path, const GridHeaders& headers, Program& p,
+                                      StoreState& s) {
     ImportOutcome out;
     if (!QFileInfo(path).isFile()) {
         msg_box(QStringLiteral("File error: check if file exists:    ") + path);
@@ -329,7 +331,7 @@ ImportOutcome import_system_text_file(const QString& path, Program& p, StoreStat
     }
     const std::optional<QByteArray> bytes = read_file_bytes(path);
     if (!bytes) return out;
-    Reader reader(out, p, s);
+    Reader reader(out, headers, p, s);
     ByteLineReader lines(*bytes);
     QByteArrayView raw;
     int number = 0;

@@ -12,7 +12,6 @@
 #include "store/systems.h"
 #include "transfer/department_records.h"
 #include "transfer/system_text_layout.h"
-#include "vocabulary/tab_captions.h"
 
 namespace {
 
@@ -77,11 +76,11 @@ void add_sites(int system, const NodeTree& tree, QStringList& out) {
     }
 }
 
-void add_departments(int system, const SystemTextSource& source, const NodeTree& tree,
-                     bool conventional, QStringList& out) {
+void add_departments(int system, const SystemTextSource& source, const GridHeaders& headers,
+                     const NodeTree& tree, bool conventional, QStringList& out) {
     const QString bank_tag = conventional ? QStringLiteral("[C-BANK]") : QStringLiteral("[T-BANK]");
     const QString chan_tag = conventional ? QStringLiteral("[C-CHAN]") : QStringLiteral("[T-CHAN]");
-    const DepartmentRecordLayout layout(conventional);
+    const DepartmentRecordLayout layout(headers, conventional);
     for (const auto& [g, grid] : source.departments) {
         const QString r = get_record(group_key(system, g), tree);
         out << fields_line(
@@ -101,8 +100,8 @@ void add_departments(int system, const SystemTextSource& source, const NodeTree&
 
 }  // namespace
 
-QStringList system_text_lines(int system, const SystemTextSource& source, const Program& p,
-                              const StoreState& st) {
+QStringList system_text_lines(int system, const SystemTextSource& source,
+                              const GridHeaders& headers, const Program& p, const StoreState& st) {
     QStringList out;
     out << QStringLiteral("QX,1.00,") + p.edition_name << QStringLiteral("[MDL],x2a")
         << QStringLiteral("[Zorm],") + p.edition_name
@@ -110,8 +109,9 @@ QStringList system_text_lines(int system, const SystemTextSource& source, const 
         << QStringLiteral("[NUMBANKS],20")
         << QStringLiteral("[NUMCHAN],") + QString::number(p.num_chan)
         << QStringLiteral("[NUMOFFS],1");
-    QStringList flags{building_tabs() ? QStringLiteral("True") : QStringLiteral("False")};
-    while (flags.size() < kCapabilityFlags) flags << QStringLiteral("False");
+    // The first flag says the editor tabs were being rebuilt, which is over before any file can
+    // be written.
+    const QStringList flags(kCapabilityFlags, QStringLiteral("False"));
     out << fields_line(QStringLiteral("[HASFLAGS]"), flags);
     out << fields_line(QStringLiteral("[SYSDATA]"),
                        {QStringLiteral("SIN"), csv_field(source.sys_record, system_field::kType),
@@ -119,11 +119,14 @@ QStringList system_text_lines(int system, const SystemTextSource& source, const 
     if (!source.trn_record.isEmpty()) out << QStringLiteral("[TRNDATA],") + source.trn_record;
     if (!source.qgl_record.isEmpty()) out << QStringLiteral("[QGLDATA],") + source.qgl_record;
     add_sites(system, st.tv_data, out);
-    add_departments(system, source, st.tv_data, is_conventional(system, st.system_table), out);
+    add_departments(system, source, headers, st.tv_data, is_conventional(system, st.system_table),
+                    out);
     return out;
 }
 
 bool save_qxf_file(const QString& path, int system, const SystemTextSource& source,
-                   const Program& p, const StoreState& s, FileWriteError* error) {
-    return write_text_lines(FileKind::Kept, path, system_text_lines(system, source, p, s), error);
+                   const GridHeaders& headers, const Program& p, const StoreState& s,
+                   FileWriteError* error) {
+    return write_text_lines(FileKind::Kept, path, system_text_lines(system, source, headers, p, s),
+                            error);
 }

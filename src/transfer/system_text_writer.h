@@ -9,6 +9,7 @@
 
 class FlexGrid;
 struct FileWriteError;
+struct GridHeaders;
 struct Program;
 struct StoreState;
 
@@ -21,11 +22,13 @@ struct SystemTextSource {
     std::map<int, const FlexGrid*> departments;
 };
 
-// The lines of the file for system of the store s, headed with p's edition and capacity.
-QStringList system_text_lines(int system, const SystemTextSource& source, const Program& p,
-                              const StoreState& s);
+// The lines of the file for system of the store s, headed with p's edition and capacity; the
+// departments' grids hold their columns in the order of the header arrays of headers.
+QStringList system_text_lines(int system, const SystemTextSource& source,
+                              const GridHeaders& headers, const Program& p, const StoreState& s);
 
 // Writes the file aside and replaces path with it; false, the old file kept and the reason in
 // error (when given), when it cannot be written.
 bool save_qxf_file(const QString& path, int system, const SystemTextSource& source,
-                   const Program& p, const StoreState& s, FileWriteError* error = nullptr);
+                   const GridHeaders& headers, const Program& p, const StoreState& s,
+                   FileWriteError* error = nullptr);

@@ -6,6 +6,7 @@
 #include "transfer/system_text_writer.h"
 #include "transfer_ui/frm_csvimport.h"
 #include "transfer_ui/transfer_menus.h"
+#include "vocabulary_ui/grid_headers.h"
 
 void install_transfer() {
     install_csv_mapper();
@@ -15,6 +16,6 @@ void install_transfer() {
         SystemTextSource source{
             data.save_sys_record, data.save_trn_record, data.save_qgl_record, {}};
         for (const auto& [g, grid] : data.departments) source.departments[g] = grid;
-        return save_qxf_file(path, system, source, program(), store(), error);
+        return save_qxf_file(path, system, source, grid_headers(), program(), store(), error);
     };
 }

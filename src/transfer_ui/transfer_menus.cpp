@@ -25,6 +25,7 @@
 #include "transfer/exports.h"
 #include "transfer/memory_import.h"
 #include "transfer/system_text_import.h"
+#include "vocabulary_ui/grid_headers.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ void register_transfer_commands() {
     });
     import_command(QStringLiteral("Import Zorm XT File"), [] {
         file_import(kFormatSystemText, [](const QString& path) {
-            return import_system_text_file(path, program(), store());
+            return import_system_text_file(path, grid_headers(), program(), store());
         });
     });
     import_command(QStringLiteral("Import CSV File"),

@@ -1,6 +1,5 @@
 #include "vocabulary/grid_layouts.h"
 
-#include "core/program.h"
 #include "platform/flex_grid.h"
 
 namespace {
@@ -27,12 +26,7 @@ void setup_record_grid(int row_count, FlexGrid& grid, const std::array<const cha
 
 }  // namespace
 
-GridHeaders& grid_headers() {
-    return program_state<GridHeaders>();
-}
-
-void clear_grid_headers() {
-    GridHeaders& h = grid_headers();
+void clear_grid_headers(GridHeaders& h) {
     for (int i = 1; i < kGridHeaderSlots; ++i) {
         h.channel_headers[i].clear();
         h.talkgroup_headers[i].clear();
@@ -41,9 +35,8 @@ void clear_grid_headers() {
     h.sq_code_column.clear();
 }
 
-void load_grid_headers() {
-    clear_grid_headers();
-    GridHeaders& h = grid_headers();
+void load_grid_headers(GridHeaders& h) {
+    clear_grid_headers(h);
     fill(h.channel_headers,
          std::array{"Frequency", "Alpha Tag", "Avoid", "Mode", "SQ Mode", "SQ Code", "Service Type",
                     "Attenuator", "Delay Time", "Volume Offset", "Alert Tone", "Alert Level",

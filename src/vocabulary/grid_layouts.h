@@ -13,8 +13,8 @@ class FlexGrid;
 inline constexpr int kGridHeaderSlots = 31;  // entries 0 to 30; entry 0 stays empty
 using GridHeaderArray = std::array<QString, kGridHeaderSlots>;
 
-// This subsystem's program-wide header state (program_state<GridHeaders>()). Filled once at
-// start-up and unchanged afterwards.
+// The header arrays of the editing grids. The running program's one is filled once at start-up
+// and unchanged afterwards; tests fill one of their own.
 struct GridHeaders {
     GridHeaderArray channel_headers;    // 16 data columns
     GridHeaderArray talkgroup_headers;  // 14
@@ -26,13 +26,11 @@ struct GridHeaders {
     QString sq_code_column;
 };
 
-GridHeaders& grid_headers();
-
 // Fills the four header arrays and the two column names; the main window's model set-up
 // calls it before any grid is built.
-void load_grid_headers();
+void load_grid_headers(GridHeaders& h);
 // Empties entries 1 to 30 of the channel and talkgroup arrays and the two column names.
-void clear_grid_headers();
+void clear_grid_headers(GridHeaders& h);
 
 // The hidden channel record grid: column 0 numbers the rows, row 0 names columns 1 to 31.
 struct ChannelRecordGrid {

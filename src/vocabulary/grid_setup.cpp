@@ -107,30 +107,29 @@ void setup_editing_grid(FlexGrid& grid, const GridKind& kind, Program& p) {
 
 }  // namespace
 
-void setup_grid(FlexGrid& grid, Program& p) {
+void setup_grid(FlexGrid& grid, const GridHeaders& headers, Program& p) {
     setup_editing_grid(
-        grid,
-        {grid_headers().channel_headers, p.num_chan, "ccol_width", 1200, "setup_grid error", false},
+        grid, {headers.channel_headers, p.num_chan, "ccol_width", 1200, "setup_grid error", false},
         p);
 }
 
-void setup_tgrid(FlexGrid& grid, Program& p) {
+void setup_tgrid(FlexGrid& grid, const GridHeaders& headers, Program& p) {
     setup_editing_grid(grid,
-                       {grid_headers().talkgroup_headers, p.trunk_bank_size * p.num_trunk_banks,
+                       {headers.talkgroup_headers, p.trunk_bank_size * p.num_trunk_banks,
                         "tcol_width", 1200, "setup_tgrid error", false},
                        p);
 }
 
-void setup_ugrid(FlexGrid& grid, Program& p) {
+void setup_ugrid(FlexGrid& grid, const GridHeaders& headers, Program& p) {
     setup_editing_grid(grid,
-                       {grid_headers().uid_headers, p.trunk_bank_size * p.num_trunk_banks,
-                        "ucol_width", 1500, "setup_ugrid error", false},
+                       {headers.uid_headers, p.trunk_bank_size * p.num_trunk_banks, "ucol_width",
+                        1500, "setup_ugrid error", false},
                        p);
 }
 
-void setup_fgrid(FlexGrid& grid, Program& p) {
+void setup_fgrid(FlexGrid& grid, const GridHeaders& headers, Program& p) {
     setup_editing_grid(grid,
-                       {grid_headers().site_freq_headers, p.max_site_freqs, "fcol_width", 1200,
+                       {headers.site_freq_headers, p.max_site_freqs, "fcol_width", 1200,
                         "setup_fgrid error", true},
                        p);
 }

@@ -20,8 +20,7 @@ int array_column(const GridHeaderArray& headers, const QString& header) {
 
 }  // namespace
 
-std::vector<RecordColumnHeaders> channel_record_columns() {
-    const GridHeaders& h = grid_headers();
+std::vector<RecordColumnHeaders> channel_record_columns(const GridHeaders& h) {
     // "Avoid", "Delay Time" and "Service Type" ride in fields this model leaves free, so the
     // system text files keep everything the channel editor shows.
     return {
@@ -57,8 +56,8 @@ std::vector<RecordColumnHeaders> channel_record_columns() {
     };
 }
 
-std::vector<RecordColumnHeaders> talkgroup_record_columns(const QString& comments_column) {
-    const GridHeaders& h = grid_headers();
+std::vector<RecordColumnHeaders> talkgroup_record_columns(const GridHeaders& h,
+                                                          const QString& comments_column) {
     // As for channels, "Avoid", "Delay Time" and "Service Type" take the free fields.
     // clang-format off
     return {

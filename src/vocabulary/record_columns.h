@@ -19,10 +19,11 @@ struct RecordColumnHeaders {
     QStringList headers;
 };
 
-// The layouts of the two record grids, with the header variables of the vocabulary read now.
+// The layouts of the two record grids, with the name and squelch-code columns of h.
 // comments_column: the header of the comments column of the grids copied.
-std::vector<RecordColumnHeaders> channel_record_columns();
-std::vector<RecordColumnHeaders> talkgroup_record_columns(const QString& comments_column);
+std::vector<RecordColumnHeaders> channel_record_columns(const GridHeaders& h);
+std::vector<RecordColumnHeaders> talkgroup_record_columns(const GridHeaders& h,
+                                                          const QString& comments_column);
 
 // One cell's way between a record column and an editing column.
 struct RecordCellCopy {

@@ -17,6 +17,7 @@
 #include "grid/grid_state.h"
 #include "shell/menus.h"
 #include "vocabulary/grid_layouts.h"
+#include "vocabulary_ui/grid_headers.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "platform/numbers.h"
 #include "vocabulary/grid_layouts.h"
 #include "vocabulary/grid_setup.h"
+#include "vocabulary_ui/grid_headers.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ TEST_F(GridWidthsTest, AWidthTheUserDraggedIsKeptAndAFittedOneIsNotStored) {
     // The next run opens the column at the user's width, whatever its rows.
     dept_editor().Form_QueryUnload();
     FlexGrid next_run;
-    setup_grid(next_run, program());
+    setup_grid(next_run, grid_headers(), program());
     EXPECT_EQ(next_run.ColWidth(tag), pixels_to_twips(dragged));
     next_run.setTextMatrix(1, tag, QStringLiteral("PD"));
     fit_free_text_columns(next_run);

@@ -7,7 +7,7 @@
 #include "app_fixture.h"
 #include "print/pdf_readback.h"
 #include "print/print_device.h"
-#include "print/print_state.h"
+#include "print_ui/print_session.h"
 #include "print_ui/qt_print_device.h"
 #include "shell/menus.h"
 

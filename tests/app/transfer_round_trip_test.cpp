@@ -19,7 +19,7 @@
 #include "listfiles/list_document.h"
 #include "print/pdf_readback.h"
 #include "print/print_device.h"
-#include "print/print_state.h"
+#include "print_ui/print_session.h"
 #include "print_ui/qt_print_device.h"
 #include "shell/menus.h"
 #include "store/list_tables.h"

@@ -14,6 +14,7 @@
 
 #include "app_fixture.h"
 #include "card/card_fixture.h"
+#include "card_ui/card_session.h"
 #include "card_ui/frm_patrol.h"
 #include "core/csv_fields.h"
 #include "editors/frm_mdi_siteedit.h"
@@ -30,10 +31,10 @@ class WholeProgramTest : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
-        set_card_locator(&volumes);
+        card_session().locator = &volumes;
     }
     void TearDown() override {
-        set_card_locator(nullptr);
+        card_session().locator = nullptr;
         AppTest::TearDown();
     }
 

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "card/card_locator.h"
+#include "card_ui/card_session.h"
 #include "core/desktop_utils.h"
 #include "core/program.h"
 #include "core_ui/list_view_helpers.h"
@@ -44,10 +45,10 @@ class BulkTest : public ZormTest {
         program().data_folder = tmp_path("data");
         QDir().mkpath(program().data_folder);
         shell().sentinel_db_folder = tmp_path("sentinel");
-        set_card_locator(&locator);
+        card_session().locator = &locator;
     }
     void TearDown() override {
-        set_card_locator(nullptr);
+        card_session().locator = nullptr;
         ZormTest::TearDown();
     }
     QString temp_file(const QString& name) const { return tmp_path("temp/" + name); }

@@ -45,7 +45,7 @@ class DatabaseWindowTest : public BulkTest {
   protected:
     void SetUp() override {
         BulkTest::SetUp();
-        build_value_tables(program().model_code);
+        build_value_tables();
     }
     std::unique_ptr<frm_dbase_superedit> open() {
         auto w = std::make_unique<frm_dbase_superedit>();

@@ -122,7 +122,7 @@ TEST_F(SuperEditTest, ChooserOffersTheSystemsOfTheKind) {
 }
 
 TEST_F(SuperEditTest, WindowAppliesAlertLightToAllConventionalChannels) {
-    build_value_tables(program().model_code);
+    build_value_tables();
     add_system(1, "Conventional", "City");
     add_group(1, 0, "Police");
     add_system(2, "P25 X2 TDMA", "Region");

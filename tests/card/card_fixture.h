@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "card/card_locator.h"
+#include "card_ui/card_session.h"
 #include "core/program.h"
 #include "support/document_test.h"
 #include "support/test_env.h"
@@ -26,10 +27,10 @@ class CardVolumes : public Base {
   protected:
     void SetUp() override {
         Base::SetUp();
-        set_card_locator(&volumes);
+        card_session().locator = &volumes;
     }
     void TearDown() override {
-        set_card_locator(nullptr);
+        card_session().locator = nullptr;
         Base::TearDown();
     }
 

@@ -7,6 +7,7 @@
 #include "card/card_features.h"
 #include "card/hp_card.h"
 #include "card/scanner_detection.h"
+#include "card_ui/card_session.h"
 #include "patrol_fixture.h"
 #include "platform/text_file.h"
 
@@ -65,7 +66,7 @@ TEST_F(CardLetterCaseTest, CardIsDetectedAndItsIndexAndListsRead) {
         volumes.roots = {root};
 
         DetectionRequest request;
-        request.candidates = card_candidates();
+        request.candidates = card_candidates(card_session());
         request.data_folder = program().data_folder;
         const DetectionResult found = detect_scanner(request);
         EXPECT_TRUE(found.found);
@@ -132,7 +133,7 @@ TEST_F(CardLetterCaseTest, ChosenScannerFolderInAnyCaseStandsForItsVolume) {
     auto w = open(0);
     prompts.answer_folder(root + "/" + kSpellings[0].scanner);
     w->choose_card_folder();
-    EXPECT_EQ(program_state<CardState>().chosen_root, root);
+    EXPECT_EQ(card_session().chosen_root, root);
     EXPECT_EQ(w->card_folder, root + "/" + kSpellings[0].scanner);
     EXPECT_EQ(names(w->ListView1), QStringList({"One"}));
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/program.h"
 #include "support/test_env.h"
 
 namespace {
@@ -20,13 +19,13 @@ class CardLocatorTest : public ZormTest {};
 
 TEST_F(CardLocatorTest, ChosenRootIsProbedLastAndOnce) {
     FixedVolumes volumes({"/media/a", "/media/b"});
-    set_card_locator(&volumes);
-    EXPECT_EQ(card_candidates(), QStringList({"/media/a", "/media/b"}));
-    program_state<CardState>().chosen_root = "/media/a";
-    EXPECT_EQ(card_candidates(), QStringList({"/media/b", "/media/a"}));
-    program_state<CardState>().chosen_root = "/tmp/card";
-    EXPECT_EQ(card_candidates(), QStringList({"/media/a", "/media/b", "/tmp/card"}));
-    set_card_locator(nullptr);
+    CardSession session;
+    session.locator = &volumes;
+    EXPECT_EQ(card_candidates(session), QStringList({"/media/a", "/media/b"}));
+    session.chosen_root = "/media/a";
+    EXPECT_EQ(card_candidates(session), QStringList({"/media/b", "/media/a"}));
+    session.chosen_root = "/tmp/card";
+    EXPECT_EQ(card_candidates(session), QStringList({"/media/a", "/media/b", "/tmp/card"}));
 }
 
 TEST_F(CardLocatorTest, MountedVolumesLeaveOutTheSystemDisk) {

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "card/hp_card.h"
+#include "card_ui/card_session.h"
 #include "card_ui/install_card.h"
 #include "core/settings_store.h"
 #include "patrol_fixture.h"
@@ -420,9 +421,7 @@ TEST_F(Patrol2Test, OrphansGetRowsNamingFilesThatExist) {
 
 TEST_F(Patrol2Test, BackupsCopyIntoStampedFolders) {
     hp_card_with_lists();
-    program_state<CardState>().clock = [] {
-        return QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59));
-    };
+    card_session().clock = [] { return QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)); };
     write_bytes(hp_folder + "/AUDIO/2024/rec1.wav", "RIFF1");
     const QString outside = tmp_path("outside");
     write_bytes(outside + "/secret.txt", "secret");
@@ -471,7 +470,7 @@ TEST_F(Patrol2Test, BackupsCopyIntoStampedFolders) {
     }
     // The on-card backup copied no folder into itself.
     EXPECT_FALSE(QFileInfo::exists(cases[4].into + "/backup12312024_235959"));
-    program_state<CardState>().clock = {};
+    card_session().clock = {};
 }
 
 TEST_F(Patrol2Test, OnCardBackupStopsOnAFullCard) {

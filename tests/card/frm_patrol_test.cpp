@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "card/scanner_detection.h"
+#include "card_ui/card_session.h"
 #include "card_ui/install_card.h"
 #include "core/settings_store.h"
 #include "core_ui/list_view_helpers.h"
@@ -79,7 +80,7 @@ TEST_F(PatrolTest, ChosenFolderIsProbedAndWins) {
         SCOPED_TRACE(chosen.toStdString());
         prompts.answer_folder(chosen);
         w->choose_card_folder();
-        EXPECT_EQ(program_state<CardState>().chosen_root, other);
+        EXPECT_EQ(card_session().chosen_root, other);
         EXPECT_EQ(w->card_folder, other + "/BCDx36HP");
         EXPECT_EQ(names(w->ListView1), QStringList({"Seven"}));
     }
@@ -99,7 +100,7 @@ TEST_F(PatrolTest, TheChosenFolderIsTheCardAtTheNextStart) {
         ASSERT_EQ(w->card_folder, other + "/BCDx36HP");
     }
     // What the session kept goes with it; the settings file stays.
-    program_state<CardState>().chosen_root.clear();
+    card_session().chosen_root.clear();
     auto w = open(0);
     EXPECT_EQ(w->card_folder, other + "/BCDx36HP");
     EXPECT_EQ(names(w->ListView1), QStringList({"Seven"}));
@@ -111,7 +112,7 @@ TEST_F(PatrolTest, ChooseCardFolderStaysAfterACardIsFound) {
     const QString other = other_card();
     for (int mode : {3, 0}) {
         SCOPED_TRACE(mode);
-        program_state<CardState>().chosen_root.clear();
+        card_session().chosen_root.clear();
         auto w = open(mode);
         ASSERT_TRUE(w->scanner_detected());
         EXPECT_FALSE(w->choose_folder_button->isHidden());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "card_fixture.h"
+#include "card_ui/card_session.h"
 #include "core/settings_store.h"
 
 namespace {
@@ -11,7 +12,7 @@ class DetectionTest : public CardTest {
   protected:
     DetectionResult detect(bool include_d = true, bool include_e = true) {
         DetectionRequest r;
-        r.candidates = card_candidates();
+        r.candidates = card_candidates(card_session());
         r.include_d = include_d;
         r.include_e = include_e;
         r.data_folder = program().data_folder;
@@ -106,7 +107,7 @@ TEST_F(DetectionTest, FirmwareTwoPointSetsFormatTwo) {
         volumes.roots = {
             card("f" + QString::number(i++), QString("X\tBCD536HP\tS\t") + c.firmware)};
         DetectionRequest r;
-        r.candidates = card_candidates();
+        r.candidates = card_candidates(card_session());
         r.data_folder = program().data_folder;
         r.card_file_format = c.start;
         EXPECT_EQ(detect_scanner(r).card_file_format, c.format);
@@ -152,7 +153,7 @@ TEST_F(DetectionTest, LogsMatchTheGoldenFiles) {
     const QString b = card("b", kInfo536);
     volumes.roots = {a, b};
     DetectionRequest r;
-    r.candidates = card_candidates();
+    r.candidates = card_candidates(card_session());
     r.include_c = true;
     r.data_folder = program().data_folder;
     r.version_text = "2.6 - Build 1";

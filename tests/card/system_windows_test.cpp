@@ -10,6 +10,7 @@
 
 #include "card/card_locator.h"
 #include "card/store_systems.h"
+#include "card_ui/card_session.h"
 #include "card_ui/frm_system_saver.h"
 #include "card_ui/frm_system_selector.h"
 #include "card_ui/install_card.h"
@@ -27,10 +28,10 @@ class SystemWindowsTest : public PatrolTest {
         PatrolTest::SetUp();
         list = open_list("card/systems.hpd", "Systems");
         program().unsaved_changes = 0;
-        program_state<CardState>().clock = [this] { return now; };
+        card_session().clock = [this] { return now; };
     }
     void TearDown() override {
-        program_state<CardState>().clock = nullptr;
+        card_session().clock = nullptr;
         PatrolTest::TearDown();
     }
 

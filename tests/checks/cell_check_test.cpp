@@ -13,6 +13,7 @@
 #include "vocabulary/grid_layouts.h"
 #include "vocabulary/grid_setup.h"
 #include "vocabulary/value_tables.h"
+#include "vocabulary_ui/grid_headers.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,9 +23,9 @@ class CellCheck : public ZormTest {
   protected:
     void SetUp() override {
         ZormTest::SetUp();
-        build_value_tables(program().model_code);
-        load_grid_headers();
-        setup_grid(grid, program());
+        build_value_tables();
+        load_grid_headers(grid_headers());
+        setup_grid(grid, grid_headers(), program());
         install_grid_checks();
     }
     // Puts the cursor on the column with this header in row 1.

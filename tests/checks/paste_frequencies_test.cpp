@@ -7,6 +7,7 @@
 #include "grid/grid_commands.h"
 #include "grid/grid_fixture.h"
 #include "shell/menus.h"
+#include "vocabulary_ui/grid_headers.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,7 +28,7 @@ TEST_F(GridTest, PastedFrequenciesFillTheKeyColumnFromTheCursorRowDown) {
 
     // The site editor's grid is not grown: what does not fit is dropped.
     FlexGrid site;
-    setup_fgrid(site, program());
+    setup_fgrid(site, grid_headers(), program());
     site.setRows(4);
     site.set_cursor(2, 1);
     grid_state().current_conv_grid = -1;

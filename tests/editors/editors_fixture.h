@@ -13,13 +13,14 @@
 #include "support/recording_desktop.h"
 #include "support/test_env.h"
 #include "vocabulary/grid_layouts.h"
+#include "vocabulary_ui/grid_headers.h"
 
 class EditorTest : public ZormTest {
   protected:
     void SetUp() override {
         ZormTest::SetUp();
         use_session_folder();
-        load_grid_headers();
+        load_grid_headers(grid_headers());
         install_editors();
     }
 

@@ -16,6 +16,7 @@
 #include "store/store_state.h"
 #include "support/test_env.h"
 #include "vocabulary/grid_layouts.h"
+#include "vocabulary_ui/grid_headers.h"
 
 class QuickSaveTest : public ZormTest {
   protected:
@@ -23,7 +24,7 @@ class QuickSaveTest : public ZormTest {
         ZormTest::SetUp();
         use_session_folder();
         program().data_folder = tmp_path("data");
-        load_grid_headers();
+        load_grid_headers(grid_headers());
         install_commit_cycle();
         editor_hooks().save_qxf_file = [this](const QString& path, int system,
                                               const SystemTextData& d, FileWriteError*) {

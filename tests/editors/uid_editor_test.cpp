@@ -15,7 +15,7 @@ class UidEditorTest : public EditorTest {
   protected:
     void SetUp() override {
         EditorTest::SetUp();
-        build_value_tables(program().model_code);
+        build_value_tables();
         ed().setup_grid();
         tv().add(QString(), sys_key(2), "SIN,Motorola");
         tv().add(sys_key(2), uid_list_key(2), "UID, OPEN FILE");

@@ -39,7 +39,7 @@ class FindReplaceTest : public ZormTest {
   protected:
     void SetUp() override {
         ZormTest::SetUp();
-        build_value_tables(program().model_code);
+        build_value_tables();
         program().work_form = &editor;
         editor.conv = &grid;
         grid_state().current_conv_grid = 0;

@@ -332,7 +332,7 @@ TEST_F(LocationEditorTest, TheSiteEditorsEditGpsDataTargetsItsPosition) {
 }
 
 TEST_F(LocationEditorTest, TheDepartmentEditorsEditGpsDataTakesTheClampedPosition) {
-    build_value_tables(program().model_code);
+    build_value_tables();
     frm_mdi_editor& ed = dept_editor();
     ed.setup_grids();
     tv().add(QString(), sys_key(1), "SIN,Conventional");

@@ -2,6 +2,7 @@
 #include "grid/alpha_tools.h"
 
 #include "grid_fixture.h"
+#include "vocabulary_ui/grid_headers.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,8 +17,8 @@ QString rows_of(const FlexGrid& g, int c) {
 
 TEST_F(GridTest, CopyAlphaFillsEmptyTagsFromEachKindOfKey) {
     FlexGrid talkgroups, units;
-    setup_tgrid(talkgroups, program());
-    setup_ugrid(units, program());
+    setup_tgrid(talkgroups, grid_headers(), program());
+    setup_ugrid(units, grid_headers(), program());
     struct Case {
         FlexGrid* grid;
         const char* what;
@@ -59,7 +60,7 @@ TEST_F(GridTest, CopyAlphaFillsEmptyTagsFromEachKindOfKey) {
 
 TEST_F(GridTest, UidPrefixesGoOnAndComeOffOncePerCall) {
     FlexGrid units;
-    setup_ugrid(units, program());
+    setup_ugrid(units, grid_headers(), program());
     const char* const tags[] = {"uid:7", "UID:Main", "", "UID:UID:x", "UID:", "Gate"};
     const char* const ids[] = {"1", "2", "3", "4", "5", ""};
     for (int i = 0; i < 6; ++i) {

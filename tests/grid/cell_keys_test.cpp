@@ -2,6 +2,7 @@
 #include "grid/cell_keys.h"
 
 #include "grid_fixture.h"
+#include "vocabulary_ui/grid_headers.h"
 
 using namespace Qt::StringLiterals;
 
@@ -74,7 +75,7 @@ class KeySets : public ZormTest, public ::testing::WithParamInterface<KeySetCase
   protected:
     void SetUp() override {
         ZormTest::SetUp();
-        load_grid_headers();  // names the alpha-tag column
+        load_grid_headers(grid_headers());  // names the alpha-tag column
     }
 };
 

@@ -21,6 +21,7 @@
 #include "vocabulary/grid_layouts.h"
 #include "vocabulary/grid_setup.h"
 #include "vocabulary/option_lists.h"
+#include "vocabulary_ui/grid_headers.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,7 +31,7 @@ class DefaultWidthsTest : public ZormTest {
   protected:
     void SetUp() override {
         ZormTest::SetUp();
-        load_grid_headers();
+        load_grid_headers(grid_headers());
     }
     void TearDown() override {
         QApplication::setFont(default_font_);
@@ -41,7 +42,7 @@ class DefaultWidthsTest : public ZormTest {
 
 struct Layout {
     const char* name;
-    std::function<void(FlexGrid&, Program&)> setup;
+    std::function<void(FlexGrid&, const GridHeaders&, Program&)> setup;
     const char* prefix;
     int default_width;  // twips
 };
@@ -73,7 +74,7 @@ void expect_every_column_shows_its_values() {
     for (const Layout& layout : kLayouts) {
         FlexGridView view;
         FlexGrid& g = view.grid();
-        layout.setup(g, program());
+        layout.setup(g, grid_headers(), program());
         ASSERT_GT(g.Cols(), 1) << layout.name;
         for (int c = 1; c < g.Cols(); ++c) {
             g.setTextMatrix(1, c, widest_value(g.TextMatrix(0, c), program().tag_width));
@@ -177,7 +178,7 @@ TEST_F(DefaultWidthsTest, AWidenedColumnIsKeptAndANarrowerOneOpensAtItsFittedWid
     // back under their own prefix.
     for (const Layout& layout : kLayouts) {
         FlexGrid first;
-        layout.setup(first, program());
+        layout.setup(first, grid_headers(), program());
         const QString header = first.TextMatrix(0, 2);
         const int fitted = first.ColWidth(2);
         // A free-text column opens as wide as its header; any other at least at the default.
@@ -192,7 +193,7 @@ TEST_F(DefaultWidthsTest, AWidenedColumnIsKeptAndANarrowerOneOpensAtItsFittedWid
                      u"colwidth"_s);
         save_setting(QString::fromLatin1(layout.prefix) + u'1', u"150"_s, u"colwidth"_s);
         FlexGrid next_run;
-        layout.setup(next_run, program());
+        layout.setup(next_run, grid_headers(), program());
         EXPECT_EQ(next_run.ColWidth(2), fitted + 1500) << layout.name;
         EXPECT_EQ(next_run.ColWidth(1),
                   fitted_column_width(first.TextMatrix(0, 1), program().tag_width))
@@ -209,7 +210,7 @@ TEST_F(DefaultWidthsTest, AWidenedColumnIsKeptAndANarrowerOneOpensAtItsFittedWid
 TEST_F(DefaultWidthsTest, AFreeTextColumnTakesTheWidthOfTheValuesShownUpToItsLimit) {
     FlexGridView view;
     FlexGrid& g = view.grid();
-    setup_grid(g, program());
+    setup_grid(g, grid_headers(), program());
     const int tag = 2;
     ASSERT_TRUE(is_free_text_column(g.TextMatrix(0, tag)));
     view.resize(1200, 400);

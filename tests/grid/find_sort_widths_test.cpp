@@ -4,6 +4,7 @@
 #include "grid/grid_rows.h"
 #include "grid/sort_verbs.h"
 #include "grid_fixture.h"
+#include "vocabulary_ui/grid_headers.h"
 
 using namespace Qt::StringLiterals;
 
@@ -53,7 +54,7 @@ TEST_F(GridTest, HeaderSortsAlternateProgramWideAcrossColumnsAndGrids) {
     EXPECT_EQ(g_get_sort_kind(u"Frequency "_s), -1);
 
     FlexGrid other;
-    setup_grid(other, program());
+    setup_grid(other, grid_headers(), program());
     const QStringList freqs = {u"9"_s, u"10"_s, u"100"_s};
     for (int r = 1; r <= 3; ++r) {
         set_cell(r, u"Frequency"_s, freqs[r - 1]);
@@ -81,7 +82,7 @@ TEST_F(GridTest, HeaderSortsAlternateProgramWideAcrossColumnsAndGrids) {
 
 TEST_F(GridTest, StoredWidthsReachAnotherGridOfTheSameColumns) {
     FlexGrid other;
-    setup_grid(other, program());
+    setup_grid(other, grid_headers(), program());
     for (int c = 1; c < grid.Cols(); ++c) grid.setColWidth(c, 500 + 10 * c);
     other.setColWidth(0, 333);
     g_store_widths(&grid, 0);

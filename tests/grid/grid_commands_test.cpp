@@ -7,6 +7,7 @@
 #include "grid_fixture.h"
 #include "shell/menus.h"
 #include "shell/windows.h"
+#include "vocabulary_ui/grid_headers.h"
 
 using namespace Qt::StringLiterals;
 
@@ -88,7 +89,7 @@ TEST_F(GridCommands, EditItemsWriteTheGridFirstAndReachTheirVerbs) {
 
 TEST_F(GridCommands, WithoutAGridInFocusTheEditMenuUsesTheActiveEditorGrid) {
     FlexGrid talkgroups;
-    setup_tgrid(talkgroups, program());
+    setup_tgrid(talkgroups, grid_headers(), program());
     talkgroups.setTextMatrix(1, 1, u"100"_s);
     host.conv = &grid;
     host.trunk = &talkgroups;

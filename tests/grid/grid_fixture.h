@@ -17,6 +17,7 @@
 #include "vocabulary/grid_layouts.h"
 #include "vocabulary/grid_setup.h"
 #include "vocabulary/value_tables.h"
+#include "vocabulary_ui/grid_headers.h"
 
 class TestHost : public QWidget, public GridEditorHost, public GridMainHost {
   public:
@@ -72,9 +73,9 @@ class GridTest : public ZormTest {
   protected:
     void SetUp() override {
         ZormTest::SetUp();
-        build_value_tables(program().model_code);
-        load_grid_headers();
-        setup_grid(grid, program());
+        build_value_tables();
+        load_grid_headers(grid_headers());
+        setup_grid(grid, grid_headers(), program());
         program().work_form = &host;
         program().main_form = &host;
         grid_state().current_grid = &grid;

@@ -3,6 +3,7 @@
 
 #include "grid/grid_keys.h"
 #include "grid_fixture.h"
+#include "vocabulary_ui/grid_headers.h"
 
 using namespace Qt::StringLiterals;
 
@@ -96,7 +97,7 @@ TEST_F(GridTest, EachColumnTakesItsValueFromOneKey) {
             << c.header << " key " << c.key << " on " << c.before;
         EXPECT_EQ(grid.FillStyle(), kFlexFillSingle);
     }
-    setup_tgrid(grid, program());
+    setup_tgrid(grid, grid_headers(), program());
     for (const QuickCase& c : kTalkgroupQuick) {
         go_to(2, QString::fromLatin1(c.header));
         grid.setText(QString::fromLatin1(c.before));

@@ -4,6 +4,7 @@
 #include "grid/grid_columns.h"
 #include "grid/lockout_verbs.h"
 #include "grid_fixture.h"
+#include "vocabulary_ui/grid_headers.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,7 +19,7 @@ class RowVerbs : public GridTest {
     }
     // Ten rows, each carrying its number in the key column and in the tag column.
     void number_rows() {
-        setup_grid(grid, program());
+        setup_grid(grid, grid_headers(), program());
         for (int r = 1; r < grid.Rows(); ++r) {
             set_cell(r, u"Frequency"_s, QString::number(r));
             set_cell(r, u"Alpha Tag"_s, u"tag "_s + QString::number(r));

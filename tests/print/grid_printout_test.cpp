@@ -102,12 +102,11 @@ class GridPrintoutTest : public ZormTest {
         ZormTest::SetUp();
         set_headers(conv_header, kConvHeaders);
         set_headers(trunk_header, kTrunkHeaders);
-        PrintState& ps = print_state();
-        ps.header_grid = [this](bool tg) -> const FlexGrid* {
+        job.header_grid = [this](bool tg) -> const FlexGrid* {
             return tg ? &trunk_header : &conv_header;
         };
-        ps.today = [] { return QDate(2024, 5, 6); };
-        ps.make_printer = [this] {
+        job.today = [] { return QDate(2024, 5, 6); };
+        job.make_printer = [this] {
             auto p = std::make_unique<RecordingPrinter>();
             printer = p.get();
             p->refuse = refuse;
@@ -135,6 +134,8 @@ class GridPrintoutTest : public ZormTest {
     }
 
     FlexGrid conv_header, trunk_header;
+    // The print job of the test's own.
+    PrintState job;
     RecordingPrinter* printer = nullptr;
     bool refuse = false;
     int height = 16000;
@@ -143,7 +144,7 @@ class GridPrintoutTest : public ZormTest {
 TEST_F(GridPrintoutTest, ListingLinesAndTabStops) {
     FlexGrid grid;
     fill(grid, 3);
-    ASSERT_TRUE(print_grid(0, 4, grid, false, store(), list_tables()));
+    ASSERT_TRUE(print_grid(job, 0, 4, grid, false, store(), list_tables()));
     const QStringList lines = printer->lines_of(1);
     const QString date = QLocale::system().toString(QDate(2024, 5, 6), QLocale::ShortFormat);
     ASSERT_GE(lines.size(), 7);
@@ -158,7 +159,7 @@ TEST_F(GridPrintoutTest, ListingLinesAndTabStops) {
     // on a second page.
     EXPECT_EQ(printer->pages, 1);
     EXPECT_EQ(printer->current_y(), 0);
-    EXPECT_TRUE(end_print_document());
+    EXPECT_TRUE(end_print_document(job));
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
@@ -179,21 +180,21 @@ TEST_F(GridPrintoutTest, TalkgroupStopsAndALongTagShiftsThem) {
         fill(grid, 2, c.talkgroups ? 15 : 17);
         grid.setTextMatrix(2, 2, QString(c.tag_length, QLatin1Char('x')));
         for (int k = 3; k <= 8; ++k) grid.setTextMatrix(1, k, QStringLiteral("v%1").arg(k));
-        ASSERT_TRUE(print_grid(0, 4, grid, c.talkgroups, store(), list_tables()));
+        ASSERT_TRUE(print_grid(job, 0, 4, grid, c.talkgroups, store(), list_tables()));
         const QString first = c.talkgroups ? "Talkgroup" : "Frequency";
         EXPECT_EQ(printer->tabs_of_line(first), c.stops) << c.talkgroups << c.tag_length;
         std::vector<int> row = {1};
         row.insert(row.end(), c.stops.begin(), c.stops.end());
         if (c.talkgroups) row.push_back(c.stops.back() + 15);  // P8 after "Volume Offset"
         EXPECT_EQ(printer->tabs_of_line("155.0001"), row) << c.talkgroups << c.tag_length;
-        end_print_document();
+        end_print_document(job);
     }
 }
 
 TEST_F(GridPrintoutTest, BlankLinesAfterEveryTenthRowAndPagesFollowOn) {
     FlexGrid grid;
     fill(grid, 25);
-    ASSERT_TRUE(print_grid(0, 4, grid, false, store(), list_tables()));
+    ASSERT_TRUE(print_grid(job, 0, 4, grid, false, store(), list_tables()));
     QStringList lines = printer->lines_of(1);
     // 7 header lines (2 of them empty, given no item), then the rows.
     const QStringList texts = printer->lines_of(1).filter(QStringLiteral("155."));
@@ -213,13 +214,13 @@ TEST_F(GridPrintoutTest, BlankLinesAfterEveryTenthRowAndPagesFollowOn) {
     EXPECT_EQ(y21 - y20, 2 * kLineHeight);
     EXPECT_EQ(y25 - y24, kLineHeight);
     EXPECT_GT(y10, header_y);
-    end_print_document();
+    end_print_document(job);
 
     // A page of few lines: the header once, the rows in order over the following pages.
     height = 500 + 12 * kLineHeight;
     FlexGrid long_grid;
     fill(long_grid, 40);
-    ASSERT_TRUE(print_grid(0, 4, long_grid, false, store(), list_tables()));
+    ASSERT_TRUE(print_grid(job, 0, 4, long_grid, false, store(), list_tables()));
     EXPECT_GT(printer->pages, 3);
     int frequency_headers = 0;
     QStringList rows;
@@ -231,27 +232,27 @@ TEST_F(GridPrintoutTest, BlankLinesAfterEveryTenthRowAndPagesFollowOn) {
     ASSERT_EQ(rows.size(), 40);
     for (int i = 0; i < 40; ++i)
         EXPECT_EQ(rows[i], QStringLiteral("155.%1").arg(i + 1, 4, 10, QLatin1Char('0')));
-    EXPECT_TRUE(end_print_document());
+    EXPECT_TRUE(end_print_document(job));
 }
 
 TEST_F(GridPrintoutTest, NothingForAnEmptyGridAndOneMessageOnFailure) {
     FlexGrid empty;
     fill(empty, 0);
-    ASSERT_TRUE(print_grid(0, 4, empty, false, store(), list_tables()));
+    ASSERT_TRUE(print_grid(job, 0, 4, empty, false, store(), list_tables()));
     EXPECT_EQ(printer, nullptr);  // no printer was even asked for
 
     refuse = true;
     FlexGrid grid;
     fill(grid, 2);
-    EXPECT_FALSE(print_grid(3, 4, grid, false, store(), list_tables()));
+    EXPECT_FALSE(print_grid(job, 3, 4, grid, false, store(), list_tables()));
     EXPECT_EQ(prompts.messages(),
               QStringList({"Problem in printerroutine bank: 3 Err = 1 Error: out of paper"}));
     prompts.clear();
 
     // No department editor grid to title the columns.
     refuse = false;
-    print_state().header_grid = nullptr;
-    EXPECT_FALSE(print_grid(2, 4, grid, false, store(), list_tables()));
+    job.header_grid = nullptr;
+    EXPECT_FALSE(print_grid(job, 2, 4, grid, false, store(), list_tables()));
     EXPECT_EQ(prompts.messages(),
               QStringList({"Problem in printerroutine bank: 2 Err = 2 Error: no department "
                            "editor grid"}));
@@ -259,14 +260,12 @@ TEST_F(GridPrintoutTest, NothingForAnEmptyGridAndOneMessageOnFailure) {
 
 TEST_F(GridPrintoutTest, APdfHoldsOneSheetPerDepartmentAndNoBlankLastSheet) {
     const QString path = tmp_path("out.pdf");
-    print_state().make_printer = [path] {
-        return std::unique_ptr<PrintDevice>(new QtPrintDevice(path));
-    };
+    job.make_printer = [path] { return std::unique_ptr<PrintDevice>(new QtPrintDevice(path)); };
     FlexGrid grid;
     fill(grid, 5);
-    ASSERT_TRUE(print_grid(0, 4, grid, false, store(), list_tables()));
-    ASSERT_TRUE(print_grid(1, 4, grid, false, store(), list_tables()));
-    ASSERT_TRUE(end_print_document());
+    ASSERT_TRUE(print_grid(job, 0, 4, grid, false, store(), list_tables()));
+    ASSERT_TRUE(print_grid(job, 1, 4, grid, false, store(), list_tables()));
+    ASSERT_TRUE(end_print_document(job));
     const QStringList pages = pdf_page_texts(path);
     ASSERT_EQ(pages.size(), 2);
     for (const QString& page : pages) {
@@ -277,8 +276,8 @@ TEST_F(GridPrintoutTest, APdfHoldsOneSheetPerDepartmentAndNoBlankLastSheet) {
     // A department longer than a page continues on the next.
     FlexGrid long_grid;
     fill(long_grid, 150);
-    ASSERT_TRUE(print_grid(0, 4, long_grid, false, store(), list_tables()));
-    ASSERT_TRUE(end_print_document());
+    ASSERT_TRUE(print_grid(job, 0, 4, long_grid, false, store(), list_tables()));
+    ASSERT_TRUE(end_print_document(job));
     const QStringList long_pages = pdf_page_texts(path);
     ASSERT_GE(long_pages.size(), 2);
     EXPECT_TRUE(long_pages.last().contains(QStringLiteral("155.0150")));
@@ -297,9 +296,7 @@ TEST_F(GridPrintoutTest, EveryColumnLiesOnA4Paper) {
     const QRectF printable = a4.pageRect(QPrinter::Point);
     for (const Case& c : cases) {
         const QString path = tmp_path("a4.pdf");
-        print_state().make_printer = [path] {
-            return std::unique_ptr<PrintDevice>(new QtPrintDevice(path));
-        };
+        job.make_printer = [path] { return std::unique_ptr<PrintDevice>(new QtPrintDevice(path)); };
         FlexGrid grid;
         fill(grid, 3, c.talkgroups ? 15 : 17);
         grid.setTextMatrix(1, 2, QString(c.tag_length, QLatin1Char('x')));
@@ -307,8 +304,8 @@ TEST_F(GridPrintoutTest, EveryColumnLiesOnA4Paper) {
             for (int k = 3; k <= 7; ++k) grid.setTextMatrix(r, k, QStringLiteral("v%1").arg(k));
             grid.setTextMatrix(r, 8, QStringLiteral("Off"));
         }
-        ASSERT_TRUE(print_grid(0, 4, grid, c.talkgroups, store(), list_tables()));
-        ASSERT_TRUE(end_print_document());
+        ASSERT_TRUE(print_grid(job, 0, 4, grid, c.talkgroups, store(), list_tables()));
+        ASSERT_TRUE(end_print_document(job));
         QPdfDocument doc;
         ASSERT_EQ(doc.load(path), QPdfDocument::Error::None);
         // A4 is 595 by 842 points.

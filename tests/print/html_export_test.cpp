@@ -11,7 +11,7 @@
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
 #include "platform/text_file.h"
-#include "print/print_state.h"
+#include "print_ui/print_session.h"
 #include "shell/shell_state.h"
 #include "store/store_state.h"
 #include "support/test_env.h"

@@ -21,6 +21,7 @@
 #include "shell_fixture.h"
 #include "store/store_state.h"
 #include "vocabulary/grid_layouts.h"
+#include "vocabulary_ui/grid_headers.h"
 
 using StartupTest = ShellTest;
 

@@ -18,6 +18,7 @@
 #include "support/test_env.h"
 #include "vocabulary/grid_layouts.h"
 #include "vocabulary/value_tables.h"
+#include "vocabulary_ui/grid_headers.h"
 
 class EasyFillWindowTest : public ZormTest {};
 
@@ -45,9 +46,9 @@ class EasyFillGridTest : public EasyFillWindowTest {
     // The department editor's channel grid, the one Easy Fill fills.
     FlexGrid& channel_grid() {
         use_session_folder();
-        load_grid_headers();
+        load_grid_headers(grid_headers());
         install_editors();
-        build_value_tables(program().model_code);
+        build_value_tables();
         frm_mdi_editor& ed = dept_editor();
         ed.setup_grids();
         program().work_form = &ed;

@@ -10,13 +10,14 @@
 #include "editors/frm_mdi_siteedit.h"
 #include "support/test_env.h"
 #include "vocabulary/grid_layouts.h"
+#include "vocabulary_ui/grid_headers.h"
 
 class BandPlanWindowTest : public ZormTest {
   protected:
     void SetUp() override {
         ZormTest::SetUp();
         use_session_folder();
-        load_grid_headers();
+        load_grid_headers(grid_headers());
         install_editors();
     }
     void TearDown() override {

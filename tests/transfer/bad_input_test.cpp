@@ -111,12 +111,12 @@ TEST_F(BadInputTest, SystemTextFiles) {
     run(
         cases,
         [this](const QString& path) {
-            return import_system_text_file(path, doc.program, doc.store);
+            return import_system_text_file(path, headers, doc.program, doc.store);
         },
         ".qxf");
     // The message names the file, counts each reason and lists the first lines.
-    const ImportOutcome out =
-        import_system_text_file(file_with("x.qxf", cases[2].bytes), doc.program, doc.store);
+    const ImportOutcome out = import_system_text_file(file_with("x.qxf", cases[2].bytes), headers,
+                                                      doc.program, doc.store);
     EXPECT_EQ(out.report.message(tmp_path("in/x.qxf")),
               "x.qxf: not everything was imported.\r\nline before the first system line: 2\r\n"
               "no system line in the file: 1\r\nLines: 2, 3");

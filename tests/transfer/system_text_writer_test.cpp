@@ -78,13 +78,13 @@ TEST_F(SystemTextWriterTest, WrittenFilesReadBackToTheSameRecordsAndLines) {
         renew_document();
         use_session_folder();
         doc.program.options[Option::DefaultServiceType] = QStringLiteral("Fire Dispatch");
-        import_system_text_file(fixture(name), doc.program, doc.store);
+        import_system_text_file(fixture(name), headers, doc.program, doc.store);
         Departments d;
         const QString out = tmp_path(QStringLiteral("out/") + name);
         QDir().mkpath(tmp_path("out"));
         const SystemTextSource source = d.source(1, doc.program, doc.store);
-        ASSERT_TRUE(save_qxf_file(out, 1, source, doc.program, doc.store)) << name;
-        const ImportOutcome again = import_system_text_file(out, doc.program, doc.store);
+        ASSERT_TRUE(save_qxf_file(out, 1, source, headers, doc.program, doc.store)) << name;
+        const ImportOutcome again = import_system_text_file(out, headers, doc.program, doc.store);
         EXPECT_TRUE(again.report.empty()) << again.report.message(out).toStdString();
         EXPECT_EQ(record(sys_key(2)).section(u',', 1), record(sys_key(1)).section(u',', 1));
         EXPECT_EQ(subtree(2, doc.store), subtree(1, doc.store)) << name;
@@ -110,8 +110,9 @@ TEST_F(SystemTextWriterTest, NamesKeepTheirCommasAndSemicolonsThroughQuickSaveAn
         "[SITETFQ],TFQ,,935.012500,1\r\n"
         "[T-BANK],0,\"Ops, Main\",,,40000000N,074000000W,3,\r\n"
         "[T-CHAN],1,\"100\",\"Disp; A, 2\",\"0\"\r\n";
-    import_system_text_file(file_with("c.qxf", head + conventional), doc.program, doc.store);
-    import_system_text_file(file_with("t.qxf", head + trunked), doc.program, doc.store);
+    import_system_text_file(file_with("c.qxf", head + conventional), headers, doc.program,
+                            doc.store);
+    import_system_text_file(file_with("t.qxf", head + trunked), headers, doc.program, doc.store);
     EXPECT_EQ(csv_field(record(sys_key(1)), system_field::kName), "Bus, transit; Claremont area");
     EXPECT_EQ(csv_field(record(group_key(1, 0)), group_field::kName), "North;South");
     EXPECT_EQ(csv_field(record(site_key(2, 1)), site_field::kName), "Yard, East; 2");
@@ -124,7 +125,7 @@ TEST_F(SystemTextWriterTest, NamesKeepTheirCommasAndSemicolonsThroughQuickSaveAn
         Departments d;
         QDir().mkpath(tmp_path("out"));
         const QString out = tmp_path(QStringLiteral("out/%1.qxf").arg(system));
-        ASSERT_TRUE(save_qxf_file(out, system, d.source(system, doc.program, doc.store),
+        ASSERT_TRUE(save_qxf_file(out, system, d.source(system, doc.program, doc.store), headers,
                                   doc.program, doc.store));
         const QByteArray bytes = read_bytes(out);
         if (system == 1) {
@@ -138,7 +139,7 @@ TEST_F(SystemTextWriterTest, NamesKeepTheirCommasAndSemicolonsThroughQuickSaveAn
             EXPECT_TRUE(bytes.contains("\r\n[T-BANK],0,\"Ops, Main\","));
             EXPECT_TRUE(bytes.contains(",\"Disp; A, 2\","));
         }
-        const ImportOutcome again = import_system_text_file(out, doc.program, doc.store);
+        const ImportOutcome again = import_system_text_file(out, headers, doc.program, doc.store);
         EXPECT_TRUE(again.report.empty()) << again.report.message(out).toStdString();
         const int copy = system + 2;
         EXPECT_EQ(record(sys_key(copy)).section(u',', 1), record(sys_key(system)).section(u',', 1));
@@ -171,7 +172,7 @@ TEST_F(SystemTextWriterTest, SmallSystemGivesTheseBytes) {
     SystemTextSource source{get_record(sys_key(1), t), get_record(trunk_key(1), t), {}, {}};
     source.departments[25] = &grid;
     const QString path = tmp_path("small.qxf");
-    ASSERT_TRUE(save_qxf_file(path, 1, source, doc.program, doc.store));
+    ASSERT_TRUE(save_qxf_file(path, 1, source, headers, doc.program, doc.store));
     const QByteArray empties = QByteArray(",\"\"").repeated(15);
     EXPECT_EQ(read_bytes(path),
               "QX,1.00,Zorm536PRO\r\n[MDL],x2a\r\n[Zorm],Zorm536PRO\r\n[ZormLayout],2\r\n"
@@ -192,7 +193,7 @@ TEST_F(SystemTextWriterTest, UnwritableTargetKeepsTheOldFile) {
     {
         const FileSizeLimit limit(10);
         EXPECT_FALSE(save_qxf_file(path, 1, {get_record(sys_key(1), doc.store.tv_data), {}, {}, {}},
-                                   doc.program, doc.store));
+                                   headers, doc.program, doc.store));
     }
     EXPECT_EQ(read_bytes(path), "old");
 }

@@ -14,6 +14,7 @@
 #include "support/document_test.h"
 #include "support/test_env.h"
 #include "vocabulary/grid_layouts.h"
+#include "vocabulary_ui/grid_headers.h"
 
 // The files a format test reads: the fixtures of tests/data/transfer and files of given bytes,
 // in the test's folder.
@@ -33,14 +34,14 @@ class TransferFiles : public Base {
     }
 };
 
-// A document of the test's own with a session folder; the department records read the
-// program-wide grid headers.
+// A document of the test's own with a session folder, and grid headers of its own for the
+// department records.
 class FormatsDocumentTest : public TransferFiles<DocumentTest> {
   protected:
     void SetUp() override {
         DocumentTest::SetUp();
         use_session_folder();
-        load_grid_headers();
+        load_grid_headers(headers);
         doc.program.options[Option::DefaultServiceType] = QStringLiteral("Fire Dispatch");
     }
     QString record(const QString& key) const { return get_record(key, doc.store.tv_data); }
@@ -52,6 +53,8 @@ class FormatsDocumentTest : public TransferFiles<DocumentTest> {
         if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
         return lines;
     }
+
+    GridHeaders headers;
 };
 
 // A fresh program with a session folder, for the windows.
@@ -60,7 +63,7 @@ class FormatsTest : public TransferFiles<ZormTest> {
     void SetUp() override {
         ZormTest::SetUp();
         use_session_folder();
-        load_grid_headers();
+        load_grid_headers(grid_headers());
         program().options[Option::DefaultServiceType] = QStringLiteral("Fire Dispatch");
     }
 };

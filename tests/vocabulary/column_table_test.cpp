@@ -322,8 +322,8 @@ TEST_F(ColumnSpecTest, EachHeaderHasOneEntryAndEveryEntryHoldsTogether) {
 }
 
 TEST_F(ColumnSpecTest, EveryEditingGridHeaderHasAnEntry) {
-    load_grid_headers();
-    const GridHeaders& h = grid_headers();
+    GridHeaders h;
+    load_grid_headers(h);
     for (const GridHeaderArray* headers :
          {&h.channel_headers, &h.talkgroup_headers, &h.uid_headers, &h.site_freq_headers})
         for (const QString& header : *headers) {

@@ -14,7 +14,10 @@
 
 namespace {
 
-class GridLayoutsTest : public ZormTest {};
+class GridLayoutsTest : public ZormTest {
+  protected:
+    GridHeaders headers;  // empty until a test loads them
+};
 
 QStringList header_row(const FlexGrid& g) {
     QStringList out;
@@ -24,7 +27,7 @@ QStringList header_row(const FlexGrid& g) {
 
 struct SetupCase {
     const char* name;
-    std::function<void(FlexGrid&, Program&)> setup;
+    std::function<void(FlexGrid&, const GridHeaders&, Program&)> setup;
     const char* prefix;
     int cols;
     int rows;
@@ -70,8 +73,8 @@ const SetupCase kSetupCases[] = {
 }  // namespace
 
 TEST_F(GridLayoutsTest, HeaderArraysEndWhereTheirColumnsEnd) {
-    load_grid_headers();
-    const GridHeaders& h = grid_headers();
+    load_grid_headers(headers);
+    const GridHeaders& h = headers;
     EXPECT_EQ(h.channel_headers[16], QStringLiteral("Priority"));
     EXPECT_EQ(h.channel_headers[17], QString());
     EXPECT_EQ(h.talkgroup_headers[14], QStringLiteral("DMR Tslot"));
@@ -82,11 +85,11 @@ TEST_F(GridLayoutsTest, HeaderArraysEndWhereTheirColumnsEnd) {
     EXPECT_EQ(h.tag_column, QStringLiteral("Alpha Tag"));
     EXPECT_EQ(h.sq_code_column, QStringLiteral("SQ Code"));
 
-    clear_grid_headers();
+    clear_grid_headers(headers);
     EXPECT_EQ(h.tag_column, QString());
     EXPECT_EQ(h.sq_code_column, QString());
     EXPECT_EQ(h.channel_headers[1], QString());
-    load_grid_headers();
+    load_grid_headers(headers);
     EXPECT_EQ(h.channel_headers[1], QStringLiteral("Frequency"));
 }
 
@@ -133,12 +136,12 @@ TEST_F(GridLayoutsTest, RecordGridsAreLaidOutAfreshWithTheirKeys) {
 }
 
 TEST_F(GridLayoutsTest, EditingGridsGetTheirShapeHeadersNumbersAndDefaultWidths) {
-    load_grid_headers();
+    load_grid_headers(headers);
     for (const SetupCase& s : kSetupCases) {
         FlexGrid g;
         g.setRows(3);
         g.setTextMatrix(2, 1, QStringLiteral("left over"));
-        s.setup(g, program());
+        s.setup(g, headers, program());
         EXPECT_EQ(g.Cols(), s.cols) << s.name;
         EXPECT_EQ(g.Rows(), s.rows) << s.name;
         EXPECT_EQ(header_row(g), s.headers) << s.name;
@@ -166,7 +169,7 @@ TEST_F(GridLayoutsTest, EditingGridsGetTheirShapeHeadersNumbersAndDefaultWidths)
 }
 
 TEST_F(GridLayoutsTest, SavedWidthsComeBackInTwipsAndSmallOnesGiveTheDefault) {
-    load_grid_headers();
+    load_grid_headers(headers);
     // Column 3, "Avoid", shows its header and values in less than the default width; a
     // stored width narrower than that gives that width.
     const int least = fitted_column_width(QStringLiteral("Avoid"), program().tag_width);
@@ -181,7 +184,7 @@ TEST_F(GridLayoutsTest, SavedWidthsComeBackInTwipsAndSmallOnesGiveTheDefault) {
         save_setting(QStringLiteral("ccol_width3"), QString::fromLatin1(c.stored),
                      QStringLiteral("colwidth"));
         FlexGrid g;
-        setup_grid(g, program());
+        setup_grid(g, headers, program());
         EXPECT_EQ(g.ColWidth(3), c.width) << "stored " << c.stored;
         EXPECT_EQ(program().col_width_table[3][0], c.width) << "stored " << c.stored;
     }
@@ -191,26 +194,26 @@ TEST_F(GridLayoutsTest, SavedWidthsComeBackInTwipsAndSmallOnesGiveTheDefault) {
                  QStringLiteral("colwidth"));
     save_setting(QStringLiteral("ucol_width2"), QStringLiteral("2222"), QStringLiteral("colwidth"));
     FlexGrid channels;
-    setup_grid(channels, program());
+    setup_grid(channels, headers, program());
     EXPECT_EQ(channels.Cols(), 17);
     EXPECT_EQ(channels.ColWidth(3), 1200);
     FlexGrid units;
-    setup_ugrid(units, program());
+    setup_ugrid(units, headers, program());
     EXPECT_EQ(units.ColWidth(4), 1500);
     save_setting(QStringLiteral("ucol_width4"), QStringLiteral("2222"), QStringLiteral("colwidth"));
-    setup_ugrid(units, program());
+    setup_ugrid(units, headers, program());
     EXPECT_EQ(units.ColWidth(4), 2222);
 
     // What an editor stores when it closes reads back unchanged at the next start.
     FlexGrid talkgroups;
-    setup_tgrid(talkgroups, program());
+    setup_tgrid(talkgroups, headers, program());
     const int widths[] = {0, 101, 777, 1200, 2345};
     for (int c = 1; c < talkgroups.Cols(); ++c) talkgroups.setColWidth(c, widths[c % 5]);
     for (int c = 1; c < talkgroups.Cols(); ++c)
         save_setting(QStringLiteral("tcol_width") + QString::number(c),
                      QString::number(talkgroups.ColWidth(c)), QStringLiteral("colwidth"));
     FlexGrid next_run;
-    setup_tgrid(next_run, program());
+    setup_tgrid(next_run, headers, program());
     for (int c = 1; c < next_run.Cols(); ++c)
         EXPECT_EQ(next_run.ColWidth(c),
                   std::max(widths[c % 5] == 0 ? 1200 : widths[c % 5],
@@ -226,7 +229,7 @@ TEST_F(GridLayoutsTest, AnEmptyHeaderArrayIsReported) {
         g.setRows(3);
         g.setCols(3);
         g.setTextMatrix(1, 1, QStringLiteral("kept"));
-        s.setup(g, program());
+        s.setup(g, headers, program());
         EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("%1 error").arg(s.name)});
         if (QString::fromLatin1(s.name) == QStringLiteral("setup_fgrid")) {
             EXPECT_EQ(g.Cols(), 3);

@@ -98,10 +98,8 @@ TEST_F(ValueTablesTest, ServiceTypeNames) {
     EXPECT_EQ(t.size() - t.count(QString()), 39);
 }
 
-TEST_F(ValueTablesTest, StartUpBuildIsRepeatableAndLowersTheFlag) {
-    program_state<VocabularyState>().building_tabs = true;  // raised among the capability flags
-    build_value_tables(program().model_code);
-    EXPECT_FALSE(building_tabs());
+TEST_F(ValueTablesTest, StartUpBuildIsRepeatable) {
+    build_value_tables();
     // A copy of the first build's captions, for the second build's to be compared with.
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const QStringList captions = editor_tab_captions();
@@ -109,8 +107,7 @@ TEST_F(ValueTablesTest, StartUpBuildIsRepeatableAndLowersTheFlag) {
     EXPECT_EQ(captions[0], "Frequencies");
     EXPECT_EQ(captions.count(QString()), kEditorTabCaptions - 1);
 
-    build_value_tables(program().model_code);
+    build_value_tables();
     EXPECT_EQ(editor_tab_captions(), captions);
     EXPECT_EQ(tone_code_text(64), "67.0");
-    EXPECT_FALSE(building_tabs());
 }

@@ -1,0 +1,7 @@
+#include "card_ui/card_session.h"
+
+#include "core/program.h"
+
+CardSession& card_session() {
+    return program_state<CardSession>();
+}

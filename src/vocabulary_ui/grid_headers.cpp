@@ -1,0 +1,7 @@
+#include "vocabulary_ui/grid_headers.h"
+
+#include "core/program.h"
+
+GridHeaders& grid_headers() {
+    return program_state<GridHeaders>();
+}
