@@ -63,8 +63,8 @@ void identity_outputs(const WalkFolders& folders, const QString& file, Outputs& 
     const QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
     const ScannerInfo info = parse_scanner_info(scanner_info_line(lines));
     out.field(QStringLiteral("info line"), info.info_line);
-    out.field(QStringLiteral("known model / ubcd3600 / sds"),
-              QStringLiteral("%1 %2 %3").arg(info.known_model).arg(info.ubcd3600).arg(info.sds));
+    out.numbers(QStringLiteral("known model / ubcd3600 / sds"),
+                {info.known_model, info.ubcd3600, info.sds});
     out.field(QStringLiteral("serial"), info.serial);
     out.field(QStringLiteral("firmware"), info.firmware);
     for (const bool folder : {false, true})
@@ -88,12 +88,8 @@ void identity_outputs(const WalkFolders& folders, const QString& file, Outputs& 
     set_card_locator(nullptr);
     out.field(QStringLiteral("found"), r.found ? 1 : 0);
     out.field(QStringLiteral("card folder"), r.card_folder);
-    out.field(QStringLiteral("format / ubcdx36 folder / ubcd3600 / sds"),
-              QStringLiteral("%1 %2 %3 %4")
-                  .arg(r.card_file_format)
-                  .arg(r.ubcdx36_folder)
-                  .arg(r.ubcd3600_model)
-                  .arg(r.sds_detected));
+    out.numbers(QStringLiteral("format / ubcdx36 folder / ubcd3600 / sds"),
+                {r.card_file_format, r.ubcdx36_folder, r.ubcd3600_model, r.sds_detected});
     out.field(QStringLiteral("status text"), r.status_text);
     out.field(QStringLiteral("firmware / serial"), r.firmware + QStringLiteral(" / ") + r.serial);
     out.folder_files(QStringLiteral("data"), w.data_folder);

@@ -38,9 +38,8 @@ void mapper_outputs(const WalkFolders& folders, const QString& file, Outputs& ou
     const Workspace w(folders, out);
     const MapperRead read =
         read_mapper_lines(file_bytes(folders.fixtures + u'/' + file), kMapperLineLimit);
-    out.field(
-        QStringLiteral("lines / too large / dropped"),
-        QStringLiteral("%1 %2 %3").arg(read.lines.size()).arg(read.too_large).arg(read.dropped));
+    out.numbers(QStringLiteral("lines / too large / dropped"),
+                {read.lines.size(), read.too_large, read.dropped});
     FlexGrid grid;
     out.field(QStringLiteral("accepted"), fill_mapper_grid(grid, read.lines, MapperFilters{}));
     QStringList types;

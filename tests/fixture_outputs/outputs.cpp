@@ -37,6 +37,12 @@ void Outputs::field(const QString& name, const QString& value) {
     line(name + QStringLiteral(": ") + value);
 }
 
+void Outputs::numbers(const QString& name, std::initializer_list<long long> values) {
+    QStringList texts;
+    for (const long long v : values) texts << QString::number(v);
+    field(name, texts.join(u' '));
+}
+
 namespace {
 
 QString spelt(QByteArrayView bytes) {

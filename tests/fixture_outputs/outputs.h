@@ -10,6 +10,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 class Outputs {
   public:
@@ -20,6 +21,8 @@ class Outputs {
     void line(const QString& text);
     void field(const QString& name, const QString& value);
     void field(const QString& name, long long value) { field(name, QString::number(value)); }
+    // "name: a b c": numbers and flags (1 or 0) in one line.
+    void numbers(const QString& name, std::initializer_list<long long> values);
     // Length, hash and every line of bytes, control codes spelt out (after the placeholders).
     void bytes(const QString& name, QByteArray bytes);
     // Every file below folder, in name order, as bytes(), their paths relative to folder.

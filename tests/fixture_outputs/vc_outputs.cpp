@@ -91,17 +91,10 @@ void state_outputs(const VcWindowState& s, Outputs& out) {
     QByteArray flags;
     for (const QByteArray& f : s.sts_line_flags) flags += f.isEmpty() ? QByteArray("-") : f;
     out.field(QStringLiteral("line flags"), QString::fromLatin1(flags));
-    out.field(QStringLiteral("line width / last field / layout / unread"),
-              QStringLiteral("%1 %2 %3 %4")
-                  .arg(s.line_width)
-                  .arg(s.sts_last_field)
-                  .arg(s.layout_shown)
-                  .arg(s.unread_status_replies));
-    out.field(QStringLiteral("busy / mini busy / signal / meter"), QStringLiteral("%1 %2 %3 %4")
-                                                                       .arg(s.busy)
-                                                                       .arg(s.mini_busy)
-                                                                       .arg(s.signal_level)
-                                                                       .arg(s.meter_level));
+    out.numbers(QStringLiteral("line width / last field / layout / unread"),
+                {s.line_width, s.sts_last_field, s.layout_shown, s.unread_status_replies});
+    out.numbers(QStringLiteral("busy / mini busy / signal / meter"),
+                {s.busy, s.mini_busy, s.signal_level, s.meter_level});
     const struct {
         const char* name;
         const QByteArray& value;
@@ -121,11 +114,8 @@ void state_outputs(const VcWindowState& s, Outputs& out) {
     QString colours;
     for (const VcServiceColour c : s.service_colours) colours += QString::number(int(c));
     out.field(QStringLiteral("service colours"), colours);
-    out.field(QStringLiteral("port controls / marker keys / analyse page"),
-              QStringLiteral("%1 %2 %3")
-                  .arg(s.port_controls_visible)
-                  .arg(s.marker_keys_visible)
-                  .arg(s.analyze_page_visible));
+    out.numbers(QStringLiteral("port controls / marker keys / analyse page"),
+                {s.port_controls_visible, s.marker_keys_visible, s.analyze_page_visible});
     if (s.model_refused) out.field(QStringLiteral("refused"), s.refusal_message);
 }
 
