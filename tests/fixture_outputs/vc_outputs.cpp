@@ -154,7 +154,7 @@ void hit_line_outputs(const VcWindowState& s, const QDateTime& now, Outputs& out
         out.field(QStringLiteral("hit line %1").arg(int(k)), bcd_hit_line(k, in, hitcount, now));
 }
 
-void reply_outputs(const WalkFolders& folders, const QString& file, Outputs& out) {
+void scanner_reply_outputs(const WalkFolders& folders, const QString& file, Outputs& out) {
     out.begin(QStringLiteral("replies"), file);
     const Workspace w(folders, out);
     const QByteArray bytes = file_bytes(folders.corpus + u'/' + file);
@@ -185,7 +185,7 @@ void reply_outputs(const WalkFolders& folders, const QString& file, Outputs& out
 
 void walk_vc_replies(const WalkFolders& folders, Outputs& out) {
     for (const QString& file : fixture_files(folders.corpus, QStringLiteral("vc_reply_handling")))
-        reply_outputs(folders, file, out);
+        scanner_reply_outputs(folders, file, out);
 }
 
 void walk_replies(const WalkFolders& folders, Outputs& out) {
