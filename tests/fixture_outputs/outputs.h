@@ -64,3 +64,5 @@ void walk_imports(const WalkFolders& folders, Outputs& out);
 void walk_replies(const WalkFolders& folders, Outputs& out);
 void walk_rr_replies(const WalkFolders& folders, Outputs& out);
 void walk_vc_replies(const WalkFolders& folders, Outputs& out);
+struct WsdlTables;
+void walk_trunked_system(const WalkFolders& folders, const WsdlTables& wsdl, Outputs& out);
