@@ -15,6 +15,7 @@ if(NOT first STREQUAL second)
                       "diff ${OUTPUT}.1 ${OUTPUT}.2")
 endif()
 foreach(kind "lists/listfiles/" "lists/card/" "lists/corpus/list/" "card/card/" "import/transfer/"
+             "import/rr/"
              "replies/rr/" "replies/vc_reply_handling/")
   string(FIND "${first}" "== ${kind}" at)
   if(at EQUAL -1)

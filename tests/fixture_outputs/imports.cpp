@@ -57,4 +57,5 @@ void walk_imports(const WalkFolders& folders, Outputs& out) {
         import_outputs(folders, file, out);
     for (const QString& file : fixture_files(folders.fixtures, QString(), {QStringLiteral("csv")}))
         mapper_outputs(folders, file, out);
+    walk_trunked_import(folders, out);
 }

@@ -65,4 +65,7 @@ void walk_replies(const WalkFolders& folders, Outputs& out);
 void walk_rr_replies(const WalkFolders& folders, Outputs& out);
 void walk_vc_replies(const WalkFolders& folders, Outputs& out);
 struct WsdlTables;
-void walk_trunked_system(const WalkFolders& folders, const WsdlTables& wsdl, Outputs& out);
+// The trunked system of the web service's fixtures: the import window's view of it, and the
+// import of it into an empty store.
+void walk_trunked_view(const WalkFolders& folders, const WsdlTables& wsdl, Outputs& out);
+void walk_trunked_import(const WalkFolders& folders, Outputs& out);

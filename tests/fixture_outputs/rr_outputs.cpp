@@ -469,5 +469,5 @@ void walk_rr_replies(const WalkFolders& folders, Outputs& out) {
     for (const QString& file : files)
         if (QFileInfo(file).fileName() != QStringLiteral("wsdl.xml"))
             reply_outputs(folders, file, wsdl, out);
-    walk_trunked_system(folders, wsdl, out);
+    walk_trunked_view(folders, wsdl, out);
 }
