@@ -78,14 +78,14 @@ void identity_outputs(const WalkFolders& folders, const QString& file, Outputs& 
     const QString card = fresh_folder(folders.scratch + QStringLiteral("/volumes/b"));
     put_file(card + QStringLiteral("/BCDx36HP/scanner.inf"), bytes);
     FixedVolumes volumes({empty, card});
-    set_card_locator(&volumes);
+    CardSession session;
+    session.locator = &volumes;
     DetectionRequest request;
-    request.candidates = card_candidates();
+    request.candidates = card_candidates(session);
     request.include_c = true;
     request.data_folder = w.data_folder;
     request.version_text = QStringLiteral("<version>");
     const DetectionResult r = detect_scanner(request);
-    set_card_locator(nullptr);
     out.field(QStringLiteral("found"), r.found ? 1 : 0);
     out.field(QStringLiteral("card folder"), r.card_folder);
     out.numbers(QStringLiteral("format / ubcdx36 folder / ubcd3600 / sds"),

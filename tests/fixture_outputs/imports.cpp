@@ -8,6 +8,7 @@
 #include "transfer/csv_mapper.h"
 #include "transfer/memory_import.h"
 #include "transfer/system_text_import.h"
+#include "vocabulary/grid_layouts.h"
 #include "workspace.h"
 
 namespace {
@@ -25,8 +26,10 @@ void import_outputs(const WalkFolders& folders, const QString& file, Outputs& ou
     const QString in = folders.scratch + QStringLiteral("/in/") + QFileInfo(file).fileName();
     put_file(in, file_bytes(folders.fixtures + u'/' + file));
     const QString suffix = QFileInfo(file).suffix().toLower();
+    GridHeaders headers;
+    load_grid_headers(headers);
     const ImportOutcome o = suffix == QStringLiteral("qxf")
-                                ? import_system_text_file(in, *w.program, *w.store)
+                                ? import_system_text_file(in, headers, *w.program, *w.store)
                                 : import_memory_file(in, *w.program, *w.store, *w.lists);
     outcome_outputs(o, out);
     store_outputs(w, out);
