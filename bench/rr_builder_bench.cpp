@@ -10,7 +10,6 @@
 #include "platform/text_file.h"
 #include "rr/builder/builder_state.h"
 #include "rr/builder/import_command.h"
-#include "rr/client/rr_records.h"
 #include "rr/import/import_columns.h"
 #include "store/channel_files.h"
 #include "store/list_tables.h"
@@ -26,6 +25,7 @@ constexpr int kSites = 300;
 constexpr int kFreqs = 20;
 
 struct Generated {
+    RrSession rr;
     ImportSelection s;
     NodeTree tv1, tv2;
 };
@@ -37,7 +37,7 @@ void generate(Generated& g) {
     s.CboSystem = QStringLiteral("Generated System / Project 25");
     s.Check12.fill(true);
     s.check8[3] = true;
-    RrRecords& rec = rr_records();
+    RrRecords& rec = g.rr.records;
     rec.rr_sites.assign(kSites + 1, RrSite{});
     rec.rr_site_count = kSites;
     for (int n = 0; n < kSites; ++n) {
@@ -94,9 +94,10 @@ void BM_TrunkedImport(benchmark::State& state) {
         fresh_session(dir);
         Generated g;
         generate(g);
-        rr_builder().county_lookup = [](qint32) { return RrCallResult{}; };
+        g.rr.county_lookup = [](qint32) { return RrCallResult{}; };
+        ImportRun run{g.rr, {}};
         state.ResumeTiming();
-        Command2_Click(g.s, {program(), store(), list_tables()});
+        Command2_Click(run, g.s, {program(), store(), list_tables()});
         benchmark::DoNotOptimize(store().tv_data.count());
     }
 }

@@ -16,10 +16,9 @@ constexpr int kPerCategory = 250;
 constexpr int kSites = 30;
 constexpr int kFreqs = 10;
 
-void prepare() {
+void prepare(RrRecords& rec) {
     reset_program();
     fill_service_types();
-    RrRecords& rec = rr_records();
     rec.rr_sites.assign(kSites + 1, RrSite{});
     rec.rr_site_count = kSites;
     for (int s = 0; s < kSites; ++s) {
@@ -62,7 +61,8 @@ struct Lists {
 };
 
 void BM_ShowCountyTrsFromMemory(benchmark::State& state) {
-    prepare();
+    RrRecords rec;
+    prepare(rec);
     TrunkViewSettings how;
     how.types.fill(true);
     how.type_name = QStringLiteral("Project 25");
@@ -72,7 +72,7 @@ void BM_ShowCountyTrsFromMemory(benchmark::State& state) {
         TrunkViewCounts counts;
         const TrunkViewTarget to{&l.sites, &l.talkgroups, &l.lv4, &l.lv2,
                                  &l.lv5,   &l.lv1,        &l.lv6, &l.list2};
-        build_trunk_view(to, how, counts, [](int) { return true; });
+        build_trunk_view(rec, to, how, counts, [](int) { return true; });
         benchmark::DoNotOptimize(counts.talkgroups);
     }
 }

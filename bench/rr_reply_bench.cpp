@@ -5,8 +5,8 @@
 #include <QXmlStreamReader>
 
 #include "core/program.h"
-#include "rr/client/rr_client_state.h"
 #include "rr/client/rr_methods.h"
+#include "rr/client/rr_session.h"
 
 namespace {
 
@@ -33,9 +33,9 @@ QByteArray talkgroups_reply(int n) {
     return out + "</return></ns1:getTrsTalkgroupsResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>";
 }
 
-void prepare() {
+void prepare(RrSession& rr) {
     reset_program();
-    rr_client().wsdl = parse_wsdl(
+    rr.client.wsdl = parse_wsdl(
         "<definitions xmlns=\"w\" xmlns:soap=\"s\" xmlns:SOAP-ENC=\"e\" xmlns:SOAP-ENV=\"v\" "
         "xmlns:wsdl=\"w\" xmlns:tns=\"t\" xmlns:xsi=\"x\" targetNamespace=\"urn:b\">"
         "<message name=\"getTrsTalkgroupsRequest\"/><message name=\"getTrsTalkgroupsResponse\"/>"
@@ -47,16 +47,17 @@ void prepare() {
         "<input><soap:body use=\"e\" namespace=\"n\" encodingStyle=\"s\"/></input>"
         "<output><soap:body use=\"e\" namespace=\"n\" encodingStyle=\"s\"/></output>"
         "</operation></binding></definitions>");
-    rr_records().rr_tg_cats.resize(2);
-    rr_records().rr_tg_cat_count = 1;
+    rr.records.rr_tg_cats.resize(2);
+    rr.records.rr_tg_cat_count = 1;
 }
 
 void BM_ReadTalkgroupsReply(benchmark::State& state) {
-    prepare();
+    RrSession rr;
+    prepare(rr);
     const QByteArray reply = talkgroups_reply(int(state.range(0)));
     for (auto _ : state) {
-        const RrCallResult r = rr_read_trs_talkgroups(reply, 0);
-        if (!r.ok() || rr_records().rr_tg_cats[0].talkgroupCount != state.range(0))
+        const RrCallResult r = rr_read_trs_talkgroups(rr, reply, 0);
+        if (!r.ok() || rr.records.rr_tg_cats[0].talkgroupCount != state.range(0))
             state.SkipWithError("the reply was not read");
     }
 }

@@ -5,8 +5,8 @@
 #include <QFile>
 
 #include "fuzz_support.h"
-#include "rr/client/rr_client_state.h"
 #include "rr/client/rr_methods.h"
+#include "rr/client/rr_session.h"
 #include "rr/client/soap_exchange.h"
 
 namespace {
@@ -42,11 +42,12 @@ const WsdlTables& description() {
 }
 
 void read_records(QByteArrayView bytes) {
-    rr_client().wsdl = description();
-    RrRecords& rec = rr_records();
+    RrSession rr;
+    rr.client.wsdl = description();
+    RrRecords& rec = rr.records;
     rec.rr_tg_cat_count = 1;
     rec.rr_tg_cats.resize(2);
-    RrCallResult (*const readers[])(QByteArrayView) = {
+    RrCallResult (*const readers[])(RrSession&, QByteArrayView) = {
         rr_read_trs_talkgroup_cats,
         rr_read_trs_details,
         rr_read_trs_sites,
@@ -68,8 +69,8 @@ void read_records(QByteArrayView bytes) {
         rr_read_zipcode_info,
         rr_read_user_data,
     };
-    for (auto read : readers) (void)read(bytes);
-    (void)rr_read_trs_talkgroups(bytes, 0);
+    for (auto read : readers) (void)read(rr, bytes);
+    (void)rr_read_trs_talkgroups(rr, bytes, 0);
     FUZZ_CHECK(rec.rr_tg_cat_count >= 0);
     FUZZ_CHECK(rec.rr_site_count <= qint16(rec.rr_sites.size()));
 }

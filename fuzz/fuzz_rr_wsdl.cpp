@@ -16,10 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(t.wsdl_types.size() == size_t(t.type_count) + 1);
     FUZZ_CHECK(t.wsdl_imports.size() == t.import_count + 1);
     FUZZ_CHECK(fault.isEmpty() || fault.startsWith(QStringLiteral("ParseWSDL: ")));
-    rr_client().wsdl = t;
+    RrClientState c;
+    c.wsdl = t;
     for (int n = -1; n <= kRrMethodCount; ++n) {
-        const bool found = select_rr_method(n);
-        FUZZ_CHECK(!found || !rr_client().soap_method_name.isEmpty());
+        const bool found = select_rr_method(c, n);
+        FUZZ_CHECK(!found || !c.soap_method_name.isEmpty());
     }
     return 0;
 }

@@ -3,8 +3,8 @@
 #include "editors/editor_hooks.h"
 #include "grid/grid_state.h"
 #include "listfiles/list_file_state.h"
-#include "rr/client/rr_client_state.h"
-#include "rr/import/import_window_hooks.h"
+#include "rr/client_ui/rr_program_session.h"
+#include "rr/import_ui/import_window_state.h"
 #include "shell/shell_state.h"
 #include "store/store_state.h"
 #include "vc/log/vc_log_session.h"
@@ -29,7 +29,7 @@ std::vector<NamedHookSlot> program_hook_slots() {
     out.push_back({QStringLiteral("grid.active_site_grid"),
                    static_cast<bool>(grid_state().active_site_grid)});
     add(out, "editors", editor_hooks().slots());
-    add(out, "rr.client", rr_client().hooks.slots());
+    add(out, "rr.client", rr_session().client.hooks.slots());
     add(out, "rr.import", import_window_hooks().slots());
     add(out, "vc.log", vc_log_session().hooks.slots());
     return out;

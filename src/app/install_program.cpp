@@ -16,6 +16,7 @@
 #include "print_ui/install_print.h"
 #include "quickkeys_ui/install_quickkeys.h"
 #include "rr/client/install_rr_client.h"
+#include "rr/client_ui/rr_program_session.h"
 #include "rr/import_ui/install_rr_import.h"
 #include "rr/other_models_ui/install_rr_other_models.h"
 #include "rr/search_ui/install_rr_search.h"
@@ -45,7 +46,7 @@ void install_program() {
     install_grid_commands();
     install_editors();
     install_card();
-    install_rr_client();
+    install_rr_client(rr_session(), program().model_code);
     install_rr_import();
     install_rr_other_models();
     install_rr_search();

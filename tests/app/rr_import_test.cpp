@@ -10,13 +10,12 @@
 #include <QPushButton>
 
 #include "app_fixture.h"
-#include "rr/builder/builder_state.h"
-#include "rr/client/rr_records.h"
+#include "rr/client_ui/rr_program_session.h"
 #include "rr/import/frequency_view.h"
 #include "rr/import/import_columns.h"
-#include "rr/import/import_window_hooks.h"
 #include "rr/import/trunk_view.h"
 #include "rr/import_ui/frm_import_rr.h"
+#include "rr/import_ui/import_window_state.h"
 #include "store/node_keys.h"
 #include "vocabulary/service_types.h"
 
@@ -29,14 +28,14 @@ class RrImportTest : public AppTest {
         import_surroundings().screen_twips = QSize(1920 * 15, 1080 * 15);
         import_surroundings().today = QDate(2024, 3, 1);
         import_surroundings().app_data = tmp_path("appdata");
-        rr_builder().county_lookup = [this](qint32 ctid) {
+        rr_session().county_lookup = [this](qint32 ctid) {
             lookups.push_back(ctid);
             // The import runs one at a time: the button is off and the cursor busy meanwhile.
             button_during_lookup = w->Command2->isEnabled();
             cursor_during_lookup = QApplication::overrideCursor() != nullptr;
             QApplication::processEvents();
             w->Command2_Click();  // a click that came in meanwhile starts nothing
-            RrCounty& c = rr_records().rr_county;
+            RrCounty& c = rr_session().records.rr_county;
             c.lat = 41.25;
             c.lon = -73.5;
             c.range = 20;
@@ -55,7 +54,7 @@ class RrImportTest : public AppTest {
     // One trunked system of two sites and two talkgroup categories, shown by the window's own
     // view.
     void show_trunked_system() {
-        RrRecords& rec = rr_records();
+        RrRecords& rec = rr_session().records;
         rec.rr_sites.assign(3, RrSite{});
         rec.rr_site_count = 2;
         const char* names[] = {"North Hill", "Harbor"};
@@ -102,7 +101,8 @@ class RrImportTest : public AppTest {
         TrunkViewCounts counts;
         const TrunkViewTarget to{&w->TV1,       &w->tv2,       &w->ListView4, &w->ListView2,
                                  &w->ListView5, &w->ListView1, &w->ListView6, &w->List2};
-        ASSERT_TRUE(build_trunk_view(to, how, counts, [](int) { return true; }));
+        ASSERT_TRUE(
+            build_trunk_view(rr_session().records, to, how, counts, [](int) { return true; }));
         w->ListView1.sort(lv1::kGroup, true);
         w->CboSystem->addItem("Metro / Motorola / Type II");
         w->CboSystem->setCurrentIndex(w->CboSystem->count() - 1);
@@ -186,12 +186,12 @@ TEST_F(RrImportTest, ConventionalImportLandsInTheStoreFilesAndBrowser) {
     f.mode = "1";
     f.tags = {{2, QString()}};
     f.tagCount = 1;
-    add_frequency_item(to, at, 1, f, how);
+    add_frequency_item(rr_session().records, to, at, 1, f, how);
     RrFrequency g = f;
     g.alpha.clear();
     g.out = 460.05;
     g.tone = "023 DPL";
-    add_frequency_item(to, at, 2, g, how);
+    add_frequency_item(rr_session().records, to, at, 2, g, how);
     check_all(w->TV1);
     w->Command2->click();
     QApplication::processEvents();

@@ -2,38 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/program.h"
 #include "support/test_env.h"
 
 class LookupHelpersTest : public ZormTest {};
-
-TEST_F(LookupHelpersTest, TrunkTypeNames) {
-    RrLookupTables& t = rr_lookup_tables();
-    t.rr_trunk_types[50] = "kept";
-    t.rr_trunk_flavors[0] = "old";
-    t.rr_trunk_flavors[99] = "old";
-
-    fill_trunk_type_names();
-
-    const QStringList named = {"Motorola",  "Motorola",    "Edacs",   "LTR",        "MPT-1327",
-                               "TETRA",     "Midland CMS", "OpenSky", "Project 25", "iDEN",
-                               "SmarTrunk", "NXDN",        "DMR"};
-    for (int i = 0; i < named.size(); ++i) EXPECT_EQ(rr_trunk_type_name(i), named[i]) << i;
-    EXPECT_EQ(rr_trunk_type_name(90), QStringLiteral("Other"));
-    EXPECT_EQ(rr_trunk_type_name(91), QStringLiteral("Unknown"));
-    for (int i : {13, 89, 92, 199, -1, 200, 100000})
-        EXPECT_EQ(rr_trunk_type_name(i), QString()) << i;
-    EXPECT_EQ(rr_trunk_type_name(50), QStringLiteral("kept"));
-
-    EXPECT_EQ(t.rr_trunk_flavors.size(), RrLookupTables::kTrunkFlavorCount);
-    for (const QString& f : t.rr_trunk_flavors) EXPECT_TRUE(f.isEmpty());
-}
-
-TEST_F(LookupHelpersTest, TablesBelongToTheProgram) {
-    fill_trunk_type_names();
-    reset_program();
-    EXPECT_EQ(rr_trunk_type_name(2), QString());
-}
 
 TEST_F(LookupHelpersTest, XmlAttribute) {
     const struct {

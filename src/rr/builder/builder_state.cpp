@@ -1,10 +1,7 @@
 #include "rr/builder/builder_state.h"
 
-#include "core/program.h"
 #include "rr/client/rr_methods.h"
 
-RrBuilderState& rr_builder() {
-    RrBuilderState& s = program_state<RrBuilderState>();
-    if (!s.county_lookup) s.county_lookup = rr_get_county_info;
-    return s;
+RrCallResult import_county_lookup(RrSession& rr, qint32 ctid) {
+    return rr.county_lookup ? rr.county_lookup(ctid) : rr_get_county_info(rr, ctid);
 }

@@ -1,14 +1,13 @@
 #pragma once
-// What the import command and its builders keep between imports, and the county lookup the
-// site builder waits on (replaceable, so that a test or benchmark needs no network).
+// What the import command and its builders keep during one import, and the run that carries
+// it with the client's session whose records they read.
 
 #include <QHash>
 #include <QString>
 #include <array>
-#include <functional>
 #include <vector>
 
-#include "rr/client/soap_exchange.h"
+#include "rr/client/rr_session.h"
 #include "store/limits.h"
 
 // One department slot of an import: taken or free, the name it was taken for (which may be
@@ -41,9 +40,16 @@ struct RrBuilderState {
 
     // The names of the first 20 checked talkgroup categories, from entry 1.
     std::array<QString, 21> checked_tg_categories;
-
-    // Fills rr_county with a county's data; by default the web-service call.
-    std::function<RrCallResult(qint32 ctid)> county_lookup;
 };
 
-RrBuilderState& rr_builder();
+// One import: the client's session whose records the builders read (and whose county lookup
+// the site builder asks), and the builders' state, fresh for the run. Whoever starts the import
+// owns it for the run.
+struct ImportRun {
+    RrSession& rr;
+    RrBuilderState b;
+};
+
+// Fills rr.records.rr_county with a county's data: the session's county_lookup when set, else
+// the web-service call.
+RrCallResult import_county_lookup(RrSession& rr, qint32 ctid);

@@ -10,15 +10,19 @@
 #include "rr/builder/import_target.h"
 #include "rr/import/import_selection.h"
 
-// The trunked system in to: sets rr_builder().import_system_number (left -1 when refused).
-void create_data245(ImportSelection& s, ImportTarget to, bool dmroft = false);
+struct ImportRun;
+struct RrBuilderState;
+struct RrRecords;
+
+// The trunked system in to: sets the run's import_system_number (left -1 when refused).
+void create_data245(ImportRun& run, ImportSelection& s, ImportTarget to, bool dmroft = false);
 
 // The site of ListView4 row index2 (from 1) under the system just built, in store st.
-void create_site245(ImportSelection& s, int index2, const QString& invoername, bool rebent,
-                    bool splint, StoreState& st);
+void create_site245(ImportRun& run, ImportSelection& s, int index2, const QString& invoername,
+                    bool rebent, bool splint, StoreState& st);
 
 // The conventional system of the checked rows of ListView3, in to.
-void maak_detemp245(ImportSelection& s, ImportTarget to);
+void maak_detemp245(ImportRun& run, ImportSelection& s, ImportTarget to);
 
 // The site (its place in ListView4, from 0) a row of the site-frequency list belongs to;
 // -1 when the row names none.
@@ -70,13 +74,13 @@ QString trunk_department_line(const ImportSelection& s, int row, int g);
 QString talkgroup_line(const ImportSelection& s, int row, const QString& number, int tag_width);
 // The record ("SIF") of the site of ListView4 row index2 (from 1). It may look up the site's
 // county, and gathers the frequency list's rows for the import's sites on the first call.
-QString trunk_site_line(ImportSelection& s, int index2, const QString& invoername, bool rebent,
-                        bool splint);
+QString trunk_site_line(ImportRun& run, ImportSelection& s, int index2, const QString& invoername,
+                        bool rebent, bool splint);
 // The band plan ("MCP") of the site of ListView4 row index2 (from 1); "" when it has none.
-QString trunk_site_band_plan_line(int index2, bool rebent);
+QString trunk_site_band_plan_line(const RrRecords& rec, int index2, bool rebent);
 // The frequency lines ("TFQ") of the site of ListView4 row index2 (from 1): line n is the
 // site's frequency n. Each checked row left out for the limit counts in skipped_site_freqs.
-std::vector<QString> trunk_site_frequency_lines(ImportSelection& s, int index2);
+std::vector<QString> trunk_site_frequency_lines(RrBuilderState& b, ImportSelection& s, int index2);
 // The conventional system's record ("SIN") named name_field (system_name_field), in favorites
 // list list.
 QString conventional_system_line(const QString& name_field, int list);

@@ -105,10 +105,10 @@ QString conventional_channel_line(const ImportSelection& s, int row, const QStri
     return line.join(u',');
 }
 
-void maak_detemp245(ImportSelection& s, ImportTarget to) {
+void maak_detemp245(ImportRun& run, ImportSelection& s, ImportTarget to) {
     Program& p = to.program;
     StoreState& st = to.store;
-    RrBuilderState& b = rr_builder();
+    RrBuilderState& b = run.b;
     const int width = p.tag_width;
 
     s.Text1 = s.Text1.left(width);

@@ -32,8 +32,8 @@ void report_left_out(const RrBuilderState& b) {
 
 }  // namespace
 
-bool prepare_import(ImportSelection& s, Program& p, bool dynamic_memory) {
-    RrBuilderState& b = rr_builder();
+bool prepare_import(ImportRun& run, ImportSelection& s, Program& p, bool dynamic_memory) {
+    RrBuilderState& b = run.b;
     sync_listviews(s);
     p.current_fav_list = 0;
     if (s.CboSystem.contains(QStringLiteral("> Select")) &&
@@ -47,7 +47,7 @@ bool prepare_import(ImportSelection& s, Program& p, bool dynamic_memory) {
     if (s.view_type == 1) s.Text1 = s.CboCounty;
     s.Text1 = service_name(s.Text1);
     b.checked_tg_categories.fill(QString());
-    create_systekst(s, p.tag_width);
+    create_systekst(b, s, p.tag_width);
     if (!s.check8[0] && !s.check8[1]) s.check8[3] = true;
     int categories = 0;
     for (int r = 0; r < s.ListView5.count(); ++r) {
@@ -82,8 +82,8 @@ bool prepare_import(ImportSelection& s, Program& p, bool dynamic_memory) {
     return true;
 }
 
-bool import245(ImportSelection& s, ImportTarget to) {
-    RrBuilderState& b = rr_builder();
+bool import245(ImportRun& run, ImportSelection& s, ImportTarget to) {
+    RrBuilderState& b = run.b;
     StoreState& st = to.store;
     if (st.tv_data.count() > kMaxStoreNodes) {
         msg_box(storage_limit_message());
@@ -92,18 +92,18 @@ bool import245(ImportSelection& s, ImportTarget to) {
     b.skipped_items = 0;
     b.skipped_site_freqs = 0;
     if (s.view_type != 0) {
-        maak_detemp245(s, to);
+        maak_detemp245(run, s, to);
     } else {
         b.import_system_number = -1;
         b.site_rows_ready = false;
-        create_data245(s, to, false);
+        create_data245(run, s, to, false);
         for (int n = 1; n <= s.ListView4.count(); ++n) {
             if (!s.ListView4.row(n - 1).checked) continue;
             const QString invoername = s.ListView4.text(n - 1, lv4::kSite);
             const bool motorola = s.Label2[0].toUpper() == u"MOTOROLA";
             const bool rebent = motorola && s.ListView4.text(n - 1, lv4::kReband) == u"1";
             const bool splint = motorola && s.ListView4.text(n - 1, lv4::kSplinter) == u"1";
-            create_site245(s, n, invoername, rebent, splint, st);
+            create_site245(run, s, n, invoername, rebent, splint, st);
         }
         if (st.hooks.create_browser_tree) st.hooks.create_browser_tree(QString());
     }
@@ -111,8 +111,8 @@ bool import245(ImportSelection& s, ImportTarget to) {
     return true;
 }
 
-void Command2_Click(ImportSelection& s, ImportTarget to) {
+void Command2_Click(ImportRun& run, ImportSelection& s, ImportTarget to) {
     // This system's model keeps its systems in lists of any length.
-    if (!prepare_import(s, to.program, true) || !import245(s, to)) return;
+    if (!prepare_import(run, s, to.program, true) || !import245(run, s, to)) return;
     to.program.unsaved_changes = 1;
 }

@@ -37,8 +37,8 @@ QString squeezed_name(const QString& text, int tag_width) {
 
 }  // namespace
 
-void create_systekst(ImportSelection& s, int tag_width) {
-    QString& name = rr_builder().import_system_name;
+void create_systekst(RrBuilderState& b, ImportSelection& s, int tag_width) {
+    QString& name = b.import_system_name;
     name.clear();
     if (s.option1 == 1) {
         s.Text1 = squeezed_name(s.Text1, tag_width);

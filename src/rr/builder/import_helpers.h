@@ -21,9 +21,11 @@ QString record_field(const QString& text);
 // any other a service text (record_field).
 QString system_name_field(const ImportSelection& s, const QString& name);
 
-// The system's name from the "Bank Name:" choice, cut to tag_width; cleans Text1 and Text10
-// as the user sees them afterwards.
-void create_systekst(ImportSelection& s, int tag_width);
+struct RrBuilderState;
+
+// The system's name from the "Bank Name:" choice, cut to tag_width, into b's
+// import_system_name; cleans Text1 and Text10 as the user sees them afterwards.
+void create_systekst(RrBuilderState& b, ImportSelection& s, int tag_width);
 
 // The data lists' check marks made equal to the trees' (talkgroups and sites of a trunked
 // import, else conventional frequencies).

@@ -111,15 +111,15 @@ struct SitePlace {
     QString lat, lon, range;
 };
 
-SitePlace site_place(const ImportSelection& s, int row, const RrBuilderState& b,
-                     const RrRecords& rec) {
+SitePlace site_place(const ImportSelection& s, int row, RrSession& rr) {
+    const RrRecords& rec = rr.records;
     SitePlace at{s.ListView4.text(row, lv4::kLat), s.ListView4.text(row, lv4::kLon),
                  s.ListView4.text(row, lv4::kRange)};
     if (at.lat == u"0" && at.lon == u"0" && val(s.ListView4.text(row, lv4::kCounty)) > 0) {
         const double ctid = qBound(0.0, val(s.ListView4.text(row, lv4::kCounty)), 2147483647.0);
         // A lookup that failed leaves the site where it stands: rr_county may still hold an
         // earlier county's place.
-        if (b.county_lookup && b.county_lookup(qint32(ctid)).ok()) {
+        if (import_county_lookup(rr, qint32(ctid)).ok()) {
             at.lat = plain_rr_number(rec.rr_county.lat);
             at.lon = plain_rr_number(rec.rr_county.lon);
             at.range = plain_rr_number(rec.rr_county.range);
@@ -144,17 +144,17 @@ int system_plan_rows(const RrRecords& rec) {
 
 }  // namespace
 
-QString trunk_site_line(ImportSelection& s, int index2, const QString& invoername, bool rebent,
-                        bool splint) {
-    RrBuilderState& b = rr_builder();
-    const RrRecords& rec = rr_records();
+QString trunk_site_line(ImportRun& run, ImportSelection& s, int index2, const QString& invoername,
+                        bool rebent, bool splint) {
+    RrBuilderState& b = run.b;
+    const RrRecords& rec = run.rr.records;
     const int row = index2 - 1;
     const int site_pos = index2 - 1;  // the site's place in rr_sites and its ListView2 rows
 
     gather_site_rows(s, b);
     QString qkey = s.ListView4.text(row, lv4::kQkey);
     if (val(qkey) > 99) qkey = QStringLiteral("99");
-    const SitePlace at = site_place(s, row, b, rec);
+    const SitePlace at = site_place(s, row, run.rr);
 
     const QString type = s.Label2[0];
     const RrTrsDetails& trs = rec.rr_trs_details;
@@ -204,8 +204,7 @@ QString trunk_site_line(ImportSelection& s, int index2, const QString& invoernam
     return f.join(u',');
 }
 
-QString trunk_site_band_plan_line(int index2, bool rebent) {
-    const RrRecords& rec = rr_records();
+QString trunk_site_band_plan_line(const RrRecords& rec, int index2, bool rebent) {
     const int site_rows = site_plan_rows(rec, index2);
     const int system_rows = system_plan_rows(rec);
     const RrTrsDetails& trs = rec.rr_trs_details;
@@ -221,8 +220,7 @@ QString trunk_site_band_plan_line(int index2, bool rebent) {
     return QString();
 }
 
-std::vector<QString> trunk_site_frequency_lines(ImportSelection& s, int index2) {
-    RrBuilderState& b = rr_builder();
+std::vector<QString> trunk_site_frequency_lines(RrBuilderState& b, ImportSelection& s, int index2) {
     gather_site_rows(s, b);
     const QString type = s.Label2[0];
     const QString upper_type = type.toUpper();
@@ -275,23 +273,23 @@ std::vector<QString> trunk_site_frequency_lines(ImportSelection& s, int index2) 
     return lines;
 }
 
-void create_site245(ImportSelection& s, int index2, const QString& invoername, bool rebent,
-                    bool splint, StoreState& st) {
-    const int sss = rr_builder().import_system_number;
+void create_site245(ImportRun& run, ImportSelection& s, int index2, const QString& invoername,
+                    bool rebent, bool splint, StoreState& st) {
+    const int sss = run.b.import_system_number;
     if (sss == -1) {
         msg_box(QStringLiteral("error , can not add site."));
         return;
     }
-    const QString site_line = trunk_site_line(s, index2, invoername, rebent, splint);
+    const QString site_line = trunk_site_line(run, s, index2, invoername, rebent, splint);
     if (st.tv_data.count() > kMaxStoreNodes) {
         msg_box(storage_limit_message());
         return;
     }
     st.tv_data.add(sys_key(sss), site_key(sss, index2), site_line, 1, 2);
-    const QString plan = trunk_site_band_plan_line(index2, rebent);
+    const QString plan = trunk_site_band_plan_line(run.rr.records, index2, rebent);
     if (!plan.isEmpty()) st.tv_data.add(sys_key(sss), band_plan_key(sss, index2), plan, 1, 2);
     // Line n is the site's frequency n.
-    const std::vector<QString> lines = trunk_site_frequency_lines(s, index2);
+    const std::vector<QString> lines = trunk_site_frequency_lines(run.b, s, index2);
     for (size_t i = 0; i < lines.size(); ++i)
         st.tv_data.add(site_key(sss, index2), site_freq_key(sss, index2, int(i) + 1), lines[i], 1,
                        2);

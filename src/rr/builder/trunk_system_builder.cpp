@@ -186,10 +186,10 @@ QString talkgroup_line(const ImportSelection& s, int row, const QString& number,
     return line.join(u',');
 }
 
-void create_data245(ImportSelection& s, ImportTarget to, bool) {
+void create_data245(ImportRun& run, ImportSelection& s, ImportTarget to, bool) {
     Program& p = to.program;
     StoreState& st = to.store;
-    RrBuilderState& b = rr_builder();
+    RrBuilderState& b = run.b;
     if (p.current_fav_list < 0) p.current_fav_list = 0;
     for (ImportDepartment& d : b.import_departments) d = ImportDepartment{};
     QHash<QString, int> taken;

@@ -4,7 +4,7 @@
 namespace {
 
 RrCallResult read_metro_area(RrCall& call) {
-    RrRecords& rec = rr_records();
+    RrRecords& rec = call.session().records;
     rec.rr_metro_area_count = 0;
     if (!call.expected_reply()) return call.result;
     const RrReply& r = call.reply();
@@ -30,13 +30,13 @@ RrCallResult read_zipcode_info(RrCall& call) {
     r.read(v, QStringLiteral("city"), z.city);
     r.read(v, QStringLiteral("stid"), z.stid);
     r.read(v, QStringLiteral("ctid"), z.ctid);
-    rr_records().rr_zip_info = std::move(z);
+    call.session().records.rr_zip_info = std::move(z);
     return call.result;
 }
 
 // Emptied only once the service answered: a failed call leaves the account data.
 RrCallResult read_user_data(RrCall& call) {
-    RrRecords& rec = rr_records();
+    RrRecords& rec = call.session().records;
     rec.rr_user_name.clear();
     rec.rr_subscription_expiry.clear();
     if (call.expected_reply()) {
@@ -50,31 +50,31 @@ RrCallResult read_user_data(RrCall& call) {
 
 }  // namespace
 
-RrCallResult rr_get_metro_area(qint32 mid) {
-    return rr_call(RrMethod::getMetroArea, {{QStringLiteral("mid"), mid}}, read_metro_area);
+RrCallResult rr_get_metro_area(RrSession& rr, qint32 mid) {
+    return rr_call(rr, RrMethod::getMetroArea, {{QStringLiteral("mid"), mid}}, read_metro_area);
 }
 
-RrCallResult rr_read_metro_area(QByteArrayView reply) {
-    return rr_read_bytes(RrMethod::getMetroArea, reply, read_metro_area);
+RrCallResult rr_read_metro_area(RrSession& rr, QByteArrayView reply) {
+    return rr_read_bytes(rr, RrMethod::getMetroArea, reply, read_metro_area);
 }
 
-RrCallResult rr_get_zipcode_info(qint32 zipcode) {
-    return rr_call(RrMethod::getZipcodeInfo, {{QStringLiteral("zipcode"), zipcode}},
+RrCallResult rr_get_zipcode_info(RrSession& rr, qint32 zipcode) {
+    return rr_call(rr, RrMethod::getZipcodeInfo, {{QStringLiteral("zipcode"), zipcode}},
                    read_zipcode_info);
 }
 
-RrCallResult rr_read_zipcode_info(QByteArrayView reply) {
-    return rr_read_bytes(RrMethod::getZipcodeInfo, reply, read_zipcode_info);
+RrCallResult rr_read_zipcode_info(RrSession& rr, QByteArrayView reply) {
+    return rr_read_bytes(rr, RrMethod::getZipcodeInfo, reply, read_zipcode_info);
 }
 
-bool rr_get_user_data(RrCallResult* result) {
-    RrCall call(RrMethod::getUserData);
+bool rr_get_user_data(RrSession& rr, RrCallResult* result) {
+    RrCall call(rr, RrMethod::getUserData);
     const bool sent = call.exchange({});
     if (sent) read_user_data(call);
     if (result) *result = call.result;
     return sent;
 }
 
-RrCallResult rr_read_user_data(QByteArrayView reply) {
-    return rr_read_bytes(RrMethod::getUserData, reply, read_user_data);
+RrCallResult rr_read_user_data(RrSession& rr, QByteArrayView reply) {
+    return rr_read_bytes(rr, RrMethod::getUserData, reply, read_user_data);
 }

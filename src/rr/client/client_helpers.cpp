@@ -75,8 +75,7 @@ QString rr_last_update_caption(const QString& date_text) {
     return QStringLiteral("Last Update: ") + rr_short_date(d);
 }
 
-void rr_set_update_captions(int first, const QString& last_updated) {
-    const RrClientHooks& h = rr_client().hooks;
+void rr_set_update_captions(const RrClientHooks& h, int first, const QString& last_updated) {
     if (!h.set_update_caption) return;
     const QString caption = rr_last_update_caption(last_updated);
     h.set_update_caption(first, caption);

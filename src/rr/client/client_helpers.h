@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QString>
 
+struct RrClientHooks;
+
 // A frequency text of the service as a number, "." being the decimal sign on every locale.
 double val_locale(const QString& text);
 
@@ -29,4 +31,4 @@ QString rr_short_date(const QDate& d);
 QString rr_last_update_caption(const QString& date_text);
 
 // Label18(first), then Label18(0), of the import window get the caption of a record's date.
-void rr_set_update_captions(int first, const QString& last_updated);
+void rr_set_update_captions(const RrClientHooks& hooks, int first, const QString& last_updated);

@@ -89,7 +89,7 @@ RrCallResult frequency_list(RrCall& call, std::vector<T>& list, qint16& count, i
 }
 
 RrCallResult read_subcat_freqs(RrCall& call) {
-    RrRecords& rec = rr_records();
+    RrRecords& rec = call.session().records;
     return frequency_list(call, rec.rr_subcat_freqs, rec.rr_subcat_freq_count, 1,
                           [](const RrReply& r, const XmlNode* it, RrFrequency& f) {
                               read_frequency(r, it, f, {true, true, true});
@@ -97,7 +97,7 @@ RrCallResult read_subcat_freqs(RrCall& call) {
 }
 
 RrCallResult read_county_freqs_by_tag(RrCall& call) {
-    RrRecords& rec = rr_records();
+    RrRecords& rec = call.session().records;
     return frequency_list(call, rec.rr_tag_freqs, rec.rr_tag_freq_count, 1,
                           [](const RrReply& r, const XmlNode* it, RrFrequency& f) {
                               read_frequency(r, it, f, {false, false, false});
@@ -105,13 +105,13 @@ RrCallResult read_county_freqs_by_tag(RrCall& call) {
 }
 
 RrCallResult read_search_state_freq(RrCall& call) {
-    RrRecords& rec = rr_records();
+    RrRecords& rec = call.session().records;
     return frequency_list(call, rec.rr_search_freqs, rec.rr_search_freq_count, 1,
                           read_search_frequency);
 }
 
 RrCallResult read_search_county_freq(RrCall& call) {
-    RrRecords& rec = rr_records();
+    RrRecords& rec = call.session().records;
     // Exactly one slot per hit: the county search keeps no empty slot after them.
     return frequency_list(call, rec.rr_county_search_freqs, rec.rr_county_search_freq_count, 0,
                           read_search_frequency);
@@ -119,45 +119,46 @@ RrCallResult read_search_county_freq(RrCall& call) {
 
 }  // namespace
 
-RrCallResult rr_get_subcat_freqs(const RrSubcategory& subcat) {
-    return rr_call(RrMethod::getSubcatFreqs, {{QStringLiteral("scid"), subcat.scid}},
+RrCallResult rr_get_subcat_freqs(RrSession& rr, const RrSubcategory& subcat) {
+    return rr_call(rr, RrMethod::getSubcatFreqs, {{QStringLiteral("scid"), subcat.scid}},
                    read_subcat_freqs);
 }
 
-RrCallResult rr_read_subcat_freqs(QByteArrayView reply) {
-    return rr_read_bytes(RrMethod::getSubcatFreqs, reply, read_subcat_freqs);
+RrCallResult rr_read_subcat_freqs(RrSession& rr, QByteArrayView reply) {
+    return rr_read_bytes(rr, RrMethod::getSubcatFreqs, reply, read_subcat_freqs);
 }
 
-RrCallResult rr_get_county_freqs_by_tag(qint32 ctid, qint32 tag) {
-    return rr_call(RrMethod::getCountyFreqsByTag,
+RrCallResult rr_get_county_freqs_by_tag(RrSession& rr, qint32 ctid, qint32 tag) {
+    return rr_call(rr, RrMethod::getCountyFreqsByTag,
                    {{QStringLiteral("ctid"), ctid}, {QStringLiteral("tag"), tag}},
                    read_county_freqs_by_tag);
 }
 
-RrCallResult rr_read_county_freqs_by_tag(QByteArrayView reply) {
-    return rr_read_bytes(RrMethod::getCountyFreqsByTag, reply, read_county_freqs_by_tag);
+RrCallResult rr_read_county_freqs_by_tag(RrSession& rr, QByteArrayView reply) {
+    return rr_read_bytes(rr, RrMethod::getCountyFreqsByTag, reply, read_county_freqs_by_tag);
 }
 
-RrCallResult rr_search_state_freq(qint32 stid, const QString& freq, const QString& tone) {
-    return rr_call(RrMethod::searchStateFreq,
+RrCallResult rr_search_state_freq(RrSession& rr, qint32 stid, const QString& freq,
+                                  const QString& tone) {
+    return rr_call(rr, RrMethod::searchStateFreq,
                    {{QStringLiteral("stid"), stid},
                     {QStringLiteral("freq"), freq},
                     {QStringLiteral("tone"), tone}},
                    read_search_state_freq);
 }
 
-RrCallResult rr_read_search_state_freq(QByteArrayView reply) {
-    return rr_read_bytes(RrMethod::searchStateFreq, reply, read_search_state_freq);
+RrCallResult rr_read_search_state_freq(RrSession& rr, QByteArrayView reply) {
+    return rr_read_bytes(rr, RrMethod::searchStateFreq, reply, read_search_state_freq);
 }
 
-RrCallResult rr_search_county_freq(qint32 ctid, qint32 freq, const QString& tone) {
-    return rr_call(RrMethod::searchCountyFreq,
+RrCallResult rr_search_county_freq(RrSession& rr, qint32 ctid, qint32 freq, const QString& tone) {
+    return rr_call(rr, RrMethod::searchCountyFreq,
                    {{QStringLiteral("ctid"), ctid},
                     {QStringLiteral("freq"), freq},
                     {QStringLiteral("tone"), tone}},
                    read_search_county_freq);
 }
 
-RrCallResult rr_read_search_county_freq(QByteArrayView reply) {
-    return rr_read_bytes(RrMethod::searchCountyFreq, reply, read_search_county_freq);
+RrCallResult rr_read_search_county_freq(RrSession& rr, QByteArrayView reply) {
+    return rr_read_bytes(rr, RrMethod::searchCountyFreq, reply, read_search_county_freq);
 }

@@ -95,7 +95,7 @@ QString lookup_name(int count, auto const& list, auto id_of, auto name_of, qint3
 }
 
 RrCallResult read_country_info(RrCall& call) {
-    RrRecords& rec = rr_records();
+    RrRecords& rec = call.session().records;
     rec.rr_state_count = 0;
     rec.rr_country_agency_count = 0;
     if (!call.expected_reply(false)) return call.result;
@@ -127,7 +127,7 @@ RrCallResult read_state_info(RrCall& call) {
                     r.read(it, QStringLiteral("countyName"), e.countyName);
                     r.read(it, QStringLiteral("countyHeader"), e.countyHeader);
                 });
-    rr_records().rr_state = std::move(s);
+    call.session().records.rr_state = std::move(s);
     return call.result;
 }
 
@@ -141,8 +141,9 @@ RrCallResult read_county_info(RrCall& call) {
     read_categories(r, v, c.cats, c.catCount);
     read_trs_list(r, v, c.trsList, c.trsCount);
     read_agency_list(r, v, c.agencyList, c.agencyCount);
-    rr_records().rr_county = std::move(c);
-    rr_set_update_captions(1, rr_records().rr_county.lastUpdated);
+    RrSession& rr = call.session();
+    rr.records.rr_county = std::move(c);
+    rr_set_update_captions(rr.client.hooks, 1, rr.records.rr_county.lastUpdated);
     return call.result;
 }
 
@@ -152,7 +153,7 @@ RrCallResult read_county_summary(RrCall& call) {
     if (!v) return call.result;
     RrCounty c;
     read_county_head(call.reply(), v, c);
-    rr_records().rr_county_summary = std::move(c);
+    call.session().records.rr_county_summary = std::move(c);
     return call.result;
 }
 
@@ -172,65 +173,66 @@ RrCallResult read_agency_info(RrCall& call) {
     r.read(v, QStringLiteral("range"), a.range);
     r.read(v, QStringLiteral("lastUpdated"), a.lastUpdated);
     read_categories(r, v, a.cats, a.catCount);
-    rr_records().rr_agency = std::move(a);
-    rr_set_update_captions(2, rr_records().rr_agency.lastUpdated);
+    RrSession& rr = call.session();
+    rr.records.rr_agency = std::move(a);
+    rr_set_update_captions(rr.client.hooks, 2, rr.records.rr_agency.lastUpdated);
     return call.result;
 }
 
 }  // namespace
 
-RrCallResult rr_get_country_info(qint32 coid) {
-    return rr_call(RrMethod::getCountryInfo, {{QStringLiteral("coid"), coid}}, read_country_info);
+RrCallResult rr_get_country_info(RrSession& rr, qint32 coid) {
+    return rr_call(rr, RrMethod::getCountryInfo, {{QStringLiteral("coid"), coid}},
+                   read_country_info);
 }
 
-RrCallResult rr_read_country_info(QByteArrayView reply) {
-    return rr_read_bytes(RrMethod::getCountryInfo, reply, read_country_info);
+RrCallResult rr_read_country_info(RrSession& rr, QByteArrayView reply) {
+    return rr_read_bytes(rr, RrMethod::getCountryInfo, reply, read_country_info);
 }
 
-RrCallResult rr_get_state_info(qint32 stid) {
-    return rr_call(RrMethod::getStateInfo, {{QStringLiteral("stid"), stid}}, read_state_info);
+RrCallResult rr_get_state_info(RrSession& rr, qint32 stid) {
+    return rr_call(rr, RrMethod::getStateInfo, {{QStringLiteral("stid"), stid}}, read_state_info);
 }
 
-RrCallResult rr_read_state_info(QByteArrayView reply) {
-    return rr_read_bytes(RrMethod::getStateInfo, reply, read_state_info);
+RrCallResult rr_read_state_info(RrSession& rr, QByteArrayView reply) {
+    return rr_read_bytes(rr, RrMethod::getStateInfo, reply, read_state_info);
 }
 
 // The county's method element lies in the target namespace followed by "/".
-RrCallResult rr_get_county_info(qint32 ctid) {
-    return rr_call(RrMethod::getCountyInfo, {{QStringLiteral("ctid"), ctid}}, read_county_info,
+RrCallResult rr_get_county_info(RrSession& rr, qint32 ctid) {
+    return rr_call(rr, RrMethod::getCountyInfo, {{QStringLiteral("ctid"), ctid}}, read_county_info,
                    QStringLiteral("/"));
 }
 
-RrCallResult rr_read_county_info(QByteArrayView reply) {
-    return rr_read_bytes(RrMethod::getCountyInfo, reply, read_county_info);
+RrCallResult rr_read_county_info(RrSession& rr, QByteArrayView reply) {
+    return rr_read_bytes(rr, RrMethod::getCountyInfo, reply, read_county_info);
 }
 
-RrCallResult rr_get_county_summary(qint32 ctid) {
-    return rr_call(RrMethod::getCountyInfo, {{QStringLiteral("ctid"), ctid}}, read_county_summary,
-                   QStringLiteral("/"));
+RrCallResult rr_get_county_summary(RrSession& rr, qint32 ctid) {
+    return rr_call(rr, RrMethod::getCountyInfo, {{QStringLiteral("ctid"), ctid}},
+                   read_county_summary, QStringLiteral("/"));
 }
 
-RrCallResult rr_read_county_summary(QByteArrayView reply) {
-    return rr_read_bytes(RrMethod::getCountyInfo, reply, read_county_summary);
+RrCallResult rr_read_county_summary(RrSession& rr, QByteArrayView reply) {
+    return rr_read_bytes(rr, RrMethod::getCountyInfo, reply, read_county_summary);
 }
 
-RrCallResult rr_get_agency_info(qint32 aid) {
-    return rr_call(RrMethod::getAgencyInfo, {{QStringLiteral("aid"), aid}}, read_agency_info);
+RrCallResult rr_get_agency_info(RrSession& rr, qint32 aid) {
+    return rr_call(rr, RrMethod::getAgencyInfo, {{QStringLiteral("aid"), aid}}, read_agency_info);
 }
 
-RrCallResult rr_read_agency_info(QByteArrayView reply) {
-    return rr_read_bytes(RrMethod::getAgencyInfo, reply, read_agency_info);
+RrCallResult rr_read_agency_info(RrSession& rr, QByteArrayView reply) {
+    return rr_read_bytes(rr, RrMethod::getAgencyInfo, reply, read_agency_info);
 }
 
-QString rr_lookup_state_name(qint32 stid) {
-    const RrRecords& rec = rr_records();
+QString rr_lookup_state_name(const RrRecords& rec, qint32 stid) {
     return lookup_name(
         rec.rr_state_count, rec.rr_state_list, [](const RrStateRef& s) { return s.stid; },
         [](const RrStateRef& s) { return s.stateName; }, stid);
 }
 
-QString rr_lookup_county_name(qint32 ctid) {
-    const RrState& s = rr_records().rr_state;
+QString rr_lookup_county_name(const RrRecords& rec, qint32 ctid) {
+    const RrState& s = rec.rr_state;
     return lookup_name(
         s.countyCount, s.countyList, [](const RrCountyRef& c) { return c.ctid; },
         [](const RrCountyRef& c) { return c.countyName; }, ctid);

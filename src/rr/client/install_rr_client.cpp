@@ -1,7 +1,8 @@
 #include "rr/client/install_rr_client.h"
 
-#include "rr/client/rr_client_state.h"
+#include "rr/client/rr_session.h"
 
-void install_rr_client() {
-    rr_client().rr_base_url = rr_configured_base_url();
+void install_rr_client(RrSession& rr, int model_code) {
+    rr.client.rr_base_url = rr_configured_base_url();
+    rr.model_code = model_code;
 }

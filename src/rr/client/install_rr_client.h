@@ -1,4 +1,7 @@
 #pragma once
 
-// Sets what the web-service client answers itself: its address from the settings.
-void install_rr_client();
+struct RrSession;
+
+// Readies the program's session of the web-service client: its address from the settings, and
+// the program's model code for the fault log.
+void install_rr_client(RrSession& rr, int model_code);

@@ -1,4 +1,3 @@
-#include "core/lookup_helpers.h"
 #include "rr/client/reply_lists.h"
 #include "rr/client/rr_methods.h"
 
@@ -21,7 +20,7 @@ RrCallResult lookup_list(RrCall& call, std::vector<T>& list, qint16& count, qint
 }
 
 RrCallResult read_tag(RrCall& call) {
-    RrRecords& rec = rr_records();
+    RrRecords& rec = call.session().records;
     return lookup_list(call, rec.rr_tags, rec.rr_tag_count, 0,
                        [](const RrReply& r, const XmlNode* it, RrIdName& e) {
                            r.read(it, QStringLiteral("tagId"), e.id);
@@ -30,7 +29,7 @@ RrCallResult read_tag(RrCall& call) {
 }
 
 RrCallResult read_mode(RrCall& call) {
-    RrRecords& rec = rr_records();
+    RrRecords& rec = call.session().records;
     return lookup_list(call, rec.rr_modes, rec.rr_mode_count, 0,
                        [](const RrReply& r, const XmlNode* it, RrTypeName& e) {
                            r.read(it, QStringLiteral("mode"), e.id);
@@ -39,7 +38,7 @@ RrCallResult read_mode(RrCall& call) {
 }
 
 RrCallResult read_trs_type(RrCall& call) {
-    RrRecords& rec = rr_records();
+    RrRecords& rec = call.session().records;
     return lookup_list(call, rec.rr_types, rec.rr_type_count, -1,
                        [](const RrReply& r, const XmlNode* it, RrTypeName& e) {
                            r.read(it, QStringLiteral("sType"), e.id);
@@ -48,7 +47,7 @@ RrCallResult read_trs_type(RrCall& call) {
 }
 
 RrCallResult read_trs_flavor(RrCall& call) {
-    RrRecords& rec = rr_records();
+    RrRecords& rec = call.session().records;
     const RrCallResult result =
         lookup_list(call, rec.rr_flavors, rec.rr_flavor_count, 0,
                     [](const RrReply& r, const XmlNode* it, RrSubtypeName& e) {
@@ -58,7 +57,7 @@ RrCallResult read_trs_flavor(RrCall& call) {
                     });
     if (!result.ok() || rec.rr_flavor_count < 1) return result;
     // Named by flavor number alone: a later flavor of another type takes the slot.
-    QStringList& names = rr_lookup_tables().rr_trunk_flavors;
+    QStringList& names = call.session().lookup.rr_trunk_flavors;
     for (int i = 0; i < rec.rr_flavor_count && size_t(i) < rec.rr_flavors.size(); ++i) {
         const RrSubtypeName& f = rec.rr_flavors[size_t(i)];
         if (f.sub_id >= 0 && f.sub_id < RrLookupTables::kTrunkFlavorCount &&
@@ -69,7 +68,7 @@ RrCallResult read_trs_flavor(RrCall& call) {
 }
 
 RrCallResult read_trs_voice(RrCall& call) {
-    RrRecords& rec = rr_records();
+    RrRecords& rec = call.session().records;
     return lookup_list(call, rec.rr_voices, rec.rr_voice_count, 0,
                        [](const RrReply& r, const XmlNode* it, RrSubtypeName& e) {
                            r.read(it, QStringLiteral("sType"), e.type);
@@ -80,42 +79,42 @@ RrCallResult read_trs_voice(RrCall& call) {
 
 }  // namespace
 
-RrCallResult rr_get_tag(qint32 id) {
-    return rr_call(RrMethod::getTag, {{QStringLiteral("id"), id}}, read_tag);
+RrCallResult rr_get_tag(RrSession& rr, qint32 id) {
+    return rr_call(rr, RrMethod::getTag, {{QStringLiteral("id"), id}}, read_tag);
 }
 
-RrCallResult rr_read_tag(QByteArrayView reply) {
-    return rr_read_bytes(RrMethod::getTag, reply, read_tag);
+RrCallResult rr_read_tag(RrSession& rr, QByteArrayView reply) {
+    return rr_read_bytes(rr, RrMethod::getTag, reply, read_tag);
 }
 
-RrCallResult rr_get_mode(qint32 mode) {
-    return rr_call(RrMethod::getMode, {{QStringLiteral("mode"), mode}}, read_mode);
+RrCallResult rr_get_mode(RrSession& rr, qint32 mode) {
+    return rr_call(rr, RrMethod::getMode, {{QStringLiteral("mode"), mode}}, read_mode);
 }
 
-RrCallResult rr_read_mode(QByteArrayView reply) {
-    return rr_read_bytes(RrMethod::getMode, reply, read_mode);
+RrCallResult rr_read_mode(RrSession& rr, QByteArrayView reply) {
+    return rr_read_bytes(rr, RrMethod::getMode, reply, read_mode);
 }
 
-RrCallResult rr_get_trs_type(qint32 id) {
-    return rr_call(RrMethod::getTrsType, {{QStringLiteral("id"), id}}, read_trs_type);
+RrCallResult rr_get_trs_type(RrSession& rr, qint32 id) {
+    return rr_call(rr, RrMethod::getTrsType, {{QStringLiteral("id"), id}}, read_trs_type);
 }
 
-RrCallResult rr_read_trs_type(QByteArrayView reply) {
-    return rr_read_bytes(RrMethod::getTrsType, reply, read_trs_type);
+RrCallResult rr_read_trs_type(RrSession& rr, QByteArrayView reply) {
+    return rr_read_bytes(rr, RrMethod::getTrsType, reply, read_trs_type);
 }
 
-RrCallResult rr_get_trs_flavor(qint32 id) {
-    return rr_call(RrMethod::getTrsFlavor, {{QStringLiteral("id"), id}}, read_trs_flavor);
+RrCallResult rr_get_trs_flavor(RrSession& rr, qint32 id) {
+    return rr_call(rr, RrMethod::getTrsFlavor, {{QStringLiteral("id"), id}}, read_trs_flavor);
 }
 
-RrCallResult rr_read_trs_flavor(QByteArrayView reply) {
-    return rr_read_bytes(RrMethod::getTrsFlavor, reply, read_trs_flavor);
+RrCallResult rr_read_trs_flavor(RrSession& rr, QByteArrayView reply) {
+    return rr_read_bytes(rr, RrMethod::getTrsFlavor, reply, read_trs_flavor);
 }
 
-RrCallResult rr_get_trs_voice(qint32 id) {
-    return rr_call(RrMethod::getTrsVoice, {{QStringLiteral("id"), id}}, read_trs_voice);
+RrCallResult rr_get_trs_voice(RrSession& rr, qint32 id) {
+    return rr_call(rr, RrMethod::getTrsVoice, {{QStringLiteral("id"), id}}, read_trs_voice);
 }
 
-RrCallResult rr_read_trs_voice(QByteArrayView reply) {
-    return rr_read_bytes(RrMethod::getTrsVoice, reply, read_trs_voice);
+RrCallResult rr_read_trs_voice(RrSession& rr, QByteArrayView reply) {
+    return rr_read_bytes(rr, RrMethod::getTrsVoice, reply, read_trs_voice);
 }

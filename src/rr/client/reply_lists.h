@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "rr/client/rr_session.h"
 #include "rr/client/soap_exchange.h"
 
 inline constexpr int kRrMaxItems = 32767;
@@ -26,17 +27,17 @@ std::vector<T> rr_fill_list(const std::vector<const XmlNode*>& items, Fill fill,
 
 // A wrapper: the exchange, then read(call), the method's reader, on its reply.
 template <typename Read>
-RrCallResult rr_call(RrMethod method, const std::vector<RrParam>& params, Read read,
+RrCallResult rr_call(RrSession& rr, RrMethod method, const std::vector<RrParam>& params, Read read,
                      const QString& ns_suffix = QString()) {
-    RrCall call(method, ns_suffix);
+    RrCall call(rr, method, ns_suffix);
     if (!call.exchange(params)) return call.result;
     return read(call);
 }
 
 // The same reader on a reply's bytes, without the transport.
 template <typename Read>
-RrCallResult rr_read_bytes(RrMethod method, QByteArrayView bytes, Read read) {
-    RrCall call(method);
+RrCallResult rr_read_bytes(RrSession& rr, RrMethod method, QByteArrayView bytes, Read read) {
+    RrCall call(rr, method);
     if (!call.take_reply(bytes)) return call.result;
     return read(call);
 }

@@ -1,15 +1,10 @@
 #include "rr/client/rr_client_state.h"
 
-#include "core/program.h"
 #include "core/settings_store.h"
 
 #ifndef ZORM_RR_APP_KEY
 #define ZORM_RR_APP_KEY ""
 #endif
-
-RrClientState& rr_client() {
-    return program_state<RrClientState>();
-}
 
 QString rr_configured_base_url() {
     return get_setting(QStringLiteral("rr_base_url"), kRrDefaultBaseUrl + u'x',

@@ -1,6 +1,7 @@
 #pragma once
-// What the web-service client keeps program-wide: the login values, the parsed description,
-// the method selected last, and the hooks through which it writes into the import window.
+// What the web-service client keeps between calls (in its session): the login values, the
+// parsed description, the method selected last, and the hooks through which it writes into the
+// import window.
 
 #include <QString>
 #include <functional>
@@ -49,8 +50,6 @@ struct RrClientState {
     RrClientHooks hooks;
 };
 
-RrClientState& rr_client();
-
 // The web service's base address: setting "rr_base_url" of section "rr".
 inline const QString kRrDefaultBaseUrl = QStringLiteral("https://api.radioreference.com/soap2/");
 QString rr_configured_base_url();
@@ -70,8 +69,11 @@ RrAccount rr_stored_account();
 // While one lives, a failed call shows no box; its message stays in the call's result.
 class RrQuietCalls {
   public:
-    RrQuietCalls() { ++rr_client().quiet; }
-    ~RrQuietCalls() { --rr_client().quiet; }
+    explicit RrQuietCalls(RrClientState& client) : client_(client) { ++client_.quiet; }
+    ~RrQuietCalls() { --client_.quiet; }
     RrQuietCalls(const RrQuietCalls&) = delete;
     RrQuietCalls& operator=(const RrQuietCalls&) = delete;
+
+  private:
+    RrClientState& client_;
 };

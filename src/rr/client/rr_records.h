@@ -1,5 +1,5 @@
 #pragma once
-// The records the web-service methods fill, kept program-wide. Lists hold one empty slot
+// The records the web-service methods fill, kept in the client's session. Lists hold one empty slot
 // after their items (band plans two); readers go by the counts.
 
 #include <QString>
@@ -254,5 +254,3 @@ struct RrRecords {
     QString rr_user_name;
     QString rr_subscription_expiry;
 };
-
-RrRecords& rr_records();

@@ -1,18 +1,11 @@
 #include "rr/client/rr_tables.h"
 
-#include "core/program.h"
-
-RrTables& rr_tables() {
-    return program_state<RrTables>();
-}
-
-void fill_rr_modes() {
+void fill_rr_modes(RrTables& t) {
     const char* const texts[] = {"FM", "P25", "AM", "FMN", "", "", "", "D-STAR", "USB", "LSB"};
-    for (int i = 1; i <= 10; ++i)
-        rr_tables().rr_mode_texts[size_t(i)] = QLatin1String(texts[i - 1]);
+    for (int i = 1; i <= 10; ++i) t.rr_mode_texts[size_t(i)] = QLatin1String(texts[i - 1]);
 }
 
-void fill_states() {
+void fill_states(RrTables& t) {
     static const char* const rows[53][3] = {
         {"Alabama", "1", "AL"},
         {"Alaska", "2", "AK"},
@@ -69,12 +62,12 @@ void fill_states() {
         {"Wyoming", "56", "WY"},
     };
     for (size_t i = 0; i < 53; ++i)
-        rr_tables().rr_us_states[i] = {QLatin1String(rows[i][0]), QLatin1String(rows[i][1]),
-                                       QLatin1String(rows[i][2])};
+        t.rr_us_states[i] = {QLatin1String(rows[i][0]), QLatin1String(rows[i][1]),
+                             QLatin1String(rows[i][2])};
 }
 
-void clear_models() {
-    for (auto& a : rr_tables().model_table)
+void clear_models(RrTables& t) {
+    for (auto& a : t.model_table)
         for (auto& b : a)
             for (QString& entry : b) entry.clear();
 }

@@ -18,11 +18,9 @@ struct RrTables {
     std::array<std::array<std::array<QString, 7>, 17>, 21> model_table;
 };
 
-RrTables& rr_tables();
-
 // Writes entries 1 to 10 of rr_mode_texts.
-void fill_rr_modes();
+void fill_rr_modes(RrTables& t);
 // Writes the 53 rows of rr_us_states.
-void fill_states();
+void fill_states(RrTables& t);
 // Empties every entry of model_table.
-void clear_models();
+void clear_models(RrTables& t);

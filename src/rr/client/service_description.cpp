@@ -20,9 +20,9 @@ struct Fetch {
     QString failure;  // the reason of a failed fetch
 };
 
-Fetch fetch_source(const QString& url, const QString& user, const QString& password) {
+Fetch fetch_source(RrClientState& c, const QString& url, const QString& user,
+                   const QString& password) {
     Fetch f;
-    RrClientState& c = rr_client();
     if (const QString refusal = rr_address_refusal(url); !refusal.isEmpty()) {
         f.failure = refusal;
         return f;
@@ -66,34 +66,34 @@ Fetch fetch_source(const QString& url, const QString& user, const QString& passw
 
 }  // namespace
 
-void reset_wsdl_tables() {
-    rr_client().wsdl = WsdlTables{};
+void reset_wsdl_tables(RrClientState& c) {
+    c.wsdl = WsdlTables{};
 }
 
-bool HTML_GETSOURCE(const QString& url, const QString& user, const QString& password) {
-    const Fetch f = fetch_source(url, user, password);
+bool HTML_GETSOURCE(RrClientState& c, const QString& url, const QString& user,
+                    const QString& password) {
+    const Fetch f = fetch_source(c, url, user, password);
     if (!f.ok) {
-        rr_show_message(f.failure);
+        rr_show_message(c, f.failure);
         return false;
     }
-    rr_client().rr_last_response = f.body;
+    c.rr_last_response = f.body;
     return true;
 }
 
-bool INITSOAP() {
-    RrClientState& c = rr_client();
-    reset_wsdl_tables();
+bool INITSOAP(RrClientState& c) {
+    reset_wsdl_tables(c);
     c.rr_app_key = rr_configured_app_key();
     c.rr_api_version = QStringLiteral("15");
     c.wsdl_cache_path = QDir(c.rr_work_folder).filePath(QStringLiteral("RR_Soap.wsdl"));
     c.wsdl_text.clear();
     auto failed = [&](const QString& why) {
-        reset_wsdl_tables();
-        if (!why.isEmpty()) rr_show_message(why + QStringLiteral("\r\n") + kLoadFailed);
+        reset_wsdl_tables(c);
+        if (!why.isEmpty()) rr_show_message(c, why + QStringLiteral("\r\n") + kLoadFailed);
         return false;
     };
     const Fetch f =
-        fetch_source(c.rr_base_url + QStringLiteral("?wsdl&v=15"), c.rr_user, c.rr_password);
+        fetch_source(c, c.rr_base_url + QStringLiteral("?wsdl&v=15"), c.rr_user, c.rr_password);
     if (!f.ok) return failed(f.failure);
     c.rr_last_response = f.body;
     c.wsdl_text = QString::fromUtf8(f.body);
@@ -107,7 +107,7 @@ bool INITSOAP() {
         }
     }
     if (f.body.isEmpty()) return failed(kUnreadable);
-    const bool stopped = ParseWSDL();
+    const bool stopped = ParseWSDL(c);
     if (c.wsdl.operation_count == 0) return failed(stopped ? QString() : kUnreadable);
     return true;
 }

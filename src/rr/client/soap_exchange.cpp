@@ -9,11 +9,10 @@
 #include <cmath>
 
 #include "core/file_helpers.h"
-#include "core/program.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
 #include "platform_net/http_client.h"
-#include "rr/client/rr_client_state.h"
+#include "rr/client/rr_session.h"
 
 namespace {
 
@@ -43,32 +42,31 @@ const XmlNode* child_local(const XmlNode& n, const QString& local) {
 }
 
 // The reply as it may go into the fault log: no account name, password or key in it.
-QString masked_reply(const QByteArray& body) {
+QString masked_reply(const RrClientState& c, const QByteArray& body) {
     static const QRegularExpression secret(
         QStringLiteral(
             "(<(?:[\\w.-]+:)?(username|password|appKey)\\b[^>]*>)(.*?)(</(?:[\\w.-]+:)?\\2\\s*>)"),
         QRegularExpression::DotMatchesEverythingOption);
     QString text = QString::fromUtf8(body);
     text.replace(secret, QStringLiteral("\\1***\\4"));
-    const RrClientState& c = rr_client();
     for (const QString& s : {c.rr_password, c.rr_app_key})
         if (!s.isEmpty()) text.replace(s, QStringLiteral("***"));
     return text;
 }
 
-void append_fault_log(const QByteArray& body) {
-    const RrClientState& c = rr_client();
+void append_fault_log(const RrSession& rr, const QByteArray& body) {
+    const RrClientState& c = rr.client;
     if (c.rr_work_folder.isEmpty()) return;
     QDir().mkpath(c.rr_work_folder);
     const QString path = QDir(c.rr_work_folder).filePath(QStringLiteral("faultlog.txt"));
     const QStringList lines = {
         QDateTime::currentDateTime().toString(QStringLiteral("MM-dd-yyyy/HH:mm:ss")),
-        QStringLiteral("Application: ") + QString::number(program().model_code),
+        QStringLiteral("Application: ") + QString::number(rr.model_code),
         QStringLiteral("Key:"),
         QStringLiteral("USer:"),
         QStringLiteral("PW:"),
         QStringLiteral("Version:") + c.rr_api_version,
-        masked_reply(body),
+        masked_reply(c, body),
     };
     for (const QString& line : lines) append_text_line(path, line);
 }
@@ -222,13 +220,12 @@ void RrReply::read(const XmlNode* item, const QString& name, QString& field) con
     if (auto t = value(item, name)) field = *t;
 }
 
-RrAuthInfo add_auth_info() {
-    const RrClientState& c = rr_client();
+RrAuthInfo add_auth_info(const RrClientState& c) {
     return {c.rr_user, c.rr_password, c.rr_app_key, c.rr_api_version};
 }
 
-void rr_show_message(const QString& text) {
-    if (rr_client().quiet == 0) msg_box(text);
+void rr_show_message(const RrClientState& c, const QString& text) {
+    if (c.quiet == 0) msg_box(text);
 }
 
 QString rr_address_refusal(const QString& url) {
@@ -238,14 +235,14 @@ QString rr_address_refusal(const QString& url) {
     return QStringLiteral("Error, the web service address must begin with https://.");
 }
 
-RrCall::RrCall(RrMethod method, const QString& ns_suffix)
-    : method_(method), ns_suffix_(ns_suffix) {}
+RrCall::RrCall(RrSession& session, RrMethod method, const QString& ns_suffix)
+    : session_(session), method_(method), ns_suffix_(ns_suffix) {}
 
 bool RrCall::exchange(const std::vector<RrParam>& params) {
-    RrClientState& c = rr_client();
+    RrClientState& c = session_.client;
     auto fail = [&](RrCallStatus status, const QString& message) {
         result = {status, message};
-        if (!message.isEmpty()) rr_show_message(message);
+        if (!message.isEmpty()) rr_show_message(c, message);
         return false;
     };
     if (c.busy) {
@@ -253,7 +250,7 @@ bool RrCall::exchange(const std::vector<RrParam>& params) {
         return false;
     }
     soap_create_objects();
-    if (!select_rr_method(int(method_)))
+    if (!select_rr_method(c, int(method_)))
         return fail(RrCallStatus::NotSent,
                     QStringLiteral("Error, the web service does not offer ") +
                         rr_method_name(int(method_)) + u'.');
@@ -262,7 +259,7 @@ bool RrCall::exchange(const std::vector<RrParam>& params) {
         return fail(RrCallStatus::NotSent, refusal);
     const QByteArray envelope =
         build_rr_request(c.soap_input_message.mid(4), c.wsdl.wsdl_target_namespace + ns_suffix_,
-                         params, add_auth_info());
+                         params, add_auth_info(c));
     HttpOptions options;
     options.timeout_ms = c.call_timeout_ms;
     options.max_body = kXmlMaxBytes;
@@ -298,7 +295,7 @@ bool RrCall::exchange(const std::vector<RrParam>& params) {
         fail(RrCallStatus::Fault,
              QStringLiteral("FaultCode:   ") + code + QStringLiteral("\r\nFaultString: ") + string);
         if (string == kRefusedLogin && c.hooks.login_refused) c.hooks.login_refused();
-        append_fault_log(http.body);
+        append_fault_log(session_, http.body);
         reply_.reset();
         return false;
     }
@@ -315,7 +312,7 @@ bool RrCall::exchange(const std::vector<RrParam>& params) {
 }
 
 bool RrCall::take_reply(QByteArrayView bytes) {
-    if (!select_rr_method(int(method_))) {
+    if (!select_rr_method(session_.client, int(method_))) {
         result = {RrCallStatus::NotSent, QString()};
         return false;
     }
@@ -331,11 +328,12 @@ bool RrCall::take_reply(QByteArrayView bytes) {
 
 bool RrCall::expected_reply(bool report) {
     const QString name = reply_->first()->local_name();
-    if (name == rr_client().soap_output_message.mid(4)) return true;
-    const QString message = QStringLiteral("Unexpected Return:") + name + QStringLiteral(" - ") +
-                            rr_client().soap_method_name;
+    const RrClientState& c = session_.client;
+    if (name == c.soap_output_message.mid(4)) return true;
+    const QString message =
+        QStringLiteral("Unexpected Return:") + name + QStringLiteral(" - ") + c.soap_method_name;
     result = {RrCallStatus::Unexpected, report ? message : QString()};
-    if (report) soap_unexpected_return(name);
+    if (report) soap_unexpected_return(c, name);
     return false;
 }
 
@@ -347,9 +345,9 @@ void soap_free_objects() {
     // Every exchange keeps its request and reply inside its own call; nothing outlives it.
 }
 
-void soap_unexpected_return(const QString& name) {
-    rr_show_message(QStringLiteral("Unexpected Return:") + name + QStringLiteral(" - ") +
-                    rr_client().soap_method_name);
+void soap_unexpected_return(const RrClientState& c, const QString& name) {
+    rr_show_message(c, QStringLiteral("Unexpected Return:") + name + QStringLiteral(" - ") +
+                           c.soap_method_name);
 }
 
 void soap_log(const QString& text, bool delete_log) {

@@ -13,6 +13,9 @@
 #include "rr/client/rr_xml.h"
 #include "rr/client/wsdl.h"
 
+struct RrClientState;
+struct RrSession;
+
 enum class RrCallStatus {
     Ok,
     Busy,           // another exchange waits for its reply; nothing sent
@@ -85,13 +88,13 @@ class RrReply {
 std::optional<RrReply> read_rr_reply(QByteArrayView bytes);
 
 // The authInfo block of the login values.
-RrAuthInfo add_auth_info();
+RrAuthInfo add_auth_info(const RrClientState& c);
 
-// One wrapper call: method lookup, guards, exchange, reply check.
+// One wrapper call in a session: method lookup, guards, exchange, reply check.
 class RrCall {
   public:
     // ns_suffix is appended to the target namespace for the method element.
-    explicit RrCall(RrMethod method, const QString& ns_suffix = QString());
+    RrCall(RrSession& session, RrMethod method, const QString& ns_suffix = QString());
     // Sends the request and reads the reply; false (result set, its message shown) when no
     // reply of the service could be used.
     bool exchange(const std::vector<RrParam>& params);
@@ -103,16 +106,19 @@ class RrCall {
     bool expected_reply(bool report = true);
     const RrReply& reply() const { return *reply_; }
     const XmlNode* return_value() const { return reply_->return_value(); }
+    // The session the call works in, whose records its reader fills.
+    RrSession& session() const { return session_; }
     RrCallResult result;
 
   private:
+    RrSession& session_;
     RrMethod method_;
     QString ns_suffix_;
     std::optional<RrReply> reply_;
 };
 
-// Shows a failed call's message unless calls are quiet.
-void rr_show_message(const QString& text);
+// Shows a failed call's message unless the client's calls are quiet.
+void rr_show_message(const RrClientState& c, const QString& text);
 
 // The message of an address that is refused, or "" for an address the client may use:
 // https, or any scheme on a loopback host.
@@ -120,5 +126,5 @@ QString rr_address_refusal(const QString& url);
 
 void soap_create_objects();
 void soap_free_objects();
-void soap_unexpected_return(const QString& name);
+void soap_unexpected_return(const RrClientState& c, const QString& name);
 void soap_log(const QString& text, bool delete_log);

@@ -1,4 +1,3 @@
-#include "core/program.h"
 #include "rr/client/client_helpers.h"
 #include "rr/client/reply_lists.h"
 #include "rr/client/rr_client_state.h"
@@ -21,17 +20,9 @@ std::vector<RrBandPlanRow> band_plan(const RrReply& r, const std::vector<const X
 
 RrCallResult read_talkgroups(RrCall& call, int cat);
 
-}  // namespace
-
-RrRecords& rr_records() {
-    return program_state<RrRecords>();
-}
-
-namespace {
-
 RrCallResult read_talkgroup_cats(RrCall& call) {
     if (!call.expected_reply()) return call.result;
-    RrRecords& rec = rr_records();
+    RrRecords& rec = call.session().records;
     const RrReply& r = call.reply();
     rec.rr_tg_cat_count = 0;
     const auto items = rr_items(r, call.return_value());
@@ -55,22 +46,23 @@ RrCallResult read_talkgroup_cats(RrCall& call) {
 
 }  // namespace
 
-RrCallResult rr_get_trs_talkgroup_cats(qint32 sid) {
-    return rr_call(RrMethod::getTrsTalkgroupCats, {{QStringLiteral("sid"), sid}},
+RrCallResult rr_get_trs_talkgroup_cats(RrSession& rr, qint32 sid) {
+    return rr_call(rr, RrMethod::getTrsTalkgroupCats, {{QStringLiteral("sid"), sid}},
                    read_talkgroup_cats);
 }
 
-RrCallResult rr_read_trs_talkgroup_cats(QByteArrayView reply) {
-    return rr_read_bytes(RrMethod::getTrsTalkgroupCats, reply, read_talkgroup_cats);
+RrCallResult rr_read_trs_talkgroup_cats(RrSession& rr, QByteArrayView reply) {
+    return rr_read_bytes(rr, RrMethod::getTrsTalkgroupCats, reply, read_talkgroup_cats);
 }
 
-RrCallResult rr_get_trs_talkgroups(int cat, qint32 sid, qint32 tgCid, qint32 tgTag, qint32 tgDec) {
+RrCallResult rr_get_trs_talkgroups(RrSession& rr, int cat, qint32 sid, qint32 tgCid, qint32 tgTag,
+                                   qint32 tgDec) {
     auto valid = [&] {
-        const RrRecords& rec = rr_records();
+        const RrRecords& rec = rr.records;
         return cat >= 0 && cat < rec.rr_tg_cat_count && size_t(cat) < rec.rr_tg_cats.size();
     };
     if (!valid()) return {RrCallStatus::NotSent, QString()};
-    return rr_call(RrMethod::getTrsTalkgroups,
+    return rr_call(rr, RrMethod::getTrsTalkgroups,
                    {{QStringLiteral("sid"), sid},
                     {QStringLiteral("tgCid"), tgCid},
                     {QStringLiteral("tgTag"), tgTag},
@@ -78,8 +70,8 @@ RrCallResult rr_get_trs_talkgroups(int cat, qint32 sid, qint32 tgCid, qint32 tgT
                    [cat](RrCall& call) { return read_talkgroups(call, cat); });
 }
 
-RrCallResult rr_read_trs_talkgroups(QByteArrayView reply, int cat) {
-    return rr_read_bytes(RrMethod::getTrsTalkgroups, reply,
+RrCallResult rr_read_trs_talkgroups(RrSession& rr, QByteArrayView reply, int cat) {
+    return rr_read_bytes(rr, RrMethod::getTrsTalkgroups, reply,
                          [cat](RrCall& call) { return read_talkgroups(call, cat); });
 }
 
@@ -87,14 +79,14 @@ namespace {
 
 RrCallResult read_talkgroups(RrCall& call, int cat) {
     auto valid = [&] {
-        const RrRecords& rec = rr_records();
+        const RrRecords& rec = call.session().records;
         return cat >= 0 && cat < rec.rr_tg_cat_count && size_t(cat) < rec.rr_tg_cats.size();
     };
     if (!call.expected_reply()) return call.result;
     const RrReply& r = call.reply();
     const auto items = rr_items(r, call.return_value());
     if (!items || !valid()) return call.result;
-    RrTalkgroupCategory& category = rr_records().rr_tg_cats[size_t(cat)];
+    RrTalkgroupCategory& category = call.session().records.rr_tg_cats[size_t(cat)];
     category.talkgroups = rr_fill_list<RrTalkgroup>(*items, [&](const XmlNode* it, RrTalkgroup& t) {
         r.read(it, QStringLiteral("tgId"), t.tgId);
         r.read(it, QStringLiteral("tgDec"), t.tgDec);
@@ -164,14 +156,15 @@ RrCallResult read_trs_details(RrCall& call) {
         QString* blocks[] = {&d.b0, &d.b1, &d.b2, &d.b3, &d.b4, &d.b5, &d.b6, &d.b7};
         for (int i = 0; i < 8; ++i) r.read(fleetmap, QStringLiteral("b%1").arg(i), *blocks[i]);
     }
-    rr_records().rr_trs_details = std::move(d);
-    rr_set_update_captions(2, rr_records().rr_trs_details.lastUpdated);
-    if (rr_client().hooks.clear_fleet_map_captions) rr_client().hooks.clear_fleet_map_captions();
+    RrSession& rr = call.session();
+    rr.records.rr_trs_details = std::move(d);
+    rr_set_update_captions(rr.client.hooks, 2, rr.records.rr_trs_details.lastUpdated);
+    if (rr.client.hooks.clear_fleet_map_captions) rr.client.hooks.clear_fleet_map_captions();
     return call.result;
 }
 
 RrCallResult read_trs_sites(RrCall& call) {
-    RrRecords& rec = rr_records();
+    RrRecords& rec = call.session().records;
     rec.rr_site_count = 0;
     if (!call.expected_reply()) return call.result;
     const RrReply& r = call.reply();
@@ -227,18 +220,18 @@ RrCallResult read_trs_sites(RrCall& call) {
 
 }  // namespace
 
-RrCallResult rr_get_trs_details(qint32 sid) {
-    return rr_call(RrMethod::getTrsDetails, {{QStringLiteral("sid"), sid}}, read_trs_details);
+RrCallResult rr_get_trs_details(RrSession& rr, qint32 sid) {
+    return rr_call(rr, RrMethod::getTrsDetails, {{QStringLiteral("sid"), sid}}, read_trs_details);
 }
 
-RrCallResult rr_read_trs_details(QByteArrayView reply) {
-    return rr_read_bytes(RrMethod::getTrsDetails, reply, read_trs_details);
+RrCallResult rr_read_trs_details(RrSession& rr, QByteArrayView reply) {
+    return rr_read_bytes(rr, RrMethod::getTrsDetails, reply, read_trs_details);
 }
 
-RrCallResult rr_get_trs_sites(qint32 sid) {
-    return rr_call(RrMethod::getTrsSites, {{QStringLiteral("sid"), sid}}, read_trs_sites);
+RrCallResult rr_get_trs_sites(RrSession& rr, qint32 sid) {
+    return rr_call(rr, RrMethod::getTrsSites, {{QStringLiteral("sid"), sid}}, read_trs_sites);
 }
 
-RrCallResult rr_read_trs_sites(QByteArrayView reply) {
-    return rr_read_bytes(RrMethod::getTrsSites, reply, read_trs_sites);
+RrCallResult rr_read_trs_sites(RrSession& rr, QByteArrayView reply) {
+    return rr_read_bytes(rr, RrMethod::getTrsSites, reply, read_trs_sites);
 }

@@ -201,8 +201,7 @@ WsdlTables parse_wsdl(QByteArrayView text, QString* fault) {
     return t;
 }
 
-bool ParseWSDL() {
-    RrClientState& c = rr_client();
+bool ParseWSDL(RrClientState& c) {
     QString fault;
     c.wsdl = parse_wsdl(c.wsdl_text.toUtf8(), &fault);
     if (fault.isEmpty()) return false;
@@ -225,8 +224,7 @@ QString rr_method_name(int index) {
     return QLatin1String(names[index]);
 }
 
-bool select_rr_method(int index) {
-    RrClientState& c = rr_client();
+bool select_rr_method(RrClientState& c, int index) {
     c.soap_method_name = rr_method_name(index);
     c.soap_input_message.clear();
     c.soap_output_message.clear();

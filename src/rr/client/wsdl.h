@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+struct RrClientState;
+
 struct WsdlPart {
     QString name;
     QString type;
@@ -112,7 +114,7 @@ WsdlTables parse_wsdl(QByteArrayView text, QString* fault = nullptr);
 
 // Reads wsdl_text into the client's tables, showing the fault when the reading stopped.
 // True when it stopped on a fault.
-bool ParseWSDL();
+bool ParseWSDL(RrClientState& c);
 
 // The operation name of a method number; "" for a number outside 0 to 28.
 QString rr_method_name(int index);
@@ -120,4 +122,4 @@ QString rr_method_name(int index);
 // Looks method index up in the client's tables: soap_method_name, soap_input_message,
 // soap_output_message and soap_binding are emptied and then set from what is found. True
 // only when the operation, its two messages and its binding were all found.
-bool select_rr_method(int index);
+bool select_rr_method(RrClientState& c, int index);

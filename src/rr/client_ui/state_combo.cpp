@@ -2,13 +2,14 @@
 
 #include <QComboBox>
 
-#include "rr/client/rr_tables.h"
+#include "rr/client_ui/rr_program_session.h"
 
 void fill_state_combo(QComboBox* combo) {
     combo->clear();
-    fill_states();
+    RrTables& tables = rr_session().tables;
+    fill_states(tables);
     combo->addItem(QStringLiteral(">> Select State <<"), 0);
-    for (const RrUsState& s : rr_tables().rr_us_states)
+    for (const RrUsState& s : tables.rr_us_states)
         combo->addItem(s.code + QStringLiteral(" / ") + s.name, s.id.toInt());
     const std::pair<const char*, int> others[] = {
         {"UK - Engeland", 601},         {"UK - Scotland", 602},        {"UK - Wales", 603},

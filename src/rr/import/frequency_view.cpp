@@ -50,8 +50,7 @@ QString rr_view_date(const QDate& d) {
            QString::number(d.year()).rightJustified(4, u'0');
 }
 
-QString rr_mode_name(const QString& mode) {
-    const RrRecords& rec = rr_records();
+QString rr_mode_name(const RrRecords& rec, const QString& mode) {
     const double v = val(mode);
     long long m = std::isfinite(v) ? std::llround(v) : 0;
     if (m > rec.rr_mode_count || m <= 0) m = 1;
@@ -85,8 +84,9 @@ QString rr_frequency_line(const RrFrequency& f, const QString& mode_name, const 
     return line;
 }
 
-void add_frequency_item(const FrequencyViewTarget& to, const FrequencyPlace& at, int k,
-                        RrFrequency& f, const FrequencyViewSettings& how) {
+void add_frequency_item(const RrRecords& rec, const FrequencyViewTarget& to,
+                        const FrequencyPlace& at, int k, RrFrequency& f,
+                        const FrequencyViewSettings& how) {
     f.descr = clean_rr_text(f.descr);
     f.alpha = clean_rr_text(f.alpha);
     const QString key = kConvFreqPrefix + at.parent_key + u'd' + QString::number(k);
@@ -111,7 +111,7 @@ void add_frequency_item(const FrequencyViewTarget& to, const FrequencyPlace& at,
     if (how.filter.skip_telemetry && f.mode == u"5") shown = false;
     if (shown && to.tree) {
         TreeNode* n = to.tree->add(at.parent_key, key,
-                                   rr_frequency_line(f, rr_mode_name(f.mode), service, date));
+                                   rr_frequency_line(f, rr_mode_name(rec, f.mode), service, date));
         const QColor back = rr_age_colour(age, updated.isValid(), f.enc != 0, telemetry_mode);
         if (n && back.isValid()) to.tree->set_colors(n, QColor(0, 0, 0), back);
     }

@@ -52,8 +52,9 @@ QString clean_rr_text(QString text);
 QString plain_rr_number(double v);
 // A date as the locale's short month name, two-digit day and four-digit year joined by "/".
 QString rr_view_date(const QDate& d);
-// The mode name of a mode text: the leading number m, 1 when it is 0 or above the modes.
-QString rr_mode_name(const QString& mode);
+// The mode name of a mode text among the session's modes: the leading number m, 1 when it is
+// 0 or above the modes.
+QString rr_mode_name(const RrRecords& rec, const QString& mode);
 // The back colour of a node by age in days and encryption / telemetry mode; invalid for none.
 QColor rr_age_colour(int age_days, bool dated, bool encrypted, bool telemetry);
 // The text of a frequency node.
@@ -62,6 +63,7 @@ QString rr_frequency_line(const RrFrequency& f, const QString& mode_name, const 
 
 // Adds the k-th frequency (from 1) of a subcategory: always its rows in the data lists and its
 // count; its node (and recent row) only when it passes the filter. The record's texts are
-// cleaned in place.
-void add_frequency_item(const FrequencyViewTarget& to, const FrequencyPlace& at, int k,
-                        RrFrequency& f, const FrequencyViewSettings& how);
+// cleaned in place; its mode is named from rec's modes.
+void add_frequency_item(const RrRecords& rec, const FrequencyViewTarget& to,
+                        const FrequencyPlace& at, int k, RrFrequency& f,
+                        const FrequencyViewSettings& how);

@@ -1,6 +1,7 @@
 #pragma once
 // What the import window calls of the record builders, which live above it: set once by the
-// builders' install (and replaced by a later one), reached by name.
+// builders' install (and replaced by a later one); the program's are reached through the import
+// window's library (rr/import_ui/import_window_state.h).
 
 #include <QDate>
 #include <QPoint>
@@ -20,8 +21,6 @@ struct ImportWindowHooks {
     std::vector<HookSlot> slots() const { return {ZORM_HOOK_SLOT(Command2_Click)}; }
 };
 
-ImportWindowHooks& import_window_hooks();
-
 // The intervals of the window's timers, in milliseconds; tests shorten them.
 struct ImportTimings {
     int auto_connect = 2000;    // Timer2
@@ -32,8 +31,6 @@ struct ImportTimings {
     int blink = 500;            // Timer7
 };
 
-ImportTimings& import_timings();
-
 // What the window asks of its surroundings; tests fix them. An invalid or empty value means
 // the real one: the current date, the primary screen's size, the user's application-data
 // folder, the mouse cursor's screen position in pixels.
@@ -43,5 +40,3 @@ struct ImportSurroundings {
     QString app_data;
     std::function<QPoint()> cursor_px;
 };
-
-ImportSurroundings& import_surroundings();

@@ -41,9 +41,8 @@ QString rr_talkgroup_line(const RrTalkgroup& t, const QString& service, const QS
 
 namespace {
 
-void add_sites(const TrunkViewTarget& to, const TrunkViewSettings& how,
+void add_sites(RrRecords& rec, const TrunkViewTarget& to, const TrunkViewSettings& how,
                const std::function<void(const QString&)>& progress) {
-    RrRecords& rec = rr_records();
     const int n_sites = qMin(int(rec.rr_site_count), int(rec.rr_sites.size()));
     if (n_sites <= 0) return;
     TreeNode* root = to.sites->add(QString(), QStringLiteral("cc1"),
@@ -165,10 +164,9 @@ void list_talkgroup(DataList& tr, const RrTalkgroup& t, const QString& key, qint
 
 // Category n (from 1): its node, its talkgroups fetched, then shown, listed and counted. False
 // when the fetch failed.
-bool add_category(const TrunkViewTarget& to, const TrunkViewSettings& how, TrunkViewCounts& counts,
-                  const std::function<bool(int)>& fetch,
+bool add_category(RrRecords& rec, const TrunkViewTarget& to, const TrunkViewSettings& how,
+                  TrunkViewCounts& counts, const std::function<bool(int)>& fetch,
                   const std::function<void(const QString&)>& progress, int n) {
-    RrRecords& rec = rr_records();
     NodeTree& tree = *to.talkgroups;
     if (progress) progress(QStringLiteral("Wait retrieving data from database %1").arg(n - 1));
     const QString cat_key = QStringLiteral("c2s") + QString::number(n);
@@ -205,11 +203,10 @@ bool add_category(const TrunkViewTarget& to, const TrunkViewSettings& how, Trunk
 
 }  // namespace
 
-bool build_trunk_view(const TrunkViewTarget& to, const TrunkViewSettings& how,
+bool build_trunk_view(RrRecords& rec, const TrunkViewTarget& to, const TrunkViewSettings& how,
                       TrunkViewCounts& counts, const std::function<bool(int)>& fetch,
                       const std::function<void(const QString&)>& progress) {
-    add_sites(to, how, progress);
-    RrRecords& rec = rr_records();
+    add_sites(rec, to, how, progress);
     const int n_cats = qMin(int(rec.rr_tg_cat_count), int(rec.rr_tg_cats.size()));
     if (n_cats <= 0) return true;
     NodeTree& tree = *to.talkgroups;
@@ -219,7 +216,7 @@ bool build_trunk_view(const TrunkViewTarget& to, const TrunkViewSettings& how,
         tree.set_expanded(root, true);
     }
     for (int n = 1; n <= n_cats; ++n)
-        if (!add_category(to, how, counts, fetch, progress, n)) return false;
+        if (!add_category(rec, to, how, counts, fetch, progress, n)) return false;
     if (root)
         tree.set_text(root, QStringLiteral("TalkGroups: ") + QString::number(counts.talkgroups));
     to.tg_rows->sort(lv1::kGroup, true);

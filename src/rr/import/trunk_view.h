@@ -38,9 +38,9 @@ struct TrunkViewCounts {
     int talkgroups = 0;  // every talkgroup returned
 };
 
-// Fills the trees and lists from rr_sites and rr_tg_cats. fetch(category slot) fills a
+// Fills the trees and lists from rec's rr_sites and rr_tg_cats. fetch(category slot) fills a
 // category's talkgroups and returns false when it failed, which ends the view there.
-bool build_trunk_view(const TrunkViewTarget& to, const TrunkViewSettings& how,
+bool build_trunk_view(RrRecords& rec, const TrunkViewTarget& to, const TrunkViewSettings& how,
                       TrunkViewCounts& counts, const std::function<bool(int)>& fetch,
                       const std::function<void(const QString&)>& progress = {});
 

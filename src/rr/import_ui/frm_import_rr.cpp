@@ -16,7 +16,6 @@
 #include <QTimer>
 
 #include "core/file_helpers.h"
-#include "core/lookup_helpers.h"
 #include "core/program.h"
 #include "core/settings_store.h"
 #include "platform/node_tree.h"
@@ -24,9 +23,10 @@
 #include "platform/prompter.h"
 #include "platform_ui/node_tree_model.h"
 #include "rr/client/rr_client_state.h"
+#include "rr/client_ui/rr_program_session.h"
 #include "rr/import/import_columns.h"
-#include "rr/import/import_window_hooks.h"
 #include "rr/import_ui/data_list_view.h"
+#include "rr/import_ui/import_window_state.h"
 #include "vocabulary/service_types.h"
 #include "vocabulary_ui/option_combos.h"
 
@@ -96,13 +96,13 @@ void FrmImportRR::Form_Load() {
     const QString soap = QDir(app_data).filePath(QStringLiteral("merrowsoap"));
     const QString work = QDir(soap).filePath(program().edition_name);
     make_folder_tree(work);
-    rr_client().rr_work_folder = work;
+    rr_session().client.rr_work_folder = work;
     // Talkgroup types.
     for (int i = 0; i < 6; ++i)
         Check12[i]->setChecked(
             get_rr_setting(QStringLiteral("tfilter%1").arg(i), QStringLiteral("1x")) != u"0");
     apply_tfilter_letters();
-    fill_trunk_type_names();
+    fill_trunk_type_names(rr_session().lookup);
     layout_.TV1.width = 11195;
     apply_layout();
     {
@@ -111,13 +111,13 @@ void FrmImportRR::Form_Load() {
     }
     UNameTxt_Change();
     UPassTxt->setText(get_rr_setting(QStringLiteral("pass"), QString()));
-    rr_client().rr_base_url = rr_configured_base_url();
+    rr_session().client.rr_base_url = rr_configured_base_url();
     for (int p : {2, 3, 4, 5, 6}) SSTab1->setTabVisible(p, false);
     for (int p : {7, 8, 9}) SSTab1->setTabVisible(p, true);
     if (UNameTxt->text() == u"quellmarinofx")
         for (int p : {2, 3, 4, 5, 7}) SSTab1->setTabVisible(p, true);
-    rr_client().rr_user_copy = UNameTxt->text();
-    rr_client().rr_password_copy = UPassTxt->text();
+    rr_session().client.rr_user_copy = UNameTxt->text();
+    rr_session().client.rr_password_copy = UPassTxt->text();
     ResetControls();
     IsLoaded = true;
     TypeOpt[0]->show();
@@ -222,7 +222,7 @@ void FrmImportRR::ResetControls() {
     reset_selection();
     Text1->clear();
     ProgressBar2->setValue(0);
-    RrCounty& county = rr_records().rr_county;
+    RrCounty& county = rr_session().records.rr_county;
     county = RrCounty{};
     county.countyHeader = QStringLiteral("0");
     county.agencyList.assign(1, RrAgencyRef{});

@@ -14,11 +14,11 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "core/lookup_helpers.h"
 #include "platform/numbers.h"
 #include "platform_ui/node_tree_model.h"
 #include "rr/client/client_helpers.h"
 #include "rr/client/rr_methods.h"
+#include "rr/client_ui/rr_program_session.h"
 #include "rr/import/frequency_view.h"
 #include "rr/import_ui/frm_import_rr.h"
 #include "rr/import_ui/import_busy_scope.h"
@@ -61,12 +61,12 @@ void add_sorted(QComboBox* box, const std::vector<Entry>& more) {
 }
 
 QString type_name(qint32 id) {
-    const QStringList& t = rr_lookup_tables().rr_trunk_types;
+    const QStringList& t = rr_session().lookup.rr_trunk_types;
     return id >= 0 && id < t.size() ? t[id] : QString();
 }
 
 QString flavor_name(qint32 id) {
-    const QStringList& t = rr_lookup_tables().rr_trunk_flavors;
+    const QStringList& t = rr_session().lookup.rr_trunk_flavors;
     return id >= 0 && id < t.size() ? t[id] : QString();
 }
 
@@ -187,9 +187,9 @@ void FrmImportRR::cmb_country_Click() {
         CboState->clear();
     }
     set_status(QStringLiteral("Reading States for Country ") + cmb_country->currentText());
-    RrRecords& rec = rr_records();
+    RrRecords& rec = rr_session().records;
     rec.rr_state_count = 0;
-    if (!rr_get_country_info(cascade_item(cmb_country).id).ok()) {
+    if (!rr_get_country_info(rr_session(), cascade_item(cmb_country).id).ok()) {
         step_failed();
         return;
     }
@@ -230,12 +230,12 @@ void FrmImportRR::CboState_Click() {
     set_combo_enabled(CboSystem, false);
     clear_tags();
     const int failures = failures_;
-    if (!rr_get_state_info(chosen.id).ok()) {
+    if (!rr_get_state_info(rr_session(), chosen.id).ok()) {
         unsetCursor();
         step_failed();
         return;
     }
-    const RrState& st = rr_records().rr_state;
+    const RrState& st = rr_session().records.rr_state;
     if (st.countyCount > 0) {
         set_status(QStringLiteral("Please select County or Agency:"));
         std::vector<Entry> counties;
@@ -263,7 +263,7 @@ void FrmImportRR::CboCounty_Click() {
     for (QLabel* l : Label10) l->clear();
     Label18[2]->setText(QStringLiteral("---"));
     enable(Command7[3], false);
-    const RrState& st = rr_records().rr_state;
+    const RrState& st = rr_session().records.rr_state;
     if (CboCounty->currentIndex() == 0 && st.agencyCount > 0) enable(TypeOpt[2], true);
     if (CboCounty->currentIndex() >= 1) enable(Command7[3], true);
     enable(Command2, true);
@@ -283,12 +283,12 @@ void FrmImportRR::CboCounty_Click() {
     ProgressBar2->setValue(0);
     set_combo_enabled(CboSystem, false);
     QCoreApplication::processEvents();
-    if (!rr_get_county_info(chosen.id).ok()) {
+    if (!rr_get_county_info(rr_session(), chosen.id).ok()) {
         unsetCursor();
         step_failed();
         return;
     }
-    const RrCounty& c = rr_records().rr_county;
+    const RrCounty& c = rr_session().records.rr_county;
     Label17->setText(c.lastUpdated);
     fill_sorted(CboSystem, QStringLiteral(">>>  Select  <<<"), {});
     set_status(kWait + QStringLiteral("...."));
@@ -338,7 +338,7 @@ void FrmImportRR::TypeOpt_Click(int Index) {
         fill_sorted(CboSystem, QStringLiteral("   >>> Select <<<"), {});
         select_and_run(CboSystem, 0);
     }
-    const RrRecords& rec = rr_records();
+    const RrRecords& rec = rr_session().records;
     const bool county = CboCounty->currentIndex() > 0;
     std::vector<Entry> entries;
     switch (Index) {
@@ -403,7 +403,7 @@ void FrmImportRR::CboSystem_Click() {
             GrpIdLbl->setText(QStringLiteral("0"));
             selected_sid = chosen.id;
             for (auto call : {rr_get_trs_sites, rr_get_trs_details, rr_get_trs_talkgroup_cats})
-                if (!call(selected_sid).ok()) return failed();
+                if (!call(rr_session(), selected_sid).ok()) return failed();
             ShowTrsDetails();
             QCoreApplication::processEvents();
             const int failures = failures_;
@@ -412,7 +412,7 @@ void FrmImportRR::CboSystem_Click() {
         } else if (view_type == 2 || view_type == 3) {
             conv_channel_count = 0;
             FrqChanLbl->setText(QStringLiteral("0"));
-            if (!rr_get_agency_info(chosen.id).ok()) return failed();
+            if (!rr_get_agency_info(rr_session(), chosen.id).ok()) return failed();
             const int failures = failures_;
             ShowAgency();
             if (failures_ != failures) return unsetCursor();

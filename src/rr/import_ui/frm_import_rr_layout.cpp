@@ -26,9 +26,9 @@
 #include "platform/numbers.h"
 #include "platform_ui/node_tree_model.h"
 #include "rr/import/import_columns.h"
-#include "rr/import/import_window_hooks.h"
 #include "rr/import_ui/data_list_view.h"
 #include "rr/import_ui/frm_import_rr.h"
+#include "rr/import_ui/import_window_state.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "platform/desktop_services.h"
 #include "platform/prompter.h"
 #include "rr/client/rr_client_state.h"
-#include "rr/import/import_window_hooks.h"
 #include "rr/import_ui/frm_import_rr.h"
+#include "rr/import_ui/import_window_state.h"
 #include "store/node_primitives.h"
 
 namespace {

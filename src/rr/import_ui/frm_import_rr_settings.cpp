@@ -14,8 +14,8 @@
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "platform/settings_backend.h"
-#include "rr/import/import_window_hooks.h"
 #include "rr/import_ui/frm_import_rr.h"
+#include "rr/import_ui/import_window_state.h"
 
 namespace {
 

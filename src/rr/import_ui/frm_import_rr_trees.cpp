@@ -6,8 +6,8 @@
 
 #include "rr/import/import_columns.h"
 #include "rr/import/import_text.h"
-#include "rr/import/import_window_hooks.h"
 #include "rr/import_ui/frm_import_rr.h"
+#include "rr/import_ui/import_window_state.h"
 
 void FrmImportRR::clear_lists() {
     for (DataList* l :

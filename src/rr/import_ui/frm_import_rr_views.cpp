@@ -6,17 +6,17 @@
 #include <QProgressBar>
 #include <QTimer>
 
-#include "core/lookup_helpers.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "rr/client/rr_methods.h"
+#include "rr/client_ui/rr_program_session.h"
 #include "rr/import/frequency_view.h"
 #include "rr/import/import_columns.h"
 #include "rr/import/import_text.h"
-#include "rr/import/import_window_hooks.h"
 #include "rr/import/trunk_view.h"
 #include "rr/import_ui/frm_import_rr.h"
 #include "rr/import_ui/import_busy_scope.h"
+#include "rr/import_ui/import_window_state.h"
 #include "store/node_primitives.h"
 
 namespace {
@@ -66,14 +66,14 @@ bool FrmImportRR::show_categories(std::vector<RrCategory>& cats, int count, bool
             TreeNode* sub_node = TV1.add(cat_key, sub_key, sub.scName);
             if (sub_node) TV1.set_sorted(sub_node, true);
             if (agency || !conv_freqs_loaded) {
-                if (!rr_get_subcat_freqs(sub).ok()) {
+                if (!rr_get_subcat_freqs(rr_session(), sub).ok()) {
                     // No further requests in this view; the next one fetches anew.
                     if (!agency) conv_freqs_loaded = false;
                     unsetCursor();
                     step_failed();
                     return false;
                 }
-                const RrRecords& rec = rr_records();
+                const RrRecords& rec = rr_session().records;
                 const int got =
                     qMin(int(rec.rr_subcat_freq_count), int(rec.rr_subcat_freqs.size()));
                 sub.freqs.assign(rec.rr_subcat_freqs.begin(), rec.rr_subcat_freqs.begin() + got);
@@ -87,7 +87,7 @@ bool FrmImportRR::show_categories(std::vector<RrCategory>& cats, int count, bool
             const FrequencyPlace at{cat.cName, sub.scName, sub_key, sub.lat, sub.lon, sub.range};
             for (int k = 1; k <= freqs; ++k) {
                 if (agency) set_status(QStringLiteral("Wait retrieving data from database......."));
-                add_frequency_item(to, at, k, sub.freqs[size_t(k - 1)], how);
+                add_frequency_item(rr_session().records, to, at, k, sub.freqs[size_t(k - 1)], how);
             }
         }
     }
@@ -109,7 +109,7 @@ bool FrmImportRR::show_categories(std::vector<RrCategory>& cats, int count, bool
 
 void FrmImportRR::ShowConv() {
     const ImportBusyScope busy(this);
-    RrCounty& c = rr_records().rr_county;
+    RrCounty& c = rr_session().records.rr_county;
     if (!show_categories(c.cats, c.catCount, false)) return;
     conv_freqs_loaded = true;
     set_status(QStringLiteral("Done."));
@@ -117,16 +117,16 @@ void FrmImportRR::ShowConv() {
 
 void FrmImportRR::ShowAgency() {
     const ImportBusyScope busy(this);
-    RrAgency& a = rr_records().rr_agency;
+    RrAgency& a = rr_session().records.rr_agency;
     if (!show_categories(a.cats, a.catCount, true)) return;
     set_status(QStringLiteral("Done...."));
 }
 
 void FrmImportRR::ShowTrsDetails() {
     setCursor(Qt::WaitCursor);
-    const RrRecords& rec = rr_records();
+    const RrRecords& rec = rr_session().records;
     const RrTrsDetails& d = rec.rr_trs_details;
-    const RrLookupTables& tables = rr_lookup_tables();
+    const RrLookupTables& tables = rr_session().lookup;
     const int type = d.sType > rec.rr_type_count ? 1 : d.sType;
     const int voice = d.sVoice > rec.rr_voice_count ? 1 : d.sVoice;
     Label2[0]->setText(tables.rr_trunk_types.value(type));
@@ -206,11 +206,11 @@ void FrmImportRR::ShowCountyTrs() {
                              &ListView5, &ListView1, &ListView6, &List2};
     TrunkViewCounts counts;
     auto fetch = [](int slot) {
-        const RrTalkgroupCategory& c = rr_records().rr_tg_cats[size_t(slot)];
-        return rr_get_trs_talkgroups(slot, c.sid, c.tgCid, 0, 0).ok();
+        const RrTalkgroupCategory& c = rr_session().records.rr_tg_cats[size_t(slot)];
+        return rr_get_trs_talkgroups(rr_session(), slot, c.sid, c.tgCid, 0, 0).ok();
     };
     auto progress = [this](const QString& text) { set_status(text); };
-    const bool complete = build_trunk_view(to, how, counts, fetch, progress);
+    const bool complete = build_trunk_view(rr_session().records, to, how, counts, fetch, progress);
     for (int i = 0; i < 6; ++i) Label12[i]->setText(QString::number(counts.types[size_t(i)]));
     int total = 0;
     for (int t = 0; t < kServiceBoxes; ++t)
@@ -225,7 +225,7 @@ void FrmImportRR::ShowCountyTrs() {
         step_failed();
         return;
     }
-    Label2[6]->setText(QString::number(rr_records().rr_site_count));
+    Label2[6]->setText(QString::number(rr_session().records.rr_site_count));
     Label2[7]->setText(QString::number(counts.talkgroups));
     if (Check19->isChecked()) expand_all(TV1);
     if (Check18->isChecked()) expand_all(tv2);

@@ -4,6 +4,7 @@
 
 #include "core/program.h"
 #include "rr/client/rr_client_state.h"
+#include "rr/client_ui/rr_program_session.h"
 #include "rr/import_ui/frm_import_rr.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/windows.h"
@@ -39,7 +40,7 @@ void show_import_window(bool) {
 
 void install_rr_import() {
     register_window(QStringLiteral("FrmImportRR"), {show_import_window, unload_import_window});
-    RrClientHooks& h = rr_client().hooks;
+    RrClientHooks& h = rr_session().client.hooks;
     h.login_refused = [] {
         if (FrmImportRR* w = import_window()) w->login_refused();
     };

@@ -34,7 +34,7 @@ BankType bank_type96(const ImportSelection& s) {
 }  // namespace
 
 void load_reband(ImportContext& c, int bank) {
-    write_rebanding(c.t, bank, QStringLiteral("843.4"));
+    write_rebanding(c.t, c.run.rr.tables, bank, QStringLiteral("843.4"));
 }
 
 void create_data96(ImportContext& c) {
@@ -57,10 +57,10 @@ void create_data96(ImportContext& c) {
     if (fleet_map)
         for (int k = 0; k < 8; ++k)
             w.set_list_index(cm_b(k), b, int(val_int(s.Label24[size_t(k)])));
-    const RrTrsDetails& d = rr_records().rr_trs_details;
+    const RrTrsDetails& d = c.run.rr.records.rr_trs_details;
     const int rows = d.bandplanCount;
     if (rows > 0) {
-        clear_models();
+        clear_models(c.run.rr.tables);
         // Which of a bank's option buttons ends selected is the bank editor's; the settings
         // come in the order that window expects.
         const std::pair<int, int> options[3] = {{2, 1}, {3, 2}, {-1, -1}};
@@ -75,7 +75,8 @@ void create_data96(ImportContext& c) {
                 r < 2 ? band_upper_channel(s.Label22[size_t(r + 1)]) : QStringLiteral("759");
             const QString fields[] = {s.Label22[size_t(r)], upper, s.Label22[size_t(r)],
                                       s.Label21[size_t(r)], s.Label23[size_t(r)]};
-            for (int f = 1; f <= 5; ++f) set_model_cell(c.t, b, r + 1, f, fields[f - 1]);
+            for (int f = 1; f <= 5; ++f)
+                set_model_cell(c.t, c.run.rr.tables, b, r + 1, f, fields[f - 1]);
             const RrBandPlanRow row =
                 r < int(d.bandplan.size()) ? d.bandplan[size_t(r)] : RrBandPlanRow{};
             w.set_text(EditorMember::txt_fr, b * 10 + r, row.base);

@@ -18,7 +18,7 @@ void create_site396(ImportContext& c, int index, const QString& name, bool reban
 // of frequencies taken, the one left out at the limit included, goes to site_freq_count).
 QString site396_line(const ImportContext& c, int index, const QString& name, bool rebanded,
                      bool splinter);
-QString site396_band_plan_line(int index, bool rebanded);
+QString site396_band_plan_line(const RrRecords& rec, int index, bool rebanded);
 std::vector<QString> site396_frequency_lines(ImportContext& c, int index);
 
 // The trunked system of the 330 family: tree nodes, system tables and the import file.

@@ -237,7 +237,7 @@ bool run_step(ImportContext& c, const BuilderSet& b, Step step, int& sys) {
     ImportSelection& s = c.s;
     switch (step) {
         case Step::ResetSystem:
-            rr_builder().import_system_number = -1;
+            c.run.b.import_system_number = -1;
             break;
         case Step::ResetSiteFreqs:
             c.t.site_freq_count = 0;
@@ -271,7 +271,7 @@ bool run_step(ImportContext& c, const BuilderSet& b, Step step, int& sys) {
         case Step::Group500:
             return group500(c, b);
         case Step::Own:
-            return import245(s, c.to);
+            return import245(c.run, s, c.to);
         default:
             break;
     }
@@ -284,10 +284,10 @@ bool run_step(ImportContext& c, const BuilderSet& b, Step step, int& sys) {
 // the system's name (Text1 and the name the builders take) keeps its ";" as the window shows it.
 class ModelCommas {
   public:
-    explicit ModelCommas(ImportSelection& s) : s_(s) {
+    ModelCommas(ImportSelection& s, RrBuilderState& b) : s_(s) {
         s_.Text1.replace(u',', u';');
-        rr_builder().import_system_name.replace(u',', u';');
-        for (QString& category : rr_builder().checked_tg_categories) category.replace(u',', u';');
+        b.import_system_name.replace(u',', u';');
+        for (QString& category : b.checked_tg_categories) category.replace(u',', u';');
         for (const Column& c : columns()) {
             DataList& list = s_.*c.list;
             QStringList& kept = kept_.emplace_back();
@@ -353,7 +353,7 @@ void Command2_Click(ImportContext& c, const BuilderSet& builders) {
     // The 500 group's count and collected channels belong to one import only.
     c.t.collected_cc_freqs.clear();
     c.t.checked_cc_count = 0;
-    if (!prepare_import(s, c.to.program, c.m.dynamic_memory)) return;
+    if (!prepare_import(c.run, s, c.to.program, c.m.dynamic_memory)) return;
     const Family* f = family_of(c.m.model_code);
     const bool trunked = s.view_type == 0;
     if (!f) {
@@ -380,7 +380,7 @@ void Command2_Click(ImportContext& c, const BuilderSet& builders) {
         // This system's own builders take the service's texts as they are.
         const bool own = std::find(steps.begin(), steps.end(), Step::Own) != steps.end();
         std::optional<ModelCommas> commas;
-        if (!own) commas.emplace(s);
+        if (!own) commas.emplace(s, c.run.b);
         if (!run_steps(c, builders, steps)) return;
     }
     c.to.program.unsaved_changes = 1;

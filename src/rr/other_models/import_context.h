@@ -1,9 +1,10 @@
 #pragma once
 // What one import of another scanner model works on: the window's selection, the model's
-// values, the members of the model's editor windows, the module tables, and the program's
-// values, store and list tables the import reads and builds into (the import window passes
-// the program's own).
+// values, the members of the model's editor windows, the module tables, the program's values,
+// store and list tables the import reads and builds into (the import window passes the
+// program's own), and the run with the client's session and the builders' state.
 
+#include "rr/builder/builder_state.h"
 #include "rr/builder/import_target.h"
 #include "rr/import/import_selection.h"
 #include "rr/other_models/editor_members.h"
@@ -16,4 +17,5 @@ struct ImportContext {
     const EditorMembers& w;
     OtherModelTables& t;
     ImportTarget to;
+    ImportRun& run;
 };

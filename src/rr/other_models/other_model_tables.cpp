@@ -1,7 +1,5 @@
 #include "rr/other_models/other_model_tables.h"
 
-#include "core/program.h"
-
 int OtherModelTables::refused_cells() const {
     const LegacyTrunkTable& lt = legacy_trunk_table;
     int n = trunk_freq_list.table.refused() + legacy_system_table.refused() +
@@ -52,8 +50,4 @@ bool OtherModelTables::set_channel_value(int field, int channel, int bank, const
 QString OtherModelTables::channel(int field, int channel, int bank) const {
     if (!legacy_channels || !legacy_channels->table.inside({field, channel, bank})) return {};
     return legacy_channels->table.at({field, channel, bank});
-}
-
-OtherModelTables& other_model_tables() {
-    return program_state<OtherModelTables>();
 }

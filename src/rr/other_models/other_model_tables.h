@@ -1,6 +1,7 @@
 #pragma once
-// The module tables the other models' builders fill, kept program-wide as the import window
-// kept them between imports, and the source of a site's extra data.
+// The module tables the other models' builders fill, kept from one import to the next as the
+// import window kept them (the program's by the import's install), and the source of a site's
+// extra data.
 
 #include <QString>
 #include <array>
@@ -114,5 +115,3 @@ struct OtherModelTables {
     // The bank grid an import fills, shared with the conventional builders.
     int import_bank = 0;
 };
-
-OtherModelTables& other_model_tables();

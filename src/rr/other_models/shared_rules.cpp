@@ -73,8 +73,9 @@ bool set_grid_cell(OtherModelTables& t, FlexGrid* grid, int row, int col, const 
     return grid->setTextMatrix(row, col, text);
 }
 
-bool set_model_cell(OtherModelTables& t, int system, int row, int field, const QString& text) {
-    auto& table = rr_tables().model_table;
+bool set_model_cell(OtherModelTables& t, RrTables& tables, int system, int row, int field,
+                    const QString& text) {
+    auto& table = tables.model_table;
     if (system < 0 || system >= int(table.size()) || row < 0 || row >= int(table[0].size()) ||
         field < 0 || field >= int(table[0][0].size())) {
         ++t.refused_model_cells;
@@ -90,7 +91,7 @@ QString band_upper_channel(const QString& next_offset) {
     return QStringLiteral("759");
 }
 
-void write_rebanding(OtherModelTables& t, int owner, const QString& last_base) {
+void write_rebanding(OtherModelTables& t, RrTables& tables, int owner, const QString& last_base) {
     struct Row {
         const char* lower;
         const char* upper;
@@ -108,7 +109,7 @@ void write_rebanding(OtherModelTables& t, int owner, const QString& last_base) {
                                   QString::fromLatin1(row.offset),
                                   row.base ? QString::fromLatin1(row.base) : last_base,
                                   QStringLiteral("25.0")};
-        for (int f = 1; f <= 5; ++f) set_model_cell(t, owner, r + 1, f, fields[f - 1]);
+        for (int f = 1; f <= 5; ++f) set_model_cell(t, tables, owner, r + 1, f, fields[f - 1]);
     }
 }
 

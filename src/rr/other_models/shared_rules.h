@@ -34,18 +34,20 @@ QString unescaped_description(const QString& text);
 
 class FlexGrid;
 struct OtherModelTables;
+struct RrTables;
 // Writes a cell of an editor grid; a grid, row or column that is not there is refused and
 // counted.
 bool set_grid_cell(OtherModelTables& t, FlexGrid* grid, int row, int col, const QString& text);
 
-// Writes model_table(system, row, field); a cell outside the table is refused and counted.
-bool set_model_cell(OtherModelTables& t, int system, int row, int field, const QString& text);
+// Writes tables' model_table(system, row, field); a cell outside the table is refused and counted.
+bool set_model_cell(OtherModelTables& t, RrTables& tables, int system, int row, int field,
+                    const QString& text);
 // The upper channel of a band-plan row from the next row's offset: one below it when it lies
 // between 380 and 759 (both excluded), else 759.
 QString band_upper_channel(const QString& next_offset);
 // Writes the 800 MHz rebanding band plan into rows 1 to 6 of an owner's model_table cells;
 // last_base is the base of row 6 as each family writes it.
-void write_rebanding(OtherModelTables& t, int owner, const QString& last_base);
+void write_rebanding(OtherModelTables& t, RrTables& tables, int owner, const QString& last_base);
 // The step code "0" to "14" of a channel spacing in kHz, "-1" for any other.
 QString step_to_code(const QString& spacing);
 

@@ -51,7 +51,7 @@ QString site396_line(const ImportContext& c, int index, const QString& name, boo
                      bool splinter) {
     const ImportSelection& s = c.s;
     if (rebanded) splinter = false;
-    const RrRecords& rec = rr_records();
+    const RrRecords& rec = c.run.rr.records;
     const RrSite* site = index >= 1 && index <= int(rec.rr_sites.size())
                              ? &rec.rr_sites[size_t(index - 1)]
                              : nullptr;
@@ -74,8 +74,7 @@ QString site396_line(const ImportContext& c, int index, const QString& name, boo
            QStringLiteral(",0,0,AUTO,0,1,rsv,rsv,None,") + site_position_text(c, index - 1) + band;
 }
 
-QString site396_band_plan_line(int index, bool rebanded) {
-    const RrRecords& rec = rr_records();
+QString site396_band_plan_line(const RrRecords& rec, int index, bool rebanded) {
     const RrSite* site = index >= 1 && index <= int(rec.rr_sites.size())
                              ? &rec.rr_sites[size_t(index - 1)]
                              : nullptr;
@@ -143,7 +142,7 @@ std::vector<QString> site396_frequency_lines(ImportContext& c, int index) {
 
 void create_site396(ImportContext& c, int index, const QString& name, bool rebanded,
                     bool splinter) {
-    const int system = rr_builder().import_system_number;
+    const int system = c.run.b.import_system_number;
     if (system == -1) {
         msg_box(QStringLiteral("error , can not add site."));
         return;
@@ -158,7 +157,7 @@ void create_site396(ImportContext& c, int index, const QString& name, bool reban
     const QString system_key = QStringLiteral("SYS-") + sss;
     const QString site_key = QStringLiteral("SIT-") + sss + u'-' + ttt;
     tv.add(system_key, site_key, site_line, 1, 2);
-    const QString plan = site396_band_plan_line(index, rebanded);
+    const QString plan = site396_band_plan_line(c.run.rr.records, index, rebanded);
     if (!plan.isEmpty()) tv.add(system_key, QStringLiteral("MCP-") + sss + u'-' + ttt, plan, 1, 2);
     // Line n is the site's frequency n.
     const std::vector<QString> lines = site396_frequency_lines(c, index);

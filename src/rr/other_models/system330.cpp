@@ -72,7 +72,7 @@ void create_data330(ImportContext& c, int& sys) {
     const int code = type_code330(c);
     row.type_code = code;
     const auto [image, selected] = system_images330(code);
-    if (tree) tree->add(QString(), system_key, rr_builder().import_system_name, image, selected);
+    if (tree) tree->add(QString(), system_key, c.run.b.import_system_name, image, selected);
     reset_groups330(t, sys);
     LegacyImportFile file(c.m.work_folder_copy, sys);
     file.line(QStringLiteral("T"), QStringList(kGroups, QStringLiteral("250")));
@@ -110,8 +110,8 @@ void create_data330(ImportContext& c, int& sys) {
         file.line(QStringLiteral("CHN"), values);
     });
     file.write();
-    create_systekst(s, c.to.program.tag_width);
-    row.name = rr_builder().import_system_name;
+    create_systekst(c.run.b, s, c.to.program.tag_width);
+    row.name = c.run.b.import_system_name;
     row.quick_key.clear();
     store_quick_key330(c, sys);
     t.legacy_system_table.set({3, sys}, QStringLiteral("1"));

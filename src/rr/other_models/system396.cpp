@@ -141,14 +141,14 @@ void create_data396(ImportContext& c) {
     }
     const QString sss = pad_number(n, 3);
     const QString system_key = QStringLiteral("SYS-") + sss;
-    const QString systekst = rr_builder().import_system_name;
+    const QString systekst = c.run.b.import_system_name;
     const QString line = QStringLiteral("SIN,") + QString::fromLatin1(kind->line_type) + u',' +
                          systekst + QStringLiteral(",.,0,0,2,r,r,r,r,r,.,r,r,r,r,r,r,NONE,0,0,400");
     if (SystemRow* row = st.system_table.edit(n)) {
         row->in_use = true;
         row->type_code = kind->code;
     }
-    rr_builder().import_system_number = n;
+    c.run.b.import_system_number = n;
     tv.add(QString(), system_key, line, 1, 1);
     if (n < int(p.system_changed.size())) p.system_changed[size_t(n)] = -1;
     tv.add(system_key, QStringLiteral("TRN-") + sss,

@@ -50,7 +50,7 @@ QString scanlists(ImportContext& c, const QString& category) {
     const ImportSelection& s = c.s;
     if (s.option2 == 0) return s.Label5;
     if (s.option2 == 2) return u'-' + QString::number(s.Combo7 + 1);
-    const auto& cats = rr_builder().checked_tg_categories;
+    const auto& cats = c.run.b.checked_tg_categories;
     for (int j = 1; j < int(cats.size()); ++j) {
         if (cats[size_t(j)] != category) continue;
         if (s.check8[4]) {
@@ -109,7 +109,7 @@ void create_data500(ImportContext& c, bool& rebanded) {
         return;
     }
     const QString type_text = system_type500(c);
-    const QString& systekst = rr_builder().import_system_name;
+    const QString& systekst = c.run.b.import_system_name;
     ts->setRows(ts->Rows() + 1);
     const int row = ts->Rows() - 1;
     for (int col = 1; col < ts->Cols(); ++col) {
@@ -135,7 +135,7 @@ void create_data500(ImportContext& c, bool& rebanded) {
             value = QStringLiteral("75");
         else if (header == u"T-Tables") {
             value = rebanded ? QStringLiteral("Custom") : QStringLiteral("Default");
-            if (rebanded) write_rebanding(t, n, QStringLiteral("843.400"));
+            if (rebanded) write_rebanding(t, c.run.rr.tables, n, QStringLiteral("843.400"));
         } else {
             continue;
         }
@@ -157,7 +157,7 @@ void create_data500(ImportContext& c, bool& rebanded) {
             k < 2 ? band_upper_channel(s.Label22[size_t(k + 1)]) : QStringLiteral("759");
         const QString fields[] = {s.Label22[size_t(k)], upper, s.Label22[size_t(k)],
                                   s.Label21[size_t(k)], s.Label23[size_t(k)]};
-        for (int f = 1; f <= 5; ++f) set_model_cell(t, n, k + 1, f, fields[f - 1]);
+        for (int f = 1; f <= 5; ++f) set_model_cell(t, c.run.rr.tables, n, k + 1, f, fields[f - 1]);
     }
     set_t_tables_custom(c, ts);
 }

@@ -2,13 +2,8 @@
 
 #include <algorithm>
 
-#include "core/program.h"
 #include "rr/client/rr_methods.h"
 #include "rr/search/search_text.h"
-
-RrSearchTimings& rr_search_timings() {
-    return program_state<RrSearchTimings>();
-}
 
 std::vector<RrSearchState> rr_states_to_search(const std::vector<RrSearchState>& chosen) {
     std::vector<RrSearchState> states;
@@ -24,9 +19,9 @@ RrCallResult RrFrequencySearch::search_state(const RrSearchState& state,
                                              const QString& request_text,
                                              const RrSubtoneFilter& filter, const RowSink& sink) {
     // The web service is never asked to filter by tone: the filter here is exact.
-    const RrCallResult result = rr_search_state_freq(state.id, request_text, QString());
+    const RrCallResult result = rr_search_state_freq(rr_, state.id, request_text, QString());
     if (!result.ok()) return result;
-    const RrRecords& rec = rr_records();
+    const RrRecords& rec = rr_.records;
     const qsizetype count = std::min<qsizetype>(std::max<qsizetype>(rec.rr_search_freq_count, 0),
                                                 qsizetype(rec.rr_search_freqs.size()));
     // A copy: the county lookups below must not meet a list that changes under them.
@@ -34,7 +29,7 @@ RrCallResult RrFrequencySearch::search_state(const RrSearchState& state,
                                               rec.rr_search_freqs.begin() + count);
     for (const RrSearchFrequency& hit : hits) {
         if (!filter.keeps(hit.tone)) continue;
-        QStringList row = rr_search_row(hit, state.text, locale_);
+        QStringList row = rr_search_row(rr_.tables, hit, state.text, locale_);
         if (hit.ctid > 0) row[rr_search_col::kCounty] = rr_search_cell(county_name(hit.ctid));
         sink(row);
     }
@@ -45,9 +40,9 @@ QString RrFrequencySearch::county_name(qint32 ctid) {
     const auto known = counties_.constFind(ctid);
     if (known != counties_.cend()) return *known;
     // Emptied first: a reply without the county must not leave an earlier county's name.
-    rr_records().rr_county_summary = RrCounty();
-    if (!rr_get_county_summary(ctid).ok()) return QString();
-    const QString name = rr_records().rr_county_summary.countyName;
+    rr_.records.rr_county_summary = RrCounty();
+    if (!rr_get_county_summary(rr_, ctid).ok()) return QString();
+    const QString name = rr_.records.rr_county_summary.countyName;
     if (!name.isEmpty()) counties_.insert(ctid, name);
     return name;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "rr/client/rr_session.h"
 #include "rr/client/soap_exchange.h"
 
 // A state box's choice: the service's state id and the entry's text.
@@ -29,18 +30,19 @@ struct RrSubtoneFilter {
     bool keeps(const QString& tone) const { return index < 1 || tone == text; }
 };
 
-// The program-wide intervals of the search window's timers, in milliseconds.
+// The intervals of the search window's timers, in milliseconds.
 struct RrSearchTimings {
     int login_delay = 500;   // Timer1: the login after the load
     int search_delay = 250;  // Timer2: the search after another window handed a frequency in
 };
-RrSearchTimings& rr_search_timings();
 
 class RrFrequencySearch {
   public:
     using RowSink = std::function<void(const QStringList& row)>;
 
-    explicit RrFrequencySearch(const QLocale& locale = QLocale()) : locale_(locale) {}
+    // The search works in the client's session rr.
+    explicit RrFrequencySearch(RrSession& rr, const QLocale& locale = QLocale())
+        : rr_(rr), locale_(locale) {}
 
     // Asks the service for the hits of one state and hands each hit the filter keeps to
     // sink, in reply order, with its county. A request that fails hands nothing on.
@@ -52,6 +54,7 @@ class RrFrequencySearch {
     QString county_name(qint32 ctid);
 
   private:
+    RrSession& rr_;
     QLocale locale_;
     QHash<qint32, QString> counties_;
 };

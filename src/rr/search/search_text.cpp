@@ -47,11 +47,11 @@ QString rr_search_frequency_text(double mhz, const QLocale& locale) {
     return text;
 }
 
-QString rr_search_mode_text(const QString& mode) {
+QString rr_search_mode_text(const RrTables& t, const QString& mode) {
     bool whole = false;
     const int id = mode.trimmed().toInt(&whole);
     if (!whole || id < 0 || id > 10) return QString();
-    return rr_tables().rr_mode_texts[size_t(id)];
+    return t.rr_mode_texts[size_t(id)];
 }
 
 QString rr_search_service_text(const RrSearchFrequency& hit) {
@@ -65,8 +65,8 @@ QString rr_search_cell(QString text) {
     return text;
 }
 
-QStringList rr_search_row(const RrSearchFrequency& hit, const QString& state_text,
-                          const QLocale& locale) {
+QStringList rr_search_row(const RrTables& t, const RrSearchFrequency& hit,
+                          const QString& state_text, const QLocale& locale) {
     QStringList row(rr_search_col::kCount);
     using namespace rr_search_col;
     row[kFrequency] = rr_search_frequency_text(hit.out, locale);
@@ -74,7 +74,7 @@ QStringList rr_search_row(const RrSearchFrequency& hit, const QString& state_tex
     row[kDisplay] = rr_search_cell(hit.alpha);
     row[kCallSign] = rr_search_cell(hit.callsign);
     row[kSubtone] = rr_search_cell(hit.tone);
-    row[kMode] = rr_search_mode_text(hit.mode);
+    row[kMode] = rr_search_mode_text(t, hit.mode);
     row[kType] = rr_search_cell(hit.class_);
     row[kServiceTag] = rr_search_service_text(hit);
     row[kState] = rr_search_cell(state_text);

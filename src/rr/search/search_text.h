@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "rr/client/rr_records.h"
+#include "rr/client/rr_tables.h"
 
 // The result list's columns, counted from 0 (the row's own text is column 0).
 namespace rr_search_col {
@@ -42,15 +43,15 @@ bool rr_search_frequency_missing(const QString& typed);
 // A frequency in MHz as the shortest plain decimal of up to 15 significant digits, with the
 // locale's decimal sign and never an exponent: 460 gives "460", 154.2 gives "154.2".
 QString rr_search_frequency_text(double mhz, const QLocale& locale);
-// The mode's name when mode is a whole number from 0 to 10; "" otherwise.
-QString rr_search_mode_text(const QString& mode);
+// The mode's name in t when mode is a whole number from 0 to 10; "" otherwise.
+QString rr_search_mode_text(const RrTables& t, const QString& mode);
 // The service-type name of the hit's first tag; "" without tags or for an id outside the
 // table.
 QString rr_search_service_text(const RrSearchFrequency& hit);
 
 // The cells of a listed hit, the county left empty. Line breaks and tabs of the service's
 // texts become blanks, so every hit stays one row and one copied line.
-QStringList rr_search_row(const RrSearchFrequency& hit, const QString& state_text,
-                          const QLocale& locale);
+QStringList rr_search_row(const RrTables& t, const RrSearchFrequency& hit,
+                          const QString& state_text, const QLocale& locale);
 // A service text fit for one cell.
 QString rr_search_cell(QString text);

@@ -27,8 +27,10 @@
 #include "rr/client/rr_tables.h"
 #include "rr/client/service_description.h"
 #include "rr/client/soap_exchange.h"
+#include "rr/client_ui/rr_program_session.h"
 #include "rr/client_ui/state_combo.h"
 #include "rr/search/search_text.h"
+#include "rr/search_ui/install_rr_search.h"
 #include "rr/search_ui/search_busy.h"
 #include "shell/shell_state.h"
 #include "shell/windows.h"
@@ -218,14 +220,14 @@ void frm_rr_search::set_page_button(int i, bool on) {
 // ---- Load ----
 
 void frm_rr_search::Form_Load() {
-    fill_states();
-    fill_rr_modes();
+    fill_states(rr_session().tables);
+    fill_rr_modes(rr_session().tables);
     fill_service_types();
     for (QComboBox* box : {CboState, cbostate1, cbostate2}) {
         fill_state_combo(box);
         box->setCurrentIndex(-1);
     }
-    RrClientState& c = rr_client();
+    RrClientState& c = rr_session().client;
     const RrAccount account = rr_stored_account();
     c.rr_user_copy = account.user;
     c.rr_password_copy = account.password;
@@ -363,7 +365,7 @@ void frm_rr_search::Timer2_Timer() {
 
 void frm_rr_search::LogInBtn_Click() {
     if (busy()) return;
-    RrClientState& c = rr_client();
+    RrClientState& c = rr_session().client;
     if (c.rr_user_copy.isEmpty()) {
         msg_box(QStringLiteral("Please enter your ") + kServiceName +
                 QStringLiteral(" username in the RR import window."));
@@ -378,7 +380,7 @@ void frm_rr_search::LogInBtn_Click() {
     c.rr_user = c.rr_user_copy;
     c.rr_password = c.rr_password_copy;
     c.rr_session_ready = false;
-    c.rr_session_ready = INITSOAP();
+    c.rr_session_ready = INITSOAP(rr_session().client);
     if (!c.rr_session_ready) {
         lbl_status->setText(
             QStringLiteral("Error, can not load WSDL file. Check firewall settings."));
@@ -388,14 +390,14 @@ void frm_rr_search::LogInBtn_Click() {
     {
         const WaitCursor wait;
         soap_free_objects();
-        answered = rr_get_user_data();
+        answered = rr_get_user_data(rr_session());
     }
     if (!answered) {
         lbl_status->setText(QStringLiteral("Error, can't read user data from RR server."));
         QCoreApplication::processEvents();
         return;
     }
-    const QString expiry = rr_records().rr_subscription_expiry;
+    const QString expiry = rr_session().records.rr_subscription_expiry;
     const bool connected = !expiry.isEmpty();
     LogInBtn->setEnabled(!connected);
     if (!connected) {

@@ -10,7 +10,8 @@
 #include "platform/desktop_services.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
-#include "rr/client/rr_client_state.h"
+#include "rr/client_ui/rr_program_session.h"
+#include "rr/search/frequency_search.h"
 #include "rr/search/search_text.h"
 #include "rr/search_ui/frm_rr_search.h"
 #include "rr/search_ui/search_busy.h"
@@ -45,7 +46,7 @@ void frm_rr_search::Command2_Click() {
     const RrSubtoneFilter filter{Combo2->currentIndex(), Combo2->currentText()};
     const SearchBusy busy(this);
     const WaitCursor wait;
-    RrFrequencySearch search;
+    RrFrequencySearch search(rr_session());
     for (const RrSearchState& state : rr_states_to_search(chosen)) {
         // Closed meanwhile: the rest is not asked for.
         if (unload_pending_) break;

@@ -5,7 +5,8 @@
 #include <QTimer>
 
 #include "core/program.h"
-#include "rr/client/rr_client_state.h"
+#include "rr/client_ui/rr_program_session.h"
+#include "rr/search/frequency_search.h"
 #include "rr/search_ui/frm_rr_search.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/windows.h"
@@ -17,6 +18,10 @@ struct SearchWindowSlot {
 };
 
 }  // namespace
+
+RrSearchTimings& rr_search_timings() {
+    return program_state<RrSearchTimings>();
+}
 
 frm_rr_search* rr_search_window() {
     frm_rr_search* w = program_state<SearchWindowSlot>().window.data();
@@ -44,7 +49,7 @@ void show_rr_search_window(bool) {
 }
 
 bool start_frequency_search(const QString& text) {
-    RrClientState& c = rr_client();
+    RrClientState& c = rr_session().client;
     const RrAccount account = rr_stored_account();
     c.rr_user_copy = account.user;
     c.rr_password_copy = account.password;

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+struct RrSearchTimings;
+
 class frm_rr_search;
 
 // Registers "frm_rr_search" with the shell.
@@ -13,6 +15,9 @@ void show_rr_search_window(bool modal);
 void unload_rr_search_window();
 // The open window, or nullptr.
 frm_rr_search* rr_search_window();
+
+// The intervals of the program's search window's timers; tests shorten them.
+RrSearchTimings& rr_search_timings();
 
 // The frequency-search buttons of the virtual-control windows: with an account stored and a
 // text holding ".", puts the text (less every "MHz") into the window's frequency box, shows

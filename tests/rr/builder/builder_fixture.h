@@ -1,6 +1,7 @@
 #pragma once
-// A store with a session folder, and a selection built row by row in the test as the import
-// window would have filled it. The county lookup is answered here: no network.
+// A store with a session folder, a session of the web-service client and an import run of the
+// test's own, and a selection built row by row in the test as the import window would have
+// filled it. The county lookup is answered here: no network.
 
 #include <QDir>
 #include <QFile>
@@ -36,18 +37,21 @@ class BuilderTest : public ZormTest {
         s.selected_sid = 1234;
     }
 
-    // A fresh program and store over an empty session folder, answered as SetUp answers it.
+    // A fresh program, store, client session and run over an empty session folder, answered as
+    // SetUp answers it.
     void fresh() {
         reset_program();
+        rr = RrSession{};
+        run.b = RrBuilderState{};
         QDir(tmp_path("temp")).removeRecursively();
         use_session_folder();
         fill_service_types();
         store().hooks.create_browser_tree = [this](const QString&) { ++rebuilds; };
         store().hooks.load_group_controls = [this](int g) { loaded_groups.push_back(g); };
-        rr_builder().county_lookup = [this](qint32 ctid) {
+        rr.county_lookup = [this](qint32 ctid) {
             lookups.push_back(ctid);
             if (county_fails) return RrCallResult{RrCallStatus::TimedOut, QStringLiteral("x")};
-            RrCounty& c = rr_records().rr_county;
+            RrCounty& c = rr.records.rr_county;
             c.lat = county_lat;
             c.lon = county_lon;
             c.range = county_range;
@@ -96,7 +100,7 @@ class BuilderTest : public ZormTest {
                                             return QString::compare(a, b, Qt::CaseInsensitive) < 0;
                                         }),
                        name);
-        RrRecords& rec = rr_records();
+        RrRecords& rec = rr.records;
         rec.rr_sites.resize(size_t(n + 1));
         rec.rr_site_count = qint16(n + 1);
         rec.rr_sites[size_t(n)].siteDescr = name;
@@ -182,9 +186,11 @@ class BuilderTest : public ZormTest {
     // Runs the import command on the selection, the trees marked as the rows are.
     void run_import() {
         mark_trees();
-        Command2_Click(s, target());
+        Command2_Click(run, s, target());
     }
 
+    RrSession rr;
+    ImportRun run{rr, {}};
     ImportSelection s;
     NodeTree tv1, tv2;
     int rebuilds = 0;

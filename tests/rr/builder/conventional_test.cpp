@@ -10,7 +10,7 @@ class ConventionalTest : public BuilderTest {
         s.Text1 = "Some County";
     }
     int build() {
-        maak_detemp245(s, target());
+        maak_detemp245(run, s, target());
         return 1;
     }
 };

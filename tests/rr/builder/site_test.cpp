@@ -11,12 +11,12 @@ class SiteTest : public BuilderTest {
     }
     // The system, then every checked site as the command hands them over.
     int build() {
-        rr_builder().import_system_number = -1;
-        create_data245(s, target());
-        const int sss = rr_builder().import_system_number;
+        run.b.import_system_number = -1;
+        create_data245(run, s, target());
+        const int sss = run.b.import_system_number;
         for (int n = 1; n <= s.ListView4.count(); ++n)
             if (s.ListView4.row(n - 1).checked)
-                create_site245(s, n, s.ListView4.text(n - 1, lv4::kSite), rebanded, splinter,
+                create_site245(run, s, n, s.ListView4.text(n - 1, lv4::kSite), rebanded, splinter,
                                store());
         return sss;
     }
@@ -74,13 +74,13 @@ TEST_F(SiteTest, BandRules) {
         s.ListView4.clear();
         s.ListView2.clear();
         s.List2.clear();
-        rr_records().rr_sites.clear();
+        rr.records.rr_sites.clear();
         s.Label2[0] = c.type;
         rebanded = c.reband;
         splinter = c.splint;
         site("Alpha");
         freq(0, "851.0125", "1", "d", true, "", "RAN=", "29H3");
-        RrRecords& rec = rr_records();
+        RrRecords& rec = rr.records;
         rec.rr_trs_details.sFlavor = c.flavor;
         if (c.system_plan)
             plan(rec.rr_trs_details.bandplan, rec.rr_trs_details.bandplanCount,
@@ -132,11 +132,11 @@ TEST_F(SiteTest, GoldenBandPlans) {
         s.ListView4.clear();
         s.ListView2.clear();
         s.List2.clear();
-        rr_records().rr_sites.clear();
+        rr.records.rr_sites.clear();
         rebanded = c.reband;
         site("Alpha");
         freq(0, "851.0125", "1", "d");
-        RrRecords& rec = rr_records();
+        RrRecords& rec = rr.records;
         if (!c.system_rows.empty())
             plan(rec.rr_trs_details.bandplan, rec.rr_trs_details.bandplanCount, c.system_rows);
         if (!c.site_rows.empty())
@@ -166,7 +166,7 @@ TEST_F(SiteTest, FrequenciesPerSiteAndTheirLimit) {
         s.ListView4.clear();
         s.ListView2.clear();
         s.List2.clear();
-        rr_records().rr_sites.clear();
+        rr.records.rr_sites.clear();
         s.Label2[0] = c.type;
         s.check8 = {};
         s.check8[3] = true;
@@ -179,7 +179,7 @@ TEST_F(SiteTest, FrequenciesPerSiteAndTheirLimit) {
         ASSERT_EQ(f.size(), c.last) << c.type;
         EXPECT_EQ(keys(site_freq_key(sss, 1, 0).left(12)).back(), site_freq_key(sss, 1, c.last));
         EXPECT_EQ(f[0], c.control_mode ? "TFQ,851.01250,500,,RAN=" : "TFQ,851.01250,1,,RAN=");
-        EXPECT_EQ(rr_builder().skipped_site_freqs, 120 - c.last) << c.type;
+        EXPECT_EQ(run.b.skipped_site_freqs, 120 - c.last) << c.type;
     }
 }
 
@@ -206,7 +206,7 @@ TEST_F(SiteTest, ControlChannelChoices) {
         s.ListView4.clear();
         s.ListView2.clear();
         s.List2.clear();
-        rr_records().rr_sites.clear();
+        rr.records.rr_sites.clear();
         s.Label2[0] = c.type;
         s.check8 = c.check8;
         site("Alpha");
@@ -240,7 +240,7 @@ TEST_F(SiteTest, RanAreaAndLcnRules) {
         s.ListView4.clear();
         s.ListView2.clear();
         s.List2.clear();
-        rr_records().rr_sites.clear();
+        rr.records.rr_sites.clear();
         s.Label2[0] = c.type;
         s.Label2[1] = c.flavor;
         site("Alpha");
@@ -271,11 +271,11 @@ TEST_F(SiteTest, LocationFromTheCounty) {
         s.ListView4.clear();
         s.ListView2.clear();
         s.List2.clear();
-        rr_records().rr_sites.clear();
+        rr.records.rr_sites.clear();
         lookups.clear();
         // A place an earlier lookup left must not be taken after a failed one.
-        rr_records().rr_county.lat = 10;
-        rr_records().rr_county.lon = 20;
+        rr.records.rr_county.lat = 10;
+        rr.records.rr_county.lon = 20;
         county_fails = c.fails;
         county_range = c.county_range;
         site("Alpha", c.lat, c.lon, c.range, c.county);
@@ -331,9 +331,9 @@ TEST_F(SiteTest, UncheckedSitesLeaveGaps) {
 
 TEST_F(SiteTest, RefusedWithoutSystem) {
     site("A");
-    rr_builder().import_system_number = -1;
-    create_site245(s, 1, "A", false, false, store());
-    create_site245(s, 1, "A", false, false, store());
+    run.b.import_system_number = -1;
+    create_site245(run, s, 1, "A", false, false, store());
+    create_site245(run, s, 1, "A", false, false, store());
     EXPECT_EQ(prompts.messages(),
               (QStringList{"error , can not add site.", "error , can not add site."}));
     EXPECT_EQ(store().tv_data.count(), 0);
@@ -366,12 +366,12 @@ TEST_F(SiteTest, FrequencyLinesOfOneSiteAlone) {
     freq(1, "0", "3", "d");  // no frequency: no line, no number
     freq(1, "853.0", "4", "d", false);
     freq(1, "854.25", "5", "d", true, "", "RAN=1");
-    rr_builder().import_system_number = -1;
-    create_data245(s, target());
+    run.b.import_system_number = -1;
+    create_data245(run, s, target());
     const std::vector<QString> expected = {"TFQ,852.50000,2,3,Srch", "TFQ,854.25000,5,,RAN=1"};
-    EXPECT_EQ(trunk_site_frequency_lines(s, 2), expected);
-    EXPECT_EQ(store().tv_data.find(site_key(rr_builder().import_system_number, 2)), nullptr);
-    EXPECT_EQ(trunk_site_band_plan_line(2, false), "");
-    EXPECT_EQ(trunk_site_band_plan_line(2, true),
+    EXPECT_EQ(trunk_site_frequency_lines(run.b, s, 2), expected);
+    EXPECT_EQ(store().tv_data.find(site_key(run.b.import_system_number, 2)), nullptr);
+    EXPECT_EQ(trunk_site_band_plan_line(rr.records, 2, false), "");
+    EXPECT_EQ(trunk_site_band_plan_line(rr.records, 2, true),
               "MCP,type,851.0250,854.0000,25.0,440,851.0125,868.9875,25.0,0,,,,,,,,,,,,,,,,,");
 }

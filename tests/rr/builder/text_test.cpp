@@ -85,8 +85,8 @@ TEST_F(SystekstTest, BankNameChoices) {
         s.option1 = c.option;
         s.Text1 = c.text1;
         s.Text10 = c.text10;
-        create_systekst(s, program().tag_width);
-        EXPECT_EQ(rr_builder().import_system_name, c.name);
+        create_systekst(run.b, s, program().tag_width);
+        EXPECT_EQ(run.b.import_system_name, c.name);
         EXPECT_EQ(s.Text1, c.text1_after);
         EXPECT_EQ(s.Text10, c.text10_after);
     }

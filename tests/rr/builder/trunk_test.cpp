@@ -6,9 +6,9 @@ class TrunkTest : public BuilderTest {
   protected:
     // Builds the system alone and returns its number.
     int build() {
-        rr_builder().import_system_number = -1;
-        create_data245(s, target());
-        return rr_builder().import_system_number;
+        run.b.import_system_number = -1;
+        create_data245(run, s, target());
+        return run.b.import_system_number;
     }
 };
 
@@ -60,7 +60,7 @@ TEST_F(TrunkTest, KindRules) {
 
 TEST_F(TrunkTest, SystemRecordAndItsNodes) {
     s.Label2[0] = "Motorola";
-    rr_builder().import_system_name = "Metro,Net";
+    run.b.import_system_name = "Metro,Net";
     s.Label2[4] = "";
     program().options[Option::LocationControl] = "1";
     tg("100", "Dispatch", "", "Police");

@@ -125,16 +125,17 @@ class MethodLookupTest : public ZormTest {
   protected:
     void SetUp() override {
         ZormTest::SetUp();
-        rr_client().wsdl = parse_wsdl(wsdl_fixture());
+        rr.client.wsdl = parse_wsdl(wsdl_fixture());
     }
+    RrSession rr;
 };
 
 TEST_F(MethodLookupTest, EveryMethodNumberFindsItsElementsAndAction) {
     for (int n = 0; n < kRrMethodCount; ++n) {
         const QString name = rr_method_name(n);
         ASSERT_FALSE(name.isEmpty()) << n;
-        EXPECT_TRUE(select_rr_method(n)) << n;
-        const RrClientState& c = rr_client();
+        EXPECT_TRUE(select_rr_method(rr.client, n)) << n;
+        const RrClientState& c = rr.client;
         EXPECT_EQ(c.soap_method_name, name);
         EXPECT_EQ(c.soap_input_message, "tns:" + name + "Request");
         EXPECT_EQ(c.soap_output_message.mid(4), name + "Response");
@@ -146,34 +147,34 @@ TEST_F(MethodLookupTest, EveryMethodNumberFindsItsElementsAndAction) {
 
 TEST_F(MethodLookupTest, AMethodOutsideTheTableOrTheDescriptionClearsTheSelection) {
     for (int n : {-1, 30}) {
-        ASSERT_TRUE(select_rr_method(2));
+        ASSERT_TRUE(select_rr_method(rr.client, 2));
         EXPECT_TRUE(rr_method_name(n).isEmpty());
-        EXPECT_FALSE(select_rr_method(n)) << n;
-        EXPECT_TRUE(rr_client().soap_input_message.isEmpty());
-        EXPECT_TRUE(rr_client().soap_binding.soap_action.isEmpty());
+        EXPECT_FALSE(select_rr_method(rr.client, n)) << n;
+        EXPECT_TRUE(rr.client.soap_input_message.isEmpty());
+        EXPECT_TRUE(rr.client.soap_binding.soap_action.isEmpty());
     }
-    rr_client().wsdl = parse_wsdl(small_wsdl(kOneOperation +
-                                             "<binding name=\"B\" type=\"t\">"
-                                             "<soap:binding style=\"rpc\" transport=\"h\"/>" +
-                                             binding_op("getTag", "first") +
-                                             binding_op("getTag", "second") + "</binding>"));
-    EXPECT_TRUE(select_rr_method(int(RrMethod::getTag)));
-    EXPECT_EQ(rr_client().soap_binding.soap_action, "first");  // the first of two
+    rr.client.wsdl = parse_wsdl(small_wsdl(kOneOperation +
+                                           "<binding name=\"B\" type=\"t\">"
+                                           "<soap:binding style=\"rpc\" transport=\"h\"/>" +
+                                           binding_op("getTag", "first") +
+                                           binding_op("getTag", "second") + "</binding>"));
+    EXPECT_TRUE(select_rr_method(rr.client, int(RrMethod::getTag)));
+    EXPECT_EQ(rr.client.soap_binding.soap_action, "first");  // the first of two
     // getMode has an operation but no messages and no binding.
-    EXPECT_FALSE(select_rr_method(int(RrMethod::getMode)));
-    EXPECT_EQ(rr_client().soap_method_name, "getMode");
-    EXPECT_TRUE(rr_client().soap_binding.soap_action.isEmpty());
-    EXPECT_FALSE(select_rr_method(int(RrMethod::getTrsSites)));
-    EXPECT_TRUE(rr_client().soap_input_message.isEmpty());
+    EXPECT_FALSE(select_rr_method(rr.client, int(RrMethod::getMode)));
+    EXPECT_EQ(rr.client.soap_method_name, "getMode");
+    EXPECT_TRUE(rr.client.soap_binding.soap_action.isEmpty());
+    EXPECT_FALSE(select_rr_method(rr.client, int(RrMethod::getTrsSites)));
+    EXPECT_TRUE(rr.client.soap_input_message.isEmpty());
 }
 
 using InitSoapTest = RrClientTest;
 
 TEST_F(InitSoapTest, FetchesParsesAndCachesTheDescription) {
     write_bytes(tmp_path("work/RR_Soap.wsdl"), "stale");
-    ASSERT_TRUE(INITSOAP());
+    ASSERT_TRUE(INITSOAP(rr.client));
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(u'|').toStdString();
-    const RrClientState& c = rr_client();
+    const RrClientState& c = rr.client;
     EXPECT_EQ(c.wsdl.operation_count, 29);
     EXPECT_EQ(c.rr_app_key, kTestKey);
     EXPECT_EQ(c.rr_api_version, "15");
@@ -215,24 +216,24 @@ TEST_F(InitSoapTest, EachFailureShowsOneBoxAndLeavesTheTablesEmpty) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // The tables of an earlier connection must not outlive a failed one.
-        rr_client().wsdl = parse_wsdl(wsdl_fixture());
+        rr.client.wsdl = parse_wsdl(wsdl_fixture());
         stand.set_account(c.account ? kTestUser : QStringLiteral("other"), kTestPassword);
         stand.set_wsdl_mode(c.mode);
         // Only the silent stand-in is waited out; the large body needs time on a busy machine.
-        rr_client().description_timeout_ms = c.mode == RrStandIn::Mode::Silent ? 1500 : 30000;
+        rr.client.description_timeout_ms = c.mode == RrStandIn::Mode::Silent ? 1500 : 30000;
         prompts.clear();
-        EXPECT_EQ(INITSOAP(), c.result);
+        EXPECT_EQ(INITSOAP(rr.client), c.result);
         if (c.message.isEmpty())
             EXPECT_TRUE(prompts.messages().isEmpty());
         else
             EXPECT_EQ(prompts.messages(), QStringList{c.message});
         if (!c.result) {
-            EXPECT_EQ(rr_client().wsdl.operation_count, 0);
-            EXPECT_EQ(rr_client().wsdl.message_count, 0);
+            EXPECT_EQ(rr.client.wsdl.operation_count, 0);
+            EXPECT_EQ(rr.client.wsdl.message_count, 0);
         }
     }
     // The stale cache of the last good fetch is never read back.
-    EXPECT_TRUE(QFile::exists(rr_client().wsdl_cache_path));
+    EXPECT_TRUE(QFile::exists(rr.client.wsdl_cache_path));
 }
 
 TEST_F(InitSoapTest, ADescriptionMissingADeclarationShowsOnlyTheParseMessage) {
@@ -240,16 +241,16 @@ TEST_F(InitSoapTest, ADescriptionMissingADeclarationShowsOnlyTheParseMessage) {
     QByteArray text = wsdl_fixture();
     text.replace("xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" ", "");
     write_bytes(tmp_path("wsdl.xml"), text);
-    rr_client().wsdl_text = QString::fromUtf8(text);
-    EXPECT_TRUE(ParseWSDL());
+    rr.client.wsdl_text = QString::fromUtf8(text);
+    EXPECT_TRUE(ParseWSDL(rr.client));
     EXPECT_EQ(prompts.messages(),
               QStringList{"ParseWSDL: 91 - Missing definitions xmlns:SOAP-ENV"});
-    EXPECT_EQ(rr_client().wsdl.operation_count, 0);
+    EXPECT_EQ(rr.client.wsdl.operation_count, 0);
 }
 
 TEST_F(InitSoapTest, AnAddressThatIsNotHttpsOrLoopbackIsRefusedBeforeAnyConnection) {
-    rr_client().rr_base_url = QStringLiteral("http://api.example.invalid/soap2/");
-    EXPECT_FALSE(INITSOAP());
+    rr.client.rr_base_url = QStringLiteral("http://api.example.invalid/soap2/");
+    EXPECT_FALSE(INITSOAP(rr.client));
     EXPECT_EQ(prompts.messages(),
               QStringList{"Error, the web service address must begin with https://.\r\n"
                           "Error, can't load WSDL site, check firewall settings"});

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -24,12 +26,12 @@ QString namespace_of(const XmlNode& envelope, const XmlNode& element) {
 
 TEST_F(ExchangeTest, TheRequestCarriesItsParametersInOrderAndAuthInfoLast) {
     connect();
-    ASSERT_TRUE(rr_get_trs_talkgroups(-1, 0, 0, 0, 0).status == RrCallStatus::NotSent);
-    rr_records().rr_tg_cats.resize(2);
-    rr_records().rr_tg_cat_count = 1;
-    ASSERT_TRUE(rr_get_trs_talkgroups(0, 40000, 501, 0, 7).ok());
-    ASSERT_TRUE(rr_get_county_info(100).ok());
-    ASSERT_TRUE(rr_search_state_freq(36, "460.025", "").ok());
+    ASSERT_TRUE(rr_get_trs_talkgroups(rr, -1, 0, 0, 0, 0).status == RrCallStatus::NotSent);
+    rr.records.rr_tg_cats.resize(2);
+    rr.records.rr_tg_cat_count = 1;
+    ASSERT_TRUE(rr_get_trs_talkgroups(rr, 0, 40000, 501, 0, 7).ok());
+    ASSERT_TRUE(rr_get_county_info(rr, 100).ok());
+    ASSERT_TRUE(rr_search_state_freq(rr, 36, "460.025", "").ok());
     const auto& posts = stand.requests();
     ASSERT_EQ(posts.size(), 4);
     const auto& req = posts[1];
@@ -74,7 +76,7 @@ TEST_F(ExchangeTest, AChangedKeyReachesAuthInfoAtTheNextConnection) {
     EXPECT_EQ(rr_configured_app_key(), kTestKey);
     save_setting(QStringLiteral("rr_app_key"), QStringLiteral("11112222"), QStringLiteral("rr"));
     connect();
-    ASSERT_TRUE(rr_get_trs_voice(0).ok());
+    ASSERT_TRUE(rr_get_trs_voice(rr, 0).ok());
     EXPECT_TRUE(
         stand.method_requests().value(0).contains("<appKey xsi:type=\"xsd:string\">11112222<"));
 }
@@ -91,14 +93,14 @@ TEST_F(DefaultsTest, TheAddressAndKeyHaveTheirDefaults) {
 
 TEST_F(ExchangeTest, AMissingMethodOrARefusedAddressSendsNothing) {
     connect();
-    rr_client().wsdl.wsdl_operations[4].name = QStringLiteral("renamed");  // getTrsSites
-    const RrCallResult r = rr_get_trs_sites(1);
+    rr.client.wsdl.wsdl_operations[4].name = QStringLiteral("renamed");  // getTrsSites
+    const RrCallResult r = rr_get_trs_sites(rr, 1);
     EXPECT_EQ(r.status, RrCallStatus::NotSent);
     EXPECT_EQ(prompts.messages(),
               QStringList{"Error, the web service does not offer getTrsSites."});
     prompts.clear();
-    rr_client().rr_base_url = QStringLiteral("http://api.example.invalid/soap2/");
-    EXPECT_EQ(rr_get_trs_voice(0).status, RrCallStatus::NotSent);
+    rr.client.rr_base_url = QStringLiteral("http://api.example.invalid/soap2/");
+    EXPECT_EQ(rr_get_trs_voice(rr, 0).status, RrCallStatus::NotSent);
     EXPECT_EQ(prompts.messages(),
               QStringList{"Error, the web service address must begin with https://."});
     EXPECT_TRUE(stand.method_requests().isEmpty());
@@ -107,10 +109,10 @@ TEST_F(ExchangeTest, AMissingMethodOrARefusedAddressSendsNothing) {
 TEST_F(ExchangeTest, ACallFromATimerDuringASilentCallIsBusy) {
     connect();
     stand.set_method_mode(RrStandIn::Mode::Silent);
-    rr_client().call_timeout_ms = 800;
+    rr.client.call_timeout_ms = 800;
     std::optional<RrCallResult> inner;
-    QTimer::singleShot(100, [&] { inner = rr_get_tag(0); });
-    const RrCallResult outer = rr_get_trs_voice(0);
+    QTimer::singleShot(100, [&] { inner = rr_get_tag(rr, 0); });
+    const RrCallResult outer = rr_get_trs_voice(rr, 0);
     EXPECT_EQ(outer.status, RrCallStatus::TimedOut);
     ASSERT_TRUE(inner);
     EXPECT_EQ(inner->status, RrCallStatus::Busy);
@@ -156,10 +158,10 @@ TEST_F(ExchangeTest, EachFailureGivesOneMessageAndLeavesTheRecords) {
     };
     connect();
     int refused_logins = 0;
-    rr_client().hooks.login_refused = [&] { ++refused_logins; };
-    ASSERT_TRUE(rr_get_trs_sites(40000).ok());
-    ASSERT_TRUE(rr_get_user_data());
-    const RrRecords before = rr_records();
+    rr.client.hooks.login_refused = [&] { ++refused_logins; };
+    ASSERT_TRUE(rr_get_trs_sites(rr, 40000).ok());
+    ASSERT_TRUE(rr_get_user_data(rr));
+    const RrRecords before = rr.records;
     ASSERT_EQ(before.rr_site_count, 2);
     ASSERT_EQ(before.rr_user_name, "scanfan");
     const QByteArray settings_before = read_bytes(tmp_path("settings/settings.ini"));
@@ -168,17 +170,17 @@ TEST_F(ExchangeTest, EachFailureGivesOneMessageAndLeavesTheRecords) {
             if (c.mode == RrStandIn::Mode::Refused && !quiet) continue;  // once, at the end
             SCOPED_TRACE(std::string(c.name) + (quiet ? " quiet" : ""));
             std::optional<RrQuietCalls> scope;
-            if (quiet) scope.emplace();
+            if (quiet) scope.emplace(rr.client);
             stand.set_method_mode(c.mode);
             // Only the silent stand-in is waited out; the others answer well within the
             // long time-out even on a busy machine.
-            rr_client().call_timeout_ms = c.mode == RrStandIn::Mode::Silent ? 1000 : 30000;
+            rr.client.call_timeout_ms = c.mode == RrStandIn::Mode::Silent ? 1000 : 30000;
             const int log_lines = fault_log().count(QStringLiteral("\r\n"));
             refused_logins = 0;
             prompts.clear();
-            const RrCallResult sites = rr_get_trs_sites(40000);
+            const RrCallResult sites = rr_get_trs_sites(rr, 40000);
             RrCallResult user;
-            EXPECT_FALSE(rr_get_user_data(&user));
+            EXPECT_FALSE(rr_get_user_data(rr, &user));
             EXPECT_EQ(sites.status, c.status);
             EXPECT_EQ(sites.message, c.message);
             EXPECT_EQ(user.status, c.status);
@@ -186,14 +188,14 @@ TEST_F(ExchangeTest, EachFailureGivesOneMessageAndLeavesTheRecords) {
                 EXPECT_TRUE(prompts.messages().isEmpty());
             else
                 EXPECT_EQ(prompts.messages(), QStringList({c.message, c.message}));
-            const RrRecords& now = rr_records();
+            const RrRecords& now = rr.records;
             EXPECT_EQ(now.rr_site_count, before.rr_site_count);
             EXPECT_EQ(now.rr_sites.size(), before.rr_sites.size());
             EXPECT_EQ(now.rr_sites[0].siteDescr, before.rr_sites[0].siteDescr);
             EXPECT_EQ(now.rr_sites[0].siteFreqs.size(), before.rr_sites[0].siteFreqs.size());
             EXPECT_EQ(now.rr_user_name, before.rr_user_name);
             EXPECT_EQ(now.rr_subscription_expiry, before.rr_subscription_expiry);
-            EXPECT_EQ(rr_client().rr_password, kTestPassword);
+            EXPECT_EQ(rr.client.rr_password, kTestPassword);
             EXPECT_EQ(fault_log().count(QStringLiteral("\r\n")) - log_lines, c.logged ? 14 : 0);
             EXPECT_EQ(refused_logins, c.refused_login ? 2 : 0);
         }
@@ -222,7 +224,7 @@ TEST_F(ExchangeTest, SecretsInAFaultReplyAreMaskedInTheLog) {
                                "<detail><username>scanfan</username><password>" +
                                    kTestPassword.toUtf8() + "</password><appKey>" +
                                    kTestKey.toUtf8() + "</appKey></detail></SOAP-ENV:Fault>"));
-    EXPECT_EQ(rr_get_tag(0).status, RrCallStatus::Fault);
+    EXPECT_EQ(rr_get_tag(rr, 0).status, RrCallStatus::Fault);
     const QString log = fault_log();
     EXPECT_TRUE(
         log.contains("<username>***</username><password>***</password><appKey>***</appKey>"))
@@ -231,29 +233,64 @@ TEST_F(ExchangeTest, SecretsInAFaultReplyAreMaskedInTheLog) {
     for (const QString& m : prompts.messages()) EXPECT_FALSE(m.contains(kTestPassword));
 }
 
+// The fault log names the model code of the session the call ran in, which the program's
+// start-up gives its session; the program's own value is not read.
+TEST_F(ExchangeTest, TheFaultLogNamesTheSessionsModelCode) {
+    connect();
+    stand.set_method_reply("getTag", fixture_bytes("rr/fault_other.xml"));
+    for (const int model : {396, 0}) {
+        SCOPED_TRACE(model);
+        QFile::remove(QDir(tmp_path("work")).filePath("faultlog.txt"));
+        rr.model_code = model;
+        EXPECT_EQ(rr_get_tag(rr, 0).status, RrCallStatus::Fault);
+        const QStringList lines = fault_log().split(QStringLiteral("\r\n"));
+        ASSERT_GT(lines.size(), 1);
+        EXPECT_EQ(lines[1], QStringLiteral("Application: %1").arg(model));
+    }
+}
+
+// Two sessions keep their own login, description and records: a call in one leaves the other
+// as it was.
+TEST_F(ExchangeTest, ASessionsCallsLeaveAnotherSessionAlone) {
+    connect();
+    RrSession other;
+    other.records.rr_user_name = QStringLiteral("someone else");
+    ASSERT_TRUE(rr_get_user_data(rr));
+    EXPECT_EQ(rr.records.rr_user_name, kTestUser);
+    EXPECT_EQ(other.records.rr_user_name, "someone else");
+    EXPECT_EQ(other.client.wsdl.operation_count, 0);
+    // The other session has no description: its call sends nothing.
+    const qsizetype requests = stand.method_requests().size();
+    RrCallResult result;
+    EXPECT_FALSE(rr_get_user_data(other, &result));
+    EXPECT_EQ(result.status, RrCallStatus::NotSent);
+    EXPECT_EQ(stand.method_requests().size(), requests);
+    EXPECT_EQ(rr.records.rr_user_name, kTestUser);
+}
+
 TEST_F(ExchangeTest, AWrongReplyElementIsReportedAndANilReturnIsQuiet) {
     connect();
-    ASSERT_TRUE(rr_get_trs_sites(40000).ok());
+    ASSERT_TRUE(rr_get_trs_sites(rr, 40000).ok());
     stand.set_method_mode(RrStandIn::Mode::WrongElement);
-    const RrCallResult r = rr_get_trs_details(1);
+    const RrCallResult r = rr_get_trs_details(rr, 1);
     EXPECT_EQ(r.status, RrCallStatus::Unexpected);
     EXPECT_EQ(prompts.messages(),
               QStringList{"Unexpected Return:somethingElseResponse - getTrsDetails"});
     // Kept as the service methods do: the sites' count is reset, their slots stay.
     prompts.clear();
-    EXPECT_EQ(rr_get_trs_sites(40000).status, RrCallStatus::Unexpected);
-    EXPECT_EQ(rr_records().rr_site_count, 0);
-    EXPECT_EQ(rr_records().rr_sites.size(), 3u);
+    EXPECT_EQ(rr_get_trs_sites(rr, 40000).status, RrCallStatus::Unexpected);
+    EXPECT_EQ(rr.records.rr_site_count, 0);
+    EXPECT_EQ(rr.records.rr_sites.size(), 3u);
     // The country step ends silently on another element.
     prompts.clear();
-    EXPECT_EQ(rr_get_country_info(1).status, RrCallStatus::Unexpected);
+    EXPECT_EQ(rr_get_country_info(rr, 1).status, RrCallStatus::Unexpected);
     EXPECT_TRUE(prompts.messages().isEmpty());
     stand.set_method_mode(RrStandIn::Mode::NilReturn);
     prompts.clear();
-    EXPECT_TRUE(rr_get_user_data());
-    EXPECT_TRUE(rr_records().rr_user_name.isEmpty());
-    EXPECT_TRUE(rr_get_trs_type(0).ok());
-    EXPECT_EQ(rr_records().rr_type_count, -1);
+    EXPECT_TRUE(rr_get_user_data(rr));
+    EXPECT_TRUE(rr.records.rr_user_name.isEmpty());
+    EXPECT_TRUE(rr_get_trs_type(rr, 0).ok());
+    EXPECT_EQ(rr.records.rr_type_count, -1);
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
@@ -305,7 +342,7 @@ TEST_F(ExchangeTest, EveryMethodHasAnEnvelopeOfItsOwn) {
     connect();
     for (int i = 0; i < kRrMethodCount; ++i) {
         SCOPED_TRACE(rr_method_name(i).toStdString());
-        RrCall call{RrMethod(i)};
+        RrCall call{rr, RrMethod(i)};
         ASSERT_TRUE(call.exchange({}));
         EXPECT_TRUE(call.expected_reply(false));
         EXPECT_EQ(call.reply().first()->local_name(), rr_method_name(i) + "Response");

@@ -7,8 +7,11 @@
 #include <QLocale>
 #include <QTimer>
 
+#include "core/program.h"
 #include "rr/client/client_helpers.h"
+#include "rr/client/rr_lookup_tables.h"
 #include "rr/client/rr_tables.h"
+#include "rr/client_ui/rr_program_session.h"
 #include "rr/client_ui/state_combo.h"
 #include "support/test_env.h"
 #include "vocabulary/service_types.h"
@@ -88,7 +91,10 @@ TEST(ClientHelpersTest, DatesOfTheServiceBecomeCaptions) {
     QLocale::setDefault(before);
 }
 
-class TablesTest : public ZormTest {};
+class TablesTest : public ZormTest {
+  protected:
+    RrSession rr;
+};
 
 TEST_F(TablesTest, SpotChecks) {
     fill_service_types();
@@ -102,16 +108,16 @@ TEST_F(TablesTest, SpotChecks) {
     EXPECT_EQ(service_types_sorted()[21], "Multi-TAC");
     EXPECT_EQ(service_types_sorted()[30], "Custom 1");
     EXPECT_EQ(service_types_sorted()[39], "Racing Teams");
-    fill_rr_modes();
-    for (int i : {0, 5, 6, 7}) EXPECT_TRUE(rr_tables().rr_mode_texts[size_t(i)].isEmpty()) << i;
-    EXPECT_EQ(rr_tables().rr_mode_texts[8], "D-STAR");
-    EXPECT_EQ(rr_tables().rr_mode_texts[10], "LSB");
-    fill_states();
-    EXPECT_EQ(rr_tables().rr_us_states[39].id, "57");
-    EXPECT_EQ(rr_tables().rr_us_states[47].code, "VI");
-    rr_tables().model_table[20][16][6] = "x";
-    clear_models();
-    EXPECT_TRUE(rr_tables().model_table[20][16][6].isEmpty());
+    fill_rr_modes(rr.tables);
+    for (int i : {0, 5, 6, 7}) EXPECT_TRUE(rr.tables.rr_mode_texts[size_t(i)].isEmpty()) << i;
+    EXPECT_EQ(rr.tables.rr_mode_texts[8], "D-STAR");
+    EXPECT_EQ(rr.tables.rr_mode_texts[10], "LSB");
+    fill_states(rr.tables);
+    EXPECT_EQ(rr.tables.rr_us_states[39].id, "57");
+    EXPECT_EQ(rr.tables.rr_us_states[47].code, "VI");
+    rr.tables.model_table[20][16][6] = "x";
+    clear_models(rr.tables);
+    EXPECT_TRUE(rr.tables.model_table[20][16][6].isEmpty());
 }
 
 TEST_F(TablesTest, TheStateSelectorHolds61EntriesAfterTwoFills) {
@@ -130,6 +136,36 @@ TEST_F(TablesTest, TheStateSelectorHolds61EntriesAfterTwoFills) {
     EXPECT_EQ(combo.itemText(54), "UK - Engeland");
     EXPECT_EQ(combo.itemData(59).toInt(), 223);
     EXPECT_EQ(combo.itemData(60).toInt(), 622);
+}
+
+class LookupTablesTest : public ZormTest {};
+
+TEST_F(LookupTablesTest, TrunkTypeNames) {
+    RrLookupTables t;
+    t.rr_trunk_types[50] = "kept";
+    t.rr_trunk_flavors[0] = "old";
+    t.rr_trunk_flavors[99] = "old";
+
+    fill_trunk_type_names(t);
+
+    const QStringList named = {"Motorola",  "Motorola",    "Edacs",   "LTR",        "MPT-1327",
+                               "TETRA",     "Midland CMS", "OpenSky", "Project 25", "iDEN",
+                               "SmarTrunk", "NXDN",        "DMR"};
+    for (int i = 0; i < named.size(); ++i) EXPECT_EQ(rr_trunk_type_name(t, i), named[i]) << i;
+    EXPECT_EQ(rr_trunk_type_name(t, 90), QStringLiteral("Other"));
+    EXPECT_EQ(rr_trunk_type_name(t, 91), QStringLiteral("Unknown"));
+    for (int i : {13, 89, 92, 199, -1, 200, 100000})
+        EXPECT_EQ(rr_trunk_type_name(t, i), QString()) << i;
+    EXPECT_EQ(rr_trunk_type_name(t, 50), QStringLiteral("kept"));
+
+    EXPECT_EQ(t.rr_trunk_flavors.size(), RrLookupTables::kTrunkFlavorCount);
+    for (const QString& f : t.rr_trunk_flavors) EXPECT_TRUE(f.isEmpty());
+}
+
+TEST_F(LookupTablesTest, TablesBelongToTheProgram) {
+    fill_trunk_type_names(rr_session().lookup);
+    reset_program();
+    EXPECT_EQ(rr_trunk_type_name(rr_session().lookup, 2), QString());
 }
 
 }  // namespace

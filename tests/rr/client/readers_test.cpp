@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/lookup_helpers.h"
+#include "rr/client/rr_lookup_tables.h"
 #include "rr_fixture.h"
 
 namespace {
@@ -12,19 +12,19 @@ class ReadersTest : public RrClientTest {
     void SetUp() override {
         RrClientTest::SetUp();
         connect();
-        rr_client().hooks.set_update_caption = [this](int i, const QString& c) {
+        rr.client.hooks.set_update_caption = [this](int i, const QString& c) {
             captions << QString::number(i) + u'=' + c;
         };
-        rr_client().hooks.clear_fleet_map_captions = [this] { ++fleet_map_cleared; };
+        rr.client.hooks.clear_fleet_map_captions = [this] { ++fleet_map_cleared; };
     }
     QStringList captions;
     int fleet_map_cleared = 0;
 };
 
 TEST_F(ReadersTest, TrunkedSystemSites) {
-    rr_records().rr_sites_have_bandplan = false;
-    ASSERT_TRUE(rr_get_trs_sites(40000).ok());
-    const RrRecords& r = rr_records();
+    rr.records.rr_sites_have_bandplan = false;
+    ASSERT_TRUE(rr_get_trs_sites(rr, 40000).ok());
+    const RrRecords& r = rr.records;
     ASSERT_EQ(r.rr_site_count, 2);
     ASSERT_EQ(r.rr_sites.size(), 3u);
     const RrSite& s = r.rr_sites[0];
@@ -56,8 +56,8 @@ TEST_F(ReadersTest, TrunkedSystemSites) {
 }
 
 TEST_F(ReadersTest, TrunkedSystemDetailsStartEmpty) {
-    ASSERT_TRUE(rr_get_trs_details(40000).ok());
-    RrTrsDetails d = rr_records().rr_trs_details;
+    ASSERT_TRUE(rr_get_trs_details(rr, 40000).ok());
+    RrTrsDetails d = rr.records.rr_trs_details;
     EXPECT_EQ(d.sName, "County Trunk");
     EXPECT_EQ(d.sFlavor, 2);
     EXPECT_EQ(d.sCountyCount, 2);
@@ -75,8 +75,8 @@ TEST_F(ReadersTest, TrunkedSystemDetailsStartEmpty) {
     EXPECT_TRUE(captions[1].startsWith("0=Last Update: "));
     EXPECT_EQ(fleet_map_cleared, 1);
     // Another system without a fleet map or system id: nothing of the first one stays.
-    ASSERT_TRUE(rr_get_trs_details(2).ok());
-    d = rr_records().rr_trs_details;
+    ASSERT_TRUE(rr_get_trs_details(rr, 2).ok());
+    d = rr.records.rr_trs_details;
     EXPECT_EQ(d.sName, "Small");
     EXPECT_EQ(d.sFlavor, 0);
     EXPECT_FALSE(d.hasFleetmap);
@@ -88,16 +88,16 @@ TEST_F(ReadersTest, TrunkedSystemDetailsStartEmpty) {
 }
 
 TEST_F(ReadersTest, TalkgroupCategoriesAndTalkgroups) {
-    ASSERT_TRUE(rr_get_trs_talkgroup_cats(40000).ok());
-    RrRecords& r = rr_records();
+    ASSERT_TRUE(rr_get_trs_talkgroup_cats(rr, 40000).ok());
+    RrRecords& r = rr.records;
     ASSERT_EQ(r.rr_tg_cat_count, 2);
     EXPECT_EQ(r.rr_tg_cats[1].tgCname, "All");
     EXPECT_EQ(r.rr_tg_cats[0].talkgroupCount, 0);
     // A slot outside the categories sends nothing.
     for (int cat : {-1, 2, 3})
-        EXPECT_EQ(rr_get_trs_talkgroups(cat, 1, 1, 0, 0).status, RrCallStatus::NotSent);
+        EXPECT_EQ(rr_get_trs_talkgroups(rr, cat, 1, 1, 0, 0).status, RrCallStatus::NotSent);
     EXPECT_EQ(stand.method_requests().size(), 1);
-    ASSERT_TRUE(rr_get_trs_talkgroups(0, 40000, 501, 0, 0).ok());
+    ASSERT_TRUE(rr_get_trs_talkgroups(rr, 0, 40000, 501, 0, 0).ok());
     const RrTalkgroupCategory& c = r.rr_tg_cats[0];
     ASSERT_EQ(c.talkgroupCount, 3);
     ASSERT_EQ(c.talkgroups.size(), 4u);
@@ -115,34 +115,35 @@ TEST_F(ReadersTest, TalkgroupCategoriesAndTalkgroups) {
     EXPECT_EQ(c.talkgroups[1].tags.size(), 1u);  // an empty list: one empty entry
     EXPECT_EQ(c.talkgroups[2].tags.size(), 0u);  // no list at all
     // The same reading on bytes, without the transport; bytes that are no reply change nothing.
-    ASSERT_TRUE(rr_read_trs_talkgroups(fixture_bytes("rr/getTrsTalkgroups.xml"), 1).ok());
+    ASSERT_TRUE(rr_read_trs_talkgroups(rr, fixture_bytes("rr/getTrsTalkgroups.xml"), 1).ok());
     EXPECT_EQ(r.rr_tg_cats[1].talkgroupCount, 3);
     EXPECT_EQ(r.rr_tg_cats[1].talkgroups[0].tgAlpha, "PD,N");
-    EXPECT_EQ(rr_read_trs_talkgroups("<Envelope><Body><x>", 1).status, RrCallStatus::Unreadable);
+    EXPECT_EQ(rr_read_trs_talkgroups(rr, "<Envelope><Body><x>", 1).status,
+              RrCallStatus::Unreadable);
     EXPECT_EQ(r.rr_tg_cats[1].talkgroupCount, 3);
     // A nil reply keeps the category's talkgroups.
     stand.set_method_mode(RrStandIn::Mode::NilReturn);
-    ASSERT_TRUE(rr_get_trs_talkgroups(0, 40000, 501, 0, 0).ok());
+    ASSERT_TRUE(rr_get_trs_talkgroups(rr, 0, 40000, 501, 0, 0).ok());
     EXPECT_EQ(r.rr_tg_cats[0].talkgroupCount, 3);
     // An empty reply gives count 0 and one empty slot.
     stand.set_method_mode(RrStandIn::Mode::Ok);
     stand.set_method_reply(
         "getTrsTalkgroups",
         rr_envelope("getTrsTalkgroups", "<return SOAP-ENC:arrayType=\"x[0]\"/>"));
-    ASSERT_TRUE(rr_get_trs_talkgroups(0, 40000, 501, 0, 0).ok());
+    ASSERT_TRUE(rr_get_trs_talkgroups(rr, 0, 40000, 501, 0, 0).ok());
     EXPECT_EQ(r.rr_tg_cats[0].talkgroupCount, 0);
     EXPECT_EQ(r.rr_tg_cats[0].talkgroups.size(), 1u);
 }
 
 TEST_F(ReadersTest, LookupLists) {
-    RrRecords& r = rr_records();
-    QStringList& flavors = rr_lookup_tables().rr_trunk_flavors;
+    RrRecords& r = rr.records;
+    QStringList& flavors = rr.lookup.rr_trunk_flavors;
     flavors[5] = "kept";
-    ASSERT_TRUE(rr_get_tag(0).ok());
-    ASSERT_TRUE(rr_get_mode(0).ok());
-    ASSERT_TRUE(rr_get_trs_type(0).ok());
-    ASSERT_TRUE(rr_get_trs_flavor(0).ok());
-    ASSERT_TRUE(rr_get_trs_voice(0).ok());
+    ASSERT_TRUE(rr_get_tag(rr, 0).ok());
+    ASSERT_TRUE(rr_get_mode(rr, 0).ok());
+    ASSERT_TRUE(rr_get_trs_type(rr, 0).ok());
+    ASSERT_TRUE(rr_get_trs_flavor(rr, 0).ok());
+    ASSERT_TRUE(rr_get_trs_voice(rr, 0).ok());
     ASSERT_EQ(r.rr_tag_count, 3);
     ASSERT_EQ(r.rr_tags.size(), 4u);
     EXPECT_TRUE(r.rr_tags[1].name.isEmpty());
@@ -161,16 +162,16 @@ TEST_F(ReadersTest, LookupLists) {
                            rr_envelope("getTag", "<return SOAP-ENC:arrayType=\"x[0]\"/>"));
     stand.set_method_reply("getTrsType",
                            rr_envelope("getTrsType", "<return SOAP-ENC:arrayType=\"x[0]\"/>"));
-    ASSERT_TRUE(rr_get_tag(0).ok());
-    ASSERT_TRUE(rr_get_trs_type(0).ok());
+    ASSERT_TRUE(rr_get_tag(rr, 0).ok());
+    ASSERT_TRUE(rr_get_trs_type(rr, 0).ok());
     EXPECT_EQ(r.rr_tag_count, 0);
     EXPECT_EQ(r.rr_tags.size(), 4u);
     EXPECT_EQ(r.rr_type_count, 0);
 }
 
 TEST_F(ReadersTest, Geography) {
-    RrRecords& r = rr_records();
-    ASSERT_TRUE(rr_get_country_info(1).ok());
+    RrRecords& r = rr.records;
+    ASSERT_TRUE(rr_get_country_info(rr, 1).ok());
     ASSERT_EQ(r.rr_state_count, 3);
     EXPECT_EQ(r.rr_state_list[0].stateCode, "NJ");
     EXPECT_EQ(r.rr_state_list[1].stid, 0);  // an item without children
@@ -178,25 +179,25 @@ TEST_F(ReadersTest, Geography) {
     EXPECT_EQ(r.rr_country_agency_count, 1);
     EXPECT_EQ(r.rr_country_agencies[0].stid, 77);
     EXPECT_EQ(r.rr_country_agencies[0].stateName, "Coast Guard");
-    EXPECT_EQ(rr_lookup_state_name(36), "New York");
-    EXPECT_EQ(rr_lookup_state_name(0), "");  // the empty slots match
-    EXPECT_EQ(rr_lookup_state_name(99), "Unknown");
+    EXPECT_EQ(rr_lookup_state_name(rr.records, 36), "New York");
+    EXPECT_EQ(rr_lookup_state_name(rr.records, 0), "");  // the empty slots match
+    EXPECT_EQ(rr_lookup_state_name(rr.records, 99), "Unknown");
     // A country with an empty state list and no agencies.
-    ASSERT_TRUE(rr_get_country_info(2).ok());
+    ASSERT_TRUE(rr_get_country_info(rr, 2).ok());
     EXPECT_EQ(r.rr_state_count, 0);
     EXPECT_EQ(r.rr_country_agency_count, 0);
     EXPECT_EQ(r.rr_state_list.size(), 4u);
 
-    ASSERT_TRUE(rr_get_state_info(36).ok());
+    ASSERT_TRUE(rr_get_state_info(rr, 36).ok());
     EXPECT_EQ(r.rr_state.trsCount, 1);
     EXPECT_EQ(r.rr_state.trsList[0].sid, 40000);
     EXPECT_EQ(r.rr_state.agencyCount, 2);
     EXPECT_EQ(r.rr_state.agencyList[1].aType, 0);  // "Null"
     EXPECT_EQ(r.rr_state.countyCount, 2);
-    EXPECT_EQ(rr_lookup_county_name(101), "Bronx");
-    EXPECT_EQ(rr_lookup_county_name(7), "Unknown");
+    EXPECT_EQ(rr_lookup_county_name(rr.records, 101), "Bronx");
+    EXPECT_EQ(rr_lookup_county_name(rr.records, 7), "Unknown");
 
-    ASSERT_TRUE(rr_get_county_info(100).ok());
+    ASSERT_TRUE(rr_get_county_info(rr, 100).ok());
     const RrCounty& c = r.rr_county;
     EXPECT_EQ(c.countyHeader, "Capital");
     ASSERT_EQ(c.catCount, 1);
@@ -208,29 +209,29 @@ TEST_F(ReadersTest, Geography) {
     EXPECT_EQ(captions.size(), 2);
     EXPECT_TRUE(captions[0].startsWith("1=Last Update: "));
     // The summary of another county fills its own record.
-    ASSERT_TRUE(rr_get_county_summary(200).ok());
+    ASSERT_TRUE(rr_get_county_summary(rr, 200).ok());
     EXPECT_EQ(r.rr_county_summary.countyName, "Bronx");
     EXPECT_EQ(r.rr_county.countyName, "Albany");
     EXPECT_EQ(r.rr_county.catCount, 1);
     EXPECT_EQ(captions.size(), 2);
 
-    ASSERT_TRUE(rr_get_agency_info(5).ok());
+    ASSERT_TRUE(rr_get_agency_info(rr, 5).ok());
     EXPECT_EQ(r.rr_agency.agencyName, "State Police, Troop A");
     ASSERT_EQ(r.rr_agency.catCount, 1);
     EXPECT_EQ(r.rr_agency.cats[0].cName, "Troop A, Ops");
     EXPECT_EQ(r.rr_agency.cats[0].subcats[0].scName, "Zone 1, North");
     EXPECT_TRUE(captions[2].startsWith("2=Last Update: "));
-    ASSERT_TRUE(rr_get_agency_info(6).ok());
+    ASSERT_TRUE(rr_get_agency_info(rr, 6).ok());
     EXPECT_EQ(r.rr_agency.catCount, 0);
     EXPECT_EQ(r.rr_agency.lat, 0);
     EXPECT_EQ(captions.last(), "0=Last Update: bad date");
 }
 
 TEST_F(ReadersTest, FrequenciesAndSearches) {
-    RrRecords& r = rr_records();
+    RrRecords& r = rr.records;
     RrSubcategory sub;
     sub.scid = 111;
-    ASSERT_TRUE(rr_get_subcat_freqs(sub).ok());
+    ASSERT_TRUE(rr_get_subcat_freqs(rr, sub).ok());
     EXPECT_TRUE(stand.method_requests().last().contains("<scid xsi:type=\"xsd:int\">111<"));
     ASSERT_EQ(r.rr_subcat_freq_count, 3);
     const RrFrequency& f = r.rr_subcat_freqs[0];
@@ -245,7 +246,7 @@ TEST_F(ReadersTest, FrequenciesAndSearches) {
     EXPECT_EQ(r.rr_subcat_freqs[1].fid, 0);  // an empty item keeps its slot
     EXPECT_EQ(r.rr_subcat_freqs[2].tagCount, 0);
 
-    ASSERT_TRUE(rr_get_county_freqs_by_tag(100, 11).ok());
+    ASSERT_TRUE(rr_get_county_freqs_by_tag(rr, 100, 11).ok());
     ASSERT_EQ(r.rr_tag_freq_count, 1);
     EXPECT_EQ(r.rr_tag_freqs[0].descr, "Statewide, Mutual");
     EXPECT_TRUE(r.rr_tag_freqs[0].colorCode.isEmpty());
@@ -253,40 +254,40 @@ TEST_F(ReadersTest, FrequenciesAndSearches) {
     EXPECT_TRUE(r.rr_tag_freqs[0].tags[0].name.isEmpty());
     EXPECT_EQ(r.rr_tag_freqs[0].enc, 1);
 
-    ASSERT_TRUE(rr_search_state_freq(36, "460.025", "").ok());
+    ASSERT_TRUE(rr_search_state_freq(rr, 36, "460.025", "").ok());
     ASSERT_EQ(r.rr_search_freq_count, 2);
     EXPECT_EQ(r.rr_search_freqs[0].descr, "City, PD");
     EXPECT_EQ(r.rr_search_freqs[0].ctid, 100);
     EXPECT_TRUE(r.rr_search_freqs[0].tags[0].name.isEmpty());
 
-    ASSERT_TRUE(rr_search_county_freq(100, 460, "").ok());
+    ASSERT_TRUE(rr_search_county_freq(rr, 100, 460, "").ok());
     EXPECT_EQ(r.rr_county_search_freq_count, 1);
     EXPECT_EQ(r.rr_county_search_freqs.size(), 1u);
     // An empty search: the count says so, the previous hits are not shown as this county's.
     stand.set_method_reply(
         "searchCountyFreq",
         rr_envelope("searchCountyFreq", "<return SOAP-ENC:arrayType=\"x[0]\"/>"));
-    ASSERT_TRUE(rr_search_county_freq(101, 460, "").ok());
+    ASSERT_TRUE(rr_search_county_freq(rr, 101, 460, "").ok());
     EXPECT_EQ(r.rr_county_search_freq_count, 0);
     EXPECT_EQ(r.rr_county_search_freqs.size(), 1u);
 }
 
 TEST_F(ReadersTest, AreasAndAccount) {
-    RrRecords& r = rr_records();
-    ASSERT_TRUE(rr_get_metro_area(0).ok());
+    RrRecords& r = rr.records;
+    ASSERT_TRUE(rr_get_metro_area(rr, 0).ok());
     EXPECT_EQ(r.rr_metro_area_count, 2);
     EXPECT_EQ(r.rr_metro_areas[0].name, "Capital Region");
     EXPECT_EQ(r.rr_metro_areas[1].id, 0);
-    ASSERT_TRUE(rr_get_zipcode_info(12207).ok());
+    ASSERT_TRUE(rr_get_zipcode_info(rr, 12207).ok());
     EXPECT_TRUE(stand.method_requests().last().contains("<zipcode xsi:type=\"xsd:int\">12207<"));
     EXPECT_EQ(r.rr_zip_info.city, "Albany");
     EXPECT_EQ(r.rr_zip_info.ctid, 100);
     // A zip code without city gets none of the previous one.
-    ASSERT_TRUE(rr_get_zipcode_info(99999).ok());
+    ASSERT_TRUE(rr_get_zipcode_info(rr, 99999).ok());
     EXPECT_EQ(r.rr_zip_info.zipCode, 99999);
     EXPECT_TRUE(r.rr_zip_info.city.isEmpty());
     EXPECT_EQ(r.rr_zip_info.stid, 0);
-    EXPECT_TRUE(rr_get_user_data());
+    EXPECT_TRUE(rr_get_user_data(rr));
     EXPECT_EQ(r.rr_user_name, "scanfan");
     EXPECT_EQ(r.rr_subscription_expiry, "12/31/2030");
 }
@@ -297,7 +298,7 @@ TEST_F(ReadersTest, ReadersOnBytes) {
     using Check = bool (*)(const RrRecords&);
     const struct {
         const char* fixture;
-        RrCallResult (*read)(QByteArrayView);
+        RrCallResult (*read)(RrSession&, QByteArrayView);
         Check filled;
     } cases[] = {
         {"getTag", rr_read_tag,
@@ -359,11 +360,11 @@ TEST_F(ReadersTest, ReadersOnBytes) {
     const QByteArray fault = fixture_bytes("rr/fault_other.xml");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
-        rr_records() = RrRecords();
-        ASSERT_FALSE(c.filled(rr_records()));
+        rr.records = RrRecords();
+        ASSERT_FALSE(c.filled(rr.records));
         const QByteArray bytes = fixture_bytes(QStringLiteral("rr/%1.xml").arg(c.fixture));
-        ASSERT_TRUE(c.read(bytes).ok());
-        EXPECT_TRUE(c.filled(rr_records()));
+        ASSERT_TRUE(c.read(rr, bytes).ok());
+        EXPECT_TRUE(c.filled(rr.records));
         const struct {
             QByteArray bytes;
             RrCallStatus status;
@@ -374,8 +375,8 @@ TEST_F(ReadersTest, ReadersOnBytes) {
             {fault, RrCallStatus::Fault},
         };
         for (const auto& b : bad) {
-            EXPECT_EQ(c.read(b.bytes).status, b.status);
-            EXPECT_TRUE(c.filled(rr_records()));
+            EXPECT_EQ(c.read(rr, b.bytes).status, b.status);
+            EXPECT_TRUE(c.filled(rr.records));
         }
     }
     EXPECT_TRUE(prompts.messages().isEmpty());
@@ -427,29 +428,29 @@ TEST_F(ReadersTest, EveryServicePathKeepsCommasAndSemicolons) {
     stand.set_method_reply("getSubcatFreqs", rr_envelope("getSubcatFreqs", freqs));
     stand.set_method_reply("searchStateFreq", rr_envelope("searchStateFreq", freqs));
 
-    RrRecords& r = rr_records();
+    RrRecords& r = rr.records;
     const QString t = QString::fromUtf8(text);
-    ASSERT_TRUE(rr_get_trs_talkgroup_cats(40000).ok());
+    ASSERT_TRUE(rr_get_trs_talkgroup_cats(rr, 40000).ok());
     EXPECT_EQ(r.rr_tg_cats[0].tgCname, t);
-    ASSERT_TRUE(rr_get_trs_talkgroups(0, 40000, 1, 0, 0).ok());
+    ASSERT_TRUE(rr_get_trs_talkgroups(rr, 0, 40000, 1, 0, 0).ok());
     EXPECT_EQ(r.rr_tg_cats[0].talkgroups[0].tgDescr, t);
     EXPECT_EQ(r.rr_tg_cats[0].talkgroups[0].tgAlpha, t);
-    ASSERT_TRUE(rr_get_trs_sites(40000).ok());
+    ASSERT_TRUE(rr_get_trs_sites(rr, 40000).ok());
     EXPECT_EQ(r.rr_sites[0].siteDescr, t);
-    ASSERT_TRUE(rr_get_county_info(1).ok());
+    ASSERT_TRUE(rr_get_county_info(rr, 1).ok());
     EXPECT_EQ(r.rr_county.countyName, t);
     EXPECT_EQ(r.rr_county.cats[0].cName, t);
     EXPECT_EQ(r.rr_county.cats[0].subcats[0].scName, t);
-    ASSERT_TRUE(rr_get_agency_info(5).ok());
+    ASSERT_TRUE(rr_get_agency_info(rr, 5).ok());
     EXPECT_EQ(r.rr_agency.agencyName, t);
     EXPECT_EQ(r.rr_agency.cats[0].cName, t);
     EXPECT_EQ(r.rr_agency.cats[0].subcats[0].scName, t);
     RrSubcategory sub;
     sub.scid = 2;
-    ASSERT_TRUE(rr_get_subcat_freqs(sub).ok());
+    ASSERT_TRUE(rr_get_subcat_freqs(rr, sub).ok());
     EXPECT_EQ(r.rr_subcat_freqs[0].descr, t);
     EXPECT_EQ(r.rr_subcat_freqs[0].alpha, t);
-    ASSERT_TRUE(rr_search_state_freq(36, "154.43", "").ok());
+    ASSERT_TRUE(rr_search_state_freq(rr, 36, "154.43", "").ok());
     EXPECT_EQ(r.rr_search_freqs[0].descr, t);
     EXPECT_EQ(r.rr_search_freqs[0].alpha, t);
 }

@@ -1,12 +1,13 @@
 #pragma once
-// A fresh stand-in of the web service per test, with the client pointed at it, the account
-// and key set, the work folder in the test's folder and short time-outs.
+// A fresh stand-in of the web service per test, and a session of the client of the test's own,
+// pointed at it, with the account and key set, the work folder in the test's folder, short
+// time-outs and the program's model code for the fault log.
 
 #include <QDir>
 
 #include "core/settings_store.h"
-#include "rr/client/rr_client_state.h"
 #include "rr/client/rr_methods.h"
+#include "rr/client/rr_session.h"
 #include "rr/client/service_description.h"
 #include "support/rr_stand_in.h"
 #include "support/test_env.h"
@@ -20,7 +21,8 @@ class RrClientTest : public ZormTest {
     void SetUp() override {
         ZormTest::SetUp();
         save_setting(QStringLiteral("rr_app_key"), kTestKey, QStringLiteral("rr"));
-        RrClientState& c = rr_client();
+        RrClientState& c = rr.client;
+        rr.model_code = 245;
         c.rr_base_url = stand.base_url();
         c.rr_work_folder = tmp_path("work");
         c.rr_user = kTestUser;
@@ -30,11 +32,12 @@ class RrClientTest : public ZormTest {
     }
     // Loads the description; the test fails when it cannot.
     void connect() {
-        ASSERT_TRUE(INITSOAP()) << prompts.messages().join(u'|').toStdString();
+        ASSERT_TRUE(INITSOAP(rr.client)) << prompts.messages().join(u'|').toStdString();
         prompts.clear();
     }
     QString fault_log() const {
         return QString::fromUtf8(read_bytes(QDir(tmp_path("work")).filePath("faultlog.txt")));
     }
     RrStandIn stand;
+    RrSession rr;
 };

@@ -175,7 +175,7 @@ TEST_F(CascadeTest, ASystemIdAbove32767IsKept) {
 TEST_F(CascadeTest, AFailedCallEndsItsStep) {
     const RrStandIn::Mode modes[] = {RrStandIn::Mode::Html500, RrStandIn::Mode::Garbage,
                                      RrStandIn::Mode::FaultOther, RrStandIn::Mode::Silent};
-    rr_client().call_timeout_ms = 1000;
+    rr_session().client.call_timeout_ms = 1000;
     for (const RrStandIn::Mode mode : modes) {
         SCOPED_TRACE(int(mode));
         // The state step.

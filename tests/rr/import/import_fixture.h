@@ -9,10 +9,10 @@
 
 #include "core/program.h"
 #include "core/settings_store.h"
-#include "rr/client/rr_client_state.h"
 #include "rr/client/rr_methods.h"
-#include "rr/import/import_window_hooks.h"
+#include "rr/client_ui/rr_program_session.h"
 #include "rr/import_ui/frm_import_rr.h"
+#include "rr/import_ui/import_window_state.h"
 #include "rr/import_ui/install_rr_import.h"
 #include "support/rr_stand_in.h"
 #include "support/test_env.h"
@@ -25,7 +25,7 @@ inline const QString kImportPassword = QStringLiteral("s3cret!pw");
 inline void use_import_stand_in(const RrStandIn& stand, const QString& app_data) {
     save_setting(QStringLiteral("rr_base_url"), stand.base_url(), QStringLiteral("rr"));
     save_setting(QStringLiteral("rr_app_key"), QStringLiteral("87654321"), QStringLiteral("rr"));
-    RrClientState& c = rr_client();
+    RrClientState& c = rr_session().client;
     c.description_timeout_ms = 30000;
     c.call_timeout_ms = 30000;
     ImportTimings& t = import_timings();

@@ -267,9 +267,9 @@ TEST_F(LayoutWindowTest, ResetControlsEmptiesTheSelectionAndTheCountyRecord) {
     w->Label3->setText("1 / 1");
     w->Text1->setText("Bronx");
     w->ProgressBar2->setValue(40);
-    rr_records().rr_county.countyName = "Bronx";
-    rr_records().rr_county.ctid = 101;
-    rr_records().rr_county.catCount = 3;
+    rr_session().records.rr_county.countyName = "Bronx";
+    rr_session().records.rr_county.ctid = 101;
+    rr_session().records.rr_county.catCount = 3;
     w->ResetControls();
     EXPECT_TRUE(w->TypeOpt[3]->isEnabled());
     for (int i = 0; i < 3; ++i) {
@@ -289,7 +289,7 @@ TEST_F(LayoutWindowTest, ResetControlsEmptiesTheSelectionAndTheCountyRecord) {
     EXPECT_EQ(w->Label3->text(), "0 / 0");
     EXPECT_TRUE(w->Text1->text().isEmpty());
     EXPECT_EQ(w->ProgressBar2->value(), 0);
-    const RrCounty& c = rr_records().rr_county;
+    const RrCounty& c = rr_session().records.rr_county;
     EXPECT_EQ(c.ctid, 0);
     EXPECT_EQ(c.catCount, 0);
     EXPECT_TRUE(c.countyName.isEmpty());

@@ -156,19 +156,19 @@ TEST_F(TreesTest, ImportCallsTheBuildersOnceAndTheHooksReachTheWindow) {
     import_window_hooks().Command2_Click = [&](ImportSelection&) { ++imports; };
     w->Command2->click();
     EXPECT_EQ(imports, 1);
-    rr_client().hooks.set_update_caption(2, "Last Update: Jan/15/2024");
+    rr_session().client.hooks.set_update_caption(2, "Last Update: Jan/15/2024");
     EXPECT_EQ(w->Label18[2]->text(), "Last Update: Jan/15/2024");
     w->Label24[3]->setText("x");
-    rr_client().hooks.clear_fleet_map_captions();
+    rr_session().client.hooks.clear_fleet_map_captions();
     EXPECT_TRUE(w->Label24[3]->text().isEmpty());
     w->UNameTxt->setText("a");
-    rr_client().hooks.login_refused();
+    rr_session().client.hooks.login_refused();
     EXPECT_TRUE(w->UNameTxt->text().isEmpty());
     // Closed, the hooks find no window and do nothing.
     unload_import_window();
     EXPECT_EQ(import_window(), nullptr);
-    rr_client().hooks.login_refused();
-    rr_client().hooks.set_update_caption(0, "x");
+    rr_session().client.hooks.login_refused();
+    rr_session().client.hooks.set_update_caption(0, "x");
     // Reopened by name, as the Tools menu does.
     EXPECT_TRUE(show_window("FrmImportRR", false));
     EXPECT_NE(import_window(), nullptr);

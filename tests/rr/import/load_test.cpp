@@ -47,10 +47,10 @@ TEST_F(LoadTest, FirstStartDefaults) {
     // Pages: the raw data lists and the scan lists hidden.
     for (int p : {3, 4, 5, 6}) EXPECT_FALSE(w->SSTab1->isTabVisible(p)) << p;
     for (int p : {0, 1, 2, 7, 8, 9, 10}) EXPECT_TRUE(w->SSTab1->isTabVisible(p)) << p;
-    EXPECT_EQ(rr_client().rr_base_url, stand.base_url());
-    EXPECT_EQ(rr_client().rr_work_folder,
+    EXPECT_EQ(rr_session().client.rr_base_url, stand.base_url());
+    EXPECT_EQ(rr_session().client.rr_work_folder,
               tmp_path("appdata") + "/merrowsoap/" + program().edition_name);
-    EXPECT_TRUE(QDir(rr_client().rr_work_folder).exists());
+    EXPECT_TRUE(QDir(rr_session().client.rr_work_folder).exists());
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
@@ -202,7 +202,7 @@ TEST_F(LoadTest, DebugModeWarnsAndTheRightClickDeletesTheCachedDescription) {
     EXPECT_TRUE(w->Check10->isChecked());
     EXPECT_EQ(prompts.messages(), QStringList{"Warning running debug mode!"});
     prompts.clear();
-    const QString cache = QDir(rr_client().rr_work_folder).filePath("RR_Soap.wsdl");
+    const QString cache = QDir(rr_session().client.rr_work_folder).filePath("RR_Soap.wsdl");
     w->Check10_MouseDown(2);
     EXPECT_EQ(prompts.messages(),
               QStringList({"deleting wsdl: " + QDir::toNativeSeparators(cache), "file not found"}));

@@ -135,8 +135,8 @@ TEST_F(TrunkTest, SitesAndTalkgroupsFillTheTreesAndRows) {
     // The band plan and fleet map of the details.
     EXPECT_EQ(w->Label2[16]->text(), "2");
     EXPECT_EQ(w->Label24[0]->text(), "0");  // block "2"
-    EXPECT_EQ(w->Label2[5]->text(), rr_records().rr_trs_details.sysid.front().sysid);
-    EXPECT_EQ(w->LV1.count(), rr_records().rr_trs_details.bandplanCount);
+    EXPECT_EQ(w->Label2[5]->text(), rr_session().records.rr_trs_details.sysid.front().sysid);
+    EXPECT_EQ(w->LV1.count(), rr_session().records.rr_trs_details.bandplanCount);
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 

@@ -37,7 +37,7 @@ TEST_F(OtherModelsTest, BankNames) {
         s.Text10 = c.text10;
         s.Combo7 = c.bank;
         s.Combo7_items = {"untouched"};
-        OtherModelTables& t = other_model_tables();
+        OtherModelTables& t = tables;
         t.bank_names.set({0}, "A");
         t.bank_names.set({1}, "old");
         t.bank_names.set({2}, "C");
@@ -61,8 +61,8 @@ TEST_F(OtherModelsTest, BankNames) {
     s.option1 = 1;
     s.Text1 = "B";
     s.Combo7 = 1;
-    other_model_tables().bank_names.set({0}, "A");
-    other_model_tables().bank_names.set({2}, "C");
+    tables.bank_names.set({0}, "A");
+    tables.bank_names.set({2}, "C");
     ImportContext ctx = context();
     banknames96(ctx);
     EXPECT_EQ(s.Combo7_items, (QStringList{"Bank 1: A", "Bank 2: B", "Bank 3: C"}));
@@ -110,7 +110,7 @@ TEST_F(OtherModelsTest, Collector330) {
         s.check8[0] = c.primary;
         s.check8[1] = c.alternate;
         s.check8[3] = c.all;
-        TrunkFreqList& list = other_model_tables().trunk_freq_list;
+        TrunkFreqList& list = tables.trunk_freq_list;
         for (int e = 1; e <= 3; ++e) list.set(TrunkFreqList::kLcn, e, 5, "-");
         int sys = 5;
         ImportContext ctx = context();
@@ -121,7 +121,7 @@ TEST_F(OtherModelsTest, Collector330) {
         for (int e = 1; e <= 3; ++e) lcns << list.at(3, e, 5);
         EXPECT_EQ(freqs, c.freqs) << c.type << c.primary << c.alternate << c.all;
         EXPECT_EQ(lcns, c.lcns) << c.type;
-        EXPECT_EQ(other_model_tables().site_freq_count, c.freqs.size());
+        EXPECT_EQ(tables.site_freq_count, c.freqs.size());
         EXPECT_EQ(sys, 5);
     }
     // The first way stores 99; the second 100.
@@ -136,10 +136,10 @@ TEST_F(OtherModelsTest, Collector330) {
         int sys = 0;
         ImportContext ctx = context();
         create_site330s(ctx, sys);
-        const TrunkFreqList& list = other_model_tables().trunk_freq_list;
+        const TrunkFreqList& list = tables.trunk_freq_list;
         EXPECT_EQ(list.at(1, 99, 0), "0852.2250");
         EXPECT_EQ(list.at(1, 100, 0).isEmpty(), !second);
-        EXPECT_EQ(other_model_tables().site_freq_count, 100);
-        EXPECT_EQ(other_model_tables().refused_cells(), 0);
+        EXPECT_EQ(tables.site_freq_count, 100);
+        EXPECT_EQ(tables.refused_cells(), 0);
     }
 }

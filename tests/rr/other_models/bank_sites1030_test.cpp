@@ -118,6 +118,6 @@ TEST_F(BankSitesTest, FreeRowsAndBanks) {
                 if (editor->convgrid[size_t(b)].TextMatrix(r, 1).startsWith(u'8'))
                     where << QStringLiteral("%1:%2").arg(b).arg(r);
         EXPECT_EQ(where, c.where) << c.bank << " " << c.taken << " " << c.multiple;
-        EXPECT_EQ(other_model_tables().import_bank, c.last_bank);
+        EXPECT_EQ(tables.import_bank, c.last_bank);
     }
 }

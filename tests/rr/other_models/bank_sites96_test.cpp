@@ -87,7 +87,7 @@ TEST_F(OtherModelsTest, BankSites96CountsAndDuplicates) {
     EXPECT_EQ(editor->convgrid[0].TextMatrix(2, 1), "851.0000");
     EXPECT_EQ(editor->convgrid[0].TextMatrix(49, 1), "852.1750");
     EXPECT_EQ(editor->convgrid[0].TextMatrix(50, 1), "");
-    EXPECT_EQ(other_model_tables().site_freq_count, 60);
+    EXPECT_EQ(tables.site_freq_count, 60);
     // No bank: nothing is written, the refusals are counted, leeg_status still runs.
     restart();
     s.Combo7 = -1;
@@ -96,6 +96,6 @@ TEST_F(OtherModelsTest, BankSites96CountsAndDuplicates) {
     freq(0, "851.0");
     ImportContext none = context();
     create_site96(none);
-    EXPECT_EQ(other_model_tables().refused_grid_cells, 3);
+    EXPECT_EQ(tables.refused_grid_cells, 3);
     EXPECT_EQ(editor->calls, QStringList{"leeg_status"});
 }

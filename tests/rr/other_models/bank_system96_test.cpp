@@ -12,7 +12,7 @@ class BankSystem96Test : public OtherModelsTest {
         prepare();
     }
     void prepare() {
-        clear_models();
+        clear_models(rr.tables);
         m.model_code = 160;
         s.Combo7 = 1;
         s.option1 = 0;
@@ -30,7 +30,7 @@ class BankSystem96Test : public OtherModelsTest {
         editor->bind(w);
     }
     void plan(const QStringList& offsets) {
-        RrTrsDetails& d = rr_records().rr_trs_details;
+        RrTrsDetails& d = rr.records.rr_trs_details;
         d.bandplanCount = qint16(offsets.size());
         d.bandplan.clear();
         for (int i = 0; i < offsets.size(); ++i) {
@@ -44,8 +44,8 @@ class BankSystem96Test : public OtherModelsTest {
         ImportContext ctx = context();
         create_data96(ctx);
     }
-    static QString cell(int bank, int row, int field) {
-        return rr_tables().model_table[size_t(bank)][size_t(row)][size_t(field)];
+    QString cell(int bank, int row, int field) const {
+        return rr.tables.model_table[size_t(bank)][size_t(row)][size_t(field)];
     }
     int combo(const FakeBankEditor::Slot& slot) { return editor->combos[slot].ListIndex; }
 };
@@ -63,7 +63,7 @@ TEST_F(BankSystem96Test, BandPlanRows) {
     for (const Case& c : cases) {
         restart();
         prepare();
-        rr_tables().model_table[5][1][1] = "other bank";
+        rr.tables.model_table[5][1][1] = "other bank";
         plan(c.offsets);
         build();
         EXPECT_EQ(cell(1, 1, 2), c.hi1) << c.offsets.join(u' ').toStdString();
@@ -79,7 +79,7 @@ TEST_F(BankSystem96Test, BandPlanRows) {
     // No band plan: the table is left alone, but a rebanded Motorola bank gets the six rows.
     restart();
     prepare();
-    rr_tables().model_table[5][1][1] = "other bank";
+    rr.tables.model_table[5][1][1] = "other bank";
     s.Label2[0] = "Motorola";
     s.system_rebanded = true;
     build();
@@ -96,7 +96,7 @@ TEST_F(BankSystem96Test, BandPlanRows) {
     s.system_rebanded = true;
     s.Combo7 = 30;
     build();
-    EXPECT_EQ(other_model_tables().refused_model_cells, 30);
+    EXPECT_EQ(tables.refused_model_cells, 30);
 }
 
 TEST_F(BankSystem96Test, TypesFleetMapAndTalkgroups) {

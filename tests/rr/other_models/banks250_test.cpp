@@ -13,17 +13,15 @@ class Banks250Test : public OtherModelsTest {
         restart();
         s.option1 = 0;
         s.Combo7 = 2;
-        other_model_tables().legacy_channels.emplace(101, 20);
+        tables.legacy_channels.emplace(101, 20);
     }
     void build() {
         ImportContext ctx = context();
         create_data250(ctx);
         create_site250(ctx);
     }
-    LegacyTrunkTable& lt() { return other_model_tables().legacy_trunk_table; }
-    QString channel(int field, int ch) {
-        return other_model_tables().legacy_channels->table.at({field, ch, 2});
-    }
+    LegacyTrunkTable& lt() { return tables.legacy_trunk_table; }
+    QString channel(int field, int ch) { return tables.legacy_channels->table.at({field, ch, 2}); }
 };
 
 TEST_F(Banks250Test, TypeCodesAndFlags) {
@@ -111,7 +109,7 @@ TEST_F(Banks250Test, TalkgroupsAndBandPlan) {
     ImportContext none = context();
     create_data250(none);
     EXPECT_EQ(lt().talkgroups.at({0, 1, 0}), "");
-    EXPECT_GT(other_model_tables().refused_cells(), 0);
+    EXPECT_GT(tables.refused_cells(), 0);
 }
 
 TEST_F(Banks250Test, SiteChannels) {
@@ -137,7 +135,7 @@ TEST_F(Banks250Test, SiteChannels) {
         for (int i = 0; i < c.rows; ++i)
             freq(0, QString::number(851 + i * 0.025, 'f', 4), QString::number(1 + 2 * i),
                  i == 1 ? "" : "d");
-        if (c.primary) other_model_tables().set_channel(1, 2, 2, "852.0");
+        if (c.primary) tables.set_channel(1, 2, 2, "852.0");
         ImportContext ctx = context();
         create_site250(ctx);
         QStringList got;
@@ -150,15 +148,15 @@ TEST_F(Banks250Test, SiteChannels) {
         EXPECT_EQ(written, c.written) << c.type << c.rows;
     }
     EXPECT_EQ(channel(1, 3), "851.0500");
-    EXPECT_EQ(other_model_tables().legacy_channels->values.at({12, 1, 2}), "7");
+    EXPECT_EQ(tables.legacy_channels->values.at({12, 1, 2}), "7");
     // Without channel tables the writes are refused and counted, the codes still refined.
     restart250();
-    other_model_tables().legacy_channels.reset();
+    tables.legacy_channels.reset();
     s.Label2[0] = "Motorola";
     s.Label20 = "UHF";
     site("A");
     freq(0, "851.0125");
     build();
     EXPECT_EQ(lt().type_codes.at({2}), "1");
-    EXPECT_EQ(other_model_tables().absent_channel_writes, 4);
+    EXPECT_EQ(tables.absent_channel_writes, 4);
 }

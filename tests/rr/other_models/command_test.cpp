@@ -149,7 +149,7 @@ TEST_F(OtherCommandTest, Preparation) {
     EXPECT_TRUE(s.ListView4.row(0).checked);
     EXPECT_TRUE(s.ListView2.row(0).checked && s.ListView2.row(1).checked);
     EXPECT_TRUE(s.check8[3]);
-    const auto& cats = rr_builder().checked_tg_categories;
+    const auto& cats = run.b.checked_tg_categories;
     EXPECT_EQ(cats[0], QString());
     EXPECT_EQ(cats[1], "Cat 1");
     EXPECT_EQ(cats[20], "Cat 20");
@@ -276,7 +276,7 @@ TEST_F(OtherCommandTest, RealConventionalBuilders) {
         });
         return found;
     };
-    auto in_bank = [] { return other_model_tables().channel(1, 1, 0) == u"154.43"; };
+    auto in_bank = [this] { return tables.channel(1, 1, 0) == u"154.43"; };
     auto in_grid = [this] {
         for (int r = 1; r < editor->convgrid[0].Rows(); ++r)
             if (editor->convgrid[0].TextMatrix(r, 1) == u"154.43") return true;
@@ -298,7 +298,7 @@ TEST_F(OtherCommandTest, RealConventionalBuilders) {
         m.bank_size = 20;
         m.num_chan = 10;
         m.num_offs = 1;
-        other_model_tables().legacy_channels.emplace(20, 10);
+        tables.legacy_channels.emplace(20, 10);
         for (FlexGrid& g : editor->convgrid)
             FakeBankEditor::lay_out(g, {"Frequency", "Name", "Mode", "Tone"}, 10);
         s.view_type = 1;

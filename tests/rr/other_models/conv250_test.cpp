@@ -30,7 +30,7 @@ class Conv250Test : public OtherModelsTest {
         s.option1 = 0;
         m.num_banks = 10;
         m.bank_size = bank_size;
-        other_model_tables().legacy_channels.emplace(bank_size, 10);
+        tables.legacy_channels.emplace(bank_size, 10);
         w.add_procedure(EditorMember::apply_bn_Click, std::function<void()>([this] {
                             calls << QStringLiteral("apply_bn_Click");
                         }));
@@ -40,15 +40,13 @@ class Conv250Test : public OtherModelsTest {
         ImportContext c = context();
         builder(c);
     }
-    static QString field(int f, int ch, int bank = kBank) {
-        return other_model_tables().channel(f, ch, bank);
-    }
-    static QString value(int f, int ch, int bank = kBank) {
-        const auto& t = other_model_tables().legacy_channels;
+    QString field(int f, int ch, int bank = kBank) const { return tables.channel(f, ch, bank); }
+    QString value(int f, int ch, int bank = kBank) const {
+        const auto& t = tables.legacy_channels;
         return t ? t->values.at({f, ch, bank}) : QStringLiteral("<none>");
     }
     // The channels of the bank whose frequency the rows gave, in channel order.
-    static QStringList imported(int bank_size) {
+    QStringList imported(int bank_size) const {
         QStringList out;
         for (int ch = 0; ch <= bank_size; ++ch)
             if (field(1, ch).startsWith(u'4')) out << QString::number(ch);
@@ -92,8 +90,7 @@ TEST_F(Conv250Test, StartChannelAndFreeChannelSearch) {
     for (const Case& c : cases) {
         restart250(c.bank_size);
         s.Text9 = c.text9;
-        for (const QString& ch : c.taken)
-            other_model_tables().set_channel(1, ch.toInt(), kBank, "155.0");
+        for (const QString& ch : c.taken) tables.set_channel(1, ch.toInt(), kBank, "155.0");
         // An unchecked row between the checked ones takes no channel.
         conv("460.0", "skip", "", "", "", "", "", "", "", false);
         for (int i = 0; i < c.rows; ++i) conv(QStringLiteral("46%1.5").arg(i), "x", "", "");
@@ -150,7 +147,7 @@ TEST_F(Conv250Test, ToneCodes) {
         for (const Builder builder : {maak_detemp250, maak_detemp433}) {
             restart250(20);
             s.Text9 = "";
-            other_model_tables().set_channel_value(8, 1, kBank, "old");
+            tables.set_channel_value(8, 1, kBank, "old");
             conv("460.0", "x", "", "", c.tone);
             build(builder);
             EXPECT_EQ(field(1, 1), "460.0") << c.tone.toStdString();
@@ -219,7 +216,7 @@ TEST_F(Conv250Test, ClosingStepsRunWhateverWasWritten) {
     };
     for (const Case& c : cases) {
         restart250(20);
-        if (!c.tables) other_model_tables().legacy_channels.reset();
+        if (!c.tables) tables.legacy_channels.reset();
         s.Combo7 = c.bank;
         s.option1 = 1;
         s.Text1 = "Metro Net County Fire";
@@ -230,11 +227,9 @@ TEST_F(Conv250Test, ClosingStepsRunWhateverWasWritten) {
         EXPECT_EQ(calls, c.calls);
         EXPECT_TRUE(prompts.messages().isEmpty());
         // The bank name is the first 16 characters of the name text, without blanks.
-        EXPECT_EQ(other_model_tables().bank_names.at({kBank}),
-                  c.bank == kBank ? "MetroNetCounty" : "");
+        EXPECT_EQ(tables.bank_names.at({kBank}), c.bank == kBank ? "MetroNetCounty" : "");
         if (!c.tables) {
-            EXPECT_EQ(other_model_tables().absent_channel_writes,
-                      c.builder == maak_detemp250 ? 4 : 3);
+            EXPECT_EQ(tables.absent_channel_writes, c.builder == maak_detemp250 ? 4 : 3);
         } else if (c.bank == -1) {
             for (int b = 0; b <= 10; ++b) EXPECT_EQ(field(1, 1, b), "");
         } else {

@@ -40,7 +40,7 @@ class Conv330Test : public OtherModelsTest {
         return line.mid(comma + 2).chopped(1).split(QStringLiteral("\",\""));
     }
     QString group(int row) const {
-        const TextTable<2>& g = other_model_tables().import_group_table;
+        const TextTable<2>& g = tables.import_group_table;
         return g.at({row, 1}) + u' ' + g.at({row, 0});
     }
     // The list of the golden files: two groups of three and two checked frequencies.
@@ -71,7 +71,7 @@ TEST_F(Conv330Test, GroupCounter) {
     };
     for (const Case& c : cases) {
         again();
-        TextTable<2>& t = other_model_tables().import_group_table;
+        TextTable<2>& t = tables.import_group_table;
         t.set({5, 1}, "old");  // an earlier import's group
         t.set({5, 0}, "9");
         for (const QString& g : c.groups)
@@ -86,7 +86,7 @@ TEST_F(Conv330Test, GroupCounter) {
     // A 21st group stands in row 21 uncounted, each of its frequencies in a row of its own;
     // keys past row 99 are refused, and the groups are counted all the same.
     again();
-    other_model_tables().import_group_table.set({21, 0}, "7");
+    tables.import_group_table.set({21, 0}, "7");
     for (int g = 1; g <= 21; ++g) cv("155.0", "x", QStringLiteral("G%1").arg(g));
     cv("156.0", "x", "G21");
     cv("157.0", "x", "G1");
@@ -99,7 +99,7 @@ TEST_F(Conv330Test, GroupCounter) {
     for (int g = 1; g <= 100; ++g) cv("155.0", "x", QStringLiteral("G%1").arg(g));
     count_groups();
     EXPECT_EQ(group(99), "G99 ");
-    EXPECT_EQ(other_model_tables().import_group_table.refused(), 1);
+    EXPECT_EQ(tables.import_group_table.refused(), 1);
     EXPECT_EQ(group(20), "G20 1");
 }
 
@@ -126,7 +126,7 @@ TEST_F(Conv330Test, GoldenFilesTreeAndTables) {
         EXPECT_EQ(law->image, 7);
         EXPECT_EQ(tree.find("group-0- 2")->text, "Fire#/#SomeCount");
         EXPECT_EQ(tree.find("group-0- 3"), nullptr);
-        const OtherModelTables& t = other_model_tables();
+        const OtherModelTables& t = tables;
         const QStringList group2 = {
             t.legacy_group_table.at({1, 2, 0}), t.legacy_group_table.at({2, 2, 0}),
             t.legacy_group_table.at({3, 2, 0}), t.legacy_group_table.at({4, 2, 0}),
@@ -154,7 +154,7 @@ TEST_F(Conv330Test, HeadersGroupsAndVariants) {
     for (int g = 1; g <= 21; ++g)
         cv(QStringLiteral("%1.5").arg(150 + g), "x", QStringLiteral("G%1").arg(g));
     build();
-    const OtherModelTables& t = other_model_tables();
+    const OtherModelTables& t = tables;
     EXPECT_EQ(t.legacy_group_table.at({3, 10, 0}), "10");
     EXPECT_EQ(t.legacy_group_table.at({3, 11, 0}), "1");
     EXPECT_EQ(lines().size(), 22);
@@ -178,7 +178,7 @@ TEST_F(Conv330Test, HeadersGroupsAndVariants) {
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages()[0].startsWith("Could not write the import file "));
     EXPECT_NE(editor->TreeView1.find("group-0- 2"), nullptr);
-    EXPECT_EQ(other_model_tables().legacy_group_table.at({1, 1, 0}), "LawEnforcement#/");
+    EXPECT_EQ(tables.legacy_group_table.at({1, 1, 0}), "LawEnforcement#/");
 }
 
 TEST_F(Conv330Test, TagsAndTones) {

@@ -121,7 +121,7 @@ TEST_F(Conv396Test, DepartmentsAndNumbering) {
                                          "FRQ-001-00-0004"}));
     for (const QString& k : keys("FRQ-")) EXPECT_EQ(parent_of(k), "GRP-001-00") << k.toStdString();
     EXPECT_TRUE(node("FRQ-001-00-0003").startsWith("FRQ,151.4,c,"));
-    EXPECT_EQ(other_model_tables().conv_group_names.at({2}), "EMS");
+    EXPECT_EQ(tables.conv_group_names.at({2}), "EMS");
     EXPECT_EQ(rebuilds, 1);
 
     // Filing per department on: each department numbers its own channels.
@@ -143,7 +143,7 @@ TEST_F(Conv396Test, DepartmentsAndNumbering) {
     build();
     EXPECT_EQ(keys("GRP-").size(), 20);
     EXPECT_EQ(parent_of("FRQ-001-19-0002"), "GRP-001-19");
-    EXPECT_EQ(other_model_tables().conv_group_names.at({19}), "Sub 19");
+    EXPECT_EQ(tables.conv_group_names.at({19}), "Sub 19");
 
     // An empty subcategory is a department of its own, not a row the next one takes over.
     restart();

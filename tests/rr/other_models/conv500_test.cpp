@@ -129,7 +129,7 @@ TEST_F(Conv500Test, ScanLists) {
         s.Label5 = "-1-3";
         s.check8[4] = c.rename;
         for (int k = 1; k <= 21; ++k)
-            other_model_tables().import_group_table.set({k, 1}, QString(QChar(u'A' + k - 1)));
+            tables.import_group_table.set({k, 1}, QString(QChar(u'A' + k - 1)));
         const int r = conv("460.1000", "Fire", "", "");
         s.ListView3.set(r, lv3::kSubcatCat, c.group);
         build();

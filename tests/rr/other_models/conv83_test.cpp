@@ -12,14 +12,14 @@ class Conv83Test : public OtherModelsTest {
     void again() {
         restart();
         s.Combo7 = 1;
-        other_model_tables().legacy_channels.emplace(20, 3);
+        tables.legacy_channels.emplace(20, 3);
     }
     void build() {
         ImportContext ctx = context();
         maak_detemp83(ctx);
     }
     QString channel(int field, int ch, int bank = 1) const {
-        return other_model_tables().legacy_channels->table.at({field, ch, bank});
+        return tables.legacy_channels->table.at({field, ch, bank});
     }
 };
 
@@ -60,7 +60,7 @@ TEST_F(Conv83Test, BankFilling) {
     EXPECT_EQ(channel(1, 1), "151.0");
     EXPECT_EQ(channel(1, 2), "153.0");
     EXPECT_EQ(channel(2, 20), "ch 21");
-    EXPECT_EQ(other_model_tables().refused_cells(), 0);
+    EXPECT_EQ(tables.refused_cells(), 0);
     EXPECT_EQ(s.Text1, "A bank name of m");
     EXPECT_EQ(s.Combo7, -1);
     EXPECT_EQ((editor->values[{EditorMember::Timer1, 0}]), 1);
@@ -75,11 +75,11 @@ TEST_F(Conv83Test, BankFilling) {
     // Without a bank, or without channel tables (as in this program), nothing is written.
     s.Combo7 = -1;
     build();
-    EXPECT_EQ(other_model_tables().refused_cells(), 2);
-    other_model_tables().legacy_channels.reset();
+    EXPECT_EQ(tables.refused_cells(), 2);
+    tables.legacy_channels.reset();
     s.Combo7 = 1;
     build();
-    EXPECT_EQ(other_model_tables().absent_channel_writes, 2);
+    EXPECT_EQ(tables.absent_channel_writes, 2);
     EXPECT_EQ(s.Combo7, -1);
     EXPECT_TRUE(prompts.messages().isEmpty());
 }

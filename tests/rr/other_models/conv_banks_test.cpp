@@ -105,7 +105,7 @@ TEST_F(ConvBanksTest, FreeRowsAndBanks) {
         for (int i = 0; i < c.items; ++i) conv(QString::number(460 + i), "Fire", "", "");
         build();
         EXPECT_EQ(written(), c.where) << c.what;
-        EXPECT_EQ(other_model_tables().import_bank, c.last_bank) << c.what;
+        EXPECT_EQ(tables.import_bank, c.last_bank) << c.what;
         EXPECT_EQ(editor->calls.count("leeg_status"), 1) << c.what;
     }
 }
@@ -318,6 +318,6 @@ TEST_F(ConvBanksTest, FinishNamesAndShowsTheChosenBank) {
     build();
     EXPECT_EQ(written(), (QStringList{"1:10", "2:1"}));
     EXPECT_TRUE(editor->convgrid[1].Visible());
-    EXPECT_EQ(other_model_tables().bank_names.at({1}), "MetroCounty");
+    EXPECT_EQ(tables.bank_names.at({1}), "MetroCounty");
     EXPECT_EQ(editor->calls, (QStringList{"apply_bnames", "leeg_status"}));
 }

@@ -69,7 +69,7 @@ TEST(TextTableTest, RefusesOutsideItsShape) {
 }
 
 TEST_F(OtherModelsTest, ChannelTablesAbsentUntilMade) {
-    OtherModelTables& t = other_model_tables();
+    OtherModelTables& t = tables;
     EXPECT_FALSE(t.set_channel(1, 1, 0, "851.0125"));
     EXPECT_FALSE(t.set_channel_value(12, 1, 0, "7"));
     EXPECT_EQ(t.refused_cells(), 2);

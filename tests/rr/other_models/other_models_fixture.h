@@ -78,7 +78,7 @@ class OtherModelsTest : public BuilderTest {
         restart_tables();
     }
     void restart_tables() {
-        other_model_tables() = OtherModelTables{};
+        tables = OtherModelTables{};
         m = ModelValues{};
         m.default_gps = QStringLiteral("0,0,0,0");
         m.work_folder_copy = tmp_path(QStringLiteral("work"));
@@ -89,7 +89,7 @@ class OtherModelsTest : public BuilderTest {
         calls.clear();
         cc_count = 0;
     }
-    ImportContext context() { return ImportContext{s, m, w, other_model_tables(), target()}; }
+    ImportContext context() { return ImportContext{s, m, w, tables, target(), run}; }
     // Runs the command on the selection with the model m, the trees marked as the rows are.
     void run_other(const BuilderSet& builders) {
         mark_trees();
@@ -147,6 +147,7 @@ class OtherModelsTest : public BuilderTest {
     }
 
     ModelValues m;
+    OtherModelTables tables;
     std::unique_ptr<FakeBankEditor> editor;
     EditorMembers w;
     QStringList calls;

@@ -19,8 +19,7 @@ class Sites500Test : public OtherModelsTest {
     QStringList slots(int system) {
         QStringList out;
         for (int slot = 1; slot <= 32; ++slot)
-            if (!other_model_tables().trunk_freq_list.slot(system, slot).isEmpty())
-                out << QString::number(slot);
+            if (!tables.trunk_freq_list.slot(system, slot).isEmpty()) out << QString::number(slot);
         return out;
     }
     static QString mhz(int i) { return QString::number(851 + i * 0.025, 'f', 4); }
@@ -46,10 +45,10 @@ TEST_F(Sites500Test, CopiesShareTheCollectedChannels) {
         prompts.clear();
         if (c.copy2) prompts.answer(MsgAnswer::Yes);
         run_other(builders());
-        EXPECT_EQ(other_model_tables().checked_cc_count, c.channels);
+        EXPECT_EQ(tables.checked_cc_count, c.channels);
         EXPECT_EQ(slots(10).size(), c.copy1);
         EXPECT_EQ(slots(11).size(), c.copy2);
-        const TrunkFreqList& list = other_model_tables().trunk_freq_list;
+        const TrunkFreqList& list = tables.trunk_freq_list;
         EXPECT_EQ(list.slot(10, 1), site_freq_text(mhz(0)));
         if (c.copy2) {
             EXPECT_EQ(list.slot(11, 1), site_freq_text(mhz(32)));
@@ -63,9 +62,9 @@ TEST_F(Sites500Test, CountKeepsTwoHundredAndOne) {
     freq(0, "0", "1", "d");
     ImportContext ctx = context();
     count_cc_500(ctx);
-    EXPECT_EQ(other_model_tables().checked_cc_count, 206);
-    EXPECT_EQ(other_model_tables().collected_cc_freqs.at({200}), site_freq_text(mhz(200)));
-    EXPECT_EQ(other_model_tables().refused_cells(), 0);
+    EXPECT_EQ(tables.checked_cc_count, 206);
+    EXPECT_EQ(tables.collected_cc_freqs.at({200}), site_freq_text(mhz(200)));
+    EXPECT_EQ(tables.refused_cells(), 0);
 }
 
 TEST_F(Sites500Test, EdacsByLcn) {
@@ -75,7 +74,7 @@ TEST_F(Sites500Test, EdacsByLcn) {
     freq(0, "852.0125", "40");  // no such slot
     freq(0, "853.0125", "abc");
     freq(0, "854.0125", "7", "", false);
-    OtherModelTables& t = other_model_tables();
+    OtherModelTables& t = tables;
     t.trunk_system_number = 3;
     t.site_freq_count = -1;
     int n = 0;
@@ -125,7 +124,7 @@ TEST_F(Sites500Test, BackupFromTheRows) {
         s.check8[0] = c.primary;
         s.check8[1] = c.alternate;
         s.check8[3] = c.all;
-        OtherModelTables& t = other_model_tables();
+        OtherModelTables& t = tables;
         t.trunk_system_number = 2;
         t.site_freq_count = -1;
         int n = 0;

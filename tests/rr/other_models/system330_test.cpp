@@ -39,7 +39,7 @@ TEST_F(System330Test, GoldenFileAndGroups) {
     EXPECT_EQ(tree.find("group-0- 1")->text, "B");
     EXPECT_EQ(tree.find("group-0- 2")->text, "A");
     EXPECT_EQ(tree.find("group-0- 3"), nullptr);
-    const OtherModelTables& t = other_model_tables();
+    const OtherModelTables& t = tables;
     EXPECT_EQ(t.legacy_group_table.at({1, 2, 0}), "A");
     EXPECT_EQ(t.legacy_group_table.at({5, 2, 0}), "1");
     EXPECT_EQ(t.legacy_group_table.at({5, 3, 0}), "0");
@@ -90,7 +90,7 @@ TEST_F(System330Test, TypeCodesAndLimits) {
         build(2);
         EXPECT_EQ(store().system_table.row(2).type_code, c.code) << c.type;
         EXPECT_EQ(editor->TreeView1.find("SYSTEM2")->image, c.images) << c.type;
-        const OtherModelTables& t = other_model_tables();
+        const OtherModelTables& t = tables;
         EXPECT_EQ(t.legacy_system_table.at({8, 2}), QString(*c.flavor == 'T' ? "01212" : ""));
         EXPECT_EQ(t.legacy_system_table.at({12, 2}), QString(*c.band ? "150" : ""));
     }
@@ -127,13 +127,13 @@ TEST_F(System330Test, Sites996) {
     build();
     int sys = 0;
     ImportContext ctx = context();
-    other_model_tables().site_freq_count = 42;
+    tables.site_freq_count = 42;
     create_site330(ctx, sys, 1, "North Hill Site Number One");
     EXPECT_EQ(editor->TreeView1.find("sitetree0-"), nullptr);
-    EXPECT_EQ(other_model_tables().site_freq_count, 42);
+    EXPECT_EQ(tables.site_freq_count, 42);
     // A source that places it as site 2 of system 0, the branch still to be added.
     QStringList handed;
-    SiteDataSource& data = other_model_tables().site_data;
+    SiteDataSource& data = tables.site_data;
     data.return_empty1 = [] { return std::vector<QString>{""}; };
     data.return_empty2 = [] { return std::vector<QString>{"2"}; };
     data.return_empty3 = [] { return std::vector<QString>{"0"}; };
@@ -152,7 +152,7 @@ TEST_F(System330Test, Sites996) {
     EXPECT_EQ(branch->parent->key, "SYSTEM0");
     EXPECT_EQ(editor->TreeView1.find("sites-0-  2")->text, "North Hill Site Number One");
     EXPECT_EQ(handed, (QStringList{"0/2/1/08510125007000", "0/2/2/09350125008000"}));
-    const OtherModelTables& t = other_model_tables();
+    const OtherModelTables& t = tables;
     EXPECT_EQ(t.legacy_site_table.at({1, 2, 0}), "North Hill Site ");
     EXPECT_EQ(t.legacy_site_table.at({10, 2, 0}), "5");  // above 935 MHz
     EXPECT_EQ(t.legacy_site_table.at({7, 2, 0}), "1");

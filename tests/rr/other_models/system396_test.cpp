@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 class System396Test : public OtherModelsTest {
   protected:
     void build() {
-        rr_builder().import_system_name = name;
+        run.b.import_system_name = name;
         ImportContext ctx = context();
         create_data396(ctx);
     }
@@ -51,7 +51,7 @@ TEST_F(System396Test, SystemLinesByType) {
             << c.type;
         EXPECT_EQ(store().system_table.row(1).type_code, c.code) << c.type;
         EXPECT_EQ(s.Check2, c.tag_filters) << c.type;
-        EXPECT_EQ(rr_builder().import_system_number, 1);
+        EXPECT_EQ(run.b.import_system_number, 1);
         EXPECT_EQ(program().system_changed[1], -1);
         EXPECT_EQ(node("QGL-001"), "QGL data:");
     }
@@ -174,10 +174,10 @@ TEST_F(Site396Test, SiteRecordAndBandPlan) {
         restart();
         prepare();
         s.check8[5] = true;
-        RrSite& first = rr_records().rr_sites[0];
+        RrSite& first = rr.records.rr_sites[0];
         first.bandplan = {{"851.0125", "25", "0"}, {"0", "0", "0"}};
         first.bandplanCount = 1;
-        rr_records().rr_trs_details.sFlavor = qint16(c.flavor);
+        rr.records.rr_trs_details.sFlavor = qint16(c.flavor);
         add_site(1, c.rebanded, c.splinter);
         EXPECT_TRUE(node("SIT-001-001").endsWith(",rsv," + c.band + ",400,")) << c.flavor;
         EXPECT_TRUE(node("SIT-001-001").contains(",15,1,rsv,") == false);
@@ -237,7 +237,7 @@ TEST_F(Site396Test, Frequencies) {
     EXPECT_EQ(keys("TFQ-001-001-").size(), 99);
     EXPECT_EQ(keys("TFQ-001-001-").last(), "TFQ-001-001-099");
     // No system: the message and nothing written.
-    rr_builder().import_system_number = -1;
+    run.b.import_system_number = -1;
     prompts.clear();
     add_site(2);
     EXPECT_EQ(prompts.messages(), QStringList{"error , can not add site."});
@@ -255,7 +255,7 @@ TEST_F(Site396Test, FrequencyLinesOfOneSiteAlone) {
               std::vector<QString>{"TFQ,type2,0853.0000,4,,,,,,Srch"});
     EXPECT_EQ(ctx.t.site_freq_count, 1);
     EXPECT_EQ(keys("TFQ-"), QStringList{});
-    EXPECT_EQ(site396_band_plan_line(2, false), "");
+    EXPECT_EQ(site396_band_plan_line(rr.records, 2, false), "");
     for (int i = 0; i < 120; ++i) freq(0, QString::number(852 + i * 0.025, 'f', 4));
     const std::vector<QString> lines = site396_frequency_lines(ctx, 1);
     ASSERT_EQ(lines.size(), 99u);

@@ -12,12 +12,12 @@ class System500Test : public OtherModelsTest {
         prepare();
     }
     void prepare() {
-        clear_models();
+        clear_models(rr.tables);
         FakeBankEditor::lay_out(
             editor->tsgrid, {"System Type", "Alpha Tag", "T-Tables", "index", "Dwell", "Other"}, 0);
         FakeBankEditor::lay_out(editor->tgrid1, QStringList(22, "h"), 0);
         m.channel_limit = 100;
-        rr_builder().import_system_name = "Metro";
+        run.b.import_system_name = "Metro";
     }
     bool rebanded = false;
     void build() {
@@ -30,8 +30,8 @@ class System500Test : public OtherModelsTest {
                 return editor->tsgrid.TextMatrix(editor->tsgrid.Rows() - 1, c);
         return "<none>";
     }
-    static QString cell(int system, int row, int field) {
-        return rr_tables().model_table[size_t(system)][size_t(row)][size_t(field)];
+    QString cell(int system, int row, int field) const {
+        return rr.tables.model_table[size_t(system)][size_t(row)][size_t(field)];
     }
 };
 
@@ -66,7 +66,7 @@ TEST_F(System500Test, SystemRowAndTTables) {
         s.Check2 = true;
         rebanded = c.rebanded;
         build();
-        EXPECT_EQ(other_model_tables().trunk_system_number, 1);
+        EXPECT_EQ(tables.trunk_system_number, 1);
         EXPECT_EQ(ts("System Type"), c.type_text) << c.type;
         EXPECT_EQ(ts("T-Tables"), c.t_tables) << c.type;
         EXPECT_EQ(ts("Alpha Tag"), "Metro");
@@ -112,7 +112,7 @@ TEST_F(System500Test, TalkgroupRows) {
     s.Check3 = true;
     s.option2 = 1;
     s.check8[4] = true;
-    rr_builder().checked_tg_categories[2] = "Fire";
+    run.b.checked_tg_categories[2] = "Fire";
     editor->texts[{EditorMember::qtext, 11}] = "";
     editor->values[{EditorMember::Check2, 1}] = 0;
     w = EditorMembers{};
@@ -150,5 +150,5 @@ TEST_F(System500Test, TalkgroupRows) {
     w = EditorMembers{};
     build();
     EXPECT_EQ(prompts.messages(), QStringList{"Failed to create new trunk system"});
-    EXPECT_EQ(other_model_tables().trunk_system_number, 0);
+    EXPECT_EQ(tables.trunk_system_number, 0);
 }

@@ -8,7 +8,7 @@
 #include "platform/flex_grid.h"
 #include "platform_ui/flex_grid_view.h"
 #include "rr/import/import_columns.h"
-#include "rr/import/import_window_hooks.h"
+#include "rr/import_ui/import_window_state.h"
 #include "rr/other_models/other_model_tables.h"
 #include "rr/other_models_ui/editor_binding.h"
 #include "rr/other_models_ui/install_rr_other_models.h"

@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "core/settings_store.h"
-#include "rr/client/rr_client_state.h"
+#include "rr/client_ui/rr_program_session.h"
 #include "rr/search/frequency_search.h"
 #include "rr/search_ui/frm_rr_search.h"
 #include "rr/search_ui/install_rr_search.h"
@@ -86,7 +86,7 @@ class SearchTest : public ZormTest {
         save_setting(QStringLiteral("rr_base_url"), stand.base_url(), QStringLiteral("rr"));
         save_setting(QStringLiteral("rr_app_key"), QStringLiteral("87654321"),
                      QStringLiteral("rr"));
-        RrClientState& c = rr_client();
+        RrClientState& c = rr_session().client;
         c.rr_work_folder = tmp_path("work");
         c.description_timeout_ms = 30000;
         c.call_timeout_ms = 30000;

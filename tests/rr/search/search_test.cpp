@@ -208,7 +208,7 @@ TEST_F(SearchRunTest, AFailingStateListsNothingAndTheNextIsStillSearched) {
         {"wrong element", RrStandIn::Mode::WrongElement, true},
         {"silent", RrStandIn::Mode::Silent, true},
     };
-    rr_client().call_timeout_ms = 500;
+    rr_session().client.call_timeout_ms = 500;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RrStandIn server;
@@ -253,7 +253,7 @@ TEST_F(SearchRunTest, AFailedCountyLookupLeavesTheCellEmptyAndIsTriedAgain) {
                                rr_envelope("getCountyInfo", "<return xsi:nil=\"true\"/>"));
     frm_rr_search* w = ready("154.43", kNY);
     // An earlier lookup's name is still in the client's record.
-    rr_records().rr_county_summary.countyName = "Stale";
+    rr_session().records.rr_county_summary.countyName = "Stale";
     w->Command2_Click();
     EXPECT_EQ(column(w, rr_search_col::kDescription), QStringList({"a", "b", "c"}));
     EXPECT_EQ(column(w, rr_search_col::kCounty), QStringList({"", "", ""}));

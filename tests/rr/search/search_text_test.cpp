@@ -7,14 +7,17 @@
 
 #include <QLocale>
 
-#include "rr/client/rr_tables.h"
+#include "rr/client/rr_session.h"
 #include "rr/search/frequency_search.h"
 #include "support/test_env.h"
 #include "vocabulary/service_types.h"
 
 namespace {
 
-using SearchTextTest = ZormTest;
+class SearchTextTest : public ZormTest {
+  protected:
+    RrSession rr;
+};
 
 TEST_F(SearchTextTest, TheRequestTextHasItsPointFifthAndKeepsTheRasterDigit) {
     const struct {
@@ -64,14 +67,14 @@ TEST_F(SearchTextTest, TheFrequencyColumnIsShortestPlainDecimalInTheLocalesSign)
 }
 
 TEST_F(SearchTextTest, ModeAndServiceTagBecomeNamesOrStayEmpty) {
-    fill_rr_modes();
+    fill_rr_modes(rr.tables);
     fill_service_types();
     const struct {
         const char* mode;
         const char* name;
     } modes[] = {{"1", "FM"}, {"2", "P25"}, {"8", "D-STAR"}, {"10", "LSB"}, {"0", ""}, {"5", ""},
                  {"12", ""},  {"-1", ""},   {"abc", ""},     {"2.5", ""},   {"", ""}};
-    for (const auto& m : modes) EXPECT_EQ(rr_search_mode_text(m.mode), m.name) << m.mode;
+    for (const auto& m : modes) EXPECT_EQ(rr_search_mode_text(rr.tables, m.mode), m.name) << m.mode;
 
     RrSearchFrequency hit;
     EXPECT_EQ(rr_search_service_text(hit), "");
@@ -86,7 +89,7 @@ TEST_F(SearchTextTest, ModeAndServiceTagBecomeNamesOrStayEmpty) {
 }
 
 TEST_F(SearchTextTest, AHitsRowHoldsItsCellsInColumnOrderAndStaysOneLine) {
-    fill_rr_modes();
+    fill_rr_modes(rr.tables);
     fill_service_types();
     RrSearchFrequency hit;
     hit.out = 154.43;
@@ -102,7 +105,8 @@ TEST_F(SearchTextTest, AHitsRowHoldsItsCellsInColumnOrderAndStaysOneLine) {
     hit.sid = 7;
     hit.aid = 0;
     hit.ctid = 100;
-    const QStringList row = rr_search_row(hit, QStringLiteral("NY / New York"), QLocale::c());
+    const QStringList row =
+        rr_search_row(rr.tables, hit, QStringLiteral("NY / New York"), QLocale::c());
     EXPECT_EQ(row, QStringList({"154.43", "Fire  Dispatch Main", "FD, \"Disp\"", "KAB123",
                                 "100.0 PL", "P25", "BM", service_types().value(2), "",
                                 "NY / New York", "111", "7", "0", "100"}));

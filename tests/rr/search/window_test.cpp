@@ -142,7 +142,7 @@ TEST_F(WindowTest, TheLoginConnectsBeepsAndEnablesTheSearch) {
     EXPECT_EQ(description_gets(), 1);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     // The account is the stored one, and the password shows nowhere.
-    EXPECT_EQ(rr_client().rr_user, kSearchUser);
+    EXPECT_EQ(rr_session().client.rr_user, kSearchUser);
     for (const QWidget* child : w->findChildren<QWidget*>()) {
         EXPECT_FALSE(child->toolTip().contains(kSearchPassword));
         if (auto* l = qobject_cast<const QLabel*>(child)) {
@@ -308,7 +308,7 @@ TEST_F(WindowTest, AFrequencyHandedInDuringASearchIsSearchedAfterIt) {
     frm_rr_search* w = open_logged_in();
     w->Text1->setText("154.43");
     choose(w->CboState, "NY / New York");
-    rr_client().call_timeout_ms = 300;
+    rr_session().client.call_timeout_ms = 300;
     stand.set_method_mode_for("searchStateFreq", "36", RrStandIn::Mode::Silent);
     QTimer::singleShot(30, [] { start_frequency_search("460.025"); });
     w->Command2_Click();
@@ -327,7 +327,7 @@ TEST_F(WindowTest, AFrequencyIsHandedInOnlyWithAnAccountAndAPoint) {
     EXPECT_FALSE(start_frequency_search(""));
     EXPECT_EQ(rr_search_window(), nullptr);
     EXPECT_TRUE(prompts.messages().isEmpty());
-    EXPECT_EQ(rr_client().rr_user_copy, kSearchUser);
+    EXPECT_EQ(rr_session().client.rr_user_copy, kSearchUser);
 }
 
 TEST_F(WindowTest, AFailedLoginSearchesNothingHandedIn) {
@@ -348,7 +348,7 @@ TEST_F(WindowTest, ClosingWhileASearchWaitsEndsItSafely) {
     w->Text1->setText("154.43");
     choose(w->CboState, "NY / New York");
     choose(w->cbostate1, "NJ / New Jersey");
-    rr_client().call_timeout_ms = 400;
+    rr_session().client.call_timeout_ms = 400;
     stand.set_method_mode_for("searchStateFreq", "36", RrStandIn::Mode::Silent);
     // Closed once the first state's request has arrived, however slow the machine is.
     QTimer closer;

@@ -1,4 +1,4 @@
-#include "rr/import/import_window_hooks.h"
+#include "rr/import_ui/import_window_state.h"
 
 #include "core/program.h"
 

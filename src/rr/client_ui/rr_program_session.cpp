@@ -1,0 +1,7 @@
+#include "rr/client_ui/rr_program_session.h"
+
+#include "core/program.h"
+
+RrSession& rr_session() {
+    return program_state<RrSession>();
+}
