@@ -389,13 +389,13 @@ void description_outputs(const WsdlTables& t, Outputs& out) {
         QStringList{s.name, s.port_name, s.port_binding, s.location}.join(QStringLiteral(" | ")));
 }
 
-using Reader = RrCallResult (*)(QByteArrayView);
+using Reader = RrCallResult (*)(RrSession&, QByteArrayView);
 
 const std::map<QString, std::vector<Reader>>& readers() {
     static const std::map<QString, std::vector<Reader>> table = {
         {QStringLiteral("getTrsTalkgroupCats"), {rr_read_trs_talkgroup_cats}},
         {QStringLiteral("getTrsTalkgroups"),
-         {[](QByteArrayView b) { return rr_read_trs_talkgroups(b, 0); }}},
+         {[](RrSession& rr, QByteArrayView b) { return rr_read_trs_talkgroups(rr, b, 0); }}},
         {QStringLiteral("getTrsDetails"), {rr_read_trs_details}},
         {QStringLiteral("getTrsSites"), {rr_read_trs_sites}},
         {QStringLiteral("getTag"), {rr_read_tag}},
@@ -422,7 +422,8 @@ void reply_outputs(const WalkFolders& folders, const QString& file, const WsdlTa
                    Outputs& out) {
     out.begin(QStringLiteral("replies"), file);
     const Workspace w(folders, out);
-    rr_client().wsdl = wsdl;
+    RrSession& rr = *w.rr;
+    rr.client.wsdl = wsdl;
     const QByteArray bytes = file_bytes(folders.fixtures + u'/' + file);
     const QString method =
         QFileInfo(file).completeBaseName().remove(QRegularExpression(QStringLiteral("_\\d+$")));
@@ -435,17 +436,17 @@ void reply_outputs(const WalkFolders& folders, const QString& file, const WsdlTa
         out.field(QStringLiteral("first element"),
                   r->first() ? r->first()->local_name() : QStringLiteral("none"));
         // What a call of a method would make of it.
-        const RrCallResult result = rr_read_user_data(bytes);
+        const RrCallResult result = rr_read_user_data(rr, bytes);
         out.field(QStringLiteral("as a call's reply"),
                   QStringLiteral("status %1: %2").arg(int(result.status)).arg(result.message));
         return;
     }
-    RrRecords& rec = rr_records();
+    RrRecords& rec = rr.records;
     // The talkgroups go into the first category slot, as the import asks for them.
     rec.rr_tg_cat_count = 1;
     rec.rr_tg_cats.resize(2);
     for (const Reader read : found->second) {
-        const RrCallResult result = read(bytes);
+        const RrCallResult result = read(rr, bytes);
         out.field(QStringLiteral("read"),
                   QStringLiteral("status %1: %2").arg(int(result.status)).arg(result.message));
     }

@@ -5,12 +5,12 @@
 
 #include <QDate>
 
-#include "core/lookup_helpers.h"
 #include "outputs.h"
 #include "platform/numbers.h"
 #include "rr/builder/builder_state.h"
 #include "rr/builder/import_command.h"
 #include "rr/client/rr_client_state.h"
+#include "rr/client/rr_lookup_tables.h"
 #include "rr/client/rr_methods.h"
 #include "rr/client/rr_records.h"
 #include "rr/client/wsdl.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-using Reader = RrCallResult (*)(QByteArrayView);
+using Reader = RrCallResult (*)(RrSession&, QByteArrayView);
 
 void data_list_outputs(const QString& name, const DataList& list, Outputs& out) {
     for (int r = 0; r < list.count(); ++r) {
@@ -51,9 +51,9 @@ struct TrunkView {
 // The trunked system's replies as the import window shows them: its details, sites and
 // talkgroup categories read, each category's talkgroups fetched, and the view the import's
 // builders read built from the records (every type and no service filter ticked).
-bool build_view(const WalkFolders& folders, TrunkView& v, Outputs& out) {
-    const QString rr = folders.fixtures + QStringLiteral("/rr/");
-    fill_trunk_type_names();
+bool build_view(const WalkFolders& folders, RrSession& rr, TrunkView& v, Outputs& out) {
+    const QString replies = folders.fixtures + QStringLiteral("/rr/");
+    fill_trunk_type_names(rr.lookup);
     for (const auto& [file, read] : std::initializer_list<std::pair<const char*, Reader>>{
              {"getTrsType.xml", rr_read_trs_type},
              {"getTrsFlavor.xml", rr_read_trs_flavor},
@@ -61,36 +61,37 @@ bool build_view(const WalkFolders& folders, TrunkView& v, Outputs& out) {
              {"getTrsDetails.xml", rr_read_trs_details},
              {"getTrsSites.xml", rr_read_trs_sites},
              {"getTrsTalkgroupCats.xml", rr_read_trs_talkgroup_cats}}) {
-        const RrCallResult r = read(file_bytes(rr + QLatin1String(file)));
+        const RrCallResult r = read(rr, file_bytes(replies + QLatin1String(file)));
         out.field(QLatin1String(file),
                   QStringLiteral("status %1: %2").arg(int(r.status)).arg(r.message));
     }
-    const QByteArray talkgroups = file_bytes(rr + QStringLiteral("getTrsTalkgroups.xml"));
+    const QByteArray talkgroups = file_bytes(replies + QStringLiteral("getTrsTalkgroups.xml"));
     const TrunkViewTarget to{&v.sites,      &v.groups,  &v.site_rows, &v.freq_rows,
                              &v.group_rows, &v.tg_rows, &v.recent,    &v.site_names};
     TrunkViewSettings how;
     how.types.fill(true);
-    const RrRecords& rec = rr_records();
+    RrRecords& rec = rr.records;
     const int type = rec.rr_trs_details.sType > rec.rr_type_count ? 1 : rec.rr_trs_details.sType;
-    how.type_name = v.type_name = rr_lookup_tables().rr_trunk_types.value(type);
+    how.type_name = v.type_name = rr.lookup.rr_trunk_types.value(type);
     how.today = QDate(2026, 1, 2);
     const auto fetch = [&](int slot) {
-        const RrCallResult r = rr_read_trs_talkgroups(talkgroups, slot);
+        const RrCallResult r = rr_read_trs_talkgroups(rr, talkgroups, slot);
         out.field(QStringLiteral("talkgroups of slot %1").arg(slot),
                   QStringLiteral("status %1: %2").arg(int(r.status)).arg(r.message));
         return r.ok();
     };
     const auto progress = [&](const QString& text) { out.field(QStringLiteral("progress"), text); };
     out.field(QStringLiteral("type name"), how.type_name);
-    return build_trunk_view(to, how, v.counts, fetch, progress);
+    return build_trunk_view(rec, to, how, v.counts, fetch, progress);
 }
 
 void view_outputs(const WalkFolders& folders, const WsdlTables& wsdl, Outputs& out) {
     out.begin(QStringLiteral("replies"), QStringLiteral("rr/trunked system view"));
     const Workspace w(folders, out);
-    rr_client().wsdl = wsdl;
+    RrSession& rr = *w.rr;
+    rr.client.wsdl = wsdl;
     TrunkView v;
-    out.field(QStringLiteral("complete"), build_view(folders, v, out) ? 1 : 0);
+    out.field(QStringLiteral("complete"), build_view(folders, rr, v, out) ? 1 : 0);
     QStringList types, services;
     for (const int n : v.counts.types) types << QString::number(n);
     for (const int n : v.counts.services) services << QString::number(n);
@@ -109,12 +110,12 @@ void view_outputs(const WalkFolders& folders, const WsdlTables& wsdl, Outputs& o
 
 // The labels of the system's details as the import window fills them when the system is
 // chosen, and the counts it shows after the view.
-void detail_labels(const TrunkView& v, ImportSelection& s) {
-    const RrRecords& rec = rr_records();
+void detail_labels(const RrSession& rr, const TrunkView& v, ImportSelection& s) {
+    const RrRecords& rec = rr.records;
     const RrTrsDetails& d = rec.rr_trs_details;
     const int voice = d.sVoice > rec.rr_voice_count ? 1 : d.sVoice;
     s.Label2[0] = v.type_name;
-    s.Label2[1] = rr_lookup_tables().rr_trunk_flavors.value(d.sFlavor);
+    s.Label2[1] = rr.lookup.rr_trunk_flavors.value(d.sFlavor);
     s.Label2[2] = voice >= 0 && size_t(voice) < rec.rr_voices.size()
                       ? rec.rr_voices[size_t(voice)].name
                       : QString();
@@ -157,9 +158,10 @@ void detail_labels(const TrunkView& v, ImportSelection& s) {
 void import_outputs(const WalkFolders& folders, const WsdlTables& wsdl, Outputs& out) {
     out.begin(QStringLiteral("import"), QStringLiteral("rr/trunked system"));
     Workspace w(folders, out);
-    rr_client().wsdl = wsdl;
+    RrSession& rr = *w.rr;
+    rr.client.wsdl = wsdl;
     TrunkView v;
-    if (!build_view(folders, v, out)) return;
+    if (!build_view(folders, rr, v, out)) return;
     // Every site, frequency and talkgroup ticked in the trees.
     for (NodeTree* tree : {&v.sites, &v.groups})
         tree->for_each([](TreeNode* n) { n->checked = true; });
@@ -173,19 +175,20 @@ void import_outputs(const WalkFolders& folders, const WsdlTables& wsdl, Outputs&
     s.ListView5 = v.group_rows;
     s.List2 = v.site_names;
     s.view_type = 0;
-    s.selected_sid = rr_records().rr_tg_cats.empty() ? 0 : rr_records().rr_tg_cats[0].sid;
-    s.CboSystem = rr_records().rr_trs_details.sName;
+    s.selected_sid = rr.records.rr_tg_cats.empty() ? 0 : rr.records.rr_tg_cats[0].sid;
+    s.CboSystem = rr.records.rr_trs_details.sName;
     s.CboCounty = QStringLiteral(">>>  Select  <<<");
     s.Check12.fill(true);
-    detail_labels(v, s);
+    detail_labels(rr, v, s);
     const QByteArray county =
         file_bytes(folders.fixtures + QStringLiteral("/rr/getCountyInfo.xml"));
-    rr_builder().county_lookup = [&](qint32 ctid) {
+    rr.county_lookup = [&](qint32 ctid) {
         out.field(QStringLiteral("county looked up"), ctid);
-        return rr_read_county_info(county);
+        return rr_read_county_info(rr, county);
     };
-    Command2_Click(s, ImportTarget{*w.program, *w.store, *w.lists});
-    out.field(QStringLiteral("import system"), rr_builder().import_system_number);
+    ImportRun run{rr, {}};
+    Command2_Click(run, s, ImportTarget{*w.program, *w.store, *w.lists});
+    out.field(QStringLiteral("import system"), run.b.import_system_number);
     out.field(QStringLiteral("name text"), s.Text1);
     store_outputs(w, out);
     written_list_outputs(w, folders.scratch + QStringLiteral("/out/import.hpd"), 0, out);

@@ -12,6 +12,7 @@
 #include "listfiles/list_file_sink.h"
 #include "listfiles/list_file_state.h"
 #include "outputs.h"
+#include "rr/client/rr_session.h"
 #include "store/list_tables.h"
 #include "store/store_state.h"
 
@@ -35,6 +36,8 @@ struct Workspace {
     std::unique_ptr<StoreState> store = std::make_unique<StoreState>();
     std::unique_ptr<ListTables> lists = std::make_unique<ListTables>();
     std::unique_ptr<ListFileState> files = std::make_unique<ListFileState>();
+    // The web service's session of the fixture: its replies are read into it.
+    std::unique_ptr<RrSession> rr = std::make_unique<RrSession>();
     RecordingSink sink;
 
     ListDocument doc() { return {*program, *store, *lists, *files}; }
