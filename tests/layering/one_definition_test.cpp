@@ -25,6 +25,8 @@ TEST(OneDefinitionTest, NoTwoFilesOfTheProgramDefineOneName) {
         if (d.file == QStringLiteral("vc/link/vc_fields.h")) seen << d.name;
     EXPECT_TRUE(seen.contains("display_field::line_text(int)")) << seen.join(", ").toStdString();
     EXPECT_TRUE(seen.contains("HitFields<T1>::all_empty() const")) << seen.join(", ").toStdString();
+    EXPECT_TRUE(seen.contains("DisplayFields<T1>::operator[](DisplayField) const"))
+        << seen.join(", ").toStdString();
     const auto twice = names_defined_twice(root);
     EXPECT_TRUE(twice.empty()) << text_of(twice).toStdString();
 }
@@ -51,24 +53,36 @@ TEST_F(OneDefinitionFixture, DefinitionsOfOneNameInTwoFilesAreNamedWithTheirFile
         "template <typename T>\n"
         "struct Box {};\n"
         "inline const char* kBrace = \"}\";\n"  // not vc::kBrace
-        "inline int pick(int other) { return other - 1; }\n");
+        "inline int pick(int other) { return other - 1; }\n"
+        "struct Hit { int width() const { return 3; } };\n");
     put("import/window.cpp",
         "namespace {\n"
         "inline int pick(int v) { return v; }\n"  // each file's own
+        "struct Row {\n"
+        "    int width() const { return 1; }\n"
+        "};\n"
         "}  // namespace\n"
         "void f() { struct Local { int pick(int v) { return v; } }; }\n"
         "template <class U>\n"
         "struct Box : Base<U> {\n"
+        "};\n"
+        "struct Hit {\n"  // shared by the program, as a header's class is
+        "    int width() const { return 2; }\n"
         "};\n");
 
     QStringList names;
     for (const NamedDefinition& d : namespace_scope_definitions(tmp_path("src")))
         names << QStringLiteral("%1 %2:%3").arg(d.name, d.file).arg(d.line);
-    EXPECT_EQ(names, (QStringList{"Box import/busy_scope.h:2", "kBrace import/busy_scope.h:4",
-                                  "pick(int) import/busy_scope.h:5", "Box import/window.cpp:5",
-                                  "pick(int) platform/busy.h:3", "vc::kBrace platform/busy.h:7"}));
+    EXPECT_EQ(
+        names,
+        (QStringList{"Box import/busy_scope.h:2", "kBrace import/busy_scope.h:4",
+                     "pick(int) import/busy_scope.h:5", "Hit::width() const import/busy_scope.h:6",
+                     "Box import/window.cpp:8", "Hit::width() const import/window.cpp:12",
+                     "pick(int) platform/busy.h:3", "vc::kBrace platform/busy.h:7"}));
     EXPECT_EQ(text_of(names_defined_twice(tmp_path("src"))),
-              "import/busy_scope.h:2: Box\nimport/window.cpp:5: Box\n"
+              "import/busy_scope.h:2: Box\nimport/window.cpp:8: Box\n"
+              "import/busy_scope.h:6: Hit::width() const\nimport/window.cpp:12: Hit::width() "
+              "const\n"
               "import/busy_scope.h:5: pick(int)\nplatform/busy.h:3: pick(int)");
 }
 
@@ -165,6 +179,62 @@ TEST_F(OneDefinitionFixture, InlineFunctionsVariablesAndTemplatesOfOneNameAreFou
          "}\n",
          "struct Reply { int code; int extra; };\nenum class Mode { B };\n"
          "int count(int n) { return 0; }\n",
+         ""},
+        {"a class's members defined in its body, whatever their bodies",
+         "struct Reply {\n    int code() const { return 1; }\n"
+         "    explicit Reply(int c) : code_(c), extra_{0} {}\n    ~Reply() {}\n\n"
+         "  private:\n    int code_;\n    int extra_;\n};\n",
+         "struct Reply {\n    int code() const {\n        return code_ + 1;\n    }\n"
+         "    explicit Reply(int c) : code_{c} { extra_ = 2; }\n    ~Reply() { code_ = 0; }\n"
+         "    int code_;\n    int extra_;\n};\n",
+         "Reply::Reply(int), Reply::code() const, Reply::~Reply()"},
+        {"a member defined in its class's body and outside it",
+         "struct Reply {\n    bool empty() const { return true; }\n};\n",
+         "inline bool Reply::empty() const { return false; }\n", "Reply::empty() const"},
+        {"a class template's members in its body and outside it",
+         "template <typename Text>\nclass Fields {\n  public:\n    bool empty() const { return "
+         "true; }\n    void set(const Text& t) { value_ = t; }\n};\n",
+         "template <typename T>\nbool Fields<T>::empty() const { return false; }\n"
+         "template <typename T>\nvoid Fields<T>::set(T const& t) {}\n",
+         "Fields<T1>::empty() const, Fields<T1>::set(const T1&)"},
+        {"a nested class's member, static data, an operator, a conversion, after a macro",
+         "namespace vc {\nclass Outer {\n    Q_OBJECT\n  public slots:\n"
+         "    struct Inner { int pick(int v) { return v; } };\n    static inline int kCount = 1;\n"
+         "    static constexpr int kMax = 3;\n"
+         "    bool operator<(const Outer&) const { return false; }\n"
+         "    operator QString() const { return {}; }\n};\n}  // namespace vc\n",
+         "namespace vc {\nclass Outer {\n    Q_OBJECT\n\n  public:\n    struct Inner {\n"
+         "        int pick(int value) { return 0; }\n    };\n    static inline int kCount = 2;\n"
+         "    static constexpr int kMax = 4;\n    bool operator<(Outer const&) const { return "
+         "true; "
+         "}\n    explicit operator QString() const { return \"x\"; }\n};\n}  // namespace vc\n",
+         "vc::Outer::Inner::pick(int), vc::Outer::kCount, vc::Outer::kMax, vc::Outer::operator "
+         "QString() const, vc::Outer::operator<(const Outer&) const"},
+        {"a specialisation's member in its body",
+         "template <>\nstruct std::hash<Reply> {\n    size_t operator()(const Reply& r) const { "
+         "return 1; }\n};\n",
+         "template <>\nstruct std::hash<Reply> {\n    size_t operator()(Reply const&) const {\n"
+         "        return 2;\n    }\n};\n",
+         "std::hash<Reply>, std::hash<Reply>::operator()(const Reply&) const"},
+        {"members of other classes, another namespace, another const",
+         "struct Reply {\n    int code() const { return 1; }\n    int size() { return 0; }\n};\n",
+         "struct Report {\n    int code() const { return 2; }\n};\nnamespace vc {\nstruct Reply {\n"
+         "    int code() const { return 1; }\n};\n}  // namespace vc\n"
+         "struct Reply {\n    int size() const { return 0; }\n};\n",
+         ""},
+        {"members declared, defaulted, deleted or pure, data, local and anonymous classes",
+         "struct Reply {\n    Reply() = default;\n    Reply(const Reply&) = delete;\n"
+         "    virtual int code() const = 0;\n    int size() const;\n    int count_ = 0;\n"
+         "    static const int kLimit = 3;\n    QString name_{\"x\"};\n};\n"
+         "namespace {\nstruct Row {\n    int width() const { return 1; }\n};\n}  // namespace\n"
+         "inline int make() {\n    struct Local { int width() const { return 1; } };\n"
+         "    return 0;\n}\n",
+         "struct Reply {\n    Reply() = default;\n    Reply(const Reply&) = delete;\n"
+         "    virtual int code() const = 0;\n    int size() const;\n    int count_ = 1;\n"
+         "    static const int kLimit = 4;\n    QString name_{\"y\"};\n};\n"
+         "namespace {\nstruct Row {\n    int width() const { return 2; }\n};\n}  // namespace\n"
+         "inline int build() {\n    struct Local { int width() const { return 2; } };\n"
+         "    return 0;\n}\n",
          ""},
         {"declarations, an explicit instantiation, comments and texts",
          "template <typename T>\nstruct Box;\ntemplate struct Box<int>;\n"
