@@ -521,6 +521,15 @@ HeadEnd head_end(const QString& text, qsizetype from) {
     return {text.size(), QChar()};
 }
 
+// Where a preprocessor line that starts at from ends, with the lines it continues on.
+qsizetype past_preprocessor_line(const QString& text, qsizetype from) {
+    qsizetype end = from;
+    do {
+        end = text.indexOf(u'\n', end + 1);
+    } while (end > 0 && text[end - 1] == u'\\');
+    return end < 0 ? text.size() : end;
+}
+
 void scan_file(const QString& root, const QString& file, std::vector<NamedDefinition>& out) {
     const QString text = code_only(source_text(root, file));
     std::vector<qsizetype> line_ends;
@@ -551,11 +560,8 @@ void scan_file(const QString& root, const QString& file, std::vector<NamedDefini
             ++p;
             continue;
         }
-        if (c == u'#') {  // to the end of its line and of the lines it continues on
-            do {
-                p = text.indexOf(u'\n', p + 1);
-            } while (p > 0 && text[p - 1] == u'\\');
-            if (p < 0) break;
+        if (c == u'#') {
+            p = past_preprocessor_line(text, p);
             continue;
         }
         if (c == u'}') {

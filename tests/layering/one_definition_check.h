@@ -4,8 +4,9 @@
 // functions of one signature, inline variables of one name, or templates' definitions, the
 // linker keeps one and the other's callers run it. The sanitized build's link through gcc's
 // optimiser (-Werror=odr) holds the rest: it refuses two classes, unions or enums of one name
-// that differ, and the plain linker two definitions of a function or variable that is not
-// inline.
+// whose layouts differ, and the plain linker two definitions of a function or variable that is
+// not inline. The members a class defines in its body are inline functions, whose bodies that
+// link does not compare.
 
 #include <QString>
 #include <vector>
@@ -20,12 +21,14 @@ struct NamedDefinition {
     int line = 0;
 };
 
-// Each definition outside an anonymous namespace, at namespace scope, in the .h and .cpp files
-// under source_root, of an inline, constexpr or consteval function, an inline variable, or a
-// template: a function template (a member's too), a class template or a specialisation of
-// either, or an inline variable template. Classes, unions and enums that are not templates,
-// nested and function-local definitions, declarations, and static functions and variables are
-// not names of the program's this check keeps.
+// Each definition outside an anonymous namespace, at namespace scope or in a class's body there,
+// in the .h and .cpp files under source_root, of an inline, constexpr or consteval function, an
+// inline variable, or a template: a function template (a member's too), a class template or a
+// specialisation of either, or an inline variable template; and of each member function a class
+// defines in its body ("Outer::Inner::pick(int)", "Fields<T1>::empty() const") and each static
+// inline or static constexpr data member. Classes, unions and enums themselves that are not
+// templates, function-local definitions, declarations, and static functions and variables at
+// namespace scope are not names of the program's this check keeps.
 std::vector<NamedDefinition> namespace_scope_definitions(const QString& source_root);
 
 // The definitions of every name that more than one file defines, grouped by name.
