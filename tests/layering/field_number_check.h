@@ -1,6 +1,8 @@
 #pragma once
-// Finds fields named by a number where their names exist: the program reads its record lines
-// and tables by named positions, so that a moved field is moved in one place.
+// Finds a list file's record fields read by number: the program reads its record lines by
+// named positions, so that a moved field is moved in one place. The other fields it keeps
+// (the hit fields, the display fields) are types whose fields have names only, so that
+// reading one by number does not compile.
 
 #include <QString>
 #include <vector>
@@ -8,13 +10,11 @@
 struct FieldNumber {
     QString file;  // relative to the source root
     int line = 0;  // the line of the field argument
-    QString what;  // the access as "set_csv_field(line, v, card_copy ? 11 : 3)" or "row[2]"
+    QString what;  // the access as "set_csv_field(line, v, card_copy ? 11 : 3)"
 };
 
-// Every access under source_root whose field is given by a digit outside a nested call: the
-// field argument of the record-line accessors (csv_field, set_csv_field, set_record_field and
-// the like) on anything; of cell and set_cell on a log table, known by a variable the file (or
-// its header) declares of the type; and the index into a recording's information, a log row,
-// the hit fields (ldat) and the display fields. A cast of a digit (size_t(3)) counts as the
-// digit; a position function (line_text(13)) names its field.
+// Every call under source_root of a record-line accessor (csv_field, set_csv_field,
+// set_record_field and the like) whose field argument is a digit outside a nested call. A cast
+// of a digit (size_t(3)) counts as the digit; a position function (channel_field(3)) names its
+// field.
 std::vector<FieldNumber> literal_field_numbers(const QString& source_root);
