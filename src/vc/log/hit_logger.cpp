@@ -116,9 +116,9 @@ void HitLogger::sds_tick() {
             // The found row keeps its frequency, tag and names; a talkgroup hit without a
             // frequency keeps the frequency the row had.
             const QStringList f = line.split(u',');
-            using namespace log_column::sds;
-            for (int c : {kExtraInfo, kHitcount, kSignal, kTime, kDate})
-                table_.set_cell(found_row, c, f.value(c));
+            using enum LogColumn;
+            for (LogColumn c : {kSdsExtraInfo, kSdsHitcount, kSdsSignal, kSdsTime, kSdsDate})
+                table_.set_cell(found_row, c, hit_field(f, c));
             table_.move_log_row_top(found_row);
         }
         quick_log();
@@ -190,11 +190,10 @@ void HitLogger::bcd_tick() {
             table_.add_log_line(line);
         } else {
             const QStringList f = line.split(u',');
-            using namespace log_column::bcd;
-            for (int c : {kHitcount, kSignal, kTime, kDate})
-                table_.set_cell(found_row, c, f.value(c));
-            if (!conventional)
-                table_.set_cell(found_row, log_column::kFrequency, f.value(log_column::kFrequency));
+            using enum LogColumn;
+            for (LogColumn c : {kBcdHitcount, kBcdSignal, kBcdTime, kBcdDate})
+                table_.set_cell(found_row, c, hit_field(f, c));
+            if (!conventional) table_.set_cell(found_row, kFrequency, hit_field(f, kFrequency));
             table_.move_log_row_top(found_row);
         }
         quick_log();

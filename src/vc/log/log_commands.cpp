@@ -31,7 +31,8 @@ QStringList export_log_lines(const LogTable& table, const QDateTime& now) {
     lines << table.policy().export_header;
     for (int r = 1; r <= LogTable::kLastRow; ++r) {
         QString line;
-        for (int c = 0; c <= LogTable::log_columns; ++c) line += table.cell(r, c) + u',';
+        each_log_column(LogColumn::kType, LogColumn::kLastShown,
+                        [&](LogColumn c) { line += table.cell(r, c) + u','; });
         lines << line;
     }
     return lines;
@@ -63,7 +64,7 @@ bool clear_log(LogTable& table, HitLogger& logger, const QString& grid_file_path
 bool frequency_search(const LogTable& table, int current_row, const VcLogHooks& hooks) {
     if (rr_stored_account().user.isEmpty()) return false;
     if (current_row < 1 || current_row > LogTable::kLastRow) return false;
-    QString freq = table.cell(current_row, log_column::kFrequency);
+    QString freq = table.cell(current_row, LogColumn::kFrequency);
     if (!freq.contains(u'.')) return false;
     freq.remove(QStringLiteral("MHz"));
     if (!hooks.frequency_search) return false;

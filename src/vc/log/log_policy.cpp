@@ -5,8 +5,8 @@ namespace {
 VcLogPolicy make_sds() {
     VcLogPolicy p;
     p.model = VcModel::Sds;
-    p.hitcount_col = log_column::sds::kHitcount;
-    p.shift_last_col = log_column::sds::kDate;
+    p.hitcount_col = LogColumn::kSdsHitcount;
+    p.shift_last_col = LogColumn::kSdsDate;
     p.grid_file_name = QStringLiteral("loggridsds.ini");
     p.section = QStringLiteral("vc_sds");
     p.recorder_section = QStringLiteral("recorder_sds");
@@ -15,7 +15,7 @@ VcLogPolicy make_sds() {
     p.window_prefix = QStringLiteral("vc_sds_");
     p.align_name = QStringLiteral("VC_align_sds");
     p.port_name = QStringLiteral("comport_sds");
-    p.last_width_setting = log_column::sds::kDate;
+    p.last_width_setting = log_view_column(LogColumn::kSdsDate);
     p.headers = {"Type",     "Frequency",   "Talkgroup ID", "Channel Tag", "Subtone-Detected",
                  "NAC",      "UID",         "Extra Info",   "System",      "Department",
                  "Hitcount", "Signal/RSSI", "Mode",         "Time",        "Date"};
@@ -34,8 +34,8 @@ VcLogPolicy make_sds() {
 VcLogPolicy make_bcd() {
     VcLogPolicy p;
     p.model = VcModel::Bcd;
-    p.hitcount_col = log_column::bcd::kHitcount;
-    p.shift_last_col = log_column::bcd::kDate;
+    p.hitcount_col = LogColumn::kBcdHitcount;
+    p.shift_last_col = LogColumn::kBcdDate;
     p.grid_file_name = QStringLiteral("loggrid.ini");
     p.section = QStringLiteral("vc");
     p.recorder_section = QStringLiteral("recorder");
@@ -44,7 +44,7 @@ VcLogPolicy make_bcd() {
     p.window_prefix = QStringLiteral("vc_");
     p.align_name = QStringLiteral("VC_align");
     p.port_name = QStringLiteral("comport");
-    p.last_width_setting = log_column::bcd::kDate;
+    p.last_width_setting = log_view_column(LogColumn::kBcdDate);
     p.headers = {"Type",        "Frequency", "Talkgroup ID", "Channel Tag", "Subtone",
                  "NAC",         "UID",       "System",       "Department",  "Hitcount",
                  "Signal/RSSI", "Mode",      "Time",         "Date",        ""};

@@ -10,22 +10,65 @@
 
 // The columns of a log row, which are the fields of a hit line. The two windows' rows begin
 // alike; after the UID the SDS window's rows carry the extra information, so its later columns
-// lie one further on.
-namespace log_column {
-enum : int { kType = 0, kFrequency, kTalkgroupId, kChannelTag, kSubtone, kNac, kUid };
-namespace sds {
-enum : int { kExtraInfo = kUid + 1, kSystem, kDepartment, kHitcount, kSignal, kMode, kTime, kDate };
+// lie one further on. A column is named, never numbered: the few places that must count (a loop
+// over every column, the grid view's own column numbers, a line's fields) go through
+// each_log_column, log_column_at_view and hit_field.
+enum class LogColumn : int {
+    kType = 0,
+    kFrequency,
+    kTalkgroupId,
+    kChannelTag,
+    kSubtone,
+    kNac,
+    kUid,
+    kSdsExtraInfo,
+    kSdsSystem,
+    kSdsDepartment,
+    kSdsHitcount,
+    kSdsSignal,
+    kSdsMode,
+    kSdsTime,
+    kSdsDate,
+    kBcdSystem = kSdsExtraInfo,
+    kBcdDepartment,
+    kBcdHitcount,
+    kBcdSignal,
+    kBcdMode,
+    kBcdTime,
+    kBcdDate,
+    // The BCDx36HP window's column after its date: no line fills it, a grid file may.
+    kBcdSpare,
+    // The last column shown, saved and exported (the SDS window's date, the other's spare).
+    kLastShown = kSdsDate,
+    // The sixteenth field of a line: kept in the row, neither shown nor saved.
+    kLastKept,
+};
+
+// Calls f(column) for the columns first to last, in order.
+template <typename F>
+void each_log_column(LogColumn first, LogColumn last, F&& f) {
+    for (int c = int(first); c <= int(last); ++c) f(LogColumn(c));
 }
-namespace bcd {
-enum : int { kSystem = kUid + 1, kDepartment, kHitcount, kSignal, kMode, kTime, kDate };
+
+// The column shown in column view_column (0 to 14) of the grid view, whose columns are the
+// table's in order.
+constexpr LogColumn log_column_at_view(int view_column) {
+    return LogColumn(view_column);
 }
-}  // namespace log_column
+constexpr int log_view_column(LogColumn c) {
+    return int(c);
+}
+
+// The field of a split hit line that fills the column ("" past the line's end).
+inline QString hit_field(const QStringList& fields, LogColumn c) {
+    return fields.value(int(c));
+}
 
 struct VcLogPolicy {
     VcModel model = VcModel::Sds;
     // The "Hitcount" column of the grid, and the last column a new row pushes down.
-    int hitcount_col = log_column::sds::kHitcount;
-    int shift_last_col = log_column::sds::kDate;
+    LogColumn hitcount_col = LogColumn::kSdsHitcount;
+    LogColumn shift_last_col = LogColumn::kSdsDate;
     QString grid_file_name;    // in the work folder
     QString section;           // the window's settings section
     QString recorder_section;  // its recorder's section
@@ -35,7 +78,7 @@ struct VcLogPolicy {
     QString align_name;        // the view alignment
     QString port_name;         // the chosen port
     // The widths read at set-up: columns 1 to this.
-    int last_width_setting = log_column::sds::kDate;
+    int last_width_setting = log_view_column(LogColumn::kSdsDate);
     QStringList headers;  // row 0 of the grid, columns 0 to 14 ("" where none)
     // The width a stored value stands for when the setting is missing, by column 0 to 14.
     std::array<int, 15> width_defaults{};

@@ -11,34 +11,37 @@
 LogTable::LogTable(const VcLogPolicy& policy, QObject* parent)
     : QObject(parent), policy_(policy), cells_(kRows) {}
 
-const QString& LogTable::cell(int row, int col) const {
+const QString& LogTable::cell(int row, LogColumn col) const {
     static const QString empty;
-    if (row < 0 || row >= kRows || col < 0 || col >= kCols) return empty;
-    return cells_[size_t(row)][size_t(col)];
+    if (row < 0 || row >= kRows || !holds(col)) return empty;
+    return cells_[size_t(row)][col];
 }
 
-void LogTable::set_cell(int row, int col, const QString& text) {
-    if (row < 1 || row > kLastRow || col < 0 || col >= kCols) return;
-    cells_[size_t(row)][size_t(col)] = text;
+void LogTable::set_cell(int row, LogColumn col, const QString& text) {
+    if (row < 1 || row > kLastRow || !holds(col)) return;
+    cells_[size_t(row)][col] = text;
     Q_EMIT rows_changed(row, row);
 }
 
 QStringList LogTable::row_cells(int row) const {
     QStringList out;
-    for (int c = 0; c <= log_columns; ++c) out << cell(row, c);
+    each_log_column(LogColumn::kType, LogColumn::kLastShown,
+                    [&](LogColumn c) { out << cell(row, c); });
     return out;
 }
 
 void LogTable::shift_log_rows() {
     for (int j = kLastRow; j >= 2; --j)
-        for (int c = 0; c <= policy_.shift_last_col; ++c)
-            cells_[size_t(j)][size_t(c)] = cells_[size_t(j - 1)][size_t(c)];
+        each_log_column(LogColumn::kType, policy_.shift_last_col,
+                        [&](LogColumn c) { cells_[size_t(j)][c] = cells_[size_t(j - 1)][c]; });
 }
 
 void LogTable::add_log_line(const QString& line) {
     shift_log_rows();
     const QStringList fields = line.split(u',');
-    for (int k = 0; k < fields.size() && k < kCols; ++k) cells_[1][size_t(k)] = fields[k];
+    each_log_column(LogColumn::kType, LogColumn::kLastKept, [&](LogColumn c) {
+        if (int(c) < fields.size()) cells_[1][c] = hit_field(fields, c);
+    });
     Q_EMIT rows_changed(1, kLastRow);
 }
 
@@ -46,21 +49,23 @@ void LogTable::move_log_row_top(int found_row) {
     if (found_row < 1 || found_row > kLastRow) return;
     LogRow kept = cells_[size_t(found_row)];
     for (int j = found_row; j >= 2; --j)
-        for (int c = 0; c <= log_columns; ++c)
-            cells_[size_t(j)][size_t(c)] = cells_[size_t(j - 1)][size_t(c)];
-    for (int c = 0; c <= log_columns; ++c) cells_[1][size_t(c)] = kept[size_t(c)];
+        each_log_column(LogColumn::kType, LogColumn::kLastShown,
+                        [&](LogColumn c) { cells_[size_t(j)][c] = cells_[size_t(j - 1)][c]; });
+    each_log_column(LogColumn::kType, LogColumn::kLastShown,
+                    [&](LogColumn c) { cells_[1][c] = kept[c]; });
     Q_EMIT rows_changed(1, found_row);
 }
 
 void LogTable::clear_log_rows() {
     for (int i = 1; i <= kLastRow; ++i)
-        for (int c = 0; c <= log_columns; ++c) cells_[size_t(i)][size_t(c)].clear();
+        each_log_column(LogColumn::kType, LogColumn::kLastShown,
+                        [&](LogColumn c) { cells_[size_t(i)][c].clear(); });
     Q_EMIT rows_changed(1, kLastRow);
 }
 
 namespace {
 
-using namespace log_column;
+using enum LogColumn;
 
 // The cell's leading number plus one; a damaged grid file's cell cannot overflow it.
 long long next_count(const QString& cell) {
@@ -75,7 +80,7 @@ long long LogTable::gethitcount(const QString& talkgroup, const QString& tag,
         const LogRow& row = cells_[size_t(r)];
         if (row[kTalkgroupId] == talkgroup && row[kChannelTag] == tag && row[kType] == u"LOG") {
             found_row = r;
-            return next_count(row[size_t(policy_.hitcount_col)]);
+            return next_count(row[policy_.hitcount_col]);
         }
     }
     found_row = kNotFound;
@@ -90,7 +95,7 @@ long long LogTable::gethitcountfa(const QString& frequency, const QString& tag,
             continue;
         if (!row[kSubtone].isEmpty() && row[kSubtone] != subtone) continue;
         found_row = r;
-        return next_count(row[size_t(policy_.hitcount_col)]);
+        return next_count(row[policy_.hitcount_col]);
     }
     found_row = kNotFound;
     return -1;
@@ -105,7 +110,8 @@ QString log_copy_text(const LogTable& table, int top, int left, int bottom, int 
         QStringList cells;
         for (int c = std::max(left, 0); c <= std::min(right, LogTable::log_columns); ++c) {
             // Row 0 is the header row of the grid.
-            const QString text = r == 0 ? table.policy().headers.value(c) : table.cell(r, c);
+            const QString text =
+                r == 0 ? table.policy().headers.value(c) : table.cell(r, log_column_at_view(c));
             any = any || !text.isEmpty();
             cells << text;
         }
@@ -118,12 +124,12 @@ QByteArray grid_file_bytes(const LogTable& table) {
     QByteArray out;
     out.reserve(LogTable::kLastRow * 64);
     for (int r = 1; r <= LogTable::kLastRow; ++r) {
-        for (int c = 0; c <= LogTable::log_columns; ++c) {
-            if (c > 0) out += ',';
+        each_log_column(LogColumn::kType, LogColumn::kLastShown, [&](LogColumn c) {
+            if (c != LogColumn::kType) out += ',';
             QString text = table.cell(r, c);
             text.replace(u'"', QStringLiteral("\"\""));
             out += '"' + encode_ansi(text) + '"';
-        }
+        });
         out += "\r\n";
     }
     return out;
@@ -175,8 +181,9 @@ void read_grid_file_bytes(LogTable& table, QByteArrayView bytes) {
     table.clear_log_rows();
     GridCellReader reader(bytes);
     for (int r = 1; r <= LogTable::kLastRow && !reader.at_end(); ++r)
-        for (int c = 0; c <= LogTable::log_columns && !reader.at_end(); ++c)
-            table.set_cell(r, c, decode_ansi(reader.next()));
+        each_log_column(LogColumn::kType, LogColumn::kLastShown, [&](LogColumn c) {
+            if (!reader.at_end()) table.set_cell(r, c, decode_ansi(reader.next()));
+        });
     quiet.unblock();
     Q_EMIT table.rows_changed(1, LogTable::kLastRow);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The hit log behind a virtual-control window's log grid: 1001 rows of 16 text cells, row 0
+// The hit log behind a virtual-control window's log grid: 1001 rows of 16 text cells (the
+// columns LogColumn names), row 0
 // standing for the grid's header row, rows 1 to 1000 the hits with the newest on top. The grid
 // is a view over this table; every change tells the rows it touched, so the view redraws those
 // rows and nothing else.
@@ -16,20 +17,19 @@ class LogTable : public QObject {
     Q_OBJECT
   public:
     static constexpr int kRows = 1001;  // rows 0 to 1000
-    static constexpr int kCols = 16;    // columns 0 to 15
+    static constexpr int kCols = int(LogColumn::kLastKept) + 1;
     static constexpr int kLastRow = 1000;
     static constexpr int kNotFound = 1001;
-    // log_columns: the last column shown, saved and exported.
-    static constexpr int log_columns = 14;
-    using LogRow = std::array<QString, kCols>;
+    // log_columns: the grid view's last column, the view's number of LogColumn::kLastShown.
+    static constexpr int log_columns = log_view_column(LogColumn::kLastShown);
 
     explicit LogTable(const VcLogPolicy& policy, QObject* parent = nullptr);
 
     const VcLogPolicy& policy() const { return policy_; }
-    const QString& cell(int row, int col) const;
+    const QString& cell(int row, LogColumn col) const;
     // Writes one cell of rows 1 to 1000 (the hit logger's refresh of a found row).
-    void set_cell(int row, int col, const QString& text);
-    // Columns 0 to log_columns of a row.
+    void set_cell(int row, LogColumn col, const QString& text);
+    // The cells of a row from kType to kLastShown.
     QStringList row_cells(int row) const;
 
     // Rows 1 to 999 move one row down; row 1000's hit is lost and row 1 keeps its cells.
@@ -39,7 +39,7 @@ class LogTable : public QObject {
     void add_log_line(const QString& line);
     // Row found_row (1 to 1000) to the top, the rows above it one row down.
     void move_log_row_top(int found_row);
-    // Rows 1 to 1000, columns 0 to log_columns, emptied.
+    // Rows 1 to 1000, columns kType to kLastShown, emptied.
     void clear_log_rows();
 
     // The next hit count of a hit without a frequency, or -1 (the empty result) when no LOG
@@ -55,6 +55,16 @@ class LogTable : public QObject {
     void rows_changed(int first, int last);
 
   private:
+    class LogRow {
+      public:
+        const QString& operator[](LogColumn c) const { return cells_[size_t(c)]; }
+        QString& operator[](LogColumn c) { return cells_[size_t(c)]; }
+
+      private:
+        std::array<QString, kCols> cells_;
+    };
+    static bool holds(LogColumn c) { return int(c) >= 0 && int(c) < kCols; }
+
     const VcLogPolicy& policy_;
     std::vector<LogRow> cells_;
 };
@@ -66,7 +76,7 @@ QString log_copy_text(const LogTable& table, int top, int left, int bottom, int 
 // The grid file (the work folder's "loggridsds.ini" or "loggrid.ini"): 1000 lines of fifteen
 // quoted cells. A quote inside a cell is written doubled.
 QByteArray grid_file_bytes(const LogTable& table);
-// Fills rows 1 to 1000, columns 0 to log_columns, from the file's bytes; what the file does
+// Fills rows 1 to 1000, columns kType to kLastShown, from the file's bytes; what the file does
 // not hold (a short or damaged file) stays empty. Lines after the thousandth are not read.
 void read_grid_file_bytes(LogTable& table, QByteArrayView bytes);
 

@@ -91,9 +91,8 @@ void Recorder::cmdSave_Click() {
     if (session_.capture.recording_disabled) return;
     stop_capture();
     const QDateTime at = now();
-    using namespace recording_field;
-    Text7 = QStringLiteral("audio_") + recording_info[kTalkgroupId] + u'_' +
-            recording_info[kFrequency] + u'_' + recording_info[kChannelName];
+    Text7 = QStringLiteral("audio_") + recording_info.talkgroup_id + u'_' +
+            recording_info.frequency + u'_' + recording_info.channel_name;
     const QString name = recording_name(recording_info, at, policy_.removes_amp);
     const RecordingFolder folder = maak_paad(options, recordings_folder, Text12, Text13, at);
     if (folder.base_missing && set_caption)
@@ -108,7 +107,7 @@ void Recorder::cmdSave_Click() {
         saved = save_capture(session_.capture, target);
     }
     open_capture_device(session_.capture);
-    recording_info.fill(QString());
+    recording_info = {};
     if (saved == SaveCaptureResult::Saved) last_saved = target;
     if (saved == SaveCaptureResult::PathTooLong)
         msg_box(QStringLiteral(
@@ -145,10 +144,10 @@ void Recorder::Timer4a_Timer() {
         set_label14(QStringLiteral("RECORDING"));
         Text12 = make_safe_filename(hf.system_name);
         Text13 = make_safe_filename(hf.department_name);
-        recording_info[recording_field::kTalkgroupId] = hf.talkgroup_id;
-        recording_info[recording_field::kFrequency] = hf.frequency;
-        recording_info[recording_field::kSystemName] = hf.system_name;
-        recording_info[recording_field::kChannelName] = hf.channel_name;
+        recording_info = {.talkgroup_id = hf.talkgroup_id,
+                          .frequency = hf.frequency,
+                          .system_name = hf.system_name,
+                          .channel_name = hf.channel_name};
         Text7 = make_safe_filename(QStringLiteral("audio_") + hf.talkgroup_id +
                                    QStringLiteral("_fr_") + hf.frequency + u'_' +
                                    now().time().toString(QStringLiteral("HH:mm:ss")));

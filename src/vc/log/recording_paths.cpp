@@ -66,9 +66,8 @@ RecordingFolder maak_paad(const RecordingFolderOptions& o, const QString& record
 }
 
 QString recording_name(const RecordingInfo& info, const QDateTime& now, bool removes_amp) {
-    using namespace recording_field;
-    QString name = QStringLiteral("audio_") + info[kTalkgroupId] + u'_' + info[kFrequency] + u'_' +
-                   info[kChannelName] + u'_' + now.time().toString(QStringLiteral("HH:mm:ss"));
+    QString name = QStringLiteral("audio_") + info.talkgroup_id + u'_' + info.frequency + u'_' +
+                   info.channel_name + u'_' + now.time().toString(QStringLiteral("HH:mm:ss"));
     name = make_safe_filename(name);
     name.remove(u'.');
     name.replace(QStringLiteral("__"), QStringLiteral("_"));

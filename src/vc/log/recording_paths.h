@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 #include <QString>
-#include <array>
 
 struct RecordingFolderOptions {
     bool use_custom_path = false;  // Check5 "Use Custom Path:"
@@ -21,11 +20,13 @@ struct RecordingFolder {
     bool base_missing = false;  // the base folder does not exist ("Error, path does not exist.")
 };
 
-// What the recorder keeps of the hit it records, recording_info 0 to 20.
-namespace recording_field {
-enum : int { kTalkgroupId = 0, kFrequency = 1, kSystemName = 4, kChannelName = 6, kCount = 21 };
-}
-using RecordingInfo = std::array<QString, recording_field::kCount>;
+// What the recorder keeps of the hit it records, from the hit's fields of the same names.
+struct RecordingInfo {
+    QString talkgroup_id;
+    QString frequency;
+    QString system_name;
+    QString channel_name;
+};
 
 // The longest file or folder name the file system takes, in bytes.
 inline constexpr int kMaxNameBytes = 255;

@@ -20,7 +20,7 @@ int LogGridModel::columnCount(const QModelIndex& parent) const {
 
 QVariant LogGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
-    return table_.cell(table_row(index.row()), index.column());
+    return table_.cell(table_row(index.row()), log_column_at_view(index.column()));
 }
 
 QVariant LogGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -9,6 +9,8 @@
 
 namespace {
 
+using enum LogColumn;
+
 // One window's logger on driven time: the reply handling's part is activity(), which reports
 // reception or silence as each activity reply would, every 500 ms.
 class HitLoggerTest : public ZormTest, public ::testing::WithParamInterface<VcModel> {
@@ -47,7 +49,7 @@ class HitLoggerTest : public ZormTest, public ::testing::WithParamInterface<VcMo
     }
     int log_rows() const {
         int n = 0;
-        for (int r = 1; r <= 1000; ++r) n += table.cell(r, 0) == u"LOG";
+        for (int r = 1; r <= 1000; ++r) n += table.cell(r, kType) == u"LOG";
         return n;
     }
     QList<QByteArray> file_lines() {
@@ -67,7 +69,7 @@ class HitLoggerTest : public ZormTest, public ::testing::WithParamInterface<VcMo
 
 TEST_P(HitLoggerTest, ReceptionTimelines) {
     logger.options.log_to_file = true;
-    const int count_col = policy().hitcount_col;
+    const LogColumn count_col = policy().hitcount_col;
 
     // 20 s of one channel: one LOG line.
     tune("154.4300", "Fire");
@@ -84,12 +86,12 @@ TEST_P(HitLoggerTest, ReceptionTimelines) {
     // Back after 10 s: count 2, the row on top.
     tune("460.1000", "Pd");
     receive(1000);
-    EXPECT_EQ(table.cell(1, 3), "Pd");
+    EXPECT_EQ(table.cell(1, kChannelTag), "Pd");
     silence(10000);
     tune("154.4300", "Fire");
     receive(1000);
     EXPECT_EQ(file_lines().size(), 3);
-    EXPECT_EQ(table.cell(1, 3), "Fire");
+    EXPECT_EQ(table.cell(1, kChannelTag), "Fire");
     EXPECT_EQ(table.cell(1, count_col), "2");
     EXPECT_EQ(log_rows(), 2);
 
@@ -99,7 +101,7 @@ TEST_P(HitLoggerTest, ReceptionTimelines) {
         receive(1000);
     }
     EXPECT_EQ(file_lines().size(), 7);
-    EXPECT_EQ(table.cell(1, 3), "Fire");
+    EXPECT_EQ(table.cell(1, kChannelTag), "Fire");
     EXPECT_EQ(table.cell(1, count_col), "4");
     EXPECT_EQ(table.cell(2, count_col), "3");
     EXPECT_EQ(log_rows(), 2);
@@ -234,7 +236,7 @@ TEST_P(HitLoggerTest, HostileHitFieldsReachFileGridAndGridFileWhole) {
     EXPECT_EQ(lines[0].count(','), sds() ? 14 : 13);
     EXPECT_TRUE(lines[0].contains("Metro; North side"));
     EXPECT_TRUE(lines[0].contains("\xe9\x80"));  // the code page's bytes
-    EXPECT_EQ(table.cell(1, 3).size(), 10002);
+    EXPECT_EQ(table.cell(1, kChannelTag).size(), 10002);
     ASSERT_TRUE(save_grid(table, tmp_path("grid.ini")));
     LogTable back(policy());
     ASSERT_TRUE(open_grid(back, tmp_path("grid.ini")));
@@ -313,7 +315,7 @@ TEST_P(HitLoggerTest, AtRestOnlyWhileNoTickHasAnythingToDo) {
         EXPECT_FALSE(in.busy);
         EXPECT_EQ(l.last_hit_key, key);
         EXPECT_EQ(l.seconds_count, 0);
-        EXPECT_EQ(t.cell(1, 0), "");
+        EXPECT_EQ(t.cell(1, kType), "");
         EXPECT_TRUE(sent.isEmpty());
         EXPECT_TRUE(l.at_rest());
     }
@@ -379,7 +381,7 @@ TEST_P(SdsHitLoggerTest, KindConditions) {
     in.display_fields[display_field::line_text(10)] = "A :  900.0Hz";
     logger.Timer3_Timer();
     EXPECT_EQ(file_lines().size(), before + 1);
-    EXPECT_EQ(table.cell(1, 1), "A :  900.0Hz / B :  700.0Hz");
+    EXPECT_EQ(table.cell(1, kFrequency), "A :  900.0Hz / B :  700.0Hz");
 }
 
 TEST_P(SdsHitLoggerTest, RepeatedTalkgroupHitKeepsItsFrequencyAndTakesTheNewCells) {
@@ -389,10 +391,10 @@ TEST_P(SdsHitLoggerTest, RepeatedTalkgroupHitKeepsItsFrequencyAndTakesTheNewCell
     table.add_log_line("LOG,851.0125,4711,Tg,-,,,,,,5,-90,,,");
     in.busy = true;
     logger.Timer3_Timer();
-    EXPECT_EQ(table.cell(1, 1), "851.0125");
-    EXPECT_EQ(table.cell(1, 10), "6");
-    EXPECT_EQ(table.cell(1, 11), "-70");
-    EXPECT_FALSE(table.cell(1, 13).isEmpty());
+    EXPECT_EQ(table.cell(1, kFrequency), "851.0125");
+    EXPECT_EQ(table.cell(1, kSdsHitcount), "6");
+    EXPECT_EQ(table.cell(1, kSdsSignal), "-70");
+    EXPECT_FALSE(table.cell(1, kSdsTime).isEmpty());
 }
 
 TEST_P(SdsHitLoggerTest, SubtoneExtendsTheRecordingMarker) {
@@ -415,8 +417,8 @@ TEST_P(BcdHitLoggerTest, CloseCallsNacsSubtonesUnitsAndToneOuts) {
     in.ccdata[0] = "0460.1250MHz";
     logger.Timer3_Timer();
     logger.Timer3_Timer();
-    EXPECT_EQ(table.cell(1, 0), "CC");
-    EXPECT_EQ(table.cell(2, 0), "");
+    EXPECT_EQ(table.cell(1, kType), "CC");
+    EXPECT_EQ(table.cell(2, kType), "");
     // Conventional with a tone and a NAC: LOG, NAC, SUB; no UID.
     tune("154.4300", "Fire");
     in.ldat.squelch_tone = "64";
@@ -424,11 +426,11 @@ TEST_P(BcdHitLoggerTest, CloseCallsNacsSubtonesUnitsAndToneOuts) {
     in.ldat.unit_id = "77";
     in.busy = true;
     logger.Timer3_Timer();
-    EXPECT_EQ(table.cell(1, 0), "SUB");
-    EXPECT_EQ(table.cell(1, 4), "C67.0");
-    EXPECT_EQ(table.cell(2, 0), "NAC");
-    EXPECT_EQ(table.cell(3, 0), "LOG");
-    EXPECT_EQ(table.cell(3, 4), "");
+    EXPECT_EQ(table.cell(1, kType), "SUB");
+    EXPECT_EQ(table.cell(1, kSubtone), "C67.0");
+    EXPECT_EQ(table.cell(2, kType), "NAC");
+    EXPECT_EQ(table.cell(3, kType), "LOG");
+    EXPECT_EQ(table.cell(3, kSubtone), "");
     // A trunked hit: UID, no SUB; its row's frequency follows the frequency label.
     in.ldat = {};
     in.ldat.talkgroup_id = "4711";
@@ -436,13 +438,13 @@ TEST_P(BcdHitLoggerTest, CloseCallsNacsSubtonesUnitsAndToneOuts) {
     in.ldat.unit_id = "77";
     in.lbl_freq = "851.0125";
     logger.Timer3_Timer();
-    EXPECT_EQ(table.cell(1, 0), "UID");
-    EXPECT_EQ(table.cell(2, 1), "851.0125");
+    EXPECT_EQ(table.cell(1, kType), "UID");
+    EXPECT_EQ(table.cell(2, kFrequency), "851.0125");
     logger.last_hit_key.clear();
     in.lbl_freq = "852.0000";
     logger.Timer3_Timer();
-    EXPECT_EQ(table.cell(1, 1), "852.0000");
-    EXPECT_EQ(table.cell(1, 9), "2");
+    EXPECT_EQ(table.cell(1, kFrequency), "852.0000");
+    EXPECT_EQ(table.cell(1, kBcdHitcount), "2");
     // A unit ID of blanks, of any length, is none: no UID row.
     for (const int blanks : {36, 34, 1}) {
         SCOPED_TRACE(blanks);
@@ -450,22 +452,22 @@ TEST_P(BcdHitLoggerTest, CloseCallsNacsSubtonesUnitsAndToneOuts) {
         in.ldat.channel_name = "Tg " + QString::number(blanks);
         in.ldat.unit_id = QString(blanks, u' ');
         logger.Timer3_Timer();
-        EXPECT_EQ(table.cell(1, 0), "LOG");
-        EXPECT_EQ(table.cell(1, 3), in.ldat.channel_name);
+        EXPECT_EQ(table.cell(1, kType), "LOG");
+        EXPECT_EQ(table.cell(1, kChannelTag), in.ldat.channel_name);
     }
     // Tone-out, both layouts.
     in.display_fields[display_field::line_text(3)] = "Tone-Out";
     in.display_fields[display_field::line_text(5)] = "A :  600.0Hz";
     in.display_fields[display_field::line_text(6)] = "B :  800.0Hz";
     logger.Timer3_Timer();
-    EXPECT_EQ(table.cell(1, 1), "A :  600.0Hz / B :  800.0Hz");
+    EXPECT_EQ(table.cell(1, kFrequency), "A :  600.0Hz / B :  800.0Hz");
     in.display_fields[display_field::line_text(3)] = "";
     in.display_fields[display_field::line_text(4)] = "Tone-Out";
     in.display_fields[display_field::line_text(10)] = "A :  300.0Hz";
     in.display_fields[display_field::line_text(11)] = "B :  400.0Hz      0462.5500";
     logger.Timer3_Timer();
-    EXPECT_EQ(table.cell(1, 1), "0462.5500");
-    EXPECT_EQ(table.cell(1, 3), "A :  300.0Hz / B :  400.0Hz");
+    EXPECT_EQ(table.cell(1, kFrequency), "0462.5500");
+    EXPECT_EQ(table.cell(1, kChannelTag), "A :  300.0Hz / B :  400.0Hz");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bcd, BcdHitLoggerTest, ::testing::Values(VcModel::Bcd));

@@ -11,6 +11,8 @@
 
 namespace {
 
+using enum LogColumn;
+
 class LogCommandsTest : public ZormTest {
   protected:
     void TearDown() override {
@@ -77,11 +79,11 @@ TEST_F(LogCommandsTest, ClearLogYesAndNo) {
     logger.last_toneout = "A :";
     prompts.answer(MsgAnswer::No);
     EXPECT_FALSE(clear_log(table, logger, grid));
-    EXPECT_EQ(table.cell(1, 0), "LOG");
+    EXPECT_EQ(table.cell(1, kType), "LOG");
     EXPECT_TRUE(QFile::exists(grid));
     prompts.answer(MsgAnswer::Yes);
     EXPECT_TRUE(clear_log(table, logger, grid));
-    EXPECT_EQ(table.cell(1, 0), "");
+    EXPECT_EQ(table.cell(1, kType), "");
     EXPECT_FALSE(QFile::exists(grid));
     EXPECT_EQ(logger.last_hit_key, "");
     EXPECT_EQ(logger.last_toneout, "A :");

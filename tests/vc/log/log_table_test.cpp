@@ -9,6 +9,8 @@
 
 namespace {
 
+using enum LogColumn;
+
 class LogTableTest : public ZormTest {};
 
 QString row_line(const LogTable& t, int r) {
@@ -20,33 +22,101 @@ TEST_F(LogTableTest, AddLineSplitsAtEveryCommaIntoSixteenColumns) {
     t.add_log_line("LOG,851.0125,,Fire");
     EXPECT_EQ(row_line(t, 1), "LOG,851.0125,,Fire,,,,,,,,,,,");
     t.add_log_line("A,");
-    EXPECT_EQ(t.cell(1, 0), "A");
-    EXPECT_EQ(t.cell(1, 1), "");
-    EXPECT_EQ(t.cell(1, 3), "Fire");  // the shift left row 1's other cells as they were
+    EXPECT_EQ(t.cell(1, kType), "A");
+    EXPECT_EQ(t.cell(1, kFrequency), "");
+    EXPECT_EQ(t.cell(1, kChannelTag), "Fire");  // the shift left row 1's other cells as they were
     t.add_log_line("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17");
-    EXPECT_EQ(t.cell(1, 15), "15");
-    EXPECT_EQ(t.cell(1, 14), "14");
+    EXPECT_EQ(t.cell(1, kLastKept), "15");
+    EXPECT_EQ(t.cell(1, kSdsDate), "14");
     EXPECT_EQ(t.row_cells(1).size(), 15);
+}
+
+// A column is named: a cell cannot be read or written by a bare number.
+template <typename Table>
+constexpr bool reads_cells_by_number = requires(const Table& t) {
+    t.cell(1, 3);
+};
+template <typename Table>
+constexpr bool writes_cells_by_number = requires(Table& t) {
+    t.set_cell(1, 3, QString());
+};
+static_assert(!reads_cells_by_number<LogTable>);
+static_assert(!writes_cells_by_number<LogTable>);
+static_assert(requires(const LogTable& t) { t.cell(1, kUid); });
+
+TEST_F(LogTableTest, EachColumnNameIsTheColumnOfItsHeader) {
+    struct Case {
+        const VcLogPolicy* policy;
+        LogColumn column;
+        const char* header;
+        const char* export_name;
+    };
+    const VcLogPolicy* sds = &VcLogPolicy::sds();
+    const VcLogPolicy* bcd = &VcLogPolicy::bcd();
+    const Case cases[] = {
+        {sds, kType, "Type", "TYPE"},
+        {sds, kFrequency, "Frequency", "FREQUENCY"},
+        {sds, kTalkgroupId, "Talkgroup ID", "TALKGROUP ID"},
+        {sds, kChannelTag, "Channel Tag", "CHANNEL TAG"},
+        {sds, kSubtone, "Subtone-Detected", "SUBTONE_DETECTED"},
+        {sds, kNac, "NAC", "NAC"},
+        {sds, kUid, "UID", "UID"},
+        {sds, kSdsExtraInfo, "Extra Info", "EXTRA INFO"},
+        {sds, kSdsSystem, "System", "SYSTEM"},
+        {sds, kSdsDepartment, "Department", "DEPARTMENT"},
+        {sds, kSdsHitcount, "Hitcount", "HITCOUNT"},
+        {sds, kSdsSignal, "Signal/RSSI", "SIGNAL"},
+        {sds, kSdsMode, "Mode", "MODE"},
+        {sds, kSdsTime, "Time", "TIME"},
+        {sds, kSdsDate, "Date", "DATE"},
+        {bcd, kSubtone, "Subtone", "SUBTONE"},
+        {bcd, kUid, "UID", "UID"},
+        {bcd, kBcdSystem, "System", "SYSTEM"},
+        {bcd, kBcdDepartment, "Department", "DEPARTMENT"},
+        {bcd, kBcdHitcount, "Hitcount", "HITCOUNT"},
+        {bcd, kBcdSignal, "Signal/RSSI", "SIGNAL"},
+        {bcd, kBcdMode, "Mode", "MODE"},
+        {bcd, kBcdTime, "Time", "TIME"},
+        {bcd, kBcdDate, "Date", "DATE"},
+        {bcd, kBcdSpare, "", "N/A"},
+    };
+    for (const Case& c : cases) {
+        const int view = log_view_column(c.column);
+        EXPECT_EQ(c.policy->headers.value(view), c.header) << view;
+        EXPECT_EQ(c.policy->export_header.split(u',').value(view), c.export_name) << view;
+        EXPECT_EQ(log_column_at_view(view), c.column);
+    }
+    EXPECT_EQ(sds->hitcount_col, kSdsHitcount);
+    EXPECT_EQ(bcd->hitcount_col, kBcdHitcount);
+    // The loop over every column visits the grid's columns in order, and only them.
+    QList<int> seen;
+    each_log_column(kType, kLastShown, [&](LogColumn c) { seen << log_view_column(c); });
+    ASSERT_EQ(seen.size(), LogTable::log_columns + 1);
+    for (int i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], i);
+    // A line's fields fill the columns of their place; past the line's end there is nothing.
+    const QStringList fields = QString("LOG,1.5,,Tag").split(u',');
+    EXPECT_EQ(hit_field(fields, kChannelTag), "Tag");
+    EXPECT_EQ(hit_field(fields, kSubtone), "");
 }
 
 TEST_F(LogTableTest, TheThousandAndFirstHitPushesTheOldestOut) {
     LogTable t(VcLogPolicy::bcd());
     for (int i = 1; i <= 1001; ++i) t.add_log_line("LOG," + QString::number(i));
-    EXPECT_EQ(t.cell(1, 1), "1001");
-    EXPECT_EQ(t.cell(1000, 1), "2");
+    EXPECT_EQ(t.cell(1, kFrequency), "1001");
+    EXPECT_EQ(t.cell(1000, kFrequency), "2");
     t.move_log_row_top(1000);
-    EXPECT_EQ(t.cell(1, 1), "2");
-    EXPECT_EQ(t.cell(2, 1), "1001");
-    EXPECT_EQ(t.cell(1000, 1), "3");
+    EXPECT_EQ(t.cell(1, kFrequency), "2");
+    EXPECT_EQ(t.cell(2, kFrequency), "1001");
+    EXPECT_EQ(t.cell(1000, kFrequency), "3");
     t.move_log_row_top(1);
-    EXPECT_EQ(t.cell(1, 1), "2");
+    EXPECT_EQ(t.cell(1, kFrequency), "2");
 }
 
 TEST_F(LogTableTest, ChangesTellTheirRows) {
     LogTable t(VcLogPolicy::sds());
     QSignalSpy spy(&t, &LogTable::rows_changed);
     t.add_log_line("LOG");
-    t.set_cell(5, 2, "x");
+    t.set_cell(5, kTalkgroupId, "x");
     t.move_log_row_top(5);
     ASSERT_EQ(spy.count(), 3);
     EXPECT_EQ(spy[1][0].toInt(), 5);
@@ -71,7 +141,7 @@ TEST_F(LogTableTest, HitCounts) {
             f[2] = tg;
             f[3] = tag;
             f[4] = sub;
-            f[p->hitcount_col] = count;
+            f[int(p->hitcount_col)] = count;
             t.add_log_line(f.join(u','));
         };
         row("LOG", "", "100", "Fire", "", "7");
@@ -95,8 +165,8 @@ TEST_F(LogTableTest, HitCounts) {
 TEST_F(LogTableTest, GridFileRoundTripKeepsCommasQuotesAndColumn14) {
     LogTable t(VcLogPolicy::bcd());
     t.add_log_line("LOG,1.5,,Tag");
-    t.set_cell(1, 7, "Metro, \"North\"");
-    t.set_cell(1, 14, "spare");
+    t.set_cell(1, kBcdSystem, "Metro, \"North\"");
+    t.set_cell(1, kBcdSpare, "spare");
     t.add_log_line("UID,,77");
     const QString path = tmp_path("loggrid.ini");
     ASSERT_TRUE(save_grid(t, path));
@@ -108,11 +178,11 @@ TEST_F(LogTableTest, GridFileRoundTripKeepsCommasQuotesAndColumn14) {
     LogTable back(VcLogPolicy::bcd());
     ASSERT_TRUE(open_grid(back, path));
     for (int r = 1; r <= 3; ++r) EXPECT_EQ(back.row_cells(r), t.row_cells(r)) << r;
-    EXPECT_EQ(back.cell(2, 7), "Metro, \"North\"");
+    EXPECT_EQ(back.cell(2, kBcdSystem), "Metro, \"North\"");
     // The BCDx36HP window's spare column does not move down with a new row.
-    EXPECT_EQ(back.cell(1, 14), "spare");
+    EXPECT_EQ(back.cell(1, kBcdSpare), "spare");
     EXPECT_FALSE(open_grid(back, tmp_path("missing.ini")));
-    EXPECT_EQ(back.cell(1, 14), "spare");
+    EXPECT_EQ(back.cell(1, kBcdSpare), "spare");
 }
 
 TEST_F(LogTableTest, DamagedGridFilesFillWhatTheyHold) {
@@ -148,9 +218,9 @@ TEST_F(LogTableTest, DamagedGridFilesFillWhatTheyHold) {
     for (int i = 1; i <= 1200; ++i) many += "\"" + QByteArray::number(i) + "\"\r\n";
     LogTable t(VcLogPolicy::sds());
     read_grid_file_bytes(t, many);
-    EXPECT_EQ(t.cell(1, 0), "1");
-    EXPECT_EQ(t.cell(1, 1), "2");
-    EXPECT_EQ(t.cell(67, 0), "991");
+    EXPECT_EQ(t.cell(1, kType), "1");
+    EXPECT_EQ(t.cell(1, kFrequency), "2");
+    EXPECT_EQ(t.cell(67, kType), "991");
 }
 
 TEST_F(LogTableTest, ColumnWidthsFromSettings) {

@@ -10,6 +10,13 @@
 
 namespace {
 
+// What the recorder keeps is read by its name, never by a place.
+template <typename Info>
+constexpr bool reads_info_by_number = requires(const Info& i) {
+    i[1];
+};
+static_assert(!reads_info_by_number<RecordingInfo>);
+
 class RecordingPathsTest : public ZormTest {
   protected:
     QString base() const { return tmp_path("rec"); }
@@ -21,12 +28,12 @@ class RecordingPathsTest : public ZormTest {
 };
 
 TEST_F(RecordingPathsTest, TheWorkedExampleAndTheUnderscoreRule) {
-    std::array<QString, 21> info;
-    info[1] = "154.4300";
-    info[6] = "County Fire";
+    RecordingInfo info;
+    info.frequency = "154.4300";
+    info.channel_name = "County Fire";
     const QDateTime saved(QDate(2026, 3, 9), QTime(14, 3, 27));
     EXPECT_EQ(recording_name(info, saved, true), "audio_154_4300_County Fire_140327");
-    info[6] = "";
+    info.channel_name = "";
     EXPECT_EQ(recording_name(info, saved, true), "audio_154_4300_140327");
     struct Case {
         const char* channel;
@@ -38,14 +45,14 @@ TEST_F(RecordingPathsTest, TheWorkedExampleAndTheUnderscoreRule) {
         {"a_____b", "audio__a_b_140327"},  // five become one
         {"R&amp;D", "audio__RD_140327"},
     };
-    info[1] = "";
+    info.frequency = "";
     for (const Case& c : cases) {
-        info[6] = c.channel;
+        info.channel_name = c.channel;
         EXPECT_EQ(recording_name(info, saved, true), c.name) << c.channel;
     }
-    info[6] = "R&amp;D";
+    info.channel_name = "R&amp;D";
     EXPECT_EQ(recording_name(info, saved, false), "audio__R&amp;D_140327");
-    info[6] = QString(400, u'x');
+    info.channel_name = QString(400, u'x');
     EXPECT_EQ(QFile::encodeName(recording_name(info, saved, true)).size(), 251);
 }
 

@@ -11,6 +11,8 @@
 
 namespace {
 
+using enum LogColumn;
+
 // A sound input that always has 10 ms of silence more to give.
 class SilentSource : public CaptureSource {
   public:
@@ -78,14 +80,14 @@ TEST_P(VcWindowLogTest, AReceptionLogsAndRecordsAndTheCloseKeepsEverything) {
             s.advance(500);
         }
         EXPECT_EQ(read_bytes(tmp_path("data/log.csv")).count("\r\n"), 1);
-        EXPECT_EQ(s.table.cell(1, 0), "LOG");
+        EXPECT_EQ(s.table.cell(1, kType), "LOG");
         EXPECT_EQ(QDir(tmp_path("rec/audio")).entryList({"*.wav"}).size(), 1);
         s.close(log_column_widths(policy()));
     }
     EXPECT_EQ(read_bytes(tmp_path("work/" + policy().grid_file_name)).count("\r\n"), 1000);
     VcWindowLog again(policy(), folders, session);
     again.load();
-    EXPECT_EQ(again.table.cell(1, 3), "Fire");
+    EXPECT_EQ(again.table.cell(1, kChannelTag), "Fire");
     EXPECT_TRUE(again.settings.log_to_file);
     EXPECT_EQ(again.settings.quick, QuickLog::Off);
 }

@@ -45,6 +45,8 @@
 
 namespace {
 
+using enum LogColumn;
+
 // A sound input that hands over a 1 kHz tone for as long as it captured.
 class ToneSource : public CaptureSource {
   public:
@@ -465,7 +467,7 @@ TEST_F(VcLogWindowTest, BcdViewMenuCentresTheDisplayWhereThereIsRoom) {
 TEST_F(VcLogWindowTest, TheGridFollowsTheTableRowByRow) {
     frm_vc536 w;
     QSignalSpy changed(&w.log_model(), &QAbstractItemModel::dataChanged);
-    w.window_log().table.set_cell(5, 2, "1234");
+    w.window_log().table.set_cell(5, kTalkgroupId, "1234");
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed[0][0].value<QModelIndex>().row(), 4);
     EXPECT_EQ(changed[0][1].value<QModelIndex>().row(), 4);
@@ -559,11 +561,11 @@ class VcLogWindowPty : public VcLogWindowTest {
         w.Command12->click();
         receive();
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return w.window_log().table.cell(1, 0) == "LOG"; }, 15000));
+            QTest::qWaitFor([&] { return w.window_log().table.cell(1, kType) == "LOG"; }, 15000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return w.Label14->text() == "RECORDING"; }, 5000));
         silence();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !wav_files().isEmpty(); }, 10000));
-        EXPECT_EQ(w.window_log().table.cell(2, 0), "");
+        EXPECT_EQ(w.window_log().table.cell(2, kType), "");
         ASSERT_EQ(wav_files().size(), 1);
         EXPECT_TRUE(wav_files()[0].contains("_Fire_")) << qPrintable(wav_files()[0]);
         EXPECT_TRUE(read_bytes(wav_files()[0]).startsWith("RIFF"));
@@ -606,7 +608,7 @@ TEST_F(VcLogWindowPty, SdsReceptionIsLoggedAndRecorded) {
                 sim->set_reply("GLG", "GLG,,,,,,,,,,,,\r");
                 sim->set_reply("GSI", "GSI,<XML>,\r<ScannerInfo Mode=\"Scan Mode\" />\r");
             });
-        EXPECT_EQ(w.window_log().table.cell(1, 1), "154.4300MHz");
+        EXPECT_EQ(w.window_log().table.cell(1, kFrequency), "154.4300MHz");
     }
     expect_closed("vc_sds", "VC_options10", "loggridsds.ini");
 }
@@ -663,14 +665,14 @@ TEST_F(VcLogWindowPty, SdsScreenHitLineAndRecordingShowWhatTheScannerShows) {
                    "  <Property Mute=\"Unmute\" A_Led=\"Blue\" Rssi=\"-87\" />\r"
                    "</ScannerInfo>\r");
     const LogTable& table = w.window_log().table;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table.cell(1, 0) == "LOG"; }, 15000));
-    EXPECT_EQ(table.cell(1, log_column::kTalkgroupId), "4501");
-    EXPECT_EQ(table.cell(1, log_column::kChannelTag), "Harbor Ops");
-    EXPECT_EQ(table.cell(1, log_column::sds::kExtraInfo),
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table.cell(1, kType) == "LOG"; }, 15000));
+    EXPECT_EQ(table.cell(1, kTalkgroupId), "4501");
+    EXPECT_EQ(table.cell(1, kChannelTag), "Harbor Ops");
+    EXPECT_EQ(table.cell(1, kSdsExtraInfo),
               "Site ID: 014 - Sys ID: 3A7  - RFSS ID: 002 - WACN: BEE00 ");
-    EXPECT_EQ(table.cell(1, log_column::sds::kSystem), "Gulf Coast Marine");
-    EXPECT_EQ(table.cell(1, log_column::sds::kDepartment), "Statewide VHF Mutual");
-    EXPECT_EQ(table.cell(1, log_column::sds::kSignal), "-87");
+    EXPECT_EQ(table.cell(1, kSdsSystem), "Gulf Coast Marine");
+    EXPECT_EQ(table.cell(1, kSdsDepartment), "Statewide VHF Mutual");
+    EXPECT_EQ(table.cell(1, kSdsSignal), "-87");
     const std::array<QByteArray, 3> mini = {"Gulf Coast Marine", "Statewide VHF Mutual",
                                             "Harbor Ops"};
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.state().mini_view_lines() == mini; }, 5000));
@@ -782,10 +784,10 @@ TEST_F(VcLogWindowPty, AScanningSessionIsDrawnAndLoggedScreenByScreen) {
         for (auto r = step.rows.crbegin(); r != step.rows.crend(); ++r) logged.prepend(*r);
         const auto rows_shown = [&] {
             for (int i = 0; i < logged.size(); ++i)
-                if (table.cell(i + 1, log_column::kType) != logged[i].type) return false;
-            return table.cell(int(logged.size()) + 1, log_column::kType).isEmpty();
+                if (table.cell(i + 1, kType) != logged[i].type) return false;
+            return table.cell(int(logged.size()) + 1, kType).isEmpty();
         };
-        ASSERT_TRUE(QTest::qWaitFor(rows_shown, 15000)) << table.cell(1, 0).toStdString();
+        ASSERT_TRUE(QTest::qWaitFor(rows_shown, 15000)) << table.cell(1, kType).toStdString();
         QTest::qWait(700);
         EXPECT_TRUE(drawn());
         EXPECT_TRUE(w.screen_note->isHidden());
@@ -795,13 +797,13 @@ TEST_F(VcLogWindowPty, AScanningSessionIsDrawnAndLoggedScreenByScreen) {
     ASSERT_FALSE(logged.isEmpty());
     for (int i = 0; i < logged.size(); ++i) {
         SCOPED_TRACE(i + 1);
-        EXPECT_EQ(table.cell(i + 1, log_column::kType), logged[i].type);
-        EXPECT_EQ(table.cell(i + 1, log_column::kChannelTag), logged[i].channel);
-        EXPECT_EQ(table.cell(i + 1, log_column::sds::kSystem), logged[i].system);
-        EXPECT_EQ(table.cell(i + 1, log_column::sds::kDepartment), logged[i].department);
-        EXPECT_EQ(table.cell(i + 1, log_column::kUid), logged[i].uid);
+        EXPECT_EQ(table.cell(i + 1, kType), logged[i].type);
+        EXPECT_EQ(table.cell(i + 1, kChannelTag), logged[i].channel);
+        EXPECT_EQ(table.cell(i + 1, kSdsSystem), logged[i].system);
+        EXPECT_EQ(table.cell(i + 1, kSdsDepartment), logged[i].department);
+        EXPECT_EQ(table.cell(i + 1, kUid), logged[i].uid);
     }
-    EXPECT_EQ(table.cell(int(logged.size()) + 1, 0), "");
+    EXPECT_EQ(table.cell(int(logged.size()) + 1, kType), "");
     w.close();
 }
 
@@ -814,7 +816,7 @@ TEST_F(VcLogWindowPty, BcdReceptionIsLoggedAndRecorded) {
         reception_then_silence(
             w, [&] { sim->set_reply("GLG", "GLG,0155.5500,NFM,,,County,Dispatch,Fire,,0,,,\r"); },
             [&] { sim->set_reply("GLG", "GLG,,,,,,,,,,,,\r"); });
-        EXPECT_EQ(w.window_log().table.cell(1, 1), "155.5500");
+        EXPECT_EQ(w.window_log().table.cell(1, kFrequency), "155.5500");
     }
     expect_closed("vc", "VC_option10", "loggrid.ini");
 }
@@ -844,13 +846,16 @@ TEST_F(VcLogWindowPty, BcdFilesTheActivityAsAFrequencyOrATalkgroup) {
         // The frequency beside a talkgroup is the one the status reply shows, which may come
         // in a poll after the activity: a repeated hit brings the row up to date.
         const bool filed = QTest::qWaitFor(
-            [&] { return table.cell(1, 3) == c.channel && table.cell(1, 1) == c.frequency; },
+            [&] {
+                return table.cell(1, kChannelTag) == c.channel &&
+                       table.cell(1, kFrequency) == c.frequency;
+            },
             10000);
-        EXPECT_TRUE(filed) << "row: " << table.cell(1, 1).toStdString() << " / "
-                           << table.cell(1, 2).toStdString() << " / "
-                           << table.cell(1, 3).toStdString();
-        EXPECT_EQ(table.cell(1, 0), "LOG");
-        EXPECT_EQ(table.cell(1, 2), c.talkgroup);
+        EXPECT_TRUE(filed) << "row: " << table.cell(1, kFrequency).toStdString() << " / "
+                           << table.cell(1, kTalkgroupId).toStdString() << " / "
+                           << table.cell(1, kChannelTag).toStdString();
+        EXPECT_EQ(table.cell(1, kType), "LOG");
+        EXPECT_EQ(table.cell(1, kTalkgroupId), c.talkgroup);
     }
     w.close();
 }
