@@ -5,30 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
 #include "support/test_env.h"
+#include "tool_run.h"
 
 namespace {
-
-struct ToolRun {
-    int status = -1;
-    QString output;
-};
-
-ToolRun run_tool(const QString& program, const QStringList& arguments, const QString& folder) {
-    QProcess p;
-    // The compiler's messages in plain quotes, whatever the user's language.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(folder);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, arguments);
-    if (!p.waitForFinished(120000)) return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromLocal8Bit(p.readAll())};
-}
 
 QStringList option_list(const char* options) {
     return QString::fromLatin1(options).split(u' ', Qt::SkipEmptyParts);
