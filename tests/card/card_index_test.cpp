@@ -63,7 +63,7 @@ TEST_F(CardIndexTest, RowsTakeTheirColumnsFromTheLine) {
                                   lists(folder) + "/f_000001.hpd",
                                   "",
                                   ""};
-    EXPECT_EQ(r.columns, expected);
+    EXPECT_EQ(shown_columns(r), expected);
     EXPECT_EQ(index.rows[2].key, "a-000004");
     EXPECT_EQ(index.rows[1].column(CardColumn::kMonitor), "Off");
 }
@@ -91,7 +91,7 @@ TEST_F(CardIndexTest, ValuesAreNormalisedWhenWritten) {
         row.columns[CardColumn::kLocation] = "maybe";
         row.columns[CardColumn::kQuickKey] = c.quick_key;
         row.columns[CardColumn::kNumberTag] = c.tag;
-        row.columns[CardColumn::kStartupKeys] = "1";
+        row.startup_keys = StartupKeys::from_digits("1");
         const QStringList f = format_f_list_line(row, 3, "F-List").split('\t');
         ASSERT_EQ(f.size(), 118);  // 117 fields and the TAB after the last
         EXPECT_EQ(f[1], c.name_out);
@@ -132,18 +132,18 @@ TEST_F(CardIndexTest, ShortAndDamagedIndexes) {
         ASSERT_EQ(index.rows.size(), c.rows);
         if (c.rows == 0) continue;
         const CardListRow& r = index.rows[0];
-        EXPECT_EQ(r.column(CardColumn::kStartupKeys).size(), 10);
-        EXPECT_EQ(r.column(CardColumn::kQuickKeys).size(), 100);
+        EXPECT_EQ(r.startup_keys.digits().size(), 10);
+        EXPECT_EQ(r.quick_keys.digits().size(), 100);
         if (QByteArray(c.name) == "three fields") {
             EXPECT_EQ(r.column(CardColumn::kMonitor), "On");
             EXPECT_EQ(r.column(CardColumn::kLocation), "Off");
             EXPECT_EQ(r.column(CardColumn::kQuickKey), "");
-            EXPECT_EQ(r.column(CardColumn::kStartupKeys), "0000000000");
-            EXPECT_EQ(r.column(CardColumn::kQuickKeys), QString(100, '1'));
+            EXPECT_EQ(r.startup_keys.digits(), "0000000000");
+            EXPECT_EQ(r.quick_keys.digits(), QString(100, '1'));
         } else {
             EXPECT_EQ(r.column(CardColumn::kMonitor), "Off");
-            EXPECT_EQ(r.column(CardColumn::kStartupKeys), "1010101010");
-            EXPECT_EQ(r.column(CardColumn::kQuickKeys), "010" + QString(97, '1'));
+            EXPECT_EQ(r.startup_keys.digits(), "1010101010");
+            EXPECT_EQ(r.quick_keys.digits(), "010" + QString(97, '1'));
         }
     }
     EXPECT_FALSE(read_card_index(tmp_path("nowhere")).opened);
