@@ -68,6 +68,34 @@ TEST_F(CardIndexTest, RowsTakeTheirColumnsFromTheLine) {
     EXPECT_EQ(index.rows[1].column(CardColumn::kMonitor), "Off");
 }
 
+// A key field the index writes as "On" or "Off" may say otherwise on a card another program
+// wrote; such a field, a line cut short among the keys, and what a line holds after its last
+// key go back to the card as they came.
+TEST_F(CardIndexTest, KeyFieldsGoBackAsTheCardHeldThem) {
+    const QByteArray head = "F-List\tKeys\tf_000001.hpd\tOn\tOff\t5\t12";
+    const QByteArray odd_startup = "\tOn\ton\tOff\t1\t\"Off\"\t\tOff\tYes\tOff\tmaybe";
+    const QByteArray odd_quick = "\toff\tOff\tmaybe" + QByteArray("\tOn").repeated(97);
+    const struct {
+        const char* name;
+        QByteArray line;
+    } cases[] = {
+        {"odd texts, closing TAB", head + odd_startup + odd_quick + "\t"},
+        {"odd texts, no closing TAB", head + odd_startup + odd_quick},
+        {"a field past the keys", head + odd_startup + odd_quick + "\tExtra\t"},
+        {"cut among the start-up keys", head + "\tOn\toff"},
+        {"no keys", head},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        put_index(header() + c.line + "\r\n");
+        QList<CardListRow> rows = read_card_index(folder).rows;
+        ASSERT_EQ(rows.size(), 1);
+        const QStringList lines = card_index_lines(rows, "F-List");
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines[2], QString::fromLatin1(c.line));
+    }
+}
+
 TEST_F(CardIndexTest, ValuesAreNormalisedWhenWritten) {
     const struct {
         const char *quick_key, *tag, *name;
