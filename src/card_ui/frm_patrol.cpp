@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
@@ -32,6 +33,7 @@
 #include "core/program.h"
 #include "core_ui/list_view_helpers.h"
 #include "editors/frm_edit_fav.h"
+#include "editors/row_keys.h"
 #include "platform/desktop_services.h"
 #include "platform/prompter.h"
 #include "shell/mdi_editor_patrol.h"
@@ -336,8 +338,16 @@ void frm_patrol::offer_unindexed_files(const QStringList& files) {
 
 CardIndex frm_patrol::catch_up_with_card() {
     CardIndex now = read_card_index(card_folder);
+    QSet<QString> shown;
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+        shown.insert(listitem_key(ListView1->topLevelItem(i)));
     card_watch.catch_up(ListView1, now, favorites_folder(card_folder), card_index_columns(),
                         card_index_path(card_folder));
+    // A row the card gained keeps its keys' texts as the card's own rows do.
+    for (const CardListRow& row : now.rows)
+        if (!shown.contains(row.key))
+            if (const int at = find_listitem_index(ListView1, row.key); at > 0)
+                show_row_keys(ListView1->topLevelItem(at - 1), {row.startup_keys, row.quick_keys});
     return now;
 }
 

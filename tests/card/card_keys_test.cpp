@@ -92,6 +92,25 @@ TEST_F(CardKeysTest, TheEditorWritesOnlyTheKeysItsBoxesTurned) {
     }
 }
 
+// A list another program added to the card while the window was open: the index the window
+// writes next keeps its key fields as that program wrote them.
+TEST_F(CardKeysTest, AListTheCardGainedKeepsItsKeyFields) {
+    card_with_keys(kStartup, kQuick);
+    auto w = open(0);
+    put_list(folder, "f_000002.hpd");
+    const QByteArray gained = line(kQuick.mid(0, 10), kStartup + kQuick.mid(10))
+                                  .replace("Keys\tf_000001", "Gained\tf_000002");
+    write_bytes(card_index_path(folder), index_bytes() + gained + "\r\n");
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+    QTimer::singleShot(0, [] {
+        if (auto* d = qobject_cast<frm_edit_fav*>(QApplication::activeModalWidget()))
+            d->Command1_Click(0);
+    });
+    w->ListView1_DblClick();
+    ASSERT_EQ(w->ListView1->topLevelItemCount(), 2);
+    EXPECT_TRUE(index_bytes().contains(gained + "\r\n"));
+}
+
 // A list read from the card into the program and written back over its file keeps the card's
 // key fields: the program's entry keeps them beside its keys.
 TEST_F(CardKeysTest, AListReadFromTheCardAndWrittenBackKeepsItsKeyFields) {
