@@ -1,6 +1,7 @@
 // The card's list index ("f_list.cfg") as the card window reads it: any bytes beside one
-// list file. Every row names a bare file that is there, keys are unique, the flags have their
-// fixed counts, and the index written back from the rows reads as the same rows.
+// list file. Every row names a bare file that is there, keys are unique, the flags show in
+// their fixed counts, and the index written back from the rows reads as the same rows, their
+// start-up and quick keys with the texts the index held for them included.
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,8 +24,8 @@ void check_rows(const CardIndex& index, const QString& lists) {
         FUZZ_CHECK(QFileInfo(find_entry_nocase(lists, file, EntryKind::File)).isFile());
         FUZZ_CHECK(!keys.contains(row.key));
         keys.insert(row.key);
-        FUZZ_CHECK(row.column(CardColumn::kStartupKeys).size() == 10);
-        FUZZ_CHECK(row.column(CardColumn::kQuickKeys).size() == 100);
+        FUZZ_CHECK(row.startup_keys.digits().size() == StartupKeys::kCount);
+        FUZZ_CHECK(row.quick_keys.digits().size() == QuickKeyFlags::kCount);
     }
 }
 
@@ -53,8 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check_rows(again, lists);
     for (qsizetype i = 0; i < again.rows.size(); ++i) {
         FUZZ_CHECK(again.rows[i].key == index.rows[i].key);
-        for (int c = CardColumn::kFile; c <= CardColumn::kQuickKeys; ++c)
+        for (int c = CardColumn::kFile; c <= CardColumn::kNumberTag; ++c)
             FUZZ_CHECK(again.rows[i].column(c) == index.rows[i].column(c));
+        FUZZ_CHECK(again.rows[i].startup_keys == index.rows[i].startup_keys);
+        FUZZ_CHECK(again.rows[i].quick_keys == index.rows[i].quick_keys);
     }
     return 0;
 }

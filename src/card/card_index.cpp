@@ -23,17 +23,14 @@ QString on_off(bool on) {
     return on ? QStringLiteral("On") : QStringLiteral("Off");
 }
 
-// Each flag as "On" or "Off" followed by TAB; a missing one takes fill.
-QString flag_fields(const QString& flags, int count, QChar fill) {
-    QString out;
-    for (int i = 0; i < count; ++i) {
-        const QChar f = i < flags.size() ? flags[i] : fill;
-        out += on_off(f == u'1') + u'\t';
-    }
-    return out;
-}
-
 }  // namespace
+
+QStringList shown_columns(const CardListRow& row) {
+    QStringList columns = row.columns;
+    columns[CardColumn::kStartupKeys] = row.startup_keys.digits();
+    columns[CardColumn::kQuickKeys] = row.quick_keys.digits();
+    return columns;
+}
 
 QString without_line_breaks(QString text) {
     text.remove(u'\t');
@@ -119,8 +116,8 @@ CardListRow card_list_row(const FListLine& line, const QString& card_folder) {
     row.columns[kLocation] = on_off(line.location == QStringLiteral("On"));
     row.columns[kQuickKey] = line.quick_key;
     row.columns[kNumberTag] = line.number_tag;
-    row.columns[kStartupKeys] = line.startup_keys;
-    row.columns[kQuickKeys] = line.quick_keys;
+    row.startup_keys = line.startup_keys;
+    row.quick_keys = line.quick_keys;
     row.columns[kIndex] = QString::number(number);
     row.columns[kOriginalFile] = card_list_path(card_folder, line.file);
     return row;
@@ -206,10 +203,14 @@ QString format_f_list_line(CardListRow& row, int position, const QString& tag) {
                                                                           : QStringLiteral("On");
     row.columns[kQuickKey] = clean_quick_key(row.column(kQuickKey));
     row.columns[kNumberTag] = clean_number_tag(row.column(kNumberTag));
-    return tag + u'\t' + name + u'\t' + without_line_breaks(row.column(kFile)) + u'\t' + location +
-           u'\t' + monitor + u'\t' + row.columns[kQuickKey] + u'\t' + row.columns[kNumberTag] +
-           u'\t' + flag_fields(row.column(kStartupKeys), FListLine::kStartupKeys, u'0') +
-           flag_fields(row.column(kQuickKeys), FListLine::kQuickKeys, u'1');
+    QStringList fields{tag,
+                       name,
+                       without_line_breaks(row.column(kFile)),
+                       location,
+                       monitor,
+                       row.columns[kQuickKey],
+                       row.columns[kNumberTag]};
+    return (fields + f_list_key_fields(row.startup_keys, row.quick_keys)).join(u'\t');
 }
 
 QStringList card_index_lines(QList<CardListRow>& rows, const QString& tag) {

@@ -15,10 +15,16 @@
 
 struct CardListRow {
     QString key;  // "a-" and the list number in six digits
-    // The texts of columns 0 to 12 (column 0 is empty).
+    // The texts of columns 0 to 12 (column 0 is empty) but those of the keys, which the window
+    // shows from startup_keys and quick_keys.
     QStringList columns = QStringList(CardColumn::kCount, QString());
+    StartupKeys startup_keys;
+    QuickKeyFlags quick_keys;
     QString column(int c) const { return columns.value(c); }
 };
+
+// The row's texts as the card list shows them, the keys as "1"/"0" each.
+QStringList shown_columns(const CardListRow& row);
 
 // A list line that got no row, and why.
 struct PassedOverLine {

@@ -19,30 +19,43 @@ void mark_unsaved_systems_entry(ListTables& t, int systems_of_no_list) {
     e.list_name = QStringLiteral("Unsaved Systems");
 }
 
-QList<UploadListRow> build_upload_rows(ListTables& t) {
+QList<UploadListRow> build_upload_rows(const ListTables& t) {
     QList<UploadListRow> rows;
     for (int n = 0; n <= 99; ++n) {
-        FavListEntry& e = *t.edit_fav(n);
+        const FavListEntry& e = t.fav(n);
         if (!e.in_use) continue;
-        UploadListRow row;
-        row.number = n;
-        row.key = QStringLiteral("x") + QString::number(n);
-        row.columns[0] = QString::number(n);
-        row.columns[UploadColumn::kName] = e.list_name;
-        row.columns[UploadColumn::kFile] = e.file_name;
-        row.columns[UploadColumn::kMonitor] =
-            e.monitor.value_or(false) ? QStringLiteral("On") : QString();
-        row.columns[UploadColumn::kLocation] = on_off(e.location);
-        row.columns[UploadColumn::kQuickKey] = e.quick_key;
-        row.columns[UploadColumn::kNumberTag] = e.number_tag;
-        row.columns[UploadColumn::kStartupKeys] = e.startup_keys;
-        if (e.quick_keys.isEmpty()) e.quick_keys = QString(100, u'1');
-        row.columns[UploadColumn::kQuickKeys] = e.quick_keys;
-        row.columns[UploadColumn::kOriginalLocation] = e.card_path;
-        row.incomplete = incomplete_list_text(t, n, ListTarget::Card);
-        rows.push_back(row);
+        rows.push_back({.number = n,
+                        .key = QStringLiteral("x") + QString::number(n),
+                        .name = e.list_name,
+                        .file = e.file_name,
+                        .monitor = e.monitor.value_or(false) ? QStringLiteral("On") : QString(),
+                        .location = on_off(e.location),
+                        .quick_key = e.quick_key,
+                        .number_tag = e.number_tag,
+                        .startup_keys = e.startup_keys,
+                        .quick_keys = e.quick_keys,
+                        .card_path = e.card_path,
+                        .incomplete = incomplete_list_text(t, n, ListTarget::Card)});
     }
     return rows;
+}
+
+CardListRow card_row_of_upload(const ListTables& t, const UploadListRow& upload, int number,
+                               const QString& file, const QString& path) {
+    using namespace CardColumn;
+    CardListRow row;
+    row.key = card_list_key(number);
+    row.columns[kName] = upload.name;
+    row.columns[kFile] = file;
+    row.columns[kMonitor] = index_monitor(t, upload.number, upload.monitor);
+    row.columns[kLocation] = upload.location;
+    row.columns[kQuickKey] = upload.quick_key;
+    row.columns[kNumberTag] = upload.number_tag;
+    row.startup_keys = upload.startup_keys;
+    row.quick_keys = upload.quick_keys;
+    row.columns[kIndex] = QString::number(number);
+    row.columns[kOriginalFile] = path;
+    return row;
 }
 
 QString incomplete_card_file(const ListTables& t, const QString& card_path) {
@@ -77,8 +90,8 @@ void set_card_entry(ListTables& t, int n, const CardListRow& row, const QString&
     e->location = row.column(CardColumn::kLocation) == QStringLiteral("On");
     e->quick_key = row.column(CardColumn::kQuickKey);
     e->number_tag = row.column(CardColumn::kNumberTag);
-    e->startup_keys = row.column(CardColumn::kStartupKeys);
-    e->quick_keys = row.column(CardColumn::kQuickKeys);
+    e->startup_keys = row.startup_keys;
+    e->quick_keys = row.quick_keys;
     e->editor_mark = false;
     e->card_path = card_path;
 }

@@ -10,38 +10,32 @@
 
 struct ListTables;
 
-// The upload list's columns: the first eight stand where the card list has them, since the
-// list entry editor edits a row of either list.
-namespace UploadColumn {
-enum : int {
-    kName = CardColumn::kName,
-    kFile = CardColumn::kFile,
-    kMonitor = CardColumn::kMonitor,
-    kLocation = CardColumn::kLocation,
-    kQuickKey = CardColumn::kQuickKey,
-    kNumberTag = CardColumn::kNumberTag,
-    kStartupKeys = CardColumn::kStartupKeys,
-    kQuickKeys = CardColumn::kQuickKeys,
-    kOriginalLocation = 9,
-    kChanged = 10,
-    kIndex = 11,
-    kCount = 12,
-};
-}
-
+// One open list as the upload list offers it.
 struct UploadListRow {
     int number = 0;  // the entry of fav_list_table, 0 to 99
     QString key;     // "x" and the number
-    // The texts of columns 0 to 11; column 0 is the number.
-    QStringList columns = QStringList(UploadColumn::kCount, QString());
+    QString name;
+    QString file;
+    QString monitor;   // "On", or "" for a list whose monitor is off (see index_monitor)
+    QString location;  // "On", "Off", or "" while the entry has no setting
+    QString quick_key;
+    QString number_tag;
+    StartupKeys startup_keys;
+    QuickKeyFlags quick_keys;
+    QString card_path;  // the list's file on the card, once written there
     // Why the list must not be written to the card (its read left systems out); "" if whole.
     QString incomplete;
 };
 
 // Entry 0 (systems of no list) is offered as "Unsaved Systems" when the browser shows any.
 void mark_unsaved_systems_entry(ListTables& t, int systems_of_no_list);
-// One row per entry 0 to 99 in use. An entry without quick-key flags gets all hundred on.
-QList<UploadListRow> build_upload_rows(ListTables& t);
+// One row per entry 0 to 99 in use.
+QList<UploadListRow> build_upload_rows(const ListTables& t);
+
+// The card list's row an upload row gives its list written to the card as file (under the
+// list number, at path): the upload row's settings, with the monitor as the index writes it.
+CardListRow card_row_of_upload(const ListTables& t, const UploadListRow& upload, int number,
+                               const QString& file, const QString& path);
 
 // Why the card's list file card_path must not be replaced: an open list read from it left
 // systems out. "" when no open list read from that file is incomplete.

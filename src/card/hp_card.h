@@ -39,6 +39,11 @@ struct HpCardListRow {
     QString column(int c) const { return columns.value(c); }
 };
 
+// The row's texts as the card list shows them.
+inline QStringList shown_columns(const HpCardListRow& row) {
+    return row.columns;
+}
+
 struct HpCardIndex {
     bool opened = false;
     QString refused;  // why an index file there was not read (far too large)

@@ -47,7 +47,7 @@ class CardWatch {
         QSet<QString> waiting;
         for (const WaitingIndexLine& line : now.waiting) waiting.insert(line.key);
         catch_up_rows(list, {keys, now.opened, waiting}, list_folder, shape, index_path,
-                      [&now](qsizetype i) { return now.rows[i].columns; });
+                      [&now](qsizetype i) { return shown_columns(now.rows[i]); });
     }
 
     // The list number is taken: a row of the list has it, a line of the index whose file is

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
@@ -22,6 +23,7 @@
 #include "card/card_transfer.h"
 #include "card/patrol_settings.h"
 #include "card/scanner_detection.h"
+#include "card_ui/card_rows.h"
 #include "card_ui/card_session.h"
 #include "card_ui/card_status_bar.h"
 #include "card_ui/card_window_slot.h"
@@ -31,6 +33,7 @@
 #include "core/program.h"
 #include "core_ui/list_view_helpers.h"
 #include "editors/frm_edit_fav.h"
+#include "editors/row_keys.h"
 #include "platform/desktop_services.h"
 #include "platform/prompter.h"
 #include "shell/mdi_editor_patrol.h"
@@ -119,7 +122,7 @@ void frm_patrol::Form_Load() {
 void frm_patrol::fill_upload_list() {
     ListView2->clear();
     for (const UploadListRow& row : build_upload_rows(list_tables()))
-        mark_incomplete(add_listitem(ListView2, row.key, row.columns), row.incomplete);
+        mark_incomplete(add_upload_item(ListView2, row), row.incomplete);
 }
 
 void frm_patrol::Command5_Click(int index) {
@@ -289,7 +292,7 @@ void frm_patrol::Command3_Click() {
     const QDir lists(favorites_folder(card_folder));
     for (const CardListRow& row : index.rows) {
         mark_incomplete(
-            add_listitem(ListView1, row.key, row.columns),
+            add_card_item(ListView1, row),
             incomplete_card_file(list_tables(), lists.filePath(row.column(CardColumn::kFile))));
         const QString name = row.column(CardColumn::kName);
         const QString key = row.column(CardColumn::kQuickKey);
@@ -323,7 +326,7 @@ void frm_patrol::offer_unindexed_files(const QStringList& files) {
         for (const QString& file : files) {
             const CardListRow row = orphan_row(file, card_folder);
             if (find_listitem_index(ListView1, row.key) > 0) continue;
-            add_listitem(ListView1, row.key, row.columns);
+            add_card_item(ListView1, row);
             for (QComboBox* box : {Combo2, Combo8})
                 box->addItem(row.column(CardColumn::kName), list_number_of_file(file));
         }
@@ -334,21 +337,18 @@ void frm_patrol::offer_unindexed_files(const QStringList& files) {
     }
 }
 
-namespace {
-
-CardListRow row_of(const QTreeWidgetItem* item) {
-    CardListRow row;
-    row.key = listitem_key(item);
-    for (int c = 0; c < CardColumn::kCount; ++c) row.columns[c] = item->text(c);
-    return row;
-}
-
-}  // namespace
-
 CardIndex frm_patrol::catch_up_with_card() {
     CardIndex now = read_card_index(card_folder);
+    QSet<QString> shown;
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+        shown.insert(listitem_key(ListView1->topLevelItem(i)));
     card_watch.catch_up(ListView1, now, favorites_folder(card_folder), card_index_columns(),
                         card_index_path(card_folder));
+    // A row the card gained keeps its keys' texts as the card's own rows do.
+    for (const CardListRow& row : now.rows)
+        if (!shown.contains(row.key))
+            if (const int at = find_listitem_index(ListView1, row.key); at > 0)
+                show_row_keys(ListView1->topLevelItem(at - 1), {row.startup_keys, row.quick_keys});
     return now;
 }
 
@@ -367,7 +367,7 @@ bool frm_patrol::save_favie(const QString& index_path) {
     QList<CardListRow> rows;
     QStringList keys;
     for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-        rows << row_of(ListView1->topLevelItem(i));
+        rows << card_row_of(ListView1->topLevelItem(i));
         keys << rows.last().key;
     }
     const QStringList lines = card_index_lines(rows, index_tag(ubcdx36_folder, ubcd3600_model)) +
@@ -461,8 +461,9 @@ void frm_patrol::ListView2_Click() {
     QTreeWidgetItem* item = selected_row(ListView2);
     if (!item) return;
     setWindowTitle(listitem_key(item));
-    Check4->setChecked(item->text(UploadColumn::kMonitor) == QStringLiteral("On"));
-    Check3->setChecked(item->text(UploadColumn::kLocation) == QStringLiteral("On"));
+    const UploadListRow row = upload_row_of(item);
+    Check4->setChecked(row.monitor == QStringLiteral("On"));
+    Check3->setChecked(row.location == QStringLiteral("On"));
 }
 
 void frm_patrol::ListView2_DblClick() {
@@ -476,8 +477,10 @@ void frm_patrol::Command7_Click() {
     index_changed = 1;
     QTreeWidgetItem* item = selected_row(ListView2);
     if (!item) return;
-    item->setText(UploadColumn::kLocation, on_off(Check3->isChecked()));
-    item->setText(UploadColumn::kMonitor, on_off(Check4->isChecked()));
+    UploadListRow row = upload_row_of(item);
+    row.location = on_off(Check3->isChecked());
+    row.monitor = on_off(Check4->isChecked());
+    show_upload_row(item, row);
 }
 
 // --- the registered window ---

@@ -21,6 +21,7 @@
 
 #include "card/card_features.h"
 #include "card/card_transfer.h"
+#include "card_ui/card_rows.h"
 #include "card_ui/card_status_bar.h"
 #include "card_ui/frm_patrol.h"
 #include "card_ui/report_list.h"
@@ -30,6 +31,7 @@
 #include "core/program.h"
 #include "core/quick_key_prefix.h"
 #include "core_ui/list_view_helpers.h"
+#include "editors/row_keys.h"
 #include "listfiles/hpd_writer.h"
 #include "listfiles/list_document.h"
 #include "platform/file_text_entry.h"
@@ -111,8 +113,10 @@ void set_basic_row(const frm_patrol& w, QTreeWidgetItem* row, const QString& nam
     row->setText(kLocation, on_off(w.Check2->isChecked()));
     row->setText(kQuickKey, key_chosen ? quick_key : added ? QString() : QStringLiteral("Off"));
     row->setText(kNumberTag, w.Text3->text());
-    row->setText(kStartupKeys, QStringLiteral("1").repeated(10));
-    row->setText(kQuickKeys, QStringLiteral("1").repeated(100));
+    RowKeys keys = row_keys(row);
+    keys.startup.set_all(true);
+    keys.quick.set_all(true);
+    show_row_keys(row, keys);
 }
 
 }  // namespace
@@ -205,9 +209,8 @@ void frm_patrol::build_service_panel(QBoxLayout* main) {
 void frm_patrol::load_extra_panels() {
     Combo7->clear();
     for (int i = 0; i < ListView2->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = ListView2->topLevelItem(i);
-        Combo7->addItem(row->text(UploadColumn::kName) + QStringLiteral(" / ") +
-                        row->text(UploadColumn::kFile));
+        const UploadListRow upload = upload_row_of(ListView2->topLevelItem(i));
+        Combo7->addItem(upload.name + QStringLiteral(" / ") + upload.file);
     }
     for (int i = 0; i < 8; ++i) Command11[i]->setEnabled(file_exists(service_source(i)));
     Check5_Click();
@@ -310,6 +313,7 @@ void frm_patrol::command13_Click() {
 
     QTreeWidgetItem* row = target->row;
     const QStringList old_texts = row ? row_texts(row) : QStringList();
+    const RowKeys old_keys = row_keys(row);
     const bool added = !overwrite;
     if (added) {
         QStringList columns(kCount, QString());
@@ -325,6 +329,7 @@ void frm_patrol::command13_Click() {
             delete row;
         else if (row)
             for (int c = 0; c < kCount; ++c) row->setText(c, old_texts[c]);
+        if (!added) show_row_keys(row, old_keys);
         return;
     }
     set_status(QStringLiteral("Save finished."));

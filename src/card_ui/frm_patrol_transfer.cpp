@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "card/card_transfer.h"
+#include "card_ui/card_rows.h"
 #include "card_ui/card_status_bar.h"
 #include "card_ui/frm_patrol.h"
 #include "core/program.h"
@@ -54,13 +55,6 @@ class BusyButtons {
     QPointer<frm_patrol> window_;
     QList<QPointer<QPushButton>> disabled_;
 };
-
-CardListRow card_row_of(const QTreeWidgetItem* item) {
-    CardListRow row;
-    row.key = listitem_key(item);
-    for (int c = 0; c < CardColumn::kCount; ++c) row.columns[c] = item->text(c);
-    return row;
-}
 
 bool store_has_nodes() {
     return !store().tv_data.roots().empty();
@@ -118,17 +112,6 @@ QList<QTreeWidgetItem*> rows_named(const frm_patrol& w, const QString& name) {
     return matches;
 }
 
-// The card list's columns an upload row gives its list: the row's settings, with the monitor
-// as the index writes it.
-QStringList upload_columns(const QTreeWidgetItem* upload, int entry) {
-    QStringList columns(CardColumn::kCount, QString());
-    for (int c = UploadColumn::kMonitor; c <= UploadColumn::kQuickKeys; ++c)
-        columns[c] = upload->text(c);
-    columns[CardColumn::kMonitor] =
-        index_monitor(list_tables(), entry, columns[CardColumn::kMonitor]);
-    return columns;
-}
-
 // What one Write All or Write Selected did so far.
 struct UploadRun {
     int unsaved = 0;  // the program's unsaved state, which a write to the card keeps
@@ -145,10 +128,11 @@ struct UploadRun {
 // the window went while the list was written.
 bool write_upload(frm_patrol& w, QTreeWidgetItem* upload, UploadRun& run) {
     const QPointer<frm_patrol> self(&w);
-    const QString name =
-        upload_list_name(upload->text(UploadColumn::kName), upload->text(UploadColumn::kFile));
-    upload->setText(UploadColumn::kName, name);
-    const int entry = upload->text(0).toInt();
+    UploadListRow upload_row = upload_row_of(upload);
+    const QString name = upload_list_name(upload_row.name, upload_row.file);
+    upload_row.name = name;
+    show_upload_row(upload, upload_row);
+    const int entry = upload_row.number;
     // Each write meets the card as it is now, not as the run found it: while a question of an
     // earlier write was open, another program may have added a list and taken its number.
     const QStringList indexed = index_file_names(w.catch_up_with_card());
@@ -185,20 +169,21 @@ bool write_upload(frm_patrol& w, QTreeWidgetItem* upload, UploadRun& run) {
     }
     ++run.written;
     w.card_watch.wrote_file(folder, target);
-    QStringList columns = upload_columns(upload, entry);
+    const CardListRow card_row =
+        card_row_of_upload(list_tables(), upload_row, number.value_or(0), target, path);
     if (!matches.isEmpty()) {
-        for (QTreeWidgetItem* row : matches) {
-            row->setText(CardColumn::kName, name);
-            for (int c = CardColumn::kMonitor; c <= CardColumn::kQuickKeys; ++c)
-                row->setText(c, columns[c]);
+        for (QTreeWidgetItem* item : matches) {
+            CardListRow row = card_row_of(item);
+            row.columns[CardColumn::kName] = name;
+            for (int c = CardColumn::kMonitor; c <= CardColumn::kNumberTag; ++c)
+                row.columns[c] = card_row.columns[c];
+            row.startup_keys = card_row.startup_keys;
+            row.quick_keys = card_row.quick_keys;
+            show_card_row(item, row);
         }
         return true;
     }
-    columns[CardColumn::kName] = name;
-    columns[CardColumn::kFile] = target;
-    columns[CardColumn::kIndex] = QString::number(*number);
-    columns[CardColumn::kOriginalFile] = path;
-    add_listitem(w.ListView1, card_list_key(*number), columns);
+    add_card_item(w.ListView1, card_row);
     if (!file_was_there && !indexed.contains(target, Qt::CaseInsensitive))
         run.created << CreatedListFile{path, target, card_list_key(*number), entry, old_card_path};
     return true;

@@ -12,6 +12,7 @@
 
 #include "core/key_filters.h"
 #include "editors/fav_entry_rules.h"
+#include "editors/row_keys.h"
 #include "listfiles/f_list_line.h"
 #include "platform/file_text_entry.h"
 #include "platform/key_codes.h"
@@ -27,17 +28,15 @@ bool is_on(const QString& text) {
     return text.compare(QStringLiteral("On"), Qt::CaseInsensitive) == 0;
 }
 
-template <size_t N>
-QString flag_string(const std::array<QCheckBox*, N>& boxes) {
-    QString s;
-    for (const QCheckBox* b : boxes) s += b->isChecked() ? u'1' : u'0';
-    return s;
+template <size_t N, class Keys>
+void show_keys(const std::array<QCheckBox*, N>& boxes, const Keys& keys) {
+    for (size_t i = 0; i < N; ++i) boxes[i]->setChecked(keys.on(int(i)));
 }
 
-template <size_t N>
-void show_flags(const std::array<QCheckBox*, N>& boxes, const QString& flags) {
-    for (size_t i = 0; i < N; ++i)
-        boxes[i]->setChecked(flags.mid(int(i), 1) == QStringLiteral("1"));
+// Only the keys whose box the user turned are changed: the others keep their file's text.
+template <size_t N, class Keys>
+void take_keys(const std::array<QCheckBox*, N>& boxes, Keys& keys) {
+    for (size_t i = 0; i < N; ++i) keys.set(int(i), boxes[i]->isChecked());
 }
 
 }  // namespace
@@ -142,8 +141,9 @@ void frm_edit_fav::fill(QTreeWidget* list, int number, const QString& scanner_fo
     Check2->setChecked(is_on(row->text(kLocation)));
     select_combo_text(Combo3, QStringLiteral("None"));
     select_combo_text(Combo3, row->text(kQuickKey));
-    show_flags(start, row->text(kStartupKeys));
-    show_flags(scheck1, row->text(kQuickKeys));
+    const RowKeys keys = row_keys(row);
+    show_keys(start, keys.startup);
+    show_keys(scheck1, keys.quick);
 }
 
 void frm_edit_fav::apply_to_row() {
@@ -160,8 +160,10 @@ void frm_edit_fav::apply_to_row() {
     const QString tag = clean_number_tag(Text3->text());
     Text3->setText(tag);
     row->setText(kNumberTag, tag);
-    row->setText(kStartupKeys, flag_string(start));
-    row->setText(kQuickKeys, flag_string(scheck1));
+    RowKeys keys = row_keys(row);
+    take_keys(start, keys.startup);
+    take_keys(scheck1, keys.quick);
+    show_row_keys(row, keys);
     // The upload list has no columns for a new file; the scanner's index takes one only for
     // a valid number.
     if (!scanner_list_ || !Text2->isEnabled()) return;

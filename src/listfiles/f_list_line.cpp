@@ -7,20 +7,7 @@
 namespace {
 
 constexpr int kFirstStartupField = 7;
-constexpr int kFirstQuickKeyField = kFirstStartupField + FListLine::kStartupKeys;
-
-// count flags from fields first onward; on_only: "On" is set and anything else clear, else
-// "Off" is clear and anything else set (a missing field too).
-QString flags(const QStringList& f, int first, int count, bool on_only) {
-    QString out(count, u'0');
-    for (int i = 0; i < count; ++i) {
-        const int at = first + i;
-        const QString v = at < f.size() ? without_enclosing_quotes(f[at]) : QString();
-        const bool set = on_only ? v == QStringLiteral("On") : v != QStringLiteral("Off");
-        out[i] = set ? u'1' : u'0';
-    }
-    return out;
-}
+constexpr int kFirstQuickKeyField = kFirstStartupField + StartupKeys::kCount;
 
 }  // namespace
 
@@ -40,7 +27,15 @@ FListLine parse_f_list_line(const QString& line) {
     l.monitor = field(4);
     l.quick_key = field(5);
     l.number_tag = field(6);
-    l.startup_keys = flags(f, kFirstStartupField, FListLine::kStartupKeys, true);
-    l.quick_keys = flags(f, kFirstQuickKeyField, FListLine::kQuickKeys, false);
+    l.startup_keys =
+        StartupKeys::from_fields(f.mid(kFirstStartupField, StartupKeys::kCount), false);
+    l.quick_keys = QuickKeyFlags::from_fields(f.mid(kFirstQuickKeyField), true);
     return l;
+}
+
+QStringList f_list_key_fields(const StartupKeys& startup_keys, const QuickKeyFlags& quick_keys) {
+    const QStringList quick = quick_keys.to_fields();
+    QStringList fields = startup_keys.to_fields(!quick.isEmpty()) + quick;
+    if (!quick_keys.keeps_line_end()) fields << QString();
+    return fields;
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "store/key_flags.h"
+
 // The columns of the card window's list of index lines, which the list entry editor edits.
 namespace CardColumn {
 enum : int {
@@ -25,18 +27,15 @@ enum : int {
 }
 
 struct FListLine {
-    static constexpr int kStartupKeys = 10;
-    static constexpr int kQuickKeys = 100;
-
-    QString tag;           // field 0
-    QString name;          // field 1
-    QString file;          // field 2: the list file's name inside the index's folder
-    QString location;      // field 3: "On"/"Off"
-    QString monitor;       // field 4: "On"/"Off"
-    QString quick_key;     // field 5
-    QString number_tag;    // field 6
-    QString startup_keys;  // fields 7 to 16 as ten "1"/"0"
-    QString quick_keys;    // fields 17 to 116 as a hundred "1"/"0"
+    QString tag;               // field 0
+    QString name;              // field 1
+    QString file;              // field 2: the list file's name inside the index's folder
+    QString location;          // field 3: "On"/"Off"
+    QString monitor;           // field 4: "On"/"Off"
+    QString quick_key;         // field 5
+    QString number_tag;        // field 6
+    StartupKeys startup_keys;  // fields 7 to 16, "On"/"Off"
+    QuickKeyFlags quick_keys;  // fields 17 to 116, "On"/"Off", and the line's fields after them
 };
 
 // True when the line's first six characters are "F-List" or, with accept_1ist, "F-1ist"; a
@@ -45,7 +44,11 @@ bool is_f_list_line(const QString& line, bool accept_1ist);
 
 // Splits at TAB only, so a name keeps its "," and ";"; a field loses a pair of double quotes
 // that encloses it, a quote at one end alone stays (core/quoted_text.h). Missing fields read as
-// empty. A start-up key reads "1" only for "On" and a quick key "0" only for "Off", each missing
-// one taking a new list's default ("0" and "1"), so the flag texts always hold exactly ten and a
-// hundred flags.
+// empty. A key field other than "On" or "Off" reads by the flag rule of store/key_flags.h and
+// is kept as it came; a key the line leaves out, or whose text has no reading, takes a new
+// list's default (start-up keys off, quick keys on).
 FListLine parse_f_list_line(const QString& line);
+
+// The fields after the first seven: the keys and what the line holds after them, as the line
+// read them when nothing changed, else "On"/"Off" each, the line closed by a TAB.
+QStringList f_list_key_fields(const StartupKeys& startup_keys, const QuickKeyFlags& quick_keys);

@@ -35,8 +35,8 @@ void set_entry_defaults(ListTables& t, int list) {
     e.location = false;
     e.quick_key = QStringLiteral("None");
     e.number_tag = QStringLiteral("None");
-    e.startup_keys = QStringLiteral("0000000000");
-    e.quick_keys = QString(100, u'1');
+    e.startup_keys = StartupKeys::all(false);
+    e.quick_keys = QuickKeyFlags::all(true);
     e.editor_mark = false;
 }
 

@@ -37,21 +37,19 @@ QString flag_text(const std::optional<bool>& flag) {
     return flag ? flag_text(*flag) : QString();
 }
 
-// This program writes "1" and "0"; a companion edited by hand or by another tool may say
-// "On", "Off", "True" or " 1", and means the flag just as well.
-std::optional<bool> flag_of(const QString& text) {
-    const QString t = text.trimmed();
-    for (const char* yes : {"1", "-1", "On", "True", "Yes"})
-        if (t.compare(QLatin1String(yes), Qt::CaseInsensitive) == 0) return true;
-    for (const char* no : {"0", "Off", "False", "No"})
-        if (t.compare(QLatin1String(no), Qt::CaseInsensitive) == 0) return false;
-    return std::nullopt;
-}
-
 QStringList hpi_lines(const FavListEntry& e) {
-    return {kHpiHeader,   in_use_mark(e),       e.file_name,           e.list_name,
-            e.path,       flag_text(e.monitor), flag_text(e.location), e.quick_key,
-            e.number_tag, e.startup_keys,       e.quick_keys,          flag_text(e.editor_mark),
+    return {kHpiHeader,
+            in_use_mark(e),
+            e.file_name,
+            e.list_name,
+            e.path,
+            flag_text(e.monitor),
+            flag_text(e.location),
+            e.quick_key,
+            e.number_tag,
+            e.startup_keys.to_digits(),
+            e.quick_keys.to_digits(),
+            flag_text(e.editor_mark),
             e.card_path};
 }
 
@@ -74,13 +72,15 @@ std::optional<FavListEntry> parse_hpi(const QStringList& lines) {
     e.file_name = lines[kFileName];
     e.list_name = lines[kListName];
     e.path = lines[kPath];
-    e.monitor = flag_of(lines[kMonitor]);
-    e.location = flag_of(lines[kLocation]);
+    // This program writes "1" and "0"; a companion edited by hand or by another tool may say
+    // "On", "Off", "True" or " 1", and means the flag just as well.
+    e.monitor = read_flag_text(lines[kMonitor]);
+    e.location = read_flag_text(lines[kLocation]);
     e.quick_key = lines[kQuickKey];
     e.number_tag = lines[kNumberTag];
-    e.startup_keys = lines[kStartupKeys];
-    e.quick_keys = lines[kQuickKeys];
-    e.editor_mark = flag_of(lines[kEditorMark]);
+    e.startup_keys = StartupKeys::from_digits(lines[kStartupKeys]);
+    e.quick_keys = QuickKeyFlags::from_digits(lines[kQuickKeys]);
+    e.editor_mark = read_flag_text(lines[kEditorMark]);
     e.card_path = lines[kCardPath];
     return e;
 }

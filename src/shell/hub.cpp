@@ -13,7 +13,7 @@
 #include "store/store_state.h"
 
 void init_qkey_flags() {
-    shell().sys_qkey_flags = QString(100, u'1');
+    shell().sys_qkey_flags = QuickKeyFlags::all(true);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "core/hook_slots.h"
 #include "platform/flex_grid.h"
 #include "platform/node_tree.h"
+#include "store/key_flags.h"
 
 struct ToolbarButton;
 class QToolButton;
@@ -106,7 +107,7 @@ struct ShellState {
     int num_bank_grids = 0;
     QStringList legacy_bandplan_table = QStringList(25, QString());
     bool grid_redraw = true;
-    QString sys_qkey_flags = QString(100, u'1');
+    QuickKeyFlags sys_qkey_flags = QuickKeyFlags::all(true);  // the systems' quick keys
 
     // Set before a card window opens: 0 write, 3 read, 4 service search.
     int patrol_mode = 0;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "store/key_flags.h"
+
 // One open favorites list. Its settings file (".hpi") keeps every field but in_use, file_name
 // and path, which come from where the list was read; the settings file's reader and writer
 // are the only code that turns an entry into its lines and back. Every field has its own
@@ -24,11 +26,11 @@ struct FavListEntry {
     // number, or any other text the index held, which the card takes back as it was.
     QString quick_key{};
     QString number_tag{};
-    // Ten start-up key and a hundred quick-key flags, "1"/"0" each, as the card's index holds
-    // them: the program passes them between the index and the settings file without reading
-    // a flag, and a card's shorter or odd text goes back to the card as it came.
-    QString startup_keys{};
-    QString quick_keys{};
+    // The ten start-up keys (off until set) and the hundred quick keys (on until cleared), with
+    // the text of the settings file or the card's index they were read from, which goes back
+    // to that file as it came unless a key is changed.
+    StartupKeys startup_keys{};
+    QuickKeyFlags quick_keys{};
     std::optional<bool> editor_mark{};  // true once the list entry editor has saved the entry
     QString card_path{};                // the list's file on the card, once written there
 

@@ -63,9 +63,37 @@ TEST_F(CardIndexTest, RowsTakeTheirColumnsFromTheLine) {
                                   lists(folder) + "/f_000001.hpd",
                                   "",
                                   ""};
-    EXPECT_EQ(r.columns, expected);
+    EXPECT_EQ(shown_columns(r), expected);
     EXPECT_EQ(index.rows[2].key, "a-000004");
     EXPECT_EQ(index.rows[1].column(CardColumn::kMonitor), "Off");
+}
+
+// A key field the index writes as "On" or "Off" may say otherwise on a card another program
+// wrote; such a field, a line cut short among the keys, and what a line holds after its last
+// key go back to the card as they came.
+TEST_F(CardIndexTest, KeyFieldsGoBackAsTheCardHeldThem) {
+    const QByteArray head = "F-List\tKeys\tf_000001.hpd\tOn\tOff\t5\t12";
+    const QByteArray odd_startup = "\tOn\ton\tOff\t1\t\"Off\"\t\tOff\tYes\tOff\tmaybe";
+    const QByteArray odd_quick = "\toff\tOff\tmaybe" + QByteArray("\tOn").repeated(97);
+    const struct {
+        const char* name;
+        QByteArray line;
+    } cases[] = {
+        {"odd texts, closing TAB", head + odd_startup + odd_quick + "\t"},
+        {"odd texts, no closing TAB", head + odd_startup + odd_quick},
+        {"a field past the keys", head + odd_startup + odd_quick + "\tExtra\t"},
+        {"cut among the start-up keys", head + "\tOn\toff"},
+        {"no keys", head},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        put_index(header() + c.line + "\r\n");
+        QList<CardListRow> rows = read_card_index(folder).rows;
+        ASSERT_EQ(rows.size(), 1);
+        const QStringList lines = card_index_lines(rows, "F-List");
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines[2], QString::fromLatin1(c.line));
+    }
 }
 
 TEST_F(CardIndexTest, ValuesAreNormalisedWhenWritten) {
@@ -91,7 +119,7 @@ TEST_F(CardIndexTest, ValuesAreNormalisedWhenWritten) {
         row.columns[CardColumn::kLocation] = "maybe";
         row.columns[CardColumn::kQuickKey] = c.quick_key;
         row.columns[CardColumn::kNumberTag] = c.tag;
-        row.columns[CardColumn::kStartupKeys] = "1";
+        row.startup_keys = StartupKeys::from_digits("1");
         const QStringList f = format_f_list_line(row, 3, "F-List").split('\t');
         ASSERT_EQ(f.size(), 118);  // 117 fields and the TAB after the last
         EXPECT_EQ(f[1], c.name_out);
@@ -132,18 +160,18 @@ TEST_F(CardIndexTest, ShortAndDamagedIndexes) {
         ASSERT_EQ(index.rows.size(), c.rows);
         if (c.rows == 0) continue;
         const CardListRow& r = index.rows[0];
-        EXPECT_EQ(r.column(CardColumn::kStartupKeys).size(), 10);
-        EXPECT_EQ(r.column(CardColumn::kQuickKeys).size(), 100);
+        EXPECT_EQ(r.startup_keys.digits().size(), 10);
+        EXPECT_EQ(r.quick_keys.digits().size(), 100);
         if (QByteArray(c.name) == "three fields") {
             EXPECT_EQ(r.column(CardColumn::kMonitor), "On");
             EXPECT_EQ(r.column(CardColumn::kLocation), "Off");
             EXPECT_EQ(r.column(CardColumn::kQuickKey), "");
-            EXPECT_EQ(r.column(CardColumn::kStartupKeys), "0000000000");
-            EXPECT_EQ(r.column(CardColumn::kQuickKeys), QString(100, '1'));
+            EXPECT_EQ(r.startup_keys.digits(), "0000000000");
+            EXPECT_EQ(r.quick_keys.digits(), QString(100, '1'));
         } else {
             EXPECT_EQ(r.column(CardColumn::kMonitor), "Off");
-            EXPECT_EQ(r.column(CardColumn::kStartupKeys), "1010101010");
-            EXPECT_EQ(r.column(CardColumn::kQuickKeys), "010" + QString(97, '1'));
+            EXPECT_EQ(r.startup_keys.digits(), "1010101010");
+            EXPECT_EQ(r.quick_keys.digits(), "010" + QString(97, '1'));
         }
     }
     EXPECT_FALSE(read_card_index(tmp_path("nowhere")).opened);

@@ -308,8 +308,8 @@ TEST_F(TransferTest, ReadAllFillsTheEntries) {
                            .location = true,
                            .quick_key = "5",
                            .number_tag = "12",
-                           .startup_keys = "0000000000",
-                           .quick_keys = QString(100, '1'),
+                           .startup_keys = StartupKeys::from_digits("0000000000"),
+                           .quick_keys = QuickKeyFlags::from_digits(QString(100, '1')),
                            .editor_mark = false,
                            .card_path = card_file("f_000002.hpd")};
     EXPECT_EQ(hpi_bytes(t.fav(2)), hpi_bytes(two));

@@ -15,8 +15,8 @@ TEST(FListLineTest, SplitsAtTabOnlyAndUnquotes) {
     EXPECT_EQ(l.monitor, "Off");
     EXPECT_EQ(l.quick_key, "7");
     EXPECT_EQ(l.number_tag, "12");
-    EXPECT_EQ(l.startup_keys, "1000000000");
-    EXPECT_EQ(l.quick_keys, QString(100, '1'));
+    EXPECT_EQ(l.startup_keys.to_digits(), "1000000000");
+    EXPECT_EQ(l.quick_keys.to_digits(), QString(100, '1'));
 }
 
 // The card window's index reads its lines the same way: a quote of the name's own stays.

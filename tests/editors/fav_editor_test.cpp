@@ -28,8 +28,8 @@ class FavEditorTest : public EditorTest {
                                       .location = true,
                                       .quick_key = "Off",
                                       .number_tag = "7",
-                                      .startup_keys = "0000000000",
-                                      .quick_keys = QString(100, u'1'),
+                                      .startup_keys = StartupKeys::from_digits("0000000000"),
+                                      .quick_keys = QuickKeyFlags::from_digits(QString(100, u'1')),
                                       .editor_mark = false};
         tv_browser().add(QString(), fav_key(3), "f_000003.hpd / Home / QK:Off");
     }

@@ -21,8 +21,18 @@ const QString kList =
 TEST_F(FavListTest, AllocationTakesTheFirstFreeEntryWithTheDefaults) {
     ListTables& t = doc.lists;
     const QString stale = "stale";
-    *t.edit_fav(2) = {false, stale, stale, stale, true, true,
-                      stale, stale, stale, stale, true, stale};
+    *t.edit_fav(2) = {false,
+                      stale,
+                      stale,
+                      stale,
+                      true,
+                      true,
+                      stale,
+                      stale,
+                      StartupKeys::from_digits(stale),
+                      QuickKeyFlags::from_digits(stale),
+                      true,
+                      stale};
     t.edit_fav(1)->in_use = true;
     EXPECT_EQ(alloc_fav_list(doc, ""), 2);
     const FavListEntry expected{.in_use = true,
@@ -30,8 +40,8 @@ TEST_F(FavListTest, AllocationTakesTheFirstFreeEntryWithTheDefaults) {
                                 .location = false,
                                 .quick_key = "None",
                                 .number_tag = "None",
-                                .startup_keys = "0000000000",
-                                .quick_keys = QString(100, u'1'),
+                                .startup_keys = StartupKeys::from_digits("0000000000"),
+                                .quick_keys = QuickKeyFlags::from_digits(QString(100, u'1')),
                                 .editor_mark = false};
     EXPECT_EQ(hpi_bytes(t.fav(2)), hpi_bytes(expected));
     EXPECT_EQ(t.fav(2), expected);
@@ -83,17 +93,18 @@ TEST_F(FavListTest, LoadingAFileTakesASlot) {
 TEST_F(FavListTest, CompanionFileRestoresTheListSettings) {
     add_system(1, "Conventional", 2);
     ListTables& t = doc.lists;
-    *t.edit_fav(2) = {.in_use = true,
-                      .file_name = "North.hpd",
-                      .list_name = "North",
-                      .monitor = false,
-                      .location = true,
-                      .quick_key = "5",
-                      .number_tag = "7",
-                      .startup_keys = "1000000000",
-                      .quick_keys = QString(50, u'1') + QString(50, u'0'),
-                      .editor_mark = true,
-                      .card_path = "/card/BCDx36HP/favorites_lists/f_000002.hpd"};
+    *t.edit_fav(2) = {
+        .in_use = true,
+        .file_name = "North.hpd",
+        .list_name = "North",
+        .monitor = false,
+        .location = true,
+        .quick_key = "5",
+        .number_tag = "7",
+        .startup_keys = StartupKeys::from_digits("1000000000"),
+        .quick_keys = QuickKeyFlags::from_digits(QString(50, u'1') + QString(50, u'0')),
+        .editor_mark = true,
+        .card_path = "/card/BCDx36HP/favorites_lists/f_000002.hpd"};
     const FavListEntry before = t.fav(2);
     const QString path = tmp_path("lists/North.hpd");
     QDir().mkpath(tmp_path("lists"));

@@ -532,8 +532,8 @@ TEST_F(FileMenuTest, ConfigIndexOpensTheListsItNames) {
     EXPECT_EQ(t.fav(1).location, true);
     EXPECT_EQ(t.fav(1).quick_key, "5");
     EXPECT_EQ(t.fav(1).number_tag, "12");
-    EXPECT_EQ(t.fav(1).startup_keys, "1000000000");
-    EXPECT_EQ(t.fav(1).quick_keys, "00" + QString(98, u'1'));
+    EXPECT_EQ(t.fav(1).startup_keys.to_digits(), "1000000000");
+    EXPECT_EQ(t.fav(1).quick_keys.to_digits(), "00" + QString(98, u'1'));
     EXPECT_EQ(t.fav(2).list_name, "Second");
     EXPECT_EQ(t.fav(2).monitor, true);
     EXPECT_EQ(t.fav(2).location, false);

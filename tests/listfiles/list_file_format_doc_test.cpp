@@ -378,8 +378,8 @@ TEST_F(ListFileFormatDoc, TheCompanionHoldsTheEntryLineByLine) {
     written.location = true;
     written.quick_key = QStringLiteral("7");
     written.number_tag = QStringLiteral("3");
-    written.startup_keys = QStringLiteral("1010101010");
-    written.quick_keys = QString(100, u'0');
+    written.startup_keys = StartupKeys::from_digits(QStringLiteral("1010101010"));
+    written.quick_keys = QuickKeyFlags::from_digits(QString(100, u'0'));
     written.editor_mark = true;
     written.card_path = QStringLiteral("/card/f_000001.hpd");
     const QStringList written_lines = companion_lines(written);

@@ -58,7 +58,7 @@ TEST_F(HubTest, InitAllEmptiesEverythingButTheEditedSite) {
     list_tables().last_list_path = "/x.hpd";
     program().system_changed[1] = -1;
     shell().edit_site = 4;
-    shell().sys_qkey_flags = "0";
+    shell().sys_qkey_flags.set(0, false);
     write_bytes(tmp_path("temp/GRP-999-001-002.tmp"), "1,1.0,a\r\n");
     window->lbl_sys->setText("Metro");
 
@@ -74,7 +74,7 @@ TEST_F(HubTest, InitAllEmptiesEverythingButTheEditedSite) {
     EXPECT_EQ(shell().edit_system, -1);
     EXPECT_EQ(shell().edit_site, 4);
     EXPECT_EQ(shell().labels.Label21, QStringLiteral("-1"));
-    EXPECT_EQ(shell().sys_qkey_flags, QString(100, '1'));
+    EXPECT_EQ(shell().sys_qkey_flags, QuickKeyFlags::all(true));
     EXPECT_FALSE(QFile::exists(tmp_path("temp/GRP-999-001-002.tmp")));
     EXPECT_TRUE(window->lbl_sys->text().isEmpty());
     EXPECT_EQ(window->status_panel(1), QStringLiteral("Ready"));
