@@ -33,10 +33,13 @@ class KeyFlags {
   public:
     static constexpr int kCount = N;
 
+    // No file held the keys yet: they read as unset_value and are written as no text, as a
+    // list made by an import has always written them, until one is changed.
     KeyFlags() { bits_ = unset_value ? std::bitset<N>().set() : std::bitset<N>(); }
     static KeyFlags all(bool on) {
         KeyFlags k;
         k.bits_ = on ? std::bitset<N>().set() : std::bitset<N>();
+        k.held_ = N;
         return k;
     }
 
@@ -47,7 +50,8 @@ class KeyFlags {
         if (key < 0 || key >= N || this->on(key) == on) return;
         bits_.set(size_t(key), on);
         odd_[size_t(key)].reset();
-        if (key >= held_) held_ = key + 1;
+        // The first change of keys no file held writes them all.
+        if (key >= held_) held_ = held_ == 0 ? N : key + 1;
         forget_form();
     }
     void set_all(bool on) {
@@ -144,7 +148,7 @@ class KeyFlags {
 
     std::bitset<N> bits_;
     KeyForm form_ = KeyForm::Digits;  // the form of the file the kept texts came from
-    int held_ = N;                    // keys the file held; those past it it left out
+    int held_ = 0;                    // keys the file held; those past it it left out
     std::array<std::optional<QString>, N> odd_{};
     QString digits_after_;                     // characters past the last key
     std::optional<QStringList> fields_after_;  // fields of the line past the last key

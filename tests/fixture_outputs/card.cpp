@@ -37,7 +37,7 @@ void index_outputs(const WalkFolders& folders, const QString& file, Outputs& out
     out.field(QStringLiteral("opened"), index.opened ? 1 : 0);
     if (!index.refused.isEmpty()) out.field(QStringLiteral("refused"), index.refused);
     for (const CardListRow& row : index.rows)
-        out.field(QStringLiteral("row ") + row.key, row.columns.join(QStringLiteral(" | ")));
+        out.field(QStringLiteral("row ") + row.key, shown_columns(row).join(QStringLiteral(" | ")));
     for (const PassedOverLine& p : index.passed_over)
         out.field(QStringLiteral("passed over"), p.file + QStringLiteral(": ") + p.reason);
     for (const WaitingIndexLine& l : index.waiting)

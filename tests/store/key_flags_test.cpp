@@ -90,6 +90,22 @@ TEST(KeyFlagsTest, AChangedKeyIsWrittenInTheFilesOwnForm) {
     EXPECT_EQ(quick, QuickKeyFlags::all(true));
 }
 
+// A list no file held yet (an import's) writes its key lines as no text, as it always has,
+// and its keys read as a new list's; the first change writes every key.
+TEST(KeyFlagsTest, KeysNoFileHeldAreWrittenAsNoTextUntilOneIsChanged) {
+    StartupKeys startup;
+    QuickKeyFlags quick;
+    EXPECT_EQ(startup.to_digits(), "");
+    EXPECT_EQ(quick.to_digits(), "");
+    EXPECT_EQ(startup, StartupKeys::from_digits(""));
+    EXPECT_EQ(quick.digits(), QString(100, u'1'));
+    EXPECT_EQ(quick.to_fields(), QStringList(100, QStringLiteral("On")));
+    startup.set(2, true);
+    EXPECT_EQ(startup.to_digits(), "0010000000");
+    quick.set(0, false);
+    EXPECT_EQ(quick.to_digits(), "0" + QString(99, u'1'));
+}
+
 // Text kept from one file is no text of the other: there each key takes that file's own form.
 TEST(KeyFlagsTest, TheOtherFileGetsEachKeyInItsOwnForm) {
     const StartupKeys from_card =
