@@ -3,6 +3,7 @@
 #include "editors/editor_hooks.h"
 #include "grid/grid_state.h"
 #include "listfiles/list_file_state.h"
+#include "listfiles_ui/program_session.h"
 #include "rr/client/rr_client_state.h"
 #include "rr/import/import_window_hooks.h"
 #include "shell/shell_state.h"

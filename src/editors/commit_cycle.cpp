@@ -14,6 +14,7 @@
 #include "editors/quick_save.h"
 #include "grid/grid_state.h"
 #include "listfiles/file_menu.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/menus.h"
@@ -86,7 +87,7 @@ void hide_forms() {
 }
 
 void laatzien(int n) {
-    Program& p = program();
+    ListSettings& p = list_settings();
     GridState& g = grid_state();
     EditorState& e = editor_state();
     mdi_editor_patrol* w = main_window();
@@ -95,7 +96,7 @@ void laatzien(int n) {
             if (QAction* a = w->menu_action("mnu_editt", "Delete")) a->setEnabled(on);
     };
     set_delete(true);
-    p.work_form = &dept_editor();
+    program().work_form = &dept_editor();
     trace(QStringLiteral("lz:") + QString::number(n));
     switch (n) {
         case 1:
@@ -130,7 +131,7 @@ void laatzien(int n) {
             set_delete(false);
             set_form_maximized(&uid_editor(), true);
             set_form_visible(&uid_editor(), true);
-            p.work_form = &uid_editor();
+            program().work_form = &uid_editor();
             break;
         case 9:
             hide_forms();
@@ -140,7 +141,7 @@ void laatzien(int n) {
             set_delete(false);
             set_form_maximized(&fav_editor(), true);
             set_form_visible(&fav_editor(), true);
-            p.work_form = &fav_editor();
+            program().work_form = &fav_editor();
             break;
         default:
             break;
@@ -183,7 +184,7 @@ void store_edits_within_system(int S, const QString& K) {
 // A node of system S, not the system E the editors hold, was chosen (of kind K): every editor
 // stores what it holds of E, and S becomes the system in work.
 void change_system(int S, int E, const QString& K) {
-    Program& p = program();
+    ListSettings& p = list_settings();
     ShellState& s = shell();
     Selection& l = s.labels;
     trace(QStringLiteral("dd3"));
@@ -210,7 +211,7 @@ void change_system(int S, int E, const QString& K) {
 
 // The editor of the chosen node's kind K, shown with the node.
 void show_chosen_editor(int S, const QString& K) {
-    Program& p = program();
+    ListSettings& p = list_settings();
     ShellState& s = shell();
     Selection& l = s.labels;
     if (K == QStringLiteral("SYSTEM")) {
@@ -265,7 +266,7 @@ void display_data() {
 }
 
 void Command12_Click_procedure() {
-    Program& p = program();
+    ListSettings& p = list_settings();
     ShellState& s = shell();
     system_editor().cmd_opslaan_Click();
     if (s.edit_system <= 0) s.edit_system = p.current_system;
@@ -284,7 +285,7 @@ void Command12_Click_procedure() {
 }
 
 void command10_Click_procedure() {
-    Program& p = program();
+    ListSettings& p = list_settings();
     ShellState& s = shell();
     system_editor().cmd_opslaan_Click();
     dept_editor().cmd_opslaan_Click();
@@ -303,7 +304,7 @@ void command10_Click_procedure() {
 }
 
 void Command11_Click() {
-    Program& p = program();
+    ListSettings& p = list_settings();
     ShellState& s = shell();
     const QString record = get_record(sys_key(p.current_system), store().tv_data);
     if (record.isEmpty()) return;
@@ -325,7 +326,7 @@ void Command11_Click() {
 void show_held_records() {
     const ShellState& s = shell();
     if (s.edit_system <= 0) return;
-    if (s.edit_system == program().current_system) Command11_Click();
+    if (s.edit_system == list_settings().current_system) Command11_Click();
     const HeldSite held = held_site();
     if (held.site > 0 && held.system == s.edit_system)
         site_editor().show_site(held.system, held.site);

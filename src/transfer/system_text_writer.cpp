@@ -1,7 +1,7 @@
 #include "transfer/system_text_writer.h"
 
 #include "core/csv_fields.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "core/value_text.h"
 #include "platform/flex_grid.h"
 #include "platform/text_file.h"
@@ -101,7 +101,7 @@ void add_departments(int system, const SystemTextSource& source, const NodeTree&
 
 }  // namespace
 
-QStringList system_text_lines(int system, const SystemTextSource& source, const Program& p,
+QStringList system_text_lines(int system, const SystemTextSource& source, const ListSettings& p,
                               const StoreState& st) {
     QStringList out;
     out << QStringLiteral("QX,1.00,") + p.edition_name << QStringLiteral("[MDL],x2a")
@@ -124,6 +124,6 @@ QStringList system_text_lines(int system, const SystemTextSource& source, const 
 }
 
 bool save_qxf_file(const QString& path, int system, const SystemTextSource& source,
-                   const Program& p, const StoreState& s, FileWriteError* error) {
+                   const ListSettings& p, const StoreState& s, FileWriteError* error) {
     return write_text_lines(FileKind::Kept, path, system_text_lines(system, source, p, s), error);
 }

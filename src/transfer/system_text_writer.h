@@ -9,7 +9,7 @@
 
 class FlexGrid;
 struct FileWriteError;
-struct Program;
+struct ListSettings;
 struct StoreState;
 
 // The system's records and one grid per department in use (rows from 1, the row number in
@@ -22,10 +22,10 @@ struct SystemTextSource {
 };
 
 // The lines of the file for system of the store s, headed with p's edition and capacity.
-QStringList system_text_lines(int system, const SystemTextSource& source, const Program& p,
+QStringList system_text_lines(int system, const SystemTextSource& source, const ListSettings& p,
                               const StoreState& s);
 
 // Writes the file aside and replaces path with it; false, the old file kept and the reason in
 // error (when given), when it cannot be written.
 bool save_qxf_file(const QString& path, int system, const SystemTextSource& source,
-                   const Program& p, const StoreState& s, FileWriteError* error = nullptr);
+                   const ListSettings& p, const StoreState& s, FileWriteError* error = nullptr);

@@ -6,7 +6,7 @@
 // or none, gives the default width.
 //
 // Each runs once at start-up, after load_grid_headers and the model set-up values, which p
-// (the program) gives: its capacities give the data rows and its tag width the widest tag; p
+// (the list settings) gives: its capacities give the data rows and its tag width the widest tag; p
 // receives the column count (col_count) and the data columns' widths (col_width_table, kind
 // 0). The grid is left drawn and visible; banding its rows is the caller's next step. With an empty
 // header array each shows "<name> error"; setup_fgrid then leaves its grid alone, the others go on
@@ -22,18 +22,18 @@
 #include <QStringList>
 
 class FlexGrid;
-struct Program;
+struct ListSettings;
 
 // Channel grids: channel_headers, num_chan data rows, "ccol_width", 1200 twips.
-void setup_grid(FlexGrid& grid, Program& p);
+void setup_grid(FlexGrid& grid, ListSettings& p);
 // Talkgroup grids: talkgroup_headers, trunk_bank_size x num_trunk_banks rows, "tcol_width",
 // 1200 twips.
-void setup_tgrid(FlexGrid& grid, Program& p);
+void setup_tgrid(FlexGrid& grid, ListSettings& p);
 // The unit-ID grid: uid_headers, trunk_bank_size x num_trunk_banks rows, "ucol_width",
 // 1500 twips.
-void setup_ugrid(FlexGrid& grid, Program& p);
+void setup_ugrid(FlexGrid& grid, ListSettings& p);
 // The site-frequency grid: site_freq_headers, max_site_freqs rows, "fcol_width", 1200 twips.
-void setup_fgrid(FlexGrid& grid, Program& p);
+void setup_fgrid(FlexGrid& grid, ListSettings& p);
 
 // The widest text a column headed so can hold, in the form the grid shows it: "1300.000000"
 // for a frequency, a tag as long as tag_width (the model's tag width), a number of the

@@ -19,6 +19,7 @@
 #include "card/scanner_detection.h"
 #include "card/sentinel_db.h"
 #include "card/sentinel_index.h"
+#include "listfiles_ui/program_session.h"
 #include "patrol_fixture.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST_F(CardFilesTest, EveryReaderRefusesAFileFarBeyondItsFormat) {
              DetectionRequest request;
              request.candidates = card_candidates();
              request.include_d = request.include_e = true;
-             request.data_folder = program().data_folder;
+             request.data_folder = list_settings().data_folder;
              return detect_scanner(request).status_text;
          }},
         {"the profile", [this] { return scanner_profile_path(folder); },
@@ -92,7 +93,8 @@ TEST_F(CardFilesTest, EveryReaderRefusesAFileFarBeyondItsFormat) {
              return hp_folder + "/HomePatrol.info";
          },
          [this] {
-             const HpDetection d = detect_hp_card(card_candidates(), program().data_folder, 1);
+             const HpDetection d =
+                 detect_hp_card(card_candidates(), list_settings().data_folder, 1);
              EXPECT_FALSE(d.found);
              return d.status_text;
          }},
@@ -102,7 +104,8 @@ TEST_F(CardFilesTest, EveryReaderRefusesAFileFarBeyondItsFormat) {
              return hp_folder + "/HPDB/HPDB.config";
          },
          [this] {
-             const HpDetection d = detect_hp_card(card_candidates(), program().data_folder, 1);
+             const HpDetection d =
+                 detect_hp_card(card_candidates(), list_settings().data_folder, 1);
              EXPECT_TRUE(d.found);
              EXPECT_TRUE(d.dbase.isEmpty());
              return d.status_text;

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 #include "card/card_locator.h"
-#include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "support/document_test.h"
 #include "support/test_env.h"
 
@@ -63,8 +63,8 @@ class CardTest : public CardVolumes<ZormTest> {
   protected:
     void SetUp() override {
         CardVolumes::SetUp();
-        program().data_folder = tmp_path("data");
-        QDir().mkpath(program().data_folder);
+        list_settings().data_folder = tmp_path("data");
+        QDir().mkpath(list_settings().data_folder);
     }
 };
 
@@ -74,8 +74,8 @@ class CardDocumentTest : public CardVolumes<DocumentTest> {
   protected:
     void SetUp() override {
         CardVolumes::SetUp();
-        doc.program.data_folder = tmp_path("data");
-        QDir().mkpath(doc.program.data_folder);
+        doc.settings.data_folder = tmp_path("data");
+        QDir().mkpath(doc.settings.data_folder);
     }
 };
 

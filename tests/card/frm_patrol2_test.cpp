@@ -14,7 +14,9 @@
 
 #include "card/hp_card.h"
 #include "card_ui/install_card.h"
+#include "core/program.h"
 #include "core/settings_store.h"
+#include "listfiles_ui/program_session.h"
 #include "patrol_fixture.h"
 #include "platform/text_file.h"
 #include "shell/windows.h"
@@ -27,10 +29,10 @@ class Patrol2Test : public PatrolTest {
   protected:
     void SetUp() override {
         PatrolTest::SetUp();
-        program().x36_edition = false;
+        list_settings().x36_edition = false;
     }
     void TearDown() override {
-        program().x36_edition = true;
+        list_settings().x36_edition = true;
         PatrolTest::TearDown();
     }
     static QStringList combo_items(QComboBox* c) {
@@ -67,7 +69,7 @@ TEST_F(Patrol2Test, DetectionFindsTheCardAndFillsTheListsFromTheIndex) {
     EXPECT_EQ(w->ListView1->topLevelItem(0)->text(HpCardColumn::kLocation), "On");
     EXPECT_EQ(combo_items(w->Combo1), QStringList({"Four=4", "One=1", "Two=2"}));
     EXPECT_EQ(combo_items(w->Combo2), combo_items(w->Combo1));
-    const auto log = read_text_lines(program().data_folder + "/version.txt");
+    const auto log = read_text_lines(list_settings().data_folder + "/version.txt");
     ASSERT_TRUE(log);
     EXPECT_TRUE(log->contains("hpfversie: 2"));
     EXPECT_EQ(log->last(), w->status_text());
@@ -103,7 +105,7 @@ TEST_F(Patrol2Test, SecondPassTakesTheSecondCandidateFirst) {
     volumes.roots = {a, b, c};
     auto w = open2(0);
     EXPECT_EQ(w->card_drive, b);
-    const auto log = read_text_lines(program().data_folder + "/drivetest.txt");
+    const auto log = read_text_lines(list_settings().data_folder + "/drivetest.txt");
     ASSERT_TRUE(log);
     EXPECT_EQ(*log, QStringList({a, b, c, b + " / 0 / " + b + "/HomePatrol"}));
 
@@ -135,7 +137,7 @@ TEST_F(Patrol2Test, OldFirmwareClosesTheWindow) {
 TEST_F(Patrol2Test, SaveNewTakesTheLowestFreeNumberAndWritesInNameOrder) {
     hp_card_with_lists();
     open_list("card/list_b.hpd", "Fire");
-    const int unsaved = program().unsaved_changes;
+    const int unsaved = list_settings().unsaved_changes;
     auto w = open2(0);
     w->Text1->setText("Fire");
     w->Check2->setChecked(true);
@@ -150,7 +152,7 @@ TEST_F(Patrol2Test, SaveNewTakesTheLowestFreeNumberAndWritesInNameOrder) {
                                            "F-List\tTwo\tfavorites_000002.hpd\tOn\tOff\r\n"
                                            // A line whose file is not on the card yet stays.
                                            "F-List\tGone\tfavorites_000009.hpd\tOff\tOn\r\n"));
-    EXPECT_EQ(program().unsaved_changes, unsaved);
+    EXPECT_EQ(list_settings().unsaved_changes, unsaved);
     // The list written reads back as the open list's systems.
     const auto written = read_text_lines(lists(hp_folder) + "/favorites_000003.hpd");
     ASSERT_TRUE(written);
@@ -249,7 +251,7 @@ TEST_F(Patrol2Test, OpenReadsTheChosenListIntoTheStore) {
 TEST_F(Patrol2Test, OpenAsksBeforeDroppingUnsavedWork) {
     hp_card_with_lists();
     open_list("card/list_b.hpd", "Fire");
-    program().unsaved_changes = 1;
+    list_settings().unsaved_changes = 1;
     const QString before = shell().current_file;
     auto w = open2(3);
     choose(w->Combo2, "One");
@@ -262,7 +264,7 @@ TEST_F(Patrol2Test, OpenAsksBeforeDroppingUnsavedWork) {
 }
 
 TEST_F(Patrol2Test, ClosingStoresTheTwoOptions) {
-    program().options[8] = "1";
+    list_settings().options[8] = "1";
     volumes.roots = {};
     auto w = open2(0, false);
     EXPECT_TRUE(w->Check2->isChecked());
@@ -270,8 +272,8 @@ TEST_F(Patrol2Test, ClosingStoresTheTwoOptions) {
     w->Check2->setChecked(false);
     w->Check5->setChecked(false);
     w->close();
-    EXPECT_EQ(program().options[8], "0");
-    EXPECT_EQ(program().options[9], "0");
+    EXPECT_EQ(list_settings().options[8], "0");
+    EXPECT_EQ(list_settings().options[9], "0");
 }
 
 TEST_F(Patrol2Test, DeleteKeepsACopyAndTheOldIndexThenRemovesTheList) {
@@ -428,7 +430,7 @@ TEST_F(Patrol2Test, BackupsCopyIntoStampedFolders) {
     write_bytes(outside + "/secret.txt", "secret");
     ASSERT_TRUE(QFile::link(outside, hp_folder + "/AUDIO/away"));
     ASSERT_TRUE(QFile::link(outside + "/secret.txt", hp_folder + "/AUDIO/secret.txt"));
-    const QString data = program().data_folder;
+    const QString data = list_settings().data_folder;
     struct Case {
         int index;
         QString into;
@@ -540,7 +542,7 @@ TEST_F(Patrol2Test, PicturesOpenTheListAndDataFolders) {
     w2->Picture1_DblClick(0);
     w2->Picture1_DblClick(1);
     EXPECT_EQ(opener.opened, QList<QUrl>({QUrl::fromLocalFile(lists(hp_folder)),
-                                          QUrl::fromLocalFile(program().data_folder)}));
+                                          QUrl::fromLocalFile(list_settings().data_folder)}));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "vocabulary/value_tables.h"
 
 using namespace Qt::StringLiterals;
@@ -64,7 +64,7 @@ TEST(ValueSets, EveryValueTheOptionListsOfferForTheirColumnPasses) {
 }
 
 TEST(ClassifyTone, TellsTonesCodesAndNacsApart) {
-    build_value_tables(program().model_code);
+    build_value_tables(list_settings().model_code);
     struct Case {
         const char* text;
         ToneKind kind;
@@ -104,7 +104,7 @@ TEST(ClassifyTone, TellsTonesCodesAndNacsApart) {
 // The mode a row needs for a chosen code: the mode whose list or series offered it, else the
 // row's own, else the mode of the code's kind, each only when it takes the code.
 TEST(SquelchModes, AChosenCodeGetsAModeThatTakesIt) {
-    build_value_tables(program().model_code);
+    build_value_tables(list_settings().model_code);
     struct Case {
         const char* mode;
         const char* code;
@@ -162,7 +162,7 @@ TEST(SquelchModes, AChosenCodeGetsAModeThatTakesIt) {
 }
 
 TEST(SquelchModes, EachModeTakesTheCodesOfItsFormOnly) {
-    build_value_tables(program().model_code);
+    build_value_tables(list_settings().model_code);
     struct Case {
         const char* mode;
         std::initializer_list<const char*> taken;
@@ -196,7 +196,7 @@ TEST(SquelchModes, EachModeTakesTheCodesOfItsFormOnly) {
 
 // The kind a code is without its mode: only a code that no other kind could be.
 TEST(SquelchModes, ACodeIsOfAKindByItselfOnlyWhenNoOtherKindTakesIt) {
-    build_value_tables(program().model_code);
+    build_value_tables(list_settings().model_code);
     // Three octal digits are spelt as a DCS code is, whatever else they could be.
     const std::pair<const char*, const char*> cases[] = {
         {"100.0", "CTCSS"}, {"023", "DCS"}, {"017", "DCS"}, {"754", "DCS"}, {"255", "DCS"},

@@ -11,6 +11,7 @@
 #include "core/program.h"
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "shell/shell_state.h"
 #include "support/test_env.h"
@@ -72,9 +73,9 @@ class GridTest : public ZormTest {
   protected:
     void SetUp() override {
         ZormTest::SetUp();
-        build_value_tables(program().model_code);
+        build_value_tables(list_settings().model_code);
         load_grid_headers();
-        setup_grid(grid, program());
+        setup_grid(grid, list_settings());
         program().work_form = &host;
         program().main_form = &host;
         grid_state().current_grid = &grid;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "support/test_env.h"
 #include "vocabulary/service_types.h"
 #include "vocabulary/tab_captions.h"
@@ -100,7 +101,7 @@ TEST_F(ValueTablesTest, ServiceTypeNames) {
 
 TEST_F(ValueTablesTest, StartUpBuildIsRepeatableAndLowersTheFlag) {
     program_state<VocabularyState>().building_tabs = true;  // raised among the capability flags
-    build_value_tables(program().model_code);
+    build_value_tables(list_settings().model_code);
     EXPECT_FALSE(building_tabs());
     // A copy of the first build's captions, for the second build's to be compared with.
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
@@ -109,7 +110,7 @@ TEST_F(ValueTablesTest, StartUpBuildIsRepeatableAndLowersTheFlag) {
     EXPECT_EQ(captions[0], "Frequencies");
     EXPECT_EQ(captions.count(QString()), kEditorTabCaptions - 1);
 
-    build_value_tables(program().model_code);
+    build_value_tables(list_settings().model_code);
     EXPECT_EQ(editor_tab_captions(), captions);
     EXPECT_EQ(tone_code_text(64), "67.0");
     EXPECT_FALSE(building_tabs());

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "core/file_helpers.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
 #include "platform_net/http_client.h"
@@ -63,7 +63,7 @@ void append_fault_log(const QByteArray& body) {
     const QString path = QDir(c.rr_work_folder).filePath(QStringLiteral("faultlog.txt"));
     const QStringList lines = {
         QDateTime::currentDateTime().toString(QStringLiteral("MM-dd-yyyy/HH:mm:ss")),
-        QStringLiteral("Application: ") + QString::number(program().model_code),
+        QStringLiteral("Application: ") + QString::number(kModelCode),
         QStringLiteral("Key:"),
         QStringLiteral("USer:"),
         QStringLiteral("PW:"),

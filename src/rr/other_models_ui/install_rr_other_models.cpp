@@ -1,6 +1,6 @@
 #include "rr/other_models_ui/install_rr_other_models.h"
 
-#include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "rr/import/import_window_hooks.h"
 #include "rr/other_models/import_command.h"
 #include "rr/other_models_ui/editor_binding.h"
@@ -12,7 +12,7 @@ void install_rr_other_models() {
         const ModelValues m = current_model_values();
         EditorMembers w;
         bind_editor_members(w);
-        ImportContext c{s, m, w, other_model_tables(), {program(), store(), list_tables()}};
+        ImportContext c{s, m, w, other_model_tables(), {list_settings(), store(), list_tables()}};
         other_models::Command2_Click(c, default_builders());
     };
 }
