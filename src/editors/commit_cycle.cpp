@@ -87,7 +87,7 @@ void hide_forms() {
 }
 
 void laatzien(int n) {
-    ListSettings& p = list_settings();
+    Program& p = program();
     GridState& g = grid_state();
     EditorState& e = editor_state();
     mdi_editor_patrol* w = main_window();
@@ -96,7 +96,7 @@ void laatzien(int n) {
             if (QAction* a = w->menu_action("mnu_editt", "Delete")) a->setEnabled(on);
     };
     set_delete(true);
-    program().work_form = &dept_editor();
+    p.work_form = &dept_editor();
     trace(QStringLiteral("lz:") + QString::number(n));
     switch (n) {
         case 1:
@@ -131,7 +131,7 @@ void laatzien(int n) {
             set_delete(false);
             set_form_maximized(&uid_editor(), true);
             set_form_visible(&uid_editor(), true);
-            program().work_form = &uid_editor();
+            p.work_form = &uid_editor();
             break;
         case 9:
             hide_forms();
@@ -141,7 +141,7 @@ void laatzien(int n) {
             set_delete(false);
             set_form_maximized(&fav_editor(), true);
             set_form_visible(&fav_editor(), true);
-            program().work_form = &fav_editor();
+            p.work_form = &fav_editor();
             break;
         default:
             break;
