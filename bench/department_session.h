@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/text_file.h"
 #include "store/node_keys.h"
 
@@ -59,6 +60,6 @@ S& shared_session() {
         reset_program();
         return new S;
     }();
-    program().temp_folder = s->dir.path() + u'/';
+    list_settings().temp_folder = s->dir.path() + u'/';
     return *s;
 }

@@ -10,9 +10,9 @@
 #include "bulk/state_file.h"
 #include "bulk/superedit.h"
 #include "core/csv_fields.h"
-#include "core/program.h"
 #include "department_session.h"
 #include "find/duplicate_search.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/text_file.h"
 #include "store/channel_files.h"
 #include "store/node_keys.h"
@@ -25,7 +25,7 @@ struct Session {
     QTemporaryDir dir;
     QStringList conventional_keys;
     Session() {
-        program().temp_folder = dir.path() + u'/';
+        list_settings().temp_folder = dir.path() + u'/';
         write_session_department_files(dir.path(), [this](int s, int g) {
             if (g != 0) return;
             for (int c = 1; c <= kSessionLinesPerDepartment; ++c)
@@ -40,7 +40,7 @@ Session& session() {
 }
 
 void scan_files(const QString& filter) {
-    const QDir dir(program().temp_folder);
+    const QDir dir(list_settings().temp_folder);
     for (const QString& name : dir.entryList({filter}, QDir::Files, QDir::Name)) {
         TextLineReader reader;
         if (!reader.open(dir.filePath(name))) continue;
@@ -60,7 +60,7 @@ void BM_AllSystemsDuplicates(benchmark::State& state) {
     const bool frequencies = state.range(0) == 1;
     size_t rows = 0;
     for (auto _ : state) {
-        laad_van_tempie(frequencies ? "FRQ-" : "TID-", 0, store(), program().temp_folder);
+        laad_van_tempie(frequencies ? "FRQ-" : "TID-", 0, store(), list_settings().temp_folder);
         rows = find_dup_channels_tmp(store().TreeView1, store(), frequencies).size();
     }
     state.counters["rows"] = double(rows);
@@ -85,7 +85,7 @@ struct BigSystem {
 
 BigSystem& big_system() {
     static BigSystem* b = new BigSystem;
-    program().temp_folder = b->dir.path() + u'/';
+    list_settings().temp_folder = b->dir.path() + u'/';
     return *b;
 }
 
@@ -97,7 +97,7 @@ BENCHMARK(BM_ScanOneBigSystem)->Unit(benchmark::kMillisecond);
 
 void BM_CurrentSystemDuplicates(benchmark::State& state) {
     big_system();
-    laad_van_tempie("FRQ-", 5, store(), program().temp_folder);
+    laad_van_tempie("FRQ-", 5, store(), list_settings().temp_folder);
     size_t rows = 0;
     for (auto _ : state) rows = find_dup_channels(store().TreeView1, store(), 5, true).size();
     state.counters["rows"] = double(rows);
@@ -106,7 +106,7 @@ BENCHMARK(BM_CurrentSystemDuplicates)->Unit(benchmark::kMillisecond);
 
 void BM_ReadAndWriteEveryDepartmentFile(benchmark::State& state) {
     session();
-    for (auto _ : state) read_and_write_department_files(program().temp_folder);
+    for (auto _ : state) read_and_write_department_files(list_settings().temp_folder);
 }
 BENCHMARK(BM_ReadAndWriteEveryDepartmentFile)->Unit(benchmark::kMillisecond);
 
@@ -119,7 +119,7 @@ void BM_BulkApplyAllRowsToEveryChannel(benchmark::State& state) {
         const QString v = (round++ % 2) ? QStringLiteral("A") : QStringLiteral("B");
         std::map<int, QString> enabled;
         for (const SuperSettingRow& r : kSuperSettingRows) enabled[r.k] = v;
-        bulk_apply(false, keys, enabled, program());
+        bulk_apply(false, keys, enabled, list_settings());
     }
 }
 BENCHMARK(BM_BulkApplyAllRowsToEveryChannel)->Unit(benchmark::kMillisecond);

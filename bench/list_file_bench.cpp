@@ -5,12 +5,12 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "core/program.h"
 #include "list_generator.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpd_writer.h"
 #include "listfiles/list_document.h"
 #include "listfiles/list_parser.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
 #include "store/channel_files.h"
@@ -40,7 +40,7 @@ struct Session {
     Session() {
         set_prompter(&prompter);
         QDir().mkpath(dir.filePath("temp"));
-        program().temp_folder = dir.filePath("temp") + u'/';
+        list_settings().temp_folder = dir.filePath("temp") + u'/';
         path = dir.filePath("big.hpd");
         bytes = generate_list(ListShape{});
         write_file_bytes(FileKind::Kept, path, bytes);
@@ -50,7 +50,7 @@ struct Session {
     void empty_store() {
         clear_tree(store().tv_data);
         store().system_table.clear();
-        kill_tempies("all", program().temp_folder);
+        kill_tempies("all", list_settings().temp_folder);
         for (int n = 0; n < 100; ++n) list_tables().clear_fav(n);
     }
 

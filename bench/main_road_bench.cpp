@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "list_generator.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/text_file.h"
 #include "shell/shell_state.h"
 #include "store/store_state.h"

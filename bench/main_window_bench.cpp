@@ -14,13 +14,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/program.h"
 #include "list_generator.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpd_writer.h"
 #include "listfiles/list_document.h"
 #include "listfiles/list_file_sink.h"
 #include "listfiles/list_file_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/node_tree.h"
 #include "platform/text_file.h"
 #include "shell/main_sink.h"
@@ -83,7 +83,7 @@ struct Session : WindowSession {
     static void forget_everything(NodeTree& tree) {
         clear_tree(tree);
         store().system_table.clear();
-        kill_tempies("all", program().temp_folder);
+        kill_tempies("all", list_settings().temp_folder);
         for (int n = 0; n < 100; ++n) list_tables().clear_fav(n);
         settle();
     }

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/text_file.h"
 #include "rr/builder/builder_state.h"
 #include "rr/builder/import_command.h"
@@ -84,7 +85,7 @@ void fresh_session(QTemporaryDir& dir) {
     fill_service_types();
     QDir(dir.path()).removeRecursively();
     QDir().mkpath(dir.path());
-    program().temp_folder = dir.path() + u'/';
+    list_settings().temp_folder = dir.path() + u'/';
 }
 
 void BM_TrunkedImport(benchmark::State& state) {
@@ -97,7 +98,7 @@ void BM_TrunkedImport(benchmark::State& state) {
         g.rr.county_lookup = [](qint32) { return RrCallResult{}; };
         ImportRun run{g.rr, {}};
         state.ResumeTiming();
-        Command2_Click(run, g.s, {program(), store(), list_tables()});
+        Command2_Click(run, g.s, {list_settings(), store(), list_tables()});
         benchmark::DoNotOptimize(store().tv_data.count());
     }
 }
@@ -118,7 +119,7 @@ void BM_SameNodesAndLines(benchmark::State& state) {
         for (int c = 0; c < kCategories; ++c) {
             t.add(sys_key(1), group_key(1, c), text);
             for (int k = 0; k < kPerCategory; ++k)
-                append_text_line(group_file_path(1, c, program().temp_folder), line);
+                append_text_line(group_file_path(1, c, list_settings().temp_folder), line);
         }
         for (int n = 1; n <= kSites; ++n) {
             t.add(sys_key(1), site_key(1, n), text);

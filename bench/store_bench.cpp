@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/text_file.h"
 #include "store/channel_files.h"
 #include "store/free_numbers.h"
@@ -30,9 +31,10 @@ void BM_FreeNumbersAtTheLimit(benchmark::State& state) {
     fill_store(t);
     t.remove(sys_key(998));  // the lowest free system lies near the end
     for (auto _ : state) {
-        benchmark::DoNotOptimize(g_n_i("system", t, 0, program(), store().system_table));
-        benchmark::DoNotOptimize(g_n_i("group", t, 500 % 999, program(), store().system_table));
-        benchmark::DoNotOptimize(g_n_i("site", t, 7, program(), store().system_table));
+        benchmark::DoNotOptimize(g_n_i("system", t, 0, list_settings(), store().system_table));
+        benchmark::DoNotOptimize(
+            g_n_i("group", t, 500 % 999, list_settings(), store().system_table));
+        benchmark::DoNotOptimize(g_n_i("site", t, 7, list_settings(), store().system_table));
     }
     state.counters["nodes"] = t.count();
 }
@@ -50,7 +52,7 @@ BENCHMARK(BM_KeyLookup);
 void BM_ChannelIndexBuild(benchmark::State& state) {
     reset_program();
     QTemporaryDir dir;
-    program().temp_folder = dir.path() + u'/';
+    list_settings().temp_folder = dir.path() + u'/';
     // 600 departments of 50 channels: 30000 lines, the index's limit.
     for (int s = 1; s <= 30; ++s)
         for (int g = 0; g < 20; ++g) {
@@ -61,7 +63,7 @@ void BM_ChannelIndexBuild(benchmark::State& state) {
                              lines);
         }
     for (auto _ : state) {
-        laad_van_tempie("FRQ-", 0, store(), program().temp_folder);
+        laad_van_tempie("FRQ-", 0, store(), list_settings().temp_folder);
         benchmark::DoNotOptimize(store().TreeView1.count());
     }
 }

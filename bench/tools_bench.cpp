@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "core/program.h"
 #include "core/text_shaping.h"
 #include "department_session.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/text_file.h"
 #include "store/node_keys.h"
 #include "store/store_state.h"
@@ -25,7 +25,7 @@ struct Session {
     std::vector<std::pair<QString, QString>> records;   // key, line as generated
 
     Session() {
-        program().temp_folder = dir.path() + u'/';
+        list_settings().temp_folder = dir.path() + u'/';
         NodeTree& tree = store().tv_data;
         const auto add = [&](const QString& parent, const QString& key, const QString& text) {
             tree.add(parent, key, text);
@@ -59,7 +59,7 @@ Session& session() {
 
 void BM_ReadAndWriteEveryDepartmentFile(benchmark::State& state) {
     Session& s = session();
-    for (auto _ : state) read_and_write_department_files(program().temp_folder);
+    for (auto _ : state) read_and_write_department_files(list_settings().temp_folder);
     state.counters["files"] = double(s.files.size());
 }
 BENCHMARK(BM_ReadAndWriteEveryDepartmentFile)->Unit(benchmark::kMillisecond);
@@ -74,7 +74,7 @@ void BM_AlphaTagPassCenterAllTargets(benchmark::State& state) {
         state.PauseTiming();
         s.restore();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(run_alpha_tag_pass(store().tv_data, pass, program()));
+        benchmark::DoNotOptimize(run_alpha_tag_pass(store().tv_data, pass, list_settings()));
     }
     state.counters["lines"] = double(s.files.size() * kSessionLinesPerDepartment);
 }

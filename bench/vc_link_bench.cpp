@@ -15,6 +15,7 @@
 
 #include "core/program.h"
 #include "core/settings_store.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/settings_backend.h"
 #include "platform_serial/serial_control.h"
 #include "vc/link/bcd_display.h"
@@ -248,7 +249,7 @@ void BM_WindowIdleCpu(benchmark::State& state) {
         }
         QTemporaryDir dir;
         reset_program();
-        program().data_folder = dir.path();
+        list_settings().data_folder = dir.path();
         settings_backend::set_file_path(dir.filePath(QStringLiteral("settings.ini")));
         fill_service_types();
         write_registry_value(settings_key_path(QStringLiteral("com")),

@@ -11,6 +11,7 @@
 #include "list_generator.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/node_tree.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"

@@ -5,7 +5,6 @@
 #include <QDir>
 
 #include "bulk/database_scanner.h"
-#include "core/program.h"
 #include "fuzz_support.h"
 #include "platform/text_file.h"
 

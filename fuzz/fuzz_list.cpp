@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include "core/program.h"
 #include "fuzz_support.h"
 #include "listfiles/hpd_writer.h"
 #include "listfiles/list_apply.h"
@@ -16,6 +15,7 @@
 #include "listfiles/list_parser.h"
 #include "listfiles/record_codec.h"
 #include "listfiles/value_maps.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/ansi_codec.h"
 #include "store/list_tables.h"
 #include "store/store_state.h"
@@ -24,7 +24,7 @@ namespace {
 
 // The byte codecs of channels and talkgroups give what the string codecs give, both ways.
 void check_channel_bytes(const ParsedList& list) {
-    const QString service = default_service_number(program());
+    const QString service = default_service_number(list_settings());
     for (const ParsedSystem& system : list.systems)
         for (const ListRecord& r : system.records) {
             if (r.kind != ListRecordKind::ConvChannel && r.kind != ListRecordKind::Talkgroup)
@@ -49,7 +49,7 @@ void check_channel_bytes(const ParsedList& list) {
 // record and issue names one of them.
 ReadResult load_list(const QByteArray& bytes) {
     fresh_program();
-    const ParsedList list = parse_list(bytes, program().max_groups);
+    const ParsedList list = parse_list(bytes, list_settings().max_groups);
     FUZZ_CHECK(list.lines <= bytes.size() + 1);
     for (const ListIssue& issue : list.issues)
         FUZZ_CHECK(issue.line >= 1 && issue.line <= list.lines);
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (r.systems == 0) return 0;
     // Nor does it write a channel whose audio field is a bare number, which could be a code of
     // any kind: the save names the channel instead.
-    const ListBytes built = build_list_bytes(store().tv_data, {.list_no = 1}, {}, program());
+    const ListBytes built = build_list_bytes(store().tv_data, {.list_no = 1}, {}, list_settings());
     FUZZ_CHECK(built.ok());
     if (!built.squelch_without_form.isEmpty()) {
         FUZZ_CHECK(!write_hpd_file(document(), scratch_path(QStringLiteral("out.hpd")),

@@ -8,6 +8,7 @@
 #include "fuzz_support.h"
 #include "listfiles/config_index.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "store/list_tables.h"
 
 namespace {

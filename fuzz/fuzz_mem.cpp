@@ -5,8 +5,8 @@
 
 #include <QFileInfo>
 
-#include "core/program.h"
 #include "fuzz_support.h"
+#include "listfiles_ui/program_session.h"
 #include "store/channel_files.h"
 #include "store/list_tables.h"
 #include "store/node_keys.h"
@@ -16,7 +16,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzRun run;
     const QString path = input_file(QStringLiteral("in.mem"), data, size);
-    const ImportOutcome out = import_memory_file(path, program(), store(), list_tables());
+    const ImportOutcome out = import_memory_file(path, list_settings(), store(), list_tables());
     const qsizetype lines = line_count(data, size);
     for (int line : out.report.lines()) FUZZ_CHECK(line >= 1 && line <= lines);
     NodeTree& tree = store().tv_data;
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(tree.roots().size() == 1);
     FUZZ_CHECK(tree.contains(sys_key(1)));
     for (int g = 0; g < 20; ++g) {
-        const QString file = group_file_path(1, g, program().temp_folder);
+        const QString file = group_file_path(1, g, list_settings().temp_folder);
         if (!QFileInfo(file).isFile()) continue;
         FUZZ_CHECK(file_bytes(file).count('\n') <= lines);
     }

@@ -8,6 +8,7 @@
 #include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
 #include "listfiles/profiles.h"
+#include "listfiles_ui/program_session.h"
 #include "store/list_tables.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <map>
 #include <memory>
 
-#include "core/program.h"
 #include "fuzz_support.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/ansi_codec.h"
 #include "platform/flex_grid.h"
 #include "store/channel_files.h"
@@ -40,10 +40,10 @@ QStringList channels(int system) {
     // Departments by their place in the system: a file's departments are numbered anew as
     // they are read.
     int place = 0;
-    for (int g = 0; g <= program().max_groups; ++g) {
+    for (int g = 0; g <= list_settings().max_groups; ++g) {
         if (!store().tv_data.contains(group_key(system, g))) continue;
         ++place;
-        const QString path = group_file_path(system, g, program().temp_folder);
+        const QString path = group_file_path(system, g, list_settings().temp_folder);
         if (!QFileInfo(path).isFile()) continue;
         for (const QByteArray& raw : file_bytes(path).split('\n')) {
             QStringList f = decode_ansi(raw).remove(u'\r').split(u',');
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GridHeaders headers;
     load_grid_headers(headers);
     const QString path = input_file(QStringLiteral("in.qxf"), data, size);
-    const ImportOutcome out = import_system_text_file(path, headers, program(), store());
+    const ImportOutcome out = import_system_text_file(path, headers, list_settings(), store());
     const qsizetype lines = line_count(data, size);
     for (int line : out.report.lines()) FUZZ_CHECK(line >= 1 && line <= lines);
     FUZZ_CHECK(out.nodes_added <= 2 * lines);
@@ -73,21 +73,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int s : systems) {
         std::map<int, std::unique_ptr<FlexGrid>> grids;
         SystemTextSource source{get_record(sys_key(s), tree), {}, {}, {}};
-        for (int g = 0; g <= program().max_groups; ++g) {
+        for (int g = 0; g <= list_settings().max_groups; ++g) {
             if (!tree.contains(group_key(s, g))) continue;
             auto& grid = grids[g];
             grid = std::make_unique<FlexGrid>();
             // As Quick Save fills them: a column for every field of the department's kind.
             grid->setCols(is_conventional(s, store().system_table) ? int(channel_field::kCount)
                                                                    : int(talkgroup_field::kCount));
-            channel_file_rows_to_grid(group_file_path(s, g, program().temp_folder), *grid,
+            channel_file_rows_to_grid(group_file_path(s, g, list_settings().temp_folder), *grid,
                                       ChannelColumns::GridsOwn, 11);
             source.departments[g] = grid.get();
         }
         const QString copy = scratch_path(QStringLiteral("copy.qxf"));
-        FUZZ_CHECK(save_qxf_file(copy, s, source, headers, program(), store()));
+        FUZZ_CHECK(save_qxf_file(copy, s, source, headers, list_settings(), store()));
         const int before = tree.count();
-        const ImportOutcome again = import_system_text_file(copy, headers, program(), store());
+        const ImportOutcome again =
+            import_system_text_file(copy, headers, list_settings(), store());
         if (!again.status.isEmpty()) break;  // every system number in use
         FUZZ_CHECK(again.nodes_added == tree.count() - before);
         const TreeNode* original = tree.find(sys_key(s));

@@ -5,8 +5,8 @@
 #include <QDir>
 
 #include "card/scanner_detection.h"
-#include "core/program.h"
 #include "fuzz_support.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/settings_backend.h"
 #include "platform/text_file.h"
 
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     DetectionRequest request;
     request.candidates = {volume};
-    request.data_folder = program().data_folder;
+    request.data_folder = list_settings().data_folder;
     const DetectionResult r = detect_scanner(request);
     FUZZ_CHECK(r.found);
     FUZZ_CHECK(r.card_folder == scanner);
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(r.status_text.startsWith(QStringLiteral(" BCDx36HP/3600/SDS detected at drive ")) ||
                r.status_text.startsWith(QStringLiteral("SDSx00 series detected at drive ")));
     FUZZ_CHECK(r.status_text.contains(QStringLiteral(" DBase= Firmware=")));
-    FUZZ_CHECK(QDir(program().data_folder).entryList(QDir::Files) ==
+    FUZZ_CHECK(QDir(list_settings().data_folder).entryList(QDir::Files) ==
                QStringList({QStringLiteral("drivetest.txt"), QStringLiteral("version.txt")}));
     FUZZ_CHECK(QDir(scanner).entryList(QDir::Files) ==
                QStringList({QStringLiteral("scanner.inf")}));

@@ -11,12 +11,12 @@
 #include "card/sentinel_db.h"
 #include "card/sentinel_index.h"
 #include "card/system_importer.h"
-#include "core/program.h"
 #include "fuzz_support.h"
 #include "listfiles/list_apply.h"
 #include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
 #include "listfiles/list_parser.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/text_file.h"
 #include "store/list_tables.h"
 #include "store/store_state.h"
@@ -75,7 +75,7 @@ void check_state_file(const uint8_t* data, size_t size) {
     int marked = 0;
     for (const int n : numbers) db.select_system(n);
     for (const SentinelRecord& r : records) marked += r.marked;
-    const QString path = import_file_path(program().temp_folder);
+    const QString path = import_file_path(list_settings().temp_folder);
     FileWriteError error;
     FUZZ_CHECK(write_import_file(path, db, &error));
     const QByteArray written = file_bytes(path);
@@ -89,7 +89,7 @@ void check_state_file(const uint8_t* data, size_t size) {
     for (qsizetype i = 2; i + 1 < written_lines.size(); ++i)
         FUZZ_CHECK(state_lines.contains(written_lines[i].chopped(1)));
 
-    const ParsedList list = parse_list(written, program().max_groups);
+    const ParsedList list = parse_list(written, list_settings().max_groups);
     StoreState& st = store();
     const ReadResult r =
         apply_list(list, list_targets(document(), st.tv_data), path, 0, ReadMode::Normal);

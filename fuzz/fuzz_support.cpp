@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/credential_store.h"
 #include "platform/prompter.h"
 #include "platform/settings_backend.h"
@@ -47,8 +48,8 @@ Process& process() {
 void fresh_program() {
     process();
     reset_program();
-    program().data_folder = empty_folder(QStringLiteral("data"));
-    program().temp_folder = empty_folder(QStringLiteral("temp")) + u'/';
+    list_settings().data_folder = empty_folder(QStringLiteral("data"));
+    list_settings().temp_folder = empty_folder(QStringLiteral("temp")) + u'/';
 }
 
 FuzzRun::~FuzzRun() {

@@ -5,10 +5,10 @@
 // saving it again must give the same cells (a save numbers its lines by grid row, and a load
 // renumbers).
 
-#include "core/program.h"
 #include "fuzz_support.h"
 #include "listfiles/list_file_state.h"
 #include "listfiles/uid_files.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 
 namespace {
@@ -20,7 +20,7 @@ constexpr int kUidCols = 7;
 QByteArray loaded_and_saved(const QString& path, const QString& name, int* rows) {
     FlexGrid grid;
     grid.setCols(kUidCols);
-    FUZZ_CHECK(load_uid_file(list_files(), program(), path, grid));
+    FUZZ_CHECK(load_uid_file(list_files(), list_settings(), path, grid));
     FUZZ_CHECK(grid.Cols() == kUidCols);
     *rows = grid.Rows() - 1;
     const QString out = scratch_path(name);

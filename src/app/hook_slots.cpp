@@ -3,6 +3,7 @@
 #include "editors/editor_hooks.h"
 #include "grid/grid_state.h"
 #include "listfiles/list_file_state.h"
+#include "listfiles_ui/program_session.h"
 #include "rr/client_ui/rr_program_session.h"
 #include "rr/import_ui/import_window_state.h"
 #include "shell/shell_state.h"

@@ -5,13 +5,13 @@
 #include "browser/browser_commands.h"
 #include "bulk_ui/bulk_windows.h"
 #include "card_ui/install_card.h"
-#include "core/program.h"
 #include "core_ui/widget_helpers.h"
 #include "editors/editor_windows.h"
 #include "find_ui/find_windows.h"
 #include "gps_ui/install_gps.h"
 #include "grid/check_hooks.h"
 #include "grid/grid_commands.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/prompter.h"
 #include "print_ui/install_print.h"
 #include "quickkeys_ui/install_quickkeys.h"
@@ -37,7 +37,7 @@ void name_application() {
 
 void install_program() {
     // A message without a title of its own carries the program's name, as the windows do.
-    set_message_title(program().edition_name);
+    set_message_title(list_settings().edition_name);
     register_shell_commands();
     install_hub_procedures();
     install_main_sink();
@@ -46,7 +46,7 @@ void install_program() {
     install_grid_commands();
     install_editors();
     install_card();
-    install_rr_client(rr_session(), program().model_code);
+    install_rr_client(rr_session(), list_settings().model_code);
     install_rr_import();
     install_rr_other_models();
     install_rr_search();

@@ -1,7 +1,6 @@
 #include <QApplication>
 
 #include "app/install_program.h"
-#include "core/program.h"
 #include "platform/busy_indicator.h"
 #include "platform/credential_store.h"
 #include "platform/prompter.h"

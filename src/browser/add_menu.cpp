@@ -6,6 +6,7 @@
 #include "browser/new_objects.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
 #include "shell/store_calls.h"
 

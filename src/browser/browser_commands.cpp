@@ -4,7 +4,7 @@
 #include "browser/browser_popup.h"
 #include "browser/browser_tree.h"
 #include "browser/node_click.h"
-#include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
 #include "shell/tree_sort_menu.h"
@@ -31,10 +31,10 @@ void register_browser_menu() {
                                            {"Groups", "Groups"}};
     for (const Highlight& h : highlights) {
         const QString criterion = QString::fromLatin1(h.criterion);
-        register_command(QStringLiteral("mnu_highlight"), QString::fromLatin1(h.caption),
-                         [criterion](int) {
-                             highlight_nodes(shell().TreeView2, criterion, program(), store());
-                         });
+        register_command(
+            QStringLiteral("mnu_highlight"), QString::fromLatin1(h.caption), [criterion](int) {
+                highlight_nodes(shell().TreeView2, criterion, list_settings(), store());
+            });
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "core/csv_fields.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/node_tree.h"
 #include "platform/numbers.h"
 #include "shell/shell_state.h"

@@ -3,9 +3,9 @@
 #include <QFile>
 
 #include "browser/browser_state.h"
-#include "core/program.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/prompter.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
@@ -26,10 +26,10 @@ Selection& labels() {
     return shell().labels;
 }
 int current_system() {
-    return program().current_system;
+    return list_settings().current_system;
 }
 void mark_unsaved() {
-    program().unsaved_changes = 1;
+    list_settings().unsaved_changes = 1;
 }
 
 void copy_system() {
@@ -62,7 +62,8 @@ void copy_site() {
 void paste_system_here() {
     const int list = label_number(labels().Label8);
     Command12_Click();
-    paste_system(store().tv_data, store().clip_system, list, program(), store(), list_tables());
+    paste_system(store().tv_data, store().clip_system, list, list_settings(), store(),
+                 list_tables());
     create_browser_tree();
     mark_unsaved();
 }
@@ -88,7 +89,7 @@ void delete_department() {
     const int s = current_system();
     const int g = label_number(labels().Label21);
     remove_node(store().tv_data, group_key(s, g));
-    const QString file = group_file_path(s, g, program().temp_folder);
+    const QString file = group_file_path(s, g, list_settings().temp_folder);
     if (!file.isEmpty() && QFile::exists(file)) QFile::remove(file);
     store().group_table.set_row(s, g, {});
     mark_unsaved();
@@ -115,13 +116,14 @@ void register_browser_popup() {
     register_command(kPopup, "Paste Department", [](int) {
         paste_into_system([] {
             StoreState& st = store();
-            paste_group(st.tv_data, st.clip_system, current_system(), st.clip_group, program(), st);
+            paste_group(st.tv_data, st.clip_system, current_system(), st.clip_group,
+                        list_settings(), st);
         });
     });
     register_command(kPopup, "Paste Site", [](int) {
         paste_into_system([] {
             StoreState& st = store();
-            paste_site(st.tv_data, st.clip_system, current_system(), st.clip_site, program(),
+            paste_site(st.tv_data, st.clip_system, current_system(), st.clip_site, list_settings(),
                        st.system_table);
         });
     });

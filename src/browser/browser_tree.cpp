@@ -8,7 +8,7 @@
 
 #include "browser/browser_display.h"
 #include "core/csv_fields.h"
-#include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "shell/mdi_editor_patrol.h"
@@ -79,7 +79,8 @@ void add_system_node(NodeTree& tv, const TreeNode* sys, BrowserDisplay display) 
     TreeNode* node = add_node(tv, fav, sys->key, system_caption(sys, display));
     if (!node) return;
     const int number = key_system(sys->key);
-    if (number >= 0 && number < Program::kSystemSlots && program().system_changed[number] == -1)
+    if (number >= 0 && number < ListSettings::kSystemSlots &&
+        list_settings().system_changed[number] == -1)
         tv.set_colors(node, Qt::red, QColor());
 
     std::vector<const TreeNode*> sites;
@@ -138,7 +139,7 @@ void sort_for(NodeTree& tv, BrowserDisplay display) {
 }
 
 void reset_for_empty_store() {
-    Program& p = program();
+    ListSettings& p = list_settings();
     ShellState& s = shell();
     s.edit_fav_list = 0;
     s.edit_system = 0;
@@ -151,7 +152,7 @@ void reset_for_empty_store() {
 }  // namespace
 
 void log_tree_error(const QString& text) {
-    const QString folder = program().data_folder;
+    const QString folder = list_settings().data_folder;
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) return;
     const QDateTime now = QDateTime::currentDateTime();
     append_text_line(QDir(folder).filePath(QStringLiteral("tree_error.txt")),

@@ -2,9 +2,9 @@
 
 #include "browser/browser_state.h"
 #include "browser/node_click.h"
-#include "core/program.h"
 #include "listfiles/fav_lists.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "shell/shell_state.h"
@@ -63,7 +63,7 @@ QString new_department_record(int group) {
 
 int add_new_system(const NewSystemKind& kind) {
     StoreState& st = store();
-    Program& p = program();
+    ListSettings& p = list_settings();
     const int list = selected_list();
     const int s = g_n_i(QStringLiteral("system"), st.tv_data, 0, p, st.system_table);
     if (s < 1) return -1;
@@ -88,25 +88,25 @@ int add_new_system(const NewSystemKind& kind) {
 
 void add_new_site() {
     StoreState& st = store();
-    const int cs = program().current_system;
+    const int cs = list_settings().current_system;
     if (is_conventional(cs, st.system_table)) {
         msg_box(QStringLiteral("error, not a trunk system."));
         return;
     }
     if (cs < 1) return;
-    const int t = g_n_i(QStringLiteral("site"), st.tv_data, cs, program(), st.system_table);
+    const int t = g_n_i(QStringLiteral("site"), st.tv_data, cs, list_settings(), st.system_table);
     if (t < 1) return;
     st.tv_data.add(sys_key(cs), site_key(cs, t), new_site_record());
     if (!st.tv_data.contains(band_plan_key(cs, t)))
         st.tv_data.add(sys_key(cs), band_plan_key(cs, t), new_band_plan_record());
     create_browser_tree();
     select_node(shell().TreeView2, site_key(cs, t));
-    program().unsaved_changes = 1;
+    list_settings().unsaved_changes = 1;
 }
 
 void add_new_department() {
     StoreState& st = store();
-    Program& p = program();
+    ListSettings& p = list_settings();
     const int cs = p.current_system;
     // Department 0 is a number like any other: a system whose department 0 was deleted can
     // get one again. Only a missing system refuses.
@@ -143,5 +143,5 @@ void add_new_department() {
 void add_new_favourite() {
     if (alloc_fav_list(document(), QString()) < 1) return;
     create_browser_tree();
-    program().unsaved_changes = 1;
+    list_settings().unsaved_changes = 1;
 }

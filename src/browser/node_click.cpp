@@ -1,6 +1,6 @@
 #include "browser/node_click.h"
 
-#include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/node_tree.h"
 #include "platform/numbers.h"
 #include "shell/mdi_editor_patrol.h"
@@ -89,7 +89,7 @@ void TreeView2_NodeClick(TreeNode* node) {
 
     set_labels(node);
 
-    Program& p = program();
+    ListSettings& p = list_settings();
     p.current_system = label_number(l.Label20);
     p.current_site = label_number(l.Label19);
     p.current_group = label_number(l.Label21);

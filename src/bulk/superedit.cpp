@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/csv_fields.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "core/text_shaping.h"
 #include "platform/node_tree.h"
 #include "platform/prompter.h"
@@ -86,7 +86,7 @@ std::optional<std::vector<ListRow>> channel_list_rows(const StoreState& st, cons
 }
 
 void bulk_apply(bool talkgroups, const std::vector<QString>& ticked_keys,
-                const std::map<int, QString>& enabled, Program& p) {
+                const std::map<int, QString>& enabled, ListSettings& p) {
     p.unsaved_changes = 1;
     if (ticked_keys.empty()) {
         msg_box(QStringLiteral("Please select one or more channels"));

@@ -11,7 +11,7 @@
 #include <vector>
 
 class NodeTree;
-struct Program;
+struct ListSettings;
 struct StoreState;
 
 // One setting row: check box check1(k) and list cmb_s(k).
@@ -51,4 +51,4 @@ std::optional<std::vector<ListRow>> channel_list_rows(const StoreState& st, cons
 // value to write. Every ticked channel gets every enabled field, all department files of p's
 // temporary folder or none, and each changed system is marked changed in p.
 void bulk_apply(bool talkgroups, const std::vector<QString>& ticked_keys,
-                const std::map<int, QString>& enabled, Program& p);
+                const std::map<int, QString>& enabled, ListSettings& p);

@@ -22,10 +22,10 @@
 #include "card/sentinel_index.h"
 #include "card_ui/card_session.h"
 #include "core/desktop_utils.h"
-#include "core/program.h"
 #include "core/settings_store.h"
 #include "core_ui/list_view_helpers.h"
 #include "core_ui/widget_helpers.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "shell/shell_state.h"
@@ -333,10 +333,11 @@ void frm_dbase_superedit::Command4_Click() {
 void frm_dbase_superedit::Command6_Click() {
     Label3->clear();
     QPointer<frm_dbase_superedit> self(this);
-    busy_pause(0.5f, program(), pause_clock_);
+    busy_pause(0.5f, list_settings(), pause_clock_);
     if (!self) return;
     const QStringList roots = card_candidates(card_session());
-    const DbScannerDetection found = detect_database_scanner(roots, roots, program().data_folder);
+    const DbScannerDetection found =
+        detect_database_scanner(roots, roots, list_settings().data_folder);
     Label3->setText(found.status_text);
     if (!found.found) return;
     Combo1->clear();

@@ -14,9 +14,9 @@
 
 #include "bulk/superedit.h"
 #include "bulk_ui/bulk_windows.h"
-#include "core/program.h"
 #include "core_ui/list_view_helpers.h"
 #include "core_ui/widget_helpers.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "store/channel_files.h"
 #include "store/store_state.h"
@@ -130,8 +130,8 @@ void frm_superedit::set_columns(const QString& value_header, const QString& plac
 
 void frm_superedit::Command8_Click() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    load_tmp_tree(TreeView1, QStringLiteral("FRQ-"), program().temp_folder);
-    load_tmp_tree(TreeView2, QStringLiteral("TID-"), program().temp_folder);
+    load_tmp_tree(TreeView1, QStringLiteral("FRQ-"), list_settings().temp_folder);
+    load_tmp_tree(TreeView2, QStringLiteral("TID-"), list_settings().temp_folder);
     QGuiApplication::restoreOverrideCursor();
 }
 
@@ -209,7 +209,7 @@ void frm_superedit::Command3_Click() {
     for (const auto& [k, box] : check1)
         if (box->isChecked()) enabled[k] = cmb_s[k]->currentText();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    bulk_apply(Option2[1]->isChecked(), ticked, enabled, program());
+    bulk_apply(Option2[1]->isChecked(), ticked, enabled, list_settings());
     QGuiApplication::restoreOverrideCursor();
 }
 

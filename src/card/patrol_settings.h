@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <array>
 
-// The options the card window reads and writes, by their number in Program::options.
+// The options the card window reads and writes, by their number in ListSettings::options.
 namespace CardOption {
 enum : int {
     GpsLocationControl = 8,  // shared with the options dialog

@@ -30,10 +30,10 @@
 #include "card_ui/report_list.h"
 #include "core/desktop_utils.h"
 #include "core/file_helpers.h"
-#include "core/program.h"
 #include "core_ui/list_view_helpers.h"
 #include "editors/frm_edit_fav.h"
 #include "editors/row_keys.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/desktop_services.h"
 #include "platform/prompter.h"
 #include "shell/mdi_editor_patrol.h"
@@ -98,7 +98,7 @@ void frm_patrol::Form_Load() {
         Picture2_4->show();
     }
     fill_option_list(Combo3, QStringLiteral("range99"), 1, 100);
-    const PatrolSettings s = load_patrol_settings(program().options, Combo3->count() - 1);
+    const PatrolSettings s = load_patrol_settings(list_settings().options, Combo3->count() - 1);
     Check8->setChecked(s.overwrite_same_name);
     Check9->setChecked(s.clear_browser);
     Check2->setChecked(s.location_control);
@@ -111,7 +111,7 @@ void frm_patrol::Form_Load() {
     Combo3->setCurrentIndex(s.quick_key_position);
     fill_upload_list();
     load_extra_panels();
-    program().options[CardOption::AdvancedLayout] = QStringLiteral("1");
+    list_settings().options[CardOption::AdvancedLayout] = QStringLiteral("1");
     Command5_Click(1);
     index_changed = 0;
     apply_mode_layout();
@@ -131,7 +131,7 @@ void frm_patrol::Command5_Click(int index) {
     Picture2_4->setVisible(advanced);
     Picture2_7->setVisible(advanced);
     Picture2_6->setVisible(!advanced);
-    program().options[CardOption::AdvancedLayout] =
+    list_settings().options[CardOption::AdvancedLayout] =
         advanced ? QStringLiteral("1") : QStringLiteral("0");
 }
 
@@ -185,7 +185,7 @@ void frm_patrol::Form_QueryUnload() {
     s.include_d = Check10[1]->isChecked();
     s.include_e = Check10[2]->isChecked();
     s.quick_key_position = std::max(Combo3->currentIndex(), 0);
-    store_patrol_settings(program().options, s);
+    store_patrol_settings(list_settings().options, s);
 }
 
 bool frm_patrol::eventFilter(QObject* watched, QEvent* event) {
@@ -225,7 +225,7 @@ void frm_patrol::Command2_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QPointer<frm_patrol> self(this);
     float wait = 0.5f;
-    pause_seconds(wait, program(), pause_clock_ ? *pause_clock_ : system_pause_clock());
+    pause_seconds(wait, list_settings(), pause_clock_ ? *pause_clock_ : system_pause_clock());
     if (!self) {
         QApplication::restoreOverrideCursor();
         return;
@@ -235,7 +235,7 @@ void frm_patrol::Command2_Click() {
     request.include_c = Check10[0]->isChecked();
     request.include_d = Check10[1]->isChecked();
     request.include_e = Check10[2]->isChecked();
-    request.data_folder = program().data_folder;
+    request.data_folder = list_settings().data_folder;
     request.version_text = shell().version_text;
     request.card_file_format = card_file_format;
     const DetectionResult r = detect_scanner(request);
@@ -273,8 +273,8 @@ void frm_patrol::choose_card_folder() {
 }
 
 void frm_patrol::Command14_Click() {
-    url_opener().open_url(
-        QUrl::fromLocalFile(QDir(program().data_folder).filePath(QStringLiteral("drivetest.txt"))));
+    url_opener().open_url(QUrl::fromLocalFile(
+        QDir(list_settings().data_folder).filePath(QStringLiteral("drivetest.txt"))));
 }
 
 void frm_patrol::Picture3_DblClick() {

@@ -31,12 +31,12 @@
 #include "card_ui/card_window_slot.h"
 #include "card_ui/report_list.h"
 #include "core/desktop_utils.h"
-#include "core/program.h"
 #include "core_ui/list_view_helpers.h"
 #include "listfiles/config_index.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpd_writer.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/desktop_services.h"
 #include "platform/numbers.h"
 #include "platform/progress_pacer.h"
@@ -117,9 +117,9 @@ void frm_patrol2::Form_QueryUnload() {
         Command6_Click(1);
     Timer1->stop();
     Timer2->stop();
-    program().options[CardOption::GpsLocationControl] =
+    list_settings().options[CardOption::GpsLocationControl] =
         Check2->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    program().options[CardOption::FavoritesList] =
+    list_settings().options[CardOption::FavoritesList] =
         Check5->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
 }
 
@@ -162,7 +162,8 @@ void frm_patrol2::Form_Load() {
     Picture2[layout.panel]->show();
     if (layout.caption) setWindowTitle(QString::fromLatin1(layout.caption));
     if (layout.width > 0) resize(layout.width / 15, layout.height / 15);
-    Check2->setChecked(program().options[CardOption::GpsLocationControl] == QStringLiteral("1"));
+    Check2->setChecked(list_settings().options[CardOption::GpsLocationControl] ==
+                       QStringLiteral("1"));
     Check5->setChecked(true);
     show_monitor_colour();
     for (int i = 0; i < kServiceButtonCount; ++i) {
@@ -214,13 +215,13 @@ void frm_patrol2::Command2_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QPointer<frm_patrol2> self(this);
     float wait = 0.5f;
-    pause_seconds(wait, program(), pause_clock_ ? *pause_clock_ : system_pause_clock());
+    pause_seconds(wait, list_settings(), pause_clock_ ? *pause_clock_ : system_pause_clock());
     if (!self) {
         QApplication::restoreOverrideCursor();
         return;
     }
-    const HpDetection r =
-        detect_hp_card(card_candidates(card_session()), program().data_folder, card_file_format);
+    const HpDetection r = detect_hp_card(card_candidates(card_session()),
+                                         list_settings().data_folder, card_file_format);
     QApplication::restoreOverrideCursor();
     card_file_format = r.card_file_format;
     hp2_model = hp2_model || r.hp2_model;
@@ -270,11 +271,11 @@ bool frm_patrol2::save_favie(const QString& index_path, const QString& list_path
     if (index_path.isEmpty()) return false;
     if (!list_path.isEmpty()) {
         // The lists on this computer are not saved by a write to the card.
-        const int unsaved = program().unsaved_changes;
+        const int unsaved = list_settings().unsaved_changes;
         const WriteResult written = write_hpd_file_asking(
             document(), list_path, store().tv_data,
             {.format_no = card_file_format, .record_path = false, .confirmed = confirmed});
-        program().unsaved_changes = unsaved;
+        list_settings().unsaved_changes = unsaved;
         sync_folder(favorites_folder(card_folder));
         // The user's No to a question of the write is no failure to tell; any other is told
         // once, with the list and the file.
@@ -387,7 +388,7 @@ void frm_patrol2::Command10_Click() {
         return;
     }
     // Emptying the store first must not lose unsaved work without a question.
-    if (program().unsaved_changes == 1 && store_has_nodes() &&
+    if (list_settings().unsaved_changes == 1 && store_has_nodes() &&
         msg_box(QStringLiteral("This will delete all existing data.\rIf not saved, data is "
                                "lost!\rContinue without saving?"),
                 MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Warning")) != MsgAnswer::Yes)

@@ -15,8 +15,8 @@
 #include "card_ui/card_session.h"
 #include "card_ui/card_status_bar.h"
 #include "card_ui/frm_patrol2.h"
-#include "core/program.h"
 #include "core_ui/list_view_helpers.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/desktop_services.h"
 #include "platform/progress_pacer.h"
 #include "platform/prompter.h"
@@ -24,7 +24,7 @@
 
 void frm_patrol2::Picture1_DblClick(int index) {
     if (index == 0 && !card_detected()) return;
-    const QString folder = index == 0 ? favorites_folder(card_folder) : program().data_folder;
+    const QString folder = index == 0 ? favorites_folder(card_folder) : list_settings().data_folder;
     url_opener().open_url(QUrl::fromLocalFile(folder));
 }
 
@@ -34,7 +34,7 @@ void frm_patrol2::Command5_Click(int index) {
         QString into;
         const char* done;
     };
-    const QString data = program().data_folder;
+    const QString data = list_settings().data_folder;
     const QString stamp = backup_stamp(card_now(card_session()));
     const QString lists = favorites_folder(card_folder);
     const Backup backups[] = {

@@ -28,12 +28,13 @@
 #include "core/file_helpers.h"
 #include "core/key_filters.h"
 #include "core/number_text.h"
-#include "core/program.h"
 #include "core/quick_key_prefix.h"
 #include "core_ui/list_view_helpers.h"
 #include "editors/row_keys.h"
 #include "listfiles/hpd_writer.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/marking_key_filters.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/file_text_entry.h"
 #include "platform/key_codes.h"
 #include "platform/prompter.h"
@@ -256,10 +257,10 @@ bool frm_patrol::write_whole_store(const QString& name, const QString& path, boo
     };
     if (!QDir().mkpath(folder)) return fail(QStringLiteral("its folder cannot be created"));
     // The lists on this computer are not saved by a write to the card.
-    const int unsaved = program().unsaved_changes;
+    const int unsaved = list_settings().unsaved_changes;
     const WriteResult written = write_hpd_file_asking(document(), path, store().tv_data,
                                                       {.card_copy = true, .confirmed = confirmed});
-    program().unsaved_changes = unsaved;
+    list_settings().unsaved_changes = unsaved;
     sync_folder(folder);
     if (written.ok) {
         card_watch.wrote_file(folder, file);

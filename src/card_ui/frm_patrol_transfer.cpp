@@ -16,13 +16,13 @@
 #include "card_ui/card_rows.h"
 #include "card_ui/card_status_bar.h"
 #include "card_ui/frm_patrol.h"
-#include "core/program.h"
 #include "core_ui/list_view_helpers.h"
 #include "listfiles/config_index.h"
 #include "listfiles/fav_lists.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpd_writer.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/prompter.h"
 #include "shell/store_calls.h"
 #include "store/list_tables.h"
@@ -160,7 +160,7 @@ bool write_upload(frm_patrol& w, QTreeWidgetItem* upload, UploadRun& run) {
         document(), path, store().tv_data,
         {.list_no = entry, .card_copy = true, .no_list_only = entry == 0, .confirmed = asked});
     if (!self) return false;
-    program().unsaved_changes = run.unsaved;
+    list_settings().unsaved_changes = run.unsaved;
     if (written.status == WriteResult::Status::Unconfirmed) return true;
     if (!written.ok) {
         if (number) run.spent.insert(*number);
@@ -243,7 +243,7 @@ void frm_patrol::command10_Click(int index) {
     }
     // Emptying the store first must not lose unsaved work without a question.
     const bool clear = index == 0 || Check9->isChecked();
-    if (clear && program().unsaved_changes == 1 && store_has_nodes() &&
+    if (clear && list_settings().unsaved_changes == 1 && store_has_nodes() &&
         msg_box(QStringLiteral("This will delete all existing data.\rIf not saved, data is "
                                "lost!\rContinue without saving?"),
                 MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Warning")) != MsgAnswer::Yes)
@@ -306,7 +306,7 @@ void frm_patrol::write_lists() {
         return;
     }
     UploadRun run;
-    run.unsaved = program().unsaved_changes;
+    run.unsaved = list_settings().unsaved_changes;
     {
         BusyButtons busy(this);
         for (int i = 0; i < ListView2->topLevelItemCount(); ++i) {
@@ -320,7 +320,7 @@ void frm_patrol::write_lists() {
     // list would refuse the index as well: one failure, told once.
     const bool write_index = run.written > 0 || run.failures.isEmpty();
     const bool index_written = write_index && save_favie(card_index_path(card_folder));
-    program().unsaved_changes = run.unsaved;
+    list_settings().unsaved_changes = run.unsaved;
     if (index_written && run.failures.isEmpty()) {
         close();
         create_browser_tree();

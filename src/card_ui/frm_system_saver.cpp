@@ -13,10 +13,10 @@
 #include "card/store_systems.h"
 #include "card_ui/card_session.h"
 #include "core/file_helpers.h"
-#include "core/program.h"
 #include "core_ui/list_view_helpers.h"
 #include "listfiles/hpd_writer.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/prompter.h"
 #include "store/node_keys.h"
 #include "store/store_state.h"
@@ -70,7 +70,7 @@ void frm_system_saver::Form_Load() {
     set_report_columns(ListView1, {{"#", 0.05}, {"System:", 0.4}, {"Type:", 0.5}, {"Key:", 0}},
                        kListWidthPixels);
     vul_list();
-    Label6[0]->setText(program().options[2]);
+    Label6[0]->setText(list_settings().options[2]);
 }
 
 void frm_system_saver::vul_list() {
@@ -92,7 +92,7 @@ void frm_system_saver::Command3_Click(int index) {
 void frm_system_saver::Command5_Click(int index) {
     if (index != 0) return;
     const QString folder = browse_for_folder(QStringLiteral("Choose a folder:"), 2);
-    Label6[0]->setText(folder.isEmpty() ? program().data_folder : folder);
+    Label6[0]->setText(folder.isEmpty() ? list_settings().data_folder : folder);
 }
 
 void frm_system_saver::Command2_Click() {
@@ -106,7 +106,8 @@ void frm_system_saver::Command1_Click() {
     }
     Command1->setEnabled(false);
     // Without a base folder the run folder would begin at the file system's root.
-    const QString base = Label6[0]->text().isEmpty() ? program().data_folder : Label6[0]->text();
+    const QString base =
+        Label6[0]->text().isEmpty() ? list_settings().data_folder : Label6[0]->text();
     const QString run_folder = saved_run_folder(base, card_now(card_session()));
     make_folder_tree(run_folder);
     QApplication::setOverrideCursor(Qt::WaitCursor);

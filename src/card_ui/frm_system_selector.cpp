@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "card/store_systems.h"
-#include "core/program.h"
 #include "core_ui/list_view_helpers.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/prompter.h"
 #include "shell/store_calls.h"
 #include "store/list_tables.h"
@@ -97,9 +97,9 @@ void frm_system_selector::Command1_Click() {
     // a system given its number later starts clean.
     for (const QString& key : keys)
         if (store().tv_data.contains(key))
-            delete_system(key_number(key, 5, 3), store().tv_data, true, program(), store(),
+            delete_system(key_number(key, 5, 3), store().tv_data, true, list_settings(), store(),
                           list_tables());
-    program().unsaved_changes = 1;
+    list_settings().unsaved_changes = 1;
     vul_list();
 }
 

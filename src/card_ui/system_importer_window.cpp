@@ -21,6 +21,7 @@
 #include "core_ui/list_view_helpers.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
@@ -184,7 +185,7 @@ void frm_system_importer::Combo1_Click() {
 
 void frm_system_importer::Command3_Click() {
     const QString path =
-        show_file_dialog(kDialogOpen, kFormatHpd, 0, QString(), QString(), program());
+        show_file_dialog(kDialogOpen, kFormatHpd, 0, QString(), QString(), list_settings());
     shell().current_file = path;
     Combo1->setCurrentIndex(0);
     open_file(path);
@@ -237,7 +238,7 @@ void frm_system_importer::Command1_Click() {
             }
     }
 
-    const QString path = import_file_path(program().temp_folder);
+    const QString path = import_file_path(list_settings().temp_folder);
     FileWriteError error;
     if (!write_import_file(path, store_, &error)) {
         msg_box(save_error_message(error));
@@ -251,7 +252,7 @@ void frm_system_importer::Command1_Click() {
     if (result.ok()) {
         create_browser_tree();
         // After the reader, which leaves it at 0.
-        program().unsaved_changes = 1;
+        list_settings().unsaved_changes = 1;
     }
     if (!self) return;
     set_busy(false);
@@ -271,7 +272,7 @@ void frm_system_importer::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    QFile::remove(import_file_path(program().temp_folder));
+    QFile::remove(import_file_path(list_settings().temp_folder));
     event->accept();
 }
 

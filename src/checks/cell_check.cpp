@@ -6,7 +6,7 @@
 #include "checks/frequency_check.h"
 #include "checks/number_rules.h"
 #include "checks/text_cleaners.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "core/text_shaping.h"
 #include "core/value_text.h"
 #include "platform/flex_grid.h"
@@ -27,7 +27,7 @@ Outcome number_in(const QString& text, double lo, double hi) {
     return {limited_number(text, lo, hi)};
 }
 
-Outcome outcome_for(const QString& header, const QString& text, const Program& p) {
+Outcome outcome_for(const QString& header, const QString& text, const ListSettings& p) {
     QString entry = text;
     switch (column_spec(header).check) {
         case CellCheck::None:
@@ -68,14 +68,14 @@ Outcome outcome_for(const QString& header, const QString& text, const Program& p
 }  // namespace
 
 std::optional<QString> check_cell_value(const QString& header, const QString& text,
-                                        const Program& p) {
+                                        const ListSettings& p) {
     const Outcome out = outcome_for(header, text, p);
     if (!out.known || !out.value) return text;
     if (out.value->isEmpty() && !trim_blanks(text).isEmpty()) return std::nullopt;
     return out.value;
 }
 
-void g_check_cell(FlexGrid& grid, QString& text, Program& p) {
+void g_check_cell(FlexGrid& grid, QString& text, ListSettings& p) {
     const QString header = grid.TextMatrix(0, grid.Col());
     const Outcome out = outcome_for(header, text, p);
     if (!out.known) {

@@ -8,13 +8,13 @@
 #include <optional>
 
 class FlexGrid;
-struct Program;
+struct ListSettings;
 
 // A header without a rule shows "define table cgrid" and changes nothing.
-void g_check_cell(FlexGrid& grid, QString& text, Program& p);
+void g_check_cell(FlexGrid& grid, QString& text, ListSettings& p);
 
 // The value text becomes in a column of header, by the same rule as a typed value: the text
 // itself for a column without a rule (or a rule that leaves an empty entry alone); nullopt
 // when the rule reads nothing of a text that is not blank.
 std::optional<QString> check_cell_value(const QString& header, const QString& text,
-                                        const Program& p);
+                                        const ListSettings& p);

@@ -5,7 +5,7 @@
 
 #include "checks/text_cleaners.h"
 #include "core/frequency.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "core/value_text.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
@@ -61,7 +61,7 @@ const BandLimit kBandLimits[] = {
     {mhz(1300), INT64_MAX, mhz(1300), true, true, true},
 };
 
-std::int64_t apply_band_limits(std::int64_t hz, const Program& p) {
+std::int64_t apply_band_limits(std::int64_t hz, const ListSettings& p) {
     QString region = p.options.value(Option::Region);
     if (region.isEmpty()) region = QStringLiteral("0");
     for (const BandLimit& b : kBandLimits) {
@@ -105,7 +105,7 @@ QString complete_freq_digits(const QString& text, QString* padded) {
     return out;
 }
 
-QString check_frequency(QString& text, const Program& p) {
+QString check_frequency(QString& text, const ListSettings& p) {
     // Other commas are thousands separators, which the cleaning drops.
     if (comma_is_decimal_sign(text)) text.replace(u',', u'.');
     text = clean_freq_text(text);

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-struct Program;
+struct ListSettings;
 
 // The frequency laid out with four integer digits and four decimals, cut, and two more
 // decimals where the last two show a 3.125, 6.25 or 8.33 kHz channel ("118.0083" gives
@@ -18,7 +18,7 @@ QString complete_freq_digits(const QString& text, QString* padded = nullptr);
 // without a "." is read as the decimal sign; other commas are dropped. An entry that
 // cleans to nothing gives "" quietly; one that is no number or is zero gives "" and a beep.
 // text receives the cleaned entry and then, when it is a number, its digit-completed form.
-QString check_frequency(QString& text, const Program& p);
+QString check_frequency(QString& text, const ListSettings& p);
 
 // The step in kHz (at most 100, on the 2.5 or 3.125 kHz raster or else on 5 kHz), or "" for
 // an empty entry or a step of 0. text receives the cleaned entry.

@@ -10,7 +10,7 @@
 #include "checks/text_cleaners.h"
 #include "checks/value_sets.h"
 #include "core/csv_fields.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "core/text_shaping.h"
 #include "core/value_text.h"
 #include "listfiles/squelch_codes.h"
@@ -76,7 +76,8 @@ const ValueSet& value_set_of(GridRule rule) {
 
 class GridChecker {
   public:
-    GridChecker(FlexGrid& grid, Program& p, const QStringList& stored_lines) : grid_(grid), p_(p) {
+    GridChecker(FlexGrid& grid, ListSettings& p, const QStringList& stored_lines)
+        : grid_(grid), p_(p) {
         held_.resize(std::max(grid.Cols(), 1));
         const int mode_col = column_of(QStringLiteral("SQ Mode"));
         const int code_col = column_of(QStringLiteral("SQ Code"));
@@ -298,7 +299,7 @@ class GridChecker {
     }
 
     FlexGrid& grid_;
-    Program& p_;
+    ListSettings& p_;
     std::vector<QSet<QString>> held_;  // per column, the values the store holds
     QSet<QString> held_squelch_;       // the squelch modes and codes of the stored channels
     int last_used_ = 0;
@@ -307,7 +308,7 @@ class GridChecker {
 
 }  // namespace
 
-std::vector<RejectedCell> g_check_grid(FlexGrid* grid, Program& p,
+std::vector<RejectedCell> g_check_grid(FlexGrid* grid, ListSettings& p,
                                        const QStringList& stored_lines) {
     if (!grid) return {};
     GridChecker checker(*grid, p, stored_lines);

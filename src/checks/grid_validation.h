@@ -13,7 +13,7 @@
 #include "checks/rejected_cells.h"
 
 class FlexGrid;
-struct Program;
+struct ListSettings;
 
 // Validates and normalises the grid in place and returns the cells it kept unread. A grid
 // with no row in use (or no grid) is left untouched. Marks p's store changed when a cell
@@ -22,5 +22,5 @@ struct Program;
 // cell whose text is a value its column holds there stays as it is, since the list file
 // held it and the writer puts it back unchanged (a raw tone form, "Off" for no number tag,
 // a name with the code page's letters); the rules are for what was typed or brought in.
-std::vector<RejectedCell> g_check_grid(FlexGrid* grid, Program& p,
+std::vector<RejectedCell> g_check_grid(FlexGrid* grid, ListSettings& p,
                                        const QStringList& stored_lines = {});

@@ -10,7 +10,7 @@
 #include <QUrl>
 #include <cmath>
 
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "platform/busy_indicator.h"
 #include "platform/desktop_services.h"
 #include "platform/prompter.h"
@@ -74,7 +74,7 @@ PauseClock& system_pause_clock() {
     return clock;
 }
 
-void pause_seconds(float& seconds, const Program& p, PauseClock& clock) {
+void pause_seconds(float& seconds, const ListSettings& p, PauseClock& clock) {
     if (!(seconds > 0)) return;
     if (seconds > kLongestPause) seconds = kLongestPause;
     if (clock.seconds_since_midnight() > kLastStartOfDay || p.abort_wait == 1) return;
@@ -85,7 +85,7 @@ void pause_seconds(float& seconds, const Program& p, PauseClock& clock) {
         clock.run_events_for(int(length - elapsed));
 }
 
-void busy_pause(float seconds, const Program& p, PauseClock* clock) {
+void busy_pause(float seconds, const ListSettings& p, PauseClock* clock) {
     const BusyScope busy;
     pause_seconds(seconds, p, clock ? *clock : system_pause_clock());
 }

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
-struct Program;
+struct ListSettings;
 
 // A data file of the program (alert sounds, the manual, the county list): beside the program,
 // as in the build folder, or else in the data folder an installed program has
@@ -40,7 +40,7 @@ PauseClock& system_pause_clock();
 // a wait already running goes on to its end. More than 20 seconds become 20, also in the
 // caller's variable. The wait is measured on a monotonic clock, so it also ends when it runs
 // across midnight.
-void pause_seconds(float& seconds, const Program& p, PauseClock& clock = system_pause_clock());
+void pause_seconds(float& seconds, const ListSettings& p, PauseClock& clock = system_pause_clock());
 // The same wait with the busy pointer shown, on clock or (nullptr) the real clock: the scans
 // for the scanner's card wait so before they look.
-void busy_pause(float seconds, const Program& p, PauseClock* clock);
+void busy_pause(float seconds, const ListSettings& p, PauseClock* clock);

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "platform/prompter.h"
 
 namespace {
@@ -54,7 +54,7 @@ std::optional<QString> filter_for(int mode, int code) {
 }  // namespace
 
 QString show_file_dialog(int mode, int format_code, int use_start_folder,
-                         const QString& start_folder, const QString& title, Program& p) {
+                         const QString& start_folder, const QString& title, ListSettings& p) {
     FileDialogRequest r;
     r.mode = mode == kDialogSave ? FileDialogRequest::Mode::Save : FileDialogRequest::Mode::Open;
     r.title = title;

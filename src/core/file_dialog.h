@@ -4,7 +4,7 @@
 
 #include <QString>
 
-struct Program;
+struct ListSettings;
 
 enum FileDialogMode { kDialogOpen = 1, kDialogSave = 2 };
 
@@ -27,4 +27,4 @@ enum FileFormatCode {
 // default title. The filter offered is kept in p's dialog_filters, for a code that sets none.
 // Returns the chosen path, or "" on Cancel.
 QString show_file_dialog(int mode, int format_code, int use_start_folder,
-                         const QString& start_folder, const QString& title, Program& p);
+                         const QString& start_folder, const QString& title, ListSettings& p);

@@ -1,6 +1,5 @@
 #include "core/key_filters.h"
 
-#include "core/program.h"
 #include "platform/key_codes.h"
 
 namespace {
@@ -8,11 +7,6 @@ namespace {
 // Control codes other than Enter pass every filter; codes below 0 count as control codes.
 bool is_passing_control(int c) {
     return c < 13 || (c >= 14 && c <= 24);
-}
-
-bool pass_and_mark(bool pass) {
-    if (pass) mark_current_system_changed();
-    return pass;
 }
 
 }  // namespace
@@ -23,14 +17,6 @@ bool is_name_key(int c) {
 
 bool accepts_digit_key(int c) {
     return is_passing_control(c) || (c >= 48 && c <= 57);
-}
-
-bool filter_tag_key(int c) {
-    return pass_and_mark(is_name_key(c));
-}
-
-bool filter_digit_key(int c) {
-    return pass_and_mark(accepts_digit_key(c));
 }
 
 bool filter_hex_key(int c) {

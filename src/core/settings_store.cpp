@@ -1,6 +1,5 @@
 #include "core/settings_store.h"
 
-#include "core/program.h"
 #include "core/text_shaping.h"
 #include "platform/credential_store.h"
 #include "platform/settings_backend.h"
@@ -25,7 +24,7 @@ QString without_last_char(const QString& s) {
 }  // namespace
 
 QString settings_key_path(const QString& section) {
-    QString path = QStringLiteral("Software\\Merrow\\") + program().edition_name;
+    QString path = QStringLiteral("Software\\Merrow\\") + kEditionName;
     if (!section.isEmpty()) path += u'\\' + section;
     return path;
 }

@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 
-// "Software\Merrow\" + edition name, with "\" + section when section is not "".
+// The program's edition, which names its settings key; it never changes while the program runs.
+inline constexpr QLatin1String kEditionName("Zorm536PRO");
+
+// "Software\Merrow\" + kEditionName, with "\" + section when section is not "".
 QString settings_key_path(const QString& section);
 
 QString get_setting(const QString& name, const QString& default_value, const QString& section);

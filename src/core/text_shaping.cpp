@@ -1,9 +1,9 @@
 #include "core/text_shaping.h"
 
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "platform/ansi_codec.h"
 
-int justify_field_width(const Program& p) {
+int justify_field_width(const ListSettings& p) {
     return p.justify_width > 0 ? p.justify_width : p.tag_width;
 }
 

@@ -4,10 +4,10 @@
 
 #include <QString>
 
-struct Program;
+struct ListSettings;
 
 // The width p's tags are justified in: its justify width when set, else its tag width.
-int justify_field_width(const Program& p);
+int justify_field_width(const ListSettings& p);
 
 // The text trimmed and padded in front to stand centred (right-aligned) in a field of
 // field_width characters (justify_field_width gives the program's); a text longer than the

@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "core/program.h"
 #include "core/settings_store.h"
 #include "grid/cell_editors.h"
 #include "grid/cell_keys.h"
@@ -24,6 +23,7 @@
 #include "grid/grid_state.h"
 #include "grid/set_bar.h"
 #include "grid/squelch_rows.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/file_text_entry.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
@@ -367,7 +367,7 @@ void focus_trap_step(bool forward) {
 }
 
 void record_column_widths(const FlexGrid& grid) {
-    auto& table = program().col_width_table;
+    auto& table = list_settings().col_width_table;
     const int last = std::min<int>(grid.Cols(), static_cast<int>(table.size()));
     for (int c = 1; c < last; ++c)
         table[c][0] = grid.TextMatrix(0, c) == u"hiddensort" ? 0 : grid.ColWidth(c);

@@ -14,6 +14,7 @@
 #include "editors/quick_save.h"
 #include "grid/grid_state.h"
 #include "listfiles/file_menu.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/menus.h"
@@ -183,7 +184,7 @@ void store_edits_within_system(int S, const QString& K) {
 // A node of system S, not the system E the editors hold, was chosen (of kind K): every editor
 // stores what it holds of E, and S becomes the system in work.
 void change_system(int S, int E, const QString& K) {
-    Program& p = program();
+    ListSettings& p = list_settings();
     ShellState& s = shell();
     Selection& l = s.labels;
     trace(QStringLiteral("dd3"));
@@ -210,7 +211,7 @@ void change_system(int S, int E, const QString& K) {
 
 // The editor of the chosen node's kind K, shown with the node.
 void show_chosen_editor(int S, const QString& K) {
-    Program& p = program();
+    ListSettings& p = list_settings();
     ShellState& s = shell();
     Selection& l = s.labels;
     if (K == QStringLiteral("SYSTEM")) {
@@ -265,7 +266,7 @@ void display_data() {
 }
 
 void Command12_Click_procedure() {
-    Program& p = program();
+    ListSettings& p = list_settings();
     ShellState& s = shell();
     system_editor().cmd_opslaan_Click();
     if (s.edit_system <= 0) s.edit_system = p.current_system;
@@ -284,7 +285,7 @@ void Command12_Click_procedure() {
 }
 
 void command10_Click_procedure() {
-    Program& p = program();
+    ListSettings& p = list_settings();
     ShellState& s = shell();
     system_editor().cmd_opslaan_Click();
     dept_editor().cmd_opslaan_Click();
@@ -303,7 +304,7 @@ void command10_Click_procedure() {
 }
 
 void Command11_Click() {
-    Program& p = program();
+    ListSettings& p = list_settings();
     ShellState& s = shell();
     const QString record = get_record(sys_key(p.current_system), store().tv_data);
     if (record.isEmpty()) return;
@@ -325,7 +326,7 @@ void Command11_Click() {
 void show_held_records() {
     const ShellState& s = shell();
     if (s.edit_system <= 0) return;
-    if (s.edit_system == program().current_system) Command11_Click();
+    if (s.edit_system == list_settings().current_system) Command11_Click();
     const HeldSite held = held_site();
     if (held.site > 0 && held.system == s.edit_system)
         site_editor().show_site(held.system, held.site);

@@ -2,12 +2,12 @@
 #include <tuple>
 
 #include "core/csv_fields.h"
-#include "core/program.h"
 #include "editors/editor_state.h"
 #include "editors/frm_mdi_editor.h"
 #include "editors/location_handover.h"
 #include "grid/grid_rows.h"
 #include "grid/grid_state.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
 #include "shell/store_calls.h"
@@ -52,7 +52,7 @@ void frm_mdi_editor::SonicClick3_Click() {
 }
 
 void frm_mdi_editor::SonicClick4_Click() {
-    const int group = program().current_group;
+    const int group = list_settings().current_group;
     const DepartmentValues* v = values(group);
     if (!v) return;
     EditorState& e = editor_state();
@@ -77,7 +77,7 @@ void frm_mdi_editor::SonicClick4_Click() {
 }
 
 void frm_mdi_editor::SonicClick5_Click() {
-    const int group = program().current_group;
+    const int group = list_settings().current_group;
     DepartmentValues* v = values(group);
     if (!v) return;
     const EditorState& e = editor_state();
@@ -98,7 +98,7 @@ void frm_mdi_editor::SonicClick6_Click() {
 
 void frm_mdi_editor::SonicClick7_Click(int index) {
     if (index == 0)
-        grp_label_DblClick(program().current_group);
+        grp_label_DblClick(list_settings().current_group);
     else if (index == 1)
         show_window(QStringLiteral("frm_gpslookup"), false);
 }

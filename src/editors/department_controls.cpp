@@ -4,10 +4,10 @@
 #include <QLineEdit>
 
 #include "core/position_entry.h"
-#include "core/program.h"
 #include "editors/department_records.h"
 #include "editors/frm_mdi_editor.h"
 #include "editors/kept_values.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/store_calls.h"
 
 // --- the per-department controls ---
@@ -111,7 +111,7 @@ DeptChoiceBox frm_mdi_editor::d_filter(int group) {
 }
 
 void frm_mdi_editor::load_group_controls(int group) {
-    if (group < 0 || group > program().max_groups || has_control_set(group)) return;
+    if (group < 0 || group > list_settings().max_groups || has_control_set(group)) return;
     sets_.emplace(group, DepartmentValues{});
 }
 

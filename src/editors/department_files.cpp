@@ -7,6 +7,7 @@
 #include "core/csv_fields.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_rows.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"

@@ -1,6 +1,7 @@
 #include "editors/department_records.h"
 
 #include "core/csv_fields.h"
+#include "listfiles_ui/program_session.h"
 #include "store/node_keys.h"
 #include "store/store_state.h"
 #include "store/systems.h"

@@ -32,6 +32,7 @@
 #include "grid/grid_navigation.h"
 #include "grid/grid_rows.h"
 #include "grid/grid_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/key_codes.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
@@ -95,8 +96,8 @@ FlexGrid& frm_mdi_editor::trunkgrid0() {
 
 void frm_mdi_editor::setup_grids() {
     without_cell_entry([this] {
-        setup_grid(convgrid0(), grid_headers(), program());
-        setup_tgrid(trunkgrid0(), grid_headers(), program());
+        setup_grid(convgrid0(), grid_headers(), list_settings());
+        setup_tgrid(trunkgrid0(), grid_headers(), list_settings());
         g_band_rows(&convgrid0(), true, false);
         g_band_rows(&trunkgrid0(), true, false);
     });
@@ -141,12 +142,12 @@ QString frm_mdi_editor::tab_key(int index) const {
 }
 
 void frm_mdi_editor::update_tabcaption() {
-    const int system = program().current_system;
+    const int system = list_settings().current_system;
     if (system < 0) return;
     rebuilding_tabs_ = true;
     while (TabStrip1->count() > 0) TabStrip1->removeTab(0);
     const GroupTable& table = store().group_table;
-    for (int g = 0; g <= program().max_groups; ++g) {
+    for (int g = 0; g <= list_settings().max_groups; ++g) {
         if (!table.row(system, g).in_use) continue;
         const int i = TabStrip1->addTab(table.row(system, g).name);
         TabStrip1->setTabData(i, tab_key_for(g));
@@ -178,7 +179,7 @@ void frm_mdi_editor::TabStrip1_Click() {
     if (s.building_editor) return;
     // A tab whose department the browser lacks selects nothing; the window stays as it is.
     TreeNode* node = s.TreeView2.find(
-        group_key(program().current_system, static_cast<int>(val_int(key.right(3)))));
+        group_key(list_settings().current_system, static_cast<int>(val_int(key.right(3)))));
     if (!node) return;
     s.TreeView2.set_selected(node);
     TreeView2_NodeClick(node);
@@ -199,7 +200,7 @@ void frm_mdi_editor::Command5_Click() {
 }
 
 void frm_mdi_editor::Command4_Click() {
-    Program& p = program();
+    ListSettings& p = list_settings();
     if (p.current_system <= 0) {
         msg_box(QStringLiteral("Please select a system"));
         return;
@@ -217,7 +218,7 @@ void frm_mdi_editor::Command4_Click() {
 void frm_mdi_editor::save_tmpfile(int system, int department, bool clear) {
     // System 0 is no system: a grid saved for it would be rows nobody owns.
     if (system <= 0 || !in_file_range(system) || !in_file_range(department)) return;
-    const QString path = group_file_path(system, department, program().temp_folder);
+    const QString path = group_file_path(system, department, list_settings().temp_folder);
     FlexGrid& grid = is_conventional_system(system) ? convgrid0() : trunkgrid0();
     if (!grid_to_channel_file(path, grid) && !(path.isEmpty() && g_grid_is_empty(&grid))) {
         // The rows stay in the grid; a save now would write the list without them.
@@ -226,7 +227,7 @@ void frm_mdi_editor::save_tmpfile(int system, int department, bool clear) {
                                        group_field::kName);
         msg_box(
             QStringLiteral("Error, the channels of department \"%1\" could not be written to: %2")
-                .arg(name, path.isEmpty() ? program().temp_folder : path),
+                .arg(name, path.isEmpty() ? list_settings().temp_folder : path),
             MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Warning"));
         return;
     }
@@ -239,7 +240,8 @@ void frm_mdi_editor::open_tmpfile(int system, int department) {
         g_clear_grid(&trunkgrid0());
         if (!in_file_range(system) || !in_file_range(department)) return;
         FlexGrid& grid = is_conventional_system(system) ? convgrid0() : trunkgrid0();
-        channel_file_to_grid(group_file_path(system, department, program().temp_folder), grid);
+        channel_file_to_grid(group_file_path(system, department, list_settings().temp_folder),
+                             grid);
     });
     for (FlexGrid* grid : {&convgrid0(), &trunkgrid0()}) fit_free_text_columns(*grid);
     cells_->show_set_bar_of(shows_talkgroups_ ? trunkgrid[0] : convgrid[0]);
@@ -249,8 +251,8 @@ QStringList frm_mdi_editor::stored_lines(const FlexGrid& grid) const {
     if (&grid != &convgrid[0]->grid() && &grid != &trunkgrid[0]->grid()) return {};
     // The grid shows the department of the selection, as the commit that writes it back.
     const Selection& l = shell().labels;
-    const auto lines = read_text_lines(
-        group_file_path(label_number(l.Label20), label_number(l.Label21), program().temp_folder));
+    const auto lines = read_text_lines(group_file_path(
+        label_number(l.Label20), label_number(l.Label21), list_settings().temp_folder));
     return lines ? *lines : QStringList();
 }
 
@@ -309,7 +311,7 @@ void frm_mdi_editor::grp_text_Change(int group) {
     const QString text = v->name;
     const bool shown = group == shown_group_;
     if (shown) grp_text_box->setToolTip(text);
-    const int system = program().current_system;
+    const int system = list_settings().current_system;
     if (system < 1) return;
     put_record(group_key(system, group), text, shell().TreeView2);
     if (shown) grp_text_box->setToolTip(QString());
@@ -337,11 +339,11 @@ void frm_mdi_editor::qk_label_Click(int group) {
 }
 
 void frm_mdi_editor::Picture14_Click(int mode) {
-    const int group = program().current_group;
+    const int group = list_settings().current_group;
     const DepartmentValues* v = values(group);
     if (!v) return;
     QString name = v->name;
-    const QString justified = justify_text(name, mode, justify_field_width(program()));
+    const QString justified = justify_text(name, mode, justify_field_width(list_settings()));
     if (justified == v->name) return;
     grp_text(group).setText(justified);
     mark_current_system_changed();
@@ -362,8 +364,8 @@ int frm_mdi_editor::grid_index(const FlexGrid& grid) const {
 }
 
 QString frm_mdi_editor::system_type_text() const {
-    const QString type = csv_field(get_record(sys_key(program().current_system), store().tv_data),
-                                   system_field::kType);
+    const QString type = csv_field(
+        get_record(sys_key(list_settings().current_system), store().tv_data), system_field::kType);
     return type.startsWith(QStringLiteral("Edacs")) ? QStringLiteral("Edacs") : type;
 }
 

@@ -11,11 +11,11 @@
 
 #include "core/key_filters.h"
 #include "core/position_entry.h"
-#include "core/program.h"
 #include "editors/cell_edit_controls.h"
 #include "editors/department_records.h"
 #include "editors/frm_mdi_editor.h"
 #include "editors/kept_values.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/file_text_entry.h"
 #include "platform/key_codes.h"
 #include "platform_ui/flex_grid_view.h"
@@ -153,7 +153,7 @@ void frm_mdi_editor::connect_panel() {
     }
     install_key_filter(grp_text_box, is_name_key);
     grp_text_box->setValidator(file_text_validator(grp_text_box));
-    limit_typing(grp_text_box, program().tag_width);
+    limit_typing(grp_text_box, list_settings().tag_width);
     install_key_filter(txt_lat_box, filter_decimal_key2);
     install_key_filter(txt_long_box, filter_decimal_key2);
     install_key_filter(txt_range_box, filter_decimal_key);

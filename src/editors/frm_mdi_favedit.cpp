@@ -10,10 +10,10 @@
 
 #include "browser/browser_tree.h"
 #include "core/key_filters.h"
-#include "core/program.h"
 #include "editors/editor_windows.h"
 #include "editors/kept_values.h"
 #include "editors/mdi_child.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/file_text_entry.h"
 #include "platform/key_codes.h"
 #include "shell/mdi_editor_patrol.h"
@@ -84,7 +84,7 @@ void frm_mdi_favedit::user_changed() {
     if (filling_) return;
     changed_ = true;
     // The list's settings are saved with its file, so closing must ask first.
-    program().unsaved_changes = 1;
+    list_settings().unsaved_changes = 1;
 }
 
 void frm_mdi_favedit::show_fav_list(int list) {
@@ -100,7 +100,7 @@ void frm_mdi_favedit::show_fav_list(int list) {
     txt_numtag->setText(e.number_tag);
     Check1->setChecked(e.location.value_or(false));
     if (mdi_editor_patrol* w = main_window())
-        w->setWindowTitle(program().edition_name + QStringLiteral(" - file: ") + e.path);
+        w->setWindowTitle(list_settings().edition_name + QStringLiteral(" - file: ") + e.path);
     show_stored_text(cmb_qkey, e.quick_key);
     filled_list_ = list;
     changed_ = false;
@@ -134,7 +134,7 @@ void frm_mdi_favedit::Command1_Click() {
 void frm_mdi_favedit::cmb_qkey_Click() {
     if (filling_) return;
     user_changed();
-    const int list = program().current_fav_list;
+    const int list = list_settings().current_fav_list;
     const FavListEntry& e = list_tables().fav(list);
     put_record(fav_key(list),
                e.file_name + QStringLiteral(" / ") + e.list_name + QStringLiteral(" / QK:") +

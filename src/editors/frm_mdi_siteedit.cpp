@@ -20,7 +20,6 @@
 #include "core/csv_fields.h"
 #include "core/key_filters.h"
 #include "core/position_entry.h"
-#include "core/program.h"
 #include "core/text_shaping.h"
 #include "editors/editor_state.h"
 #include "editors/editor_windows.h"
@@ -33,6 +32,7 @@
 #include "editors/web_links.h"
 #include "grid/grid_navigation.h"
 #include "grid/grid_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/key_codes.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
@@ -77,7 +77,7 @@ frm_mdi_siteedit::frm_mdi_siteedit(QWidget* parent) : QWidget(parent) {
     define_combos();
     on_user_edits(Picture1[0], [] { mark_current_system_changed(); });
     systab1_Click(0);
-    limit_typing(txt_sysname, program().tag_width);
+    limit_typing(txt_sysname, list_settings().tag_width);
     if (!grid_headers().site_freq_headers[1].isEmpty()) setup_grid();
 }
 
@@ -86,7 +86,7 @@ FlexGrid& frm_mdi_siteedit::grid() {
 }
 
 void frm_mdi_siteedit::setup_grid() {
-    setup_fgrid(grid(), grid_headers(), program());
+    setup_fgrid(grid(), grid_headers(), list_settings());
 }
 
 void frm_mdi_siteedit::define_combos() {
@@ -181,7 +181,7 @@ void frm_mdi_siteedit::cmd_opslaan_Click() {
 }
 
 void frm_mdi_siteedit::cmd_nu_opslaan_Click() {
-    store_site(program().current_system, program().current_site);
+    store_site(list_settings().current_system, list_settings().current_site);
 }
 
 void frm_mdi_siteedit::store_site(int system, int site) {
@@ -269,7 +269,7 @@ void frm_mdi_siteedit::store_frequencies(int system, int site) {
 void frm_mdi_siteedit::vul_tfreq(int system, int site) {
     FlexGrid& g = grid();
     g.setRedraw(false);
-    const int standard_rows = program().max_site_freqs + 1;
+    const int standard_rows = list_settings().max_site_freqs + 1;
     if (g.Rows() != standard_rows) {
         g.setRows(standard_rows);
         number_rows(g, 1);
@@ -312,10 +312,10 @@ void frm_mdi_siteedit::show_frequency_columns(bool lcn, bool colour_code, bool r
     FlexGrid& g = grid();
     const bool shown[] = {lcn, colour_code, ran};
     for (int c = 2; c <= 4; ++c)
-        g.setColWidth(
-            c, shown[c - 2] ? std::max(kShownColumnWidth,
-                                       fitted_column_width(g.TextMatrix(0, c), program().tag_width))
-                            : 0);
+        g.setColWidth(c, shown[c - 2] ? std::max(kShownColumnWidth,
+                                                 fitted_column_width(g.TextMatrix(0, c),
+                                                                     list_settings().tag_width))
+                                      : 0);
 }
 
 void frm_mdi_siteedit::cmb_mtype_Click() {
@@ -328,7 +328,7 @@ void frm_mdi_siteedit::name_changed() {
     Label2->setText(name.isEmpty() ? QString() : QString::number(name.size()));
     const QString trimmed = name.trimmed();
     if (mdi_editor_patrol* w = main_window()) w->lbl_site->setText(trimmed);
-    const Program& p = program();
+    const ListSettings& p = list_settings();
     if (p.current_system > 0 && p.current_site > 0)
         put_record(site_key(p.current_system, p.current_site), trimmed, shell().TreeView2);
 }
@@ -336,7 +336,7 @@ void frm_mdi_siteedit::name_changed() {
 void frm_mdi_siteedit::Picture14_Click(int index) {
     QString name = txt_sysname->text();
     const QString before = name;
-    show_stored_text(txt_sysname, justify_text(name, index, justify_field_width(program())));
+    show_stored_text(txt_sysname, justify_text(name, index, justify_field_width(list_settings())));
     if (txt_sysname->text() != before) mark_current_system_changed();
 }
 
@@ -350,7 +350,7 @@ void frm_mdi_siteedit::systab1_Click(int index) {
 }
 
 bool frm_mdi_siteedit::delete_site() {
-    Program& p = program();
+    ListSettings& p = list_settings();
     const int system = p.current_system;
     const int site = p.current_site;
     const MsgAnswer a =
@@ -419,7 +419,7 @@ void frm_mdi_siteedit::end_cell_edit() {
 void frm_mdi_siteedit::commit_cell(int row, int column, const QString& typed) {
     QString text = single_line_text(typed);
     // A frequency is normalised as every frequency entry of the program is.
-    if (column == kFrequencyColumn) text = check_frequency(text, program());
+    if (column == kFrequencyColumn) text = check_frequency(text, list_settings());
     FlexGrid& g = grid();
     if (g.TextMatrix(row, column) == text) return;
     g.setTextMatrix(row, column, text);

@@ -14,10 +14,10 @@
 
 #include "core/key_filters.h"
 #include "core/position_entry.h"
-#include "core/program.h"
 #include "editors/frm_mdi_siteedit.h"
 #include "editors/kept_values.h"
 #include "editors/site_grid_editor.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/file_text_entry.h"
 #include "platform/key_codes.h"
 #include "platform_ui/flex_grid_view.h"
@@ -177,10 +177,10 @@ void frm_mdi_siteedit::connect_settings_page() {
     for (const auto& [index, button] : Command4) {
         const int i = index;
         connect(button, &QPushButton::clicked, this, [this, i] {
-            const int site = program().current_site;
+            const int site = list_settings().current_site;
             Command4_Click(i);
             // The browser's popup rebuilds after its own delete; the button does it here.
-            if (i == 3 && site > 0 && program().current_site == 0) create_browser_tree();
+            if (i == 3 && site > 0 && list_settings().current_site == 0) create_browser_tree();
         });
     }
     connect(cmd_edit_gps, &QPushButton::clicked, this, [this] { cmd_edit_gps_Click(); });

@@ -18,7 +18,6 @@
 #include "core/desktop_utils.h"
 #include "core/key_filters.h"
 #include "core/number_text.h"
-#include "core/program.h"
 #include "core/text_shaping.h"
 #include "editors/editor_hooks.h"
 #include "editors/editor_state.h"
@@ -30,6 +29,7 @@
 #include "editors/web_links.h"
 #include "grid/grid_navigation.h"
 #include "grid/grid_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/key_codes.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
@@ -95,7 +95,7 @@ frm_mdi_systemedit::frm_mdi_systemedit(QWidget* parent) : QWidget(parent) {
     Picture1[1]->hide();
     Picture1[3]->show();
     Picture1[4]->show();
-    limit_typing(txt_sysname, program().tag_width);
+    limit_typing(txt_sysname, list_settings().tag_width);
 }
 
 void frm_mdi_systemedit::define_combos() {
@@ -268,7 +268,7 @@ void frm_mdi_systemedit::store_fleet_map(int system) {
 
 bool frm_mdi_systemedit::type_change_refused(int index) {
     if (layout_index_ < 0 || index == layout_index_) return false;
-    const int system = program().current_system;
+    const int system = list_settings().current_system;
     const std::optional<int> code = store().system_table.row(system).type_code;
     const bool to_conventional =
         system_type_layout(cmb_systype->itemText(index), code).conventional;
@@ -295,7 +295,7 @@ void frm_mdi_systemedit::cmb_systype_Click() {
     layout_index_ = index;
     // Only a choice of the user records the type; Load Defaults and showing a system leave
     // the system table's code alone.
-    const int system = program().current_system;
+    const int system = list_settings().current_system;
     if (loading_ || system <= 0) return;
     const bool back_to_stored =
         system == shown_system_ && index == shown_type_index_ && shown_type_code_.has_value();
@@ -304,8 +304,8 @@ void frm_mdi_systemedit::cmb_systype_Click() {
 }
 
 void frm_mdi_systemedit::apply_layout(const QString& type) {
-    const SystemTypeLayout l =
-        system_type_layout(type, store().system_table.row(program().current_system).type_code);
+    const SystemTypeLayout l = system_type_layout(
+        type, store().system_table.row(list_settings().current_system).type_code);
     frm_mdi_siteedit& site = site_editor();
     site.show_frequency_columns(l.lcn, l.colour_code, l.ran);
     grid_state().current_conv_grid = -1;
@@ -341,7 +341,7 @@ void frm_mdi_systemedit::name_changed() {
     const QString name = txt_sysname->text();
     Label2->setText(name.isEmpty() ? QString() : QString::number(name.size()));
     if (mdi_editor_patrol* w = main_window()) w->set_lbl_sys(name);
-    const int system = program().current_system;
+    const int system = list_settings().current_system;
     if (system <= 0) return;
     const bool by_type = browser_display(QString()) == BrowserDisplay::ByType;
     put_record(sys_key(system), by_type ? system_type_tag + name : name, shell().TreeView2);
@@ -356,7 +356,7 @@ void frm_mdi_systemedit::Command2_Click() {
 }
 
 void frm_mdi_systemedit::Command3_Click() {
-    Program& p = program();
+    ListSettings& p = list_settings();
     if (p.current_system <= 0) return;
     const MsgAnswer a =
         msg_box(QStringLiteral("This will delete the selected System from the "
@@ -394,7 +394,7 @@ void frm_mdi_systemedit::Label1_Click(int index) {
 void frm_mdi_systemedit::Picture14_Click(int index) {
     QString name = txt_sysname->text();
     const QString before = name;
-    show_stored_text(txt_sysname, justify_text(name, index, justify_field_width(program())));
+    show_stored_text(txt_sysname, justify_text(name, index, justify_field_width(list_settings())));
     if (txt_sysname->text() != before) mark_current_system_changed();
 }
 

@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 
 #include "core/key_filters.h"
-#include "core/program.h"
 #include "editors/frm_mdi_systemedit.h"
 #include "editors/kept_values.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/file_text_entry.h"
 #include "platform/key_codes.h"
 #include "shell/store_calls.h"

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "browser/browser_state.h"
-#include "core/program.h"
 #include "editors/cell_edit_controls.h"
 #include "editors/editor_windows.h"
 #include "editors/frm_mdi_editor.h"
@@ -15,6 +14,7 @@
 #include "editors/uid_records.h"
 #include "grid/grid_rows.h"
 #include "grid/grid_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform_ui/flex_grid_view.h"
 #include "shell/shell_state.h"
 #include "shell/windows.h"
@@ -70,7 +70,7 @@ FlexGrid& frm_mdi_uidedit::grid() {
 
 void frm_mdi_uidedit::setup_grid() {
     without_cell_entry([this] {
-        setup_ugrid(grid(), grid_headers(), program());
+        setup_ugrid(grid(), grid_headers(), list_settings());
         g_band_rows(&grid(), false, false);
     });
 }

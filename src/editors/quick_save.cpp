@@ -16,6 +16,7 @@
 #include "listfiles/fav_lists.h"
 #include "listfiles/list_file_sink.h"
 #include "listfiles/list_file_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/progress_pacer.h"
@@ -55,9 +56,9 @@ FlexGrid& department_grid(int group, bool conventional) {
     auto& slot = state().extra_grids[group];
     slot = std::make_unique<FlexGrid>();
     if (conventional)
-        setup_grid(*slot, grid_headers(), program());
+        setup_grid(*slot, grid_headers(), list_settings());
     else
-        setup_tgrid(*slot, grid_headers(), program());
+        setup_tgrid(*slot, grid_headers(), list_settings());
     return *slot;
 }
 
@@ -67,17 +68,18 @@ void fill_department(int system, int group, FlexGrid& grid, bool conventional) {
     dept_editor().vul_data_grid(system, group, grid, conventional ? "FRQ" : "TID");
     const TreeNode* node = store().tv_data.find(group_key(system, group));
     if (!node || node->children.empty())
-        channel_file_to_grid(group_file_path(system, group, program().temp_folder), grid);
+        channel_file_to_grid(group_file_path(system, group, list_settings().temp_folder), grid);
 }
 
 bool chosen_folder() {
-    const Program& p = program();
+    const ListSettings& p = list_settings();
     return p.options[Option::OwnDataFolder] == QStringLiteral("1") &&
            !p.options[Option::DataFolder].isEmpty();
 }
 
 QString data_folder_for_save() {
-    return chosen_folder() ? program().options[Option::DataFolder] : program().data_folder;
+    return chosen_folder() ? list_settings().options[Option::DataFolder]
+                           : list_settings().data_folder;
 }
 
 bool is_system_text_file(const QString& path) {
@@ -87,7 +89,7 @@ bool is_system_text_file(const QString& path) {
 // The session folder is emptied at exit and a card belongs to the scanner: a system read from
 // either is saved in the data folder.
 bool kept_source(const QString& path) {
-    const QString session = QDir::cleanPath(program().temp_folder);
+    const QString session = QDir::cleanPath(list_settings().temp_folder);
     const QString folder = QFileInfo(path).absolutePath();
     const bool in_session =
         !session.isEmpty() && (folder == session || folder.startsWith(session + u'/'));
@@ -122,7 +124,7 @@ bool save_system(int system, FileWriteError* error) {
 
     const bool conventional = is_conventional(system, store().system_table);
     state().extra_grids.clear();
-    for (int g = 0; g <= program().max_groups; ++g) {
+    for (int g = 0; g <= list_settings().max_groups; ++g) {
         const bool in_use = st.tv_data.contains(group_key(system, g));
         if (!in_use && g >= 20) continue;
         FlexGrid& grid = department_grid(g, conventional);
@@ -153,7 +155,7 @@ bool save_system(int system, FileWriteError* error) {
     lists.set_system_file(system, path);
 
     frm_mdi_systemedit& ed = system_editor();
-    if (ed.lbl_filename->text().isEmpty() && system == program().current_system)
+    if (ed.lbl_filename->text().isEmpty() && system == list_settings().current_system)
         ed.lbl_filename->setText(path);
     state().List4 << path;
 
@@ -173,7 +175,7 @@ void quick_save() {
         if (node && node->key.startsWith(QStringLiteral("SYS-")))
             systems.push_back(static_cast<int>(val_int(node->key.right(3))));
     }
-    Program& p = program();
+    ListSettings& p = list_settings();
     bool all_written = true;
     QString failed;
     QStringList folders;
@@ -198,7 +200,7 @@ void quick_save() {
             // A system whose file could not be written stays marked as changed.
             FileWriteError error;
             if (save_system(s, &error)) {
-                if (s >= 0 && s < Program::kSystemSlots) p.system_changed[s] = 0;
+                if (s >= 0 && s < ListSettings::kSystemSlots) p.system_changed[s] = 0;
                 saved.push_back(s);
                 const QString folder = QFileInfo(state().List4.last()).absolutePath();
                 if (!folders.contains(folder)) folders << folder;

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "store/channel_files.h"
 
 const QStringList& system_type_names() {
@@ -58,8 +58,8 @@ SystemTypeLayout system_type_layout(const QString& type, std::optional<int> tabl
 }
 
 bool system_holds_channels(int system) {
-    for (int g = 0; g <= program().max_groups; ++g) {
-        const QString path = group_file_path(system, g, program().temp_folder);
+    for (int g = 0; g <= list_settings().max_groups; ++g) {
+        const QString path = group_file_path(system, g, list_settings().temp_folder);
         if (path.isEmpty()) return false;
         QFile f(path);
         if (f.size() <= 0 || !f.open(QIODevice::ReadOnly)) continue;

@@ -1,10 +1,11 @@
 #include "find/column_replace.h"
 
 #include "checks/cell_check.h"
+#include "core/list_settings.h"
 
 ColumnReplace plan_column_replace(const QString& header, const QStringList& column,
                                   const QString& find_text, const QString& replacement,
-                                  const Program& p) {
+                                  const ListSettings& p) {
     ColumnReplace plan;
     if (find_text.isEmpty()) return plan;
     for (int i = 0; i < column.size(); ++i) {

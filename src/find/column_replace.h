@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-struct Program;
+struct ListSettings;
 
 struct ColumnReplace {
     // The cells to write: data row (from 1) and its new text in normal form.
@@ -21,7 +21,7 @@ struct ColumnReplace {
 // column holds the column's data cells, row 1 first; p gives what the cell rules hold to.
 ColumnReplace plan_column_replace(const QString& header, const QStringList& column,
                                   const QString& find_text, const QString& replacement,
-                                  const Program& p);
+                                  const ListSettings& p);
 
 // "Replace stopped: row <n> would hold no valid value; nothing was replaced."
 QString replace_refused_text(int row);

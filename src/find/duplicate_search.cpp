@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/csv_fields.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "core/text_shaping.h"
 #include "core/value_text.h"
 #include "platform/node_tree.h"
@@ -145,7 +145,7 @@ RowChannel row_channel(const QString& key) {
     return r;
 }
 
-bool delete_row_channels(const std::vector<QString>& keys, Program& p) {
+bool delete_row_channels(const std::vector<QString>& keys, ListSettings& p) {
     p.unsaved_changes = 1;
     DepartmentBatch batch;
     for (const QString& key : keys) {

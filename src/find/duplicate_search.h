@@ -8,7 +8,7 @@
 #include <vector>
 
 class NodeTree;
-struct Program;
+struct ListSettings;
 struct StoreState;
 
 struct DupRow {
@@ -56,4 +56,4 @@ RowChannel row_channel(const QString& key);
 // from its department file in p's temporary folder, all of them or, when a file cannot be
 // written, none; each changed system is marked changed in p. False on that failure (the user
 // has been told).
-bool delete_row_channels(const std::vector<QString>& keys, Program& p);
+bool delete_row_channels(const std::vector<QString>& keys, ListSettings& p);

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/program.h"
 #include "core_ui/widget_helpers.h"
 #include "find/column_replace.h"
 #include "grid/find_replace.h"
@@ -19,6 +18,7 @@
 #include "grid/grid_host.h"
 #include "grid/grid_rows.h"
 #include "grid/grid_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/file_text_entry.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
@@ -128,7 +128,7 @@ void frm_find::replace_in(FlexGrid* grid) {
     QStringList column;
     for (int r = 1; r < grid->Rows(); ++r) column << grid->TextMatrix(r, col);
     const ColumnReplace plan = plan_column_replace(grid->TextMatrix(0, col), column, Text1->text(),
-                                                   Text2->text(), program());
+                                                   Text2->text(), list_settings());
     if (plan.refused_row > 0) {
         msg_box(replace_refused_text(plan.refused_row));
         return;

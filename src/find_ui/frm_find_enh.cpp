@@ -17,6 +17,7 @@
 #include "core_ui/widget_helpers.h"
 #include "find/duplicate_search.h"
 #include "find/find_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "shell/shell_state.h"
@@ -103,7 +104,7 @@ frm_find_enh::frm_find_enh(QWidget* parent) : QDialog(parent) {
 void frm_find_enh::Timer1_Timer() {
     Timer1->stop();
     const int mode = shell().find_mode;
-    const int system = program().current_system;
+    const int system = list_settings().current_system;
     const NodeTree& index = store().TreeView1;
     std::vector<DupRow> rows;
     if ((mode == 10 || mode == 11) && system >= 1) {
@@ -146,7 +147,7 @@ void frm_find_enh::Command3_Click() {
         QTreeWidgetItem* item = ListView1->topLevelItem(i);
         if (item->checkState(0) == Qt::Checked) keys.push_back(listitem_key(item));
     }
-    delete_row_channels(keys, program());
+    delete_row_channels(keys, list_settings());
     beep();
     beep();
     QGuiApplication::restoreOverrideCursor();

@@ -11,12 +11,12 @@
 
 #include "core/key_filters.h"
 #include "core/number_text.h"
-#include "core/program.h"
 #include "core/settings_store.h"
 #include "core/value_text.h"
 #include "editors/editor_state.h"
 #include "editors/web_links.h"
 #include "gps_ui/gps_lists.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/key_codes.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/program.h"
 #include "core/settings_store.h"
 #include "editors/editor_state.h"
 #include "editors/web_links.h"
@@ -22,6 +21,7 @@
 #include "gps/geocode_settings.h"
 #include "gps/map_page.h"
 #include "gps_ui/gps_lists.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "platform_net/http_client.h"
 
@@ -300,7 +300,7 @@ void frm_gpslookup::take_county_centre() {
 void frm_gpslookup::take_position(const QString& latitude, const QString& longitude) {
     Text7s->setText(latitude);
     Text8s->setText(longitude);
-    if (Check2->isChecked()) write_map_page(latitude, longitude, program().temp_folder);
+    if (Check2->isChecked()) write_map_page(latitude, longitude, list_settings().temp_folder);
 }
 
 void frm_gpslookup::Command19_Click() {
@@ -314,7 +314,7 @@ void frm_gpslookup::Command19_Click() {
 }
 
 void frm_gpslookup::Command26_Click() {
-    const QString path = map_page_path(program().temp_folder);
+    const QString path = map_page_path(list_settings().temp_folder);
     if (QFileInfo::exists(path)) open_web_page(QUrl::fromLocalFile(path));
 }
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/program.h"
 #include "core/text_shaping.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/ansi_codec.h"
 #include "platform/flex_grid.h"
 #include "vocabulary_ui/grid_headers.h"
@@ -127,7 +127,8 @@ void g_align_text(FlexGrid* grid, const QString& header, int mode) {
     if (col > 0 && mode >= kAlignTrim && mode <= kAlignRight)
         for (int r = 1; r < grid->Rows(); ++r) {
             QString text = grid->TextMatrix(r, col);
-            changed |= put(*grid, r, col, justify_text(text, mode, justify_field_width(program())));
+            changed |=
+                put(*grid, r, col, justify_text(text, mode, justify_field_width(list_settings())));
         }
     grid->setRedraw(true);
     finish(changed);

@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QRect>
 
-#include "core/program.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
 #include "grid/set_bar.h"
 #include "grid/squelch_rows.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/ansi_codec.h"
 #include "platform/flex_grid.h"
 #include "platform/key_codes.h"
@@ -80,7 +80,7 @@ const SquelchList& squelch_list_of(const QString& mode) {
 }  // namespace
 
 std::optional<int> text_editor_max_length(const QString& h) {
-    const int length = text_length_of(column_spec(h), program().tag_width);
+    const int length = text_length_of(column_spec(h), list_settings().tag_width);
     if (length == 0) return std::nullopt;
     return length;
 }
@@ -161,7 +161,7 @@ void place_cell_combo(FlexGrid* grid, QComboBox* option_combo) {
 
 void handle_combo_keydown(QComboBox* combo, int key_code, FlexGrid* grid, GridEditorHost* window) {
     // Esc gives the cell back as it was, so it leaves the changed flag as it found it.
-    if (key_code != 27) program().unsaved_changes = 1;
+    if (key_code != 27) list_settings().unsaved_changes = 1;
     if (!grid || !combo) return;
     if (key_code == 9 || key_code == 13) {
         grid->setText(combo_text(combo));

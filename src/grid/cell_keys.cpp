@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/program.h"
 #include "grid/cell_editors.h"
 #include "grid/grid_host.h"
 #include "grid/grid_keys.h"
@@ -14,6 +13,7 @@
 #include "grid/grid_state.h"
 #include "grid/row_verbs.h"
 #include "grid/sort_verbs.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/ansi_codec.h"
 #include "platform/flex_grid.h"
 #include "shell/shell_state.h"
@@ -54,7 +54,7 @@ int first_row_number() {
     const int bank = work ? work->current_bank() : 0;
     switch (sh.channel_numbering) {
         case 0:
-            return bank * program().num_chan + sh.num_offs;
+            return bank * list_settings().num_chan + sh.num_offs;
         case 2:
             return bank * 100 + sh.num_offs;
         default:
@@ -184,7 +184,7 @@ KeyVerdict handle_text_keypress(QLineEdit* text_editor, int key, FlexGrid* grid,
 void handle_text_keydown(QLineEdit* text_editor, int key_code, FlexGrid* grid,
                          GridEditorHost* window) {
     // Esc gives the cell back as it was, so it leaves the changed flag as it found it.
-    if (key_code != kKeyEscape) program().unsaved_changes = 1;
+    if (key_code != kKeyEscape) list_settings().unsaved_changes = 1;
     if (!grid || !text_editor) return;
     GridState& g = grid_state();
     switch (key_code) {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "checks/rejected_cells.h"
-#include "core/program.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_rows.h"
 #include "grid/grid_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "shell/shell_state.h"
@@ -125,7 +125,7 @@ void g_count_clip_cols() {
     long long count = text.count(u'\t');
     const int rows = grid_state().clip_row_count;
     if (rows > 0) count = round_half_even(static_cast<double>(count) / (rows + 1));
-    program().col_count = static_cast<int>(count);
+    list_settings().col_count = static_cast<int>(count);
 }
 
 void g_paste(FlexGrid* grid) {
@@ -139,7 +139,7 @@ void g_paste(FlexGrid* grid) {
     g_count_clip_rows();
     g_count_clip_cols();
     const int rows_below = grid_state().clip_row_count;
-    const int cols_right = program().col_count;
+    const int cols_right = list_settings().col_count;
 
     if (rows_below > 0) {
         if (row + rows_below >= grid->Rows()) grid->setRows(row + rows_below + 1);

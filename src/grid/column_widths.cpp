@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/program.h"
 #include "grid/grid_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 
 namespace {
@@ -16,7 +16,7 @@ bool valid_kind(int kind) {
 
 // The last column the table has a slot for.
 int last_table_column(const FlexGrid& grid) {
-    const int slots = static_cast<int>(program().col_width_table.size());
+    const int slots = static_cast<int>(list_settings().col_width_table.size());
     return std::min(grid.Cols(), slots) - 1;
 }
 
@@ -29,7 +29,7 @@ void g_store_widths(FlexGrid* grid, int kind) {
     }
     if (!valid_kind(kind)) return;
     grid->setRedraw(false);
-    auto& table = program().col_width_table;
+    auto& table = list_settings().col_width_table;
     for (int c = 1; c <= last_table_column(*grid); ++c)
         table[c][kind] = grid->TextMatrix(0, c) == u"hiddensort" ? 0 : grid->ColWidth(c);
     grid->setRedraw(true);
@@ -42,7 +42,7 @@ void g_restore_widths(FlexGrid* grid, int kind) {
     }
     if (!valid_kind(kind)) return;
     grid->setRedraw(false);
-    const auto& table = program().col_width_table;
+    const auto& table = list_settings().col_width_table;
     for (int c = 1; c <= last_table_column(*grid); ++c) grid->setColWidth(c, table[c][kind]);
     grid->setRedraw(true);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Keeping the column widths of one grid in the shared width table (program().col_width_table,
+// Keeping the column widths of one grid in the shared width table (list_settings().col_width_table,
 // twips by column 0 to 30 and table kind 0 to 5) and giving them to other grids, so the
 // grids of one editor show the widths the user set last.
 

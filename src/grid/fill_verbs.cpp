@@ -5,11 +5,11 @@
 #include <QStringList>
 
 #include "checks/value_sets.h"
-#include "core/program.h"
 #include "core/text_shaping.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_state.h"
 #include "grid/squelch_rows.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "vocabulary/column_table.h"

@@ -1,9 +1,9 @@
 #include "grid/find_replace.h"
 
-#include "core/program.h"
 #include "core/text_shaping.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 
 int g_find_mark(FlexGrid* grid, const QString& header, const QString& search) {

@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "core/number_text.h"
-#include "core/program.h"
 #include "grid/alpha_tools.h"
 #include "grid/clipboard.h"
 #include "grid/fill_verbs.h"
@@ -18,6 +17,7 @@
 #include "grid/lockout_verbs.h"
 #include "grid/row_verbs.h"
 #include "listfiles/list_file_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform/prompter.h"
 #include "shell/menus.h"

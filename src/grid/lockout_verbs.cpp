@@ -1,9 +1,9 @@
 #include "grid/lockout_verbs.h"
 
-#include "core/program.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_state.h"
 #include "grid/row_verbs.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <initializer_list>
 
-#include "core/program.h"
 #include "grid/grid_keys.h"
 #include "grid/grid_state.h"
 #include "grid/row_verbs.h"
 #include "grid/squelch_rows.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "vocabulary/column_table.h"
 #include "vocabulary/option_lists.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/program.h"
 #include "grid/grid_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform/prompter.h"
 #include "vocabulary/column_table.h"

@@ -5,11 +5,11 @@
 #include <QGuiApplication>
 #include <algorithm>
 
-#include "core/program.h"
 #include "grid/cell_editors.h"
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
 #include "grid/squelch_rows.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "shell/menus.h"
@@ -35,7 +35,7 @@ constexpr int kEntryPadding = 16;  // pixels: the entry box's frame and margins
 // The tag's entry box shows a whole tag, as long as the scanner keeps, while it is edited:
 // the grid's tag column takes only some of it.
 int tag_entry_width() {
-    const QString widest = widest_value(grid_headers().tag_column, program().tag_width);
+    const QString widest = widest_value(grid_headers().tag_column, list_settings().tag_width);
     const int text = QFontMetrics(QGuiApplication::font()).horizontalAdvance(widest);
     return std::max(kTagEntryWidth, pixels_to_twips(text + kEntryPadding));
 }

@@ -1,8 +1,8 @@
 #include "grid/sort_verbs.h"
 
-#include "core/program.h"
 #include "grid/grid_rows.h"
 #include "grid/grid_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "vocabulary/column_table.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "checks/value_sets.h"
-#include "core/program.h"
 #include "grid/cell_editors.h"
 #include "grid/grid_columns.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "vocabulary_ui/grid_headers.h"
 

@@ -4,9 +4,9 @@
 #include <QGuiApplication>
 
 #include "checks/grid_validation.h"
-#include "core/program.h"
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/shell_state.h"
 
 void valideer_procedure() {
@@ -19,7 +19,7 @@ void valideer_procedure() {
         // The label several grid helpers share.
         if (!grid) grid_trace_missing("g_r_elines", false);
         const QStringList stored = grid && work ? work->stored_lines(*grid) : QStringList();
-        for (const RejectedCell& cell : g_check_grid(grid, program(), stored))
+        for (const RejectedCell& cell : g_check_grid(grid, list_settings(), stored))
             rejected.push_back(cell);
     };
     for (int i = 0; i <= sh.num_bank_grids; ++i) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/file_dialog.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "listfiles/archive_unpack.h"
 #include "listfiles/config_index.h"
 #include "listfiles/fav_lists.h"
@@ -56,13 +56,13 @@ int store_system_count(const NodeTree& tree) {
 
 // The file dialog, with p's start folder and filter; the path chosen is the program's current
 // file.
-QString choose_file(const ListFileState& files, int mode, int format_code, Program& p) {
+QString choose_file(const ListFileState& files, int mode, int format_code, ListSettings& p) {
     const QString path = show_file_dialog(mode, format_code, 0, QString(), QString(), p);
     if (!path.isEmpty()) list_file_sink(files).file_chosen(path);
     return path;
 }
 
-QString ask_save_path(const ListFileState& files, Program& p) {
+QString ask_save_path(const ListFileState& files, ListSettings& p) {
     return choose_file(files, kDialogSave, kFormatHpd, p);
 }
 
@@ -75,14 +75,14 @@ void read_lists(ListDocument doc, const QStringList& paths) {
     rebuild_browser(doc.store);
     const QString& last = paths.last();
     doc.lists.last_list_path = last;
-    list_file_sink(doc.files).show_caption(doc.program.edition_name + QStringLiteral(" - file: ") +
+    list_file_sink(doc.files).show_caption(doc.settings.edition_name + QStringLiteral(" - file: ") +
                                            last);
 }
 
 // Opens a list file chosen by the user as a new list (open and add both add a list).
 void open_list(ListDocument doc) {
     commit(doc.store);
-    const QString path = choose_file(doc.files, kDialogOpen, kFormatHpd, doc.program);
+    const QString path = choose_file(doc.files, kDialogOpen, kFormatHpd, doc.settings);
     if (path.isEmpty()) return;
     read_lists(doc, {path});
 }
@@ -198,7 +198,7 @@ bool save_to(ListDocument doc, const QString& path, int list) {
 // The file of an open list that has none yet, asked for as Save As does; "" (after saying
 // so) when the user gives none.
 QString ask_list_path(ListDocument doc, int list) {
-    const QString path = ask_save_path(doc.files, doc.program);
+    const QString path = ask_save_path(doc.files, doc.settings);
     if (path.isEmpty()) {
         const FavListEntry& e = doc.lists.fav(list);
         const QString name = e.list_name.isEmpty() ? e.file_name : e.list_name;
@@ -249,21 +249,21 @@ void file_add_list(ListDocument doc) {
 
 bool file_save_list(ListDocument doc) {
     if (!commit(doc.store)) return false;
-    const int list = doc.program.current_fav_list;
+    const int list = doc.settings.current_fav_list;
     const ListTables& t = doc.lists;
     QString path = t.list_in_use(list) ? t.fav(list).path : QString();
     if (path.isEmpty() && refuse_incomplete(doc, list)) return false;
-    if (path.isEmpty()) path = ask_save_path(doc.files, doc.program);
+    if (path.isEmpty()) path = ask_save_path(doc.files, doc.settings);
     if (path.isEmpty()) return false;
     return save_to(doc, path, list);
 }
 
 bool file_save_list_as(ListDocument doc) {
     if (!commit(doc.store)) return false;
-    if (refuse_incomplete(doc, doc.program.current_fav_list)) return false;
-    const QString path = ask_save_path(doc.files, doc.program);
+    if (refuse_incomplete(doc, doc.settings.current_fav_list)) return false;
+    const QString path = ask_save_path(doc.files, doc.settings);
     if (path.isEmpty()) return false;
-    return save_to(doc, path, doc.program.current_fav_list);
+    return save_to(doc, path, doc.settings.current_fav_list);
 }
 
 bool file_save_all(ListDocument doc) {
@@ -282,14 +282,14 @@ bool file_save_all(ListDocument doc) {
         all_ok = !path.isEmpty() && write_list(doc, path, n, w) && all_ok;
     }
     if (systems_of_no_list(doc.store.tv_data) > 0) {
-        const QString path = ask_save_path(doc.files, doc.program);
+        const QString path = ask_save_path(doc.files, doc.settings);
         all_ok = !path.isEmpty() && write_list(doc, path, 0, w) && all_ok;
     }
     // Each list's failure once, all in one box: each names its list and its files.
     if (!w.told.isEmpty()) msg_box(w.told.join(QStringLiteral("\r\r")));
     show_saved(doc.store, w.systems_moved);
     if (all_ok && w.systems == store_system_count(doc.store.tv_data))
-        doc.program.unsaved_changes = 0;
+        doc.settings.unsaved_changes = 0;
     return all_ok;
 }
 
@@ -299,13 +299,13 @@ void file_close_list(ListDocument doc) {
                                                "If not saved, data is lost!\rContinue?"),
                                 MsgButtons::YesNo, MsgIcon::Exclamation, kWarning);
     if (a == MsgAnswer::Yes) {
-        const int list = doc.program.current_fav_list;
-        close_file_systems(list, doc.store.tv_data, doc.program, doc.store, doc.lists);
+        const int list = doc.settings.current_fav_list;
+        close_file_systems(list, doc.store.tv_data, doc.settings, doc.store, doc.lists);
         if (list > 0) forget_list_files(doc.files, list);
     }
     if (doc.store.hooks.goto_def) doc.store.hooks.goto_def();
     // Other lists may still hold edits; only an empty store has nothing left to save.
-    if (doc.store.tv_data.empty()) doc.program.unsaved_changes = 0;
+    if (doc.store.tv_data.empty()) doc.settings.unsaved_changes = 0;
 }
 
 void file_close_system(ListDocument doc) {
@@ -315,16 +315,16 @@ void file_close_system(ListDocument doc) {
                                "If not saved, data is lost!\rContinue?"),
                 MsgButtons::YesNoCancel, MsgIcon::Exclamation, kWarning);
     if (a != MsgAnswer::Yes) return;
-    delete_system(doc.program.current_system, doc.store.tv_data, false, doc.program, doc.store,
+    delete_system(doc.settings.current_system, doc.store.tv_data, false, doc.settings, doc.store,
                   doc.lists);
     // The list file still holds the system: the list now differs from its file.
-    doc.program.unsaved_changes = 1;
+    doc.settings.unsaved_changes = 1;
 }
 
 void file_close_all(ListDocument doc) {
     // Committing first makes the question see edits still held by an editor.
     commit(doc.store);
-    if (doc.program.unsaved_changes == 1 && !doc.store.tv_data.empty()) {
+    if (doc.settings.unsaved_changes == 1 && !doc.store.tv_data.empty()) {
         const MsgAnswer a =
             msg_box(QStringLiteral("This will delete all existing data.\r"
                                    "If not saved, data is lost!\rContinue without saving?"),
@@ -333,27 +333,27 @@ void file_close_all(ListDocument doc) {
     }
     if (doc.store.hooks.init_all) doc.store.hooks.init_all();
     forget_list_files(doc.files, -1);
-    doc.program.unsaved_changes = 0;
+    doc.settings.unsaved_changes = 0;
 }
 
 void file_open_profile(ListDocument doc) {
-    const QString path = choose_file(doc.files, kDialogOpen, kFormatProfile, doc.program);
+    const QString path = choose_file(doc.files, kDialogOpen, kFormatProfile, doc.settings);
     if (!path.isEmpty()) load_profile(doc, path);
 }
 
 void file_save_profile(ListDocument doc) {
     commit(doc.store);
-    const QString path = choose_file(doc.files, kDialogSave, kFormatProfile, doc.program);
+    const QString path = choose_file(doc.files, kDialogSave, kFormatProfile, doc.settings);
     if (path.isEmpty()) return;
     save_profile(doc, path);
 }
 
-void file_open_unit_ids(ListFileState& files, FlexGrid& grid, Program& p) {
+void file_open_unit_ids(ListFileState& files, FlexGrid& grid, ListSettings& p) {
     const QString path = choose_file(files, kDialogOpen, kFormatUnitIds, p);
     if (!path.isEmpty()) load_uid_file(files, p, path, grid);
 }
 
-void file_save_unit_ids(const ListFileState& files, FlexGrid& grid, Program& p) {
+void file_save_unit_ids(const ListFileState& files, FlexGrid& grid, ListSettings& p) {
     const QString path = choose_file(files, kDialogSave, kFormatUnitIds, p);
     if (path.isEmpty()) return;
     FileWriteError error;
@@ -362,21 +362,21 @@ void file_save_unit_ids(const ListFileState& files, FlexGrid& grid, Program& p) 
 
 void file_open_config(ListDocument doc) {
     commit(doc.store);
-    const QString path = choose_file(doc.files, kDialogOpen, kFormatListIndex, doc.program);
+    const QString path = choose_file(doc.files, kDialogOpen, kFormatListIndex, doc.settings);
     if (path.isEmpty()) return;
     load_config_index(doc, path);
     rebuild_browser(doc.store);
 }
 
 void file_convert_sentinel_export(ListDocument doc) {
-    const QString path = choose_file(doc.files, kDialogOpen, kFormatSentinelExport, doc.program);
+    const QString path = choose_file(doc.files, kDialogOpen, kFormatSentinelExport, doc.settings);
     if (path.isEmpty()) return;
     // Only once there is something to load, so that Cancel leaves the editors alone.
     commit(doc.store);
-    const QString folder = fresh_unpack_folder(doc.program.temp_folder);
+    const QString folder = fresh_unpack_folder(doc.settings.temp_folder);
     if (folder.isEmpty()) {
         msg_box(QStringLiteral("Could not make a folder to unpack the Sentinel export file in: ") +
-                    doc.program.temp_folder,
+                    doc.settings.temp_folder,
                 MsgButtons::Ok, MsgIcon::Exclamation, kWarning);
         return;
     }

@@ -8,7 +8,7 @@
 class FlexGrid;
 struct ListDocument;
 struct ListFileState;
-struct Program;
+struct ListSettings;
 
 enum class FileCommand {
     OpenList,
@@ -53,8 +53,8 @@ void file_open_profile(ListDocument doc);
 void file_save_profile(ListDocument doc);
 // grid is the unit-ID editor's grid; p gives the file dialog its start folder and keeps its
 // filter.
-void file_open_unit_ids(ListFileState& files, FlexGrid& grid, Program& p);
-void file_save_unit_ids(const ListFileState& files, FlexGrid& grid, Program& p);
+void file_open_unit_ids(ListFileState& files, FlexGrid& grid, ListSettings& p);
+void file_save_unit_ids(const ListFileState& files, FlexGrid& grid, ListSettings& p);
 void file_open_config(ListDocument doc);
 // Unpacks an export archive into a fresh folder under the temp folder and opens each list file
 // in it, in name order, as Open does.

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "listfiles/hpi_file.h"
 #include "listfiles/list_document.h"
 #include "listfiles/list_file_sink.h"
@@ -62,7 +62,7 @@ ReadResult read_list_file(ListDocument doc, const QString& path, NodeTree& tree,
     else
         remember_file(doc.files, settings);
     const bool store_was_empty = tree.empty();
-    const ParsedList list = parse_list(*bytes, doc.program.max_groups);
+    const ParsedList list = parse_list(*bytes, doc.settings.max_groups);
     StoreState& st = doc.store;
     result = apply_list(list, list_targets(doc, tree), path, list_no, mode, kind_filter);
 
@@ -81,7 +81,7 @@ ReadResult read_list_file(ListDocument doc, const QString& path, NodeTree& tree,
         doc.lists.add_load_gap(list_no, {result.systems_skipped, result.skipped});
     show_load_outcome(sink, result.skipped);
     // A read into a store with edits of its own must not hide them.
-    if (store_was_empty) doc.program.unsaved_changes = 0;
+    if (store_was_empty) doc.settings.unsaved_changes = 0;
     if (list_no > 0 && mode == ReadMode::Normal && !path.contains(QStringLiteral("f_000")) &&
         !is_import_file(path))
         if (FavListEntry* entry = doc.lists.edit_fav(list_no)) read_hpi_file(path, *entry);

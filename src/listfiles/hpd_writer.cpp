@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "listfiles/fav_lists.h"
 #include "listfiles/hpi_file.h"
 #include "listfiles/list_builder.h"
@@ -194,7 +194,7 @@ QList<KeptFile> kept_pair(const ListWriteState& state, const QString& target,
 // The systems now in the user's own file lose their mark of unsaved edits at once.
 void mark_saved(const ListWriteState& state, const std::vector<int>& systems) {
     for (const int s : systems)
-        if (s >= 0 && s < Program::kSystemSlots) state.program.system_changed[size_t(s)] = 0;
+        if (s >= 0 && s < ListSettings::kSystemSlots) state.settings.system_changed[size_t(s)] = 0;
     if (state.sink) state.sink->systems_saved(systems);
 }
 
@@ -205,7 +205,7 @@ int list_lock_wait_ms() {
 }
 
 ListWriteState ListWriteState::of(ListDocument doc) {
-    return {doc.lists, doc.files, doc.store.system_table, doc.program, &list_file_sink(doc.files)};
+    return {doc.lists, doc.files, doc.store.system_table, doc.settings, &list_file_sink(doc.files)};
 }
 
 WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOptions& options,
@@ -237,7 +237,7 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
 
     const ListChoice choice{sys_no, list_no, options.no_list_only};
     const ListBytes list = build_list_bytes(tree, choice, state.files.prefix_records.value(entry),
-                                            state.program, state.sink);
+                                            state.settings, state.sink);
     result.status = WriteResult::Status::Failed;
     if (std::optional<WriteResult> not_built = unbuilt(list)) return *not_built;
 
@@ -280,7 +280,7 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
     if (own_file) mark_saved(state, list.system_numbers);
     if (state.sink) state.sink->show_status(QStringLiteral("Done Saving."));
     // Only a write of every system of the store leaves nothing unsaved.
-    if (sys_no == 0 && result.systems == total) state.program.unsaved_changes = 0;
+    if (sys_no == 0 && result.systems == total) state.settings.unsaved_changes = 0;
     result.status = WriteResult::Status::Written;
     result.ok = true;
     result.path = target;

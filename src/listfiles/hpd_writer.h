@@ -18,7 +18,7 @@ class SystemTable;
 struct ListDocument;
 struct ListFileState;
 struct ListTables;
-struct Program;
+struct ListSettings;
 
 struct WriteOptions {
     // 0: every chosen system, else only that system.
@@ -66,7 +66,7 @@ struct ListWriteState {
     const SystemTable& systems;
     // The options and the session folder the list is built with, and the unsaved flag that
     // a write of every system clears.
-    Program& program;
+    ListSettings& settings;
     ListFileSink* sink = nullptr;  // told of each system and of the end; may be none
     // The document's tables and program, and the program's sink.
     static ListWriteState of(ListDocument doc);

@@ -4,7 +4,7 @@
 #include <QMap>
 
 #include "core/csv_fields.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "listfiles/kept_records.h"
 #include "listfiles/list_document.h"
 #include "listfiles/list_file_sink.h"
@@ -204,8 +204,8 @@ void ListApplier::begin_system(const QStringList& t) {
         return;
     }
     // A read only adds nodes: every number below the one it took last is still taken.
-    const int s = last_system_ > 0 ? free_system_number(tree_, targets_.program, last_system_ + 1)
-                                   : g_n_i(QStringLiteral("system"), tree_, 0, targets_.program,
+    const int s = last_system_ > 0 ? free_system_number(tree_, targets_.settings, last_system_ + 1)
+                                   : g_n_i(QStringLiteral("system"), tree_, 0, targets_.settings,
                                            targets_.system_table);
     if (s < 1) {
         system_skip_ = kNoSystemNumber;
@@ -360,7 +360,7 @@ void ListApplier::flush_group() {
     if (sys_ <= 0 || group_ < 0) return;
     // The department is new, so whatever a file of its name held belongs to nobody: the
     // file is written whole.
-    const QString path = group_file_path(sys_, group_, targets_.program.temp_folder);
+    const QString path = group_file_path(sys_, group_, targets_.settings.temp_folder);
     if (path.isEmpty() || !write_file_bytes(FileKind::Session, path, group_bytes_))
         for (int i = 0; i < lines_; ++i) skip(kNoChannelFile);
     group_bytes_.resize(0);  // keeps its room for the next department
@@ -438,9 +438,9 @@ ListTargets list_targets(ListDocument doc, NodeTree& tree) {
             doc.store.system_table,
             doc.lists,
             doc.files,
-            doc.program,
-            doc.program.max_groups,
-            doc.program.options.value(Option::LocationControl) == QStringLiteral("1")};
+            doc.settings,
+            doc.settings.max_groups,
+            doc.settings.options.value(Option::LocationControl) == QStringLiteral("1")};
 }
 
 ReadResult apply_list(const ParsedList& list, const ListTargets& targets, const QString& path,

@@ -15,7 +15,7 @@ class SystemTable;
 struct ListDocument;
 struct ListTables;
 struct ListFileState;
-struct Program;
+struct ListSettings;
 
 enum class ReadMode {
     Normal,     // a list of this computer: the entry gets the file's name and path
@@ -47,7 +47,7 @@ struct ListTargets {
     ListTables& lists;
     ListFileState& files;
     // Numbers free for a system and the session folder of its department files.
-    const Program& program;
+    const ListSettings& settings;
     int max_groups = 0;
     bool location_control = false;
 };

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "core/csv_fields.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "core/text_shaping.h"
 #include "listfiles/kept_records.h"
 #include "listfiles/list_file_sink.h"
@@ -228,7 +228,7 @@ bool chosen(const TreeNode* n, const ListChoice& c) {
 }  // namespace
 
 ListBytes build_list_bytes(const NodeTree& tree, const ListChoice& choice,
-                           const QStringList& prefix, const Program& program,
+                           const QStringList& prefix, const ListSettings& settings,
                            ListFileSink* progress) {
     ListBytes result;
     SinkPacer pace(progress);
@@ -238,11 +238,11 @@ ListBytes build_list_bytes(const NodeTree& tree, const ListChoice& choice,
             append_ansi(out, join_list_line(r.split(u',')));
             out += "\r\n";
         }
-    const QString default_service = default_service_number(program);
+    const QString default_service = default_service_number(settings);
     for (const TreeNode* n : tree.roots()) {
         if (!chosen(n, choice)) continue;
         pace.status(QStringLiteral("Saving System: ") + n->key);
-        SystemWriter writer(tree, n, out, default_service, program.temp_folder);
+        SystemWriter writer(tree, n, out, default_service, settings.temp_folder);
         writer.write();
         if (!writer.failed_department().isEmpty()) {
             result.failed_department = writer.failed_department();

@@ -13,7 +13,7 @@
 #include "platform/node_tree.h"
 
 class ListFileSink;
-struct Program;
+struct ListSettings;
 
 // Which systems of the store make the list.
 struct ListChoice {
@@ -42,5 +42,5 @@ struct ListBytes {
 // options, for a channel without one, and the session folder. progress, when given, is told
 // of each system and given time after it.
 ListBytes build_list_bytes(const NodeTree& tree, const ListChoice& choice,
-                           const QStringList& prefix, const Program& program,
+                           const QStringList& prefix, const ListSettings& settings,
                            ListFileSink* progress = nullptr);

@@ -1,11 +1,6 @@
 #include "listfiles/list_file_state.h"
 
-#include "core/program.h"
 #include "listfiles/list_file_sink.h"
-
-ListFileState& list_files() {
-    return program_state<ListFileState>();
-}
 
 void forget_list_files(ListFileState& s, int list) {
     if (list < 0) {

@@ -1,5 +1,5 @@
 #pragma once
-// What the list-file subsystem keeps program-wide for the session.
+// What the list-file subsystem keeps for a list session.
 
 #include <QHash>
 #include <QString>
@@ -64,8 +64,6 @@ struct ListFileState {
     QHash<QString, FileStamp> stamps;
     ListFileHooks hooks;
 };
-
-ListFileState& list_files();
 
 // Marks a read or write of list files as running for its lifetime, however it ends.
 class FilesBusy {

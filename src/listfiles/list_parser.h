@@ -118,5 +118,5 @@ QString short_record_issue(QByteArrayView record);
 QString partial_record_issue(QByteArrayView record);
 
 // bytes must own its data (not QByteArray::fromRawData): the records view into it.
-// last_group: the highest department number the store takes (program().max_groups).
+// last_group: the highest department number the store takes (list_settings().max_groups).
 ParsedList parse_list(const QByteArray& bytes, int last_group = limits::kLastGroup);

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "listfiles/fav_lists.h"
 #include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
@@ -53,7 +53,7 @@ void log_profile_error(const QString& data_folder, const FileWriteError& error) 
 bool load_profile(ListDocument doc, const QString& path) {
     if (!load_profile_lists(doc, path)) return false;
     rebuild_browser(doc.store);
-    doc.program.current_system = 0;
+    doc.settings.current_system = 0;
     return true;
 }
 
@@ -70,7 +70,7 @@ bool save_profile(ListDocument doc, const QString& path) {
     }
     FileWriteError error;
     if (!write_text_lines(FileKind::Kept, path, lines, &error)) {
-        log_profile_error(doc.program.data_folder, error);
+        log_profile_error(doc.settings.data_folder, error);
         msg_box(QStringLiteral("Profile not saved: ") + error.text);
         return false;
     }
@@ -82,7 +82,7 @@ bool save_profile(ListDocument doc, const QString& path) {
 }
 
 void startup_auto_load(ListDocument doc) {
-    const Program& p = doc.program;
+    const ListSettings& p = doc.settings;
     const QString file = p.options.value(Option::AutoLoadFile);
     if (p.options.value(Option::AutoLoad) != QStringLiteral("1") || file.isEmpty() ||
         !QFileInfo(file).isFile())

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "core/csv_fields.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "listfiles/list_file_state.h"
 #include "platform/flex_grid.h"
 #include "platform/text_file.h"
@@ -30,7 +30,7 @@ bool save_uid_file(const QString& path, FlexGrid& grid, int, FileWriteError* err
     return write_text_lines(FileKind::Kept, path, lines, error);
 }
 
-bool load_uid_file(ListFileState& files, Program& p, const QString& path, FlexGrid& grid) {
+bool load_uid_file(ListFileState& files, ListSettings& p, const QString& path, FlexGrid& grid) {
     if (path.isEmpty()) return false;
     const auto lines = read_text_lines(path);
     if (!lines) return false;

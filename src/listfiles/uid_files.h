@@ -8,7 +8,7 @@
 class FlexGrid;
 struct FileWriteError;
 struct ListFileState;
-struct Program;
+struct ListSettings;
 
 // Writes every data row whose column 1 is not empty. An empty path does nothing. A failed
 // write leaves the old file and says why in error.
@@ -17,4 +17,4 @@ bool save_uid_file(const QString& path, FlexGrid& grid, int ignored,
 // Replaces the grid's data rows by the file's lines, every column the grid has. An empty
 // path, or a file that cannot be read, leaves the grid as it was. The store now differs
 // from the grid, so p's current system is marked changed.
-bool load_uid_file(ListFileState& files, Program& p, const QString& path, FlexGrid& grid);
+bool load_uid_file(ListFileState& files, ListSettings& p, const QString& path, FlexGrid& grid);

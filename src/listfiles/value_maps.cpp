@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "core/frequency.h"
+#include "core/list_settings.h"
 #include "core/number_text.h"
-#include "core/program.h"
 #include "core/value_text.h"
 #include "platform/numbers.h"
 #include "vocabulary/service_types.h"
@@ -150,8 +150,8 @@ const QStringList& step_texts() {
     return steps;
 }
 
-QString default_service_number(const Program& program) {
-    QString name = program.options.value(Option::DefaultServiceType);
+QString default_service_number(const ListSettings& settings) {
+    QString name = settings.options.value(Option::DefaultServiceType);
     if (name.isEmpty()) name = QStringLiteral("Custom 1");
     const QString number = write_service(name);
     return all_digits(number) ? number : QStringLiteral("208");

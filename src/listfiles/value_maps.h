@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <span>
 
-struct Program;
+struct ListSettings;
 
 enum class ValueMap {
     Verbatim,
@@ -46,7 +46,7 @@ QString write_value(ValueMap map, const QString& value);
 
 // The number the writer gives a channel without a service type: that of the default service
 // type of the program's options, "Custom 1" when none is set.
-QString default_service_number(const Program& program);
+QString default_service_number(const ListSettings& settings);
 
 // The band-plan step texts in kHz, as the site editor offers them and the list files map them.
 const QStringList& step_texts();

@@ -1,9 +1,9 @@
 #include "print_ui/html_export.h"
 
 #include "core/file_dialog.h"
-#include "core/program.h"
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/html_page.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
@@ -49,11 +49,11 @@ void create_html_of_group() {
         msg_box(QStringLiteral("Please click on a group first."));
         return;
     }
-    if (program().current_system == 0) {
+    if (list_settings().current_system == 0) {
         msg_box(QStringLiteral("Please click on a group to select a system."));
         return;
     }
     const QString path =
-        show_file_dialog(kDialogSave, kFormatHtml, 0, QString(), QString(), program());
-    if (!path.isEmpty()) export_grid_html(path, program().current_system);
+        show_file_dialog(kDialogSave, kFormatHtml, 0, QString(), QString(), list_settings());
+    if (!path.isEmpty()) export_grid_html(path, list_settings().current_system);
 }

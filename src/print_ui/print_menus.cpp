@@ -4,6 +4,7 @@
 
 #include "core/program.h"
 #include "editors/frm_mdi_editor.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/progress_pacer.h"
 #include "platform/prompter.h"
 #include "print/grid_printout.h"
@@ -33,12 +34,12 @@ bool in_use(int system, int group) {
 bool print_current_grid() {
     const int g = label_number(shell().labels.Label21);
     if (g < 0) return true;
-    return print_department(program().current_system, g);
+    return print_department(list_settings().current_system, g);
 }
 
 bool print_current_system() {
-    const int s = program().current_system;
-    for (int g = 0; g <= program().max_groups; ++g)
+    const int s = list_settings().current_system;
+    for (int g = 0; g <= list_settings().max_groups; ++g)
         if (in_use(s, g) && !print_department(s, g)) return false;
     return true;
 }
@@ -56,7 +57,7 @@ bool print_all_systems() {
         pace.status(QStringLiteral("Please wait printing file: ") +
                     store().system_table.row(s).name);
         pace.step();
-        for (int g = 0; g <= program().max_groups; ++g)
+        for (int g = 0; g <= list_settings().max_groups; ++g)
             if (!print_department(s, g)) return false;
     }
     return true;
@@ -67,13 +68,13 @@ bool print_all_systems() {
 bool print_department(int system, int group) {
     const bool conventional = is_conventional(system, store().system_table);
     FlexGrid& grid = conventional ? shell().tempgridc[0] : shell().tempgridt[0];
-    tmpfile_to_grid(system, group, grid, program().temp_folder);
+    tmpfile_to_grid(system, group, grid, list_settings().temp_folder);
     return print_grid(print_state(), group, system, grid, !conventional, store(), list_tables());
 }
 
 void print_command(const QString& caption) {
     const bool all = caption == QLatin1String("All Systems");
-    if (!all && program().current_system == -1) {
+    if (!all && list_settings().current_system == -1) {
         msg_box(QStringLiteral("Please click on a system to print"));
         return;
     }

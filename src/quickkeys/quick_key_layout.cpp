@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/csv_fields.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "platform/node_tree.h"
 #include "platform/numbers.h"
 #include "store/node_keys.h"
@@ -111,7 +111,7 @@ void QuickKeyLayout::write_back(View view) {
             if (node->text == before) continue;
             p_.unsaved_changes = 1;
             const int system = key_system(e.key);
-            if (system > 0 && system < Program::kSystemSlots)
+            if (system > 0 && system < ListSettings::kSystemSlots)
                 p_.system_changed[size_t(system)] = -1;
         }
     }
@@ -137,7 +137,7 @@ void QuickKeyLayout::move_entries(int from, int to, const QList<int>& rows) {
     }
 }
 
-QuickKeyEditor::QuickKeyEditor(NodeTree& tree, const SystemTable& systems, Program& p)
+QuickKeyEditor::QuickKeyEditor(NodeTree& tree, const SystemTable& systems, ListSettings& p)
     : choices(quick_key_choices(systems)), layout(tree, p), p_(p) {
     fill();
 }

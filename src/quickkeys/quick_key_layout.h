@@ -10,7 +10,7 @@
 #include <optional>
 
 class NodeTree;
-struct Program;
+struct ListSettings;
 class SystemTable;
 
 namespace quick_key {
@@ -45,7 +45,7 @@ QList<QuickKeyChoice> quick_key_choices(const SystemTable& systems);
 // changed systems a write-back marks.
 class QuickKeyLayout {
   public:
-    QuickKeyLayout(NodeTree& tree, Program& p) : tree_(tree), p_(p) {}
+    QuickKeyLayout(NodeTree& tree, ListSettings& p) : tree_(tree), p_(p) {}
 
     int current_page = 0;
     std::array<QList<QuickKeyEntry>, quick_key::kLists> lists;
@@ -72,7 +72,7 @@ class QuickKeyLayout {
     void write_back(View view);
 
     NodeTree& tree_;
-    Program& p_;
+    ListSettings& p_;
 };
 
 // The editor's state over one opening: the choice on show and the page; each change of
@@ -80,7 +80,7 @@ class QuickKeyLayout {
 // the layout's.
 class QuickKeyEditor {
   public:
-    QuickKeyEditor(NodeTree& tree, const SystemTable& systems, Program& p);
+    QuickKeyEditor(NodeTree& tree, const SystemTable& systems, ListSettings& p);
 
     QList<QuickKeyChoice> choices;
     int shown_choice = 0;
@@ -97,5 +97,5 @@ class QuickKeyEditor {
     void write_back();
     void fill();
 
-    Program& p_;
+    ListSettings& p_;
 };

@@ -13,9 +13,9 @@
 #include "card_ui/card_session.h"
 #include "core/desktop_utils.h"
 #include "core/file_dialog.h"
-#include "core/program.h"
 #include "core_ui/list_view_helpers.h"
 #include "core_ui/widget_helpers.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "quickkeys/overview_html.h"
@@ -110,11 +110,11 @@ void frm_qkey_browser::Command6_Click() {
     Label3->clear();
     set_lamp(QColor(255, 0, 0));
     const QPointer<frm_qkey_browser> self(this);
-    busy_pause(0.5f, program(), pause_clock_);
+    busy_pause(0.5f, list_settings(), pause_clock_);
     // Closed during the wait: the scan ends with the window.
     if (!self || closing_) return;
     const QStringList roots = card_candidates(card_session());
-    const QuickKeyScan scan = scan_for_quick_key_card(roots, roots, program().data_folder);
+    const QuickKeyScan scan = scan_for_quick_key_card(roots, roots, list_settings().data_folder);
     Label3->setText(scan.status_text);
     if (!scan.found) return;
     scanner_drive = scan.root;
@@ -141,7 +141,7 @@ void frm_qkey_browser::Command5_Click() {
 void frm_qkey_browser::Command7_Click() {
     if (rows_.isEmpty()) return;
     const QString path =
-        show_file_dialog(kDialogSave, kFormatHtml, 0, QString(), QString(), program());
+        show_file_dialog(kDialogSave, kFormatHtml, 0, QString(), QString(), list_settings());
     if (path.isEmpty()) return;
     if (!write_quick_key_html(path, rows_))
         msg_box(QStringLiteral("The HTML file could not be written: ") + path);

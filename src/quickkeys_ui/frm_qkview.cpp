@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/program.h"
 #include "core/settings_store.h"
 #include "core_ui/widget_helpers.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "store/store_state.h"
 
@@ -80,7 +80,8 @@ frm_qkview::frm_qkview(QWidget* parent) : QDialog(parent) {
     build_layout();
 
     // Opening: the first page of every system, nothing to write back yet.
-    editor_ = std::make_unique<QuickKeyEditor>(store().tv_data, store().system_table, program());
+    editor_ =
+        std::make_unique<QuickKeyEditor>(store().tv_data, store().system_table, list_settings());
     for (const QuickKeyChoice& c : editor_->choices) Combo1->addItem(c.text);
     Combo1->setCurrentIndex(0);
     set_key_captions();

@@ -10,8 +10,8 @@
 
 #include "core/file_dialog.h"
 #include "core/file_helpers.h"
-#include "core/program.h"
 #include "core_ui/path_box.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "shell/settings_io.h"
 #include "shell/shell_state.h"
@@ -34,7 +34,7 @@ QWidget* with_button(QWidget* parent, QLineEdit* edit, QPushButton* button) {
 frm_options::frm_options(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frm_options"));
     setWindowTitle(QStringLiteral("Settings"));
-    const Program& p = program();
+    const ListSettings& p = list_settings();
     auto* form = new QFormLayout(this);
 
     cmb_region = new QComboBox(this);
@@ -99,12 +99,12 @@ void frm_options::browse_folder() {
 
 void frm_options::browse_autoload() {
     const QString f =
-        show_file_dialog(kDialogOpen, kFormatStartupList, 0, QString(), QString(), program());
+        show_file_dialog(kDialogOpen, kFormatStartupList, 0, QString(), QString(), list_settings());
     if (!f.isEmpty()) txt_autoload->setText(f);
 }
 
 void frm_options::store_options() {
-    Program& p = program();
+    ListSettings& p = list_settings();
     auto flag = [](const QCheckBox* c) {
         return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     };

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "core/program.h"
 #include "listfiles/list_file_state.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
 #include "shell/store_calls.h"
@@ -31,7 +31,7 @@ void goto_def_procedure() {
     empty_department_grids();
     s.labels.Label8 = QStringLiteral("-1");
     if (store().tv_data.empty()) return;
-    Program& p = program();
+    ListSettings& p = list_settings();
     s.edit_fav_list = 0;
     s.edit_system = 0;
     s.edit_site = 0;
@@ -44,7 +44,7 @@ void goto_def_procedure() {
 }
 
 void init_all_procedure() {
-    Program& p = program();
+    ListSettings& p = list_settings();
     ShellState& s = shell();
     StoreState& st = store();
     ListTables& lists = list_tables();
@@ -82,7 +82,7 @@ void init_all_procedure() {
         w->setWindowTitle(p.edition_name);
         w->set_status_panel(1, QStringLiteral("Ready"));
     }
-    kill_tempies(QStringLiteral("all"), program().temp_folder);
+    kill_tempies(QStringLiteral("all"), list_settings().temp_folder);
 }
 
 void install_hub_procedures() {

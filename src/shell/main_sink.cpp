@@ -6,6 +6,7 @@
 #include "core/program.h"
 #include "listfiles/list_file_sink.h"
 #include "listfiles/list_file_state.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
 #include "store/node_keys.h"
@@ -27,7 +28,7 @@ class MainWindowSink final : public ListFileSink {
     // The caption, "Active HPD:" and the list editor name the list's file as it is now.
     void list_saved(int list) override {
         mdi_editor_patrol* w = main_window();
-        if (w && list == program().current_fav_list) w->show_list_file(list);
+        if (w && list == list_settings().current_fav_list) w->show_list_file(list);
         if (shell().hooks.list_file_shown) shell().hooks.list_file_shown(list);
     }
     // The browser shows a saved system as it shows every system without unsaved edits.

@@ -18,6 +18,7 @@
 #include "core/program.h"
 #include "core_ui/widget_helpers.h"
 #include "listfiles/file_menu.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/prompter.h"
 #include "platform_ui/node_tree_model.h"
 #include "platform_ui/qt_prompter.h"
@@ -39,8 +40,8 @@ mdi_editor_patrol* main_window() {
 }
 
 mdi_editor_patrol::mdi_editor_patrol(QWidget* parent) : QMainWindow(parent) {
-    Program& p = program();
-    p.main_form = this;
+    ListSettings& p = list_settings();
+    program().main_form = this;
     set_prompter_owner(this);
 
     setObjectName(QStringLiteral("mdi_editor_patrol"));
@@ -114,7 +115,7 @@ void mdi_editor_patrol::show_list_file(int list) {
     const FavListEntry& e = list_tables().fav(list);
     const QString& path = e.path;
     if (!path.isEmpty())
-        setWindowTitle(program().edition_name + QStringLiteral(" - file: ") + path);
+        setWindowTitle(list_settings().edition_name + QStringLiteral(" - file: ") + path);
     lbl_hpd->setText(list == 0 ? QStringLiteral("Unsaved HPD systems")
                                : QString::number(list) + QStringLiteral(": ") + e.file_name);
 }

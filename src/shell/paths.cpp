@@ -9,6 +9,7 @@
 
 #include "core/file_helpers.h"
 #include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/process_lock.h"
 #include "shell/shell_state.h"
 
@@ -62,7 +63,7 @@ void set_folder_roots(const FolderRoots& roots) {
 }
 
 void compute_folders(qint64 stamp) {
-    Program& p = program();
+    ListSettings& p = list_settings();
     ShellState& s = shell();
     const FolderRoots r = folder_roots();
     const QString ed = p.edition_name;
@@ -81,7 +82,7 @@ void compute_folders(qint64 stamp) {
 }
 
 void create_folders() {
-    Program& p = program();
+    ListSettings& p = list_settings();
     ShellState& s = shell();
     for (const QString& f : {p.data_folder, s.recordings_folder, s.work_folder})
         make_folder_tree(f);
@@ -106,7 +107,7 @@ void release_session_claim() {
 void remove_abandoned_session_folders() {
     const QString work = shell().work_folder;
     if (work.isEmpty()) return;
-    const QString own = QDir::cleanPath(program().temp_folder);
+    const QString own = QDir::cleanPath(list_settings().temp_folder);
     const QDir folder(work);
     for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QRegularExpressionMatch m = session_folder_name().match(name);

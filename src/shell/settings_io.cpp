@@ -4,9 +4,9 @@
 #include <QScreen>
 #include <QSplitter>
 
-#include "core/program.h"
 #include "core/settings_store.h"
 #include "core_ui/widget_helpers.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
@@ -20,14 +20,14 @@ QString flag_text(int v) {
 }  // namespace
 
 void read_settings() {
-    Program& p = program();
+    ListSettings& p = list_settings();
     ShellState& s = shell();
     s.comport = get_setting("comport", "1x", "com");
     s.baudrate = get_setting("baudrate", "115200x", "com");
     // Written by hand, perhaps in the old ";" form: taken as a list now, as the program's saves
     // at closing would keep only its first path, whether a virtual-control window opened or not.
     keep_setting_list("extra_ports", "com");
-    for (int i = 0; i < Program::kOptionCount; ++i)
+    for (int i = 0; i < ListSettings::kOptionCount; ++i)
         p.options[i] = get_setting(QStringLiteral("optie%1").arg(i), "x", "options");
     if (p.options[Option::DefaultServiceType].isEmpty())
         p.options[Option::DefaultServiceType] = QStringLiteral("Custom 1");
@@ -46,8 +46,8 @@ void read_settings() {
 }
 
 void save_options() {
-    const Program& p = program();
-    for (int i = 0; i < Program::kOptionCount; ++i)
+    const ListSettings& p = list_settings();
+    for (int i = 0; i < ListSettings::kOptionCount; ++i)
         save_setting(QStringLiteral("optie%1").arg(i), p.options[i], "options");
     save_setting("updatecheck", shell().update_check, "");
 }

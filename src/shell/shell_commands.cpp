@@ -1,11 +1,11 @@
 #include "shell/shell_commands.h"
 
 #include "core/desktop_utils.h"
-#include "core/program.h"
 #include "core/text_shaping.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/prompter.h"
 #include "shell/frm_options.h"
 #include "shell/mdi_editor_patrol.h"
@@ -24,7 +24,7 @@ namespace {
 void find_duplicates(int index) {
     Command12_Click();
     unload_window(QStringLiteral("frm_find_enh"));
-    Program& p = program();
+    ListSettings& p = list_settings();
     ShellState& s = shell();
     if (index == 0) {
         const int cs = p.current_system;
@@ -34,13 +34,13 @@ void find_duplicates(int index) {
         }
         const bool conventional = is_conventional(cs, store().system_table);
         laad_van_tempie(conventional ? QStringLiteral("FRQ-") : QStringLiteral("TID-"), cs, store(),
-                        program().temp_folder);
+                        list_settings().temp_folder);
         s.find_mode = conventional ? 10 : 11;
     } else if (index == 1) {
-        laad_van_tempie(QStringLiteral("FRQ-"), 0, store(), program().temp_folder);
+        laad_van_tempie(QStringLiteral("FRQ-"), 0, store(), list_settings().temp_folder);
         s.find_mode = 12;
     } else if (index == 2) {
-        laad_van_tempie(QStringLiteral("TID-"), 0, store(), program().temp_folder);
+        laad_van_tempie(QStringLiteral("TID-"), 0, store(), list_settings().temp_folder);
         s.find_mode = 13;
     }
     show_window(QStringLiteral("frm_find_enh"), true);
@@ -50,7 +50,7 @@ void find_duplicates(int index) {
 // Every department of the current system that is in use.
 template <typename F>
 void for_each_department(F&& f) {
-    const Program& p = program();
+    const ListSettings& p = list_settings();
     for (int g = 0; g <= p.max_groups; ++g)
         if (store().group_table.row(p.current_system, g).in_use) f(g);
 }
@@ -106,19 +106,21 @@ void register_options_menu() {
         const QString m = QString::fromLatin1(mode);
         register_command("mnu_justify_group", m, [m](int) {
             retag_departments([&](int g) {
-                justify_tmpfile(program().current_system, g, m, QString(), program().temp_folder,
-                                justify_field_width(program()));
+                justify_tmpfile(list_settings().current_system, g, m, QString(),
+                                list_settings().temp_folder, justify_field_width(list_settings()));
             });
         });
     }
     register_command("mnu_case_group", "Upper Case", [](int) {
         retag_departments([](int g) {
-            case_tmpfile(program().current_system, g, "up", QString(), program().temp_folder);
+            case_tmpfile(list_settings().current_system, g, "up", QString(),
+                         list_settings().temp_folder);
         });
     });
     register_command("mnu_case_group", "Lower Case", [](int) {
         retag_departments([](int g) {
-            case_tmpfile(program().current_system, g, "low", QString(), program().temp_folder);
+            case_tmpfile(list_settings().current_system, g, "low", QString(),
+                         list_settings().temp_folder);
         });
     });
     register_command("mnu_justify", "Advanced >", [](int) { open_tool("frm_justify", 0); });
@@ -144,20 +146,20 @@ void register_scanner_menu() {
                    bool other_edition = false) {
         return [before, after, other_edition](int) {
             const char* window =
-                program().x36_edition && !other_edition ? "frm_patrol" : "frm_patrol2";
+                list_settings().x36_edition && !other_edition ? "frm_patrol" : "frm_patrol2";
             unload_window(window);
             before();
             show_window(window, true);
             if (after) after();
         };
     };
-    register_command(
-        "mnu_scanner_misc", "Read",
-        card([] { shell().patrol_mode = 3; },
-             [] {
-                 if (mdi_editor_patrol* w = main_window())
-                     w->setWindowTitle(program().edition_name + " - file: " + shell().current_file);
-             }));
+    register_command("mnu_scanner_misc", "Read",
+                     card([] { shell().patrol_mode = 3; },
+                          [] {
+                              if (mdi_editor_patrol* w = main_window())
+                                  w->setWindowTitle(list_settings().edition_name +
+                                                    " - file: " + shell().current_file);
+                          }));
     register_command("mnu_scanner_misc", "Write", card([] {
                          Command12_Click();
                          shell().patrol_mode = 0;
@@ -176,7 +178,7 @@ void register_scanner_menu() {
         shell().patrol_mode = 2;
     });
     register_command("mnu_scanner_misc", "Edit Favorites Configuration", [edit_index](int i) {
-        if (!program().x36_edition) edit_index(i);
+        if (!list_settings().x36_edition) edit_index(i);
     });
     register_command("mnu_scanner_misc", "Add Service Search",
                      card([] { shell().patrol_mode = 4; }));
@@ -232,10 +234,12 @@ void register_file_menu() {
             if (FlexGrid* g = shell().hooks.unit_id_grid()) f(*g);
         };
     };
-    on(FileCommand::OpenUnitIds,
-       with_unit_grid([](FlexGrid& grid) { file_open_unit_ids(list_files(), grid, program()); }));
-    on(FileCommand::SaveUnitIds,
-       with_unit_grid([](FlexGrid& grid) { file_save_unit_ids(list_files(), grid, program()); }));
+    on(FileCommand::OpenUnitIds, with_unit_grid([](FlexGrid& grid) {
+           file_open_unit_ids(list_files(), grid, list_settings());
+       }));
+    on(FileCommand::SaveUnitIds, with_unit_grid([](FlexGrid& grid) {
+           file_save_unit_ids(list_files(), grid, list_settings());
+       }));
     on(FileCommand::Exit, [] {
         if (mdi_editor_patrol* w = main_window()) w->close();
     });

@@ -117,7 +117,7 @@ struct ShellState {
     bool hp2_model = false;
     QString current_file;
 
-    // Folders (no trailing separator, but for the session folder in Program).
+    // Folders (no trailing separator, but for the session folder in ListSettings).
     QString recordings_folder;
     QString work_folder;
     QString service_search_folder;

@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "core/file_helpers.h"
-#include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/prompter.h"
 #include "shell/paths.h"
 #include "shell/settings_io.h"
@@ -13,15 +13,15 @@
 #include "store/systems.h"
 
 void remove_session_folder() {
-    if (!temp_folder_usable(program().temp_folder)) return;
-    kill_tempies("all", program().temp_folder);
+    if (!temp_folder_usable(list_settings().temp_folder)) return;
+    kill_tempies("all", list_settings().temp_folder);
     // Other files of the session ("import.hpd", "map.html") go too, or the folder would stay.
-    delete_folder_tree(QDir::cleanPath(program().temp_folder));
+    delete_folder_tree(QDir::cleanPath(list_settings().temp_folder));
     release_session_claim();
 }
 
 bool MDIForm_QueryUnload() {
-    Program& p = program();
+    ListSettings& p = list_settings();
     if (p.unsaved_changes == 1) {
         const MsgAnswer a = msg_box(QStringLiteral("Changes are not saved yet."),
                                     MsgButtons::OkCancel, MsgIcon::Exclamation, p.edition_name);

@@ -8,6 +8,7 @@
 #include "core/desktop_utils.h"
 #include "core/program.h"
 #include "core_ui/widget_helpers.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -22,7 +23,7 @@ frm_splash::frm_splash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frm_splash"));
     auto* v = new QVBoxLayout(this);
-    auto* title = new QLabel(program().edition_name, this);
+    auto* title = new QLabel(list_settings().edition_name, this);
     QFont f = title->font();
     f.setPointSize(f.pointSize() * 2);
     f.setBold(true);

@@ -9,6 +9,7 @@
 #include "core/program.h"
 #include "listfiles/list_document.h"
 #include "listfiles/profiles.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/hub.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/paths.h"
@@ -28,7 +29,7 @@
 #include "vocabulary_ui/grid_headers.h"
 
 void set_scanner() {
-    Program& p = program();
+    ListSettings& p = list_settings();
     ShellState& s = shell();
     p.max_systems = limits::kSystems;
     p.max_sites = limits::kSites;
@@ -53,8 +54,8 @@ void setup_hidden_grids() {
     setup_conv_record_grid(2, s.savegrid);
     setup_trunk_record_grid(2, s.topengrid);
     setup_trunk_record_grid(2, s.tsavegrid);
-    for (auto& g : s.tempgridc) setup_grid(g, grid_headers(), program());
-    for (auto& g : s.tempgridt) setup_tgrid(g, grid_headers(), program());
+    for (auto& g : s.tempgridc) setup_grid(g, grid_headers(), list_settings());
+    for (auto& g : s.tempgridt) setup_tgrid(g, grid_headers(), list_settings());
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ void run_auto_load() {
 }
 
 void run_auto_virtual_control() {
-    if (program().options[Option::AutoOpenVirtualControl] == QStringLiteral("1"))
+    if (list_settings().options[Option::AutoOpenVirtualControl] == QStringLiteral("1"))
         show_window(QStringLiteral("frm_vc536"), false);
 }
 
@@ -79,9 +80,9 @@ std::vector<StartupStep> startup_steps(mdi_editor_patrol& w) {
          }},
         {"edition",
          [&w] {
-             Program& p = program();
+             ListSettings& p = list_settings();
              p.x36_edition = true;
-             p.edition_name = QStringLiteral("Zorm536PRO");
+             p.edition_name = kEditionName;
              w.setWindowTitle(p.edition_name);
              compute_folders(shell().session_stamp);
          }},
@@ -90,11 +91,11 @@ std::vector<StartupStep> startup_steps(mdi_editor_patrol& w) {
              fill_service_types();
              fill_ctcss_list();
              init_qkey_flags();
-             program().model_code = 245;
+             list_settings().model_code = kModelCode;
              fill_dcs_list();
              build_tone_code_table();
-             program().tag_width = 64;
-             program().justify_width = 30;
+             list_settings().tag_width = 64;
+             list_settings().justify_width = 30;
              set_scanner();
          }},
         {"editors",
@@ -118,14 +119,14 @@ std::vector<StartupStep> startup_steps(mdi_editor_patrol& w) {
         {"folders",
          [] {
              create_folders();
-             Program& p = program();
+             ListSettings& p = list_settings();
              if (p.options[Option::DataFolder].isEmpty())
                  p.options[Option::DataFolder] = p.data_folder;
          }},
         {"window placement", [] { restore_window_placement(); }},
         {"leftover temporary files",
          [] {
-             kill_tempies("all", program().temp_folder);
+             kill_tempies("all", list_settings().temp_folder);
              remove_abandoned_session_folders();
          }},
         {"hide editors",

@@ -1,5 +1,6 @@
 #include "shell/store_calls.h"
 
+#include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
 #include "shell/windows.h"

@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "core/csv_fields.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "store/channel_files.h"
@@ -42,7 +42,7 @@ std::vector<TreeNode*> snapshot(const NodeTree& tree) {
 
 }  // namespace
 
-void paste_system(NodeTree& tree, int src, int list, const Program& p, StoreState& s,
+void paste_system(NodeTree& tree, int src, int list, const ListSettings& p, StoreState& s,
                   const ListTables& lists) {
     if (src <= 0) {
         beep();
@@ -98,7 +98,8 @@ void paste_system(NodeTree& tree, int src, int list, const Program& p, StoreStat
     }
 }
 
-void paste_group(NodeTree& tree, int src, int dst, int group, const Program& p, StoreState& s) {
+void paste_group(NodeTree& tree, int src, int dst, int group, const ListSettings& p,
+                 StoreState& s) {
     if (src <= 0 || group < 0 || group > p.max_groups) return;
     const QString src_key = group_key(src, group);
     if (!tree.contains(src_key)) return;
@@ -122,7 +123,7 @@ void paste_group(NodeTree& tree, int src, int dst, int group, const Program& p, 
     copy_channel_file(src, group, dst, g, p.temp_folder);
 }
 
-void paste_site(NodeTree& tree, int src, int dst, int site, const Program& p,
+void paste_site(NodeTree& tree, int src, int dst, int site, const ListSettings& p,
                 SystemTable& systems) {
     if (src <= 0 || site <= 0) return;
     TreeNode* source = tree.find(site_key(src, site));

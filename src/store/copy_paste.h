@@ -7,16 +7,16 @@
 
 struct ListTables;
 class SystemTable;
-struct Program;
+struct ListSettings;
 struct StoreState;
 
 // Copies system source_system as a new system of list (a list that is not open in lists means
 // the systems of no list); the new system's row of the store's system table is the source's,
 // and the channel index is emptied.
-void paste_system(NodeTree& tree, int source_system, int list, const Program& p, StoreState& s,
+void paste_system(NodeTree& tree, int source_system, int list, const ListSettings& p, StoreState& s,
                   const ListTables& lists);
 // The department editor is given a tab for the new department when it has none yet.
 void paste_group(NodeTree& tree, int source_system, int target_system, int source_group,
-                 const Program& p, StoreState& s);
+                 const ListSettings& p, StoreState& s);
 void paste_site(NodeTree& tree, int source_system, int target_system, int source_site,
-                const Program& p, SystemTable& systems);
+                const ListSettings& p, SystemTable& systems);

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "core/csv_fields.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "platform/ansi_codec.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
@@ -125,7 +125,7 @@ DepartmentBatch::Result DepartmentBatch::apply(const QString& temp_folder) const
     return result;
 }
 
-bool run_department_batch(const DepartmentBatch& batch, Program& p) {
+bool run_department_batch(const DepartmentBatch& batch, ListSettings& p) {
     const DepartmentBatch::Result r = batch.apply(p.temp_folder);
     if (!r.ok) {
         msg_box(QStringLiteral("Could not write %1; nothing was changed.").arg(r.failed_file));

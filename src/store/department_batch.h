@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-struct Program;
+struct ListSettings;
 
 class DepartmentBatch {
   public:
@@ -57,4 +57,4 @@ class DepartmentBatch {
 // as the program does: on success the loaded data and every changed system count as changed
 // in p; on failure "Could not write <file name>; nothing was changed." is shown and no system
 // is marked. False on failure.
-bool run_department_batch(const DepartmentBatch& batch, Program& p);
+bool run_department_batch(const DepartmentBatch& batch, ListSettings& p);

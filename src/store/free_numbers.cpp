@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "platform/prompter.h"
 #include "store/node_keys.h"
 #include "store/store_state.h"
@@ -30,7 +30,8 @@ QString storage_limit_message() {
         .arg(kMaxStoreNodes);
 }
 
-int g_n_i(const QString& kind, NodeTree& tree, int system, const Program& p, SystemTable& systems) {
+int g_n_i(const QString& kind, NodeTree& tree, int system, const ListSettings& p,
+          SystemTable& systems) {
     if (tree.count() > kMaxStoreNodes) {
         msg_box(QStringLiteral("ERROR: Out of storage space"));
         tree.set_visible(true);
@@ -70,7 +71,7 @@ int g_n_i(const QString& kind, NodeTree& tree, int system, const Program& p, Sys
     return -1;
 }
 
-int free_system_number(const NodeTree& tree, const Program& p, int from) {
+int free_system_number(const NodeTree& tree, const ListSettings& p, int from) {
     for (int c = std::max(from, 1); c <= p.max_systems; ++c) {
         const TreeNode* n = tree.find(sys_key(c));
         if (!n || n->parent) return c;

@@ -11,13 +11,14 @@ constexpr int kMaxStoreNodes = 30000;
 QString storage_limit_message();
 
 class SystemTable;
-struct Program;
+struct ListSettings;
 
 // kind: "system"/"SYSTEM"/"SYS"/"sys", "group"/"GROUP"/"grp"/"GRP", "site"/"SITE"/"SIT"/"sit"
 // or "channel". Departments and sites are searched inside system, up to p's capacities. -1
 // when no number is free or the request fails. System 1 of an empty tree is marked in use in
 // systems.
-int g_n_i(const QString& kind, NodeTree& tree, int system, const Program& p, SystemTable& systems);
+int g_n_i(const QString& kind, NodeTree& tree, int system, const ListSettings& p,
+          SystemTable& systems);
 // The lowest system number from from on that no system holds; -1 when none is free up to p's
 // last.
-int free_system_number(const NodeTree& tree, const Program& p, int from = 1);
+int free_system_number(const NodeTree& tree, const ListSettings& p, int from = 1);

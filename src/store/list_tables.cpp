@@ -1,7 +1,5 @@
 #include "store/list_tables.h"
 
-#include "core/program.h"
-
 QString in_use_mark(const FavListEntry& entry) {
     return entry.in_use ? QStringLiteral("1") : QString();
 }
@@ -65,8 +63,4 @@ void ListTables::clear() {
         system_gaps[i] = 0;
         clear_fav(i);
     }
-}
-
-ListTables& list_tables() {
-    return program_state<ListTables>();
 }

@@ -86,5 +86,3 @@ struct ListTables {
     // Every entry and system back to none.
     void clear();
 };
-
-ListTables& list_tables();

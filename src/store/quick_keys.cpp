@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/csv_fields.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "core/quick_key_prefix.h"
 #include "platform/numbers.h"
 #include "store/node_keys.h"
@@ -154,7 +154,7 @@ void set_node_colors(NodeTree& tree, const QString& key, const QString& back_col
     tree.set_colors(n, Qt::black, colour_from_number(val_int(back_colour, 0, 0xFFFFFF)));
 }
 
-void highlight_nodes(NodeTree& tree, const QString& criterion, const Program& p,
+void highlight_nodes(NodeTree& tree, const QString& criterion, const ListSettings& p,
                      const StoreState& s) {
     const QString c = criterion.toUpper();
     tree.set_selected(nullptr);
@@ -181,7 +181,7 @@ void highlight_nodes(NodeTree& tree, const QString& criterion, const Program& p,
         const int sys = key_number(n->key, 5, 3);
         bool hit = true;
         if (c == QStringLiteral("CSYSTEM"))
-            hit = sys >= 0 && sys < Program::kSystemSlots && p.system_changed[sys] != 0;
+            hit = sys >= 0 && sys < ListSettings::kSystemSlots && p.system_changed[sys] != 0;
         else if (c == QStringLiteral("LSYSTEM"))
             hit = csv_field(get_record(n->key, s.tv_data), system_field::kAvoid) ==
                   QStringLiteral("1");

@@ -7,7 +7,7 @@
 
 #include "platform/node_tree.h"
 
-struct Program;
+struct ListSettings;
 struct StoreState;
 
 // Count afresh into the store's qkey_usage, each system's name and (for the systems' own keys)
@@ -23,7 +23,7 @@ QList<int> remove_qkey_prefixes(NodeTree& tree);
 void set_node_colors(NodeTree& tree, const QString& key, const QString& back_colour);
 // criterion (any case): "SYSTEM", "CSYSTEM" (the systems p marks changed), "LSYSTEM" (the
 // systems whose record in the store s is locked out) or "GROUPS".
-void highlight_nodes(NodeTree& tree, const QString& criterion, const Program& p,
+void highlight_nodes(NodeTree& tree, const QString& criterion, const ListSettings& p,
                      const StoreState& s);
 
 // A colour number as the program stores colours.

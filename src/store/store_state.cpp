@@ -1,7 +1,5 @@
 #include "store/store_state.h"
 
-#include "core/program.h"
-
 SystemTable::SystemTable() : rows_(kRows) {}
 
 const SystemRow& SystemTable::row(int s) const {
@@ -50,8 +48,4 @@ void GroupTable::clear_system(int s) {
 
 void GroupTable::clear() {
     systems_.clear();
-}
-
-StoreState& store() {
-    return program_state<StoreState>();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The object store and the tables that mirror it, kept program-wide for the session.
+// The object store and the tables that mirror it, kept by a list session.
 
 #include <QMap>
 #include <QString>
@@ -111,5 +111,3 @@ struct StoreState {
 
     StoreHooks hooks;
 };
-
-StoreState& store();

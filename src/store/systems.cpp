@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 
 #include "core/csv_fields.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "platform/numbers.h"
 #include "store/list_tables.h"
 #include "store/node_keys.h"
@@ -46,7 +46,8 @@ void move_systems_to_file(NodeTree& tree, int from_list, int to_list) {
             set_record_field(tree, n->key, QString::number(to_list), system_field::kList);
 }
 
-void close_file_systems(int list, NodeTree& tree, Program& p, StoreState& s, ListTables& lists) {
+void close_file_systems(int list, NodeTree& tree, ListSettings& p, StoreState& s,
+                        ListTables& lists) {
     if (list == 0) return;
     // Walk from the back: a system's descendants lie behind it, so removing one never moves
     // a node not yet visited.
@@ -59,7 +60,7 @@ void close_file_systems(int list, NodeTree& tree, Program& p, StoreState& s, Lis
     lists.clear_fav(list);
 }
 
-void delete_system(int system, NodeTree& tree, bool skip_rebuild, Program& p, StoreState& s,
+void delete_system(int system, NodeTree& tree, bool skip_rebuild, ListSettings& p, StoreState& s,
                    ListTables& lists) {
     const QString key = sys_key(system);
     clear_node_children(key, tree);
@@ -72,7 +73,7 @@ void delete_system(int system, NodeTree& tree, bool skip_rebuild, Program& p, St
             if (QFile::exists(f)) QFile::remove(f);
         }
     }
-    if (system >= 0 && system < Program::kSystemSlots) p.system_changed[system] = 0;
+    if (system >= 0 && system < ListSettings::kSystemSlots) p.system_changed[system] = 0;
     s.system_table.clear_row(system);
     s.group_table.clear_system(system);
     // A later system given this number must not inherit (and overwrite) the old file.

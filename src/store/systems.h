@@ -8,7 +8,7 @@
 
 struct ListTables;
 class SystemTable;
-struct Program;
+struct ListSettings;
 struct StoreState;
 
 // The record line of a new system of type for list (0 = no list): the system editor's
@@ -25,10 +25,11 @@ bool is_conventional(int system, const SystemTable& systems);
 
 void move_systems_to_file(NodeTree& tree, int from_list, int to_list);
 // Deletes the list's systems as delete_system does and frees its entry of lists.
-void close_file_systems(int list, NodeTree& tree, Program& p, StoreState& s, ListTables& lists);
+void close_file_systems(int list, NodeTree& tree, ListSettings& p, StoreState& s,
+                        ListTables& lists);
 // Removes the system from tree with its channel files, its changed mark in p, its rows of the
 // store's tables and its file in lists; the browser is rebuilt unless skip_rebuild.
-void delete_system(int system, NodeTree& tree, bool skip_rebuild, Program& p, StoreState& s,
+void delete_system(int system, NodeTree& tree, bool skip_rebuild, ListSettings& p, StoreState& s,
                    ListTables& lists);
 void propagate_site_field(NodeTree& tree);
 

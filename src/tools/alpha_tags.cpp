@@ -6,7 +6,7 @@
 #include <QSet>
 
 #include "core/csv_fields.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "core/text_shaping.h"
 #include "platform/ansi_codec.h"
 #include "store/channel_files.h"
@@ -52,7 +52,7 @@ QString shape_alpha_tag(const QString& text, bool justify, int mode, int field_w
     }
 }
 
-bool run_alpha_tag_pass(NodeTree& tree, const AlphaTagPass& pass, Program& p) {
+bool run_alpha_tag_pass(NodeTree& tree, const AlphaTagPass& pass, ListSettings& p) {
     const int field_width = justify_field_width(p);
     // Records first, keeping each changed record's original line to put back.
     QHash<QString, QString> originals;

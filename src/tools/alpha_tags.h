@@ -5,7 +5,7 @@
 
 #include "platform/node_tree.h"
 
-struct Program;
+struct ListSettings;
 
 enum class AlphaTagTarget { SystemNames, SiteNames, DepartmentNames, ConvNames, TalkgroupNames };
 
@@ -24,4 +24,4 @@ QString shape_alpha_tag(const QString& text, bool justify, int mode, int field_w
 // folder), justifying in p's justify width. Every system whose record or file changed is
 // marked changed in p. A failed file write puts records and files back, shows "Could not
 // write <file name>; nothing was changed." and gives false.
-bool run_alpha_tag_pass(NodeTree& tree, const AlphaTagPass& pass, Program& p);
+bool run_alpha_tag_pass(NodeTree& tree, const AlphaTagPass& pass, ListSettings& p);

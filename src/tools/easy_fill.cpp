@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "checks/frequency_check.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "core/value_text.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
@@ -63,7 +63,7 @@ QString easy_fill_tag(const QString& text, bool series, int offset, int tag_widt
 }
 
 void run_easy_fill(FlexGrid& grid, EasyFillInput& in, const EasyFillColumns& columns, int lowest,
-                   const Program& p) {
+                   const ListSettings& p) {
     const int tag_width = p.tag_width;
     if (val(in.to) < val(in.from)) std::swap(in.from, in.to);
     if (val(in.from) < lowest) in.from = QString::number(lowest);

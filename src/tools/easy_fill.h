@@ -6,7 +6,7 @@
 #include <QString>
 
 class FlexGrid;
-struct Program;
+struct ListSettings;
 
 // The grid columns the setting fills write; -1 where the grid has none.
 struct EasyFillColumns {
@@ -55,4 +55,4 @@ QString easy_fill_tag(const QString& text, bool series, int offset, int tag_widt
 // Rows are appended up to each channel a fill writes. lowest is the system's first channel
 // number. p gives the tag width and the region the frequencies are held to.
 void run_easy_fill(FlexGrid& grid, EasyFillInput& in, const EasyFillColumns& columns, int lowest,
-                   const Program& p);
+                   const ListSettings& p);

@@ -11,6 +11,7 @@
 
 #include "core/key_filters.h"
 #include "core_ui/widget_helpers.h"
+#include "listfiles_ui/marking_key_filters.h"
 #include "platform/key_codes.h"
 #include "tools/dec_hex.h"
 

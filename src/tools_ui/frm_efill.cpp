@@ -15,6 +15,8 @@
 #include "grid/grid_columns.h"
 #include "grid/grid_rows.h"
 #include "grid/grid_state.h"
+#include "listfiles_ui/marking_key_filters.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/file_text_entry.h"
 #include "platform/flex_grid.h"
 #include "platform/key_codes.h"
@@ -106,7 +108,7 @@ void frm_efill::build_fill_box(QVBoxLayout* top) {
     fl->addWidget(Check2, row++, 1, 1, 3);
     fl->addWidget(tick(ef, 2, "Alpha Tag:", fill), row, 0);
     Text3 = new QLineEdit(fill);
-    Text3->setMaxLength(program().tag_width + 1);
+    Text3->setMaxLength(list_settings().tag_width + 1);
     install_key_filter(Text3, filter_tag_key);
     Text3->setValidator(file_text_validator(Text3));
     Label7 = new QLabel(QStringLiteral("0"), fill);
@@ -193,7 +195,7 @@ void frm_efill::connect_controls() {
             [this](const QString& t) { Label7->setText(QString::number(t.size())); });
     connect(Text6, &QLineEdit::editingFinished, this, [this] {
         QString t = Text6->text();
-        Text6->setText(check_frequency(t, program()));
+        Text6->setText(check_frequency(t, list_settings()));
     });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
@@ -246,7 +248,7 @@ bool frm_efill::Command5_Click() {
     cols.attenuator = g_get_colnum(g, QStringLiteral("Attenuator"));
     cols.delay = g_get_colnum(g, QStringLiteral("Delay Time"));
     cols.avoid = g_get_colnum(g, QStringLiteral("Avoid"));
-    run_easy_fill(*g, in, cols, shell().num_offs, program());
+    run_easy_fill(*g, in, cols, shell().num_offs, list_settings());
     Text1->setText(in.from);
     Text2->setText(in.to);
     Text6->setText(in.start);
@@ -260,9 +262,9 @@ bool frm_efill::Command5_Click() {
     g_band_rows(g, true, false);
     Command5->setEnabled(false);
     // The grid reaches the store later; the system already counts as changed.
-    Program& p = program();
+    ListSettings& p = list_settings();
     p.unsaved_changes = 1;
-    if (p.current_system > 0 && p.current_system < Program::kSystemSlots)
+    if (p.current_system > 0 && p.current_system < ListSettings::kSystemSlots)
         p.system_changed[p.current_system] = -1;
     return true;
 }

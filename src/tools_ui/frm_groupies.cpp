@@ -15,13 +15,14 @@
 
 #include "core/key_filters.h"
 #include "core/position_entry.h"
-#include "core/program.h"
 #include "core/text_shaping.h"
 #include "core_ui/widget_helpers.h"
 #include "editors/editor_state.h"
 #include "editors/frm_mdi_editor.h"
 #include "editors/kept_values.h"
 #include "editors/location_handover.h"
+#include "listfiles_ui/marking_key_filters.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/file_text_entry.h"
 #include "platform/key_codes.h"
 #include "platform/numbers.h"
@@ -146,7 +147,7 @@ void frm_groupies::build_rows() {
         Text1[i]->setValidator(file_text_validator(Text1[i]));
         // As the department editor's own name box: a longer name read from a list shows
         // whole and goes back whole, and typing stays within the tag width.
-        limit_typing(Text1[i], program().tag_width);
+        limit_typing(Text1[i], list_settings().tag_width);
         // The department editor's own location boxes: the same keys and the same position rule.
         install_key_filter(txt_lat[i], filter_decimal_key2);
         install_key_filter(txt_long[i], filter_decimal_key2);
@@ -221,7 +222,7 @@ void frm_groupies::build_buttons() {
 void frm_groupies::load_department_page(int page) {
     page_ = page;
     frm_mdi_editor& editor = dept_editor();
-    const int system = program().current_system;
+    const int system = list_settings().current_system;
     for (int i = 0; i < kDepartmentPageRows; ++i) {
         const int d = page_department(page, i);
         Check1[i]->setChecked(store().group_table.row(system, d).in_use);
@@ -278,7 +279,7 @@ void frm_groupies::Command11_Click() {
     }
     frm_mdi_editor& editor = dept_editor();
     StoreState& st = store();
-    const int system = program().current_system;
+    const int system = list_settings().current_system;
     for (int i = 0; i < kDepartmentPageRows; ++i) {
         const int d = page_department(page_, i);
         const bool on = Check1[i]->isChecked();
@@ -350,7 +351,7 @@ void frm_groupies::Command15_Click() {
 
 void frm_groupies::Command16_Click() {
     for (int i = 0; i < kDepartmentPageRows; ++i)
-        set_name(i, center_name(Text1[i]->text(), program().tag_width));
+        set_name(i, center_name(Text1[i]->text(), list_settings().tag_width));
 }
 
 void frm_groupies::Command3_Click() {

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/program.h"
 #include "core_ui/widget_helpers.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/prompter.h"
 #include "shell/shell_state.h"
 #include "store/store_state.h"
@@ -114,6 +114,6 @@ void frm_justify::run_pass(bool justify) {
             if (Option2[i]->isChecked()) pass.mode = i;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    run_alpha_tag_pass(store().tv_data, pass, program());
+    run_alpha_tag_pass(store().tv_data, pass, list_settings());
     QApplication::restoreOverrideCursor();
 }

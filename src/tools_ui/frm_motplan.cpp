@@ -8,10 +8,10 @@
 #include <QPushButton>
 
 #include "checks/frequency_check.h"
-#include "core/program.h"
 #include "editors/editor_state.h"
 #include "editors/frm_mdi_siteedit.h"
 #include "editors/site_records.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/key_codes.h"
 
 namespace {
@@ -141,7 +141,7 @@ void frm_motplan::Command1_Click() {
     BandPlanRows plan = rows();
     for (BandPlanEntry& row : plan)
         for (QString* f : {&row.lower, &row.upper})
-            if (!f->isEmpty()) *f = check_frequency(*f, program());
+            if (!f->isEmpty()) *f = check_frequency(*f, list_settings());
     calculate_band_plan_uppers(plan);
     if (frm_mdi_siteedit* t = target()) {
         for (int i = 0; i < 6; ++i) {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/csv_fields.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "platform/ansi_codec.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
@@ -66,7 +66,7 @@ int type_code_of(const QString& record) {
 
 class Reader {
   public:
-    Reader(ImportOutcome& out, int system, const Program& p, StoreState& s, ListTables& lists)
+    Reader(ImportOutcome& out, int system, const ListSettings& p, StoreState& s, ListTables& lists)
         : out_(out), p_(p), st_(s), lists_(lists), sss_(system) {}
     void tag_line(int number, const QString& text);
     void bank_pass(const std::vector<QString>& lines);
@@ -77,7 +77,7 @@ class Reader {
     bool add(int number, const QString& parent, const QString& key, const QString& text);
 
     ImportOutcome& out_;
-    const Program& p_;
+    const ListSettings& p_;
     StoreState& st_;
     ListTables& lists_;
     DepartmentLines files_;
@@ -228,7 +228,7 @@ bool has_memory_file_mark(const QString& first_line) {
     return false;
 }
 
-ImportOutcome import_memory_file(const QString& path, Program& p, StoreState& st,
+ImportOutcome import_memory_file(const QString& path, ListSettings& p, StoreState& st,
                                  ListTables& lists) {
     ImportOutcome out;
     const int sss = g_n_i(QStringLiteral("system"), st.tv_data, 0, p, st.system_table);

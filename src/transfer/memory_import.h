@@ -8,12 +8,13 @@
 #include "transfer/import_outcome.h"
 
 struct ListTables;
-struct Program;
+struct ListSettings;
 struct StoreState;
 
 // The new system takes a free number of s within p's capacities and no file in lists; its
 // channels go to p's temporary folder, and p counts as changed once a record is added.
-ImportOutcome import_memory_file(const QString& path, Program& p, StoreState& s, ListTables& lists);
+ImportOutcome import_memory_file(const QString& path, ListSettings& p, StoreState& s,
+                                 ListTables& lists);
 
 // Whether line 1 of a file carries one of the accepted marks.
 bool has_memory_file_mark(const QString& first_line);

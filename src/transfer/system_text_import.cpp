@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 
 #include "core/csv_fields.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "core/value_text.h"
 #include "platform/ansi_codec.h"
 #include "platform/prompter.h"
@@ -76,7 +76,7 @@ enum : int {
 // continues the first one's site and department numbers.
 class Reader {
   public:
-    Reader(ImportOutcome& out, const GridHeaders& headers, const Program& p, StoreState& s)
+    Reader(ImportOutcome& out, const GridHeaders& headers, const ListSettings& p, StoreState& s)
         : out_(out), p_(p), st_(s), channels_(headers, true), talkgroups_(headers, false) {}
 
     // False when the import has to stop.
@@ -102,7 +102,7 @@ class Reader {
     void format_squelch(int number, const QStringList& f, QString& mode, QString& code);
 
     ImportOutcome& out_;
-    const Program& p_;
+    const ListSettings& p_;
     StoreState& st_;
     DepartmentLines files_;
     bool seen_system_ = false;
@@ -322,8 +322,8 @@ void Reader::finish() {
 
 }  // namespace
 
-ImportOutcome import_system_text_file(const QString& path, const GridHeaders& headers, Program& p,
-                                      StoreState& s) {
+ImportOutcome import_system_text_file(const QString& path, const GridHeaders& headers,
+                                      ListSettings& p, StoreState& s) {
     ImportOutcome out;
     if (!QFileInfo(path).isFile()) {
         msg_box(QStringLiteral("File error: check if file exists:    ") + path);

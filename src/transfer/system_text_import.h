@@ -8,7 +8,7 @@
 #include "transfer/import_outcome.h"
 
 struct GridHeaders;
-struct Program;
+struct ListSettings;
 struct StoreState;
 
 // Reads the file at path into s, the new systems taking free numbers within p's capacities
@@ -16,8 +16,8 @@ struct StoreState;
 // department grid's header array in headers; p counts as changed once a record is added.
 // A missing file says so in a message box; what was skipped or changed is in the outcome's
 // report, which the caller shows.
-ImportOutcome import_system_text_file(const QString& path, const GridHeaders& headers, Program& p,
-                                      StoreState& s);
+ImportOutcome import_system_text_file(const QString& path, const GridHeaders& headers,
+                                      ListSettings& p, StoreState& s);
 
 // The reasons the report gives.
 namespace qxf_reason {

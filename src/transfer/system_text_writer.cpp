@@ -1,7 +1,7 @@
 #include "transfer/system_text_writer.h"
 
 #include "core/csv_fields.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "core/value_text.h"
 #include "platform/flex_grid.h"
 #include "platform/text_file.h"
@@ -101,7 +101,8 @@ void add_departments(int system, const SystemTextSource& source, const GridHeade
 }  // namespace
 
 QStringList system_text_lines(int system, const SystemTextSource& source,
-                              const GridHeaders& headers, const Program& p, const StoreState& st) {
+                              const GridHeaders& headers, const ListSettings& p,
+                              const StoreState& st) {
     QStringList out;
     out << QStringLiteral("QX,1.00,") + p.edition_name << QStringLiteral("[MDL],x2a")
         << QStringLiteral("[Zorm],") + p.edition_name
@@ -125,7 +126,7 @@ QStringList system_text_lines(int system, const SystemTextSource& source,
 }
 
 bool save_qxf_file(const QString& path, int system, const SystemTextSource& source,
-                   const GridHeaders& headers, const Program& p, const StoreState& s,
+                   const GridHeaders& headers, const ListSettings& p, const StoreState& s,
                    FileWriteError* error) {
     return write_text_lines(FileKind::Kept, path, system_text_lines(system, source, headers, p, s),
                             error);

@@ -10,7 +10,7 @@
 class FlexGrid;
 struct FileWriteError;
 struct GridHeaders;
-struct Program;
+struct ListSettings;
 struct StoreState;
 
 // The system's records and one grid per department in use (rows from 1, the row number in
@@ -25,10 +25,11 @@ struct SystemTextSource {
 // The lines of the file for system of the store s, headed with p's edition and capacity; the
 // departments' grids hold their columns in the order of the header arrays of headers.
 QStringList system_text_lines(int system, const SystemTextSource& source,
-                              const GridHeaders& headers, const Program& p, const StoreState& s);
+                              const GridHeaders& headers, const ListSettings& p,
+                              const StoreState& s);
 
 // Writes the file aside and replaces path with it; false, the old file kept and the reason in
 // error (when given), when it cannot be written.
 bool save_qxf_file(const QString& path, int system, const SystemTextSource& source,
-                   const GridHeaders& headers, const Program& p, const StoreState& s,
+                   const GridHeaders& headers, const ListSettings& p, const StoreState& s,
                    FileWriteError* error = nullptr);

@@ -1,7 +1,7 @@
 #include "transfer_ui/install_transfer.h"
 
-#include "core/program.h"
 #include "editors/editor_hooks.h"
+#include "listfiles_ui/program_session.h"
 #include "store/store_state.h"
 #include "transfer/system_text_writer.h"
 #include "transfer_ui/frm_csvimport.h"
@@ -16,6 +16,6 @@ void install_transfer() {
         SystemTextSource source{
             data.save_sys_record, data.save_trn_record, data.save_qgl_record, {}};
         for (const auto& [g, grid] : data.departments) source.departments[g] = grid;
-        return save_qxf_file(path, system, source, grid_headers(), program(), store(), error);
+        return save_qxf_file(path, system, source, grid_headers(), list_settings(), store(), error);
     };
 }

@@ -6,11 +6,11 @@
 
 #include "core/file_dialog.h"
 #include "core/file_helpers.h"
-#include "core/program.h"
 #include "grid/grid_commands.h"
 #include "listfiles/fav_lists.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/progress_pacer.h"
 #include "platform/prompter.h"
 #include "shell/mdi_editor_patrol.h"
@@ -54,7 +54,7 @@ class BusyCursor {
 // Items 0 and 1: the dialog, the import, and the browser rebuilt even after a cancel.
 void file_import(int format_code, ImportOutcome (*import)(const QString&)) {
     const QString path =
-        show_file_dialog(kDialogOpen, format_code, 0, QString(), QString(), program());
+        show_file_dialog(kDialogOpen, format_code, 0, QString(), QString(), list_settings());
     shell().current_file = path;
     if (!path.isEmpty()) {
         const BusyCursor busy;
@@ -74,7 +74,7 @@ bool is_list_file_name(const QString& path) {
 void list_file_import(int kind_filter, bool from_database) {
     const QString start = from_database ? shell().sentinel_db_folder : QString();
     const QString path = show_file_dialog(kDialogOpen, kFormatHpd, from_database ? -1 : 0, start,
-                                          QString(), program());
+                                          QString(), list_settings());
     shell().current_file = path;
     if (path.isEmpty() || !is_list_file_name(path)) return;
     const BusyCursor busy;
@@ -92,8 +92,8 @@ void import_command(const QString& caption, std::function<void()> action) {
 
 void export_command(int index) {
     if (index == 0) {
-        const QString path =
-            show_file_dialog(kDialogSave, kFormatCsvExport, 0, QString(), QString(), program());
+        const QString path = show_file_dialog(kDialogSave, kFormatCsvExport, 0, QString(),
+                                              QString(), list_settings());
         shell().current_file = path;
         if (!path.isEmpty()) write_export_file(path, fav_data_lines(list_tables()));
         return;
@@ -106,13 +106,13 @@ void export_command(int index) {
         return;
     }
     const QString path =
-        show_file_dialog(kDialogSave, kFormatCsvExport, 0, QString(), QString(), program());
+        show_file_dialog(kDialogSave, kFormatCsvExport, 0, QString(), QString(), list_settings());
     shell().current_file = path;
     if (!path.isEmpty()) write_export_file(path, grid_csv_lines(*grid));
 }
 
 QString batch_start_folder() {
-    const Program& p = program();
+    const ListSettings& p = list_settings();
     if (p.options[Option::OwnDataFolder] == QLatin1String("1") &&
         !p.options[Option::DataFolder].isEmpty())
         return p.options[Option::DataFolder];
@@ -148,7 +148,7 @@ void batch_import_hpd() {
         for (int i = 0; i < n; ++i) {
             const QString path = dir.filePath(names[i]);
             const int s =
-                g_n_i(QStringLiteral("system"), st.tv_data, 0, program(), st.system_table);
+                g_n_i(QStringLiteral("system"), st.tv_data, 0, list_settings(), st.system_table);
             if (s < 0) continue;
             pace.status(QStringLiteral("Please wait opening file: ") + QString::number(s) +
                         QStringLiteral(" from ") + QString::number(i));
@@ -169,12 +169,12 @@ void batch_import_hpd() {
 void register_transfer_commands() {
     import_command(QStringLiteral("Import Zorm396/996 File"), [] {
         file_import(kFormatMemory, [](const QString& path) {
-            return import_memory_file(path, program(), store(), list_tables());
+            return import_memory_file(path, list_settings(), store(), list_tables());
         });
     });
     import_command(QStringLiteral("Import Zorm XT File"), [] {
         file_import(kFormatSystemText, [](const QString& path) {
-            return import_system_text_file(path, grid_headers(), program(), store());
+            return import_system_text_file(path, grid_headers(), list_settings(), store());
         });
     });
     import_command(QStringLiteral("Import CSV File"),

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "core/settings_store.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
@@ -60,7 +60,7 @@ struct GridKind {
     bool stop_when_empty;
 };
 
-void setup_editing_grid(FlexGrid& grid, const GridKind& kind, Program& p) {
+void setup_editing_grid(FlexGrid& grid, const GridKind& kind, ListSettings& p) {
     int n = 0;
     for (int i = 0; i < kGridHeaderSlots; ++i)
         if (!kind.headers[i].isEmpty()) n = i;
@@ -107,27 +107,27 @@ void setup_editing_grid(FlexGrid& grid, const GridKind& kind, Program& p) {
 
 }  // namespace
 
-void setup_grid(FlexGrid& grid, const GridHeaders& headers, Program& p) {
+void setup_grid(FlexGrid& grid, const GridHeaders& headers, ListSettings& p) {
     setup_editing_grid(
         grid, {headers.channel_headers, p.num_chan, "ccol_width", 1200, "setup_grid error", false},
         p);
 }
 
-void setup_tgrid(FlexGrid& grid, const GridHeaders& headers, Program& p) {
+void setup_tgrid(FlexGrid& grid, const GridHeaders& headers, ListSettings& p) {
     setup_editing_grid(grid,
                        {headers.talkgroup_headers, p.trunk_bank_size * p.num_trunk_banks,
                         "tcol_width", 1200, "setup_tgrid error", false},
                        p);
 }
 
-void setup_ugrid(FlexGrid& grid, const GridHeaders& headers, Program& p) {
+void setup_ugrid(FlexGrid& grid, const GridHeaders& headers, ListSettings& p) {
     setup_editing_grid(grid,
                        {headers.uid_headers, p.trunk_bank_size * p.num_trunk_banks, "ucol_width",
                         1500, "setup_ugrid error", false},
                        p);
 }
 
-void setup_fgrid(FlexGrid& grid, const GridHeaders& headers, Program& p) {
+void setup_fgrid(FlexGrid& grid, const GridHeaders& headers, ListSettings& p) {
     setup_editing_grid(grid,
                        {headers.site_freq_headers, p.max_site_freqs, "fcol_width", 1200,
                         "setup_fgrid error", true},

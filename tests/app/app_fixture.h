@@ -20,10 +20,10 @@
 
 #include "app/install_program.h"
 #include "browser/node_click.h"
-#include "core/program.h"
 #include "editors/frm_mdi_editor.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform_ui/flex_grid_view.h"
 #include "shell/mdi_editor_patrol.h"
@@ -194,8 +194,8 @@ class AppTest : public ZormTest {
 
     // The lines of a department's channel file.
     static QStringList channel_lines(int system, int group) {
-        QString text =
-            QString::fromLatin1(read_bytes(group_file_path(system, group, program().temp_folder)));
+        QString text = QString::fromLatin1(
+            read_bytes(group_file_path(system, group, list_settings().temp_folder)));
         QStringList lines = text.split(QStringLiteral("\r\n"));
         if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
         return lines;

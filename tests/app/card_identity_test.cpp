@@ -5,7 +5,6 @@
 
 #include "bulk/database_scanner.h"
 #include "card/scanner_detection.h"
-#include "core/program.h"
 #include "quickkeys/card_quick_keys.h"
 #include "support/test_env.h"
 

@@ -14,6 +14,7 @@
 #include "editing_grids.h"
 #include "editors/frm_mdi_editor.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "editing_grids.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "vocabulary/column_table.h"
 
 namespace {

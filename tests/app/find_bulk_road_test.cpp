@@ -12,6 +12,7 @@
 #include "core/csv_fields.h"
 #include "core_ui/list_view_helpers.h"
 #include "find_ui/frm_find_enh.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST_F(FindBulkRoadTest, DuplicatesFoundInAllSystemsAreDeletedButOne) {
     QString copy = dispatch.first();
     ASSERT_TRUE(set_csv_field(copy, "9", 0));
     const QStringList ems = channel_lines(1, 1);
-    write_bytes(group_file_path(1, 1, program().temp_folder),
+    write_bytes(group_file_path(1, 1, list_settings().temp_folder),
                 (ems + QStringList{copy}).join("\r\n").toLatin1() + "\r\n");
 
     QString caption;
@@ -62,8 +63,8 @@ TEST_F(FindBulkRoadTest, DuplicatesFoundInAllSystemsAreDeletedButOne) {
     EXPECT_EQ(rows, 2);
     EXPECT_EQ(channel_lines(1, 1), ems);
     EXPECT_EQ(channel_lines(1, 0), dispatch);
-    EXPECT_EQ(program().unsaved_changes, 1);
-    EXPECT_EQ(program().system_changed[1], -1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().system_changed[1], -1);
 }
 
 TEST_F(FindBulkRoadTest, BulkEditSetsAlertLightOfEveryConventionalChannel) {
@@ -89,5 +90,5 @@ TEST_F(FindBulkRoadTest, BulkEditSetsAlertLightOfEveryConventionalChannel) {
             EXPECT_EQ(after[i], expected);
         }
     }
-    EXPECT_EQ(program().system_changed[1], -1);
+    EXPECT_EQ(list_settings().system_changed[1], -1);
 }

@@ -9,6 +9,7 @@
 
 #include "app_fixture.h"
 #include "editors/frm_mdi_favedit.h"
+#include "listfiles_ui/program_session.h"
 #include "store/list_tables.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include <QToolTip>
 
 #include "app_fixture.h"
-#include "core/program.h"
 #include "core/settings_store.h"
 #include "editing_grids.h"
 #include "grid/grid_columns.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "vocabulary/grid_layouts.h"
 #include "vocabulary/grid_setup.h"
@@ -161,7 +161,7 @@ TEST_F(GridWidthsTest, AWidthTheUserDraggedIsKeptAndAFittedOneIsNotStored) {
     // The next run opens the column at the user's width, whatever its rows.
     dept_editor().Form_QueryUnload();
     FlexGrid next_run;
-    setup_grid(next_run, grid_headers(), program());
+    setup_grid(next_run, grid_headers(), list_settings());
     EXPECT_EQ(next_run.ColWidth(tag), pixels_to_twips(dragged));
     next_run.setTextMatrix(1, tag, QStringLiteral("PD"));
     fit_free_text_columns(next_run);

@@ -14,6 +14,7 @@
 #include "editors/frm_mdi_uidedit.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/ansi_codec.h"
 #include "store/list_tables.h"
 
@@ -41,7 +42,7 @@ TEST_F(ListRoundTripTest, ShowingEveryNodeAndSavingUnderANewNameGivesTheSameByte
     EXPECT_TRUE(same_bytes(read_bytes(copy), original));
     EXPECT_TRUE(same_bytes(read_bytes(path), original));
     EXPECT_EQ(list_tables().fav(1).path, copy);
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
 }
 
 // The name tokens of a list file's records: systems, sites, departments, channels, talkgroups

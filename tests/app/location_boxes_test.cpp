@@ -9,6 +9,7 @@
 #include "app_fixture.h"
 #include "editors/frm_mdi_siteedit.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "app_fixture.h"
 #include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
+#include "listfiles_ui/program_session.h"
 
 namespace {
 

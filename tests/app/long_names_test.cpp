@@ -17,6 +17,7 @@
 #include "listfiles/file_menu.h"
 #include "listfiles/hpi_file.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "tools_ui/frm_groupies.h"
 #include "tools_ui/frm_justify.h"
 

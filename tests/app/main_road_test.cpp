@@ -12,6 +12,7 @@
 #include "editors/mdi_child.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/store_calls.h"
 #include "store/list_tables.h"
 
@@ -48,7 +49,7 @@ TEST_F(MainRoadTest, ClickingAnotherSystemStoresTheEditorsUnderTheSystemTheyHeld
     open_fixture_list();
     const QString b_system = record("SYS-002");
     const QString b_police = record("GRP-999-002-000");
-    const QByteArray b_police_file = read_bytes(group_file_path(2, 0, program().temp_folder));
+    const QByteArray b_police_file = read_bytes(group_file_path(2, 0, list_settings().temp_folder));
     const QString a_name = csv_field(record("SYS-001"), kNameField);
     const QString a2_name = csv_field(record("GRP-999-001-001"), kNameField);
 
@@ -67,7 +68,7 @@ TEST_F(MainRoadTest, ClickingAnotherSystemStoresTheEditorsUnderTheSystemTheyHeld
     // System B got none of it.
     EXPECT_EQ(record("SYS-002"), b_system);
     EXPECT_EQ(record("GRP-999-002-000"), b_police);
-    EXPECT_EQ(read_bytes(group_file_path(2, 0, program().temp_folder)), b_police_file);
+    EXPECT_EQ(read_bytes(group_file_path(2, 0, list_settings().temp_folder)), b_police_file);
 
     // B is what the editors show now.
     EXPECT_EQ(shell().edit_system, 2);
@@ -118,7 +119,7 @@ TEST_F(MainRoadTest, ReselectingTheSameListKeepsItsUnsavedEdits) {
 
 TEST_F(MainRoadTest, TheCommitWritesTheGridOnlyForTheSystemTheEditorsHold) {
     open_fixture_list();
-    const QByteArray b_police_file = read_bytes(group_file_path(2, 0, program().temp_folder));
+    const QByteArray b_police_file = read_bytes(group_file_path(2, 0, list_settings().temp_folder));
     click("GRP-999-001-000");
     type_in_cell(conv_view(), 1, kTagField, "Edited");
 
@@ -128,13 +129,13 @@ TEST_F(MainRoadTest, TheCommitWritesTheGridOnlyForTheSystemTheEditorsHold) {
     l.Label20 = "2";
     l.Label21 = "0";
     Command12_Click();
-    EXPECT_EQ(read_bytes(group_file_path(2, 0, program().temp_folder)), b_police_file);
+    EXPECT_EQ(read_bytes(group_file_path(2, 0, list_settings().temp_folder)), b_police_file);
     EXPECT_EQ(csv_field(channel_lines(1, 0).value(0), kTagField), "Fire Disp");
 
     l.Label20 = "1";
     Command12_Click();
     EXPECT_EQ(csv_field(channel_lines(1, 0).value(0), kTagField), "Edited");
-    EXPECT_EQ(read_bytes(group_file_path(2, 0, program().temp_folder)), b_police_file);
+    EXPECT_EQ(read_bytes(group_file_path(2, 0, list_settings().temp_folder)), b_police_file);
 }
 
 TEST_F(MainRoadTest, ClosingASystemEmptiesTheGridsSoNoLaterCommitWritesThem) {
@@ -154,7 +155,8 @@ TEST_F(MainRoadTest, ClosingASystemEmptiesTheGridsSoNoLaterCommitWritesThem) {
     // not bring its talkgroups back into a department file.
     click("FAV-001");
     Command12_Click();
-    EXPECT_FALSE(read_bytes(group_file_path(2, 0, program().temp_folder)).contains("PD Main"));
+    EXPECT_FALSE(
+        read_bytes(group_file_path(2, 0, list_settings().temp_folder)).contains("PD Main"));
 
     const QStringList a1 = channel_lines(1, 0);
     ASSERT_GE(a1.size(), 6);

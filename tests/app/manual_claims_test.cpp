@@ -10,6 +10,7 @@
 #include "app_fixture.h"
 #include "core/settings_store.h"
 #include "listfiles/file_menu.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/frm_options.h"
 #include "vc/log/recorder.h"
 #include "vc/log/recording_paths.h"
@@ -32,7 +33,7 @@ TEST_F(ManualClaimsTest, TheFileDialogsStartInTheDataFolderThenWhereTheLastFileW
         "(`~/Documents/My Scanner Data Files/<edition>`) and, once you have chosen a file, in "
         "the folder of the file you chose last."));
     const QString data = tmp_path("Documents/My Scanner Data Files/Zorm536PRO");
-    ASSERT_EQ(program().data_folder, data);
+    ASSERT_EQ(list_settings().data_folder, data);
 
     const QString elsewhere = copy_fixture("listfiles/round_trip.hpd", tmp_path("elsewhere"));
     prompts.answer_file(elsewhere);

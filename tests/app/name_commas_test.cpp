@@ -9,6 +9,7 @@
 #include "editors/frm_mdi_systemedit.h"
 #include "editors/frm_mdi_uidedit.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/ansi_codec.h"
 #include "shell/shell_state.h"
 
@@ -73,7 +74,7 @@ TEST_F(NameCommasTest, EveryNameIsShownAsTheFileHasItAndSavedUnchanged) {
     prompts.answer_file(copy);
     ASSERT_TRUE(file_save_list_as(document()));
     EXPECT_TRUE(same_bytes(read_bytes(copy), original));
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
 }
 
 TEST_F(NameCommasTest, ASemicolonOrCommaTypedIsSavedAsTyped) {

@@ -13,6 +13,7 @@
 #include "app_fixture.h"
 #include "find_ui/frm_find.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/ansi_codec.h"
 #include "shell/menus.h"
 #include "shell/windows.h"

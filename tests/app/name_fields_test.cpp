@@ -14,6 +14,7 @@
 #include "listfiles/file_menu.h"
 #include "listfiles/hpi_file.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/ansi_codec.h"
 #include "support/pasted_texts.h"
 

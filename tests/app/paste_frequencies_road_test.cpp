@@ -10,6 +10,7 @@
 
 #include "app_fixture.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
 
 namespace {

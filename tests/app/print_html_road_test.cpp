@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "app_fixture.h"
+#include "listfiles_ui/program_session.h"
 #include "print/pdf_readback.h"
 #include "print/print_device.h"
 #include "print_ui/print_session.h"
@@ -21,9 +22,9 @@ QStringList first_channels() {
     store().tv_data.for_each([&](const TreeNode* node) {
         if (!node->key.startsWith(QStringLiteral("SYS-"))) return;
         const int s = node->key.right(3).toInt();
-        for (int g = 0; g <= program().max_groups; ++g) {
+        for (int g = 0; g <= list_settings().max_groups; ++g) {
             FlexGrid grid;
-            tmpfile_to_grid(s, g, grid, program().temp_folder);
+            tmpfile_to_grid(s, g, grid, list_settings().temp_folder);
             for (int r = 1; r < grid.Rows(); ++r)
                 if (!grid.TextMatrix(r, 1).isEmpty()) {
                     firsts << grid.TextMatrix(r, 1).remove(u' ');

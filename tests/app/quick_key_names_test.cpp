@@ -12,6 +12,7 @@
 #include "editors/frm_mdi_systemedit.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/ansi_codec.h"
 
 namespace {
@@ -127,24 +128,24 @@ TEST_F(QuickKeyNamesMarkTest, ACommandThatChangesNamesMarksTheirSystemsAndClosin
     click(QStringLiteral("SYS-001"));
     // No name carries a prefix yet: removing changes nothing and marks nothing.
     run_options_item("Remove QuickKey From Names");
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
     EXPECT_TRUE(painted_changed().isEmpty());
 
     run_options_item("Copy QuickKey In Names");
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
     EXPECT_EQ(painted_changed(), kSystems);
     expect_close_asks();
     ASSERT_TRUE(file_save_list(document()));
-    ASSERT_EQ(program().unsaved_changes, 0);
+    ASSERT_EQ(list_settings().unsaved_changes, 0);
     const QByteArray prefixed = read_bytes(path);
     EXPECT_NE(prefixed, original);
 
     // A second copy finds every name prefixed already.
     run_options_item("Copy QuickKey In Names");
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
 
     run_options_item("Remove QuickKey From Names");
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
     EXPECT_EQ(painted_changed(), kSystems);
     expect_close_asks();
     ASSERT_TRUE(file_save_list(document()));

@@ -12,6 +12,7 @@
 
 #include "../rr/import/import_fixture.h"
 #include "app_fixture.h"
+#include "listfiles_ui/program_session.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,6 +8,7 @@
 #include "app_fixture.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 
 namespace {
 
@@ -19,15 +20,15 @@ TEST_F(SaveFailuresTest, ChannelsThatCannotBeWrittenFailTheSaveThatNeedsThem) {
     click("GRP-999-001-000");
     type_in_cell(conv_view(), 2, 2, "Fire Talk");
     // The session folder is gone (emptied by another program, or a full disk).
-    ASSERT_TRUE(QDir(program().temp_folder).removeRecursively());
+    ASSERT_TRUE(QDir(list_settings().temp_folder).removeRecursively());
 
     EXPECT_FALSE(file_save_list(document()));
     EXPECT_EQ(prompts.messages().value(0),
               "Error, the channels of department \"Dispatch\" could not be written to: " +
-                  group_file_path(1, 0, program().temp_folder));
+                  group_file_path(1, 0, list_settings().temp_folder));
     EXPECT_EQ(read_bytes(path), original);
     EXPECT_EQ(conv().TextMatrix(2, 2), "Fire Talk");
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
 
     // Another department shown in its place: the commit has nothing to write, but the list
     // still cannot be written without the channels of its departments.

@@ -21,6 +21,7 @@
 #include "editors/frm_mdi_systemedit.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
 #include "vocabulary_ui/combo_selection.h"
 

@@ -14,6 +14,7 @@
 #include "grid/grid_columns.h"
 #include "grid/grid_state.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "editors/quick_save.h"
 #include "listfiles/hpd_writer.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "print/pdf_readback.h"
 #include "print/print_device.h"
 #include "print_ui/print_session.h"
@@ -33,7 +34,7 @@ class TransferMenusTest : public AppTest {
     // department: the values a system text file carries for every kind of system.
     static QStringList channels(int system) {
         QStringList out;
-        for (int g = 0; g <= program().max_groups; ++g) {
+        for (int g = 0; g <= list_settings().max_groups; ++g) {
             if (!store().tv_data.contains(group_key(system, g))) continue;
             for (const QString& line : channel_lines(system, g)) {
                 const QStringList f = line.split(u',');
@@ -187,8 +188,8 @@ TEST_F(TransferMenusTest, QuickSaveOntoAFullDiskSaysSoInAMessageBox) {
     open_fixture_list();
     const QString folder = tmp_path("small");
     const std::optional<QByteArray> answer = run_on_small_file_system(folder, 16, [&] {
-        program().options[Option::OwnDataFolder] = QStringLiteral("1");
-        program().options[Option::DataFolder] = folder;
+        list_settings().options[Option::OwnDataFolder] = QStringLiteral("1");
+        list_settings().options[Option::DataFolder] = folder;
         // Every byte of the disk taken.
         QFile filler(folder + QStringLiteral("/filler"));
         if (filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -207,7 +208,7 @@ TEST_F(TransferMenusTest, QuickSaveOntoAFullDiskSaysSoInAMessageBox) {
 }
 
 TEST_F(TransferMenusTest, MemoryFileImportsThroughTheMenuAndTellsWhatItSkipped) {
-    program().unsaved_changes = 0;
+    list_settings().unsaved_changes = 0;
     prompts.answer_file(copy_fixture("transfer/county.mem", tmp_path("in")));
     ASSERT_TRUE(run_command("mnu_ex_csv", "Import Zorm396/996 File"));
     EXPECT_TRUE(record(sys_key(1)).startsWith("SIN,Conventional,0,StateId=0,County"));
@@ -215,7 +216,7 @@ TEST_F(TransferMenusTest, MemoryFileImportsThroughTheMenuAndTellsWhatItSkipped) 
     EXPECT_EQ(channel_lines(1, 0).size(), 2);
     EXPECT_EQ(prompts.messages(), QStringList{"county.mem: not everything was imported.\r\n"
                                               "line without its system: 1\r\nLines: 2"});
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
     EXPECT_EQ(shell().current_file, tmp_path("in/county.mem"));
 }
 

@@ -18,6 +18,7 @@
 #include "editors/quick_save.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 
 namespace {
 
@@ -36,12 +37,12 @@ void choose_other_entry(QComboBox* box) {
 
 TEST_F(UnsavedChangesTest, BrowsingAListMarksNothingAndClosesWithoutAQuestion) {
     open_fixture_list();
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
     QStringList keys;
     shell().TreeView2.for_each([&keys](TreeNode* n) { keys << n->key; });
     for (const QString& key : keys) click(key);
     click("FAV-001");
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
@@ -114,9 +115,9 @@ class EditPathTest : public AppTest, public ::testing::WithParamInterface<EditPa
 TEST_P(EditPathTest, MarksTheStoreUnsavedAndClosingAsksFirst) {
     open_fixture_list();
     click(GetParam().node);
-    ASSERT_EQ(program().unsaved_changes, 0);
+    ASSERT_EQ(list_settings().unsaved_changes, 0);
     GetParam().edit(*this);
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
 
     prompts.answer(MsgAnswer::Cancel);
     EXPECT_FALSE(window->close());
@@ -178,7 +179,7 @@ TEST_P(UnchangingKeysTest, MarkNothingAndClosingAsksNothing) {
     const auto& [field, keys] = GetParam();
     open_fixture_list();
     click(QString::fromLatin1(field.node));
-    const int system = program().current_system;
+    const int system = list_settings().current_system;
     ASSERT_GT(system, 0);
     QLineEdit* box = field.box();
     ASSERT_TRUE(box->isVisible());
@@ -190,8 +191,8 @@ TEST_P(UnchangingKeysTest, MarkNothingAndClosingAsksNothing) {
         QTest::sendKeyEvent(QTest::Release, box, k.key, k.text, k.modifiers);
     }
     ASSERT_EQ(box->text(), before);
-    EXPECT_EQ(program().unsaved_changes, 0);
-    EXPECT_EQ(program().system_changed[system], 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().system_changed[system], 0);
 
     EXPECT_TRUE(window->close());
     EXPECT_EQ(prompts.messages(), QStringList());
@@ -215,7 +216,7 @@ TEST_F(UnsavedChangesTest, AnswerOkClosesAnywayAndCancelKeepsTheEdits) {
     ASSERT_TRUE(file_save_list(document()));
     EXPECT_TRUE(read_bytes(path).contains("\tKept\t"));
 
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
     prompts.clear();
     type_in_cell(conv_view(), 2, 2, "Lost");
     prompts.answer(MsgAnswer::Ok);
@@ -230,9 +231,9 @@ TEST_F(UnsavedChangesTest, AfterASaveTheProgramClosesWithoutAsking) {
     QTest::keyClicks(system_editor().txt_sysname, "X");
     click("SIT-002-001");
     site_editor().chk_lo->click();
-    ASSERT_EQ(program().unsaved_changes, 1);
+    ASSERT_EQ(list_settings().unsaved_changes, 1);
     ASSERT_TRUE(file_save_all(document()));
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
@@ -262,10 +263,10 @@ TEST_F(UnsavedChangesTest, ASavedSystemLosesItsMarkInTheBrowserAtOnce) {
         open_fixture_list();
         click("SYS-001");
         QTest::keyClicks(system_editor().txt_sysname, "X");
-        const int system = program().current_system;
-        ASSERT_EQ(program().system_changed[system], -1);
+        const int system = list_settings().current_system;
+        ASSERT_EQ(list_settings().system_changed[system], -1);
         ASSERT_TRUE(s.save());
-        EXPECT_EQ(program().system_changed[system], 0);
+        EXPECT_EQ(list_settings().system_changed[system], 0);
         const TreeNode* node = shell().TreeView2.find(QStringLiteral("SYS-001"));
         ASSERT_NE(node, nullptr);
         EXPECT_NE(node->fore, QColor(Qt::red));

@@ -8,6 +8,7 @@
 
 #include "app_fixture.h"
 #include "core/settings_store.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
 #include "shell/shutdown.h"
 #include "shell/startup.h"
@@ -33,7 +34,7 @@ TEST_F(VcWindowsRoadTest, MenuToolbarAndStartUpOpenTheWindowsAndQuittingClosesTh
     ASSERT_TRUE(run_command("toolbar", "BCD"));
     ASSERT_NE(loaded_vc536_window(), nullptr);
     unload_window("frm_vc536");
-    program().options[Option::AutoOpenVirtualControl] = QStringLiteral("1");
+    list_settings().options[Option::AutoOpenVirtualControl] = QStringLiteral("1");
     run_auto_virtual_control();
     ASSERT_NE(loaded_vc536_window(), nullptr);
 

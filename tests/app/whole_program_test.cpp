@@ -19,6 +19,7 @@
 #include "core/csv_fields.h"
 #include "editors/frm_mdi_siteedit.h"
 #include "gps_ui/frm_gps.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
 
 namespace {

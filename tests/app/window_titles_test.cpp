@@ -8,6 +8,7 @@
 
 #include "app/install_program.h"
 #include "app_fixture.h"
+#include "listfiles_ui/program_session.h"
 #include "window_walk.h"
 
 namespace {
@@ -37,7 +38,7 @@ class WindowTitlesTest : public AppTest {
 };
 
 TEST_F(WindowTitlesTest, EveryTitleNamesTheProgramOnceAtMost) {
-    const QString name = program().edition_name;
+    const QString name = list_settings().edition_name;
     walk_windows(*this, [&](const QString& window, QWidget* w) {
         if (!w->isWindow()) return;
         const QString shown = title_as_shown(w);
@@ -50,7 +51,7 @@ TEST_F(WindowTitlesTest, EveryTitleNamesTheProgramOnceAtMost) {
 TEST_F(WindowTitlesTest, AMessageWithoutATitleOfItsOwnCarriesTheProgramsName) {
     msg_box(QStringLiteral("Done Saving."));
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].title, program().edition_name);
+    EXPECT_EQ(prompts.shown[0].title, list_settings().edition_name);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "browser/add_menu.h"
 
 #include "browser_fixture.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
 #include "store/node_primitives.h"
 
@@ -34,7 +35,7 @@ TEST_F(AddMenuTest, NewSiteRefusesAConventionalSystem) {
     add("New Site");
     EXPECT_EQ(prompts.messages(), QStringList({"error, not a trunk system."}));
     EXPECT_EQ(tv().count(), 1);
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
 }
 
 TEST_F(AddMenuTest, NewSiteAddsTheTemplateAndABandPlanOnlyWhereNoneExists) {
@@ -53,7 +54,7 @@ TEST_F(AddMenuTest, NewSiteAddsTheTemplateAndABandPlanOnlyWhereNoneExists) {
     EXPECT_EQ(browser_tree().selected()->key, QStringLiteral("SIT-002-002"));
     EXPECT_EQ(calls.first(), QStringLiteral("commit"));
     EXPECT_FALSE(calls.contains("display_data"));
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
 
     add("New Site");
     EXPECT_EQ(get_record("SIT-002-003", tv()), kSiteLine);
@@ -92,7 +93,7 @@ TEST_F(AddMenuTest, NewDepartmentTakesTheLowestFreeNumberFromZero) {
     EXPECT_EQ(tab_updates, 1);
     EXPECT_NE(browser_tree().find("GRP-999-001-000"), nullptr);
     EXPECT_EQ(store().group_table.row(1, 0).name, QStringLiteral("Department: 0"));
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
     EXPECT_FALSE(calls.contains("load_group_controls 0"));
 }
 
@@ -152,7 +153,7 @@ TEST_F(AddMenuTest, EveryNewSystemGetsItsRecordInTheSelectedList) {
     for (const SystemRow& r : kSystemRows) {
         SCOPED_TRACE(r.caption);
         select_system(1);
-        program().unsaved_changes = 0;
+        list_settings().unsaved_changes = 0;
         add(r.caption);
         ++s;
         const QString key = sys_key(s);
@@ -166,15 +167,15 @@ TEST_F(AddMenuTest, EveryNewSystemGetsItsRecordInTheSelectedList) {
         const bool trunked = QString(r.type) != "Conventional";
         EXPECT_EQ(get_record(uid_list_key(s), tv()),
                   trunked ? QStringLiteral("UID,UID Editor") : QString());
-        EXPECT_EQ(program().system_changed[s], -1);
+        EXPECT_EQ(list_settings().system_changed[s], -1);
         // Shown under its list and opened as a click opens it.
         ASSERT_NE(browser_tree().find(key), nullptr);
         EXPECT_EQ(browser_tree().find(key)->parent->key, QStringLiteral("FAV-003"));
         EXPECT_EQ(shell().labels.Label16, QStringLiteral("SYSTEM"));
-        EXPECT_EQ(program().current_system, s);
+        EXPECT_EQ(list_settings().current_system, s);
         EXPECT_EQ(calls.first(), QStringLiteral("commit"));
         EXPECT_EQ(calls.last(), QStringLiteral("display_data"));
-        EXPECT_EQ(program().unsaved_changes, 1);
+        EXPECT_EQ(list_settings().unsaved_changes, 1);
     }
 }
 
@@ -202,7 +203,7 @@ TEST_F(AddMenuTest, NewFavouriteOpensAnEmptyList) {
     add("New Favourite");
     ASSERT_NE(browser_tree().find("FAV-001"), nullptr);
     EXPECT_EQ(browser_tree().find("FAV-001")->text, QStringLiteral(" /  / QK:None"));
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
 }
 
 TEST_F(AddMenuTest, NewFileStartsAfresh) {

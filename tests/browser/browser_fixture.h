@@ -7,7 +7,7 @@
 
 #include "browser/browser_commands.h"
 #include "browser/browser_state.h"
-#include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/hub.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
@@ -21,7 +21,7 @@ class BrowserTest : public ZormTest {
   protected:
     void SetUp() override {
         ZormTest::SetUp();
-        Program& p = program();
+        ListSettings& p = list_settings();
         p.data_folder = tmp_path("data");
         QDir().mkpath(p.data_folder);
         use_session_folder();

@@ -1,6 +1,7 @@
 #include <QAction>
 
 #include "browser_fixture.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(BrowserMenuTest, HighlightPaintsExactlyTheNodesThatMeetTheCriterion) {
     tv().add("", "SYS-002", sin("Conventional", "Open", "0", "0"));
     tv().add("", "SYS-003", sin("Conventional", "Off", "2", "Off"));
     tv().add("", "SYS-004", sin("Conventional", "Locked too", "2", "1"));
-    program().system_changed[3] = -1;
+    list_settings().system_changed[3] = -1;
     const QColor green(0, 255, 0);
     struct Row {
         const char* caption;

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "browser_fixture.h"
+#include "listfiles_ui/program_session.h"
 #include "platform_ui/node_tree_model.h"
 #include "store/node_primitives.h"
 
@@ -129,7 +130,7 @@ TEST_F(BrowserTreeTest, ExpandedNodesAndTheSelectionSurviveARebuild) {
 
 TEST_F(BrowserTreeTest, AnEmptyStoreResetsTheSelection) {
     open_list(1, "a.hpd", "Ay");
-    Program& p = program();
+    ListSettings& p = list_settings();
     p.current_system = 5;
     p.current_group = 2;
     shell().edit_system = 5;
@@ -259,7 +260,7 @@ TEST_F(BrowserTreeTest, QuickKeyDisplayListsByKeyAndLeavesEveryRecordAsItWas) {
 TEST_F(BrowserTreeTest, ChangedSystemsShowInRed) {
     tv().add("", "SYS-001", sin("Conventional", "Alpha", "0"));
     tv().add("", "SYS-002", sin("Conventional", "Bravo", "0"));
-    program().system_changed[2] = -1;
+    list_settings().system_changed[2] = -1;
     create_browser_tree();
     EXPECT_FALSE(browser_tree().find("SYS-001")->fore.isValid());
     EXPECT_EQ(browser_tree().find("SYS-002")->fore, QColor(Qt::red));
@@ -276,7 +277,7 @@ TEST_F(BrowserTreeTest, ANodeThatCannotBeAddedIsLoggedAndTheRebuildGoesOn) {
 
     EXPECT_NE(browser_tree().find("SYS-002"), nullptr);
     EXPECT_EQ(children_of("SITELVL-001"), QStringList({"SIT-001-001"}));
-    const QByteArray log = read_bytes(QDir(program().data_folder).filePath("tree_error.txt"));
+    const QByteArray log = read_bytes(QDir(list_settings().data_folder).filePath("tree_error.txt"));
     EXPECT_TRUE(log.contains("/cannot add node SITELVL-001\r\n")) << log.toStdString();
     EXPECT_EQ(log.count('\n'), 1);
 }

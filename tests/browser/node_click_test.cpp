@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "browser_fixture.h"
+#include "listfiles_ui/program_session.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST_F(NodeClickTest, EveryKindOfNodeSetsTheSelection) {
         EXPECT_EQ(l.Label7, QString(r.Label7));
         EXPECT_EQ(l.Label1, QString(r.Label1));
         EXPECT_EQ(shell().edit_site, r.edit_site);
-        const Program& p = program();
+        const ListSettings& p = list_settings();
         EXPECT_EQ(p.current_system, r.current_system);
         EXPECT_EQ(p.current_group, r.current_group);
         EXPECT_EQ(p.current_site, r.current_site);

@@ -3,6 +3,7 @@
 #include "browser/browser_popup.h"
 #include "browser_fixture.h"
 #include "core/csv_fields.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
 #include "store/channel_files.h"
 #include "store/node_primitives.h"
@@ -12,7 +13,7 @@ namespace {
 class PopupTest : public BrowserTest {
   protected:
     void popup(const QString& caption) { ASSERT_TRUE(run_command("mnu_ppop_tree", caption, 0)); }
-    QString file_of(int s, int g) { return group_file_path(s, g, program().temp_folder); }
+    QString file_of(int s, int g) { return group_file_path(s, g, list_settings().temp_folder); }
 };
 
 TEST_F(PopupTest, DeleteDepartmentRemovesItsNodeFileAndTableRowsWithoutAsking) {
@@ -34,9 +35,9 @@ TEST_F(PopupTest, DeleteDepartmentRemovesItsNodeFileAndTableRowsWithoutAsking) {
     EXPECT_EQ(store().group_table.row(1, 2), DepartmentRow{});
     EXPECT_TRUE(store().group_table.row(1, 0).in_use);
     EXPECT_EQ(browser_tree().find("GRP-999-001-002"), nullptr);
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
     // The selection is gone with it.
-    EXPECT_EQ(program().current_system, 0);
+    EXPECT_EQ(list_settings().current_system, 0);
 }
 
 TEST_F(PopupTest, CommandsThatNeedAnotherKindOfNodeSaySo) {
@@ -53,7 +54,7 @@ TEST_F(PopupTest, CommandsThatNeedAnotherKindOfNodeSaySo) {
                    "please select a group/department to copy", "please select a site to copy"}));
     EXPECT_TRUE(tv().contains("GRP-999-001-000"));
     EXPECT_FALSE(calls.contains("commit"));
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
 }
 
 TEST_F(PopupTest, CopiedSystemPastedUnderListThreeIsAnIdenticalSystemOfThatList) {
@@ -85,7 +86,7 @@ TEST_F(PopupTest, CopiedSystemPastedUnderListThreeIsAnIdenticalSystemOfThatList)
     EXPECT_EQ(read_bytes(file_of(2, 0)), read_bytes(file_of(1, 0)));
     ASSERT_NE(browser_tree().find("SYS-002"), nullptr);
     EXPECT_EQ(browser_tree().find("SYS-002")->parent->key, QStringLiteral("FAV-003"));
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
 }
 
 TEST_F(PopupTest, ASystemPastedBeforeAnyClickBelongsToNoList) {
@@ -117,7 +118,7 @@ TEST_F(PopupTest, PastedDepartmentAndSiteJoinTheSelectedSystem) {
     popup("Copy Site");
     popup("Paste Site");
     EXPECT_EQ(get_record("SIT-001-002", tv()), sif("North"));
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
 }
 
 TEST_F(PopupTest, DeleteSiteAsksTheSiteEditorAndRebuilds) {
@@ -133,7 +134,7 @@ TEST_F(PopupTest, DeleteSiteAsksTheSiteEditorAndRebuilds) {
     popup("Delete Site");
     EXPECT_EQ(commands, QList<int>({3}));
     EXPECT_EQ(browser_tree().find("SIT-001-001"), nullptr);
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
 }
 
 TEST_F(PopupTest, DeleteSystemDeletesOnlyOnYes) {
@@ -146,7 +147,7 @@ TEST_F(PopupTest, DeleteSystemDeletesOnlyOnYes) {
     prompts.answer(MsgAnswer::Yes);
     popup("Delete System");
     EXPECT_FALSE(tv().contains("SYS-001"));
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
 }
 
 TEST_F(PopupTest, ItemsAreFoundByTheirIndex) {

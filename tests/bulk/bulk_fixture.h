@@ -12,8 +12,8 @@
 #include "card/card_locator.h"
 #include "card_ui/card_session.h"
 #include "core/desktop_utils.h"
-#include "core/program.h"
 #include "core_ui/list_view_helpers.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/shell_state.h"
 #include "store/node_keys.h"
 #include "store/store_state.h"
@@ -42,8 +42,8 @@ class BulkTest : public ZormTest {
         ZormTest::SetUp();
         use_session_folder();
         fill_service_types();
-        program().data_folder = tmp_path("data");
-        QDir().mkpath(program().data_folder);
+        list_settings().data_folder = tmp_path("data");
+        QDir().mkpath(list_settings().data_folder);
         shell().sentinel_db_folder = tmp_path("sentinel");
         card_session().locator = &locator;
     }

@@ -19,6 +19,7 @@
 #include "bulk_fixture.h"
 #include "core/settings_store.h"
 #include "core_ui/list_view_helpers.h"
+#include "listfiles_ui/program_session.h"
 #include "vocabulary/value_tables.h"
 
 namespace {
@@ -169,7 +170,8 @@ TEST_F(DatabaseWindowTest, HugeDatabaseFilesAreRefusedAndTold) {
     EXPECT_TRUE(prompts.messages()[0].startsWith(refusal(tmp_path("sentinel/HPDB.cfg"))));
     const QString info = root + "/BCDx36HP/scanner.inf";
     make_huge(info);
-    const DbScannerDetection d = detect_database_scanner({root}, {root}, program().data_folder);
+    const DbScannerDetection d =
+        detect_database_scanner({root}, {root}, list_settings().data_folder);
     EXPECT_TRUE(d.found);
     EXPECT_TRUE(d.status_text.startsWith(refusal(info))) << d.status_text.toStdString();
     EXPECT_TRUE(d.status_text.endsWith(" FileFormat:"));
@@ -199,7 +201,7 @@ TEST_F(DatabaseWindowTest, DetectionFindsTheFirstCardAndAppliesToItsStateFile) {
     locator.roots = {tmp_path("empty"), first, second};
     QDir().mkpath(tmp_path("empty"));
     write_bytes(first + "/BCDx36HP/HPDB/s_000048.hpd", kState);
-    write_bytes(program().data_folder + "/drivetest.txt", "old run\r\n");
+    write_bytes(list_settings().data_folder + "/drivetest.txt", "old run\r\n");
 
     auto w = open();
     w->Command6_Click();
@@ -210,7 +212,7 @@ TEST_F(DatabaseWindowTest, DetectionFindsTheFirstCardAndAppliesToItsStateFile) {
     EXPECT_EQ(get_setting("serienum", "x", "general"), "12345");
     EXPECT_EQ(get_setting("hpinfo", "x", "general"), "BCD536HP,\"X\",\"12345\",\"2.1\"");
     const QString root0 = tmp_path("empty");
-    EXPECT_EQ(read_bytes(program().data_folder + "/drivetest.txt"),
+    EXPECT_EQ(read_bytes(list_settings().data_folder + "/drivetest.txt"),
               (root0 + "\r\n" + first + "\r\n" + second + "\r\n" + root0 + " / 76 / " + root0 +
                ":\\HomePatrol\r\n" + first + " / 0 / " + first + ":\\HomePatrol\r\n")
                   .toUtf8());
@@ -246,7 +248,7 @@ TEST_F(DatabaseWindowTest, DetectionFindsTheFirstCardAndAppliesToItsStateFile) {
 
     // Each detection adds to the version log.
     w->Command6_Click();
-    const QByteArray version = read_bytes(program().data_folder + "/version.txt");
+    const QByteArray version = read_bytes(list_settings().data_folder + "/version.txt");
     EXPECT_EQ(version.count("hpfversie: 2\r\n"), 2);
     EXPECT_TRUE(
         version.startsWith("BCD536HP\t\"X\"\t\"12345\"\t\"2.1\"\r\nhpfversie: 2\r\n"
@@ -330,13 +332,14 @@ TEST_F(DatabaseWindowTest, DetectionCasesOfTheIdentityFile) {
         const QString root = card_root("card", c.third);
         locator.roots = {root};
         save_setting("firmware", "none", "general");
-        const DbScannerDetection d = detect_database_scanner({root}, {root}, program().data_folder);
+        const DbScannerDetection d =
+            detect_database_scanner({root}, {root}, list_settings().data_folder);
         EXPECT_TRUE(d.found);
         EXPECT_EQ(d.status_text, "BCDx36HP detected at drive " + root + " DBase=" + c.status_tail);
         EXPECT_EQ(get_setting("firmware", "x", "general") != "none", c.settings);
     }
     const DbScannerDetection none =
-        detect_database_scanner({}, {tmp_path("nothing")}, program().data_folder);
+        detect_database_scanner({}, {tmp_path("nothing")}, list_settings().data_folder);
     EXPECT_FALSE(none.found);
     EXPECT_EQ(none.status_text, kDbScannerNotFound);
     auto w = open();

@@ -10,6 +10,7 @@
 #include "bulk_ui/frm_superedit.h"
 #include "core/csv_fields.h"
 #include "core_ui/list_view_helpers.h"
+#include "listfiles_ui/program_session.h"
 #include "vocabulary/value_tables.h"
 
 namespace {
@@ -44,10 +45,10 @@ TEST_F(SuperEditTest, EachRowWritesItsFieldOfTheTickedLinesOnly) {
         for (const bool talk : {false, true}) {
             const QByteArray original = talk ? kTalk : kConv;
             write_group(1, 0, original);
-            program().system_changed[1] = 0;
+            list_settings().system_changed[1] = 0;
             prompts.clear();
             bulk_apply(talk, {talk ? "TID-001-000-0002" : "FRQ-001-000-0002"}, {{row.k, "NEW"}},
-                       program());
+                       list_settings());
             const int field = talk ? row.tg_field : row.conv_field;
             const QStringList before = lines_of(original);
             const QStringList after = lines_of(group_bytes(1, 0));
@@ -64,22 +65,22 @@ TEST_F(SuperEditTest, EachRowWritesItsFieldOfTheTickedLinesOnly) {
             QString expected = before[1];
             ASSERT_TRUE(set_csv_field(expected, "NEW", field));
             EXPECT_EQ(after[1], expected) << row.caption << " talkgroups " << talk;
-            EXPECT_EQ(program().system_changed[1], -1);
+            EXPECT_EQ(list_settings().system_changed[1], -1);
         }
     }
 }
 
 TEST_F(SuperEditTest, RefusalsStillMarkTheDataChanged) {
     write_group(1, 0, kConv);
-    bulk_apply(false, {}, {{19, "Red"}}, program());
+    bulk_apply(false, {}, {{19, "Red"}}, list_settings());
     EXPECT_EQ(prompts.messages(), QStringList{"Please select one or more channels"});
-    EXPECT_EQ(program().unsaved_changes, 1);
-    program().unsaved_changes = 0;
-    bulk_apply(true, {"TID-001-000-0001"}, {{1, "AM"}, {2, "DCS"}}, program());
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
+    list_settings().unsaved_changes = 0;
+    bulk_apply(true, {"TID-001-000-0001"}, {{1, "AM"}, {2, "DCS"}}, list_settings());
     EXPECT_EQ(prompts.messages().last(), "Please select which item to change.");
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
     EXPECT_EQ(group_bytes(1, 0), kConv);
-    EXPECT_EQ(program().system_changed[1], 0);
+    EXPECT_EQ(list_settings().system_changed[1], 0);
 }
 
 TEST_F(SuperEditTest, AFailedWriteChangesNoFile) {
@@ -93,14 +94,14 @@ TEST_F(SuperEditTest, AFailedWriteChangesNoFile) {
     {
         FileSizeLimit limit(big.size() / 2);
         bulk_apply(false, {"FRQ-001-000-0001", "FRQ-002-000-0001", "FRQ-003-000-0001"},
-                   {{19, "Red"}}, program());
+                   {{19, "Red"}}, list_settings());
     }
     EXPECT_EQ(group_bytes(1, 0), kConv);
     EXPECT_EQ(group_bytes(2, 0), kConv);
     EXPECT_EQ(group_bytes(3, 0), big);
     EXPECT_EQ(prompts.messages(),
               QStringList{"Could not write GRP-999-003-000.tmp; nothing was changed."});
-    for (int s = 1; s <= 3; ++s) EXPECT_EQ(program().system_changed[s], 0);
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(list_settings().system_changed[s], 0);
 }
 
 TEST_F(SuperEditTest, ChooserOffersTheSystemsOfTheKind) {
@@ -156,8 +157,8 @@ TEST_F(SuperEditTest, WindowAppliesAlertLightToAllConventionalChannels) {
             EXPECT_EQ(csv_field(line, 13), "Red");
         }
     EXPECT_EQ(group_bytes(2, 3), kTalk);
-    EXPECT_EQ(program().system_changed[1], -1);
-    EXPECT_EQ(program().system_changed[2], 0);
+    EXPECT_EQ(list_settings().system_changed[1], -1);
+    EXPECT_EQ(list_settings().system_changed[2], 0);
 
     // Talkgroups: the other trunked types are reached through all systems only.
     w.check1[1]->setChecked(true);

@@ -20,6 +20,7 @@
 #include "card/sentinel_db.h"
 #include "card/sentinel_index.h"
 #include "card_ui/card_session.h"
+#include "listfiles_ui/program_session.h"
 #include "patrol_fixture.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST_F(CardFilesTest, EveryReaderRefusesAFileFarBeyondItsFormat) {
              DetectionRequest request;
              request.candidates = card_candidates(card_session());
              request.include_d = request.include_e = true;
-             request.data_folder = program().data_folder;
+             request.data_folder = list_settings().data_folder;
              return detect_scanner(request).status_text;
          }},
         {"the profile", [this] { return scanner_profile_path(folder); },
@@ -94,7 +95,7 @@ TEST_F(CardFilesTest, EveryReaderRefusesAFileFarBeyondItsFormat) {
          },
          [this] {
              const HpDetection d =
-                 detect_hp_card(card_candidates(card_session()), program().data_folder, 1);
+                 detect_hp_card(card_candidates(card_session()), list_settings().data_folder, 1);
              EXPECT_FALSE(d.found);
              return d.status_text;
          }},
@@ -105,7 +106,7 @@ TEST_F(CardFilesTest, EveryReaderRefusesAFileFarBeyondItsFormat) {
          },
          [this] {
              const HpDetection d =
-                 detect_hp_card(card_candidates(card_session()), program().data_folder, 1);
+                 detect_hp_card(card_candidates(card_session()), list_settings().data_folder, 1);
              EXPECT_TRUE(d.found);
              EXPECT_TRUE(d.dbase.isEmpty());
              return d.status_text;

@@ -9,7 +9,7 @@
 
 #include "card/card_locator.h"
 #include "card_ui/card_session.h"
-#include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "support/document_test.h"
 #include "support/test_env.h"
 
@@ -64,8 +64,8 @@ class CardTest : public CardVolumes<ZormTest> {
   protected:
     void SetUp() override {
         CardVolumes::SetUp();
-        program().data_folder = tmp_path("data");
-        QDir().mkpath(program().data_folder);
+        list_settings().data_folder = tmp_path("data");
+        QDir().mkpath(list_settings().data_folder);
     }
 };
 
@@ -75,8 +75,8 @@ class CardDocumentTest : public CardVolumes<DocumentTest> {
   protected:
     void SetUp() override {
         CardVolumes::SetUp();
-        doc.program.data_folder = tmp_path("data");
-        QDir().mkpath(doc.program.data_folder);
+        doc.settings.data_folder = tmp_path("data");
+        QDir().mkpath(doc.settings.data_folder);
     }
 };
 

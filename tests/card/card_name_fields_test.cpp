@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "editors/frm_edit_fav.h"
+#include "listfiles_ui/program_session.h"
 #include "patrol_fixture.h"
 #include "platform/ansi_codec.h"
 #include "support/pasted_texts.h"
@@ -48,7 +49,7 @@ class CardNameFieldsTest : public PatrolTest,
                            public ::testing::WithParamInterface<std::tuple<CardField, PastedText>> {
   public:
     void TearDown() override {
-        program().x36_edition = true;
+        list_settings().x36_edition = true;
         PatrolTest::TearDown();
     }
 
@@ -80,7 +81,7 @@ class CardNameFieldsTest : public PatrolTest,
     }
     // The other edition's name of a new list.
     Outcome new_list_other_edition(const QString& text) {
-        program().x36_edition = false;
+        list_settings().x36_edition = false;
         hp_card_with_lists();
         open_list("card/list_b.hpd", "Fire");
         auto w = open2(0);
@@ -90,7 +91,7 @@ class CardNameFieldsTest : public PatrolTest,
     }
     // The other edition's index editor, its row's name updated and the index saved.
     Outcome index_editor_other_edition(const QString& text) {
-        program().x36_edition = false;
+        list_settings().x36_edition = false;
         hp_card_with_lists();
         auto w = open2(2);
         w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));

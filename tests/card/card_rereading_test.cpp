@@ -18,6 +18,7 @@
 
 #include "card/card_reading.h"
 #include "core_ui/list_view_helpers.h"
+#include "listfiles_ui/program_session.h"
 #include "patrol_fixture.h"
 #include "support/node_changes.h"
 
@@ -31,7 +32,7 @@ class CardRereadingTest : public PatrolTest {
         write_bytes(shell().service_search_folder + "/cb.hpd", fixture_bytes("card/list_a.hpd"));
     }
     void TearDown() override {
-        program().x36_edition = true;
+        list_settings().x36_edition = true;
         PatrolTest::TearDown();
     }
 
@@ -42,7 +43,7 @@ class CardRereadingTest : public PatrolTest {
         w1.reset();
         w2.reset();
         QDir(tmp_path("volumes")).removeRecursively();
-        program().x36_edition = !other_edition;
+        list_settings().x36_edition = !other_edition;
         other_edition ? hp_card_with_lists() : card_with_lists();
     }
 

@@ -15,6 +15,7 @@
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpi_file.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "patrol_fixture.h"
 #include "shell/main_sink.h"
 #include "shell/store_calls.h"
@@ -42,8 +43,8 @@ TEST_F(TransferTest, NewListsTakeTheFreeNumbers) {
     card_with_lists();
     open_list("card/list_a.hpd", "Alpha");
     open_list("card/list_b.hpd", "Bravo");
-    program().options[12] = "0";
-    program().unsaved_changes = 1;
+    list_settings().options[12] = "0";
+    list_settings().unsaved_changes = 1;
     auto w = open(0);
     w->command10_Click(4);
     EXPECT_TRUE(w->closing_done());
@@ -53,7 +54,7 @@ TEST_F(TransferTest, NewListsTakeTheFreeNumbers) {
     EXPECT_TRUE(card_text("f_000003.hpd").contains("County Fire"));
     EXPECT_FALSE(card_text("f_000003.hpd").contains("City Police"));
     EXPECT_TRUE(card_text("f_000005.hpd").contains("City Police"));
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
     EXPECT_EQ(list_tables().fav(1).card_path, card_file("f_000003.hpd"));
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
 }
@@ -271,7 +272,7 @@ TEST_F(TransferTest, AnIndexThatCannotBeWrittenTakesTheNewListsOffTheCard) {
 TEST_F(TransferTest, NoFreeNumberWritesNothingForThatList) {
     card_with_lists();
     open_list("card/list_a.hpd", "Alpha");
-    program().options[12] = "0";
+    list_settings().options[12] = "0";
     auto w = open(0);
     for (int n = 1; n <= 999; ++n) add_listitem(w->ListView1, card_list_key(n), {"", "L", "f.hpd"});
     w->command10_Click(4);
@@ -330,7 +331,7 @@ TEST_F(TransferTest, ReadSelectedAndOpenAsNew) {
     w->Combo2->setCurrentIndex(-1);
     w->command10_Click(0);
     EXPECT_EQ(prompts.messages(), QStringList({"Please select a favorite file."}));
-    program().unsaved_changes = 1;
+    list_settings().unsaved_changes = 1;
     w->Combo2->setCurrentIndex(2);
     prompts.answer(MsgAnswer::No);
     w->command10_Click(0);
@@ -375,8 +376,8 @@ TEST_F(TransferTest, ReadingSeveralListsSaysWhenAnEarlierOneWasIncomplete) {
 TEST_F(TransferTest, ClearingTheBrowserAsksBeforeLosingUnsavedWork) {
     card_with_lists();
     open_list("card/list_b.hpd", "Mine");
-    program().options[13] = "1";
-    program().unsaved_changes = 1;
+    list_settings().options[13] = "1";
+    list_settings().unsaved_changes = 1;
     auto w = open(3);
     ASSERT_TRUE(w->Check9->isChecked());
     prompts.answer(MsgAnswer::No);
@@ -407,7 +408,7 @@ TEST_F(TransferTest, AListReadIncompleteLeavesTheCardAsItWas) {
     const QByteArray two = read_bytes(card_file("f_000002.hpd"));
     const QByteArray old_index = index_bytes();
     // One free system number: list "One" takes it, "Two" and "Four" find none.
-    for (int s = 1; s < program().max_systems; ++s)
+    for (int s = 1; s < list_settings().max_systems; ++s)
         store().tv_data.add(
             QString(), sys_key(s),
             QStringLiteral("SIN,Conventional,,,Held%1,0,,,,,,,,Off,,,,,,,,,,000").arg(s), 1, 1);

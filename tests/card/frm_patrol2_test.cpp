@@ -15,7 +15,9 @@
 #include "card/hp_card.h"
 #include "card_ui/card_session.h"
 #include "card_ui/install_card.h"
+#include "core/program.h"
 #include "core/settings_store.h"
+#include "listfiles_ui/program_session.h"
 #include "patrol_fixture.h"
 #include "platform/text_file.h"
 #include "shell/windows.h"
@@ -28,10 +30,10 @@ class Patrol2Test : public PatrolTest {
   protected:
     void SetUp() override {
         PatrolTest::SetUp();
-        program().x36_edition = false;
+        list_settings().x36_edition = false;
     }
     void TearDown() override {
-        program().x36_edition = true;
+        list_settings().x36_edition = true;
         PatrolTest::TearDown();
     }
     static QStringList combo_items(QComboBox* c) {
@@ -68,7 +70,7 @@ TEST_F(Patrol2Test, DetectionFindsTheCardAndFillsTheListsFromTheIndex) {
     EXPECT_EQ(w->ListView1->topLevelItem(0)->text(HpCardColumn::kLocation), "On");
     EXPECT_EQ(combo_items(w->Combo1), QStringList({"Four=4", "One=1", "Two=2"}));
     EXPECT_EQ(combo_items(w->Combo2), combo_items(w->Combo1));
-    const auto log = read_text_lines(program().data_folder + "/version.txt");
+    const auto log = read_text_lines(list_settings().data_folder + "/version.txt");
     ASSERT_TRUE(log);
     EXPECT_TRUE(log->contains("hpfversie: 2"));
     EXPECT_EQ(log->last(), w->status_text());
@@ -104,7 +106,7 @@ TEST_F(Patrol2Test, SecondPassTakesTheSecondCandidateFirst) {
     volumes.roots = {a, b, c};
     auto w = open2(0);
     EXPECT_EQ(w->card_drive, b);
-    const auto log = read_text_lines(program().data_folder + "/drivetest.txt");
+    const auto log = read_text_lines(list_settings().data_folder + "/drivetest.txt");
     ASSERT_TRUE(log);
     EXPECT_EQ(*log, QStringList({a, b, c, b + " / 0 / " + b + "/HomePatrol"}));
 
@@ -136,7 +138,7 @@ TEST_F(Patrol2Test, OldFirmwareClosesTheWindow) {
 TEST_F(Patrol2Test, SaveNewTakesTheLowestFreeNumberAndWritesInNameOrder) {
     hp_card_with_lists();
     open_list("card/list_b.hpd", "Fire");
-    const int unsaved = program().unsaved_changes;
+    const int unsaved = list_settings().unsaved_changes;
     auto w = open2(0);
     w->Text1->setText("Fire");
     w->Check2->setChecked(true);
@@ -151,7 +153,7 @@ TEST_F(Patrol2Test, SaveNewTakesTheLowestFreeNumberAndWritesInNameOrder) {
                                            "F-List\tTwo\tfavorites_000002.hpd\tOn\tOff\r\n"
                                            // A line whose file is not on the card yet stays.
                                            "F-List\tGone\tfavorites_000009.hpd\tOff\tOn\r\n"));
-    EXPECT_EQ(program().unsaved_changes, unsaved);
+    EXPECT_EQ(list_settings().unsaved_changes, unsaved);
     // The list written reads back as the open list's systems.
     const auto written = read_text_lines(lists(hp_folder) + "/favorites_000003.hpd");
     ASSERT_TRUE(written);
@@ -250,7 +252,7 @@ TEST_F(Patrol2Test, OpenReadsTheChosenListIntoTheStore) {
 TEST_F(Patrol2Test, OpenAsksBeforeDroppingUnsavedWork) {
     hp_card_with_lists();
     open_list("card/list_b.hpd", "Fire");
-    program().unsaved_changes = 1;
+    list_settings().unsaved_changes = 1;
     const QString before = shell().current_file;
     auto w = open2(3);
     choose(w->Combo2, "One");
@@ -263,7 +265,7 @@ TEST_F(Patrol2Test, OpenAsksBeforeDroppingUnsavedWork) {
 }
 
 TEST_F(Patrol2Test, ClosingStoresTheTwoOptions) {
-    program().options[8] = "1";
+    list_settings().options[8] = "1";
     volumes.roots = {};
     auto w = open2(0, false);
     EXPECT_TRUE(w->Check2->isChecked());
@@ -271,8 +273,8 @@ TEST_F(Patrol2Test, ClosingStoresTheTwoOptions) {
     w->Check2->setChecked(false);
     w->Check5->setChecked(false);
     w->close();
-    EXPECT_EQ(program().options[8], "0");
-    EXPECT_EQ(program().options[9], "0");
+    EXPECT_EQ(list_settings().options[8], "0");
+    EXPECT_EQ(list_settings().options[9], "0");
 }
 
 TEST_F(Patrol2Test, DeleteKeepsACopyAndTheOldIndexThenRemovesTheList) {
@@ -427,7 +429,7 @@ TEST_F(Patrol2Test, BackupsCopyIntoStampedFolders) {
     write_bytes(outside + "/secret.txt", "secret");
     ASSERT_TRUE(QFile::link(outside, hp_folder + "/AUDIO/away"));
     ASSERT_TRUE(QFile::link(outside + "/secret.txt", hp_folder + "/AUDIO/secret.txt"));
-    const QString data = program().data_folder;
+    const QString data = list_settings().data_folder;
     struct Case {
         int index;
         QString into;
@@ -539,7 +541,7 @@ TEST_F(Patrol2Test, PicturesOpenTheListAndDataFolders) {
     w2->Picture1_DblClick(0);
     w2->Picture1_DblClick(1);
     EXPECT_EQ(opener.opened, QList<QUrl>({QUrl::fromLocalFile(lists(hp_folder)),
-                                          QUrl::fromLocalFile(program().data_folder)}));
+                                          QUrl::fromLocalFile(list_settings().data_folder)}));
 }
 
 }  // namespace

@@ -13,11 +13,13 @@
 #include "card/scanner_detection.h"
 #include "card_ui/card_session.h"
 #include "card_ui/install_card.h"
+#include "core/program.h"
 #include "core/settings_store.h"
 #include "core_ui/list_view_helpers.h"
 #include "editors/frm_edit_fav.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "patrol_fixture.h"
 #include "shell/store_calls.h"
 #include "shell/windows.h"
@@ -129,8 +131,9 @@ TEST_F(PatrolTest, DrivetestOpensTheLog) {
     auto w = open(0);
     w->Command14_Click();
     ASSERT_EQ(opener.opened.size(), 1);
-    EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(program().data_folder + "/drivetest.txt"));
-    EXPECT_TRUE(QFile::exists(program().data_folder + "/drivetest.txt"));
+    EXPECT_EQ(opener.opened[0],
+              QUrl::fromLocalFile(list_settings().data_folder + "/drivetest.txt"));
+    EXPECT_TRUE(QFile::exists(list_settings().data_folder + "/drivetest.txt"));
 }
 
 TEST_F(PatrolTest, LayoutFollowsTheMode) {
@@ -148,7 +151,7 @@ TEST_F(PatrolTest, LayoutFollowsTheMode) {
         EXPECT_TRUE(w->Picture2_6->isHidden());
         EXPECT_TRUE(w->Command6[4]->isVisibleTo(w.get()));
         EXPECT_TRUE(w->Label3->isVisibleTo(w.get()));
-        EXPECT_EQ(program().options[20], "1");
+        EXPECT_EQ(list_settings().options[20], "1");
         EXPECT_EQ(w->ListView1->columnCount(), 13);
         EXPECT_EQ(w->ListView2->columnCount(), 12);
     }
@@ -320,7 +323,7 @@ TEST_F(PatrolTest, UpdateAppliesTheBoxesShownForTheRow) {
 }
 
 TEST_F(PatrolTest, ClosingStoresTheOptionsAndSettings) {
-    QStringList& o = program().options;
+    QStringList& o = list_settings().options;
     o[8] = "1";
     o[9] = "0";
     o[10] = "0";
@@ -358,7 +361,7 @@ TEST_F(PatrolTest, ClosingStoresTheOptionsAndSettings) {
 }
 
 TEST_F(PatrolTest, AnOptionPastTheQuickKeyListLeavesNone) {
-    program().options[11] = "500";
+    list_settings().options[11] = "500";
     auto w = open(0, false);
     EXPECT_EQ(w->Combo3->currentIndex(), 0);
     EXPECT_EQ(w->Combo3->currentText(), "None");

@@ -15,6 +15,7 @@
 
 #include "card/card_features.h"
 #include "core_ui/list_view_helpers.h"
+#include "listfiles_ui/program_session.h"
 #include "patrol_fixture.h"
 #include "platform/text_file.h"
 
@@ -55,10 +56,10 @@ TEST_F(PatrolFeaturesTest, HiddenCommandsStayHidden) {
     w->Command5_Click(0);
     EXPECT_TRUE(w->Picture2_6->isVisibleTo(w.get()));
     EXPECT_FALSE(w->Picture2_4->isVisibleTo(w.get()));
-    EXPECT_EQ(program().options[20], "0");
+    EXPECT_EQ(list_settings().options[20], "0");
     w->Command5_Click(1);
     EXPECT_FALSE(w->Picture2_6->isVisibleTo(w.get()));
-    EXPECT_EQ(program().options[20], "1");
+    EXPECT_EQ(list_settings().options[20], "1");
 }
 
 // --- the basic panel ---
@@ -67,7 +68,7 @@ TEST_F(PatrolFeaturesTest, NewListTakesTheFirstFreeNumberAndGoesLast) {
     card_with_lists();
     open_list("card/systems.hpd", "Systems");
     open_list("card/list_b.hpd", "Police");
-    program().unsaved_changes = 1;
+    list_settings().unsaved_changes = 1;
     auto w = open(0);
     ASSERT_GE(w->Combo7->count(), 2);
     EXPECT_EQ(w->Combo7->itemText(0).section(" / ", 0, 0), "Systems");
@@ -95,7 +96,7 @@ TEST_F(PatrolFeaturesTest, NewListTakesTheFirstFreeNumberAndGoesLast) {
     ASSERT_EQ(row, 4);
     EXPECT_EQ(w->ListView1->topLevelItem(3)->text(9), "saved");
     EXPECT_EQ(list_tables().fav(0).card_path, list);
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
     // Choosing an open list enables the save again.
     w->Combo7_Click();
     EXPECT_TRUE(w->Command13->isEnabled());
@@ -278,13 +279,13 @@ TEST_F(PatrolFeaturesTest, NumberTagBox) {
         w->Text3_LostFocus();
         EXPECT_EQ(w->Text3->text(), c.after) << c.typed;
     }
-    program().unsaved_changes = 0;
+    list_settings().unsaved_changes = 0;
     EXPECT_FALSE(w->Text3_KeyPress('a'));
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
     EXPECT_TRUE(w->Text3_KeyPress('5'));
     EXPECT_TRUE(w->Text3_KeyPress(8));
     EXPECT_FALSE(w->Text3_KeyPress(13));
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
     w->Check5->setChecked(false);
     w->Check5_Click();
     EXPECT_TRUE(w->Check5->styleSheet().contains("red"));

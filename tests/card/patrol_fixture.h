@@ -14,6 +14,7 @@
 #include "core/desktop_utils.h"
 #include "listfiles/fav_lists.h"
 #include "listfiles/list_document.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/hub.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"

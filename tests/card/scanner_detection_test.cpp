@@ -5,6 +5,7 @@
 #include "card_fixture.h"
 #include "card_ui/card_session.h"
 #include "core/settings_store.h"
+#include "listfiles_ui/program_session.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class DetectionTest : public CardTest {
         r.candidates = card_candidates(card_session());
         r.include_d = include_d;
         r.include_e = include_e;
-        r.data_folder = program().data_folder;
+        r.data_folder = list_settings().data_folder;
         r.version_text = "2.6 - Build 1";
         return detect_scanner(r);
     }
@@ -108,7 +109,7 @@ TEST_F(DetectionTest, FirmwareTwoPointSetsFormatTwo) {
             card("f" + QString::number(i++), QString("X\tBCD536HP\tS\t") + c.firmware)};
         DetectionRequest r;
         r.candidates = card_candidates(card_session());
-        r.data_folder = program().data_folder;
+        r.data_folder = list_settings().data_folder;
         r.card_file_format = c.start;
         EXPECT_EQ(detect_scanner(r).card_file_format, c.format);
     }
@@ -155,7 +156,7 @@ TEST_F(DetectionTest, LogsMatchTheGoldenFiles) {
     DetectionRequest r;
     r.candidates = card_candidates(card_session());
     r.include_c = true;
-    r.data_folder = program().data_folder;
+    r.data_folder = list_settings().data_folder;
     r.version_text = "2.6 - Build 1";
     detect_scanner(r);
     auto golden = [&](const QString& name) {
@@ -163,9 +164,9 @@ TEST_F(DetectionTest, LogsMatchTheGoldenFiles) {
             .replace("@A@", a)
             .replace("@B@", b);
     };
-    EXPECT_EQ(QString::fromLatin1(read_bytes(program().data_folder + "/drivetest.txt")),
+    EXPECT_EQ(QString::fromLatin1(read_bytes(list_settings().data_folder + "/drivetest.txt")),
               golden("drivetest.golden"));
-    EXPECT_EQ(QString::fromLatin1(read_bytes(program().data_folder + "/version.txt")),
+    EXPECT_EQ(QString::fromLatin1(read_bytes(list_settings().data_folder + "/version.txt")),
               golden("version.golden"));
 }
 

@@ -13,12 +13,12 @@
 #include "card_ui/install_card.h"
 #include "card_ui/system_importer_window.h"
 #include "core/csv_fields.h"
-#include "core/program.h"
 #include "core_ui/list_view_helpers.h"
 #include "listfiles/hpd_writer.h"
 #include "listfiles/list_document.h"
 #include "listfiles/list_file_sink.h"
 #include "listfiles/list_file_state.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
 #include "shell/windows.h"
@@ -87,7 +87,7 @@ class SystemImporterTest : public ZormTest {
             if (n->key.startsWith("SYS-")) names << csv_field(n->text, 4);
         return names;
     }
-    QString import_file() const { return program().temp_folder + "import.hpd"; }
+    QString import_file() const { return list_settings().temp_folder + "import.hpd"; }
 
     QString db;
     YieldingSink sink;
@@ -254,7 +254,7 @@ TEST_F(SystemImporterTest, ImportWithNothingCheckedOnlyBeeps) {
     EXPECT_EQ(prompts.beeps(), 1);
     EXPECT_FALSE(QFile::exists(import_file()));
     EXPECT_TRUE(store().tv_data.empty());
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
 }
 
 TEST_F(SystemImporterTest, ImportingATrunkedSystemAddsItUnderUnsavedSystems) {
@@ -271,7 +271,7 @@ TEST_F(SystemImporterTest, ImportingATrunkedSystemAddsItUnderUnsavedSystems) {
     EXPECT_EQ(read_bytes(import_file()), expected);
 
     EXPECT_EQ(system_names(), QStringList({"Metro"}));
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
     int sites = 0, groups = 0;
     store().tv_data.for_each([&](TreeNode* n) {
         sites += n->key.startsWith("SIT-");
@@ -358,7 +358,7 @@ TEST_F(SystemImporterTest, FailedImportWriteReadsNothing) {
     EXPECT_TRUE(prompts.messages().first().startsWith("There was an error saving this file: "));
     EXPECT_FALSE(QFile::exists(import_file()));
     EXPECT_TRUE(store().tv_data.empty());
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
 }
 
 TEST_F(SystemImporterTest, ClosingWaitsForTheImportToEnd) {
@@ -374,12 +374,12 @@ TEST_F(SystemImporterTest, ClosingWaitsForTheImportToEnd) {
         EXPECT_FALSE(w->Frame2->isEnabled());
         EXPECT_FALSE(w->close());
         EXPECT_TRUE(w->isVisible());
-        EXPECT_TRUE(QFile::exists(program().temp_folder + "import.hpd"));
+        EXPECT_TRUE(QFile::exists(list_settings().temp_folder + "import.hpd"));
     };
     w->Command1_Click();
     ASSERT_TRUE(seen);
     EXPECT_EQ(system_names(), QStringList({"\"County, Fire\"", "Rural"}));
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
     // The held close happens once the import is done.
     EXPECT_FALSE(w->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

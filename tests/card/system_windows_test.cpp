@@ -16,6 +16,7 @@
 #include "card_ui/install_card.h"
 #include "core/csv_fields.h"
 #include "core_ui/list_view_helpers.h"
+#include "listfiles_ui/program_session.h"
 #include "patrol_fixture.h"
 #include "shell/windows.h"
 #include "store/node_keys.h"
@@ -27,7 +28,7 @@ class SystemWindowsTest : public PatrolTest {
     void SetUp() override {
         PatrolTest::SetUp();
         list = open_list("card/systems.hpd", "Systems");
-        program().unsaved_changes = 0;
+        list_settings().unsaved_changes = 0;
         card_session().clock = [this] { return now; };
     }
     void TearDown() override {
@@ -97,7 +98,7 @@ TEST(SavedFileNameTest, NamesMadeFitForFiles) {
 // --- the saver ---
 
 TEST_F(SystemWindowsTest, SaverListsEverySystemWithTypeAndHiddenKey) {
-    program().options[2] = tmp_path("base");
+    list_settings().options[2] = tmp_path("base");
     frm_system_saver w;
     EXPECT_EQ(w.windowTitle(), "System Super Saver:");
     EXPECT_EQ(column(w.ListView1, 1), QStringList({"Fire", "Co. Fire", "Fire?", "???"}));
@@ -109,7 +110,7 @@ TEST_F(SystemWindowsTest, SaverListsEverySystemWithTypeAndHiddenKey) {
 }
 
 TEST_F(SystemWindowsTest, SaverWritesEachTickedSystemIntoOneRunFolder) {
-    program().options[2] = tmp_path("base");
+    list_settings().options[2] = tmp_path("base");
     const QString entry0_path = list_tables().fav(0).path;
     const QString entry0_card = list_tables().fav(0).card_path;
     const QStringList before = store_snapshot();
@@ -136,11 +137,11 @@ TEST_F(SystemWindowsTest, SaverWritesEachTickedSystemIntoOneRunFolder) {
     EXPECT_EQ(store_snapshot(), before);
     EXPECT_EQ(list_tables().fav(0).path, entry0_path);
     EXPECT_EQ(list_tables().fav(0).card_path, entry0_card);
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
 }
 
 TEST_F(SystemWindowsTest, SecondRunInTheSameStampKeepsTheFirstRunsFiles) {
-    program().options[2] = tmp_path("base");
+    list_settings().options[2] = tmp_path("base");
     for (int run = 0; run < 2; ++run) {
         frm_system_saver w;
         tick(w.ListView1, "Fire");
@@ -151,21 +152,21 @@ TEST_F(SystemWindowsTest, SecondRunInTheSameStampKeepsTheFirstRunsFiles) {
 }
 
 TEST_F(SystemWindowsTest, SaverBaseFolderChoices) {
-    program().options[2] = QString();
+    list_settings().options[2] = QString();
     frm_system_saver w;
     prompts.answer_folder(tmp_path("chosen"));
     w.Command5_Click(0);
     EXPECT_EQ(w.Label6[0]->text(), tmp_path("chosen"));
     prompts.answer_folder(QString());
     w.Command5_Click(0);
-    EXPECT_EQ(w.Label6[0]->text(), program().data_folder);
+    EXPECT_EQ(w.Label6[0]->text(), list_settings().data_folder);
     EXPECT_EQ(prompts.shown.back().text, "Choose a folder:");
 
     // An empty base folder saves below the data folder, never at the file system's root.
     w.Label6[0]->clear();
     tick(w.ListView1, "Fire");
     w.Command1_Click();
-    EXPECT_TRUE(QFile::exists(program().data_folder + "/Saved12122026_25000/Fire.hpd"));
+    EXPECT_TRUE(QFile::exists(list_settings().data_folder + "/Saved12122026_25000/Fire.hpd"));
 }
 
 TEST_F(SystemWindowsTest, SaverBadInput) {
@@ -179,7 +180,7 @@ TEST_F(SystemWindowsTest, SaverBadInput) {
     // A base folder that cannot hold folders: the writer names each system's failure.
     prompts.clear();
     write_bytes(tmp_path("plainfile"), "x");
-    program().options[2] = tmp_path("plainfile");
+    list_settings().options[2] = tmp_path("plainfile");
     {
         frm_system_saver w;
         tick(w.ListView1, "Fire");
@@ -248,8 +249,8 @@ TEST_F(SystemWindowsTest, RemovingASystemTakesEverythingOfIt) {
     });
     ASSERT_GE(below.size(), 4);  // site, its frequency, two departments and their channels
     QStringList tmp_files;
-    for (int g = 0; g <= program().max_groups; ++g) {
-        const QString f = QDir(program().temp_folder).filePath(group_file_name(sys, g));
+    for (int g = 0; g <= list_settings().max_groups; ++g) {
+        const QString f = QDir(list_settings().temp_folder).filePath(group_file_name(sys, g));
         if (QFile::exists(f)) tmp_files << f;
     }
     ASSERT_FALSE(tmp_files.isEmpty());
@@ -268,7 +269,7 @@ TEST_F(SystemWindowsTest, RemovingASystemTakesEverythingOfIt) {
     for (const QString& k : below) EXPECT_FALSE(store().tv_data.contains(k)) << k.toStdString();
     for (const QString& f : tmp_files) EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
     EXPECT_FALSE(store().system_table.row(sys).in_use);
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
     EXPECT_EQ(rebuilds, 0);
 
     // The close box rebuilds the browser as "Close" does, once.
@@ -291,7 +292,7 @@ TEST_F(SystemWindowsTest, RemoverRefusalsChangeNothing) {
     w.Command1_Click();
     EXPECT_FALSE(w.systems_removed);
     EXPECT_EQ(store_snapshot(), before);
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
     w.Command2_Click();
     EXPECT_EQ(rebuilds, 0);
 }

@@ -4,10 +4,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "core/program.h"
 #include "grid/cell_keys.h"
 #include "grid/check_hooks.h"
 #include "grid/grid_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "support/test_env.h"
 #include "vocabulary/grid_layouts.h"
@@ -25,7 +25,7 @@ class CellCheck : public ZormTest {
         ZormTest::SetUp();
         build_value_tables();
         load_grid_headers(grid_headers());
-        setup_grid(grid, grid_headers(), program());
+        setup_grid(grid, grid_headers(), list_settings());
         install_grid_checks();
     }
     // Puts the cursor on the column with this header in row 1.
@@ -74,15 +74,15 @@ TEST_F(CellCheck, EachColumnRuleWritesItsOutcome) {
     for (const Case& c : cases) {
         use_header(QString::fromLatin1(c.header));
         grid.setText(u"old"_s);
-        program().unsaved_changes = 0;
+        list_settings().unsaved_changes = 0;
         QString text = QString::fromLatin1(c.entry);
-        g_check_cell(grid, text, program());
+        g_check_cell(grid, text, list_settings());
         EXPECT_EQ(grid.Text(), QString::fromLatin1(c.cell)) << c.header << " " << c.entry;
-        EXPECT_EQ(program().unsaved_changes, 1) << c.header;
+        EXPECT_EQ(list_settings().unsaved_changes, 1) << c.header;
     }
     use_header(u"Alpha Tag"_s);
     QString tag = QString(70, u'x');
-    g_check_cell(grid, tag, program());
+    g_check_cell(grid, tag, list_settings());
     EXPECT_EQ(grid.Text(), QString(64, u'x'));
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
@@ -91,11 +91,11 @@ TEST_F(CellCheck, AColumnWithoutARuleIsReportedAndLeftAlone) {
     for (const char* header : {"Avoid", "lcn"}) {
         use_header(QString::fromLatin1(header));
         grid.setText(u"old"_s);
-        program().unsaved_changes = 0;
+        list_settings().unsaved_changes = 0;
         QString text = u"On"_s;
-        g_check_cell(grid, text, program());
+        g_check_cell(grid, text, list_settings());
         EXPECT_EQ(grid.Text(), u"old"_s);
-        EXPECT_EQ(program().unsaved_changes, 0);
+        EXPECT_EQ(list_settings().unsaved_changes, 0);
     }
     EXPECT_EQ(prompts.messages(), QStringList({u"define table cgrid"_s, u"define table cgrid"_s}));
 }
@@ -105,7 +105,7 @@ TEST_F(CellCheck, TypingAFrequencyAndPressingEnterStoresItNormalised) {
     QComboBox combo;
     QComboBox tone;
     grid_state().current_grid = &grid;
-    program().current_system = 3;
+    list_settings().current_system = 3;
     go_to(u"Frequency"_s);
     EXPECT_EQ(start_cell_typing('1', &grid, &editor, &combo, &tone), KeyVerdict::Keep);
     for (char c : QByteArray("46,5")) {
@@ -118,7 +118,7 @@ TEST_F(CellCheck, TypingAFrequencyAndPressingEnterStoresItNormalised) {
     EXPECT_EQ(handle_text_keypress(&editor, 13, &grid, nullptr), KeyVerdict::Drop);
     EXPECT_EQ(grid.TextMatrix(1, 1), u"146.520000"_s);
     EXPECT_EQ(grid.Row(), 2);
-    EXPECT_EQ(program().unsaved_changes, 1);
-    EXPECT_EQ(program().system_changed[3], -1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().system_changed[3], -1);
     EXPECT_EQ(grid_state().cell_edit_done, 1);
 }

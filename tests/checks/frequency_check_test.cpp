@@ -9,7 +9,7 @@ namespace {
 
 class FrequencyCheck : public DocumentTest {
   protected:
-    void set_region(const QString& region) { doc.program.options[22] = region; }
+    void set_region(const QString& region) { doc.settings.options[22] = region; }
 };
 
 struct FreqCase {
@@ -62,7 +62,7 @@ TEST_F(FrequencyCheck, FrequenciesLandOnTheBandLimitsAndRastersOfEachRegion) {
         set_region(QString::fromLatin1(region));
         for (const FreqCase& c : kFrequencies) {
             QString text = QString::fromLatin1(c.entry);
-            EXPECT_EQ(check_frequency(text, doc.program), QString::fromLatin1(c.*column))
+            EXPECT_EQ(check_frequency(text, doc.settings), QString::fromLatin1(c.*column))
                 << "region " << region << " entry " << c.entry;
         }
     }
@@ -73,7 +73,7 @@ TEST_F(FrequencyCheck, AnEmptyRegionMeansTheUsLimits) {
     set_region(QString());
     for (const FreqCase& c : kFrequencies) {
         QString text = QString::fromLatin1(c.entry);
-        EXPECT_EQ(check_frequency(text, doc.program), QString::fromLatin1(c.us)) << c.entry;
+        EXPECT_EQ(check_frequency(text, doc.settings), QString::fromLatin1(c.us)) << c.entry;
     }
 }
 
@@ -88,7 +88,7 @@ TEST_F(FrequencyCheck, ALoneCommaIsTheDecimalSign) {
     };
     for (const auto& [in, out] : cases) {
         QString text = QString::fromLatin1(in);
-        EXPECT_EQ(check_frequency(text, doc.program), QString::fromLatin1(out)) << in;
+        EXPECT_EQ(check_frequency(text, doc.settings), QString::fromLatin1(out)) << in;
     }
 }
 
@@ -103,17 +103,17 @@ TEST_F(FrequencyCheck, UnusableEntriesGiveNothingAndBeepUnlessNothingWasLeft) {
     for (const Case& c : cases) {
         prompts.clear();
         QString text = QString::fromLatin1(c.entry);
-        EXPECT_EQ(check_frequency(text, doc.program), QString()) << c.entry;
+        EXPECT_EQ(check_frequency(text, doc.settings), QString()) << c.entry;
         EXPECT_EQ(prompts.beeps(), c.beeps) << c.entry;
     }
 }
 
 TEST_F(FrequencyCheck, TheEntryIsLeftCleanedAndDigitCompleted) {
     QString text = u" 118.0083 MHz"_s;
-    check_frequency(text, doc.program);
+    check_frequency(text, doc.settings);
     EXPECT_EQ(text, u"0118.008333"_s);
     text = u"abc"_s;
-    check_frequency(text, doc.program);
+    check_frequency(text, doc.settings);
     EXPECT_EQ(text, QString());
 }
 

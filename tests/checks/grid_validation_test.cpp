@@ -3,6 +3,7 @@
 
 #include "grid/check_hooks.h"
 #include "grid/grid_fixture.h"
+#include "listfiles_ui/program_session.h"
 #include "vocabulary_ui/grid_headers.h"
 
 using namespace Qt::StringLiterals;
@@ -13,8 +14,8 @@ class GridValidation : public GridTest {
   protected:
     void SetUp() override {
         GridTest::SetUp();
-        program().options[7] = u"Custom 1"_s;
-        program().current_system = 5;
+        list_settings().options[7] = u"Custom 1"_s;
+        list_settings().current_system = 5;
     }
     QString row_text(int row, std::initializer_list<const char*> headers) const {
         QStringList out;
@@ -45,21 +46,21 @@ QString column_text(const FlexGrid& g, int c) {
 
 TEST_F(GridValidation, AGridWithNoRowInUseIsLeftAlone) {
     set_cell(2, u"Mode"_s, u"xyz"_s);
-    EXPECT_TRUE(g_check_grid(&grid, program()).empty());
+    EXPECT_TRUE(g_check_grid(&grid, list_settings()).empty());
     EXPECT_EQ(cell(2, u"Mode"_s), u"xyz"_s);
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
 }
 
 TEST_F(GridValidation, EmptyCellsOfARowInUseTakeTheirDefaults) {
     set_cell(1, u"Frequency"_s, u"146.52"_s);
-    g_check_grid(&grid, program());
+    g_check_grid(&grid, list_settings());
     EXPECT_EQ(row_text(1, {"Frequency", "Mode", "SQ Mode", "Service Type", "Delay Time",
                            "Volume Offset", "Alert Tone", "Alert Level", "Alert Light",
                            "Alert Pattern", "Avoid", "Attenuator", "Priority", "NumberTag"}),
               u"146.520000|FM|All|Custom 1|2|0|Off|Auto|Off|On||||"_s);
     EXPECT_EQ(row_text(2, {"Mode", "SQ Mode", "Service Type", "Alert Pattern"}), u"|||"_s)
         << "rows not in use get no defaults";
-    EXPECT_EQ(program().system_changed[5], -1);
+    EXPECT_EQ(list_settings().system_changed[5], -1);
 }
 
 TEST_F(GridValidation, AcceptedValuesStayAsTyped) {
@@ -84,15 +85,15 @@ TEST_F(GridValidation, AcceptedValuesStayAsTyped) {
     set_cell(2, u"Alert Pattern"_s, u"Fast Blink"_s);
     set_cell(2, u"Mode"_s, u"FM"_s);
     const auto second_pass = [&] {
-        program().unsaved_changes = 0;
-        g_check_grid(&grid, program());
+        list_settings().unsaved_changes = 0;
+        g_check_grid(&grid, list_settings());
     };
-    g_check_grid(&grid, program());
+    g_check_grid(&grid, list_settings());
     for (const auto& k : kept)
         EXPECT_EQ(cell(1, QString::fromLatin1(k[0])), QString::fromLatin1(k[1])) << k[0];
     EXPECT_EQ(row_text(2, {"SQ Mode", "Alert Pattern"}), u"IDAS|Fast Blink"_s);
     second_pass();
-    EXPECT_EQ(program().unsaved_changes, 0) << "a grid already valid is not marked changed";
+    EXPECT_EQ(list_settings().unsaved_changes, 0) << "a grid already valid is not marked changed";
 }
 
 TEST_F(GridValidation, AFrequencyThatCannotBeReadIsKeptMarkedAndReported) {
@@ -100,7 +101,7 @@ TEST_F(GridValidation, AFrequencyThatCannotBeReadIsKeptMarkedAndReported) {
     set_cell(2, u"Frequency"_s, u"0"_s);
     set_cell(2, u"Alpha Tag"_s, u"Tower"_s);
     set_cell(3, u"Frequency"_s, u"abc"_s);
-    const std::vector<RejectedCell> rejected = g_check_grid(&grid, program());
+    const std::vector<RejectedCell> rejected = g_check_grid(&grid, list_settings());
     const int freq = col_of(u"Frequency"_s);
     EXPECT_EQ(rejected, (std::vector<RejectedCell>{{2, freq, u"Frequency"_s, u"0"_s},
                                                    {3, freq, u"Frequency"_s, u"abc"_s}}));
@@ -167,7 +168,7 @@ TEST_F(GridValidation, SquelchCodesGetTheModeTheyBelongToOrAreReported) {
         set_cell(r, u"SQ Mode"_s, QString::fromLatin1(c.mode));
         ++r;
     }
-    const std::vector<RejectedCell> rejected = g_check_grid(&grid, program());
+    const std::vector<RejectedCell> rejected = g_check_grid(&grid, list_settings());
     const int code_col = col_of(u"SQ Code"_s);
     r = 1;
     for (const auto& c : cases) {
@@ -191,7 +192,7 @@ TEST_F(GridValidation, RowsNotInUseGetOnlyTheEveryRowRules) {
     set_cell(2, u"Priority"_s, u"Yes"_s);
     set_cell(1, u"Priority"_s, u"on"_s);
     set_cell(8, u"Attenuator"_s, u"Yes"_s);
-    g_check_grid(&grid, program());
+    g_check_grid(&grid, list_settings());
     EXPECT_EQ(cell(3, u"SQ Mode"_s), QString()) << "an unaccepted mode is emptied only";
     EXPECT_EQ(cell(4, u"SQ Mode"_s), u"DCS"_s);
     EXPECT_EQ(cell(5, u"NumberTag"_s), QString());
@@ -205,11 +206,11 @@ TEST_F(GridValidation, RowsNotInUseGetOnlyTheEveryRowRules) {
 
 TEST_F(GridValidation, TalkgroupAndSiteColumns) {
     FlexGrid talkgroups;
-    setup_tgrid(talkgroups, grid_headers(), program());
+    setup_tgrid(talkgroups, grid_headers(), list_settings());
     talkgroups.setTextMatrix(1, 1, u"I12a"_s);
     talkgroups.setTextMatrix(2, 1, u"abc"_s);  // would clean to nothing: kept and reported
     talkgroups.setTextMatrix(1, 2, QString(80, u'n') + u"\""_s);
-    const std::vector<RejectedCell> rejected = g_check_grid(&talkgroups, program());
+    const std::vector<RejectedCell> rejected = g_check_grid(&talkgroups, list_settings());
     EXPECT_EQ(rejected, (std::vector<RejectedCell>{{2, 1, u"Talkgroup"_s, u"abc"_s}}));
     EXPECT_EQ(talkgroups.TextMatrix(1, 1) + u'|' + talkgroups.TextMatrix(2, 1), u"i12|abc"_s);
     EXPECT_EQ(talkgroups.TextMatrix(1, 2), QString(64, u'n'));
@@ -218,34 +219,34 @@ TEST_F(GridValidation, TalkgroupAndSiteColumns) {
     EXPECT_EQ(talkgroups.TextMatrix(5, audio), u"All"_s) << "every row, in use or not";
 
     FlexGrid sites;
-    setup_fgrid(sites, grid_headers(), program());
+    setup_fgrid(sites, grid_headers(), list_settings());
     sites.setRows(5);
     const int lcn = 2;
     ASSERT_EQ(sites.TextMatrix(0, lcn), u"LCN"_s);
     sites.setTextMatrix(1, 1, u"851.0125"_s);
     sites.setTextMatrix(1, lcn, u"0"_s);
     sites.setTextMatrix(2, lcn, u"45"_s);
-    g_check_grid(&sites, program());
+    g_check_grid(&sites, list_settings());
     EXPECT_EQ(column_text(sites, lcn), u"1|30|1|1"_s);
 }
 
 TEST_F(GridValidation, ListEditorColumns) {
     FlexGrid g;
     single_column(g, u"Lo Chan:"_s, {u"12.7"_s, u"-4"_s, u"70000"_s, QString()});
-    g_check_grid(&g, program());
+    g_check_grid(&g, list_settings());
     EXPECT_EQ(column_text(g, 2), u"12|0|65535|"_s);
     single_column(g, u"Step:"_s, {u"12.5"_s, u"7"_s, QString()});
-    g_check_grid(&g, program());
+    g_check_grid(&g, list_settings());
     EXPECT_EQ(column_text(g, 2), u"12.500|5.000|"_s);
     single_column(g, u"Upper:"_s, {u"146.52"_s});
-    g_check_grid(&g, program());
+    g_check_grid(&g, list_settings());
     EXPECT_EQ(column_text(g, 2), u"146.52"_s) << "left alone by the whole-grid check";
 }
 
 TEST_F(GridValidation, ValidationChecksTheEditorsGridsAndListsWhatItKept) {
     install_grid_checks();
     FlexGrid talkgroups;
-    setup_tgrid(talkgroups, grid_headers(), program());
+    setup_tgrid(talkgroups, grid_headers(), list_settings());
     host.conv = &grid;
     host.trunk = &talkgroups;
     set_cell(1, u"Frequency"_s, u"146.52"_s);
@@ -295,7 +296,7 @@ TEST_F(GridValidation, ValuesTheStoreHoldsStayWhatIsNewIsNormalised) {
     set_cell(4, u"SQ Code"_s, u"999"_s);
 
     const int code_col = col_of(u"SQ Code"_s);
-    EXPECT_EQ(g_check_grid(&grid, program(), stored),
+    EXPECT_EQ(g_check_grid(&grid, list_settings(), stored),
               (std::vector<RejectedCell>{{3, code_col, u"SQ Code"_s, raw}}));
     const auto columns = {"Frequency", "Alpha Tag", "Mode", "SQ Mode", "SQ Code", "NumberTag"};
     EXPECT_EQ(row_text(1, columns), u"9.500000|%1|AM||%2|Off"_s.arg(name, raw));
@@ -304,7 +305,7 @@ TEST_F(GridValidation, ValuesTheStoreHoldsStayWhatIsNewIsNormalised) {
     EXPECT_EQ(row_text(4, {"SQ Mode", "SQ Code"}), u"DCS|999"_s);
 
     // Without the stored lines the first row is normalised like any other.
-    g_check_grid(&grid, program());
+    g_check_grid(&grid, list_settings());
     EXPECT_EQ(row_text(1, {"Alpha Tag", "SQ Mode", "SQ Code", "NumberTag"}),
               u"\u00c9quipe [A]|All|EC100.0|0"_s);
 }

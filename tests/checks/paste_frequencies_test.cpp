@@ -2,10 +2,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "core/program.h"
 #include "grid/check_hooks.h"
 #include "grid/grid_commands.h"
 #include "grid/grid_fixture.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
 #include "vocabulary_ui/grid_headers.h"
 
@@ -28,7 +28,7 @@ TEST_F(GridTest, PastedFrequenciesFillTheKeyColumnFromTheCursorRowDown) {
 
     // The site editor's grid is not grown: what does not fit is dropped.
     FlexGrid site;
-    setup_fgrid(site, grid_headers(), program());
+    setup_fgrid(site, grid_headers(), list_settings());
     site.setRows(4);
     site.set_cursor(2, 1);
     grid_state().current_conv_grid = -1;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "vocabulary/value_tables.h"
 
 using namespace Qt::StringLiterals;

@@ -11,7 +11,7 @@
 #include <ctime>
 #include <functional>
 
-#include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "support/recording_desktop.h"
 #include "support/test_env.h"
 
@@ -105,9 +105,9 @@ TEST_F(DesktopUtilsTest, PauseWithSimulatedClock) {
     };
     for (const auto& c : cases) {
         SimulatedClock clock(c.time_of_day);
-        program().abort_wait = c.abort_wait;
+        list_settings().abort_wait = c.abort_wait;
         float seconds = c.seconds;
-        pause_seconds(seconds, program(), clock);
+        pause_seconds(seconds, list_settings(), clock);
         EXPECT_EQ(seconds, c.seconds_after) << c.name;
         EXPECT_EQ(clock.monotonic_ms(), c.waited_ms) << c.name;
     }
@@ -125,8 +125,8 @@ TEST_F(DesktopUtilsTest, ABusyPauseShowsTheBusyIndicatorWhileItWaits) {
         QList<int> depths;
     } clock(36000);
     clock.depth = [&] { return busy.depth; };
-    program().abort_wait = 0;
-    busy_pause(0.5f, program(), &clock);
+    list_settings().abort_wait = 0;
+    busy_pause(0.5f, list_settings(), &clock);
     EXPECT_FALSE(clock.depths.isEmpty());
     EXPECT_EQ(clock.depths.count(1), clock.depths.size());
     EXPECT_EQ(busy.shown, 1);
@@ -141,7 +141,7 @@ TEST_F(DesktopUtilsTest, PauseKeepsTheEventLoopRunningWithoutSpinning) {
     const std::clock_t cpu_before = std::clock();
 
     float seconds = 0.4f;
-    pause_seconds(seconds, program());
+    pause_seconds(seconds, list_settings());
 
     const double cpu_seconds = double(std::clock() - cpu_before) / CLOCKS_PER_SEC;
     EXPECT_TRUE(timer_ran);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "support/test_env.h"
 
 class FileDialogTest : public ZormTest {};
@@ -38,7 +38,7 @@ TEST_F(FileDialogTest, EachFormatCodeOffersItsFilter) {
     for (const auto& c : cases) {
         prompts.clear();
         prompts.answer_file("/x/chosen.dat");
-        EXPECT_EQ(show_file_dialog(c.mode, c.code, 0, "", "Pick", program()),
+        EXPECT_EQ(show_file_dialog(c.mode, c.code, 0, "", "Pick", list_settings()),
                   QStringLiteral("/x/chosen.dat"));
         ASSERT_EQ(prompts.shown.size(), 1u) << c.code;
         const FileDialogRequest& r = prompts.shown[0].file;
@@ -51,45 +51,45 @@ TEST_F(FileDialogTest, EachFormatCodeOffersItsFilter) {
 
 TEST_F(FileDialogTest, HtmlCodeForcesTitleAndExtension) {
     prompts.answer_file("/out/page");
-    EXPECT_EQ(show_file_dialog(2, 4, 0, "", "Create HTML of Group", program()),
+    EXPECT_EQ(show_file_dialog(2, 4, 0, "", "Create HTML of Group", list_settings()),
               QStringLiteral("/out/page.HTML"));
     EXPECT_EQ(prompts.shown[0].file.title, QStringLiteral("QuickKey Overview:"));
     prompts.answer_file("/out/page.htm");
-    EXPECT_EQ(show_file_dialog(2, 4, 0, "", "", program()), QStringLiteral("/out/page.htm"));
+    EXPECT_EQ(show_file_dialog(2, 4, 0, "", "", list_settings()), QStringLiteral("/out/page.htm"));
 }
 
 TEST_F(FileDialogTest, StartingFolderRules) {
-    program().options[1] = "1";
-    program().options[2] = "/data/mine";
-    show_file_dialog(1, 14, -1, "/x", "", program());
-    show_file_dialog(1, 14, 0, "/x", "", program());
+    list_settings().options[1] = "1";
+    list_settings().options[2] = "/data/mine";
+    show_file_dialog(1, 14, -1, "/x", "", list_settings());
+    show_file_dialog(1, 14, 0, "/x", "", list_settings());
     // Without a folder of the user's own: the data folder at first, then the folder of the
     // file chosen last, whichever dialog chose it; a cancelled dialog moves nothing.
-    program().options[1] = "0";
-    program().data_folder = "/docs/My Scanner Data Files/Zorm536PRO";
-    show_file_dialog(1, 14, 0, "/x", "", program());
+    list_settings().options[1] = "0";
+    list_settings().data_folder = "/docs/My Scanner Data Files/Zorm536PRO";
+    show_file_dialog(1, 14, 0, "/x", "", list_settings());
     prompts.answer_file("/elsewhere/lists/a.hpd");
-    show_file_dialog(1, 14, 0, "", "", program());
-    show_file_dialog(2, 14, 0, "", "", program());
+    show_file_dialog(1, 14, 0, "", "", list_settings());
+    show_file_dialog(2, 14, 0, "", "", list_settings());
     ASSERT_EQ(prompts.shown.size(), 5u);
     EXPECT_EQ(prompts.shown[0].file.start_folder, QStringLiteral("/x"));
     EXPECT_EQ(prompts.shown[1].file.start_folder, QStringLiteral("/data/mine"));
-    EXPECT_EQ(prompts.shown[2].file.start_folder, program().data_folder);
-    EXPECT_EQ(prompts.shown[3].file.start_folder, program().data_folder);
+    EXPECT_EQ(prompts.shown[2].file.start_folder, list_settings().data_folder);
+    EXPECT_EQ(prompts.shown[3].file.start_folder, list_settings().data_folder);
     EXPECT_EQ(prompts.shown[4].file.start_folder, QStringLiteral("/elsewhere/lists"));
 }
 
 TEST_F(FileDialogTest, UnknownCodeShowsItsNumberAndKeepsTheLastFilter) {
-    show_file_dialog(1, 16, 0, "", "", program());
+    show_file_dialog(1, 16, 0, "", "", list_settings());
     prompts.clear();
     prompts.answer(MsgAnswer::Ok);
-    EXPECT_EQ(show_file_dialog(1, 23, 0, "", "", program()), QString());  // cancelled
+    EXPECT_EQ(show_file_dialog(1, 23, 0, "", "", list_settings()), QString());  // cancelled
     ASSERT_EQ(prompts.shown.size(), 2u);
     EXPECT_EQ(prompts.messages(), QStringList{"23"});
     EXPECT_EQ(prompts.shown[1].file.filters, (Filters{{"HP1 UID Files", "*.hpu"}}));
     // Code 19 in save mode sets no filter either.
     prompts.clear();
-    show_file_dialog(2, 19, 0, "", "", program());
+    show_file_dialog(2, 19, 0, "", "", list_settings());
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_EQ(prompts.shown[0].file.filters, (Filters{{"HP1 UID Files", "*.hpu"}}));
 }

@@ -4,7 +4,6 @@
 
 #include <QFile>
 
-#include "core/program.h"
 #include "platform/settings_backend.h"
 #include "support/test_env.h"
 
@@ -36,8 +35,12 @@ TEST_F(SettingsStoreTest, NamesIgnoreCaseAndTheEditionChoosesTheKey) {
     save_setting("Optie4", "1", "Options");
     EXPECT_EQ(get_setting("optie4", "0x", "options"), QStringLiteral("1"));
     EXPECT_EQ(get_setting("OPTIE4", "0x", "OPTIONS"), QStringLiteral("1"));
-    program().edition_name = QStringLiteral("Other");
-    EXPECT_EQ(get_setting("optie4", "0x", "options"), QStringLiteral("0"));
+    EXPECT_EQ(settings_key_path("options"),
+              QStringLiteral("Software\\Merrow\\Zorm536PRO\\options"));
+    // Another edition's key is not this one's.
+    settings_backend::write_value(QStringLiteral("Software\\Merrow\\Other\\options"), "optie7",
+                                  "1x");
+    EXPECT_EQ(get_setting("optie7", "0x", "options"), QStringLiteral("0"));
 }
 
 TEST_F(SettingsStoreTest, ImportWindowKeyAndThePasswordKeptOutOfTheFile) {

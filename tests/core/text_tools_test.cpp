@@ -4,8 +4,9 @@
 #include <QTest>
 
 #include "core/key_filters.h"
-#include "core/program.h"
 #include "core/text_shaping.h"
+#include "listfiles_ui/marking_key_filters.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/key_codes.h"
 #include "support/test_env.h"
 
@@ -13,14 +14,14 @@ class TextToolsTest : public ZormTest {};
 
 TEST_F(TextToolsTest, ShapingCases) {
     QString abc = "ABC";
-    EXPECT_EQ(center_text(abc, justify_field_width(program())), QString(13, ' ') + "ABC");
+    EXPECT_EQ(center_text(abc, justify_field_width(list_settings())), QString(13, ' ') + "ABC");
     EXPECT_EQ(abc, QString(13, ' ') + "ABC");
     QString r = "ABC";
-    EXPECT_EQ(right_align_text(r, justify_field_width(program())), QString(27, ' ') + "ABC");
+    EXPECT_EQ(right_align_text(r, justify_field_width(list_settings())), QString(27, ' ') + "ABC");
     QString padded = "  ABCD  ";
-    EXPECT_EQ(center_text(padded, justify_field_width(program())), QString(13, ' ') + "ABCD");
+    EXPECT_EQ(center_text(padded, justify_field_width(list_settings())), QString(13, ' ') + "ABCD");
     QString five = "ABCDE";
-    EXPECT_EQ(center_text(five, justify_field_width(program())), QString(12, ' ') + "ABCDE");
+    EXPECT_EQ(center_text(five, justify_field_width(list_settings())), QString(12, ' ') + "ABCDE");
 
     // Longer than the field once trimmed: left whole, only trimmed. Blanks at the ends do not
     // count, so a text that fits without them is justified.
@@ -37,10 +38,10 @@ TEST_F(TextToolsTest, ShapingCases) {
     };
     for (const auto& c : long_names) {
         QString centred = c.in, right = c.in;
-        EXPECT_EQ(center_text(centred, justify_field_width(program())), c.centred)
+        EXPECT_EQ(center_text(centred, justify_field_width(list_settings())), c.centred)
             << c.in.toStdString();
         EXPECT_EQ(centred, c.centred);
-        EXPECT_EQ(right_align_text(right, justify_field_width(program())), c.right)
+        EXPECT_EQ(right_align_text(right, justify_field_width(list_settings())), c.right)
             << c.in.toStdString();
         EXPECT_EQ(right, c.right);
     }
@@ -56,14 +57,14 @@ TEST_F(TextToolsTest, ShapingCases) {
               QStringLiteral("\u00b5wave \u0178ork \u0192x"));
 
     QString t = "  x  ";
-    EXPECT_EQ(justify_text(t, 3, justify_field_width(program())), QString());
-    EXPECT_EQ(justify_text(t, 0, justify_field_width(program())), QStringLiteral("x"));
+    EXPECT_EQ(justify_text(t, 3, justify_field_width(list_settings())), QString());
+    EXPECT_EQ(justify_text(t, 0, justify_field_width(list_settings())), QStringLiteral("x"));
     EXPECT_EQ(t, QStringLiteral("  x  "));
-    EXPECT_EQ(justify_text(t, 2, justify_field_width(program())), QString(29, ' ') + "x");
+    EXPECT_EQ(justify_text(t, 2, justify_field_width(list_settings())), QString(29, ' ') + "x");
 
-    program().justify_width = 0;  // falls back to the tag width
+    list_settings().justify_width = 0;  // falls back to the tag width
     QString w = "A";
-    EXPECT_EQ(right_align_text(w, justify_field_width(program())).size(), 64);
+    EXPECT_EQ(right_align_text(w, justify_field_width(list_settings())).size(), 64);
 }
 
 TEST_F(TextToolsTest, KeyFilterTablesOverEveryCode) {
@@ -96,7 +97,7 @@ TEST_F(TextToolsTest, KeyFilterTablesOverEveryCode) {
 }
 
 TEST_F(TextToolsTest, TagAndDigitFiltersMarkTheSystemChanged) {
-    Program& p = program();
+    ListSettings& p = list_settings();
     p.current_system = 0;
     EXPECT_TRUE(filter_digit_key(8));
     EXPECT_EQ(p.unsaved_changes, 1);

@@ -9,6 +9,7 @@
 #include "browser/add_menu.h"
 #include "browser/browser_popup.h"
 #include "core/csv_fields.h"
+#include "core/program.h"
 #include "core/settings_store.h"
 #include "editors/cell_edit_controls.h"
 #include "editors/department_files.h"
@@ -20,6 +21,7 @@
 #include "editors_fixture.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform_ui/flex_grid_view.h"
 #include "shell/windows.h"
@@ -80,20 +82,20 @@ class DepartmentEditorTest : public EditorTest {
     }
     void show_department(int s, int g) {
         select(s);
-        program().current_group = g;
+        list_settings().current_group = g;
         shell().labels.Label20 = QString::number(s);
         shell().labels.Label21 = QString::number(g);
         for (int i = 0; i <= store().max_loaded_group; ++i) ed().group_set(i).setVisible(false);
         ed().group_set(g).setVisible(true);
         ed().move_controls(g);
     }
-    QString file_of(int s, int g) { return group_file_path(s, g, program().temp_folder); }
+    QString file_of(int s, int g) { return group_file_path(s, g, list_settings().temp_folder); }
     void flags_clear() {
-        program().unsaved_changes = 0;
-        program().system_changed.fill(0);
+        list_settings().unsaved_changes = 0;
+        list_settings().system_changed.fill(0);
     }
     bool marked(int s) {
-        return program().unsaved_changes == 1 && program().system_changed[s] == -1;
+        return list_settings().unsaved_changes == 1 && list_settings().system_changed[s] == -1;
     }
 };
 
@@ -101,7 +103,7 @@ class DepartmentEditorTest : public EditorTest {
 
 TEST_F(DepartmentEditorTest, ChannelFileHoldsEveryRowOfTheGridAndReadsBackInPlace) {
     FlexGrid grid;
-    setup_grid(grid, grid_headers(), program());
+    setup_grid(grid, grid_headers(), list_settings());
     grid.setTextMatrix(1, 1, "146.520000");
     grid.setTextMatrix(1, 2, "Fire, Dispatch; 1");  // a pasted comma
     grid.setTextMatrix(2, 1, "155.475000");
@@ -120,7 +122,7 @@ TEST_F(DepartmentEditorTest, ChannelFileHoldsEveryRowOfTheGridAndReadsBackInPlac
     for (const QString& line : expected) EXPECT_EQ(line.count(u','), 16) << line.toStdString();
 
     FlexGrid back;
-    setup_grid(back, grid_headers(), program());
+    setup_grid(back, grid_headers(), list_settings());
     channel_file_to_grid(path, back);
     EXPECT_EQ(back.Rows(), 11);
     EXPECT_EQ(back.TextMatrix(1, 2), "Fire, Dispatch; 1");
@@ -155,7 +157,7 @@ TEST_F(DepartmentEditorTest, ChannelFileRowsKeepTheirPlaces) {
         const QString path = tmp_path("temp/case.tmp");
         write_bytes(path, crlf_lines(c.lines));
         FlexGrid grid;
-        setup_grid(grid, grid_headers(), program());
+        setup_grid(grid, grid_headers(), list_settings());
         channel_file_to_grid(path, grid);
         EXPECT_EQ(grid.Rows(), c.rows);
         for (const auto& [row, text] : c.frequencies) EXPECT_EQ(grid.TextMatrix(row, 1), text);
@@ -164,14 +166,14 @@ TEST_F(DepartmentEditorTest, ChannelFileRowsKeepTheirPlaces) {
 
 TEST_F(DepartmentEditorTest, LongGridRoundTripsAndAnEmptyGridDeletesItsFile) {
     FlexGrid grid;
-    setup_grid(grid, grid_headers(), program());
+    setup_grid(grid, grid_headers(), list_settings());
     grid.setRows(26);
     for (int r = 1; r < 26; ++r) grid.setTextMatrix(r, 2, "tag " + QString::number(r));
     grid.setTextMatrix(25, 1, "851.012500");
     const QString path = tmp_path("temp/long.tmp");
     ASSERT_TRUE(grid_to_channel_file(path, grid));
     FlexGrid back;
-    setup_grid(back, grid_headers(), program());
+    setup_grid(back, grid_headers(), list_settings());
     channel_file_to_grid(path, back);
     ASSERT_EQ(back.Rows(), 26);
     for (int r = 1; r < 26; ++r)
@@ -216,7 +218,7 @@ TEST_F(DepartmentEditorTest, ChannelChildrenFillTheRowsTheirKeysName) {
     tv().add(dept, "TID-003-004-0003", "TID,1234,not a channel");
     tv().add(dept, "FRQ-003-004-0000", "FRQ,999.000000,Header");
     FlexGrid grid;
-    setup_grid(grid, grid_headers(), program());
+    setup_grid(grid, grid_headers(), list_settings());
     ed().vul_data_grid(3, 4, grid, "FRQ");
     EXPECT_EQ(grid.Rows(), 16);
     EXPECT_EQ(grid.TextMatrix(2, 2), "Two");
@@ -341,7 +343,7 @@ TEST_F(DepartmentEditorTest, NameEchoesIntoTabAndBrowser) {
     EXPECT_EQ(shell().TreeView2.find(group_key(1, 0))->text, "Fire");
     EXPECT_EQ(ed().grp_text_box->text(), "  Ambulance");
 
-    program().current_system = 0;  // no system: only the box changes
+    list_settings().current_system = 0;  // no system: only the box changes
     ed().grp_text(0).setText("Other");
     EXPECT_EQ(ed().TabStrip1->tabText(0), "Fire");
     EXPECT_EQ(shell().TreeView2.find(group_key(1, 0))->text, "Fire");
@@ -521,7 +523,7 @@ TEST_F(DepartmentEditorTest, AddAndDeleteDepartmentButtonsRunTheMenuCommands) {
     EXPECT_FALSE(tv().contains(group_key(1, 0)));
     EXPECT_FALSE(QFile::exists(file_of(1, 0)));
     EXPECT_TRUE(prompts.messages().isEmpty());
-    EXPECT_EQ(program().system_changed[1], -1);
+    EXPECT_EQ(list_settings().system_changed[1], -1);
 }
 
 TEST_F(DepartmentEditorTest, UnloadStoresTheColumnWidthsOfBothGrids) {
@@ -535,11 +537,11 @@ TEST_F(DepartmentEditorTest, UnloadStoresTheColumnWidthsOfBothGrids) {
     EXPECT_EQ(get_setting("ccol_width2", "x", "colwidth"), "2345");
     EXPECT_EQ(get_setting("tcol_width14", "x", "colwidth"), "777");
     EXPECT_EQ(get_setting("tcol_width2", "x", "colwidth"), "0");
-    EXPECT_EQ(program().col_width_table[2][0], 2345);
+    EXPECT_EQ(list_settings().col_width_table[2][0], 2345);
 }
 
 TEST_F(DepartmentEditorTest, EditDepartmentsNeedsASystem) {
-    program().current_system = 0;
+    list_settings().current_system = 0;
     ed().SonicClick6_Click();
     EXPECT_EQ(prompts.messages(), QStringList{"Please select a system"});
 }

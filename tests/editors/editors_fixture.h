@@ -4,8 +4,8 @@
 
 #include <QDir>
 
-#include "core/program.h"
 #include "editors/editor_windows.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/shell_state.h"
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
@@ -29,8 +29,8 @@ class EditorTest : public ZormTest {
 
     // Selects system s (and site t) as the browser and the show-system step leave it.
     void select(int s, int t = 0) {
-        program().current_system = s;
-        program().current_site = t;
+        list_settings().current_system = s;
+        list_settings().current_site = t;
         shell().edit_system = s;
         shell().edit_site = t;
     }

@@ -11,6 +11,7 @@
 #include "editors/frm_edit_fav.h"
 #include "editors/frm_mdi_favedit.h"
 #include "editors_fixture.h"
+#include "listfiles_ui/program_session.h"
 #include "store/list_tables.h"
 #include "vocabulary_ui/combo_selection.h"
 
@@ -36,7 +37,7 @@ class FavEditorTest : public EditorTest {
     NodeTree& tv_browser() { return shell().TreeView2; }
     FavListEntry entry(int list) { return list_tables().fav(list); }
     void show(int list) {
-        program().current_fav_list = list;
+        list_settings().current_fav_list = list;
         shell().edit_fav_list = list;
         fav_editor().show_fav_list(list);
     }

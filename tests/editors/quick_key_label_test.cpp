@@ -4,6 +4,7 @@
 #include "editors/frm_mdi_siteedit.h"
 #include "editors/frm_mdi_systemedit.h"
 #include "editors_fixture.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/windows.h"
 
 class QuickKeyLabelTest : public EditorTest {};

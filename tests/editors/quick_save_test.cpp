@@ -6,9 +6,9 @@
 #include <QDirIterator>
 #include <QFile>
 
-#include "core/program.h"
 #include "editors/commit_cycle.h"
 #include "editors/editor_hooks.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "shell/shell_state.h"
 #include "store/list_tables.h"
@@ -23,7 +23,7 @@ class QuickSaveTest : public ZormTest {
     void SetUp() override {
         ZormTest::SetUp();
         use_session_folder();
-        program().data_folder = tmp_path("data");
+        list_settings().data_folder = tmp_path("data");
         load_grid_headers(grid_headers());
         install_commit_cycle();
         editor_hooks().save_qxf_file = [this](const QString& path, int system,
@@ -41,7 +41,7 @@ class QuickSaveTest : public ZormTest {
         store().tv_data.add("", sys_key(s), "SIN,Conventional,,," + name);
         store().system_table.edit(s)->name = name;
         store().system_table.edit(s)->type_code = 0;
-        program().system_changed[s] = -1;
+        list_settings().system_changed[s] = -1;
     }
     QHash<QString, QStringList> written;
     int fail_system = -1;
@@ -58,7 +58,7 @@ TEST_F(QuickSaveTest, SameNamesGetNumberedAndChannelsComeFromTheirFiles) {
               (QStringList{base + "Fire.qxf", base + "Fire_1.qxf", base + "Fire_1_2.qxf"}));
     EXPECT_EQ(written[base + "Fire_1.qxf"],
               (QStringList{"SIN,Conventional,,,Fire", "25:Dispatch"}));
-    EXPECT_EQ(program().system_changed[1], 0);
+    EXPECT_EQ(list_settings().system_changed[1], 0);
     EXPECT_EQ(list_tables().system_file(3), base + "Fire_1_2.qxf");
 
     // The next save writes to the same files; a file another system wrote is never reused.
@@ -72,8 +72,8 @@ TEST_F(QuickSaveTest, ASystemNotWrittenKeepsItsChangedFlag) {
     add_system(2, "");
     fail_system = 1;
     quick_save();
-    EXPECT_EQ(program().system_changed[1], -1);
-    EXPECT_EQ(program().system_changed[2], 0);
+    EXPECT_EQ(list_settings().system_changed[1], -1);
+    EXPECT_EQ(list_settings().system_changed[2], 0);
     EXPECT_EQ(list_tables().system_file(2), tmp_path("data/System.qxf"));
 }
 
@@ -88,8 +88,8 @@ TEST_F(QuickSaveTest, ASystemReadInPartIsNotSaved) {
     quick_save();
     EXPECT_EQ(quick_save_paths(), QStringList{tmp_path("data/Small.qxf")});
     EXPECT_EQ(read_bytes(old), "the whole system");
-    EXPECT_EQ(program().system_changed[1], -1);
-    EXPECT_EQ(program().system_changed[2], 0);
+    EXPECT_EQ(list_settings().system_changed[1], -1);
+    EXPECT_EQ(list_settings().system_changed[2], 0);
     EXPECT_EQ(prompts.messages(),
               (QStringList{"\"Big\" was read incomplete: 2 records were not loaded; a file saved "
                            "from it would lack them.",
@@ -113,8 +113,8 @@ TEST_F(QuickSaveTest, ASystemReadFromAListGetsAFileOfItsOwnBesideTheList) {
 
     // With a folder chosen for system files, that folder.
     list_tables().set_system_file(2, list);
-    program().options[1] = "1";
-    program().options[2] = tmp_path("chosen");
+    list_settings().options[1] = "1";
+    list_settings().options[2] = tmp_path("chosen");
     quick_save();
     EXPECT_EQ(list_tables().system_file(2), tmp_path("chosen/Law.qxf"));
     EXPECT_EQ(read_bytes(list), "the list");
@@ -148,7 +148,7 @@ TEST_F(QuickSaveTest, SystemsFromACardOrTheSessionFolderAreSavedInTheDataFolder)
         add_system(2, "Law");
         add_system(3, "Rail");
         list_tables().set_system_file(1, card_list);
-        list_tables().set_system_file(2, program().temp_folder + "import.hpd");
+        list_tables().set_system_file(2, list_settings().temp_folder + "import.hpd");
         list_tables().set_system_file(3, lists_folder + "/my.hpd");
         quick_save();
         const QString data = tmp_path("data");
@@ -158,7 +158,7 @@ TEST_F(QuickSaveTest, SystemsFromACardOrTheSessionFolderAreSavedInTheDataFolder)
         QDirIterator files(card_root, {"*.qxf"}, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) on_card << files.next();
         EXPECT_EQ(on_card, QStringList());
-        EXPECT_FALSE(QFile::exists(program().temp_folder + "Law.qxf"));
+        EXPECT_FALSE(QFile::exists(list_settings().temp_folder + "Law.qxf"));
         EXPECT_EQ(prompts.messages(),
                   QStringList{"Systems saved in:\n" + data + "\n" + lists_folder});
 

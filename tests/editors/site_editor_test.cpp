@@ -8,6 +8,7 @@
 #include "editors/editor_state.h"
 #include "editors/frm_mdi_siteedit.h"
 #include "editors_fixture.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform_ui/flex_grid_view.h"
 #include "vocabulary_ui/combo_selection.h"
@@ -147,14 +148,14 @@ TEST_F(SiteEditorTest, ATypedFrequencyIsNormalisedInTheGrid) {
     ed().show_site(1, 1);
     FlexGrid& g = ed().grid();
     g.set_cursor(3, 1);
-    program().unsaved_changes = 0;
+    list_settings().unsaved_changes = 0;
     QTest::keyClick(ed().convgrid[0], Qt::Key_8, Qt::NoModifier);
     auto* box = ed().convgrid[0]->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(box, nullptr);
     QTest::keyClicks(box, "51.0125");
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(g.TextMatrix(3, 1), "851.012500");
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
 }
 
 TEST_F(SiteEditorTest, FrequenciesWhoseKeysNameNoGridRowAreLoadedAndStoredAgain) {
@@ -170,7 +171,7 @@ TEST_F(SiteEditorTest, FrequenciesWhoseKeysNameNoGridRowAreLoadedAndStoredAgain)
     EXPECT_EQ(record("TFQ-001-001-301"), "TFQ,0854.000000,5,,");
     // The next site starts from the standard grid again.
     ed().vul_tfreq(1, 2);
-    EXPECT_EQ(g.Rows(), program().max_site_freqs + 1);
+    EXPECT_EQ(g.Rows(), list_settings().max_site_freqs + 1);
 }
 
 TEST_F(SiteEditorTest, DeleteSiteLeavesNoBandPlanAndNothingStoresIntoTheSiteAgain) {
@@ -193,7 +194,7 @@ TEST_F(SiteEditorTest, DeleteSiteLeavesNoBandPlanAndNothingStoresIntoTheSiteAgai
     ed().Command4_Click(6);
     EXPECT_FALSE(tv().contains(site_key(1, 1)));
     EXPECT_FALSE(tv().contains(band_plan_key(1, 1)));
-    EXPECT_EQ(program().current_site, 0);
+    EXPECT_EQ(list_settings().current_site, 0);
 }
 
 TEST_F(SiteEditorTest, MapAndPasteUseTheLocationBoxes) {

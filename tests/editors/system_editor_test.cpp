@@ -11,6 +11,7 @@
 #include "editors/frm_mdi_siteedit.h"
 #include "editors/frm_mdi_systemedit.h"
 #include "editors_fixture.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "store/channel_files.h"
 #include "store/record_fields.h"
@@ -172,7 +173,7 @@ TEST_F(SystemEditorTest, ShowingAndLoadDefaultsLeaveTheSystemTableCode) {
 
 TEST_F(SystemEditorTest, ChangeBetweenConventionalAndTrunkedIsRefusedWhileChannelsExist) {
     add_system(1, kMotorola, 1);
-    const QString file = group_file_path(1, 2, program().temp_folder);
+    const QString file = group_file_path(1, 2, list_settings().temp_folder);
     write_bytes(file, "1,100,Fire Dispatch,Off,ALL\r\n");
     show(1);
     prompts.answer(MsgAnswer::Ok);
@@ -195,11 +196,11 @@ TEST_F(SystemEditorTest, DeleteSystemOnlyOnYesAndThenMarksTheStoreChanged) {
         tv().clear();
         add_system(1, kMotorola, 1);
         show(1);
-        program().unsaved_changes = 0;
+        list_settings().unsaved_changes = 0;
         prompts.answer(a);
         ed().Command3_Click();
         EXPECT_EQ(tv().contains(sys_key(1)), a != MsgAnswer::Yes);
-        EXPECT_EQ(program().unsaved_changes, a == MsgAnswer::Yes ? 1 : 0);
+        EXPECT_EQ(list_settings().unsaved_changes, a == MsgAnswer::Yes ? 1 : 0);
     }
     EXPECT_EQ(prompts.messages().last(),
               "This will delete the selected System from the browser.\rIf not saved, data is "

@@ -5,6 +5,7 @@
 #include "grid/grid_state.h"
 #include "listfiles/list_file_state.h"
 #include "listfiles/uid_files.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform_ui/flex_grid_view.h"
 #include "vocabulary/value_tables.h"
@@ -70,7 +71,7 @@ TEST_F(UidEditorTest, ListFileRoundTripKeepsAllSixColumns) {
               "TargetModel HomePatrol-1\r\nZorm PATROL UID LIST V=1.00\r\n"
               "3,4711,Chief; One,5,12,BLUE,SLOW\r\n");
     FlexGrid& g = grid();
-    ASSERT_TRUE(load_uid_file(list_files(), program(), path, g));
+    ASSERT_TRUE(load_uid_file(list_files(), list_settings(), path, g));
     for (int c = 1; c <= 6; ++c) EXPECT_EQ(g.TextMatrix(1, c), row[c - 1]) << c;
 }
 
@@ -92,14 +93,14 @@ TEST_F(UidEditorTest, ButtonsChangeTheGridAndMarkTheSystem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        program().unsaved_changes = 0;
-        program().system_changed.fill(0);
+        list_settings().unsaved_changes = 0;
+        list_settings().system_changed.fill(0);
         c.act();
         EXPECT_EQ(grid().TextMatrix(1, 2), c.tag1);
         EXPECT_EQ(grid().TextMatrix(2, 2), "no id");
         EXPECT_EQ(grid().Rows(), c.rows);
-        EXPECT_EQ(program().unsaved_changes, 1);
-        EXPECT_EQ(program().system_changed[2], -1);
+        EXPECT_EQ(list_settings().unsaved_changes, 1);
+        EXPECT_EQ(list_settings().system_changed[2], -1);
     }
     EXPECT_EQ(grid().TextMatrix(11, 0), "11");
 

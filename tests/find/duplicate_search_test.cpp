@@ -10,6 +10,7 @@
 #include "core/text_shaping.h"
 #include "core/value_text.h"
 #include "find_fixture.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/node_tree.h"
 #include "platform/numbers.h"
 

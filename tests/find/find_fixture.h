@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "store/node_keys.h"
 #include "store/store_state.h"
 #include "support/test_env.h"

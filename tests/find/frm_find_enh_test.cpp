@@ -8,9 +8,11 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "core/program.h"
 #include "core_ui/list_view_helpers.h"
 #include "find/find_state.h"
 #include "find_fixture.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/shell_state.h"
 #include "store/channel_files.h"
 
@@ -54,9 +56,9 @@ class EnhancedFindTest : public FindTest {
     // Opens the window as the Options menu leaves things, and runs its timer's search.
     std::unique_ptr<frm_find_enh> open(int mode, int system = 0) {
         shell().find_mode = mode;
-        program().current_system = system;
+        list_settings().current_system = system;
         laad_van_tempie(mode == 11 || mode == 13 ? "TID-" : "FRQ-", mode < 12 ? system : 0, store(),
-                        program().temp_folder);
+                        list_settings().temp_folder);
         auto w = std::make_unique<frm_find_enh>();
         w->Timer1_Timer();
         return w;
@@ -80,7 +82,7 @@ TEST_F(EnhancedFindTest, AllSystemsSelectDupsAndDeleteKeepsOneOfEachSet) {
     prompts.answer(MsgAnswer::No);
     w->Command3_Click();
     EXPECT_EQ(group_bytes(1, 0), kGroup1);
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
 
     prompts.answer(MsgAnswer::Yes);
     w->Command3_Click();
@@ -94,9 +96,9 @@ TEST_F(EnhancedFindTest, AllSystemsSelectDupsAndDeleteKeepsOneOfEachSet) {
                                             "2,154.430000,Beta,Off,AUTO,All,\r\n"));
     EXPECT_EQ(group_bytes(2, 5), QByteArray());
     EXPECT_EQ(prompts.beeps(), 3);
-    EXPECT_EQ(program().unsaved_changes, 1);
-    EXPECT_EQ(program().system_changed[1], -1);
-    EXPECT_EQ(program().system_changed[2], -1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().system_changed[1], -1);
+    EXPECT_EQ(list_settings().system_changed[2], -1);
     EXPECT_EQ(w->ListView1->topLevelItemCount(), 5);  // rows stay
 
     // A second search finds no duplicates left.
@@ -140,14 +142,14 @@ TEST_F(EnhancedFindTest, OnlyChannelKeysAreDeleted) {
     EXPECT_EQ(group_bytes(0, 4), QByteArray("1,100,A\r\n"));
 
     // Keys that name no channel: nothing deleted, still marked changed, three beeps.
-    program().unsaved_changes = 0;
+    list_settings().unsaved_changes = 0;
     auto v = std::make_unique<frm_find_enh>();
     add_listitems(v->ListView1, {{"SITE-1", {"0"}}});
     check_listitems_by_prefix(v->ListView1, "");
     prompts.clear();
     prompts.answer(MsgAnswer::Yes);
     v->Command3_Click();
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
     EXPECT_EQ(prompts.beeps(), 3);
 }
 
@@ -157,8 +159,8 @@ TEST_F(EnhancedFindTest, DoneStopsARunningSearch) {
         many += QByteArray::number(i) + ",460.0" + QByteArray::number(i % 3) + ",x\r\n";
     write_group(1, 1, many);
     shell().find_mode = 10;
-    program().current_system = 1;
-    laad_van_tempie("FRQ-", 1, store(), program().temp_folder);
+    list_settings().current_system = 1;
+    laad_van_tempie("FRQ-", 1, store(), list_settings().temp_folder);
     frm_find_enh w;
     w.show();
     QTimer::singleShot(0, &w, [&] { w.Command4_Click(); });

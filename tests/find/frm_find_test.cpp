@@ -13,6 +13,7 @@
 #include "grid/find_replace.h"
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/windows.h"
@@ -170,7 +171,7 @@ TEST_P(PastedReplacementTest, TheBoxShowsOnlyWhatAFileCanHold) {
     EXPECT_EQ(paste_into(w.Text2, GetParam().text), GetParam().shown);
     w.Command2_Click();
     EXPECT_EQ(grid.TextMatrix(1, 2),
-              check_cell_value(u"Alpha Tag"_s, "Fire " + GetParam().shown, program())
+              check_cell_value(u"Alpha Tag"_s, "Fire " + GetParam().shown, list_settings())
                   .value_or("refused"));
     EXPECT_EQ(grid.TextMatrix(2, 2), "plain");
 }
@@ -189,16 +190,16 @@ TEST_F(FindReplaceTest, ReplacedFrequenciesAreChecked) {
         prompts.messages(),
         QStringList{"Replace stopped: row 1 would hold no valid value; nothing was replaced."});
     EXPECT_EQ(grid.TextMatrix(1, 1), "154.430000");
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
 
     w.Text1->setText("154.43");
     w.Text2->setText("460.5");
     w.Command2_Click();
-    const auto expected = check_cell_value("Frequency", "460.50000", program());
+    const auto expected = check_cell_value("Frequency", "460.50000", list_settings());
     ASSERT_TRUE(expected.has_value());
     EXPECT_EQ(grid.TextMatrix(1, 1), *expected);
     EXPECT_EQ(grid.TextMatrix(2, 1), "155.100000");
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
 }
 
 TEST_F(FindReplaceTest, EnterInEitherBoxRunsFind) {

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <deque>
 
-#include "core/program.h"
 #include "outputs.h"
 #include "platform/credential_store.h"
 #include "platform/prompter.h"
@@ -88,7 +87,6 @@ int main(int argc, char** argv) {
     set_prompter(nullptr);
     set_credential_store(nullptr);
     settings_backend::set_file_path(QString());
-    reset_program();
     QFile file(QString::fromLocal8Bit(argv[3]));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(out.text()) != out.text().size()) {

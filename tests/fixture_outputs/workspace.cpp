@@ -8,15 +8,12 @@
 #include "store/node_primitives.h"
 
 Workspace::Workspace(const WalkFolders& folders, Outputs& out) : sink(out) {
-    reset_program();
     settings_backend::set_file_path(folders.scratch + QStringLiteral("/settings/settings.ini"));
     fresh_folder(folders.scratch + QStringLiteral("/settings"));
     data_folder = fresh_folder(folders.scratch + QStringLiteral("/data"));
     temp_folder = fresh_folder(folders.scratch + QStringLiteral("/temp")) + u'/';
     fresh_folder(folders.scratch + QStringLiteral("/in"));
     fresh_folder(folders.scratch + QStringLiteral("/out"));
-    ::program().data_folder = data_folder;
-    ::program().temp_folder = temp_folder;
     program->data_folder = data_folder;
     program->temp_folder = temp_folder;
     files->sink = &sink;

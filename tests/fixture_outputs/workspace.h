@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "listfiles/list_document.h"
 #include "listfiles/list_file_sink.h"
 #include "listfiles/list_file_state.h"
@@ -32,7 +32,7 @@ struct Workspace {
     Workspace(const WalkFolders& folders, Outputs& out);
 
     QString data_folder, temp_folder;
-    std::unique_ptr<Program> program = std::make_unique<Program>();
+    std::unique_ptr<ListSettings> program = std::make_unique<ListSettings>();
     std::unique_ptr<StoreState> store = std::make_unique<StoreState>();
     std::unique_ptr<ListTables> lists = std::make_unique<ListTables>();
     std::unique_ptr<ListFileState> files = std::make_unique<ListFileState>();

@@ -13,6 +13,7 @@
 #include "editors/frm_mdi_editor.h"
 #include "editors/frm_mdi_siteedit.h"
 #include "gps_ui_fixture.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/windows.h"
 #include "vocabulary/value_tables.h"
 
@@ -67,9 +68,9 @@ TEST_F(LocationEditorTest, OkClampsAndWritesTheFourMembers) {
         t.range->setText(c.range);
         t.check->setChecked(true);
         target(t);
-        program().current_system = 3;
-        program().unsaved_changes = 0;
-        program().system_changed[3] = 0;
+        list_settings().current_system = 3;
+        list_settings().unsaved_changes = 0;
+        list_settings().system_changed[3] = 0;
         frm_gps w(nullptr, county_file);
         EXPECT_EQ(w.txt_lat->text(), QString::fromLatin1(c.lat));  // read as they stand
         EXPECT_EQ(w.cmb_range->currentText(), QString::fromLatin1(c.range));
@@ -82,8 +83,8 @@ TEST_F(LocationEditorTest, OkClampsAndWritesTheFourMembers) {
         EXPECT_EQ(t.range->text(), QString::fromLatin1(c.want_range));
         EXPECT_FALSE(t.check->isChecked());
         EXPECT_FALSE(editor_state().gps_cancelled);
-        EXPECT_EQ(program().unsaved_changes, 1);
-        EXPECT_EQ(program().system_changed[3], -1);
+        EXPECT_EQ(list_settings().unsaved_changes, 1);
+        EXPECT_EQ(list_settings().system_changed[3], -1);
     }
 }
 
@@ -342,7 +343,7 @@ TEST_F(LocationEditorTest, TheDepartmentEditorsEditGpsDataTakesTheClampedPositio
              "GIN,C-Group,CGroupId=0,AgencyId=0,Dept 0,Off,40.5,-74.25,10,Circle,Off");
     store().group_table.set_row(1, 0, {.in_use = true, .name = "Dept 0"});
     select(1);
-    program().current_group = 0;
+    list_settings().current_group = 0;
     shell().labels.Label20 = "1";
     shell().labels.Label21 = "0";
     ed.group_set(0).setVisible(true);

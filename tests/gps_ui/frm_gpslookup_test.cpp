@@ -15,10 +15,10 @@
 #include <QUrlQuery>
 #include <QtTest/QTest>
 
-#include "core/program.h"
 #include "core/settings_store.h"
 #include "gps/map_page.h"
 #include "gps_ui_fixture.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/text_file.h"
 #include "shell/windows.h"
 #include "support/local_http_server.h"
@@ -85,7 +85,7 @@ TEST_F(LookupTest, AStreetAddressIsSentWholeAndItsResultReachesClipboardAndMap) 
     EXPECT_TRUE(w.Command3s->isEnabled());
     EXPECT_EQ(editor_state().gps_clip_lat, "40.7127753");
     EXPECT_EQ(editor_state().gps_clip_long, "-74.0059728");
-    const auto page = read_text_lines(map_page_path(program().temp_folder));
+    const auto page = read_text_lines(map_page_path(list_settings().temp_folder));
     ASSERT_TRUE(page);
     ASSERT_EQ(page->size(), 40);
     EXPECT_EQ(page->at(18), "center: new google.maps.LatLng(40.7127753,-74.0059728),");
@@ -109,7 +109,7 @@ TEST_F(LookupTest, EachModeAsksForItsOwnAddress) {
     }
     EXPECT_EQ(w.Text3->text(), "AMS");
     EXPECT_FALSE(
-        QFile::exists(map_page_path(program().temp_folder)));  // "Show Map" unticked: no page
+        QFile::exists(map_page_path(list_settings().temp_folder)));  // "Show Map" unticked: no page
 
     // Enter in the zip code box searches; in the city box it does not.
     const qsizetype before = server.requests().size();
@@ -152,8 +152,8 @@ TEST_F(LookupTest, AFailedLookupLeavesFieldsEmptyAndClipboardAndMapAsTheyWere) {
          {200, geocode_xml("OK", "abc", "2"), "application/xml", false, {}},
          "No result"},
     };
-    ASSERT_TRUE(write_map_page("1.5", "2.5", program().temp_folder));
-    const QByteArray page = read_bytes(map_page_path(program().temp_folder));
+    ASSERT_TRUE(write_map_page("1.5", "2.5", list_settings().temp_folder));
+    const QByteArray page = read_bytes(map_page_path(list_settings().temp_folder));
     frm_gpslookup w(nullptr, county_file);
     w.timeout_ms = 300;
     w.Option1[frm_gpslookup::kPlace]->setChecked(true);
@@ -167,7 +167,7 @@ TEST_F(LookupTest, AFailedLookupLeavesFieldsEmptyAndClipboardAndMapAsTheyWere) {
         EXPECT_EQ(w.Text4->text(), "");
         EXPECT_EQ(editor_state().gps_clip_lat, "1.5");
         EXPECT_EQ(editor_state().gps_clip_long, "2.5");
-        EXPECT_EQ(read_bytes(map_page_path(program().temp_folder)), page);
+        EXPECT_EQ(read_bytes(map_page_path(list_settings().temp_folder)), page);
         EXPECT_TRUE(w.Command3s->isEnabled());
     };
     for (const Case& c : cases) {
@@ -211,8 +211,9 @@ TEST_F(LookupTest, CountyCentresComeFromTheLocalList) {
     EXPECT_EQ(w.Text7s->text(), "41.84");
     EXPECT_EQ(w.Text8s->text(), "-87.82");
     EXPECT_EQ(w.Combo3->toolTip(), "Cook / IL");
-    EXPECT_EQ(read_text_lines(map_page_path(program().temp_folder)).value_or(QStringList()).size(),
-              40);
+    EXPECT_EQ(
+        read_text_lines(map_page_path(list_settings().temp_folder)).value_or(QStringList()).size(),
+        40);
 
     choose_county(w.Combo3, 1);  // "abc" is no longitude
     w.Command3s_Click();
@@ -261,10 +262,10 @@ TEST_F(LookupTest, ShowMapOpensTheMapPageOnlyWhenThereIsOne) {
     w.Command26_Click();
     EXPECT_TRUE(urls.opened.isEmpty());
     EXPECT_EQ(prompts.beeps(), 0);
-    ASSERT_TRUE(write_map_page("1.5", "2.5", program().temp_folder));
+    ASSERT_TRUE(write_map_page("1.5", "2.5", list_settings().temp_folder));
     w.Command26_Click();
     ASSERT_EQ(urls.opened.size(), 1);
-    EXPECT_EQ(urls.opened[0], QUrl::fromLocalFile(map_page_path(program().temp_folder)));
+    EXPECT_EQ(urls.opened[0], QUrl::fromLocalFile(map_page_path(list_settings().temp_folder)));
 }
 
 TEST_F(LookupTest, ItsStateIsSavedOnClosingAndCheckedOnOpening) {

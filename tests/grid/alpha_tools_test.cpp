@@ -2,6 +2,7 @@
 #include "grid/alpha_tools.h"
 
 #include "grid_fixture.h"
+#include "listfiles_ui/program_session.h"
 #include "vocabulary_ui/grid_headers.h"
 
 using namespace Qt::StringLiterals;
@@ -17,8 +18,8 @@ QString rows_of(const FlexGrid& g, int c) {
 
 TEST_F(GridTest, CopyAlphaFillsEmptyTagsFromEachKindOfKey) {
     FlexGrid talkgroups, units;
-    setup_tgrid(talkgroups, grid_headers(), program());
-    setup_ugrid(units, grid_headers(), program());
+    setup_tgrid(talkgroups, grid_headers(), list_settings());
+    setup_ugrid(units, grid_headers(), list_settings());
     struct Case {
         FlexGrid* grid;
         const char* what;
@@ -38,13 +39,13 @@ TEST_F(GridTest, CopyAlphaFillsEmptyTagsFromEachKindOfKey) {
         {&talkgroups, "talkgroups", "ID:1234| |"},
         {&units, "unit IDs", "UID:1234| |"},
     };
-    program().current_system = 8;
+    list_settings().current_system = 8;
     for (const Case& c : cases) {
         g_copy_alpha(c.grid);
         EXPECT_EQ(rows_of(*c.grid, 2), QString::fromLatin1(c.expected)) << c.what;
         EXPECT_TRUE(c.grid->Redraw()) << c.what;
     }
-    EXPECT_EQ(program().system_changed[8], -1);
+    EXPECT_EQ(list_settings().system_changed[8], -1);
 
     // A tag column without any key column: nothing changes and drawing stays on.
     FlexGrid tags_only;
@@ -60,7 +61,7 @@ TEST_F(GridTest, CopyAlphaFillsEmptyTagsFromEachKindOfKey) {
 
 TEST_F(GridTest, UidPrefixesGoOnAndComeOffOncePerCall) {
     FlexGrid units;
-    setup_ugrid(units, grid_headers(), program());
+    setup_ugrid(units, grid_headers(), list_settings());
     const char* const tags[] = {"uid:7", "UID:Main", "", "UID:UID:x", "UID:", "Gate"};
     const char* const ids[] = {"1", "2", "3", "4", "5", ""};
     for (int i = 0; i < 6; ++i) {

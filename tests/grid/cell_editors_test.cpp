@@ -6,6 +6,7 @@
 
 #include "grid/set_bar.h"
 #include "grid_fixture.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 
 using namespace Qt::StringLiterals;
@@ -117,7 +118,7 @@ TEST_F(GridTest, PopupCommandsFollowTheColumn) {
 }
 
 TEST_F(GridTest, EnterInTheComboStoresItsTextAndEscPutsTheOldTextBack) {
-    program().current_system = 5;
+    list_settings().current_system = 5;
     go_to(2, u"Mode"_s);
     grid.setText(u"AM"_s);
     grid.setTag(u"AM"_s);
@@ -125,17 +126,17 @@ TEST_F(GridTest, EnterInTheComboStoresItsTextAndEscPutsTheOldTextBack) {
     host.cmb_conv.setEditText(u"FM"_s);
     handle_combo_keydown(&host.cmb_conv, 13, &grid, &host);
     EXPECT_EQ(grid.Text(), u"FM"_s);
-    EXPECT_EQ(program().unsaved_changes, 1);
-    EXPECT_EQ(program().system_changed[5], -1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().system_changed[5], -1);
     EXPECT_EQ(grid_state().cell_edit_done, 1);
     EXPECT_EQ(host.hidden, 1);
 
     for (int before : {0, 1}) {
-        program().unsaved_changes = before;
+        list_settings().unsaved_changes = before;
         grid.setText(u"NFM"_s);  // a mouse choice had already changed the cell
         handle_combo_keydown(&host.cmb_conv, 27, &grid, &host);
         EXPECT_EQ(grid.Text(), u"AM"_s);
-        EXPECT_EQ(program().unsaved_changes, before) << "Esc leaves the flag as it was";
+        EXPECT_EQ(list_settings().unsaved_changes, before) << "Esc leaves the flag as it was";
     }
 }
 

@@ -2,6 +2,7 @@
 #include "grid/cell_keys.h"
 
 #include "grid_fixture.h"
+#include "listfiles_ui/program_session.h"
 #include "vocabulary_ui/grid_headers.h"
 
 using namespace Qt::StringLiterals;
@@ -100,7 +101,7 @@ TEST_P(KeySets, EachColumnTakesExactlyItsCharacters) {
 INSTANTIATE_TEST_SUITE_P(CellKeys, KeySets, ::testing::ValuesIn(kKeySets));
 
 TEST_F(GridTest, TypingOnATextCellStartsItsEdit) {
-    program().current_system = 2;
+    list_settings().current_system = 2;
     go_to(2, u"Frequency"_s);
     EXPECT_EQ(start_cell_typing('4', &grid, &host.txt_conv, &host.cmb_conv, &host.ctc),
               KeyVerdict::Keep);
@@ -108,7 +109,7 @@ TEST_F(GridTest, TypingOnATextCellStartsItsEdit) {
     EXPECT_EQ(host.txt_conv.text(), u"4"_s);
     EXPECT_EQ(host.ctc.currentText(), u"4"_s);
     EXPECT_TRUE(host.txt_conv.isVisibleTo(&host));
-    EXPECT_EQ(program().system_changed[2], -1);
+    EXPECT_EQ(list_settings().system_changed[2], -1);
 
     go_to(3, u"Frequency"_s);
     grid.setText(u"146"_s);
@@ -142,12 +143,12 @@ TEST_F(GridTest, EscInTheTextEditorRestoresTheCellAndLeavesTheChangedFlag) {
     host.txt_conv.insert(u"e"_s);
     EXPECT_EQ(grid.Text(), u"Ne"_s);
     for (int before : {0, 1}) {
-        program().unsaved_changes = before;
+        list_settings().unsaved_changes = before;
         handle_text_keydown(&host.txt_conv, 27, &grid, &host);
         EXPECT_EQ(handle_text_keypress(&host.txt_conv, 27, &grid, &host), KeyVerdict::Drop);
         EXPECT_EQ(grid.Text(), u"Old"_s);
         EXPECT_EQ(host.txt_conv.text(), u"Old"_s);
-        EXPECT_EQ(program().unsaved_changes, before);
+        EXPECT_EQ(list_settings().unsaved_changes, before);
         EXPECT_EQ(grid_state().cell_edit_done, 1);
     }
 }
@@ -207,7 +208,7 @@ TEST_F(GridTest, DoubleClickTogglesFlagsAndKeepsOnePriority) {
 }
 
 TEST_F(GridTest, DoubleClickOnTheHeaderSortsClosesUpAndRenumbers) {
-    program().current_system = 9;
+    list_settings().current_system = 9;
     const char* freqs[] = {"446.000000", "", "146.520000", "", "25.000000"};
     for (int r = 1; r <= 5; ++r) set_cell(r, u"Frequency"_s, QString::fromLatin1(freqs[r - 1]));
     host.mouse = 0;
@@ -218,5 +219,5 @@ TEST_F(GridTest, DoubleClickOnTheHeaderSortsClosesUpAndRenumbers) {
     EXPECT_EQ(firsts, QStringList({u"25.000000"_s, u"146.520000"_s, u"446.000000"_s}));
     EXPECT_EQ(grid.TextMatrix(4, 1), QString());
     EXPECT_EQ(grid.TextMatrix(3, 0), u"3"_s);
-    EXPECT_EQ(program().system_changed[9], -1);
+    EXPECT_EQ(list_settings().system_changed[9], -1);
 }

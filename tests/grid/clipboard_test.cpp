@@ -6,6 +6,7 @@
 
 #include "grid/grid_columns.h"
 #include "grid_fixture.h"
+#include "listfiles_ui/program_session.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,7 +38,7 @@ TEST_F(GridTest, CopyPutsTheBlockWithLineBreaksBetweenRowsOnly) {
 }
 
 TEST_F(GridTest, ASingleValueFillsTheSelectedRowsOfTheCursorColumn) {
-    program().current_system = 6;
+    list_settings().current_system = 6;
     for (const QString& text : {u"Fire 1"_s, u"Fire 1\r\n"_s}) {
         g_clear_grid(&grid);
         grid.set_cursor(3, 2);
@@ -51,8 +52,8 @@ TEST_F(GridTest, ASingleValueFillsTheSelectedRowsOfTheCursorColumn) {
         EXPECT_EQ(grid.Tag(), u"Fire 1"_s);
         EXPECT_EQ(grid.selection(), (FlexRange{3, 2, 3, 2}));
     }
-    EXPECT_EQ(program().unsaved_changes, 1);
-    EXPECT_EQ(program().system_changed[6], -1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().system_changed[6], -1);
 }
 
 TEST_F(GridTest, OneRowOfCellsLandsInEverySelectedRow) {
@@ -121,7 +122,7 @@ TEST_F(GridTest, ClipboardCountsIgnoreAFinalLineBreak) {
         g_count_clip_rows();
         g_count_clip_cols();
         EXPECT_EQ(grid_state().clip_row_count, rows) << text;
-        EXPECT_EQ(program().col_count, cols) << text;
+        EXPECT_EQ(list_settings().col_count, cols) << text;
     }
 }
 

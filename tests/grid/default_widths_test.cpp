@@ -12,8 +12,8 @@
 #include <QStyle>
 #include <functional>
 
-#include "core/program.h"
 #include "core/settings_store.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform_ui/flex_grid_view.h"
@@ -42,7 +42,7 @@ class DefaultWidthsTest : public ZormTest {
 
 struct Layout {
     const char* name;
-    std::function<void(FlexGrid&, const GridHeaders&, Program&)> setup;
+    std::function<void(FlexGrid&, const GridHeaders&, ListSettings&)> setup;
     const char* prefix;
     int default_width;  // twips
 };
@@ -74,10 +74,10 @@ void expect_every_column_shows_its_values() {
     for (const Layout& layout : kLayouts) {
         FlexGridView view;
         FlexGrid& g = view.grid();
-        layout.setup(g, grid_headers(), program());
+        layout.setup(g, grid_headers(), list_settings());
         ASSERT_GT(g.Cols(), 1) << layout.name;
         for (int c = 1; c < g.Cols(); ++c) {
-            g.setTextMatrix(1, c, widest_value(g.TextMatrix(0, c), program().tag_width));
+            g.setTextMatrix(1, c, widest_value(g.TextMatrix(0, c), list_settings().tag_width));
             if (!is_free_text_column(g.TextMatrix(0, c))) continue;
             for (int r = 0; r < static_cast<int>(std::size(kNames)); ++r)
                 g.setTextMatrix(2 + r, c, kNames[r]);
@@ -93,7 +93,7 @@ void expect_every_column_shows_its_values() {
             const QString header = g.TextMatrix(0, c);
             const int section = c - g.FixedCols();
             const int width = view.columnWidth(section);
-            EXPECT_FALSE(widest_value(header, program().tag_width).isEmpty())
+            EXPECT_FALSE(widest_value(header, list_settings().tag_width).isEmpty())
                 << layout.name << " " << header.toStdString();
             EXPECT_LE(view.horizontalHeader()->sectionSizeHint(section), width)
                 << layout.name << ": the header \"" << header.toStdString() << "\"";
@@ -143,10 +143,10 @@ TEST_F(DefaultWidthsTest, TheWidestValueIsTheWidestTheColumnHolds) {
         {"NumberTag", u"999"_s},
         {"LCN", u"9999"_s},
         {"Avoid", u"Off"_s},
-        {"Alpha Tag", QString(program().tag_width, u'N')},
+        {"Alpha Tag", QString(list_settings().tag_width, u'N')},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(widest_value(QString::fromLatin1(c.header), program().tag_width), c.widest)
+        EXPECT_EQ(widest_value(QString::fromLatin1(c.header), list_settings().tag_width), c.widest)
             << c.header;
 
     // A list column's widest value is as wide as its widest item; the squelch codes' is as
@@ -167,8 +167,9 @@ TEST_F(DefaultWidthsTest, TheWidestValueIsTheWidestTheColumnHolds) {
             for (const OptionItem& item : option_list_items(list, 0))
                 widest = std::max(widest, text_width(item.text));
         EXPECT_GT(widest, 0) << c.header;
-        EXPECT_EQ(text_width(widest_value(QString::fromLatin1(c.header), program().tag_width)),
-                  widest)
+        EXPECT_EQ(
+            text_width(widest_value(QString::fromLatin1(c.header), list_settings().tag_width)),
+            widest)
             << c.header;
     }
 }
@@ -178,14 +179,14 @@ TEST_F(DefaultWidthsTest, AWidenedColumnIsKeptAndANarrowerOneOpensAtItsFittedWid
     // back under their own prefix.
     for (const Layout& layout : kLayouts) {
         FlexGrid first;
-        layout.setup(first, grid_headers(), program());
+        layout.setup(first, grid_headers(), list_settings());
         const QString header = first.TextMatrix(0, 2);
         const int fitted = first.ColWidth(2);
         // A free-text column opens as wide as its header; any other at least at the default.
         ASSERT_EQ(fitted, is_free_text_column(header)
-                              ? fitted_column_width(header, program().tag_width)
+                              ? fitted_column_width(header, list_settings().tag_width)
                               : std::max(layout.default_width,
-                                         fitted_column_width(header, program().tag_width)))
+                                         fitted_column_width(header, list_settings().tag_width)))
             << layout.name;
         EXPECT_FALSE(first.col_width_by_user(2)) << layout.name;
         // The user widened column 2 and squeezed column 1 in the last run.
@@ -193,12 +194,12 @@ TEST_F(DefaultWidthsTest, AWidenedColumnIsKeptAndANarrowerOneOpensAtItsFittedWid
                      u"colwidth"_s);
         save_setting(QString::fromLatin1(layout.prefix) + u'1', u"150"_s, u"colwidth"_s);
         FlexGrid next_run;
-        layout.setup(next_run, grid_headers(), program());
+        layout.setup(next_run, grid_headers(), list_settings());
         EXPECT_EQ(next_run.ColWidth(2), fitted + 1500) << layout.name;
         EXPECT_EQ(next_run.ColWidth(1),
-                  fitted_column_width(first.TextMatrix(0, 1), program().tag_width))
+                  fitted_column_width(first.TextMatrix(0, 1), list_settings().tag_width))
             << layout.name;
-        EXPECT_EQ(program().col_width_table[2][0], fitted + 1500) << layout.name;
+        EXPECT_EQ(list_settings().col_width_table[2][0], fitted + 1500) << layout.name;
         // The rows shown leave a width the user gave as it is.
         EXPECT_EQ(next_run.col_width_by_user(2), is_free_text_column(header)) << layout.name;
         next_run.setTextMatrix(1, 2, kNames[0]);
@@ -210,7 +211,7 @@ TEST_F(DefaultWidthsTest, AWidenedColumnIsKeptAndANarrowerOneOpensAtItsFittedWid
 TEST_F(DefaultWidthsTest, AFreeTextColumnTakesTheWidthOfTheValuesShownUpToItsLimit) {
     FlexGridView view;
     FlexGrid& g = view.grid();
-    setup_grid(g, grid_headers(), program());
+    setup_grid(g, grid_headers(), list_settings());
     const int tag = 2;
     ASSERT_TRUE(is_free_text_column(g.TextMatrix(0, tag)));
     view.resize(1200, 400);
@@ -251,9 +252,10 @@ TEST_F(DefaultWidthsTest, AFreeTextColumnTakesTheWidthOfTheValuesShownUpToItsLim
 
     // The frequency column beside it keeps the width of the widest frequency.
     EXPECT_EQ(g.ColWidth(1),
-              std::max(1200, fitted_column_width(u"Frequency"_s, program().tag_width)));
+              std::max(1200, fitted_column_width(u"Frequency"_s, list_settings().tag_width)));
     // An empty department: the header alone.
     for (int r = 1; r < g.Rows(); ++r) g.setTextMatrix(r, tag, QString());
     fit_free_text_columns(g);
-    EXPECT_EQ(g.ColWidth(tag), fitted_column_width(g.TextMatrix(0, tag), program().tag_width));
+    EXPECT_EQ(g.ColWidth(tag),
+              fitted_column_width(g.TextMatrix(0, tag), list_settings().tag_width));
 }

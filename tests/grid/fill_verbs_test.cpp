@@ -3,6 +3,7 @@
 
 #include "grid/grid_columns.h"
 #include "grid_fixture.h"
+#include "listfiles_ui/program_session.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,7 +26,7 @@ class FillVerbs : public GridTest {
 }  // namespace
 
 TEST_F(FillVerbs, FillDownCopiesTheFirstVisibleCellIntoTheVisibleRows) {
-    program().current_system = 2;
+    list_settings().current_system = 2;
     for (int r = 3; r <= 8; ++r) {
         set_cell(r, u"Mode"_s, u"m"_s + QString::number(r));
         set_cell(r, u"SQ Mode"_s, u"s"_s + QString::number(r));
@@ -39,7 +40,7 @@ TEST_F(FillVerbs, FillDownCopiesTheFirstVisibleCellIntoTheVisibleRows) {
     EXPECT_EQ(column(u"Mode"_s, 3, 8), u"m3|m4|m4|m6|m4|m4"_s);
     EXPECT_EQ(column(u"SQ Mode"_s, 3, 8), u"s3|s4|s4|s6|s4|s4"_s);
     EXPECT_EQ(grid.selection(), (FlexRange{3, col_of(u"Mode"_s), 8, col_of(u"SQ Mode"_s)}));
-    EXPECT_EQ(program().system_changed[2], -1);
+    EXPECT_EQ(list_settings().system_changed[2], -1);
 }
 
 TEST_F(FillVerbs, FillDownLeavesProtectedColumnsAndUpwardSelectionsAlone) {
@@ -80,7 +81,7 @@ TEST_F(FillVerbs, NumberSeriesContinueTheTrailingNumber) {
     };
     for (const Case& c : cases) {
         g_clear_grid(&grid);
-        program().unsaved_changes = 0;
+        list_settings().unsaved_changes = 0;
         set_cell(1, u"Alpha Tag"_s, QString::fromLatin1(c.start));
         set_cell(2, u"Alpha Tag"_s, QString::fromLatin1(c.below));
         select(u"Alpha Tag"_s, 1, 4);
@@ -97,7 +98,7 @@ TEST_F(FillVerbs, SeriesEndOnTheLastRowAndCountHiddenRows) {
     g_fill_series(&grid);
     EXPECT_EQ(column(u"NumberTag"_s, 1, 3), u"5|6|7"_s);
     EXPECT_EQ(grid.Row(), 3);
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
 }
 
 TEST_F(FillVerbs, SeriesNeedOneColumnAndACurrentGrid) {

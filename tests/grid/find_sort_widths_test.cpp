@@ -4,6 +4,7 @@
 #include "grid/grid_rows.h"
 #include "grid/sort_verbs.h"
 #include "grid_fixture.h"
+#include "listfiles_ui/program_session.h"
 #include "vocabulary_ui/grid_headers.h"
 
 using namespace Qt::StringLiterals;
@@ -33,7 +34,7 @@ TEST_F(GridTest, FindMarksTheCellsHoldingTheTextWhateverItsCase) {
 }
 
 TEST_F(GridTest, ReplaceRewritesEveryCellOfTheColumnExactly) {
-    program().current_system = 9;
+    list_settings().current_system = 9;
     set_cell(1, u"Alpha Tag"_s, u"abcABCabc"_s);
     set_cell(2, u"Alpha Tag"_s, u" abc "_s);
     set_cell(1, u"Mode"_s, u"abc"_s);
@@ -41,7 +42,7 @@ TEST_F(GridTest, ReplaceRewritesEveryCellOfTheColumnExactly) {
     EXPECT_EQ(cell(1, u"Alpha Tag"_s), u"XABCX"_s);
     EXPECT_EQ(cell(2, u"Alpha Tag"_s), u" X "_s);
     EXPECT_EQ(cell(1, u"Mode"_s), u"abc"_s);
-    EXPECT_EQ(program().system_changed[9], -1);
+    EXPECT_EQ(list_settings().system_changed[9], -1);
 
     g_replace_in_column(&grid, u"Alpha Tag"_s, QString(), u"Y"_s);
     EXPECT_EQ(cell(1, u"Alpha Tag"_s), u"XABCX"_s) << "an empty find text changes nothing";
@@ -54,7 +55,7 @@ TEST_F(GridTest, HeaderSortsAlternateProgramWideAcrossColumnsAndGrids) {
     EXPECT_EQ(g_get_sort_kind(u"Frequency "_s), -1);
 
     FlexGrid other;
-    setup_grid(other, grid_headers(), program());
+    setup_grid(other, grid_headers(), list_settings());
     const QStringList freqs = {u"9"_s, u"10"_s, u"100"_s};
     for (int r = 1; r <= 3; ++r) {
         set_cell(r, u"Frequency"_s, freqs[r - 1]);
@@ -82,7 +83,7 @@ TEST_F(GridTest, HeaderSortsAlternateProgramWideAcrossColumnsAndGrids) {
 
 TEST_F(GridTest, StoredWidthsReachAnotherGridOfTheSameColumns) {
     FlexGrid other;
-    setup_grid(other, grid_headers(), program());
+    setup_grid(other, grid_headers(), list_settings());
     for (int c = 1; c < grid.Cols(); ++c) grid.setColWidth(c, 500 + 10 * c);
     other.setColWidth(0, 333);
     g_store_widths(&grid, 0);
@@ -90,16 +91,16 @@ TEST_F(GridTest, StoredWidthsReachAnotherGridOfTheSameColumns) {
     for (int c = 1; c < grid.Cols(); ++c) EXPECT_EQ(other.ColWidth(c), 500 + 10 * c) << c;
     EXPECT_EQ(other.ColWidth(0), 333) << "the number column keeps its width";
 
-    const auto before = program().col_width_table;
+    const auto before = list_settings().col_width_table;
     grid.setColWidth(1, 4000);
     for (int kind : {-1, 6}) {
         g_store_widths(&grid, kind);
         g_restore_widths(&other, kind);
     }
-    EXPECT_EQ(program().col_width_table, before);
+    EXPECT_EQ(list_settings().col_width_table, before);
     EXPECT_EQ(other.ColWidth(1), 510);
 
     g_store_widths(&grid, 3);
-    EXPECT_EQ(program().col_width_table[1][3], 4000);
-    EXPECT_EQ(program().col_width_table[1][0], 510) << "each kind has its own slots";
+    EXPECT_EQ(list_settings().col_width_table[1][3], 4000);
+    EXPECT_EQ(list_settings().col_width_table[1][0], 510) << "each kind has its own slots";
 }

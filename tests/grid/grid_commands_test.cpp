@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "grid_fixture.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
 #include "shell/windows.h"
 #include "vocabulary_ui/grid_headers.h"
@@ -22,7 +23,7 @@ class GridCommands : public GridTest {
     void SetUp() override {
         GridTest::SetUp();
         install_grid_commands();
-        program().current_system = 3;
+        list_settings().current_system = 3;
         for (int r = 1; r <= 4; ++r) {
             set_cell(r, u"Frequency"_s, QString::number(r));
             set_cell(r, u"Alpha Tag"_s, u"Unit "_s + QString::number(r));
@@ -84,12 +85,12 @@ TEST_F(GridCommands, EditItemsWriteTheGridFirstAndReachTheirVerbs) {
     EXPECT_TRUE(run(kEdit, u"Clear Current Grid"_s));
     EXPECT_EQ(key_column(), u"|||||||||"_s);
     EXPECT_EQ(prompts.messages().last(), u"All data in current grid will be lost, Continue?"_s);
-    EXPECT_EQ(program().system_changed[3], -1);
+    EXPECT_EQ(list_settings().system_changed[3], -1);
 }
 
 TEST_F(GridCommands, WithoutAGridInFocusTheEditMenuUsesTheActiveEditorGrid) {
     FlexGrid talkgroups;
-    setup_tgrid(talkgroups, grid_headers(), program());
+    setup_tgrid(talkgroups, grid_headers(), list_settings());
     talkgroups.setTextMatrix(1, 1, u"100"_s);
     host.conv = &grid;
     host.trunk = &talkgroups;

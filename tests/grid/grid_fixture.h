@@ -11,6 +11,7 @@
 #include "core/program.h"
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "shell/shell_state.h"
 #include "support/test_env.h"
@@ -75,7 +76,7 @@ class GridTest : public ZormTest {
         ZormTest::SetUp();
         build_value_tables();
         load_grid_headers(grid_headers());
-        setup_grid(grid, grid_headers(), program());
+        setup_grid(grid, grid_headers(), list_settings());
         program().work_form = &host;
         program().main_form = &host;
         grid_state().current_grid = &grid;

@@ -3,6 +3,7 @@
 
 #include "grid/grid_keys.h"
 #include "grid_fixture.h"
+#include "listfiles_ui/program_session.h"
 #include "vocabulary_ui/grid_headers.h"
 
 using namespace Qt::StringLiterals;
@@ -97,7 +98,7 @@ TEST_F(GridTest, EachColumnTakesItsValueFromOneKey) {
             << c.header << " key " << c.key << " on " << c.before;
         EXPECT_EQ(grid.FillStyle(), kFlexFillSingle);
     }
-    setup_tgrid(grid, grid_headers(), program());
+    setup_tgrid(grid, grid_headers(), list_settings());
     for (const QuickCase& c : kTalkgroupQuick) {
         go_to(2, QString::fromLatin1(c.header));
         grid.setText(QString::fromLatin1(c.before));
@@ -111,14 +112,14 @@ TEST_F(GridTest, EachColumnTakesItsValueFromOneKey) {
 }
 
 TEST_F(GridTest, AQuickValueFillsTheWholeSelectionAndMarksTheChange) {
-    program().current_system = 4;
+    list_settings().current_system = 4;
     go_to(2, u"Mode"_s);
     grid.setRowSel(5);
     g_grid_keydown(&grid, 'A', 0);
     for (int r = 2; r <= 5; ++r) EXPECT_EQ(cell(r, u"Mode"_s), u"AM"_s) << r;
     EXPECT_EQ(cell(6, u"Mode"_s), QString());
-    EXPECT_EQ(program().unsaved_changes, 1);
-    EXPECT_EQ(program().system_changed[4], -1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().system_changed[4], -1);
     grid.setText(u"FM"_s);
     EXPECT_EQ(cell(3, u"Mode"_s), u"AM"_s) << "fill mode ends with the key";
 }

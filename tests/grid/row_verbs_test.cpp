@@ -4,6 +4,7 @@
 #include "grid/grid_columns.h"
 #include "grid/lockout_verbs.h"
 #include "grid_fixture.h"
+#include "listfiles_ui/program_session.h"
 #include "vocabulary_ui/grid_headers.h"
 
 using namespace Qt::StringLiterals;
@@ -14,12 +15,12 @@ class RowVerbs : public GridTest {
   protected:
     void SetUp() override {
         GridTest::SetUp();
-        program().current_system = 4;
+        list_settings().current_system = 4;
         number_rows();
     }
     // Ten rows, each carrying its number in the key column and in the tag column.
     void number_rows() {
-        setup_grid(grid, grid_headers(), program());
+        setup_grid(grid, grid_headers(), list_settings());
         for (int r = 1; r < grid.Rows(); ++r) {
             set_cell(r, u"Frequency"_s, QString::number(r));
             set_cell(r, u"Alpha Tag"_s, u"tag "_s + QString::number(r));
@@ -31,11 +32,11 @@ class RowVerbs : public GridTest {
         grid.setRowSel(far);
     }
     bool changed() const {
-        return program().unsaved_changes == 1 && program().system_changed[4] == -1;
+        return list_settings().unsaved_changes == 1 && list_settings().system_changed[4] == -1;
     }
     void forget_changes() {
-        program().unsaved_changes = 0;
-        program().system_changed[4] = 0;
+        list_settings().unsaved_changes = 0;
+        list_settings().system_changed[4] = 0;
     }
 };
 
@@ -141,7 +142,7 @@ TEST_F(RowVerbs, MovesThatCannotBeMadeChangeNothing) {
         c.up ? g_move_row_up(&grid) : g_move_row_down(&grid);
         EXPECT_EQ(key_column(), u"1|2|3|4|5|6|7|8|9|10"_s) << c.what;
         EXPECT_EQ(prompts.beeps(), c.beeps) << c.what;
-        EXPECT_EQ(program().unsaved_changes, 0) << c.what;
+        EXPECT_EQ(list_settings().unsaved_changes, 0) << c.what;
     }
 }
 
@@ -158,7 +159,7 @@ TEST_F(RowVerbs, CleanupEmptiesRowsWithoutTheirKeyValue) {
 
     forget_changes();
     g_cleanup_grid(&grid);
-    EXPECT_EQ(program().unsaved_changes, 0) << "nothing left to empty";
+    EXPECT_EQ(list_settings().unsaved_changes, 0) << "nothing left to empty";
 }
 
 TEST_F(RowVerbs, ClearingOneRowLeavesItSelected) {

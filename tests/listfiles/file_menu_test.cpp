@@ -97,8 +97,8 @@ TEST_F(FileMenuTest, CloseListRemovesItsSystemsAndFreesTheSlot) {
     file_open_list(doc);
     const QString b_file = temp_file(group_file_name(2, 0));
     ASSERT_TRUE(QFile::exists(b_file));
-    doc.program.current_fav_list = 2;
-    doc.program.unsaved_changes = 1;
+    doc.settings.current_fav_list = 2;
+    doc.settings.unsaved_changes = 1;
     calls.clear();
 
     prompts.answer(MsgAnswer::No);
@@ -119,21 +119,21 @@ TEST_F(FileMenuTest, CloseListRemovesItsSystemsAndFreesTheSlot) {
     EXPECT_FALSE(doc.store.system_table.row(2).in_use);
     EXPECT_EQ(doc.lists.fav(2), FavListEntry{});
     // List 1 is still open, with whatever it holds unsaved.
-    EXPECT_EQ(doc.program.unsaved_changes, 1);
+    EXPECT_EQ(doc.settings.unsaved_changes, 1);
 
     // The next list takes the freed slot.
     prompts.answer_file(list_with("c.hpd", {"C"}));
     file_open_list(doc);
     EXPECT_EQ(doc.lists.fav(2).path, tmp_path("lists/c.hpd"));
 
-    doc.program.current_fav_list = 1;
+    doc.settings.current_fav_list = 1;
     prompts.answer(MsgAnswer::Yes);
     file_close_list(doc);
-    doc.program.current_fav_list = 2;
+    doc.settings.current_fav_list = 2;
     prompts.answer(MsgAnswer::Yes);
     file_close_list(doc);
     EXPECT_TRUE(tv().empty());
-    EXPECT_EQ(doc.program.unsaved_changes, 0);
+    EXPECT_EQ(doc.settings.unsaved_changes, 0);
 }
 
 TEST_F(FileMenuTest, SaveAsOntoTheFileOfAnotherOpenListIsRefused) {
@@ -141,8 +141,8 @@ TEST_F(FileMenuTest, SaveAsOntoTheFileOfAnotherOpenListIsRefused) {
     const QString b = list_with("b.hpd", {"B"});
     open_lists({a, b});
     set_record_field(tv(), "SYS-001", "A2", 4);
-    doc.program.current_fav_list = 1;
-    doc.program.unsaved_changes = 1;
+    doc.settings.current_fav_list = 1;
+    doc.settings.unsaved_changes = 1;
     const QByteArray b_bytes = read_bytes(b);
 
     // The same file under another spelling is the same file.
@@ -154,13 +154,13 @@ TEST_F(FileMenuTest, SaveAsOntoTheFileOfAnotherOpenListIsRefused) {
     EXPECT_EQ(read_bytes(b), b_bytes);
     EXPECT_EQ(doc.lists.fav(1).path, a);
     EXPECT_EQ(doc.lists.fav(1).file_name, "a.hpd");
-    EXPECT_EQ(doc.program.unsaved_changes, 1);
+    EXPECT_EQ(doc.settings.unsaved_changes, 1);
 
     // Each list still goes to its own file.
     EXPECT_TRUE(file_save_all(doc));
     EXPECT_TRUE(read_bytes(a).contains("\tA2\t"));
     EXPECT_EQ(read_bytes(b), b_bytes);
-    EXPECT_EQ(doc.program.unsaved_changes, 0);
+    EXPECT_EQ(doc.settings.unsaved_changes, 0);
 }
 
 TEST_F(FileMenuTest, SaveAllAsksForTheFileOfANewListAndFailsWithoutOne) {
@@ -171,13 +171,13 @@ TEST_F(FileMenuTest, SaveAllAsksForTheFileOfANewListAndFailsWithoutOne) {
     ASSERT_EQ(fresh, 2);
     doc.lists.edit_fav(fresh)->list_name = "New list";
     add_system(5, "Conventional", fresh, "Fresh");
-    doc.program.unsaved_changes = 1;
+    doc.settings.unsaved_changes = 1;
 
     prompts.answer_file("");
     EXPECT_FALSE(file_save_all(doc));
     EXPECT_EQ(prompts.messages().last(),
               "The favorites list \"New list\" has no file yet and was not saved.");
-    EXPECT_EQ(doc.program.unsaved_changes, 1);
+    EXPECT_EQ(doc.settings.unsaved_changes, 1);
 
     const QString path = tmp_path("lists/new.hpd");
     prompts.answer_file(path);
@@ -185,7 +185,7 @@ TEST_F(FileMenuTest, SaveAllAsksForTheFileOfANewListAndFailsWithoutOne) {
     EXPECT_TRUE(read_bytes(path).contains("\tFresh\t"));
     EXPECT_FALSE(read_bytes(a).contains("Fresh"));
     EXPECT_EQ(doc.lists.fav(fresh).path, path);
-    EXPECT_EQ(doc.program.unsaved_changes, 0);
+    EXPECT_EQ(doc.settings.unsaved_changes, 0);
 }
 
 TEST_F(FileMenuTest, SaveAllWritesEveryListAndGivesLooseSystemsAFile) {
@@ -195,7 +195,7 @@ TEST_F(FileMenuTest, SaveAllWritesEveryListAndGivesLooseSystemsAFile) {
     add_system(5, "Conventional", 0, "Loose one");
     add_system(6, "Conventional", 0, "Loose two");
     set_record_field(tv(), "SYS-001", "Renamed", 4);
-    doc.program.unsaved_changes = 1;
+    doc.settings.unsaved_changes = 1;
     calls.clear();
 
     const QString loose = tmp_path("lists/loose.hpd");
@@ -209,15 +209,15 @@ TEST_F(FileMenuTest, SaveAllWritesEveryListAndGivesLooseSystemsAFile) {
     EXPECT_EQ(csv_field(get_record("SYS-005", tv()), 23), "2");
     EXPECT_EQ(doc.lists.fav(2).path, loose);
     EXPECT_EQ(doc.lists.fav(2).list_name, "loose");
-    EXPECT_EQ(doc.program.unsaved_changes, 0);
+    EXPECT_EQ(doc.settings.unsaved_changes, 0);
     EXPECT_EQ(calls, (QStringList{"commit", "browser"}));
 
     // Cancelling the file for loose systems leaves them unsaved.
     add_system(7, "Conventional", 0, "Later");
-    doc.program.unsaved_changes = 1;
+    doc.settings.unsaved_changes = 1;
     prompts.answer_file("");
     EXPECT_FALSE(file_save_all(doc));
-    EXPECT_EQ(doc.program.unsaved_changes, 1);
+    EXPECT_EQ(doc.settings.unsaved_changes, 1);
     EXPECT_EQ(csv_field(get_record("SYS-007", tv()), 23), "000");
 }
 
@@ -226,7 +226,7 @@ TEST_F(FileMenuTest, SaveWritesTheSelectedListOrAsksForAFile) {
     prompts.answer_file(a);
     file_open_list(doc);
     set_record_field(tv(), "SYS-001", "Changed", 4);
-    doc.program.current_fav_list = 1;
+    doc.settings.current_fav_list = 1;
     const size_t asked = prompts.shown.size();
     calls.clear();
     EXPECT_TRUE(file_save_list(doc));
@@ -246,7 +246,7 @@ TEST_F(FileMenuTest, SaveWritesTheSelectedListOrAsksForAFile) {
 
     // No list selected: the loose systems become a new list.
     add_system(4, "Conventional", 0, "Loose");
-    doc.program.current_fav_list = 0;
+    doc.settings.current_fav_list = 0;
     const QString loose = tmp_path("lists/new.hpd");
     prompts.answer_file(loose);
     calls.clear();
@@ -258,7 +258,7 @@ TEST_F(FileMenuTest, SaveWritesTheSelectedListOrAsksForAFile) {
 
 TEST_F(FileMenuTest, AListReadIncompleteIsNotSavedOverAnyFile) {
     // One free system number: the list's second system finds none.
-    for (int s = 1; s < doc.program.max_systems; ++s) add_system(s);
+    for (int s = 1; s < doc.settings.max_systems; ++s) add_system(s);
     const QString a = list_with("a.hpd", {"A", "B"});
     const QByteArray before = read_bytes(a);
     prompts.answer_file(a);
@@ -271,8 +271,8 @@ TEST_F(FileMenuTest, AListReadIncompleteIsNotSavedOverAnyFile) {
     const QString why =
         "\"a.hpd\" was read incomplete: 1 system was not loaded; saving it would "
         "remove it from the file.";
-    doc.program.current_fav_list = 1;
-    doc.program.unsaved_changes = 1;
+    doc.settings.current_fav_list = 1;
+    doc.settings.unsaved_changes = 1;
     EXPECT_FALSE(file_save_list(doc));
     EXPECT_EQ(prompts.messages().last(), why);
     // Save As says so before asking for a file.
@@ -284,7 +284,7 @@ TEST_F(FileMenuTest, AListReadIncompleteIsNotSavedOverAnyFile) {
     EXPECT_EQ(read_bytes(a), before);
     EXPECT_EQ(doc.lists.fav(1).path, a);
     EXPECT_EQ(doc.lists.fav(1).file_name, "a.hpd");
-    EXPECT_EQ(doc.program.unsaved_changes, 1);
+    EXPECT_EQ(doc.settings.unsaved_changes, 1);
 
     // The mark goes with the list: read again whole, it saves.
     prompts.answer(MsgAnswer::Yes);
@@ -293,7 +293,7 @@ TEST_F(FileMenuTest, AListReadIncompleteIsNotSavedOverAnyFile) {
     prompts.answer_file(a);
     file_open_list(doc);
     EXPECT_EQ(sink.panel.last(), "Load Ok.");
-    doc.program.current_fav_list = 1;
+    doc.settings.current_fav_list = 1;
     EXPECT_TRUE(file_save_list(doc));
     EXPECT_EQ(read_bytes(a), before);
 }
@@ -306,7 +306,7 @@ QStringList system_names(int count) {
 }
 
 TEST_F(FileMenuTest, EveryWayToSaveRefusesAListReadIncomplete) {
-    const QString big = list_with("big.hpd", system_names(doc.program.max_systems + 1));
+    const QString big = list_with("big.hpd", system_names(doc.settings.max_systems + 1));
     const QByteArray before = read_bytes(big);
     prompts.answer_file(big);
     file_open_list(doc);
@@ -329,8 +329,8 @@ TEST_F(FileMenuTest, EveryWayToSaveRefusesAListReadIncomplete) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        doc.program.current_fav_list = c.selected;
-        doc.program.unsaved_changes = 1;
+        doc.settings.current_fav_list = c.selected;
+        doc.settings.unsaved_changes = 1;
         const size_t shown = prompts.shown.size();
         EXPECT_FALSE(c.save(doc));
         // The refusal, before any file dialog.
@@ -338,7 +338,7 @@ TEST_F(FileMenuTest, EveryWayToSaveRefusesAListReadIncomplete) {
         EXPECT_EQ(prompts.shown.back().kind, PromptRecord::Kind::Message);
         EXPECT_EQ(prompts.shown.back().text, why);
         EXPECT_EQ(read_bytes(big), before);
-        EXPECT_EQ(doc.program.unsaved_changes, 1);
+        EXPECT_EQ(doc.settings.unsaved_changes, 1);
     }
     // The writer itself refuses every system of the store onto the list's own file.
     EXPECT_FALSE(write_hpd_file(doc, big, tv(), {.list_no = 0}).ok);
@@ -357,8 +357,8 @@ TEST_F(FileMenuTest, EveryListOntoTheFileOfAnOpenListIsWrittenOnlyOnYes) {
     file_open_list(doc);
     const QByteArray a_bytes = read_bytes(a);
     const QByteArray a_settings = read_bytes(hpi_path(a));
-    doc.program.current_fav_list = 0;
-    doc.program.unsaved_changes = 1;
+    doc.settings.current_fav_list = 0;
+    doc.settings.unsaved_changes = 1;
 
     prompts.answer_file(a);
     prompts.answer(MsgAnswer::No);
@@ -370,7 +370,7 @@ TEST_F(FileMenuTest, EveryListOntoTheFileOfAnOpenListIsWrittenOnlyOnYes) {
                   "systems of every open list.\rContinue?");
     EXPECT_EQ(read_bytes(a), a_bytes);
     EXPECT_EQ(read_bytes(hpi_path(a)), a_settings);
-    EXPECT_EQ(doc.program.unsaved_changes, 1);
+    EXPECT_EQ(doc.settings.unsaved_changes, 1);
 
     prompts.answer_file(a);
     prompts.answer(MsgAnswer::Yes);
@@ -391,8 +391,8 @@ TEST_F(FileMenuTest, EverySystemOntoTheFileOfTheOneListHoldingThemSavesThatList)
     file_open_list(doc);
     doc.lists.edit_fav(1)->list_name = "Alpha";
     doc.lists.edit_fav(1)->quick_key = "3";
-    doc.program.current_fav_list = 0;
-    doc.program.unsaved_changes = 1;
+    doc.settings.current_fav_list = 0;
+    doc.settings.unsaved_changes = 1;
 
     prompts.answer_file(a);
     EXPECT_TRUE(file_save_list(doc));
@@ -401,14 +401,14 @@ TEST_F(FileMenuTest, EverySystemOntoTheFileOfTheOneListHoldingThemSavesThatList)
     const QStringList settings = QString::fromLatin1(read_bytes(hpi_path(a))).split("\r\n");
     EXPECT_EQ(settings.value(1 + 2), "Alpha");
     EXPECT_EQ(settings.value(1 + 6), "3");
-    EXPECT_EQ(doc.program.unsaved_changes, 0);
+    EXPECT_EQ(doc.settings.unsaved_changes, 0);
 }
 
 TEST_F(FileMenuTest, AListChangedOnDiskSinceItWasReadIsOverwrittenOnlyOnYes) {
     const QString a = list_with("a.hpd", {"Ours"});
     prompts.answer_file(a);
     file_open_list(doc);
-    doc.program.current_fav_list = 1;
+    doc.settings.current_fav_list = 1;
     // Another session of the program saves the same list, of the same size, in the same
     // second.
     QByteArray theirs = read_bytes(a);
@@ -430,7 +430,7 @@ TEST_F(FileMenuTest, AListChangedOnDiskSinceItWasReadIsOverwrittenOnlyOnYes) {
     for (const Case& c : {Case{"Save", file_save_list}, Case{"Save All", file_save_all}}) {
         SCOPED_TRACE(c.name);
         set_record_field(tv(), "SYS-001", "Ours2", 4);
-        doc.program.unsaved_changes = 1;
+        doc.settings.unsaved_changes = 1;
         prompts.answer(MsgAnswer::No);
         EXPECT_FALSE(c.save(doc));
         EXPECT_EQ(prompts.shown.back().buttons, MsgButtons::YesNo);
@@ -439,13 +439,13 @@ TEST_F(FileMenuTest, AListChangedOnDiskSinceItWasReadIsOverwrittenOnlyOnYes) {
                       "\" was changed on disk since it was opened or saved here.\r"
                       "Overwrite it?");
         EXPECT_EQ(read_bytes(a), theirs);
-        EXPECT_EQ(doc.program.unsaved_changes, 1);
+        EXPECT_EQ(doc.settings.unsaved_changes, 1);
     }
 
     prompts.answer(MsgAnswer::Yes);
     EXPECT_TRUE(file_save_list(doc));
     EXPECT_TRUE(read_bytes(a).contains("\tOurs2\t"));
-    EXPECT_EQ(doc.program.unsaved_changes, 0);
+    EXPECT_EQ(doc.settings.unsaved_changes, 0);
     // Its own save is what it saw last: the next save asks nothing.
     const size_t shown = prompts.shown.size();
     set_record_field(tv(), "SYS-001", "Ours3", 4);
@@ -458,33 +458,33 @@ TEST_F(FileMenuTest, ASaveWhoseSettingsFileCannotBeWrittenIsNotDone) {
     const QString a = list_with("a.hpd", {"A"});
     prompts.answer_file(a);
     file_open_list(doc);
-    doc.program.current_fav_list = 1;
+    doc.settings.current_fav_list = 1;
     const QByteArray before = read_bytes(a);
     // A folder in the settings file's place cannot be replaced, by any user.
     ASSERT_TRUE(QDir().mkpath(hpi_path(a)));
     set_record_field(tv(), "SYS-001", "Changed", 4);
-    doc.program.unsaved_changes = 1;
+    doc.settings.unsaved_changes = 1;
     EXPECT_FALSE(file_save_list(doc));
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages()[0].startsWith("There was an error saving this file: "))
         << prompts.messages()[0].toStdString();
     EXPECT_NE(sink.status.value(sink.status.size() - 1), "Done Saving.");
     EXPECT_EQ(read_bytes(a), before);
-    EXPECT_EQ(doc.program.unsaved_changes, 1);
+    EXPECT_EQ(doc.settings.unsaved_changes, 1);
 }
 
 TEST_F(FileMenuTest, CloseSystemAndCloseAll) {
     prompts.answer_file(list_with("a.hpd", {"A", "B"}));
     file_open_list(doc);
-    doc.program.current_system = 2;
-    doc.program.unsaved_changes = 0;
+    doc.settings.current_system = 2;
+    doc.settings.unsaved_changes = 0;
     prompts.answer(MsgAnswer::Cancel);
     file_close_system(doc);
     EXPECT_EQ(tv().roots().size(), 2u);
     prompts.answer(MsgAnswer::Yes);
     file_close_system(doc);
     EXPECT_FALSE(tv().contains("SYS-002"));
-    EXPECT_EQ(doc.program.unsaved_changes, 1);
+    EXPECT_EQ(doc.settings.unsaved_changes, 1);
     EXPECT_EQ(prompts.shown.back().buttons, MsgButtons::YesNoCancel);
     EXPECT_EQ(prompts.messages().last(),
               "This will delete the selected System from the browser.\r"
@@ -500,7 +500,7 @@ TEST_F(FileMenuTest, CloseSystemAndCloseAll) {
     prompts.answer(MsgAnswer::Yes);
     file_close_all(doc);
     EXPECT_TRUE(tv().empty());
-    EXPECT_EQ(doc.program.unsaved_changes, 0);
+    EXPECT_EQ(doc.settings.unsaved_changes, 0);
     // Nothing unsaved: no question.
     const size_t shown = prompts.shown.size();
     file_close_all(doc);
@@ -566,7 +566,7 @@ TEST_F(FileMenuTest, AFailedSaveIsToldOnceNamingTheListAndWhatTheDiskHolds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        doc.program.current_fav_list = 1;
+        doc.settings.current_fav_list = 1;
         prompts.clear();
         bool saved = true;
         {
@@ -593,10 +593,10 @@ TEST_F(FileMenuTest, ASaveWhoseSettingsCannotTakeTheirPlaceAfterTheListSaysTheLi
     const QString a = list_with("a.hpd", {"A"});
     prompts.answer_file(a);
     file_open_list(doc);
-    doc.program.current_fav_list = 1;
+    doc.settings.current_fav_list = 1;
     doc.lists.edit_fav(1)->list_name = "Alpha";
     set_record_field(tv(), "SYS-001", "Changed", 4);
-    doc.program.unsaved_changes = 1;
+    doc.settings.unsaved_changes = 1;
     settings_in_the_way = hpi_path(a);
     set_kept_files_watch(block_the_settings);
     const bool saved = file_save_list(doc);
@@ -608,7 +608,7 @@ TEST_F(FileMenuTest, ASaveWhoseSettingsCannotTakeTheirPlaceAfterTheListSaysTheLi
                                          "\", but its settings file \"" + hpi_path(a) +
                                          "\" could not be put in place: Is a directory\rThe "
                                          "settings file holds the settings of the save before.");
-    EXPECT_EQ(doc.program.unsaved_changes, 0);
+    EXPECT_EQ(doc.settings.unsaved_changes, 0);
     // Nothing staged is left beside them.
     EXPECT_EQ(QDir(tmp_path("lists")).entryList(QDir::Files), (QStringList{"a.hpd"}));
 }
@@ -653,7 +653,7 @@ TEST_F(FileMenuTest, SaveAndSaveAllAskBeforeWritingWhereALinkLeadsNow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        doc.program.current_fav_list = c.list;
+        doc.settings.current_fav_list = c.list;
         prompts.clear();
         prompts.answer(MsgAnswer::No);
         prompts.answer(MsgAnswer::No);

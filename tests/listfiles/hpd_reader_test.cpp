@@ -144,7 +144,7 @@ TEST_F(HpdReaderTest, EntryOfTheList) {
     };
     for (const Case& c : cases) {
         start_afresh();
-        doc.program.options[21] = c.option21;
+        doc.settings.options[21] = c.option21;
         *doc.lists.edit_fav(3) = {.file_name = "old name", .path = "old path"};
         ASSERT_TRUE(read_hpd_file(doc, path, tv(), 0, 3, c.mode).ok());
         const FavListEntry& e = doc.lists.fav(3);
@@ -175,17 +175,17 @@ TEST_F(HpdReaderTest, AFileThatCannotBeOpenedFreesItsEntry) {
 TEST_F(HpdReaderTest, ReadingTwiceGivesTwoCopiesAndKeepsWhatTheStoreHeld) {
     add_system(1, "Conventional", 0, "Mine");
     const QString path = list_file("a.hpd", {kHeader1, kHeader2, conv("C"), kCGroup, kCFreq});
-    doc.program.unsaved_changes = 1;
+    doc.settings.unsaved_changes = 1;
     read_hpd_file(doc, path, tv());
     read_hpd_file(doc, path, tv());
     EXPECT_EQ(names_in_store(tv()), (QStringList{"Mine", "C", "C"}));
     EXPECT_EQ(channel_lines(3, 0).size(), 1);
     // The store held edits of its own: reading must not hide them.
-    EXPECT_EQ(doc.program.unsaved_changes, 1);
+    EXPECT_EQ(doc.settings.unsaved_changes, 1);
 
     clear_tree(tv());
     read_hpd_file(doc, path, tv());
-    EXPECT_EQ(doc.program.unsaved_changes, 0);
+    EXPECT_EQ(doc.settings.unsaved_changes, 0);
 }
 
 TEST_F(HpdReaderTest, SystemsReadIntoAStoreTakeTheLowestFreeNumbers) {

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "core/csv_fields.h"
+#include "core/list_settings.h"
 #include "list_file_fixture.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpi_file.h"
@@ -64,7 +65,7 @@ TEST_F(HpdWriterTest, ASystemReadInPartIsNotWrittenAlone) {
     using namespace sample_records;
     // One department more than a system holds: the last one and its channel are left out.
     QStringList lines{kHeader1, kHeader2, conv("Big")};
-    for (int g = 0; g <= doc.program.max_groups + 1; ++g) lines << kCGroup << kCFreq;
+    for (int g = 0; g <= doc.settings.max_groups + 1; ++g) lines << kCGroup << kCFreq;
     lines << conv("Small") << kCGroup << kCFreq;
     const QString path = list_file("big.hpd", lines);
     const ReadResult r = read_hpd_file(doc, path, tv(), 0, 1);
@@ -212,7 +213,7 @@ TEST_F(HpdWriterTest, TheCompanionComesFromTheTablesTheWriteIsGiven) {
     first.edit_fav(1)->list_name = "First";
     second.edit_fav(1)->list_name = "Second";
     ListFileState files;
-    Program write_program;
+    ListSettings write_program;
     write_program.unsaved_changes = 1;
     const QString out = tmp_path("two.hpd");
     for (ListTables* own : {&first, &second}) {
@@ -231,13 +232,13 @@ TEST_F(HpdWriterTest, TheCompanionComesFromTheTablesTheWriteIsGiven) {
 TEST_F(HpdWriterTest, UnsavedChangesClearOnlyWhenEverySystemWasWritten) {
     add_system(1, "Conventional", 1);
     add_system(2, "Conventional", 2);
-    doc.program.unsaved_changes = 1;
+    doc.settings.unsaved_changes = 1;
     write_hpd_file(doc, tmp_path("a.hpd"), tv(), {.list_no = 1});
-    EXPECT_EQ(doc.program.unsaved_changes, 1);
+    EXPECT_EQ(doc.settings.unsaved_changes, 1);
     write_hpd_file(doc, tmp_path("b.hpd"), tv(), {.sys_no = 2});
-    EXPECT_EQ(doc.program.unsaved_changes, 1);
+    EXPECT_EQ(doc.settings.unsaved_changes, 1);
     write_hpd_file(doc, tmp_path("c.hpd"), tv());
-    EXPECT_EQ(doc.program.unsaved_changes, 0);
+    EXPECT_EQ(doc.settings.unsaved_changes, 0);
 }
 
 TEST_F(HpdWriterTest, ProgressTexts) {
@@ -403,7 +404,7 @@ TEST_F(HpdWriterTest, DepartmentTagFollowsTheSystemType) {
 TEST_F(HpdWriterTest, ASquelchCodeWithoutAFormStopsTheWrite) {
     add_system(1, "Conventional", 0, "North");
     add_group(1, 0, "Fire");
-    write_bytes(group_file_path(1, 0, doc.program.temp_folder),
+    write_bytes(group_file_path(1, 0, doc.settings.temp_folder),
                 "1,154.430000,Ch A,Off,FM,dPMR,7\r\n"
                 "2,154.450000,Ch B,Off,FM,CTCSS,100.0\r\n"
                 "3,154.470000,Ch C,Off,FM,DCS,1\r\n"
@@ -411,7 +412,7 @@ TEST_F(HpdWriterTest, ASquelchCodeWithoutAFormStopsTheWrite) {
                 "5,,Unused,Off,FM,dPMR,7\r\n");
     add_system(2, "Conventional", 0, "South");
     add_group(2, 3, "EMS");
-    write_bytes(group_file_path(2, 3, doc.program.temp_folder),
+    write_bytes(group_file_path(2, 3, doc.settings.temp_folder),
                 "1,155.100000,Med,Off,FM,RAN,Search\r\n");
     const QString out = tmp_path("lists/squelch.hpd");
     QDir().mkpath(tmp_path("lists"));
@@ -434,9 +435,9 @@ TEST_F(HpdWriterTest, ASquelchCodeWithoutAFormStopsTheWrite) {
         EXPECT_FALSE(QFile::exists(hpi_path(out)));
     }
     // The channels in forms the file has, and the list is written.
-    write_bytes(group_file_path(1, 0, doc.program.temp_folder),
+    write_bytes(group_file_path(1, 0, doc.settings.temp_folder),
                 "1,154.430000,Ch A,Off,FM,DMR,7\r\n");
-    write_bytes(group_file_path(2, 3, doc.program.temp_folder),
+    write_bytes(group_file_path(2, 3, doc.settings.temp_folder),
                 "1,155.100000,Med,Off,FM,RAN,5\r\n");
     EXPECT_TRUE(write_hpd_file(doc, out, tv()).ok);
     QStringList audio;

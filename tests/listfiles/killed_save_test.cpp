@@ -11,7 +11,7 @@
 #include <iostream>
 #include <random>
 
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "list_file_fixture.h"
 #include "listfiles/hpd_writer.h"
 #include "listfiles/hpi_file.h"
@@ -86,7 +86,7 @@ class KilledSaveTest : public ListFileTest {
     // Makes the two saves in turn, the second first, telling the pipe which one before each;
     // returns only by the kill.
     [[noreturn]] void save_until_killed(int note) {
-        const ListWriteState state{doc.lists, doc.files, doc.store.system_table, doc.program};
+        const ListWriteState state{doc.lists, doc.files, doc.store.system_table, doc.settings};
         for (int n = 1;; ++n) {
             choose_save(n % 2);
             const char which = char('0' + n % 2);

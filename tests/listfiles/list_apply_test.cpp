@@ -61,7 +61,7 @@ TEST_F(ListApplyTest, WhatTheParserCannotLoadIsWhatApplySkips) {
         "C-Freq\t\t\tCh\tOff\t154430000\tFM\t\t3\tOff\t2\t0\tOff\tAuto\tOff\tOn\tOff\tOff\r\n";
     for (int g = 0; g < 402; ++g) bytes += group + freq;
     bytes += "Rectangle\t\t1\t2\t3\t4\r\n";
-    const ParsedList list = parse_list(bytes, doc.program.max_groups);
+    const ParsedList list = parse_list(bytes, doc.settings.max_groups);
     const ReadResult r = apply(doc, list, 0);
     EXPECT_EQ(r.skipped, list.issues.size());
     EXPECT_EQ(r.skipped, 5);

@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "list_file_fixture.h"
 #include "listfiles/list_apply.h"
 #include "listfiles/list_document.h"
@@ -26,27 +26,27 @@ TEST_F(ListBuilderTest, BytesOfAParsedListAreTheBytesItCameFrom) {
     const QByteArray bytes = fixture_bytes("listfiles/round_trip.hpd");
     load(doc, bytes, 1);
     const ListBytes list =
-        build_list_bytes(tv(), {0, 1, false}, doc.files.prefix_records[1], doc.program);
+        build_list_bytes(tv(), {0, 1, false}, doc.files.prefix_records[1], doc.settings);
     ASSERT_TRUE(list.ok());
     EXPECT_EQ(list.systems, 2);
     EXPECT_EQ(list.bytes, bytes);
 
     // One system alone, and the systems of another list: none.
     const ListBytes one =
-        build_list_bytes(tv(), {2, 0, false}, doc.files.prefix_records[1], doc.program);
+        build_list_bytes(tv(), {2, 0, false}, doc.files.prefix_records[1], doc.settings);
     EXPECT_EQ(one.systems, 1);
     EXPECT_TRUE(one.bytes.startsWith("TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\nTrunk\t"));
-    EXPECT_EQ(build_list_bytes(tv(), {0, 2, false}, {}, doc.program).systems, 0);
-    EXPECT_EQ(build_list_bytes(tv(), {0, 0, true}, {}, doc.program).systems, 0);
+    EXPECT_EQ(build_list_bytes(tv(), {0, 2, false}, {}, doc.settings).systems, 0);
+    EXPECT_EQ(build_list_bytes(tv(), {0, 0, true}, {}, doc.settings).systems, 0);
 }
 
 TEST_F(ListBuilderTest, ALostChannelFileGivesNoBytes) {
     load(doc, fixture_bytes("listfiles/round_trip.hpd"), 1);
     // The file is there but cannot be read: a folder in its place.
-    const QString path = group_file_path(1, 1, doc.program.temp_folder);
+    const QString path = group_file_path(1, 1, doc.settings.temp_folder);
     QFile::remove(path);
     QDir().mkpath(path);
-    const ListBytes list = build_list_bytes(tv(), {0, 1, false}, {}, doc.program);
+    const ListBytes list = build_list_bytes(tv(), {0, 1, false}, {}, doc.settings);
     EXPECT_FALSE(list.ok());
     EXPECT_TRUE(list.bytes.isEmpty());
     EXPECT_EQ(list.failed_department, "EMS, North");

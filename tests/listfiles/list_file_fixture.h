@@ -87,10 +87,7 @@ class ListFileTest : public StoreDocumentTest {
     // A fresh document in place of the test's, with the session folder and the sink of the
     // start: what a fresh program is to the program's state.
     void start_afresh() {
-        renew(own_program);
-        renew(own_store);
-        renew(own_lists);
-        renew(own_files);
+        renew(own_session);
         use_session_folder();
         set_up_list_files();
     }
@@ -111,7 +108,7 @@ class ListFileTest : public StoreDocumentTest {
   private:
     void set_up_list_files() {
         doc.files.sink = &sink;
-        doc.program.data_folder = tmp_path("data");
+        doc.settings.data_folder = tmp_path("data");
     }
     // A part of the document made anew where it lies, so that doc refers to the new one.
     template <typename Part>

@@ -13,7 +13,7 @@
 #include <set>
 #include <tuple>
 
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "core/value_text.h"
 #include "list_file_fixture.h"
 #include "listfiles/fav_lists.h"
@@ -139,39 +139,40 @@ QString doc_map_name(ValueMap map) {
 // empty, and the program line of a record's tokens.
 struct FormatDocKind {
     const char* tag;
-    std::function<QStringList(const Program&)> empty_record;
+    std::function<QStringList(const ListSettings&)> empty_record;
     std::function<QStringList(const QStringList&)> line_of;
 };
 
 const FormatDocKind* format_doc_kind(const QString& tag) {
     static const FormatDocKind kinds[] = {
         {"Conventional",
-         [](const Program&) {
+         [](const ListSettings&) {
              QStringList sin(system_field::kCount);
              sin[system_field::kType] = QStringLiteral("Conventional");
              return encode_system(sin);
          },
          [](const QStringList& t) { return decode_system(t, 1).fields; }},
-        {"Trunk", [](const Program&) { return encode_system({}); },
+        {"Trunk", [](const ListSettings&) { return encode_system({}); },
          [](const QStringList& t) { return decode_system(t, 1).fields; }},
-        {"Site", [](const Program&) { return encode_site({}); },
+        {"Site", [](const ListSettings&) { return encode_site({}); },
          [](const QStringList& t) { return decode_site(t).fields; }},
-        {"BandPlan_Mot", [](const Program&) { return encode_band_plan({}); },
+        {"BandPlan_Mot", [](const ListSettings&) { return encode_band_plan({}); },
          [](const QStringList& t) { return decode_band_plan(t).fields; }},
-        {"T-Freq", [](const Program&) { return encode_site_freq({}, QString()); },
+        {"T-Freq", [](const ListSettings&) { return encode_site_freq({}, QString()); },
          [](const QStringList& t) { return decode_site_freq(t, QString()).fields; }},
-        {"C-Group", [](const Program&) { return encode_group({}, true); },
+        {"C-Group", [](const ListSettings&) { return encode_group({}, true); },
          [](const QStringList& t) { return decode_group(t).fields; }},
-        {"T-Group", [](const Program&) { return encode_group({}, false); },
+        {"T-Group", [](const ListSettings&) { return encode_group({}, false); },
          [](const QStringList& t) { return decode_group(t).fields; }},
         {"C-Freq",
-         [](const Program& p) { return encode_conv_channel({}, default_service_number(p)); },
+         [](const ListSettings& p) { return encode_conv_channel({}, default_service_number(p)); },
          [](const QStringList& t) { return decode_conv_channel(t, 1).fields; }},
-        {"TGID", [](const Program& p) { return encode_talkgroup({}, default_service_number(p)); },
+        {"TGID",
+         [](const ListSettings& p) { return encode_talkgroup({}, default_service_number(p)); },
          [](const QStringList& t) { return decode_talkgroup(t, 1).fields; }},
-        {"UnitIds", [](const Program&) { return encode_unit_id({}); },
+        {"UnitIds", [](const ListSettings&) { return encode_unit_id({}); },
          [](const QStringList& t) { return decode_unit_id(t).fields; }},
-        {"FleetMap", [](const Program&) { return encode_fleet_map({}); },
+        {"FleetMap", [](const ListSettings&) { return encode_fleet_map({}); },
          [](const QStringList& t) { return decode_fleet_map(t).fields; }},
     };
     for (const FormatDocKind& k : kinds)
@@ -202,7 +203,7 @@ TEST_F(ListFileFormatDoc, EveryModelledKindIsDescribedFieldByFieldAsTheCodecHasI
         const FormatDocKind* kind = format_doc_kind(layout.tag);
         ASSERT_NE(kind, nullptr) << "a kind of the codec the test does not know";
         ASSERT_EQ(table.rows.size(), layout.tokens);
-        const QStringList empty = kind->empty_record(doc.program);
+        const QStringList empty = kind->empty_record(doc.settings);
         ASSERT_EQ(empty.size(), layout.tokens);
         for (int i = 0; i < layout.tokens; ++i) {
             SCOPED_TRACE(i);
@@ -333,7 +334,7 @@ TEST_F(ListFileFormatDoc, HeaderLinesAndLimitsAreTheReadersAndWriters) {
     ASSERT_TRUE(open >= 0 && close > open);
     const QString headers =
         text.mid(open + 4, close - open - 4).replace(u'\n', QStringLiteral("\r\n"));
-    EXPECT_EQ(headers.toLatin1(), build_list_bytes(NodeTree(), {}, {}, doc.program).bytes);
+    EXPECT_EQ(headers.toLatin1(), build_list_bytes(NodeTree(), {}, {}, doc.settings).bytes);
 
     const std::pair<const char*, qsizetype> limits[] = {
         {"characters of a field", list_limits::kFieldCharacters},

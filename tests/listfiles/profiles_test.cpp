@@ -51,7 +51,7 @@ TEST_F(ProfileTest, SavedAndOpenedAgain) {
         EXPECT_EQ(mode, "");
         ++rebuilds;
     };
-    doc.program.current_system = 5;
+    doc.settings.current_system = 5;
     sink.files.clear();
     prompts.answer_file(profile);
     file_open_profile(doc);
@@ -59,7 +59,7 @@ TEST_F(ProfileTest, SavedAndOpenedAgain) {
     for (int n = 1; n <= 3; ++n) EXPECT_EQ(doc.lists.fav(n).path, paths[n - 1]);
     EXPECT_FALSE(doc.lists.list_in_use(4));
     EXPECT_EQ(tv().roots().size(), 3u);
-    EXPECT_EQ(doc.program.current_system, 0);
+    EXPECT_EQ(doc.settings.current_system, 0);
     EXPECT_EQ(doc.files.profiel, profile);
     EXPECT_EQ(doc.files.List3.size(), 4);
     EXPECT_EQ(sink.files, QStringList{profile});
@@ -81,8 +81,8 @@ TEST_F(ProfileTest, AFileThatIsNoProfileLoadsNothing) {
 TEST_F(ProfileTest, AnUnwritableProfileIsLogged) {
     doc.lists.edit_fav(1)->in_use = true;
     doc.lists.edit_fav(1)->path = "/lists/a.hpd";
-    QDir().mkpath(doc.program.data_folder);
-    const QString log = QDir(doc.program.data_folder).filePath("profile_error.txt");
+    QDir().mkpath(doc.settings.data_folder);
+    const QString log = QDir(doc.settings.data_folder).filePath("profile_error.txt");
     EXPECT_FALSE(save_profile(doc, tmp_path("no/such/folder/p.pfl")));
     const QString logged = QString::fromLatin1(read_bytes(log));
     ASSERT_TRUE(logged.endsWith("\r\n"));
@@ -117,8 +117,8 @@ TEST_F(ProfileTest, StartUpLoading) {
         clear_tree(tv());
         for (int n = 1; n <= 99; ++n) doc.lists.clear_fav(n);
         resets = rebuilds = 0;
-        doc.program.options[4] = c.option4;
-        doc.program.options[5] = c.option5;
+        doc.settings.options[4] = c.option4;
+        doc.settings.options[5] = c.option5;
         startup_auto_load(doc);
         EXPECT_EQ(int(tv().roots().size()), c.systems) << c.option5.toStdString();
         const bool loaded = c.systems > 0;

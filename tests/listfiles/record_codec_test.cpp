@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "listfiles/value_maps.h"
 #include "platform/ansi_codec.h"
 #include "support/document_test.h"
@@ -87,17 +87,17 @@ TEST_F(RecordCodecTest, ChannelsAndTalkgroups) {
     QStringList line = tg.fields;
     line[1] = "I1,001 ";
     line[2] = QString(70, u'x');
-    const QStringList t = encode_talkgroup(line, default_service_number(doc.program));
+    const QStringList t = encode_talkgroup(line, default_service_number(doc.settings));
     EXPECT_EQ(t[5], "i1001");
     EXPECT_EQ(t[3], QString(64, u'x'));
 
     // A name read with the code page's letters is written back with them.
     const QString name = QString::fromUtf8("\u00c9quipe Montr\u00e9al \u20ac");
     line[2] = name;
-    EXPECT_EQ(encode_talkgroup(line, default_service_number(doc.program))[3], name);
+    EXPECT_EQ(encode_talkgroup(line, default_service_number(doc.settings))[3], name);
     QStringList channel = ch.fields;
     channel[2] = name;
-    EXPECT_EQ(encode_conv_channel(channel, default_service_number(doc.program))[3], name);
+    EXPECT_EQ(encode_conv_channel(channel, default_service_number(doc.settings))[3], name);
     EXPECT_EQ(encode_unit_id({"UID", "77", name})[3], name);
     EXPECT_EQ(encode_group({"GIN", "C-Group", "", "", name}, true)[3], name);
 }
@@ -155,12 +155,12 @@ TEST_F(RecordCodecTest, ChannelBytesAsTheStringCodecsGiveThem) {
 
         for (const QStringList& tail : {QStringList(), QStringList{"a;b", "\u00e9"}}) {
             const QStringList encoded =
-                talkgroup ? encode_talkgroup(r.fields, default_service_number(doc.program))
-                          : encode_conv_channel(r.fields, default_service_number(doc.program));
+                talkgroup ? encode_talkgroup(r.fields, default_service_number(doc.settings))
+                          : encode_conv_channel(r.fields, default_service_number(doc.settings));
             const bool written = !r.fields[1].isEmpty() && !encoded[5].isEmpty();
             QByteArray out = "before";
             EXPECT_EQ(append_channel_record(out, line, !talkgroup, tail,
-                                            default_service_number(doc.program)),
+                                            default_service_number(doc.settings)),
                       written);
             EXPECT_EQ(out, written ? "before" + encode_ansi(join_list_line(encoded + tail))
                                    : QByteArray("before"));

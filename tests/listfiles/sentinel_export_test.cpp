@@ -133,7 +133,7 @@ TEST_F(SentinelExportTest, AnEarlierListReadIncompleteIsNotHiddenByALaterWholeOn
     using namespace sample_records;
     // One department more than a system holds.
     QStringList lines{kHeader1, kHeader2, conv("Big")};
-    for (int g = 0; g <= doc.program.max_groups + 1; ++g) lines << kCGroup << kCFreq;
+    for (int g = 0; g <= doc.settings.max_groups + 1; ++g) lines << kCGroup << kCFreq;
     QByteArray big;
     for (const QString& l : lines) big += l.toLatin1() + "\r\n";
     prompts.answer_file(export_file({{"a.hpd", big}, {"b.hpd", list}}));

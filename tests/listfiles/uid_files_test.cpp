@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "core/program.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_file_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "support/test_env.h"
 
@@ -55,14 +55,14 @@ TEST_F(UidFileTest, SavedAndLoadedWithEveryColumn) {
         EXPECT_EQ(&g, &loaded);
         ++banded;
     };
-    program().current_system = 4;
-    ASSERT_TRUE(load_uid_file(list_files(), program(), path, loaded));
+    list_settings().current_system = 4;
+    ASSERT_TRUE(load_uid_file(list_files(), list_settings(), path, loaded));
     EXPECT_EQ(rows_of(loaded),
               (QList<QStringList>{{"1", "1001", "Chief; North", "3", "5", "Red", "Slow Blink"},
                                   {"2", "1003", "Unit 3", "Off", "Auto", "Blue", "Fast Blink"}}));
     EXPECT_EQ(banded, 1);
-    EXPECT_EQ(program().unsaved_changes, 1);
-    EXPECT_EQ(program().system_changed[4], -1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().system_changed[4], -1);
 }
 
 TEST_F(UidFileTest, HeaderOnlyFilesAndMissingPaths) {
@@ -70,12 +70,12 @@ TEST_F(UidFileTest, HeaderOnlyFilesAndMissingPaths) {
     write_bytes(path, "TargetModel HomePatrol-1\r\nZorm PATROL UID LIST V=1.00\r\n\r\n");
     FlexGrid grid;
     fill(grid, {{"1", "a"}});
-    ASSERT_TRUE(load_uid_file(list_files(), program(), path, grid));
+    ASSERT_TRUE(load_uid_file(list_files(), list_settings(), path, grid));
     EXPECT_EQ(grid.Rows(), 1);
 
     fill(grid, {{"1", "a"}});
-    EXPECT_FALSE(load_uid_file(list_files(), program(), "", grid));
-    EXPECT_FALSE(load_uid_file(list_files(), program(), tmp_path("none.hpu"), grid));
+    EXPECT_FALSE(load_uid_file(list_files(), list_settings(), "", grid));
+    EXPECT_FALSE(load_uid_file(list_files(), list_settings(), tmp_path("none.hpu"), grid));
     EXPECT_EQ(grid.Rows(), 2);  // nothing read, nothing lost
     EXPECT_FALSE(save_uid_file("", grid, 0));
 }
@@ -85,9 +85,9 @@ TEST_F(UidFileTest, MenuCommandsUseTheUnitIdDialog) {
     fill(grid, {{"7", "x"}});
     const QString path = tmp_path("m.hpu");
     prompts.answer_file(path);
-    file_save_unit_ids(list_files(), grid, program());
+    file_save_unit_ids(list_files(), grid, list_settings());
     prompts.answer_file("");  // cancelled: nothing happens
-    file_open_unit_ids(list_files(), grid, program());
+    file_open_unit_ids(list_files(), grid, list_settings());
     EXPECT_EQ(grid.Rows(), 2);
     ASSERT_EQ(prompts.shown.size(), 2u);
     EXPECT_EQ(prompts.shown[0].file.filters.value(0),
@@ -104,7 +104,7 @@ TEST_F(UidFileTest, AFailedSaveSaysWhy) {
     const QString path = tmp_path("taken.hpu");
     ASSERT_TRUE(QDir().mkpath(path));
     prompts.answer_file(path);
-    file_save_unit_ids(list_files(), grid, program());
+    file_save_unit_ids(list_files(), grid, list_settings());
     ASSERT_EQ(prompts.shown.size(), 2u);
     EXPECT_TRUE(prompts.shown[1].text.startsWith("There was an error saving this file: "))
         << prompts.shown[1].text.toStdString();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "listfiles/squelch_codes.h"
 #include "listfiles/system_types.h"
 #include "support/document_test.h"
@@ -125,11 +125,11 @@ TEST_F(ValueMapTest, FrequencyFieldsWithoutAFrequencyKeepTheirText) {
 }
 
 TEST_F(ValueMapTest, DefaultServiceTypeFollowsTheSetting) {
-    EXPECT_EQ(default_service_number(doc.program), "208");
-    doc.program.options[7] = "Law Tac";
-    EXPECT_EQ(default_service_number(doc.program), "7");
-    doc.program.options[7] = "No such type";
-    EXPECT_EQ(default_service_number(doc.program), "208");
+    EXPECT_EQ(default_service_number(doc.settings), "208");
+    doc.settings.options[7] = "Law Tac";
+    EXPECT_EQ(default_service_number(doc.settings), "7");
+    doc.settings.options[7] = "No such type";
+    EXPECT_EQ(default_service_number(doc.settings), "208");
 }
 
 TEST_F(ValueMapTest, AudioOptions) {

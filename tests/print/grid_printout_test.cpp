@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QPrinter>
 
-#include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "print/pdf_readback.h"
 #include "print/print_device.h"

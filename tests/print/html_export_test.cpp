@@ -9,6 +9,7 @@
 #include "core/program.h"
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform/text_file.h"
 #include "print_ui/print_session.h"
@@ -40,7 +41,7 @@ class HtmlExportTest : public ZormTest {
         editor.trunk.setTextMatrix(1, 1, QStringLiteral("TG 7"));
         shell().labels.Label16 = QStringLiteral("GROUP");
         shell().labels.Label21 = QStringLiteral("2");
-        program().current_system = 3;
+        list_settings().current_system = 3;
     }
     FakeEditor editor;
 };
@@ -87,7 +88,7 @@ TEST_F(HtmlExportTest, RefusalsWriteNothing) {
     shell().labels.Label16 = QStringLiteral("SITE");
     create_html_of_group();
     shell().labels.Label16 = QStringLiteral("GROUP");
-    program().current_system = 0;
+    list_settings().current_system = 0;
     create_html_of_group();
     EXPECT_EQ(prompts.messages(), QStringList({"Please click on a group first.",
                                                "Please click on a group to select a system."}));

@@ -13,7 +13,7 @@
 #include <QTreeWidget>
 
 #include "card/card_fixture.h"
-#include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "quickkeys_ui/install_quickkeys.h"
 #include "shell/windows.h"
 #include "support/test_env.h"
@@ -90,7 +90,7 @@ TEST_F(QuickKeyOverviewTest, AFailedScanKeepsTheRowsOfTheLastOne) {
     EXPECT_EQ(w.ListView1->topLevelItemCount(), 3);
     EXPECT_EQ(w.scanner_drive, tmp_path("volumes/card"));
     const QStringList log =
-        QString::fromLatin1(read_bytes(program().data_folder + "/drivetest.txt"))
+        QString::fromLatin1(read_bytes(list_settings().data_folder + "/drivetest.txt"))
             .split("\r\n", Qt::SkipEmptyParts);
     EXPECT_EQ(log.last(), tmp_path("nothing") + " / 76 / " + tmp_path("nothing") + ":\\HomePatrol");
 }
@@ -117,7 +117,7 @@ TEST_F(QuickKeyOverviewTest, ClosingDuringTheWaitEndsTheScan) {
         EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
     }
     run_events_for(50);
-    EXPECT_FALSE(QFileInfo::exists(program().data_folder + "/drivetest.txt"));
+    EXPECT_FALSE(QFileInfo::exists(list_settings().data_folder + "/drivetest.txt"));
 }
 
 TEST_F(QuickKeyOverviewTest, TheMenuShowsOneWindowAndShutdownClosesIt) {

@@ -7,8 +7,8 @@
 #include <QRadioButton>
 
 #include "core/csv_fields.h"
-#include "core/program.h"
 #include "core/settings_store.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "store/node_keys.h"
 #include "store/record_fields.h"
@@ -97,9 +97,9 @@ TEST_F(QuickKeyWindowTest, MovesWrittenAtAPageChangeSurviveCancel) {
     }
     EXPECT_EQ(key_of(3), "37");
     EXPECT_EQ(key_of(1), "0");  // moved after the last write-back: dropped by Cancel
-    EXPECT_EQ(program().unsaved_changes, 1);
-    EXPECT_EQ(program().system_changed[3], -1);
-    EXPECT_EQ(program().system_changed[1], 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().system_changed[3], -1);
+    EXPECT_EQ(list_settings().system_changed[1], 0);
 }
 
 TEST_F(QuickKeyWindowTest, CancelAtOnceLeavesTheStoreAsItWas) {
@@ -111,7 +111,7 @@ TEST_F(QuickKeyWindowTest, CancelAtOnceLeavesTheStoreAsItWas) {
         w.Command3_Click();
     }
     EXPECT_EQ(store_text(), before);
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
     // The size it opened at: as drawn, or wider where the page keys' captions need it.
     EXPECT_EQ(get_setting("qk_width", "nonex", "qkeymanager"),
               QString::number(pixels_to_twips(opened_width)));
@@ -130,7 +130,7 @@ TEST_F(QuickKeyWindowTest, OkWritesTheDepartmentViewAndKeepsThePage) {
     w.Command1_Click();
     EXPECT_EQ(csv_field(store().tv_data.find(group_key(2, 1))->text, group_field::kQuickKey),
               "Off");
-    EXPECT_EQ(program().system_changed[2], -1);
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().system_changed[2], -1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
     EXPECT_EQ(w.result(), QDialog::Accepted);
 }

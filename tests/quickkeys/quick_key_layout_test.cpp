@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/csv_fields.h"
-#include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "store/node_keys.h"
 #include "store/record_fields.h"
 #include "store/store_state.h"
@@ -66,7 +66,7 @@ TEST(QuickKeyValue, StandsInTheListOfItsKeyOnItsPage) {
 }
 
 TEST_F(QuickKeyLayoutTest, PagesListTheKeysOfTheirTenKeys) {
-    QuickKeyEditor e(store().tv_data, store().system_table, program());
+    QuickKeyEditor e(store().tv_data, store().system_table, list_settings());
     ASSERT_EQ(e.choices.size(), 8);
     EXPECT_EQ(e.choices[0].text, QStringLiteral("All Systems QuickKeys"));
     EXPECT_EQ(e.choices[3].text, QStringLiteral("S3 Departments/Sites"));
@@ -84,12 +84,12 @@ TEST_F(QuickKeyLayoutTest, PagesListTheKeysOfTheirTenKeys) {
     // Nothing moved: nothing written, nothing marked.
     EXPECT_EQ(field(sys_key(7), system_field::kQuickKey), QStringLiteral("None"));
     EXPECT_EQ(field(sys_key(5), system_field::kQuickKey), QString());
-    EXPECT_EQ(program().unsaved_changes, 0);
-    EXPECT_EQ(program().system_changed[7], 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().system_changed[7], 0);
 }
 
 TEST_F(QuickKeyLayoutTest, MovedEntriesAloneAreWrittenAtTheNextWriteBack) {
-    QuickKeyEditor e(store().tv_data, store().system_table, program());
+    QuickKeyEditor e(store().tv_data, store().system_table, list_settings());
     e.choose_page(3);
     e.layout.move_entries(10, 7, {0});  // S4 ("Off") to key 37
     e.layout.move_entries(5, 10, {0});  // S3 (35) to no key
@@ -99,15 +99,15 @@ TEST_F(QuickKeyLayoutTest, MovedEntriesAloneAreWrittenAtTheNextWriteBack) {
     EXPECT_EQ(field(sys_key(3), system_field::kQuickKey), QStringLiteral("Off"));
     EXPECT_EQ(field(sys_key(7), system_field::kQuickKey), QStringLiteral("None"));
     EXPECT_EQ(field(sys_key(6), system_field::kQuickKey), QStringLiteral("150"));
-    EXPECT_EQ(program().unsaved_changes, 1);
-    EXPECT_EQ(program().system_changed[3], -1);
-    EXPECT_EQ(program().system_changed[4], -1);
-    EXPECT_EQ(program().system_changed[7], 0);
-    EXPECT_EQ(program().system_changed[1], 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().system_changed[3], -1);
+    EXPECT_EQ(list_settings().system_changed[4], -1);
+    EXPECT_EQ(list_settings().system_changed[7], 0);
+    EXPECT_EQ(list_settings().system_changed[1], 0);
 }
 
 TEST_F(QuickKeyLayoutTest, ADropMovesTheSelectedEntriesInReverseOrder) {
-    QuickKeyLayout l(store().tv_data, program());
+    QuickKeyLayout l(store().tv_data, list_settings());
     l.show_datas();
     l.move_entries(10, 10, {0, 1});
     EXPECT_EQ(keys(l.lists[10]), (QStringList{sys_key(4), sys_key(5), sys_key(7)}));
@@ -119,26 +119,26 @@ TEST_F(QuickKeyLayoutTest, ADropMovesTheSelectedEntriesInReverseOrder) {
     l.process_new_keys();
     EXPECT_EQ(field(sys_key(4), system_field::kQuickKey), QStringLiteral("Off"));
     EXPECT_EQ(field(sys_key(7), system_field::kQuickKey), QStringLiteral("2"));
-    EXPECT_EQ(program().system_changed[4], 0);
+    EXPECT_EQ(list_settings().system_changed[4], 0);
 }
 
 TEST_F(QuickKeyLayoutTest, OkMarksTheStoreUnsavedEvenWhenNothingMoved) {
-    QuickKeyEditor e(store().tv_data, store().system_table, program());
+    QuickKeyEditor e(store().tv_data, store().system_table, list_settings());
     e.ok();
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
     EXPECT_EQ(field(sys_key(5), system_field::kQuickKey), QString());
 }
 
 TEST_F(QuickKeyLayoutTest, AShortRecordOrAGoneNodeIsLeftAlone) {
     add(QString(), sys_key(9), QStringLiteral("SIN,LTR,,,Short,Off"));
-    QuickKeyEditor e(store().tv_data, store().system_table, program());
+    QuickKeyEditor e(store().tv_data, store().system_table, list_settings());
     ASSERT_EQ(keys(e.layout.lists[10]).last(), sys_key(9));
     e.layout.move_entries(10, 1, {0, 3});
     store().tv_data.remove(sys_key(4));
     e.ok();
     EXPECT_EQ(text(sys_key(9)), QStringLiteral("SIN,LTR,,,Short,Off"));
-    EXPECT_EQ(program().system_changed[9], 0);
-    EXPECT_EQ(program().system_changed[4], 0);
+    EXPECT_EQ(list_settings().system_changed[9], 0);
+    EXPECT_EQ(list_settings().system_changed[4], 0);
 }
 
 TEST_F(QuickKeyLayoutTest, DepartmentsAndSitesOfTheChosenSystemKeepThePage) {
@@ -148,7 +148,7 @@ TEST_F(QuickKeyLayoutTest, DepartmentsAndSitesOfTheChosenSystemKeepThePage) {
     add(sys_key(3), group_key(3, 1), QStringLiteral("GIN,C-Group,,,Fire,Off,,,,Circle,None,"));
     add(sys_key(3), group_key(3, 2), QStringLiteral("GIN,C-Group,,,EMS,Off,,,,Circle,2,"));
     add(sys_key(2), group_key(2, 1), QStringLiteral("GIN,C-Group,,,Other,Off,,,,Circle,32,"));
-    QuickKeyEditor e(store().tv_data, store().system_table, program());
+    QuickKeyEditor e(store().tv_data, store().system_table, list_settings());
     e.choose_page(3);
     e.choose(3);
     const auto& lists = e.layout.lists;
@@ -162,8 +162,8 @@ TEST_F(QuickKeyLayoutTest, DepartmentsAndSitesOfTheChosenSystemKeepThePage) {
     EXPECT_EQ(field(group_key(3, 1), group_field::kQuickKey), QStringLiteral("34"));
     EXPECT_EQ(field(site_key(3, 1), site_field::kQuickKey), QStringLiteral("Off"));
     EXPECT_EQ(field(group_key(3, 2), group_field::kQuickKey), QStringLiteral("2"));
-    EXPECT_EQ(program().system_changed[3], -1);
-    EXPECT_EQ(program().system_changed[2], 0);
+    EXPECT_EQ(list_settings().system_changed[3], -1);
+    EXPECT_EQ(list_settings().system_changed[2], 0);
     EXPECT_EQ(e.layout.current_page, 3);
     EXPECT_EQ(keys(lists[5]), QStringList{sys_key(3)});
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "listfiles_ui/program_session.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
 #include "shell_fixture.h"
@@ -119,13 +120,13 @@ TEST_F(DispatchTest, MenuCaptionsRunTheirCommands) {
 }
 
 TEST_F(DispatchTest, FindDuplicatesInTheCurrentSystem) {
-    program().current_system = 0;
+    list_settings().current_system = 0;
     EXPECT_EQ(run("mnu_find_dup", "In Current System"),
               (QStringList{"commit", "unload frm_find_enh"}));
     EXPECT_EQ(prompts.messages(), QStringList{"Please click on a system first."});
 
     write_bytes(tmp_path("temp/GRP-999-004-000.tmp"), "1,100,tg\r\n2,154.430000,fr\r\n");
-    program().current_system = 4;
+    list_settings().current_system = 4;
     store().system_table.edit(4)->type_code = 1;
     run("mnu_find_dup", "In Current System");
     EXPECT_EQ(shell().find_mode, 11);
@@ -145,7 +146,7 @@ TEST_F(DispatchTest, QuickKeyNamesAndJustifyingTheCurrentSystem) {
     run("mnu_options1", "Remove QuickKey From Names");
     EXPECT_TRUE(store().tv_data.find(sys_key(1))->text.contains(",Metro,"));
 
-    program().current_system = 1;
+    list_settings().current_system = 1;
     store().group_table.set_row(1, 0, {.in_use = true});
     write_bytes(tmp_path("temp/GRP-999-001-000.tmp"), "1,154.430000,  fire\r\n");
     shell().hooks.save_department_grid = [this] { calls << "save grid"; };
@@ -200,7 +201,7 @@ TEST_F(DispatchTest, ScannerItemsFollowTheEdition) {
     };
     const int modes[] = {3, 0, 1, 2, 4};
     for (bool x36 : {true, false}) {
-        program().x36_edition = x36;
+        list_settings().x36_edition = x36;
         int i = 0;
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.caption) + (x36 ? " x36" : " other"));
@@ -213,5 +214,5 @@ TEST_F(DispatchTest, ScannerItemsFollowTheEdition) {
             ++i;
         }
     }
-    program().x36_edition = true;
+    list_settings().x36_edition = true;
 }

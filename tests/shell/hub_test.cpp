@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "listfiles_ui/program_session.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
 #include "store/list_tables.h"
@@ -20,7 +21,7 @@ class HubTest : public ShellTest {
         use_session_folder();
         store().hooks.create_browser_tree = [this](const QString&) { calls << "rebuild"; };
         shell().hooks.show_system = [this] {
-            calls << "show system " + QString::number(program().current_system);
+            calls << "show system " + QString::number(list_settings().current_system);
         };
         shell().hooks.hide_forms = [this] { calls << "hide"; };
     }
@@ -29,21 +30,21 @@ class HubTest : public ShellTest {
 
 TEST_F(HubTest, GotoDefStopsAfterTheRebuildOnAnEmptyStore) {
     shell().labels.Label8 = "4";
-    program().current_system = 3;
+    list_settings().current_system = 3;
     store().hooks.goto_def();
     EXPECT_EQ(calls, QStringList{"rebuild"});
     EXPECT_EQ(shell().labels.Label8, QStringLiteral("-1"));
-    EXPECT_EQ(program().current_system, 3);
+    EXPECT_EQ(list_settings().current_system, 3);
 
     store().tv_data.add("", sys_key(3), "SIN,Conventional");
-    program().current_fav_list = 2;
+    list_settings().current_fav_list = 2;
     shell().edit_system = 3;
     shell().selected_node_key = "SYS-003";
     calls.clear();
     store().hooks.goto_def();
     EXPECT_EQ(calls, (QStringList{"rebuild", "show system 0", "hide"}));
     EXPECT_EQ(shell().edit_system, 0);
-    EXPECT_EQ(program().current_fav_list, 2);
+    EXPECT_EQ(list_settings().current_fav_list, 2);
     EXPECT_TRUE(shell().selected_node_key.isEmpty());
 }
 
@@ -56,7 +57,7 @@ TEST_F(HubTest, InitAllEmptiesEverythingButTheEditedSite) {
     list_tables().edit_fav(3)->in_use = true;
     list_tables().set_system_file(1, "/x.hpd");
     list_tables().last_list_path = "/x.hpd";
-    program().system_changed[1] = -1;
+    list_settings().system_changed[1] = -1;
     shell().edit_site = 4;
     shell().sys_qkey_flags.set(0, false);
     write_bytes(tmp_path("temp/GRP-999-001-002.tmp"), "1,1.0,a\r\n");
@@ -70,7 +71,7 @@ TEST_F(HubTest, InitAllEmptiesEverythingButTheEditedSite) {
     EXPECT_FALSE(list_tables().list_in_use(3));
     EXPECT_EQ(list_tables().system_file(1), QString());
     EXPECT_TRUE(list_tables().last_list_path.isEmpty());
-    EXPECT_EQ(program().system_changed[1], 0);
+    EXPECT_EQ(list_settings().system_changed[1], 0);
     EXPECT_EQ(shell().edit_system, -1);
     EXPECT_EQ(shell().edit_site, 4);
     EXPECT_EQ(shell().labels.Label21, QStringLiteral("-1"));

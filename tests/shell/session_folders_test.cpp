@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <memory>
 
+#include "listfiles_ui/program_session.h"
 #include "platform/process_lock.h"
 #include "shell/shutdown.h"
 #include "shell/startup.h"
@@ -77,7 +78,7 @@ TEST_F(SessionFoldersTest, AStartRemovesTheFoldersOfKilledSessionsAndKeepsThoseT
         fill(work(QLatin1String(other)));
 
     MDIForm_Load(*window, false);
-    const QString own = QDir::cleanPath(program().temp_folder);
+    const QString own = QDir::cleanPath(list_settings().temp_folder);
     EXPECT_TRUE(exists(own));
     EXPECT_TRUE(exists(own + QStringLiteral(".lock")));
     EXPECT_TRUE(exists(running.folder + QStringLiteral("/GRP-999-001-000.tmp")));

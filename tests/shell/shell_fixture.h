@@ -2,7 +2,6 @@
 
 #include <QDir>
 
-#include "core/program.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/menus.h"
 #include "shell/paths.h"

@@ -14,6 +14,7 @@
 
 #include "core/settings_store.h"
 #include "core_ui/path_box.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/settings_backend.h"
 #include "shell/frm_options.h"
 #include "shell/settings_io.h"
@@ -39,7 +40,7 @@ TEST_F(StartupTest, FirstStartWithNothingStored) {
     EXPECT_LT(names.indexOf("folders"), names.indexOf("leftover temporary files"));
 
     MDIForm_Load(*window, false);
-    const Program& p = program();
+    const ListSettings& p = list_settings();
     EXPECT_EQ(p.edition_name, QStringLiteral("Zorm536PRO"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zorm536PRO"));
     EXPECT_EQ(p.model_code, 245);
@@ -70,7 +71,7 @@ TEST_F(StartupTest, FirstStartWithNothingStored) {
 
 TEST_F(StartupTest, SettingsComeBackAtTheNextStart) {
     MDIForm_Load(*window, false);
-    Program& p = program();
+    ListSettings& p = list_settings();
     for (int i = 1; i <= 50; ++i) p.options[i] = QStringLiteral("v%1 ").arg(i);
     p.options[22] = QString();
     shell().def_range = "25";
@@ -164,21 +165,21 @@ TEST_F(StartupTest, GpsDefaultsAndEmptyRegionInTheSettingsDialog) {
     EXPECT_EQ(shell().def_range, QStringLiteral("10"));
     for (int i = 0; i < 4; ++i) EXPECT_EQ(shell().def_ena[i], 1);
 
-    program().options[22] = QString();
+    list_settings().options[22] = QString();
     frm_options dlg(window);
     EXPECT_EQ(dlg.cmb_region->currentText(), QStringLiteral("US version - BCDx - SDS"));
     EXPECT_FALSE(dlg.chk_aor->isVisible());
     dlg.chk_autoload->setChecked(true);
     dlg.txt_autoload->setText("/lists/a.hpd");
     dlg.accept();
-    EXPECT_EQ(program().options[22], QStringLiteral("0"));
-    EXPECT_EQ(program().options[4], QStringLiteral("1"));
+    EXPECT_EQ(list_settings().options[22], QStringLiteral("0"));
+    EXPECT_EQ(list_settings().options[4], QStringLiteral("1"));
     EXPECT_EQ(get_setting("optie5", "x", "options"), QStringLiteral("/lists/a.hpd"));
 
     frm_options cancelled(window);
     cancelled.cmb_region->setCurrentIndex(2);
     cancelled.reject();
-    EXPECT_EQ(program().options[22], QStringLiteral("0"));
+    EXPECT_EQ(list_settings().options[22], QStringLiteral("0"));
 }
 
 // The settings' path boxes show a long path's start and end, not only its end.
@@ -186,8 +187,8 @@ TEST_F(StartupTest, TheSettingsPathBoxesShowAPathsStartAndEnd) {
     const QString folder = QStringLiteral(
         "/home/someone/Documents/My Scanner Data Files/Zorm536PRO/a folder "
         "with a long name of its own/and one more below it/lists");
-    program().options[Option::DataFolder] = folder;
-    program().options[Option::AutoLoadFile] = folder + QStringLiteral("/north.hpd");
+    list_settings().options[Option::DataFolder] = folder;
+    list_settings().options[Option::AutoLoadFile] = folder + QStringLiteral("/north.hpd");
     frm_options dlg(window);
     dlg.show();
     for (QLineEdit* box : {dlg.txt_folder, dlg.txt_autoload}) {
@@ -205,7 +206,7 @@ TEST_F(StartupTest, TheSettingsPathBoxesShowAPathsStartAndEnd) {
 
 TEST_F(StartupTest, ClosingAsksAboutUnsavedChangesAndCleansUp) {
     MDIForm_Load(*window, false);
-    Program& p = program();
+    ListSettings& p = list_settings();
     const QString temp = p.temp_folder;
     for (const char* f : {"GRP-999-001-000.tmp", "import.hpd", "map.html"})
         write_bytes(temp + f, "x");

@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "store/channel_files.h"
 #include "store/node_keys.h"
 #include "store_fixture.h"
@@ -45,7 +45,7 @@ TEST_F(DepartmentBatchTest, EditsGatheredPerFileAreWrittenOnce) {
     batch.set_field("FRQ-001-0x0-0001", 2, "not a key");
     batch.set_field(5, 5, 1, 2, "file is gone");  // skipped, no failure
 
-    const DepartmentBatch::Result r = batch.apply(doc.program.temp_folder);
+    const DepartmentBatch::Result r = batch.apply(doc.settings.temp_folder);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.changed_systems, (QList<int>{1, 7}));
     EXPECT_EQ(read_bytes(a), QByteArray("1,154.430000,Fire,Off,AUTO,All\r\n"
@@ -62,16 +62,16 @@ TEST_F(DepartmentBatchTest, RunMarksTheChangedSystemsOnly) {
     write_bytes(temp_file("GRP-999-003-001.tmp"), kFileA);
     DepartmentBatch nothing;
     nothing.set_field(3, 1, 55, 2, "x");
-    ASSERT_TRUE(run_department_batch(nothing, doc.program));
-    EXPECT_EQ(doc.program.unsaved_changes, 0);
-    EXPECT_EQ(doc.program.system_changed[3], 0);
+    ASSERT_TRUE(run_department_batch(nothing, doc.settings));
+    EXPECT_EQ(doc.settings.unsaved_changes, 0);
+    EXPECT_EQ(doc.settings.system_changed[3], 0);
 
     DepartmentBatch batch;
     batch.delete_channel(3, 1, 1);
-    ASSERT_TRUE(run_department_batch(batch, doc.program));
-    EXPECT_EQ(doc.program.unsaved_changes, 1);
-    EXPECT_EQ(doc.program.system_changed[3], -1);
-    EXPECT_EQ(doc.program.system_changed[4], 0);
+    ASSERT_TRUE(run_department_batch(batch, doc.settings));
+    EXPECT_EQ(doc.settings.unsaved_changes, 1);
+    EXPECT_EQ(doc.settings.system_changed[3], -1);
+    EXPECT_EQ(doc.settings.system_changed[4], 0);
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
@@ -93,21 +93,21 @@ TEST_F(DepartmentBatchTest, AFailedWriteLeavesEveryFileAsItWas) {
     }
     {
         FileSizeLimit limit(big.size() / 2);
-        EXPECT_FALSE(run_department_batch(batch, doc.program));
+        EXPECT_FALSE(run_department_batch(batch, doc.settings));
     }
     for (int i = 0; i < names.size(); ++i)
         EXPECT_EQ(read_bytes(temp_file(names[i])), contents[i]) << names[i].toStdString();
     EXPECT_EQ(prompts.messages(),
               QStringList{"Could not write GRP-999-003-000.tmp; nothing was changed."});
-    EXPECT_EQ(doc.program.unsaved_changes, 0);
-    for (int s = 1; s <= 4; ++s) EXPECT_EQ(doc.program.system_changed[s], 0);
+    EXPECT_EQ(doc.settings.unsaved_changes, 0);
+    for (int s = 1; s <= 4; ++s) EXPECT_EQ(doc.settings.system_changed[s], 0);
     EXPECT_EQ(QDir(tmp_path("temp")).entryList(QDir::Files).size(), names.size());
 }
 
 TEST_F(DepartmentBatchTest, ChannelNineThousandNineHundredNinetyNineIsAChannel) {
     const QString a = temp_file("GRP-999-001-000.tmp");
     write_bytes(a, kFileA);
-    delete_tmp_channel(1, 0, 9999, doc.program.temp_folder);
+    delete_tmp_channel(1, 0, 9999, doc.settings.temp_folder);
     EXPECT_EQ(read_bytes(a), QByteArray("1,154.430000,Fire,Off,AUTO,All\r\n"
                                         "2,155.100000,Ems,Off,AUTO,All\r\n"));
 }
@@ -118,9 +118,9 @@ TEST_F(DepartmentBatchTest, ALineTransformPassesEveryLineOfItsFileOnly) {
     DepartmentBatch batch;
     batch.transform_lines(group_file_name(1, 0), [](QString& line) { line += ",x"; });
     batch.transform_lines(QStringLiteral("notes.tmp"), [](QString& line) { line.clear(); });
-    EXPECT_TRUE(run_department_batch(batch, doc.program));
+    EXPECT_TRUE(run_department_batch(batch, doc.settings));
     EXPECT_EQ(read_bytes(temp_file(group_file_name(1, 0))),
               "1,0154.43000,a,FM,x\r\n2,0155.00000,b,FM,x\r\n");
     EXPECT_EQ(read_bytes(temp_file(group_file_name(2, 0))), "1,0154.43000,a,FM\r\n");
-    EXPECT_EQ(doc.program.system_changed[1], -1);
+    EXPECT_EQ(doc.settings.system_changed[1], -1);
 }

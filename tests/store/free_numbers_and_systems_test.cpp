@@ -14,36 +14,36 @@ using FreeNumbersTest = StoreDocumentTest;
 
 TEST_F(FreeNumbersTest, LowestFreeNumberOfEachKind) {
     // An empty store: system 1 (marked in use), department 0, site 1, and no message.
-    EXPECT_EQ(g_n_i("system", tv(), 0, doc.program, doc.store.system_table), 1);
+    EXPECT_EQ(g_n_i("system", tv(), 0, doc.settings, doc.store.system_table), 1);
     EXPECT_TRUE(doc.store.system_table.row(1).in_use);
-    EXPECT_EQ(g_n_i("group", tv(), 0, doc.program, doc.store.system_table), 0);
-    EXPECT_EQ(g_n_i("site", tv(), 0, doc.program, doc.store.system_table), 1);
+    EXPECT_EQ(g_n_i("group", tv(), 0, doc.settings, doc.store.system_table), 0);
+    EXPECT_EQ(g_n_i("site", tv(), 0, doc.settings, doc.store.system_table), 1);
     EXPECT_TRUE(prompts.messages().isEmpty());
 
     add_system(2);
-    EXPECT_EQ(g_n_i("SYS", tv(), 0, doc.program, doc.store.system_table), 1);
+    EXPECT_EQ(g_n_i("SYS", tv(), 0, doc.settings, doc.store.system_table), 1);
     add_system(1);
     add_system(4);
-    EXPECT_EQ(g_n_i("sys", tv(), 0, doc.program, doc.store.system_table), 3);
+    EXPECT_EQ(g_n_i("sys", tv(), 0, doc.settings, doc.store.system_table), 3);
 
     add_system(5);
     add_system(6);
     for (int g : {0, 1, 3}) add_group(5, g);
     add_group(6, 2);
-    EXPECT_EQ(g_n_i("group", tv(), 5, doc.program, doc.store.system_table), 2);
-    EXPECT_EQ(g_n_i("GRP", tv(), 6, doc.program, doc.store.system_table), 0);
+    EXPECT_EQ(g_n_i("group", tv(), 5, doc.settings, doc.store.system_table), 2);
+    EXPECT_EQ(g_n_i("GRP", tv(), 6, doc.settings, doc.store.system_table), 0);
     add_site(5, 1);
-    EXPECT_EQ(g_n_i("SITE", tv(), 5, doc.program, doc.store.system_table), 2);
-    EXPECT_EQ(g_n_i("sit", tv(), 6, doc.program, doc.store.system_table), 1);
+    EXPECT_EQ(g_n_i("SITE", tv(), 5, doc.settings, doc.store.system_table), 2);
+    EXPECT_EQ(g_n_i("sit", tv(), 6, doc.settings, doc.store.system_table), 1);
     // A gap is reused.
     remove_node(tv(), group_key(5, 1));
-    EXPECT_EQ(g_n_i("grp", tv(), 5, doc.program, doc.store.system_table), 1);
+    EXPECT_EQ(g_n_i("grp", tv(), 5, doc.settings, doc.store.system_table), 1);
 
     // A search for a free system number may start further on; none is free past the last.
-    EXPECT_EQ(free_system_number(tv(), doc.program, 0), 3);
-    EXPECT_EQ(free_system_number(tv(), doc.program, 4), 7);
-    doc.program.max_systems = 6;
-    EXPECT_EQ(free_system_number(tv(), doc.program, 4), -1);
+    EXPECT_EQ(free_system_number(tv(), doc.settings, 0), 3);
+    EXPECT_EQ(free_system_number(tv(), doc.settings, 4), 7);
+    doc.settings.max_systems = 6;
+    EXPECT_EQ(free_system_number(tv(), doc.settings, 4), -1);
 }
 
 TEST_F(FreeNumbersTest, FailuresAndTheirMessages) {
@@ -59,15 +59,16 @@ TEST_F(FreeNumbersTest, FailuresAndTheirMessages) {
     };
     for (const auto& c : cases) {
         prompts.clear();
-        EXPECT_EQ(g_n_i(c.kind, tv(), c.system, doc.program, doc.store.system_table), -1) << c.kind;
+        EXPECT_EQ(g_n_i(c.kind, tv(), c.system, doc.settings, doc.store.system_table), -1)
+            << c.kind;
         EXPECT_EQ(prompts.messages(), QStringList{c.message}) << c.kind;
     }
 
     prompts.clear();
     for (int g = 0; g <= 399; ++g) add_group(1, g);
-    EXPECT_EQ(g_n_i("group", tv(), 1, doc.program, doc.store.system_table), -1);
+    EXPECT_EQ(g_n_i("group", tv(), 1, doc.settings, doc.store.system_table), -1);
     for (int s = 2; s <= 999; ++s) add_system(s);
-    EXPECT_EQ(g_n_i("system", tv(), 0, doc.program, doc.store.system_table), -1);
+    EXPECT_EQ(g_n_i("system", tv(), 0, doc.settings, doc.store.system_table), -1);
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
@@ -76,12 +77,12 @@ TEST_F(FreeNumbersTest, StorageLimit) {
     while (tv().count() < kMaxStoreNodes)
         tv().add(sys_key(1), QStringLiteral("X-%1").arg(tv().count()), "x");
     // Exactly 30000 nodes still get numbers.
-    EXPECT_EQ(g_n_i("system", tv(), 0, doc.program, doc.store.system_table), 2);
+    EXPECT_EQ(g_n_i("system", tv(), 0, doc.settings, doc.store.system_table), 2);
     tv().add(sys_key(1), "X-last", "x");
     tv().set_visible(false);
     for (const char* kind : {"system", "group", "nonsense"}) {
         prompts.clear();
-        EXPECT_EQ(g_n_i(kind, tv(), 1, doc.program, doc.store.system_table), -1);
+        EXPECT_EQ(g_n_i(kind, tv(), 1, doc.settings, doc.store.system_table), -1);
         EXPECT_EQ(prompts.messages(), QStringList{"ERROR: Out of storage space"});
     }
     EXPECT_TRUE(tv().visible());
@@ -112,12 +113,12 @@ TEST_F(SystemsTest, DeletingASystemTakesItsFilesAndTableRows) {
     s.system_table.edit(12)->in_use = true;
     s.system_table.edit(12)->name = "z";
     s.group_table.set_row(12, 3, {.name = "Fire"});
-    doc.program.system_changed[12] = -1;
+    doc.settings.system_changed[12] = -1;
     doc.lists.set_system_file(12, "/old/file.hpd");
     int rebuilds = 0;
     s.hooks.goto_def = [&] { ++rebuilds; };
 
-    delete_system(12, tv(), true, doc.program, s, doc.lists);
+    delete_system(12, tv(), true, doc.settings, s, doc.lists);
     EXPECT_FALSE(tv().contains(sys_key(12)));
     EXPECT_FALSE(tv().contains(group_key(12, 0)));
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-012-000.tmp")));
@@ -126,11 +127,11 @@ TEST_F(SystemsTest, DeletingASystemTakesItsFilesAndTableRows) {
     EXPECT_FALSE(s.system_table.row(12).in_use);
     EXPECT_EQ(s.system_table.row(12).name, QString());
     EXPECT_EQ(s.group_table.row(12, 3).name, QString());
-    EXPECT_EQ(doc.program.system_changed[12], 0);
+    EXPECT_EQ(doc.settings.system_changed[12], 0);
     EXPECT_EQ(doc.lists.system_file(12), QString());
     EXPECT_EQ(rebuilds, 0);
 
-    delete_system(120, tv(), false, doc.program, s, doc.lists);
+    delete_system(120, tv(), false, doc.settings, s, doc.lists);
     EXPECT_EQ(rebuilds, 1);
 }
 
@@ -165,9 +166,9 @@ TEST_F(SystemsTest, ClosingAListRemovesItsSystemsAndFreesTheEntry) {
     doc.lists.edit_fav(2)->in_use = true;
     doc.lists.edit_fav(2)->path = "/lists/two.hpd";
 
-    close_file_systems(0, tv(), doc.program, doc.store, doc.lists);
+    close_file_systems(0, tv(), doc.settings, doc.store, doc.lists);
     EXPECT_EQ(tv().count(), 5);
-    close_file_systems(2, tv(), doc.program, doc.store, doc.lists);
+    close_file_systems(2, tv(), doc.settings, doc.store, doc.lists);
     EXPECT_EQ(tv().count(), 1);
     EXPECT_TRUE(tv().contains(sys_key(2)));
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-001-000.tmp")));
@@ -177,7 +178,7 @@ TEST_F(SystemsTest, ClosingAListRemovesItsSystemsAndFreesTheEntry) {
     // A list without systems can be closed too, also from an empty store.
     clear_tree(tv());
     doc.lists.edit_fav(5)->in_use = true;
-    close_file_systems(5, tv(), doc.program, doc.store, doc.lists);
+    close_file_systems(5, tv(), doc.settings, doc.store, doc.lists);
     EXPECT_FALSE(doc.lists.list_in_use(5));
 }
 

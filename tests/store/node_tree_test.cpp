@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/program.h"
 #include "core/text_shaping.h"
+#include "listfiles_ui/program_session.h"
 #include "platform_ui/node_tree_model.h"
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
@@ -101,14 +101,14 @@ TEST_F(NodeTreeTest, JustifyAndCaseOneField) {
     t.add("", "SYS-001", "SIN,x,,,  metro north  ,0");
     case_record_field(t, "SYS-001", 4, 2);
     EXPECT_EQ(get_record("SYS-001", t), QStringLiteral("SIN,x,,,  Metro North  ,0"));
-    justify_record_field(t, "SYS-001", 4, 0, justify_field_width(program()));
+    justify_record_field(t, "SYS-001", 4, 0, justify_field_width(list_settings()));
     EXPECT_EQ(get_record("SYS-001", t), QStringLiteral("SIN,x,,,Metro North,0"));
     case_record_field(t, "SYS-001", 4, 1);
-    justify_record_field(t, "SYS-001", 4, 2, justify_field_width(program()));
+    justify_record_field(t, "SYS-001", 4, 2, justify_field_width(list_settings()));
     EXPECT_EQ(get_record("SYS-001", t),
               QStringLiteral("SIN,x,,,") + QString(19, ' ') + "METRO NORTH,0");
     justify_record_field(t, "SYS-001", 4, 7,
-                         justify_field_width(program()));  // other modes change nothing
+                         justify_field_width(list_settings()));  // other modes change nothing
     case_record_field(t, "SYS-001", 4, 5);
     EXPECT_EQ(get_record("SYS-001", t),
               QStringLiteral("SIN,x,,,") + QString(19, ' ') + "METRO NORTH,0");

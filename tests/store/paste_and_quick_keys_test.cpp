@@ -40,7 +40,7 @@ TEST_F(PasteTest, SystemPasteCopiesEveryNodeButTheFleetMap) {
     doc.store.system_table.edit(3)->type_code = 2;
     doc.store.TreeView1.add("", "FRQ-001-000-0001", "x");
 
-    paste_system(tv(), 3, 4, doc.program, doc.store, doc.lists);
+    paste_system(tv(), 3, 4, doc.settings, doc.store, doc.lists);
     ASSERT_TRUE(tv().contains("SYS-002"));
     const TreeNode* sys = tv().find("SYS-002");
     QStringList kids;
@@ -66,16 +66,16 @@ TEST_F(PasteTest, SystemPasteCopiesEveryNodeButTheFleetMap) {
     EXPECT_EQ(doc.store.TreeView1.count(), 0);
 
     // A list that is not open, or no list selected, means the systems of no list.
-    paste_system(tv(), 3, -1, doc.program, doc.store, doc.lists);
+    paste_system(tv(), 3, -1, doc.settings, doc.store, doc.lists);
     EXPECT_EQ(csv_field(get_record("SYS-004", tv()), 23), QStringLiteral("0"));
-    paste_system(tv(), 3, 7, doc.program, doc.store, doc.lists);
+    paste_system(tv(), 3, 7, doc.settings, doc.store, doc.lists);
     EXPECT_EQ(csv_field(get_record("SYS-005", tv()), 23), QStringLiteral("0"));
 
     const int before = tv().count();
-    paste_system(tv(), 0, 4, doc.program, doc.store, doc.lists);
+    paste_system(tv(), 0, 4, doc.settings, doc.store, doc.lists);
     EXPECT_EQ(prompts.beeps(), 1);
     // The copied system is gone: nothing added.
-    paste_system(tv(), 77, 4, doc.program, doc.store, doc.lists);
+    paste_system(tv(), 77, 4, doc.settings, doc.store, doc.lists);
     EXPECT_EQ(tv().count(), before);
     EXPECT_FALSE(doc.store.system_table.row(6).in_use);
 }
@@ -89,31 +89,31 @@ TEST_F(PasteTest, DepartmentAndSitePaste) {
     doc.store.hooks.load_group_controls = [&](int g) { loaded = g; };
 
     // Into its own system: the lowest free number, 1.
-    paste_group(tv(), 3, 3, 2, doc.program, doc.store);
+    paste_group(tv(), 3, 3, 2, doc.settings, doc.store);
     EXPECT_EQ(get_record("GRP-999-003-001", tv()), get_record("GRP-999-003-002", tv()));
     EXPECT_EQ(read_bytes(temp_file("GRP-999-003-001.tmp")), QByteArray("1,200,EMS\r\n"));
     // No channel file: a department without channels.
-    paste_group(tv(), 3, 1, 0, doc.program, doc.store);
+    paste_group(tv(), 3, 1, 0, doc.settings, doc.store);
     EXPECT_TRUE(tv().contains("GRP-999-001-001"));
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-001-001.tmp")));
     EXPECT_EQ(loaded, -1);
 
     doc.store.max_loaded_group = 0;
-    paste_group(tv(), 3, 1, 0, doc.program, doc.store);
+    paste_group(tv(), 3, 1, 0, doc.settings, doc.store);
     EXPECT_EQ(loaded, 2);
     EXPECT_EQ(doc.store.max_loaded_group, 2);
 
     const int before = tv().count();
-    paste_group(tv(), 3, 1, 9, doc.program, doc.store);              // no such department
-    paste_site(tv(), 3, 1, 9, doc.program, doc.store.system_table);  // no such site
-    paste_site(tv(), 3, 1, 0, doc.program, doc.store.system_table);
+    paste_group(tv(), 3, 1, 9, doc.settings, doc.store);              // no such department
+    paste_site(tv(), 3, 1, 9, doc.settings, doc.store.system_table);  // no such site
+    paste_site(tv(), 3, 1, 0, doc.settings, doc.store.system_table);
     EXPECT_EQ(tv().count(), before);
 
-    paste_site(tv(), 3, 1, 1, doc.program, doc.store.system_table);
+    paste_site(tv(), 3, 1, 1, doc.settings, doc.store.system_table);
     ASSERT_TRUE(tv().contains("SIT-001-001"));
     EXPECT_EQ(get_record("TFQ-001-001-002", tv()), QStringLiteral("TFQ,851.5125,0"));
     EXPECT_FALSE(tv().contains("MCP-001-001"));
-    paste_site(tv(), 3, 3, 1, doc.program, doc.store.system_table);
+    paste_site(tv(), 3, 3, 1, doc.settings, doc.store.system_table);
     EXPECT_TRUE(tv().contains("TFQ-003-002-001"));
 }
 
@@ -126,9 +126,9 @@ TEST_F(PasteTest, ADepartmentOrSiteOfTheOtherKindIsRefusedAndNothingIsAdded) {
     write_bytes(temp_file("GRP-999-003-000.tmp"), "1,100,Dispatch\r\n");
     const int before = tv().count();
 
-    paste_group(tv(), 3, 1, 0, doc.program, doc.store);
-    paste_group(tv(), 1, 3, 0, doc.program, doc.store);
-    paste_site(tv(), 3, 1, 1, doc.program, doc.store.system_table);
+    paste_group(tv(), 3, 1, 0, doc.settings, doc.store);
+    paste_group(tv(), 1, 3, 0, doc.settings, doc.store);
+    paste_site(tv(), 3, 1, 1, doc.settings, doc.store.system_table);
     EXPECT_EQ(tv().count(), before);
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-001-001.tmp")));
     EXPECT_EQ(
@@ -246,13 +246,13 @@ TEST_F(QuickKeysTest, HighlightingAndColours) {
     browser.add("", "SYS-001", "A");
     browser.add("", "SYS-002", "B");
     browser.add("SYS-001", "GRP-999-001-000", "G");
-    highlight_nodes(browser, "lsystem", doc.program, doc.store);
+    highlight_nodes(browser, "lsystem", doc.settings, doc.store);
     EXPECT_EQ(browser.find("SYS-001")->back, QColor(0, 255, 0));
     EXPECT_FALSE(browser.find("SYS-002")->back.isValid());
-    doc.program.system_changed[2] = -1;
-    highlight_nodes(browser, "cSystem", doc.program, doc.store);
+    doc.settings.system_changed[2] = -1;
+    highlight_nodes(browser, "cSystem", doc.settings, doc.store);
     EXPECT_EQ(browser.find("SYS-002")->back, QColor(0, 255, 0));
-    highlight_nodes(browser, "Groups", doc.program, doc.store);
+    highlight_nodes(browser, "Groups", doc.settings, doc.store);
     EXPECT_EQ(browser.find("GRP-999-001-000")->fore, QColor(Qt::black));
 
     set_node_colors(browser, "SYS-002", QString::number(255 + 256 * 128));

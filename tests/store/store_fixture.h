@@ -5,7 +5,7 @@
 
 #include <QDir>
 
-#include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "store/node_keys.h"
 #include "store/store_state.h"
 #include "support/document_test.h"

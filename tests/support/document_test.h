@@ -1,15 +1,12 @@
 #pragma once
-// The fixture of a test of the model: the test owns a document of its own, so what a model
-// function reads and changes is only what it is given. The program-wide state the windows
-// use is reset as for every test and stays apart from this document.
+// The fixture of a test of the model: the test owns a list session of its own and passes its
+// document, so what a model function reads and changes is only what it is given. The
+// program's own session, which the windows use, is reset as for every test and stays apart
+// from this one.
 
 #include <QDir>
 
-#include "core/program.h"
-#include "listfiles/list_document.h"
-#include "listfiles/list_file_state.h"
-#include "store/list_tables.h"
-#include "store/store_state.h"
+#include "listfiles/list_session.h"
 #include "support/test_env.h"
 
 class DocumentTest : public ZormTest {
@@ -17,12 +14,9 @@ class DocumentTest : public ZormTest {
     // Makes the folder "temp" inside the test's folder the document's session folder.
     void use_session_folder() {
         QDir().mkpath(tmp_path("temp"));
-        own_program.temp_folder = tmp_path("temp") + u'/';
+        own_session.settings.temp_folder = tmp_path("temp") + u'/';
     }
 
-    Program own_program;
-    StoreState own_store;
-    ListTables own_lists;
-    ListFileState own_files;
-    ListDocument doc{own_program, own_store, own_lists, own_files};
+    ListSession own_session;
+    ListDocument doc = own_session.document();
 };

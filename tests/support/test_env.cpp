@@ -14,6 +14,7 @@
 #include <csignal>
 
 #include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/settings_backend.h"
 
 void ZormTest::SetUp() {
@@ -35,7 +36,7 @@ QString ZormTest::tmp_path(const QString& name) const {
 
 void ZormTest::use_session_folder() {
     QDir().mkpath(tmp_path("temp"));
-    program().temp_folder = tmp_path("temp") + u'/';
+    list_settings().temp_folder = tmp_path("temp") + u'/';
 }
 
 QByteArray fixture_bytes(const QString& name) {

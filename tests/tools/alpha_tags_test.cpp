@@ -5,8 +5,8 @@
 #include <QDir>
 
 #include "core/csv_fields.h"
-#include "core/program.h"
 #include "core/text_shaping.h"
+#include "listfiles_ui/program_session.h"
 #include "store/node_keys.h"
 #include "store/store_state.h"
 #include "support/test_env.h"
@@ -77,7 +77,7 @@ TEST(AlphaTagShape, EachModeShapesOneText) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
         EXPECT_EQ(shape_alpha_tag(QString::fromLatin1(c.in), c.justify, c.mode,
-                                  justify_field_width(program())),
+                                  justify_field_width(list_settings())),
                   c.out);
     }
 }
@@ -87,27 +87,27 @@ TEST_F(AlphaTagTest, EachTargetChangesItsRecordsOrLinesAndMarksTheirSystems) {
     const QString f2 = group_file_name(7, 2);
     {
         AlphaTagPass p;  // nothing ticked
-        EXPECT_TRUE(run_alpha_tag_pass(store().tv_data, p, program()));
+        EXPECT_TRUE(run_alpha_tag_pass(store().tv_data, p, list_settings()));
         EXPECT_EQ(read_bytes(file(f1)), kFile1);
-        EXPECT_EQ(program().unsaved_changes, 0);
+        EXPECT_EQ(list_settings().unsaved_changes, 0);
     }
     {
         AlphaTagPass p;
         p.targets[int(AlphaTagTarget::SystemNames)] = true;
         p.mode = 1;
-        EXPECT_TRUE(run_alpha_tag_pass(store().tv_data, p, program()));
+        EXPECT_TRUE(run_alpha_tag_pass(store().tv_data, p, list_settings()));
         EXPECT_EQ(name_of(sys_key(1)), blanks(13) + "abc");
         EXPECT_EQ(name_of(sys_key(501)), blanks(13) + "abc");
         EXPECT_EQ(name_of(site_key(7, 1)), QStringLiteral("abc"));
-        EXPECT_EQ(program().system_changed[501], -1);
-        EXPECT_EQ(program().unsaved_changes, 1);
+        EXPECT_EQ(list_settings().system_changed[501], -1);
+        EXPECT_EQ(list_settings().unsaved_changes, 1);
         EXPECT_EQ(read_bytes(file(f1)), kFile1);
     }
     {
         AlphaTagPass p;
         p.targets[int(AlphaTagTarget::TalkgroupNames)] = true;
         p.mode = 2;
-        EXPECT_TRUE(run_alpha_tag_pass(store().tv_data, p, program()));
+        EXPECT_TRUE(run_alpha_tag_pass(store().tv_data, p, list_settings()));
         EXPECT_EQ(tag(f1, 0), QStringLiteral("FIRE DEPT-WEST"));  // a conventional line
         EXPECT_EQ(tag(f1, 1), blanks(23) + "main tg");
         EXPECT_EQ(tag(f1, 2), QStringLiteral("  loose  "));  // no frequency: neither kind
@@ -115,19 +115,19 @@ TEST_F(AlphaTagTest, EachTargetChangesItsRecordsOrLinesAndMarksTheirSystems) {
         EXPECT_FALSE(QFile::exists(file("temp.tmp")));
     }
     {
-        program().system_changed = {};
+        list_settings().system_changed = {};
         AlphaTagPass p;
         p.justify = false;
         p.mode = 2;
         p.targets[int(AlphaTagTarget::DepartmentNames)] = true;
         p.targets[int(AlphaTagTarget::ConvNames)] = true;
-        EXPECT_TRUE(run_alpha_tag_pass(store().tv_data, p, program()));
+        EXPECT_TRUE(run_alpha_tag_pass(store().tv_data, p, list_settings()));
         EXPECT_EQ(name_of(group_key(1, 1)), QStringLiteral("Fire Dept-west"));
         EXPECT_EQ(tag(f1, 0), QStringLiteral("Fire Dept-west"));
         EXPECT_EQ(tag(f2, 0), QStringLiteral("Abc"));
-        EXPECT_EQ(program().system_changed[1], -1);
-        EXPECT_EQ(program().system_changed[7], -1);
-        EXPECT_EQ(program().system_changed[501], 0);
+        EXPECT_EQ(list_settings().system_changed[1], -1);
+        EXPECT_EQ(list_settings().system_changed[7], -1);
+        EXPECT_EQ(list_settings().system_changed[501], 0);
     }
 }
 
@@ -142,7 +142,7 @@ TEST_F(AlphaTagTest, AFailedFileWriteLeavesStoreAndFilesAsTheyWere) {
     p.mode = 2;
     {
         FileSizeLimit limit(big.size() / 2);
-        EXPECT_FALSE(run_alpha_tag_pass(store().tv_data, p, program()));
+        EXPECT_FALSE(run_alpha_tag_pass(store().tv_data, p, list_settings()));
     }
     for (int i = 1; i <= store().tv_data.count(); ++i)
         EXPECT_EQ(store().tv_data.at(i)->text, before[i - 1]);
@@ -151,5 +151,5 @@ TEST_F(AlphaTagTest, AFailedFileWriteLeavesStoreAndFilesAsTheyWere) {
     EXPECT_EQ(read_bytes(file(group_file_name(9, 1))), big);
     EXPECT_EQ(prompts.messages(),
               QStringList{"Could not write GRP-999-009-001.tmp; nothing was changed."});
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
 }

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/windows.h"
 #include "support/test_env.h"
 #include "tools_ui/install_tools.h"
@@ -75,15 +75,15 @@ TEST_F(CalcTest, ConvertAndCopyLeavesTheClipboardAloneForAnEmptyInput) {
 }
 
 TEST_F(CalcTest, OnlyPassedDecimalKeysMarkTheSelectedSystemChanged) {
-    program().current_system = 3;
+    list_settings().current_system = 3;
     QTest::keyClicks(w.Text2[0], QStringLiteral("A1"));
     QTest::keyClicks(w.Text1[0], QStringLiteral("-x"));
     QTest::keyClick(w.Text1[0], Qt::Key_Return);
-    EXPECT_EQ(program().unsaved_changes, 0);
-    EXPECT_EQ(program().system_changed[3], 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().system_changed[3], 0);
     QTest::keyClick(w.Text1[0], Qt::Key_Backspace);
-    EXPECT_EQ(program().unsaved_changes, 1);
-    EXPECT_EQ(program().system_changed[3], -1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().system_changed[3], -1);
 }
 
 TEST_F(CalcTest, TheToolsMenuOpensOneConverter) {

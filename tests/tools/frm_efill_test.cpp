@@ -12,6 +12,7 @@
 #include "editors/frm_mdi_editor.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_state.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform_ui/flex_grid_view.h"
 #include "support/pasted_texts.h"
@@ -28,7 +29,7 @@ TEST_F(EasyFillWindowTest, WithoutAConventionalGridNothingIsFilled) {
     w.ef[1]->setChecked(true);
     w.Command4_Click();
     EXPECT_EQ(prompts.messages(), QStringList{"Please open a conventional department first."});
-    EXPECT_EQ(program().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
     EXPECT_TRUE(w.Command5->isEnabled());
 }
 
@@ -52,7 +53,7 @@ class EasyFillGridTest : public EasyFillWindowTest {
         frm_mdi_editor& ed = dept_editor();
         ed.setup_grids();
         program().work_form = &ed;
-        program().current_system = 4;
+        list_settings().current_system = 4;
         grid_state().current_conv_grid = 0;
         return ed.convgrid[0]->grid();
     }
@@ -79,8 +80,8 @@ TEST_F(EasyFillGridTest, OkFillsTheDepartmentGridAndMarksTheSystem) {
     EXPECT_EQ(g.TextMatrix(100, 1), QStringLiteral("0406.99000"));
     EXPECT_EQ(g.TextMatrix(100, sq), QStringLiteral("023"));
     EXPECT_EQ(g.TextMatrix(100, 0), QStringLiteral("100"));
-    EXPECT_EQ(program().unsaved_changes, 1);
-    EXPECT_EQ(program().system_changed[4], -1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().system_changed[4], -1);
 }
 
 class PastedTagTest : public EasyFillGridTest, public ::testing::WithParamInterface<PastedText> {};

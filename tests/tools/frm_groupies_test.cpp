@@ -16,6 +16,7 @@
 #include "editors/editor_state.h"
 #include "editors/editors_fixture.h"
 #include "editors/frm_mdi_editor.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/windows.h"
 #include "support/pasted_texts.h"
 #include "tools/department_page.h"
@@ -438,7 +439,7 @@ TEST_F(DepartmentSetupTest, ClosingStoresAppliedDepartmentsOfAnyPageByTheSystems
         SCOPED_TRACE(c.code.toStdString());
         const int s = c.code == "0" ? 1 : 2;
         add_system(s, c.code, {0});
-        program().unsaved_changes = 0;
+        list_settings().unsaved_changes = 0;
         run_setup([](frm_groupies& w) {
             w.Command4[0]->click();
             w.Check1[2]->setChecked(true);
@@ -449,8 +450,8 @@ TEST_F(DepartmentSetupTest, ClosingStoresAppliedDepartmentsOfAnyPageByTheSystems
         EXPECT_EQ(record(group_key(s, 22)),
                   c.head + "AgencyId=0,North,Off,41.1,,,Circle,None,Global");
         EXPECT_TRUE(tv().contains(group_key(s, 0)));
-        EXPECT_EQ(program().unsaved_changes, 1);
-        EXPECT_EQ(program().system_changed[s], -1);
+        EXPECT_EQ(list_settings().unsaved_changes, 1);
+        EXPECT_EQ(list_settings().system_changed[s], -1);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "core/csv_fields.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/shell_state.h"
 #include "store/node_keys.h"
 #include "store/store_state.h"

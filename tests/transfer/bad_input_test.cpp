@@ -42,7 +42,7 @@ class BadInputTest : public FormatsDocumentTest {
         FormatsDocumentTest::SetUp();
         doc.store.tv_data.add("", sys_key(1), "SIN,Kept");
         doc.store.tv_data.add(sys_key(1), group_key(1, 0), "GIN,Kept");
-        write_bytes(group_file_path(1, 0, doc.program.temp_folder), "1,100.0,Kept\r\n");
+        write_bytes(group_file_path(1, 0, doc.settings.temp_folder), "1,100.0,Kept\r\n");
     }
     void expect_store_kept(const char* name) {
         EXPECT_EQ(record(sys_key(1)), "SIN,Kept") << name;
@@ -111,12 +111,12 @@ TEST_F(BadInputTest, SystemTextFiles) {
     run(
         cases,
         [this](const QString& path) {
-            return import_system_text_file(path, headers, doc.program, doc.store);
+            return import_system_text_file(path, headers, doc.settings, doc.store);
         },
         ".qxf");
     // The message names the file, counts each reason and lists the first lines.
     const ImportOutcome out = import_system_text_file(file_with("x.qxf", cases[2].bytes), headers,
-                                                      doc.program, doc.store);
+                                                      doc.settings, doc.store);
     EXPECT_EQ(out.report.message(tmp_path("in/x.qxf")),
               "x.qxf: not everything was imported.\r\nline before the first system line: 2\r\n"
               "no system line in the file: 1\r\nLines: 2, 3");
@@ -167,7 +167,7 @@ TEST_F(BadInputTest, MemoryFiles) {
     run(
         cases,
         [this](const QString& path) {
-            return import_memory_file(path, doc.program, doc.store, doc.lists);
+            return import_memory_file(path, doc.settings, doc.store, doc.lists);
         },
         ".mem");
 }

@@ -25,7 +25,7 @@ using MemoryImportTest = FormatsDocumentTest;
 
 TEST_F(MemoryImportTest, EveryValueOfTheFileArrives) {
     const ImportOutcome out =
-        import_memory_file(fixture("county.mem"), doc.program, doc.store, doc.lists);
+        import_memory_file(fixture("county.mem"), doc.settings, doc.store, doc.lists);
     EXPECT_EQ(record(sys_key(1)),
               QString::fromUtf8("SIN,Conventional,0,StateId=0,County é,Off,01/01/2010 10:00:00,"
                                 "Conventional"));
@@ -52,7 +52,7 @@ TEST_F(MemoryImportTest, EveryValueOfTheFileArrives) {
     EXPECT_EQ(out.report.lines(), (std::vector<int>{2}));
     EXPECT_TRUE(doc.store.system_table.row(1).in_use);
     EXPECT_EQ(doc.lists.system_file(1), "");
-    EXPECT_EQ(doc.program.unsaved_changes, 1);
+    EXPECT_EQ(doc.settings.unsaved_changes, 1);
 }
 
 TEST_F(MemoryImportTest, OnlyTheFirstLineDecidesWhetherTheFileIsRead) {
@@ -66,7 +66,7 @@ TEST_F(MemoryImportTest, OnlyTheFirstLineDecidesWhetherTheFileIsRead) {
         prompts.clear();
         doc.store.tv_data.clear();
         import_memory_file(
-            file_with("m.dat", memory_file(c.mark, {"SYSDATA#,S,,,,,,,,,0"}, {}, {})), doc.program,
+            file_with("m.dat", memory_file(c.mark, {"SYSDATA#,S,,,,,,,,,0"}, {}, {})), doc.settings,
             doc.store, doc.lists);
         EXPECT_EQ(doc.store.tv_data.contains(sys_key(1)), c.accepted) << c.mark;
         EXPECT_EQ(prompts.messages(),
@@ -95,7 +95,7 @@ TEST_F(MemoryImportTest, TypeCodesPickTheRecord) {
         const ImportOutcome out = import_memory_file(
             file_with("t.mem", memory_file("Zorm246 MEM V1.00",
                                            {QByteArray("SYSDATA#,S,,,,,,,,,") + c.code}, {}, {})),
-            doc.program, doc.store, doc.lists);
+            doc.settings, doc.store, doc.lists);
         EXPECT_EQ(csv_field(record(sys_key(1)), 1), c.type) << c.code;
         EXPECT_EQ(doc.store.tv_data.contains(band_plan_key(1, 1)), c.band_plan) << c.code;
         if (*c.type) {
@@ -109,7 +109,7 @@ TEST_F(MemoryImportTest, TypeCodesPickTheRecord) {
     doc.store.tv_data.clear();
     import_memory_file(
         file_with("m.mem", memory_file("Zorm246 MEM V1.00", {"SYSDATA#,M,,,,,,,,,2"}, {}, {})),
-        doc.program, doc.store, doc.lists);
+        doc.settings, doc.store, doc.lists);
     EXPECT_EQ(record(sys_key(1)),
               "SIN,Motorola,0,StateId=0,M,Off,01/01/2010 10:00:00,Motorola,0,Off,Auto,0,Search");
 }
@@ -121,7 +121,7 @@ TEST_F(MemoryImportTest, SiteFrequencyOfTheSecondSiteOfSystemSeven) {
                                        {"SITEFR#,08000000,1", "SYSDATA#,T,,,,,,,,,1", "SITESET#,A",
                                         "SITESET#,B", "SITEFR#,08511250,07", "SITEFR#,08520000,"},
                                        {}, {})),
-        doc.program, doc.store, doc.lists);
+        doc.settings, doc.store, doc.lists);
     EXPECT_EQ(record(site_freq_key(7, 2, 1)), "TFQ,0851.1250,7");
     EXPECT_EQ(record(site_freq_key(7, 2, 2)), "TFQ,0852.0000,0");
     // The site frequency before the system has nothing to go under.
@@ -134,7 +134,7 @@ TEST_F(MemoryImportTest, BankCountsPastTheEndAndTrunkFrequenciesAreReported) {
                   memory_file("Zorm996 MEM V1.00",
                               {"SYSDATA#,T,,,,,,,,,1", "GROUPDATA#,G,,,,1", "TRKFR#,851.0,,1"}, {5},
                               {"CHN,100,A,0", "CHN,200,B,0"})),
-        doc.program, doc.store, doc.lists);
+        doc.settings, doc.store, doc.lists);
     EXPECT_EQ(channel_lines(1, 0), (QStringList{"1,100,A,0", "2,200,B,0"}));
     EXPECT_EQ(out.report.count(mem_reason::kMissingBankLines), 1);
     EXPECT_EQ(out.report.count(mem_reason::kTrunkFrequency), 1);
@@ -143,11 +143,12 @@ TEST_F(MemoryImportTest, BankCountsPastTheEndAndTrunkFrequenciesAreReported) {
 
 TEST_F(MemoryImportTest, FullStoreAndMissingFile) {
     doc.store.tv_data.add("", sys_key(1), "SIN");
-    import_memory_file(tmp_path("none.mem"), doc.program, doc.store, doc.lists);
+    import_memory_file(tmp_path("none.mem"), doc.settings, doc.store, doc.lists);
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_FALSE(doc.store.system_table.row(2).in_use);
-    for (int s = 2; s <= doc.program.max_systems; ++s) doc.store.tv_data.add("", sys_key(s), "SIN");
-    EXPECT_EQ(import_memory_file(fixture("county.mem"), doc.program, doc.store, doc.lists).status,
+    for (int s = 2; s <= doc.settings.max_systems; ++s)
+        doc.store.tv_data.add("", sys_key(s), "SIN");
+    EXPECT_EQ(import_memory_file(fixture("county.mem"), doc.settings, doc.store, doc.lists).status,
               "out of storage space, reached system limit.");
 }
 
@@ -157,7 +158,7 @@ TEST_F(MemoryImportTest, NamesLoseTheirControlCharacters) {
                                                       {"SYSDATA#,Sys\x01te\x7fm,,,,,,,,,12",
                                                        "GROUPDATA#,Fire\x1f One,,,,1"},
                                                       {}, {})),
-                       doc.program, doc.store, doc.lists);
+                       doc.settings, doc.store, doc.lists);
     EXPECT_EQ(csv_field(record(sys_key(1)), 4), "System");
     EXPECT_EQ(csv_field(record(group_key(1, 0)), 4), "Fire One");
 }

@@ -28,7 +28,7 @@ TEST(QuotedFields, SplitsAtCommasOutsideQuotedCells) {
 
 TEST_F(SystemTextImportTest, ConventionalFileGivesItsRecordsAndChannelLines) {
     const ImportOutcome out =
-        import_system_text_file(fixture("conventional.qxf"), headers, doc.program, doc.store);
+        import_system_text_file(fixture("conventional.qxf"), headers, doc.settings, doc.store);
     EXPECT_TRUE(out.report.empty()) << out.report.message("x").toStdString();
     EXPECT_EQ(record(sys_key(1)),
               QString::fromUtf8("SIN,Conventional,0,StateId=0,County\t North é,Off,01/01/2010 "
@@ -49,12 +49,12 @@ TEST_F(SystemTextImportTest, ConventionalFileGivesItsRecordsAndChannelLines) {
     EXPECT_EQ(channel_lines(1, 1), (QStringList{"1,460.1250,PD Main,Off,FM,P25,3A1,Fire Dispatch",
                                                 "2,460.2250,PD Tac,Off,AM,All,,Fire Dispatch"}));
     EXPECT_TRUE(channel_lines(1, 2).isEmpty());
-    EXPECT_EQ(doc.program.unsaved_changes, 1);
+    EXPECT_EQ(doc.settings.unsaved_changes, 1);
 }
 
 TEST_F(SystemTextImportTest, TrunkedFileGivesSitesPlansFrequenciesAndTalkgroups) {
     const ImportOutcome out =
-        import_system_text_file(fixture("trunked.qxf"), headers, doc.program, doc.store);
+        import_system_text_file(fixture("trunked.qxf"), headers, doc.settings, doc.store);
     EXPECT_TRUE(out.report.empty()) << out.report.message("x").toStdString();
     EXPECT_EQ(record(sys_key(1)),
               "SIN,Motorola,0,StateId=0,Metro Trunk,Off,01/01/2010 10:00:00,Motorola,0,Off,Auto,0,"
@@ -90,7 +90,7 @@ TEST_F(SystemTextImportTest, SecondSystemContinuesTheNumbersAndEveryCallTakesNew
         "[SYSDATA],SIN,P25 One Freq Trunk,Two\r\n[SITETFQ],TFQ,,851.0,1\r\n"
         "[SITEDATA],SIF,,B\r\n[T-BANK],0,D2\r\n[T-CHAN],1,\"2\",\"y\",\"0\"\r\n";
     const QString path = file_with("two.qxf", body);
-    const ImportOutcome out = import_system_text_file(path, headers, doc.program, doc.store);
+    const ImportOutcome out = import_system_text_file(path, headers, doc.settings, doc.store);
     EXPECT_EQ(doc.store.system_table.row(2).type_code, 6);
     EXPECT_TRUE(doc.store.tv_data.contains(site_key(2, 2)));
     EXPECT_TRUE(doc.store.tv_data.contains(group_key(2, 1)));
@@ -98,7 +98,7 @@ TEST_F(SystemTextImportTest, SecondSystemContinuesTheNumbersAndEveryCallTakesNew
     // The site frequency before the second system's first site has no site to go under.
     EXPECT_EQ(out.report.count(qxf_reason::kNoSite), 1);
     EXPECT_EQ(out.report.lines(), (std::vector<int>{6}));
-    import_system_text_file(path, headers, doc.program, doc.store);
+    import_system_text_file(path, headers, doc.settings, doc.store);
     EXPECT_TRUE(doc.store.tv_data.contains(sys_key(3)));
     EXPECT_TRUE(doc.store.tv_data.contains(sys_key(4)));
 }
@@ -116,7 +116,7 @@ TEST_F(SystemTextImportTest, StoreTypesReadByExactNameAndUnknownTypesAreSkippedW
         ++s;
         import_system_text_file(
             file_with("t.qxf", QByteArray("[SYSDATA],SIN,") + t.type + ",Name\r\n"), headers,
-            doc.program, doc.store);
+            doc.settings, doc.store);
         EXPECT_EQ(doc.store.system_table.row(s).type_code, t.code) << t.type;
         EXPECT_EQ(csv_field(record(sys_key(s)), 1), t.type);
         EXPECT_EQ(csv_field(record(sys_key(s)), 23), "0");
@@ -125,7 +125,7 @@ TEST_F(SystemTextImportTest, StoreTypesReadByExactNameAndUnknownTypesAreSkippedW
         file_with("u.qxf",
                   "[SYSDATA],SIN,Unknown,Name\r\n[SITEDATA],SIF,,A\r\n[C-BANK],0,D\r\n"
                   "[C-CHAN],1,\"1.0\"\r\n"),
-        headers, doc.program, doc.store);
+        headers, doc.settings, doc.store);
     EXPECT_FALSE(doc.store.tv_data.contains(sys_key(s + 1)));
     EXPECT_FALSE(doc.store.system_table.row(s + 1).in_use);
     EXPECT_EQ(out.report.count(qxf_reason::kUnknownType), 1);
@@ -133,19 +133,20 @@ TEST_F(SystemTextImportTest, StoreTypesReadByExactNameAndUnknownTypesAreSkippedW
 }
 
 TEST_F(SystemTextImportTest, MissingFileSaysSoAndKeepsTheUnsavedMark) {
-    doc.program.unsaved_changes = 1;
+    doc.settings.unsaved_changes = 1;
     const QString path = tmp_path("none.qxf");
-    const ImportOutcome out = import_system_text_file(path, headers, doc.program, doc.store);
+    const ImportOutcome out = import_system_text_file(path, headers, doc.settings, doc.store);
     EXPECT_EQ(prompts.messages(),
               (QStringList{QStringLiteral("File error: check if file exists:    ") + path}));
     EXPECT_EQ(out.nodes_added, 0);
-    EXPECT_EQ(doc.program.unsaved_changes, 1);
+    EXPECT_EQ(doc.settings.unsaved_changes, 1);
 }
 
 TEST_F(SystemTextImportTest, FullStoreStopsWithTheStatusText) {
-    for (int s = 1; s <= doc.program.max_systems; ++s) doc.store.tv_data.add("", sys_key(s), "SIN");
+    for (int s = 1; s <= doc.settings.max_systems; ++s)
+        doc.store.tv_data.add("", sys_key(s), "SIN");
     const ImportOutcome out =
-        import_system_text_file(fixture("conventional.qxf"), headers, doc.program, doc.store);
+        import_system_text_file(fixture("conventional.qxf"), headers, doc.settings, doc.store);
     EXPECT_EQ(out.status, "out of storage space, reached system limit.");
     EXPECT_EQ(out.nodes_added, 0);
 }
@@ -156,7 +157,7 @@ TEST_F(SystemTextImportTest, RangesAndLinesWithoutParentsAreReportedAndSkipped) 
     for (int g = 0; g <= 400; ++g) body += "[C-BANK]," + QByteArray::number(g) + ",D\r\n";
     body += "[C-CHAN],1,\"3.0\"\r\n";
     const ImportOutcome out =
-        import_system_text_file(file_with("r.qxf", body), headers, doc.program, doc.store);
+        import_system_text_file(file_with("r.qxf", body), headers, doc.settings, doc.store);
     EXPECT_TRUE(doc.store.tv_data.contains(group_key(1, 399)));
     EXPECT_EQ(out.report.count(qxf_reason::kBeforeSystem), 1);
     EXPECT_EQ(out.report.count(qxf_reason::kNoDepartment), 2);
@@ -168,7 +169,7 @@ TEST_F(SystemTextImportTest, RangesAndLinesWithoutParentsAreReportedAndSkipped) 
 // channels stand in the format's own cells, their tones and NACs included.
 TEST_F(SystemTextImportTest, AFileOfTheLastVersionIsReadInTheFormatsCellsWithItsTones) {
     const ImportOutcome out =
-        import_system_text_file(fixture("last_version.qxf"), headers, doc.program, doc.store);
+        import_system_text_file(fixture("last_version.qxf"), headers, doc.settings, doc.store);
     EXPECT_TRUE(out.report.empty()) << out.report.message("x").toStdString();
     // Names follow the format's rule: a ";" is the producer's comma.
     EXPECT_EQ(csv_field(record(sys_key(1)), system_field::kName), "County, North");
@@ -194,7 +195,7 @@ TEST_F(SystemTextImportTest, CellsItCannotReadAreReportedWithTheirLines) {
         channel("100.0", "") + channel("100,0", "") + channel("abc", "") + channel("", "F2A") +
         channel("", "XYZ1") + channel("754", "") + channel("67.0", "");
     const ImportOutcome out =
-        import_system_text_file(file_with("cells.qxf", body), headers, doc.program, doc.store);
+        import_system_text_file(file_with("cells.qxf", body), headers, doc.settings, doc.store);
     EXPECT_EQ(out.report.count(qxf_reason::kUnreadTone), 2);
     EXPECT_EQ(out.report.count(qxf_reason::kUnreadNac), 1);
     EXPECT_EQ(out.report.lines(), (std::vector<int>{5, 6, 8}));
@@ -210,7 +211,7 @@ TEST_F(SystemTextImportTest, CellsItCannotReadAreReportedWithTheirLines) {
                               channel("100.0", "") +
                               "[ZormLayout],2\r\n[C-CHAN],2,\"155.0000\",\"B\"\r\n";
     const ImportOutcome again =
-        import_system_text_file(file_with("marked.qxf", marked), headers, doc.program, doc.store);
+        import_system_text_file(file_with("marked.qxf", marked), headers, doc.settings, doc.store);
     EXPECT_EQ(again.report.count(qxf_reason::kUnknownLayout), 1);
     EXPECT_EQ(again.report.count(qxf_reason::kShortLine), 1);
     EXPECT_EQ(again.report.lines(), (std::vector<int>{1, 6}));
@@ -228,7 +229,7 @@ TEST_F(SystemTextImportTest, NamesLoseTheirControlCharacters) {
             file_with("c.qxf", mark + "[SYSDATA],SIN,Conventional,Sys\x01te\x7fm\r\n"
                                       "[C-BANK],0,Fire\x1f One\r\n"
                                       "[C-CHAN],1,\"154.4300\",\"Tab\tName\x0b\"\r\n"),
-            headers, doc.program, doc.store);
+            headers, doc.settings, doc.store);
         EXPECT_EQ(csv_field(record(sys_key(1)), system_field::kName), "System") << mark.data();
         EXPECT_EQ(csv_field(record(group_key(1, 0)), group_field::kName), "Fire One");
         EXPECT_EQ(channel_lines(1, 0).value(0).section(u',', 2, 2), "TabName") << mark.data();
@@ -236,8 +237,8 @@ TEST_F(SystemTextImportTest, NamesLoseTheirControlCharacters) {
 }
 
 TEST_F(SystemTextImportTest, DepartmentFilesStartEmpty) {
-    write_bytes(group_file_path(1, 0, doc.program.temp_folder), "1,999.0000,Stale\r\n");
-    import_system_text_file(fixture("conventional.qxf"), headers, doc.program, doc.store);
+    write_bytes(group_file_path(1, 0, doc.settings.temp_folder), "1,999.0000,Stale\r\n");
+    import_system_text_file(fixture("conventional.qxf"), headers, doc.settings, doc.store);
     EXPECT_EQ(channel_lines(1, 0).size(), 3);
     EXPECT_EQ(channel_lines(1, 0).first(), "1,154.4300,Fire Disp,Off,FM,CTCSS,100.0,Fire Dispatch");
 }
@@ -254,7 +255,7 @@ TEST_F(SystemTextImportTest, TheProducersOwnCellsAreReadOnlyInFilesMarkedWithThi
                             "[SITETFQ],TFQ,,851.0125,7,3,RAN=2\r\n[T-BANK],0,T\r\n[T-CHAN],1" +
                             talkgroup_cells + "\r\n";
     import_system_text_file(file_with("other.qxf", "[Zorm],ZormXT\r\n" + body), headers,
-                            doc.program, doc.store);
+                            doc.settings, doc.store);
     EXPECT_EQ(channel_lines(1, 0), QStringList{"1,c1,c2,Off,c3,P25,c17,Fire Dispatch"});
     // The second system's department continues the first one's numbers.
     EXPECT_EQ(channel_lines(2, 1), QStringList{"1,t1,t2,t3,,Fire Dispatch"});
@@ -262,14 +263,14 @@ TEST_F(SystemTextImportTest, TheProducersOwnCellsAreReadOnlyInFilesMarkedWithThi
 
     // This program's producer line alone, as its last version wrote it: the format's cells.
     import_system_text_file(file_with("last.qxf", "[Zorm],Zorm536PRO\r\n" + body), headers,
-                            doc.program, doc.store);
+                            doc.settings, doc.store);
     EXPECT_EQ(channel_lines(3, 0), QStringList{"1,c1,c2,Off,c3,P25,c17,Fire Dispatch"});
     EXPECT_EQ(channel_lines(4, 1), QStringList{"1,t1,t2,t3,,Fire Dispatch"});
 
     // The record's columns in the editor's order: the squelch mode from res4, the code from
     // submode, the service type from res1 (res10 for talkgroups), the alert tone from res9.
     import_system_text_file(file_with("own.qxf", "[Zorm],Zorm536PRO\r\n[ZormLayout],2\r\n" + body),
-                            headers, doc.program, doc.store);
+                            headers, doc.settings, doc.store);
     EXPECT_EQ(channel_lines(5, 0),
               QStringList{"1,c1,c2,c8,c3,c18,c5,c15,c6,c7,c20,c23,c24,c21,c22,c19,c10"});
     EXPECT_EQ(channel_lines(6, 1),

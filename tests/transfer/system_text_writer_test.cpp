@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "core/list_settings.h"
 #include "platform/flex_grid.h"
 #include "store/node_keys.h"
 #include "store/record_fields.h"
@@ -16,7 +17,7 @@ namespace {
 // department's channel file.
 struct Departments {
     std::map<int, std::unique_ptr<FlexGrid>> grids;
-    SystemTextSource source(int system, const Program& p, const StoreState& st) {
+    SystemTextSource source(int system, const ListSettings& p, const StoreState& st) {
         SystemTextSource s;
         s.sys_record = get_record(sys_key(system), st.tv_data);
         s.trn_record = get_record(trunk_key(system), st.tv_data);
@@ -64,12 +65,9 @@ class SystemTextWriterTest : public FormatsDocumentTest {
   protected:
     // Gives the test's document a fresh program, store and tables, as when the program starts.
     void renew_document() {
-        own_program = Program();
-        // The store's trees are not copied: a fresh store is made in the old one's place.
-        std::destroy_at(&own_store);
-        std::construct_at(&own_store);
-        own_lists = ListTables();
-        own_files = ListFileState();
+        // The store's trees are not copied: a fresh session is made in the old one's place.
+        std::destroy_at(&own_session);
+        std::construct_at(&own_session);
     }
 };
 
@@ -77,14 +75,14 @@ TEST_F(SystemTextWriterTest, WrittenFilesReadBackToTheSameRecordsAndLines) {
     for (const char* name : {"conventional.qxf", "trunked.qxf"}) {
         renew_document();
         use_session_folder();
-        doc.program.options[Option::DefaultServiceType] = QStringLiteral("Fire Dispatch");
-        import_system_text_file(fixture(name), headers, doc.program, doc.store);
+        doc.settings.options[Option::DefaultServiceType] = QStringLiteral("Fire Dispatch");
+        import_system_text_file(fixture(name), headers, doc.settings, doc.store);
         Departments d;
         const QString out = tmp_path(QStringLiteral("out/") + name);
         QDir().mkpath(tmp_path("out"));
-        const SystemTextSource source = d.source(1, doc.program, doc.store);
-        ASSERT_TRUE(save_qxf_file(out, 1, source, headers, doc.program, doc.store)) << name;
-        const ImportOutcome again = import_system_text_file(out, headers, doc.program, doc.store);
+        const SystemTextSource source = d.source(1, doc.settings, doc.store);
+        ASSERT_TRUE(save_qxf_file(out, 1, source, headers, doc.settings, doc.store)) << name;
+        const ImportOutcome again = import_system_text_file(out, headers, doc.settings, doc.store);
         EXPECT_TRUE(again.report.empty()) << again.report.message(out).toStdString();
         EXPECT_EQ(record(sys_key(2)).section(u',', 1), record(sys_key(1)).section(u',', 1));
         EXPECT_EQ(subtree(2, doc.store), subtree(1, doc.store)) << name;
@@ -110,9 +108,9 @@ TEST_F(SystemTextWriterTest, NamesKeepTheirCommasAndSemicolonsThroughQuickSaveAn
         "[SITETFQ],TFQ,,935.012500,1\r\n"
         "[T-BANK],0,\"Ops, Main\",,,40000000N,074000000W,3,\r\n"
         "[T-CHAN],1,\"100\",\"Disp; A, 2\",\"0\"\r\n";
-    import_system_text_file(file_with("c.qxf", head + conventional), headers, doc.program,
+    import_system_text_file(file_with("c.qxf", head + conventional), headers, doc.settings,
                             doc.store);
-    import_system_text_file(file_with("t.qxf", head + trunked), headers, doc.program, doc.store);
+    import_system_text_file(file_with("t.qxf", head + trunked), headers, doc.settings, doc.store);
     EXPECT_EQ(csv_field(record(sys_key(1)), system_field::kName), "Bus, transit; Claremont area");
     EXPECT_EQ(csv_field(record(group_key(1, 0)), group_field::kName), "North;South");
     EXPECT_EQ(csv_field(record(site_key(2, 1)), site_field::kName), "Yard, East; 2");
@@ -125,8 +123,8 @@ TEST_F(SystemTextWriterTest, NamesKeepTheirCommasAndSemicolonsThroughQuickSaveAn
         Departments d;
         QDir().mkpath(tmp_path("out"));
         const QString out = tmp_path(QStringLiteral("out/%1.qxf").arg(system));
-        ASSERT_TRUE(save_qxf_file(out, system, d.source(system, doc.program, doc.store), headers,
-                                  doc.program, doc.store));
+        ASSERT_TRUE(save_qxf_file(out, system, d.source(system, doc.settings, doc.store), headers,
+                                  doc.settings, doc.store));
         const QByteArray bytes = read_bytes(out);
         if (system == 1) {
             EXPECT_TRUE(bytes.contains(
@@ -139,7 +137,7 @@ TEST_F(SystemTextWriterTest, NamesKeepTheirCommasAndSemicolonsThroughQuickSaveAn
             EXPECT_TRUE(bytes.contains("\r\n[T-BANK],0,\"Ops, Main\","));
             EXPECT_TRUE(bytes.contains(",\"Disp; A, 2\","));
         }
-        const ImportOutcome again = import_system_text_file(out, headers, doc.program, doc.store);
+        const ImportOutcome again = import_system_text_file(out, headers, doc.settings, doc.store);
         EXPECT_TRUE(again.report.empty()) << again.report.message(out).toStdString();
         const int copy = system + 2;
         EXPECT_EQ(record(sys_key(copy)).section(u',', 1), record(sys_key(system)).section(u',', 1));
@@ -172,7 +170,7 @@ TEST_F(SystemTextWriterTest, SmallSystemGivesTheseBytes) {
     SystemTextSource source{get_record(sys_key(1), t), get_record(trunk_key(1), t), {}, {}};
     source.departments[25] = &grid;
     const QString path = tmp_path("small.qxf");
-    ASSERT_TRUE(save_qxf_file(path, 1, source, headers, doc.program, doc.store));
+    ASSERT_TRUE(save_qxf_file(path, 1, source, headers, doc.settings, doc.store));
     const QByteArray empties = QByteArray(",\"\"").repeated(15);
     EXPECT_EQ(read_bytes(path),
               "QX,1.00,Zorm536PRO\r\n[MDL],x2a\r\n[Zorm],Zorm536PRO\r\n[ZormLayout],2\r\n"
@@ -193,7 +191,7 @@ TEST_F(SystemTextWriterTest, UnwritableTargetKeepsTheOldFile) {
     {
         const FileSizeLimit limit(10);
         EXPECT_FALSE(save_qxf_file(path, 1, {get_record(sys_key(1), doc.store.tv_data), {}, {}, {}},
-                                   headers, doc.program, doc.store));
+                                   headers, doc.settings, doc.store));
     }
     EXPECT_EQ(read_bytes(path), "old");
 }

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "core/csv_fields.h"
-#include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/ansi_codec.h"
 #include "store/channel_files.h"
 #include "store/node_primitives.h"
@@ -42,12 +42,12 @@ class FormatsDocumentTest : public TransferFiles<DocumentTest> {
         DocumentTest::SetUp();
         use_session_folder();
         load_grid_headers(headers);
-        doc.program.options[Option::DefaultServiceType] = QStringLiteral("Fire Dispatch");
+        doc.settings.options[Option::DefaultServiceType] = QStringLiteral("Fire Dispatch");
     }
     QString record(const QString& key) const { return get_record(key, doc.store.tv_data); }
     // The lines of a department's channel file; empty when it has none.
     QStringList channel_lines(int system, int group) const {
-        const QString path = group_file_path(system, group, doc.program.temp_folder);
+        const QString path = group_file_path(system, group, doc.settings.temp_folder);
         if (!QFile::exists(path)) return {};
         QStringList lines = decode_ansi(read_bytes(path)).split(QStringLiteral("\r\n"));
         if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
@@ -64,6 +64,6 @@ class FormatsTest : public TransferFiles<ZormTest> {
         ZormTest::SetUp();
         use_session_folder();
         load_grid_headers(grid_headers());
-        program().options[Option::DefaultServiceType] = QStringLiteral("Fire Dispatch");
+        list_settings().options[Option::DefaultServiceType] = QStringLiteral("Fire Dispatch");
     }
 };

@@ -7,7 +7,7 @@
 #include <QSet>
 #include <vector>
 
-#include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "support/test_env.h"
 #include "vocabulary/grid_layouts.h"
 
@@ -231,7 +231,7 @@ TEST_P(ColumnTable, EntryReadsAsTheColumnBehaves) {
     for (int k : c.edit_taken) EXPECT_TRUE(key_set_accepts(column.edit_keys, k)) << "edit " << k;
     for (int k : c.edit_refused) EXPECT_FALSE(key_set_accepts(column.edit_keys, k)) << "edit " << k;
     EXPECT_EQ(column.editor, c.editor);
-    EXPECT_EQ(text_length_of(column, program().tag_width), c.length);
+    EXPECT_EQ(text_length_of(column, list_settings().tag_width), c.length);
     if (c.help) {
         EXPECT_STREQ(column.help, c.help);
     } else {
@@ -246,10 +246,10 @@ TEST_F(ColumnSpecTest, TheAlphaTagFollowsTheModelsTagWidth) {
     EXPECT_EQ(tag.kind, ColumnKind::Text);
     EXPECT_EQ(tag.check, CellCheck::Name);
     EXPECT_EQ(tag.grid_rule, GridRule::Name);
-    program().tag_width = 16;
-    EXPECT_EQ(text_length_of(tag, program().tag_width), 16);
-    program().tag_width = 64;
-    EXPECT_EQ(text_length_of(tag, program().tag_width), 64);
+    list_settings().tag_width = 16;
+    EXPECT_EQ(text_length_of(tag, list_settings().tag_width), 16);
+    list_settings().tag_width = 64;
+    EXPECT_EQ(text_length_of(tag, list_settings().tag_width), 64);
     EXPECT_TRUE(tag.help_names_tag_width);
     EXPECT_TRUE(QString::fromLatin1(tag.help).contains(u"%1"_s));
 }
@@ -309,7 +309,7 @@ TEST_F(ColumnSpecTest, EachHeaderHasOneEntryAndEveryEntryHoldsTogether) {
         // Only typing on a text cell starts an edit, and it needs the text editor's length.
         if (column.kind == ColumnKind::Text) {
             EXPECT_EQ(column.editor, CellEditor::Text) << column.header;
-            EXPECT_NE(text_length_of(column, program().tag_width), 0) << column.header;
+            EXPECT_NE(text_length_of(column, list_settings().tag_width), 0) << column.header;
         } else {
             EXPECT_EQ(column.start_keys, KeySet::None) << column.header;
         }

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/program.h"
 #include "core/settings_store.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "support/test_env.h"
 #include "vocabulary/grid_setup.h"
@@ -27,7 +27,7 @@ QStringList header_row(const FlexGrid& g) {
 
 struct SetupCase {
     const char* name;
-    std::function<void(FlexGrid&, const GridHeaders&, Program&)> setup;
+    std::function<void(FlexGrid&, const GridHeaders&, ListSettings&)> setup;
     const char* prefix;
     int cols;
     int rows;
@@ -118,7 +118,7 @@ TEST_F(GridLayoutsTest, RecordGridsAreLaidOutAfreshWithTheirKeys) {
             for (int col = 0; col < 40; ++col) g.setTextMatrix(r, col, QStringLiteral("old"));
         g.setColWidth(0, 321);
 
-        c.setup(program().num_chan, g);
+        c.setup(list_settings().num_chan, g);
         EXPECT_EQ(g.Cols(), c.cols) << c.what;
         EXPECT_EQ(g.Rows(), 11) << c.what;
         for (const auto& [col, key] : c.keys) EXPECT_EQ(g.TextMatrix(0, col), key) << c.what;
@@ -141,7 +141,7 @@ TEST_F(GridLayoutsTest, EditingGridsGetTheirShapeHeadersNumbersAndDefaultWidths)
         FlexGrid g;
         g.setRows(3);
         g.setTextMatrix(2, 1, QStringLiteral("left over"));
-        s.setup(g, headers, program());
+        s.setup(g, headers, list_settings());
         EXPECT_EQ(g.Cols(), s.cols) << s.name;
         EXPECT_EQ(g.Rows(), s.rows) << s.name;
         EXPECT_EQ(header_row(g), s.headers) << s.name;
@@ -154,7 +154,7 @@ TEST_F(GridLayoutsTest, EditingGridsGetTheirShapeHeadersNumbersAndDefaultWidths)
         // A column whose header or widest value needs more than the default opens wider; a
         // free-text column opens as wide as its header, for the values shown to widen.
         for (int c = 1; c < s.cols; ++c) {
-            const int fitted = fitted_column_width(s.headers[c], program().tag_width);
+            const int fitted = fitted_column_width(s.headers[c], list_settings().tag_width);
             EXPECT_EQ(g.ColWidth(c), is_free_text_column(s.headers[c])
                                          ? fitted
                                          : std::max(s.default_width, fitted))
@@ -163,7 +163,7 @@ TEST_F(GridLayoutsTest, EditingGridsGetTheirShapeHeadersNumbersAndDefaultWidths)
         }
         EXPECT_TRUE(g.Visible()) << s.name;
         EXPECT_TRUE(g.Redraw()) << s.name;
-        EXPECT_EQ(program().col_count, s.cols - 1) << s.name;
+        EXPECT_EQ(list_settings().col_count, s.cols - 1) << s.name;
     }
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
@@ -172,7 +172,7 @@ TEST_F(GridLayoutsTest, SavedWidthsComeBackInTwipsAndSmallOnesGiveTheDefault) {
     load_grid_headers(headers);
     // Column 3, "Avoid", shows its header and values in less than the default width; a
     // stored width narrower than that gives that width.
-    const int least = fitted_column_width(QStringLiteral("Avoid"), program().tag_width);
+    const int least = fitted_column_width(QStringLiteral("Avoid"), list_settings().tag_width);
     ASSERT_LT(least, 1200);
     const struct {
         const char* stored;
@@ -184,9 +184,9 @@ TEST_F(GridLayoutsTest, SavedWidthsComeBackInTwipsAndSmallOnesGiveTheDefault) {
         save_setting(QStringLiteral("ccol_width3"), QString::fromLatin1(c.stored),
                      QStringLiteral("colwidth"));
         FlexGrid g;
-        setup_grid(g, headers, program());
+        setup_grid(g, headers, list_settings());
         EXPECT_EQ(g.ColWidth(3), c.width) << "stored " << c.stored;
-        EXPECT_EQ(program().col_width_table[3][0], c.width) << "stored " << c.stored;
+        EXPECT_EQ(list_settings().col_width_table[3][0], c.width) << "stored " << c.stored;
     }
 
     // A width beyond the grid's columns changes nothing; another grid's prefix is its own.
@@ -194,30 +194,30 @@ TEST_F(GridLayoutsTest, SavedWidthsComeBackInTwipsAndSmallOnesGiveTheDefault) {
                  QStringLiteral("colwidth"));
     save_setting(QStringLiteral("ucol_width2"), QStringLiteral("2222"), QStringLiteral("colwidth"));
     FlexGrid channels;
-    setup_grid(channels, headers, program());
+    setup_grid(channels, headers, list_settings());
     EXPECT_EQ(channels.Cols(), 17);
     EXPECT_EQ(channels.ColWidth(3), 1200);
     FlexGrid units;
-    setup_ugrid(units, headers, program());
+    setup_ugrid(units, headers, list_settings());
     EXPECT_EQ(units.ColWidth(4), 1500);
     save_setting(QStringLiteral("ucol_width4"), QStringLiteral("2222"), QStringLiteral("colwidth"));
-    setup_ugrid(units, headers, program());
+    setup_ugrid(units, headers, list_settings());
     EXPECT_EQ(units.ColWidth(4), 2222);
 
     // What an editor stores when it closes reads back unchanged at the next start.
     FlexGrid talkgroups;
-    setup_tgrid(talkgroups, headers, program());
+    setup_tgrid(talkgroups, headers, list_settings());
     const int widths[] = {0, 101, 777, 1200, 2345};
     for (int c = 1; c < talkgroups.Cols(); ++c) talkgroups.setColWidth(c, widths[c % 5]);
     for (int c = 1; c < talkgroups.Cols(); ++c)
         save_setting(QStringLiteral("tcol_width") + QString::number(c),
                      QString::number(talkgroups.ColWidth(c)), QStringLiteral("colwidth"));
     FlexGrid next_run;
-    setup_tgrid(next_run, headers, program());
+    setup_tgrid(next_run, headers, list_settings());
     for (int c = 1; c < next_run.Cols(); ++c)
-        EXPECT_EQ(next_run.ColWidth(c),
-                  std::max(widths[c % 5] == 0 ? 1200 : widths[c % 5],
-                           fitted_column_width(next_run.TextMatrix(0, c), program().tag_width)))
+        EXPECT_EQ(next_run.ColWidth(c), std::max(widths[c % 5] == 0 ? 1200 : widths[c % 5],
+                                                 fitted_column_width(next_run.TextMatrix(0, c),
+                                                                     list_settings().tag_width)))
             << c;
 }
 
@@ -229,7 +229,7 @@ TEST_F(GridLayoutsTest, AnEmptyHeaderArrayIsReported) {
         g.setRows(3);
         g.setCols(3);
         g.setTextMatrix(1, 1, QStringLiteral("kept"));
-        s.setup(g, headers, program());
+        s.setup(g, headers, list_settings());
         EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("%1 error").arg(s.name)});
         if (QString::fromLatin1(s.name) == QStringLiteral("setup_fgrid")) {
             EXPECT_EQ(g.Cols(), 3);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "support/test_env.h"
 #include "vocabulary/service_types.h"
 #include "vocabulary/tab_captions.h"

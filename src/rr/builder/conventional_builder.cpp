@@ -2,7 +2,7 @@
 #include <QStringList>
 
 #include "checks/text_cleaners.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "rr/builder/builder_state.h"
@@ -106,7 +106,7 @@ QString conventional_channel_line(const ImportSelection& s, int row, const QStri
 }
 
 void maak_detemp245(ImportRun& run, ImportSelection& s, ImportTarget to) {
-    Program& p = to.program;
+    ListSettings& p = to.settings;
     StoreState& st = to.store;
     RrBuilderState& b = run.b;
     const int width = p.tag_width;

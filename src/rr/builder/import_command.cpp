@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "platform/prompter.h"
 #include "rr/builder/builder_state.h"
 #include "rr/builder/builders.h"
@@ -32,7 +32,7 @@ void report_left_out(const RrBuilderState& b) {
 
 }  // namespace
 
-bool prepare_import(ImportRun& run, ImportSelection& s, Program& p, bool dynamic_memory) {
+bool prepare_import(ImportRun& run, ImportSelection& s, ListSettings& p, bool dynamic_memory) {
     RrBuilderState& b = run.b;
     sync_listviews(s);
     p.current_fav_list = 0;
@@ -113,6 +113,6 @@ bool import245(ImportRun& run, ImportSelection& s, ImportTarget to) {
 
 void Command2_Click(ImportRun& run, ImportSelection& s, ImportTarget to) {
     // This system's model keeps its systems in lists of any length.
-    if (!prepare_import(run, s, to.program, true) || !import245(run, s, to)) return;
-    to.program.unsaved_changes = 1;
+    if (!prepare_import(run, s, to.settings, true) || !import245(run, s, to)) return;
+    to.settings.unsaved_changes = 1;
 }

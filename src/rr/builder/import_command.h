@@ -3,6 +3,7 @@
 // and marks the store changed. Each is given what it reads and builds into; the import
 // window passes the program's.
 
+#include "core/list_settings.h"
 #include "rr/builder/builder_state.h"
 #include "rr/builder/import_target.h"
 #include "rr/import/import_selection.h"
@@ -12,7 +13,7 @@
 // checked. False, after the message or beeps, when the import stops. dynamic_memory off
 // warns about an EDACS or LTR system over several sites. p gives the tag width the name is
 // cut to, and its current favorites list becomes 0.
-bool prepare_import(ImportRun& run, ImportSelection& s, Program& p, bool dynamic_memory);
+bool prepare_import(ImportRun& run, ImportSelection& s, ListSettings& p, bool dynamic_memory);
 
 // This system's own builders after the preparation: the store's room, then the trunked
 // system with its sites or the conventional system, all in to. False when the store is full.

@@ -5,11 +5,11 @@
 // import" list). The import window passes the program's own; a test may pass its own.
 
 struct ListTables;
-struct Program;
+struct ListSettings;
 struct StoreState;
 
 struct ImportTarget {
-    Program& program;
+    ListSettings& settings;
     StoreState& store;
     ListTables& lists;
 };

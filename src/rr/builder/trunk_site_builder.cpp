@@ -2,7 +2,6 @@
 #include <QStringList>
 
 #include "checks/text_cleaners.h"
-#include "core/program.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "rr/builder/builder_state.h"

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "core/afs_text.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "platform/ansi_codec.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
@@ -187,7 +187,7 @@ QString talkgroup_line(const ImportSelection& s, int row, const QString& number,
 }
 
 void create_data245(ImportRun& run, ImportSelection& s, ImportTarget to, bool) {
-    Program& p = to.program;
+    ListSettings& p = to.settings;
     StoreState& st = to.store;
     RrBuilderState& b = run.b;
     if (p.current_fav_list < 0) p.current_fav_list = 0;

@@ -16,8 +16,8 @@
 #include <QTimer>
 
 #include "core/file_helpers.h"
-#include "core/program.h"
 #include "core/settings_store.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/node_tree.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
@@ -81,7 +81,7 @@ void FrmImportRR::Form_Load() {
     IsLoaded = false;
     logged_in = false;
     retry_count = 0;
-    if (program().tag_width == 0) program().tag_width = 16;
+    if (list_settings().tag_width == 0) list_settings().tag_width = 16;
     clear_tags();
     for (int i = 0; i < 40; ++i)
         ser_check[i]->setChecked(stored_flag(QStringLiteral("service%1").arg(i), "0"));
@@ -94,7 +94,7 @@ void FrmImportRR::Form_Load() {
     QString app_data = import_surroundings().app_data;
     if (app_data.isEmpty()) app_data = get_special_folder(kFolderAppData);
     const QString soap = QDir(app_data).filePath(QStringLiteral("merrowsoap"));
-    const QString work = QDir(soap).filePath(program().edition_name);
+    const QString work = QDir(soap).filePath(list_settings().edition_name);
     make_folder_tree(work);
     rr_session().client.rr_work_folder = work;
     // Talkgroup types.

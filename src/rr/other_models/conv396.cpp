@@ -4,7 +4,7 @@
 #include <array>
 
 #include "checks/text_cleaners.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "rr/builder/import_helpers.h"
@@ -63,7 +63,7 @@ QString channel_line396(const ImportSelection& s, int row, const QString& tag) {
 void maak_detemp396(ImportContext& c) {
     ImportSelection& s = c.s;
     OtherModelTables& t = c.t;
-    Program& p = c.to.program;
+    ListSettings& p = c.to.settings;
     StoreState& st = c.to.store;
     NodeTree& tv = st.tv_data;
     const int width = c.m.tag_width;

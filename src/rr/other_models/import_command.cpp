@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "platform/prompter.h"
 #include "rr/builder/builder_state.h"
 #include "rr/builder/import_command.h"
@@ -353,7 +353,7 @@ void Command2_Click(ImportContext& c, const BuilderSet& builders) {
     // The 500 group's count and collected channels belong to one import only.
     c.t.collected_cc_freqs.clear();
     c.t.checked_cc_count = 0;
-    if (!prepare_import(c.run, s, c.to.program, c.m.dynamic_memory)) return;
+    if (!prepare_import(c.run, s, c.to.settings, c.m.dynamic_memory)) return;
     const Family* f = family_of(c.m.model_code);
     const bool trunked = s.view_type == 0;
     if (!f) {
@@ -383,7 +383,7 @@ void Command2_Click(ImportContext& c, const BuilderSet& builders) {
         if (!own) commas.emplace(s, c.run.b);
         if (!run_steps(c, builders, steps)) return;
     }
-    c.to.program.unsaved_changes = 1;
+    c.to.settings.unsaved_changes = 1;
     if (c.m.model_code == 101 && s.Combo7 == -1)
         msg_box(QStringLiteral("Please select a bank for import!"));
 }

@@ -1,7 +1,7 @@
 // The trunked system of the 330 family: its node and group nodes in the editor's tree, its
 // settings in the system tables and the import file with one line per checked talkgroup.
 
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "platform/prompter.h"
 #include "rr/builder/builder_state.h"
 #include "rr/builder/builders.h"
@@ -110,7 +110,7 @@ void create_data330(ImportContext& c, int& sys) {
         file.line(QStringLiteral("CHN"), values);
     });
     file.write();
-    create_systekst(c.run.b, s, c.to.program.tag_width);
+    create_systekst(c.run.b, s, c.to.settings.tag_width);
     row.name = c.run.b.import_system_name;
     row.quick_key.clear();
     store_quick_key330(c, sys);

@@ -2,7 +2,7 @@
 // departments (one per talkgroup category, at most 20) and a node per checked talkgroup.
 
 #include "core/afs_text.h"
-#include "core/program.h"
+#include "core/list_settings.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "rr/builder/builder_state.h"
@@ -121,7 +121,7 @@ void create_data396(ImportContext& c) {
         t.tg_group_table.set({r, 1}, QStringLiteral("0"));
     }
     const QString text = type_text396(s);
-    Program& p = c.to.program;
+    ListSettings& p = c.to.settings;
     const int n = g_n_i(QStringLiteral("system"), tv, 0, p, st.system_table);
     if (n < 1) {
         msg_box(QStringLiteral("Error, can not create new system: ") + QString::number(n));

@@ -5,6 +5,7 @@
 #include "grid/bulk_fields.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_rows.h"
+#include "listfiles_ui/program_session.h"
 #include "platform_ui/flex_grid_view.h"
 #include "shell/shell_state.h"
 
@@ -29,7 +30,7 @@ void bind_editor_members(EditorMembers& members) {
 }
 
 ModelValues current_model_values() {
-    const Program& p = program();
+    const ListSettings& p = list_settings();
     const ShellState& sh = shell();
     ModelValues m;
     m.model_code = p.model_code;

@@ -1,6 +1,7 @@
 #include "rr/other_models_ui/install_rr_other_models.h"
 
 #include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "rr/client_ui/rr_program_session.h"
 #include "rr/import_ui/import_window_state.h"
 #include "rr/other_models/import_command.h"
@@ -18,7 +19,8 @@ void install_rr_other_models() {
         EditorMembers w;
         bind_editor_members(w);
         ImportRun run{rr_session(), {}};
-        ImportContext c{s, m, w, other_model_tables(), {program(), store(), list_tables()}, run};
+        ImportContext c{s,  m, w, other_model_tables(), {list_settings(), store(), list_tables()},
+                        run};
         other_models::Command2_Click(c, default_builders());
     };
 }

@@ -19,8 +19,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/program.h"
 #include "core_ui/widget_helpers.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/ansi_codec.h"
 #include "platform_serial/serial_control.h"
 #include "shell/shell_state.h"
@@ -55,7 +55,7 @@ VcWindow::VcWindow(VcModel model, const VcLinkPolicy& policy, QWidget* parent)
     : QWidget(parent, Qt::Window), model_(model), state_(model) {
     window_log_ = std::make_unique<VcWindowLog>(
         model == VcModel::Sds ? VcLogPolicy::sds() : VcLogPolicy::bcd(),
-        VcLogFolders{program().data_folder, shell().work_folder, shell().recordings_folder},
+        VcLogFolders{list_settings().data_folder, shell().work_folder, shell().recordings_folder},
         vc_log_session());
     link_ = new VcLinkController(policy, this);
     handling_ = new VcReplyHandling(state_, *link_, this);
@@ -175,7 +175,7 @@ void VcWindow::load_common(int volume_levels) {
     clear_tags();
     int none = 99;
     Line2->smeter(none);
-    handling_->set_data_folder(program().data_folder);
+    handling_->set_data_folder(list_settings().data_folder);
     load_log();
     copy_options();
     for (QCheckBox* box : {Check2, Check4, Check10, Check13})

@@ -11,6 +11,7 @@
 
 #include "core/csv_fields.h"
 #include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/text_file.h"
 #include "rr/builder/builder_state.h"
 #include "rr/builder/builders.h"
@@ -148,17 +149,17 @@ class BuilderTest : public ZormTest {
     }
 
     // The program's values, store and list tables, which the builders build into.
-    static ImportTarget target() { return {program(), store(), list_tables()}; }
+    static ImportTarget target() { return {list_settings(), store(), list_tables()}; }
     static QString node(const QString& key) {
         const TreeNode* n = store().tv_data.find(key);
         return n ? n->text : QStringLiteral("<none>");
     }
     static QStringList file_lines(int system, int group) {
-        return read_text_lines(group_file_path(system, group, program().temp_folder))
+        return read_text_lines(group_file_path(system, group, list_settings().temp_folder))
             .value_or(QStringList{"<none>"});
     }
     static bool has_file(int system, int group) {
-        return QFile::exists(group_file_path(system, group, program().temp_folder));
+        return QFile::exists(group_file_path(system, group, list_settings().temp_folder));
     }
     // Every node key of the store that starts with prefix, in store order.
     static QStringList keys(const QString& prefix) {

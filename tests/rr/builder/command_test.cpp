@@ -1,6 +1,7 @@
 // The import command: its checks, the builders it runs and what it leaves in the selection.
 
 #include "builder_fixture.h"
+#include "listfiles_ui/program_session.h"
 
 class CommandTest : public BuilderTest {
   protected:
@@ -38,14 +39,14 @@ TEST_F(CommandTest, Refusals) {
         s.ListView4.set_checked(1, false);
         conv("154.43", "a", "", "S", "", "", "", "", "", c.freq_checked);
         s.Check12.fill(c.filters_on);
-        program().unsaved_changes = 0;
-        program().current_fav_list = 5;
+        list_settings().unsaved_changes = 0;
+        list_settings().current_fav_list = 5;
         prompts.clear();
         run_import();
         EXPECT_EQ(prompts.messages(), QStringList{c.message}) << c.mode;
         EXPECT_EQ(store().tv_data.count(), 0) << c.mode;
-        EXPECT_EQ(program().unsaved_changes, 0);
-        EXPECT_EQ(program().current_fav_list, 0);  // set before the checks
+        EXPECT_EQ(list_settings().unsaved_changes, 0);
+        EXPECT_EQ(list_settings().current_fav_list, 0);  // set before the checks
         EXPECT_TRUE(s.check8[3]);
     }
     // Every filter off matters to trunked imports only.
@@ -90,11 +91,11 @@ TEST_F(CommandTest, StoreLimit) {
             // The command passes; the site builder checks again once the system is in.
             EXPECT_EQ(prompts.messages(), (QStringList{full, full}));
             EXPECT_NE(node(sys_key(1)), "<none>");
-            EXPECT_EQ(program().unsaved_changes, 1);
+            EXPECT_EQ(list_settings().unsaved_changes, 1);
         } else {
             EXPECT_EQ(prompts.messages(), QStringList{full});
             EXPECT_EQ(t.count(), 30001);
-            EXPECT_EQ(program().unsaved_changes, 0);
+            EXPECT_EQ(list_settings().unsaved_changes, 0);
         }
     }
 }
@@ -118,8 +119,8 @@ TEST_F(CommandTest, TrunkedImportEndToEnd) {
     EXPECT_EQ(node("SIT-001-002").split(u',')[10], "Custom/Rebanded");
     EXPECT_EQ(s.ListView4.text(1, lv4::kQkey), "1");
     EXPECT_EQ(rebuilds, 2);
-    EXPECT_EQ(program().unsaved_changes, 1);
-    EXPECT_EQ(read_bytes(group_file_path(1, 0, program().temp_folder)),
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
+    EXPECT_EQ(read_bytes(group_file_path(1, 0, list_settings().temp_folder)),
               "1,100,Dispatch,Off,Digital,,2,0,Off,Auto,,,,,Any\r\n");
 }
 
@@ -148,7 +149,7 @@ TEST_F(CommandTest, LeftOutItemsAreReported) {
     EXPECT_EQ(prompts.messages(),
               QStringList{"Import incomplete, left out: 1 item(s) past the limit of 400 "
                           "departments; 2 site frequency(ies) past a site's limit."});
-    EXPECT_EQ(program().unsaved_changes, 1);
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
 }
 
 TEST_F(CommandTest, ConventionalImportNamesFromTheCounty) {
@@ -159,7 +160,7 @@ TEST_F(CommandTest, ConventionalImportNamesFromTheCounty) {
     EXPECT_EQ(s.Text1, "Kings&'Queens',NY");
     EXPECT_EQ(csv_field(node(sys_key(1)), 4), "Kings&'Queens',NY");
     EXPECT_EQ(rebuilds, 1);
-    EXPECT_EQ(program().unsaved_changes, 1);
-    EXPECT_EQ(read_bytes(group_file_path(1, 0, program().temp_folder)),
+    EXPECT_EQ(list_settings().unsaved_changes, 1);
+    EXPECT_EQ(read_bytes(group_file_path(1, 0, list_settings().temp_folder)),
               "1,154.43000,a,Off,AUTO,All,Search,,Off,2,0,Off,Auto\r\n");
 }

@@ -1,6 +1,7 @@
 // The conventional system of checked frequencies.
 
 #include "builder_fixture.h"
+#include "listfiles_ui/program_session.h"
 
 class ConventionalTest : public BuilderTest {
   protected:
@@ -60,7 +61,7 @@ TEST_F(ConventionalTest, GoldenLinesAndDepartments) {
               "GIN,C-Group,CGroupId=0,AgencyId=0,Fire,Off,41,-73,10,Circle,0");
     EXPECT_EQ(node(group_key(1, 1)),
               "GIN,C-Group,CGroupId=0,AgencyId=0,Police,Off,40.5,-74.25,25,Circle,1");
-    EXPECT_EQ(read_bytes(group_file_path(1, 0, program().temp_folder)),
+    EXPECT_EQ(read_bytes(group_file_path(1, 0, list_settings().temp_folder)),
               "1,154.43000,Fire Main,Off,AUTO,CTCSS,127.3,Fire Dispatch,Off,2,0,Off,Auto,Red,On\r\n"
               "2,155.10000,Fire 2,Off,AUTO,DCS,023,,Off,2,0,Off,Auto\r\n");
     EXPECT_EQ(file_lines(1, 1),
@@ -162,7 +163,7 @@ TEST_F(ConventionalTest, BadTextsKeepTheLineShape) {
 }
 
 TEST_F(ConventionalTest, StaleFilesNoFreeNumberAndTheDepartmentLimit) {
-    write_bytes(group_file_path(1, 0, program().temp_folder), "1,999.00000,stale,Off\r\n");
+    write_bytes(group_file_path(1, 0, list_settings().temp_folder), "1,999.00000,stale,Off\r\n");
     for (int i = 0; i < 401; ++i) conv("154.43", "a", "", QStringLiteral("S%1").arg(i));
     run_import();
     EXPECT_EQ(file_lines(1, 0), QStringList{"1,154.43000,a,Off,AUTO,All,Search,,Off,2,0,Off,Auto"});
@@ -211,7 +212,7 @@ TEST_F(ConventionalTest, ChannelLineOfOneRowAlone) {
         {2, "2", "2,155.10000,Fire 2,Off,AUTO,DCS,023,,Off,2,0,Off,Auto"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(conventional_channel_line(s, c.row, c.number, program().tag_width), c.line)
+        EXPECT_EQ(conventional_channel_line(s, c.row, c.number, list_settings().tag_width), c.line)
             << c.row;
     EXPECT_EQ(conventional_department_line(s, 1, 4),
               "GIN,C-Group,CGroupId=0,AgencyId=0,Police,Off,0.000000,-00.000000,0.0,Circle,4");

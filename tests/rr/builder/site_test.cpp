@@ -1,6 +1,7 @@
 // The sites of a trunked system: site lines, band plans, site frequencies and quick keys.
 
 #include "builder_fixture.h"
+#include "listfiles_ui/program_session.h"
 
 class SiteTest : public BuilderTest {
   protected:

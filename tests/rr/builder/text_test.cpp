@@ -1,6 +1,7 @@
 // The import's text helpers and the copy of the trees' marks.
 
 #include "builder_fixture.h"
+#include "listfiles_ui/program_session.h"
 #include "rr/import/frequency_view.h"
 
 // The import's name rule: service_name for this system's builders, which keeps "," and ";",
@@ -85,7 +86,7 @@ TEST_F(SystekstTest, BankNameChoices) {
         s.option1 = c.option;
         s.Text1 = c.text1;
         s.Text10 = c.text10;
-        create_systekst(run.b, s, program().tag_width);
+        create_systekst(run.b, s, list_settings().tag_width);
         EXPECT_EQ(run.b.import_system_name, c.name);
         EXPECT_EQ(s.Text1, c.text1_after);
         EXPECT_EQ(s.Text10, c.text10_after);

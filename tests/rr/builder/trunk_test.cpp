@@ -1,6 +1,7 @@
 // The trunked system: its kind, record, departments and talkgroup lines.
 
 #include "builder_fixture.h"
+#include "listfiles_ui/program_session.h"
 
 class TrunkTest : public BuilderTest {
   protected:
@@ -62,7 +63,7 @@ TEST_F(TrunkTest, SystemRecordAndItsNodes) {
     s.Label2[0] = "Motorola";
     run.b.import_system_name = "Metro,Net";
     s.Label2[4] = "";
-    program().options[Option::LocationControl] = "1";
+    list_settings().options[Option::LocationControl] = "1";
     tg("100", "Dispatch", "", "Police");
     const int sss = build();
     EXPECT_EQ(
@@ -71,7 +72,7 @@ TEST_F(TrunkTest, SystemRecordAndItsNodes) {
     EXPECT_EQ(s.Label2[4], "10-10-2001 10:10:10");
     EXPECT_EQ(node(uid_list_key(sss)), "UID,UID Editor");
     EXPECT_TRUE(store().system_table.row(sss).in_use);
-    EXPECT_EQ(program().system_changed[size_t(sss)], -1);
+    EXPECT_EQ(list_settings().system_changed[size_t(sss)], -1);
     EXPECT_TRUE(list_tables().fav(0).in_use);
     EXPECT_EQ(list_tables().fav(0).list_name, "RR import");
     EXPECT_EQ(list_tables().fav(0).location, true);
@@ -228,7 +229,7 @@ TEST_F(TrunkTest, EmptyCategoryNameIsADepartmentOfItsOwn) {
 TEST_F(TrunkTest, EmptyImportHasOneDepartmentWithoutFile) {
     s.Label2[0] = "Motorola";
     tg("1", "a", "", "Police", "", "D", "", false);
-    write_bytes(group_file_path(1, 0, program().temp_folder), "1,999,stale,Off\r\n");
+    write_bytes(group_file_path(1, 0, list_settings().temp_folder), "1,999,stale,Off\r\n");
     const int sss = build();
     ASSERT_EQ(sss, 1);
     EXPECT_EQ(node(group_key(sss, 0)),
@@ -238,11 +239,11 @@ TEST_F(TrunkTest, EmptyImportHasOneDepartmentWithoutFile) {
 
 TEST_F(TrunkTest, StaleDepartmentFileIsReplaced) {
     s.Label2[0] = "Motorola";
-    write_bytes(group_file_path(1, 0, program().temp_folder),
+    write_bytes(group_file_path(1, 0, list_settings().temp_folder),
                 "1,999,stale,Off,All,,2,0,Off,Auto,,,,,Any\r\n");
     tg("100", "Dispatch", "", "Police");
     build();
-    EXPECT_EQ(read_bytes(group_file_path(1, 0, program().temp_folder)),
+    EXPECT_EQ(read_bytes(group_file_path(1, 0, list_settings().temp_folder)),
               "1,100,Dispatch,Off,Digital,,2,0,Off,Auto,,,,,Any\r\n");
 }
 

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 
-#include "core/program.h"
 #include "core/settings_store.h"
 #include "rr/client/rr_methods.h"
 #include "rr/client_ui/rr_program_session.h"

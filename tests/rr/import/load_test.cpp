@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "import_fixture.h"
+#include "listfiles_ui/program_session.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(LoadTest, FirstStartDefaults) {
     for (int p : {0, 1, 2, 7, 8, 9, 10}) EXPECT_TRUE(w->SSTab1->isTabVisible(p)) << p;
     EXPECT_EQ(rr_session().client.rr_base_url, stand.base_url());
     EXPECT_EQ(rr_session().client.rr_work_folder,
-              tmp_path("appdata") + "/merrowsoap/" + program().edition_name);
+              tmp_path("appdata") + "/merrowsoap/" + list_settings().edition_name);
     EXPECT_TRUE(QDir(rr_session().client.rr_work_folder).exists());
     EXPECT_TRUE(prompts.messages().isEmpty());
 }

@@ -1,6 +1,7 @@
 // The import command of every scanner model: which builders run, in which order, and what
 // stops an import before any of them.
 
+#include "listfiles_ui/program_session.h"
 #include "other_models_fixture.h"
 
 class OtherCommandTest : public OtherModelsTest {
@@ -75,7 +76,7 @@ TEST_F(OtherCommandTest, FamiliesByModelAndKind) {
             m.model_code = c.model;
             s.view_type = qint16(kind);
             s.Combo7 = 0;
-            program().unsaved_changes = 0;
+            list_settings().unsaved_changes = 0;
             prompts.clear();
             run_other(recorder());
             QStringList all = calls + editor->calls;
@@ -84,7 +85,7 @@ TEST_F(OtherCommandTest, FamiliesByModelAndKind) {
             EXPECT_EQ(prompts.messages(), message.isEmpty() ? QStringList{} : QStringList{message})
                 << c.model << " " << kind;
             const bool stopped = message == refused;
-            EXPECT_EQ(program().unsaved_changes, stopped ? 0 : 1) << c.model << " " << kind;
+            EXPECT_EQ(list_settings().unsaved_changes, stopped ? 0 : 1) << c.model << " " << kind;
             const bool timer = c.model == 250 || c.model == 433;
             EXPECT_EQ((editor->values[{EditorMember::Timer1, 0}]), timer ? 1 : 0) << c.model;
             // This system's own model builds through its own builders only.
@@ -126,7 +127,7 @@ TEST_F(OtherCommandTest, Refusals) {
         if (c.message) {
             EXPECT_EQ(prompts.messages(), QStringList{c.message}) << c.model;
             EXPECT_EQ(calls, QStringList{}) << c.model;
-            EXPECT_EQ(program().unsaved_changes, 0) << c.model;
+            EXPECT_EQ(list_settings().unsaved_changes, 0) << c.model;
         } else {
             EXPECT_FALSE(calls.isEmpty()) << c.model;
         }
@@ -308,7 +309,7 @@ TEST_F(OtherCommandTest, RealConventionalBuilders) {
         run_other(default_builders());
         EXPECT_TRUE(c.imported()) << c.model;
         EXPECT_EQ(prompts.messages(), QStringList{}) << c.model;
-        EXPECT_EQ(program().unsaved_changes, 1) << c.model;
+        EXPECT_EQ(list_settings().unsaved_changes, 1) << c.model;
     }
 }
 

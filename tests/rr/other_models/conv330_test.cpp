@@ -3,6 +3,7 @@
 
 #include <QDir>
 
+#include "listfiles_ui/program_session.h"
 #include "other_models_fixture.h"
 #include "rr/other_models/builders.h"
 
@@ -250,6 +251,6 @@ TEST_F(Conv330Test, ThroughTheImportCommand) {
         s.view_type = 1;
         run_other(default_builders());
         EXPECT_EQ(read_bytes(file()), fixture_bytes("other_models/temp0_conv1996.txt")) << model;
-        EXPECT_EQ(program().unsaved_changes, 1) << model;
+        EXPECT_EQ(list_settings().unsaved_changes, 1) << model;
     }
 }

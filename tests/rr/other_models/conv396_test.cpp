@@ -1,5 +1,6 @@
 // The conventional system of model code 396 in the store.
 
+#include "listfiles_ui/program_session.h"
 #include "other_models_fixture.h"
 #include "rr/other_models/builders.h"
 
@@ -55,7 +56,7 @@ TEST_F(Conv396Test, SystemNamesAndPlaceholders) {
         EXPECT_EQ(node("QGL-001"), "QGL data:");
         EXPECT_EQ(parent_of("QGL-001"), "SYS-001");
         EXPECT_TRUE(store().system_table.row(1).in_use);
-        EXPECT_EQ(program().system_changed[1], -1);
+        EXPECT_EQ(list_settings().system_changed[1], -1);
         EXPECT_EQ(rebuilds, 1);
     }
     // The county name is cut, then loses its blanks and commas.
@@ -222,7 +223,7 @@ TEST_F(Conv396Test, AlphaTags) {
 }
 
 TEST_F(Conv396Test, NoSystemNumberStops) {
-    program().max_systems = 1;
+    list_settings().max_systems = 1;
     store().tv_data.add(QString(), "SYS-001", "SIN");
     conv("151.1", "a", "", "Fire");
     build();

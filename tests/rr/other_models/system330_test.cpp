@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "listfiles_ui/program_session.h"
 #include "other_models_fixture.h"
 #include "rr/other_models/builders.h"
 

@@ -1,6 +1,7 @@
 // The trunked system of model code 396 in the store.
 
 #include "core/afs_text.h"
+#include "listfiles_ui/program_session.h"
 #include "other_models_fixture.h"
 #include "rr/other_models/builders.h"
 
@@ -52,7 +53,7 @@ TEST_F(System396Test, SystemLinesByType) {
         EXPECT_EQ(store().system_table.row(1).type_code, c.code) << c.type;
         EXPECT_EQ(s.Check2, c.tag_filters) << c.type;
         EXPECT_EQ(run.b.import_system_number, 1);
-        EXPECT_EQ(program().system_changed[1], -1);
+        EXPECT_EQ(list_settings().system_changed[1], -1);
         EXPECT_EQ(node("QGL-001"), "QGL data:");
     }
     // Nxdn One Frequency: its name shown, nothing stored.
@@ -124,7 +125,7 @@ TEST_F(System396Test, EdacsLtrAndLimits) {
     EXPECT_EQ(node("TID-001-19-0002"), "TID,21,t,,,,,,,Digital,,,,Any");
     // No free system number: one message and no node.
     restart();
-    program().max_systems = 1;
+    list_settings().max_systems = 1;
     store().tv_data.add(QString(), "SYS-001", "SIN");
     build();
     EXPECT_EQ(prompts.messages(), QStringList{"Error, can not create new system: -1"});

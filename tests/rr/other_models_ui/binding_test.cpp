@@ -5,6 +5,7 @@
 
 #include "core/program.h"
 #include "editors/frm_mdi_editor.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform_ui/flex_grid_view.h"
 #include "rr/import/import_columns.h"
@@ -89,7 +90,7 @@ TEST_F(BindingTest, OtherModelsRunHarmlessly) {
     frm_mdi_editor editor;
     program().work_form = &editor;
     for (const int model : {96, 250, 0}) {
-        program().model_code = model;
+        list_settings().model_code = model;
         ImportSelection s;
         s.CboSystem = QStringLiteral("Metro");
         s.Check12.fill(true);
@@ -112,7 +113,7 @@ TEST_F(BindingTest, OtherModelsRunHarmlessly) {
         prompts.clear();
         import_window_hooks().Command2_Click(s);
         EXPECT_EQ(store().tv_data.count(), 0) << model;
-        EXPECT_EQ(program().unsaved_changes, 1) << model;
+        EXPECT_EQ(list_settings().unsaved_changes, 1) << model;
         // The 250 bank's site channels have no table here: each write is refused and counted.
         if (model == 250) {
             EXPECT_GT(other_model_tables().refused_cells(), 0);

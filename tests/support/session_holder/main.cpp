@@ -9,7 +9,7 @@
 #include <QTime>
 #include <cstdio>
 
-#include "core/program.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/paths.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
                       root + QStringLiteral("/Common"), root + QStringLiteral("/Program")});
     compute_folders(QTime::currentTime().msecsSinceStartOfDay() / 100);
     create_folders();
-    std::printf("%s\n", program().temp_folder.toLocal8Bit().constData());
+    std::printf("%s\n", list_settings().temp_folder.toLocal8Bit().constData());
     std::fflush(stdout);
     char c = 0;
     while (::read(0, &c, 1) > 0) {

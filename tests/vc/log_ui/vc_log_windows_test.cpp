@@ -18,8 +18,8 @@
 #include <QtEndian>
 #include <cmath>
 
-#include "core/program.h"
 #include "core/settings_store.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/settings_backend.h"
 #include "platform_audio/audio_capture.h"
 #include "platform_serial/serial_control.h"
@@ -89,7 +89,7 @@ class VcLogWindowTest : public VcWindowFixture {
     void SetUp() override {
         VcWindowFixture::SetUp();
         for (const char* f : {"data", "work", "rec"}) QDir().mkpath(tmp_path(f));
-        program().data_folder = tmp_path("data");
+        list_settings().data_folder = tmp_path("data");
         shell().work_folder = tmp_path("work");
         shell().recordings_folder = tmp_path("rec");
         set_capture_source(&source);
@@ -100,7 +100,7 @@ class VcLogWindowTest : public VcWindowFixture {
     void TearDown() override {
         VcWindow::screen_twips() = kept_screen;
         set_capture_source(nullptr);
-        program().data_folder.clear();
+        list_settings().data_folder.clear();
         shell().work_folder.clear();
         shell().recordings_folder.clear();
         VcWindowFixture::TearDown();

@@ -19,8 +19,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/program.h"
 #include "core/settings_store.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/settings_backend.h"
 #include "platform_serial/serial_control.h"
 #include "redraw_log.h"
@@ -527,8 +527,8 @@ TEST_F(VcWindowTest, TheSdsWindowWaitsForItsScannerWhileAnotherHasItsName) {
 // While the scanner receives, the scanner-information document lights the LED, moves the
 // needle and fills the XML page; the ticked "debug" writes the status replies to the data folder.
 TEST_F(VcWindowTest, SdsInformationDrawsTheLedMeterAndDocument) {
-    program().data_folder = tmp_path("data");
-    QDir().mkpath(program().data_folder);
+    list_settings().data_folder = tmp_path("data");
+    QDir().mkpath(list_settings().data_folder);
     with_scanner(ScannerSim::Model::SDS200, "comport_sds", "vc_sds");
     sim->set_reply("GLG", "GLG,0460.8750,NFM,,,,,,,0,,,\r");
     sim->set_reply("GSI",
@@ -588,7 +588,7 @@ TEST_F(VcWindowTest, TickedOptionsReachTheReplyHandling) {
     w.Combo5->setCurrentIndex(3);
     EXPECT_TRUE(w.state().options.log_and_resume_after);
     EXPECT_EQ(w.state().options.resume_delay_index, 3);
-    EXPECT_EQ(w.state().options.data_folder, program().data_folder);
+    EXPECT_EQ(w.state().options.data_folder, list_settings().data_folder);
     start(w);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.Combo1->isHidden(); }, 10000));
     EXPECT_TRUE(w.Command1->isHidden());

@@ -1,0 +1,19 @@
+#pragma once
+// The program's one list session, for the windows and the composition root: the root owns it
+// among the program's parts, and the windows reach it and its parts through these. A model
+// function is given the session's document, or the part it reads, instead.
+
+#include <QList>
+
+#include "listfiles/list_session.h"
+
+ListSession& list_session();
+ListSettings& list_settings();
+StoreState& store();
+ListTables& list_tables();
+ListFileState& list_files();
+ListDocument document();
+
+// mark_current_system_changed and mark_systems_changed in the program's settings.
+void mark_current_system_changed();
+void mark_systems_changed(const QList<int>& systems);

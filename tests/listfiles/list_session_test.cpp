@@ -1,0 +1,51 @@
+// A list session's document is made of that session's parts, and the program's one session,
+// which the windows reach, is apart from a session a test or a model caller owns.
+
+#include "listfiles/list_session.h"
+
+#include <gtest/gtest.h>
+
+#include "core/program.h"
+#include "listfiles_ui/program_session.h"
+#include "support/test_env.h"
+
+namespace {
+
+class ListSessionTest : public ZormTest {};
+
+TEST_F(ListSessionTest, TheDocumentIsMadeOfTheSessionsOwnParts) {
+    ListSession own;
+    const ListDocument doc = own.document();
+    EXPECT_EQ(&doc.settings, &own.settings);
+    EXPECT_EQ(&doc.store, &own.store);
+    EXPECT_EQ(&doc.lists, &own.lists);
+    EXPECT_EQ(&doc.files, &own.files);
+
+    doc.settings.current_system = 3;
+    mark_current_system_changed(doc.settings);
+    EXPECT_EQ(own.settings.system_changed[3], -1);
+    EXPECT_EQ(list_settings().unsaved_changes, 0) << "the program's session is another";
+}
+
+TEST_F(ListSessionTest, TheWindowsAccessorsReachTheProgramsOneSession) {
+    ListSession& s = list_session();
+    EXPECT_EQ(&list_settings(), &s.settings);
+    EXPECT_EQ(&store(), &s.store);
+    EXPECT_EQ(&list_tables(), &s.lists);
+    EXPECT_EQ(&list_files(), &s.files);
+    EXPECT_EQ(&document().settings, &s.settings);
+
+    list_settings().current_system = 4;
+    mark_current_system_changed();
+    mark_systems_changed({9});
+    EXPECT_EQ(s.settings.unsaved_changes, 1);
+    EXPECT_EQ(s.settings.system_changed[4], -1);
+    EXPECT_EQ(s.settings.system_changed[9], -1);
+
+    // A fresh program starts a fresh session.
+    reset_program();
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().system_changed[4], 0);
+}
+
+}  // namespace
