@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QStringList>
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/text_file.h"
 #include "store/node_keys.h"

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/text_file.h"
 #include "rr/builder/builder_state.h"

@@ -3,7 +3,7 @@
 // nodes with fixed texts to a NodeTree and the same rows to a DataList.
 #include <benchmark/benchmark.h>
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "rr/client/rr_methods.h"
 #include "rr/import/import_columns.h"
 #include "rr/import/trunk_view.h"

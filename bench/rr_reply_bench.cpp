@@ -4,7 +4,7 @@
 
 #include <QXmlStreamReader>
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "rr/client/rr_methods.h"
 #include "rr/client/rr_session.h"
 

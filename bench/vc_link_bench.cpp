@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "core/program.h"
 #include "core/settings_store.h"
+#include "core_ui/program.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/settings_backend.h"
 #include "platform_serial/serial_control.h"

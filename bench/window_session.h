@@ -7,7 +7,7 @@
 
 #include "app/install_program.h"
 #include "browser/node_click.h"
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "list_generator.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_document.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/credential_store.h"
 #include "platform/prompter.h"

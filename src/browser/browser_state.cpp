@@ -1,6 +1,6 @@
 #include "browser/browser_state.h"
 
-#include "core/program.h"
+#include "core_ui/program.h"
 
 BrowserState& browser() {
     return program_state<BrowserState>();

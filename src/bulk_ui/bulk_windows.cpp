@@ -4,7 +4,7 @@
 
 #include "bulk_ui/frm_dbase_superedit.h"
 #include "bulk_ui/frm_superedit.h"
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/windows.h"
 

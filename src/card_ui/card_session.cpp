@@ -1,6 +1,6 @@
 #include "card_ui/card_session.h"
 
-#include "core/program.h"
+#include "core_ui/program.h"
 
 CardSession& card_session() {
     return program_state<CardSession>();

@@ -17,8 +17,8 @@
 
 #include "card/system_importer.h"
 #include "core/file_dialog.h"
-#include "core/program.h"
 #include "core_ui/list_view_helpers.h"
+#include "core_ui/program.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/list_document.h"
 #include "listfiles_ui/program_session.h"

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "editors/editor_state.h"
 #include "editors/editor_windows.h"
 #include "editors/frm_mdi_editor.h"

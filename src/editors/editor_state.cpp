@@ -1,6 +1,6 @@
 #include "editors/editor_state.h"
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "editors/editor_hooks.h"
 
 EditorState& editor_state() {

@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-#include "core/program.h"
+#include "core_ui/program.h"
 
 class QWidget;
 

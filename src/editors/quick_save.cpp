@@ -8,7 +8,7 @@
 
 #include "checks/text_cleaners.h"
 #include "core/file_helpers.h"
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "editors/department_files.h"
 #include "editors/editor_hooks.h"
 #include "editors/frm_mdi_editor.h"

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "find_ui/frm_find.h"
 #include "find_ui/frm_find_enh.h"
 #include "shell/mdi_editor_patrol.h"

@@ -12,8 +12,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "core/program.h"
 #include "core_ui/list_view_helpers.h"
+#include "core_ui/program.h"
 #include "core_ui/widget_helpers.h"
 #include "find/duplicate_search.h"
 #include "find/find_state.h"

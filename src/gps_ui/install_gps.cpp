@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QTabWidget>
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "editors/editor_state.h"
 #include "editors/editor_windows.h"
 #include "editors/frm_mdi_siteedit.h"

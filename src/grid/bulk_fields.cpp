@@ -1,6 +1,6 @@
 #include "grid/bulk_fields.h"
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "grid/grid_columns.h"
 #include "platform/flex_grid.h"
 

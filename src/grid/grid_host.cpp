@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "platform/flex_grid.h"
 #include "shell/mdi_editor_patrol.h"
 

@@ -2,7 +2,7 @@
 
 #include <QTime>
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "platform/flex_grid.h"
 #include "shell/shell_state.h"
 

@@ -1,6 +1,6 @@
 #include "listfiles_ui/program_session.h"
 
-#include "core/program.h"
+#include "core_ui/program.h"
 
 ListSession& list_session() {
     return program_state<ListSession>();

@@ -1,6 +1,6 @@
 #include "print_ui/print_session.h"
 
-#include "core/program.h"
+#include "core_ui/program.h"
 
 PrintState& print_state() {
     return program_state<PrintState>();

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "quickkeys_ui/frm_qkey_browser.h"
 #include "quickkeys_ui/frm_qkview.h"
 #include "shell/mdi_editor_patrol.h"

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "listfiles/list_file_sink.h"
 #include "listfiles/list_file_state.h"
 #include "listfiles_ui/program_session.h"

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "core_ui/widget_helpers.h"
 #include "listfiles/file_menu.h"
 #include "listfiles_ui/program_session.h"

@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "listfiles/file_menu.h"
 #include "shell/shell_state.h"
 

@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 
 #include "core/file_helpers.h"
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/process_lock.h"
 #include "shell/shell_state.h"

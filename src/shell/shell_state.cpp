@@ -1,6 +1,6 @@
 #include "shell/shell_state.h"
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "platform/numbers.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/desktop_utils.h"
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "core_ui/widget_helpers.h"
 #include "listfiles_ui/program_session.h"
 #include "shell/shell_state.h"

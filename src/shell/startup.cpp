@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "core/file_helpers.h"
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "listfiles/list_document.h"
 #include "listfiles/profiles.h"
 #include "listfiles_ui/program_session.h"

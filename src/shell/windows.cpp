@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QStringList>
 
-#include "core/program.h"
+#include "core_ui/program.h"
 
 namespace {
 
@@ -18,10 +18,10 @@ WindowRegistry& windows() {
 
 }  // namespace
 
-void register_window(const QString& name, WindowHandler handler) {
+void register_window(const QString& name, const WindowHandler& handler) {
     WindowRegistry& w = windows();
     if (!w.handlers.contains(name)) w.order << name;
-    w.handlers.insert(name, std::move(handler));
+    w.handlers.insert(name, handler);
 }
 
 bool window_registered(const QString& name) {

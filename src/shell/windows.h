@@ -12,7 +12,7 @@ struct WindowHandler {
     std::function<void()> unload;
 };
 
-void register_window(const QString& name, WindowHandler handler);
+void register_window(const QString& name, const WindowHandler& handler);
 bool window_registered(const QString& name);
 // The names of the registered windows, in the order they were registered.
 QStringList registered_windows();

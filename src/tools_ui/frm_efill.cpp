@@ -10,7 +10,7 @@
 
 #include "checks/frequency_check.h"
 #include "core/key_filters.h"
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "editors/frm_mdi_editor.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_rows.h"

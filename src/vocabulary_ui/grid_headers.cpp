@@ -1,6 +1,6 @@
 #include "vocabulary_ui/grid_headers.h"
 
-#include "core/program.h"
+#include "core_ui/program.h"
 
 GridHeaders& grid_headers() {
     return program_state<GridHeaders>();

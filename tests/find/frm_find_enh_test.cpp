@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "core/program.h"
 #include "core_ui/list_view_helpers.h"
+#include "core_ui/program.h"
 #include "find/find_state.h"
 #include "find_fixture.h"
 #include "listfiles_ui/program_session.h"

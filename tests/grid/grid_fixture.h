@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <map>
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
 #include "listfiles_ui/program_session.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "listfiles_ui/program_session.h"
 #include "support/test_env.h"
 

@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/settings_backend.h"
 

@@ -1,6 +1,6 @@
 #include "rr/client_ui/rr_program_session.h"
 
-#include "core/program.h"
+#include "core_ui/program.h"
 
 RrSession& rr_session() {
     return program_state<RrSession>();

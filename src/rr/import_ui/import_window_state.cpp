@@ -1,6 +1,6 @@
 #include "rr/import_ui/import_window_state.h"
 
-#include "core/program.h"
+#include "core_ui/program.h"
 
 ImportWindowHooks& import_window_hooks() {
     return program_state<ImportWindowHooks>();

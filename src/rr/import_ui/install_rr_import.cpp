@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "rr/client/rr_client_state.h"
 #include "rr/client_ui/rr_program_session.h"
 #include "rr/import_ui/frm_import_rr.h"

@@ -1,6 +1,6 @@
 #include "rr/other_models_ui/editor_binding.h"
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "editors/frm_mdi_editor.h"
 #include "grid/bulk_fields.h"
 #include "grid/grid_columns.h"

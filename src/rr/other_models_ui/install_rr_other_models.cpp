@@ -1,6 +1,6 @@
 #include "rr/other_models_ui/install_rr_other_models.h"
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "listfiles_ui/program_session.h"
 #include "rr/client_ui/rr_program_session.h"
 #include "rr/import_ui/import_window_state.h"

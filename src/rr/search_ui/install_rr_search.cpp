@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "rr/client_ui/rr_program_session.h"
 #include "rr/search/frequency_search.h"
 #include "rr/search_ui/frm_rr_search.h"

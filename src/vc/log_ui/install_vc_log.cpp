@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/windows.h"
 #include "vc/log/vc_log_session.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/csv_fields.h"
-#include "core/program.h"
+#include "core_ui/program.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/text_file.h"
 #include "rr/builder/builder_state.h"

@@ -1,4 +1,4 @@
-#include "core/program.h"
+#include "core_ui/program.h"
 
 #include <memory>
 

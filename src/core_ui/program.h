@@ -2,7 +2,8 @@
 // The program-wide values every window reaches. There is one Program object; the main window
 // fills it at start-up and owns its life. Nothing else in the program keeps mutable globals.
 // The values the model reads and changes are the list session's (core/list_settings.h), which
-// the program holds among its parts.
+// the program holds among its parts. It lives in a ui library: a model library is given the
+// session it works on, and one that reached for the program would not link.
 
 #include <QPointer>
 #include <memory>
