@@ -120,18 +120,8 @@ void detail_labels(const RrSession& rr, const TrunkView& v, ImportSelection& s) 
                       ? rec.rr_voices[size_t(voice)].name
                       : QString();
     s.Label2[16] = QString::number(d.sFlavor);
-    const QString blocks[] = {d.b0, d.b1, d.b2, d.b3, d.b4, d.b5, d.b6, d.b7};
-    QString fleet_map = QStringLiteral(" - - - - - - - - ");
-    if (d.hasFleetmap) {
-        QStringList parts;
-        for (const QString& b : blocks) parts << pad_right(b, 1);
-        fleet_map = parts.join(u'-');
-    }
-    for (int k = 0; k < 8; ++k) {
-        QString size;
-        s.Label24[size_t(k)] = d.hasFleetmap ? lookup_fm(blocks[k], size) : QString();
-    }
-    s.Label2[3] = fleet_map;
+    s.Label24 = fleet_map_block_sizes(d);
+    s.Label2[3] = fleet_map_text(d);
     s.Label2[4] = d.lastUpdated;
     const RrSysid first = d.sysid.empty() ? RrSysid{} : d.sysid.front();
     s.Label2[5] = first.sysid;

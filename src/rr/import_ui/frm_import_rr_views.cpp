@@ -136,18 +136,10 @@ void FrmImportRR::ShowTrsDetails() {
                            ? rec.rr_voices[size_t(voice)].name
                            : QString());
     Label2[16]->setText(QString::number(d.sFlavor));
-    const QString blocks[] = {d.b0, d.b1, d.b2, d.b3, d.b4, d.b5, d.b6, d.b7};
-    QString fleet_map = QStringLiteral(" - - - - - - - - ");
-    if (d.hasFleetmap) {
-        QStringList parts;
-        for (const QString& b : blocks) parts << pad_right(b, 1);
-        fleet_map = parts.join(u'-');
-    }
+    const QString fleet_map = fleet_map_text(d);
     Label20->clear();
-    for (int k = 0; k < 8; ++k) {
-        QString size;
-        Label24[k]->setText(d.hasFleetmap ? lookup_fm(blocks[k], size) : QString());
-    }
+    const std::array<QString, 8> sizes = fleet_map_block_sizes(d);
+    for (int k = 0; k < 8; ++k) Label24[k]->setText(sizes[size_t(k)]);
     for (int i = 0; i < 3; ++i) {
         Label21[i]->clear();
         Label22[i]->clear();
