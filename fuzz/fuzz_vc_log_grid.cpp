@@ -11,8 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         LogTable table(*policy);
         FUZZ_CHECK(open_grid(table, input_file(QStringLiteral("loggrid.ini"), data, size)));
         for (int r = 1; r <= LogTable::kLastRow; ++r)
-            for (int c = 0; c <= LogTable::log_columns; ++c)
+            each_log_column(LogColumn::kType, LogColumn::kLastShown, [&](LogColumn c) {
                 FUZZ_CHECK(table.cell(r, c).size() <= qsizetype(size));
+            });
         const QString first = scratch_path(QStringLiteral("first.ini"));
         FUZZ_CHECK(save_grid(table, first));
         const QByteArray saved = file_bytes(first);
@@ -22,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int r = 1; r <= LogTable::kLastRow; ++r)
             FUZZ_CHECK(again.row_cells(r) == table.row_cells(r));
         int found = 0;
-        again.gethitcount(table.cell(1, 2), table.cell(1, 3), found);
+        again.gethitcount(table.cell(1, LogColumn::kTalkgroupId),
+                          table.cell(1, LogColumn::kChannelTag), found);
         FUZZ_CHECK(found >= 1 && found <= LogTable::kNotFound);
     }
     return 0;
