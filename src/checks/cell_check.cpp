@@ -1,10 +1,12 @@
 #include "checks/cell_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "checks/frequency_check.h"
 #include "checks/number_rules.h"
+#include "checks/squelch_cells.h"
 #include "checks/text_cleaners.h"
 #include "core/list_settings.h"
 #include "core/text_shaping.h"
@@ -41,10 +43,9 @@ Outcome outcome_for(const QString& header, const QString& text, const ListSettin
         case CellCheck::Talkgroup:
             return {clean_tgid(text)};
         case CellCheck::SquelchCode:
-            // "Search" is a value of the squelch-code list, not hexadecimal digits to keep.
-            if (trim_blanks(text).compare(u"Search", Qt::CaseInsensitive) == 0)
-                return {QStringLiteral("Search")};
-            return {clean_hex_text(text)};
+            // Its kind comes from the row's mode as well (squelch_cells.h), which each caller
+            // that has the row reads it by.
+            return {trim_blanks(text)};
         case CellCheck::Name:
             return {clean_name(text).left(p.tag_width)};
         case CellCheck::Lcn:
@@ -75,8 +76,38 @@ std::optional<QString> check_cell_value(const QString& header, const QString& te
     return out.value;
 }
 
+namespace {
+
+// A squelch code typed into the current cell (and every selected row while the grid fills its
+// selection) enters with the kind its mark or each row's mode gives it; a text no row can read
+// is said at once and the cells keep what they held.
+void check_squelch_entry(FlexGrid& grid, QString& text, ListSettings& p) {
+    const SquelchColumns cols{squelch_columns(grid).mode, grid.Col()};
+    int first = grid.Row(), last = grid.Row();
+    if (grid.FillStyle() == kFlexFillRepeat) {
+        first = std::min(grid.Row(), grid.RowSel());
+        last = std::max(grid.Row(), grid.RowSel());
+    }
+    for (int r = first; r <= last; ++r) {
+        const QString refusal = enter_squelch_text(grid, r, cols, text);
+        if (!refusal.isEmpty()) {
+            msg_box(refusal, MsgButtons::Ok, MsgIcon::Exclamation);
+            text = grid.Text();
+            return;
+        }
+    }
+    text = grid.Text();
+    p.unsaved_changes = 1;
+}
+
+}  // namespace
+
 void g_check_cell(FlexGrid& grid, QString& text, ListSettings& p) {
     const QString header = grid.TextMatrix(0, grid.Col());
+    if (column_spec(header).check == CellCheck::SquelchCode) {
+        check_squelch_entry(grid, text, p);
+        return;
+    }
     const Outcome out = outcome_for(header, text, p);
     if (!out.known) {
         msg_box(QStringLiteral("define table cgrid"));

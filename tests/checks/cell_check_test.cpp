@@ -68,8 +68,10 @@ TEST_F(CellCheck, EachColumnRuleWritesItsOutcome) {
         {"ColorCode", "16", "15"},
         {"Unit ID", "0", "1"},
         {"Unit ID", "123456789", "99999999"},
-        {"SQ Code", "f2a ", "F2A"},
-        {"SQ Code", " search ", "Search"},  // a list value, not hexadecimal digits
+        // No SQ Mode beside it: a code is read by its own mark.
+        {"SQ Code", "NAC=f2a ", "F2A"},
+        {"SQ Code", " search ", "Search"},
+        {"SQ Code", "D23", "023"},
     };
     for (const Case& c : cases) {
         use_header(QString::fromLatin1(c.header));
