@@ -66,24 +66,20 @@ QString squelch_copy_text(const FlexGrid& grid, int row, const SquelchColumns& c
 
 bool squelch_row_fits(const FlexGrid& grid, int row, const SquelchColumns& cols) {
     if (cols.code <= 0) return true;
-    const Squelch s = row_squelch(grid, row, cols);
-    if (s.code.text.isEmpty()) return true;
-    return s.code.kind != SquelchKind::None &&
-           squelch_mode_holds(squelch_mode_spelling(s.mode), s.code.kind);
+    return audio_option_form(row_squelch(grid, row, cols)).has_value();
 }
 
 QString squelch_row_fault(const FlexGrid& grid, int row, const SquelchColumns& cols) {
     if (squelch_row_fits(grid, row, cols)) return {};
     const Squelch s = row_squelch(grid, row, cols);
+    QString what = QStringLiteral("SQ Code \"%1\" is %2").arg(s.code.text, squelch_fault(s));
     if (s.code.kind == SquelchKind::None)
-        return QStringLiteral("SQ Code \"%1\" is a code of no kind: enter it again, picked from "
-                              "its list or typed with its mark")
-            .arg(s.code.text);
+        return what + QStringLiteral(": pick it from its list, or type it with its mark");
     const QString own = squelch_mode_of_kind(s.code.kind);
-    return QStringLiteral("SQ Code \"%1\" is a %2, which SQ Mode %3 does not take: choose %4, "
-                          "or another code")
-        .arg(s.code.text, squelch_kind_caption(s.code.kind), squelch_mode_spelling(s.mode),
-             own.isEmpty() ? QStringLiteral("another SQ Mode") : QStringLiteral("SQ Mode ") + own);
+    const QString mode = squelch_mode_spelling(s.mode);
+    if (!own.isEmpty() && own != mode)
+        return what + QStringLiteral(": choose SQ Mode %1, or another code").arg(own);
+    return what + QStringLiteral(": choose another code");
 }
 
 std::vector<int> rows_of_unfit_codes(const FlexGrid& grid, int first, int last) {

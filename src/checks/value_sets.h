@@ -5,7 +5,6 @@
 
 #include <QString>
 
-
 bool check_mode(const QString& text);           // "Mode"
 bool check_sq_mode(const QString& text);        // "SQ Mode": every mode its option list offers
 bool check_on_off(const QString& text);         // "Attenuator", "Priority"

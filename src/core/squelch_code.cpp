@@ -11,10 +11,14 @@ struct KindNames {
 };
 
 constexpr KindNames kKinds[] = {
-    {SquelchKind::Ctcss, "CTCSS", "CTCSS tone"},   {SquelchKind::Dcs, "DCS", "DCS code"},
-    {SquelchKind::Nac, "NAC", "NAC"},              {SquelchKind::ColourCode, "ColorCode", "colour code"},
-    {SquelchKind::Ran, "RAN", "RAN"},              {SquelchKind::Area, "Area", "IDAS area"},
-    {SquelchKind::Dpmr, "dPMR", "dPMR code"},      {SquelchKind::Search, "Search", "search"},
+    {SquelchKind::Ctcss, "CTCSS", "CTCSS tone"},
+    {SquelchKind::Dcs, "DCS", "DCS code"},
+    {SquelchKind::Nac, "NAC", "NAC"},
+    {SquelchKind::ColourCode, "ColorCode", "colour code"},
+    {SquelchKind::Ran, "RAN", "RAN"},
+    {SquelchKind::Area, "Area", "IDAS area"},
+    {SquelchKind::Dpmr, "dPMR", "dPMR code"},
+    {SquelchKind::Search, "Search", "search"},
     {SquelchKind::Raw, "Raw", "text as read"},
 };
 

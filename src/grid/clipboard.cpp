@@ -85,8 +85,8 @@ void check_pasted_cells(FlexGrid& grid, const FlexRange& r, const FlexGrid& befo
             grid.setTextMatrix(row, col, *value);
         }
     }
-    QString intro = QStringLiteral(
-        "These values could not be read and were not pasted (marked in the grid):");
+    QString intro =
+        QStringLiteral("These values could not be read and were not pasted (marked in the grid):");
     if (code_refused)
         intro += QStringLiteral(
             " an SQ Code is read by the row's SQ Mode, or by its own mark (C100.0 or 100.0 PL, "
@@ -104,7 +104,8 @@ QString clip_with_kinds(const FlexGrid& grid) {
     for (int r = range.top; r <= range.bottom; ++r) {
         QStringList cols;
         for (int c = range.left; c <= range.right; ++c)
-            cols << (c == squelch.code ? squelch_copy_text(grid, r, squelch) : grid.TextMatrix(r, c));
+            cols << (c == squelch.code ? squelch_copy_text(grid, r, squelch)
+                                       : grid.TextMatrix(r, c));
         rows << cols.join(u'\t');
     }
     return rows.join(u'\r');

@@ -81,8 +81,7 @@ void g_insert_lines(FlexGrid* grid) {
     const int n = std::abs(saved.row_sel - saved.row) + 1;
     grid->setRows(grid->Rows() + n);
     for (int r = grid->Rows() - 1; r >= top + n; --r)
-        for (int c = 1; c < grid->Cols(); ++c)
-            grid->copy_cell(*grid, r - n, c, r, c);
+        for (int c = 1; c < grid->Cols(); ++c) grid->copy_cell(*grid, r - n, c, r, c);
     for (int r = top; r < top + n; ++r)
         for (int c = 1; c < grid->Cols(); ++c) grid->setTextMatrix(r, c, QString());
     restore_selection(*grid, saved);

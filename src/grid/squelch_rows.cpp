@@ -41,6 +41,28 @@ bool g_put_choice(FlexGrid* grid, const QString& text, bool whole_selection) {
     return true;
 }
 
+QString g_replace_squelch_codes(FlexGrid& grid, const QString& find_text,
+                                const QString& replacement) {
+    const SquelchColumns cols = squelch_columns(grid);
+    if (cols.code <= 0 || find_text.isEmpty()) return {};
+    std::vector<std::pair<int, SquelchCode>> planned;
+    for (int r = 1; r < grid.Rows(); ++r) {
+        QString after = grid.TextMatrix(r, cols.code);
+        after.replace(find_text, replacement, Qt::CaseSensitive);
+        if (after == grid.TextMatrix(r, cols.code)) continue;
+        const QString mode = cols.mode > 0 ? grid.TextMatrix(r, cols.mode) : QString();
+        const SquelchEntry entry = squelch_code_entered(after, mode);
+        if (!entry.code)
+            return QStringLiteral("Replace stopped at row %1, nothing was replaced: %2")
+                .arg(r)
+                .arg(entry.refusal);
+        planned.emplace_back(r, *entry.code);
+    }
+    for (const auto& [r, code] : planned)
+        if (enter_squelch_code(grid, r, cols, code)) mark_current_system_changed();
+    return {};
+}
+
 void g_fill_squelch_code(FlexGrid& grid, int source, int target) {
     const SquelchColumns cols = squelch_columns(grid);
     if (cols.code <= 0) return;

@@ -15,6 +15,12 @@ class FlexGrid;
 // its entries is read as typed), entered into each row with its kind; any other column takes
 // the text. False, the cells as they were and the reason said, when a squelch text is refused.
 bool g_put_choice(FlexGrid* grid, const QString& text, bool whole_selection);
+// Replace in the squelch-code column: each changed text enters as typed under its row's mode
+// (checks/squelch_cells.h). When a row refuses its new text nothing is replaced, and the
+// refusal is given with the row's number; "" when every row took its text.
+QString g_replace_squelch_codes(FlexGrid& grid, const QString& find_text,
+                                const QString& replacement);
+
 // Row target is given row source's squelch code with its kind, and the mode it needs.
 void g_fill_squelch_code(FlexGrid& grid, int source, int target);
 // Row row is given code, and the mode its kind needs.

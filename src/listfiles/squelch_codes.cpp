@@ -14,8 +14,9 @@ struct Form {
 // code its kind takes: anything else (a lock-out suffix, a lower-case prefix, a tone of no
 // table) is no form of ours and stays a raw text, written back as it was read.
 constexpr Form kForms[] = {
-    {"TONE=C", SquelchKind::Ctcss},     {"TONE=D", SquelchKind::Dcs}, {"NAC=", SquelchKind::Nac},
-    {"ColorCode=", SquelchKind::ColourCode}, {"RAN=", SquelchKind::Ran}, {"Area=", SquelchKind::Area},
+    {"TONE=C", SquelchKind::Ctcss}, {"TONE=D", SquelchKind::Dcs},
+    {"NAC=", SquelchKind::Nac},     {"ColorCode=", SquelchKind::ColourCode},
+    {"RAN=", SquelchKind::Ran},     {"Area=", SquelchKind::Area},
 };
 
 const Form* form_of(SquelchKind kind) {
@@ -45,7 +46,8 @@ std::optional<QString> audio_option_form(const Squelch& s) {
     const SquelchCode& code = s.code;
     if (code.text.isEmpty()) return QString();
     const QString mode = squelch_mode_spelling(s.mode);
-    if (code.kind == SquelchKind::None || !squelch_mode_holds(mode, code.kind))
+    if (code.kind == SquelchKind::None || !squelch_mode_holds(mode, code.kind) ||
+        !squelch_kind_takes(code.kind, code.text))
         return std::nullopt;
     switch (code.kind) {
         case SquelchKind::Search:
@@ -71,6 +73,8 @@ QString squelch_fault(const Squelch& s) {
     if (!squelch_mode_holds(mode, code.kind))
         return QStringLiteral("a %1, which SQ Mode %2 does not take")
             .arg(squelch_kind_caption(code.kind), mode);
+    if (!squelch_kind_takes(code.kind, code.text))
+        return QStringLiteral("not a %1 the scanner takes").arg(squelch_kind_caption(code.kind));
     return QStringLiteral("a %1, which the list file has no form for")
         .arg(squelch_kind_caption(code.kind));
 }

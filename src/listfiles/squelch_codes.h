@@ -19,9 +19,11 @@ struct Squelch {
 Squelch read_audio_option(const QString& file_value);
 // The one rule for the file's form of a row's squelch code: the form of the code's kind
 // ("TONE=C", "TONE=D", "NAC=", "ColorCode=", "RAN=", "Area="), a raw text as it was read, a
-// search "TONE=Srch" or "NAC=Srch" by the row's mode (under "DMR" and "All" nothing). nullopt when the
-// code cannot be written as the row shows it: its kind is not one the row's mode holds
-// (squelch_mode_holds), it has no kind, or the file has no form for it (a dPMR code).
+// search "TONE=Srch" or "NAC=Srch" by the row's mode (under "DMR" and "All" nothing). nullopt when
+// the code cannot be written as the row shows it: its kind is not one the row's mode holds
+// (squelch_mode_holds), it has no kind, its text is none of its kind's codes (an imported
+// "23" of the tone column, a DCS code of two digits), or the file has no form for it (a dPMR
+// code).
 std::optional<QString> audio_option_form(const Squelch& squelch);
 // Why audio_option_form gives nothing for squelch, as a save names it; "" when it gives a form.
 QString squelch_fault(const Squelch& squelch);

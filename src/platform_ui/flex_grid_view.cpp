@@ -138,7 +138,8 @@ void FlexGridTableModel::grid_cells_changed(const FlexRange& cells) {
     // A note may stand on another cell of a changed row (a code whose mode changed).
     const int left = grid_.has_cell_notes() ? 0 : std::max(cells.left - fixed_cols_, 0);
     const int bottom = std::min(cells.bottom - fixed_rows_, rows_ - 1);
-    const int right = grid_.has_cell_notes() ? cols_ - 1 : std::min(cells.right - fixed_cols_, cols_ - 1);
+    const int right =
+        grid_.has_cell_notes() ? cols_ - 1 : std::min(cells.right - fixed_cols_, cols_ - 1);
     if (top <= bottom && left <= right) Q_EMIT dataChanged(index(top, left), index(bottom, right));
 }
 

@@ -282,8 +282,7 @@ QString department_grid_line(const FlexGrid& grid, int r) {
     QString line = QString::number(r);
     for (int c = 1; c < grid.Cols(); ++c) line += u',' + to_field_text(grid.TextMatrix(r, c));
     if (holds_channel_columns(grid) && !grid.TextMatrix(r, channel_field::kSqCode).isEmpty())
-        line += u',' + squelch_kind_token(
-                           SquelchKind(grid.cell_kind(r, channel_field::kSqCode)));
+        line += u',' + squelch_kind_token(SquelchKind(grid.cell_kind(r, channel_field::kSqCode)));
     return line;
 }
 

@@ -9,6 +9,17 @@
 namespace ch = channel_field;
 namespace tg = talkgroup_field;
 
+namespace {
+
+// A line ends at its last field that holds something, as the lines of every producer did
+// before the kind of a code had a field.
+QString line_of(QStringList fields) {
+    while (fields.size() > 1 && fields.back().isEmpty()) fields.removeLast();
+    return record_line(fields);
+}
+
+}  // namespace
+
 ChannelRow channel_row_of_line(const QString& line) {
     const QStringList f = record_values(line);
     ChannelRow r;
@@ -55,8 +66,7 @@ TalkgroupRow talkgroup_row_of_line(const QString& line) {
 }
 
 QString channel_line(const ChannelRow& r) {
-    // A line without a code ends at its last column, as every line did before codes had kinds.
-    QStringList f(r.sq_code.text.isEmpty() ? ch::kCount : ch::kLineCount);
+    QStringList f(ch::kLineCount);
     f[ch::kNumber] = QString::number(r.number);
     f[ch::kFrequency] = r.frequency;
     f[ch::kAlphaTag] = r.alpha_tag;
@@ -75,7 +85,7 @@ QString channel_line(const ChannelRow& r) {
     f[ch::kNumberTag] = r.number_tag;
     f[ch::kPriority] = r.priority;
     if (!r.sq_code.text.isEmpty()) f[ch::kSqKind] = squelch_kind_token(r.sq_code.kind);
-    return record_line(f);
+    return line_of(f);
 }
 
 QString talkgroup_line(const TalkgroupRow& r) {
@@ -95,5 +105,5 @@ QString talkgroup_line(const TalkgroupRow& r) {
     f[tg::kNumberTag] = r.number_tag;
     f[tg::kPriority] = r.priority;
     f[tg::kDmrSlot] = r.dmr_slot;
-    return record_line(f);
+    return line_of(f);
 }

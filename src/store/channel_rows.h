@@ -51,6 +51,7 @@ struct TalkgroupRow {
 // A line's fields by name; a code whose line names no kind for it is a code of none.
 ChannelRow channel_row_of_line(const QString& line);
 TalkgroupRow talkgroup_row_of_line(const QString& line);
-// The line of a row, each value's commas held as the lines hold them.
+// The line of a row, each value's commas held as the lines hold them; it ends at its last field
+// that holds something.
 QString channel_line(const ChannelRow& row);
 QString talkgroup_line(const TalkgroupRow& row);

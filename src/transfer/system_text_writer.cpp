@@ -11,8 +11,8 @@
 #include "store/store_state.h"
 #include "store/systems.h"
 #include "transfer/department_records.h"
-#include "vocabulary/squelch_entry.h"
 #include "transfer/system_text_layout.h"
+#include "vocabulary/squelch_entry.h"
 
 namespace {
 

@@ -82,13 +82,20 @@ struct Mark {
 
 // Marks before the code, the longer of two that begin alike first.
 constexpr Mark kLeadingMarks[] = {
-    {"TONE=C", SquelchKind::Ctcss}, {"TONE=D", SquelchKind::Dcs},
-    {"ColorCode", SquelchKind::ColourCode}, {"CTCSS", SquelchKind::Ctcss},
-    {"Area", SquelchKind::Area}, {"dPMR", SquelchKind::Dpmr},
-    {"DCS", SquelchKind::Dcs}, {"DPL", SquelchKind::Dcs},
-    {"NAC", SquelchKind::Nac}, {"RAN", SquelchKind::Ran},
-    {"CC", SquelchKind::ColourCode}, {"PL", SquelchKind::Ctcss},
-    {"C", SquelchKind::Ctcss}, {"D", SquelchKind::Dcs},
+    {"TONE=C", SquelchKind::Ctcss},
+    {"TONE=D", SquelchKind::Dcs},
+    {"ColorCode", SquelchKind::ColourCode},
+    {"CTCSS", SquelchKind::Ctcss},
+    {"Area", SquelchKind::Area},
+    {"dPMR", SquelchKind::Dpmr},
+    {"DCS", SquelchKind::Dcs},
+    {"DPL", SquelchKind::Dcs},
+    {"NAC", SquelchKind::Nac},
+    {"RAN", SquelchKind::Ran},
+    {"CC", SquelchKind::ColourCode},
+    {"PL", SquelchKind::Ctcss},
+    {"C", SquelchKind::Ctcss},
+    {"D", SquelchKind::Dcs},
 };
 constexpr Mark kTrailingMarks[] = {{"DPL", SquelchKind::Dcs}, {"PL", SquelchKind::Ctcss}};
 
@@ -124,6 +131,9 @@ std::optional<SquelchCode> marked_code(const QString& t) {
     return std::nullopt;
 }
 
+// A raw text that would read as a code, as a copy or this program's own file holds it.
+const QString kRawMark = QStringLiteral("Raw=");
+
 const char* const kMarksHint =
     "type the code with its mark: C100.0 or 100.0 PL for a CTCSS tone, D023 for a DCS code, "
     "NAC=293 for a NAC, ColorCode=1, RAN=5 or Area=1, Srch for a search.";
@@ -131,11 +141,14 @@ const char* const kMarksHint =
 }  // namespace
 
 QString squelch_code_text(const SquelchCode& code, const QString& mode) {
-    if (code.text.isEmpty() || code.kind == SquelchKind::None || code.kind == SquelchKind::Raw)
-        return code.text;
+    if (code.text.isEmpty() || code.kind == SquelchKind::None) return code.text;
     const SquelchEntry again = squelch_code_entered(code.text, mode);
     if (again.code && *again.code == code) return code.text;
     switch (code.kind) {
+        case SquelchKind::Raw:
+            // Only where it would read as a code ("Tone=C67.0"): else it is refused, and a
+            // reader that places what it cannot read keeps it as read anyway.
+            return again.code ? kRawMark + code.text : code.text;
         case SquelchKind::Ctcss:
             return QStringLiteral("TONE=C") + code.text;
         case SquelchKind::Dcs:
@@ -155,6 +168,14 @@ QString squelch_code_text(const SquelchCode& code, const QString& mode) {
     }
 }
 
+QString codes_of_another_kind_text(int rows) {
+    return QStringLiteral(
+               "Channels that keep a squelch code of another kind than their SQ Mode takes: %1. "
+               "They are marked in the grid; the list is saved once each has the SQ Mode of "
+               "its code's kind, or another code.")
+        .arg(rows);
+}
+
 SquelchCode squelch_code_of_list(const QString& list_mode, const QString& text) {
     if (text.isEmpty()) return {};
     if (is_search_word(text)) return {SquelchKind::Search, QStringLiteral("Search")};
@@ -162,6 +183,8 @@ SquelchCode squelch_code_of_list(const QString& list_mode, const QString& text) 
 }
 
 SquelchEntry squelch_code_entered(const QString& text, const QString& mode) {
+    if (text.startsWith(kRawMark))
+        return {SquelchCode{SquelchKind::Raw, text.mid(kRawMark.size())}, {}};
     const QString t = trim_blanks(text);
     if (t.isEmpty()) return {SquelchCode{}, {}};
     if (is_search_word(t)) return {SquelchCode{SquelchKind::Search, QStringLiteral("Search")}, {}};
@@ -175,8 +198,8 @@ SquelchEntry squelch_code_entered(const QString& text, const QString& mode) {
                 QStringLiteral("SQ Code \"%1\" does not say what kind of code it is: choose the "
                                "row's SQ Mode first, or %2")
                     .arg(t, QLatin1String(kMarksHint))};
-    return {std::nullopt, QStringLiteral("SQ Code \"%1\" is no %2 of SQ Mode %3: pick one from its "
-                                         "list (F2), or %4")
-                              .arg(t, squelch_kind_caption(own), own_mode,
-                                   QLatin1String(kMarksHint))};
+    return {std::nullopt,
+            QStringLiteral("SQ Code \"%1\" is no %2 of SQ Mode %3: pick one from its "
+                           "list (F2), or %4")
+                .arg(t, squelch_kind_caption(own), own_mode, QLatin1String(kMarksHint))};
 }

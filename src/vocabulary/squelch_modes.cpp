@@ -101,7 +101,7 @@ struct ModeKind {
 };
 
 constexpr ModeKind kModeKinds[] = {
-    {"CTCSS", SquelchKind::Ctcss},   {"DCS", SquelchKind::Dcs}, {"P25", SquelchKind::Nac},
+    {"CTCSS", SquelchKind::Ctcss},    {"DCS", SquelchKind::Dcs}, {"P25", SquelchKind::Nac},
     {"DMR", SquelchKind::ColourCode}, {"RAN", SquelchKind::Ran}, {"IDAS", SquelchKind::Area},
     {"dPMR", SquelchKind::Dpmr},
 };

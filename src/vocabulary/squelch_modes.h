@@ -38,8 +38,8 @@ QString squelch_mode_of_kind(SquelchKind kind);
 bool squelch_kind_takes(SquelchKind kind, const QString& text);
 // Whether a row of squelch mode `mode` may hold a code of kind, so that the list file writes
 // what the row shows: each mode its own kind; a search under "CTCSS", "DCS", "P25", "DMR" and
-// "All" (whose search is every code); a raw text under "All"; a row without a mode ("") any kind, which its code then names; no
-// code (None) under every mode.
+// "All" (whose search is every code); a raw text under "All"; a row without a mode ("") any kind,
+// which its code then names; no code (None) under every mode.
 bool squelch_mode_holds(const QString& mode, SquelchKind kind);
 // The mode a row of mode `mode` needs once it is given a code of kind: its own when that is a
 // mode other than "All" that holds the kind, else the kind's mode ("CTCSS" for a search); a

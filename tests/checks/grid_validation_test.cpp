@@ -116,8 +116,7 @@ TEST_F(GridValidation, AFrequencyThatCannotBeReadIsKeptMarkedAndReported) {
 // A row without a squelch mode of its own ("All" is what the check gives one) takes the mode
 // of its code; a code its mode cannot hold, which the list would lose or write in a form no
 // scanner reads, stays as it is and is reported.
-TEST_F(GridValidation, SquelchCodesGetTheModeTheyBelongToOrAreReported) {
-}
+TEST_F(GridValidation, SquelchCodesGetTheModeTheyBelongToOrAreReported) {}
 
 // A code keeps the kind it entered with: the check gives a row without a mode the mode of its
 // code's kind, and reports a row whose mode does not take its code's kind instead of reading

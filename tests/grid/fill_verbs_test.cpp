@@ -152,7 +152,8 @@ TEST_F(FillVerbs, ToneSeriesWalkTheToneTablesToTheirEnd) {
 // A squelch code filled down keeps its kind: every row it reaches takes the mode of that kind,
 // whatever its own mode would make of the digits. A NAC of octal digits stays a NAC.
 TEST_F(FillVerbs, FillDownGivesASquelchCodeItsKindAndTheModeOfIt) {
-    for (const auto& [kind, mode] : {std::pair{SquelchKind::Dcs, "DCS"}, {SquelchKind::Nac, "P25"}}) {
+    for (const auto& [kind, mode] :
+         {std::pair{SquelchKind::Dcs, "DCS"}, {SquelchKind::Nac, "P25"}}) {
         set_cell(1, u"SQ Mode"_s, QString::fromLatin1(mode));
         set_code(1, kind, u"023"_s);
         const char* modes[] = {"", "All", "CTCSS", "P25", "RAN"};

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 
-#include "support/coded_lines.h"
 #include "core/csv_fields.h"
 #include "core/list_settings.h"
 #include "list_file_fixture.h"
@@ -18,6 +17,7 @@
 #include "store/list_tables.h"
 #include "store/node_primitives.h"
 #include "store/store_state.h"
+#include "support/coded_lines.h"
 
 namespace {
 
@@ -273,13 +273,13 @@ TEST_F(HpdWriterTest, BuilderRecordsGetEveryTokenAndTheDefaults) {
              "SIN,Conventional,0,StateId=0,New System,Off,01/01/2010 10:00:00,Conventional");
     tv().add("SYS-002", "GRP-999-002-000",
              "GIN,C-Group,CGroupId=0,AgencyId=0,County,Off,0.000000,-00.000000,0.0,Circle,0");
-    write_bytes(temp_file("GRP-999-002-000.tmp"),
-                with_kind("1,154.430000,Fire,Off,AUTO,CTCSS,100.0,Fire Dispatch,Off,2,0,Off,Auto",
-                          "CTCSS") +
-                    "\r\n" +
-                    with_kind("2,155.100000,EMS,Off,AUTO,All,Search,,Off,2,0,Off,Auto,Blue,On",
-                              "Search") +
-                    "\r\n");
+    write_bytes(
+        temp_file("GRP-999-002-000.tmp"),
+        with_kind("1,154.430000,Fire,Off,AUTO,CTCSS,100.0,Fire Dispatch,Off,2,0,Off,Auto",
+                  "CTCSS") +
+            "\r\n" +
+            with_kind("2,155.100000,EMS,Off,AUTO,All,Search,,Off,2,0,Off,Auto,Blue,On", "Search") +
+            "\r\n");
 
     const QString out = tmp_path("builders.hpd");
     ASSERT_TRUE(write_hpd_file(doc, out, tv()).ok);
@@ -415,8 +415,8 @@ TEST_F(HpdWriterTest, ASquelchCodeWithoutAFormStopsTheWrite) {
                 with_kind("1,154.430000,Ch A,Off,FM,dPMR,7", "dPMR") + "\r\n" +
                     with_kind("2,154.450000,Ch B,Off,FM,CTCSS,100.0", "CTCSS") + "\r\n" +
                     with_kind("3,154.470000,Ch C,Off,FM,CTCSS,123", "NAC") + "\r\n" +
-                    "4,154.490000,,Off,FM,,5\r\n" +
-                    with_kind("5,,Unused,Off,FM,dPMR,7", "dPMR") + "\r\n");
+                    "4,154.490000,,Off,FM,,5\r\n" + with_kind("5,,Unused,Off,FM,dPMR,7", "dPMR") +
+                    "\r\n");
     add_system(2, "Conventional", 0, "South");
     add_group(2, 3, "EMS");
     write_bytes(group_file_path(2, 3, doc.settings.temp_folder),

@@ -11,7 +11,6 @@
 #include <iostream>
 #include <random>
 
-#include "support/coded_lines.h"
 #include "core/list_settings.h"
 #include "list_file_fixture.h"
 #include "listfiles/hpd_writer.h"
@@ -23,6 +22,7 @@
 #include "store/node_primitives.h"
 #include "store/record_fields.h"
 #include "store/store_state.h"
+#include "support/coded_lines.h"
 
 namespace {
 

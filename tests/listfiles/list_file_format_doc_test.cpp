@@ -302,9 +302,8 @@ TEST_F(ListFileFormatDoc, PackedValuesAreReadAndWrittenAsThePageShows) {
     for (const QStringList& row : audio.rows) {
         SCOPED_TRACE(row.join(u' ').toStdString());
         ASSERT_EQ(row.size(), 5);
-        const Squelch squelch{
-            quoted_value(row[1]),
-            {squelch_kind_of_token(quoted_value(row[3])), quoted_value(row[2])}};
+        const Squelch squelch{quoted_value(row[1]),
+                              {squelch_kind_of_token(quoted_value(row[3])), quoted_value(row[2])}};
         // "none": the file has no form for it, and a save is refused.
         if (row[0] == "none") {
             EXPECT_EQ(audio_option_form(squelch), std::nullopt);

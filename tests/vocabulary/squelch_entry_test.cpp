@@ -1,9 +1,10 @@
 // Where a squelch code enters and the kind it enters with: the file's forms, a list, a text
 // typed or pasted under a row's mode; and the modes that hold each kind.
 
+#include "vocabulary/squelch_entry.h"
+
 #include <gtest/gtest.h>
 
-#include "vocabulary/squelch_entry.h"
 #include "vocabulary/squelch_modes.h"
 #include "vocabulary/value_tables.h"
 
@@ -88,7 +89,8 @@ TEST_F(SquelchEntryTest, ATypedTextTakesItsMarksKindOrTheRowsModeAtEntry) {
         {"TONE=C100.0;L/O", "", K::None, ""},
     };
     for (const Case& c : cases) {
-        const SquelchEntry e = squelch_code_entered(QString::fromLatin1(c.text), QString::fromLatin1(c.mode));
+        const SquelchEntry e =
+            squelch_code_entered(QString::fromLatin1(c.text), QString::fromLatin1(c.mode));
         const std::string at = std::string("\"") + c.text + "\" under \"" + c.mode + "\"";
         if (c.kind == K::None && *c.code == 0 && QString::fromLatin1(c.text).trimmed().size() > 0) {
             EXPECT_FALSE(e.code) << at;
@@ -140,7 +142,7 @@ TEST_F(SquelchEntryTest, EachModeHoldsItsOwnKindAndAnEntryFitsTheMode) {
         {"RAN", K::Area, false, "IDAS"},      {"All", K::Ctcss, false, "CTCSS"},
         {"", K::Ctcss, true, "CTCSS"},        {"", K::Nac, true, "P25"},
         {"DCS", K::Search, true, "DCS"},      {"P25", K::Search, true, "P25"},
-        {"All", K::Search, true, "CTCSS"},      {"RAN", K::Search, false, "CTCSS"},
+        {"All", K::Search, true, "CTCSS"},    {"RAN", K::Search, false, "CTCSS"},
         {"", K::Search, true, "CTCSS"},       {"All", K::Raw, true, "All"},
         {"CTCSS", K::Raw, false, "CTCSS"},    {"", K::Raw, true, ""},
         {"dPMR", K::Dpmr, true, "dPMR"},      {"CTCSS", K::None, true, "CTCSS"},
@@ -152,7 +154,6 @@ TEST_F(SquelchEntryTest, EachModeHoldsItsOwnKindAndAnEntryFitsTheMode) {
 }
 
 TEST_F(SquelchEntryTest, EachModeTakesTheCodesOfItsFormOnly) {
-
     struct Case {
         const char* mode;
         std::initializer_list<const char*> taken;

@@ -173,7 +173,8 @@ TEST_F(ConventionalTest, StaleFilesNoFreeNumberAndTheDepartmentLimit) {
     write_bytes(group_file_path(1, 0, list_settings().temp_folder), "1,999.00000,stale,Off\r\n");
     for (int i = 0; i < 401; ++i) conv("154.43", "a", "", QStringLiteral("S%1").arg(i));
     run_import();
-    EXPECT_EQ(file_lines(1, 0), QStringList{"1,154.43000,a,Off,AUTO,All,Search,,Off,2,0,Off,Auto,,,,,Search"});
+    EXPECT_EQ(file_lines(1, 0),
+              QStringList{"1,154.43000,a,Off,AUTO,All,Search,,Off,2,0,Off,Auto,,,,,Search"});
     EXPECT_EQ(keys("GRP-").size(), 400);
     EXPECT_EQ(prompts.messages(), QStringList{"Import incomplete, left out: 1 item(s) past the "
                                               "limit of 400 departments."});
@@ -193,7 +194,8 @@ TEST_F(ConventionalTest, ShortRowsAndLongNames) {
     s.ListView3.set_checked(s.ListView3.add("cvfr-bare", "146.52"), true);  // no columns at all
     conv("abc", "a", "", long_name);
     build();
-    EXPECT_EQ(file_lines(1, 0), QStringList{"1,146.52000,,Off,AUTO,All,Search,,Off,2,0,Off,Auto,,,,,Search"});
+    EXPECT_EQ(file_lines(1, 0),
+              QStringList{"1,146.52000,,Off,AUTO,All,Search,,Off,2,0,Off,Auto,,,,,Search"});
     EXPECT_EQ(node(group_key(1, 1)).split(u',')[4], long_name.left(64));
     EXPECT_EQ(file_lines(1, 1).value(0).split(u',')[1], "000.00000");
 }
@@ -214,7 +216,8 @@ TEST_F(ConventionalTest, ChannelLineOfOneRowAlone) {
     conv("155.1", "Fire 2", "", "Fire", "023 DPL", "99", "");
     const Case cases[] = {
         {0, "1",
-         "1,154.43000,Fire Main,Off,AUTO,CTCSS,127.3,Fire Dispatch,Off,2,0,Off,Auto,Red,On,,,CTCSS"},
+         "1,154.43000,Fire Main,Off,AUTO,CTCSS,127.3,Fire "
+         "Dispatch,Off,2,0,Off,Auto,Red,On,,,CTCSS"},
         {1, "12", "12,033.50000,Police,Off,AUTO,All,Search,,Off,2,0,Off,Auto,,,,,Search"},
         {2, "2", "2,155.10000,Fire 2,Off,AUTO,DCS,023,,Off,2,0,Off,Auto,,,,,DCS"},
     };
