@@ -11,9 +11,12 @@
 #include "core/list_settings.h"
 #include "core/text_shaping.h"
 #include "core/value_text.h"
+#include "listfiles/record_codec.h"
+#include "listfiles/value_maps.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
+#include "store/record_fields.h"
 #include "vocabulary/column_table.h"
 
 namespace {
@@ -102,9 +105,20 @@ void check_squelch_entry(FlexGrid& grid, QString& text, ListSettings& p) {
 
 }  // namespace
 
+void show_new_row_defaults(FlexGrid& grid, int row, const ListSettings& p) {
+    const QString key = grid.TextMatrix(0, 1);
+    const bool channels = grid.Cols() == channel_field::kCount && key == u"Frequency";
+    const bool talkgroups = grid.Cols() == talkgroup_field::kCount && key == u"Talkgroup";
+    if (!(channels || talkgroups) || grid.TextMatrix(row, 1).isEmpty()) return;
+    for (const auto& [field, text] : new_row_defaults(talkgroups, default_service_number(p)))
+        if (field > 1 && field < grid.Cols() && grid.TextMatrix(row, field).isEmpty())
+            grid.setTextMatrix(row, field, text);
+}
+
 void g_check_cell(FlexGrid& grid, QString& text, ListSettings& p) {
     const QString header = grid.TextMatrix(0, grid.Col());
-    if (column_spec(header).check == CellCheck::SquelchCode) {
+    const ColumnSpec& column = column_spec(header);
+    if (column.check == CellCheck::SquelchCode) {
         check_squelch_entry(grid, text, p);
         return;
     }
@@ -113,9 +127,11 @@ void g_check_cell(FlexGrid& grid, QString& text, ListSettings& p) {
         msg_box(QStringLiteral("define table cgrid"));
         return;
     }
+    const bool new_row = column.row_key && grid.Col() == 1 && grid.Text().isEmpty();
     if (out.value) {
         text = *out.value;
         grid.setText(text);
     }
+    if (new_row) show_new_row_defaults(grid, grid.Row(), p);
     p.unsaved_changes = 1;
 }

@@ -18,15 +18,6 @@ bool in_set(const QString& text, std::initializer_list<const char*> values) {
     return false;
 }
 
-// The number a text starts with: blanks anywhere are skipped (a tab ends it), then an
-// optional sign, digits and at most one "."; reading stops at any other character. 0 when no
-// digit comes first.
-double leading_number(const QString& text) {
-    return read_leading_number(text, {.skip = LeadingNumberRules::Skip::BlanksAnywhere,
-                                      .exponent = false,
-                                      .radix_prefix = false});
-}
-
 }  // namespace
 
 bool check_mode(const QString& t) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "checks/cell_check.h"
 #include "checks/rejected_cells.h"
 #include "checks/squelch_cells.h"
 #include "grid/grid_columns.h"
@@ -85,6 +86,11 @@ void check_pasted_cells(FlexGrid& grid, const FlexRange& r, const FlexGrid& befo
             grid.setTextMatrix(row, col, *value);
         }
     }
+    // A row the paste gave its frequency or talkgroup is a new channel.
+    if (r.left == 1)
+        for (int row = r.top; row <= r.bottom; ++row)
+            if (before.TextMatrix(row - r.top, 0).isEmpty())
+                show_new_row_defaults(grid, row, list_settings());
     QString intro =
         QStringLiteral("These values could not be read and were not pasted (marked in the grid):");
     if (code_refused)

@@ -358,6 +358,18 @@ QStringList encode_fleet_map(const QStringList& fmp) {
     return encode(fmp, modelled::kFleetMap, {"FleetMap"}, fleet_map_rules());
 }
 
+std::vector<std::pair<int, QString>> new_row_defaults(bool talkgroup,
+                                                      const QString& default_service) {
+    std::vector<std::pair<int, QString>> out;
+    for (const FieldRule& rule : talkgroup ? std::span<const FieldRule>(kTalkgroup)
+                                           : std::span<const FieldRule>(kConvChannel)) {
+        const QString written =
+            rule.fallback ? QString::fromLatin1(rule.fallback) : default_service;
+        if (!written.isEmpty()) out.emplace_back(rule.internal, read_value(rule.map, written));
+    }
+    return out;
+}
+
 std::span<const ListRecordLayout> list_record_layouts() {
     static const ListRecordLayout layouts[] = {
         {"Conventional", modelled::kConventional, kConventional},

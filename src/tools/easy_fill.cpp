@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "checks/cell_check.h"
 #include "checks/frequency_check.h"
 #include "checks/squelch_cells.h"
 #include "core/list_settings.h"
@@ -90,7 +91,9 @@ int run_easy_fill(FlexGrid& grid, EasyFillInput& in, const EasyFillColumns& colu
             if (in.stop_on && f > stop) break;
             ensure_row(grid, r);
             const QString text = frequency_text(f);
+            const bool new_row = grid.TextMatrix(r, kFrequencyColumn).isEmpty();
             grid.setTextMatrix(r, kFrequencyColumn, text);
+            if (new_row) show_new_row_defaults(grid, r, p);
             if (in.frequency_as_tag) {
                 in.tag = false;
                 grid.setTextMatrix(r, kTagColumn, (text + QStringLiteral(" MHz")).left(tag_width));

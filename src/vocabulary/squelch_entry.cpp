@@ -146,9 +146,7 @@ QString squelch_code_text(const SquelchCode& code, const QString& mode) {
     if (again.code && *again.code == code) return code.text;
     switch (code.kind) {
         case SquelchKind::Raw:
-            // Only where it would read as a code ("Tone=C67.0"): else it is refused, and a
-            // reader that places what it cannot read keeps it as read anyway.
-            return again.code ? kRawMark + code.text : code.text;
+            return kRawMark + code.text;
         case SquelchKind::Ctcss:
             return QStringLiteral("TONE=C") + code.text;
         case SquelchKind::Dcs:
@@ -183,7 +181,7 @@ SquelchCode squelch_code_of_list(const QString& list_mode, const QString& text) 
 }
 
 SquelchEntry squelch_code_entered(const QString& text, const QString& mode) {
-    if (text.startsWith(kRawMark))
+    if (text.startsWith(kRawMark) && text.size() > kRawMark.size())
         return {SquelchCode{SquelchKind::Raw, text.mid(kRawMark.size())}, {}};
     const QString t = trim_blanks(text);
     if (t.isEmpty()) return {SquelchCode{}, {}};

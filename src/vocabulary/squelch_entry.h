@@ -38,7 +38,7 @@ QString codes_of_another_kind_text(int rows);
 
 // The text squelch_code_entered reads back as code under mode: the code's own text where the
 // mode gives it its kind, else the text with its kind's mark ("NAC=123" under CTCSS, "D023",
-// "dPMR 12"); a code of no kind is its text, and so is a raw text unless it would read as a
-// code ("Raw=Tone=C67.0", which reads back as that raw text). A copy of a row's code, or a file
-// of this program's own that holds the mode beside the code, keeps the kind so.
+// "dPMR 12"), a raw text after "Raw=" ("Raw=Tone=C67.0"); a code of no kind is its text. A copy
+// of a row's code, or a file of this program's own that holds the mode beside the code, keeps
+// the kind so.
 QString squelch_code_text(const SquelchCode& code, const QString& mode);

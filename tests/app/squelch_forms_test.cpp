@@ -82,7 +82,7 @@ const FileCode kEveryKind[] = {
     {"Area=1", "1", "IDAS", "IDAS area"},
     {"abc", "abc", "All", "text as read"},
 };
-constexpr int kKinds = int(std::size(kEveryKind));
+constexpr int kFileCodes = int(std::size(kEveryKind));
 
 std::vector<const char*> every_kinds_audio() {
     std::vector<const char*> audio;
@@ -221,7 +221,7 @@ TEST_F(SquelchFormsTest, EveryKindIsShownAsReadAndAListSavedWithoutAnEditKeepsIt
     const QByteArray bytes = list_of(audio);
     open_list(bytes);
     show_department();
-    for (int row = 1; row <= kKinds; ++row) {
+    for (int row = 1; row <= kFileCodes; ++row) {
         const FileCode& c = kEveryKind[row - 1];
         EXPECT_EQ(conv().TextMatrix(row, kCodeCol), c.code) << c.audio;
         const QString mode = conv().TextMatrix(row, kModeCol);
@@ -257,14 +257,14 @@ TEST_P(ModeChangeTest, KeepsEveryCodesKindAndStopsTheSaveOnTheRowsItDoesNotFit) 
     open_list(before);
     show_department();
     if (path == ModePath::GridCell) {
-        for (int row = 1; row <= kKinds; ++row) choose_in_cell(row, kModeCol, mode);
+        for (int row = 1; row <= kFileCodes; ++row) choose_in_cell(row, kModeCol, mode);
     } else {
         bulk_squelch_mode(mode);
         show_department();
     }
     QStringList refused;
     int other_kind = 0;
-    for (int row = 1; row <= kKinds; ++row) {
+    for (int row = 1; row <= kFileCodes; ++row) {
         const FileCode& c = kEveryKind[row - 1];
         SCOPED_TRACE(std::string(c.audio) + " under " + mode_text);
         EXPECT_EQ(conv().TextMatrix(row, kModeCol), mode);
@@ -282,11 +282,12 @@ TEST_P(ModeChangeTest, KeepsEveryCodesKindAndStopsTheSaveOnTheRowsItDoesNotFit) 
         refused << named(row, mode, QString::fromLatin1(c.code),
                          QStringLiteral("a %1, which SQ Mode %2 does not take").arg(kind, mode));
     }
-    if (path == ModePath::BulkEditor)
+    if (path == ModePath::BulkEditor) {
         EXPECT_EQ(bulk_messages_, QStringList{codes_of_another_kind_text(other_kind)});
+    }
     expect_save_refused(before, refused);
 
-    for (int row = 1; row <= kKinds; ++row)
+    for (int row = 1; row <= kFileCodes; ++row)
         if (mode != QLatin1String(kEveryKind[row - 1].own_mode))
             choose_in_cell(row, kModeCol, QString::fromLatin1(kEveryKind[row - 1].own_mode));
     ASSERT_TRUE(file_save_list(document())) << prompts.messages().join("|").toStdString();

@@ -183,7 +183,9 @@ TEST_F(GridValidation, SquelchCodesKeepTheirKindsAndTheRowsThatCannotBeWrittenAr
         EXPECT_EQ(row_text(r, {"SQ Code", "SQ Mode"}),
                   QString::fromLatin1(c.code_after) + u'|' + QString::fromLatin1(c.mode_after))
             << c.code << " / " << c.mode;
-        if (c.kind != K::None) EXPECT_EQ(code_kind(r), c.kind) << c.code << " / " << c.mode;
+        if (c.kind != K::None) {
+            EXPECT_EQ(code_kind(r), c.kind) << c.code << " / " << c.mode;
+        }
         const RejectedCell mark{r, code_col, u"SQ Code"_s, QString::fromLatin1(c.code_after)};
         EXPECT_EQ(std::find(rejected.begin(), rejected.end(), mark) != rejected.end(), c.reported)
             << c.code << " / " << c.mode;

@@ -144,7 +144,9 @@ TEST_F(FillVerbs, ToneSeriesWalkTheToneTablesToTheirEnd) {
         g_fill_tone_series(&grid);
         EXPECT_EQ(column(u"SQ Code"_s, 1, 4), QString::fromLatin1(c.filled)) << c.start;
         EXPECT_EQ(column(u"SQ Mode"_s, 1, 4), QString::fromLatin1(c.modes)) << c.start;
-        if (c.kind == K::Dcs || c.kind == K::Ctcss) EXPECT_EQ(code_kind(2), c.kind) << c.start;
+        if (c.kind == K::Dcs || c.kind == K::Ctcss) {
+            EXPECT_EQ(code_kind(2), c.kind) << c.start;
+        }
         EXPECT_TRUE(grid.Visible() && grid.Redraw());
     }
 }
