@@ -144,8 +144,7 @@ TEST_F(CellCheck, ANewChannelOrTalkgroupShowsTheDefaultsTheSaveWrites) {
     grid.setTextMatrix(1, 9, QString());
     text = u"155.1"_s;
     g_check_cell(grid, text, list_settings());
-    EXPECT_EQ(row_text(grid, 1),
-              u"155.100000||Off|NFM|||Law Tac|Off||0|Off|Auto|Off|On|Off|Off"_s);
+    EXPECT_EQ(row_text(grid, 1), u"155.100000||Off|NFM|||Law Tac|Off||0|Off|Auto|Off|On|Off|Off"_s);
 
     FlexGrid talkgroups;
     setup_tgrid(talkgroups, grid_headers(), list_settings());
