@@ -24,6 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString mode = QString::fromLatin1(kModes[data[0] % std::size(kModes)]);
     const QString text = QString::fromLatin1(reinterpret_cast<const char*>(data + 1),
                                              static_cast<qsizetype>(size - 1));
+    // A code of any kind, its text as another file or an import left it, comes back from the
+    // text this program's own file holds for it. (A search's text is "Search" alone.)
+    const SquelchKind any_kind = SquelchKind(data[0] / std::size(kModes) % 10);
+    const QString trimmed = text.trimmed();
+    if (any_kind != SquelchKind::None && any_kind != SquelchKind::Search && !trimmed.isEmpty() &&
+        trimmed == text) {
+        const SquelchCode any{any_kind, text};
+        FUZZ_CHECK(squelch_code_as_written(squelch_code_text(any, mode), mode) == any);
+    }
     const SquelchEntry entry = squelch_code_entered(text, mode);
     if (!entry.code) {
         FUZZ_CHECK(!entry.refusal.isEmpty());

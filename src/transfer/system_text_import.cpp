@@ -5,6 +5,7 @@
 
 #include "core/csv_fields.h"
 #include "core/list_settings.h"
+#include "core/text_shaping.h"
 #include "core/value_text.h"
 #include "platform/ansi_codec.h"
 #include "platform/prompter.h"
@@ -257,8 +258,8 @@ void Reader::channel(int number, const QStringList& f, bool conventional) {
 void Reader::format_squelch(int number, const QStringList& f, QString& mode, SquelchCode& code) {
     mode = QStringLiteral("All");
     code = {};
-    const QString tone = field_value(cell(f, qxf_position::kTone));
-    const QString nac = field_value(cell(f, qxf_position::kNac));
+    const QString tone = trim_blanks(field_value(cell(f, qxf_position::kTone)));
+    const QString nac = trim_blanks(field_value(cell(f, qxf_position::kNac)));
     // A cell it cannot read is placed as the format says and reported, so the user sees it.
     if (!tone.isEmpty()) {
         const bool ctcss = tone.contains(u'.');
@@ -283,14 +284,9 @@ QString Reader::own_channel(int number, const QStringList& f, bool conventional)
     QStringList fields = fields_of_record(record, layout.copies, layout.fields);
     fields[channel_field::kNumber] = QString::number(n_);
     if (!conventional) return fields.join(u',');
-    // This program wrote the code as its row's mode reads it back, or with its kind's mark; a
-    // text neither reads is kept as read.
+    // This program wrote the code as its row's mode reads it back, or with its kind's mark.
     ChannelRow row = channel_row_of_line(fields.join(u','));
-    const SquelchEntry entry = squelch_code_entered(row.sq_code.text, row.sq_mode);
-    if (entry.code)
-        row.sq_code = *entry.code;
-    else
-        row.sq_code.kind = SquelchKind::Raw;
+    row.sq_code = squelch_code_as_written(row.sq_code.text, row.sq_mode);
     return channel_line(row);
 }
 

@@ -1,6 +1,7 @@
 #include "vocabulary/squelch_entry.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/text_shaping.h"
 #include "vocabulary/squelch_modes.h"
@@ -131,8 +132,20 @@ std::optional<SquelchCode> marked_code(const QString& t) {
     return std::nullopt;
 }
 
-// A raw text that would read as a code, as a copy or this program's own file holds it.
+// A raw text, as a copy or this program's own file holds it.
 const QString kRawMark = QStringLiteral("Raw=");
+
+// The mark each kind is written with where the row's mode would read its text as another.
+const std::pair<SquelchKind, QString> kWrittenMarks[] = {
+    {SquelchKind::Ctcss, QStringLiteral("TONE=C")},
+    {SquelchKind::Dcs, QStringLiteral("TONE=D")},
+    {SquelchKind::Nac, QStringLiteral("NAC=")},
+    {SquelchKind::ColourCode, QStringLiteral("ColorCode=")},
+    {SquelchKind::Ran, QStringLiteral("RAN=")},
+    {SquelchKind::Area, QStringLiteral("Area=")},
+    {SquelchKind::Dpmr, QStringLiteral("dPMR ")},
+    {SquelchKind::Raw, kRawMark},
+};
 
 const char* const kMarksHint =
     "type the code with its mark: C100.0 or 100.0 PL for a CTCSS tone, D023 for a DCS code, "
@@ -140,30 +153,24 @@ const char* const kMarksHint =
 
 }  // namespace
 
+SquelchCode squelch_code_as_written(const QString& text, const QString& mode) {
+    if (text.isEmpty()) return {};
+    // A code written with its mark keeps its text as written.
+    for (const auto& [kind, mark] : kWrittenMarks)
+        if (text.startsWith(mark) && text.size() > mark.size())
+            return {kind, text.mid(mark.size())};
+    const SquelchEntry entry = squelch_code_entered(text, mode);
+    if (entry.code) return *entry.code;
+    return {SquelchKind::Raw, text};
+}
+
 QString squelch_code_text(const SquelchCode& code, const QString& mode) {
     if (code.text.isEmpty() || code.kind == SquelchKind::None) return code.text;
     const SquelchEntry again = squelch_code_entered(code.text, mode);
     if (again.code && *again.code == code) return code.text;
-    switch (code.kind) {
-        case SquelchKind::Raw:
-            return kRawMark + code.text;
-        case SquelchKind::Ctcss:
-            return QStringLiteral("TONE=C") + code.text;
-        case SquelchKind::Dcs:
-            return QStringLiteral("TONE=D") + code.text;
-        case SquelchKind::Nac:
-            return QStringLiteral("NAC=") + code.text;
-        case SquelchKind::ColourCode:
-            return QStringLiteral("ColorCode=") + code.text;
-        case SquelchKind::Ran:
-            return QStringLiteral("RAN=") + code.text;
-        case SquelchKind::Area:
-            return QStringLiteral("Area=") + code.text;
-        case SquelchKind::Dpmr:
-            return QStringLiteral("dPMR ") + code.text;
-        default:
-            return code.text;
-    }
+    for (const auto& [kind, mark] : kWrittenMarks)
+        if (kind == code.kind) return mark + code.text;
+    return code.text;
 }
 
 QString codes_of_another_kind_text(int rows) {

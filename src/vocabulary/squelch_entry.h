@@ -32,6 +32,12 @@ struct SquelchEntry {
 //   message that says what to type.
 SquelchEntry squelch_code_entered(const QString& text, const QString& mode);
 
+// A code as this program's own file holds one beside its row's mode (squelch_code_text): by its
+// kind's mark whatever its text ("NAC=2-93", a cell another format held that is no NAC, stays
+// a NAC), else read as typed, else a raw text; so every code such a file holds reads back as
+// it was written.
+SquelchCode squelch_code_as_written(const QString& text, const QString& mode);
+
 // What a verb that set many rows' modes or codes at once says of the rows it left with a code
 // of another kind than their mode takes: "Channels that keep a squelch code ...: 3. ..."
 QString codes_of_another_kind_text(int rows);
