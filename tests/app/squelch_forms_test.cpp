@@ -143,33 +143,44 @@ class SquelchFormsTest : public AppTest {
         ASSERT_EQ(conv().TextMatrix(row, 1), mhz(row));
     }
 
+    // Runs the Options menu's command of caption, and act on its window of type W once that
+    // is the modal one; false when the command or the window is not there.
+    template <typename W>
+    bool in_modal_window(const char* caption, const std::function<void(W&)>& act) {
+        bool reached = false;
+        auto* timer = new QTimer;
+        timer->setInterval(50);
+        QObject::connect(timer, &QTimer::timeout, [timer, &act, &reached] {
+            auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+            if (!w) return;
+            timer->stop();
+            timer->deleteLater();
+            act(*w);
+            reached = true;
+        });
+        timer->start();
+        return run_command("mnu_options1", caption) && reached;
+    }
+
     // Options > Bulk Channel Edit: every channel of every system ticked, SQ Mode set to mode;
     // the department shown first, so the list is the one a save writes.
     void bulk_squelch_mode(const QString& mode) {
         show_department();
         bool applied = false;
-        auto* timer = new QTimer;
-        timer->setInterval(50);
-        QObject::connect(timer, &QTimer::timeout, [timer, mode, &applied] {
-            auto* w = qobject_cast<frm_superedit*>(QApplication::activeModalWidget());
-            if (!w) return;
-            timer->stop();
-            timer->deleteLater();
-            w->Combo1->setCurrentIndex(0);
-            w->Combo1_Click();
-            w->Command2_Click(0);
-            w->check1[2]->setChecked(true);
-            const int at = w->cmb_s[2]->findText(mode);
+        prompts.clear();
+        ASSERT_TRUE(in_modal_window<frm_superedit>("Bulk Channel Edit", [&](frm_superedit& w) {
+            w.Combo1->setCurrentIndex(0);
+            w.Combo1_Click();
+            w.Command2_Click(0);
+            w.check1[2]->setChecked(true);
+            const int at = w.cmb_s[2]->findText(mode);
             if (at >= 0) {
-                w->cmb_s[2]->setCurrentIndex(at);
-                w->Command3_Click();
+                w.cmb_s[2]->setCurrentIndex(at);
+                w.Command3_Click();
                 applied = true;
             }
-            w->close();
-        });
-        timer->start();
-        prompts.clear();
-        ASSERT_TRUE(run_command("mnu_options1", "Bulk Channel Edit"));
+            w.close();
+        }));
         ASSERT_TRUE(applied) << mode.toStdString() << " is not offered";
         bulk_messages_ = prompts.messages();
         prompts.clear();
@@ -179,21 +190,10 @@ class SquelchFormsTest : public AppTest {
     void run_easy_fill_dialog(const std::function<void(frm_efill&)>& fill) {
         conv_view()->setFocus(Qt::MouseFocusReason);
         conv().set_cursor(1, 1);
-        bool applied = false;
-        auto* timer = new QTimer;
-        timer->setInterval(50);
-        QObject::connect(timer, &QTimer::timeout, [timer, fill, &applied] {
-            auto* w = qobject_cast<frm_efill*>(QApplication::activeModalWidget());
-            if (!w) return;
-            timer->stop();
-            timer->deleteLater();
-            fill(*w);
-            w->Command4_Click();
-            applied = true;
-        });
-        timer->start();
-        ASSERT_TRUE(run_command("mnu_options1", "Easy Fill Channels"));
-        ASSERT_TRUE(applied);
+        ASSERT_TRUE(in_modal_window<frm_efill>("Easy Fill Channels", [&](frm_efill& w) {
+            fill(w);
+            w.Command4_Click();
+        }));
     }
 
     // Save: refused, with one message that names exactly these channels, and the file as it
