@@ -5,8 +5,12 @@
 #include "core/csv_fields.h"
 #include "core/list_settings.h"
 #include "core/text_shaping.h"
+#include "listfiles/squelch_codes.h"
 #include "platform/node_tree.h"
 #include "platform/prompter.h"
+#include "platform/text_file.h"
+#include "store/channel_files.h"
+#include "store/channel_rows.h"
 #include "store/department_batch.h"
 #include "store/limits.h"
 #include "store/node_keys.h"
@@ -85,12 +89,40 @@ std::optional<std::vector<ListRow>> channel_list_rows(const StoreState& st, cons
     return rows;
 }
 
-void bulk_apply(bool talkgroups, const std::vector<QString>& ticked_keys,
-                const std::map<int, QString>& enabled, ListSettings& p) {
+namespace {
+
+// The ticked channels whose line, as the department files now hold it, has a squelch code its
+// SQ Mode cannot be written with.
+int codes_of_another_kind(const std::vector<QString>& ticked_keys, const QString& temp_folder) {
+    std::map<QString, QStringList> files;
+    int count = 0;
+    for (const QString& key : ticked_keys) {
+        if (!is_channel_index_key(key)) continue;
+        const QString path =
+            group_file_path(key_number(key, 5, 3), key_number(key, 9, 3), temp_folder);
+        auto it = files.find(path);
+        if (it == files.end())
+            it = files.emplace(path, read_text_lines(path).value_or(QStringList())).first;
+        const int channel = key_number(key, 13, 4);
+        for (const QString& line : it->second) {
+            const ChannelRow row = channel_row_of_line(line);
+            if (row.number != channel) continue;
+            if (!row.sq_code.text.isEmpty() && !audio_option_form({row.sq_mode, row.sq_code}))
+                ++count;
+            break;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+int bulk_apply(bool talkgroups, const std::vector<QString>& ticked_keys,
+               const std::map<int, QString>& enabled, ListSettings& p) {
     p.unsaved_changes = 1;
     if (ticked_keys.empty()) {
         msg_box(QStringLiteral("Please select one or more channels"));
-        return;
+        return 0;
     }
     std::vector<std::pair<int, QString>> fields;
     for (const SuperSettingRow& row : kSuperSettingRows) {
@@ -100,10 +132,11 @@ void bulk_apply(bool talkgroups, const std::vector<QString>& ticked_keys,
     }
     if (fields.empty()) {
         msg_box(QStringLiteral("Please select which item to change."));
-        return;
+        return 0;
     }
     DepartmentBatch batch;
     for (const QString& key : ticked_keys)
         for (const auto& [field, value] : fields) batch.set_field(key, field, value);
-    run_department_batch(batch, p);
+    if (!run_department_batch(batch, p) || talkgroups) return 0;
+    return codes_of_another_kind(ticked_keys, p.temp_folder);
 }

@@ -49,6 +49,8 @@ std::optional<std::vector<ListRow>> channel_list_rows(const StoreState& st, cons
 // The apply: the data counts as changed (p's unsaved flag) first; with nothing ticked or no
 // row of the kind enabled the user is told and nothing is written. enabled maps row k to the
 // value to write. Every ticked channel gets every enabled field, all department files of p's
-// temporary folder or none, and each changed system is marked changed in p.
-void bulk_apply(bool talkgroups, const std::vector<QString>& ticked_keys,
-                const std::map<int, QString>& enabled, ListSettings& p);
+// temporary folder or none, and each changed system is marked changed in p. Gives how many
+// ticked channels keep a squelch code of another kind than their SQ Mode, as written: a
+// mode set leaves each code of its kind.
+int bulk_apply(bool talkgroups, const std::vector<QString>& ticked_keys,
+               const std::map<int, QString>& enabled, ListSettings& p);

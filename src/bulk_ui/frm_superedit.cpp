@@ -18,9 +18,11 @@
 #include "core_ui/widget_helpers.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
+#include "platform/prompter.h"
 #include "store/channel_files.h"
 #include "store/store_state.h"
 #include "vocabulary/grid_setup.h"
+#include "vocabulary/squelch_entry.h"
 #include "vocabulary_ui/option_combos.h"
 
 namespace {
@@ -209,8 +211,10 @@ void frm_superedit::Command3_Click() {
     for (const auto& [k, box] : check1)
         if (box->isChecked()) enabled[k] = cmb_s[k]->currentText();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    bulk_apply(Option2[1]->isChecked(), ticked, enabled, list_settings());
+    const int other_kind = bulk_apply(Option2[1]->isChecked(), ticked, enabled, list_settings());
     QGuiApplication::restoreOverrideCursor();
+    if (other_kind > 0)
+        msg_box(codes_of_another_kind_text(other_kind), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void frm_superedit::Command4_Click() {

@@ -1,17 +1,22 @@
 #include "checks/cell_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "checks/frequency_check.h"
 #include "checks/number_rules.h"
+#include "checks/squelch_cells.h"
 #include "checks/text_cleaners.h"
 #include "core/list_settings.h"
 #include "core/text_shaping.h"
 #include "core/value_text.h"
+#include "listfiles/record_codec.h"
+#include "listfiles/value_maps.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
+#include "store/record_fields.h"
 #include "vocabulary/column_table.h"
 
 namespace {
@@ -41,10 +46,9 @@ Outcome outcome_for(const QString& header, const QString& text, const ListSettin
         case CellCheck::Talkgroup:
             return {clean_tgid(text)};
         case CellCheck::SquelchCode:
-            // "Search" is a value of the squelch-code list, not hexadecimal digits to keep.
-            if (trim_blanks(text).compare(u"Search", Qt::CaseInsensitive) == 0)
-                return {QStringLiteral("Search")};
-            return {clean_hex_text(text)};
+            // Its kind comes from the row's mode as well (squelch_cells.h), which each caller
+            // that has the row reads it by.
+            return {trim_blanks(text)};
         case CellCheck::Name:
             return {clean_name(text).left(p.tag_width)};
         case CellCheck::Lcn:
@@ -75,16 +79,59 @@ std::optional<QString> check_cell_value(const QString& header, const QString& te
     return out.value;
 }
 
+namespace {
+
+// A squelch code typed into the current cell (and every selected row while the grid fills its
+// selection) enters with the kind its mark or each row's mode gives it; a text no row can read
+// is said at once and the cells keep what they held.
+void check_squelch_entry(FlexGrid& grid, QString& text, ListSettings& p) {
+    const SquelchColumns cols{squelch_columns(grid).mode, grid.Col()};
+    int first = grid.Row(), last = grid.Row();
+    if (grid.FillStyle() == kFlexFillRepeat) {
+        first = std::min(grid.Row(), grid.RowSel());
+        last = std::max(grid.Row(), grid.RowSel());
+    }
+    for (int r = first; r <= last; ++r) {
+        const QString refusal = enter_squelch_text(grid, r, cols, text);
+        if (!refusal.isEmpty()) {
+            msg_box(refusal, MsgButtons::Ok, MsgIcon::Exclamation);
+            text = grid.Text();
+            return;
+        }
+    }
+    text = grid.Text();
+    p.unsaved_changes = 1;
+}
+
+}  // namespace
+
+void show_new_row_defaults(FlexGrid& grid, int row, const ListSettings& p) {
+    const QString key = grid.TextMatrix(0, 1);
+    const bool channels = grid.Cols() == channel_field::kCount && key == u"Frequency";
+    const bool talkgroups = grid.Cols() == talkgroup_field::kCount && key == u"Talkgroup";
+    if (!(channels || talkgroups) || grid.TextMatrix(row, 1).isEmpty()) return;
+    for (const auto& [field, text] : new_row_defaults(talkgroups, default_service_number(p)))
+        if (field > 1 && field < grid.Cols() && grid.TextMatrix(row, field).isEmpty())
+            grid.setTextMatrix(row, field, text);
+}
+
 void g_check_cell(FlexGrid& grid, QString& text, ListSettings& p) {
     const QString header = grid.TextMatrix(0, grid.Col());
+    const ColumnSpec& column = column_spec(header);
+    if (column.check == CellCheck::SquelchCode) {
+        check_squelch_entry(grid, text, p);
+        return;
+    }
     const Outcome out = outcome_for(header, text, p);
     if (!out.known) {
         msg_box(QStringLiteral("define table cgrid"));
         return;
     }
+    const bool new_row = column.row_key && grid.Col() == 1 && grid.Text().isEmpty();
     if (out.value) {
         text = *out.value;
         grid.setText(text);
     }
+    if (new_row) show_new_row_defaults(grid, grid.Row(), p);
     p.unsaved_changes = 1;
 }

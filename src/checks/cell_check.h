@@ -10,8 +10,15 @@
 class FlexGrid;
 struct ListSettings;
 
-// A header without a rule shows "define table cgrid" and changes nothing.
+// A header without a rule shows "define table cgrid" and changes nothing. A frequency or
+// talkgroup given to an empty row of a department grid makes it a new channel, which shows the
+// defaults the save writes (show_new_row_defaults).
 void g_check_cell(FlexGrid& grid, QString& text, ListSettings& p);
+
+// Row row of a department's channel or talkgroup grid, just given its frequency or talkgroup:
+// each empty cell the list file's writer would fill shows what it writes ("Off", "AUTO", the
+// default service type, "2", ...). Any other grid is left alone.
+void show_new_row_defaults(FlexGrid& grid, int row, const ListSettings& p);
 
 // The value text becomes in a column of header, by the same rule as a typed value: the text
 // itself for a column without a rule (or a rule that leaves an empty entry alone); nullopt

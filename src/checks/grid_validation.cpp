@@ -7,6 +7,7 @@
 
 #include "checks/frequency_check.h"
 #include "checks/number_rules.h"
+#include "checks/squelch_cells.h"
 #include "checks/text_cleaners.h"
 #include "checks/value_sets.h"
 #include "core/csv_fields.h"
@@ -19,33 +20,9 @@
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "vocabulary/column_table.h"
+#include "vocabulary/squelch_modes.h"
 
 namespace {
-
-bool is_search(const QString& text) {
-    return trim_blanks(text).compare(u"Search", Qt::CaseInsensitive) == 0;
-}
-
-// A squelch code as the check stores it: "Search" in its spelling, else its hexadecimal
-// digits, a tone typed without its decimal as the tone table spells it.
-QString checked_squelch_code(const QString& entry) {
-    if (is_search(entry)) return QStringLiteral("Search");
-    QString code = clean_hex_text(entry);
-    QString classified = code;
-    if (classify_tone(classified) == kToneCtcss) code = classified;
-    return code;
-}
-
-// The squelch mode a squelch code asks for; "" when the code names none, or more than one.
-QString mode_for_code(const QString& code) {
-    return squelch_mode_for(QString(), checked_squelch_code(code));
-}
-
-// A squelch code as the list reader keeps a raw audio option it has no form for
-// ("TONE=C100.0,L/O"): no code typed or picked from a list looks like that.
-bool is_raw_audio_option(const QString& code) {
-    return !code.isEmpty() && !is_search(code) && clean_hex_text(code) != code;
-}
 
 // A column whose values come from a fixed set: what the set takes, the value that replaces
 // anything else, and whether only rows in use are checked.
@@ -79,14 +56,10 @@ class GridChecker {
     GridChecker(FlexGrid& grid, ListSettings& p, const QStringList& stored_lines)
         : grid_(grid), p_(p) {
         held_.resize(std::max(grid.Cols(), 1));
-        const int mode_col = column_of(QStringLiteral("SQ Mode"));
-        const int code_col = column_of(QStringLiteral("SQ Code"));
         for (const QString& line : stored_lines) {
             const QStringList fields = line.split(u',');
             for (int c = 1; c < grid.Cols() && c < fields.size(); ++c)
                 if (!fields[c].isEmpty()) held_[c].insert(fields[c]);
-            if (mode_col > 0 && code_col > 0)
-                held_squelch_.insert(squelch_pair(fields.value(mode_col), fields.value(code_col)));
         }
     }
 
@@ -131,16 +104,6 @@ class GridChecker {
         if (grid_.TextMatrix(r, c) == text) return;
         grid_.setTextMatrix(r, c, text);
         changed_ = true;
-    }
-
-    static QString squelch_pair(const QString& mode, const QString& code) {
-        return mode + u'\n' + code;
-    }
-
-    // The row's squelch mode and code are those of a channel the store holds.
-    bool held_squelch(int r, int code_col, int mode_col) const {
-        return held_squelch_.contains(
-            squelch_pair(to_field_text(cell(r, mode_col)), to_field_text(cell(r, code_col))));
     }
 
     void reject(int r, int c) {
@@ -246,54 +209,49 @@ class GridChecker {
 
     // A row the list reader left without a squelch mode because its audio option has no
     // form of ours: both cells stay, so the option is written back as it was read.
-    bool raw_squelch_row(int r, int code_col, int mode_col) const {
-        return code_col > 0 && mode_col > 0 && cell(r, mode_col).isEmpty() && held(r, code_col) &&
-               is_raw_audio_option(cell(r, code_col));
+    bool raw_squelch_row(int r, const SquelchColumns& cols) const {
+        return cols.ok() && cell(r, cols.mode).isEmpty() &&
+               squelch_cell(grid_, r, cols.code).kind == SquelchKind::Raw;
     }
 
+    // A code carries its kind from where it entered; one set without a kind (a text written
+    // into the cell by no entry of its own) is entered now as typed under the row's mode. A
+    // code the row cannot write as it shows it (a kind its mode does not take, none at all, a
+    // dPMR code) stays as it is and is reported: the check never gives a code another kind.
     void check_squelch_codes(int c) {
-        const int mode_col = column_of(QStringLiteral("SQ Mode"));
+        const SquelchColumns cols{column_of(QStringLiteral("SQ Mode")), c};
         each_row(false, [&](int r) {
-            if (raw_squelch_row(r, c, mode_col)) return;
-            put(r, c, checked_squelch_code(cell(r, c)));
-            if (mode_col > 0) fit_squelch_mode(r, c, mode_col);
+            const SquelchCode code = squelch_cell(grid_, r, c);
+            if (code.text.isEmpty()) return;
+            if (code.kind == SquelchKind::None) {
+                if (enter_squelch_text(grid_, r, cols, code.text).isEmpty()) changed_ = true;
+            } else if (cols.mode > 0 && cell(r, cols.mode).isEmpty() &&
+                       code.kind != SquelchKind::Raw) {
+                // A row without a mode, in use or not, takes the mode of its code's kind.
+                put_always(r, cols.mode, squelch_mode_fitted(QString(), code.kind));
+            }
+            if (!used(r)) return;
+            const Squelch row{cols.mode > 0 ? cell(r, cols.mode) : QString(),
+                              squelch_cell(grid_, r, c)};
+            if (!audio_option_form(row)) rejected.push_back(mark_rejected(grid_, r, c, code.text));
         });
     }
 
-    // The list writes a code its squelch mode does not take in the form of the code's own
-    // kind, so the row comes back with another mode, or without the code when it is of no
-    // kind the file has a form for. A row without a mode of its own ("All" is what a row
-    // without one gets) takes the mode of its code's kind; a mode the user chose is not
-    // overruled, and the row is reported instead.
-    void fit_squelch_mode(int r, int code_col, int mode_col) {
-        const QString code = cell(r, code_col);
-        if (code.isEmpty()) return;
-        if (held_squelch(r, code_col, mode_col)) {
-            // The store's own pair is left as it is, but one the list writer has no form for
-            // (a dPMR code, a bare number a file held) would stop the save: it is told now.
-            if (used(r) && !audio_option_form({squelch_mode_spelling(cell(r, mode_col)), code}))
-                rejected.push_back(mark_rejected(grid_, r, code_col, code));
-            return;
-        }
-        const QString own = squelch_mode_spelling(cell(r, mode_col));
-        QString mode = own;
-        if (!squelch_mode_takes(own, code) && (own.isEmpty() || own == u"All"))
-            mode = squelch_mode_for(own, code);
-        // A value held elsewhere in the store ("All") is no reason to leave this row as it is.
-        put_always(r, mode_col, mode);
-        if (used(r) && (!squelch_mode_takes(mode, code) || !audio_option_form({mode, code})))
-            rejected.push_back(mark_rejected(grid_, r, code_col, code));
-    }
-
-    // An unaccepted squelch mode is emptied; a row in use then takes the mode its squelch
-    // code asks for, or "All".
+    // An unaccepted squelch mode is emptied; a row in use then takes the mode of its squelch
+    // code's kind, or "All".
     void check_squelch_modes(int c) {
-        const int code_col = column_of(QStringLiteral("SQ Code"));
+        const SquelchColumns cols{c, column_of(QStringLiteral("SQ Code"))};
         each_row(false, [&](int r) {
-            if (check_sq_mode(cell(r, c)) || raw_squelch_row(r, code_col, c)) return;
+            if (raw_squelch_row(r, cols)) return;
+            if (check_sq_mode(cell(r, c))) {
+                put(r, c, squelch_mode_spelling(cell(r, c)));
+                return;
+            }
             put(r, c, QString());
             if (!used(r)) return;
-            const QString mode = code_col > 0 ? mode_for_code(cell(r, code_col)) : QString();
+            const SquelchKind kind =
+                cols.code > 0 ? squelch_cell(grid_, r, cols.code).kind : SquelchKind::None;
+            const QString mode = squelch_mode_fitted(QString(), kind);
             put(r, c, mode.isEmpty() ? QStringLiteral("All") : mode);
         });
     }
@@ -301,7 +259,6 @@ class GridChecker {
     FlexGrid& grid_;
     ListSettings& p_;
     std::vector<QSet<QString>> held_;  // per column, the values the store holds
-    QSet<QString> held_squelch_;       // the squelch modes and codes of the stored channels
     int last_used_ = 0;
     bool changed_ = false;
 };

@@ -288,8 +288,7 @@ void CellEditControls::cmb_conv_Click() {
     const int index = cmb_conv->currentIndex();
     if (index >= 0) {
         if (FlexGrid* grid = list_grid ? list_grid() : nullptr) {
-            grid->setText(cmb_conv->itemText(index));
-            g_fit_chosen_squelch(grid, false);
+            g_put_choice(grid, cmb_conv->itemText(index), false);
         }
     }
     mark_current_system_changed();

@@ -17,12 +17,6 @@
 
 namespace {
 
-// Cells 1 to Cols - 1 of row r from the fields of a line; missing fields leave empty cells.
-void put_fields(FlexGrid& grid, int r, const QString& line) {
-    const QStringList fields = record_values(line);
-    for (int c = 1; c < grid.Cols(); ++c) grid.setTextMatrix(r, c, fields.value(c));
-}
-
 void grow_to(FlexGrid& grid, int r) {
     if (r >= grid.Rows()) grid.setRows(r + 1);
 }
@@ -38,13 +32,7 @@ bool grid_to_channel_file(const QString& path, FlexGrid& grid) {
     if (g_grid_is_empty(&grid)) return !QFile::exists(path) || QFile::remove(path);
     QStringList lines;
     lines.reserve(grid.Rows());
-    for (int r = 1; r < grid.Rows(); ++r) {
-        // The number is the row itself, so the file's numbers run 1..N without gaps even if
-        // the number column was never filled.
-        QString line = QString::number(r);
-        for (int c = 1; c < grid.Cols(); ++c) line += u',' + to_field_text(grid.TextMatrix(r, c));
-        lines << line;
-    }
+    for (int r = 1; r < grid.Rows(); ++r) lines << department_grid_line(grid, r);
     return write_text_lines(FileKind::Session, path, lines);
 }
 
@@ -66,7 +54,7 @@ void channel_children_to_grid(const NodeTree& tree, const QString& department_ke
             const int r = static_cast<int>(val_int(child->key.right(4)));
             if (r < 1) continue;
             grow_to(grid, r);
-            put_fields(grid, r, child->text);
+            put_department_line(grid, r, child->text, grid.Cols() - 1);
         }
     }
     g_band_rows(&grid, true, false);

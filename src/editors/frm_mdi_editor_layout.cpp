@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "checks/squelch_cells.h"
 #include "core/key_filters.h"
 #include "core/position_entry.h"
 #include "editors/cell_edit_controls.h"
@@ -174,6 +175,7 @@ void frm_mdi_editor::build_grids(QWidget* parent) {
         view->setObjectName(i == 0 ? QStringLiteral("convgrid_0") : QStringLiteral("trunkgrid_0"));
         l->addWidget(view);
         (i == 0 ? convgrid : trunkgrid)[0] = view;
+        if (i == 0) note_squelch_cells(view->grid());
         cells_->attach(view, i == 0);
     }
 }

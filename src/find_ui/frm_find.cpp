@@ -18,6 +18,7 @@
 #include "grid/grid_host.h"
 #include "grid/grid_rows.h"
 #include "grid/grid_state.h"
+#include "grid/squelch_rows.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/file_text_entry.h"
 #include "platform/flex_grid.h"
@@ -25,6 +26,7 @@
 #include "platform/prompter.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
+#include "vocabulary/column_table.h"
 
 namespace {
 
@@ -125,6 +127,11 @@ void frm_find::replace_in(FlexGrid* grid) {
     const QString header = Combo1->currentText();
     const int col = g_get_colnum(grid, header);
     if (col <= 0) return;
+    if (column_spec(grid->TextMatrix(0, col)).check == CellCheck::SquelchCode) {
+        const QString refusal = g_replace_squelch_codes(*grid, Text1->text(), Text2->text());
+        if (!refusal.isEmpty()) msg_box(refusal);
+        return;
+    }
     QStringList column;
     for (int r = 1; r < grid->Rows(); ++r) column << grid->TextMatrix(r, col);
     const ColumnReplace plan = plan_column_replace(grid->TextMatrix(0, col), column, Text1->text(),

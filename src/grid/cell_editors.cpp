@@ -164,8 +164,7 @@ void handle_combo_keydown(QComboBox* combo, int key_code, FlexGrid* grid, GridEd
     if (key_code != 27) list_settings().unsaved_changes = 1;
     if (!grid || !combo) return;
     if (key_code == 9 || key_code == 13) {
-        grid->setText(combo_text(combo));
-        g_fit_chosen_squelch(grid, false);
+        g_put_choice(grid, combo_text(combo), false);
         mark_current_system_changed();
         grid_state().cell_edit_done = 1;
         if (GridEditorHost* host = work_form_host()) host->hide_editboxes();

@@ -7,7 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "checks/cell_check.h"
 #include "checks/rejected_cells.h"
+#include "checks/squelch_cells.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_rows.h"
 #include "grid/grid_state.h"
@@ -43,38 +45,76 @@ QString cleaned_clipboard_text() {
     return without_control_characters(clean ? clean(raw) : raw);
 }
 
-// The texts of a range of cells, row by row.
-std::vector<QString> cell_texts(const FlexGrid& grid, const FlexRange& r) {
-    std::vector<QString> texts;
+// A range of cells with their kinds, in a grid of its own from cell (0, 0).
+void copy_range(const FlexGrid& grid, const FlexRange& r, FlexGrid& out) {
+    out.setRows(r.bottom - r.top + 1);
+    out.setCols(r.right - r.left + 1);
     for (int row = r.top; row <= r.bottom; ++row)
-        for (int col = r.left; col <= r.right; ++col) texts.push_back(grid.TextMatrix(row, col));
-    return texts;
+        for (int col = r.left; col <= r.right; ++col)
+            out.copy_cell(grid, row, col, row - r.top, col - r.left);
 }
 
-// Every pasted cell goes through its column's check as a typed value does. A value the
-// check cannot read is not stored: the cell gets its old text back, is marked, and one
-// message lists them.
-void check_pasted_cells(FlexGrid& grid, const FlexRange& r, const std::vector<QString>& before) {
+// Every pasted cell goes through its column's check as a typed value does, a squelch code
+// through its entry under the row's mode (pasted with it, it is the mode pasted). A value the
+// check cannot read is not stored: the cell gets its old text and kind back, is marked, and
+// one message lists them.
+void check_pasted_cells(FlexGrid& grid, const FlexRange& r, const FlexGrid& before) {
     const auto& check = grid_state().checks.check_cell_value;
+    const SquelchColumns squelch = squelch_columns(grid);
     std::vector<RejectedCell> refused;
-    size_t i = 0;
+    bool code_refused = false;
     for (int row = r.top; row <= r.bottom; ++row) {
-        for (int col = r.left; col <= r.right; ++col, ++i) {
+        for (int col = r.left; col <= r.right; ++col) {
+            const int i = row - r.top, j = col - r.left;
             const QString pasted = grid.TextMatrix(row, col);
-            if (pasted == before[i]) continue;
+            if (pasted == before.TextMatrix(i, j)) continue;
+            if (col == squelch.code) {
+                if (!enter_squelch_text(grid, row, squelch, pasted).isEmpty()) {
+                    grid.copy_cell(before, i, j, row, col);
+                    refused.push_back(mark_rejected(grid, row, col, pasted));
+                    code_refused = true;
+                }
+                continue;
+            }
             const std::optional<QString> value =
                 check ? check(grid.TextMatrix(0, col), pasted) : std::optional<QString>(pasted);
             if (!value) {
-                grid.setTextMatrix(row, col, before[i]);
+                grid.copy_cell(before, i, j, row, col);
                 refused.push_back(mark_rejected(grid, row, col, pasted));
                 continue;
             }
             grid.setTextMatrix(row, col, *value);
         }
     }
-    report_rejected(QStringLiteral("These values could not be read and were not pasted (marked "
-                                   "in the grid):"),
-                    refused);
+    // A row the paste gave its frequency or talkgroup is a new channel.
+    if (r.left == 1)
+        for (int row = r.top; row <= r.bottom; ++row)
+            if (before.TextMatrix(row - r.top, 0).isEmpty())
+                show_new_row_defaults(grid, row, list_settings());
+    QString intro =
+        QStringLiteral("These values could not be read and were not pasted (marked in the grid):");
+    if (code_refused)
+        intro += QStringLiteral(
+            " an SQ Code is read by the row's SQ Mode, or by its own mark (C100.0 or 100.0 PL, "
+            "D023, NAC=293, ColorCode=1, RAN=5, Area=1, Srch).");
+    report_rejected(intro, refused);
+}
+
+// A squelch code copied keeps its kind in the text where the row's mode would not give it
+// back ("NAC=123" under CTCSS); every other cell is copied as it stands.
+QString clip_with_kinds(const FlexGrid& grid) {
+    const FlexRange range = grid.selection();
+    const SquelchColumns squelch = squelch_columns(grid);
+    if (squelch.code < range.left || squelch.code > range.right) return grid.Clip();
+    QStringList rows;
+    for (int r = range.top; r <= range.bottom; ++r) {
+        QStringList cols;
+        for (int c = range.left; c <= range.right; ++c)
+            cols << (c == squelch.code ? squelch_copy_text(grid, r, squelch)
+                                       : grid.TextMatrix(r, c));
+        rows << cols.join(u'\t');
+    }
+    return rows.join(u'\r');
 }
 
 void empty_selection(FlexGrid& grid) {
@@ -94,7 +134,7 @@ void g_copy_selection(FlexGrid* grid) {
         grid_trace_missing("g_copy_selection", false);
         return;
     }
-    QString text = grid->Clip();
+    QString text = clip_with_kinds(*grid);
     if (text.isEmpty()) return;
     text.replace(u'\r', QStringLiteral("\r\n"));
     if (QClipboard* cb = QGuiApplication::clipboard()) {
@@ -147,7 +187,8 @@ void g_paste(FlexGrid* grid) {
     }
     grid->setColSel(std::min(col + cols_right, grid->Cols() - 1));
     const FlexRange target = grid->selection();
-    const std::vector<QString> before = cell_texts(*grid, target);
+    FlexGrid before;
+    copy_range(*grid, target, before);
 
     QString text = cleaned_clipboard_text();
     text.remove(u'\n');

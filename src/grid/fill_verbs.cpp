@@ -80,14 +80,16 @@ void g_fill_down(FlexGrid* grid) {
             if (grid->RowHeight(r) > 0) source_row = r;
         if (source_row < 0) continue;
         const QString value = grid->TextMatrix(source_row, c);
-        // A squelch code filled down keeps the mode it has in its own row.
+        // A squelch code filled down keeps its kind, and takes the mode the kind needs.
         const bool on_squelch = grid->TextMatrix(0, c) == grid_headers().sq_code_column;
-        const int mode_col = on_squelch ? find_column(*grid, QStringLiteral("SQ Mode")) : -1;
-        const QString squelch = mode_col > 0 ? grid->TextMatrix(source_row, mode_col) : QString();
         for (int r = row + 1; r <= row_sel; ++r) {
-            if (grid->RowHeight(r) <= 0 || grid->TextMatrix(r, c) == value) continue;
+            if (grid->RowHeight(r) <= 0) continue;
+            if (on_squelch) {
+                g_fill_squelch_code(*grid, source_row, r);
+                continue;
+            }
+            if (grid->TextMatrix(r, c) == value) continue;
             grid->setTextMatrix(r, c, value);
-            if (on_squelch) g_fit_squelch_mode(grid, r, squelch);
             changed = true;
         }
     }
@@ -141,11 +143,14 @@ void g_fill_tone_series(FlexGrid* grid) {
     const int last = grid->RowSel();
     bool changed = false;
     if (grid->Text().isEmpty()) {
-        grid->setText(QStringLiteral("67.0"));
+        g_put_squelch_code(*grid, start, {SquelchKind::Ctcss, QStringLiteral("67.0")});
         changed = true;
     }
-    const QString s = trim_blanks(grid->Text());
-    const bool ctcss = s.contains(u'.');
+    // The series is of the start code's own kind: a NAC "023" starts none.
+    const SquelchKind start_kind = SquelchKind(grid->cell_kind(start, grid->Col()));
+    if (start_kind != SquelchKind::Ctcss && start_kind != SquelchKind::Dcs) return;
+    const QString s = grid->Text();
+    const bool ctcss = start_kind == SquelchKind::Ctcss;
     const QStringList& table = ctcss ? ctcss_tones() : dcs_codes();
     const int table_last = ctcss ? ctcss_count : kDcsCodeCount;
     int at = -1;
@@ -153,14 +158,13 @@ void g_fill_tone_series(FlexGrid* grid) {
         if (table[i] == s) at = i;
     if (at > 0) {
         // A series of the tone table is a series of tones whatever mode a row had before.
-        const QString offered = squelch_mode_of_kind(ctcss ? kToneCtcss : kToneDcs);
+        const SquelchKind kind = ctcss ? SquelchKind::Ctcss : SquelchKind::Dcs;
         HiddenFill hidden(*grid, true);
-        g_fit_squelch_mode(grid, start, offered);
+        g_put_squelch_code(*grid, start, {kind, table[at]});
         for (int r = start + 1; r <= last; ++r) {
             if (!grid->setRow(r)) continue;
             if (++at > table_last) continue;
-            grid->setText(table[at]);
-            g_fit_squelch_mode(grid, r, offered);
+            g_put_squelch_code(*grid, r, {kind, table[at]});
             changed = true;
         }
     }

@@ -3,8 +3,11 @@
 #include "core/text_shaping.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_state.h"
+#include "grid/squelch_rows.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
+#include "platform/prompter.h"
+#include "vocabulary/column_table.h"
 
 int g_find_mark(FlexGrid* grid, const QString& header, const QString& search) {
     if (!grid) {
@@ -37,6 +40,11 @@ void g_replace_in_column(FlexGrid* grid, const QString& header, const QString& f
     }
     const int col = g_get_colnum(grid, header);
     if (col <= 0) return;
+    if (column_spec(grid->TextMatrix(0, col)).check == CellCheck::SquelchCode) {
+        const QString refusal = g_replace_squelch_codes(*grid, find_text, replacement);
+        if (!refusal.isEmpty()) msg_box(refusal);
+        return;
+    }
     grid->setRedraw(false);
     bool changed = false;
     if (!find_text.isEmpty()) {

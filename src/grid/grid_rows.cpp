@@ -88,12 +88,14 @@ void g_r_elines(FlexGrid* grid, int mode) {
     grid->setVisible(false);
     grid->setRedraw(false);
 
-    std::vector<QStringList> kept;
+    // The rows kept, their cells with their kinds.
+    std::vector<std::vector<std::pair<QString, int>>> kept;
     for (int r = 1; r < grid->Rows(); ++r) {
         if (grid->TextMatrix(r, 1).isEmpty()) continue;
-        QStringList cells;
-        for (int c = 1; c < grid->Cols(); ++c) cells << grid->TextMatrix(r, c);
-        kept.push_back(cells);
+        std::vector<std::pair<QString, int>> cells;
+        for (int c = 1; c < grid->Cols(); ++c)
+            cells.emplace_back(grid->TextMatrix(r, c), grid->cell_kind(r, c));
+        kept.push_back(std::move(cells));
     }
     if (kept.empty()) {
         if (mode == 1) {
@@ -112,8 +114,10 @@ void g_r_elines(FlexGrid* grid, int mode) {
 
     empty_data_cells(*grid);
     for (size_t s = 0; s < kept.size(); ++s)
-        for (int c = 1; c < grid->Cols(); ++c)
-            grid->setTextMatrix(static_cast<int>(s) + 1, c, kept[s][c - 1]);
+        for (int c = 1; c < grid->Cols(); ++c) {
+            const auto& [text, kind] = kept[s][size_t(c - 1)];
+            grid->set_typed_text(static_cast<int>(s) + 1, c, text, kind);
+        }
     grid->set_cursor(1, 1);
     if (mode == 1) grid->setRows(static_cast<int>(kept.size()) + 1);
     grid->setVisible(true);

@@ -172,7 +172,7 @@ void column_keys(FlexGrid& grid, const ColumnSpec& column, int key) {
                          {{'R'}, "RAN"}});
             break;
         case QuickKeys::SquelchCode:
-            if (put_for_key(grid, key, {{{'S'}, "Search"}})) g_fit_chosen_squelch(&grid, true);
+            if (key == 'S') g_put_choice(&grid, QStringLiteral("Search"), true);
             break;
         case QuickKeys::Flag:
             flag_keys(grid, column, key);

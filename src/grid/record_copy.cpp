@@ -16,15 +16,13 @@ RecordCellCopies copies_for(FlexGrid* grid, const std::vector<RecordColumnHeader
 void load_columns(FlexGrid* grid, const FlexGrid& record,
                   const std::vector<RecordColumnHeaders>& layout) {
     for (const RecordCellCopy& c : copies_for(grid, layout))
-        for (int r = 1; r < grid->Rows(); ++r)
-            grid->setTextMatrix(r, c.editing, record.TextMatrix(r, c.record));
+        for (int r = 1; r < grid->Rows(); ++r) grid->copy_cell(record, r, c.record, r, c.editing);
 }
 
 void save_columns(FlexGrid* grid, FlexGrid& record,
                   const std::vector<RecordColumnHeaders>& layout) {
     for (const RecordCellCopy& c : copies_for(grid, layout))
-        for (int r = 1; r < grid->Rows(); ++r)
-            record.setTextMatrix(r, c.record, grid->TextMatrix(r, c.editing));
+        for (int r = 1; r < grid->Rows(); ++r) record.copy_cell(*grid, r, c.editing, r, c.record);
 }
 
 void read_record_grid(FlexGrid* grid, FlexGrid& record,

@@ -17,15 +17,15 @@ void select_data_row(FlexGrid& grid, int row) {
     grid.setColSel(grid.Cols() - 1);
 }
 
+// Cells move with their kinds.
 void swap_rows(FlexGrid& grid, int r, int other) {
     grid.setRedraw(false);
-    select_data_row(grid, r);
-    const QString text = grid.Clip();
-    select_data_row(grid, other);
-    const QString other_text = grid.Clip();
-    grid.setClip(text);
-    select_data_row(grid, r);
-    grid.setClip(other_text);
+    for (int c = 1; c < grid.Cols(); ++c) {
+        const QString text = grid.TextMatrix(r, c);
+        const int kind = grid.cell_kind(r, c);
+        grid.copy_cell(grid, other, c, r, c);
+        grid.set_typed_text(other, c, text, kind);
+    }
     grid.set_cursor(other, 1);
     grid.setRedraw(true);
     mark_current_system_changed();
@@ -81,8 +81,7 @@ void g_insert_lines(FlexGrid* grid) {
     const int n = std::abs(saved.row_sel - saved.row) + 1;
     grid->setRows(grid->Rows() + n);
     for (int r = grid->Rows() - 1; r >= top + n; --r)
-        for (int c = 1; c < grid->Cols(); ++c)
-            grid->setTextMatrix(r, c, grid->TextMatrix(r - n, c));
+        for (int c = 1; c < grid->Cols(); ++c) grid->copy_cell(*grid, r - n, c, r, c);
     for (int r = top; r < top + n; ++r)
         for (int c = 1; c < grid->Cols(); ++c) grid->setTextMatrix(r, c, QString());
     restore_selection(*grid, saved);

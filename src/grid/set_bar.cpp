@@ -118,10 +118,7 @@ void fill_cell_choices(QComboBox* option_combo, const QString& header, FlexGrid*
 void g_setbar_write(const QString& value) {
     FlexGrid* grid = grid_state().current_grid;
     if (!grid) return;
-    grid->setFillStyle(kFlexFillRepeat);
-    grid->setText(value);
-    grid->setFillStyle(kFlexFillSingle);
-    g_fit_chosen_squelch(grid, true);
+    g_put_choice(grid, value, true);
     mark_current_system_changed();
 }
 

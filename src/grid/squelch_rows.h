@@ -1,18 +1,27 @@
 #pragma once
-// A squelch code chosen in a grid keeps its meaning in the list file only under a squelch mode
-// that takes it (the file writes a code in its mode's form), so a row whose mode does not take
-// a chosen code gets the mode the code belongs to.
+// The grid verbs that put a squelch code into rows: each gives the code the kind of where it
+// came from (the list the row's mode offered, the row it was filled from, the series), and the
+// row the mode the kind needs (checks/squelch_cells.h).
 
 #include <QString>
 
+#include "core/squelch_code.h"
+
 class FlexGrid;
 
-// Row `row` of grid was given a squelch code out of the list or series of squelch mode
-// `offered` ("" when none offered it): its "SQ Mode" becomes what squelch_mode_for gives. A
-// grid without both columns is left alone.
-void g_fit_squelch_mode(FlexGrid* grid, int row, const QString& offered);
+// A choice (an option list's entry, a set-bar value, a quick key's value) written into the
+// current cell, or into every selected cell when whole_selection is set. On the squelch-code
+// column the choice is a code of the list the current row's mode offers (a text that is none of
+// its entries is read as typed), entered into each row with its kind; any other column takes
+// the text. False, the cells as they were and the reason said, when a squelch text is refused.
+bool g_put_choice(FlexGrid* grid, const QString& text, bool whole_selection);
+// Replace in the squelch-code column: each changed text enters as typed under its row's mode
+// (checks/squelch_cells.h). When a row refuses its new text nothing is replaced, and the
+// refusal is given with the row's number; "" when every row took its text.
+QString g_replace_squelch_codes(FlexGrid& grid, const QString& find_text,
+                                const QString& replacement);
 
-// After a choice was written into the current cell, and into every selected cell as well when
-// whole_selection is set: on the squelch-code column each row given the choice fits its mode
-// to the list the current row's mode offered it from.
-void g_fit_chosen_squelch(FlexGrid* grid, bool whole_selection);
+// Row target is given row source's squelch code with its kind, and the mode it needs.
+void g_fill_squelch_code(FlexGrid& grid, int source, int target);
+// Row row is given code, and the mode its kind needs.
+void g_put_squelch_code(FlexGrid& grid, int row, const SquelchCode& code);

@@ -26,7 +26,7 @@ namespace tg = talkgroup_field;
 // Room for the tokens of the longest modelled channel record, which is longer than a
 // department file's line.
 constexpr std::size_t kChannelPieces = std::max(modelled::kConvChannel, modelled::kTalkgroup);
-static_assert(kChannelPieces >= std::size_t(std::max(int(ch::kCount), int(tg::kCount))));
+static_assert(kChannelPieces >= std::size_t(std::max(int(ch::kLineCount), int(tg::kCount))));
 using Views = std::array<QByteArrayView, kChannelPieces>;
 
 // The first count pieces of text split at sep (those it lacks stay empty); gives where the
@@ -79,6 +79,14 @@ std::span<const FieldRule> channel_rules(bool talkgroup) {
     return talkgroup ? talkgroups : conventional;
 }
 
+// A channel line's squelch mode and code with the kind the line names for it.
+Squelch line_squelch(const Views& f) {
+    SquelchCode code{squelch_kind_of_token(decode_ansi(f[ch::kSqKind])),
+                     decode_ansi(f[ch::kSqCode])};
+    if (code.text.isEmpty()) code.kind = SquelchKind::None;
+    return {decode_ansi(f[ch::kSqMode]), std::move(code)};
+}
+
 }  // namespace
 
 QStringList append_channel_line(QByteArray& out, QByteArrayView record, bool talkgroup,
@@ -96,12 +104,16 @@ QStringList append_channel_line(QByteArray& out, QByteArrayView record, bool tal
     }
     static_assert(int(ch::kNumber) == int(tg::kNumber));
     fields[ch::kNumber].set(QString::number(number));
+    int count = talkgroup ? int(tg::kCount) : int(ch::kCount);
     if (!talkgroup) {
         Squelch squelch = read_audio_option(list_token_text(t[list_token::kAudioOption]));
         fields[ch::kSqMode].set(std::move(squelch.mode));
-        fields[ch::kSqCode].set(std::move(squelch.code));
+        if (!squelch.code.text.isEmpty()) {
+            fields[ch::kSqKind].set(squelch_kind_token(squelch.code.kind));
+            count = ch::kLineCount;
+        }
+        fields[ch::kSqCode].set(std::move(squelch.code.text));
     }
-    const int count = talkgroup ? int(tg::kCount) : int(ch::kCount);
     for (int i = 0; i < count; ++i) {
         if (i > 0) out += ',';
         const qsizetype at = out.size();
@@ -116,7 +128,7 @@ bool append_channel_record(QByteArray& out, QByteArrayView line, bool convention
                            const QStringList& tail, const QString& default_service,
                            std::optional<Squelch>* no_form) {
     Views f{};
-    split_views(line, ',', f, std::size_t(conventional ? int(ch::kCount) : int(tg::kCount)));
+    split_views(line, ',', f, std::size_t(conventional ? int(ch::kLineCount) : int(tg::kCount)));
     // Field 1 holds the frequency of a channel line and the talkgroup of a talkgroup line.
     static_assert(int(ch::kFrequency) == int(tg::kTalkgroup));
     static_assert(list_token::kFrequency == list_token::kTalkgroupId);
@@ -138,7 +150,7 @@ bool append_channel_record(QByteArray& out, QByteArrayView line, bool convention
     t[list_token::kName].set(
         limit_written_name(field_value(decode_ansi(f[ch::kAlphaTag])), QString()));
     if (conventional) {
-        const Squelch squelch{decode_ansi(f[ch::kSqMode]), decode_ansi(f[ch::kSqCode])};
+        const Squelch squelch = line_squelch(f);
         const std::optional<QString> form = audio_option_form(squelch);
         if (!form && no_form) *no_form = squelch;
         t[list_token::kAudioOption].set(form.value_or(QString()));

@@ -71,10 +71,10 @@ std::optional<WriteResult> unbuilt(const ListBytes& list) {
     }
     // Written, these channels would lose their code or scan under one they never had.
     if (!list.squelch_without_form.isEmpty())
-        return refused(QStringLiteral("These channels have a squelch code the list file has no "
-                                      "form for under their squelch mode. Choose a mode that "
-                                      "takes each code, or another code; the file was not "
-                                      "saved.\r") +
+        return refused(QStringLiteral("These channels have a squelch code that their squelch "
+                                      "mode does not take, or one the list file has no form "
+                                      "for. Choose the mode of each code's kind, or another "
+                                      "code; the file was not saved.\r") +
                        list.squelch_without_form.join(u'\r'));
     return std::nullopt;
 }

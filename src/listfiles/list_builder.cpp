@@ -105,10 +105,10 @@ class SystemWriter {
         const QString channel = trim_blanks(
             csv_field(line, channel_field::kFrequency) + u' ' +
             csv_field(line, channel_field::kAlphaTag).replace(QChar(kValueComma), u','));
-        squelch_without_form_ << QStringLiteral("%1 / %2 / %3: SQ Mode \"%4\", SQ Code \"%5\"")
+        squelch_without_form_ << QStringLiteral("%1 / %2 / %3: SQ Mode \"%4\", SQ Code \"%5\", %6")
                                      .arg(csv_field(sys_->text, system_field::kName),
                                           csv_field(group->text, group_field::kName), channel,
-                                          squelch.mode, squelch.code);
+                                          squelch.mode, squelch.code.text, squelch_fault(squelch));
     }
     const TreeNode* child(const QString& key) const {
         const TreeNode* n = tree_.find(key);

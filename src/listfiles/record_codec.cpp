@@ -312,15 +312,18 @@ DecodedRecord decode_conv_channel(const QStringList& tokens, int number) {
     r.fields[ch::kNumber] = QString::number(number);
     const Squelch squelch = read_audio_option(tokens.value(list_token::kAudioOption));
     r.fields[ch::kSqMode] = squelch.mode;
-    r.fields[ch::kSqCode] = squelch.code;
+    r.fields[ch::kSqCode] = squelch.code.text;
+    if (!squelch.code.text.isEmpty()) r.fields << squelch_kind_token(squelch.code.kind);
     return r;
 }
 
 QStringList encode_conv_channel(const QStringList& line, const QString& default_service) {
     QStringList t = encode(line, modelled::kConvChannel, {"C-Freq"}, kConvChannel, default_service);
     t[list_token::kName] = written_name(line.value(ch::kAlphaTag), QString());
+    SquelchCode code{squelch_kind_of_token(line.value(ch::kSqKind)), line.value(ch::kSqCode)};
+    if (code.text.isEmpty()) code.kind = SquelchKind::None;
     t[list_token::kAudioOption] =
-        write_audio_option({line.value(ch::kSqMode), line.value(ch::kSqCode)});
+        audio_option_form({line.value(ch::kSqMode), std::move(code)}).value_or(QString());
     return t;
 }
 
@@ -353,6 +356,18 @@ DecodedRecord decode_fleet_map(const QStringList& tokens) {
 
 QStringList encode_fleet_map(const QStringList& fmp) {
     return encode(fmp, modelled::kFleetMap, {"FleetMap"}, fleet_map_rules());
+}
+
+std::vector<std::pair<int, QString>> new_row_defaults(bool talkgroup,
+                                                      const QString& default_service) {
+    std::vector<std::pair<int, QString>> out;
+    for (const FieldRule& rule : talkgroup ? std::span<const FieldRule>(kTalkgroup)
+                                           : std::span<const FieldRule>(kConvChannel)) {
+        const QString written =
+            rule.fallback ? QString::fromLatin1(rule.fallback) : default_service;
+        if (!written.isEmpty()) out.emplace_back(rule.internal, read_value(rule.map, written));
+    }
+    return out;
 }
 
 std::span<const ListRecordLayout> list_record_layouts() {

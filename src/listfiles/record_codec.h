@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "listfiles/squelch_codes.h"
 #include "listfiles/value_maps.h"
@@ -117,6 +119,12 @@ QStringList encode_fleet_map(const QStringList& fmp);
 QString list_token_text(QByteArrayView token);
 // Every token of a file line (without its line end) in that form, the tag first.
 QStringList list_tokens(QByteArrayView line);
+
+// What a new channel (talkgroup) row shows in each field the writer fills when it is empty:
+// the writer's own texts in the program's form ("Off", "AUTO", the default service type's
+// name, "2", ...), each with its field of the department line.
+std::vector<std::pair<int, QString>> new_row_defaults(bool talkgroup,
+                                                      const QString& default_service);
 
 // A department file's line of a "C-Freq" record (talkgroup false) or a "TGID" record, numbered
 // number, appended to out without a line end: the same bytes as the fields of

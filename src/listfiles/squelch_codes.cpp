@@ -5,76 +5,78 @@
 
 namespace {
 
-const QString kSearch = QStringLiteral("Search");
-
 struct Form {
     const char* prefix;
-    const char* mode;
+    SquelchKind kind;
 };
 
 // The forms of the file, matched exactly as the scanner writes them. A form is read only for a
-// code its mode takes: anything else (a lock-out suffix, a lower-case prefix, a tone of no
+// code its kind takes: anything else (a lock-out suffix, a lower-case prefix, a tone of no
 // table) is no form of ours and stays a raw text, written back as it was read.
 constexpr Form kForms[] = {
-    {"TONE=C", "CTCSS"},   {"TONE=D", "DCS"}, {"NAC=", "P25"},
-    {"ColorCode=", "DMR"}, {"RAN=", "RAN"},   {"Area=", "IDAS"},
+    {"TONE=C", SquelchKind::Ctcss}, {"TONE=D", SquelchKind::Dcs},
+    {"NAC=", SquelchKind::Nac},     {"ColorCode=", SquelchKind::ColourCode},
+    {"RAN=", SquelchKind::Ran},     {"Area=", SquelchKind::Area},
 };
 
-const Form* form_of(const QString& mode) {
+const Form* form_of(SquelchKind kind) {
     for (const Form& f : kForms)
-        if (mode == QLatin1String(f.mode)) return &f;
+        if (f.kind == kind) return &f;
     return nullptr;
 }
 
-QString written(const Form* form, const QString& code) {
-    return QString::fromLatin1(form->prefix) + code;
-}
+const SquelchCode kSearch{SquelchKind::Search, QStringLiteral("Search")};
 
 }  // namespace
 
 Squelch read_audio_option(const QString& v) {
-    if (v.isEmpty()) return {QStringLiteral("All"), QString()};
+    if (v.isEmpty()) return {QStringLiteral("All"), {}};
     if (v == QStringLiteral("TONE=Srch")) return {QStringLiteral("CTCSS"), kSearch};
     if (v == QStringLiteral("NAC=Srch")) return {QStringLiteral("P25"), kSearch};
     for (const Form& f : kForms) {
         const QLatin1String prefix(f.prefix);
         if (!v.startsWith(prefix)) continue;
         const QString code = v.mid(prefix.size());
-        const QString mode = QString::fromLatin1(f.mode);
-        if (code != kSearch && squelch_mode_takes(mode, code)) return {mode, code};
+        if (squelch_kind_takes(f.kind, code)) return {squelch_mode_of_kind(f.kind), {f.kind, code}};
     }
-    return {QString(), v};
+    return {QString(), {SquelchKind::Raw, v}};
 }
 
 std::optional<QString> audio_option_form(const Squelch& s) {
-    if (s.code.isEmpty()) return QString();
+    const SquelchCode& code = s.code;
+    if (code.text.isEmpty()) return QString();
     const QString mode = squelch_mode_spelling(s.mode);
-    if (s.code == kSearch) {
-        // A row without a mode is offered the tone list's search.
-        if (mode.isEmpty() || mode == u"CTCSS" || mode == u"DCS")
+    if (code.kind == SquelchKind::None || !squelch_mode_holds(mode, code.kind) ||
+        !squelch_kind_takes(code.kind, code.text))
+        return std::nullopt;
+    switch (code.kind) {
+        case SquelchKind::Search:
+            if (mode == u"P25") return QStringLiteral("NAC=Srch");
+            // A colour-code search is a channel without a colour code, and "All" searches
+            // every code anyway.
+            if (mode == u"DMR" || mode == u"All") return QString();
             return QStringLiteral("TONE=Srch");
-        if (mode == u"P25") return QStringLiteral("NAC=Srch");
-        // Searching every code is what "All" does anyway, and a colour-code search is a channel
-        // without a colour code.
-        if (mode == u"All" || mode == u"DMR") return QString();
-        return std::nullopt;
+        case SquelchKind::Raw:
+            return code.text;
+        default:
+            if (const Form* form = form_of(code.kind))
+                return QString::fromLatin1(form->prefix) + code.text;
+            return std::nullopt;
     }
-    // "dPMR" takes its codes but the file has no form for them.
-    if (squelch_mode_takes(mode, s.code)) {
-        if (const Form* own = form_of(mode)) return written(own, s.code);
-        return std::nullopt;
-    }
-    // A code its mode does not take (the mode was changed after the code was set, a fill ran
-    // on into codes of another kind, a code came without a mode) keeps its meaning only in
-    // the form of its own kind: in the mode's form no scanner would read it.
-    if (const Form* kind = form_of(squelch_mode_of_code(s.code))) return written(kind, s.code);
-    // What the reader kept raw goes back as it came; a bare number could be of any kind.
-    if (mode.isEmpty() && !is_plain_digits(s.code)) return s.code;
-    return std::nullopt;
 }
 
-QString write_audio_option(const Squelch& s) {
-    return audio_option_form(s).value_or(QString());
+QString squelch_fault(const Squelch& s) {
+    if (audio_option_form(s)) return {};
+    const SquelchCode& code = s.code;
+    if (code.kind == SquelchKind::None) return QStringLiteral("a code of no kind");
+    const QString mode = squelch_mode_spelling(s.mode);
+    if (!squelch_mode_holds(mode, code.kind))
+        return QStringLiteral("a %1, which SQ Mode %2 does not take")
+            .arg(squelch_kind_caption(code.kind), mode);
+    if (!squelch_kind_takes(code.kind, code.text))
+        return QStringLiteral("not a %1 the scanner takes").arg(squelch_kind_caption(code.kind));
+    return QStringLiteral("a %1, which the list file has no form for")
+        .arg(squelch_kind_caption(code.kind));
 }
 
 // An NXDN system's site frequency shows only its RAN, a DMR system's only its colour code:

@@ -5,27 +5,28 @@
 #include <QString>
 #include <optional>
 
+#include "core/squelch_code.h"
+
 struct Squelch {
-    QString mode;  // "All", "CTCSS", "DCS", "P25", "DMR", "RAN", "IDAS", or "" for a raw text
-    QString code;
+    QString mode;  // "All", "CTCSS", "DCS", "P25", "DMR", "RAN", "IDAS", "dPMR", or ""
+    SquelchCode code;
     bool operator==(const Squelch&) const = default;
 };
 
-// "TONE=C100.0" -> CTCSS "100.0"; a form the program does not model, or one whose code its
-// mode does not take, keeps its text as the code with an empty mode, so it is written back
-// unchanged.
+// "TONE=C100.0" -> CTCSS, the CTCSS tone "100.0"; "NAC=660" -> P25, the NAC "660"; "" -> All,
+// no code. A form the program does not model, or one whose code its kind does not take, is a
+// raw text under no mode, written back unchanged.
 Squelch read_audio_option(const QString& file_value);
-// The one rule for the file's form of a squelch code, whatever set the row's mode and code:
-// the mode's form when the mode takes the code and the file has a form for the mode; else the
-// form of the kind the code is by itself (squelch_mode_of_code), so a code keeps its meaning
-// under a mode changed after it was set; a search under no mode or a tone mode is "TONE=Srch",
-// under "All" or "DMR" nothing. nullopt when the file has no form for the code: a dPMR code,
-// a search under a mode without one, a code no mode takes or one that could be of more than
-// one kind. A row the reader left without a mode keeps its raw text.
+// The one rule for the file's form of a row's squelch code: the form of the code's kind
+// ("TONE=C", "TONE=D", "NAC=", "ColorCode=", "RAN=", "Area="), a raw text as it was read, a
+// search "TONE=Srch" or "NAC=Srch" by the row's mode (under "DMR" and "All" nothing). nullopt when
+// the code cannot be written as the row shows it: its kind is not one the row's mode holds
+// (squelch_mode_holds), it has no kind, its text is none of its kind's codes (an imported
+// "23" of the tone column, a DCS code of two digits), or the file has no form for it (a dPMR
+// code).
 std::optional<QString> audio_option_form(const Squelch& squelch);
-// audio_option_form, or "" where it has none; a save asks audio_option_form first and says
-// so instead of writing that.
-QString write_audio_option(const Squelch& squelch);
+// Why audio_option_form gives nothing for squelch, as a save names it; "" when it gives a form.
+QString squelch_fault(const Squelch& squelch);
 
 struct ColourRan {
     QString colour_code;

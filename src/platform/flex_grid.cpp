@@ -167,7 +167,7 @@ void FlexGrid::fill_selection(const std::function<void(Cell&)>& apply) {
 }
 
 void FlexGrid::setText(const QString& text) {
-    fill_selection([&](Cell& cell) { cell.text = text; });
+    fill_selection([&](Cell& cell) { cell.set(text); });
 }
 
 void FlexGrid::setCellBackColor(const QColor& color) {
@@ -198,7 +198,7 @@ void FlexGrid::setClip(const QString& text) {
     for (int i = 0; i < rows.size() && range.top + i <= range.bottom; ++i) {
         const QStringList cols = rows[i].split(u'\t');
         for (int j = 0; j < cols.size() && range.left + j <= range.right; ++j)
-            cells_[range.top + i][range.left + j].text = cols[j];
+            cells_[range.top + i][range.left + j].set(cols[j]);
     }
     notify([&](FlexGridListener& l) { l.flex_cells_changed(range); });
 }
@@ -209,9 +209,32 @@ QString FlexGrid::TextMatrix(int r, int c) const {
 
 bool FlexGrid::setTextMatrix(int r, int c, const QString& text) {
     if (!contains(r, c)) return false;
-    cells_[r][c].text = text;
+    cells_[r][c].set(text);
     notify([&](FlexGridListener& l) { l.flex_cells_changed({r, c, r, c}); });
     return true;
+}
+
+int FlexGrid::cell_kind(int r, int c) const {
+    return contains(r, c) ? cells_[r][c].kind : 0;
+}
+
+bool FlexGrid::set_typed_text(int r, int c, const QString& text, int kind) {
+    if (!contains(r, c)) return false;
+    cells_[r][c].text = text;
+    cells_[r][c].kind = kind;
+    notify([&](FlexGridListener& l) { l.flex_cells_changed({r, c, r, c}); });
+    return true;
+}
+
+bool FlexGrid::copy_cell(const FlexGrid& from, int from_r, int from_c, int to_r, int to_c) {
+    if (!from.contains(from_r, from_c)) return setTextMatrix(to_r, to_c, QString());
+    return set_typed_text(to_r, to_c, from.cells_[from_r][from_c].text,
+                          from.cells_[from_r][from_c].kind);
+}
+
+FlexGrid::CellNote FlexGrid::cell_note(int r, int c) const {
+    if (!notes_ || !contains(r, c)) return {};
+    return notes_(r, c);
 }
 
 QColor FlexGrid::cell_back_color(int r, int c) const {

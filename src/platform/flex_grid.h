@@ -168,6 +168,27 @@ class FlexGrid {
     bool col_width_by_user(int c) const;
     bool set_col_width_by_user(int c, bool by_user);
 
+    // A cell's kind: a number the grid's owner gives the kind of value the cell's text is (a
+    // squelch code's kind), 0 for none. Writing another text into the cell by any other call
+    // drops it, so a kind never stays with a text it was not given for; a sort moves it with
+    // its row, and Clear drops it.
+    int cell_kind(int r, int c) const;
+    bool set_typed_text(int r, int c, const QString& text, int kind);
+    // Cell (to_r, to_c) takes the text and kind of cell (from_r, from_c), of this grid or of
+    // another.
+    bool copy_cell(const FlexGrid& from, int from_r, int from_c, int to_r, int to_c);
+
+    // What a view shows over a cell beyond its text: a back colour in place of the cell's own
+    // and a tip, given by the grid's owner from the cell's row as it stands (a code its row's
+    // mode does not take). A view asks again for a whole row when any cell of it changed.
+    struct CellNote {
+        QColor back;
+        QString tip;
+    };
+    void set_cell_notes(std::function<CellNote(int r, int c)> notes) { notes_ = std::move(notes); }
+    bool has_cell_notes() const { return bool(notes_); }
+    CellNote cell_note(int r, int c) const;
+
     // Raised after the cursor cell changed, by code or by the user (leave-cell just before).
     void set_enter_cell_handler(std::function<void()> handler) { enter_cell_ = std::move(handler); }
     void set_leave_cell_handler(std::function<void()> handler) { leave_cell_ = std::move(handler); }
@@ -179,6 +200,11 @@ class FlexGrid {
     struct Cell {
         QString text;
         QColor back;
+        int kind = 0;
+        void set(const QString& t) {
+            if (t != text) kind = 0;
+            text = t;
+        }
     };
     using RowCells = std::vector<Cell>;
 
@@ -206,5 +232,6 @@ class FlexGrid {
     QString tag_;
     std::function<void()> enter_cell_;
     std::function<void()> leave_cell_;
+    std::function<CellNote(int r, int c)> notes_;
     std::vector<FlexGridListener*> listeners_;
 };

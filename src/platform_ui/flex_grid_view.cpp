@@ -69,9 +69,12 @@ QVariant FlexGridTableModel::data(const QModelIndex& index, int role) const {
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(qt_alignment(grid_.ColAlignment(c), grid_.TextMatrix(r, c)));
         case Qt::BackgroundRole: {
-            const QColor back = grid_.cell_back_color(r, c);
+            QColor back = grid_.cell_note(r, c).back;
+            if (!back.isValid()) back = grid_.cell_back_color(r, c);
             return back.isValid() ? QVariant(QBrush(back)) : QVariant();
         }
+        case Qt::ToolTipRole:
+            return grid_.cell_note(r, c).tip;
         default:
             return {};
     }
@@ -132,9 +135,11 @@ void FlexGridTableModel::grid_cells_changed(const FlexRange& cells) {
         Q_EMIT headerDataChanged(Qt::Vertical, std::max(cells.top - fixed_rows_, 0),
                                  std::min(cells.bottom - fixed_rows_, rows_ - 1));
     const int top = std::max(cells.top - fixed_rows_, 0);
-    const int left = std::max(cells.left - fixed_cols_, 0);
+    // A note may stand on another cell of a changed row (a code whose mode changed).
+    const int left = grid_.has_cell_notes() ? 0 : std::max(cells.left - fixed_cols_, 0);
     const int bottom = std::min(cells.bottom - fixed_rows_, rows_ - 1);
-    const int right = std::min(cells.right - fixed_cols_, cols_ - 1);
+    const int right =
+        grid_.has_cell_notes() ? cols_ - 1 : std::min(cells.right - fixed_cols_, cols_ - 1);
     if (top <= bottom && left <= right) Q_EMIT dataChanged(index(top, left), index(bottom, right));
 }
 
@@ -305,8 +310,11 @@ bool FlexGridView::viewportEvent(QEvent* event) {
     // A text its column cuts shows whole beside the pointer; a whole one needs no tip.
     auto* help = static_cast<QHelpEvent*>(event);
     const QModelIndex index = indexAt(help->pos());
+    const QString note = index.isValid() ? index.data(Qt::ToolTipRole).toString() : QString();
     const QString text = index.isValid() ? index.data().toString() : QString();
-    if (!text.isEmpty() && sizeHintForIndex(index).width() > visualRect(index).width())
+    if (!note.isEmpty())
+        QToolTip::showText(help->globalPos(), note, viewport(), visualRect(index));
+    else if (!text.isEmpty() && sizeHintForIndex(index).width() > visualRect(index).width())
         QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
     else
         QToolTip::hideText();

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/csv_fields.h"
+#include "core/squelch_code.h"
 #include "core/text_shaping.h"
 #include "platform/ansi_codec.h"
 #include "platform/busy_indicator.h"
@@ -258,11 +259,38 @@ bool channel_file_rows_to_grid(const QString& path, FlexGrid& grid, ChannelColum
         if (channel < 1) continue;
         highest = std::max(highest, channel);
         if (channel >= grid.Rows()) grid.setRows(channel + 1);
-        for (int i = 1; i <= fields; ++i) grid.setTextMatrix(channel, i, csv_field(line, i));
+        put_department_line(grid, channel, line, fields);
     }
     grid.setRows(std::max({min_rows, lines + 1, highest + 1}));
     grid.setRedraw(true);
     grid.setVisible(true);
     grid.Refresh();
     return true;
+}
+
+namespace {
+
+bool holds_channel_columns(const FlexGrid& grid) {
+    return grid.Cols() == channel_field::kCount;
+}
+
+}  // namespace
+
+QString department_grid_line(const FlexGrid& grid, int r) {
+    // The number is the row itself, so the file's numbers run 1..N without gaps even if the
+    // number column was never filled.
+    QString line = QString::number(r);
+    for (int c = 1; c < grid.Cols(); ++c) line += u',' + to_field_text(grid.TextMatrix(r, c));
+    if (holds_channel_columns(grid) && !grid.TextMatrix(r, channel_field::kSqCode).isEmpty())
+        line += u',' + squelch_kind_token(SquelchKind(grid.cell_kind(r, channel_field::kSqCode)));
+    return line;
+}
+
+void put_department_line(FlexGrid& grid, int r, const QString& line, int fields) {
+    const std::vector<QStringView> f = csv_field_views(line, channel_field::kLineCount);
+    for (int i = 1; i <= fields; ++i) grid.setTextMatrix(r, i, field_value(f[size_t(i)]));
+    if (fields < channel_field::kSqCode || f[channel_field::kSqCode].isEmpty()) return;
+    const SquelchKind kind = squelch_kind_of_token(field_value(f[channel_field::kSqKind]));
+    grid.set_typed_text(r, channel_field::kSqCode, field_value(f[channel_field::kSqCode]),
+                        int(kind));
 }

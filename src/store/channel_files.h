@@ -51,5 +51,12 @@ enum class ChannelColumns { GridsOwn, ByLineKind };
 bool channel_file_rows_to_grid(const QString& path, FlexGrid& grid, ChannelColumns columns,
                                int min_rows);
 
+// The line of row r of a department's grid: its number r and cells 1 to Cols - 1, and in a
+// grid of a channel line's columns the kind of its squelch code (cell kSqCode) after them.
+QString department_grid_line(const FlexGrid& grid, int r);
+// Cells 1 to `fields` of grid row r from a department line, the squelch code cell with the
+// kind the line names for it; cells of fields the line lacks are emptied.
+void put_department_line(FlexGrid& grid, int r, const QString& line, int fields);
+
 // The full path of a department's channel file, or "" when the temporary folder is unusable.
 QString group_file_path(int system, int group, const QString& temp_folder);

@@ -113,7 +113,9 @@ enum : int {
     kAlertPattern,
     kNumberTag,
     kPriority,
-    kCount
+    kCount,            // the fields a grid row shows: the editing grid's columns 1 to 16
+    kSqKind = kCount,  // the kind of kSqCode's code (squelch_kind_token), which no column shows
+    kLineCount,
 };
 }
 

@@ -2,7 +2,9 @@
 
 #include <QStringList>
 
+#include "checks/cell_check.h"
 #include "checks/frequency_check.h"
+#include "checks/squelch_cells.h"
 #include "core/list_settings.h"
 #include "core/value_text.h"
 #include "platform/flex_grid.h"
@@ -62,8 +64,8 @@ QString easy_fill_tag(const QString& text, bool series, int offset, int tag_widt
     return trimmed.left(begin) + QString::number(start + qulonglong(offset));
 }
 
-void run_easy_fill(FlexGrid& grid, EasyFillInput& in, const EasyFillColumns& columns, int lowest,
-                   const ListSettings& p) {
+int run_easy_fill(FlexGrid& grid, EasyFillInput& in, const EasyFillColumns& columns, int lowest,
+                  const ListSettings& p) {
     const int tag_width = p.tag_width;
     if (val(in.to) < val(in.from)) std::swap(in.from, in.to);
     if (val(in.from) < lowest) in.from = QString::number(lowest);
@@ -89,7 +91,9 @@ void run_easy_fill(FlexGrid& grid, EasyFillInput& in, const EasyFillColumns& col
             if (in.stop_on && f > stop) break;
             ensure_row(grid, r);
             const QString text = frequency_text(f);
+            const bool new_row = grid.TextMatrix(r, kFrequencyColumn).isEmpty();
             grid.setTextMatrix(r, kFrequencyColumn, text);
+            if (new_row) show_new_row_defaults(grid, r, p);
             if (in.frequency_as_tag) {
                 in.tag = false;
                 grid.setTextMatrix(r, kTagColumn, (text + QStringLiteral(" MHz")).left(tag_width));
@@ -109,13 +113,18 @@ void run_easy_fill(FlexGrid& grid, EasyFillInput& in, const EasyFillColumns& col
         const auto sq_mode = [](int p) {
             return p <= ctcss_count ? QStringLiteral("CTCSS") : QStringLiteral("DCS");
         };
+        const auto kind_at = [](int p) {
+            if (p == 0) return SquelchKind::Search;
+            return p <= ctcss_count ? SquelchKind::Ctcss : SquelchKind::Dcs;
+        };
         const int p = qBound(0, in.tone_position, int(tones.size()) - 1);
         for (int r = first, k = 0; r <= last; ++r, ++k) {
             const int pos = in.auto_increase ? p + k : p;
             // Counting up ends after the last DCS code: the empty entries are no tones.
             if (in.auto_increase && pos > kLastDcsPosition) break;
             ensure_row(grid, r);
-            grid.setTextMatrix(r, columns.sq_code, tones[pos]);
+            grid.set_typed_text(r, columns.sq_code, tones[pos],
+                                tones[pos].isEmpty() ? 0 : int(kind_at(pos)));
             // Counting up leaves each row's squelch mode as the user set it.
             if (!in.auto_increase && columns.sq_mode >= 0)
                 grid.setTextMatrix(r, columns.sq_mode, sq_mode(pos));
@@ -125,4 +134,5 @@ void run_easy_fill(FlexGrid& grid, EasyFillInput& in, const EasyFillColumns& col
     if (in.attenuator) fill_column(grid, columns.attenuator, first, last, in.attenuator_text);
     if (in.delay) fill_column(grid, columns.delay, first, last, in.delay_text);
     if (in.avoid) fill_column(grid, columns.avoid, first, last, in.avoid_text);
+    return int(rows_of_unfit_codes(grid, first, last).size());
 }

@@ -24,6 +24,7 @@
 #include "platform_ui/flex_grid_view.h"
 #include "shell/shell_state.h"
 #include "tools/easy_fill.h"
+#include "vocabulary/squelch_entry.h"
 #include "vocabulary_ui/grid_headers.h"
 #include "vocabulary_ui/option_combos.h"
 
@@ -248,7 +249,7 @@ bool frm_efill::Command5_Click() {
     cols.attenuator = g_get_colnum(g, QStringLiteral("Attenuator"));
     cols.delay = g_get_colnum(g, QStringLiteral("Delay Time"));
     cols.avoid = g_get_colnum(g, QStringLiteral("Avoid"));
-    run_easy_fill(*g, in, cols, shell().num_offs, list_settings());
+    const int other_kind = run_easy_fill(*g, in, cols, shell().num_offs, list_settings());
     Text1->setText(in.from);
     Text2->setText(in.to);
     Text6->setText(in.start);
@@ -266,6 +267,8 @@ bool frm_efill::Command5_Click() {
     p.unsaved_changes = 1;
     if (p.current_system > 0 && p.current_system < ListSettings::kSystemSlots)
         p.system_changed[p.current_system] = -1;
+    if (other_kind > 0)
+        msg_box(codes_of_another_kind_text(other_kind), MsgButtons::Ok, MsgIcon::Exclamation);
     return true;
 }
 

@@ -5,10 +5,12 @@
 
 #include "core/csv_fields.h"
 #include "core/list_settings.h"
+#include "core/text_shaping.h"
 #include "core/value_text.h"
 #include "platform/ansi_codec.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
+#include "store/channel_rows.h"
 #include "store/free_numbers.h"
 #include "store/limits.h"
 #include "store/node_keys.h"
@@ -19,6 +21,7 @@
 #include "transfer/quoted_fields.h"
 #include "transfer/system_records.h"
 #include "transfer/system_text_layout.h"
+#include "vocabulary/squelch_entry.h"
 #include "vocabulary/tone_tables.h"
 
 namespace {
@@ -99,7 +102,7 @@ class Reader {
     // A channel or talkgroup line of a file this program wrote: every field of its record.
     QString own_channel(int number, const QStringList& f, bool conventional);
     // The squelch of a channel line in the format's own cells.
-    void format_squelch(int number, const QStringList& f, QString& mode, QString& code);
+    void format_squelch(int number, const QStringList& f, QString& mode, SquelchCode& code);
 
     ImportOutcome& out_;
     const ListSettings& p_;
@@ -234,10 +237,15 @@ void Reader::channel(int number, const QStringList& f, bool conventional) {
     if (own_) {
         line = own_channel(number, f, conventional);
     } else if (conventional) {
-        QString mode, code;
-        format_squelch(number, f, mode, code);
-        line = QString::number(n_) + u',' + cell(f, 2) + u',' + cell(f, 3) +
-               QStringLiteral(",Off,") + cell(f, 4) + u',' + mode + u',' + code + u',' + service;
+        ChannelRow row;
+        row.number = n_;
+        row.frequency = field_value(cell(f, 2));
+        row.alpha_tag = field_value(cell(f, 3));
+        row.avoid = QStringLiteral("Off");
+        row.mode = field_value(cell(f, 4));
+        format_squelch(number, f, row.sq_mode, row.sq_code);
+        row.service_type = service;
+        line = channel_line(row);
     } else {
         line = QString::number(n_) + u',' + cell(f, 2) + u',' + cell(f, 3) + u',' + cell(f, 4) +
                QStringLiteral(",,") + service;
@@ -245,20 +253,23 @@ void Reader::channel(int number, const QStringList& f, bool conventional) {
     files_.append(sss_, ggg_, line);
 }
 
-void Reader::format_squelch(int number, const QStringList& f, QString& mode, QString& code) {
+// The format's tone cell holds a CTCSS frequency (its decimal point the format's own mark) or
+// a DCS code, its NAC cell a NAC: the cell the code stands in is its kind.
+void Reader::format_squelch(int number, const QStringList& f, QString& mode, SquelchCode& code) {
     mode = QStringLiteral("All");
-    code.clear();
-    const QString tone = cell(f, qxf_position::kTone);
-    const QString nac = cell(f, qxf_position::kNac);
+    code = {};
+    const QString tone = trim_blanks(field_value(cell(f, qxf_position::kTone)));
+    const QString nac = trim_blanks(field_value(cell(f, qxf_position::kNac)));
     // A cell it cannot read is placed as the format says and reported, so the user sees it.
     if (!tone.isEmpty()) {
-        mode = tone.contains(u'.') ? QStringLiteral("CTCSS") : QStringLiteral("DCS");
-        code = tone;
+        const bool ctcss = tone.contains(u'.');
+        mode = ctcss ? QStringLiteral("CTCSS") : QStringLiteral("DCS");
+        code = {ctcss ? SquelchKind::Ctcss : SquelchKind::Dcs, tone};
         if (!readable_tone(tone)) out_.report.add(number, qxf_reason::kUnreadTone);
     }
     if (!nac.isEmpty()) {
         mode = QStringLiteral("P25");
-        code = nac;
+        code = {SquelchKind::Nac, nac};
         if (!readable_nac(nac)) out_.report.add(number, qxf_reason::kUnreadNac);
     }
 }
@@ -272,7 +283,11 @@ QString Reader::own_channel(int number, const QStringList& f, bool conventional)
         record[c] = cell(f, qxf_position::kFirstCell + c - 1);
     QStringList fields = fields_of_record(record, layout.copies, layout.fields);
     fields[channel_field::kNumber] = QString::number(n_);
-    return fields.join(u',');
+    if (!conventional) return fields.join(u',');
+    // This program wrote the code as its row's mode reads it back, or with its kind's mark.
+    ChannelRow row = channel_row_of_line(fields.join(u','));
+    row.sq_code = squelch_code_as_written(row.sq_code.text, row.sq_mode);
+    return channel_line(row);
 }
 
 bool Reader::line(int number, const QString& text) {

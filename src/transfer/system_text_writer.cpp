@@ -12,6 +12,7 @@
 #include "store/systems.h"
 #include "transfer/department_records.h"
 #include "transfer/system_text_layout.h"
+#include "vocabulary/squelch_entry.h"
 
 namespace {
 
@@ -44,10 +45,17 @@ QString channel_line(const QString& tag, int row, const QStringList& record) {
     return line;
 }
 
+// A code keeps its kind in the file: marked where the row's mode would read it as another.
 QStringList row_fields(const FlexGrid& grid, int row, int count) {
     QStringList fields;
     fields.reserve(count);
     for (int c = 0; c < count; ++c) fields << grid.TextMatrix(row, c);
+    if (count == channel_field::kCount) {
+        const SquelchCode code{SquelchKind(grid.cell_kind(row, channel_field::kSqCode)),
+                               grid.TextMatrix(row, channel_field::kSqCode)};
+        fields[channel_field::kSqCode] =
+            squelch_code_text(code, grid.TextMatrix(row, channel_field::kSqMode));
+    }
     return fields;
 }
 

@@ -93,13 +93,59 @@ bool squelch_mode_takes(const QString& mode, const QString& code) {
     return false;
 }
 
-QString squelch_mode_of_code(const QString& code) {
-    if (is_table_tone(code)) return QStringLiteral("CTCSS");
-    if (is_octal_dcs_code(code)) return QStringLiteral("DCS");
-    // A short number is a NAC as much as a colour code, a RAN, an area or a dPMR code: only a
-    // NAC that none of those takes is a NAC by itself.
-    if (!is_nac_code(code)) return {};
-    for (const char* number_kind : {"DMR", "RAN", "IDAS", "dPMR"})
-        if (squelch_mode_takes(QString::fromLatin1(number_kind), code)) return {};
-    return QStringLiteral("P25");
+namespace {
+
+struct ModeKind {
+    const char* mode;
+    SquelchKind kind;
+};
+
+constexpr ModeKind kModeKinds[] = {
+    {"CTCSS", SquelchKind::Ctcss},    {"DCS", SquelchKind::Dcs}, {"P25", SquelchKind::Nac},
+    {"DMR", SquelchKind::ColourCode}, {"RAN", SquelchKind::Ran}, {"IDAS", SquelchKind::Area},
+    {"dPMR", SquelchKind::Dpmr},
+};
+
+}  // namespace
+
+SquelchKind squelch_kind_of_mode(const QString& mode) {
+    for (const ModeKind& m : kModeKinds)
+        if (mode == QLatin1String(m.mode)) return m.kind;
+    return SquelchKind::None;
+}
+
+QString squelch_mode_of_kind(SquelchKind kind) {
+    for (const ModeKind& m : kModeKinds)
+        if (m.kind == kind) return QString::fromLatin1(m.mode);
+    return {};
+}
+
+bool squelch_kind_takes(SquelchKind kind, const QString& text) {
+    switch (kind) {
+        case SquelchKind::None:
+            return text.isEmpty();
+        case SquelchKind::Search:
+            return is_search_code(text);
+        case SquelchKind::Raw:
+            return !text.isEmpty();
+        default:
+            return !is_search_code(text) && squelch_mode_takes(squelch_mode_of_kind(kind), text);
+    }
+}
+
+bool squelch_mode_holds(const QString& mode, SquelchKind kind) {
+    if (kind == SquelchKind::None || mode.isEmpty()) return true;
+    if (kind == SquelchKind::Search)
+        return mode == u"CTCSS" || mode == u"DCS" || mode == u"P25" || mode == u"DMR" ||
+               mode == u"All";
+    if (kind == SquelchKind::Raw) return mode == u"All";
+    return squelch_kind_of_mode(mode) == kind;
+}
+
+QString squelch_mode_fitted(const QString& mode, SquelchKind kind) {
+    if (kind == SquelchKind::None || kind == SquelchKind::Raw) return mode;
+    // A search entered under "All" is a tone search, which the file keeps ("TONE=Srch").
+    if (!mode.isEmpty() && mode != u"All" && squelch_mode_holds(mode, kind)) return mode;
+    if (kind == SquelchKind::Search) return QStringLiteral("CTCSS");
+    return squelch_mode_of_kind(kind);
 }

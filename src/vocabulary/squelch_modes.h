@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "core/squelch_code.h"
+
 // Only the digits 0 to 9, and at least one.
 bool is_plain_digits(const QString& text);
 // A tone of the CTCSS table, spelt as the table spells it ("100.0").
@@ -25,9 +27,21 @@ QString squelch_mode_spelling(const QString& mode);
 // "" and every other text hold no code.
 bool squelch_mode_takes(const QString& mode, const QString& code);
 
-// The mode of the kind a code is by itself, without a mode beside it: "CTCSS" for a tone of
-// the tone table, else "DCS" for three octal digits (every code of the code table is), else
-// "P25" for a network access code that no colour code, RAN, area or dPMR
-// code could be ("293", "A1"); "" for "Search" (every tone mode has it) and for a code that
-// could be of more than one kind ("1", "23") or of none.
-QString squelch_mode_of_code(const QString& code);
+// The kind of the codes a row of squelch mode `mode` (spelt as the list spells it) holds:
+// "CTCSS" CTCSS tones, "DCS" DCS codes, "P25" NACs, "DMR" colour codes, "RAN" RANs, "IDAS"
+// areas, "dPMR" dPMR codes; None for "All", "" and every other text.
+SquelchKind squelch_kind_of_mode(const QString& mode);
+// The mode whose list holds codes of kind; "" for None, Search and Raw.
+QString squelch_mode_of_kind(SquelchKind kind);
+// Whether text is a code of kind, spelt as its list spells it (squelch_mode_takes of the
+// kind's mode); "Search" for a search, and any text for a raw one.
+bool squelch_kind_takes(SquelchKind kind, const QString& text);
+// Whether a row of squelch mode `mode` may hold a code of kind, so that the list file writes
+// what the row shows: each mode its own kind; a search under "CTCSS", "DCS", "P25", "DMR" and
+// "All" (whose search is every code); a raw text under "All"; a row without a mode ("") any kind,
+// which its code then names; no code (None) under every mode.
+bool squelch_mode_holds(const QString& mode, SquelchKind kind);
+// The mode a row of mode `mode` needs once it is given a code of kind: its own when that is a
+// mode other than "All" that holds the kind, else the kind's mode ("CTCSS" for a search); a
+// raw or kindless code leaves the mode alone.
+QString squelch_mode_fitted(const QString& mode, SquelchKind kind);

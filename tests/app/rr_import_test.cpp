@@ -204,8 +204,9 @@ TEST_F(RrImportTest, ConventionalImportLandsInTheStoreFilesAndBrowser) {
               "GIN,C-Group,CGroupId=0,AgencyId=0,Police,Off,40.65,-73.95,15,Circle,0");
     EXPECT_TRUE(same_bytes(
         read_bytes(group_file_path(1, 0, list_settings().temp_folder)),
-        "1,154.43000,PCT 5,Off,AUTO,CTCSS,127.3,Law Dispatch,Off,2,0,Off,Auto\r\n"
-        "2,460.05000,Precinct '5'\t North,Off,AUTO,DCS,023,Law Dispatch,Off,2,0,Off,Auto\r\n"));
+        "1,154.43000,PCT 5,Off,AUTO,CTCSS,127.3,Law Dispatch,Off,2,0,Off,Auto,,,,,CTCSS\r\n"
+        "2,460.05000,Precinct '5'\t North,Off,AUTO,DCS,023,Law Dispatch,Off,2,0,Off,Auto,,,,,"
+        "DCS\r\n"));
     EXPECT_EQ(list_settings().unsaved_changes, 1);
     const TreeNode* sys = shell().TreeView2.find("SYS-001");
     ASSERT_NE(sys, nullptr);

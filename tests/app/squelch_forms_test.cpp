@@ -1,7 +1,8 @@
-// Whichever way a channel's squelch mode or code was set (the grid's SQ Mode cell, the bulk
-// channel editor, Edit > Paste, an import), the saved list holds the code in the form of its
-// own kind. A code the file has no form for under its mode, or one that could be of more than
-// one kind, stops the save with a message naming the channel, and the file keeps its bytes.
+// A squelch code keeps the kind it entered with, whichever way its row's squelch mode or code
+// was set afterwards (the grid's SQ Mode cell, the bulk channel editor, Easy Fill, Edit > Paste,
+// Find & Replace, an import): the saved list holds each code in the form of its own kind. A row
+// whose mode does not take its code's kind is marked, named by the Check, and stops the save
+// with one message naming each such channel, and the file keeps its bytes.
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,17 @@
 
 #include "app_fixture.h"
 #include "bulk_ui/frm_superedit.h"
+#include "checks/squelch_cells.h"
 #include "core/csv_fields.h"
 #include "editors/frm_mdi_systemedit.h"
+#include "grid/find_replace.h"
+#include "grid/set_bar.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_document.h"
 #include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
+#include "tools_ui/frm_efill.h"
+#include "vocabulary/squelch_entry.h"
 #include "vocabulary_ui/combo_selection.h"
 
 namespace {
@@ -55,19 +61,45 @@ QByteArray list_of(const std::vector<const char*>& audio) {
     return bytes;
 }
 
-// Codes each kind of which the file and the code itself tell apart: a tone, a DCS code of the
-// table and one outside it, a NAC.
-const std::vector<const char*> kOwnKinds = {"TONE=C100.0", "TONE=D023", "NAC=293", "TONE=D017"};
-// And the short numbers that only their mode makes a colour code, a RAN or an area.
-const std::vector<const char*> kEveryKind = {"TONE=C100.0", "TONE=D023", "NAC=293", "TONE=D017",
-                                             "ColorCode=1", "RAN=5",     "Area=1"};
+// One channel of every kind of code the reader tells by its form, real cards' codes among them
+// (NACs of three octal digits, a DCS code outside the table, a one-digit colour code), and a raw
+// text; with the mode each is read under ("" for the raw text, whose mode is "All" when set).
+struct FileCode {
+    const char* audio;
+    const char* code;
+    const char* own_mode;
+    const char* kind;  // as the grid's tip names it
+};
+const FileCode kEveryKind[] = {
+    {"TONE=C100.0", "100.0", "CTCSS", "CTCSS tone"},
+    {"TONE=D023", "023", "DCS", "DCS code"},
+    {"TONE=D015", "015", "DCS", "DCS code"},
+    {"NAC=293", "293", "P25", "NAC"},
+    {"NAC=123", "123", "P25", "NAC"},
+    {"NAC=660", "660", "P25", "NAC"},
+    {"ColorCode=1", "1", "DMR", "colour code"},
+    {"RAN=5", "5", "RAN", "RAN"},
+    {"Area=1", "1", "IDAS", "IDAS area"},
+    {"abc", "abc", "All", "text as read"},
+};
+constexpr int kFileCodes = int(std::size(kEveryKind));
 
-// The message line naming channel n of the list with its squelch.
-QString named(int n, const char* mode, const char* code) {
-    return QStringLiteral("Codes / Kinds / %1 Ch%2: SQ Mode \"%3\", SQ Code \"%4\"")
+std::vector<const char*> every_kinds_audio() {
+    std::vector<const char*> audio;
+    for (const FileCode& c : kEveryKind) audio.push_back(c.audio);
+    return audio;
+}
+
+// The message line naming channel n of the list with its squelch and what is wrong with it.
+QString named(int n, const QString& mode, const QString& code, const QString& fault) {
+    return QStringLiteral("Codes / Kinds / %1 Ch%2: SQ Mode \"%3\", SQ Code \"%4\", %5")
         .arg(mhz(n))
         .arg(n)
-        .arg(QString::fromLatin1(mode), QString::fromLatin1(code));
+        .arg(mode, code, fault);
+}
+QString named(int n, const char* mode, const char* code, const char* fault) {
+    return named(n, QString::fromLatin1(mode), QString::fromLatin1(code),
+                 QString::fromLatin1(fault));
 }
 
 class SquelchFormsTest : public AppTest {
@@ -111,33 +143,57 @@ class SquelchFormsTest : public AppTest {
         ASSERT_EQ(conv().TextMatrix(row, 1), mhz(row));
     }
 
+    // Runs the Options menu's command of caption, and act on its window of type W once that
+    // is the modal one; false when the command or the window is not there.
+    template <typename W>
+    bool in_modal_window(const char* caption, const std::function<void(W&)>& act) {
+        bool reached = false;
+        auto* timer = new QTimer;
+        timer->setInterval(50);
+        QObject::connect(timer, &QTimer::timeout, [timer, &act, &reached] {
+            auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+            if (!w) return;
+            timer->stop();
+            timer->deleteLater();
+            act(*w);
+            reached = true;
+        });
+        timer->start();
+        return run_command("mnu_options1", caption) && reached;
+    }
+
     // Options > Bulk Channel Edit: every channel of every system ticked, SQ Mode set to mode;
     // the department shown first, so the list is the one a save writes.
     void bulk_squelch_mode(const QString& mode) {
         show_department();
         bool applied = false;
-        auto* timer = new QTimer;
-        timer->setInterval(50);
-        QObject::connect(timer, &QTimer::timeout, [timer, mode, &applied] {
-            auto* w = qobject_cast<frm_superedit*>(QApplication::activeModalWidget());
-            if (!w) return;
-            timer->stop();
-            timer->deleteLater();
-            w->Combo1->setCurrentIndex(0);
-            w->Combo1_Click();
-            w->Command2_Click(0);
-            w->check1[2]->setChecked(true);
-            const int at = w->cmb_s[2]->findText(mode);
+        prompts.clear();
+        ASSERT_TRUE(in_modal_window<frm_superedit>("Bulk Channel Edit", [&](frm_superedit& w) {
+            w.Combo1->setCurrentIndex(0);
+            w.Combo1_Click();
+            w.Command2_Click(0);
+            w.check1[2]->setChecked(true);
+            const int at = w.cmb_s[2]->findText(mode);
             if (at >= 0) {
-                w->cmb_s[2]->setCurrentIndex(at);
-                w->Command3_Click();
+                w.cmb_s[2]->setCurrentIndex(at);
+                w.Command3_Click();
                 applied = true;
             }
-            w->close();
-        });
-        timer->start();
-        ASSERT_TRUE(run_command("mnu_options1", "Bulk Channel Edit"));
+            w.close();
+        }));
         ASSERT_TRUE(applied) << mode.toStdString() << " is not offered";
+        bulk_messages_ = prompts.messages();
+        prompts.clear();
+    }
+
+    // Options > Easy Fill Channels on the department shown, its boxes set by fill, then "Ok".
+    void run_easy_fill_dialog(const std::function<void(frm_efill&)>& fill) {
+        conv_view()->setFocus(Qt::MouseFocusReason);
+        conv().set_cursor(1, 1);
+        ASSERT_TRUE(in_modal_window<frm_efill>("Easy Fill Channels", [&](frm_efill& w) {
+            fill(w);
+            w.Command4_Click();
+        }));
     }
 
     // Save: refused, with one message that names exactly these channels, and the file as it
@@ -155,202 +211,321 @@ class SquelchFormsTest : public AppTest {
     }
 
     QString path_;
+    QStringList bulk_messages_;  // what the bulk editor said while it was open
 };
 
-TEST_F(SquelchFormsTest, ADcsCodeOutsideTheTableIsShownAsDcsAndSavedAsRead) {
-    const QByteArray bytes = list_of({"TONE=D015", "TONE=D017", "TONE=D023"});
+TEST_F(SquelchFormsTest, EveryKindIsShownAsReadAndAListSavedWithoutAnEditKeepsItsBytes) {
+    // Raw texts the reader keeps as read ("D", "abc") go back as they came, whatever they hold.
+    std::vector<const char*> audio = every_kinds_audio();
+    for (const char* raw : {"D", "TONE=C100.0,L/O", "NAC=", "Srch"}) audio.push_back(raw);
+    const QByteArray bytes = list_of(audio);
     open_list(bytes);
     show_department();
-    for (const auto& [row, code] : {std::pair{1, "015"}, {2, "017"}, {3, "023"}}) {
-        EXPECT_EQ(conv().TextMatrix(row, kModeCol), "DCS") << code;
-        EXPECT_EQ(conv().TextMatrix(row, kCodeCol), code);
+    for (int row = 1; row <= kFileCodes; ++row) {
+        const FileCode& c = kEveryKind[row - 1];
+        EXPECT_EQ(conv().TextMatrix(row, kCodeCol), c.code) << c.audio;
+        const QString mode = conv().TextMatrix(row, kModeCol);
+        EXPECT_EQ(mode, QString::fromLatin1(c.own_mode) == "All" ? "" : c.own_mode) << c.audio;
+        EXPECT_TRUE(conv().cell_note(row, kCodeCol).tip.isEmpty()) << c.audio;
     }
-    ASSERT_TRUE(file_save_list(document()));
+    ASSERT_TRUE(file_save_list(document())) << prompts.messages().join("|").toStdString();
     EXPECT_TRUE(same_bytes(read_bytes(path_), bytes));
-}
-
-// F2 on each row's SQ Mode cell, the same mode chosen for all.
-class GridModeChangeTest : public SquelchFormsTest,
-                           public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(GridModeChangeTest, KeepsEveryCodeInItsOwnFormOrStopsTheSave) {
-    const char* mode = GetParam();
-    const QByteArray before = list_of(kEveryKind);
-    open_list(before);
-    show_department();
-    for (int row = 1; row <= int(kEveryKind.size()); ++row)
-        choose_in_cell(row, kModeCol, QString::fromLatin1(mode));
-    // "1" and "5" are a NAC, a colour code, a RAN, an area or a dPMR code as much as the
-    // other: under a mode that does not make them one, the file cannot tell.
-    expect_save_refused(before, {named(5, mode, "1"), named(6, mode, "5"), named(7, mode, "1")});
-
-    // Their own modes back, and the rest of the codes are saved in their own kinds' forms.
-    choose_in_cell(5, kModeCol, "DMR");
-    choose_in_cell(6, kModeCol, "RAN");
-    choose_in_cell(7, kModeCol, "IDAS");
-    ASSERT_TRUE(file_save_list(document()));
-    EXPECT_TRUE(same_bytes(read_bytes(path_), before));
-}
-
-INSTANTIATE_TEST_SUITE_P(ToneModes, GridModeChangeTest, ::testing::Values("CTCSS", "DCS", "dPMR"));
-
-TEST_F(SquelchFormsTest, ADpmrCodeChosenInTheGridStopsTheSave) {
-    const QByteArray before = list_of(kOwnKinds);
-    open_list(before);
-    show_department();
-    const int row = int(kOwnKinds.size()) + 1;
-    new_channel(row);
-    choose_in_cell(row, kModeCol, "dPMR");
-    choose_in_cell(row, kCodeCol, "7");
-    prompts.clear();
-    EXPECT_FALSE(file_save_list(document()));
-    ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages().first().endsWith(
-        QStringLiteral("\rCodes / Kinds / %1: SQ Mode \"dPMR\", SQ Code \"7\"").arg(mhz(row))))
-        << prompts.messages().first().toStdString();
-    EXPECT_TRUE(same_bytes(read_bytes(path_), before));
-
-    // Under a mode the file has a form for, the code is saved.
-    choose_in_cell(row, kModeCol, "DMR");
-    ASSERT_TRUE(file_save_list(document()));
-    EXPECT_TRUE(same_bytes(read_bytes(path_), before + channel(row, "ColorCode=7", false)));
-}
-
-// The toolbar's Check holds a code to the list writer's rule: what it passes is saved, what
-// the save would refuse it reports, and it gives no channel a mode its code is not of.
-TEST_F(SquelchFormsTest, TheCheckReportsTheCodesTheSaveWouldRefuse) {
-    const QByteArray before = kHead;
-    open_list(before);
-    show_department();
-    QAction* paste = window->menu_action(QStringLiteral("mnu_editt"), "Paste");
-    ASSERT_NE(paste, nullptr);
-    const auto paste_code = [&](int row, const char* code) {
-        QGuiApplication::clipboard()->setText(QString::fromLatin1(code));
-        conv_view()->setFocus(Qt::MouseFocusReason);
-        conv().set_cursor(row, kCodeCol);
-        paste->trigger();
-        ASSERT_EQ(conv().TextMatrix(row, kCodeCol), code);
-    };
-    new_channel(1);
-    paste_code(1, "5");
-    new_channel(2);
-    choose_in_cell(2, kModeCol, "dPMR");
-    choose_in_cell(2, kCodeCol, "7");
-    new_channel(3);
-    paste_code(3, "293");
-    prompts.clear();
-    ASSERT_TRUE(run_command(QStringLiteral("toolbar"), QStringLiteral("Check")));
-    EXPECT_NE(conv().TextMatrix(1, kModeCol), "P25") << "a short number is no NAC by itself";
-    EXPECT_EQ(conv().TextMatrix(2, kModeCol), "dPMR");
-    EXPECT_EQ(conv().TextMatrix(3, kModeCol), "P25");
-    ASSERT_EQ(prompts.messages().size(), 1);
-    QStringList lines = prompts.messages().first().split(u'\n');
-    lines.removeFirst();
-    EXPECT_EQ(lines, QStringList({QStringLiteral("SQ Code, row 1: 5"),
-                                  QStringLiteral("SQ Code, row 2: 7")}));
-    prompts.clear();
-    EXPECT_FALSE(file_save_list(document())) << "the save refuses what the Check reported";
-    EXPECT_TRUE(same_bytes(read_bytes(path_), before));
-
-    // Given modes whose codes the file holds, the Check passes them and the save writes them.
-    choose_in_cell(1, kModeCol, "RAN");
-    choose_in_cell(2, kModeCol, "DMR");
+    // The Check leaves every code of its kind, and the raw texts as read.
     prompts.clear();
     ASSERT_TRUE(run_command(QStringLiteral("toolbar"), QStringLiteral("Check")));
     EXPECT_EQ(prompts.messages(), QStringList());
     ASSERT_TRUE(file_save_list(document()));
-    // The Check gave the new channels their modulation too.
-    QByteArray channels = channel(1, "RAN=5", false) + channel(2, "ColorCode=7", false) +
-                          channel(3, "NAC=293", false);
-    channels.replace("\tAUTO\t", "\tFM\t");
-    EXPECT_TRUE(same_bytes(read_bytes(path_), before + channels));
+    EXPECT_TRUE(same_bytes(read_bytes(path_), bytes));
 }
 
-// A bare number another program left in a channel's audio field is of no kind the list can
-// write back: the Check gives it no mode of a kind and reports it, and the codes of their own
-// kinds pass.
-TEST_F(SquelchFormsTest, TheCheckReportsABareNumberTheListHeld) {
-    open_list(list_of({"TONE=C100.0", "5", "NAC=293"}));
-    show_department();
-    ASSERT_EQ(conv().TextMatrix(2, kCodeCol), "5");
-    prompts.clear();
-    ASSERT_TRUE(run_command(QStringLiteral("toolbar"), QStringLiteral("Check")));
-    EXPECT_EQ(conv().TextMatrix(2, kModeCol), "All") << "no NAC the channel never had";
-    ASSERT_EQ(prompts.messages().size(), 1);
-    QStringList lines = prompts.messages().first().split(u'\n');
-    lines.removeFirst();
-    EXPECT_EQ(lines, QStringList({QStringLiteral("SQ Code, row 2: 5")}));
+// Every row's SQ Mode set to one mode, by F2 on each row's SQ Mode cell or by Options > Bulk
+// Channel Edit: a code stays of its kind under every mode. A row whose new mode does not take
+// its code's kind is marked with a tip naming the kind, and the save stops naming each such
+// channel; once each has its own mode back the list is saved byte for byte as it was read.
+enum class ModePath { GridCell, BulkEditor };
+void PrintTo(ModePath p, std::ostream* os) {
+    *os << (p == ModePath::GridCell ? "GridCell" : "BulkEditor");
 }
 
-// Options > Bulk Channel Edit, SQ Mode set for every channel.
-class BulkModeChangeTest : public SquelchFormsTest,
-                           public ::testing::WithParamInterface<const char*> {};
+class ModeChangeTest : public SquelchFormsTest,
+                       public ::testing::WithParamInterface<std::tuple<ModePath, const char*>> {};
 
-TEST_P(BulkModeChangeTest, KeepsCodesOfTheirOwnKindInTheirForms) {
-    const QByteArray before = list_of(kOwnKinds);
+TEST_P(ModeChangeTest, KeepsEveryCodesKindAndStopsTheSaveOnTheRowsItDoesNotFit) {
+    const auto [path, mode_text] = GetParam();
+    const QString mode = QString::fromLatin1(mode_text);
+    const QByteArray before = list_of(every_kinds_audio());
     open_list(before);
-    bulk_squelch_mode(QString::fromLatin1(GetParam()));
-    const QStringList lines = channel_lines(1, 0);
-    ASSERT_GE(lines.size(), qsizetype(kOwnKinds.size()));
-    for (const QString& line : lines) {
-        if (!csv_field(line, 1).isEmpty()) {
-            EXPECT_EQ(csv_field(line, 5), GetParam());
-        }
+    show_department();
+    if (path == ModePath::GridCell) {
+        for (int row = 1; row <= kFileCodes; ++row) choose_in_cell(row, kModeCol, mode);
+    } else {
+        bulk_squelch_mode(mode);
+        show_department();
     }
-    ASSERT_TRUE(file_save_list(document()));
+    QStringList refused;
+    int other_kind = 0;
+    for (int row = 1; row <= kFileCodes; ++row) {
+        const FileCode& c = kEveryKind[row - 1];
+        SCOPED_TRACE(std::string(c.audio) + " under " + mode_text);
+        EXPECT_EQ(conv().TextMatrix(row, kModeCol), mode);
+        EXPECT_EQ(conv().TextMatrix(row, kCodeCol), c.code) << "a mode change keeps the code";
+        const QString tip = conv().cell_note(row, kCodeCol).tip;
+        if (mode == QLatin1String(c.own_mode)) {
+            EXPECT_TRUE(tip.isEmpty()) << tip.toStdString();
+            continue;
+        }
+        ++other_kind;
+        const QString kind = QString::fromLatin1(c.kind);
+        EXPECT_TRUE(tip.contains(kind + QStringLiteral(", which SQ Mode ") + mode))
+            << tip.toStdString();
+        EXPECT_EQ(conv().cell_note(row, kCodeCol).back, kOtherKindCellColor);
+        refused << named(row, mode, QString::fromLatin1(c.code),
+                         QStringLiteral("a %1, which SQ Mode %2 does not take").arg(kind, mode));
+    }
+    if (path == ModePath::BulkEditor) {
+        EXPECT_EQ(bulk_messages_, QStringList{codes_of_another_kind_text(other_kind)});
+    }
+    expect_save_refused(before, refused);
+
+    for (int row = 1; row <= kFileCodes; ++row)
+        if (mode != QLatin1String(kEveryKind[row - 1].own_mode))
+            choose_in_cell(row, kModeCol, QString::fromLatin1(kEveryKind[row - 1].own_mode));
+    ASSERT_TRUE(file_save_list(document())) << prompts.messages().join("|").toStdString();
     EXPECT_TRUE(same_bytes(read_bytes(path_), before));
 }
 
-TEST_P(BulkModeChangeTest, StopsTheSaveOnCodesOnlyTheirModeMadeAKind) {
-    const char* mode = GetParam();
-    const QByteArray before = list_of(kEveryKind);
-    open_list(before);
-    bulk_squelch_mode(QString::fromLatin1(mode));
-    expect_save_refused(before, {named(5, mode, "1"), named(6, mode, "5"), named(7, mode, "1")});
-}
+INSTANTIATE_TEST_SUITE_P(EveryModeByEveryPath, ModeChangeTest,
+                         ::testing::Combine(::testing::Values(ModePath::GridCell,
+                                                              ModePath::BulkEditor),
+                                            ::testing::Values("All", "CTCSS", "DCS", "P25", "DMR",
+                                                              "RAN", "IDAS", "dPMR")));
 
-INSTANTIATE_TEST_SUITE_P(ToneModes, BulkModeChangeTest, ::testing::Values("CTCSS", "DCS", "dPMR"));
-
-// Edit > Paste onto the SQ Code cell of new channels, which have no squelch mode.
-TEST_F(SquelchFormsTest, ACodePastedOntoANewChannelIsSavedInItsKindsForm) {
-    const QByteArray before = kHead;
+TEST_F(SquelchFormsTest, ADpmrCodeChosenInTheGridStopsTheSave) {
+    const QByteArray before = list_of({"TONE=C100.0"});
     open_list(before);
     show_department();
-    const std::pair<const char*, const char*> pasted[] = {
-        {"100.0", "TONE=C100.0"}, {"023", "TONE=D023"}, {"Search", "TONE=Srch"},
-        {"293", "NAC=293"},       {"017", "TONE=D017"},
-    };
-    QAction* paste = window->menu_action(QStringLiteral("mnu_editt"), "Paste");
-    ASSERT_NE(paste, nullptr);
-    QByteArray expected = before;
-    int row = 0;
-    for (const auto& [code, form] : pasted) {
-        new_channel(++row);
-        QGuiApplication::clipboard()->setText(QString::fromLatin1(code));
-        conv_view()->setFocus(Qt::MouseFocusReason);
-        conv().set_cursor(row, kCodeCol);
-        paste->trigger();
-        ASSERT_EQ(conv().TextMatrix(row, kCodeCol), code);
-        expected += channel(row, form, false);
-    }
-    ASSERT_TRUE(file_save_list(document()));
-    EXPECT_TRUE(same_bytes(read_bytes(path_), expected));
-
-    // A number that could be of any kind is no code the file can hold without its mode.
-    new_channel(++row);
-    QGuiApplication::clipboard()->setText(QStringLiteral("5"));
-    conv_view()->setFocus(Qt::MouseFocusReason);
-    conv().set_cursor(row, kCodeCol);
-    paste->trigger();
-    ASSERT_EQ(conv().TextMatrix(row, kCodeCol), "5");
-    ASSERT_EQ(conv().TextMatrix(row, kModeCol), "");
+    new_channel(2);
+    choose_in_cell(2, kModeCol, "dPMR");
+    choose_in_cell(2, kCodeCol, "7");
+    EXPECT_EQ(SquelchKind(conv().cell_kind(2, kCodeCol)), SquelchKind::Dpmr);
     prompts.clear();
     EXPECT_FALSE(file_save_list(document()));
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages().first().endsWith(
-        QStringLiteral("\rCodes / Kinds / %1: SQ Mode \"\", SQ Code \"5\"").arg(mhz(row))))
+        QStringLiteral("\rCodes / Kinds / %1: SQ Mode \"dPMR\", SQ Code \"7\", a dPMR code, "
+                       "which the list file has no form for")
+            .arg(mhz(2))))
         << prompts.messages().first().toStdString();
+    EXPECT_TRUE(same_bytes(read_bytes(path_), before));
+
+    // The code picked again from the colour codes' list is a colour code, and is saved.
+    choose_in_cell(2, kModeCol, "DMR");
+    choose_in_cell(2, kCodeCol, "7");
+    ASSERT_TRUE(file_save_list(document()));
+    EXPECT_TRUE(same_bytes(read_bytes(path_), before + channel(2, "ColorCode=7", false)));
+}
+
+// A code entered into a row by Edit > Paste, by Find & Replace in the SQ Code column or typed
+// into the set bar takes the kind of its own mark, or of the row's mode at that moment; with
+// neither it is refused with a message saying what to type, and the cell keeps what it held.
+enum class EntryPath { Paste, Replace, SetBar };
+void PrintTo(EntryPath p, std::ostream* os) {
+    *os << (p == EntryPath::Paste ? "Paste" : p == EntryPath::Replace ? "Replace" : "SetBar");
+}
+
+class CodeEntryTest : public SquelchFormsTest, public ::testing::WithParamInterface<EntryPath> {
+  protected:
+    // Enters text into row's code cell by the path; what was said.
+    QStringList enter(int row, const QString& text) {
+        prompts.clear();
+        FlexGridView* view = conv_view();
+        view->setFocus(Qt::MouseFocusReason);
+        conv().set_cursor(row, kCodeCol);
+        switch (GetParam()) {
+            case EntryPath::Paste: {
+                QGuiApplication::clipboard()->setText(text);
+                QAction* paste = window->menu_action(QStringLiteral("mnu_editt"), "Paste");
+                EXPECT_NE(paste, nullptr);
+                if (paste) paste->trigger();
+                break;
+            }
+            case EntryPath::Replace: {
+                // Every row's cell holds "x" first; the replace turns row's into the text.
+                const QString marker = QStringLiteral("x%1").arg(row);
+                conv().setTextMatrix(row, kCodeCol, marker);
+                g_replace_in_column(&conv(), QStringLiteral("SQ Code"), marker, text);
+                break;
+            }
+            case EntryPath::SetBar:
+                g_setbar_commit_text(text);
+                break;
+        }
+        return prompts.messages();
+    }
+};
+
+TEST_P(CodeEntryTest, ACodeTakesTheKindOfItsMarkOrOfItsRowsModeOrIsRefused) {
+    struct Case {
+        const char* mode;  // the row's before ("" a new channel's)
+        const char* text;
+        SquelchKind kind;  // None: refused
+        const char* code;
+        const char* mode_after;
+        const char* saved;
+    };
+    using K = SquelchKind;
+    const Case cases[] = {
+        {"", "D023", K::Dcs, "023", "DCS", "TONE=D023"},
+        {"", "C100.0", K::Ctcss, "100.0", "CTCSS", "TONE=C100.0"},
+        {"", "100.0 PL", K::Ctcss, "100.0", "CTCSS", "TONE=C100.0"},
+        {"", "100.0", K::Ctcss, "100.0", "CTCSS", "TONE=C100.0"},
+        {"", "NAC=293", K::Nac, "293", "P25", "NAC=293"},
+        {"", "Srch", K::Search, "Search", "CTCSS", "TONE=Srch"},
+        {"", "123", K::None, "", "", ""},
+        {"CTCSS", "67", K::Ctcss, "67.0", "CTCSS", "TONE=C67.0"},
+        {"CTCSS", "NAC=123", K::Nac, "123", "P25", "NAC=123"},
+        {"CTCSS", "293", K::None, "", "CTCSS", ""},
+        {"DCS", "23", K::Dcs, "023", "DCS", "TONE=D023"},
+        {"P25", "123", K::Nac, "123", "P25", "NAC=123"},
+        {"P25", "660", K::Nac, "660", "P25", "NAC=660"},
+        {"P25", "D023", K::Dcs, "023", "DCS", "TONE=D023"},
+        {"DMR", "1", K::ColourCode, "1", "DMR", "ColorCode=1"},
+        {"DMR", "RAN=5", K::Ran, "5", "RAN", "RAN=5"},
+        {"RAN", "ColorCode=1", K::ColourCode, "1", "DMR", "ColorCode=1"},
+        {"P25", "Area=1", K::Area, "1", "IDAS", "Area=1"},
+    };
+    const QByteArray before = kHead;
+    open_list(before);
+    show_department();
+    conv().setRows(int(std::size(cases)) + 2);
+    QByteArray expected = before;
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " under \"" + c.mode + "\"");
+        new_channel(++row);
+        if (*c.mode) choose_in_cell(row, kModeCol, c.mode);
+        const QStringList said = enter(row, QString::fromLatin1(c.text));
+        if (c.kind == K::None) {
+            ASSERT_EQ(said.size(), 1);
+            EXPECT_TRUE(said.first().contains(QStringLiteral("own mark")) ||
+                        said.first().contains(QStringLiteral("with its mark")))
+                << said.first().toStdString();
+            const QString kept = conv().TextMatrix(row, kCodeCol);
+            EXPECT_TRUE(kept.isEmpty() || kept == QStringLiteral("x%1").arg(row))
+                << "the cell keeps what it held: " << kept.toStdString();
+            // Emptied again, as a new channel's code cell was.
+            conv().setTextMatrix(row, kCodeCol, QString());
+            expected += channel(row, "", false);
+            continue;
+        }
+        EXPECT_EQ(said, QStringList());
+        EXPECT_EQ(conv().TextMatrix(row, kCodeCol), c.code);
+        EXPECT_EQ(SquelchKind(conv().cell_kind(row, kCodeCol)), c.kind);
+        EXPECT_EQ(conv().TextMatrix(row, kModeCol), c.mode_after);
+        expected += channel(row, c.saved, false);
+    }
+    prompts.clear();
+    ASSERT_TRUE(file_save_list(document())) << prompts.messages().join("|").toStdString();
     EXPECT_TRUE(same_bytes(read_bytes(path_), expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEntry, CodeEntryTest,
+                         ::testing::Values(EntryPath::Paste, EntryPath::Replace,
+                                           EntryPath::SetBar));
+
+// A row copied with Edit > Copy and pasted keeps its code's kind, also where the row's mode
+// would read the digits as another kind: the copy holds the code with its kind's mark.
+TEST_F(SquelchFormsTest, ARowCopiedAndPastedKeepsItsCodesKind) {
+    open_list(list_of({"NAC=123", "TONE=D023"}));
+    show_department();
+    choose_in_cell(1, kModeCol, "CTCSS");
+    FlexGridView* view = conv_view();
+    view->setFocus(Qt::MouseFocusReason);
+    conv().set_cursor(1, 1);
+    conv().setRowSel(2);
+    conv().setColSel(conv().Cols() - 1);
+    QAction* copy = window->menu_action(QStringLiteral("mnu_editt"), "Copy");
+    QAction* paste = window->menu_action(QStringLiteral("mnu_editt"), "Paste");
+    ASSERT_TRUE(copy && paste);
+    copy->trigger();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("\tCTCSS\tNAC=123\t")))
+        << QGuiApplication::clipboard()->text().toStdString();
+    conv().set_cursor(4, 1);
+    paste->trigger();
+    EXPECT_EQ(conv().TextMatrix(4, kCodeCol), "123");
+    EXPECT_EQ(SquelchKind(conv().cell_kind(4, kCodeCol)), SquelchKind::Nac);
+    EXPECT_EQ(conv().TextMatrix(4, kModeCol), "P25") << "the code entered takes its kind's mode";
+    EXPECT_EQ(conv().TextMatrix(5, kCodeCol), "023");
+    EXPECT_EQ(SquelchKind(conv().cell_kind(5, kCodeCol)), SquelchKind::Dcs);
+    EXPECT_EQ(conv().TextMatrix(5, kModeCol), "DCS");
+}
+
+// The toolbar's Check holds a code to the list writer's rule: it gives a row without a mode
+// the mode of its code's kind, reports the rows whose mode does not take their code's kind,
+// and never gives a code another kind.
+TEST_F(SquelchFormsTest, TheCheckReportsTheCodesTheSaveWouldRefuse) {
+    const QByteArray before = list_of({"NAC=123", "TONE=D015", "ColorCode=1"});
+    open_list(before);
+    show_department();
+    choose_in_cell(1, kModeCol, "CTCSS");
+    choose_in_cell(2, kModeCol, "P25");
+    new_channel(4);
+    choose_in_cell(4, kModeCol, "dPMR");
+    choose_in_cell(4, kCodeCol, "7");
+    prompts.clear();
+    ASSERT_TRUE(run_command(QStringLiteral("toolbar"), QStringLiteral("Check")));
+    EXPECT_EQ(conv().TextMatrix(1, kModeCol), "CTCSS");
+    EXPECT_EQ(conv().TextMatrix(1, kCodeCol), "123");
+    EXPECT_EQ(SquelchKind(conv().cell_kind(1, kCodeCol)), SquelchKind::Nac);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    QStringList lines = prompts.messages().first().split(u'\n');
+    lines.removeFirst();
+    EXPECT_EQ(lines, QStringList({QStringLiteral("SQ Code, row 1: 123"),
+                                  QStringLiteral("SQ Code, row 2: 015"),
+                                  QStringLiteral("SQ Code, row 4: 7")}));
+    prompts.clear();
+    EXPECT_FALSE(file_save_list(document())) << "the save refuses what the Check reported";
+    EXPECT_TRUE(same_bytes(read_bytes(path_), before));
+
+    choose_in_cell(1, kModeCol, "P25");
+    choose_in_cell(2, kModeCol, "DCS");
+    choose_in_cell(4, kModeCol, "DMR");
+    choose_in_cell(4, kCodeCol, "7");
+    prompts.clear();
+    ASSERT_TRUE(run_command(QStringLiteral("toolbar"), QStringLiteral("Check")));
+    EXPECT_EQ(prompts.messages(), QStringList());
+    ASSERT_TRUE(file_save_list(document()));
+    // The Check gave the new channel its modulation too.
+    QByteArray added = channel(4, "ColorCode=7", false);
+    added.replace("\tAUTO\t", "\tFM\t");
+    EXPECT_TRUE(same_bytes(read_bytes(path_), before + added));
+}
+
+// Options > Easy Fill with "Auto Increase" from a DCS code of its tone list over P25 channels:
+// the codes are DCS codes, the rows keep their mode, and Easy Fill says at once how many rows
+// then hold a code of another kind; the save stops on them.
+TEST_F(SquelchFormsTest, EasyFillCountingUpGivesCodesOfTheListsKind) {
+    const QByteArray before = list_of({"NAC=293", "NAC=294", "NAC=295"});
+    open_list(before);
+    show_department();
+    prompts.clear();
+    run_easy_fill_dialog([](frm_efill& w) {
+        w.Text1->setText(QStringLiteral("1"));
+        w.Text2->setText(QStringLiteral("3"));
+        w.ef[8]->setChecked(true);
+        w.ctc->setCurrentIndex(w.ctc->findText(QStringLiteral("023")));
+        w.Check1->setChecked(true);
+    });
+    EXPECT_EQ(prompts.messages(), QStringList{codes_of_another_kind_text(3)});
+    for (const auto& [row, code] : {std::pair{1, "023"}, {2, "025"}, {3, "026"}}) {
+        EXPECT_EQ(conv().TextMatrix(row, kCodeCol), code);
+        EXPECT_EQ(conv().TextMatrix(row, kModeCol), "P25");
+        EXPECT_EQ(SquelchKind(conv().cell_kind(row, kCodeCol)), SquelchKind::Dcs);
+    }
+    expect_save_refused(before,
+                        {named(1, "P25", "023", "a DCS code, which SQ Mode P25 does not take"),
+                         named(2, "P25", "025", "a DCS code, which SQ Mode P25 does not take"),
+                         named(3, "P25", "026", "a DCS code, which SQ Mode P25 does not take")});
 }
 
 // A system text file of the other program, of one conventional system "Codes" with one
@@ -386,12 +561,17 @@ class ImportedCodesTest : public SquelchFormsTest {
 };
 
 TEST_F(ImportedCodesTest, AreSavedInTheirKindsForms) {
-    import({{1, "100.0", ""}, {2, "023", ""}, {3, "", "293"}, { 4, "017", "" }});
+    import({{1, "100.0", ""}, {2, "023", ""}, {3, "", "293"}, {4, "017", ""}, {5, "", "123"}, {
+                6,
+                "",
+                "660"
+            }});
     ASSERT_TRUE(file_save_list(document())) << prompts.messages().join("|").toStdString();
     QList<QByteArray> audio;
     for (const QByteArray& line : read_bytes(path_).split('\n'))
         if (line.startsWith("C-Freq\t")) audio << line.split('\t').value(7);
-    EXPECT_EQ(audio, (QList<QByteArray>{"TONE=C100.0", "TONE=D023", "NAC=293", "TONE=D017"}));
+    EXPECT_EQ(audio, (QList<QByteArray>{"TONE=C100.0", "TONE=D023", "NAC=293", "TONE=D017",
+                                        "NAC=123", "NAC=660"}));
 }
 
 // A tone cell of a short number is no DCS code, and could be a code of any other kind.
@@ -404,7 +584,8 @@ TEST_F(ImportedCodesTest, AShortNumberInTheToneCellStopsTheSave) {
     EXPECT_TRUE(said.first().contains(QStringLiteral("kept as it stands: 1")))
         << said.first().toStdString();
     EXPECT_TRUE(said.last().endsWith(
-        QStringLiteral("\rCodes / Kinds / %1 Ch5: SQ Mode \"DCS\", SQ Code \"5\"")
+        QStringLiteral("\rCodes / Kinds / %1 Ch5: SQ Mode \"DCS\", SQ Code \"5\", not a DCS code "
+                       "the scanner takes")
             .arg(mhz(5).left(8))))
         << said.last().toStdString();
     EXPECT_FALSE(QFile::exists(path_));

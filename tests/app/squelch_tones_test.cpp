@@ -1,8 +1,7 @@
 // A tone chosen in the channel grid reaches the list file as the grid shows it, in the form
 // of its kind ("TONE=C100.0", "TONE=D754"): a row whose squelch mode does not take the tone
 // gets the mode the tone belongs to, whichever mode it had and whichever way the tone came.
-// A mode changed afterwards leaves the code as it is, and the file still gets the code in a
-// form of its own kind, never in the form of a mode that does not take it.
+// (A mode changed afterwards: squelch_forms_test.cpp.)
 
 #include <gtest/gtest.h>
 
@@ -245,68 +244,6 @@ TEST_P(ToneSeriesTest, FillSeriesSavesEveryRowInItsKindsForm) {
                   channel_line(row, QByteArray(kind.form) + kind.series[i]).toStdString());
     }
 }
-
-// Every mode of the "SQ Mode" list, each a row is changed to once its code is chosen.
-const char* const kListModes[] = {"All", "CTCSS", "DCS", "P25", "DMR", "RAN", "IDAS", "dPMR"};
-
-struct ChangedCode {
-    const char* name;
-    const char* mode;  // the mode the code is chosen under
-    const char* code;
-    // The saved audio option once the row's mode is changed to each of kListModes: the new
-    // mode's form where that mode takes the code, else the form of the code's own kind.
-    std::array<const char*, std::size(kListModes)> saved;
-};
-
-void PrintTo(const ChangedCode& c, std::ostream* os) {
-    *os << c.name;
-}
-
-const ChangedCode kChangedCodes[] = {
-    {"Ctcss",
-     "CTCSS",
-     "100.0",
-     {"TONE=C100.0", "TONE=C100.0", "TONE=C100.0", "TONE=C100.0", "TONE=C100.0", "TONE=C100.0",
-      "TONE=C100.0", "TONE=C100.0"}},
-    // 023 is also a NAC; a RAN or a dPMR code would be spelt without the zero.
-    {"Dcs",
-     "DCS",
-     "023",
-     {"TONE=D023", "TONE=D023", "TONE=D023", "NAC=023", "TONE=D023", "TONE=D023", "TONE=D023",
-      "TONE=D023"}},
-    {"Nac",
-     "P25",
-     "293",
-     {"NAC=293", "NAC=293", "NAC=293", "NAC=293", "NAC=293", "NAC=293", "NAC=293", "NAC=293"}},
-};
-
-class ModeChangeTest : public SquelchTonesTest,
-                       public ::testing::WithParamInterface<ChangedCode> {};
-
-TEST_P(ModeChangeTest, KeepsTheCodeAndSavesItInAFormOfItsOwnKind) {
-    const ChangedCode& changed = GetParam();
-    open_empty_department();
-    const QString code = QString::fromLatin1(changed.code);
-    for (int i = 0; i < int(std::size(kListModes)); ++i) {
-        const int row = i + 1;
-        SCOPED_TRACE(std::string("changed to ") + kListModes[i]);
-        new_channel(row, QString::fromLatin1(changed.mode));
-        ASSERT_TRUE(choose_in_cell(row, kCodeCol, code));
-        ASSERT_TRUE(choose_in_cell(row, kModeCol, QString::fromLatin1(kListModes[i])));
-        EXPECT_EQ(conv().TextMatrix(row, kModeCol), kListModes[i]);
-        EXPECT_EQ(conv().TextMatrix(row, kCodeCol), code);
-    }
-
-    ASSERT_TRUE(file_save_list(document()));
-    const QList<QByteArray> lines = saved_channel_lines();
-    ASSERT_EQ(lines.size(), qsizetype(std::size(kListModes)));
-    for (int i = 0; i < int(std::size(kListModes)); ++i)
-        EXPECT_EQ(lines[i].toStdString(), channel_line(i + 1, changed.saved[i]).toStdString())
-            << "changed to " << kListModes[i];
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryCodeKind, ModeChangeTest, ::testing::ValuesIn(kChangedCodes),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(EveryToneKind, ToneSeriesTest, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.name); });

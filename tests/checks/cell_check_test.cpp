@@ -68,8 +68,10 @@ TEST_F(CellCheck, EachColumnRuleWritesItsOutcome) {
         {"ColorCode", "16", "15"},
         {"Unit ID", "0", "1"},
         {"Unit ID", "123456789", "99999999"},
-        {"SQ Code", "f2a ", "F2A"},
-        {"SQ Code", " search ", "Search"},  // a list value, not hexadecimal digits
+        // No SQ Mode beside it: a code is read by its own mark.
+        {"SQ Code", "NAC=f2a ", "F2A"},
+        {"SQ Code", " search ", "Search"},
+        {"SQ Code", "D23", "023"},
     };
     for (const Case& c : cases) {
         use_header(QString::fromLatin1(c.header));
@@ -121,4 +123,33 @@ TEST_F(CellCheck, TypingAFrequencyAndPressingEnterStoresItNormalised) {
     EXPECT_EQ(list_settings().unsaved_changes, 1);
     EXPECT_EQ(list_settings().system_changed[3], -1);
     EXPECT_EQ(grid_state().cell_edit_done, 1);
+}
+
+// A frequency or talkgroup typed into an empty row makes a new channel, which shows what the
+// save writes for every field left empty; a row already in use keeps its cells as they are.
+TEST_F(CellCheck, ANewChannelOrTalkgroupShowsTheDefaultsTheSaveWrites) {
+    list_settings().options[7] = u"Law Tac"_s;
+    const auto row_text = [](const FlexGrid& g, int row) {
+        QStringList cells;
+        for (int c = 1; c < g.Cols(); ++c) cells << g.TextMatrix(row, c);
+        return cells.join(u'|');
+    };
+    go_to(u"Frequency"_s);
+    QString text = u"146.52"_s;
+    g_check_cell(grid, text, list_settings());
+    EXPECT_EQ(row_text(grid, 1),
+              u"146.520000||Off|AUTO|||Law Tac|Off|2|0|Off|Auto|Off|On|Off|Off"_s);
+    // Another frequency for the same row changes the frequency only.
+    grid.setTextMatrix(1, 4, u"NFM"_s);
+    grid.setTextMatrix(1, 9, QString());
+    text = u"155.1"_s;
+    g_check_cell(grid, text, list_settings());
+    EXPECT_EQ(row_text(grid, 1), u"155.100000||Off|NFM|||Law Tac|Off||0|Off|Auto|Off|On|Off|Off"_s);
+
+    FlexGrid talkgroups;
+    setup_tgrid(talkgroups, grid_headers(), list_settings());
+    talkgroups.set_cursor(1, 1);
+    text = u"1234"_s;
+    g_check_cell(talkgroups, text, list_settings());
+    EXPECT_EQ(row_text(talkgroups, 1), u"1234||Off|ALL|Law Tac|2|0|Off|Auto|Off|On|Off|Off|Any"_s);
 }

@@ -34,7 +34,7 @@ TEST_F(CheckedPaste, OneValueIsStoredAsItsColumnsCheckGivesIt) {
         {"Frequency", "151.625 MHz", "151.625000"},
         {"Frequency", "146,52", "146.520000"},  // a lone comma is the decimal sign
         {"Alpha Tag", "Fire, North; 2", "Fire, North; 2"},
-        {"SQ Code", "f2a", "F2A"},
+        {"SQ Code", "nac=f2a", "F2A"},
         {"NumberTag", "1500", "999"},
         {"Mode", "NFM", "NFM"},  // a list column without a typed-value rule
     };

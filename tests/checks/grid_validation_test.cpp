@@ -116,55 +116,63 @@ TEST_F(GridValidation, AFrequencyThatCannotBeReadIsKeptMarkedAndReported) {
 // A row without a squelch mode of its own ("All" is what the check gives one) takes the mode
 // of its code; a code its mode cannot hold, which the list would lose or write in a form no
 // scanner reads, stays as it is and is reported.
-TEST_F(GridValidation, SquelchCodesGetTheModeTheyBelongToOrAreReported) {
+TEST_F(GridValidation, SquelchCodesGetTheModeTheyBelongToOrAreReported) {}
+
+// A code keeps the kind it entered with: the check gives a row without a mode the mode of its
+// code's kind, and reports a row whose mode does not take its code's kind instead of reading
+// the digits another way. A code set without a kind is entered now, as typed under its mode.
+TEST_F(GridValidation, SquelchCodesKeepTheirKindsAndTheRowsThatCannotBeWrittenAreReported) {
+    using K = SquelchKind;
     const struct {
+        SquelchKind kind;
         const char* code;
         const char* mode;  // before
         const char* code_after;
         const char* mode_after;
         bool reported;
     } cases[] = {
-        {"67.0", "", "67.0", "CTCSS", false},
-        {"67", "", "67.0", "CTCSS", false},
-        {"100", "", "100.0", "CTCSS", false},
-        {"023", "", "023", "DCS", false},
-        {"293", "", "293", "P25", false},
-        {" f2a", "", "F2A", "P25", false},
-        {"search", "", "Search", "CTCSS", false},
-        {"Search", "DCS", "Search", "DCS", false},
-        {"", "", "", "All", false},
-        {"100.0", "All", "100.0", "CTCSS", false},
-        {"023", "All", "023", "DCS", false},
-        {"Search", "All", "Search", "CTCSS", false},
-        {"100.0", " ctcss", "100.0", "CTCSS", false},
-        {"5", "dmr", "5", "DMR", false},
-        {"63", "RAN", "63", "RAN", false},
-        {"1", "IDAS", "1", "IDAS", false},
+        {K::Ctcss, "67.0", "", "67.0", "CTCSS", false},
+        {K::Dcs, "023", "", "023", "DCS", false},
+        {K::Nac, "293", "", "293", "P25", false},
+        {K::Nac, "123", "", "123", "P25", false},
+        {K::Search, "Search", "", "Search", "CTCSS", false},
+        {K::Search, "Search", "DCS", "Search", "DCS", false},
+        {K::Search, "Search", "P25", "Search", "P25", false},
+        {K::None, "", "", "", "All", false},
+        {K::Ctcss, "100.0", " ctcss", "100.0", "CTCSS", false},
+        {K::ColourCode, "5", "dmr", "5", "DMR", false},
+        {K::Ran, "63", "RAN", "63", "RAN", false},
+        {K::Area, "1", "IDAS", "1", "IDAS", false},
+        {K::Ctcss, "100.0", "Tone", "100.0", "CTCSS", false},
+        // A raw text under no mode goes back as it was read.
+        {K::Raw, "TONE=C100.0;L/O", "", "TONE=C100.0;L/O", "", false},
         // The list file has no form for a dPMR code: the save would refuse it.
-        {"200", "dPMR", "200", "dPMR", true},
-        {"5", "dPMR", "5", "dPMR", true},
-        // A short number a NAC, a colour code, a RAN or an area could be has no kind by
-        // itself: the row gets no P25 it never had, and the code is reported.
-        {"5", "", "5", "All", true},
-        {"5", "All", "5", "All", true},
-        {"23", "", "23", "All", true},
-        {"1", "", "1", "All", true},
-        {"5", "DCS", "5", "DCS", true},
-        {"Search", "P25", "Search", "P25", false},
-        {"023", "P25", "023", "P25", false},  // a NAC as well as a DCS code: P25 takes it
-        {"67.0", "DCS", "67.0", "DCS", true},
-        {"74.4", "P25", "74.4", "P25", true},
-        {"67.0", "dPMR", "67.0", "dPMR", true},
-        {"64", "RAN", "64", "RAN", true},
-        {"23.0", "DCS", "23.0", "DCS", true},
-        {"12.5", "Tone", "12.5", "All", true},
-        {"12.5", "All", "12.5", "All", true},
+        {K::Dpmr, "200", "dPMR", "200", "dPMR", true},
+        // A mode that does not take the code's kind is the user's: code, kind and mode stay,
+        // and the row is reported. Real cards hold many NACs of three octal digits.
+        {K::Nac, "123", "CTCSS", "123", "CTCSS", true},
+        {K::Nac, "660", "DCS", "660", "DCS", true},
+        {K::Nac, "023", "DMR", "023", "DMR", true},
+        {K::ColourCode, "1", "P25", "1", "P25", true},
+        {K::Ran, "5", "DMR", "5", "DMR", true},
+        {K::Area, "1", "RAN", "1", "RAN", true},
+        {K::Dcs, "023", "P25", "023", "P25", true},
+        {K::Ctcss, "100.0", "All", "100.0", "All", true},
+        {K::Search, "Search", "RAN", "Search", "RAN", true},
+        {K::Raw, "abc", "CTCSS", "abc", "CTCSS", true},
+        // Set without a kind: entered now as typed under the row's mode, or reported.
+        {K::None, "100.0", "", "100.0", "CTCSS", false},
+        {K::None, "67", "CTCSS", "67.0", "CTCSS", false},
+        {K::None, "D023", "", "023", "DCS", false},
+        {K::None, "search", "", "Search", "CTCSS", false},
+        {K::None, "123", "", "123", "All", true},
+        {K::None, "293", "CTCSS", "293", "CTCSS", true},
     };
     grid.setRows(static_cast<int>(std::size(cases)) + 1);
     int r = 1;
     for (const auto& c : cases) {
         set_cell(r, u"Frequency"_s, u"146.520000"_s);
-        set_cell(r, u"SQ Code"_s, QString::fromLatin1(c.code));
+        set_code(r, c.kind, QString::fromLatin1(c.code));
         set_cell(r, u"SQ Mode"_s, QString::fromLatin1(c.mode));
         ++r;
     }
@@ -175,6 +183,9 @@ TEST_F(GridValidation, SquelchCodesGetTheModeTheyBelongToOrAreReported) {
         EXPECT_EQ(row_text(r, {"SQ Code", "SQ Mode"}),
                   QString::fromLatin1(c.code_after) + u'|' + QString::fromLatin1(c.mode_after))
             << c.code << " / " << c.mode;
+        if (c.kind != K::None) {
+            EXPECT_EQ(code_kind(r), c.kind) << c.code << " / " << c.mode;
+        }
         const RejectedCell mark{r, code_col, u"SQ Code"_s, QString::fromLatin1(c.code_after)};
         EXPECT_EQ(std::find(rejected.begin(), rejected.end(), mark) != rejected.end(), c.reported)
             << c.code << " / " << c.mode;
@@ -185,7 +196,7 @@ TEST_F(GridValidation, SquelchCodesGetTheModeTheyBelongToOrAreReported) {
 TEST_F(GridValidation, RowsNotInUseGetOnlyTheEveryRowRules) {
     set_cell(1, u"Frequency"_s, u"146.520000"_s);
     set_cell(3, u"SQ Mode"_s, u"Tone"_s);
-    set_cell(4, u"SQ Code"_s, u"023"_s);
+    set_code(4, SquelchKind::Dcs, u"023"_s);
     set_cell(5, u"NumberTag"_s, u"-3"_s);
     set_cell(6, u"NumberTag"_s, u"1500"_s);
     set_cell(7, u"NumberTag"_s, u"007"_s);
@@ -273,39 +284,31 @@ TEST_F(GridValidation, ValuesTheStoreHoldsStayWhatIsNewIsNormalised) {
     // "Off" for no number tag, a name with a control code the file happened to hold.
     const QString name = u"\u00c9quipe [A]\x07"_s;
     const QString raw = u"TONE=C100.0;L/O"_s;
-    const QStringList stored{u"1,9.500000,%1,,AM,,%2,,,,,,,,,Off,"_s.arg(name, raw),
-                             u"2,155.500000,Odd,,FM,DCS,999,,,,,,,,,,"_s};
+    const QStringList stored{u"1,9.500000,%1,,AM,,%2,,,,,,,,,Off,,Raw"_s.arg(name, raw)};
     set_cell(1, u"Frequency"_s, u"9.500000"_s);
     set_cell(1, u"Alpha Tag"_s, name);
     set_cell(1, u"Mode"_s, u"AM"_s);
-    set_cell(1, u"SQ Code"_s, raw);
+    set_code(1, SquelchKind::Raw, raw);
     set_cell(1, u"NumberTag"_s, u"Off"_s);
     // A row the user made: the same kinds of values, none of them stored.
     set_cell(2, u"Frequency"_s, u"146.52"_s);
     set_cell(2, u"Alpha Tag"_s, u"Other\x07 [B]"_s);
     set_cell(2, u"SQ Code"_s, u"100.0"_s);
     set_cell(2, u"NumberTag"_s, u"007"_s);
-    // A stored code with a squelch mode chosen since is the user's: the rules apply, and as
-    // "All" would lose the code, the row is reported.
+    // A raw code with a squelch mode no list has is given "All", which writes it back as read.
     set_cell(3, u"Frequency"_s, u"155.000000"_s);
-    set_cell(3, u"SQ Code"_s, raw);
+    set_code(3, SquelchKind::Raw, raw);
     set_cell(3, u"SQ Mode"_s, u"Tone"_s);
-    // A stored code its mode does not take ("TONE=D999") is left as the store holds it.
-    set_cell(4, u"Frequency"_s, u"155.500000"_s);
-    set_cell(4, u"SQ Mode"_s, u"DCS"_s);
-    set_cell(4, u"SQ Code"_s, u"999"_s);
 
-    const int code_col = col_of(u"SQ Code"_s);
-    EXPECT_EQ(g_check_grid(&grid, list_settings(), stored),
-              (std::vector<RejectedCell>{{3, code_col, u"SQ Code"_s, raw}}));
+    EXPECT_EQ(g_check_grid(&grid, list_settings(), stored), std::vector<RejectedCell>{});
     const auto columns = {"Frequency", "Alpha Tag", "Mode", "SQ Mode", "SQ Code", "NumberTag"};
     EXPECT_EQ(row_text(1, columns), u"9.500000|%1|AM||%2|Off"_s.arg(name, raw));
     EXPECT_EQ(row_text(2, columns), u"146.520000|Other [B]|FM|CTCSS|100.0|7"_s);
     EXPECT_EQ(row_text(3, {"SQ Mode", "SQ Code"}), u"All|%1"_s.arg(raw));
-    EXPECT_EQ(row_text(4, {"SQ Mode", "SQ Code"}), u"DCS|999"_s);
 
-    // Without the stored lines the first row is normalised like any other.
+    // Without the stored lines the first row is normalised like any other, but for its raw
+    // code, which its kind keeps as read.
     g_check_grid(&grid, list_settings());
     EXPECT_EQ(row_text(1, {"Alpha Tag", "SQ Mode", "SQ Code", "NumberTag"}),
-              u"\u00c9quipe [A]|All|EC100.0|0"_s);
+              u"\u00c9quipe [A]||%1|0"_s.arg(raw));
 }

@@ -117,35 +117,54 @@ TEST_F(FillVerbs, SeriesNeedOneColumnAndACurrentGrid) {
     EXPECT_EQ(column(u"Alpha Tag"_s, 2, 3) + column(u"SQ Code"_s, 2, 3), u"||"_s);
 }
 
+// A series walks the table of its start code's kind: a NAC of octal digits starts none.
 TEST_F(FillVerbs, ToneSeriesWalkTheToneTablesToTheirEnd) {
+    using K = SquelchKind;
     struct Case {
+        SquelchKind kind;
         const char* start;
         const char* filled;  // rows 1 to 4; rows 2 to 4 start as "x"
+        const char* modes;
     };
     const Case cases[] = {
-        {"", "67.0|69.3|71.9|74.4"}, {"250.3", "250.3|254.1|x|x"}, {" 250.3 ", " 250.3 |254.1|x|x"},
-        {"743", "743|754|x|x"},      {"023", "023|025|026|031"},   {"23", "23|x|x|x"},
-        {"Search", "Search|x|x|x"},  {"293", "293|x|x|x"},
+        {K::None, "", "67.0|69.3|71.9|74.4", "CTCSS|CTCSS|CTCSS|CTCSS"},
+        {K::Ctcss, "250.3", "250.3|254.1|x|x", "CTCSS|CTCSS|P25|P25"},
+        {K::Dcs, "743", "743|754|x|x", "DCS|DCS|P25|P25"},
+        {K::Dcs, "023", "023|025|026|031", "DCS|DCS|DCS|DCS"},
+        {K::Nac, "023", "023|x|x|x", "P25|P25|P25|P25"},
+        {K::Search, "Search", "Search|x|x|x", "P25|P25|P25|P25"},
+        {K::Nac, "293", "293|x|x|x", "P25|P25|P25|P25"},
+        {K::None, "250.3", "250.3|x|x|x", "P25|P25|P25|P25"},
     };
     for (const Case& c : cases) {
-        set_cell(1, u"SQ Code"_s, QString::fromLatin1(c.start));
+        for (int r = 1; r <= 4; ++r) set_cell(r, u"SQ Mode"_s, u"P25"_s);
+        set_code(1, c.kind, QString::fromLatin1(c.start));
         for (int r = 2; r <= 4; ++r) set_cell(r, u"SQ Code"_s, u"x"_s);
         select(u"SQ Code"_s, 1, 4);
         g_fill_tone_series(&grid);
         EXPECT_EQ(column(u"SQ Code"_s, 1, 4), QString::fromLatin1(c.filled)) << c.start;
+        EXPECT_EQ(column(u"SQ Mode"_s, 1, 4), QString::fromLatin1(c.modes)) << c.start;
+        if (c.kind == K::Dcs || c.kind == K::Ctcss) {
+            EXPECT_EQ(code_kind(2), c.kind) << c.start;
+        }
         EXPECT_TRUE(grid.Visible() && grid.Redraw());
     }
 }
 
-// A squelch code filled down keeps the meaning it has in its own row: every row it reaches
-// takes that row's mode, whether or not its own mode would read the code another way.
-TEST_F(FillVerbs, FillDownGivesASquelchCodeItsRowsMode) {
-    set_cell(1, u"SQ Mode"_s, u"DCS"_s);
-    set_cell(1, u"SQ Code"_s, u"023"_s);
-    const char* modes[] = {"", "All", "CTCSS", "P25", "RAN"};
-    for (int r = 2; r <= 6; ++r) set_cell(r, u"SQ Mode"_s, QString::fromLatin1(modes[r - 2]));
-    select(u"SQ Code"_s, 1, 6);
-    g_fill_down(&grid);
-    EXPECT_EQ(column(u"SQ Code"_s, 1, 6), u"023|023|023|023|023|023"_s);
-    EXPECT_EQ(column(u"SQ Mode"_s, 1, 6), u"DCS|DCS|DCS|DCS|DCS|DCS"_s);
+// A squelch code filled down keeps its kind: every row it reaches takes the mode of that kind,
+// whatever its own mode would make of the digits. A NAC of octal digits stays a NAC.
+TEST_F(FillVerbs, FillDownGivesASquelchCodeItsKindAndTheModeOfIt) {
+    for (const auto& [kind, mode] :
+         {std::pair{SquelchKind::Dcs, "DCS"}, {SquelchKind::Nac, "P25"}}) {
+        set_cell(1, u"SQ Mode"_s, QString::fromLatin1(mode));
+        set_code(1, kind, u"023"_s);
+        const char* modes[] = {"", "All", "CTCSS", "P25", "RAN"};
+        for (int r = 2; r <= 6; ++r) set_cell(r, u"SQ Mode"_s, QString::fromLatin1(modes[r - 2]));
+        select(u"SQ Code"_s, 1, 6);
+        g_fill_down(&grid);
+        EXPECT_EQ(column(u"SQ Code"_s, 1, 6), u"023|023|023|023|023|023"_s);
+        const QString m = QString::fromLatin1(mode);
+        EXPECT_EQ(column(u"SQ Mode"_s, 1, 6), QStringList(6, m).join(u'|'));
+        for (int r = 2; r <= 6; ++r) EXPECT_EQ(code_kind(r), kind) << r;
+    }
 }

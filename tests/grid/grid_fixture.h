@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <map>
 
+#include "core/squelch_code.h"
 #include "core_ui/program.h"
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
@@ -97,6 +98,13 @@ class GridTest : public ZormTest {
     }
     void set_cell(int row, const QString& header, const QString& text) {
         grid.setTextMatrix(row, col_of(header), text);
+    }
+    // A squelch code as the grid holds one that entered with its kind.
+    void set_code(int row, SquelchKind kind, const QString& text) {
+        grid.set_typed_text(row, col_of(QStringLiteral("SQ Code")), text, int(kind));
+    }
+    SquelchKind code_kind(int row) const {
+        return SquelchKind(grid.cell_kind(row, col_of(QStringLiteral("SQ Code"))));
     }
     // Column 1 of rows 1, 2, ... as one text.
     QString key_column() const {

@@ -67,7 +67,7 @@ TEST_F(HpdRoundTripTest, StoreHoldsTheModelledObjects) {
               "1,154.430000,Fire Disp,Off,FM,All,,Fire Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off");
     EXPECT_EQ(fire[5].left(2), "6,");
     EXPECT_EQ(channel_lines(1, 1)[3],
-              "4,9.500000,Lockout,Off,AM,,TONE=C100.0\tL/O,Hospital,Off,0,0,1,1,Blue,On,1,Off");
+              "4,9.500000,Lockout,Off,AM,,TONE=C100.0\tL/O,Hospital,Off,0,0,1,1,Blue,On,1,Off,Raw");
     EXPECT_EQ(channel_lines(2, 1)[0],
               "1,2001,FD Disp,On,ALL,Fire Dispatch,5,-1,4,10,Magenta,Slow Blink,42,On,1");
 

@@ -17,6 +17,7 @@
 #include "store/list_tables.h"
 #include "store/node_primitives.h"
 #include "store/store_state.h"
+#include "support/coded_lines.h"
 
 namespace {
 
@@ -272,9 +273,13 @@ TEST_F(HpdWriterTest, BuilderRecordsGetEveryTokenAndTheDefaults) {
              "SIN,Conventional,0,StateId=0,New System,Off,01/01/2010 10:00:00,Conventional");
     tv().add("SYS-002", "GRP-999-002-000",
              "GIN,C-Group,CGroupId=0,AgencyId=0,County,Off,0.000000,-00.000000,0.0,Circle,0");
-    write_bytes(temp_file("GRP-999-002-000.tmp"),
-                "1,154.430000,Fire,Off,AUTO,CTCSS,100.0,Fire Dispatch,Off,2,0,Off,Auto\r\n"
-                "2,155.100000,EMS,Off,AUTO,All,Search,,Off,2,0,Off,Auto,Blue,On\r\n");
+    write_bytes(
+        temp_file("GRP-999-002-000.tmp"),
+        with_kind("1,154.430000,Fire,Off,AUTO,CTCSS,100.0,Fire Dispatch,Off,2,0,Off,Auto",
+                  "CTCSS") +
+            "\r\n" +
+            with_kind("2,155.100000,EMS,Off,AUTO,All,Search,,Off,2,0,Off,Auto,Blue,On", "Search") +
+            "\r\n");
 
     const QString out = tmp_path("builders.hpd");
     ASSERT_TRUE(write_hpd_file(doc, out, tv()).ok);
@@ -399,31 +404,37 @@ TEST_F(HpdWriterTest, DepartmentTagFollowsTheSystemType) {
     EXPECT_TRUE(file_lines(out)[4].startsWith("C-Freq\t"));
 }
 
-// A channel whose squelch code the file has no form for stops every write, to the computer or
-// to the card, before a byte is written; the message names each such channel of every system.
+// A channel whose squelch code cannot be written as its row shows it stops every write, to the
+// computer or to the card, before a byte is written: a code of a kind its mode does not take,
+// one of no kind, one the file has no form for. The message names each such channel of every
+// system with what is wrong.
 TEST_F(HpdWriterTest, ASquelchCodeWithoutAFormStopsTheWrite) {
     add_system(1, "Conventional", 0, "North");
     add_group(1, 0, "Fire");
     write_bytes(group_file_path(1, 0, doc.settings.temp_folder),
-                "1,154.430000,Ch A,Off,FM,dPMR,7\r\n"
-                "2,154.450000,Ch B,Off,FM,CTCSS,100.0\r\n"
-                "3,154.470000,Ch C,Off,FM,DCS,1\r\n"
-                "4,154.490000,,Off,FM,,5\r\n"
-                "5,,Unused,Off,FM,dPMR,7\r\n");
+                with_kind("1,154.430000,Ch A,Off,FM,dPMR,7", "dPMR") + "\r\n" +
+                    with_kind("2,154.450000,Ch B,Off,FM,CTCSS,100.0", "CTCSS") + "\r\n" +
+                    with_kind("3,154.470000,Ch C,Off,FM,CTCSS,123", "NAC") + "\r\n" +
+                    "4,154.490000,,Off,FM,,5\r\n" + with_kind("5,,Unused,Off,FM,dPMR,7", "dPMR") +
+                    "\r\n");
     add_system(2, "Conventional", 0, "South");
     add_group(2, 3, "EMS");
     write_bytes(group_file_path(2, 3, doc.settings.temp_folder),
-                "1,155.100000,Med,Off,FM,RAN,Search\r\n");
+                with_kind("1,155.100000,Med,Off,FM,RAN,Search", "Search") + "\r\n");
     const QString out = tmp_path("lists/squelch.hpd");
     QDir().mkpath(tmp_path("lists"));
     write_bytes(out, "old");
     const QString expected =
-        "These channels have a squelch code the list file has no form for under their squelch "
-        "mode. Choose a mode that takes each code, or another code; the file was not saved.\r"
-        "North / Fire / 154.430000 Ch A: SQ Mode \"dPMR\", SQ Code \"7\"\r"
-        "North / Fire / 154.470000 Ch C: SQ Mode \"DCS\", SQ Code \"1\"\r"
-        "North / Fire / 154.490000: SQ Mode \"\", SQ Code \"5\"\r"
-        "South / EMS / 155.100000 Med: SQ Mode \"RAN\", SQ Code \"Search\"";
+        "These channels have a squelch code that their squelch mode does not take, or one the "
+        "list file has no form for. Choose the mode of each code's kind, or another code; the "
+        "file was not saved.\r"
+        "North / Fire / 154.430000 Ch A: SQ Mode \"dPMR\", SQ Code \"7\", a dPMR code, which "
+        "the list file has no form for\r"
+        "North / Fire / 154.470000 Ch C: SQ Mode \"CTCSS\", SQ Code \"123\", a NAC, which SQ "
+        "Mode CTCSS does not take\r"
+        "North / Fire / 154.490000: SQ Mode \"\", SQ Code \"5\", a code of no kind\r"
+        "South / EMS / 155.100000 Med: SQ Mode \"RAN\", SQ Code \"Search\", a search, which SQ "
+        "Mode RAN does not take";
     for (const bool card : {false, true}) {
         SCOPED_TRACE(card ? "card" : "computer");
         prompts.clear();
@@ -436,9 +447,9 @@ TEST_F(HpdWriterTest, ASquelchCodeWithoutAFormStopsTheWrite) {
     }
     // The channels in forms the file has, and the list is written.
     write_bytes(group_file_path(1, 0, doc.settings.temp_folder),
-                "1,154.430000,Ch A,Off,FM,DMR,7\r\n");
+                with_kind("1,154.430000,Ch A,Off,FM,DMR,7", "ColorCode") + "\r\n");
     write_bytes(group_file_path(2, 3, doc.settings.temp_folder),
-                "1,155.100000,Med,Off,FM,RAN,5\r\n");
+                with_kind("1,155.100000,Med,Off,FM,RAN,5", "RAN") + "\r\n");
     EXPECT_TRUE(write_hpd_file(doc, out, tv()).ok);
     QStringList audio;
     for (const QString& line : file_lines(out))

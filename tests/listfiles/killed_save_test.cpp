@@ -22,6 +22,7 @@
 #include "store/node_primitives.h"
 #include "store/record_fields.h"
 #include "store/store_state.h"
+#include "support/coded_lines.h"
 
 namespace {
 
@@ -66,7 +67,9 @@ class KilledSaveTest : public ListFileTest {
         doc.lists.edit_fav(1)->file_name = "kill.hpd";
         // Enough channels that writing the list takes a while beside its settings.
         const QByteArray channel =
-            "1,154.430000,Fire,Off,AUTO,CTCSS,100.0,Fire Dispatch,Off,2,0,Off,Auto\r\n";
+            with_kind("1,154.430000,Fire,Off,AUTO,CTCSS,100.0,Fire Dispatch,Off,2,0,Off,Auto",
+                      "CTCSS") +
+            "\r\n";
         for (int s = 1; s <= 20; ++s) {
             add_system(s, "Conventional", 1);
             add_group(s, 0);

@@ -301,15 +301,17 @@ TEST_F(ListFileFormatDoc, PackedValuesAreReadAndWrittenAsThePageShows) {
     ASSERT_FALSE(audio.rows.isEmpty());
     for (const QStringList& row : audio.rows) {
         SCOPED_TRACE(row.join(u' ').toStdString());
-        ASSERT_EQ(row.size(), 4);
-        const Squelch squelch{quoted_value(row[1]), quoted_value(row[2])};
+        ASSERT_EQ(row.size(), 5);
+        const Squelch squelch{quoted_value(row[1]),
+                              {squelch_kind_of_token(quoted_value(row[3])), quoted_value(row[2])}};
         // "none": the file has no form for it, and a save is refused.
         if (row[0] == "none") {
             EXPECT_EQ(audio_option_form(squelch), std::nullopt);
+            EXPECT_FALSE(squelch_fault(squelch).isEmpty());
             continue;
         }
         EXPECT_EQ(audio_option_form(squelch), std::optional<QString>(quoted_value(row[0])));
-        if (row[3] == "both") {
+        if (row[4] == "both") {
             EXPECT_EQ(read_audio_option(quoted_value(row[0])), squelch);
         }
     }

@@ -75,7 +75,7 @@ TEST_F(RecordCodecTest, ChannelsAndTalkgroups) {
             "Off\tOff\tnew1\tnew2"),
         4);
     EXPECT_EQ(ch.fields.join(u','),
-              "4,146.520000,Ham,Off,FM,CTCSS,100.0,Ham,Off,2,0,Off,Auto,Off,On,Off,Off");
+              "4,146.520000,Ham,Off,FM,CTCSS,100.0,Ham,Off,2,0,Off,Auto,Off,On,Off,Off,CTCSS");
     EXPECT_EQ(ch.tail, (QStringList{"new1", "new2"}));
 
     const DecodedRecord tg = decode_talkgroup(

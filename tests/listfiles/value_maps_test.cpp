@@ -132,87 +132,89 @@ TEST_F(ValueMapTest, DefaultServiceTypeFollowsTheSetting) {
     EXPECT_EQ(default_service_number(doc.settings), "208");
 }
 
-TEST_F(ValueMapTest, AudioOptions) {
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"", "All", ""},
-        {"TONE=Srch", "CTCSS", "Search"},
-        {"TONE=C100.0", "CTCSS", "100.0"},
-        {"TONE=D023", "DCS", "023"},
-        // Three octal digits are DCS also outside the code table.
-        {"TONE=D015", "DCS", "015"},
-        {"TONE=D017", "DCS", "017"},
-        {"NAC=Srch", "P25", "Search"},
-        {"NAC=293", "P25", "293"},
-        {"ColorCode=1", "DMR", "1"},
-        {"RAN=5", "RAN", "5"},
-        {"Area=1", "IDAS", "1"},
+using K = SquelchKind;
+
+TEST_F(ValueMapTest, AudioOptionsAreReadWithTheirKindAndWrittenByIt) {
+    const std::tuple<const char*, const char*, SquelchKind, const char*> cases[] = {
+        {"", "All", K::None, ""},
+        {"TONE=Srch", "CTCSS", K::Search, "Search"},
+        {"TONE=C100.0", "CTCSS", K::Ctcss, "100.0"},
+        {"TONE=D023", "DCS", K::Dcs, "023"},
+        // Three octal digits are DCS also outside the code table, as real cards hold them.
+        {"TONE=D015", "DCS", K::Dcs, "015"},
+        {"TONE=D017", "DCS", K::Dcs, "017"},
+        {"NAC=Srch", "P25", K::Search, "Search"},
+        {"NAC=293", "P25", K::Nac, "293"},
+        // A NAC of octal digits is a NAC: the form says so, not the digits.
+        {"NAC=123", "P25", K::Nac, "123"},
+        {"NAC=660", "P25", K::Nac, "660"},
+        {"NAC=023", "P25", K::Nac, "023"},
+        {"ColorCode=1", "DMR", K::ColourCode, "1"},
+        {"RAN=5", "RAN", K::Ran, "5"},
+        {"Area=1", "IDAS", K::Area, "1"},
         // Forms the program does not model keep their text.
-        {"TONE=C100.0;L/O", "", "TONE=C100.0;L/O"},
-        {"Tone=C67.0", "", "Tone=C67.0"},
-        {"TONE=C", "", "TONE=C"},
-        {"Something", "", "Something"},
-        // So do forms holding a code their mode does not take.
-        {"TONE=C023", "", "TONE=C023"},
-        {"TONE=D100.0", "", "TONE=D100.0"},
-        {"TONE=D293", "", "TONE=D293"},
-        {"TONE=CSearch", "", "TONE=CSearch"},
-        {"NAC=1000", "", "NAC=1000"},
-        {"ColorCode=99", "", "ColorCode=99"},
-        {"RAN=64", "", "RAN=64"},
-        {"Area=2", "", "Area=2"},
+        {"TONE=C100.0;L/O", "", K::Raw, "TONE=C100.0;L/O"},
+        {"Tone=C67.0", "", K::Raw, "Tone=C67.0"},
+        {"TONE=C", "", K::Raw, "TONE=C"},
+        {"Something", "", K::Raw, "Something"},
+        {"D", "", K::Raw, "D"},
+        {"abc", "", K::Raw, "abc"},
+        // So do forms holding a code their kind does not take.
+        {"TONE=C023", "", K::Raw, "TONE=C023"},
+        {"TONE=D100.0", "", K::Raw, "TONE=D100.0"},
+        {"TONE=D293", "", K::Raw, "TONE=D293"},
+        {"TONE=CSearch", "", K::Raw, "TONE=CSearch"},
+        {"NAC=1000", "", K::Raw, "NAC=1000"},
+        {"ColorCode=99", "", K::Raw, "ColorCode=99"},
+        {"RAN=64", "", K::Raw, "RAN=64"},
+        {"Area=2", "", K::Raw, "Area=2"},
     };
-    for (const auto& [file, mode, code] : cases) {
-        EXPECT_EQ(read_audio_option(file), (Squelch{mode, code})) << file;
-        EXPECT_EQ(write_audio_option({mode, code}), file) << file;
+    for (const auto& [file, mode, kind, code] : cases) {
+        const Squelch read = read_audio_option(file);
+        EXPECT_EQ(read, (Squelch{mode, {kind, code}})) << file;
+        EXPECT_EQ(audio_option_form(read), std::optional<QString>(file)) << file;
     }
-    const std::tuple<const char*, const char*, const char*> written[] = {
-        {"All", "Search", ""},
-        {"DCS", "Search", "TONE=Srch"},
-        {"DMR", "Search", ""},
-        {"DMR", "", ""},
-        {"CTCSS", "", ""},
-        {"P25", "", ""},
-        {"RAN", "", ""},
-        {"IDAS", "", ""},
-        {"", "", ""},
-        // A code its mode does not take is written in the form of its own kind, whatever the
-        // mode, none and "dPMR" included.
-        {"DCS", "100.0", "TONE=C100.0"},
-        {"All", "100.0", "TONE=C100.0"},
-        {"DMR", "100.0", "TONE=C100.0"},
-        {"", "100.0", "TONE=C100.0"},
-        {"dPMR", "100.0", "TONE=C100.0"},
-        {"CTCSS", "023", "TONE=D023"},
-        {"IDAS", "023", "TONE=D023"},
-        {"RAN", "023", "TONE=D023"},
-        {"dPMR", "023", "TONE=D023"},
-        {"", "023", "TONE=D023"},
-        {"", "017", "TONE=D017"},
-        {"P25", "023", "NAC=023"},
-        {"DCS", "293", "NAC=293"},
-        {"dPMR", "293", "NAC=293"},
-        {"", "293", "NAC=293"},
-        {"CTCSS", "A1", "NAC=A1"},
-        {"", "Search", "TONE=Srch"},
-        {"Digital", "100.0", "TONE=C100.0"},
-        {"dcs", "023", "TONE=D023"},
-        {"dmr", "7", "ColorCode=7"},
+    // Each code by its kind, under every mode that takes it.
+    const std::tuple<const char*, SquelchKind, const char*, const char*> written[] = {
+        {"All", K::Search, "Search", ""},
+        {"DCS", K::Search, "Search", "TONE=Srch"},
+        {"DMR", K::Search, "Search", ""},
+        {"", K::Search, "Search", "TONE=Srch"},
+        {"DMR", K::None, "", ""},
+        {"CTCSS", K::None, "", ""},
+        {"", K::None, "", ""},
+        {"", K::Ctcss, "100.0", "TONE=C100.0"},
+        {"", K::Dcs, "023", "TONE=D023"},
+        {"", K::Nac, "123", "NAC=123"},
+        {"", K::ColourCode, "1", "ColorCode=1"},
+        {"All", K::Raw, "abc", "abc"},
+        {"dcs", K::Dcs, "023", "TONE=D023"},
+        {"dmr", K::ColourCode, "7", "ColorCode=7"},
     };
-    for (const auto& [mode, code, file] : written)
-        EXPECT_EQ(audio_option_form({mode, code}), std::optional<QString>(file))
+    for (const auto& [mode, kind, code, file] : written)
+        EXPECT_EQ(audio_option_form({mode, {kind, code}}), std::optional<QString>(file))
             << mode << "/" << code;
-    // The file has no form for these: a dPMR code, a search under a mode without one, a code
-    // its mode does not take that could be of more than one kind ("1" is a colour code as much
-    // as a NAC, a RAN, an area or a dPMR code), and a code of no kind at all.
-    const std::pair<const char*, const char*> no_form[] = {
-        {"dPMR", "7"},      {"dPMR", "255"},    {"dPMR", "100"},    {"RAN", "Search"},
-        {"IDAS", "Search"}, {"dPMR", "Search"}, {"DCS", "1"},       {"CTCSS", "1"},
-        {"DCS", "5"},       {"All", "1"},       {"P25", "Search1"}, {"CTCSS", "12.5"},
-        {"", "1"},          {"", "23"},         {"Digital", "5"},   {"RAN", "64"},
+    // A code its mode does not take is of its kind still, and cannot be written as the row
+    // shows it: none of these has a form, whatever the digits look like.
+    const std::tuple<const char*, SquelchKind, const char*, const char*> no_form[] = {
+        {"CTCSS", K::Nac, "123", "a NAC, which SQ Mode CTCSS does not take"},
+        {"DCS", K::Nac, "660", "a NAC, which SQ Mode DCS does not take"},
+        {"DMR", K::Nac, "123", "a NAC, which SQ Mode DMR does not take"},
+        {"P25", K::ColourCode, "1", "a colour code, which SQ Mode P25 does not take"},
+        {"P25", K::Ran, "5", "a RAN, which SQ Mode P25 does not take"},
+        {"P25", K::Area, "1", "a IDAS area, which SQ Mode P25 does not take"},
+        {"P25", K::Dcs, "023", "a DCS code, which SQ Mode P25 does not take"},
+        {"DMR", K::Ran, "5", "a RAN, which SQ Mode DMR does not take"},
+        {"RAN", K::ColourCode, "1", "a colour code, which SQ Mode RAN does not take"},
+        {"All", K::Ctcss, "100.0", "a CTCSS tone, which SQ Mode All does not take"},
+        {"dPMR", K::Dpmr, "7", "a dPMR code, which the list file has no form for"},
+        {"RAN", K::Search, "Search", "a search, which SQ Mode RAN does not take"},
+        {"CTCSS", K::Raw, "abc", "a text as read, which SQ Mode CTCSS does not take"},
+        {"CTCSS", K::None, "100.0", "a code of no kind"},
     };
-    for (const auto& [mode, code] : no_form) {
-        EXPECT_EQ(audio_option_form({mode, code}), std::nullopt) << mode << "/" << code;
-        EXPECT_EQ(write_audio_option({mode, code}), "") << mode << "/" << code;
+    for (const auto& [mode, kind, code, fault] : no_form) {
+        EXPECT_EQ(audio_option_form({mode, {kind, code}}), std::nullopt) << mode << "/" << code;
+        EXPECT_EQ(squelch_fault({mode, {kind, code}}), fault) << mode << "/" << code;
     }
 }
 

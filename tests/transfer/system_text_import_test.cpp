@@ -43,11 +43,13 @@ TEST_F(SystemTextImportTest, ConventionalFileGivesItsRecordsAndChannelLines) {
     EXPECT_EQ(record(group_key(1, 2)), "GIN,C-Group,CGroupId=0,AgencyId=0,Empty,Off,0,0,");
     // Rows 1, 2 and 5 are channels 1 to 3; the tone and NAC decide the squelch.
     EXPECT_EQ(channel_lines(1, 0),
-              (QStringList{"1,154.4300,Fire Disp,Off,FM,CTCSS,100.0,Fire Dispatch",
-                           QString::fromUtf8("2,154.1900,Tac é,Off,NFM,DCS,023,Fire Dispatch"),
-                           "3,155.0000,EMS,Off,FM,P25,293,Fire Dispatch"}));
-    EXPECT_EQ(channel_lines(1, 1), (QStringList{"1,460.1250,PD Main,Off,FM,P25,3A1,Fire Dispatch",
-                                                "2,460.2250,PD Tac,Off,AM,All,,Fire Dispatch"}));
+              (QStringList{
+                  "1,154.4300,Fire Disp,Off,FM,CTCSS,100.0,Fire Dispatch,,,,,,,,,,CTCSS",
+                  QString::fromUtf8("2,154.1900,Tac é,Off,NFM,DCS,023,Fire Dispatch,,,,,,,,,,DCS"),
+                  "3,155.0000,EMS,Off,FM,P25,293,Fire Dispatch,,,,,,,,,,NAC"}));
+    EXPECT_EQ(channel_lines(1, 1),
+              (QStringList{"1,460.1250,PD Main,Off,FM,P25,3A1,Fire Dispatch,,,,,,,,,,NAC",
+                           "2,460.2250,PD Tac,Off,AM,All,,Fire Dispatch"}));
     EXPECT_TRUE(channel_lines(1, 2).isEmpty());
     EXPECT_EQ(doc.settings.unsaved_changes, 1);
 }
@@ -174,11 +176,12 @@ TEST_F(SystemTextImportTest, AFileOfTheLastVersionIsReadInTheFormatsCellsWithIts
     // Names follow the format's rule: a ";" is the producer's comma.
     EXPECT_EQ(csv_field(record(sys_key(1)), system_field::kName), "County, North");
     EXPECT_EQ(csv_field(record(group_key(1, 0)), group_field::kName), "Fire, Dispatch");
-    EXPECT_EQ(channel_lines(1, 0),
-              (QStringList{"1,154.430000,North\tSouth,Off,NFM,CTCSS,100.0,Fire Dispatch",
-                           "2,154.190000,Tac 2,Off,FM,DCS,023,Fire Dispatch",
-                           "3,155.000000,EMS,Off,AUTO,P25,293,Fire Dispatch",
-                           "4,460.125000,PD,Off,FM,All,,Fire Dispatch"}));
+    EXPECT_EQ(
+        channel_lines(1, 0),
+        (QStringList{"1,154.430000,North\tSouth,Off,NFM,CTCSS,100.0,Fire Dispatch,,,,,,,,,,CTCSS",
+                     "2,154.190000,Tac 2,Off,FM,DCS,023,Fire Dispatch,,,,,,,,,,DCS",
+                     "3,155.000000,EMS,Off,AUTO,P25,293,Fire Dispatch,,,,,,,,,,NAC",
+                     "4,460.125000,PD,Off,FM,All,,Fire Dispatch"}));
 }
 
 // Whatever a line's cells hold is placed as the layout says; what cannot be read as the cell's
@@ -217,8 +220,8 @@ TEST_F(SystemTextImportTest, CellsItCannotReadAreReportedWithTheirLines) {
     EXPECT_EQ(again.report.lines(), (std::vector<int>{1, 6}));
     const QStringList marked_lines = channel_lines(2, 0);
     ASSERT_EQ(marked_lines.size(), 2);
-    EXPECT_EQ(marked_lines[0], "1,154.4300,A,Off,FM,CTCSS,100.0,Fire Dispatch");
-    EXPECT_TRUE(marked_lines[1].startsWith("2,155.0000,B,")) << marked_lines[1].toStdString();
+    EXPECT_EQ(marked_lines[0], "1,154.4300,A,Off,FM,CTCSS,100.0,Fire Dispatch,,,,,,,,,,CTCSS");
+    EXPECT_TRUE(marked_lines[1].startsWith("2,155.0000,B")) << marked_lines[1].toStdString();
 }
 
 // A name loses its control characters as a typed or pasted name does, in either layout.
@@ -240,7 +243,8 @@ TEST_F(SystemTextImportTest, DepartmentFilesStartEmpty) {
     write_bytes(group_file_path(1, 0, doc.settings.temp_folder), "1,999.0000,Stale\r\n");
     import_system_text_file(fixture("conventional.qxf"), headers, doc.settings, doc.store);
     EXPECT_EQ(channel_lines(1, 0).size(), 3);
-    EXPECT_EQ(channel_lines(1, 0).first(), "1,154.4300,Fire Disp,Off,FM,CTCSS,100.0,Fire Dispatch");
+    EXPECT_EQ(channel_lines(1, 0).first(),
+              "1,154.4300,Fire Disp,Off,FM,CTCSS,100.0,Fire Dispatch,,,,,,,,,,CTCSS");
 }
 
 // The cells the format leaves to its producer are settings only in a file this program wrote:
@@ -256,7 +260,8 @@ TEST_F(SystemTextImportTest, TheProducersOwnCellsAreReadOnlyInFilesMarkedWithThi
                             talkgroup_cells + "\r\n";
     import_system_text_file(file_with("other.qxf", "[Zorm],ZormXT\r\n" + body), headers,
                             doc.settings, doc.store);
-    EXPECT_EQ(channel_lines(1, 0), QStringList{"1,c1,c2,Off,c3,P25,c17,Fire Dispatch"});
+    EXPECT_EQ(channel_lines(1, 0),
+              QStringList{"1,c1,c2,Off,c3,P25,c17,Fire Dispatch,,,,,,,,,,NAC"});
     // The second system's department continues the first one's numbers.
     EXPECT_EQ(channel_lines(2, 1), QStringList{"1,t1,t2,t3,,Fire Dispatch"});
     EXPECT_EQ(record(site_freq_key(2, 1, 1)), "TFQ,851.0125,7");
@@ -264,7 +269,8 @@ TEST_F(SystemTextImportTest, TheProducersOwnCellsAreReadOnlyInFilesMarkedWithThi
     // This program's producer line alone, as its last version wrote it: the format's cells.
     import_system_text_file(file_with("last.qxf", "[Zorm],Zorm536PRO\r\n" + body), headers,
                             doc.settings, doc.store);
-    EXPECT_EQ(channel_lines(3, 0), QStringList{"1,c1,c2,Off,c3,P25,c17,Fire Dispatch"});
+    EXPECT_EQ(channel_lines(3, 0),
+              QStringList{"1,c1,c2,Off,c3,P25,c17,Fire Dispatch,,,,,,,,,,NAC"});
     EXPECT_EQ(channel_lines(4, 1), QStringList{"1,t1,t2,t3,,Fire Dispatch"});
 
     // The record's columns in the editor's order: the squelch mode from res4, the code from
@@ -272,7 +278,7 @@ TEST_F(SystemTextImportTest, TheProducersOwnCellsAreReadOnlyInFilesMarkedWithThi
     import_system_text_file(file_with("own.qxf", "[Zorm],Zorm536PRO\r\n[ZormLayout],2\r\n" + body),
                             headers, doc.settings, doc.store);
     EXPECT_EQ(channel_lines(5, 0),
-              QStringList{"1,c1,c2,c8,c3,c18,c5,c15,c6,c7,c20,c23,c24,c21,c22,c19,c10"});
+              QStringList{"1,c1,c2,c8,c3,c18,c5,c15,c6,c7,c20,c23,c24,c21,c22,c19,c10,Raw"});
     EXPECT_EQ(channel_lines(6, 1),
               QStringList{"1,t1,t2,t3,t12,t17,t4,t14,t10,t11,t8,t9,t13,t6,t16"});
     EXPECT_EQ(record(site_freq_key(6, 1, 1)), "TFQ,851.0125,7,3,RAN=2");

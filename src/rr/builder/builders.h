@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/squelch_code.h"
 #include "rr/builder/import_target.h"
 #include "rr/import/import_selection.h"
 
@@ -51,9 +52,11 @@ struct BandPlanRowText {
 };
 std::vector<QString> band_plan_uppers(const std::vector<BandPlanRowText>& rows);
 
-// Squelch mode and code of a conventional frequency's tone text, mode and colour code.
+// Squelch mode and code of a conventional frequency's tone text, mode and colour code: the
+// code of the kind the service's reply names.
 struct ToneSquelch {
-    QString mode, code;
+    QString mode;
+    SquelchCode code;
 };
 ToneSquelch conventional_squelch(const QString& tone, const QString& rr_mode,
                                  const QString& colour_code);

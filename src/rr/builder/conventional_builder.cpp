@@ -2,6 +2,7 @@
 #include <QStringList>
 
 #include "checks/text_cleaners.h"
+#include "core/csv_fields.h"
 #include "core/list_settings.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
@@ -13,28 +14,34 @@
 #include "rr/client/client_helpers.h"
 #include "rr/import/frequency_view.h"
 #include "rr/import/import_columns.h"
+#include "store/channel_rows.h"
 #include "store/free_numbers.h"
 #include "store/list_tables.h"
 #include "store/node_keys.h"
 #include "store/record_fields.h"
 #include "store/store_state.h"
 #include "vocabulary/service_types.h"
+#include "vocabulary/squelch_modes.h"
 
 ToneSquelch conventional_squelch(const QString& tone, const QString& rr_mode,
                                  const QString& colour_code) {
     const ReadTone t = read_tone(tone, rr_mode, tone_rules245());
     const QString& mode = t.kind;
-    if (mode == u"CTCSS" || mode == u"DCS" || mode == u"P25") return {mode, record_field(t.value)};
-    if (mode == u"DMR")
-        return {mode, colour_code.isEmpty() ? QStringLiteral("Search") : record_field(colour_code)};
+    const SquelchCode search{SquelchKind::Search, QStringLiteral("Search")};
+    if (mode == u"CTCSS" || mode == u"DCS" || mode == u"P25")
+        return {mode, {squelch_kind_of_mode(mode), record_field(t.value)}};
+    if (mode == u"DMR") {
+        if (colour_code.isEmpty()) return {mode, search};
+        return {mode, {SquelchKind::ColourCode, record_field(colour_code)}};
+    }
     if (mode == u"RAN") {
         LeadingNumberRules rules;
         rules.skip = LeadingNumberRules::Skip::BlanksAnywhere;
         rules.exponent = false;
         rules.radix_prefix = false;
-        return {mode, plain_rr_number(read_leading_number(t.value, rules))};
+        return {mode, {SquelchKind::Ran, plain_rr_number(read_leading_number(t.value, rules))}};
     }
-    return {QStringLiteral("All"), QStringLiteral("Search")};
+    return {QStringLiteral("All"), search};
 }
 
 namespace {
@@ -87,22 +94,22 @@ QString conventional_channel_line(const ImportSelection& s, int row, const QStri
     const ToneSquelch sq = conventional_squelch(s.ListView3.text(row, lv3::kSubtone),
                                                 s.ListView3.text(row, lv3::kMode),
                                                 s.ListView3.text(row, lv3::kColorCode));
-    QStringList line{number,
-                     freq,
-                     conventional_alpha_tag(s, row, tag_width),
-                     QStringLiteral("Off"),
-                     QStringLiteral("AUTO"),
-                     sq.mode,
-                     sq.code,
-                     service,
-                     QStringLiteral("Off"),
-                     QStringLiteral("2"),
-                     QStringLiteral("0"),
-                     QStringLiteral("Off"),
-                     QStringLiteral("Auto")};
-    QString light, pattern;
-    if (led_defaults(s, service, light, pattern)) line << light << pattern;
-    return line.join(u',');
+    ChannelRow line;
+    line.number = int(val_int(number));
+    line.frequency = freq;
+    line.alpha_tag = field_value(conventional_alpha_tag(s, row, tag_width));
+    line.avoid = QStringLiteral("Off");
+    line.mode = QStringLiteral("AUTO");
+    line.sq_mode = sq.mode;
+    line.sq_code = sq.code;
+    line.service_type = service;
+    line.attenuator = QStringLiteral("Off");
+    line.delay = QStringLiteral("2");
+    line.volume_offset = QStringLiteral("0");
+    line.alert_tone = QStringLiteral("Off");
+    line.alert_level = QStringLiteral("Auto");
+    led_defaults(s, service, line.alert_light, line.alert_pattern);
+    return channel_line(line);
 }
 
 void maak_detemp245(ImportRun& run, ImportSelection& s, ImportTarget to) {

@@ -162,5 +162,5 @@ TEST_F(CommandTest, ConventionalImportNamesFromTheCounty) {
     EXPECT_EQ(rebuilds, 1);
     EXPECT_EQ(list_settings().unsaved_changes, 1);
     EXPECT_EQ(read_bytes(group_file_path(1, 0, list_settings().temp_folder)),
-              "1,154.43000,a,Off,AUTO,All,Search,,Off,2,0,Off,Auto\r\n");
+              "1,154.43000,a,Off,AUTO,All,Search,,Off,2,0,Off,Auto,,,,,Search\r\n");
 }

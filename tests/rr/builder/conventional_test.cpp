@@ -2,6 +2,7 @@
 
 #include "builder_fixture.h"
 #include "listfiles_ui/program_session.h"
+#include "vocabulary/squelch_modes.h"
 
 class ConventionalTest : public BuilderTest {
   protected:
@@ -34,7 +35,12 @@ TEST_F(ConventionalTest, ToneTable) {
     for (const Case& c : cases) {
         const ToneSquelch sq = conventional_squelch(c.tone, c.mode, c.colour);
         EXPECT_EQ(sq.mode, c.sq_mode) << c.tone.toStdString();
-        EXPECT_EQ(sq.code, c.sq_code) << c.tone.toStdString();
+        EXPECT_EQ(sq.code.text, c.sq_code) << c.tone.toStdString();
+        // The kind is the one the service's tone text names, never read from the digits.
+        const SquelchKind kind = QString::fromLatin1(c.sq_code) == "Search"
+                                     ? SquelchKind::Search
+                                     : squelch_kind_of_mode(QString::fromLatin1(c.sq_mode));
+        EXPECT_EQ(sq.code.kind, kind) << c.tone.toStdString();
     }
 }
 
@@ -62,10 +68,11 @@ TEST_F(ConventionalTest, GoldenLinesAndDepartments) {
     EXPECT_EQ(node(group_key(1, 1)),
               "GIN,C-Group,CGroupId=0,AgencyId=0,Police,Off,40.5,-74.25,25,Circle,1");
     EXPECT_EQ(read_bytes(group_file_path(1, 0, list_settings().temp_folder)),
-              "1,154.43000,Fire Main,Off,AUTO,CTCSS,127.3,Fire Dispatch,Off,2,0,Off,Auto,Red,On\r\n"
-              "2,155.10000,Fire 2,Off,AUTO,DCS,023,,Off,2,0,Off,Auto\r\n");
+              "1,154.43000,Fire Main,Off,AUTO,CTCSS,127.3,Fire Dispatch,Off,2,0,Off,Auto,Red,On,,,"
+              "CTCSS\r\n"
+              "2,155.10000,Fire 2,Off,AUTO,DCS,023,,Off,2,0,Off,Auto,,,,,DCS\r\n");
     EXPECT_EQ(file_lines(1, 1),
-              QStringList{"1,033.50000,Police,Off,AUTO,All,Search,,Off,2,0,Off,Auto"});
+              QStringList{"1,033.50000,Police,Off,AUTO,All,Search,,Off,2,0,Off,Auto,,,,,Search"});
     EXPECT_EQ(rebuilds, 1);
     EXPECT_EQ(list_tables().fav(0).list_name, "RR import");
 }
@@ -82,7 +89,7 @@ TEST_F(ConventionalTest, UntaggedChoiceAndEmptyServiceLed) {
     s.Combo2[0] = 0;
     build();
     const QStringList f = file_lines(1, 0).value(0).split(u',');
-    ASSERT_EQ(f.size(), 15);
+    ASSERT_EQ(f.size(), 18);
     EXPECT_EQ(f[7], "");
     EXPECT_EQ(f[13], "Green");
 }
@@ -157,7 +164,7 @@ TEST_F(ConventionalTest, BadTextsKeepTheLineShape) {
     build();
     const QStringList lines = file_lines(1, 0);
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_EQ(fields(lines[0]), 13);
+    EXPECT_EQ(fields(lines[0]), 18);
     EXPECT_EQ(fields(node(group_key(1, 0))), 11);
     EXPECT_EQ(lines[0].split(u',')[1], "154.00000");
 }
@@ -166,7 +173,8 @@ TEST_F(ConventionalTest, StaleFilesNoFreeNumberAndTheDepartmentLimit) {
     write_bytes(group_file_path(1, 0, list_settings().temp_folder), "1,999.00000,stale,Off\r\n");
     for (int i = 0; i < 401; ++i) conv("154.43", "a", "", QStringLiteral("S%1").arg(i));
     run_import();
-    EXPECT_EQ(file_lines(1, 0), QStringList{"1,154.43000,a,Off,AUTO,All,Search,,Off,2,0,Off,Auto"});
+    EXPECT_EQ(file_lines(1, 0),
+              QStringList{"1,154.43000,a,Off,AUTO,All,Search,,Off,2,0,Off,Auto,,,,,Search"});
     EXPECT_EQ(keys("GRP-").size(), 400);
     EXPECT_EQ(prompts.messages(), QStringList{"Import incomplete, left out: 1 item(s) past the "
                                               "limit of 400 departments."});
@@ -186,7 +194,8 @@ TEST_F(ConventionalTest, ShortRowsAndLongNames) {
     s.ListView3.set_checked(s.ListView3.add("cvfr-bare", "146.52"), true);  // no columns at all
     conv("abc", "a", "", long_name);
     build();
-    EXPECT_EQ(file_lines(1, 0), QStringList{"1,146.52000,,Off,AUTO,All,Search,,Off,2,0,Off,Auto"});
+    EXPECT_EQ(file_lines(1, 0),
+              QStringList{"1,146.52000,,Off,AUTO,All,Search,,Off,2,0,Off,Auto,,,,,Search"});
     EXPECT_EQ(node(group_key(1, 1)).split(u',')[4], long_name.left(64));
     EXPECT_EQ(file_lines(1, 1).value(0).split(u',')[1], "000.00000");
 }
@@ -207,9 +216,10 @@ TEST_F(ConventionalTest, ChannelLineOfOneRowAlone) {
     conv("155.1", "Fire 2", "", "Fire", "023 DPL", "99", "");
     const Case cases[] = {
         {0, "1",
-         "1,154.43000,Fire Main,Off,AUTO,CTCSS,127.3,Fire Dispatch,Off,2,0,Off,Auto,Red,On"},
-        {1, "12", "12,033.50000,Police,Off,AUTO,All,Search,,Off,2,0,Off,Auto"},
-        {2, "2", "2,155.10000,Fire 2,Off,AUTO,DCS,023,,Off,2,0,Off,Auto"},
+         "1,154.43000,Fire Main,Off,AUTO,CTCSS,127.3,Fire "
+         "Dispatch,Off,2,0,Off,Auto,Red,On,,,CTCSS"},
+        {1, "12", "12,033.50000,Police,Off,AUTO,All,Search,,Off,2,0,Off,Auto,,,,,Search"},
+        {2, "2", "2,155.10000,Fire 2,Off,AUTO,DCS,023,,Off,2,0,Off,Auto,,,,,DCS"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(conventional_channel_line(s, c.row, c.number, list_settings().tag_width), c.line)
