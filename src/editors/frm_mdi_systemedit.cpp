@@ -291,16 +291,42 @@ void frm_mdi_systemedit::cmb_systype_Click() {
         select_combo_index(cmb_systype, layout_index_);
         return;
     }
+    const SystemTypeLayout before = layout_;
     apply_layout(cmb_systype->currentText());
     layout_index_ = index;
     // Only a choice of the user records the type; Load Defaults and showing a system leave
     // the system table's code alone.
     const int system = list_settings().current_system;
     if (loading_ || system <= 0) return;
+    tell_hidden_site_codes(system, before, cmb_systype->currentText());
     const bool back_to_stored =
         system == shown_system_ && index == shown_type_index_ && shown_type_code_.has_value();
     if (SystemRow* row = store().system_table.edit(system))
         row->type_code = back_to_stored ? *shown_type_code_ : index;
+}
+
+// A type whose site frequencies show neither a colour code nor a RAN still writes what they
+// hold: the user hears of codes the former type showed, so none is kept unseen.
+void frm_mdi_systemedit::tell_hidden_site_codes(int system, const SystemTypeLayout& before,
+                                                const QString& type) const {
+    const SystemTypeLayout& after = layout_;
+    if (after.colour_code || after.ran || !(before.colour_code || before.ran)) return;
+    int held = 0;
+    if (const TreeNode* sys = store().tv_data.find(sys_key(system)))
+        for (const TreeNode* site : sys->children)
+            for (const TreeNode* freq : site->children) {
+                if (!freq->key.startsWith(QStringLiteral("TFQ-"))) continue;
+                if (!csv_field(freq->text, site_freq_field::kColourCode).isEmpty() ||
+                    !csv_field(freq->text, site_freq_field::kRan).isEmpty())
+                    ++held;
+            }
+    if (held == 0) return;
+    msg_box(QStringLiteral("Site frequencies of this system hold a colour code or RAN, which a "
+                           "%1 system does not show: %2. The list file keeps them as they are; "
+                           "choose the former type again to see or clear them.")
+                .arg(type)
+                .arg(held),
+            MsgButtons::Ok, MsgIcon::Information);
 }
 
 void frm_mdi_systemedit::apply_layout(const QString& type) {

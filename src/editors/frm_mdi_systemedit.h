@@ -117,6 +117,8 @@ class frm_mdi_systemedit : public QWidget {
     void id_changed();
     void apply_layout(const QString& type);
     bool type_change_refused(int index);
+    void tell_hidden_site_codes(int system, const SystemTypeLayout& before,
+                                const QString& type) const;
     QString fleet_map_line() const;
     void store_fleet_map(int system);
 

@@ -641,4 +641,48 @@ TEST_F(SiteCodeTypeChangeTest, TheColumnTheNewTypeHidesIsNotSaved) {
     }
 }
 
+// Switched to a type whose site frequencies show neither column, the codes the former type
+// showed are told of at once and kept as they are.
+TEST_F(SiteCodeTypeChangeTest, CodesTheNewTypeShowsNeitherColumnOfAreToldOfAndKept) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* code;
+    } cases[] = {{"Nxdn", "P25 Standard", "RAN=1"},
+                 {"Nxdn", "Motorola", "RAN=1"},
+                 {"MotoTrbo", "P25 Standard", "3"},
+                 {"MotoTrbo", "LTR", "3"}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        const QString path = tmp_path(QStringLiteral("lists/hidden%1.hpd").arg(++n));
+        write_bytes(path,
+                    "TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\n"
+                    "Trunk\t\t\tMetro\tOff\t\t" +
+                        QByteArray(c.from) +
+                        "\tOff\tOff\tAuto\tIgnore\tSrch\tOff\tOff\t0\tOff\tOff\tAnalog\tOff\r\n"
+                        "Site\t\t\tTower\tOff\t40.712800\t-74.006000\t25.0\tAUTO\tStandard\t"
+                        "Wide\tCircle\tOff\t400\tAuto\t8\tOff\tSrch\tGlobal\r\n"
+                        "T-Freq\tTFreqId=0\t\t\tOff\t851012500\t1\t" +
+                        c.code + "\r\nT-Freq\tTFreqId=0\t\t\tOff\t852012500\t2\t\r\n");
+        prompts.answer_file(path);
+        file_open_list(document());
+        ASSERT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+        click(store().tv_data.roots().back()->key);
+        prompts.clear();
+        ASSERT_TRUE(select_combo_text(system_editor().cmb_systype, QString::fromLatin1(c.to)));
+        EXPECT_EQ(prompts.messages(),
+                  QStringList{
+                      QStringLiteral("Site frequencies of this system hold a colour code or RAN, "
+                                     "which a %1 system does not show: 1. The list file keeps them "
+                                     "as they are; choose the former type again to see or clear "
+                                     "them.")
+                          .arg(QString::fromLatin1(c.to))});
+        prompts.clear();
+        ASSERT_TRUE(file_save_list(document())) << prompts.messages().join("|").toStdString();
+        EXPECT_TRUE(read_bytes(path).contains("\t851012500\t1\t" + QByteArray(c.code) + "\r\n"));
+        file_close_all(document());
+    }
+}
+
 }  // namespace
