@@ -64,3 +64,16 @@ TEST_F(CheckedPaste, AValueTheCheckCannotReadKeepsTheOldTextAndIsListedOnce) {
 }
 
 }  // namespace
+
+// A frequency pasted into an empty row makes a new channel, which shows the defaults the save
+// writes; a row in use keeps its cells.
+TEST_F(CheckedPaste, ANewChannelPastedShowsTheDefaultsTheSaveWrites) {
+    list_settings().options[7] = u"Law Tac"_s;
+    set_cell(2, u"Frequency"_s, u"155.000000"_s);
+    paste_at(1, u"Frequency"_s, u"146.52\r\n151.625\r\n"_s);
+    EXPECT_EQ(cell(1, u"Avoid"_s) + u'|' + cell(1, u"Mode"_s) + u'|' + cell(1, u"Service Type"_s) +
+                  u'|' + cell(1, u"Delay Time"_s),
+              u"Off|AUTO|Law Tac|2"_s);
+    EXPECT_EQ(cell(2, u"Frequency"_s), u"151.625000"_s);
+    EXPECT_EQ(cell(2, u"Mode"_s), QString()) << "a row in use is no new channel";
+}
