@@ -247,13 +247,8 @@ void Reader::channel(int number, const QStringList& f, bool conventional) {
         row.service_type = service;
         line = channel_line(row);
     } else {
-        TalkgroupRow row;
-        row.number = n_;
-        row.talkgroup = field_value(cell(f, 2));
-        row.alpha_tag = field_value(cell(f, 3));
-        row.avoid = field_value(cell(f, 4));
-        row.service_type = service;
-        line = talkgroup_line(row);
+        line = QString::number(n_) + u',' + cell(f, 2) + u',' + cell(f, 3) + u',' + cell(f, 4) +
+               QStringLiteral(",,") + service;
     }
     files_.append(sss_, ggg_, line);
 }
