@@ -65,17 +65,10 @@ inline constexpr DepartmentColumn kTalkgroupColumns[] = {
     {"DMR Tslot", 16, FileForm::Verbatim, "Any"},
 };
 
-// The line of a field of the department line (from 1), or of a header; nullptr for none.
-template <std::size_t N>
-constexpr const DepartmentColumn* department_column(const DepartmentColumn (&columns)[N],
-                                                    int field) {
-    return field >= 1 && field <= int(N) ? &columns[field - 1] : nullptr;
-}
-// True when the column of that field is headed header: the store's field names are checked
+// True when the column of field (from 1) is headed header: the store's field names are checked
 // with it at compile time.
 template <std::size_t N>
 constexpr bool field_is_headed(const DepartmentColumn (&columns)[N], int field,
                                std::string_view header) {
-    const DepartmentColumn* c = department_column(columns, field);
-    return c && std::string_view(c->header) == header;
+    return field >= 1 && field <= int(N) && std::string_view(columns[field - 1].header) == header;
 }
