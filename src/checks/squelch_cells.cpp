@@ -1,5 +1,7 @@
 #include "checks/squelch_cells.h"
 
+#include <algorithm>
+
 #include "listfiles/squelch_codes.h"
 #include "vocabulary/squelch_entry.h"
 #include "vocabulary/squelch_modes.h"

@@ -1,6 +1,7 @@
 #include "listfiles/record_codec.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "core/csv_fields.h"
@@ -11,6 +12,7 @@
 #include "platform/ansi_codec.h"
 #include "platform/numbers.h"
 #include "store/record_fields.h"
+#include "vocabulary/department_columns.h"
 
 namespace {
 
@@ -105,39 +107,85 @@ constexpr FieldRule kSiteFreq[] = {
     {6, sq::kLcn, VM::Verbatim, "0"},
 };
 
-constexpr FieldRule kConvChannel[] = {
-    {3, ch::kAlphaTag, VM::Verbatim, ""},
-    {4, ch::kAvoid, VM::Verbatim, "Off"},
-    {5, ch::kFrequency, VM::ChannelFreq, ""},
-    {6, ch::kMode, VM::Verbatim, "AUTO"},
-    {8, ch::kServiceType, VM::ServiceType, nullptr},
-    {9, ch::kAttenuator, VM::Verbatim, "Off"},
-    {10, ch::kDelay, VM::Verbatim, "2"},
-    {11, ch::kVolumeOffset, VM::Verbatim, "0"},
-    {12, ch::kAlertTone, VM::Verbatim, "Off"},
-    {13, ch::kAlertLevel, VM::Verbatim, "Auto"},
-    {14, ch::kAlertLight, VM::Verbatim, "Off"},
-    {15, ch::kAlertPattern, VM::Verbatim, "On"},
-    {16, ch::kNumberTag, VM::Verbatim, "Off"},
-    {17, ch::kPriority, VM::Verbatim, "Off"},
-};
+// The channel and talkgroup records are made from the department grids' column table: each
+// column with a token of its own, in the file's order. (The two squelch columns share the audio
+// option, which the codec packs apart.)
+constexpr ValueMap map_of(FileForm form) {
+    switch (form) {
+        case FileForm::Frequency:
+            return VM::ChannelFreq;
+        case FileForm::ServiceType:
+            return VM::ServiceType;
+        case FileForm::AudioType:
+            return VM::AudioType;
+        case FileForm::Verbatim:
+        case FileForm::Squelch:
+            break;
+    }
+    return VM::Verbatim;
+}
 
-constexpr FieldRule kTalkgroup[] = {
-    {3, tg::kAlphaTag, VM::Verbatim, ""},
-    {4, tg::kAvoid, VM::Verbatim, "Off"},
-    {5, tg::kTalkgroup, VM::Verbatim, ""},
-    {6, tg::kAudioType, VM::AudioType, "ALL"},
-    {7, tg::kServiceType, VM::ServiceType, nullptr},
-    {8, tg::kDelay, VM::Verbatim, "2"},
-    {9, tg::kVolumeOffset, VM::Verbatim, "0"},
-    {10, tg::kAlertTone, VM::Verbatim, "Off"},
-    {11, tg::kAlertLevel, VM::Verbatim, "Auto"},
-    {12, tg::kAlertLight, VM::Verbatim, "Off"},
-    {13, tg::kAlertPattern, VM::Verbatim, "On"},
-    {14, tg::kNumberTag, VM::Verbatim, "Off"},
-    {15, tg::kPriority, VM::Verbatim, "Off"},
-    {16, tg::kDmrSlot, VM::Verbatim, "Any"},
-};
+template <std::size_t N>
+constexpr std::size_t own_tokens(const DepartmentColumn (&columns)[N]) {
+    std::size_t n = 0;
+    for (const DepartmentColumn& c : columns)
+        if (c.form != FileForm::Squelch) ++n;
+    return n;
+}
+
+template <std::size_t M, std::size_t N>
+constexpr std::array<FieldRule, M> rules_of(const DepartmentColumn (&columns)[N]) {
+    std::array<FieldRule, M> rules{};
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < N; ++i)
+        if (columns[i].form != FileForm::Squelch)
+            rules[k++] = {columns[i].file_token, int(i) + 1, map_of(columns[i].form),
+                          columns[i].when_empty};
+    std::sort(rules.begin(), rules.end(),
+              [](const FieldRule& a, const FieldRule& b) { return a.file < b.file; });
+    return rules;
+}
+
+constexpr auto kConvChannel = rules_of<own_tokens(kChannelColumns)>(kChannelColumns);
+constexpr auto kTalkgroup = rules_of<own_tokens(kTalkgroupColumns)>(kTalkgroupColumns);
+
+// The store's names of the department lines' fields are the table's columns.
+static_assert(std::size(kChannelColumns) == ch::kCount - 1);
+static_assert(field_is_headed(kChannelColumns, ch::kFrequency, "Frequency") &&
+              field_is_headed(kChannelColumns, ch::kAlphaTag, "Alpha Tag") &&
+              field_is_headed(kChannelColumns, ch::kAvoid, "Avoid") &&
+              field_is_headed(kChannelColumns, ch::kMode, "Mode") &&
+              field_is_headed(kChannelColumns, ch::kSqMode, "SQ Mode") &&
+              field_is_headed(kChannelColumns, ch::kSqCode, "SQ Code") &&
+              field_is_headed(kChannelColumns, ch::kServiceType, "Service Type") &&
+              field_is_headed(kChannelColumns, ch::kAttenuator, "Attenuator") &&
+              field_is_headed(kChannelColumns, ch::kDelay, "Delay Time") &&
+              field_is_headed(kChannelColumns, ch::kVolumeOffset, "Volume Offset") &&
+              field_is_headed(kChannelColumns, ch::kAlertTone, "Alert Tone") &&
+              field_is_headed(kChannelColumns, ch::kAlertLevel, "Alert Level") &&
+              field_is_headed(kChannelColumns, ch::kAlertLight, "Alert Light") &&
+              field_is_headed(kChannelColumns, ch::kAlertPattern, "Alert Pattern") &&
+              field_is_headed(kChannelColumns, ch::kNumberTag, "NumberTag") &&
+              field_is_headed(kChannelColumns, ch::kPriority, "Priority"));
+static_assert(std::size(kTalkgroupColumns) == tg::kCount - 1);
+static_assert(field_is_headed(kTalkgroupColumns, tg::kTalkgroup, "Talkgroup") &&
+              field_is_headed(kTalkgroupColumns, tg::kAlphaTag, "Alpha Tag") &&
+              field_is_headed(kTalkgroupColumns, tg::kAvoid, "Avoid") &&
+              field_is_headed(kTalkgroupColumns, tg::kAudioType, "AudioType") &&
+              field_is_headed(kTalkgroupColumns, tg::kServiceType, "Service Type") &&
+              field_is_headed(kTalkgroupColumns, tg::kDelay, "Delay Time") &&
+              field_is_headed(kTalkgroupColumns, tg::kVolumeOffset, "Volume Offset") &&
+              field_is_headed(kTalkgroupColumns, tg::kAlertTone, "Alert Tone") &&
+              field_is_headed(kTalkgroupColumns, tg::kAlertLevel, "Alert Level") &&
+              field_is_headed(kTalkgroupColumns, tg::kAlertLight, "Alert Light") &&
+              field_is_headed(kTalkgroupColumns, tg::kAlertPattern, "Alert Pattern") &&
+              field_is_headed(kTalkgroupColumns, tg::kNumberTag, "NumberTag") &&
+              field_is_headed(kTalkgroupColumns, tg::kPriority, "Priority") &&
+              field_is_headed(kTalkgroupColumns, tg::kDmrSlot, "DMR Tslot"));
+// The codec's tokens for the audio option and the talkgroup are the table's.
+static_assert(kChannelColumns[ch::kSqCode - 1].file_token == list_token::kAudioOption &&
+              kChannelColumns[ch::kFrequency - 1].file_token == list_token::kFrequency &&
+              kTalkgroupColumns[tg::kTalkgroup - 1].file_token == list_token::kTalkgroupId);
 
 constexpr FieldRule kUnitId[] = {
     {3, ui::kAlphaTag, VM::Verbatim, "No Tag"}, {4, ui::kUnitId, VM::Verbatim, ""},

@@ -14,6 +14,7 @@
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
+#include "store/channel_rows.h"
 #include "store/free_numbers.h"
 #include "store/limits.h"
 #include "store/node_keys.h"
@@ -268,29 +269,46 @@ bool channel_file_rows_to_grid(const QString& path, FlexGrid& grid, ChannelColum
     return true;
 }
 
-namespace {
-
-bool holds_channel_columns(const FlexGrid& grid) {
-    return grid.Cols() == channel_field::kCount;
-}
-
-}  // namespace
-
 QString department_grid_line(const FlexGrid& grid, int r) {
     // The number is the row itself, so the file's numbers run 1..N without gaps even if the
     // number column was never filled.
+    if (grid.Cols() == channel_field::kCount) {
+        ChannelRow row;
+        row.number = r;
+        const ChannelFields places = channel_fields(row);
+        for (int c = 1; c < channel_field::kCount; ++c) *places[size_t(c)] = grid.TextMatrix(r, c);
+        row.sq_code.kind = SquelchKind(grid.cell_kind(r, channel_field::kSqCode));
+        QStringList values = channel_line_values(row);
+        if (row.sq_code.text.isEmpty()) values.removeLast();
+        return department_line_text(values);
+    }
+    if (grid.Cols() == talkgroup_field::kCount) {
+        TalkgroupRow row;
+        row.number = r;
+        const TalkgroupFields places = talkgroup_fields(row);
+        for (int c = 1; c < talkgroup_field::kCount; ++c)
+            *places[size_t(c)] = grid.TextMatrix(r, c);
+        return department_line_text(talkgroup_line_values(row));
+    }
     QString line = QString::number(r);
     for (int c = 1; c < grid.Cols(); ++c) line += u',' + to_field_text(grid.TextMatrix(r, c));
-    if (holds_channel_columns(grid) && !grid.TextMatrix(r, channel_field::kSqCode).isEmpty())
-        line += u',' + squelch_kind_token(SquelchKind(grid.cell_kind(r, channel_field::kSqCode)));
     return line;
 }
 
 void put_department_line(FlexGrid& grid, int r, const QString& line, int fields) {
-    const std::vector<QStringView> f = csv_field_views(line, channel_field::kLineCount);
-    for (int i = 1; i <= fields; ++i) grid.setTextMatrix(r, i, field_value(f[size_t(i)]));
-    if (fields < channel_field::kSqCode || f[channel_field::kSqCode].isEmpty()) return;
-    const SquelchKind kind = squelch_kind_of_token(field_value(f[channel_field::kSqKind]));
-    grid.set_typed_text(r, channel_field::kSqCode, field_value(f[channel_field::kSqCode]),
-                        int(kind));
+    if (fields == channel_field::kCount - 1) {
+        ChannelRow row = channel_row_of_line(line);
+        const ChannelFields places = channel_fields(row);
+        for (int c = 1; c <= fields; ++c) grid.setTextMatrix(r, c, *places[size_t(c)]);
+        grid.set_typed_text(r, channel_field::kSqCode, row.sq_code.text, int(row.sq_code.kind));
+        return;
+    }
+    if (fields == talkgroup_field::kCount - 1) {
+        TalkgroupRow row = talkgroup_row_of_line(line);
+        const TalkgroupFields places = talkgroup_fields(row);
+        for (int c = 1; c <= fields; ++c) grid.setTextMatrix(r, c, *places[size_t(c)]);
+        return;
+    }
+    const QStringList values = record_values(line);
+    for (int c = 1; c <= fields; ++c) grid.setTextMatrix(r, c, values.value(c));
 }

@@ -5,8 +5,11 @@
 // shows). A line and its row convert both ways without loss: the fields a line lacks are empty.
 
 #include <QString>
+#include <QStringList>
+#include <array>
 
 #include "core/squelch_code.h"
+#include "store/record_fields.h"
 
 struct ChannelRow {
     int number = 0;
@@ -48,9 +51,24 @@ struct TalkgroupRow {
     bool operator==(const TalkgroupRow&) const = default;
 };
 
+// Where each field of a department line (from 1; 0 is the number, which the row holds as a
+// number) lives in a row: the one place that names them, which every conversion of a row to a
+// line or a grid row and back goes through. The squelch code's field is its text; its kind
+// travels beside it.
+using ChannelFields = std::array<QString*, channel_field::kCount>;
+using TalkgroupFields = std::array<QString*, talkgroup_field::kCount>;
+ChannelFields channel_fields(ChannelRow& row);
+TalkgroupFields talkgroup_fields(TalkgroupRow& row);
+
 // A line's fields by name; a code whose line names no kind for it is a code of none.
 ChannelRow channel_row_of_line(const QString& line);
 TalkgroupRow talkgroup_row_of_line(const QString& line);
+// The line of a department line's values: each value one field on one line (its commas held
+// as the lines hold them, a line break or TAB it holds gone).
+QString department_line_text(const QStringList& values);
+// The values of a row's line, every field (a channel's kind field too, empty without a code).
+QStringList channel_line_values(const ChannelRow& row);
+QStringList talkgroup_line_values(const TalkgroupRow& row);
 // The line of a row, each value's commas held as the lines hold them; it ends at its last field
 // that holds something.
 QString channel_line(const ChannelRow& row);

@@ -1,6 +1,7 @@
 #include "vocabulary/grid_layouts.h"
 
 #include "platform/flex_grid.h"
+#include "vocabulary/department_columns.h"
 
 namespace {
 
@@ -9,6 +10,12 @@ constexpr int kRecordColumnWidth = 500;  // twips
 template <size_t N>
 void fill(GridHeaderArray& headers, const std::array<const char*, N>& texts) {
     for (size_t i = 0; i < N; ++i) headers[i + 1] = QString::fromLatin1(texts[i]);
+}
+
+template <size_t N>
+void fill(GridHeaderArray& headers, const DepartmentColumn (&columns)[N]) {
+    static_assert(N < kGridHeaderSlots);
+    for (size_t i = 0; i < N; ++i) headers[i + 1] = QString::fromLatin1(columns[i].header);
 }
 
 template <size_t N>
@@ -37,16 +44,10 @@ void clear_grid_headers(GridHeaders& h) {
 
 void load_grid_headers(GridHeaders& h) {
     clear_grid_headers(h);
-    fill(h.channel_headers,
-         std::array{"Frequency", "Alpha Tag", "Avoid", "Mode", "SQ Mode", "SQ Code", "Service Type",
-                    "Attenuator", "Delay Time", "Volume Offset", "Alert Tone", "Alert Level",
-                    "Alert Light", "Alert Pattern", "NumberTag", "Priority"});
+    fill(h.channel_headers, kChannelColumns);
     h.tag_column = QStringLiteral("Alpha Tag");
     h.sq_code_column = QStringLiteral("SQ Code");
-    fill(h.talkgroup_headers,
-         std::array{"Talkgroup", "Alpha Tag", "Avoid", "AudioType", "Service Type", "Delay Time",
-                    "Volume Offset", "Alert Tone", "Alert Level", "Alert Light", "Alert Pattern",
-                    "NumberTag", "Priority", "DMR Tslot"});
+    fill(h.talkgroup_headers, kTalkgroupColumns);
     fill(h.uid_headers, std::array{"Unit ID", "Alpha Tag", "Alert Tone", "Alert Level",
                                    "Alert Light", "Alert Pattern"});
     fill(h.site_freq_headers, std::array{"Frequency", "LCN", "ColorCode", "RAN"});

@@ -5,12 +5,16 @@
 #include <QStringList>
 #include <algorithm>
 #include <functional>
+#include <span>
 
 #include "core/settings_store.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "support/test_env.h"
+#include "vocabulary/column_table.h"
+#include "vocabulary/department_columns.h"
 #include "vocabulary/grid_setup.h"
+#include "vocabulary/record_columns.h"
 
 namespace {
 
@@ -241,4 +245,37 @@ TEST_F(GridLayoutsTest, AnEmptyHeaderArrayIsReported) {
         EXPECT_TRUE(g.Visible()) << s.name;
         EXPECT_TRUE(g.Redraw()) << s.name;
     }
+}
+
+// The department grids' columns are described once: every column of the table is edited and
+// checked by its entry in the column table, carried by the record grid of the system text files,
+// and has a token of the list file's record of its own, or shares the audio option.
+TEST_F(GridLayoutsTest, EveryDepartmentColumnIsEditedCheckedAndCarried) {
+    load_grid_headers(headers);
+    const auto carried = [](const std::vector<RecordColumnHeaders>& layout, const QString& h) {
+        for (const RecordColumnHeaders& c : layout)
+            if (c.headers.contains(h)) return true;
+        return false;
+    };
+    const auto check = [&](std::span<const DepartmentColumn> columns,
+                           const std::vector<RecordColumnHeaders>& layout,
+                           const GridHeaderArray& array) {
+        QList<int> tokens;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            const QString h = QString::fromLatin1(columns[i].header);
+            SCOPED_TRACE(h.toStdString());
+            EXPECT_EQ(array[i + 1], h) << "the grid's column " << i + 1;
+            EXPECT_NE(column_spec(h).kind, ColumnKind::None) << "no entry in the column table";
+            EXPECT_TRUE(carried(layout, h)) << "no record grid column carries it";
+            EXPECT_GE(columns[i].file_token, 3);
+            if (columns[i].form != FileForm::Squelch) {
+                EXPECT_FALSE(tokens.contains(columns[i].file_token)) << "a token of two columns";
+                tokens << columns[i].file_token;
+            }
+        }
+        EXPECT_TRUE(array[columns.size() + 1].isEmpty()) << "the grid has no further column";
+    };
+    check(kChannelColumns, channel_record_columns(headers), headers.channel_headers);
+    check(kTalkgroupColumns, talkgroup_record_columns(headers, QStringLiteral("Comments")),
+          headers.talkgroup_headers);
 }
