@@ -23,6 +23,24 @@
 
 namespace {
 
+// A state line as the import file holds it: its bytes, but for the name (token 3) of a record
+// the lists show, which loses its control bytes (C0, DEL and the code page's undefined ones).
+QByteArray as_imported(const QByteArray& line) {
+    QList<QByteArray> tokens = line.split('\t');
+    static const QSet<QByteArray> named = {"Conventional", "Trunk",  "Site", "C-Group",
+                                           "T-Group",      "C-Freq", "TGID", "UnitIds"};
+    if (tokens.size() < 4 || !named.contains(tokens[0])) return line;
+    QByteArray name;
+    for (const char c : tokens[3]) {
+        const auto b = static_cast<unsigned char>(c);
+        const bool control =
+            b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+        if (!control) name += c;
+    }
+    tokens[3] = name;
+    return tokens.join('\t');
+}
+
 void check_state_list(const uint8_t* data, size_t size) {
     const QString folder = empty_folder(QStringLiteral("db"));
     QFile::copy(input_file(QStringLiteral("HPDB.cfg"), data, size),
@@ -71,7 +89,7 @@ void check_state_file(const uint8_t* data, size_t size) {
     }
 
     // Everything selected: the import file holds the headers and every record of a system,
-    // each record the very bytes of its line in the state file.
+    // each record the very bytes of its line in the state file, its name's control bytes aside.
     int marked = 0;
     for (const int n : numbers) db.select_system(n);
     for (const SentinelRecord& r : records) marked += r.marked;
@@ -84,7 +102,8 @@ void check_state_file(const uint8_t* data, size_t size) {
     QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     input.replace("\r\n", "\n").replace('\r', '\n');
     const QList<QByteArray> input_lines = input.split('\n');
-    const QSet<QByteArray> state_lines(input_lines.begin(), input_lines.end());
+    QSet<QByteArray> state_lines;
+    for (const QByteArray& line : input_lines) state_lines << as_imported(line);
     const QList<QByteArray> written_lines = written.split('\n');
     for (qsizetype i = 2; i + 1 < written_lines.size(); ++i)
         FUZZ_CHECK(state_lines.contains(written_lines[i].chopped(1)));

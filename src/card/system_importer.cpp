@@ -21,6 +21,22 @@ void append_line(QByteArray& bytes, const QString& comma_line) {
     bytes += "\r\n";
 }
 
+// The records whose token 3 is a name the lists show: the database's names enter the lists by
+// every import's one rule, so no control byte of the database reaches a list.
+const char* const kNamedTags[] = {"Conventional", "Trunk",  "Site", "C-Group",
+                                  "T-Group",      "C-Freq", "TGID", "UnitIds"};
+
+QString with_imported_name(QString line) {
+    const QString tag = csv_field(line, list_token::kTag);
+    bool named = false;
+    for (const char* t : kNamedTags) named |= tag == QLatin1String(t);
+    if (!named) return line;
+    const QString name = csv_field(line, list_token::kName);
+    const QString cleaned = field_value(imported_field_text(name));
+    if (cleaned != name) set_csv_field(line, cleaned, list_token::kName);
+    return line;
+}
+
 }  // namespace
 
 QString import_file_path(const QString& session_folder) {
@@ -38,7 +54,7 @@ QByteArray import_file_bytes(const SentinelStore& store) {
         bytes += "TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\n";
     }
     for (const SentinelRecord& r : records)
-        if (r.marked) append_line(bytes, r.line);
+        if (r.marked) append_line(bytes, with_imported_name(r.line));
     return bytes;
 }
 

@@ -1,5 +1,6 @@
 #include "core/csv_fields.h"
 
+#include "core/quoted_text.h"
 #include "platform/ansi_codec.h"
 
 namespace {
@@ -84,9 +85,8 @@ QString get_csv_field_unquoted(QString& line, int n, int expected) {
     strip_line_ends(line);
     const int last = static_cast<int>(fields.size()) - 1;
     if (n < 0 || n > last || fields[n].isEmpty()) return QString();
-    QString f = field_value(fields[n]);
-    if (f.startsWith(u'"')) f.remove(0, 1);
-    if (f.endsWith(u'"')) f.chop(1);
+    // Only a pair enclosing the value is quoting: a quote at one end belongs to the text.
+    const QString f = without_enclosing_quotes(field_value(fields[n]));
     if (expected > 0 && last != expected) return QStringLiteral("0");
     return f;
 }

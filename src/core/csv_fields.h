@@ -33,9 +33,9 @@ QString csv_field(const QString& line, int n);
 // a value); "" for those it lacks.
 std::vector<QStringView> csv_field_views(QStringView line, int count);
 
-// Field n without one leading and one trailing double quote. The line is split as given;
-// CR and LF are removed from the caller's line afterwards. With expected > 0 and a last
-// field number other than expected, the result is "0".
+// Field n without a pair of double quotes enclosing it (a quote at one end alone stays). The line
+// is split as given; CR and LF are removed from the caller's line afterwards. With expected > 0 and
+// a last field number other than expected, the result is "0".
 QString get_csv_field_unquoted(QString& line, int n, int expected = 0);
 
 // The field distance places before the last one (0 = last); only fields 0 to 50 are seen.

@@ -17,6 +17,14 @@ Filters parse_filter(const QString& text) {
     return out;
 }
 
+// The one extension of a filter's pattern ("*.hpd" -> "hpd"); "" for "*.*" and a pattern of
+// several.
+QString filter_extension(const QString& pattern) {
+    if (!pattern.startsWith(QStringLiteral("*.")) || pattern.contains(u';')) return {};
+    const QString extension = pattern.mid(2);
+    return extension.contains(u'*') || extension.contains(u'.') ? QString() : extension;
+}
+
 // The filter text of a format code for a mode, or nullopt for a code that sets none.
 std::optional<QString> filter_for(int mode, int code) {
     const bool save = mode == kDialogSave;
@@ -70,6 +78,11 @@ QString show_file_dialog(int mode, int format_code, int use_start_folder,
         msg_box(QString::number(format_code));
     }
     r.filters = p.dialog_filters;
+    // A name typed without an extension gets the one of the filter offered, as desktop
+    // programs do, so the file is one the Open dialog lists; the dialog itself then asks
+    // before it replaces a file of that name.
+    if (r.mode == FileDialogRequest::Mode::Save && r.default_extension.isEmpty())
+        r.default_extension = filter_extension(r.filters.value(0).second);
 
     if (use_start_folder == -1) {
         r.start_folder = start_folder;

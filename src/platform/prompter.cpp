@@ -32,6 +32,22 @@ Prompter& prompter() {
     return installed ? *installed : unattended;
 }
 
+namespace {
+QObject* g_prompt_owner = nullptr;
+}  // namespace
+
+QObject* prompt_owner() {
+    return g_prompt_owner;
+}
+
+PromptOwner::PromptOwner(QObject* owner) : before_(g_prompt_owner) {
+    g_prompt_owner = owner;
+}
+
+PromptOwner::~PromptOwner() {
+    g_prompt_owner = before_;
+}
+
 void set_prompter(Prompter* p) {
     installed = p;
 }

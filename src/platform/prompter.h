@@ -4,6 +4,7 @@
 // tests install a scripted one so nothing ever blocks on a modal dialog.
 
 #include <QList>
+#include <QObject>
 #include <QPair>
 #include <QString>
 #include <optional>
@@ -67,6 +68,21 @@ class DecliningPrompter final : public Prompter {
 Prompter& prompter();
 // Installs p (not owned); nullptr returns to the Qt prompter.
 void set_prompter(Prompter* p);
+
+// The window a question belongs to while a window's own work asks it, also when another window
+// is the active one (a report after a file dialog closed); nullptr while none says so, when a
+// question belongs to the active window.
+QObject* prompt_owner();
+class PromptOwner {
+  public:
+    explicit PromptOwner(QObject* owner);
+    ~PromptOwner();
+    PromptOwner(const PromptOwner&) = delete;
+    PromptOwner& operator=(const PromptOwner&) = delete;
+
+  private:
+    QObject* before_;
+};
 
 // Shorthand for the common message box; the title defaults to the one set_message_title gave
 // (the program's name as the user knows it), else to the application's name.

@@ -28,6 +28,7 @@ class QtPrompter final : public Prompter {
     // A question belongs to the window the user works in: kept above it, and that window, not
     // the main one, comes to the front again when it is answered.
     QWidget* parent() const {
+        if (auto* asking = qobject_cast<QWidget*>(prompt_owner())) return asking->window();
         if (QWidget* active = QApplication::activeWindow()) return active;
         return owner;
     }

@@ -1,6 +1,7 @@
 #include "transfer/csv_mapper.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
 
@@ -17,10 +18,6 @@ constexpr int kTypedRows = 20;
 constexpr int kClipCols = 20;
 constexpr int kClipRows = 200;
 constexpr qsizetype kClipLimit = 58000;
-
-bool dropped_byte(unsigned char b) {
-    return b <= 9 || (b >= 14 && b <= 29) || b >= 128;
-}
 
 struct KeywordGroup {
     std::vector<const char*> words;
@@ -103,50 +100,99 @@ const QStringList& mapper_column_types() {
     return types;
 }
 
+QString decoded_mapper_text(QByteArrayView bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.sliced(3));
+    if (bytes.startsWith("\xFF\xFE")) {
+        QStringDecoder utf16(QStringDecoder::Utf16LE);
+        return utf16(bytes.sliced(2));
+    }
+    if (bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(QStringDecoder::Utf16BE);
+        return utf16(bytes.sliced(2));
+    }
+    const bool high = std::any_of(bytes.begin(), bytes.end(),
+                                  [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
+    if (high) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(bytes);
+        if (!utf8.hasError()) return text;
+    }
+    return decode_ansi(bytes);
+}
+
+namespace {
+
+// A character the reader leaves out: the codes 0 to 9 and 14 to 29, the other control
+// characters, and what the code page cannot hold.
+bool dropped_char(QChar c) {
+    const char16_t u = c.unicode();
+    if (u <= 9 || (u >= 14 && u <= 29) || (u >= 0x7F && u <= 0x9F)) return true;
+    return unicode_to_ansi(c) < 0;
+}
+
+bool is_break(QChar c) {
+    return c == u'\n' || c == u'\r';
+}
+
+// After the line break at i: a quote before the next break, so the quoted cell open there goes on.
+bool quote_closes_later(const QString& text, qsizetype i) {
+    qsizetype k = i + 1;
+    if (text[i] == u'\r' && k < text.size() && text[k] == u'\n') ++k;
+    for (; k < text.size() && !is_break(text[k]); ++k)
+        if (text[k] == u'"') return true;
+    return false;
+}
+
+}  // namespace
+
 MapperRead read_mapper_lines(QByteArrayView bytes, int line_limit) {
     MapperRead out;
-    out.lines.reserve(std::min<qsizetype>(bytes.count('\n') + 1, qsizetype(line_limit) + 1));
-    const qsizetype n = bytes.size();
-    // Bytes between line breaks: a stretch without dropped bytes becomes its line at once.
-    QByteArray kept;
-    bool after_break = false;
-    qsizetype i = 0;
-    while (i < n) {
-        qsizetype end = i;
-        qsizetype dropped = 0;
-        for (; end < n; ++end) {
-            const auto b = static_cast<unsigned char>(bytes[end]);
-            if (b == 10 || b == 13) break;
-            dropped += dropped_byte(b);
-        }
-        const qsizetype length = end - i;
-        out.dropped += dropped;
-        QString line;
-        if (dropped == 0) {
-            line = QString::fromLatin1(bytes.sliced(i, length));
-        } else {
-            kept.clear();
-            for (qsizetype k = i; k < end; ++k)
-                if (!dropped_byte(static_cast<unsigned char>(bytes[k]))) kept += bytes[k];
-            line = QString::fromLatin1(kept);
-        }
-        // A run of bytes that were all dropped neither makes a line nor ends the break run.
-        if (length > dropped) after_break = false;
-        if (dropped > 0) out.dropped_lines.push_back(int(out.lines.size()) + 1);
-        if (end == n) {
-            if (!line.isEmpty()) out.lines << line;
-            break;
-        }
-        if (!after_break) {
-            out.lines << line;
-            after_break = true;
-            if (out.lines.size() > line_limit) {
-                out.too_large = true;
-                return out;
+    const QString text = decoded_mapper_text(bytes);
+    out.lines.reserve(std::min<qsizetype>(text.count(u'\n') + 1, qsizetype(line_limit) + 1));
+    QString line;
+    int file_line = 1;          // the file's own line, blank ones counted
+    bool after_break = false;   // a run of line breaks ends one line only
+    bool in_quotes = false;     // inside a quoted cell, which may hold a line break
+    bool line_dropped = false;  // the file line lost characters
+    const auto note_dropped = [&] {
+        if (line_dropped) out.dropped_lines.push_back(file_line);
+        line_dropped = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (is_break(c)) {
+            const bool crlf = c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+            if (in_quotes && quote_closes_later(text, i)) {
+                line += u' ';
+            } else {
+                in_quotes = false;
+                if (!after_break) {
+                    out.lines << line;
+                    if (out.lines.size() > line_limit) {
+                        note_dropped();
+                        out.too_large = true;
+                        return out;
+                    }
+                }
+                line.clear();
+                after_break = true;
             }
+            note_dropped();
+            if (crlf) ++i;
+            ++file_line;
+            continue;
         }
-        i = end + 1;
+        if (dropped_char(c)) {
+            ++out.dropped;
+            line_dropped = true;
+            continue;
+        }
+        after_break = false;
+        if (c == u'"') in_quotes = !in_quotes;
+        line += c;
     }
+    note_dropped();
+    if (!line.isEmpty()) out.lines << line;
     return out;
 }
 

@@ -23,12 +23,16 @@ const QStringList& mapper_column_types();
 struct MapperRead {
     QStringList lines;
     bool too_large = false;          // the line after the limit was reached
-    qsizetype dropped = 0;           // bytes of the dropped codes
-    std::vector<int> dropped_lines;  // the lines (from 1) that lost bytes
+    qsizetype dropped = 0;           // characters left out
+    std::vector<int> dropped_lines;  // the file's lines (from 1, blank ones counted) that lost one
 };
-// Byte rules of the reader: codes 0-9, 14-29 and 128-255 are dropped, CR and LF end a line
-// (a run of them one line only), the rest are kept. Reading stops once line_limit + 1 lines
-// are stored.
+// A file's text: UTF-8 after its byte-order mark or wherever its bytes are valid UTF-8 with
+// one above 0x7F (what Linux spreadsheets write), UTF-16 after its mark, else Windows-1252.
+QString decoded_mapper_text(QByteArrayView bytes);
+// The reader's rules over a file's text: the codes 0-9 and 14-29, the other control characters
+// and the letters the code page cannot hold are left out; CR, LF and CR LF end a line (a run of
+// them one line only) but inside a quoted cell that closes on the next line, where the break is
+// a blank; the rest is kept. Reading stops once line_limit + 1 lines are stored.
 MapperRead read_mapper_lines(QByteArrayView bytes, int line_limit);
 
 struct MapperFilters {

@@ -30,15 +30,38 @@ QStringList fav_data_lines(const ListTables& lists) {
     return out;
 }
 
+QString csv_export_field(const QString& text) {
+    const bool quoted =
+        text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r');
+    if (!quoted) return text;
+    return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+namespace {
+
+QString row_line(const FlexGrid& grid, int r) {
+    QStringList cells;
+    for (int c = 0; c < grid.Cols(); ++c) cells << csv_export_field(grid.TextMatrix(r, c));
+    return cells.join(u',');
+}
+
+}  // namespace
+
 QStringList grid_csv_lines(const FlexGrid& grid) {
     QStringList out;
-    for (int r = 0; r < grid.Rows(); ++r) {
-        if (r > 0 && grid.TextMatrix(r, 1).isEmpty()) continue;
-        QStringList cells;
-        // A cell's own commas are written as ";", so every row keeps its columns.
-        for (int c = 0; c < grid.Cols(); ++c)
-            cells << QString(grid.TextMatrix(r, c)).replace(u',', u';');
-        out << cells.join(u',');
+    for (int r = 0; r < grid.Rows(); ++r)
+        if (r == 0 || !grid.TextMatrix(r, 1).isEmpty()) out << row_line(grid, r);
+    return out;
+}
+
+QStringList system_csv_lines(const std::vector<std::pair<QString, const FlexGrid*>>& departments) {
+    QStringList out;
+    for (const auto& [name, grid] : departments) {
+        if (!grid) continue;
+        if (out.isEmpty()) out << QStringLiteral("Department,") + row_line(*grid, 0);
+        for (int r = 1; r < grid->Rows(); ++r)
+            if (!grid->TextMatrix(r, 1).isEmpty())
+                out << csv_export_field(name) + u',' + row_line(*grid, r);
     }
     return out;
 }

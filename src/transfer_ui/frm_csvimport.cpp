@@ -315,6 +315,8 @@ void frm_csvimport::mnu_open_Click() {
 }
 
 void frm_csvimport::open_file(const QString& path) {
+    // What the reading says belongs to this window, not the one the file dialog left active.
+    const PromptOwner asking(this);
     tempgrid.Clear();
     tempgrid.setCols(10);
     tempgrid.setRows(100);

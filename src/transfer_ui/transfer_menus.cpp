@@ -3,14 +3,18 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <memory>
 
+#include "core/csv_fields.h"
 #include "core/file_dialog.h"
 #include "core/file_helpers.h"
+#include "editors/department_files.h"
 #include "grid/grid_commands.h"
 #include "listfiles/fav_lists.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/list_document.h"
 #include "listfiles_ui/program_session.h"
+#include "platform/flex_grid.h"
 #include "platform/progress_pacer.h"
 #include "platform/prompter.h"
 #include "shell/mdi_editor_patrol.h"
@@ -18,13 +22,18 @@
 #include "shell/shell_state.h"
 #include "shell/store_calls.h"
 #include "shell/windows.h"
+#include "store/channel_files.h"
 #include "store/free_numbers.h"
 #include "store/list_tables.h"
 #include "store/node_keys.h"
+#include "store/node_primitives.h"
+#include "store/record_fields.h"
 #include "store/store_state.h"
+#include "store/systems.h"
 #include "transfer/exports.h"
 #include "transfer/memory_import.h"
 #include "transfer/system_text_import.h"
+#include "vocabulary/grid_setup.h"
 #include "vocabulary_ui/grid_headers.h"
 
 namespace {
@@ -90,6 +99,26 @@ void import_command(const QString& caption, std::function<void()> action) {
     });
 }
 
+// Each department of system s that the store holds, loaded as its editor grid shows it.
+QStringList system_csv_lines(int s) {
+    const bool conventional = is_conventional(s, store().system_table);
+    std::vector<std::unique_ptr<FlexGrid>> grids;
+    std::vector<std::pair<QString, const FlexGrid*>> departments;
+    for (int g = 0; g <= list_settings().max_groups; ++g) {
+        const QString record = get_record(group_key(s, g), store().tv_data);
+        if (record.isEmpty()) continue;
+        auto grid = std::make_unique<FlexGrid>();
+        if (conventional)
+            setup_grid(*grid, grid_headers(), list_settings());
+        else
+            setup_tgrid(*grid, grid_headers(), list_settings());
+        channel_file_to_grid(group_file_path(s, g, list_settings().temp_folder), *grid);
+        departments.emplace_back(csv_field(record, group_field::kName), grid.get());
+        grids.push_back(std::move(grid));
+    }
+    return system_csv_lines(departments);
+}
+
 void export_command(int index) {
     if (index == 0) {
         const QString path = show_file_dialog(kDialogSave, kFormatCsvExport, 0, QString(),
@@ -98,17 +127,24 @@ void export_command(int index) {
         if (!path.isEmpty()) write_export_file(path, fav_data_lines(list_tables()));
         return;
     }
-    // The grid the editor shows while a department is selected in the browser.
+    // The grid the editor shows while a department is selected in the browser; with a system
+    // selected, the departments of the system.
+    const bool system = shell().labels.Label16 == QLatin1String("SYSTEM");
     const FlexGrid* grid =
         shell().labels.Label16 == QLatin1String("GROUP") ? get_wobject() : nullptr;
-    if (!grid) {
-        msg_box(QStringLiteral("Please click on a group first."));
+    if (!grid && !(system && list_settings().current_system > 0)) {
+        msg_box(QStringLiteral("Please click on a group or a system first."));
         return;
     }
     const QString path =
         show_file_dialog(kDialogSave, kFormatCsvExport, 0, QString(), QString(), list_settings());
     shell().current_file = path;
-    if (!path.isEmpty()) write_export_file(path, grid_csv_lines(*grid));
+    if (path.isEmpty()) return;
+    if (grid) {
+        write_export_file(path, grid_csv_lines(*grid));
+        return;
+    }
+    write_export_file(path, system_csv_lines(list_settings().current_system));
 }
 
 QString batch_start_folder() {

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QTest>
 #include <functional>
 
@@ -357,7 +358,7 @@ TEST_F(TransferMenusTest, FavDataListsTheOpenListsInOrder) {
 
 TEST_F(TransferMenusTest, ToCsvWritesTheShownGridOrAsksForAGroup) {
     ASSERT_TRUE(run_command("mnu_exp", "To CSV", 1));
-    EXPECT_EQ(prompts.messages(), QStringList{"Please click on a group first."});
+    EXPECT_EQ(prompts.messages(), QStringList{"Please click on a group or a system first."});
     EXPECT_TRUE(prompts.shown.size() == 1);
 
     open_fixture_list();
@@ -373,6 +374,35 @@ TEST_F(TransferMenusTest, ToCsvWritesTheShownGridOrAsksForAGroup) {
     // Rows without a frequency are left out; the file ends with its last line's CR LF.
     EXPECT_EQ(lines.size(), 1 + 6 + 1);
     EXPECT_EQ(lines.last(), "");
+}
+
+// A name's "," and quotes reach the CSV as they are (RFC 4180 fields), and with a system
+// selected To CSV writes all its departments, each row after its department's name.
+TEST_F(TransferMenusTest, ToCsvWritesNamesAsTheyAreAndAWholeSystem) {
+    open_fixture_list();
+    click("GRP-999-001-000");
+    conv().setTextMatrix(1, 2, QStringLiteral("City Transit 1, Ch \"1\""));
+    const QString path = tmp_path("grid.csv");
+    prompts.answer_file(path);
+    ASSERT_TRUE(run_command("mnu_exp", "To CSV", 1));
+    const QStringList lines = QString::fromLatin1(read_bytes(path)).split("\r\n");
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[1].contains(",\"City Transit 1, Ch \"\"1\"\"\",")) << lines[1].toStdString();
+
+    click("SYS-001");
+    const QString whole = tmp_path("system.csv");
+    prompts.clear();
+    prompts.answer_file(whole);
+    ASSERT_TRUE(run_command("mnu_exp", "To CSV", 1));
+    EXPECT_EQ(prompts.messages(), QStringList());
+    const QStringList rows = QString::fromLatin1(read_bytes(whole)).split("\r\n");
+    ASSERT_GE(rows.size(), 3);
+    EXPECT_TRUE(rows[0].startsWith("Department,")) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].contains(",Frequency,Alpha Tag,")) << rows[0].toStdString();
+    QSet<QString> departments;
+    for (int i = 1; i + 1 < rows.size(); ++i) departments << rows[i].section(u',', 0, 0);
+    EXPECT_GE(departments.size(), 2) << rows.join("|").toStdString();
+    EXPECT_TRUE(rows.join("\n").contains("\"City Transit 1, Ch \"\"1\"\"\""));
 }
 
 // A name typed into an editor and not yet stored reaches every export: the export stores the

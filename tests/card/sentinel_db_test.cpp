@@ -320,11 +320,16 @@ TEST_F(SentinelDbTest, ImportFileHoldsHeadersAndMarkedRecordsInFileOrder) {
               "TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\nTrunk\t\t\tT\t\t\tEdacs\r\n");
     headless.read_bytes(crlf({"FormatVersion\t1.00", "TargetModel\tBCDx36HP"}));
     EXPECT_EQ(import_file_bytes(headless), "TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\n");
-    // Every byte of a record comes back as it was.
-    QByteArray odd("Conventional\t\t\t\x80\x81\x8d\x8f\x90\x9d\xff\r\n", 24);
+    // Every byte of a record comes back as it was, but for the control bytes of its name,
+    // which go as from every import's names (the five bytes the code page leaves undefined
+    // are such control characters).
+    QByteArray odd(
+        "Conventional\t\t\tN\x1b\x80\x81\x8d\x8f\x90\x9d\xff\t\x80\x81\x8d\x8f\x90\x9d\xff\r\n",
+        34);
     headless.read_bytes(odd);
     headless.select_system(0);
-    EXPECT_TRUE(import_file_bytes(headless).endsWith(odd));
+    EXPECT_TRUE(import_file_bytes(headless).endsWith(
+        QByteArray("Conventional\t\t\tN\x80\xff\t\x80\x81\x8d\x8f\x90\x9d\xff\r\n", 28)));
 }
 
 TEST_F(SentinelDbTest, FailedImportWriteLeavesNoFile) {

@@ -22,7 +22,9 @@
 #include "shell/menus.h"
 #include "shell/shell_state.h"
 #include "shell/windows.h"
+#include "store/channel_files.h"
 #include "store/node_primitives.h"
+#include "store/record_fields.h"
 #include "store/store_state.h"
 #include "support/test_env.h"
 
@@ -313,6 +315,33 @@ TEST_F(SystemImporterTest, ImportedNamesKeepTheirCommasAndSemicolonsThroughASave
     const QByteArray saved = read_bytes(out);
     EXPECT_TRUE(saved.contains("\t\"Bus, transit; Claremont area\"\t")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("\tNorth;South, 2\t")) << saved.toStdString();
+}
+
+// The database's names as its lists and the store show them: a quote at one end of a name is
+// the name's own, and the control bytes a database holds go as from every other import.
+TEST_F(SystemImporterTest, ImportedNamesKeepTheirOwnQuotesAndLoseControlBytes) {
+    QByteArray state = read_bytes(db + "/s_000007.hpd");
+    state.replace("\"County, Fire\"", "\"Quoted\" Net");
+    state.replace("\tRural\t", "\tSay \"Hi\"\t");
+    state.replace("\tDispatch\t",
+                  "\tDis\x1b"
+                  "patch\x1d\t");
+    state.replace("\tFire Tac\t", "\tFire\x1e Tac\x1f\t");
+    write_bytes(db + "/s_000007.hpd", state);
+    frm_system_importer* w = open_texas();
+    EXPECT_EQ(rows(w->ListView3[0]), QStringList({"\"Quoted\" Net", "Say \"Hi\""}));
+    check_listitems_by_prefix(w->ListView3[0], QString());
+    w->Command1_Click();
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    EXPECT_EQ(system_names(), QStringList({"\"Quoted\" Net", "Say \"Hi\""}));
+    QStringList departments;
+    store().tv_data.for_each([&](TreeNode* n) {
+        if (n->key.startsWith("GRP-")) departments << csv_field(n->text, group_field::kName);
+    });
+    EXPECT_TRUE(departments.contains("Dispatch")) << departments.join("|").toStdString();
+    const QString channels = read_bytes(group_file_path(1, 0, list_settings().temp_folder));
+    EXPECT_TRUE(channels.contains(",Fire Tac,")) << channels.toStdString();
+    EXPECT_FALSE(channels.contains(QChar(0x1e)) || channels.contains(QChar(0x1f)));
 }
 
 // The copy of the state file stopped inside Rural's one channel, after "1550": that channel

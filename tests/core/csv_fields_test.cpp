@@ -43,9 +43,18 @@ TEST(CsvFields, UnquotedTable) {
         int expected;
         QString want;
     } cases[] = {
-        {"a,\"b c\",d", 1, 0, "b c"}, {"a,\"\",d", 1, 0, ""}, {"a,\",d", 1, 0, ""},
-        {"a,\"x,d", 1, 0, "x"},       {"a,x\",d", 1, 0, "x"}, {"a,\"\"x\"\",d", 1, 0, "\"x\""},
-        {"a,b,c", 1, 3, "0"},         {"a,b,c", 1, 2, "b"},   {"a,b,c", 1, 0, "b"},
+        {"a,\"b c\",d", 1, 0, "b c"},
+        {"a,\"\",d", 1, 0, ""},
+        {"a,\",d", 1, 0, "\""},
+        // A quote at one end alone is the name's own ("Quoted" Net, Say "Hi").
+        {"a,\"x,d", 1, 0, "\"x"},
+        {"a,x\",d", 1, 0, "x\""},
+        {"a,\"\"x\"\",d", 1, 0, "\"x\""},
+        {"a,\"Quoted\" Net,d", 1, 0, "\"Quoted\" Net"},
+        {"a,Say \"Hi\",d", 1, 0, "Say \"Hi\""},
+        {"a,b,c", 1, 3, "0"},
+        {"a,b,c", 1, 2, "b"},
+        {"a,b,c", 1, 0, "b"},
         {"a,,c", 1, 3, ""},  // an empty field returns before the count test
         {"a,b,c", 7, 0, ""},
     };

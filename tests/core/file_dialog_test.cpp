@@ -93,3 +93,26 @@ TEST_F(FileDialogTest, UnknownCodeShowsItsNumberAndKeepsTheLastFilter) {
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_EQ(prompts.shown[0].file.filters, (Filters{{"HP1 UID Files", "*.hpu"}}));
 }
+
+// A name typed without an extension in a save dialog gets the extension of the filter it offers
+// first ("home" is saved "home.hpd", so Open lists it); a name with one, an open dialog and a
+// filter of every file keep the name as typed.
+TEST_F(FileDialogTest, ASavedNameWithoutAnExtensionGetsTheFiltersOne) {
+    const struct {
+        int mode;
+        int code;
+        const char* typed;
+        const char* path;
+    } cases[] = {
+        {2, 14, "/x/home", "/x/home.hpd"},     {2, 14, "/x/home.hpd", "/x/home.hpd"},
+        {2, 14, "/x/home.HPD", "/x/home.HPD"}, {2, 5, "/x/set", "/x/set.pfl"},
+        {2, 11, "/x/list", "/x/list.csv"},     {2, 21, "/x/export", "/x/export.hpe"},
+        {1, 14, "/x/home", "/x/home"},         {2, 0, "/x/sys", "/x/sys.qxf"},
+    };
+    for (const auto& c : cases) {
+        prompts.clear();
+        prompts.answer_file(QString::fromLatin1(c.typed));
+        EXPECT_EQ(show_file_dialog(c.mode, c.code, 0, "", "Save", list_settings()), c.path)
+            << c.typed << " " << c.code;
+    }
+}

@@ -9,6 +9,7 @@
 
 #include "list_file_fixture.h"
 #include "listfiles/hpd_writer.h"
+#include "listfiles/hpi_file.h"
 #include "listfiles/list_document.h"
 #include "platform/text_file.h"
 #include "store/node_keys.h"
@@ -45,9 +46,14 @@ TEST_F(ConcurrentSaveTest, OfTwoSavesAtOneMomentTheSecondFindsTheFirstOnesFileAn
     using namespace sample_records;
     const QString path = list_file("both.hpd", {kHeader1, kHeader2, conv("Mine"), kCGroup, kCFreq});
     const QByteArray original = read_bytes(path);
-    const QString question = "asked: The file \"" + path +
-                             "\" was changed on disk since it was opened or saved here.\r"
-                             "Overwrite it?";
+    // The second finds the first's list or its companion changed, whichever of the two its
+    // check reaches after the first's write (both are the first's files).
+    const auto question = [](const QString& file) {
+        return "asked: The file \"" + file +
+               "\" was changed on disk since it was opened or saved here.\r"
+               "Overwrite it?";
+    };
+    const QStringList questions{question(path), question(hpi_path(path))};
     const char* const names[] = {"First", "Second"};
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE(round);
@@ -88,7 +94,7 @@ TEST_F(ConcurrentSaveTest, OfTwoSavesAtOneMomentTheSecondFindsTheFirstOnesFileAn
         }
         const int saved = ended[0] == "written" ? 0 : 1;
         EXPECT_EQ(ended[saved], "written");
-        EXPECT_EQ(ended[1 - saved], question);
+        EXPECT_TRUE(questions.contains(ended[1 - saved])) << ended[1 - saved].toStdString();
         EXPECT_TRUE(read_bytes(path).contains(QByteArray("\t") + names[saved] + "\t"));
     }
 }

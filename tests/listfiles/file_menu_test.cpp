@@ -244,6 +244,14 @@ TEST_F(FileMenuTest, SaveWritesTheSelectedListOrAsksForAFile) {
     EXPECT_EQ(doc.lists.fav(1).file_name, "copy.hpd");
     EXPECT_EQ(calls, (QStringList{"commit", "captions"}));
 
+    // A name typed without an extension is saved with the list's, beside its companion.
+    prompts.answer_file(tmp_path("lists/home"));
+    EXPECT_TRUE(file_save_list_as(doc));
+    EXPECT_EQ(doc.lists.fav(1).path, tmp_path("lists/home.hpd"));
+    EXPECT_TRUE(QFile::exists(tmp_path("lists/home.hpd")));
+    EXPECT_TRUE(QFile::exists(tmp_path("lists/home.hpi")));
+    EXPECT_FALSE(QFile::exists(tmp_path("lists/home")));
+
     // No list selected: the loose systems become a new list.
     add_system(4, "Conventional", 0, "Loose");
     doc.settings.current_fav_list = 0;

@@ -61,6 +61,7 @@ MsgAnswer ScriptedPrompter::message(const QString& text, MsgButtons buttons, Msg
     r.text = text;
     r.title = title;
     r.buttons = buttons;
+    r.owner = prompt_owner();
     shown.push_back(r);
     if (while_open) while_open(text);
     if (auto a = take<MsgAnswer>()) return *a;

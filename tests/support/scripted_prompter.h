@@ -20,6 +20,7 @@ struct PromptRecord {
     MsgButtons buttons = MsgButtons::Ok;
     FileDialogRequest file;
     FolderDialogRequest folder;
+    QObject* owner = nullptr;  // the window the question belonged to (prompt_owner())
 };
 
 class ScriptedPrompter : public Prompter {

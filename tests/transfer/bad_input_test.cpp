@@ -184,10 +184,12 @@ TEST_F(BadInputTest, MapperFiles) {
         {"title_without_comma", "Title\r\n1,2\r\n", 1, 0, "1"},
         {"long_field", kLongName + ",1", 1, 0, QString::fromLatin1(kLongName)},
         {"quoted_comma", "\"Police, Fire\",145.5", 1, 0, "Police, Fire"},
-        {"ansi_byte", "Caf\xe9,1", 1, 1, "Caf"},
+        {"ansi_byte", "Caf\xe9,1", 1, 0, "Caf\u00e9"},
+        {"utf8_letter", "R\xc3\xa9seau 8,1", 1, 0, "R\u00e9seau 8"},
         {"empty", "", 0, 0, ""},
-        // Every byte value four times; 154 of them are dropped codes.
-        {"binary", binary_bytes(), -1, 4 * 154, QString()},
+        // Every byte value four times, read in the code page: 32 of them are control codes
+        // (0-9, 14-29, 127 and the five the code page leaves undefined).
+        {"binary", binary_bytes(), -1, 4 * 32, QString()},
     };
     for (const auto& c : cases) {
         const MapperRead read = read_mapper_lines(c.bytes, kMapperLineLimit);

@@ -36,12 +36,24 @@ TEST(CsvMapperReader, BytesBecomeLinesByTheReadersRules) {
         {"a,b\r\nc,d", {"a,b", "c,d"}, 0},
         {"a\nb\rc\r\n\r\nd\n\r", {"a", "b", "c", "d"}, 0},
         {"\r\nx", {"", "x"}, 0},
-        {"1\t2,\x80x\xff\r\n", {"12,x"}, 3},
+        // Windows-1252 where the bytes are no UTF-8: "\x80" is the euro sign.
+        {"1\t2,\x80x\xff\r\n", {"12,\u20acx\u00ff"}, 1},
         {QByteArray("\xff\xfe"
                     "a\0,\0b\0",
                     8),
          {"a,b"},
-         5},
+         0},
+        // UTF-8, what Linux spreadsheets write, with and without its mark; a letter the code
+        // page cannot hold is left out.
+        {"R\xc3\xa9seau 8,1", {"R\u00e9seau 8,1"}, 0},
+        {"\xef\xbb\xbfR\xc3\xa9seau 8,1", {"R\u00e9seau 8,1"}, 0},
+        {"A\xe2\x86\x92"
+         "B,1",
+         {"AB,1"},
+         1},
+        // A quoted cell holding a line break is one cell; a quote never closed ends at its line.
+        {"\"Line\r\nbreak\",1\r\n2,3", {"\"Line break\",1", "2,3"}, 0},
+        {"\"abc,1\r\n2,3", {"\"abc,1", "2,3"}, 0},
         {"\x01\x02\r\n\x05", {""}, 3},
         {"", {}, 0},
         {"\x0b\x0c\x1e~", {"\x0b\x0c\x1e~"}, 0},
@@ -53,6 +65,13 @@ TEST(CsvMapperReader, BytesBecomeLinesByTheReadersRules) {
         EXPECT_EQ(r.dropped_lines.empty(), c.dropped == 0) << c.bytes.toStdString();
         EXPECT_FALSE(r.too_large);
     }
+}
+
+// A line that lost characters is named by the file's own line, blank lines counted.
+TEST(CsvMapperReader, LinesThatLostCharactersAreTheFilesOwn) {
+    EXPECT_EQ(
+        read_mapper_lines("a,1\x01\r\n\r\n\r\n\r\nx\x01,2\n\n\"q\nr\",3\x02", 100).dropped_lines,
+        (std::vector<int>{1, 5, 8}));
 }
 
 TEST(CsvMapperReader, TheLineLimitStopsAfterOneLineMore) {

@@ -62,12 +62,9 @@ TEST_F(CsvMapperWindowTest, OpensFiltersEditsAndSavesAFile) {
     EXPECT_EQ(g.Rows(), 12);
     EXPECT_EQ(g.TextMatrix(2, 1), "145.500");
     EXPECT_EQ(g.TextMatrix(2, 2), "Repeater, North");
-    EXPECT_EQ(g.TextMatrix(3, 2), "Simplex ");
+    EXPECT_EQ(g.TextMatrix(3, 2), "Simplex \u20ac");  // the code page's euro sign
     EXPECT_EQ(g.TextMatrix(0, 1), "");  // under 21 rows the typing stopped at column 1
-    // The dropped byte is told once.
-    EXPECT_EQ(prompts.messages(),
-              QStringList{"channels.csv: not everything was imported.\r\ncharacters dropped: 1\r\n"
-                          "Lines: 4"});
+    EXPECT_EQ(prompts.messages(), QStringList());
 
     // The mode was normalised on reading; Fill Down copies the first row's tone into the
     // second, and Apply lowers the selected cells.
@@ -89,6 +86,27 @@ TEST_F(CsvMapperWindowTest, OpensFiltersEditsAndSavesAFile) {
     EXPECT_EQ(lines.value(0), "Pellmark,data,Merrow,The Netherlands");
     EXPECT_EQ(lines.value(2), "2,145.500,\"Repeater, North\",fm,88.5,,,,,,");
     EXPECT_EQ(lines.size(), 1 + 11 + 1);
+}
+
+// A spreadsheet's UTF-8 file keeps its accented letters; a letter the code page cannot hold is
+// named with the file's own line, blank lines counted, and the report stands in front of the
+// mapper's window.
+TEST_F(CsvMapperWindowTest, AUtf8FileKeepsItsLettersAndNamesTheFilesOwnLines) {
+    frm_csvimport* w = open_window();
+    ASSERT_NE(w, nullptr);
+    const QString path = tmp_path("utf8.csv");
+    write_bytes(path,
+                "Frequency,Name\n145.500,R\xc3\xa9seau 8\n\n\n146.520,Bus \xe2\x86\x92 Depot\n");
+    prompts.answer_file(path);
+    ASSERT_TRUE(w->run_menu("Open"));
+    const FlexGrid& g = w->grid();
+    EXPECT_EQ(g.TextMatrix(3, 2), "R\u00e9seau 8");
+    EXPECT_EQ(g.TextMatrix(4, 2), "Bus  Depot");
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"utf8.csv: not everything was imported.\r\ncharacters dropped: 1\r\n"
+                          "Lines: 5"});
+    ASSERT_EQ(prompts.shown.size(), 2u);  // the file dialog, then the report
+    EXPECT_EQ(prompts.shown[1].owner, w);
 }
 
 TEST_F(CsvMapperWindowTest, TooLargeFileIsCutWithItsMessage) {
