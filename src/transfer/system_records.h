@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "store/record_fields.h"
+
 // A system type as the store spells it, and the type code the system table keeps.
 struct ImportedSystemType {
     QString type;
@@ -29,3 +31,12 @@ QString system_text_record(const ImportedSystemType& type, const QString& name);
 
 // The band plan record the importers add beside the sites and systems they make.
 QString imported_band_plan_record();
+
+// The site record's fields this program's own layout of a system text file holds after a
+// site line's format cells, in order (system_text_layout.h).
+inline constexpr int kOwnSiteFields[] = {
+    site_field::kAvoid,      site_field::kModulation,   site_field::kMotBand,
+    site_field::kEdacsType,  site_field::kLocationType, site_field::kAttenuator,
+    site_field::kP25Waiting, site_field::kP25Mode,      site_field::kP25Level,
+    site_field::kQuickKey,   site_field::kNac,          site_field::kFilter,
+};

@@ -26,13 +26,14 @@
 
 namespace {
 
-enum class Tag { None, Layout, System, Site, SiteFreq, TBank, CBank, CChan, TChan };
+enum class Tag { None, Layout, System, Site, SiteFreq, Plan, TBank, CBank, CChan, TChan };
 
 Tag line_tag(const QString& line) {
     if (line.startsWith(kOwnLayoutTag + u',')) return Tag::Layout;
     if (line.startsWith(QStringLiteral("[SYSDATA]"))) return Tag::System;
     if (line.startsWith(QStringLiteral("[SITEDATA]"))) return Tag::Site;
     if (line.startsWith(QStringLiteral("[SITETFQ]"))) return Tag::SiteFreq;
+    if (line.startsWith(QStringLiteral("[PLANDATA],"))) return Tag::Plan;
     if (line.startsWith(QStringLiteral("[T-BANK]"))) return Tag::TBank;
     if (line.startsWith(QStringLiteral("[C-BANK]"))) return Tag::CBank;
     if (line.startsWith(QStringLiteral("[C-CHAN]"))) return Tag::CChan;
@@ -97,6 +98,8 @@ class Reader {
     void system(int number, const QString& text, const QStringList& f);
     void site(int number, const QStringList& f);
     void site_freq(int number, const QStringList& f);
+    QString with_own_site_cells(const QString& record, const QStringList& f) const;
+    void plan(int number, const QString& text);
     void bank(int number, const QStringList& f, bool trunked);
     void channel(int number, const QStringList& f, bool conventional);
     // A channel or talkgroup line of a file this program wrote: every field of its record.
@@ -121,6 +124,7 @@ class Reader {
     // what this program put there, every setting of its channels, talkgroups and site
     // frequencies, and a value's "," and ";" stand as they are.
     bool own_ = false;
+    int version_ = 0;  // of this program's layout; 0 for the format's own
     const DepartmentRecordLayout channels_;
     const DepartmentRecordLayout talkgroups_;
 };
@@ -128,7 +132,8 @@ class Reader {
 void Reader::layout(int number, const QStringList& f) {
     bool ok = false;
     const int version = quoted_field(f, qxf_position::kLayoutVersion).trimmed().toInt(&ok);
-    own_ = ok && version == kOwnLayoutVersion;
+    own_ = ok && version >= kFirstOwnLayoutVersion && version <= kOwnLayoutVersion;
+    version_ = own_ ? version : 0;
     if (!own_) out_.report.add(number, qxf_reason::kUnknownLayout);
 }
 
@@ -179,12 +184,40 @@ void Reader::site(int number, const QStringList& f) {
         out_.report.add(number, qxf_reason::kPastRange);
         return;
     }
-    const QString record = QStringLiteral("SIF,Site,SiteId=0,TrunkId=0,") + cell(f, 3) +
-                           QStringLiteral(",Off,") + latitude(f, 13) + u',' + longitude(f, 14) +
-                           u',' + cell(f, 15) + QStringLiteral(",AUTO,Standard,Wide,Circle,0");
+    QString record = QStringLiteral("SIF,Site,SiteId=0,TrunkId=0,") + cell(f, 3) +
+                     QStringLiteral(",Off,") + latitude(f, 13) + u',' + longitude(f, 14) + u',' +
+                     cell(f, 15) + QStringLiteral(",AUTO,Standard,Wide,Circle,0");
+    if (version_ >= 3) record = with_own_site_cells(record, f);
     site_ok_ = add(number, sys_key(sss_), site_key(sss_, ttt_), record);
     if (site_ok_)
         add(number, sys_key(sss_), band_plan_key(sss_, ttt_), imported_band_plan_record());
+}
+
+// The site's settings this program wrote after the format's cells; a cell the line lacks keeps
+// the imported site's default.
+QString Reader::with_own_site_cells(const QString& record, const QStringList& f) const {
+    QStringList fields = record.split(u',');
+    for (qsizetype i = 0; i < qsizetype(std::size(kOwnSiteFields)); ++i) {
+        const QString value = cell(f, kFirstSiteCell + int(i));
+        if (value.isEmpty()) continue;
+        const int field = kOwnSiteFields[i];
+        while (fields.size() <= field) fields << QString();
+        fields[field] = value;
+    }
+    return fields.join(u',');
+}
+
+// The band plan of the site read last, as this program wrote it.
+void Reader::plan(int number, const QString& text) {
+    if (!own_ || !in_system(number)) return;
+    if (!site_ok_) {
+        out_.report.add(number, qxf_reason::kNoSite);
+        return;
+    }
+    const QString record = text.mid(QStringLiteral("[PLANDATA],").size());
+    if (!record.startsWith(QStringLiteral("MCP,"))) return;
+    if (TreeNode* node = st_.tv_data.find(band_plan_key(sss_, ttt_)))
+        st_.tv_data.set_text(node, clean_file_text(record));
 }
 
 void Reader::site_freq(int number, const QStringList& f) {
@@ -311,6 +344,9 @@ bool Reader::line(int number, const QString& text) {
             break;
         case Tag::SiteFreq:
             site_freq(number, f);
+            break;
+        case Tag::Plan:
+            plan(number, text);
             break;
         case Tag::TBank:
             bank(number, f, true);

@@ -8,4 +8,12 @@
 #include <QString>
 
 inline const QString kOwnLayoutTag = QStringLiteral("[ZormLayout]");
-inline constexpr int kOwnLayoutVersion = 2;
+// Version 3 adds a site's settings after the cells the format gives a site ("[SITEDATA]");
+// version 2, which held none, is read as well. The site's band plan ("[PLANDATA]"), which both
+// write, is read back in either.
+inline constexpr int kOwnLayoutVersion = 3;
+inline constexpr int kFirstOwnLayoutVersion = 2;
+
+// The site record's fields this layout writes after a "[SITEDATA]" line's format cells (the
+// name, position and range), from the line's cell kFirstSiteCell on.
+inline constexpr int kFirstSiteCell = 16;

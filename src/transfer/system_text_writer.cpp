@@ -11,6 +11,7 @@
 #include "store/store_state.h"
 #include "store/systems.h"
 #include "transfer/department_records.h"
+#include "transfer/system_records.h"
 #include "transfer/system_text_layout.h"
 #include "vocabulary/squelch_entry.h"
 
@@ -70,6 +71,11 @@ void add_sites(int system, const NodeTree& tree, QStringList& out) {
         f << decimal_to_packed(csv_field(r, site_field::kLatitude), false)
           << decimal_to_packed(csv_field(r, site_field::kLongitude), true)
           << csv_field(r, site_field::kRange);
+        // The site's settings the format has no cell for, in this program's own cells, up to
+        // the last one that holds something.
+        const qsizetype format_cells = f.size();
+        for (int field : kOwnSiteFields) f << csv_field(r, field);
+        while (f.size() > format_cells && f.back().isEmpty()) f.removeLast();
         out << fields_line(QStringLiteral("[SITEDATA]"), f);
         for (const TreeNode* tfq : site->children) {
             if (!tfq->key.startsWith(QStringLiteral("TFQ-"))) continue;

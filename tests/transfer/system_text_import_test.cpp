@@ -210,7 +210,7 @@ TEST_F(SystemTextImportTest, CellsItCannotReadAreReportedWithTheirLines) {
 
     // This program's layout: a version it does not know is read in the format's cells, and a
     // channel line shorter than the layout is filled with empty cells and reported.
-    const QByteArray marked = "[ZormLayout],3\r\n[SYSDATA],SIN,Conventional,C\r\n[C-BANK],0,D\r\n" +
+    const QByteArray marked = "[ZormLayout],9\r\n[SYSDATA],SIN,Conventional,C\r\n[C-BANK],0,D\r\n" +
                               channel("100.0", "") +
                               "[ZormLayout],2\r\n[C-CHAN],2,\"155.0000\",\"B\"\r\n";
     const ImportOutcome again =

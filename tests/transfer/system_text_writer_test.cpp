@@ -143,6 +143,41 @@ TEST_F(SystemTextWriterTest, NamesKeepTheirCommasAndSemicolonsThroughQuickSaveAn
     }
 }
 
+// A site's settings and its band plan go through Quick Save and Import whole: a P25 system's
+// custom band plan, its site's P25 waiting time, threshold level, band type and location.
+TEST_F(SystemTextWriterTest, ASitesSettingsAndBandPlanReadBackWhole) {
+    NodeTree& t = doc.store.tv_data;
+    t.add("", sys_key(1),
+          "SIN,P25 Standard,0,StateId=0,County,Off,01/01/2010 10:00:00,P25 Standard,0,Off,Auto,0,"
+          "Search");
+    doc.store.system_table.edit(1)->type_code = 2;
+    const QString site =
+        "SIF,Site,SiteId=0,TrunkId=0,North,On,40.209600,-74.005900,12.5,NFM,Custom/Rebanded,"
+        "Narrow,Circle,1,500,Manual,9,3,293,Global";
+    t.add(sys_key(1), site_key(1, 1), site);
+    t.add(site_key(1, 1), site_freq_key(1, 1, 1), "TFQ,851.0125,1");
+    const QString plan =
+        "MCP,type,851.0000,852.0000,12.5,380,852.0000,853.0000,6.25,400,,,,,,,,,,,,,,,,";
+    t.add(sys_key(1), band_plan_key(1, 1), plan);
+    SystemTextSource source{get_record(sys_key(1), t), {}, {}, {}};
+    const QString path = tmp_path("p25.qxf");
+    ASSERT_TRUE(save_qxf_file(path, 1, source, headers, doc.settings, doc.store));
+    const ImportOutcome again = import_system_text_file(path, headers, doc.settings, doc.store);
+    EXPECT_TRUE(again.report.empty()) << again.report.message(path).toStdString();
+    EXPECT_EQ(record(site_key(2, 1)), site);
+    EXPECT_EQ(record(band_plan_key(2, 1)), plan);
+
+    // A file of the layout before (version 2) holds no such cells: its sites take the defaults.
+    QByteArray older = read_bytes(path);
+    older.replace("[ZormLayout],3", "[ZormLayout],2");
+    write_bytes(path, older);
+    const ImportOutcome before = import_system_text_file(path, headers, doc.settings, doc.store);
+    EXPECT_TRUE(before.report.empty()) << before.report.message(path).toStdString();
+    EXPECT_EQ(record(site_key(3, 1)),
+              "SIF,Site,SiteId=0,TrunkId=0,North,Off,40.209600,-74.005900,12.5,AUTO,Standard,Wide,"
+              "Circle,0");
+}
+
 TEST_F(SystemTextWriterTest, SmallSystemGivesTheseBytes) {
     NodeTree& t = doc.store.tv_data;
     t.add("", sys_key(1),
@@ -170,11 +205,12 @@ TEST_F(SystemTextWriterTest, SmallSystemGivesTheseBytes) {
     ASSERT_TRUE(save_qxf_file(path, 1, source, headers, doc.settings, doc.store));
     const QByteArray empties = QByteArray(",\"\"").repeated(15);
     EXPECT_EQ(read_bytes(path),
-              "QX,1.00,Zorm536PRO\r\n[MDL],x2a\r\n[Zorm],Zorm536PRO\r\n[ZormLayout],2\r\n"
+              "QX,1.00,Zorm536PRO\r\n[MDL],x2a\r\n[Zorm],Zorm536PRO\r\n[ZormLayout],3\r\n"
               "[NUMBANKS],20\r\n"
               "[NUMCHAN],10\r\n[NUMOFFS],1\r\n[HASFLAGS],False,False,False,False,False,False,"
               "False,False,False,False,False,False,False\r\n[SYSDATA],SIN,Motorola,Metro\r\n"
-              "[TRNDATA],TRN,0,1\r\n[SITEDATA],SIF,,North,,,,,,,,,,40123456N,074002124W,25\r\n"
+              "[TRNDATA],TRN,0,1\r\n[SITEDATA],SIF,,North,,,,,,,,,,40123456N,074002124W,25,Off,"
+              "AUTO\r\n"
               "[SITETFQ],TFQ,,851.0125,1\r\n[PLANDATA],MCP,type,851.0250,854.0000,25.0,440\r\n"
               "[T-BANK],25,Ops,,,,,,\r\n[T-CHAN],1,\"100\",\"Disp\",\"0\"" +
                   empties + "\r\n[T-CHAN],3,\"300\",\"Ops \"\"One\"\"\",\"1\"" + empties + "\r\n");
