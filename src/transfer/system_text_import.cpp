@@ -26,10 +26,11 @@
 
 namespace {
 
-enum class Tag { None, Layout, System, Site, SiteFreq, Plan, TBank, CBank, CChan, TChan };
+enum class Tag { None, Producer, Layout, System, Site, SiteFreq, Plan, TBank, CBank, CChan, TChan };
 
 Tag line_tag(const QString& line) {
     if (line.startsWith(kOwnLayoutTag + u',')) return Tag::Layout;
+    if (line.startsWith(QStringLiteral("[Zorm],"))) return Tag::Producer;
     if (line.startsWith(QStringLiteral("[SYSDATA]"))) return Tag::System;
     if (line.startsWith(QStringLiteral("[SITEDATA]"))) return Tag::Site;
     if (line.startsWith(QStringLiteral("[SITETFQ]"))) return Tag::SiteFreq;
@@ -88,10 +89,13 @@ class Reader {
     void finish();
 
   private:
-    QString cell(const QStringList& f, int n) const { return ::cell(f, n, own_); }
+    // This program's layout since its mark writes "," and ";" as they are; the release before
+    // wrote them in the format's rule.
+    QString cell(const QStringList& f, int n) const { return ::cell(f, n, version_ >= 2); }
     QString latitude(const QStringList& f, int n) const { return dms_to_decimal(cell(f, n), 0); }
     QString longitude(const QStringList& f, int n) const { return dms_to_decimal(cell(f, n), 1); }
     void layout(int number, const QStringList& f);
+    void producer(const QStringList& f);
     bool add(int number, const QString& parent, const QString& key, const QString& text);
     // False, reported, while the line has no system to go to.
     bool in_system(int number);
@@ -124,10 +128,21 @@ class Reader {
     // what this program put there, every setting of its channels, talkgroups and site
     // frequencies, and a value's "," and ";" stand as they are.
     bool own_ = false;
-    int version_ = 0;  // of this program's layout; 0 for the format's own
+    // Of this program's layout: 1 for the release before the mark, told by its producer line
+    // naming this program; 0 for the format's own cells.
+    int version_ = 0;
     const DepartmentRecordLayout channels_;
     const DepartmentRecordLayout talkgroups_;
 };
+
+// The release before the layout's mark wrote its own cells under a producer line naming this
+// program; another producer's file is in the format's cells.
+void Reader::producer(const QStringList& f) {
+    if (version_ >= 2) return;
+    const bool ours = quoted_field(f, 1).trimmed() == kEditionName;
+    own_ = ours;
+    version_ = ours ? 1 : 0;
+}
 
 void Reader::layout(int number, const QStringList& f) {
     bool ok = false;
@@ -187,7 +202,10 @@ void Reader::site(int number, const QStringList& f) {
     QString record = QStringLiteral("SIF,Site,SiteId=0,TrunkId=0,") + cell(f, 3) +
                      QStringLiteral(",Off,") + latitude(f, 13) + u',' + longitude(f, 14) + u',' +
                      cell(f, 15) + QStringLiteral(",AUTO,Standard,Wide,Circle,0");
-    if (version_ >= 3) record = with_own_site_cells(record, f);
+    if (version_ >= 3)
+        record = with_own_site_cells(record, f);
+    else if (own_)
+        out_.report.add(number, qxf_reason::kSiteDefaults);
     site_ok_ = add(number, sys_key(sss_), site_key(sss_, ttt_), record);
     if (site_ok_)
         add(number, sys_key(sss_), band_plan_key(sss_, ttt_), imported_band_plan_record());
@@ -206,6 +224,20 @@ QString Reader::with_own_site_cells(const QString& record, const QStringList& f)
     }
     return fields.join(u',');
 }
+
+namespace {
+
+// A code of the layouts before codes had marks: its row's mode says its kind, and a row without
+// one held the raw text its list held ("Tone=C67.0", "TONE=C100.0,L/O"), written back as read.
+SquelchCode earlier_squelch_code(const QString& text, const QString& mode) {
+    if (text.isEmpty()) return {};
+    if (text.startsWith(QStringLiteral("Raw="))) return squelch_code_as_written(text, mode);
+    if (mode.isEmpty()) return {SquelchKind::Raw, text};
+    const SquelchEntry entry = squelch_code_entered(text, mode);
+    return entry.code ? *entry.code : SquelchCode{SquelchKind::Raw, text};
+}
+
+}  // namespace
 
 // The band plan of the site read last, as this program wrote it.
 void Reader::plan(int number, const QString& text) {
@@ -319,7 +351,8 @@ QString Reader::own_channel(int number, const QStringList& f, bool conventional)
     if (!conventional) return fields.join(u',');
     // This program wrote the code as its row's mode reads it back, or with its kind's mark.
     ChannelRow row = channel_row_of_line(fields.join(u','));
-    row.sq_code = squelch_code_as_written(row.sq_code.text, row.sq_mode);
+    row.sq_code = version_ >= 3 ? squelch_code_as_written(row.sq_code.text, row.sq_mode)
+                                : earlier_squelch_code(row.sq_code.text, row.sq_mode);
     return channel_line(row);
 }
 
@@ -330,6 +363,9 @@ bool Reader::line(int number, const QString& text) {
     switch (tag) {
         case Tag::Layout:
             layout(number, f);
+            break;
+        case Tag::Producer:
+            producer(f);
             break;
         case Tag::System:
             system(number, text, f);

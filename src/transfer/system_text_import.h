@@ -36,6 +36,9 @@ inline const QString kUnreadTone =
     QStringLiteral("subaudible tone that is no CTCSS tone or DCS code: kept as it stands");
 inline const QString kUnreadNac =
     QStringLiteral("NAC that is no hexadecimal code: kept as it stands");
+inline const QString kSiteDefaults = QStringLiteral(
+    "site whose settings (band type, P25 waiting time, mode and level, ...) this program's "
+    "earlier files do not hold: the defaults taken");
 inline const QString kShortLine =
     QStringLiteral("channel line with fewer cells than its layout: the missing ones left empty");
 }  // namespace qxf_reason

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "app_fixture.h"
@@ -26,6 +27,7 @@
 #include "shell/menus.h"
 #include "store/list_tables.h"
 #include "store/node_keys.h"
+#include "transfer/system_text_import.h"
 
 namespace {
 
@@ -164,23 +166,56 @@ TEST_F(TransferMenusTest, QuickSaveThenImportKeepsEveryNamesCommasAndSemicolons)
         EXPECT_EQ(bytes.count('\t' + to + '\t'), 1) << to.toStdString();
 }
 
-// A system file of this program's last version, through the Import menu and into a list
-// file: its channels' CTCSS, DCS and NAC codes arrive in their kinds' forms.
-TEST_F(TransferMenusTest, AFileOfTheLastVersionImportsWithItsTones) {
-    prompts.answer_file(copy_fixture("transfer/last_version.qxf", tmp_path("in")));
-    ASSERT_TRUE(run_command("mnu_ex_csv", "Import Zorm XT File"));
-    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+// The system files the release before the layout's mark wrote with Quick Save (its producer line
+// names this program, no mark), each through the Import menu and into a list file: every
+// channel, talkgroup and site frequency comes back with every setting the list held, the
+// Motorola site its band plan, and the list can be saved. What that release did not write (a
+// site's settings) is named in each file's report.
+TEST_F(TransferMenusTest, TheLastReleasesQuickSaveFilesImportWithEverySetting) {
+    const QString folder = QStringLiteral(ZORM_TEST_DATA_DIR) + "/transfer/last_release";
+    const QStringList files = QDir(folder).entryList({"*.qxf"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 9);
+    int with_sites = 0;
+    for (const QString& name : files) {
+        prompts.clear();
+        prompts.answer_file(copy_fixture("transfer/last_release/" + name, tmp_path("in")));
+        ASSERT_TRUE(run_command("mnu_ex_csv", "Import Zorm XT File")) << name.toStdString();
+        const QStringList said = prompts.messages();
+        if (name == "county_north.qxf") {
+            EXPECT_TRUE(said.isEmpty()) << said.join("|").toStdString();
+            continue;
+        }
+        ++with_sites;
+        ASSERT_EQ(said.size(), 1) << name.toStdString();
+        EXPECT_TRUE(said.first().contains(qxf_reason::kSiteDefaults)) << said.first().toStdString();
+    }
+    EXPECT_EQ(with_sites, 8);
+    prompts.clear();
     const QString list = tmp_path("lists/last.hpd");
     QDir().mkpath(tmp_path("lists"));
-    ASSERT_TRUE(write_hpd_file(document(), list, store().tv_data).ok);
-    QList<QByteArray> channels;
-    for (QByteArray line : read_bytes(list).split('\n'))
-        if (line.startsWith("C-Freq\t")) channels << line.replace("\r", "");
-    ASSERT_EQ(channels.size(), 4);
-    const char* const tones[] = {"\tTONE=C100.0\t", "\tTONE=D023\t", "\tNAC=293\t"};
-    for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(channels[i].contains(tones[i])) << channels[i].toStdString();
-    EXPECT_TRUE(channels[0].contains("\tNorth,South\t")) << channels[0].toStdString();
+    ASSERT_TRUE(write_hpd_file(document(), list, store().tv_data).ok)
+        << prompts.messages().join("|").toStdString();
+    const QByteArray saved = read_bytes(list);
+    // The files come in the order of their names; the list's records in the list's order.
+    const auto sorted = [](QList<QByteArray> records) {
+        std::sort(records.begin(), records.end());
+        return records;
+    };
+    const QList<QByteArray> expected =
+        sorted(carried_records(read_bytes(folder + "/every_kind.hpd")));
+    const QList<QByteArray> got = sorted(carried_records(saved));
+    ASSERT_EQ(got.size(), expected.size());
+    for (qsizetype i = 0; i < got.size(); ++i)
+        EXPECT_EQ(got[i].toStdString(), expected[i].toStdString()) << "record " << i;
+    // The band plan the file held; the band type that makes it the site's own was not written.
+    QStringList plans;
+    store().tv_data.for_each([&](TreeNode* n) {
+        if (n->key.startsWith("MCP-")) plans << n->text;
+    });
+    EXPECT_TRUE(
+        plans.contains("MCP,type,851.000000,852.000000,12.5,380,852.000000,853.000000,"
+                       "6.25,400,,,,,,,,,,,,,,,,,"))
+        << plans.join("|").toStdString();
 }
 
 // Quick Save into a folder of a disk with no room left: told in a message box as Save tells

@@ -167,21 +167,31 @@ TEST_F(SystemTextImportTest, RangesAndLinesWithoutParentsAreReportedAndSkipped) 
     EXPECT_TRUE(channel_lines(1, 399).isEmpty());
 }
 
-// A file of this program's last version carries its producer line but no layout mark: its
-// channels stand in the format's own cells, their tones and NACs included.
-TEST_F(SystemTextImportTest, AFileOfTheLastVersionIsReadInTheFormatsCellsWithItsTones) {
-    const ImportOutcome out =
-        import_system_text_file(fixture("last_version.qxf"), headers, doc.settings, doc.store);
+// A file the release before the layout's mark wrote (its producer line names this program) is
+// read in that release's own cells: every setting of its channels, names in the format's rule.
+TEST_F(SystemTextImportTest, AFileOfTheReleaseBeforeTheMarkIsReadInItsOwnCells) {
+    const ImportOutcome out = import_system_text_file(fixture("last_release/county_north.qxf"),
+                                                      headers, doc.settings, doc.store);
     EXPECT_TRUE(out.report.empty()) << out.report.message("x").toStdString();
-    // Names follow the format's rule: a ";" is the producer's comma.
     EXPECT_EQ(csv_field(record(sys_key(1)), system_field::kName), "County, North");
-    EXPECT_EQ(csv_field(record(group_key(1, 0)), group_field::kName), "Fire, Dispatch");
+    EXPECT_EQ(csv_field(record(group_key(1, 0)), group_field::kName), "Fire, Disp");
+    const QStringList lines = channel_lines(1, 0);
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0],
+              "1,154.430000,Plain,On,FM,All,,Fire Dispatch,On,5,-3,1,1,Red,Slow Blink,0,On");
+    EXPECT_EQ(lines[1],
+              "2,154.280000,CTCSS\t \"Tac\" \u00e9,Off,NFM,CTCSS,100.0,Custom 1,Off,10,3,9,15,Blue,"
+              "Fast Blink,999,On,CTCSS");
     EXPECT_EQ(
-        channel_lines(1, 0),
-        (QStringList{"1,154.430000,North\tSouth,Off,NFM,CTCSS,100.0,Fire Dispatch,,,,,,,,,,CTCSS",
-                     "2,154.190000,Tac 2,Off,FM,DCS,023,Fire Dispatch,,,,,,,,,,DCS",
-                     "3,155.000000,EMS,Off,AUTO,P25,293,Fire Dispatch,,,,,,,,,,NAC",
-                     "4,460.125000,PD,Off,FM,All,,Fire Dispatch"}));
+        lines[5],
+        "6,155.200000,P25 NAC,Off,AUTO,P25,293,Law Tac,On,-10,-1,5,8,Yellow,Slow Blink,77,On,NAC");
+    // The raw texts that release kept under no mode are raw texts still.
+    const QStringList digital = channel_lines(1, 1);
+    ASSERT_GE(digital.size(), 5);
+    EXPECT_TRUE(digital[2].contains(",,Area=7,") && digital[2].endsWith(",Raw"))
+        << digital[2].toStdString();
+    EXPECT_TRUE(digital[4].contains(",Tone=C67.0,") && digital[4].endsWith(",Raw"))
+        << digital[4].toStdString();
 }
 
 // Whatever a line's cells hold is placed as the layout says; what cannot be read as the cell's
@@ -193,10 +203,10 @@ TEST_F(SystemTextImportTest, CellsItCannotReadAreReportedWithTheirLines) {
         for (int c = 6; c <= 32; ++c) line += c == 18 ? ",\"" + QByteArray(nac) + '"' : ",\"\"";
         return line + "\r\n";
     };
-    const QByteArray body =
-        "[Zorm],Zorm536PRO\r\n[SYSDATA],SIN,Conventional,C\r\n[C-BANK],0,D\r\n" +
-        channel("100.0", "") + channel("100,0", "") + channel("abc", "") + channel("", "F2A") +
-        channel("", "XYZ1") + channel("754", "") + channel("67.0", "");
+    const QByteArray body = "[Zorm],ZormXT\r\n[SYSDATA],SIN,Conventional,C\r\n[C-BANK],0,D\r\n" +
+                            channel("100.0", "") + channel("100,0", "") + channel("abc", "") +
+                            channel("", "F2A") + channel("", "XYZ1") + channel("754", "") +
+                            channel("67.0", "");
     const ImportOutcome out =
         import_system_text_file(file_with("cells.qxf", body), headers, doc.settings, doc.store);
     EXPECT_EQ(out.report.count(qxf_reason::kUnreadTone), 2);
@@ -247,9 +257,10 @@ TEST_F(SystemTextImportTest, DepartmentFilesStartEmpty) {
               "1,154.4300,Fire Disp,Off,FM,CTCSS,100.0,Fire Dispatch,,,,,,,,,,CTCSS");
 }
 
-// The cells the format leaves to its producer are settings only in a file this program wrote:
-// the same lines read as the other program's hold the documented fields alone.
-TEST_F(SystemTextImportTest, TheProducersOwnCellsAreReadOnlyInFilesMarkedWithThisProgramsLayout) {
+// The cells the format leaves to its producer are settings only in a file this program wrote,
+// told by its layout mark or, in the release before the mark, by its producer line: the same
+// lines read as the other program's hold the documented fields alone.
+TEST_F(SystemTextImportTest, TheProducersOwnCellsAreReadOnlyInFilesThisProgramWrote) {
     QByteArray cells;
     for (int c = 1; c <= 31; ++c) cells += ",\"c" + QByteArray::number(c) + "\"";
     QByteArray talkgroup_cells;
@@ -266,12 +277,16 @@ TEST_F(SystemTextImportTest, TheProducersOwnCellsAreReadOnlyInFilesMarkedWithThi
     EXPECT_EQ(channel_lines(2, 1), QStringList{"1,t1,t2,t3,,Fire Dispatch"});
     EXPECT_EQ(record(site_freq_key(2, 1, 1)), "TFQ,851.0125,7");
 
-    // This program's producer line alone, as its last version wrote it: the format's cells.
-    import_system_text_file(file_with("last.qxf", "[Zorm],Zorm536PRO\r\n" + body), headers,
-                            doc.settings, doc.store);
+    // This program's producer line alone, as the release before the mark wrote its files: its
+    // own cells, the site told to take the defaults of the settings that release did not write.
+    const ImportOutcome last = import_system_text_file(
+        file_with("last.qxf", "[Zorm],Zorm536PRO\r\n" + body), headers, doc.settings, doc.store);
     EXPECT_EQ(channel_lines(3, 0),
-              QStringList{"1,c1,c2,Off,c3,P25,c17,Fire Dispatch,,,,,,,,,,NAC"});
-    EXPECT_EQ(channel_lines(4, 1), QStringList{"1,t1,t2,t3,,Fire Dispatch"});
+              QStringList{"1,c1,c2,c8,c3,c18,c5,c15,c6,c7,c20,c23,c24,c21,c22,c19,c10,Raw"});
+    EXPECT_EQ(channel_lines(4, 1),
+              QStringList{"1,t1,t2,t3,t12,t17,t4,t14,t10,t11,t8,t9,t13,t6,t16"});
+    EXPECT_EQ(record(site_freq_key(4, 1, 1)), "TFQ,851.0125,7,3,RAN=2");
+    EXPECT_EQ(last.report.count(qxf_reason::kSiteDefaults), 1);
 
     // The record's columns in the editor's order: the squelch mode from res4, the code from
     // submode, the service type from res1 (res10 for talkgroups), the alert tone from res9.

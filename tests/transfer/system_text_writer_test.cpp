@@ -167,12 +167,13 @@ TEST_F(SystemTextWriterTest, ASitesSettingsAndBandPlanReadBackWhole) {
     EXPECT_EQ(record(site_key(2, 1)), site);
     EXPECT_EQ(record(band_plan_key(2, 1)), plan);
 
-    // A file of the layout before (version 2) holds no such cells: its sites take the defaults.
+    // A file of the layout before (version 2) holds no such cells: its sites take the defaults,
+    // and the report says so.
     QByteArray older = read_bytes(path);
     older.replace("[ZormLayout],3", "[ZormLayout],2");
     write_bytes(path, older);
     const ImportOutcome before = import_system_text_file(path, headers, doc.settings, doc.store);
-    EXPECT_TRUE(before.report.empty()) << before.report.message(path).toStdString();
+    EXPECT_EQ(before.report.count(qxf_reason::kSiteDefaults), 1);
     EXPECT_EQ(record(site_key(3, 1)),
               "SIF,Site,SiteId=0,TrunkId=0,North,Off,40.209600,-74.005900,12.5,AUTO,Standard,Wide,"
               "Circle,0");
