@@ -170,6 +170,10 @@ bool frm_mdi_editor::select_tab(const QString& key) {
     return false;
 }
 
+bool frm_mdi_editor::show_department(int group) {
+    return select_tab(tab_key_for(group));
+}
+
 void frm_mdi_editor::TabStrip1_Click() {
     if (rebuilding_tabs_) return;
     const QString key = tab_key(TabStrip1->currentIndex());

@@ -163,6 +163,8 @@ class frm_mdi_editor : public QWidget, public CellEditHost {
     void update_tabcaption();
     // Selects the tab keyed key as a click does; false when no tab has that key.
     bool select_tab(const QString& key);
+    // Shows department group of the current system as a click on its tab does.
+    bool show_department(int group);
     QString tab_key(int index) const;
     void TabStrip1_Click();    // a department tab chosen: the browser selects that department
     void cmd_opslaan_Click();  // Commits the departments' values into system edit_system.

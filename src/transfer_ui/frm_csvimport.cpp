@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -24,6 +23,7 @@
 
 #include "core/settings_store.h"
 #include "core_ui/program.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
@@ -76,6 +76,10 @@ frm_csvimport::frm_csvimport(QWidget* parent) : QMainWindow(parent) {
     SSTab2->addTab(build_filter_tab(), QStringLiteral("File Open Filter Options:"));
     SSTab2->addTab(build_cell_tab(), QStringLiteral("Filters:"));
     SSTab2->addTab(new QWidget, QStringLiteral("N/A"));
+    SSTab2->addTab(build_import_tab(), QStringLiteral("Import Into Department:"));
+    connect(SSTab2, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 3) refresh_import_fields();
+    });
     SSTab2->setStyleSheet(QStringLiteral("QTabWidget { background: rgb(192, 255, 255); }"));
     layout->addWidget(SSTab2);
     setCentralWidget(central);
@@ -85,6 +89,7 @@ frm_csvimport::frm_csvimport(QWidget* parent) : QMainWindow(parent) {
         statusBar()->addWidget(panels_[size_t(i)]);
     }
     build_menus();
+    refresh_import_fields();
     grid().add_listener(&selection_watch_);
 
     Timer1 = new QTimer(this);
@@ -169,56 +174,6 @@ FlexGrid& frm_csvimport::grid() {
     return trunkgrid->grid();
 }
 
-QWidget* frm_csvimport::build_filter_tab() {
-    auto* page = new QWidget;
-    auto* l = new QVBoxLayout(page);
-    const char* captions[] = {"Line must have at least one comma", "Line must include a frequency",
-                              "Line must include a number of at least", "Line must include a dash",
-                              "Line must include following string:"};
-    for (int i = 0; i < 5; ++i) Check1[size_t(i)] = new QCheckBox(QLatin1String(captions[i]), page);
-    Check1[0]->setChecked(true);
-    Combo1 = new QComboBox(page);
-    Combo1->addItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-    Combo1->setCurrentIndex(0);
-    Text1 = new QLineEdit(page);
-    l->addWidget(Check1[0]);
-    l->addWidget(Check1[1]);
-    auto* digits = new QHBoxLayout;
-    digits->addWidget(Check1[2]);
-    digits->addWidget(Combo1);
-    digits->addWidget(new QLabel(QStringLiteral("digits."), page));
-    digits->addStretch();
-    l->addLayout(digits);
-    l->addWidget(Check1[3]);
-    auto* text = new QHBoxLayout;
-    text->addWidget(Check1[4]);
-    text->addWidget(Text1);
-    l->addLayout(text);
-    return page;
-}
-
-QWidget* frm_csvimport::build_cell_tab() {
-    auto* frame = new QGroupBox(QStringLiteral("Filter Options (selected cells):"));
-    auto* l = new QVBoxLayout(frame);
-    Option5[0] = new QRadioButton(QStringLiteral("Replace String:"), frame);
-    Option5[1] = new QRadioButton(QStringLiteral("Convert Selection To Lower Case"), frame);
-    Option5[2] = new QRadioButton(QStringLiteral("Convert Selection To Upper Case"), frame);
-    Text10 = new QLineEdit(frame);
-    Text11 = new QLineEdit(frame);
-    Command3 = new QPushButton(QStringLiteral("Apply"), frame);
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    auto* replace = new QHBoxLayout;
-    replace->addWidget(Option5[0]);
-    replace->addWidget(Text10);
-    replace->addWidget(new QLabel(QStringLiteral("by:"), frame));
-    replace->addWidget(Text11);
-    l->addLayout(replace);
-    l->addWidget(Option5[1]);
-    l->addWidget(Option5[2]);
-    l->addWidget(Command3);
-    return frame;
-}
-
 void frm_csvimport::build_menus() {
     auto add = [this](QMenu* menu, const QString& caption, const QKeySequence& key,
                       std::function<void()> f) {
@@ -234,6 +189,7 @@ void frm_csvimport::build_menus() {
     file->addSeparator();
     add(file, QStringLiteral("Open"), {}, [this] { mnu_open_Click(); });
     add(file, QStringLiteral("Save &As CSV"), {}, [this] { mnu_csv_Click(); });
+    add(file, QStringLiteral("Import Into Department"), {}, [this] { mnu_import_Click(); });
     add(file, QStringLiteral("E&xit"), {}, [this] { close(); });
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     add(edit, QStringLiteral("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X")),
@@ -291,6 +247,10 @@ void frm_csvimport::set_types(const std::array<int, kMapperTypeColumns>& types) 
 
 void frm_csvimport::cleardata() {
     for (QComboBox* c : Combo4) c->setCurrentIndex(-1);
+    chosen_columns_.clear();
+    chosen_code_mode_.reset();
+    for (auto& field : import_fields) field.second->setCurrentIndex(-1);
+    if (import_code_mode) import_code_mode->setCurrentIndex(-1);
 }
 
 void frm_csvimport::fil_new_Click() {
@@ -299,6 +259,7 @@ void frm_csvimport::fil_new_Click() {
     grid().setCols(5);
     grid().setRows(5);
     cleardata();
+    refresh_import_fields();
 }
 
 void frm_csvimport::mnu_open_Click() {
@@ -339,6 +300,7 @@ void frm_csvimport::open_file(const QString& path) {
     for (int i = 0; i < kMapperTypeColumns; ++i)
         types[size_t(i)] = mapper_column_types().indexOf(g.TextMatrix(0, i + 1));
     set_types(types);
+    refresh_import_fields();
     ImportReport report;
     for (int line : read.dropped_lines) report.add(line, QStringLiteral("characters dropped"));
     show_import_report(path, report);
@@ -349,6 +311,7 @@ void frm_csvimport::Command6_Click() {
     tempgrid.Clear();
     fill_from_clipboard(grid(), clip ? clip->text() : QString());
     for (int c = 0; c < grid().Cols(); ++c) grid().setColWidth(c, 1000);
+    refresh_import_fields();
 }
 
 void frm_csvimport::mnu_csv_Click() {

@@ -8,10 +8,12 @@
 
 #include "platform/flex_grid.h"
 #include "transfer/csv_mapper.h"
+#include "transfer/mapper_import.h"
 
 class FlexGridView;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -38,6 +40,11 @@ class frm_csvimport : public QMainWindow {
     QLineEdit* Text11 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command3 = nullptr;
+    // The import tab: where the rows go, and the column each department field is taken from.
+    QLabel* import_target = nullptr;
+    std::vector<std::pair<QString, QComboBox*>> import_fields;
+    QComboBox* import_code_mode = nullptr;  // the kind the SQ Code column's texts are read as
+    QPushButton* cmd_import = nullptr;
     QLineEdit* Text7 = nullptr;  // the in-cell editor
     QTabWidget* SSTab2 = nullptr;
     QMenu* ppop = nullptr;
@@ -56,6 +63,15 @@ class frm_csvimport : public QMainWindow {
     void open_file(const QString& path);
     void Command6_Click();  // New From Clipboard
     void mnu_csv_Click();   // Save As CSV
+    // File "Import Into Department": the rows into the department open in the main window's
+    // editor, or into a new department of the system selected there.
+    void mnu_import_Click();
+    // The import tab's fields for the department the rows would go to, each column list
+    // showing every column by its first value, the column chosen before or the one its type
+    // names selected.
+    void refresh_import_fields();
+    // The column types the header row shows.
+    MapperTypes column_types() const;
     void Command1_Click();  // Add Column
     void Command2_Click();  // Remove Empty Lines
     void Command3_Click();  // Apply
@@ -84,6 +100,7 @@ class frm_csvimport : public QMainWindow {
     void restore_placement();
     QWidget* build_filter_tab();
     QWidget* build_cell_tab();
+    QWidget* build_import_tab();
     void set_types(const std::array<int, kMapperTypeColumns>& types);
     void cleardata();
     void align_combos();
@@ -105,6 +122,10 @@ class frm_csvimport : public QMainWindow {
     };
 
     std::array<QLabel*, 7> panels_{};
+    QGridLayout* import_grid_ = nullptr;
+    // The columns the user chose on the import tab, by field; a new grid forgets them.
+    QHash<QString, int> chosen_columns_;
+    std::optional<QString> chosen_code_mode_;
     QHash<QString, QAction*> actions_;
     SelectionWatch selection_watch_{*this};
 };

@@ -15,6 +15,7 @@
 #include "shell/splash.h"
 #include "shell/windows.h"
 #include "store/node_keys.h"
+#include "transfer_ui/frm_csvimport.h"
 
 namespace {
 
@@ -170,6 +171,13 @@ QStringList walk_windows(AppTest& app, const WindowVisit& visit) {
                 name, [&] { make(); }, visit))
             missing << name;
     };
+    // The mapper's import tab, with a department open to import into: its fields are those
+    // of the department's grid.
+    app.click(QStringLiteral("GRP-999-001-000"));
+    dialog(QStringLiteral("frm_csvimport.import_tab"), [] {
+        show_window(QStringLiteral("frm_csvimport"), false);
+        if (frm_csvimport* w = csv_mapper_window()) w->SSTab2->setCurrentIndex(3);
+    });
     dialog(QStringLiteral("frm_options"), [] {
         frm_options dlg(main_window());
         dlg.exec();

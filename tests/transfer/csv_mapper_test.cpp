@@ -1,6 +1,7 @@
 #include "transfer/csv_mapper.h"
 
 #include "platform/flex_grid.h"
+#include "transfer/mapper_import.h"
 #include "transfer_fixture.h"
 
 namespace {
@@ -316,4 +317,68 @@ TEST(CsvMapperEditing, SortToggleNumbersTheRowsAgain) {
     sort_by_column(g, 2, 2);
     EXPECT_EQ(g.TextMatrix(1, 2), "b");
     EXPECT_EQ(g.TextMatrix(4, 2), "9");
+}
+
+// The import's choice of columns: each field from the column whose type names it, a tone or
+// code column's kind given to the codes it holds.
+TEST(CsvMapperImport, FieldsTakeTheColumnsTheirTypesNameAndCodesTheirColumnsKind) {
+    FlexGrid g;
+    shape(g, 5, 6);
+    const QStringList header{"Frequency", "Name", "Mode", "PL", "DCS"};
+    const QStringList row{"146.52", "Tower", "FM", "100.0", "023"};
+    for (int c = 1; c <= 5; ++c) {
+        g.setTextMatrix(2, c, header[c - 1]);
+        g.setTextMatrix(3, c, row[c - 1]);
+    }
+    MapperTypes types;
+    types.fill(-1);
+    types[0] = mapper_type::kFrequency;
+    types[1] = mapper_type::kTag;
+    types[2] = mapper_type::kMode;
+    types[3] = mapper_type::kCtcss;
+    types[4] = mapper_type::kDcs;
+
+    const std::vector<MapperField> channels = default_mapper_fields(types, false);
+    auto column_of = [](const std::vector<MapperField>& fields, const QString& header) {
+        for (const MapperField& f : fields)
+            if (f.header == header) return f.column;
+        return -1;
+    };
+    EXPECT_EQ(channels.front(), (MapperField{"Frequency", 1, {}}));
+    EXPECT_EQ(column_of(channels, "Alpha Tag"), 2);
+    EXPECT_EQ(column_of(channels, "Mode"), 3);
+    EXPECT_EQ(column_of(channels, "SQ Code"), 4) << "the first code column";
+    EXPECT_EQ(channels[5], (MapperField{"SQ Code", 4, "CTCSS"})) << "read as its type's codes";
+    EXPECT_EQ(column_of(channels, "SQ Mode"), 0);
+    const std::vector<MapperField> talkgroups = default_mapper_fields(types, true);
+    EXPECT_EQ(talkgroups.front(), (MapperField{"Talkgroup", 0, {}}))
+        << "a frequency is no talkgroup";
+    EXPECT_EQ(column_of(talkgroups, "Alpha Tag"), 2);
+    EXPECT_EQ(column_of(talkgroups, "DMR Tslot"), 0);
+
+    EXPECT_EQ(mapper_first_value(g, 2), "Name");
+    EXPECT_EQ(mapper_first_value(g, 9), "");
+
+    const std::vector<EnteredRow> rows =
+        mapper_rows(g, {{"Frequency", 1, {}}, {"SQ Code", 5, "DCS"}, {"Mode", 0, {}}});
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[2].source, 3);
+    ASSERT_EQ(rows[2].values.size(), 2u) << "a field not taken gives no value";
+    EXPECT_EQ(rows[2].values[0].text, "146.52");
+    EXPECT_EQ(rows[2].values[1].text, "023");
+    EXPECT_EQ(rows[2].values[1].list_mode, "DCS");
+}
+
+TEST(CsvMapperImport, TheReportCountsTheRowsAndNamesWhatWasNotKept) {
+    RowsEntered entered;
+    entered.rows = 1;
+    EXPECT_EQ(mapper_import_message(entered, false, "department \"Air\""),
+              "1 channel imported into department \"Air\".");
+    entered.rows = 2;
+    for (int i = 0; i < 45; ++i) entered.not_kept << QStringLiteral("Row %1, Mode: x").arg(i + 2);
+    const QString text = mapper_import_message(entered, true, "department \"Air\"");
+    EXPECT_TRUE(
+        text.startsWith("2 talkgroups imported into department \"Air\".\n\nThese values "
+                        "were not kept:\nRow 2, Mode: x\n"));
+    EXPECT_TRUE(text.endsWith("\nRow 41, Mode: x\n... and 5 more."));
 }

@@ -1,0 +1,254 @@
+// The mapper's tab strip: the line filters of Open, the cell filters, and the import tab
+// (the column each field of a department is taken from, and the import of the grid's rows
+// into the department the main window's editor shows, or into a new one of the system
+// selected there).
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "editors/department_files.h"
+#include "editors/frm_mdi_editor.h"
+#include "grid/grid_rows.h"
+#include "listfiles_ui/program_session.h"
+#include "platform/prompter.h"
+#include "platform_ui/flex_grid_view.h"
+#include "shell/shell_state.h"
+#include "store/store_state.h"
+#include "transfer_ui/frm_csvimport.h"
+
+namespace {
+
+// Where the mapper's rows go: the department the main window's editor shows, or a new one of
+// the system selected in its browser.
+struct ImportPlace {
+    FlexGrid* grid = nullptr;  // the department's grid; nullptr for a new department
+    int system = 0;            // 0: no department or system is selected
+    bool talkgroups = false;
+    QString caption;  // what the tab and the report call it
+};
+
+ImportPlace import_place() {
+    ImportPlace place;
+    const QString selected = shell().labels.Label16;
+    const int system = list_settings().current_system;
+    if (selected == u"GROUP" && system > 0) {
+        place.grid = &dept_editor().shown_grid();
+        place.system = system;
+        place.talkgroups = place.grid->TextMatrix(0, 1) == u"Talkgroup";
+        place.caption =
+            QStringLiteral("department \"%1\"")
+                .arg(store().group_table.row(system, list_settings().current_group).name);
+    } else if (selected == u"SYSTEM" && system > 0) {
+        place.system = system;
+        place.talkgroups = !is_conventional_system(system);
+        place.caption = QStringLiteral("a new department of the selected system");
+    }
+    return place;
+}
+
+// The row after the last one that holds anything.
+int first_free_row(const FlexGrid& grid) {
+    for (int r = grid.Rows() - 1; r >= 1; --r)
+        for (int c = 1; c < grid.Cols(); ++c)
+            if (!grid.TextMatrix(r, c).isEmpty()) return r + 1;
+    return 1;
+}
+
+// A new department of the selected system, shown in the editor; its grid, or nullptr.
+FlexGrid* new_department_grid() {
+    const int system = list_settings().current_system;
+    const GroupTable& table = store().group_table;
+    std::vector<bool> in_use;
+    for (int g = 0; g <= list_settings().max_groups; ++g)
+        in_use.push_back(table.row(system, g).in_use);
+    dept_editor().SonicClick2_Click();
+    for (int g = 0; g <= list_settings().max_groups; ++g)
+        if (table.row(system, g).in_use && !in_use[size_t(g)]) {
+            const bool shown = dept_editor().show_department(g);
+            return shown && shell().labels.Label16 == u"GROUP" ? &dept_editor().shown_grid()
+                                                               : nullptr;
+        }
+    return nullptr;
+}
+
+}  // namespace
+
+QWidget* frm_csvimport::build_filter_tab() {
+    auto* page = new QWidget;
+    auto* l = new QVBoxLayout(page);
+    const char* captions[] = {"Line must have at least one comma", "Line must include a frequency",
+                              "Line must include a number of at least", "Line must include a dash",
+                              "Line must include following string:"};
+    for (int i = 0; i < 5; ++i) Check1[size_t(i)] = new QCheckBox(QLatin1String(captions[i]), page);
+    Check1[0]->setChecked(true);
+    Combo1 = new QComboBox(page);
+    Combo1->addItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    Combo1->setCurrentIndex(0);
+    Text1 = new QLineEdit(page);
+    l->addWidget(Check1[0]);
+    l->addWidget(Check1[1]);
+    auto* digits = new QHBoxLayout;
+    digits->addWidget(Check1[2]);
+    digits->addWidget(Combo1);
+    digits->addWidget(new QLabel(QStringLiteral("digits."), page));
+    digits->addStretch();
+    l->addLayout(digits);
+    l->addWidget(Check1[3]);
+    auto* text = new QHBoxLayout;
+    text->addWidget(Check1[4]);
+    text->addWidget(Text1);
+    l->addLayout(text);
+    return page;
+}
+
+QWidget* frm_csvimport::build_cell_tab() {
+    auto* frame = new QGroupBox(QStringLiteral("Filter Options (selected cells):"));
+    auto* l = new QVBoxLayout(frame);
+    Option5[0] = new QRadioButton(QStringLiteral("Replace String:"), frame);
+    Option5[1] = new QRadioButton(QStringLiteral("Convert Selection To Lower Case"), frame);
+    Option5[2] = new QRadioButton(QStringLiteral("Convert Selection To Upper Case"), frame);
+    Text10 = new QLineEdit(frame);
+    Text11 = new QLineEdit(frame);
+    Command3 = new QPushButton(QStringLiteral("Apply"), frame);
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    auto* replace = new QHBoxLayout;
+    replace->addWidget(Option5[0]);
+    replace->addWidget(Text10);
+    replace->addWidget(new QLabel(QStringLiteral("by:"), frame));
+    replace->addWidget(Text11);
+    l->addLayout(replace);
+    l->addWidget(Option5[1]);
+    l->addWidget(Option5[2]);
+    l->addWidget(Command3);
+    return frame;
+}
+
+QWidget* frm_csvimport::build_import_tab() {
+    auto* page = new QWidget;
+    auto* l = new QVBoxLayout(page);
+    import_target = new QLabel(page);
+    l->addWidget(import_target);
+    import_grid_ = new QGridLayout;
+    l->addLayout(import_grid_);
+    cmd_import = new QPushButton(QStringLiteral("Import"), page);
+    connect(cmd_import, &QPushButton::clicked, this, [this] { mnu_import_Click(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmd_import);
+    buttons->addStretch();
+    l->addLayout(buttons);
+    l->addStretch();
+    return page;
+}
+
+MapperTypes frm_csvimport::column_types() const {
+    MapperTypes types;
+    for (int i = 0; i < kMapperTypeColumns; ++i)
+        types[size_t(i)] = Combo4[size_t(i)]->currentIndex();
+    return types;
+}
+
+void frm_csvimport::refresh_import_fields() {
+    constexpr int kFieldsPerLine = 4;
+    constexpr int kPreviewLength = 16;
+    const ImportPlace place = import_place();
+    import_target->setText(place.system > 0
+                               ? QStringLiteral("Rows go into ") + place.caption + u'.'
+                               : QStringLiteral("Open a department or select a system in the "
+                                                "main window to import into."));
+    for (auto& [header, combo] : import_fields)
+        if (combo->currentIndex() >= 0) chosen_columns_[header] = combo->currentData().toInt();
+    if (import_code_mode && import_code_mode->currentIndex() >= 0)
+        chosen_code_mode_ = import_code_mode->currentData().toString();
+    while (QLayoutItem* item = import_grid_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    import_fields.clear();
+    import_code_mode = nullptr;
+    QWidget* page = import_target->parentWidget();
+    int slot = 0;
+    auto place_field = [&](const QString& caption, QComboBox* combo) {
+        import_grid_->addWidget(new QLabel(caption, page), slot / kFieldsPerLine,
+                                2 * (slot % kFieldsPerLine));
+        import_grid_->addWidget(combo, slot / kFieldsPerLine, 2 * (slot % kFieldsPerLine) + 1);
+        ++slot;
+    };
+    const FlexGrid& g = grid();
+    for (const MapperField& f : default_mapper_fields(column_types(), place.talkgroups)) {
+        auto* combo = new QComboBox(page);
+        combo->setObjectName(QStringLiteral("import_") + f.header);
+        combo->addItem(QStringLiteral("(not imported)"), 0);
+        for (int c = 1; c < g.Cols(); ++c) {
+            QString preview = mapper_first_value(g, c);
+            if (preview.size() > kPreviewLength)
+                preview = preview.left(kPreviewLength) + QStringLiteral("...");
+            combo->addItem(QStringLiteral("Column %1: %2").arg(c).arg(preview), c);
+        }
+        combo->setCurrentIndex(
+            std::max(0, combo->findData(chosen_columns_.value(f.header, f.column))));
+        place_field(f.header + u':', combo);
+        import_fields.emplace_back(f.header, combo);
+        if (f.header != u"SQ Code") continue;
+        import_code_mode = new QComboBox(page);
+        import_code_mode->setObjectName(QStringLiteral("import_code_mode"));
+        for (const QString& mode : mapper_code_modes())
+            import_code_mode->addItem(mode.isEmpty() ? QStringLiteral("as written") : mode, mode);
+        import_code_mode->setCurrentIndex(
+            std::max(0, import_code_mode->findData(chosen_code_mode_.value_or(f.list_mode))));
+        place_field(QStringLiteral("SQ Codes are:"), import_code_mode);
+    }
+}
+
+void frm_csvimport::mnu_import_Click() {
+    const PromptOwner asking(this);
+    refresh_import_fields();
+    ImportPlace place = import_place();
+    if (place.system <= 0) {
+        msg_box(
+            QStringLiteral("Please open a department or select a system in the main window "
+                           "first: the rows are imported into it."));
+        return;
+    }
+    std::vector<MapperField> fields;
+    for (const auto& [header, combo] : import_fields)
+        fields.push_back({header, combo->currentData().toInt(),
+                          header == u"SQ Code" && import_code_mode
+                              ? import_code_mode->currentData().toString()
+                              : QString()});
+    const QString key =
+        place.talkgroups ? QStringLiteral("Talkgroup") : QStringLiteral("Frequency");
+    const bool has_key = std::any_of(fields.begin(), fields.end(), [&](const MapperField& f) {
+        return f.header == key && f.column > 0;
+    });
+    if (!has_key) {
+        SSTab2->setCurrentIndex(3);
+        msg_box(QStringLiteral("Please choose the column that holds the ") +
+                (place.talkgroups ? QStringLiteral("talkgroups") : QStringLiteral("frequencies")) +
+                QStringLiteral(" on the tab \"Import Into Department:\" first."));
+        return;
+    }
+    const std::vector<EnteredRow> rows = mapper_rows(grid(), fields);
+    if (!place.grid) {
+        place.grid = new_department_grid();
+        if (!place.grid) return;  // the department command has said why
+        place = {place.grid, place.system, place.talkgroups, import_place().caption};
+    }
+    FlexGrid& target = *place.grid;
+    const RowsEntered entered = enter_rows(target, first_free_row(target), rows, list_settings());
+    if (entered.rows > 0) {
+        g_band_rows(&target, true, false);
+        mark_current_system_changed();
+        list_settings().unsaved_changes = 1;
+    }
+    msg_box(mapper_import_message(entered, place.talkgroups, place.caption));
+    refresh_import_fields();
+}
