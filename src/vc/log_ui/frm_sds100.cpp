@@ -80,15 +80,25 @@ constexpr DesignLabel kDesign[] = {
     {"soft(3)", 4340, 5460, 2000, "white"},
 };
 
-// The first row of a label's text and the row below its last, in its parent's coordinates:
-// the text stands centred in the label, as a QLabel draws it.
-int text_top(const QLabel* label) {
+// The first row of a label's ink and the row below its last, in its parent's coordinates: the
+// text stands centred in the label, as a QLabel draws it, and its ink is measured in the font
+// the label draws in. The font's line box is not used: a font with tall ascents for accents
+// (Noto's) has a box reaching into the next line's text, which the rule then avoided by
+// jumping below that line.
+int baseline(const QLabel* label) {
     const QRect inside = label->contentsRect();
-    return label->y() + inside.top() + (inside.height() - label->fontMetrics().height() + 1) / 2;
+    const QFontMetrics metrics = label->fontMetrics();
+    return label->y() + inside.top() + (inside.height() - metrics.height() + 1) / 2 +
+           metrics.ascent();
+}
+
+int text_top(const QLabel* label) {
+    return baseline(label) + label->fontMetrics().tightBoundingRect(label->text()).top();
 }
 
 int below_text(const QLabel* label) {
-    return text_top(label) + label->fontMetrics().height();
+    const QRect ink = label->fontMetrics().tightBoundingRect(label->text());
+    return baseline(label) + ink.bottom() + 2;
 }
 
 void set_colour(QLabel* label, const QString& colour) {
