@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtEndian>
 
 #include "data/alert_tones.h"
@@ -45,7 +46,9 @@ QStringList installed_files() {
                       "share/applications/zorm536.desktop",
                       "lib/udev/rules.d/60-zorm536-scanners.rules",
                       "share/doc/zorm536/README.md",
-                      "share/doc/zorm536/copyright"};
+                      "share/doc/zorm536/copyright",
+                      "share/doc/zorm536/changelog.gz",
+                      "share/man/man1/zorm536.1.gz"};
     for (int n = 1; n <= 9; ++n) files << QStringLiteral("share/zorm536/alert%1.wav").arg(n);
     for (const QString& s : kIconSizes)
         files << QStringLiteral("share/icons/hicolor/%1x%1/apps/zorm536.png").arg(s);
@@ -170,6 +173,58 @@ TEST_F(InstallTest, ThePackageHoldsTheSameFilesAndNamesItsDependencies) {
     ASSERT_EQ(contents.status, 0) << contents.out.toStdString();
     for (const QString& f : installed_files())
         EXPECT_TRUE(contents.out.contains("./usr/" + f)) << "not packaged: " << f.toStdString();
+}
+
+// The package by Debian's rules: a maintainer one can write to, lines of the description that
+// fit a terminal, a changelog and a manual page; lintian, where it is installed, finds no error.
+TEST_F(InstallTest, ThePackageFollowsDebiansRules) {
+    const QString out = tmp_path("package");
+    QDir().mkpath(out);
+    const Outcome pack =
+        run("cpack", {"-G", "DEB", "--config", ZORM_BUILD_DIR "/CPackConfig.cmake", "-B", out});
+    ASSERT_EQ(pack.status, 0) << pack.out.toStdString();
+    const QStringList debs = QDir(out).entryList({"*.deb"});
+    ASSERT_EQ(debs.size(), 1);
+    const QString deb = out + "/" + debs[0];
+
+    const Outcome info = run("dpkg-deb", {"--field", deb, "Maintainer", "Description", "Version"});
+    ASSERT_EQ(info.status, 0) << info.out.toStdString();
+    const QRegularExpression maintainer("(?m)^Maintainer: [^<\\n]+<[^@>]+@[^@>.]+\\.[^@>]+>$");
+    EXPECT_TRUE(maintainer.match(info.out).hasMatch()) << info.out.toStdString();
+    EXPECT_FALSE(info.out.contains("localhost")) << info.out.toStdString();
+    for (const QString& line : info.out.split('\n'))
+        EXPECT_LT(line.size(), 80) << line.toStdString();
+
+    const QString unpacked = tmp_path("unpacked");
+    ASSERT_EQ(run("dpkg-deb", {"-x", deb, unpacked}).status, 0);
+    // A native package's changelog: CHANGELOG.md as the entry of the package's version.
+    const Outcome changelog =
+        run("gzip", {"-dc", unpacked + "/usr/share/doc/zorm536/changelog.gz"});
+    ASSERT_EQ(changelog.status, 0) << changelog.out.toStdString();
+    EXPECT_TRUE(changelog.out.startsWith("zorm536 (" ZORM_VERSION ") unstable; urgency=medium\n"))
+        << changelog.out.left(200).toStdString();
+    EXPECT_TRUE(changelog.out.contains("[ Unreleased ]")) << changelog.out.left(400).toStdString();
+    EXPECT_TRUE(QRegularExpression(
+                    "\\n -- [^\\n]+<[^>]+>  \\w{3}, \\d{2} \\w{3} \\d{4} [0-9:]{8} \\+0000\\n$")
+                    .match(changelog.out)
+                    .hasMatch())
+        << changelog.out.right(200).toStdString();
+    for (const QString& line : changelog.out.split('\n'))
+        EXPECT_LE(line.size(), 80) << line.toStdString();
+    // The manual page: the manual's text under the sections a manual page has.
+    const Outcome page = run("gzip", {"-dc", unpacked + "/usr/share/man/man1/zorm536.1.gz"});
+    ASSERT_EQ(page.status, 0);
+    for (const char* part : {".TH ZORM536 1 ", "\n.SH NAME\nzorm536 \\- ", "\n.SH SYNOPSIS\n",
+                             "\n.SH DESCRIPTION\n", "\n.SH \"SERIAL\\-PORT SET\\-UP ON LINUX\"\n"})
+        EXPECT_TRUE(page.out.contains(part)) << part;
+
+    const QString lintian = QStandardPaths::findExecutable("lintian");
+    if (!lintian.isEmpty()) {
+        const Outcome checked = run(lintian, {"--fail-on", "error", deb});
+        EXPECT_EQ(checked.status, 0) << checked.out.toStdString();
+        EXPECT_FALSE(checked.out.contains(QRegularExpression("(?m)^E: ")))
+            << checked.out.toStdString();
+    }
 }
 
 }  // namespace
