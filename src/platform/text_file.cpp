@@ -130,10 +130,15 @@ bool write_text_lines(FileKind kind, const QString& path, const QStringList& lin
 
 bool append_text_line(const QString& path, const QString& line) {
     QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    if (path.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return false;
+    const qint64 before = f.size();
     const QByteArray b = encode_ansi(line) + "\r\n";
-    // A full disk shows only when the buffered bytes are flushed.
-    return f.write(b) == b.size() && f.flush();
+    if (f.write(b) == b.size()) return true;
+    // A line the disk took only in part would glue the next line to it: the file goes back to
+    // its last whole line.
+    f.resize(before);
+    return false;
 }
 
 bool TextLineReader::open(const QString& path) {

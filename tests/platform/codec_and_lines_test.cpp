@@ -230,11 +230,15 @@ TEST_F(TextFileTest, MissingFileReadsAsNothingAndAFullDiskStopsAnAppend) {
     ASSERT_TRUE(append_text_line(path, QStringLiteral("one")));
     ASSERT_TRUE(append_text_line(path, QStringLiteral("two")));
     EXPECT_EQ(read_bytes(path), QByteArray("one\r\ntwo\r\n"));
-    // An append that the disk refuses says so, though the bytes were only buffered.
+    // An append that the disk refuses says so and leaves the file as it was: a line written in
+    // part would glue the next one to it.
     {
         FileSizeLimit full_disk(12);
         EXPECT_FALSE(append_text_line(path, QStringLiteral("three")));
+        EXPECT_EQ(read_bytes(path), QByteArray("one\r\ntwo\r\n"));
     }
+    ASSERT_TRUE(append_text_line(path, QStringLiteral("four")));
+    EXPECT_EQ(read_bytes(path), QByteArray("one\r\ntwo\r\nfour\r\n"));
 }
 
 TEST_F(TextFileTest, StreamedCopyKeepsEveryByteAndLeavesTheTargetOnFailure) {

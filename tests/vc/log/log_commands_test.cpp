@@ -8,6 +8,7 @@
 
 #include "core/settings_store.h"
 #include "support/test_env.h"
+#include "vc/log/activity_logger.h"
 
 namespace {
 
@@ -69,6 +70,52 @@ TEST_F(LogCommandsTest, SaveLogSuffixRuleAndFailures) {
     EXPECT_EQ(read_bytes(tmp_path("old.csv")), "old");
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages()[0].startsWith("Error, the log was not saved to "));
+}
+
+// A hit or an activity line the disk takes only in part is taken back: the log keeps its whole
+// rows and the next line after room is made starts a row of its own. The user is told once.
+TEST_F(LogCommandsTest, ALineTheDiskCannotHoldLeavesTheLogAsItWas) {
+    ActivityLogger activity(VcModel::Sds, session);
+    activity.data_folder = tmp.path();
+    QByteArray received;
+    activity.read_port = [&] { return std::exchange(received, QByteArray()); };
+    activity.now = [] { return QDateTime(QDate(2026, 1, 1), QTime(8, 9, 10)); };
+    struct Path {
+        const char* name;
+        QString file;
+        std::function<void(const QString&)> write;
+    };
+    const Path paths[] = {
+        {"hit log", tmp_path("hits.csv"),
+         [&](const QString& l) { append_log_line(session, tmp_path("hits.csv"), l); }},
+        {"activity log", activity.log_path(),
+         [&](const QString& l) {
+             received = l.toLatin1();
+             activity.Timer8_Timer();
+         }},
+    };
+    for (const Path& p : paths) {
+        SCOPED_TRACE(p.name);
+        const QString row(24, u',');
+        p.write(QStringLiteral("first") + row);
+        const QByteArray before = read_bytes(p.file);
+        ASSERT_FALSE(before.isEmpty());
+        const int messages = prompts.messages().size();
+        {
+            FileSizeLimit full_disk(before.size() + 10);
+            p.write(QStringLiteral("second") + row);
+            EXPECT_EQ(read_bytes(p.file), before);
+            p.write(QStringLiteral("third") + row);
+            EXPECT_EQ(read_bytes(p.file), before);
+        }
+        EXPECT_EQ(prompts.messages().size(), messages + 1);
+        p.write(QStringLiteral("fourth") + row);
+        const QList<QByteArray> rows = read_bytes(p.file).split('\n');
+        ASSERT_EQ(rows.size(), 3);  // two whole rows and what follows the last line end
+        EXPECT_TRUE(rows[0].contains("first"));
+        EXPECT_TRUE(rows[1].contains("fourth"));
+        EXPECT_FALSE(rows[1].contains("second") || rows[1].contains("third"));
+    }
 }
 
 TEST_F(LogCommandsTest, ClearLogYesAndNo) {
