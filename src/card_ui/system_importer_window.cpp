@@ -241,7 +241,8 @@ void frm_system_importer::Command1_Click() {
     const QString path = import_file_path(list_settings().temp_folder);
     FileWriteError error;
     if (!write_import_file(path, store_, &error)) {
-        msg_box(save_error_message(error));
+        msg_box(save_error_message(error) +
+                failed_save_note(path, QStringLiteral("The systems chosen were not imported")));
         return;
     }
     // The reader lets events run between records: nothing here may change meanwhile.

@@ -357,7 +357,9 @@ void file_save_unit_ids(const ListFileState& files, FlexGrid& grid, ListSettings
     const QString path = choose_file(files, kDialogSave, kFormatUnitIds, p);
     if (path.isEmpty()) return;
     FileWriteError error;
-    if (!save_uid_file(path, grid, 0, &error)) msg_box(save_error_message(error));
+    if (!save_uid_file(path, grid, 0, &error))
+        msg_box(save_error_message(error) +
+                failed_save_note(path, QStringLiteral("The unit IDs were not saved")));
 }
 
 void file_open_config(ListDocument doc) {

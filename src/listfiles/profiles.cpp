@@ -71,7 +71,9 @@ bool save_profile(ListDocument doc, const QString& path) {
     FileWriteError error;
     if (!write_text_lines(FileKind::Kept, path, lines, &error)) {
         log_profile_error(doc.settings.data_folder, error);
-        msg_box(QStringLiteral("Profile not saved: ") + error.text);
+        msg_box(
+            QStringLiteral("Profile not saved: ") + error.text +
+            failed_save_note(path, QStringLiteral("The profile of the open lists was not saved")));
         return false;
     }
     if (without_file > 0)

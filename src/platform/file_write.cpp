@@ -190,3 +190,11 @@ QString save_error_message(const FileWriteError& error) {
     return QStringLiteral("There was an error saving this file: ") + QString::number(error.number) +
            QStringLiteral(" / ") + error.text;
 }
+
+QString failed_save_note(const QString& path, const QString& what_was_not_saved) {
+    const bool kept = QFileInfo(path).isFile();
+    return QStringLiteral("\rFile: \"%1\"\r%2; %3.")
+        .arg(
+            QDir::toNativeSeparators(path), what_was_not_saved,
+            kept ? QStringLiteral("the file is as it was") : QStringLiteral("no file was written"));
+}

@@ -63,6 +63,10 @@ bool write_file_bytes(FileKind kind, const QString& path, const QByteArray& byte
 // What the program tells the user of a failed save: "There was an error saving this file: "
 // with the error's number and text.
 QString save_error_message(const FileWriteError& error);
+// The lines that follow it: the file's name and what was not saved in it, and that the file
+// there is as it was (or that none was written, where there was none):
+// "\rFile: "<path>"\rThe unit IDs were not saved; the file is as it was."
+QString failed_save_note(const QString& path, const QString& what_was_not_saved);
 // One of several kept files that belong together (a list and its settings).
 struct KeptFile {
     QString path;

@@ -385,6 +385,10 @@ TEST_F(SystemImporterTest, FailedImportWriteReadsNothing) {
     }
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages().first().startsWith("There was an error saving this file: "));
+    EXPECT_TRUE(prompts.messages().first().endsWith(
+        "\rFile: \"" + import_file() +
+        "\"\rThe systems chosen were not imported; no file was written."))
+        << prompts.messages().first().toStdString();
     EXPECT_FALSE(QFile::exists(import_file()));
     EXPECT_TRUE(store().tv_data.empty());
     EXPECT_EQ(list_settings().unsaved_changes, 0);

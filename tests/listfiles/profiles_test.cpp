@@ -93,7 +93,9 @@ TEST_F(ProfileTest, AnUnwritableProfileIsLogged) {
     EXPECT_TRUE(QTime::fromString(parts[1], "HH:mm:ss").isValid());
     EXPECT_GT(parts[2].toInt(), 0);
     ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_EQ(prompts.messages()[0], "Profile not saved: " + parts[3]);
+    EXPECT_EQ(prompts.messages()[0],
+              "Profile not saved: " + parts[3] + "\rFile: \"" + tmp_path("no/such/folder/p.pfl") +
+                  "\"\rThe profile of the open lists was not saved; no file was written.");
 }
 
 TEST_F(ProfileTest, StartUpLoading) {

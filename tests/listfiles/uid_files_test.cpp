@@ -108,6 +108,10 @@ TEST_F(UidFileTest, AFailedSaveSaysWhy) {
     ASSERT_EQ(prompts.shown.size(), 2u);
     EXPECT_TRUE(prompts.shown[1].text.startsWith("There was an error saving this file: "))
         << prompts.shown[1].text.toStdString();
+    EXPECT_TRUE(prompts.shown[1].text.endsWith("\rFile: \"" + path +
+                                               "\"\rThe unit IDs were not saved; no file was "
+                                               "written."))
+        << prompts.shown[1].text.toStdString();
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
