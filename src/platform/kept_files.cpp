@@ -1,6 +1,7 @@
 // Kept files that change together, written by one save: staged beside their places, then
 // renamed into them; and what a save cut short left beside them.
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -37,8 +38,24 @@ bool report_text(FileWriteError* error, QFileDevice::FileError kind, const QStri
 
 // The end of a staged file's name: "<file>.<tag>.saving", the tag a random word, and in the
 // files staged after the first of a save also "-" and the first one's node on the disk in
-// hex, which that file keeps when it takes its place. A save cut short is known by them.
+// hex, which that file keeps when it takes its place, then "-" and the first file's size and
+// hash, and "-" and the hash of the file the staged one is to replace ("0" for none). A save
+// cut short is known by them, and its later files are put in place only while the first
+// file holds what that save wrote and each later place what it held then: another program
+// may have written both since (a list rewritten in place keeps its node).
 constexpr char kStagedEnd[] = ".saving";
+
+// A short hash of a file's bytes, enough to tell one save's bytes from another's.
+QByteArray bytes_hash(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16);
+}
+
+// The hash of the file at path now, "0" when there is none (or it cannot be read).
+QByteArray file_hash(const QByteArray& path) {
+    QFile f(QFile::decodeName(path));
+    if (!f.open(QIODevice::ReadOnly)) return QByteArrayLiteral("0");
+    return bytes_hash(f.readAll());
+}
 
 QByteArray random_word() {
     return QByteArray::number(QRandomGenerator::system()->generate(), 36).rightJustified(6, '0');
@@ -58,7 +75,8 @@ class StagedFile {
         if (fd_ >= 0) ::close(fd_);
     }
 
-    // lead: the node of the save's first staged file, or "" for the first.
+    // lead: the node of the save's first staged file and what it holds ("<node>-<size>-
+    // <hash>"), or "" for the first.
     bool write(const QString& target, const QByteArray& bytes, const QByteArray& lead,
                FileWriteError* error);
     bool take_place(FileWriteError* error);
@@ -75,7 +93,8 @@ class StagedFile {
 
 bool StagedFile::open_aside(const QByteArray& lead, FileWriteError* error) {
     for (int attempt = 0;; ++attempt) {
-        aside_ = target_ + '.' + random_word() + (lead.isEmpty() ? QByteArray() : '-' + lead) +
+        aside_ = target_ + '.' + random_word() +
+                 (lead.isEmpty() ? QByteArray() : '-' + lead + '-' + file_hash(target_)) +
                  kStagedEnd;
         fd_ = ::open(aside_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ < 0) {
@@ -176,7 +195,7 @@ QByteArray staged_tag(const QByteArray& entry, const QByteArray& name) {
         return true;
     };
     if (!all_of(word, "0123456789abcdefghijklmnopqrstuvwxyz")) return QByteArray();
-    if (dash >= 0 && !all_of(tag.mid(dash + 1), "0123456789abcdef")) return QByteArray();
+    if (dash >= 0 && !all_of(tag.mid(dash + 1), "0123456789abcdef-")) return QByteArray();
     return tag;
 }
 
@@ -197,6 +216,15 @@ QList<QByteArray> staged_beside(const QString& place) {
     return found;
 }
 
+// Whether the first file of a save (lead: its stat) holds the size and hash check names, and
+// the later file's place the hash it held when it was staged.
+bool still_as_staged(const QString& first, const QByteArray& place, const struct stat& lead,
+                     const QList<QByteArray>& check) {
+    bool ok = false;
+    if (qint64(lead.st_size) != check[1].toLongLong(&ok, 16) || !ok) return false;
+    return file_hash(QFile::encodeName(first)) == check[2] && file_hash(place) == check[3];
+}
+
 }  // namespace
 
 void set_kept_files_watch(KeptFilesWatch watch) {
@@ -215,7 +243,9 @@ qsizetype write_kept_files(const QList<KeptFile>& files, FileWriteError* error) 
         StagedFile& s = staged[size_t(i)];
         if (!s.write(f.through_link ? link_end_path(f.path) : f.path, f.bytes, lead, error))
             return failed_at(files, i, error, 0);
-        if (i == 0) lead = s.node();
+        if (i == 0)
+            lead =
+                s.node() + '-' + QByteArray::number(f.bytes.size(), 16) + '-' + bytes_hash(f.bytes);
     }
     if (kept_files_watch) kept_files_watch(0);
     qsizetype replaced = 0;
@@ -259,9 +289,14 @@ void finish_cut_saves(const QStringList& paths) {
                 }
                 const QByteArray tag = staged_tag(staged.mid(staged.lastIndexOf('/') + 1), name);
                 const qsizetype dash = tag.indexOf('-');
-                // A later file of a save whose first file took its place: the save is finished.
+                // A later file of a save whose first file took its place and still holds what
+                // that save wrote, and whose own place holds what it held then: the save is
+                // finished. A staged file of the last version names the node alone.
+                const QList<QByteArray> check = tag.mid(dash + 1).split('-');
                 const bool belongs =
-                    i > 0 && dash >= 0 && !lead_node.isEmpty() && tag.mid(dash + 1) == lead_node;
+                    i > 0 && dash >= 0 && !lead_node.isEmpty() && check[0] == lead_node &&
+                    (check.size() == 1 ||
+                     (check.size() == 4 && still_as_staged(paths.first(), target, lead, check)));
                 if (!belongs || std::rename(staged.constData(), target.constData()) != 0)
                     ::unlink(staged.constData());
                 ::close(fd);

@@ -250,6 +250,51 @@ TEST_F(KilledSaveTest, TheNextOpenAfterAKillFindsTheListAndItsSettingsOfOneSaveA
     }
 }
 
+// A save killed between its two renames leaves its settings staged. Before the next open
+// another program rewrites the list in place (its node stays) or writes its own settings: the
+// dead save's settings then belong to neither file on disk and are removed, not put in place.
+TEST_F(KilledSaveTest, AStagedSettingsFileIsPutInPlaceOnlyOverTheFilesItsSaveLeft) {
+    SavedPair saves[2];
+    ASSERT_NO_FATAL_FAILURE(make_both_saves(saves));
+    // What the other program writes: a list and settings of neither save.
+    set_record_field(tv(), sys_key(1), "Gamma", system_field::kName);
+    doc.lists.edit_fav(1)->list_name = "Gamma list";
+    const QString elsewhere = tmp_path("other/kill.hpd");
+    ASSERT_TRUE(QDir().mkpath(tmp_path("other")));
+    ASSERT_TRUE(write_hpd_file(doc, elsewhere, tv(), {.list_no = 1}).ok);
+    const SavedPair other{read_bytes(elsewhere), read_bytes(hpi_path(elsewhere))};
+    struct Case {
+        const char* what;
+        bool list, settings;  // which the other program wrote
+    };
+    const Case cases[] = {
+        {"nothing written since: the save is finished", false, false},
+        {"the list rewritten in place and its own settings", true, true},
+        {"the list rewritten in place", true, false},
+        {"its own settings", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_bytes(out, saves[0].list);
+        write_bytes(hpi_path(out), saves[0].settings);
+        // The list of the save in place, its settings staged.
+        const int started = kill_saving(start_saving(1));
+        ASSERT_EQ(started, 1);
+        const SavedPair& dead = saves[1];
+        ASSERT_EQ(read_bytes(out), dead.list);
+        ASSERT_EQ(folder_files().size(), 3);
+        if (c.list) write_bytes(out, other.list);
+        if (c.settings) write_bytes(hpi_path(out), other.settings);
+
+        ASSERT_TRUE(open_in_a_fresh_program());
+        const SavedPair expected{c.list ? other.list : dead.list, c.settings ? other.settings
+                                                                  : c.list   ? saves[0].settings
+                                                                             : dead.settings};
+        EXPECT_TRUE(on_disk() == expected) << pair_told(on_disk(), saves[0], dead);
+        EXPECT_EQ(folder_files(), (QStringList{"kill.hpd", "kill.hpi"}));
+    }
+}
+
 TEST_F(KilledSaveTest, TheNextOpenLeavesTheStagedFilesOfASaveUnderWay) {
     // A save of another instance stopped with both files staged, alive: its files are not a
     // dead save's.
