@@ -73,6 +73,9 @@ void read_records(QByteArrayView bytes) {
     (void)rr_read_trs_talkgroups(rr, bytes, 0);
     FUZZ_CHECK(rec.rr_tg_cat_count >= 0);
     FUZZ_CHECK(rec.rr_site_count <= qint16(rec.rr_sites.size()));
+    // A frequency without an lcn keeps the 0 it was made with.
+    for (const RrSite& site : rec.rr_sites)
+        for (const RrSiteFreq& f : site.siteFreqs) FUZZ_CHECK(!f.lcn_missing || f.lcn == 0);
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ TEST_F(RrServiceTextsTest, TheTrunkedImportSavesTheServicesTexts) {
         "BandPlan_Mot\t\t851025000\t854000000\t25000\t440\t851012500\t868987500\t25000\t0\t\t\t\t\t"
         "\t\t\t\t\t\t\t\t\t\t\t\r\n"
         "T-Freq\tTFreqId=0\t\t\tOff\t851012500\t1\tSrch\r\n"
-        "T-Freq\tTFreqId=0\t\t\tOff\t852500000\t2\t1\r\n"
+        "T-Freq\tTFreqId=0\t\t\tOff\t852500000\t7\tSrch\r\n"
         "Site\tSiteId=2\tTrunkId=40000\tSouth\tOff\t40.1\t-"
         "74\t10\tAUTO\tSplinter\tWide\tCircle\tOff"
         "\t400\tAuto\t8\tOff\tSrch\tGlobal\r\n"

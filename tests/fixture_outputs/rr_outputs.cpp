@@ -166,6 +166,7 @@ void site(const Fields& d, const RrSite& r) {
         F(colorCode);
         F(ch_id);
         F(importMark);
+        F(lcn_missing);
     });
     d.list("bandplan", r.bandplan, band_plan);
     F(licenseCount);

@@ -1,5 +1,6 @@
 #include "support/rr_stand_in.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -69,6 +70,19 @@ void RrStandIn::set_method_reply_for(const QString& method, const QString& first
 
 void RrStandIn::set_method_mode_for(const QString& method, const QString& first_value, Mode m) {
     modes_for_.insert(method + u'#' + first_value, m);
+}
+
+void RrStandIn::serve_trunk_shapes() {
+    const QDir dir(QStringLiteral(ZORM_TEST_DATA_DIR "/rr/shapes"));
+    for (const QString& file : dir.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+        const QString name = file.chopped(4);
+        const QByteArray body = data_file(QStringLiteral("shapes/") + file);
+        const qsizetype cut = name.indexOf(u'_');
+        if (cut < 0)
+            set_method_reply(name, body);
+        else
+            set_method_reply_for(name.left(cut), name.mid(cut + 1), body);
+    }
 }
 
 QList<QByteArray> RrStandIn::method_requests() const {

@@ -46,6 +46,14 @@ class RrStandIn {
     void set_method_reply_for(const QString& method, const QString& first_value,
                               const QByteArray& envelope);
     void set_method_mode_for(const QString& method, const QString& first_value, Mode m);
+    // The trunked systems of tests/data/rr/shapes/ besides the fixtures: the state of New
+    // Jersey (34) lists them, and the trunk types and flavours name them. Their sites hold what
+    // the service sends for some systems: LCNs the user picks with gaps, frequencies without
+    // lcn (nil or empty), the channel numbers of DMR Tier 3 and NXDN systems in ch_id, nil
+    // colour codes, the RAN "0" of Project 25 sites and several sites of one name. A file
+    // "method.xml" answers every request of its method, "method_value.xml" those whose first
+    // parameter has that value.
+    void serve_trunk_shapes();
     const QList<LocalHttpServer::Request>& requests() const { return server_.requests(); }
     // The POSTed envelopes, in order.
     QList<QByteArray> method_requests() const;

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -37,6 +38,13 @@ struct RrBuilderState {
     bool site_rows_ready = false;
     QHash<int, std::vector<int>> checked_rows_by_site;
     int checked_control_rows = 0;
+    // What follows each ListView4 row's name in its saved name, gathered with the rows: ""
+    // unless other checked sites share its name (site_names.h).
+    std::vector<QString> site_name_suffixes;
+
+    // The saved names of the sites some of whose frequencies the service gave no channel
+    // number, so that they were numbered in list order; the import's report names them.
+    QStringList counted_lcn_sites;
 
     // The names of the first 20 checked talkgroup categories, from entry 1.
     std::array<QString, 21> checked_tg_categories;

@@ -82,8 +82,10 @@ QString trunk_site_line(ImportRun& run, ImportSelection& s, int index2, const QS
 // The band plan ("MCP") of the site of ListView4 row index2 (from 1); "" when it has none.
 QString trunk_site_band_plan_line(const RrRecords& rec, int index2, bool rebent);
 // The frequency lines ("TFQ") of the site of ListView4 row index2 (from 1): line n is the
-// site's frequency n. Each checked row left out for the limit counts in skipped_site_freqs.
-std::vector<QString> trunk_site_frequency_lines(RrBuilderState& b, ImportSelection& s, int index2);
+// site's frequency n. Each checked row left out for the limit counts in skipped_site_freqs; a
+// site with a frequency numbered in list order, for want of the service's number, is named in
+// counted_lcn_sites.
+std::vector<QString> trunk_site_frequency_lines(ImportRun& run, ImportSelection& s, int index2);
 // The conventional system's record ("SIN") named name_field (system_name_field), in favorites
 // list list.
 QString conventional_system_line(const QString& name_field, int list);

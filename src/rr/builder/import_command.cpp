@@ -15,19 +15,29 @@
 
 namespace {
 
-// One message for what the import left out, so that a partial import does not look complete.
-void report_left_out(const RrBuilderState& b) {
-    if (b.skipped_items == 0 && b.skipped_site_freqs == 0) return;
-    QStringList parts;
-    if (b.skipped_items > 0)
-        parts << QStringLiteral("%1 item(s) past the limit of %2 departments")
-                     .arg(b.skipped_items)
-                     .arg(limits::kLastGroup + 1);
-    if (b.skipped_site_freqs > 0)
-        parts << QStringLiteral("%1 site frequency(ies) past a site's limit")
-                     .arg(b.skipped_site_freqs);
-    msg_box(QStringLiteral("Import incomplete, left out: ") + parts.join(QStringLiteral("; ")) +
-            u'.');
+// One message for what the import left out, so that a partial import does not look complete,
+// and for the sites whose channel numbers the import counted itself: a scanner that follows a
+// call by its LCN needs them checked.
+void report_import(const RrBuilderState& b) {
+    QStringList lines;
+    if (b.skipped_items > 0 || b.skipped_site_freqs > 0) {
+        QStringList parts;
+        if (b.skipped_items > 0)
+            parts << QStringLiteral("%1 item(s) past the limit of %2 departments")
+                         .arg(b.skipped_items)
+                         .arg(limits::kLastGroup + 1);
+        if (b.skipped_site_freqs > 0)
+            parts << QStringLiteral("%1 site frequency(ies) past a site's limit")
+                         .arg(b.skipped_site_freqs);
+        lines << QStringLiteral("Import incomplete, left out: ") +
+                     parts.join(QStringLiteral("; ")) + u'.';
+    }
+    if (!b.counted_lcn_sites.isEmpty())
+        lines << QStringLiteral(
+                     "The web service gave no LCN for some frequencies; they were "
+                     "numbered in list order. Check the LCNs of the sites: ") +
+                     b.counted_lcn_sites.join(QStringLiteral(", ")) + u'.';
+    if (!lines.isEmpty()) msg_box(lines.join(u'\r'));
 }
 
 }  // namespace
@@ -91,6 +101,7 @@ bool import245(ImportRun& run, ImportSelection& s, ImportTarget to) {
     }
     b.skipped_items = 0;
     b.skipped_site_freqs = 0;
+    b.counted_lcn_sites.clear();
     if (s.view_type != 0) {
         maak_detemp245(run, s, to);
     } else {
@@ -107,7 +118,7 @@ bool import245(ImportRun& run, ImportSelection& s, ImportTarget to) {
         }
         if (st.hooks.create_browser_tree) st.hooks.create_browser_tree(QString());
     }
-    report_left_out(b);
+    report_import(b);
     return true;
 }
 

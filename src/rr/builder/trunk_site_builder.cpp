@@ -1,12 +1,13 @@
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
 
-#include "checks/text_cleaners.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "rr/builder/builder_state.h"
 #include "rr/builder/builders.h"
 #include "rr/builder/import_helpers.h"
+#include "rr/builder/site_names.h"
 #include "rr/client/client_helpers.h"
 #include "rr/client/rr_records.h"
 #include "rr/import/frequency_view.h"
@@ -17,6 +18,9 @@
 #include "store/store_state.h"
 
 namespace {
+
+// The site record's name field holds this many characters.
+constexpr int kSiteNameWidth = 64;
 
 const QString kFixedPlan =
     QStringLiteral("MCP,type,851.0250,854.0000,25.0,440,851.0125,868.9875,25.0,0,,,,,,,,,,,,,,,,,");
@@ -50,22 +54,32 @@ QString band_plan_text(const std::vector<BandPlanRowText>& rows) {
     return t;
 }
 
-// Each ListView4 row's rank among the sorted site names, in its quick-key column.
-void write_site_ranks(ImportSelection& s) {
-    QHash<QString, int> first_rank;
+// Each ListView4 row's rank among the sorted site names, in its quick-key column. A site saved
+// under a name of its own (one of several checked sites of one name) takes its own place among
+// the places its name holds in the sorted list, counted in row order, so that the sites of one
+// name keep apart on the scanner as in the list.
+void write_site_ranks(ImportSelection& s, const std::vector<QString>& suffixes) {
+    QHash<QString, int> first_rank, seen;
     for (int i = int(s.List2.size()) - 1; i >= 0; --i) first_rank.insert(s.List2[i], i);
     for (int r = 0; r < s.ListView4.count(); ++r) {
-        const auto it = first_rank.constFind(s.ListView4.text(r, lv4::kSite));
-        if (it != first_rank.constEnd()) s.ListView4.set(r, lv4::kQkey, QString::number(*it));
+        const QString name = s.ListView4.text(r, lv4::kSite);
+        const int before = seen.value(name);
+        seen.insert(name, before + 1);
+        const auto it = first_rank.constFind(name);
+        if (it == first_rank.constEnd()) continue;
+        const bool own = size_t(r) < suffixes.size() && !suffixes[size_t(r)].isEmpty();
+        s.ListView4.set(r, lv4::kQkey, QString::number(*it + (own ? before : 0)));
     }
 }
 
 // What every site of an import reads of the frequency list, gathered by its first site: the
-// checked rows of each site, and the checked control channels of all. The ranks go into the
-// site list at the same time; the lists do not change while the sites are built.
-void gather_site_rows(ImportSelection& s, RrBuilderState& b) {
+// checked rows of each site, and the checked control channels of all. The saved names and the
+// ranks go into the site list at the same time; the lists do not change while the sites are
+// built.
+void gather_site_rows(ImportSelection& s, RrBuilderState& b, const RrRecords& rec) {
     if (b.site_rows_ready) return;
-    write_site_ranks(s);
+    b.site_name_suffixes = site_name_suffixes(s.ListView4, rec);
+    write_site_ranks(s, b.site_name_suffixes);
     b.checked_rows_by_site.clear();
     b.checked_control_rows = 0;
     for (int r = 0; r < s.ListView2.count(); ++r) {
@@ -76,6 +90,14 @@ void gather_site_rows(ImportSelection& s, RrBuilderState& b) {
         if (pos >= 0) b.checked_rows_by_site[pos].push_back(r);
     }
     b.site_rows_ready = true;
+}
+
+// The name a site of ListView4 row row (from 0) is saved under.
+QString site_name_of(const RrBuilderState& b, int row, const QString& name) {
+    const QString suffix = row >= 0 && size_t(row) < b.site_name_suffixes.size()
+                               ? b.site_name_suffixes[size_t(row)]
+                               : QString();
+    return saved_site_name(name, suffix, kSiteNameWidth);
 }
 
 }  // namespace
@@ -150,7 +172,7 @@ QString trunk_site_line(ImportRun& run, ImportSelection& s, int index2, const QS
     const int row = index2 - 1;
     const int site_pos = index2 - 1;  // the site's place in rr_sites and its ListView2 rows
 
-    gather_site_rows(s, b);
+    gather_site_rows(s, b, rec);
     QString qkey = s.ListView4.text(row, lv4::kQkey);
     if (val(qkey) > 99) qkey = QStringLiteral("99");
     const SitePlace at = site_place(s, row, run.rr);
@@ -188,7 +210,7 @@ QString trunk_site_line(ImportRun& run, ImportSelection& s, int index2, const QS
     f[site_field::kKind] = QStringLiteral("Site");
     f[site_field::kSiteId] = QStringLiteral("SiteId=") + QString::number(index2);
     f[site_field::kTrunkId] = QStringLiteral("TrunkId=") + QString::number(s.selected_sid);
-    f[site_field::kName] = record_field(clean_name(invoername).left(64));
+    f[site_field::kName] = record_field(site_name_of(b, row, invoername));
     f[site_field::kAvoid] = QStringLiteral("Off");
     f[site_field::kLatitude] = record_field(at.lat);
     f[site_field::kLongitude] = record_field(at.lon);
@@ -219,8 +241,52 @@ QString trunk_site_band_plan_line(const RrRecords& rec, int index2, bool rebent)
     return QString();
 }
 
-std::vector<QString> trunk_site_frequency_lines(RrBuilderState& b, ImportSelection& s, int index2) {
-    gather_site_rows(s, b);
+namespace {
+
+// A channel number as the service writes one: digits only.
+bool channel_number(const QString& t) {
+    return !t.isEmpty() &&
+           std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The LCN the service gives a frequency of the list: its ch_id, the channel number of a DMR
+// Tier 3 or NXDN system (whose lcn is only a row number), for every type; else for an IDAS
+// flavour without ch_id the site's position; else its lcn. "" when it gives none, which the
+// builder then counts.
+QString given_lcn(const DataList& l, int r, bool idas) {
+    const QString ch_id = l.text(r, lv2::kChId).trimmed();
+    if (channel_number(ch_id)) return ch_id;
+    if (idas && l.text(r, lv2::kChId).isEmpty()) return l.text(r, lv2::kSiteId);
+    if (l.text(r, lv2::kNoLcn) == u"1") return QString();
+    return l.text(r, lv2::kLcn);
+}
+
+// The colour code and RAN fields of a frequency's line, as the scanner's own files hold them:
+// a DMR system's colour code ("Srch" without one), an NXDN system's RAN ("Area=" for IDAS), and
+// for every other type "Srch" (the RAN field alone, which the list file writes "Srch"): the
+// service's RAN of a Project 25 site ("0") is none.
+struct ColourRanFields {
+    QString colour, ran;
+};
+ColourRanFields colour_ran_fields(const DataList& l, int r, const QString& upper_type, bool idas) {
+    ColourRanFields out{l.text(r, lv2::kColorCode), l.text(r, lv2::kRan)};
+    if (out.ran == u"RAN=99") out.ran = QStringLiteral("Srch");
+    if (idas) {
+        out.ran.replace(QStringLiteral("RAN="), QStringLiteral("Area="));
+    } else if (upper_type == u"DMR") {
+        if (out.colour.trimmed().isEmpty()) out.colour = QStringLiteral("Srch");
+    } else if (upper_type != u"NXDN") {
+        out.colour.clear();
+        out.ran = QStringLiteral("RAN=");
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<QString> trunk_site_frequency_lines(ImportRun& run, ImportSelection& s, int index2) {
+    RrBuilderState& b = run.b;
+    gather_site_rows(s, b, run.rr.records);
     const QString type = s.Label2[0];
     const QString upper_type = type.toUpper();
     const QString& flavor = s.Label2[1];
@@ -231,27 +297,20 @@ std::vector<QString> trunk_site_frequency_lines(RrBuilderState& b, ImportSelecti
         upper_type == u"NXDN")
         cc_mode = false;
     const bool idas = flavor == u"Icom IDAS Type D" || flavor == u"Icom IDAS Type C";
-    const bool counted_lcn = upper_type == u"EDACS" || upper_type == u"LTR" ||
-                             upper_type == u"NXDN" || upper_type == u"DMR";
 
     std::vector<QString> lines;
     int counter = 0;
+    bool counted = false;
     for (const int r : b.checked_rows_by_site.value(index2 - 1)) {
         const double value = val(s.ListView2.text(r, lv2::kFreq));
         if (value == 0) continue;
         const QString freq = format_freq5(value);
-        QString ran = s.ListView2.text(r, lv2::kRan);
-        if (ran == u"RAN=99") ran = QStringLiteral("Srch");
-        if (idas) ran.replace(QStringLiteral("RAN="), QStringLiteral("Area="));
-        QString lcn = s.ListView2.text(r, lv2::kLcn);
-        if (idas && s.ListView2.text(r, lv2::kChId).isEmpty())
-            lcn = s.ListView2.text(r, lv2::kSiteId);
-        const QString colour = s.ListView2.text(r, lv2::kColorCode);
+        const ColourRanFields code = colour_ran_fields(s.ListView2, r, upper_type, idas);
+        QString lcn = given_lcn(s.ListView2, r, idas);
         bool write = false;
         if (!cc_mode) {
             if (counter < 100) ++counter;
             write = counter < 100;
-            if (counted_lcn) lcn = QString::number(counter);
         } else {
             const QString use = s.ListView2.text(r, lv2::kUse);
             const bool qualifies =
@@ -266,8 +325,19 @@ std::vector<QString> trunk_site_frequency_lines(RrBuilderState& b, ImportSelecti
             ++b.skipped_site_freqs;
             continue;
         }
+        // A scanner follows a call by its LCN, so the service's number stands; only a
+        // frequency it gives none is numbered here, by its place among the site's frequencies,
+        // and the import's report says so.
+        if (lcn.isEmpty()) {
+            lcn = QString::number(counter);
+            counted = true;
+        }
         lines.push_back(QStringLiteral("TFQ,") + freq + u',' + record_field(lcn) + u',' +
-                        record_field(colour) + u',' + record_field(ran));
+                        record_field(code.colour) + u',' + record_field(code.ran));
+    }
+    if (counted) {
+        const QString name = site_name_of(b, index2 - 1, s.ListView4.text(index2 - 1, lv4::kSite));
+        if (!b.counted_lcn_sites.contains(name)) b.counted_lcn_sites << name;
     }
     return lines;
 }
@@ -288,7 +358,7 @@ void create_site245(ImportRun& run, ImportSelection& s, int index2, const QStrin
     const QString plan = trunk_site_band_plan_line(run.rr.records, index2, rebent);
     if (!plan.isEmpty()) st.tv_data.add(sys_key(sss), band_plan_key(sss, index2), plan, 1, 2);
     // Line n is the site's frequency n.
-    const std::vector<QString> lines = trunk_site_frequency_lines(run.b, s, index2);
+    const std::vector<QString> lines = trunk_site_frequency_lines(run, s, index2);
     for (size_t i = 0; i < lines.size(); ++i)
         st.tv_data.add(site_key(sss, index2), site_freq_key(sss, index2, int(i) + 1), lines[i], 1,
                        2);

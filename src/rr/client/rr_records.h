@@ -82,6 +82,8 @@ struct RrSiteFreq {
     double freq = 0;
     QString use, colorCode, ch_id;
     qint16 importMark = 0;
+    // The reply gave no number for lcn (missing, nil or empty), which lcn's 0 cannot tell.
+    bool lcn_missing = false;
 };
 
 struct RrSite {

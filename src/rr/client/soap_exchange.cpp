@@ -188,36 +188,43 @@ std::optional<QString> RrReply::value(const XmlNode* parent, const QString& loca
     return c->text;
 }
 
-void RrReply::read(const XmlNode* item, const QString& name, qint16& field) const {
-    if (auto t = value(item, name))
-        if (auto v = whole_number(*t, -32768, 32767)) field = qint16(*v);
+bool RrReply::read(const XmlNode* item, const QString& name, qint16& field) const {
+    const auto t = value(item, name);
+    const auto v = t ? whole_number(*t, -32768, 32767) : std::nullopt;
+    if (v) field = qint16(*v);
+    return v.has_value();
 }
 
-void RrReply::read(const XmlNode* item, const QString& name, qint32& field) const {
-    if (auto t = value(item, name))
-        if (auto v = whole_number(*t, -2147483648LL, 2147483647LL)) field = qint32(*v);
+bool RrReply::read(const XmlNode* item, const QString& name, qint32& field) const {
+    const auto t = value(item, name);
+    const auto v = t ? whole_number(*t, -2147483648LL, 2147483647LL) : std::nullopt;
+    if (v) field = qint32(*v);
+    return v.has_value();
 }
 
-void RrReply::read(const XmlNode* item, const QString& name, double& field) const {
-    if (auto t = value(item, name)) {
-        bool ok = false;
-        const double v = t->trimmed().toDouble(&ok);
-        if (ok && std::isfinite(v)) field = v;
-    }
+bool RrReply::read(const XmlNode* item, const QString& name, double& field) const {
+    const auto t = value(item, name);
+    if (!t) return false;
+    bool ok = false;
+    const double v = t->trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return false;
+    field = v;
+    return true;
 }
 
-void RrReply::read(const XmlNode* item, const QString& name, bool& field) const {
-    if (auto t = value(item, name)) {
-        const QString v = t->trimmed();
-        if (v == u"true" || v == u"1")
-            field = true;
-        else if (v == u"false" || v == u"0")
-            field = false;
-    }
+bool RrReply::read(const XmlNode* item, const QString& name, bool& field) const {
+    const auto t = value(item, name);
+    if (!t) return false;
+    const QString v = t->trimmed();
+    if (v != u"true" && v != u"1" && v != u"false" && v != u"0") return false;
+    field = v == u"true" || v == u"1";
+    return true;
 }
 
-void RrReply::read(const XmlNode* item, const QString& name, QString& field) const {
-    if (auto t = value(item, name)) field = *t;
+bool RrReply::read(const XmlNode* item, const QString& name, QString& field) const {
+    const auto t = value(item, name);
+    if (t) field = *t;
+    return t.has_value();
 }
 
 RrAuthInfo add_auth_info(const RrClientState& c) {

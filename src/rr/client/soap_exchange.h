@@ -68,12 +68,13 @@ class RrReply {
     std::optional<QString> value(const XmlNode* parent, const QString& local) const;
 
     // The fields of a record, read from the children of an item: a missing, nil or
-    // unconvertible element leaves the field as it is.
-    void read(const XmlNode* item, const QString& name, qint16& field) const;
-    void read(const XmlNode* item, const QString& name, qint32& field) const;
-    void read(const XmlNode* item, const QString& name, double& field) const;
-    void read(const XmlNode* item, const QString& name, bool& field) const;
-    void read(const XmlNode* item, const QString& name, QString& field) const;
+    // unconvertible element leaves the field as it is. Each says whether the element gave the
+    // field its value, so a reader can tell a number the reply left out from a 0 it sent.
+    bool read(const XmlNode* item, const QString& name, qint16& field) const;
+    bool read(const XmlNode* item, const QString& name, qint32& field) const;
+    bool read(const XmlNode* item, const QString& name, double& field) const;
+    bool read(const XmlNode* item, const QString& name, bool& field) const;
+    bool read(const XmlNode* item, const QString& name, QString& field) const;
 
     friend std::optional<RrReply> read_rr_reply(QByteArrayView bytes);
 

@@ -204,7 +204,7 @@ RrCallResult read_trs_sites(RrCall& call) {
         if (const auto freqs = rr_items(r, r.child(it, QStringLiteral("siteFreqs")))) {
             s.siteFreqCount = qint16(freqs->size());
             s.siteFreqs = rr_fill_list<RrSiteFreq>(*freqs, [&](const XmlNode* f, RrSiteFreq& e) {
-                r.read(f, QStringLiteral("lcn"), e.lcn);
+                e.lcn_missing = !r.read(f, QStringLiteral("lcn"), e.lcn);
                 if (const auto mhz = r.value(f, QStringLiteral("freq"))) e.freq = val_locale(*mhz);
                 r.read(f, QStringLiteral("use"), e.use);
                 r.read(f, QStringLiteral("colorCode"), e.colorCode);

@@ -30,9 +30,11 @@ inline constexpr std::array<DataColumn, 12> kColumns = {{{"#", 0.05},
 
 // ListView2: one row per site frequency.
 namespace lv2 {
+// kNoLcn is "1" when the service gave the frequency no LCN: "LCN:" then holds "0", which the
+// service may also have sent.
 inline constexpr int kNumber = 1, kSite = 2, kFreq = 3, kLcn = 4, kUse = 5, kKey = 6, kSiteId = 7,
-                     kColorCode = 8, kChId = 9, kRan = 10, kFreqCount = 11, kNac = 12;
-inline constexpr std::array<DataColumn, 12> kColumns = {{{"#", 0.08},
+                     kColorCode = 8, kChId = 9, kRan = 10, kFreqCount = 11, kNac = 12, kNoLcn = 13;
+inline constexpr std::array<DataColumn, 13> kColumns = {{{"#", 0.08},
                                                          {"Site:", 0.15},
                                                          {"Freq:", 0.15},
                                                          {"LCN:", 0.1},
@@ -43,14 +45,18 @@ inline constexpr std::array<DataColumn, 12> kColumns = {{{"#", 0.08},
                                                          {"ch_id", 0.1},
                                                          {"RAN", 0.1},
                                                          {"freq count", 0.1},
-                                                         {"NAC", 0.1}}};
+                                                         {"NAC", 0.1},
+                                                         {"no lcn", 0.1}}};
 }  // namespace lv2
 
 // ListView4: one row per site.
 namespace lv4 {
+// kSiteNumber is the service's number of the site (empty when it gave none), which tells sites of
+// one name apart.
 inline constexpr int kNumber = 1, kSite = 2, kId = 3, kKey = 4, kReband = 5, kSplinter = 6,
-                     kLat = 7, kLon = 8, kRange = 9, kCounty = 10, kUpd = 11, kQkey = 12;
-inline constexpr std::array<DataColumn, 12> kColumns = {{{"#", 0.1},
+                     kLat = 7, kLon = 8, kRange = 9, kCounty = 10, kUpd = 11, kQkey = 12,
+                     kSiteNumber = 13;
+inline constexpr std::array<DataColumn, 13> kColumns = {{{"#", 0.1},
                                                          {"Site:", 0.1},
                                                          {"ID:", 0.1},
                                                          {"key:", 0.1},
@@ -61,7 +67,8 @@ inline constexpr std::array<DataColumn, 12> kColumns = {{{"#", 0.1},
                                                          {"range", 0.1},
                                                          {"county", 0.1},
                                                          {"upd", 0.1},
-                                                         {"qkey:", 0.1}}};
+                                                         {"qkey:", 0.1},
+                                                         {"site no:", 0.1}}};
 }  // namespace lv4
 
 // ListView5: one row per talkgroup category.

@@ -7,10 +7,17 @@
 #include "rr/import/import_text.h"
 #include "vocabulary/service_types.h"
 
+QString rr_site_number(const RrSite& s) {
+    return s.siteNumber == 0 ? QString() : QString::number(s.siteNumber);
+}
+
 QString rr_site_line(const RrSite& s) {
     const int count = qMin(int(s.siteFreqCount), int(s.siteFreqs.size()));
-    QString line = s.siteDescr + QStringLiteral("  Channels: ") +
-                   QString::number(count).rightJustified(2, u'0');
+    QString line = s.siteDescr;
+    // Sites of one name stand in different places: their numbers tell them apart.
+    if (const QString number = rr_site_number(s); !number.isEmpty())
+        line += QStringLiteral("  Site: ") + number;
+    line += QStringLiteral("  Channels: ") + QString::number(count).rightJustified(2, u'0');
     if (s.rebanded == 1) line += QStringLiteral("  / Rebanded");
     if (s.lat != 0 && s.lon != 0)
         line += QStringLiteral("  GPS: ") + plain_rr_number(s.lat) + QStringLiteral(" /") +
@@ -23,7 +30,8 @@ QString rr_site_freq_line(const RrSiteFreq& f, const QString& type_name) {
     if (f.use == u"d") use = QStringLiteral("Prim.");
     if (f.use == u"a") use = QStringLiteral("Alte.");
     QString line = QStringLiteral("Frequency: ") + pad_left(format_freq5(f.freq), 11) +
-                   QStringLiteral("  LCN: ") + QString::number(f.lcn) + u' ' + f.ch_id +
+                   QStringLiteral("  LCN: ") +
+                   (f.lcn_missing ? QString() : QString::number(f.lcn)) + u' ' + f.ch_id +
                    QStringLiteral(" / ") + use;
     if (type_name != u"Project 25") line += QStringLiteral(" / CC: ") + f.colorCode;
     return line;
@@ -70,6 +78,7 @@ void add_sites(RrRecords& rec, const TrunkViewTarget& to, const TrunkViewSetting
         sr.set(r, lv4::kLon, plain_rr_number(s.lon));
         sr.set(r, lv4::kRange, plain_rr_number(s.range));
         sr.set(r, lv4::kCounty, s.siteCtid);
+        sr.set(r, lv4::kSiteNumber, rr_site_number(s));
         QStringList& names = *to.site_names;
         names.insert(std::upper_bound(names.begin(), names.end(), s.siteDescr,
                                       [](const QString& a, const QString& b) {
@@ -93,6 +102,7 @@ void add_sites(RrRecords& rec, const TrunkViewTarget& to, const TrunkViewSetting
             fr.set(row, lv2::kRan, QStringLiteral("RAN=") + s.ran);
             fr.set(row, lv2::kFreqCount, QString::number(freqs));
             fr.set(row, lv2::kNac, s.nac);
+            if (f.lcn_missing) fr.set(row, lv2::kNoLcn, QStringLiteral("1"));
         }
     }
 }

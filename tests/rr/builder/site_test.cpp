@@ -179,7 +179,8 @@ TEST_F(SiteTest, FrequenciesPerSiteAndTheirLimit) {
         const QStringList f = freqs_of(sss, 1);
         ASSERT_EQ(f.size(), c.last) << c.type;
         EXPECT_EQ(keys(site_freq_key(sss, 1, 0).left(12)).back(), site_freq_key(sss, 1, c.last));
-        EXPECT_EQ(f[0], c.control_mode ? "TFQ,851.01250,500,,RAN=" : "TFQ,851.01250,1,,RAN=");
+        // The service's LCN stands, in either mode.
+        EXPECT_EQ(f[0], "TFQ,851.01250,500,,RAN=");
         EXPECT_EQ(run.b.skipped_site_freqs, 120 - c.last) << c.type;
     }
 }
@@ -230,11 +231,11 @@ TEST_F(SiteTest, RanAreaAndLcnRules) {
         const char* line;
     };
     const Case cases[] = {
-        {"DMR", "", "RAN=99", "x", "TFQ,851.01250,1,5,Srch"},
-        {"NXDN", "Icom IDAS Type D", "RAN=3", "x", "TFQ,851.01250,1,5,Area=3"},
+        {"DMR", "", "RAN=99", "x", "TFQ,851.01250,44,5,Srch"},
+        {"NXDN", "Icom IDAS Type D", "RAN=3", "x", "TFQ,851.01250,44,5,Area=3"},
         {"Motorola", "Icom IDAS Type C", "RAN=3", "", "TFQ,851.01250,0,5,Area=3"},
         {"Motorola", "Icom IDAS Type C", "RAN=", "c7", "TFQ,851.01250,44,5,Area="},
-        {"Motorola", "", "RAN=", "x", "TFQ,851.01250,44,5,RAN="},
+        {"Motorola", "", "RAN=", "x", "TFQ,851.01250,44,,RAN="},
     };
     for (const Case& c : cases) {
         fresh();
@@ -315,7 +316,10 @@ TEST_F(SiteTest, SitesOfTheSameNameKeepTheirOwnFrequencies) {
     EXPECT_EQ(freqs_of(sss, 2), QStringList{"TFQ,852.01250,2,,RAN="});
     const QStringList one = node(site_key(sss, 1)).split(u','),
                       two = node(site_key(sss, 2)).split(u',');
-    EXPECT_EQ(one[17], two[17]);  // the same name shares its quick key
+    // Imported together, sites of one name are saved apart, each with its own quick key.
+    EXPECT_EQ(one[4], "Same (1)");
+    EXPECT_EQ(two[4], "Same (2)");
+    EXPECT_NE(one[17], two[17]);
     EXPECT_EQ(one[18], "1");
     EXPECT_EQ(two[18], "2");
 }
@@ -370,7 +374,8 @@ TEST_F(SiteTest, FrequencyLinesOfOneSiteAlone) {
     run.b.import_system_number = -1;
     create_data245(run, s, target());
     const std::vector<QString> expected = {"TFQ,852.50000,2,3,Srch", "TFQ,854.25000,5,,RAN=1"};
-    EXPECT_EQ(trunk_site_frequency_lines(run.b, s, 2), expected);
+    s.Label2[0] = "NXDN";
+    EXPECT_EQ(trunk_site_frequency_lines(run, s, 2), expected);
     EXPECT_EQ(store().tv_data.find(site_key(run.b.import_system_number, 2)), nullptr);
     EXPECT_EQ(trunk_site_band_plan_line(rr.records, 2, false), "");
     EXPECT_EQ(trunk_site_band_plan_line(rr.records, 2, true),

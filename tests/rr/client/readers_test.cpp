@@ -55,6 +55,40 @@ TEST_F(ReadersTest, TrunkedSystemSites) {
     EXPECT_TRUE(r.rr_sites_have_bandplan);
 }
 
+// A frequency's lcn the reply leaves out (nil or empty) is told from a 0 it sends; ch_id and
+// the colour code are texts as sent, a nil one empty.
+TEST_F(ReadersTest, SiteFrequenciesTellAMissingLcnFromZero) {
+    stand.serve_trunk_shapes();
+    ASSERT_TRUE(rr_get_trs_sites(rr, 41001).ok());
+    const RrSite& harbor = rr.records.rr_sites.at(1);
+    ASSERT_EQ(harbor.siteFreqCount, 4);
+    const bool missing[] = {false, true, true, false};
+    const qint16 lcns[] = {1, 0, 0, 4};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(harbor.siteFreqs[size_t(i)].lcn_missing, missing[i]) << i;
+        EXPECT_EQ(harbor.siteFreqs[size_t(i)].lcn, lcns[i]) << i;
+    }
+    EXPECT_FALSE(rr.records.rr_sites[0].siteFreqs[0].lcn_missing);
+    const QByteArray zero = rr_envelope(
+        "getTrsSites",
+        "<return SOAP-ENC:arrayType=\"x[1]\"><item><siteDescr>Z</siteDescr><siteFreqs "
+        "SOAP-ENC:arrayType=\"x[2]\"><item><lcn>0</lcn><freq>851</freq></item><item><freq>852"
+        "</freq></item></siteFreqs></item></return>");
+    ASSERT_TRUE(rr_read_trs_sites(rr, zero).ok());
+    EXPECT_FALSE(rr.records.rr_sites[0].siteFreqs[0].lcn_missing);  // a 0 sent
+    EXPECT_TRUE(rr.records.rr_sites[0].siteFreqs[1].lcn_missing);   // none sent
+    ASSERT_TRUE(rr_get_trs_sites(rr, 41002).ok());
+    const RrSite& downtown = rr.records.rr_sites.at(0);
+    EXPECT_EQ(downtown.siteNumber, 10);
+    EXPECT_EQ(downtown.siteFreqs[1].ch_id, "347");
+    EXPECT_EQ(downtown.siteFreqs[1].lcn, 2);
+    EXPECT_TRUE(downtown.siteFreqs[1].colorCode.isEmpty());  // nil
+    EXPECT_TRUE(rr.records.rr_sites.at(1).siteFreqs[0].ch_id.isEmpty());
+    ASSERT_TRUE(rr_get_trs_sites(rr, 41004).ok());
+    EXPECT_EQ(rr.records.rr_sites.at(0).ran, "0");
+    EXPECT_EQ(rr.records.rr_sites.at(2).siteDescr, rr.records.rr_sites.at(0).siteDescr);
+}
+
 TEST_F(ReadersTest, TrunkedSystemDetailsStartEmpty) {
     ASSERT_TRUE(rr_get_trs_details(rr, 40000).ok());
     RrTrsDetails d = rr.records.rr_trs_details;

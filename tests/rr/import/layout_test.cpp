@@ -311,8 +311,8 @@ TEST_F(LayoutWindowTest, TheDataListsShowAsTablesWithTheirColumns) {
         int page;
     } tables[] = {
         {w->ListView1_view, &w->ListView1, 12, "#", 3},
-        {w->ListView2_view, &w->ListView2, 12, "#", 3},
-        {w->ListView4_view, &w->ListView4, 12, "#", 3},
+        {w->ListView2_view, &w->ListView2, 13, "#", 3},
+        {w->ListView4_view, &w->ListView4, 13, "#", 3},
         {w->ListView5_view, &w->ListView5, 3, "Groups:", 3},
         {w->ListView3_view, &w->ListView3, 15, "Frequencies:", 4},
         {w->ListView7_view, &w->ListView7, 10, "Frequencies:", 4},

@@ -122,7 +122,9 @@ TEST_F(TrunkTest, SitesAndTalkgroupsFillTheTreesAndRows) {
     EXPECT_EQ(w->Label3->text(), "0 / 4");
     // Sites.
     EXPECT_EQ(w->TV1.find("cc1")->text, "Sites: 2");
-    EXPECT_TRUE(w->TV1.find("cc1s1")->text.startsWith("North, Hill  Channels: 02"));
+    EXPECT_TRUE(w->TV1.find("cc1s1")->text.startsWith("North, Hill  Site: 1  Channels: 02"));
+    EXPECT_EQ(w->ListView4.text(0, lv4::kSiteNumber), "1");
+    EXPECT_EQ(w->ListView2.text(w->ListView2.row_of("cc1s1d1"), lv2::kNoLcn), "");
     const QString freq = w->TV1.find("cc1s1d1")->text;
     EXPECT_TRUE(freq.startsWith("Frequency:   851.01250  LCN: ")) << freq.toStdString();
     EXPECT_TRUE(freq.contains(" / Prim."));
@@ -216,6 +218,11 @@ TEST(TrunkLinesTest, SitesFleetMapsAndFrequencies) {
     s.lon = 0;
     s.rebanded = 0;
     EXPECT_EQ(rr_site_line(s), "Hill  Channels: 05");
+    s.siteNumber = 310011;  // sites of one name are told apart by it
+    EXPECT_EQ(rr_site_line(s), "Hill  Site: 310011  Channels: 05");
+    EXPECT_EQ(rr_site_number(s), "310011");
+    s.siteNumber = 0;
+    EXPECT_EQ(rr_site_number(s), "");
     RrSiteFreq f;
     f.freq = 851.0125;
     f.lcn = 1;
@@ -224,6 +231,11 @@ TEST(TrunkLinesTest, SitesFleetMapsAndFrequencies) {
     EXPECT_EQ(rr_site_freq_line(f, "Project 25"), "Frequency:   851.01250  LCN: 1  / Prim.");
     f.use = "x";
     EXPECT_TRUE(rr_site_freq_line(f, "").endsWith(" / x / CC: "));
+    // A frequency the service gave no lcn shows none rather than a 0 it did not send.
+    f.lcn = 0;
+    f.lcn_missing = true;
+    f.ch_id = "302";
+    EXPECT_EQ(rr_site_freq_line(f, "DMR"), "Frequency:   851.01250  LCN:  302 / x / CC: ");
 }
 
 }  // namespace
