@@ -17,6 +17,9 @@ struct BcdDisplayPanels {
     bool frequency_rows = false;  // Labelfq(2), Labelfq(3)
 };
 
+// The fields keep the lines' glyphs as text; the texts the window shows (the line labels, the
+// names, the frequency rows, the service and list labels) keep the font's marks as their bytes
+// (replace_bcd_glyphs with BcdMarks::Kept) for the window to draw.
 struct BcdDisplay {
     DisplayFields<QByteArray> display_fields;
     int display_layout = 0;  // 1 "00111", 2 "1111", 3 "00110110110000", else 0

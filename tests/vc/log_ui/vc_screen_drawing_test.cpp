@@ -17,6 +17,7 @@
 #include "vc/link_ui/meter_widgets.h"
 #include "vc/log_ui/frm_sds100.h"
 #include "vc/log_ui/frm_vc536.h"
+#include "vc/log_ui/mini_view.h"
 #include "vc_window_fixture.h"
 
 namespace {
@@ -55,8 +56,11 @@ TEST_F(VcScreenDrawingTest, TheBcdChannelRowShowsTheScannersChannelLine) {
             EXPECT_FALSE(w.Picture1[0]->isHidden());
             EXPECT_FALSE(w.name_labels[2]->isHidden());
             EXPECT_EQ(trimmed_text(w.name_labels[0]), QLatin1String(c.system));
-            EXPECT_EQ(QString::fromLatin1(w.state().bcd.mini_view_lines[2]).trimmed(),
-                      QLatin1String(c.channel));
+            MiniView* mini = mini_view_of(w);
+            ASSERT_NE(mini, nullptr);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return trimmed_text(mini->Label1[3]) == QLatin1String(c.channel); }, 5000))
+                << trimmed_text(mini->Label1[3]).toStdString();
             sim->set_reply("GLG",
                            "GLG,0154.8000,FM,,0,Brevard County,Sheriff,BCSO Dispatch,,0,,,\r");
             ASSERT_TRUE(QTest::qWaitFor(
