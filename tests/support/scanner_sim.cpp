@@ -9,6 +9,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cerrno>
+#include <initializer_list>
 
 namespace {
 
@@ -111,12 +112,14 @@ QByteArray sds_holding() {
 // blank lines.
 QByteArray weather_screen(const QByteArray& frequency, const QByteArray& event,
                           const QByteArray& areas, const QByteArray& until,
-                          const ScreenLine& blank_line) {
+                          const ScreenLine& blank_line,
+                          const QByteArray& status = "  ALERT PRI        09:41 \xAC\xAD",
+                          const QByteArray& second = columns("WX Alert")) {
     return reply_of(
         "00001110000000000",
         {
-            text_long("  ALERT PRI        09:41 \xAC\xAD"),
-            line_of(columns("WX Alert")),
+            text_long(status),
+            line_of(second),
             kEmpty,
             kEmpty,
             line_of("NOAA Weather"),
@@ -147,6 +150,13 @@ QByteArray sds_weather_alert() {
 QByteArray sds_weather_warning() {
     return weather_screen("162.4000MHz", "Severe Thunderstorm", "Areas: Leon, Wakulla, Gadsden",
                           "Until 11:30 PM", kEmptyWithoutAttributes);
+}
+
+// Holding on the weather channel: the clock in the status line, the arrow at the end of line 2.
+QByteArray sds_weather_hold() {
+    return weather_screen("162.4750MHz", "Flood Watch", "Areas: Bay, Gulf", "Until 06:00 AM",
+                          kEmpty, "  HOLD  PRI        09:41 \xAC\xAD",
+                          columns("WX Alert").leftJustified(28) + "\x1A\x1B");
 }
 
 // The 14-line screen with its rules marked in the attribute fields of lines 2, 5, 8 and 12:
@@ -213,6 +223,49 @@ QByteArray sds_conventional() {
                         soft_keys(),
                     },
                     kSdsStatusValues);
+}
+
+// The SDS100's conventional screen with the clock in the status line's fourth cell (characters
+// 20 to 24), the CC icon's glyph after it and the arrow's glyph at the end of line 2.
+QByteArray sds_conventional_close_call() {
+    return reply_of("00110110110000",
+                    {
+                        text_long("  SCAN  CONV  ATT  12:42 \x81\x82\xA6"),
+                        line_of(QByteArray("F0:-1--------").leftJustified(22) + "\x1A\x1B", 24),
+                        line_of("Brevard County", 24),
+                        text_long("Conventional"),
+                        line_of("S0:-1- VOL: 6 SQL: 3"),
+                        line_of("BCSO", 24),
+                        line_of("Q-Key 2", 24),
+                        line_of("D0:- Tag:3"),
+                        text_long("BCSO Brevard 2 East"),
+                        line_of("154.8000MHz\x08\x0B\x0C", 24),
+                        kEmpty,
+                        kEmpty,
+                        line_of("\x8B\x8C\x8D"),
+                        soft_keys(),
+                    },
+                    kSdsStatusValues);
+}
+
+// A BCD536HP screen of the form "0000100": seven lines of 36 characters, each with an empty
+// attribute field.
+QByteArray bcd_screen(std::initializer_list<QByteArray> texts, const QByteArray& values) {
+    QList<ScreenLine> lines;
+    for (const QByteArray& text : texts) lines << ScreenLine{text.leftJustified(36, ' '), ""};
+    return reply_of("0000100", lines, values);
+}
+
+QByteArray bcd_scanning_channel() {
+    return bcd_screen({"  \xA6 SCAN", "Scan Mode", "Brevard County", "Sheriff",
+                       "BCSO Brevard 2 East", "Law Dispatch\x91\x92", blanks(20) + "Favorites 1"},
+                      kBcdStatusValues);
+}
+
+QByteArray bcd_id_scanning() {
+    return bcd_screen({"  \xA6 SCAN", "Scan Mode", "Brevard County P25", "BCSO Patrol",
+                       "ID Scanning...", "Law Tac\x91\x92", blanks(20) + "Favorites 1"},
+                      kBcdStatusValues);
 }
 
 QByteArray bcd_scanning() {
@@ -291,6 +344,14 @@ QByteArray sim_status_reply(SimScreen screen) {
             return bcd_scanning();
         case SimScreen::BcdHolding:
             return bcd_holding();
+        case SimScreen::BcdScanningChannel:
+            return bcd_scanning_channel();
+        case SimScreen::BcdIdScanning:
+            return bcd_id_scanning();
+        case SimScreen::SdsConventionalCloseCall:
+            return sds_conventional_close_call();
+        case SimScreen::SdsWeatherHold:
+            return sds_weather_hold();
     }
     return {};
 }

@@ -112,6 +112,17 @@ enum class SimScreen {
     // BCD536HP holding on a channel: the same form, commas in the department and channel, a
     // marquee at the channel's end, the backlight blue.
     BcdHolding,
+    // BCD536HP scanning a conventional system with no hit: the same form, the channel it
+    // passes in line 5, the service type with the PRI mark (0x91 0x92) in line 6.
+    BcdScanningChannel,
+    // BCD536HP scanning a trunked system with no hit: line 5 "ID Scanning...".
+    BcdIdScanning,
+    // SDS100 on a conventional channel as most come: the clock "12:42" in the status line's
+    // fourth cell, the CC icon's glyph after it, the arrow's in line 2.
+    SdsConventionalCloseCall,
+    // SDS200 holding on a weather channel: the weather screen with "HOLD", its clock and the
+    // arrow's glyph in line 2.
+    SdsWeatherHold,
 };
 QByteArray sim_status_reply(SimScreen screen);
 // The screen a model shows when the simulator starts: SdsScanning (SDS200), SdsConventional

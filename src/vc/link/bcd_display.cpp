@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 #include "platform/numbers.h"
 
@@ -10,6 +11,7 @@ namespace {
 struct Glyph {
     QByteArray from;
     QByteArray to;
+    bool mark = false;  // drawn by the window as the scanner draws it, when kept
 };
 
 const std::array<Glyph, 11>& glyph_rows() {
@@ -19,14 +21,26 @@ const std::array<Glyph, 11>& glyph_rows() {
         {glyph_bytes({0x0F, 0x10, 0x0E, 0x0B}), " NFM"},
         {glyph_bytes({0x12, 0x14, 0x0E, 0x0B}), " WFM"},
         {glyph_bytes({0x0C, 0x0E, 0x15, 0x16}), " FMB"},
-        {glyph_bytes({0xB1, 0xB2, 0xB3}), "IFX"},
+        {glyph_bytes({0xB1, 0xB2, 0xB3}), "IFX", true},
         {glyph_bytes({0x06, 0x07}), "..."},
-        {glyph_bytes({0x91, 0x92}), "PRI "},
+        {glyph_bytes({0x91, 0x92}), "PRI ", true},
         {glyph_bytes({0x80}), "_"},
         {glyph_bytes({0x20, 0x02, 0x20}), " U "},
         {glyph_bytes({0x20, 0x03, 0x20}), " D "},
     }};
     return rows;
+}
+
+// The mark whose bytes start the text at pos, or none.
+const Glyph* mark_at(QByteArrayView text, qsizetype pos) {
+    for (const Glyph& g : glyph_rows())
+        if (g.mark && text.sliced(pos).startsWith(g.from)) return &g;
+    return nullptr;
+}
+
+// The letters a mark shows: its text without the blank the field's form gives it.
+QByteArray mark_letters(const Glyph& g) {
+    return g.to.trimmed();
 }
 
 void show_lines_panel(BcdDisplay& d, bool icons) {
@@ -132,25 +146,38 @@ void direction(BcdDisplay& d) {
             }
 }
 
-void name_labels(BcdDisplay& d, const BcdDecodeInputs& in) {
+// The lines 1 to 14 as the window shows them: the glyphs decoded, the marks kept for drawing.
+using ShownLines = std::array<QByteArray, 15>;
+
+void name_labels(BcdDisplay& d, const BcdDecodeInputs& in, const ShownLines& shown,
+                 qsizetype lines) {
     if (in.last_glg != "GLG,,,,,,,,,,,,") {
         d.name_labels = in.glg_names;
     } else if (d.display_layout == 3) {
-        const auto two = [&](int k) { return line(d, k).left(24) + line(d, k + 1).left(24); };
+        const auto two = [&](int k) { return shown[k].left(24) + shown[k + 1].left(24); };
         d.name_labels = {two(3), two(6), two(9)};
-    } else if (in.xml_support) {
-        d.name_labels = {in.glg_names[0], in.glg_names[1], "Scanning"};
     } else {
-        d.name_labels = {line(d, 3).left(34), line(d, 4).left(34), "Scanning"};
+        // Without a hit the channel row shows the scanner's own channel line (a channel's
+        // name, "ID Scanning..."), as the scanner does; a screen without one says "Scanning".
+        const QByteArray channel =
+            lines >= 5 && !shows_no_text(shown[5]) ? shown[5].left(34) : QByteArray("Scanning");
+        if (in.xml_support)
+            d.name_labels = {in.glg_names[0], in.glg_names[1], channel};
+        else
+            d.name_labels = {shown[3].left(34), shown[4].left(34), channel};
     }
 }
 
-void frequency_lines(BcdDisplay& d) {
+void frequency_lines(BcdDisplay& d, const ShownLines& shown) {
     if (d.display_layout == 3)
-        d.labelfq = {line(d, 1), line(d, 2), line(d, 5) + line(d, 8),
-                     line(d, 11) + line(d, 12) + line(d, 14) + line(d, 13)};
+        d.labelfq = {shown[1], shown[2], shown[5] + shown[8],
+                     shown[11] + shown[12] + shown[14] + shown[13]};
     else
-        d.labelfq = {line(d, 1), line(d, 2), line(d, 6), line(d, 7)};
+        d.labelfq = {shown[1], shown[2], shown[6], shown[7]};
+}
+
+QByteArray shown_line(QByteArray text) {
+    return replace_bcd_glyphs(std::move(text), BcdMarks::Kept);
 }
 
 }  // namespace
@@ -173,13 +200,47 @@ std::array<QString, 38> clear_tags(const QStringList& service_types) {
     return captions;
 }
 
-QByteArray replace_bcd_glyphs(QByteArray text) {
+QByteArray replace_bcd_glyphs(QByteArray text, BcdMarks marks) {
+    if (plain_text(text)) return text;
+    const bool kept = marks == BcdMarks::Kept;
+    for (const Glyph& g : glyph_rows())
+        if (!(kept && g.mark) && holds(text, g.from)) text.replace(g.from, g.to);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (static_cast<unsigned char>(text[i]) < 0x87) continue;
+        if (const Glyph* g = kept ? mark_at(text, i) : nullptr) {
+            i += g->from.size() - 1;
+            continue;
+        }
+        text[i] = ' ';
+    }
+    return text;
+}
+
+QByteArray bcd_marks_as_text(QByteArray text) {
     if (plain_text(text)) return text;
     for (const Glyph& g : glyph_rows())
-        if (holds(text, g.from)) text.replace(g.from, g.to);
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) >= 0x87) c = ' ';
+        if (g.mark && holds(text, g.from)) text.replace(g.from, g.to);
     return text;
+}
+
+QList<BcdLinePiece> bcd_line_pieces(QByteArrayView line) {
+    QList<BcdLinePiece> pieces;
+    qsizetype from = 0;
+    const auto text_to = [&](qsizetype end) {
+        if (end > from)
+            pieces.push_back({line.sliced(from, end - from).toByteArray(), int(end - from), false});
+    };
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (static_cast<unsigned char>(line[i]) < 0x87) continue;
+        const Glyph* g = mark_at(line, i);
+        if (!g) continue;
+        text_to(i);
+        pieces.push_back({mark_letters(*g), int(g->from.size()), true});
+        i += g->from.size() - 1;
+        from = i + 1;
+    }
+    text_to(line.size());
+    return pieces;
 }
 
 void bcd_line_flags_of(const PlacedFields& fields, StsLineFlags& flags) {
@@ -213,7 +274,8 @@ BcdDecodeResult decode_bcd_display(const QByteArray& reply, const StsLineFlags& 
 }
 
 void show_unread_bcd_reply(QByteArrayView reply, BcdDisplay& d) {
-    if (!unread_reply_lines(reply, {d.dislabel_text, d.dislabel_inverted, d.dislabel_visible})) {
+    if (!unread_reply_lines(reply, {d.dislabel_text, d.dislabel_inverted, d.dislabel_visible},
+                            shown_line)) {
         d.note = ScreenNote::Old;
         return;
     }
@@ -262,25 +324,32 @@ BcdDecodeResult decode_bcd_display(const StatusReading& reading, const StsLineFl
 
     signal_meter(d, in.busy);
     if (d.display_layout == 0) {
-        keep_text(d.lbl_service, text_mid(line(d, 6), 0, 15));
-        keep_text(d.lbl_fav, text_mid(line(d, 7), 20, 16));
+        // Read before the lines' glyphs are decoded, so by their columns as received; drawn
+        // with the same glyphs as every other line.
+        keep_text(d.lbl_service, shown_line(text_mid(line(d, 6), 0, 15).toByteArray()));
+        keep_text(d.lbl_fav, shown_line(text_mid(line(d, 7), 20, 16).toByteArray()));
     }
     icons(d);
     avoid_and_hold(d);
     direction(d);
 
-    for (int k = 1; k <= 13; ++k) line(d, k) = replace_bcd_glyphs(line(d, k));
-    name_labels(d, in);
+    ShownLines shown;
+    for (int k = 1; k <= 13; ++k) {
+        shown[k] = shown_line(line(d, k));
+        line(d, k) = replace_bcd_glyphs(line(d, k));
+    }
+    shown[14] = shown_line(line(d, 14));  // kept as received, drawn as the others
+    name_labels(d, in, shown, form.size());
 
     for (int i = 0; i < 10; ++i) {
-        d.dislabel_text[i] = line(d, i + 1);
+        d.dislabel_text[i] = shown[i + 1];
         d.dislabel_inverted[i] = flags[size_t(display_field::line_attributes(i + 1))] == "1";
     }
     if (d.display_fields[display_field::kForm] == "0001111000000000") {
         const int lines[] = {1, 2, 4, 5, 7, 9, 10, 11, 13, 14};
-        for (int i = 0; i < 10; ++i) d.dislabel_text[i] = line(d, lines[i]);
+        for (int i = 0; i < 10; ++i) d.dislabel_text[i] = shown[lines[i]];
     }
-    d.mini_view_lines = d.name_labels;
-    frequency_lines(d);
+    for (int i = 0; i < 3; ++i) d.mini_view_lines[i] = bcd_marks_as_text(d.name_labels[i]);
+    frequency_lines(d, shown);
     return result;
 }

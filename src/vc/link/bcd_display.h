@@ -3,6 +3,7 @@
 // reply: the fields, the layout, the panels and the line labels. Bytes in, state out.
 
 #include <QByteArray>
+#include <QList>
 #include <QStringList>
 #include <array>
 
@@ -16,6 +17,9 @@ struct BcdDisplayPanels {
     bool frequency_rows = false;  // Labelfq(2), Labelfq(3)
 };
 
+// The fields keep the lines' glyphs as text; the texts the window shows (the line labels, the
+// names, the frequency rows, the service and list labels) keep the font's marks as their bytes
+// (replace_bcd_glyphs with BcdMarks::Kept) for the window to draw.
 struct BcdDisplay {
     DisplayFields<QByteArray> display_fields;
     int display_layout = 0;  // 1 "00111", 2 "1111", 3 "00110110110000", else 0
@@ -69,8 +73,26 @@ struct BcdDecodeResult {
 // The flags of a reply's fields 0..40: "1" for a field made only of 24, 30 or 36 "*".
 void bcd_line_flags_of(const PlacedFields& fields, StsLineFlags& flags);
 
-// The scanner's font glyphs of one display line turned into text.
-QByteArray replace_bcd_glyphs(QByteArray text);
+// What the glyph decoding makes of the font's marks ("PRI", "IFX"): their text, for the
+// display's fields that the hit log and the field view read, or their own bytes, for the lines
+// the window shows, which draws each as the scanner does (its letters small in its cells).
+enum class BcdMarks { AsText, Kept };
+
+// The scanner's font glyphs of one display line turned into text: the one mapping of every
+// line the window shows and of the fields it keeps.
+QByteArray replace_bcd_glyphs(QByteArray text, BcdMarks marks = BcdMarks::AsText);
+// The marks a line shown keeps turned into their text, nothing else changed: for the mini
+// view, which has no drawing of them.
+QByteArray bcd_marks_as_text(QByteArray text);
+
+// A piece of a line shown (one that replace_bcd_glyphs with its marks kept made): text in as
+// many cells as it has bytes, or one of the font's marks, its letters drawn in its cells.
+struct BcdLinePiece {
+    QByteArray text;
+    int cells = 0;
+    bool mark = false;
+};
+QList<BcdLinePiece> bcd_line_pieces(QByteArrayView line);
 
 // Decodes one status reply; flags are those of the previous status reply.
 BcdDecodeResult decode_bcd_display(const QByteArray& reply, const StsLineFlags& flags,

@@ -101,6 +101,14 @@ int below_text(const QLabel* label) {
     return baseline(label) + ink.bottom() + 2;
 }
 
+// The right end of a label's painted text in its parent's coordinates: its blanks at the end
+// paint nothing.
+int text_right(const QLabel* label) {
+    QString text = label->text();
+    while (text.endsWith(u' ')) text.chop(1);
+    return label->x() + label->contentsRect().left() + label->fontMetrics().horizontalAdvance(text);
+}
+
 void set_colour(QLabel* label, const QString& colour) {
     label->setProperty("text_colour", colour);
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
@@ -219,11 +227,40 @@ void frm_sds100::build_display() {
     Image1->setGeometry(px(5100), px(20), px(400), px(kLineTwips));
     set_colour(Image1, QStringLiteral("yellow"));
     Image1->setVisible(false);
+    place_icon_row();
 
     dislabel = new DisplayLines(this);
     dislabel->setFixedSize(Picture1[4]->size());
     dislabel->setVisible(false);
     Picture1[1] = dislabel;
+}
+
+void frm_sds100::place_icon_row() {
+    // From the display's right edge leftwards: the signal bars, the arrow and the CC icon, each
+    // in a place as wide as the widest text it shows (so that nothing moves when one comes or
+    // goes), a gap between them; the clock, option_4, ends a gap before the icon, moved left
+    // when its text needs it, but never onto the text of the cell before it.
+    const int gap = qMax(3, Image1->fontMetrics().averageCharWidth() / 2);
+    const int right = Picture1[4]->width() - px(60);
+    Line2->move(right - Line2->width(), Line2->y());
+    const QFontMetrics arrow = Label18->fontMetrics();
+    const int arrow_width = qMax(arrow.horizontalAdvance(key_caption(QStringLiteral("t"))),
+                                 arrow.horizontalAdvance(key_caption(QStringLiteral("u")))) +
+                            1;
+    const int row_height = qMax(px(kLineTwips), arrow.height());
+    Label18->setGeometry(Line2->x() - gap - arrow_width, px(20), arrow_width, row_height);
+    const QFontMetrics cc = Image1->fontMetrics();
+    const int cc_width = cc.horizontalAdvance(Image1->text()) + 1;
+    Image1->setGeometry(Label18->x() - gap - cc_width, px(20), cc_width,
+                        qMax(px(kLineTwips), cc.height()));
+    QLabel* clock = display_labels.value(QStringLiteral("option_4"));
+    const QLabel* before = display_labels.value(QStringLiteral("option_3"));
+    if (!clock || !before) return;
+    const int end = Image1->x() - gap;
+    const int needs = text_right(clock) - clock->x();
+    int left = px(4900);
+    if (left + needs > end) left = qMax(end - needs, text_right(before) + gap);
+    clock->setGeometry(left, clock->y(), qMax(0, end - left), clock->height());
 }
 
 void frm_sds100::place_volbars() {
@@ -433,6 +470,7 @@ void frm_sds100::draw_state(int poll_step) {
     Label18->setText(key_caption(QString::fromLatin1(d.arrow)));
     Label18->setVisible(d.arrow_visible);
     Image1->setVisible(d.cc_icon);
+    place_icon_row();
     for (int k = 0; k < 11; ++k) {
         volbar[k]->setValue(qBound(0, d.volbar_value[k], 16));
         volbar[k]->setVisible(d.volbar_visible[k]);

@@ -47,6 +47,9 @@ class frm_sds100 : public VcWindow {
     // Puts every shown rule below the text of the label it lies under: the layout's rules and
     // those the reply marks.
     void place_rules();
+    // Lays the status row's right end out by the widths its texts draw: the clock, the CC
+    // icon, the arrow and the signal bars side by side, none over another.
+    void place_icon_row();
 
   protected:
     void draw_state(int poll_step) override;

@@ -30,8 +30,10 @@ int px(int twips) {
     return twips / kTwipsPerPixel;
 }
 
-QLabel* display_label(QWidget* parent, const QString& name, const char* colour = "white") {
-    auto* label = new QLabel(parent);
+// A label of the display: a line of the scanner's screen, its marks drawn as the scanner does.
+ScannerLineLabel* display_label(QWidget* parent, const QString& name,
+                                const char* colour = "white") {
+    auto* label = new ScannerLineLabel(parent);
     label->setObjectName(name);
     QFont font(QStringLiteral("Lucida Console"));
     font.setStyleHint(QFont::Monospace);
@@ -135,7 +137,7 @@ void frm_vc536::build_display() {
     Picture1[2] = new QFrame(Picture1[0]);
     Picture1[2]->setVisible(false);
 
-    dislabel = new DisplayLines(this);
+    dislabel = new DisplayLines(this, true);
     dislabel->setFixedSize(Picture1[0]->size());
     dislabel->setVisible(false);
     Picture1[1] = dislabel;
@@ -211,13 +213,13 @@ void frm_vc536::draw_state(int poll_step) {
     for (int i = 0; i < 3; ++i) {
         avoid_labels[i]->setVisible(d.avoid_shown[i]);
         hold_labels[i]->setVisible(d.hold_shown[i]);
-        name_labels[i]->setText(display_text(d.name_labels[i]));
+        name_labels[i]->set_scanner_line(d.name_labels[i]);
     }
     Label3->setText(key_caption(QString::fromLatin1(d.direction)));
-    lbl_service->setText(display_text(d.lbl_service));
-    lbl_fav->setText(display_text(d.lbl_fav));
+    lbl_service->set_scanner_line(d.lbl_service);
+    lbl_fav->set_scanner_line(d.lbl_fav);
     set_tool_tip(lbl_fav, lbl_fav->text());
-    for (int i = 0; i < 4; ++i) Labelfq[i]->setText(display_text(d.labelfq[i]));
+    for (int i = 0; i < 4; ++i) Labelfq[i]->set_scanner_line(d.labelfq[i]);
     Labelfq[2]->setVisible(d.panels.frequency_rows);
     Labelfq[3]->setVisible(d.panels.frequency_rows);
     show_screen_note(d.note);

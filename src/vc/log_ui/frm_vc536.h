@@ -7,6 +7,7 @@
 #include "vc/log_ui/vc_window.h"
 
 class DisplayLines;
+class ScannerLineLabel;
 class QHBoxLayout;
 
 class frm_vc536 : public VcWindow {
@@ -26,13 +27,13 @@ class frm_vc536 : public VcWindow {
     QFrame* Picture3_0 = nullptr;       // the key panel
     QFrame* Picture5 = nullptr;         // the port strip
     DisplayLines* dislabel = nullptr;
-    std::array<QLabel*, 3> name_labels{};   // Labels(0), Labelg(0), Labelc(0)
-    std::array<QLabel*, 3> avoid_labels{};  // labelsa, labelga, labelca
-    std::array<QLabel*, 3> hold_labels{};   // Labelsh, labelgh, labelch
-    std::array<QLabel*, 4> Labelfq{};
+    std::array<ScannerLineLabel*, 3> name_labels{};  // Labels(0), Labelg(0), Labelc(0)
+    std::array<QLabel*, 3> avoid_labels{};           // labelsa, labelga, labelca
+    std::array<QLabel*, 3> hold_labels{};            // Labelsh, labelgh, labelch
+    std::array<ScannerLineLabel*, 4> Labelfq{};
     QLabel* Label3 = nullptr;  // direction
-    QLabel* lbl_service = nullptr;
-    QLabel* lbl_fav = nullptr;
+    ScannerLineLabel* lbl_service = nullptr;
+    ScannerLineLabel* lbl_fav = nullptr;
     QLabel* pic_f = nullptr;
     QLabel* Image1 = nullptr;
 

@@ -28,6 +28,49 @@ TEST(BcdDisplay, GlyphsBecomeTextRowByRow) {
     for (const Case& c : cases) EXPECT_EQ(replace_bcd_glyphs(c.in), c.out) << c.out.constData();
 }
 
+// The lines the window draws go through the same table with the font's marks ("PRI", "IFX")
+// kept as their bytes, for the window to draw as the scanner does; turned into text they are
+// the fields' text. A line breaks into pieces of text and marks that fill its cells.
+TEST(BcdDisplay, LinesShownKeepTheMarksOfTheFontInTheirCells) {
+    struct Piece {
+        QByteArray text;
+        int cells;
+        bool mark;
+    };
+    struct Case {
+        QByteArray in;
+        QByteArray shown;
+        QList<Piece> pieces;
+    };
+    const QByteArray pri = b({0x91, 0x92}), ifx = b({0xB1, 0xB2, 0xB3});
+    const Case cases[] = {
+        {"Law Dispatch" + pri,
+         "Law Dispatch" + pri,
+         {{"Law Dispatch", 12, false}, {"PRI", 2, true}}},
+        {pri + "x", pri + "x", {{"PRI", 2, true}, {"x", 1, false}}},
+        // A byte of a mark alone is no mark: it is blanked as every other glyph.
+        {b({0x91, 0xB1}) + ifx, "  " + ifx, {{"  ", 2, false}, {"IFX", 3, true}}},
+        {"a" + b({0x06, 0x07, 0x92, 0x91}) + pri,
+         "a...  " + pri,
+         {{"a...  ", 6, false}, {"PRI", 2, true}}},
+        {"plain", "plain", {{"plain", 5, false}}},
+        {"", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in.toHex().toStdString());
+        const QByteArray shown = replace_bcd_glyphs(c.in, BcdMarks::Kept);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(bcd_marks_as_text(shown), replace_bcd_glyphs(c.in));
+        const QList<BcdLinePiece> pieces = bcd_line_pieces(shown);
+        ASSERT_EQ(pieces.size(), c.pieces.size());
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            EXPECT_EQ(pieces[i].text, c.pieces[i].text) << i;
+            EXPECT_EQ(pieces[i].cells, c.pieces[i].cells) << i;
+            EXPECT_EQ(pieces[i].mark, c.pieces[i].mark) << i;
+        }
+    }
+}
+
 TEST(BcdDisplay, LayoutStringsArrangeThePanels) {
     struct Case {
         QByteArray form;
@@ -133,13 +176,18 @@ TEST(BcdDisplay, ARealScreenWithACommaInAName) {
     ASSERT_EQ(decode_bcd_display(sim_status_reply(SimScreen::BcdScanning), flags, d, in).end,
               BcdDecodeEnd::Complete);
     const auto line = [](const QByteArray& text) { return text.leftJustified(36, ' '); };
+    // No hit: the channel row shows the scanner's channel line.
     const std::array<QByteArray, 3> names = {line("Leon County, FL Public Safety").left(34),
-                                             line("Sheriff Dispatch").left(34), "Scanning"};
+                                             line("Sheriff Dispatch").left(34),
+                                             line("Scanning...").left(34)};
     EXPECT_EQ(d.name_labels, names);
     EXPECT_EQ(d.mini_view_lines, names);
+    // The PRI mark stays in the lines shown, in its two cells, in the top line as in the
+    // bottom one; the field keeps its text.
     EXPECT_EQ(d.lbl_service, "Law Dispatch" + b({0x91, 0x92}) + " ");
     EXPECT_EQ(d.lbl_fav, "Favorites 1     ");
-    EXPECT_EQ(d.labelfq[2],
+    EXPECT_EQ(d.labelfq[2], line("Law Dispatch" + b({0x91, 0x92})));
+    EXPECT_EQ(d.display_fields[display_field::line_text(6)],
               "Law DispatchPRI " + QByteArray(22, ' '));  // a glyph of two, text of four
     EXPECT_EQ(d.dislabel_text[2], line("Leon County, FL Public Safety"));
     EXPECT_EQ(d.smeter_level, 0);
@@ -148,12 +196,13 @@ TEST(BcdDisplay, ARealScreenWithACommaInAName) {
     EXPECT_TRUE(d.panels.display && d.panels.frequency_rows);
 
     // Holding on a channel: commas in the department and the channel, a marquee at the
-    // channel's end, another backlight. With no hit in the last GLG the third name stays
-    // "Scanning"; the lines themselves are shown whole.
+    // channel's end, another backlight. With no hit in the last GLG the third name is the
+    // channel's line, its marquee drawn; the lines themselves are shown whole.
     ASSERT_EQ(decode_bcd_display(sim_status_reply(SimScreen::BcdHolding), flags, d, in).end,
               BcdDecodeEnd::Complete);
     const std::array<QByteArray, 3> held = {line("Wakulla County").left(34),
-                                            line("Fire, EMS Dispatch").left(34), "Scanning"};
+                                            line("Fire, EMS Dispatch").left(34),
+                                            line("Station 3, Crawfordville ...").left(34)};
     EXPECT_EQ(d.name_labels, held);
     EXPECT_EQ(d.mini_view_lines, held);
     EXPECT_EQ(d.dislabel_text[3], line("Fire, EMS Dispatch"));
@@ -176,7 +225,8 @@ TEST(BcdDisplay, ARealScreenWithACommaInAName) {
     EXPECT_EQ(d.note, ScreenNote::Unrecognised);
     EXPECT_TRUE(d.panels.plain);
     EXPECT_FALSE(d.panels.display);
-    EXPECT_EQ(d.dislabel_text[0], QByteArray("  \xA6 SCAN").leftJustified(36));
+    // Drawn with the glyphs of every line: the meter's glyph is no letter of the code page.
+    EXPECT_EQ(d.dislabel_text[0], QByteArray("    SCAN").leftJustified(36));
     EXPECT_EQ(d.dislabel_text[2], QByteArray("Leon County"));
     EXPECT_TRUE(d.dislabel_visible[2]);
     // Without any text the screen stays, said to be old; the next screen read is current.
@@ -324,8 +374,11 @@ TEST(BcdDisplay, NamedFieldsMiniViewAndFrequencyLines) {
         std::array<QByteArray, 3> names;
     };
     const Case cases[] = {
-        {"0000100", "GLG,,,,,,,,,,,,", false, {l(3).left(34), l(4).left(34), "Scanning"}},
-        {"0000100", "GLG,,,,,,,,,,,,", true, {"sys", "dept", "Scanning"}},
+        {"0000100", "GLG,,,,,,,,,,,,", false, {l(3).left(34), l(4).left(34), l(5).left(34)}},
+        {"0000100", "GLG,,,,,,,,,,,,", true, {"sys", "dept", l(5).left(34)}},
+        {"00111", "GLG,,,,,,,,,,,,", false, {l(3).left(34), l(4).left(34), l(5).left(34)}},
+        // A screen of four lines has no channel line.
+        {"1111", "GLG,,,,,,,,,,,,", false, {l(3).left(34), l(4).left(34), "Scanning"}},
         {"0000100", "GLG,1,FM", false, from_glg},
         {"0000100", "", false, from_glg},
         {"00110110110000",
@@ -360,15 +413,48 @@ TEST(BcdDisplay, NamedFieldsMiniViewAndFrequencyLines) {
     EXPECT_EQ(d.lbl_fav, l(7).mid(20, 16));
 }
 
-TEST(BcdDisplay, ServiceAndListLabelsKeepGlyphsAsReceived) {
+// The service and list labels read lines 6 and 7 by their columns as received, and draw them
+// with the glyphs of every other line: the PRI mark kept for drawing, another glyph a blank,
+// never a letter of the code page.
+TEST(BcdDisplay, ServiceAndListLabelsDrawTheGlyphsOfEveryLine) {
     QList<QByteArray> lines(14, "");
-    lines[5] = "Police" + b({0x91, 0x92});
+    lines[5] = "Police" + b({0x91, 0x92}) + QByteArray(6, ' ') + b({0x91, 0x92});
     lines[6] = QByteArray(20, ' ') + "Fav" + b({0xC0});
     BcdDisplay d;
     decode_bcd_display(reply_of("0000100", lines), {}, d);
-    EXPECT_EQ(d.lbl_service, "Police" + b({0x91, 0x92}));
-    EXPECT_EQ(d.lbl_fav, "Fav" + b({0xC0}));
-    EXPECT_EQ(d.labelfq[2], "PolicePRI ");
+    // The second mark is cut at column 15: its lone first byte is blanked.
+    EXPECT_EQ(d.lbl_service, "Police" + b({0x91, 0x92}) + QByteArray(7, ' '));
+    EXPECT_EQ(d.lbl_fav, "Fav ");
+    EXPECT_EQ(d.labelfq[2], lines[5]);
+}
+
+// Without a hit the channel row shows the scanner's line 5 whenever the screen has one with
+// text; a blank line 5 says "Scanning", and a hit names the channel the activity reply gives.
+TEST(BcdDisplay, TheChannelRowShowsTheChannelLineWithoutAHit) {
+    struct Case {
+        QByteArray line5;
+        QByteArray last_glg;
+        QByteArray channel;
+    };
+    const Case cases[] = {
+        {"BCSO Brevard 2 East", "GLG,,,,,,,,,,,,", "BCSO Brevard 2 East"},
+        {"ID Scanning...", "GLG,,,,,,,,,,,,", "ID Scanning..."},
+        {"Tower " + b({0x06, 0x07}), "GLG,,,,,,,,,,,,", "Tower ..."},
+        {QByteArray(36, ' '), "GLG,,,,,,,,,,,,", "Scanning"},
+        {"", "GLG,,,,,,,,,,,,", "Scanning"},
+        {"BCSO Brevard 2 East", "GLG,0154.8000,FM,,0,Brevard,Sheriff,BCSO Hit,,0,,,", "BCSO Hit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line5.toStdString() + " " + c.last_glg.toStdString());
+        QList<QByteArray> lines = {"  SCAN", "Scan Mode", "Brevard County", "Sheriff", c.line5};
+        BcdDisplay d;
+        BcdDecodeInputs in;
+        in.last_glg = c.last_glg;
+        in.glg_names = {"Brevard", "Sheriff", "BCSO Hit"};
+        decode_bcd_display(reply_of("0000100", lines), {}, d, in);
+        EXPECT_EQ(d.name_labels[2], c.channel);
+        EXPECT_EQ(d.mini_view_lines[2], c.channel);
+    }
 }
 
 TEST(BcdDisplay, ClearTagsCaptionsNamedTypesOnly) {

@@ -470,6 +470,33 @@ TEST(SdsDisplay, CcIconFollowsEachReply) {
     EXPECT_TRUE(dec.d.cc_icon);
 }
 
+// The screens whose status row's right end holds the most: the SDS100's conventional screen
+// with the clock, the CC icon and the arrow, and the SDS200 holding on a weather channel with
+// the clock and the arrow. The clock is the fourth status cell; the icons are their own.
+TEST(SdsDisplay, TheStatusRowOfTheClockAndIconScreens) {
+    struct Case {
+        SimScreen screen;
+        int width;
+        QByteArray clock;
+        bool cc;
+    };
+    const Case cases[] = {
+        {SimScreen::SdsConventionalCloseCall, 24, "12:42 ", true},
+        {SimScreen::SdsWeatherHold, 30, "09:41 ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.screen));
+        Decoder dec;
+        dec.width = c.width;
+        ASSERT_EQ(dec.decode(sim_status_reply(c.screen)), StatusDecode::Decoded);
+        EXPECT_EQ(dec.d.labels.value("option_4"), c.clock);
+        EXPECT_EQ(dec.d.cc_icon, c.cc);
+        EXPECT_TRUE(dec.d.arrow_visible);
+        EXPECT_EQ(dec.d.arrow, "t");
+        EXPECT_EQ(dec.d.note, ScreenNote::None);
+    }
+}
+
 TEST(SdsDisplay, SystemInformationTakesTwelveCharacters) {
     Decoder dec;
     dec.decode(sim_status_reply(

@@ -123,16 +123,23 @@ TEST(StatusReading, TheSimulatorsScreens) {
         {SimScreen::BcdScanning, 7, "Leon County, FL Public Safety" + QByteArray(7, ' '), "5",
          "OFF"},
         {SimScreen::BcdHolding, 7, "Fire, EMS Dispatch" + QByteArray(18, ' '), "3", "BLUE"},
+        {SimScreen::BcdScanningChannel, 7, "", "5", "OFF"},
+        {SimScreen::BcdIdScanning, 7, "", "5", "OFF"},
+        {SimScreen::SdsConventionalCloseCall, 14, "", "2", "OFF"},
+        {SimScreen::SdsWeatherHold, 17, "Areas: Bay, Gulf", "5", "BLUE"},
     };
     for (const Case& c : cases) {
         const QByteArray reply = sim_status_reply(c.screen);
-        const bool bcd = c.screen == SimScreen::BcdScanning || c.screen == SimScreen::BcdHolding;
+        const bool bcd = c.screen == SimScreen::BcdScanning || c.screen == SimScreen::BcdHolding ||
+                         c.screen == SimScreen::BcdScanningChannel ||
+                         c.screen == SimScreen::BcdIdScanning;
         for (const int width : {0, 24, 30}) {
             const std::optional<StatusReading> r =
                 read_status_reply(reply, bcd ? bcd_line_widths() : sds_line_widths(width));
             ASSERT_TRUE(r.has_value()) << reply.left(40).toStdString();
             ASSERT_EQ(r->lines.size(), c.lines) << reply.left(40).toStdString();
-            if (!bcd && c.screen != SimScreen::SdsWeatherAlert) {
+            if (!bcd && c.screen != SimScreen::SdsWeatherAlert &&
+                c.screen != SimScreen::SdsWeatherHold) {
                 EXPECT_EQ(r->lines.last().text, kSdsSoftKeys);
                 EXPECT_EQ(r->lines.last().attributes, kSdsSoftKeyStars);
             }

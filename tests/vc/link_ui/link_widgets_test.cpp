@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,60 @@ TEST(VcDisplayLines, BytesThroughTheCodePageAndInversion) {
     EXPECT_TRUE(lines.dislabel[1]->isHidden());
     lines.set_line(10, "ignored", false, true);  // past the last line: nothing
     lines.set_line(-1, "ignored", false, true);
+}
+
+// The BCDx36HP's lines: a mark of its font is drawn in the cells of its bytes, a light box with
+// its letters, the text after it in its own column; its text is the field's ("PRI "). The
+// box follows the line's colours, inverted too. The SDS lines keep their code page.
+TEST(VcDisplayLines, TheBcdFontsMarksAreDrawnInTheirCells) {
+    DisplayLines lines(nullptr, true);
+    lines.resize(600, 300);
+    const QByteArray line = "Fire\x91\x92Tac";
+    for (const bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted);
+        lines.set_line(0, line, inverted, true);
+        ScannerLineLabel* label = lines.dislabel[0];
+        label->resize(400, label->sizeHint().height());
+        EXPECT_EQ(label->text(), "FirePRI Tac");
+        const QFontMetrics fm = label->fontMetrics();
+        const int cell = fm.horizontalAdvance(QLatin1Char('M'));
+        const QList<QRect> boxes = label->mark_boxes();
+        ASSERT_EQ(boxes.size(), 1);
+        const int after_fire = label->contentsRect().left() + fm.horizontalAdvance("Fire");
+        EXPECT_EQ(boxes[0].left(), after_fire + 1);
+        EXPECT_EQ(boxes[0].width(), 2 * cell - 2);
+        const QImage image = label->grab().toImage();
+        const QColor ink = inverted ? QColor(Qt::black) : QColor(192, 255, 255);
+        const QColor paper = inverted ? QColor(192, 255, 255) : QColor(Qt::black);
+        const QPoint middle(boxes[0].left() + 1, boxes[0].top() + 1);
+        EXPECT_EQ(QColor(image.pixel(middle)), ink) << "the box in the text's colour";
+        const auto near = [](const QColor& a, const QColor& b) {
+            return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) +
+                       qAbs(a.blue() - b.blue()) <
+                   200;
+        };
+        int letters = 0;
+        for (int y = boxes[0].top(); y <= boxes[0].bottom(); ++y)
+            for (int x = boxes[0].left(); x <= boxes[0].right(); ++x)
+                letters += near(QColor(image.pixel(x, y)), paper);
+        EXPECT_GT(letters, 3) << "its letters";
+        // "Tac" starts right after the mark's two cells, and nothing is drawn between them.
+        const int tac = after_fire + 2 * cell;
+        bool drawn = false, gap = false;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = tac; x < tac + cell / 2 + 1; ++x)
+                drawn = drawn || near(image.pixel(x, y), ink);
+            gap = gap || near(image.pixel(tac - 1, y), ink);
+        }
+        EXPECT_TRUE(drawn);
+        EXPECT_FALSE(gap) << "the box runs into the text after it";
+    }
+    lines.set_line(0, "no mark", false, true);
+    EXPECT_TRUE(lines.dislabel[0]->mark_boxes().isEmpty());
+    DisplayLines sds;
+    sds.set_line(0, line, false, true);
+    EXPECT_EQ(sds.dislabel[0]->text(), QString::fromUtf8("Fire\u2018\u2019Tac"));
+    EXPECT_TRUE(sds.dislabel[0]->mark_boxes().isEmpty());
 }
 
 TEST(VcKeyPanel, ButtonsByIndexWithArrowCaptions) {

@@ -477,8 +477,9 @@ TEST_F(VcWindowTest, AStatusReplyThatCannotBeReadIsDrawnAsLinesSaidAndCounted) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !plain->isHidden(); }, 10000));
             EXPECT_TRUE(screen->isHidden());
             EXPECT_TRUE(w->screen_note->text().contains("texts are shown as lines"));
+            // The BCDx36HP's lines are drawn in its font's glyphs: its meter glyph is no letter.
             const QString first = sds ? "  HOLD  P25   ATT   " + display_text("\xA8")
-                                      : display_text(QByteArray("  \xA6 SCAN").leftJustified(36));
+                                      : display_text(QByteArray("    SCAN").leftJustified(36));
             EXPECT_EQ(lines->dislabel[0]->text(), first);
             EXPECT_FALSE(lines->dislabel[0]->isHidden());
             EXPECT_NE(w->unread_replies->text(), "1");
