@@ -296,11 +296,7 @@ void set_default_replies(ScannerSim& sim) {
     QByteArray svc = "SVC";
     for (int i = 1; i <= 37; ++i) svc += i % 2 ? ",1" : ",0";
     sim.set_reply("SVC", svc + "\r");
-    sim.set_reply("GSI",
-                  "GSI,<XML>,\r<?xml version=\"1.0\" encoding=\"utf-8\"?>\r"
-                  "<ScannerInfo Mode=\"Scan Mode\" V_Screen=\"conventional_scan\">\r"
-                  "  <Property VOL=\"10\" SQL=\"3\" Mute=\"Mute\" A_Led=\"Off\" "
-                  "Rssi=\"-999\" />\r</ScannerInfo>\r");
+    sim.set_reply("GSI", sim_information_reply(SimDocument::SdsScanning));
     sim.set_reply("STS", sim_status_reply(sim_default_screen(sim.model())));
     if (bcd) {
         sim.set_reply("GID", "GID,,,,,,\r");

@@ -129,6 +129,22 @@ QByteArray sim_status_reply(SimScreen screen);
 // (SDS100), BcdScanning (BCD536HP).
 SimScreen sim_default_screen(ScannerSim::Model model);
 
+// The scanner-information documents the simulator answers "GSI" with, each in the shape the
+// scanner sends: the reply word and "<XML>", the XML declaration, the ScannerInfo element and
+// its children indented by two blanks, each line ended by CR.
+enum class SimDocument {
+    // Scanning with nothing received: the scan mode and the levels (the reply at start).
+    SdsScanning,
+    // An SDS200 held on a weather channel: the mode says weather hold; a WxMode element and a
+    // WxChannel element (Name "WX Ch 1", Freq "162.5500MHz", Mod "FM"), the screen's
+    // ViewDescription and the levels, and no System, Department or channel element.
+    SdsWeatherHold,
+    // An SDS200 on a P25 talkgroup: the System, the Department, the Site that carries the
+    // modulation (Mod "NFM"; the TGID element has none), the TGID 2201 "Ops 2" and the levels.
+    SdsTrunkedTalkgroup,
+};
+QByteArray sim_information_reply(SimDocument document);
+
 // The nine status values the simulator's replies end in.
 inline constexpr char kSdsStatusValues[] = "0,1,0,0,,,2,OFF,3";
 inline constexpr char kBcdStatusValues[] = "1,1,0,0,,,5,OFF,3";

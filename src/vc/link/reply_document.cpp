@@ -28,6 +28,8 @@ struct InformationRow {
 
 const char* const kEmpty = "";
 const char* const kNone = "---";
+// The system column of a reception on a weather channel, which belongs to no system.
+const char* const kWeatherSystem = "Weather";
 
 // A unit ID's number: its text without the "UID:" it is sent with.
 QByteArrayView unit_number(QByteArrayView text) {
@@ -81,6 +83,9 @@ void read_scanner_rows(VcWindowState& s, QString& doc) {
 void read_channel_rows(VcWindowState& s, QString& doc) {
     using H = HitFields<QByteArray>;
     const auto tv = Write::TalkgroupOrNone;
+    // A talkgroup has no modulation of its own: the site it is heard on carries it. A channel's
+    // own, read below, wins. The blank keeps a site frequency's tag out of the lookup.
+    read_rows(s, doc, {{"Site ", "Mod=", {kNone, kEmpty}, &H::modulation}});
     if (doc.contains(QLatin1String("<<SrchFrequency")))
         read_rows(s, doc,
                   {
@@ -132,6 +137,28 @@ void read_channel_rows(VcWindowState& s, QString& doc) {
                   });
 }
 
+// A weather channel the scanner is held on. Its document names no system, department or
+// channel, only the weather channel: the reception is filed under "Weather" with that channel's
+// name and frequency, so it makes a hit of its own and its recording is named by it, not by
+// the "---" of the elements the document lacks.
+void read_weather_rows(VcWindowState& s, QString& doc) {
+    if (!doc.contains(QLatin1String("<<WxChannel"))) return;
+    for (const char* channel : {"<<SrchFrequency", "<<ConvFrequency", "<<TGID", "<<SiteFrequency "})
+        if (doc.contains(QLatin1String(channel))) return;
+    using H = HitFields<QByteArray>;
+    s.ldat.system_name = kWeatherSystem;
+    s.ldat.department_name.clear();
+    // The hit is the weather channel's own, whatever the reception before it left.
+    s.ldat.talkgroup_id.clear();
+    s.ldat.channel_index.clear();
+    read_rows(s, doc,
+              {
+                  {"WxChannel", "Name=", {kNone}, &H::channel_name},
+                  {"WxChannel", "Freq=", {kNone}, &H::frequency},
+                  {"WxChannel", "Mod=", {kNone, kEmpty}, &H::modulation},
+              });
+}
+
 // The colour of the scanner's alert light.
 void read_led(VcWindowState& s, QString& doc) {
     const QByteArray led = xml_attribute(doc, "Property", "A_Led=", 0);
@@ -169,6 +196,7 @@ bool unit_named_by_number(QByteArrayView name, QByteArrayView unit_id) {
 void read_document(VcWindowState& s, QString& doc) {
     read_scanner_rows(s, doc);
     read_channel_rows(s, doc);
+    read_weather_rows(s, doc);
     read_led(s, doc);
     read_meter(s, doc);
 }

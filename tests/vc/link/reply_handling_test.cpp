@@ -578,6 +578,74 @@ TEST(VcInformationReply, AUnitNamedByItsOwnNumberLeavesTheTalkgroupsName) {
     }
 }
 
+// A document that names its hit elsewhere than in a channel element: a weather channel the
+// scanner is held on (no system, department or channel element) is filed as a weather hit by
+// the weather channel's name and frequency; a talkgroup's modulation is read from its site,
+// and a channel's own modulation wins over the site's.
+TEST(VcInformationReply, AWeatherChannelAndASitesModulationFillTheHitFields) {
+    const auto doc = [](const QByteArray& children) {
+        return "<ScannerInfo Mode=\"Scan Hold\" V_Screen=\"conventional_scan\">\r" + children +
+               "</ScannerInfo>\r";
+    };
+    struct Case {
+        const char* what;
+        QByteArray document;
+        const char* system;
+        const char* department;
+        const char* channel;
+        const char* frequency;
+        const char* talkgroup;
+        const char* index;
+        const char* modulation;
+    };
+    const Case cases[] = {
+        {"weather hold", sim_information_reply(SimDocument::SdsWeatherHold), "Weather", "",
+         "WX Ch 1", "162.5500MHz", "", "", "FM"},
+        {"weather channel without a modulation",
+         doc("  <WxMode Name=\"WX Normal\" />\r"
+             "  <WxChannel Name=\"WX Ch 3, Coast\" Freq=\"162.4750MHz\" />\r"),
+         "Weather", "", "WX Ch 3; Coast", "162.4750MHz", "", "", "keep"},
+        {"weather channel beside a conventional channel",
+         doc("  <System Name=\"County\" />\r  <Department Name=\"Fire\" />\r"
+             "  <ConvFrequency Name=\"Tac 1\" Index=\"4\" Freq=\"154.2800MHz\" Mod=\"NFM\" />\r"
+             "  <WxChannel Name=\"WX Ch 1\" Freq=\"162.5500MHz\" Mod=\"FM\" />\r"),
+         "County", "Fire", "Tac 1", "154.2800MHz", "---", "4", "NFM"},
+        {"talkgroup on a site", sim_information_reply(SimDocument::SdsTrunkedTalkgroup),
+         "Gulf Coast Marine", "Port Security", "Ops 2", "keep", "2201", "5", "NFM"},
+        {"conventional channel under a site",
+         doc("  <System Name=\"County\" />\r  <Department Name=\"Fire\" />\r"
+             "  <Site Name=\"North\" Mod=\"NFM\" />\r"
+             "  <ConvFrequency Name=\"Tac 1\" Index=\"4\" Freq=\"154.2800MHz\" Mod=\"FM\" />\r"),
+         "County", "Fire", "Tac 1", "154.2800MHz", "---", "4", "FM"},
+        {"site without a modulation",
+         doc("  <System Name=\"Metro\" />\r  <Department Name=\"Police\" />\r"
+             "  <Site Name=\"North\" Q_Key=\"3\" />\r  <TGID Name=\"Patrol\" TGID=\"100\" />\r"),
+         "Metro", "Police", "Patrol", "keep", "100", "keep", "keep"},
+        {"site frequency's modulation is not the site's",
+         doc("  <System Name=\"Metro\" />\r  <Department Name=\"Police\" />\r"
+             "  <SiteFrequency Freq=\"851.0125MHz\" Mod=\"AM\" />\r"
+             "  <TGID Name=\"Patrol\" TGID=\"100\" />\r  <Site Name=\"North\" Mod=\"NFM\" />\r"),
+         "Metro", "Police", "Patrol", "851.0125MHz", "100", "keep", "NFM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VcWindowState s(VcModel::Sds);
+        s.busy = true;
+        s.ldat.frequency = "keep";
+        s.ldat.talkgroup_id = "keep";
+        s.ldat.channel_index = "keep";
+        s.ldat.modulation = "keep";
+        handle_information(s, c.document, true, QDateTime::currentDateTime());
+        EXPECT_EQ(s.ldat.system_name, c.system);
+        EXPECT_EQ(s.ldat.department_name, c.department);
+        EXPECT_EQ(s.ldat.channel_name, c.channel);
+        EXPECT_EQ(s.ldat.frequency, c.frequency);
+        EXPECT_EQ(s.ldat.talkgroup_id, c.talkgroup);
+        EXPECT_EQ(s.ldat.channel_index, c.index);
+        EXPECT_EQ(s.ldat.modulation, c.modulation);
+    }
+}
+
 TEST(VcInformationReply, LedColours) {
     struct Case {
         const char* led;

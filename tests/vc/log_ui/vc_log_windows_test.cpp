@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -688,6 +689,74 @@ TEST_F(VcLogWindowPty, SdsScreenHitLineAndRecordingShowWhatTheScannerShows) {
     const QByteArray csv = read_bytes(tmp_path("data/log.csv"));
     EXPECT_TRUE(csv.contains(",Site ID: 014 - Sys ID: 3A7  - RFSS ID: 002 - WACN: BEE00 ,"))
         << csv.constData();
+    w.close();
+}
+
+// Over the simulator, receptions whose documents name the hit elsewhere than in a conventional
+// channel: an SDS200 held on a weather channel (no system, department or channel element, only
+// the weather channel) is logged as a weather hit and its recording filed and named by it; a
+// talkgroup's modulation, which its document gives on the site, fills the Mode column.
+TEST_F(VcLogWindowPty, SdsWeatherAndTalkgroupHitsAreLoggedAndRecordedByTheirDocument) {
+    struct Case {
+        SimDocument document;
+        QByteArray glg;
+        QString frequency, talkgroup, channel, system, department, signal, mode;
+        QString line;    // the CSV line up to its time
+        QString folder;  // where the recording goes, and how its name begins
+        QString name;
+    };
+    const Case cases[] = {
+        {SimDocument::SdsWeatherHold, "GLG,0162.5500,FM,,,,,,,0,,,\r", "162.5500MHz", "", "WX Ch 1",
+         "Weather", "", "-71", "FM", "LOG,162.5500MHz,,WX Ch 1,-,,,,Weather,,1,-71,FM,",
+         "/audio/Weather/", "audio_162_5500MHz_WX Ch 1_"},
+        {SimDocument::SdsTrunkedTalkgroup, "GLG,2201,NFM,,,,,,,0,,,\r", "", "2201", "Ops 2",
+         "Gulf Coast Marine", "Port Security", "-83", "NFM",
+         "LOG,,2201,Ops 2,-,,,,Gulf Coast Marine,Port Security,1,-83,NFM,",
+         "/audio/Gulf Coast Marine/Port Security/", "audio_2201_Ops 2_"},
+    };
+    with_scanner(ScannerSim::Model::SDS200, "comport_sds", "vc_sds");
+    save_setting("VC_options10", "1", "vc_sds");
+    save_setting("VC_options13", "False", "vc_sds");
+    save_setting("VC_options4", "1", "recorder_sds");  // a folder per system and department
+    frm_sds100 w;
+    w.show();
+    start(w);
+    w.Command12->click();
+    const LogTable& table = w.window_log().table;
+    qsizetype recordings = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.channel.toStdString());
+        sim->set_reply("GLG", c.glg);
+        sim->set_reply("GSI", sim_information_reply(c.document));
+        // A reception not logged is still recorded: the cases after it go on.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return table.cell(1, kChannelTag) == c.channel; }, 15000))
+            << table.cell(1, kChannelTag).toStdString();
+        EXPECT_EQ(table.cell(1, kType), "LOG");
+        EXPECT_EQ(table.cell(1, kFrequency), c.frequency);
+        EXPECT_EQ(table.cell(1, kTalkgroupId), c.talkgroup);
+        EXPECT_EQ(table.cell(1, kSdsSystem), c.system);
+        EXPECT_EQ(table.cell(1, kSdsDepartment), c.department);
+        EXPECT_EQ(table.cell(1, kSdsHitcount), "1");
+        EXPECT_EQ(table.cell(1, kSdsSignal), c.signal);
+        EXPECT_EQ(table.cell(1, kSdsMode), c.mode);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.Label14->text() == "RECORDING"; }, 5000));
+
+        sim->set_reply("GLG", "GLG,,,,,,,,,,,,\r");
+        sim->set_reply("GSI", sim_information_reply(SimDocument::SdsScanning));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wav_files().size() > recordings; }, 10000));
+        ASSERT_EQ(wav_files().size(), recordings + 1);
+        QString wav;
+        for (const QString& f : wav_files())
+            if (f.contains(c.folder)) wav = f;
+        EXPECT_TRUE(wav.startsWith(tmp_path("rec") + c.folder + c.name))
+            << qPrintable(wav_files().join(' '));
+        EXPECT_EQ(QFileInfo(wav).path(), QDir::cleanPath(tmp_path("rec") + c.folder));
+        recordings = wav_files().size();
+    }
+    const QStringList csv = QString::fromLatin1(read_bytes(tmp_path("data/log.csv"))).split("\r\n");
+    ASSERT_EQ(csv.size(), 3);  // two lines and the empty text after the last line end
+    EXPECT_TRUE(csv[0].startsWith(cases[0].line)) << qPrintable(csv[0]);
+    EXPECT_TRUE(csv[1].startsWith(cases[1].line)) << qPrintable(csv[1]);
     w.close();
 }
 
