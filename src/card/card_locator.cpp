@@ -18,12 +18,16 @@ const QString kChosenRootSetting = QStringLiteral("card_folder");
 const QString kCardSection = QStringLiteral("card");
 }  // namespace
 
+QString chosen_card_root(const CardSession& session) {
+    return session.chosen_root.isEmpty()
+               ? get_setting(kChosenRootSetting, QStringLiteral("x"), kCardSection)
+               : session.chosen_root;
+}
+
 QStringList card_candidates(const CardSession& session) {
     static const MountedVolumes mounted;
     QStringList roots = (session.locator ? session.locator : &mounted)->volume_roots();
-    const QString chosen = session.chosen_root.isEmpty()
-                               ? get_setting(kChosenRootSetting, QStringLiteral("x"), kCardSection)
-                               : session.chosen_root;
+    const QString chosen = chosen_card_root(session);
     if (!chosen.isEmpty()) {
         roots.removeAll(chosen);
         roots << chosen;

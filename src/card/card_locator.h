@@ -34,6 +34,9 @@ struct CardSession {
     std::function<QDateTime()> clock;
 };
 
+// The volume root chosen with "Choose Card Folder...": this session's, else the one an earlier
+// run kept; "" when none was chosen.
+QString chosen_card_root(const CardSession& session);
 // The session's locator's roots, then the chosen root when there is one and it is not among
 // them. A root chosen in an earlier run of the program counts until another is chosen.
 QStringList card_candidates(const CardSession& session);

@@ -13,7 +13,20 @@
 
 const QString kScannerNotFound = QStringLiteral(
     "(u)BCDx36HP/sds not found, please plug USB cable in, select MASS STORAGE DEVICE and try "
-    "again by pressing yellow 'Detect' button. Also make sure software has full admin rights.");
+    "again by pressing yellow 'Detect' button, or press 'Choose Card Folder...' and choose the "
+    "card's folder. No administrator rights are needed: the card must be mounted (the desktop "
+    "mounts it when the scanner is plugged in) and readable and writable by you. The udev rule "
+    "the package installs (60-zorm536-scanners.rules) is for the virtual control's serial "
+    "port, not for the card.");
+
+QString scanner_not_found_text(const QString& chosen_root) {
+    if (chosen_root.isEmpty()) return kScannerNotFound;
+    return kScannerNotFound +
+           QStringLiteral(
+               " The card folder chosen, %1, holds no BCDx36HP or UBCDx36 folder "
+               "with a readable scanner.inf.")
+               .arg(chosen_root);
+}
 
 namespace {
 

@@ -32,6 +32,9 @@ struct DetectionResult {
 };
 
 extern const QString kScannerNotFound;
+// What the card window says when no card was found: kScannerNotFound, and where a card folder
+// was chosen, that it holds no scanner folder either.
+QString scanner_not_found_text(const QString& chosen_root);
 
 // Probes every candidate in order and stores firmware and serial number of each known card
 // as the settings "firmware" and "serienum" of section "general".

@@ -244,12 +244,11 @@ void frm_patrol::Command2_Click() {
     ubcdx36_folder = r.ubcdx36_folder;
     ubcd3600_model = r.ubcd3600_model;
     shell().sds_detected = r.sds_detected;
-    set_status(r.status_text);
+    set_status(r.found ? r.status_text : scanner_not_found_text(chosen_card_root(card_session())));
     // Found or not: another card may be chosen without reopening the window.
     choose_folder_button->show();
     if (!r.found) {
-        Check10[1]->show();
-        Check10[2]->show();
+        show_place_boxes();
         Command2->setEnabled(true);
         return;
     }
@@ -278,8 +277,7 @@ void frm_patrol::Command14_Click() {
 }
 
 void frm_patrol::Picture3_DblClick() {
-    Check10[1]->show();
-    Check10[2]->show();
+    show_place_boxes();
 }
 
 // --- the card's index ---

@@ -39,7 +39,9 @@ class frm_patrol : public QDialog {
     QPushButton* Command2 = nullptr;              // "Detect Scanner"
     QPushButton* choose_folder_button = nullptr;  // "Choose Card Folder..."
     QFrame* Shape1 = nullptr;                     // red: no scanner, green: detected
-    std::array<QCheckBox*, 3> Check10{};          // include drive c, d, e
+    // Whether detection looks on the first and the second place it probes (the boxes of
+    // [1] and [2], each named after its volume or chosen folder); [0] is never shown.
+    std::array<QCheckBox*, 3> Check10{};
     // Card list panel.
     QFrame* Picture2_4 = nullptr;
     QTreeWidget* ListView1 = nullptr;
@@ -109,7 +111,7 @@ class frm_patrol : public QDialog {
     void choose_card_folder();       // "Choose Card Folder...": a folder taken as the card.
     void Command3_Click();           // the card's index read into the card list
     void Command14_Click();          // "Drivetest": the drive test notes opened
-    void Picture3_DblClick();        // shows "include drive d" and "include drive e"
+    void Picture3_DblClick();        // shows the boxes of the first two places probed
     void Command5_Click(int index);  // "Switch Basic" (0), "Switch Pro" (1)
     // "Save" (1), "Delete Selected" (2), "Sel.All" (3), "Close" (4)
     void Command6_Click(int index);
@@ -163,6 +165,10 @@ class frm_patrol : public QDialog {
     void build_basic_panel(QBoxLayout* main);
     void build_service_panel(QBoxLayout* main);
     void build_detection_strip(QBoxLayout* main);
+    // Shows Check10[1] and [2], each named after the place it stands for: the first and the
+    // second volume detection probes, or the card folder chosen; a box with no place stays
+    // hidden.
+    void show_place_boxes();
     void build_card_panel(QBoxLayout* main);
     void build_upload_panel(QBoxLayout* main);
     void build_status_line(QBoxLayout* main);

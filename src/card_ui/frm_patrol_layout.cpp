@@ -12,6 +12,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "card/card_locator.h"
+#include "card_ui/card_session.h"
 #include "card_ui/frm_patrol.h"
 #include "card_ui/report_list.h"
 
@@ -96,9 +98,11 @@ void frm_patrol::build_detection_strip(QBoxLayout* main) {
     strip->addWidget(choose_folder_button);
     strip->addWidget(Shape1);
     strip->addWidget(new QLabel(QStringLiteral("Scanner Status"), Picture3));
-    const char* drives[] = {"include drive c", "include drive d", "include drive e"};
+    // Named after their places when shown (show_place_boxes); the system disk is never probed.
+    const char* places[] = {"include the system disk", "include the first volume",
+                            "include the second volume"};
     for (int i = 0; i < 3; ++i) {
-        Check10[i] = new QCheckBox(QString::fromLatin1(drives[i]), Picture3);
+        Check10[i] = new QCheckBox(QString::fromLatin1(places[i]), Picture3);
         Check10[i]->hide();
         strip->addWidget(Check10[i]);
     }
@@ -190,4 +194,28 @@ void frm_patrol::build_status_line(QBoxLayout* main) {
 void frm_patrol::set_columns() {
     set_report_columns(ListView1, kCardColumns, kListWidthPixels);
     set_report_columns(ListView2, kUploadColumns, kListWidthPixels);
+}
+
+void frm_patrol::show_place_boxes() {
+    // Detection probes the mounted volumes in order, then the folder chosen: the two boxes
+    // stand for the first two of those places, so each is named after its own.
+    const QStringList places = card_candidates(card_session());
+    const QString chosen = chosen_card_root(card_session());
+    constexpr int kWidestNameChars = 40;
+    for (int i = 1; i <= 2; ++i) {
+        QCheckBox* box = Check10[size_t(i)];
+        const QString place = places.value(i - 1);
+        if (place.isEmpty()) {
+            box->hide();
+            continue;
+        }
+        const QString name =
+            QStringLiteral("include ") +
+            (place == chosen ? QStringLiteral("the card folder chosen, ") : QString()) + place;
+        const QFontMetrics metrics = box->fontMetrics();
+        box->setText(metrics.elidedText(name, Qt::ElideMiddle,
+                                        metrics.averageCharWidth() * kWidestNameChars));
+        box->setToolTip(name);
+        box->show();
+    }
 }

@@ -58,15 +58,39 @@ void play_alert_sound(int n) {
     sound_player().play_wave_file(program_file_path(QStringLiteral("alert%1.wav").arg(n)));
 }
 
+namespace {
+
+// What Help > Manual says when the desktop cannot show the manual: where the file is (or was
+// looked for), and, where it is there, an offer to open its folder in the file manager, from
+// which the user can open it with any program.
+void manual_not_shown(const QString& path) {
+    const QString title = QStringLiteral("Manual");
+    if (!QFileInfo::exists(path)) {
+        msg_box(QStringLiteral("The manual could not be found: it belongs at %1\n"
+                               "Installing the program again brings it back.")
+                    .arg(path),
+                MsgButtons::Ok, MsgIcon::Exclamation, title);
+        return;
+    }
+    const QString folder = QFileInfo(path).absolutePath();
+    const MsgAnswer answer =
+        msg_box(QStringLiteral("The manual could not be shown: the desktop has no program for PDF "
+                               "files. Installing a PDF viewer lets Help > Manual show it.\n\n"
+                               "The manual is the file %1\n\n"
+                               "Open its folder?")
+                    .arg(path),
+                MsgButtons::YesNo, MsgIcon::Information, title);
+    if (answer == MsgAnswer::Yes) url_opener().open_url(QUrl::fromLocalFile(folder));
+}
+
+}  // namespace
+
+void show_manual_file(const QString& path) {
+    url_opener().open_file(QUrl::fromLocalFile(path), [path] { manual_not_shown(path); });
+}
+
 void open_manual() {
-    const QString path = program_file_path(QStringLiteral("zorm536.pdf"));
-    if (url_opener().open_url(QUrl::fromLocalFile(path))) return;
-    // A desktop without a launcher for PDF files (no xdg-open) opens nothing: the user can
-    // still open the file by hand.
-    msg_box(QStringLiteral("The manual could not be shown: no program for PDF files was found.\n"
-                           "The manual is the file %1")
-                .arg(path),
-            MsgButtons::Ok, MsgIcon::Information, QStringLiteral("Manual"));
+    show_manual_file(program_file_path(QStringLiteral("zorm536.pdf")));
 }
 
 PauseClock& system_pause_clock() {

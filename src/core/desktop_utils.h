@@ -18,8 +18,11 @@ QString program_file_path(const QString& name);
 void play_alert_sound(int n);
 
 // Shows the user manual with the program the desktop has for PDF files; when nothing shows
-// it (no launcher, no such program, no file), a message says where the manual is.
+// it (no launcher, no such program, no file), a message says where the manual is and offers to
+// open its folder.
 void open_manual();
+// The same for the manual at path (open_manual gives the program's own).
+void show_manual_file(const QString& path);
 
 // What pause_seconds needs of time. The real clock waits in the event loop; tests install a
 // simulated one so that a wait across midnight takes no real time.

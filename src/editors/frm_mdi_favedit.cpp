@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <utility>
 
 #include "browser/browser_tree.h"
 #include "core/key_filters.h"
@@ -33,17 +34,23 @@ constexpr int kListNameLength = 64;
 frm_mdi_favedit::frm_mdi_favedit(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Favorites List Editor"));
     auto* g = new QGridLayout(this);
-    g->addWidget(new QLabel(QStringLiteral("Config file data:"), this), 0, 0, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("List file:"), this), 0, 0, 1, 3);
     Label3 = new QLabel(this);
     g->addWidget(Label3, 1, 0, 1, 3);
     txt_filename = new QLineEdit(this);
     txt_longfilename = new QLineEdit(this);
     txt_longnamescanner = new QLineEdit(this);
-    for (QLineEdit* box : {txt_filename, txt_longfilename, txt_longnamescanner})
+    const std::pair<const char*, QLineEdit*> files[] = {
+        {"File name:", txt_filename},
+        {"Folder and file:", txt_longfilename},
+        {"On the card:", txt_longnamescanner},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const auto& [caption, box] = files[i];
         box->setEnabled(false);
-    g->addWidget(txt_filename, 2, 0, 1, 3);
-    g->addWidget(txt_longfilename, 3, 0, 1, 3);
-    g->addWidget(txt_longnamescanner, 4, 0, 1, 3);
+        g->addWidget(new QLabel(QString::fromLatin1(caption), this), 2 + i, 0);
+        g->addWidget(box, 2 + i, 1, 1, 2);
+    }
     txt_sysname = new QLineEdit(this);
     limit_typing(txt_sysname, kListNameLength);
     txt_sysname->setValidator(file_text_validator(txt_sysname));
@@ -91,7 +98,8 @@ void frm_mdi_favedit::show_fav_list(int list) {
     const FavListEntry& e = list_tables().fav(list);
     filling_ = true;
     drop_stored_values(this);
-    Label3->setText(QString::number(list) + QStringLiteral(" : ") + in_use_mark(e));
+    Label3->setText(e.in_use ? QStringLiteral("Open list %1").arg(list)
+                             : QStringLiteral("List %1, not open").arg(list));
     txt_filename->setText(e.file_name);
     txt_longfilename->setText(e.path);
     show_stored_text(txt_sysname, e.list_name);

@@ -136,6 +136,18 @@ int leading_number(const QString& text) {
 
 }  // namespace
 
+QString compared_text(const ChannelIndexCount& count) {
+    const bool one = count.lines == 1;
+    const QString noun = count.frequencies
+                             ? (one ? QStringLiteral("frequency") : QStringLiteral("frequencies"))
+                             : (one ? QStringLiteral("talkgroup") : QStringLiteral("talkgroups"));
+    if (count.whole()) return QStringLiteral("Compared %1 %2.").arg(count.lines).arg(noun);
+    return QStringLiteral("Compared the first %1 of %2 %3.")
+        .arg(count.taken)
+        .arg(count.lines)
+        .arg(noun);
+}
+
 RowChannel row_channel(const QString& key) {
     RowChannel r;
     r.system = leading_number(key.mid(4, 3));

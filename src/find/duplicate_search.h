@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "store/channel_index_count.h"
+
 class NodeTree;
 struct ListSettings;
 struct StoreState;
@@ -40,6 +42,10 @@ std::vector<DupRow> find_dup_channels(const NodeTree& index, const StoreState& s
 // order of that text.
 std::vector<DupRow> find_dup_channels_tmp(const NodeTree& index, const StoreState& st,
                                           bool frequencies);
+
+// What the result list says of the channels compared: "Compared 1200 talkgroups.", or where
+// the index could not hold them all "Compared the first 30001 of 38553 talkgroups.".
+QString compared_text(const ChannelIndexCount& count);
 
 // The numbers a result row's key names for deletion: system from characters 5 to 7, the
 // department from the digits at character 9 up to the next "-", the channel from characters

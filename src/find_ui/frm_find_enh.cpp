@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -67,6 +68,8 @@ frm_find_enh::frm_find_enh(QWidget* parent) : QDialog(parent) {
     fit_list_columns(ListView1);
     fit_tag_column(ListView1, 3, free_text_value_limit());
     root->addWidget(ListView1);
+    lbl_compared = new QLabel(this);
+    root->addWidget(lbl_compared);
     Command3 =
         button(this, QStringLiteral("Delete Selected Channels"), 2295, 400, "rgb(255,192,192)");
     Command6 = button(this, QStringLiteral("Select Dups"), 1035, 400, "rgb(224,224,224)");
@@ -107,6 +110,7 @@ void frm_find_enh::Timer1_Timer() {
     const int system = list_settings().current_system;
     const NodeTree& index = store().TreeView1;
     std::vector<DupRow> rows;
+    bool stopped = false;
     if ((mode == 10 || mode == 11) && system >= 1) {
         QPointer<frm_find_enh> self(this);
         rows = find_dup_channels(index, store(), system, mode == 10, [self](int percent) {
@@ -115,7 +119,8 @@ void frm_find_enh::Timer1_Timer() {
             return self && !self->closed_ && program_state<FindState>().find_stop == 0;
         });
         if (!self) return;
-        if (closed_ || program_state<FindState>().find_stop != 0) rows.clear();
+        stopped = closed_ || program_state<FindState>().find_stop != 0;
+        if (stopped) rows.clear();
     } else if (mode == 12 || mode == 13) {
         rows = find_dup_channels_tmp(index, store(), mode == 12);
     }
@@ -126,6 +131,9 @@ void frm_find_enh::Timer1_Timer() {
         items.push_back({r.key, QStringList(t.begin(), t.end())});
     }
     add_listitems(ListView1, items);
+    const bool searched = mode >= 10 && mode <= 13 && (mode >= 12 || system >= 1);
+    lbl_compared->setText(searched && !stopped ? compared_text(store().channel_index_count)
+                                               : QString());
     ProgressBar1->setValue(0);
     ProgressBar1->hide();
     restore_cursor();

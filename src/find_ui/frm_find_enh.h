@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 class QProgressBar;
 class QTimer;
@@ -16,6 +17,8 @@ class frm_find_enh : public QDialog {
     explicit frm_find_enh(QWidget* parent = nullptr);
 
     QTreeWidget* ListView1 = nullptr;
+    // Under the result list: how many channels the search compared, so a partial result says so.
+    QLabel* lbl_compared = nullptr;
     QPushButton* Command3 = nullptr;  // "Delete Selected Channels"
     QPushButton* Command6 = nullptr;  // "Select Dups"
     QPushButton* Command7 = nullptr;  // "UnSelect All"

@@ -87,13 +87,45 @@ QList<PrintItem> header_items(const std::array<int, 9>& stop, const FlexGrid& ki
     return header;
 }
 
-QList<QList<PrintItem>> row_items(const std::array<int, 9>& stop, const FlexGrid& grid) {
+// The pieces of text, each at most width characters, that a cell too long for its column is
+// printed in, one under the other: broken after the last blank that fits, else at the width.
+QStringList wrapped(const QString& text, int width) {
+    if (width <= 0 || text.size() <= width) return {text};
+    QStringList pieces;
+    QString rest = text;
+    while (rest.size() > width) {
+        const qsizetype blank = rest.left(width + 1).lastIndexOf(u' ');
+        const qsizetype cut = blank > 0 ? blank : width;
+        QString piece = rest.left(cut);
+        while (piece.endsWith(u' ')) piece.chop(1);
+        pieces << piece;
+        rest = rest.mid(cut);
+        while (rest.startsWith(u' ')) rest.remove(0, 1);
+    }
+    if (!rest.isEmpty()) pieces << rest;
+    return pieces;
+}
+
+// A channel row's printed lines: each cell in its column, as in the window's grid, and wrapped
+// within it where it is too long, so that it neither runs into the next column nor loses its
+// end on the paper; a row is as many lines as its longest cell takes. The last column runs to
+// the line's end.
+using RowLines = QList<QList<PrintItem>>;
+
+QList<RowLines> row_items(const std::array<int, 9>& stop, const FlexGrid& grid) {
     const int last = grid.Rows() - 1;
-    QList<QList<PrintItem>> rows;
+    QList<RowLines> rows;
     for (int r = 1; r <= last; ++r) {
-        QList<PrintItem> row;
-        for (int c = 0; c <= 8; ++c) row.append({stop[c], grid.TextMatrix(r, c)});
-        rows.append(row);
+        RowLines lines;
+        for (int c = 0; c <= 8; ++c) {
+            const int width = c < 8 ? stop[c + 1] - stop[c] : 0;
+            const QStringList pieces = wrapped(grid.TextMatrix(r, c), width);
+            for (qsizetype k = 0; k < pieces.size(); ++k) {
+                if (k >= lines.size()) lines.append(QList<PrintItem>());
+                lines[k].append({stop[c], pieces[k], width});
+            }
+        }
+        rows.append(lines);
     }
     return rows;
 }
@@ -142,10 +174,13 @@ bool print_rule(PrintDevice& printer) {
     return printer.draw_line(0, rule_y, printer.page_width() - kRuleInset, rule_y);
 }
 
-// The channel rows, an empty line after every tenth.
-bool print_rows(PrintDevice& printer, const QList<QList<PrintItem>>& rows) {
+// The channel rows, an empty line after every tenth; the lines of one row on one sheet.
+bool print_rows(PrintDevice& printer, const QList<RowLines>& rows) {
     for (int r = 1; r <= rows.size(); ++r) {
-        if (!printer.print_line(rows[r - 1])) return false;
+        const RowLines& lines = rows[r - 1];
+        if (lines.size() > 1 && !printer.keep_together(int(lines.size()))) return false;
+        for (const QList<PrintItem>& line : lines)
+            if (!printer.print_line(line)) return false;
         if (r % 10 == 0 && !printer.print_empty_line()) return false;
     }
     return true;
@@ -171,9 +206,10 @@ bool print_grid(PrintState& job, int group, int system, const FlexGrid& grid, bo
 
     const std::array<int, 9> stop = tab_stops(grid, *conv_header, *kind_header);
     const QList<PrintItem> header = header_items(stop, *kind_header, talkgroups);
-    const QList<QList<PrintItem>> rows = row_items(stop, grid);
+    const QList<RowLines> rows = row_items(stop, grid);
     int columns = line_end(header);
-    for (const QList<PrintItem>& row : rows) columns = std::max(columns, line_end(row));
+    for (const RowLines& row : rows)
+        for (const QList<PrintItem>& line : row) columns = std::max(columns, line_end(line));
     start_listing(*printer, columns);
     if (!print_heading(*printer, heading_lines(print_date(job), group, system, st, lists)) ||
         !printer->print_line(header) || !print_rule(*printer) || !print_rows(*printer, rows))

@@ -48,7 +48,8 @@ bool PrintDevice::print_line(const QList<PrintItem>& items) {
     int x = x_;
     for (const PrintItem& item : items) {
         if (item.tab > 0) x = (item.tab - 1) * char_width();
-        put_text(origin_x_ + x, origin_y_ + y_, item.text);
+        put_text(origin_x_ + x, origin_y_ + y_, item.text,
+                 item.width > 0 ? item.width * char_width() : 0);
         x += static_cast<int>(item.text.size()) * char_width();
     }
     x_ = 0;
@@ -58,6 +59,16 @@ bool PrintDevice::print_line(const QList<PrintItem>& items) {
 
 bool PrintDevice::print_empty_line() {
     return print_line({});
+}
+
+bool PrintDevice::keep_together(int lines) {
+    if (!ensure_page()) return false;
+    const int needed = lines * line_height();
+    if (y_ > 0 && origin_y_ + y_ + needed > page_height() && origin_y_ + needed <= page_height()) {
+        if (!open_page()) return false;
+        y_ = 0;
+    }
+    return true;
 }
 
 bool PrintDevice::draw_line(int x1, int y1, int x2, int y2) {

@@ -10,6 +10,9 @@
 struct PrintItem {
     int tab = 0;  // 1-based character column; 0: where the line stands
     QString text;
+    // The character columns the text may fill; 0: up to the paper's edge. Nothing of it is
+    // drawn beyond them, so a text too long for them cannot run into the next item.
+    int width = 0;
 };
 
 class PrintDevice {
@@ -35,6 +38,9 @@ class PrintDevice {
     // then says why.
     bool print_line(const QList<PrintItem>& items);
     bool print_empty_line();
+    // Starts a new page when the next lines lines would not fit on the rest of this one but
+    // would on a fresh one, so a block of them is not split between two sheets.
+    bool keep_together(int lines);
     bool draw_line(int x1, int y1, int x2, int y2);
     // Marks a page break. The next page opens with the next output, so a break right before
     // the end of the document leaves no blank sheet.
@@ -53,7 +59,8 @@ class PrintDevice {
     virtual bool open_document() = 0;
     virtual bool open_page() = 0;
     // At absolute page places (the origin already added), in twips; y is the line's top.
-    virtual void put_text(int x, int y, const QString& text) = 0;
+    // width > 0: the text is clipped to that many twips from x.
+    virtual void put_text(int x, int y, const QString& text, int width) = 0;
     virtual void put_line(int x1, int y1, int x2, int y2) = 0;
     virtual bool close_document() = 0;
     virtual void drop_document() = 0;

@@ -95,12 +95,19 @@ bool QtPrintDevice::open_page() {
     return true;
 }
 
-void QtPrintDevice::put_text(int x, int y, const QString& text) {
+void QtPrintDevice::put_text(int x, int y, const QString& text, int width) {
     if (text.isEmpty()) return;
     painter_.setFont(current_font());
     const QFontMetricsF m(current_font(), printer_.get());
     painter_.setPen(Qt::black);
-    painter_.drawText(QPointF(px(x), px(y) + m.ascent()), text);
+    if (width <= 0) {
+        painter_.drawText(QPointF(px(x), px(y) + m.ascent()), text);
+        return;
+    }
+    // Drawn in its column's box, which clips it: a glyph wider than the font's columns (one
+    // taken from another font) stays out of the next column.
+    painter_.drawText(QRectF(px(x), px(y), px(width), m.height()),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
 void QtPrintDevice::put_line(int x1, int y1, int x2, int y2) {

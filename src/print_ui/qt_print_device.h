@@ -23,7 +23,7 @@ class QtPrintDevice : public PrintDevice {
     int line_height() const override;
     bool open_document() override;
     bool open_page() override;
-    void put_text(int x, int y, const QString& text) override;
+    void put_text(int x, int y, const QString& text, int width) override;
     void put_line(int x1, int y1, int x2, int y2) override;
     bool close_document() override;
     void drop_document() override;

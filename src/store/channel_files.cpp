@@ -116,14 +116,22 @@ QString unquoted_field(const QString& line, int n) {
     return f;
 }
 
-void build_channel_index(NodeTree& tree, const QString& kind, int system,
-                         const QString& temp_folder) {
+QString index_full_message(const ChannelIndexCount& count) {
+    return QStringLiteral("Too many %1 to take at once: only the first %2 of %3 are taken.")
+        .arg(count.frequencies ? QStringLiteral("frequencies") : QStringLiteral("talkgroups"))
+        .arg(count.taken)
+        .arg(count.lines);
+}
+
+ChannelIndexCount build_channel_index(NodeTree& tree, const QString& kind, int system,
+                                      const QString& temp_folder) {
     clear_tree(tree);
-    if (!temp_folder_usable(temp_folder)) return;
-    remove_scratch(temp_folder);
     const bool frq = kind == QStringLiteral("FRQ-");
     const bool tid = kind == QStringLiteral("TID-");
-    int counter = -1;
+    ChannelIndexCount count;
+    count.frequencies = !tid;
+    if (!temp_folder_usable(temp_folder)) return count;
+    remove_scratch(temp_folder);
     tree.set_visible(false);
     for (const QString& name : list_group_files(temp_folder)) {
         const QString sys_part = name.mid(8, 3);
@@ -137,11 +145,10 @@ void build_channel_index(NodeTree& tree, const QString& kind, int system,
             if (f1.isEmpty()) continue;
             const bool has_point = f1.contains(u'.');
             if (!((frq && has_point) || (tid && !has_point))) continue;
-            if (++counter > kMaxStoreNodes) {
-                tree.set_visible(true);
-                msg_box(QStringLiteral("error, temp memory is full"));
-                return;
-            }
+            // Past the limit the lines are only counted, so the user learns how much of the
+            // lists the index (and a search over it) leaves out.
+            if (++count.lines > kMaxStoreNodes + 1) continue;
+            ++count.taken;
             tree.add(QString(),
                      channel_index_key(kind, sys_part, grp_part,
                                        val_int(unquoted_field(line, channel_field::kNumber))),
@@ -149,16 +156,18 @@ void build_channel_index(NodeTree& tree, const QString& kind, int system,
         }
     }
     tree.set_visible(true);
+    if (!count.whole()) msg_box(index_full_message(count));
+    return count;
 }
 
 }  // namespace
 
 void laad_van_tempie(const QString& kind, int system, StoreState& s, const QString& temp_folder) {
-    build_channel_index(s.TreeView1, kind, system, temp_folder);
+    s.channel_index_count = build_channel_index(s.TreeView1, kind, system, temp_folder);
 }
 
-void load_tmp_tree(NodeTree& tree, const QString& kind, const QString& temp_folder) {
-    build_channel_index(tree, kind, 0, temp_folder);
+ChannelIndexCount load_tmp_tree(NodeTree& tree, const QString& kind, const QString& temp_folder) {
+    return build_channel_index(tree, kind, 0, temp_folder);
 }
 
 void justify_tmpfile(int system, int group, const QString& mode, const QString& file_name,

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "platform/node_tree.h"
+#include "store/channel_index_count.h"
 
 class FlexGrid;
 class GroupTable;
@@ -20,10 +21,12 @@ void kill_tempies(const QString& mode, const QString& temp_folder);
 // Empties the store's group_table for every system and department.
 void clear_groupdata(GroupTable& group_table);
 // Rebuilds the store's channel index (TreeView1) of kind "FRQ-" or "TID-", over one system
-// when system > 0, else over all.
+// when system > 0, else over all, and keeps what it took in as s.channel_index_count. The
+// index holds at most kMaxStoreNodes + 1 lines: the first ones, in file order; the lines past
+// them are counted and the user is told how many were taken of how many.
 void laad_van_tempie(const QString& kind, int system, StoreState& s, const QString& temp_folder);
-// Rebuilds tree as the channel index of kind over all systems.
-void load_tmp_tree(NodeTree& tree, const QString& kind, const QString& temp_folder);
+// Rebuilds tree as the channel index of kind over all systems, under the same limit.
+ChannelIndexCount load_tmp_tree(NodeTree& tree, const QString& kind, const QString& temp_folder);
 
 // Re-aligns the alpha tag of every line: "Left", "Center" or "Right" in a field of
 // field_width characters. A non-empty file_name (a bare department file name) names the file

@@ -11,6 +11,7 @@
 
 #include "core/hook_slots.h"
 #include "platform/node_tree.h"
+#include "store/channel_index_count.h"
 #include "store/limits.h"
 
 // A system's row of system_table. Here and in DepartmentRow every field has its own
@@ -92,6 +93,8 @@ struct StoreHooks {
 struct StoreState {
     NodeTree tv_data;    // the object store
     NodeTree TreeView1;  // the channel index
+    // What the last build of TreeView1 took in.
+    ChannelIndexCount channel_index_count;
     SystemTable system_table;
     GroupTable group_table;
 

@@ -1,9 +1,11 @@
 // The duplicate search and the bulk channel editor as the user reaches them: through the
 // Options menu, over the department files of an opened list, with the modal windows played by
 // timers while they are shown.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -65,6 +67,55 @@ TEST_F(FindBulkRoadTest, DuplicatesFoundInAllSystemsAreDeletedButOne) {
     EXPECT_EQ(channel_lines(1, 0), dispatch);
     EXPECT_EQ(list_settings().unsaved_changes, 1);
     EXPECT_EQ(list_settings().system_changed[1], -1);
+}
+
+// More talkgroups than the channel index holds: the search compares the first ones, and both
+// the message and the result list say how many of how many.
+TEST_F(FindBulkRoadTest, ASearchOverMoreTalkgroupsThanTheIndexHoldsSaysHowMuchItCompared) {
+    open_fixture_list();
+    constexpr int kTalkgroups = 38553;
+    constexpr int kPerDepartment = 10000;
+    // Talkgroups 1 to 38552, then 7 again: a duplicate of one compared, but itself past the
+    // index's limit. 20 and 9020 in the first department are one talkgroup.
+    QByteArray lines[4];
+    for (int i = 1; i <= kTalkgroups; ++i) {
+        const int tgid = i == kTalkgroups ? 7 : (i == 9020 ? 20 : i);
+        lines[(i - 1) / kPerDepartment] += QByteArray::number((i - 1) % kPerDepartment + 1) + ',' +
+                                           QByteArray::number(tgid) + ",TG\r\n";
+    }
+    // These are the only channels of the session.
+    kill_tempies("all", list_settings().temp_folder);
+    for (int g = 0; g < 4; ++g)
+        write_bytes(group_file_path(2, 10 + g, list_settings().temp_folder), lines[g]);
+
+    QStringList data;
+    QString compared;
+    when_ready<frm_find_enh>([](frm_find_enh& w) { return !w.Timer1->isActive(); },
+                             [&](frm_find_enh& w) {
+                                 for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+                                     data << w.ListView1->topLevelItem(i)->text(1);
+                                 compared = w.lbl_compared->text();
+                             });
+    QAction* all_tgids = window->menu_action("mnu_find_dup", "In All Systems (TGid)");
+    ASSERT_NE(all_tgids, nullptr);
+    all_tgids->trigger();
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"Too many talkgroups to take at once: only the first 30001 of 38553 "
+                          "are taken."});
+    EXPECT_EQ(compared, "Compared the first 30001 of 38553 talkgroups.");
+    ASSERT_EQ(data.size(), 2) << data.join(" / ").toStdString();
+    EXPECT_TRUE(data[1].startsWith("DUP")) << data[1].toStdString();
+
+    // Within the limit the list says it compared them all.
+    for (int g = 1; g < 4; ++g)
+        QFile::remove(group_file_path(2, 10 + g, list_settings().temp_folder));
+    compared.clear();
+    when_ready<frm_find_enh>([](frm_find_enh& w) { return !w.Timer1->isActive(); },
+                             [&](frm_find_enh& w) { compared = w.lbl_compared->text(); });
+    all_tgids->trigger();
+    EXPECT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(compared.startsWith("Compared ") && !compared.contains("first"))
+        << compared.toStdString();
 }
 
 TEST_F(FindBulkRoadTest, BulkEditSetsAlertLightOfEveryConventionalChannel) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -62,6 +63,23 @@ TEST_F(FirstDayTest, AListSavedAsAnotherFileIsShownUnderItsNewName) {
         << window->windowTitle().toStdString();
     EXPECT_EQ(window->lbl_hpd->text(), "1: again.hpd");
     EXPECT_EQ(list_tables().fav(1).path, again);
+}
+
+// The favorites-list editor names what it shows: the list's number and its files, each box
+// under a caption, in words rather than the list table's columns.
+TEST_F(FirstDayTest, TheListEditorSaysWhatItsBoxesHold) {
+    const QString path = open_fixture_list();
+    click("FAV-001");
+    frm_mdi_favedit& editor = fav_editor();
+    EXPECT_EQ(editor.Label3->text(), "Open list 1");
+    QStringList captions;
+    for (QLabel* label : editor.findChildren<QLabel*>()) captions << label->text();
+    for (const char* gone : {"Config file data:", "1 : 1"})
+        EXPECT_FALSE(captions.contains(gone)) << gone;
+    for (const char* caption : {"List file:", "File name:", "Folder and file:", "On the card:"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+    EXPECT_EQ(editor.txt_longfilename->text(), path);
+    EXPECT_EQ(editor.txt_filename->text(), QFileInfo(path).fileName());
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeySequence>
 #include <QRegularExpression>
 
 #include "app_fixture.h"
@@ -88,6 +91,34 @@ TEST_F(ManualClaimsTest, TheRecorderNotesAndTheManualNameOneFolder) {
                         "Recordings/<edition>/audio` |"));
     EXPECT_EQ(recordings_open_folder({}, shell().recordings_folder),
               tmp_path("Documents/My Scanner Recordings/Zorm536PRO/audio"));
+}
+
+// "Where nothing opens it, the program says where the file is": Help > Manual (F1) of the
+// running window on a desktop whose xdg-open finds no program for PDF files, as the package's
+// own Recommends leave a bare desktop. In the build tree the manual is not beside the tests'
+// program, so the message names the place it belongs; the desktop utilities' test holds the
+// message of a manual that is there.
+TEST_F(ManualClaimsTest, HelpManualSaysWhereTheManualIsWhenTheDesktopCannotShowIt) {
+    const QString launcher = tmp_path("bin/xdg-open");
+    write_bytes(launcher, "#!/bin/sh\nexit 3\n");
+    QFile::setPermissions(launcher, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", tmp_path("bin").toUtf8() + ':' + path);
+
+    QAction* manual = window->menu_action("mnu_help", "Manual");
+    ASSERT_NE(manual, nullptr);
+    EXPECT_EQ(manual->shortcut(), QKeySequence(Qt::Key_F1));
+    manual->trigger();
+    run_events_until([&] { return !prompts.shown.empty(); }, 10000);
+    qputenv("PATH", path);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0],
+              "The manual could not be found: it belongs at " +
+                  QCoreApplication::applicationDirPath() +
+                  "/zorm536.pdf\nInstalling the program again brings it back.");
+    EXPECT_EQ(prompts.shown[0].title, "Manual");
+    EXPECT_TRUE(
+        manual_text().contains("Where nothing opens it, the program says where the file is"));
 }
 
 }  // namespace

@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
 
 #include "app_fixture.h"
+#include "core/csv_fields.h"
 #include "listfiles_ui/program_session.h"
 #include "print/pdf_readback.h"
 #include "print/print_device.h"
 #include "print_ui/print_session.h"
 #include "print_ui/qt_print_device.h"
 #include "shell/menus.h"
+#include "store/record_fields.h"
 
 namespace {
 
@@ -95,6 +98,33 @@ TEST_F(PrintHtmlRoadTest, CurrentGridAndHtmlOfTheClickedDepartment) {
     click("SYS-001");
     ASSERT_TRUE(run_command(QStringLiteral("mnu_ex_csv1"), QStringLiteral("Create HTML of Group")));
     EXPECT_EQ(prompts.messages(), QStringList({"Please click on a group first."}));
+}
+
+// A service type longer than its printed column ("Racing Officials") is wrapped within it
+// on the sheet, not drawn under the next column's value.
+TEST_F(PrintHtmlRoadTest, ALongCellIsPrintedWithinItsColumn) {
+    open_fixture_list();
+    QStringList lines = channel_lines(1, 0);
+    ASSERT_FALSE(lines.isEmpty());
+    ASSERT_TRUE(set_csv_field(lines[0], "Racing Officials", channel_field::kServiceType));
+    ASSERT_TRUE(set_csv_field(lines[0], "Off", channel_field::kAttenuator));
+    write_bytes(group_file_path(1, 0, list_settings().temp_folder),
+                lines.join("\r\n").toLatin1() + "\r\n");
+    click("GRP-999-001-000");
+    ASSERT_EQ(conv().TextMatrix(1, 7), "Racing Officials") << "the grid shows the whole value";
+    const QString pdf = tmp_path("long.pdf");
+    print_state().make_printer = [pdf] {
+        return std::unique_ptr<PrintDevice>(new QtPrintDevice(pdf));
+    };
+    QAction* current = window->menu_action("mnu_print1", "Current Grid");
+    ASSERT_NE(current, nullptr);
+    current->trigger();
+    const QStringList pages = pdf_page_texts(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("Racing") && pages[0].contains("Officials"))
+        << pages[0].toStdString();
+    EXPECT_EQ(overlapping_glyphs(pdf), QString());
+    EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
 TEST_F(PrintHtmlRoadTest, WithoutAPrinterTheListingGoesToAChosenPdf) {

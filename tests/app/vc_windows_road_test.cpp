@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
+#include <functional>
 
 #include "app_fixture.h"
 #include "core/settings_store.h"
@@ -17,6 +22,7 @@
 #include "vc/log_ui/frm_sds100.h"
 #include "vc/log_ui/frm_vc536.h"
 #include "vc/log_ui/install_vc_log.h"
+#include "vc/log_ui/vc_window.h"
 
 namespace {
 
@@ -47,6 +53,49 @@ TEST_F(VcWindowsRoadTest, MenuToolbarAndStartUpOpenTheWindowsAndQuittingClosesTh
     EXPECT_TRUE(read_bytes(QDir(shell().work_folder).filePath("loggridsds.ini"))
                     .startsWith("\"LOG\",\"154.4300MHz\""));
     EXPECT_TRUE(QFile::exists(QDir(shell().work_folder).filePath("loggrid.ini")));
+}
+
+// The boxes a user sees in the windows opened from the Scanner menu.
+QStringList visible_captions(QWidget* w) {
+    QStringList captions;
+    for (QWidget* child : w->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(w)) continue;
+        if (auto* box = qobject_cast<QAbstractButton*>(child)) captions << box->text();
+        if (auto* group = qobject_cast<QGroupBox*>(child)) captions << group->title();
+    }
+    return captions;
+}
+
+// The windows' diagnostics (the replies as they arrive, the "debug" logs) are a developer's:
+// a user does not see them, a developer who asks for them in the settings file does.
+TEST_F(VcWindowsRoadTest, TheDiagnosticsFrameIsShownOnlyWhereTheSettingsAskForIt) {
+    const struct {
+        const char* caption;
+        const char* name;
+        std::function<VcWindow*()> loaded;
+    } windows[] = {
+        {"Virtual Control SDS series", "frm_sds100", [] { return loaded_sds_window(); }},
+        {"Virtual Control BCDx36HP", "frm_vc536", [] { return loaded_vc536_window(); }},
+    };
+    for (const bool asked : {false, true}) {
+        save_setting("diagnostics", asked ? "1" : "0", "vc");
+        for (const auto& w : windows) {
+            SCOPED_TRACE(std::string(w.caption) + (asked ? ", asked" : ", not asked"));
+            QAction* open = window->menu_action("mnu_scanner_misc", w.caption);
+            ASSERT_NE(open, nullptr);
+            open->trigger();
+            VcWindow* vc = w.loaded();
+            ASSERT_NE(vc, nullptr);
+            ASSERT_TRUE(vc->isVisible());
+            EXPECT_EQ(vc->Frame1->isVisible(), asked);
+            EXPECT_EQ(vc->Check4->isVisible(), asked);
+            EXPECT_EQ(vc->Frame1->title(), "Communication:");
+            const QStringList captions = visible_captions(vc);
+            EXPECT_EQ(captions.contains("debug"), asked) << captions.join(" | ").toStdString();
+            EXPECT_FALSE(captions.contains("communicatie frame:"));
+            unload_window(QString::fromLatin1(w.name));
+        }
+    }
 }
 
 }  // namespace

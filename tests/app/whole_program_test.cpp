@@ -3,7 +3,9 @@
 // written to a second card. The edits must survive the round trip, and the second card must
 // get exactly the bytes of the first.
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 
 #include "app_fixture.h"
 #include "card/card_fixture.h"
+#include "card/scanner_detection.h"
 #include "card_ui/card_session.h"
 #include "card_ui/frm_patrol.h"
 #include "core/csv_fields.h"
@@ -156,6 +159,37 @@ TEST_F(WholeProgramTest, EditsWrittenToACardComeBackAndWriteTheSameCardAgain) {
         EXPECT_TRUE(same_bytes(rewritten.value(it.key()), it.value())) << it.key().toStdString();
     EXPECT_TRUE(written.value("f_000001.hpd").contains("\tFire Talk\t"));
     EXPECT_TRUE(written.value("f_000001.hpd").contains("\tNorth Tower B\t"));
+}
+
+// Scanner > Read with the scanner not yet in mass-storage mode: the card window says what a
+// Linux desktop needs, and its boxes name the places it looked, not drive letters.
+TEST_F(WholeProgramTest, ScannerReadWithoutACardSaysWhatALinuxDesktopNeeds) {
+    const QString usb_stick = tmp_path("volumes/stick");
+    QDir().mkpath(usb_stick);
+    volumes.roots = {usb_stick};
+    QAction* read = window->menu_action("mnu_scanner_misc", "Read");
+    ASSERT_NE(read, nullptr);
+    QString status;
+    QStringList boxes;
+    const bool shown = play_modal<frm_patrol>(
+        [&] { read->trigger(); },
+        [](frm_patrol& w) { return !w.status_text().isEmpty() && w.Command2->isEnabled(); },
+        [&](frm_patrol& w) {
+            status = w.status_text();
+            // A long path is shortened in its middle on the box; its tooltip holds it whole.
+            for (QCheckBox* box : w.Check10)
+                if (box->isVisibleTo(&w)) {
+                    boxes << box->toolTip();
+                    EXPECT_TRUE(box->text().startsWith("include ")) << box->text().toStdString();
+                    EXPECT_TRUE(box->text().endsWith("/stick")) << box->text().toStdString();
+                }
+            w.close();
+        });
+    ASSERT_TRUE(shown) << "Scanner > Read showed no card window";
+    EXPECT_EQ(status, kScannerNotFound);
+    EXPECT_FALSE(status.contains("admin rights"));
+    EXPECT_TRUE(status.contains("Choose Card Folder...")) << status.toStdString();
+    EXPECT_EQ(boxes, QStringList{"include " + usb_stick});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,12 +44,65 @@ TEST_F(PatrolTest, NoCardShowsTheDriveBoxesAndTheButtons) {
     EXPECT_EQ(w->status_text(), kScannerNotFound);
     EXPECT_EQ(w->Label3->toolTip(), kScannerNotFound);
     EXPECT_FALSE(w->scanner_detected());
+    // One volume: its box names it; no second place, no second box.
     EXPECT_FALSE(w->Check10[1]->isHidden());
-    EXPECT_FALSE(w->Check10[2]->isHidden());
+    EXPECT_EQ(w->Check10[1]->toolTip(), "include " + volume("a"));
+    EXPECT_TRUE(w->Check10[2]->isHidden());
     EXPECT_TRUE(w->Check10[0]->isHidden());
     EXPECT_TRUE(w->Command2->isEnabled());
     EXPECT_FALSE(w->choose_folder_button->isHidden());
     EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
+}
+
+// The not-found text and the boxes say what a Linux desktop has: no drive letters and no
+// administrator rights, but volumes, the card folder chosen, and the mount's own rights.
+TEST_F(PatrolTest, NoCardNamesThePlacesProbedAndTheCardFolderChosen) {
+    EXPECT_FALSE(kScannerNotFound.contains("admin rights"));
+    EXPECT_TRUE(kScannerNotFound.contains("No administrator rights are needed"));
+    EXPECT_TRUE(kScannerNotFound.contains("60-zorm536-scanners.rules"));
+    const QString chosen = tmp_path("chosen");
+    QDir().mkpath(chosen);
+    const struct {
+        const char* name;
+        QStringList volumes;
+        QString chosen;
+        QStringList boxes;  // the tooltips of boxes 1 and 2, "" for a hidden box
+        QString status;
+    } cases[] = {
+        {"two volumes",
+         {"a", "b"},
+         {},
+         {"include " + volume("a"), "include " + volume("b")},
+         kScannerNotFound},
+        {"the chosen folder alone",
+         {},
+         chosen,
+         {"include the card folder chosen, " + chosen, ""},
+         kScannerNotFound + " The card folder chosen, " + chosen +
+             ", holds no BCDx36HP or UBCDx36 folder with a readable scanner.inf."},
+        {"a volume, then the chosen folder",
+         {"a"},
+         chosen,
+         {"include " + volume("a"), "include the card folder chosen, " + chosen},
+         kScannerNotFound + " The card folder chosen, " + chosen +
+             ", holds no BCDx36HP or UBCDx36 folder with a readable scanner.inf."},
+        {"nothing at all", {}, {}, {"", ""}, kScannerNotFound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        volumes.roots.clear();
+        for (const QString& v : c.volumes) volumes.roots << volume(v);
+        card_session().chosen_root = c.chosen;
+        auto w = open(0, false);
+        w->Timer1_Timer();
+        EXPECT_EQ(w->status_text(), c.status);
+        for (int i = 1; i <= 2; ++i) {
+            const QString expected = c.boxes[i - 1];
+            EXPECT_EQ(w->Check10[size_t(i)]->isHidden(), expected.isEmpty()) << i;
+            if (!expected.isEmpty()) EXPECT_EQ(w->Check10[size_t(i)]->toolTip(), expected) << i;
+            EXPECT_FALSE(w->Check10[size_t(i)]->text().contains("drive")) << i;
+        }
+    }
 }
 
 TEST_F(PatrolTest, DetectionFillsTheCardListAndTheSelector) {

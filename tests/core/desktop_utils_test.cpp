@@ -71,16 +71,52 @@ TEST_F(DesktopUtilsTest, ManualOpensBesideTheProgramAndSaysWhereItIsWhenNothingS
     EXPECT_EQ(urls.opened[0], manual);
     EXPECT_TRUE(prompts.shown.empty()) << "the desktop showed it: nothing to say";
 
+    // The manual there, nothing to show it: where it is, and its folder opened on Yes.
+    const QString pdf = tmp_path("share/zorm536.pdf");
+    write_bytes(pdf, "%PDF-1.4\n");
+    const QString folder = tmp_path("share");
+    const QString not_shown =
+        "The manual could not be shown: the desktop has no program for PDF files. Installing a "
+        "PDF viewer lets Help > Manual show it.\n\nThe manual is the file " +
+        pdf + "\n\nOpen its folder?";
+    const struct {
+        const char* name;
+        bool file_there;
+        MsgAnswer answer;
+        QString text;
+        MsgButtons buttons;
+        QList<QUrl> opened;  // after the manual itself
+    } cases[] = {
+        {"Yes opens the folder",
+         true,
+         MsgAnswer::Yes,
+         not_shown,
+         MsgButtons::YesNo,
+         {QUrl::fromLocalFile(folder)}},
+        {"No opens nothing more", true, MsgAnswer::No, not_shown, MsgButtons::YesNo, {}},
+        {"no manual: where it belongs",
+         false,
+         MsgAnswer::Ok,
+         "The manual could not be found: it belongs at " + tmp_path("gone/zorm536.pdf") +
+             "\nInstalling the program again brings it back.",
+         MsgButtons::Ok,
+         {}},
+    };
     urls.succeed = false;  // no xdg-open, or nothing registered for PDF files
-    open_manual();
-    ASSERT_EQ(urls.opened.size(), 2);
-    EXPECT_EQ(urls.opened[1], manual);
-    ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_EQ(prompts.messages()[0],
-              "The manual could not be shown: no program for PDF files was found.\n"
-              "The manual is the file " +
-                  manual.toLocalFile());
-    EXPECT_EQ(prompts.shown[0].title, "Manual");
+    for (const auto& c : cases) {
+        urls.opened.clear();
+        prompts.clear();
+        prompts.answer(c.answer);
+        const QString path = c.file_there ? pdf : tmp_path("gone/zorm536.pdf");
+        show_manual_file(path);
+        ASSERT_EQ(prompts.shown.size(), 1u) << c.name;
+        EXPECT_EQ(prompts.shown[0].text, c.text) << c.name;
+        EXPECT_EQ(prompts.shown[0].buttons, c.buttons) << c.name;
+        EXPECT_EQ(prompts.shown[0].title, "Manual") << c.name;
+        ASSERT_FALSE(urls.opened.isEmpty()) << c.name;
+        EXPECT_EQ(urls.opened[0], QUrl::fromLocalFile(path)) << c.name;
+        EXPECT_EQ(urls.opened.mid(1), c.opened) << c.name;
+    }
 }
 
 TEST_F(DesktopUtilsTest, PauseWithSimulatedClock) {

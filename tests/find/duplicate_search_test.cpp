@@ -264,3 +264,23 @@ TEST(RowChannelTest, NumbersComeFromTheirPlaces) {
         EXPECT_EQ(r.channel, c.channel) << c.key;
     }
 }
+
+TEST(ComparedTextTest, TheResultSaysHowManyChannelsItCompared) {
+    const struct {
+        bool frequencies;
+        int taken, lines;
+        const char* text;
+    } cases[] = {
+        {false, 30001, 38553, "Compared the first 30001 of 38553 talkgroups."},
+        {true, 30001, 30002, "Compared the first 30001 of 30002 frequencies."},
+        {false, 1200, 1200, "Compared 1200 talkgroups."},
+        {true, 1, 1, "Compared 1 frequency."},
+        {false, 1, 1, "Compared 1 talkgroup."},
+        {true, 0, 0, "Compared 0 frequencies."},
+    };
+    for (const auto& c : cases) {
+        const ChannelIndexCount count{
+            .frequencies = c.frequencies, .taken = c.taken, .lines = c.lines};
+        EXPECT_EQ(compared_text(count), c.text);
+    }
+}

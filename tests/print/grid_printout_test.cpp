@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPdfDocument>
 #include <QPrinter>
 
 #include "listfiles_ui/program_session.h"
@@ -27,6 +28,7 @@ struct Put {
     int tab;  // 1-based character column
     int y;
     QString text;
+    int width;  // the character columns it may fill; 0: no limit
 };
 
 // Records what the listing puts where; fails to open the document on request.
@@ -80,8 +82,8 @@ class RecordingPrinter : public PrintDevice {
         ++pages;
         return true;
     }
-    void put_text(int x, int y, const QString& text) override {
-        puts.push_back({pages, (x - 1000) / kCharWidth + 1, y, text});
+    void put_text(int x, int y, const QString& text, int width) override {
+        puts.push_back({pages, (x - 1000) / kCharWidth + 1, y, text, width / kCharWidth});
     }
     void put_line(int, int y1, int, int) override { rules_y.push_back(y1); }
     bool close_document() override {
@@ -318,6 +320,77 @@ TEST_F(GridPrintoutTest, EveryColumnLiesOnA4Paper) {
             << c.talkgroups << " " << c.tag_length;
     }
     EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+// A cell longer than its column ("Service Type" is 14 characters wide) goes on in the lines
+// below, in its column, broken at a blank where one fits: nothing of it is drawn over the next
+// column, and all of it reaches the paper.
+TEST_F(GridPrintoutTest, ACellLongerThanItsColumnWrapsWithinIt) {
+    const struct {
+        const char* service_type;
+        QStringList pieces;
+    } cases[] = {
+        {"Racing Officials", {"Racing", "Officials"}},
+        {"Emergency Operations Center", {"Emergency", "Operations", "Center"}},
+        {"FireTacDispatchNorth", {"FireTacDispatc", "hNorth"}},
+        {"Law Dispatch", {"Law Dispatch"}},
+    };
+    for (const auto& c : cases) {
+        FlexGrid grid;
+        fill(grid, 2);
+        grid.setTextMatrix(1, 7, QString::fromLatin1(c.service_type));
+        grid.setTextMatrix(1, 8, QStringLiteral("Off"));
+        ASSERT_TRUE(print_grid(job, 0, 4, grid, false, store(), list_tables()));
+        const std::vector<int> stops = printer->tabs_of_line("155.0001");
+        ASSERT_EQ(stops.size(), 9u);
+        QStringList column;
+        int y1 = 0, y2 = 0;
+        for (const Put& p : printer->puts) {
+            const auto at = std::find(stops.begin(), stops.end(), p.tab);
+            if (p.y > printer->puts.front().y + 7 * kLineHeight && at != stops.end() &&
+                at + 1 != stops.end()) {
+                EXPECT_LE(p.tab + p.text.size(), *(at + 1)) << p.text.toStdString();
+                EXPECT_EQ(p.width, *(at + 1) - p.tab) << p.text.toStdString();
+            }
+            if (p.tab == stops[7] && !p.text.isEmpty() && p.text != "Service Type")
+                column << p.text;
+            if (p.text == "155.0001") y1 = p.y;
+            if (p.text == "155.0002") y2 = p.y;
+        }
+        EXPECT_EQ(column, c.pieces) << c.service_type;
+        EXPECT_EQ(y2 - y1, int(c.pieces.size()) * kLineHeight) << c.service_type;
+        EXPECT_TRUE(end_print_document(job));
+    }
+
+    // On paper: no glyph over another, and the whole value there.
+    const QString path = tmp_path("wrapped.pdf");
+    job.make_printer = [path] { return std::unique_ptr<PrintDevice>(new QtPrintDevice(path)); };
+    FlexGrid grid;
+    fill(grid, 2);
+    grid.setTextMatrix(1, 7, QStringLiteral("Racing Officials"));
+    grid.setTextMatrix(1, 8, QStringLiteral("Off"));
+    ASSERT_TRUE(print_grid(job, 0, 4, grid, false, store(), list_tables()));
+    ASSERT_TRUE(end_print_document(job));
+    const QStringList pages = pdf_page_texts(path);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("Officials")) << pages[0].toStdString();
+    EXPECT_EQ(overlapping_glyphs(path), QString());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+// The lines of one wrapped row stay on one sheet.
+TEST_F(GridPrintoutTest, ABlockKeptTogetherStartsANewSheetOnlyWhereItWouldBeSplit) {
+    RecordingPrinter p;
+    p.height = 10 * kLineHeight;
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(p.print_line({{0, QStringLiteral("x")}}));
+    ASSERT_TRUE(p.keep_together(2));  // lines 9 and 10 fit
+    EXPECT_EQ(p.pages, 1);
+    ASSERT_TRUE(p.print_line({{0, QStringLiteral("x")}}));
+    ASSERT_TRUE(p.keep_together(2));  // line 10 alone fits: a new sheet
+    EXPECT_EQ(p.pages, 2);
+    EXPECT_EQ(p.current_y(), 0);
+    ASSERT_TRUE(p.keep_together(20));  // longer than a sheet: no use in another
+    EXPECT_EQ(p.pages, 2);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QPdfSelection>
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 // The text of every page, in order, without white space: the reader gives each glyph of a
 // fixed-pitch line on a line of its own and drops the blanks. Empty when the file is no
@@ -38,4 +40,27 @@ inline QString pdf_text_outside(const QString& path, const QRectF& area) {
         }
     }
     return outside;
+}
+
+// The glyphs of a printed PDF that lie over another glyph, as a text running into the next
+// column does; empty when none do.
+inline QString overlapping_glyphs(const QString& path) {
+    QPdfDocument doc;
+    if (doc.load(path) != QPdfDocument::Error::None) return QStringLiteral("(no PDF)");
+    QString over;
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        const QString text = doc.getAllText(i).text();
+        std::vector<std::pair<QChar, QRectF>> glyphs;
+        for (int k = 0; k < text.size(); ++k)
+            if (!text.at(k).isSpace())
+                glyphs.emplace_back(text.at(k),
+                                    doc.getSelectionAtIndex(i, k, 1).boundingRectangle());
+        for (size_t a = 0; a < glyphs.size(); ++a)
+            for (size_t b = a + 1; b < glyphs.size(); ++b) {
+                const QRectF both = glyphs[a].second.intersected(glyphs[b].second);
+                if (both.width() > 0.5 && both.height() > 0.5)
+                    over += QString(glyphs[a].first) + glyphs[b].first + u' ';
+            }
+    }
+    return over;
 }

@@ -178,14 +178,43 @@ TEST_F(ChannelFilesTest, ChannelIndexAndDeletingAll) {
     EXPECT_TRUE(QFile::exists(temp_file("notes.txt")));
 }
 
-TEST_F(ChannelFilesTest, FullChannelIndexStopsWithAMessage) {
+// A full index keeps the first lines in file order; the rest are counted, so that the user is
+// told how much was left out, and a search over the index can say how much it compared.
+TEST_F(ChannelFilesTest, AFullChannelIndexTakesTheFirstLinesAndSaysHowManyOfHowMany) {
     QByteArray lines;
     for (int i = 1; i <= 9000; ++i) lines += QByteArray::number(i) + ",100.000000,x\r\n";
     for (int g = 0; g < 4; ++g)
         write_bytes(temp_file(QStringLiteral("GRP-999-001-00%1.tmp").arg(g)), lines);
     laad_van_tempie("FRQ-", 0, store(), list_settings().temp_folder);
     EXPECT_EQ(store().TreeView1.count(), 30001);
-    EXPECT_EQ(prompts.messages(), QStringList{"error, temp memory is full"});
+    EXPECT_NE(store().TreeView1.find("FRQ-001-003-3001"), nullptr) << "the last line taken";
+    EXPECT_EQ(store().TreeView1.find("FRQ-001-003-3002"), nullptr);
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"Too many frequencies to take at once: only the first 30001 of 36000 "
+                          "are taken."});
+    const ChannelIndexCount& count = store().channel_index_count;
+    EXPECT_TRUE(count.frequencies);
+    EXPECT_EQ(count.taken, 30001);
+    EXPECT_EQ(count.lines, 36000);
+    EXPECT_FALSE(count.whole());
+
+    // The bulk editor's own trees are built under the same limit.
+    NodeTree other;
+    const ChannelIndexCount again = load_tmp_tree(other, "FRQ-", list_settings().temp_folder);
+    EXPECT_EQ(other.count(), 30001);
+    EXPECT_EQ(again.lines, 36000);
+    EXPECT_EQ(prompts.messages().size(), 2);
+
+    // Within the limit: everything, and nothing said.
+    for (int g = 1; g < 4; ++g)
+        QFile::remove(temp_file(QStringLiteral("GRP-999-001-00%1.tmp").arg(g)));
+    laad_van_tempie("TID-", 0, store(), list_settings().temp_folder);
+    EXPECT_FALSE(store().channel_index_count.frequencies);
+    EXPECT_TRUE(store().channel_index_count.whole());
+    laad_van_tempie("FRQ-", 0, store(), list_settings().temp_folder);
+    EXPECT_EQ(store().channel_index_count.taken, 9000);
+    EXPECT_TRUE(store().channel_index_count.whole());
+    EXPECT_EQ(prompts.messages().size(), 2);
 }
 
 TEST_F(ChannelFilesTest, NothingIsDeletedWithoutAnAbsoluteTemporaryFolder) {

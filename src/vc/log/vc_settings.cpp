@@ -162,3 +162,8 @@ int restore_view_alignment(const VcLogPolicy& p) {
 void save_view_alignment(const VcLogPolicy& p, int alignment) {
     save_setting(p.align_name, QString::number(alignment), p.section);
 }
+
+bool vc_diagnostics_asked() {
+    return get_setting(QStringLiteral("diagnostics"), QStringLiteral("0x"), QStringLiteral("vc")) ==
+           QStringLiteral("1");
+}

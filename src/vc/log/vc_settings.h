@@ -56,3 +56,8 @@ void save_window_place(const VcLogPolicy& policy, int state, int left, int top, 
 // The view alignment: 0 "Align Left", 1 "Align Center".
 int restore_view_alignment(const VcLogPolicy& policy);
 void save_view_alignment(const VcLogPolicy& policy, int alignment);
+
+// The diagnostics frame of both virtual-control windows (the replies as they arrive, the
+// poll step and the "debug" logs) is for the program's developers: shown only where the
+// settings file asks for it, with "diagnostics" of section "vc" set to "1".
+bool vc_diagnostics_asked();

@@ -31,6 +31,7 @@
 #include "vc/link_ui/key_panel.h"
 #include "vc/link_ui/key_preview.h"
 #include "vc/link_ui/meter_widgets.h"
+#include "vc/log/vc_settings.h"
 #include "vc/log/vc_window_log.h"
 #include "vc/log_ui/install_vc_log.h"
 #include "vocabulary/service_types.h"
@@ -438,7 +439,9 @@ QWidget* VcWindow::build_tabs() {
 }
 
 QGroupBox* VcWindow::build_diagnostics() {
-    Frame1 = new QGroupBox(QStringLiteral("communicatie frame:"), this);
+    Frame1 = new QGroupBox(QStringLiteral("Communication:"), this);
+    // A developer's view of the link; its boxes fill whether shown or not.
+    if (!vc_diagnostics_asked()) Frame1->hide();
     // The rows of replies scroll inside the frame, so that they never make the window taller.
     auto* rows = new QWidget;
     auto* frame = new QVBoxLayout(Frame1);
