@@ -3,6 +3,8 @@
 #include <QBrush>
 #include <QFont>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QPersistentModelIndex>
 
 NodeTreeModel::NodeTreeModel(NodeTree* tree, QObject* parent)
     : QAbstractItemModel(parent), tree_(tree) {
@@ -153,12 +155,7 @@ NodeTreeView::NodeTreeView(NodeTree* tree, QWidget* parent)
     connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& i) {
         if (TreeNode* n = model_->node_at(i)) model_->tree()->set_expanded(n, false);
     });
-    connect(this, &QTreeView::clicked, this, [this](const QModelIndex& i) {
-        TreeNode* n = model_->node_at(i);
-        if (!n) return;
-        model_->tree()->set_selected(n);
-        Q_EMIT node_clicked(n);
-    });
+    connect(this, &QTreeView::clicked, this, &NodeTreeView::click);
     connect(model_, &NodeTreeModel::tree_selection_changed, this, [this](const QModelIndex& i) {
         if (i.isValid())
             setCurrentIndex(i);
@@ -169,6 +166,20 @@ NodeTreeView::NodeTreeView(NodeTree* tree, QWidget* parent)
     connect(model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& i) {
         if (TreeNode* n = model_->node_at(i)) setExpanded(i, n->expanded);
     });
+}
+
+void NodeTreeView::click(const QModelIndex& index) {
+    TreeNode* n = model_->node_at(index);
+    if (!n) return;
+    model_->tree()->set_selected(n);
+    Q_EMIT node_clicked(n);
+}
+
+void NodeTreeView::keyPressEvent(QKeyEvent* event) {
+    const QPersistentModelIndex before = currentIndex();
+    QTreeView::keyPressEvent(event);
+    const QModelIndex after = currentIndex();
+    if (keyboard_clicks_ && after.isValid() && after != before) click(after);
 }
 
 void NodeTreeView::sync_expanded() {
