@@ -104,6 +104,7 @@ void laatzien(int n) {
             g.current_conv_grid = -1;
             g.current_trunk_grid = -1;
             e.current_site_grid = 0;
+            g.current_grid = &site_editor().grid();
             set_delete(false);
             set_form_visible(&site_editor(), true);
             break;
@@ -111,6 +112,7 @@ void laatzien(int n) {
             g.current_conv_grid = -1;
             g.current_trunk_grid = -1;
             e.current_site_grid = -1;
+            g.current_grid = nullptr;
             set_delete(false);
             hide_forms();
             set_form_maximized(&system_editor(), false);
@@ -118,6 +120,7 @@ void laatzien(int n) {
             break;
         case 7:
             e.current_site_grid = -1;
+            dept_editor().make_shown_grid_current();
             if (form_visible(&dept_editor())) break;
             hide_forms();
             set_form_maximized(&dept_editor(), true);
@@ -128,6 +131,7 @@ void laatzien(int n) {
             g.current_conv_grid = 0;
             g.current_trunk_grid = -1;
             e.current_site_grid = -1;
+            g.current_grid = &uid_editor().grid();
             set_delete(false);
             set_form_maximized(&uid_editor(), true);
             set_form_visible(&uid_editor(), true);
@@ -138,6 +142,7 @@ void laatzien(int n) {
             g.current_conv_grid = -1;
             g.current_trunk_grid = -1;
             e.current_site_grid = -1;
+            g.current_grid = nullptr;
             set_delete(false);
             set_form_maximized(&fav_editor(), true);
             set_form_visible(&fav_editor(), true);

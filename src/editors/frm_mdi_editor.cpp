@@ -284,6 +284,14 @@ FlexGrid& frm_mdi_editor::shown_grid() {
     return shows_talkgroups_ ? trunkgrid0() : convgrid0();
 }
 
+void frm_mdi_editor::make_shown_grid_current() {
+    GridState& g = grid_state();
+    const int bank = std::max(0, banktab2->currentIndex());
+    g.current_conv_grid = shows_talkgroups_ ? -1 : bank;
+    g.current_trunk_grid = shows_talkgroups_ ? bank : -1;
+    g.current_grid = &shown_grid();
+}
+
 FlexGrid* frm_mdi_editor::active_grid() {
     const GridState& g = grid_state();
     const bool conv = g.current_conv_grid >= 0;

@@ -180,6 +180,10 @@ class frm_mdi_editor : public QWidget, public CellEditHost {
     void show_department_grids(bool conventional);
     // The grid of the shown kind.
     FlexGrid& shown_grid();
+    // The shown grid becomes the one the grid tools act on (the Edit and Options menus, Find,
+    // Easy Fill, the HTML export), as a click into it makes it: a department on screen is
+    // the one they act on, however it was reached.
+    void make_shown_grid_current();
     // The grid the list editor writes into: the one Label2(1) names when both kinds are active.
     FlexGrid* active_grid();
     void wijd_opslaan();  // Keeps the column widths of the grids shown for the settings.
