@@ -70,8 +70,10 @@ QVariant NodeTreeModel::data(const QModelIndex& index, int role) const {
             return n->text;
         case Qt::ToolTipRole:
             return n->key;
-        case Qt::ForegroundRole:
-            return n->fore.isValid() ? QVariant(QBrush(n->fore)) : QVariant();
+        case Qt::ForegroundRole: {
+            const QColor fore = tree_->fore_of(*n);
+            return fore.isValid() ? QVariant(QBrush(fore)) : QVariant();
+        }
         case Qt::BackgroundRole:
             return n->back.isValid() ? QVariant(QBrush(n->back)) : QVariant();
         case Qt::FontRole:
