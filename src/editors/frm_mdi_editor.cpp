@@ -27,6 +27,7 @@
 #include "editors/frm_mdi_uidedit.h"
 #include "editors/location_handover.h"
 #include "editors/mdi_child.h"
+#include "editors/tag_column_fit.h"
 #include "editors/web_links.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_navigation.h"
@@ -83,6 +84,8 @@ frm_mdi_editor::frm_mdi_editor(QWidget* parent) : QWidget(parent) {
     st.max_loaded_group = last;
     show_department_grids(true);
     grid_state().current_trunk_grid = -1;
+    for (FlexGrid* grid : {&convgrid0(), &trunkgrid0()})
+        tag_fits_.push_back(std::make_unique<TagColumnFit>(*grid));
 }
 
 frm_mdi_editor::~frm_mdi_editor() = default;

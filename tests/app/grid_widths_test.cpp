@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFont>
 #include <QHeaderView>
@@ -135,6 +136,65 @@ INSTANTIATE_TEST_SUITE_P(InEitherFont, LongTagTest, ::testing::Values(0, 12), []
     return info.param ? "In" + std::to_string(info.param) + "Points"
                       : std::string("InTheDefaultFont");
 });
+
+// In a list made anew, the column opens as wide as its header; the tags typed widen it as
+// they come, to the width the department gets when it is shown again.
+TEST_F(GridWidthsTest, TheColumnGrowsAsTagsAreTypedIntoANewList) {
+    const auto add = [this](const char* caption) {
+        QAction* a = window->menu_action(QStringLiteral("mnu_add1"), QString::fromLatin1(caption));
+        ASSERT_NE(a, nullptr) << caption;
+        a->trigger();
+    };
+    add("New Favourite");
+    click_row("FAV-001");
+    add("New Conventional System");
+    const QStringList before = browser_keys();
+    add("New Department");
+    QString department;
+    for (const QString& key : browser_keys())
+        if (key.startsWith("GRP-") && !before.contains(key)) department = key;
+    ASSERT_FALSE(department.isEmpty());
+    click_row(department);
+    FlexGridView* view = conv_view();
+    const int tag = tag_column(view);
+    const int opened = view->columnWidth(section(view, tag));
+
+    const struct {
+        int row;
+        const char* tag;
+    } typed[] = {{1, "Dispatch"}, {2, "Dispatch North"}, {3, "Dispatch North Co"}};
+    int last = opened;
+    for (const auto& t : typed) {
+        SCOPED_TRACE(t.tag);
+        // A channel, so that the department keeps the row.
+        type_in_cell(view, t.row, 1, QStringLiteral("15%1.500000").arg(t.row));
+        type_in_cell(view, t.row, tag, QString::fromLatin1(t.tag));
+        QApplication::processEvents();
+        const int width = view->columnWidth(section(view, tag));
+        EXPECT_LE(
+            static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(section(view, tag)),
+            width)
+            << "the tag is cut";
+        EXPECT_GE(width, last);
+        last = width;
+    }
+    EXPECT_GT(last, opened);
+    EXPECT_LE(last, most() + 16);
+
+    // Shown again, the department's column is as wide as the typing left it.
+    click_row(QStringLiteral("SYS-") + department.mid(8, 3));
+    click_row(department);
+    QApplication::processEvents();
+    ASSERT_EQ(conv().TextMatrix(3, tag), "Dispatch North Co");
+    EXPECT_EQ(view->columnWidth(section(view, tag)), last);
+
+    // A tag longer than the column's limit takes the limit, and is cut.
+    type_in_cell(view, 4, 1, QStringLiteral("154.500000"));
+    type_in_cell(view, 4, tag, kLongTag);
+    QApplication::processEvents();
+    EXPECT_GE(view->columnWidth(section(view, tag)), last);
+    EXPECT_LE(view->columnWidth(section(view, tag)), most() + 16);
+}
 
 TEST_F(GridWidthsTest, AWidthTheUserDraggedIsKeptAndAFittedOneIsNotStored) {
     open_fixture_list();
