@@ -293,6 +293,8 @@ void frm_mdi_editor::make_shown_grid_current() {
     g.current_conv_grid = shows_talkgroups_ ? -1 : bank;
     g.current_trunk_grid = shows_talkgroups_ ? bank : -1;
     g.current_grid = &shown_grid();
+    // The set bar writes into the current grid, so it shows that grid's cell from now on.
+    cells_->show_set_bar_of(shows_talkgroups_ ? trunkgrid[0] : convgrid[0]);
 }
 
 FlexGrid* frm_mdi_editor::active_grid() {
