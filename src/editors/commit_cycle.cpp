@@ -76,6 +76,15 @@ void select_department_tab(int group) {
     s.building_editor = false;
 }
 
+// No editor with a grid is on screen: the grid tools have none to act on.
+void no_grid_shown() {
+    GridState& g = grid_state();
+    g.current_conv_grid = -1;
+    g.current_trunk_grid = -1;
+    g.current_grid = nullptr;
+    editor_state().current_site_grid = -1;
+}
+
 }  // namespace
 
 void hide_forms() {
@@ -109,10 +118,7 @@ void laatzien(int n) {
             set_form_visible(&site_editor(), true);
             break;
         case 3:
-            g.current_conv_grid = -1;
-            g.current_trunk_grid = -1;
-            e.current_site_grid = -1;
-            g.current_grid = nullptr;
+            no_grid_shown();
             set_delete(false);
             hide_forms();
             set_form_maximized(&system_editor(), false);
@@ -139,10 +145,7 @@ void laatzien(int n) {
             break;
         case 9:
             hide_forms();
-            g.current_conv_grid = -1;
-            g.current_trunk_grid = -1;
-            e.current_site_grid = -1;
-            g.current_grid = nullptr;
+            no_grid_shown();
             set_delete(false);
             set_form_maximized(&fav_editor(), true);
             set_form_visible(&fav_editor(), true);
@@ -267,6 +270,8 @@ void display_data() {
         s.edit_fav_list = label_number(l.Label8);
     }
     if (S != E && S >= 0) change_system(S, E, K);
+    // A node of no editor (the sites branch) leaves every editor hidden.
+    if (K.isEmpty()) no_grid_shown();
     show_chosen_editor(S, K);
 }
 

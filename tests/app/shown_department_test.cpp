@@ -200,16 +200,18 @@ INSTANTIATE_TEST_SUITE_P(EveryWayEveryTool, WayAndToolTest,
                                     std::get<1>(info.param).name;
                          });
 
-// With a system or a site on screen no department grid is shown, and the tools leave the
-// hidden grid of the department shown before alone; with a system shown there is no grid to
-// find in, and no group to export.
+// With a system or a site on screen, or the sites branch selected, no department grid is
+// shown, and the tools leave the hidden grid of the department shown before alone; with no grid
+// on screen there is none to find in, and no group to export.
 TEST_F(ShownDepartmentTest, WithNoDepartmentOnScreenTheToolsLeaveTheHiddenGridAlone) {
     open_fixture_list();
     const struct {
         const char* before;
         const char* away;
-        bool system;
-    } rows[] = {{"GRP-999-001-001", "SYS-001", true}, {"GRP-999-002-001", "SIT-002-001", false}};
+        bool nothing_shown;  // no editor with a grid: the site editor has its own
+    } rows[] = {{"GRP-999-001-001", "SYS-001", true},
+                {"GRP-999-002-001", "SIT-002-001", false},
+                {"GRP-999-002-001", "SITELVL-002", true}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.away);
         click_row(r.before);
@@ -221,7 +223,9 @@ TEST_F(ShownDepartmentTest, WithNoDepartmentOnScreenTheToolsLeaveTheHiddenGridAl
         EXPECT_EQ(conv().Rows(), conv_rows);
         EXPECT_EQ(trunk().Rows(), trunk_rows);
         auto* find = window->findChild<frm_find*>();
-        if (r.system) EXPECT_TRUE(!find || !find->isVisible()) << "Find opened on no grid";
+        if (r.nothing_shown) {
+            EXPECT_TRUE(!find || !find->isVisible()) << "Find opened on no grid";
+        }
         if (find) find->close();
         action("mnu_ex_csv1", "Create HTML of Group")->trigger();
         EXPECT_EQ(prompts.messages(), QStringList{"Please click on a group first."});
