@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QToolTip>
+#include <functional>
+#include <ostream>
 
 #include "app_fixture.h"
 #include "core/settings_store.h"
@@ -137,9 +139,38 @@ INSTANTIATE_TEST_SUITE_P(InEitherFont, LongTagTest, ::testing::Values(0, 12), []
                       : std::string("InTheDefaultFont");
 });
 
+// A grid of a list made anew, reached as a user reaches it: the system added, then the node
+// that shows the grid; the key that makes a row one the list keeps.
+struct NewListGrid {
+    const char* name;
+    const char* system;  // the Add menu's item
+    bool department;     // a department added to the system shows the grid, else its unit IDs
+    std::function<FlexGridView*(AppTest&)> view;
+    std::function<QLineEdit*()> box;
+    std::function<QString(int row)> key;
+};
+
+void PrintTo(const NewListGrid& g, std::ostream* os) {
+    *os << g.name;
+}
+
+const NewListGrid kNewListGrids[] = {
+    {"Channels", "New Conventional System", true, [](AppTest& t) { return t.conv_view(); },
+     [] { return dept_editor().txt_conv; },
+     [](int row) { return QStringLiteral("15%1.500000").arg(row); }},
+    {"Talkgroups", "New P25 Trunk System", true, [](AppTest& t) { return t.trunk_view(); },
+     [] { return dept_editor().txt_conv; }, [](int row) { return QString::number(1000 + row); }},
+    {"UnitIds", "New P25 Trunk System", false, [](AppTest&) { return uid_editor().convgrid[0]; },
+     [] { return uid_editor().txt_conv; }, [](int row) { return QString::number(2000 + row); }},
+};
+
+class NewListTagColumnTest : public GridWidthsTest,
+                             public ::testing::WithParamInterface<NewListGrid> {};
+
 // In a list made anew, the column opens as wide as its header; the tags typed widen it as
-// they come, to the width the department gets when it is shown again.
-TEST_F(GridWidthsTest, TheColumnGrowsAsTagsAreTypedIntoANewList) {
+// they come, to the width the grid gets when it is shown again.
+TEST_P(NewListTagColumnTest, GrowsAsTagsAreTyped) {
+    const NewListGrid& g = GetParam();
     const auto add = [this](const char* caption) {
         QAction* a = window->menu_action(QStringLiteral("mnu_add1"), QString::fromLatin1(caption));
         ASSERT_NE(a, nullptr) << caption;
@@ -147,16 +178,24 @@ TEST_F(GridWidthsTest, TheColumnGrowsAsTagsAreTypedIntoANewList) {
     };
     add("New Favourite");
     click_row("FAV-001");
-    add("New Conventional System");
-    const QStringList before = browser_keys();
-    add("New Department");
-    QString department;
+    const QStringList lists = browser_keys();
+    add(g.system);
+    QString system;
     for (const QString& key : browser_keys())
-        if (key.startsWith("GRP-") && !before.contains(key)) department = key;
-    ASSERT_FALSE(department.isEmpty());
-    click_row(department);
-    FlexGridView* view = conv_view();
+        if (key.startsWith("SYS-") && !lists.contains(key)) system = key;
+    ASSERT_FALSE(system.isEmpty());
+    QString node = QStringLiteral("UID-") + system.mid(4);
+    if (g.department) {
+        const QStringList before = browser_keys();
+        add("New Department");
+        for (const QString& key : browser_keys())
+            if (key.startsWith("GRP-") && !before.contains(key)) node = key;
+    }
+    click_row(node);
+    FlexGridView* view = g.view(*this);
+    ASSERT_TRUE(view->isVisible());
     const int tag = tag_column(view);
+    ASSERT_GT(tag, 0);
     const int opened = view->columnWidth(section(view, tag));
 
     const struct {
@@ -166,9 +205,8 @@ TEST_F(GridWidthsTest, TheColumnGrowsAsTagsAreTypedIntoANewList) {
     int last = opened;
     for (const auto& t : typed) {
         SCOPED_TRACE(t.tag);
-        // A channel, so that the department keeps the row.
-        type_in_cell(view, t.row, 1, QStringLiteral("15%1.500000").arg(t.row));
-        type_in_cell(view, t.row, tag, QString::fromLatin1(t.tag));
+        type_in_cell(view, t.row, 1, g.key(t.row), g.box());
+        type_in_cell(view, t.row, tag, QString::fromLatin1(t.tag), g.box());
         QApplication::processEvents();
         const int width = view->columnWidth(section(view, tag));
         EXPECT_LE(
@@ -181,20 +219,24 @@ TEST_F(GridWidthsTest, TheColumnGrowsAsTagsAreTypedIntoANewList) {
     EXPECT_GT(last, opened);
     EXPECT_LE(last, most() + 16);
 
-    // Shown again, the department's column is as wide as the typing left it.
-    click_row(QStringLiteral("SYS-") + department.mid(8, 3));
-    click_row(department);
+    // Shown again, the column is as wide as the typing left it.
+    click_row(system);
+    click_row(node);
     QApplication::processEvents();
-    ASSERT_EQ(conv().TextMatrix(3, tag), "Dispatch North Co");
+    ASSERT_EQ(view->grid().TextMatrix(3, tag), "Dispatch North Co");
     EXPECT_EQ(view->columnWidth(section(view, tag)), last);
 
     // A tag longer than the column's limit takes the limit, and is cut.
-    type_in_cell(view, 4, 1, QStringLiteral("154.500000"));
-    type_in_cell(view, 4, tag, kLongTag);
+    type_in_cell(view, 4, 1, g.key(4), g.box());
+    type_in_cell(view, 4, tag, kLongTag, g.box());
     QApplication::processEvents();
     EXPECT_GE(view->columnWidth(section(view, tag)), last);
     EXPECT_LE(view->columnWidth(section(view, tag)), most() + 16);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryGridWithTags, NewListTagColumnTest,
+                         ::testing::ValuesIn(kNewListGrids),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GridWidthsTest, AWidthTheUserDraggedIsKeptAndAFittedOneIsNotStored) {
     open_fixture_list();
