@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPersistentModelIndex>
+#include <QStyledItemDelegate>
 
 NodeTreeModel::NodeTreeModel(NodeTree* tree, QObject* parent)
     : QAbstractItemModel(parent), tree_(tree) {
@@ -146,9 +147,29 @@ void NodeTreeModel::selection_changed(TreeNode* node) {
     Q_EMIT tree_selection_changed(index_of(node));
 }
 
+namespace {
+
+// A node's own fore colour (the browser's mark of a changed system) shows on the selection's
+// highlight too: the style would draw every selected text in the highlight's text colour.
+class OwnForeDelegate final : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QVariant fore = index.data(Qt::ForegroundRole);
+        if (fore.canConvert<QBrush>())
+            option->palette.setBrush(QPalette::HighlightedText, fore.value<QBrush>());
+    }
+};
+
+}  // namespace
+
 NodeTreeView::NodeTreeView(NodeTree* tree, QWidget* parent)
     : QTreeView(parent), model_(new NodeTreeModel(tree, this)) {
     setModel(model_);
+    setItemDelegate(new OwnForeDelegate(this));
     setHeaderHidden(true);
     setUniformRowHeights(true);
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex& i) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QBrush>
+#include <QImage>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 #include <vector>
@@ -84,6 +85,29 @@ TEST_F(NodeTreeViewTest, AForeRuleWinsOverTheNodesOwnColourAsItIsDrawn) {
     EXPECT_EQ(changed.at(0).at(0).toModelIndex(), index_of("B"));
     marked = false;
     EXPECT_EQ(drawn("B"), QColor(Qt::white));
+}
+
+// A node's own colour shows while it is selected too, on the selection's highlight.
+TEST_F(NodeTreeViewTest, ASelectedNodeIsDrawnInItsOwnForeColour) {
+    const auto red_pixels = [this](const char* key) {
+        const QImage image = view.viewport()->grab().toImage();
+        const QRect row = view.visualRect(index_of(key)) & image.rect();
+        int count = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left(); x <= row.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 90 && c.blue() < 90) ++count;
+            }
+        return count;
+    };
+    tree.set_text(tree.find("B"), "BRAVO BRAVO BRAVO");
+    tree.set_colors(tree.find("B"), Qt::red, QColor());
+    EXPECT_GT(red_pixels("B"), 0) << "not selected";
+    view.setCurrentIndex(index_of("B"));
+    tree.set_selected(tree.find("B"));
+    ASSERT_TRUE(view.selectionModel()->isSelected(index_of("B")));
+    EXPECT_GT(red_pixels("B"), 0) << "selected";
+    EXPECT_EQ(red_pixels("A"), 0);
 }
 
 }  // namespace
