@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFont>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -217,9 +218,23 @@ TEST_P(NewListTagColumnTest, GrowsAsTagsAreTyped) {
         last = width;
     }
     EXPECT_GT(last, opened);
+
+    // A longer tag pasted through the Edit menu widens it the same way.
+    type_in_cell(view, 4, 1, g.key(4), g.box());
+    QApplication::clipboard()->setText(QStringLiteral("Dispatch North Cnty"));
+    view->setFocus(Qt::MouseFocusReason);
+    view->grid().set_cursor(4, tag);
+    window->menu_action(QStringLiteral("mnu_editt"), QStringLiteral("Paste"))->trigger();
+    ASSERT_EQ(view->grid().TextMatrix(4, tag), "Dispatch North Cnty");
+    QApplication::processEvents();
+    EXPECT_LE(static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(section(view, tag)),
+              view->columnWidth(section(view, tag)))
+        << "the pasted tag is cut";
+    EXPECT_GT(view->columnWidth(section(view, tag)), last);
+    last = view->columnWidth(section(view, tag));
     EXPECT_LE(last, most() + 16);
 
-    // Shown again, the column is as wide as the typing left it.
+    // Shown again, the column is as wide as the typing and the paste left it.
     click_row(system);
     click_row(node);
     QApplication::processEvents();
@@ -227,8 +242,8 @@ TEST_P(NewListTagColumnTest, GrowsAsTagsAreTyped) {
     EXPECT_EQ(view->columnWidth(section(view, tag)), last);
 
     // A tag longer than the column's limit takes the limit, and is cut.
-    type_in_cell(view, 4, 1, g.key(4), g.box());
-    type_in_cell(view, 4, tag, kLongTag, g.box());
+    type_in_cell(view, 5, 1, g.key(5), g.box());
+    type_in_cell(view, 5, tag, kLongTag, g.box());
     QApplication::processEvents();
     EXPECT_GE(view->columnWidth(section(view, tag)), last);
     EXPECT_LE(view->columnWidth(section(view, tag)), most() + 16);
