@@ -4,6 +4,7 @@
 #include "browser/browser_popup.h"
 #include "browser/browser_tree.h"
 #include "browser/node_click.h"
+#include "browser/unsaved_marks.h"
 #include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
@@ -44,6 +45,7 @@ void install_browser() {
     store().hooks.create_browser_tree = rebuild_browser_tree;
     store().hooks.show_list_captions = update_browser_fav;
     shell().hooks.node_click = TreeView2_NodeClick;
+    install_unsaved_marks();
     register_browser_menu();
     register_browser_popup();
     register_add_menu();

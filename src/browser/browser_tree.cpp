@@ -78,10 +78,8 @@ void add_system_node(NodeTree& tv, const TreeNode* sys, BrowserDisplay display) 
     if (!fav || fav->parent) return;
     TreeNode* node = add_node(tv, fav, sys->key, system_caption(sys, display));
     if (!node) return;
+    // A changed system's red comes from its changed flag as it is drawn (unsaved_marks.h).
     const int number = key_system(sys->key);
-    if (number >= 0 && number < ListSettings::kSystemSlots &&
-        list_settings().system_changed[number] == -1)
-        tv.set_colors(node, Qt::red, QColor());
 
     std::vector<const TreeNode*> sites;
     std::vector<std::pair<int, const TreeNode*>> groups;  // by department number

@@ -76,6 +76,15 @@ void select_department_tab(int group) {
     s.building_editor = false;
 }
 
+// No editor with a grid is on screen: the grid tools have none to act on.
+void no_grid_shown() {
+    GridState& g = grid_state();
+    g.current_conv_grid = -1;
+    g.current_trunk_grid = -1;
+    g.current_grid = nullptr;
+    editor_state().current_site_grid = -1;
+}
+
 }  // namespace
 
 void hide_forms() {
@@ -104,13 +113,12 @@ void laatzien(int n) {
             g.current_conv_grid = -1;
             g.current_trunk_grid = -1;
             e.current_site_grid = 0;
+            g.current_grid = &site_editor().grid();
             set_delete(false);
             set_form_visible(&site_editor(), true);
             break;
         case 3:
-            g.current_conv_grid = -1;
-            g.current_trunk_grid = -1;
-            e.current_site_grid = -1;
+            no_grid_shown();
             set_delete(false);
             hide_forms();
             set_form_maximized(&system_editor(), false);
@@ -118,6 +126,7 @@ void laatzien(int n) {
             break;
         case 7:
             e.current_site_grid = -1;
+            dept_editor().make_shown_grid_current();
             if (form_visible(&dept_editor())) break;
             hide_forms();
             set_form_maximized(&dept_editor(), true);
@@ -128,6 +137,7 @@ void laatzien(int n) {
             g.current_conv_grid = 0;
             g.current_trunk_grid = -1;
             e.current_site_grid = -1;
+            g.current_grid = &uid_editor().grid();
             set_delete(false);
             set_form_maximized(&uid_editor(), true);
             set_form_visible(&uid_editor(), true);
@@ -135,9 +145,7 @@ void laatzien(int n) {
             break;
         case 9:
             hide_forms();
-            g.current_conv_grid = -1;
-            g.current_trunk_grid = -1;
-            e.current_site_grid = -1;
+            no_grid_shown();
             set_delete(false);
             set_form_maximized(&fav_editor(), true);
             set_form_visible(&fav_editor(), true);
@@ -262,6 +270,8 @@ void display_data() {
         s.edit_fav_list = label_number(l.Label8);
     }
     if (S != E && S >= 0) change_system(S, E, K);
+    // A node of no editor (the sites branch) leaves every editor hidden.
+    if (K.isEmpty()) no_grid_shown();
     show_chosen_editor(S, K);
 }
 

@@ -27,6 +27,7 @@
 #include "editors/frm_mdi_uidedit.h"
 #include "editors/location_handover.h"
 #include "editors/mdi_child.h"
+#include "editors/tag_column_fit.h"
 #include "editors/web_links.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_navigation.h"
@@ -83,6 +84,8 @@ frm_mdi_editor::frm_mdi_editor(QWidget* parent) : QWidget(parent) {
     st.max_loaded_group = last;
     show_department_grids(true);
     grid_state().current_trunk_grid = -1;
+    for (FlexGrid* grid : {&convgrid0(), &trunkgrid0()})
+        tag_fits_.push_back(std::make_unique<TagColumnFit>(*grid));
 }
 
 frm_mdi_editor::~frm_mdi_editor() = default;
@@ -282,6 +285,16 @@ void frm_mdi_editor::show_department_grids(bool conventional) {
 
 FlexGrid& frm_mdi_editor::shown_grid() {
     return shows_talkgroups_ ? trunkgrid0() : convgrid0();
+}
+
+void frm_mdi_editor::make_shown_grid_current() {
+    GridState& g = grid_state();
+    const int bank = std::max(0, banktab2->currentIndex());
+    g.current_conv_grid = shows_talkgroups_ ? -1 : bank;
+    g.current_trunk_grid = shows_talkgroups_ ? bank : -1;
+    g.current_grid = &shown_grid();
+    // The set bar writes into the current grid, so it shows that grid's cell from now on.
+    cells_->show_set_bar_of(shows_talkgroups_ ? trunkgrid[0] : convgrid[0]);
 }
 
 FlexGrid* frm_mdi_editor::active_grid() {

@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <array>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "editors/cell_edit_controls.h"
 #include "editors/department_records.h"
@@ -30,6 +32,7 @@ class QPushButton;
 class QRadioButton;
 class QTabBar;
 class QToolButton;
+class TagColumnFit;
 class frm_mdi_editor;
 
 // A text box of one department's control set.
@@ -180,6 +183,10 @@ class frm_mdi_editor : public QWidget, public CellEditHost {
     void show_department_grids(bool conventional);
     // The grid of the shown kind.
     FlexGrid& shown_grid();
+    // The shown grid becomes the one the grid tools act on (the Edit and Options menus, Find,
+    // Easy Fill, the HTML export), as a click into it makes it: a department on screen is
+    // the one they act on, however it was reached.
+    void make_shown_grid_current();
     // The grid the list editor writes into: the one Label2(1) names when both kinds are active.
     FlexGrid* active_grid();
     void wijd_opslaan();  // Keeps the column widths of the grids shown for the settings.
@@ -245,6 +252,9 @@ class frm_mdi_editor : public QWidget, public CellEditHost {
     bool shows_talkgroups_ = false;
     bool binding_ = false;  // the panel is being filled from a set
     bool rebuilding_tabs_ = false;
+    // The tag columns of both grids follow the tags typed; members, so they go before the
+    // grids they listen to.
+    std::vector<std::unique_ptr<TagColumnFit>> tag_fits_;
 };
 
 // The editor in the main window (see editor_windows.h).

@@ -11,6 +11,7 @@
 #include "editors/editor_windows.h"
 #include "editors/frm_mdi_editor.h"
 #include "editors/mdi_child.h"
+#include "editors/tag_column_fit.h"
 #include "editors/uid_records.h"
 #include "grid/grid_rows.h"
 #include "grid/grid_state.h"
@@ -59,10 +60,14 @@ frm_mdi_uidedit::frm_mdi_uidedit(QWidget* parent) : QWidget(parent) {
         return grid_state().current_conv_grid == 0 ? &grid() : nullptr;
     };
 
+    tag_fit_ = std::make_unique<TagColumnFit>(grid());
+
     connect(SonicClick2, &QPushButton::clicked, this, [this] { SonicClick2_Click(); });
     connect(SonicClick3, &QPushButton::clicked, this, [this] { SonicClick3_Click(); });
     connect(SonicClick4, &QPushButton::clicked, this, [this] { SonicClick4_Click(); });
 }
+
+frm_mdi_uidedit::~frm_mdi_uidedit() = default;
 
 FlexGrid& frm_mdi_uidedit::grid() {
     return convgrid[0]->grid();

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <map>
+#include <memory>
 
 #include "editors/cell_edit_controls.h"
 #include "grid/grid_host.h"
@@ -19,11 +20,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class TagColumnFit;
 
 class frm_mdi_uidedit : public QWidget, public CellEditHost {
     Q_OBJECT
   public:
     explicit frm_mdi_uidedit(QWidget* parent = nullptr);
+    ~frm_mdi_uidedit() override;
 
     QLabel* Label5 = nullptr;            // "UID editor:"
     QPushButton* SonicClick3 = nullptr;  // "Add 'UID:'  to tag"
@@ -54,6 +57,8 @@ class frm_mdi_uidedit : public QWidget, public CellEditHost {
     FlexGrid* conv_grid(int index) override;
 
   private:
+    // The tag column follows the tags typed; a member, so it goes before the grid.
+    std::unique_ptr<TagColumnFit> tag_fit_;
 };
 
 // The editor, created and put into the main window on first use.

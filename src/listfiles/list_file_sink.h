@@ -22,6 +22,8 @@ class ListFileSink {
     virtual void list_saved(int list) {}
     // These systems were written to their list's file: their edits are saved.
     virtual void systems_saved(const std::vector<int>& systems) {}
+    // These systems were just marked as holding unsaved edits.
+    virtual void systems_changed(const std::vector<int>& systems) {}
     virtual void set_busy(bool on) {}  // the busy pointer
     // Long operations let the event loop run here, through a SinkPacer: at most once per
     // pacing interval, not once per record.

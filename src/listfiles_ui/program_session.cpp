@@ -1,6 +1,7 @@
 #include "listfiles_ui/program_session.h"
 
 #include "core_ui/program.h"
+#include "listfiles/list_file_sink.h"
 
 ListSession& list_session() {
     return program_state<ListSession>();
@@ -27,9 +28,16 @@ ListDocument document() {
 }
 
 void mark_current_system_changed() {
-    mark_current_system_changed(list_settings());
+    ListSettings& p = list_settings();
+    const bool was = p.current_system > 0 && p.current_system < ListSettings::kSystemSlots &&
+                     p.system_changed[size_t(p.current_system)] == -1;
+    mark_current_system_changed(p);
+    // A repaint per key typed would cost a redraw each; only a system newly marked needs one.
+    if (!was && p.current_system > 0 && p.current_system < ListSettings::kSystemSlots)
+        list_file_sink(list_files()).systems_changed({p.current_system});
 }
 
 void mark_systems_changed(const QList<int>& systems) {
     mark_systems_changed(list_settings(), systems);
+    list_file_sink(list_files()).systems_changed({systems.begin(), systems.end()});
 }

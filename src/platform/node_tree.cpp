@@ -233,6 +233,16 @@ void NodeTree::set_colors(TreeNode* node, const QColor& fore, const QColor& back
     notify_changed(node);
 }
 
+QColor NodeTree::fore_of(const TreeNode& node) const {
+    if (fore_rule_)
+        if (const QColor ruled = fore_rule_(node); ruled.isValid()) return ruled;
+    return node.fore;
+}
+
+void NodeTree::repaint(TreeNode* node) {
+    if (node) notify_changed(node);
+}
+
 void NodeTree::set_bold(TreeNode* node, bool on) {
     if (!node || node->bold == on) return;
     node->bold = on;

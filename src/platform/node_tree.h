@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -100,6 +101,14 @@ class NodeTree {
     void set_checked(TreeNode* node, bool on);
     void set_colors(TreeNode* node, const QColor& fore, const QColor& back);
     void set_bold(TreeNode* node, bool on);
+    // A fore colour that follows state kept outside the tree: the rule is asked whenever a
+    // node is drawn, and a valid answer wins over the node's own fore colour, so no repaint of
+    // the nodes can lose it. repaint tells the views that its answer for node may have changed.
+    void set_fore_rule(std::function<QColor(const TreeNode&)> rule) {
+        fore_rule_ = std::move(rule);
+    }
+    QColor fore_of(const TreeNode& node) const;
+    void repaint(TreeNode* node);
 
     TreeNode* selected() const { return selected_; }
     void set_selected(TreeNode* node);
@@ -132,4 +141,5 @@ class NodeTree {
     bool visible_ = true;
     bool pending_reset_ = false;
     NodeTreeObserver* observer_ = nullptr;
+    std::function<QColor(const TreeNode&)> fore_rule_;
 };

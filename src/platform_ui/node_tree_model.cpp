@@ -3,6 +3,9 @@
 #include <QBrush>
 #include <QFont>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QPersistentModelIndex>
+#include <QStyledItemDelegate>
 
 NodeTreeModel::NodeTreeModel(NodeTree* tree, QObject* parent)
     : QAbstractItemModel(parent), tree_(tree) {
@@ -68,8 +71,10 @@ QVariant NodeTreeModel::data(const QModelIndex& index, int role) const {
             return n->text;
         case Qt::ToolTipRole:
             return n->key;
-        case Qt::ForegroundRole:
-            return n->fore.isValid() ? QVariant(QBrush(n->fore)) : QVariant();
+        case Qt::ForegroundRole: {
+            const QColor fore = tree_->fore_of(*n);
+            return fore.isValid() ? QVariant(QBrush(fore)) : QVariant();
+        }
         case Qt::BackgroundRole:
             return n->back.isValid() ? QVariant(QBrush(n->back)) : QVariant();
         case Qt::FontRole:
@@ -142,9 +147,29 @@ void NodeTreeModel::selection_changed(TreeNode* node) {
     Q_EMIT tree_selection_changed(index_of(node));
 }
 
+namespace {
+
+// A node's own fore colour (the browser's mark of a changed system) shows on the selection's
+// highlight too: the style would draw every selected text in the highlight's text colour.
+class OwnForeDelegate final : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QVariant fore = index.data(Qt::ForegroundRole);
+        if (fore.canConvert<QBrush>())
+            option->palette.setBrush(QPalette::HighlightedText, fore.value<QBrush>());
+    }
+};
+
+}  // namespace
+
 NodeTreeView::NodeTreeView(NodeTree* tree, QWidget* parent)
     : QTreeView(parent), model_(new NodeTreeModel(tree, this)) {
     setModel(model_);
+    setItemDelegate(new OwnForeDelegate(this));
     setHeaderHidden(true);
     setUniformRowHeights(true);
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex& i) {
@@ -153,12 +178,7 @@ NodeTreeView::NodeTreeView(NodeTree* tree, QWidget* parent)
     connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& i) {
         if (TreeNode* n = model_->node_at(i)) model_->tree()->set_expanded(n, false);
     });
-    connect(this, &QTreeView::clicked, this, [this](const QModelIndex& i) {
-        TreeNode* n = model_->node_at(i);
-        if (!n) return;
-        model_->tree()->set_selected(n);
-        Q_EMIT node_clicked(n);
-    });
+    connect(this, &QTreeView::clicked, this, &NodeTreeView::click);
     connect(model_, &NodeTreeModel::tree_selection_changed, this, [this](const QModelIndex& i) {
         if (i.isValid())
             setCurrentIndex(i);
@@ -169,6 +189,20 @@ NodeTreeView::NodeTreeView(NodeTree* tree, QWidget* parent)
     connect(model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& i) {
         if (TreeNode* n = model_->node_at(i)) setExpanded(i, n->expanded);
     });
+}
+
+void NodeTreeView::click(const QModelIndex& index) {
+    TreeNode* n = model_->node_at(index);
+    if (!n) return;
+    model_->tree()->set_selected(n);
+    Q_EMIT node_clicked(n);
+}
+
+void NodeTreeView::keyPressEvent(QKeyEvent* event) {
+    const QPersistentModelIndex before = currentIndex();
+    QTreeView::keyPressEvent(event);
+    const QModelIndex after = currentIndex();
+    if (keyboard_clicks_ && after.isValid() && after != before) click(after);
 }
 
 void NodeTreeView::sync_expanded() {

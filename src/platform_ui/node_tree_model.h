@@ -7,6 +7,8 @@
 
 #include "platform/node_tree.h"
 
+class QKeyEvent;
+
 class NodeTreeModel : public QAbstractItemModel, private NodeTreeObserver {
     Q_OBJECT
   public:
@@ -59,12 +61,20 @@ class NodeTreeView : public QTreeView {
     NodeTreeModel* node_model() const { return model_; }
     // Expands and collapses the view's items as the nodes' flags say.
     void sync_expanded();
+    // A node the user moves to with the keyboard counts as clicked (node_clicked), as in a
+    // tree whose nodes each show something.
+    void set_keyboard_clicks(bool on) { keyboard_clicks_ = on; }
 
   Q_SIGNALS:
     // A node was clicked by the user.
     void node_clicked(TreeNode* node);
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
+    void click(const QModelIndex& index);
+    bool keyboard_clicks_ = false;
     // all_collapsed: the view shows every item collapsed (after a reset), so only the
     // expanded nodes need telling.
     void sync_subtree(const QModelIndex& parent, bool all_collapsed);

@@ -31,12 +31,13 @@ class MainWindowSink final : public ListFileSink {
         if (w && list == list_settings().current_fav_list) w->show_list_file(list);
         if (shell().hooks.list_file_shown) shell().hooks.list_file_shown(list);
     }
-    // The browser shows a saved system as it shows every system without unsaved edits.
-    void systems_saved(const std::vector<int>& systems) override {
+    // The browser draws a system's mark from its changed flag: a saved system, or one just
+    // changed, is drawn again at once.
+    void systems_saved(const std::vector<int>& systems) override { repaint_systems(systems); }
+    void systems_changed(const std::vector<int>& systems) override { repaint_systems(systems); }
+    static void repaint_systems(const std::vector<int>& systems) {
         NodeTree& browser = shell().TreeView2;
-        for (const int s : systems)
-            if (TreeNode* n = browser.find(sys_key(s)); n && n->fore == QColor(Qt::red))
-                browser.set_colors(n, Qt::black, n->back);
+        for (const int s : systems) browser.repaint(browser.find(sys_key(s)));
     }
     void set_busy(bool on) override {
         if (on)

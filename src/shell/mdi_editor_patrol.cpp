@@ -169,6 +169,7 @@ QWidget* mdi_editor_patrol::build_browser_panel() {
     browser_ = new NodeTreeView(&shell().TreeView2, panel);
     browser_->setObjectName(QStringLiteral("TreeView2"));
     browser_->setContextMenuPolicy(Qt::CustomContextMenu);
+    browser_->set_keyboard_clicks(true);
     connect(browser_, &NodeTreeView::node_clicked, this, [](TreeNode* n) {
         if (shell().hooks.node_click) shell().hooks.node_click(n);
     });

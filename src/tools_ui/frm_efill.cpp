@@ -263,10 +263,7 @@ bool frm_efill::Command5_Click() {
     g_band_rows(g, true, false);
     Command5->setEnabled(false);
     // The grid reaches the store later; the system already counts as changed.
-    ListSettings& p = list_settings();
-    p.unsaved_changes = 1;
-    if (p.current_system > 0 && p.current_system < ListSettings::kSystemSlots)
-        p.system_changed[p.current_system] = -1;
+    mark_current_system_changed();
     if (other_kind > 0)
         msg_box(codes_of_another_kind_text(other_kind), MsgButtons::Ok, MsgIcon::Exclamation);
     return true;

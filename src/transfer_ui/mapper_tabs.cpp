@@ -17,6 +17,7 @@
 
 #include "editors/department_files.h"
 #include "editors/frm_mdi_editor.h"
+#include "grid/grid_commands.h"
 #include "grid/grid_rows.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/prompter.h"
@@ -40,8 +41,10 @@ ImportPlace import_place() {
     ImportPlace place;
     const QString selected = shell().labels.Label16;
     const int system = list_settings().current_system;
-    if (selected == u"GROUP" && system > 0) {
-        place.grid = &dept_editor().shown_grid();
+    // The department on screen is the current grid, the one every grid tool acts on.
+    FlexGrid* shown = selected == u"GROUP" ? get_wobject() : nullptr;
+    if (shown && system > 0) {
+        place.grid = shown;
         place.system = system;
         place.talkgroups = place.grid->TextMatrix(0, 1) == u"Talkgroup";
         place.caption =
@@ -74,8 +77,7 @@ FlexGrid* new_department_grid() {
     for (int g = 0; g <= list_settings().max_groups; ++g)
         if (table.row(system, g).in_use && !in_use[size_t(g)]) {
             const bool shown = dept_editor().show_department(g);
-            return shown && shell().labels.Label16 == u"GROUP" ? &dept_editor().shown_grid()
-                                                               : nullptr;
+            return shown && shell().labels.Label16 == u"GROUP" ? get_wobject() : nullptr;
         }
     return nullptr;
 }

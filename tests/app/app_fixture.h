@@ -5,6 +5,7 @@
 // scripted prompter.
 
 #include <QApplication>
+#include <QBrush>
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -26,6 +27,7 @@
 #include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform_ui/flex_grid_view.h"
+#include "platform_ui/node_tree_model.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/paths.h"
 #include "shell/shell_state.h"
@@ -159,6 +161,44 @@ class AppTest : public ZormTest {
         ASSERT_NE(n, nullptr) << key.toStdString();
         shell().TreeView2.set_selected(n);
         TreeView2_NodeClick(n);
+    }
+
+    NodeTreeView* browser_view() const { return window->findChild<NodeTreeView*>("TreeView2"); }
+    // A left click on the browser's row of key, as the mouse delivers it; the branch that
+    // holds it is opened first, as a user opens it.
+    void click_row(const QString& key) {
+        NodeTreeView* view = browser_view();
+        ASSERT_NE(view, nullptr);
+        TreeNode* node = shell().TreeView2.find(key);
+        ASSERT_NE(node, nullptr) << key.toStdString();
+        const QModelIndex index = view->node_model()->index_of(node);
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+        ASSERT_EQ(shell().selected_node_key, key) << "the click did not reach the node";
+    }
+    // The arrow keys on the browser, from the row selected down, a closed branch opened on
+    // the way, until the row of key is reached.
+    void arrow_to(const QString& key) {
+        NodeTreeView* view = browser_view();
+        ASSERT_NE(view, nullptr);
+        view->setFocus(Qt::OtherFocusReason);
+        for (int presses = 0; presses < 40 && shell().selected_node_key != key; ++presses) {
+            const QModelIndex at = view->currentIndex();
+            if (view->model()->hasChildren(at) && !view->isExpanded(at))
+                QTest::keyClick(view, Qt::Key_Right);
+            else
+                QTest::keyClick(view, Qt::Key_Down);
+        }
+        ASSERT_EQ(shell().selected_node_key, key) << "the keys did not reach the node";
+    }
+    // The fore colour the browser draws the row of key in; invalid for the view's own.
+    QColor drawn_fore(const QString& key) const {
+        NodeTreeView* view = browser_view();
+        TreeNode* node = shell().TreeView2.find(key);
+        if (!view || !node) return {};
+        const QVariant fore =
+            view->model()->data(view->node_model()->index_of(node), Qt::ForegroundRole);
+        return fore.isValid() ? fore.value<QBrush>().color() : QColor();
     }
 
     // The middle of a grid's cell in its view, where a user points at it.

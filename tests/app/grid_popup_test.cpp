@@ -52,7 +52,8 @@ TEST_P(RightClickTest, OpensThePopupForThatGrid) {
     click(GetParam().node);
     FlexGridView* view = GetParam().view(*this);
     ASSERT_TRUE(view->isVisible());
-    ASSERT_NE(grid_state().current_grid, &view->grid());
+    // Shown, the grid is the current one already; the right click keeps it so.
+    ASSERT_EQ(grid_state().current_grid, &view->grid());
 
     right_click(view, 1, 1);
     ASSERT_NE(popup(), nullptr) << "the window has no grid popup";

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFont>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -12,6 +14,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QToolTip>
+#include <functional>
+#include <ostream>
 
 #include "app_fixture.h"
 #include "core/settings_store.h"
@@ -135,6 +139,119 @@ INSTANTIATE_TEST_SUITE_P(InEitherFont, LongTagTest, ::testing::Values(0, 12), []
     return info.param ? "In" + std::to_string(info.param) + "Points"
                       : std::string("InTheDefaultFont");
 });
+
+// A grid of a list made anew, reached as a user reaches it: the system added, then the node
+// that shows the grid; the key that makes a row one the list keeps.
+struct NewListGrid {
+    const char* name;
+    const char* system;  // the Add menu's item
+    bool department;     // a department added to the system shows the grid, else its unit IDs
+    std::function<FlexGridView*(AppTest&)> view;
+    std::function<QLineEdit*()> box;
+    std::function<QString(int row)> key;
+};
+
+void PrintTo(const NewListGrid& g, std::ostream* os) {
+    *os << g.name;
+}
+
+const NewListGrid kNewListGrids[] = {
+    {"Channels", "New Conventional System", true, [](AppTest& t) { return t.conv_view(); },
+     [] { return dept_editor().txt_conv; },
+     [](int row) { return QStringLiteral("15%1.500000").arg(row); }},
+    {"Talkgroups", "New P25 Trunk System", true, [](AppTest& t) { return t.trunk_view(); },
+     [] { return dept_editor().txt_conv; }, [](int row) { return QString::number(1000 + row); }},
+    {"UnitIds", "New P25 Trunk System", false, [](AppTest&) { return uid_editor().convgrid[0]; },
+     [] { return uid_editor().txt_conv; }, [](int row) { return QString::number(2000 + row); }},
+};
+
+class NewListTagColumnTest : public GridWidthsTest,
+                             public ::testing::WithParamInterface<NewListGrid> {};
+
+// In a list made anew, the column opens as wide as its header; the tags typed widen it as
+// they come, to the width the grid gets when it is shown again.
+TEST_P(NewListTagColumnTest, GrowsAsTagsAreTyped) {
+    const NewListGrid& g = GetParam();
+    const auto add = [this](const char* caption) {
+        QAction* a = window->menu_action(QStringLiteral("mnu_add1"), QString::fromLatin1(caption));
+        ASSERT_NE(a, nullptr) << caption;
+        a->trigger();
+    };
+    add("New Favourite");
+    click_row("FAV-001");
+    const QStringList lists = browser_keys();
+    add(g.system);
+    QString system;
+    for (const QString& key : browser_keys())
+        if (key.startsWith("SYS-") && !lists.contains(key)) system = key;
+    ASSERT_FALSE(system.isEmpty());
+    QString node = QStringLiteral("UID-") + system.mid(4);
+    if (g.department) {
+        const QStringList before = browser_keys();
+        add("New Department");
+        for (const QString& key : browser_keys())
+            if (key.startsWith("GRP-") && !before.contains(key)) node = key;
+    }
+    click_row(node);
+    FlexGridView* view = g.view(*this);
+    ASSERT_TRUE(view->isVisible());
+    const int tag = tag_column(view);
+    ASSERT_GT(tag, 0);
+    const int opened = view->columnWidth(section(view, tag));
+
+    const struct {
+        int row;
+        const char* tag;
+    } typed[] = {{1, "Dispatch"}, {2, "Dispatch North"}, {3, "Dispatch North Co"}};
+    int last = opened;
+    for (const auto& t : typed) {
+        SCOPED_TRACE(t.tag);
+        type_in_cell(view, t.row, 1, g.key(t.row), g.box());
+        type_in_cell(view, t.row, tag, QString::fromLatin1(t.tag), g.box());
+        QApplication::processEvents();
+        const int width = view->columnWidth(section(view, tag));
+        EXPECT_LE(
+            static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(section(view, tag)),
+            width)
+            << "the tag is cut";
+        EXPECT_GE(width, last);
+        last = width;
+    }
+    EXPECT_GT(last, opened);
+
+    // A longer tag pasted through the Edit menu widens it the same way.
+    type_in_cell(view, 4, 1, g.key(4), g.box());
+    QApplication::clipboard()->setText(QStringLiteral("Dispatch North Cnty"));
+    view->setFocus(Qt::MouseFocusReason);
+    view->grid().set_cursor(4, tag);
+    window->menu_action(QStringLiteral("mnu_editt"), QStringLiteral("Paste"))->trigger();
+    ASSERT_EQ(view->grid().TextMatrix(4, tag), "Dispatch North Cnty");
+    QApplication::processEvents();
+    EXPECT_LE(static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(section(view, tag)),
+              view->columnWidth(section(view, tag)))
+        << "the pasted tag is cut";
+    EXPECT_GT(view->columnWidth(section(view, tag)), last);
+    last = view->columnWidth(section(view, tag));
+    EXPECT_LE(last, most() + 16);
+
+    // Shown again, the column is as wide as the typing and the paste left it.
+    click_row(system);
+    click_row(node);
+    QApplication::processEvents();
+    ASSERT_EQ(view->grid().TextMatrix(3, tag), "Dispatch North Co");
+    EXPECT_EQ(view->columnWidth(section(view, tag)), last);
+
+    // A tag longer than the column's limit takes the limit, and is cut.
+    type_in_cell(view, 5, 1, g.key(5), g.box());
+    type_in_cell(view, 5, tag, kLongTag, g.box());
+    QApplication::processEvents();
+    EXPECT_GE(view->columnWidth(section(view, tag)), last);
+    EXPECT_LE(view->columnWidth(section(view, tag)), most() + 16);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGridWithTags, NewListTagColumnTest,
+                         ::testing::ValuesIn(kNewListGrids),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GridWidthsTest, AWidthTheUserDraggedIsKeptAndAFittedOneIsNotStored) {
     open_fixture_list();

@@ -109,7 +109,7 @@ class QuickKeyNamesMarkTest : public QuickKeyCommandTest {
         QStringList keys;
         for (const QString& key : kSystems) {
             const TreeNode* n = shell().TreeView2.find(key);
-            if (n && n->fore == QColor(Qt::red)) keys << key;
+            if (n && shell().TreeView2.fore_of(*n) == QColor(Qt::red)) keys << key;
         }
         return keys;
     }

@@ -36,10 +36,11 @@ TEST_F(SetBarTest, ShowsTheCurrentCellOfTheGridInFrontOrNothing) {
     EXPECT_NE(conv().Text(), "Fire Tac");
     EXPECT_EQ(bar_text(), conv().Text());
 
-    // A department of talkgroups: its grid is not the one being edited until it is entered.
+    // A department of talkgroups: shown, its grid is the current one, and the bar shows its
+    // cell before the grid is entered.
     click("GRP-999-002-000");
     ASSERT_TRUE(trunk_view()->isVisible());
-    EXPECT_TRUE(bar_empty()) << bar_text().toStdString();
+    EXPECT_EQ(bar_text(), trunk().Text());
 
     // Entering it on its current cell, where the cursor does not move, shows that cell.
     click_cell(trunk_view(), trunk().Row(), trunk().Col());
@@ -47,10 +48,10 @@ TEST_F(SetBarTest, ShowsTheCurrentCellOfTheGridInFrontOrNothing) {
     click_cell(trunk_view(), 2, kTagField);
     EXPECT_EQ(bar_text(), "PD Tac");
 
-    // And back to channels.
+    // And back to channels: the channel grid's cell.
     click("GRP-999-001-000");
     ASSERT_TRUE(conv_view()->isVisible());
-    EXPECT_TRUE(bar_empty()) << bar_text().toStdString();
+    EXPECT_EQ(bar_text(), conv().Text());
 }
 
 // A verb that changes the current cell (from the grid's popup, the Edit menu or the Options

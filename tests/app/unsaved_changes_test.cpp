@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -267,12 +268,64 @@ TEST_F(UnsavedChangesTest, ASavedSystemLosesItsMarkInTheBrowserAtOnce) {
         ASSERT_EQ(list_settings().system_changed[system], -1);
         ASSERT_TRUE(s.save());
         EXPECT_EQ(list_settings().system_changed[system], 0);
-        const TreeNode* node = shell().TreeView2.find(QStringLiteral("SYS-001"));
-        ASSERT_NE(node, nullptr);
-        EXPECT_NE(node->fore, QColor(Qt::red));
+        ASSERT_NE(shell().TreeView2.find(QStringLiteral("SYS-001")), nullptr);
+        EXPECT_NE(drawn_fore(QStringLiteral("SYS-001")), QColor(Qt::red));
         prompts.clear();
         file_close_all(document());
     }
+}
+
+// The red mark of a changed system follows its unsaved state: red from the edit on, whatever
+// the user clicks, sorts, collapses or rebuilds in the browser, until the list is saved; a
+// system not edited is never red.
+TEST_F(UnsavedChangesTest, TheRedMarkStaysFromTheEditUntilTheListIsSaved) {
+    const QColor red(Qt::red);
+    const auto run = [this](const char* menu, const char* caption) {
+        QAction* a = window->menu_action(QString::fromLatin1(menu), QString::fromLatin1(caption));
+        ASSERT_NE(a, nullptr) << menu << " / " << caption;
+        a->trigger();
+    };
+    const auto button = [this](const char* caption) {
+        auto* b = window->findChild<QPushButton*>(QStringLiteral("Command6_") + caption);
+        ASSERT_NE(b, nullptr) << caption;
+        b->click();
+    };
+    open_fixture_list();
+    click_row("GRP-999-001-000");
+    click_row("SYS-002");
+    EXPECT_NE(drawn_fore("SYS-001"), red) << "browsing marked the system";
+
+    click_row("GRP-999-001-000");
+    type_in_cell(conv_view(), 2, kTagField, "Fire Talk");
+    EXPECT_EQ(drawn_fore("SYS-001"), red) << "just after the edit";
+
+    const struct {
+        const char* name;
+        std::function<void()> act;
+    } meanwhile[] = {
+        {"a click on another system", [&] { click_row("SYS-002"); }},
+        {"a click on a site", [&] { click_row("SIT-002-001"); }},
+        {"a click on the changed system", [&] { click_row("SYS-001"); }},
+        {"a click on the list", [&] { click_row("FAV-001"); }},
+        {"the keys down the browser", [&] { arrow_to("GRP-999-001-000"); }},
+        {"Collapse all", [&] { button("-"); }},
+        {"Expand all", [&] { button("+"); }},
+        {"the browser rebuilt", [&] { button("<>"); }},
+        {"Sort By Name", [&] { run("mnu_tree_sort", "Sort By Name"); }},
+        {"No Sort", [&] { run("mnu_tree_sort", "No Sort"); }},
+        {"a click after the rebuilds", [&] { click_row("GRP-999-002-000"); }},
+    };
+    for (const auto& m : meanwhile) {
+        m.act();
+        EXPECT_EQ(drawn_fore("SYS-001"), red) << "after " << m.name;
+        EXPECT_NE(drawn_fore("SYS-002"), red) << "after " << m.name;
+    }
+
+    run("mnu_file", "Save HPD File");
+    EXPECT_NE(drawn_fore("SYS-001"), red) << "after the save";
+    click_row("SYS-002");
+    button("<>");
+    EXPECT_NE(drawn_fore("SYS-001"), red) << "after a click and a rebuild past the save";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLabel>
 
+#include "browser/node_click.h"
 #include "browser_fixture.h"
 #include "listfiles_ui/program_session.h"
 #include "platform_ui/node_tree_model.h"
@@ -262,8 +263,20 @@ TEST_F(BrowserTreeTest, ChangedSystemsShowInRed) {
     tv().add("", "SYS-002", sin("Conventional", "Bravo", "0"));
     list_settings().system_changed[2] = -1;
     create_browser_tree();
-    EXPECT_FALSE(browser_tree().find("SYS-001")->fore.isValid());
-    EXPECT_EQ(browser_tree().find("SYS-002")->fore, QColor(Qt::red));
+    NodeTree& browser = browser_tree();
+    EXPECT_FALSE(browser.fore_of(*browser.find("SYS-001")).isValid());
+    EXPECT_EQ(browser.fore_of(*browser.find("SYS-002")), QColor(Qt::red));
+
+    // The mark is the changed flag's, not a paint: a click's repaint keeps it, a flag set
+    // after the rebuild shows at once, a flag cleared takes it off.
+    TreeView2_NodeClick(browser.find("SYS-001"));
+    EXPECT_EQ(browser.fore_of(*browser.find("SYS-002")), QColor(Qt::red));
+    list_settings().system_changed[1] = -1;
+    EXPECT_EQ(browser.fore_of(*browser.find("SYS-001")), QColor(Qt::red));
+    list_settings().system_changed[2] = 0;
+    EXPECT_EQ(browser.fore_of(*browser.find("SYS-002")), QColor(Qt::black));
+    // Only system nodes carry it.
+    EXPECT_NE(browser.fore_of(*browser.find("FAV-000")), QColor(Qt::red));
 }
 
 TEST_F(BrowserTreeTest, ANodeThatCannotBeAddedIsLoggedAndTheRebuildGoesOn) {

@@ -1,0 +1,17 @@
+#pragma once
+// The browser's mark of unsaved edits: a system changed since its list was last saved shows
+// its name in red. The colour is asked of the system's changed flag whenever the node is
+// drawn, so it holds from the change until the save of its list, whatever the browser does
+// meanwhile (a click repaints every node, a rebuild, a sort or a collapse makes them anew).
+
+#include <QColor>
+
+struct TreeNode;
+
+// The fore colour of a node whose system holds unsaved edits.
+QColor unsaved_mark_colour();
+// unsaved_mark_colour for a system node whose system is marked changed; invalid (the node's
+// own colour) for every other node.
+QColor unsaved_mark_of(const TreeNode& node);
+// The browser's nodes take their fore colour from unsaved_mark_of.
+void install_unsaved_marks();
