@@ -99,7 +99,9 @@ TEST_F(PatrolTest, NoCardNamesThePlacesProbedAndTheCardFolderChosen) {
         for (int i = 1; i <= 2; ++i) {
             const QString expected = c.boxes[i - 1];
             EXPECT_EQ(w->Check10[size_t(i)]->isHidden(), expected.isEmpty()) << i;
-            if (!expected.isEmpty()) EXPECT_EQ(w->Check10[size_t(i)]->toolTip(), expected) << i;
+            if (!expected.isEmpty()) {
+                EXPECT_EQ(w->Check10[size_t(i)]->toolTip(), expected) << i;
+            }
             EXPECT_FALSE(w->Check10[size_t(i)]->text().contains("drive")) << i;
         }
     }
