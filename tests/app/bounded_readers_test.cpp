@@ -187,6 +187,21 @@ TEST_F(BoundedReadersTest, EveryPathRefusesAHugeFileAtOnceAndTellsItKeepingWhatI
              EXPECT_FALSE(QFile::exists(target));
              return write_error_text(r);
          }},
+        {"the database editor", "the database's state list", [this] { return db + "/HPDB.cfg"; },
+         [this] {
+             save_setting("dbase", "True", "bulkedit");
+             frm_dbase_superedit w;
+             w.Timer1->stop();
+             EXPECT_EQ(w.Combo1->count(), 1);
+             return prompts.messages().join(u'\n');
+         }},
+        {"the system importer", "the database's state list", [this] { return db + "/HPDB.cfg"; },
+         [this] {
+             EXPECT_TRUE(run_command("mnu_ex_csv", "Import System(s) from Database"));
+             const std::unique_ptr<frm_system_importer> w(system_importer());
+             if (w) w->Timer1_Timer();
+             return prompts.messages().join(u'\n');
+         }},
         {"the database editor", "a state file", [this] { return state_file(); },
          [this] { return database_editor_reads_alabama(true); }},
         {"the system importer", "a state file", [this] { return state_file(); },
