@@ -96,13 +96,17 @@ void StateFile::clear() {
 }
 
 bool StateFile::open_file(const QString& path) {
-    clear();
     // Taken first: a write between the two is then seen as a change, never missed.
     FileStamp stamp = file_stamp(path);
     const CardFileRead read = read_card_file(path, kStateFileBytes);
     refused_ = read.refused;
+    no_record_.clear();
+    // A refused file leaves the state read before as it was.
+    if (!refused_.isEmpty()) return false;
+    clear();
     if (!read.bytes) return false;
     read_bytes(*read.bytes);
+    if (systems_.empty()) no_record_ = card_no_record_text(path);
     keep_bytes_hash(stamp, *read.bytes);
     stamp_ = stamp;
     return true;

@@ -49,10 +49,13 @@ class StateFile {
     };
 
     // False when the file cannot be read; the model is then empty. A file far larger than a
-    // state's file (card_files.h) is not read: refused() says so.
+    // state's file (card_files.h) is not read, and the model keeps what it held: refused()
+    // says so.
     bool open_file(const QString& path);
     // Why the last open_file did not read a file that is there; "" when it did.
     const QString& refused() const { return refused_; }
+    // That the file the last open_file read holds no system at all, naming it; "" otherwise.
+    const QString& no_record() const { return no_record_; }
     void read_bytes(QByteArrayView bytes);
     void clear();
     // The whole file as it would be written.
@@ -86,5 +89,6 @@ class StateFile {
     QHash<StateRecordKey, int> index_;
     int cut_line_ = -1;
     QString refused_;
+    QString no_record_;
     FileStamp stamp_;  // of the file read or written last; none for bytes read from memory
 };

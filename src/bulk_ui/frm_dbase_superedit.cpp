@@ -222,6 +222,7 @@ void frm_dbase_superedit::Timer1_Timer() {
 void frm_dbase_superedit::fill_states(const std::vector<StateEntry>& states) {
     for (const StateEntry& s : states) Combo1->addItem(s.text, s.number);
     Combo1->setCurrentIndex(0);
+    shown_state_ = 0;
 }
 
 void frm_dbase_superedit::open_sentinel_base() {
@@ -244,13 +245,24 @@ void frm_dbase_superedit::open_sentinel_base() {
 
 void frm_dbase_superedit::Combo1_Click() {
     if (Combo1->currentIndex() <= 0) return;
-    state_file_path = ::state_file_path(db_folder, Combo1->currentData().toInt());
-    open_file(state_file_path);
+    const QString path = ::state_file_path(db_folder, Combo1->currentData().toInt());
+    // A file refused unread leaves the state shown, and its choice, as they were: a write
+    // then goes to the file the rows were read from.
+    if (!open_file(path)) {
+        Combo1->setCurrentIndex(shown_state_);
+        return;
+    }
+    state_file_path = path;
+    shown_state_ = Combo1->currentIndex();
 }
 
-void frm_dbase_superedit::open_file(const QString& path) {
+bool frm_dbase_superedit::open_file(const QString& path) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    state_file.open_file(path);
+    if (!state_file.open_file(path) && !state_file.refused().isEmpty()) {
+        QGuiApplication::restoreOverrideCursor();
+        msg_box(state_file.refused() + u'.');
+        return false;
+    }
     rebuild_ = true;
     Combo4->clear();
     Combo4->addItem(QStringLiteral(" << All Departments >> "));
@@ -261,10 +273,11 @@ void frm_dbase_superedit::open_file(const QString& path) {
     for (const StateSystem& s : state_file.systems()) Combo2->addItem(s.text, s.number);
     Combo2->setCurrentIndex(0);
     QGuiApplication::restoreOverrideCursor();
-    if (!state_file.refused().isEmpty()) msg_box(state_file.refused() + u'.');
+    if (!state_file.no_record().isEmpty()) msg_box(state_file.no_record() + u'.');
     if (const int cut = state_file.cut_line(); cut >= 0)
         msg_box(
             cut_record_message(cut + 1, short_state_record(state_file.lines()[size_t(cut)].bytes)));
+    return true;
 }
 
 void frm_dbase_superedit::show_rows(const std::vector<ListRow>& rows) {

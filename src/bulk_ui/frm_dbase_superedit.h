@@ -50,7 +50,8 @@ class frm_dbase_superedit : public QDialog {
     void Timer1_Timer();            // the scanner detected once the window is up
     void open_sentinel_base();
     void Combo1_Click();  // the state chosen: its file opened
-    void open_file(const QString& path);
+    // False, and nothing changed, when the file is refused unread (told).
+    bool open_file(const QString& path);
     void Combo2_Click();  // a system chosen: its departments into Combo4
     void Combo4_Click();  // a department, or " << All Departments >> ", listed
     // "List All" (0), "List All Conv." (1), "List All Trunk" (2)
@@ -72,6 +73,7 @@ class frm_dbase_superedit : public QDialog {
     void fill_states(const std::vector<struct StateEntry>& states);
     void show_rows(const std::vector<struct ListRow>& rows);
     int chosen_system_ = 0;
+    int shown_state_ = 0;  // Combo1's choice of the state file shown
     bool rebuild_ = false;
     PauseClock* pause_clock_ = nullptr;
 };

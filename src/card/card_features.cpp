@@ -10,11 +10,14 @@
 CardWriteResult copy_card_file(const QString& source, const QString& target) {
     CardWriteResult result;
     result.file = target;
-    const auto bytes = read_file_bytes(source);
+    // The card's lists and index: one far larger than a list may be is not copied.
+    const CardFileRead read = read_card_file(source, kCardListBytes);
+    const auto& bytes = read.bytes;
     if (!bytes) {
         result.ok = false;
         result.file = source;
-        result.reason = QStringLiteral("the file cannot be read");
+        result.reason =
+            read.refused.isEmpty() ? QStringLiteral("the file cannot be read") : read.refused;
         return result;
     }
     const QString folder = QFileInfo(target).absolutePath();

@@ -1,15 +1,12 @@
 #include "card/card_files.h"
 
 #include <QDir>
-#include <QFile>
 
 #include "listfiles/list_parser.h"
-#include "platform/ansi_codec.h"
 #include "platform/text_file.h"
 
 qsizetype card_file_bytes(qsizetype lines) {
-    // Each line with its line end.
-    return lines * (list_limits::kRecordCharacters + 2);
+    return list_limits::file_bytes(lines);
 }
 
 QString card_line_damage(const QString& line) {
@@ -20,43 +17,15 @@ QString card_line_damage(const QString& line) {
     return is_damaged_record(bytes) ? load_issue::damaged_record(bytes) : QString();
 }
 
+QString card_no_record_text(const QString& path) {
+    return QStringLiteral("%1 holds no record: nothing in it was read")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 CardFileRead read_card_file(const QString& path, qsizetype max_bytes) {
-    CardFileRead read;
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return read;
-    const auto too_large = [&] {
-        read.refused = QStringLiteral(
-                           "%1 was not read: it holds more than %2 bytes, far more "
-                           "than such a file holds")
-                           .arg(QDir::toNativeSeparators(path))
-                           .arg(max_bytes);
-    };
-    if (file.size() > max_bytes) {
-        too_large();
-        return read;
-    }
-    // A file that tells no size, or grows while it is read, stops one piece past the bound.
-    QByteArray bytes;
-    bytes.reserve(qsizetype(file.size()));
-    constexpr qsizetype kPiece = 64 * 1024;
-    for (;;) {
-        const QByteArray piece = file.read(kPiece);
-        if (piece.isEmpty()) break;
-        bytes += piece;
-        if (bytes.size() > max_bytes) {
-            too_large();
-            return read;
-        }
-    }
-    if (file.error() != QFileDevice::NoError) return read;
-    read.bytes = std::move(bytes);
-    return read;
+    return read_bounded_file(path, max_bytes);
 }
 
 CardLinesRead read_card_lines(const QString& path, qsizetype max_lines) {
-    CardFileRead bytes = read_card_file(path, card_file_bytes(max_lines));
-    CardLinesRead read;
-    read.refused = bytes.refused;
-    if (bytes.bytes) read.lines = split_text_lines(decode_ansi(*bytes.bytes));
-    return read;
+    return read_bounded_lines(path, card_file_bytes(max_lines));
 }

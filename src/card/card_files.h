@@ -11,35 +11,39 @@
 #include <QStringList>
 #include <optional>
 
+#include "listfiles/list_parser.h"
+#include "platform/text_file.h"
+
 // How many lines each kind of file holds at most, far beyond what the format puts there.
 namespace card_file_lines {
-constexpr qsizetype kIndex = 1024;    // a list index: two headers and 999 lists
-constexpr qsizetype kSmall = 256;     // identity, database settings, state list
-constexpr qsizetype kProfile = 4096;  // the scanner's profile
+constexpr qsizetype kIndex = list_limits::kIndexLines;  // a list index: two headers and 999 lists
+constexpr qsizetype kSmall = 256;                       // identity, database settings, state list
+constexpr qsizetype kProfile = 4096;                    // the scanner's profile
 }  // namespace card_file_lines
 
 // The most bytes a file of that many lines holds.
 qsizetype card_file_bytes(qsizetype lines);
-// A state file of the database holds a state's systems as list records, as many as a list
-// may: its bound is in bytes, many times the largest state's file.
-constexpr qsizetype kStateFileBytes = qsizetype(256) * 1024 * 1024;
+// A state file of the database holds a state's systems as list records: its bound is in
+// bytes, ten times the largest state's file (3 MB), and the memory its reading takes a few
+// times that.
+constexpr qsizetype kStateFileBytes = qsizetype(32) * 1024 * 1024;
+// A favorites list on the card, read whole by what reads the card's lists: bound as a state
+// file, a list of the database's.
+constexpr qsizetype kCardListBytes = kStateFileBytes;
 // The database's own settings ("HPDB.cfg": its states and counties), likewise in bytes.
 constexpr qsizetype kDatabaseConfigBytes = qsizetype(64) * 1024 * 1024;
+
+// What the readers tell of a file read whole in which no line is a record of its kind (a
+// file of zeros, another program's file under the name): the file named.
+QString card_no_record_text(const QString& path);
 
 // What the readers tell of a line past the rule's limits; "" for a line within them.
 QString card_line_damage(const QString& line);
 
-struct CardFileRead {
-    std::optional<QByteArray> bytes;  // nullopt when the file cannot be opened or is refused
-    QString refused;                  // why a file that opens was not read
-};
-// Reads the file when it holds no more than max_bytes, asked of the file system first and
-// checked again while reading (a file that grows meanwhile).
+// The platform's bounded read, under the card's names.
+using CardFileRead = BoundedRead;
 CardFileRead read_card_file(const QString& path, qsizetype max_bytes);
 
-struct CardLinesRead {
-    std::optional<QStringList> lines;
-    QString refused;
-};
-// read_card_file split into lines as read_text_lines splits them.
+using CardLinesRead = BoundedLines;
+// read_card_file of a file of at most max_lines lines of the list reader's longest length.
 CardLinesRead read_card_lines(const QString& path, qsizetype max_lines);

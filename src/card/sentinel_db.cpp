@@ -256,12 +256,16 @@ void SentinelStore::clear() {
 }
 
 bool SentinelStore::open_file(const QString& path) {
-    clear();
     const CardFileRead read = read_card_file(path, kStateFileBytes);
     refused_ = read.refused;
+    no_record_.clear();
+    // A refused file leaves the state read before as it was.
+    if (!refused_.isEmpty()) return false;
+    clear();
     const std::optional<QByteArray>& bytes = read.bytes;
     if (!bytes) return false;
     read_bytes(*bytes);
+    if (conventional_.empty() && trunked_.empty()) no_record_ = card_no_record_text(path);
     return true;
 }
 

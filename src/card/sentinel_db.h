@@ -88,10 +88,12 @@ class SentinelStore {
   public:
     // Reads a state file, replacing what the store held. False when the file cannot be read;
     // the store is then empty. A file far larger than a state's file (card_files.h) is not
-    // read: refused() says so.
+    // read, and the store keeps what it held: refused() says so.
     bool open_file(const QString& path);
     // Why the last open_file did not read a file that is there; "" when it did.
     const QString& refused() const { return refused_; }
+    // That the file the last open_file read holds no system at all, naming it; "" otherwise.
+    const QString& no_record() const { return no_record_; }
     // The same over a file's bytes.
     void read_bytes(const QByteArray& bytes);
     void clear();
@@ -121,4 +123,5 @@ class SentinelStore {
     std::vector<SentinelSystem> trunked_;
     std::optional<SentinelCutRecord> cut_;
     QString refused_;
+    QString no_record_;
 };

@@ -173,6 +173,7 @@ void frm_system_importer::Command9_Click() {
     for (const SentinelState& s : states_) Combo1->addItem(s.text(), s.number);
     // A missing index leaves nothing selected; any other trouble leaves the prompt chosen.
     Combo1->setCurrentIndex(read.status == StateListRead::Status::Missing ? -1 : 0);
+    shown_state_ = 0;
     // Without a state to choose the user is told so, whatever kept the states away.
     if (states_.empty()) msg_box(read.refused.isEmpty() ? kNotFound : read.refused + u'.');
 }
@@ -180,15 +181,21 @@ void frm_system_importer::Command9_Click() {
 void frm_system_importer::Combo1_Click() {
     const int index = Combo1->currentIndex();
     if (index <= 0) return;
-    open_file(state_file_path(db_prefix_, Combo1->itemData(index).toInt()));
+    // A file refused unread leaves the state shown, and its choice, as they were.
+    if (open_file(state_file_path(db_prefix_, Combo1->itemData(index).toInt())))
+        shown_state_ = index;
+    else
+        Combo1->setCurrentIndex(shown_state_);
 }
 
 void frm_system_importer::Command3_Click() {
     const QString path =
         show_file_dialog(kDialogOpen, kFormatHpd, 0, QString(), QString(), list_settings());
     shell().current_file = path;
-    Combo1->setCurrentIndex(0);
-    open_file(path);
+    if (open_file(path)) {
+        Combo1->setCurrentIndex(0);
+        shown_state_ = 0;
+    }
 }
 
 void frm_system_importer::Command5_Click(int index) {
@@ -200,16 +207,24 @@ void frm_system_importer::Command5_Click(int index) {
         uncheck_all_listitems(list);
 }
 
-void frm_system_importer::open_file(const QString& path) {
+bool frm_system_importer::open_file(const QString& path) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool read = store_.open_file(path);
+    // A file refused unread leaves the systems shown, and the store they came from, as they
+    // were.
+    if (!read && !store_.refused().isEmpty()) {
+        QApplication::restoreOverrideCursor();
+        msg_box(store_.refused() + u'.');
+        return false;
+    }
     fill_system_list(ListView3[0], store_.conventional());
     fill_system_list(ListView3[1], store_.trunked());
     QApplication::restoreOverrideCursor();
-    if (!read && !store_.refused().isEmpty())
-        msg_box(store_.refused() + u'.');
-    else if (!read && !path.isEmpty())
+    if (!read && !path.isEmpty())
         msg_box(QStringLiteral("Error opening file: ") + path);
+    else if (!store_.no_record().isEmpty())
+        msg_box(store_.no_record() + u'.');
+    return true;
 }
 
 void frm_system_importer::fill_system_list(QTreeWidget* list,

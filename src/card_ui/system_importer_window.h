@@ -44,8 +44,9 @@ class frm_system_importer : public QDialog {
     void Command5_Click(int index);
     void Command1_Click();  // "Import Selected Systems"
     void Command2_Click();  // "Close"
-    // Reads a state file into the record store and the system lists; "" empties them.
-    void open_file(const QString& path);
+    // Reads a state file into the record store and the system lists; "" empties them. False,
+    // and nothing changed, when the file is refused unread (told).
+    bool open_file(const QString& path);
 
     // The database folder with a separator after it, set when the state list loads.
     const QString& db_prefix() const { return db_prefix_; }
@@ -63,6 +64,7 @@ class frm_system_importer : public QDialog {
     QString db_prefix_;
     std::vector<SentinelState> states_;
     SentinelStore store_;
+    int shown_state_ = 0;  // Combo1's choice of the state file shown
     bool busy_ = false;
     bool close_held_ = false;
 };

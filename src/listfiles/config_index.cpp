@@ -7,6 +7,8 @@
 #include "listfiles/f_list_line.h"
 #include "listfiles/fav_lists.h"
 #include "listfiles/list_document.h"
+#include "listfiles/list_parser.h"
+#include "platform/prompter.h"
 #include "platform/text_file.h"
 #include "store/list_tables.h"
 
@@ -16,7 +18,12 @@ bool is_bare_file_name(const QString& name) {
 }
 
 int load_config_index(ListDocument doc, const QString& path) {
-    const auto lines = read_text_lines(path);
+    // An index names at most 999 lists: one far larger (a broken copy, another program's file)
+    // is refused before it is read, and told, leaving the lists open as they are.
+    const BoundedLines read =
+        read_bounded_lines(path, list_limits::file_bytes(list_limits::kIndexLines));
+    if (!read.refused.isEmpty()) msg_box(read.refused + u'.');
+    const auto& lines = read.lines;
     if (!lines) return 0;
     const QDir folder = QFileInfo(path).absoluteDir();
     QList<int> lists;

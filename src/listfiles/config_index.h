@@ -8,7 +8,8 @@ struct ListDocument;
 
 // Opens every list the index names, each into a new slot whose entry takes the line's name,
 // location control, monitor, quick key, number tag and key flags. A line whose file name is
-// not a bare name in the index's folder is passed over. Returns the number of lists opened;
+// not a bare name in the index's folder is passed over. An index far larger than one of 999
+// lists is refused unread, the refusal told naming it. Returns the number of lists opened;
 // the browser is not rebuilt.
 int load_config_index(ListDocument doc, const QString& path);
 

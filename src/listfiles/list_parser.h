@@ -40,6 +40,14 @@ ListRecordKind list_record_kind(QByteArrayView tag);
 namespace list_limits {
 constexpr qsizetype kFieldCharacters = 4096;
 constexpr qsizetype kRecordCharacters = 65536;
+// The most bytes a file of that many such lines holds, each with its line end.
+constexpr qsizetype file_bytes(qsizetype lines) {
+    return lines * (kRecordCharacters + 2);
+}
+// The lines of a list index ("f_list.cfg": two headers and 999 lists) and of a profile (its
+// header and 99 list paths), far beyond what the formats put there.
+constexpr qsizetype kIndexLines = 1024;
+constexpr qsizetype kProfileLines = 256;
 }  // namespace list_limits
 // Whether a record (a line without its line end) is past a limit of list_limits: the one
 // rule the readers of the card's other files take too.

@@ -9,6 +9,7 @@
 #include "listfiles/fav_lists.h"
 #include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
+#include "listfiles/list_parser.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
 #include "store/list_tables.h"
@@ -25,8 +26,15 @@ void rebuild_browser(const StoreState& store) {
 // Loads the lists of a profile without rebuilding the browser.
 bool load_profile_lists(ListDocument doc, const QString& path) {
     ListFileState& s = doc.files;
-    const auto lines = read_text_lines(path);
-    s.List3 = lines.value_or(QStringList());
+    // A profile is its header and at most 99 paths: one far larger is refused unread, and
+    // what is open stays as it is.
+    const BoundedLines read =
+        read_bounded_lines(path, list_limits::file_bytes(list_limits::kProfileLines));
+    if (!read.refused.isEmpty()) {
+        msg_box(read.refused + u'.');
+        return false;
+    }
+    s.List3 = read.lines.value_or(QStringList());
     if (s.List3.isEmpty() || s.List3.first() != kProfileHeader) {
         msg_box(QStringLiteral("This is not a valid profile file."));
         return false;

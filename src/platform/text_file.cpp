@@ -1,5 +1,6 @@
 #include "platform/text_file.h"
 
+#include <QDir>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -109,6 +110,47 @@ std::optional<QStringList> read_text_lines(const QString& path) {
     auto bytes = read_file_bytes(path);
     if (!bytes) return std::nullopt;
     return split_text_lines(decode_ansi(*bytes));
+}
+
+BoundedRead read_bounded_file(const QString& path, qsizetype max_bytes) {
+    BoundedRead read;
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return read;
+    const auto too_large = [&] {
+        read.refused = QStringLiteral(
+                           "%1 was not read: it holds more than %2 bytes, far more "
+                           "than such a file holds")
+                           .arg(QDir::toNativeSeparators(path))
+                           .arg(max_bytes);
+    };
+    if (file.size() > max_bytes) {
+        too_large();
+        return read;
+    }
+    // A file that tells no size, or grows while it is read, stops one piece past the bound.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(file.size()));
+    constexpr qsizetype kPiece = 64 * 1024;
+    for (;;) {
+        const QByteArray piece = file.read(kPiece);
+        if (piece.isEmpty()) break;
+        bytes += piece;
+        if (bytes.size() > max_bytes) {
+            too_large();
+            return read;
+        }
+    }
+    if (file.error() != QFileDevice::NoError) return read;
+    read.bytes = std::move(bytes);
+    return read;
+}
+
+BoundedLines read_bounded_lines(const QString& path, qsizetype max_bytes) {
+    BoundedRead bytes = read_bounded_file(path, max_bytes);
+    BoundedLines read;
+    read.refused = std::move(bytes.refused);
+    if (bytes.bytes) read.lines = split_text_lines(decode_ansi(*bytes.bytes));
+    return read;
 }
 
 QByteArray text_lines_bytes(const QStringList& lines) {

@@ -31,9 +31,25 @@ class ByteLineReader {
     bool last_ = false;      // the stretch has no LF after it
 };
 
-// nullopt when the file cannot be opened.
+// nullopt when the file cannot be opened. Whole, whatever its size: for the program's own
+// files; a file another program, a card or a copy may leave uses read_bounded_file.
 std::optional<QStringList> read_text_lines(const QString& path);
 std::optional<QByteArray> read_file_bytes(const QString& path);
+
+struct BoundedRead {
+    std::optional<QByteArray> bytes;  // nullopt when the file cannot be opened or is refused
+    QString refused;                  // why a file that opens was not read; names the file
+};
+// Reads the file when it holds no more than max_bytes, asked of the file system first and
+// checked again while reading (a file that grows meanwhile, or tells no size): a file of any
+// size where a few lines belong is refused in bounded time and memory.
+BoundedRead read_bounded_file(const QString& path, qsizetype max_bytes);
+struct BoundedLines {
+    std::optional<QStringList> lines;
+    QString refused;
+};
+// read_bounded_file split into lines as read_text_lines splits them.
+BoundedLines read_bounded_lines(const QString& path, qsizetype max_bytes);
 
 // Why a whole-file write failed: the file device's error number and text.
 struct FileWriteError {

@@ -161,17 +161,23 @@ QList<QuickKeyRow> quick_key_rows(const QStringList& index_lines, const ListFile
     return rows;
 }
 
-QList<QuickKeyRow> read_card_quick_keys(const QString& card_folder) {
+QList<QuickKeyRow> read_card_quick_keys(const QString& card_folder, QStringList* refused) {
     const QString lists =
         find_entry_nocase(card_folder, QStringLiteral("favorites_lists"), EntryKind::Folder);
-    const std::optional<QStringList> index =
+    const auto told = [refused](const QString& why) {
+        if (refused && !why.isEmpty()) *refused << why;
+    };
+    const CardLinesRead index =
         read_card_lines(find_entry_nocase(lists, QStringLiteral("f_list.cfg"), EntryKind::File),
-                        card_file_lines::kIndex)
-            .lines;
-    if (!index) return {};
-    return quick_key_rows(*index, [&](const QString& file) -> std::optional<QStringList> {
+                        card_file_lines::kIndex);
+    told(index.refused);
+    if (!index.lines) return {};
+    return quick_key_rows(*index.lines, [&](const QString& file) -> std::optional<QStringList> {
         if (!is_bare_file_name(file)) return std::nullopt;
-        return read_text_lines(find_entry_nocase(lists, file, EntryKind::File));
+        CardLinesRead list =
+            read_bounded_lines(find_entry_nocase(lists, file, EntryKind::File), kCardListBytes);
+        told(list.refused);
+        return std::move(list.lines);
     });
 }
 
@@ -206,10 +212,9 @@ QuickKeyScan scan_for_quick_key_card(const QStringList& drives, const QStringLis
         return scan;
     }
     // Bounded as the card windows read it: a card's identity is a few short lines.
-    const auto lines =
-        read_card_lines(find_entry_nocase(scan.card_folder, kInfoFile, EntryKind::File),
-                        card_file_lines::kSmall)
-            .lines;
+    const CardLinesRead read = read_card_lines(
+        find_entry_nocase(scan.card_folder, kInfoFile, EntryKind::File), card_file_lines::kSmall);
+    const auto& lines = read.lines;
     // The card's identity as the card windows read it, so that every window names one card
     // alike.
     const ScannerInfo info = parse_scanner_info(scanner_info_line(lines.value_or(QStringList())));
@@ -223,5 +228,7 @@ QuickKeyScan scan_for_quick_key_card(const QStringList& drives, const QStringLis
     }
     scan.status_text = scanner_detected_text(
         scanner_family_name(info, ubcd_card, QStringLiteral("BCDx36HP")), scan.root, info);
+    // A refused identity is told after the status, as the card windows tell it.
+    if (!read.refused.isEmpty()) scan.status_text += u' ' + read.refused + u'.';
     return scan;
 }

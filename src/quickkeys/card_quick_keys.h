@@ -30,8 +30,10 @@ QList<QuickKeyRow> quick_key_rows(const QStringList& index_lines, const ListFile
 
 // The rows of the card whose scanner folder is card_folder. A missing index gives none; a list
 // file that is missing, or whose name is not a bare name inside "favorites_lists", gives its
-// list and separator rows only.
-QList<QuickKeyRow> read_card_quick_keys(const QString& card_folder);
+// list and separator rows only; so does one far larger than a list may be, and an index far
+// larger than one of 999 lists gives none: refused, when given, receives why each was not
+// read, naming the file.
+QList<QuickKeyRow> read_card_quick_keys(const QString& card_folder, QStringList* refused = nullptr);
 
 // Orders the rows by their sort key as text, rows of equal keys keeping their order: the
 // separators first, then each list's rows by the list's key.

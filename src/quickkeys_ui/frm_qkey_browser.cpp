@@ -125,8 +125,10 @@ void frm_qkey_browser::Command6_Click() {
 
 void frm_qkey_browser::Command3_Click() {
     if (card_folder.isEmpty()) return;
-    rows_ = read_card_quick_keys(card_folder);
+    QStringList refused;
+    rows_ = read_card_quick_keys(card_folder, &refused);
     show_rows();
+    if (!refused.isEmpty()) msg_box(refused.join(QStringLiteral(".\r")) + u'.');
 }
 
 void frm_qkey_browser::Command8_Click() {

@@ -142,12 +142,16 @@ TEST_F(DatabaseWindowTest, HugeDatabaseFilesAreRefusedAndTold) {
     write_bytes(state, kState);
     make_huge(state);
     auto w = open();
+    // Refused, the state leaves the window as it was: no state shown, none chosen.
+    const QStringList systems_before = items(w->Combo2);
     w->Combo1->setCurrentIndex(1);
     w->Combo1_Click();
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages()[0].startsWith(refusal(state)))
         << prompts.messages()[0].toStdString();
-    EXPECT_EQ(items(w->Combo2), QStringList{"  << Select System  >>  "});
+    EXPECT_EQ(items(w->Combo2), systems_before);
+    EXPECT_EQ(w->Combo1->currentIndex(), 0);
+    EXPECT_TRUE(w->state_file_path.isEmpty());
     EXPECT_EQ(QFileInfo(state).size(), kHuge);
     StateFile file;
     EXPECT_FALSE(file.open_file(state));
