@@ -82,7 +82,20 @@ QString alert_file_fault(const QString& path, int n) {
     return {};
 }
 
-class InstallTest : public ZormTest {};
+class InstallTest : public ZormTest {
+  protected:
+    // The Debian package cpack makes of the build, in the test's folder.
+    void make_package(QString& deb) {
+        const QString out = tmp_path("package");
+        QDir().mkpath(out);
+        const Outcome pack =
+            run("cpack", {"-G", "DEB", "--config", ZORM_BUILD_DIR "/CPackConfig.cmake", "-B", out});
+        ASSERT_EQ(pack.status, 0) << pack.out.toStdString();
+        const QStringList debs = QDir(out).entryList({"*.deb"});
+        ASSERT_EQ(debs.size(), 1) << debs.join(' ').toStdString();
+        deb = out + "/" + debs[0];
+    }
+};
 
 TEST_F(InstallTest, EveryFileIsInItsPlaceAndTheInstalledProgramFindsItsData) {
     const QString root = tmp_path("root");
@@ -124,14 +137,8 @@ TEST_F(InstallTest, EveryFileIsInItsPlaceAndTheInstalledProgramFindsItsData) {
 }
 
 TEST_F(InstallTest, ThePackageHoldsTheSameFilesAndNamesItsDependencies) {
-    const QString out = tmp_path("package");
-    QDir().mkpath(out);
-    const Outcome pack =
-        run("cpack", {"-G", "DEB", "--config", ZORM_BUILD_DIR "/CPackConfig.cmake", "-B", out});
-    ASSERT_EQ(pack.status, 0) << pack.out.toStdString();
-    const QStringList debs = QDir(out).entryList({"*.deb"});
-    ASSERT_EQ(debs.size(), 1) << debs.join(' ').toStdString();
-    const QString deb = out + "/" + debs[0];
+    QString deb;
+    ASSERT_NO_FATAL_FAILURE(make_package(deb));
 
     const Outcome info = run("dpkg-deb", {"--field", deb, "Package", "Depends", "Recommends"});
     ASSERT_EQ(info.status, 0) << info.out.toStdString();
@@ -178,14 +185,8 @@ TEST_F(InstallTest, ThePackageHoldsTheSameFilesAndNamesItsDependencies) {
 // The package by Debian's rules: a maintainer one can write to, lines of the description that
 // fit a terminal, a changelog and a manual page; lintian, where it is installed, finds no error.
 TEST_F(InstallTest, ThePackageFollowsDebiansRules) {
-    const QString out = tmp_path("package");
-    QDir().mkpath(out);
-    const Outcome pack =
-        run("cpack", {"-G", "DEB", "--config", ZORM_BUILD_DIR "/CPackConfig.cmake", "-B", out});
-    ASSERT_EQ(pack.status, 0) << pack.out.toStdString();
-    const QStringList debs = QDir(out).entryList({"*.deb"});
-    ASSERT_EQ(debs.size(), 1);
-    const QString deb = out + "/" + debs[0];
+    QString deb;
+    ASSERT_NO_FATAL_FAILURE(make_package(deb));
 
     const Outcome info = run("dpkg-deb", {"--field", deb, "Maintainer", "Description", "Version"});
     ASSERT_EQ(info.status, 0) << info.out.toStdString();
