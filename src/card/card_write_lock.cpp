@@ -85,6 +85,19 @@ QString staged_for(const QString& entry, const QSet<QString>& kept_names) {
     return kept_names.contains(base.toLower()) ? base : QString();
 }
 
+// The files of the save a staged file of base belongs to, in the order it put them in place.
+QStringList save_of(const QDir& dir, const QString& base, const QStringList& entries) {
+    const QFileInfo staged(base);
+    if (staged.suffix().compare(QStringLiteral("hpi"), Qt::CaseInsensitive) == 0)
+        for (const QString& entry : entries) {
+            const QFileInfo list(entry);
+            if (list.completeBaseName() == staged.completeBaseName() &&
+                list.suffix().compare(QStringLiteral("hpd"), Qt::CaseInsensitive) == 0)
+                return {dir.filePath(entry), dir.filePath(base)};
+        }
+    return {dir.filePath(base)};
+}
+
 }  // namespace
 
 QStringList clear_cut_card_writes(const QString& folder, const QStringList& named,
@@ -106,9 +119,10 @@ QStringList clear_cut_card_writes(const QString& folder, const QStringList& name
             removed << entry;
         }
     }
-    // Each staged file alone: a card's writes put one file in place at a time, so a staged
-    // file was never put in place, and finish_cut_saves keeps those a running write holds.
-    for (const QString& base : places) finish_cut_saves({dir.filePath(base)});
+    // A card's own writes put one file in place at a time, so their staged file was never put
+    // in place; a list's settings file, which a save of the list onto the card stages after
+    // the list, is finished with that list. finish_cut_saves keeps what a running write holds.
+    for (const QString& base : places) finish_cut_saves(save_of(dir, base, entries));
     for (const QString& entry : entries)
         if (entry.endsWith(QStringLiteral(".saving")) && places.contains(staged_for(entry, {})) &&
             !QFileInfo::exists(dir.filePath(entry)))
@@ -130,6 +144,6 @@ QStringList clear_cut_card_writes(const QString& folder, const QStringList& name
 
 QString cut_writes_cleared_text(const QStringList& removed) {
     if (removed.isEmpty()) return QString();
-    return QStringLiteral(" Removed what a write cut short left on the card: ") +
+    return QStringLiteral(" What a write cut short left on the card was finished or removed: ") +
            removed.join(QStringLiteral(", ")) + u'.';
 }

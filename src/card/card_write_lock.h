@@ -66,7 +66,8 @@ void release_list_file_claim(const QString& path);
 // file system keeps no locks): the staged files of the lists, the index and the profile that
 // no running write holds (finish_cut_saves), and the empty files claimed for new lists that
 // no index line names (named: the files the index names) and is_list_file takes (none when
-// it is empty). The names removed, for the status line.
+// it is empty); a staged settings file of a list saved there whose list took its place is put
+// in place. The names finished or removed, for the status line.
 QStringList clear_cut_card_writes(const QString& folder, const QStringList& named = {},
                                   const std::function<bool(const QString&)>& is_list_file = {});
 // The status line's note of them: "" for none.

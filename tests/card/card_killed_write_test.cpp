@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -140,10 +141,15 @@ TEST_F(KilledCardWriteTest, AfterAKillAtAnyStepTheReadingLeavesTheIndexAndListsO
                 ++found_before;
                 EXPECT_EQ(index, before);
             }
-            if (stop.found >= 0) EXPECT_EQ(index, stop.found ? after : before);
-            const bool told = status.contains("Removed what a write cut short left on the card");
-            if (stop.step >= 0) EXPECT_EQ(told, stop.told_cleared) << status.toStdString();
-            EXPECT_EQ(status.count("Removed what a write cut short"), told ? 1 : 0);
+            if (stop.found >= 0) {
+                EXPECT_EQ(index, stop.found ? after : before);
+            }
+            const QString note = "What a write cut short left on the card was finished or removed";
+            const bool told = status.contains(note);
+            if (stop.step >= 0) {
+                EXPECT_EQ(told, stop.told_cleared) << status.toStdString();
+            }
+            EXPECT_EQ(status.count(note), told ? 1 : 0);
         }
     }
     std::cout << "[ kills    ] " << found_before << " readings found the card before the write, "
@@ -186,20 +192,41 @@ TEST_F(KilledCardWriteTest, TheReadingRemovesOnlyWhatNoRunningWriteHolds) {
         ASSERT_GE(held, 0);
         ASSERT_GE(card, 0);
         // Taken through other descriptions of the files, as another program's would be.
-        if (l.held) ASSERT_EQ(::flock(held, LOCK_EX), 0);
-        if (l.card_locked) ASSERT_EQ(::flock(card, LOCK_EX), 0);
+        if (l.held) {
+            ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        }
+        if (l.card_locked) {
+            ASSERT_EQ(::flock(card, LOCK_EX), 0);
+        }
         prompts.clear();
         prompts.answer(MsgAnswer::Cancel);
         auto w = open(0);
         ::close(held);
         ::close(card);
         EXPECT_EQ(!QFileInfo::exists(path), l.removed);
-        const QString told =
-            " Removed what a write cut short left on the card: " + QFileInfo(path).fileName() + ".";
+        const QString told = cut_writes_cleared_text(QStringList{QFileInfo(path).fileName()});
         EXPECT_EQ(w->status_text().contains(told), l.removed) << w->status_text().toStdString();
         EXPECT_EQ(index_now(),
                   QStringList({"One=f_000001.hpd", "Two=f_000002.hpd", "Four=f_000004.hpd"}));
     }
+}
+
+// A list saved onto the card with its settings file, cut short between the two: the reading
+// puts the staged settings in place, as the list's next open would.
+TEST_F(KilledCardWriteTest, TheReadingFinishesAListSaveCutShortBeforeItsSettings) {
+    card_with_lists();
+    const QString list = lists(folder) + "/mine.hpd";
+    write_bytes(list, fixture_bytes("card/list_a.hpd"));
+    write_bytes(lists(folder) + "/mine.hpi", "the settings before");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(list).constData(), &st), 0);
+    const QString staged = "mine.hpi.abc123-" + QString::number(quint64(st.st_ino), 16) + ".saving";
+    write_bytes(lists(folder) + "/" + staged, "the settings saved");
+    auto w = open(0);
+    EXPECT_EQ(read_bytes(lists(folder) + "/mine.hpi"), "the settings saved");
+    EXPECT_FALSE(QFileInfo::exists(lists(folder) + "/" + staged));
+    EXPECT_TRUE(w->status_text().contains(cut_writes_cleared_text({staged})))
+        << w->status_text().toStdString();
 }
 
 }  // namespace
