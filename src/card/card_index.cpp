@@ -252,8 +252,10 @@ CardWriteResult write_card_index(const QString& path, const QStringList& lines) 
         result.reason = QStringLiteral("the folder cannot be created");
         return result;
     }
+    // Staged beside the index as a list file is ("<file>.<word>.saving", locked while the
+    // write runs), so that the card window's reading tells what a write cut short left there.
     FileWriteError error;
-    if (!write_text_lines(FileKind::Kept, path, lines, &error)) {
+    if (write_kept_files({{path, text_lines_bytes(lines)}}, &error) != 1) {
         result.ok = false;
         result.reason = error.text;
     }

@@ -99,3 +99,11 @@ void show_upload_row(QTreeWidgetItem* item, const UploadListRow& row) {
     for (int c = 0; c < UploadColumn::kCount; ++c) item->setText(c, texts[c]);
     show_row_keys(item, {row.startup_keys, row.quick_keys});
 }
+
+void mark_incomplete(QTreeWidgetItem* row, const QString& why) {
+    if (!row || why.isEmpty()) return;
+    for (int c = 0; c < row->columnCount(); ++c) {
+        row->setForeground(c, QBrush(Qt::red));
+        row->setToolTip(c, why);
+    }
+}

@@ -21,3 +21,5 @@ QTreeWidgetItem* add_upload_item(QTreeWidget* list, const UploadListRow& row);
 // The upload list's row the item shows now; incomplete is not among what it shows.
 UploadListRow upload_row_of(const QTreeWidgetItem* item);
 void show_upload_row(QTreeWidgetItem* item, const UploadListRow& row);
+// A list read incomplete stands out in red, its reason (why) in every column's tip.
+void mark_incomplete(QTreeWidgetItem* row, const QString& why);

@@ -185,6 +185,9 @@ class frm_patrol : public QDialog {
     void run_closing_steps();
 
     PauseClock* pause_clock_ = nullptr;
+    // The window holds the card's index lock (CardWriteLock): a write inside another takes
+    // it no second time.
+    bool card_lock_held_ = false;
     bool detected_ = false;
     bool closing_done_ = false;
 };

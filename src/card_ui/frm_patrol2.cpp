@@ -21,9 +21,11 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "card/card_features.h"
 #include "card/card_index.h"
+#include "card/card_write_lock.h"
 #include "card/hp_card.h"
 #include "card/patrol_settings.h"
 #include "card_ui/card_session.h"
@@ -61,6 +63,14 @@ HpCardListRow hp_row_of(const QTreeWidgetItem* item) {
     row.key = listitem_key(item);
     for (int c = 0; c < HpCardColumn::kCount; ++c) row.columns[c] = item->text(c);
     return row;
+}
+
+// Another program kept writing the card past the wait: the window says so and writes nothing.
+bool told_card_busy(frm_patrol2& w, const CardWriteLock& lock, const QString& list_folder) {
+    if (!lock.refused()) return false;
+    w.set_status(QStringLiteral("Error: the card is being written by another program."));
+    msg_box(card_busy_text(list_folder));
+    return true;
 }
 
 }  // namespace
@@ -248,6 +258,16 @@ void frm_patrol2::load_fav_list() {
     Combo2->clear();
     ListView1->clear();
     const HpCardIndex index = read_hp_card_index(card_folder);
+    QStringList named = index.passed_over;
+    for (const HpCardListRow& row : index.rows) named << row.column(HpCardColumn::kFile);
+    // What a write cut short left goes, unless a write of another program still runs.
+    const QString list_folder = favorites_folder(card_folder);
+    QStringList cleared;
+    if (!list_folder.isEmpty()) {
+        const CardWriteLock lock = CardWriteLock::try_now(card_lock_held_, list_folder);
+        if (!lock.refused())
+            cleared = clear_cut_card_writes(list_folder, named, is_hp_numbered_list_file);
+    }
     for (const HpCardListRow& row : index.rows) {
         add_listitem(ListView1, row.key, row.columns);
         const int number = row.column(HpCardColumn::kIndex).toInt();
@@ -260,8 +280,7 @@ void frm_patrol2::load_fav_list() {
     Combo2->setCurrentIndex(-1);
     card_watch.took_reading(ListView1, favorites_folder(card_folder));
     if (!index.refused.isEmpty()) set_status(status_text() + u' ' + index.refused + u'.');
-    QStringList named = index.passed_over;
-    for (const HpCardListRow& row : index.rows) named << row.column(HpCardColumn::kFile);
+    if (!cleared.isEmpty()) set_status(status_text() + cut_writes_cleared_text(cleared));
     offer_unindexed_files(unindexed_list_files(
         index.opened ? favorites_folder(card_folder) : QString(), named, is_hp_numbered_list_file));
 }
@@ -269,6 +288,10 @@ void frm_patrol2::load_fav_list() {
 bool frm_patrol2::save_favie(const QString& index_path, const QString& list_path, bool confirmed,
                              const QString& list_name) {
     if (index_path.isEmpty()) return false;
+    // The list and the index after it are written under the card's index lock.
+    const QString list_folder = QFileInfo(index_path).absolutePath();
+    const CardWriteLock lock(card_lock_held_, list_folder);
+    if (told_card_busy(*this, lock, list_folder)) return false;
     if (!list_path.isEmpty()) {
         // The lists on this computer are not saved by a write to the card.
         const int unsaved = list_settings().unsaved_changes;
@@ -314,6 +337,7 @@ void frm_patrol2::Command1_Click() {
     }
     const QString folder = favorites_folder(card_folder);
     catch_up_with_card();
+    std::optional<CardWriteLock> lock;
     int number = 0;
     bool new_row = false;
     if (Option1[1]->isChecked()) {
@@ -333,6 +357,11 @@ void frm_patrol2::Command1_Click() {
             msg_box(QStringLiteral("Please enter a name for the new Favorite List"));
             return;
         }
+        // A new number is taken under the card's index lock, held until the list and the index
+        // naming it are written, from the card as it is once the lock is held.
+        lock.emplace(card_lock_held_, folder);
+        if (told_card_busy(*this, *lock, folder)) return;
+        catch_up_with_card();
         const auto free = free_list_number([this](int n) { return card_number_taken(n); });
         if (!free) {
             set_status(kNoFreeNumber);

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "card/card_transfer.h"
+#include "card/card_write_lock.h"
 #include "card_ui/card_rows.h"
 #include "card_ui/card_status_bar.h"
 #include "card_ui/frm_patrol.h"
@@ -22,6 +23,7 @@
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpd_writer.h"
 #include "listfiles/list_document.h"
+#include "listfiles/list_guard.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/prompter.h"
 #include "shell/store_calls.h"
@@ -117,9 +119,51 @@ struct UploadRun {
     int unsaved = 0;  // the program's unsaved state, which a write to the card keeps
     QList<CreatedListFile> created;
     QStringList failures;  // each list not written, with its file and why
-    QSet<int> spent;       // numbers whose file could not be written: no other list takes them
+    // Numbers whose file could not be written, or that another program's file took meanwhile:
+    // no other list takes them.
+    QSet<int> spent;
     int written = 0;
 };
+
+// A new list's file on the card, its name claimed.
+struct NewListFile {
+    int number = 0;
+    QString file;
+    QString path;
+    bool asked = false;  // the user said yes to replacing a file changed on the card
+};
+
+// Takes the card's first free number for a new list, and claims it by an empty file of this
+// program's own made only where no file holds the name, which the list then replaces: a list
+// another program (the scanner, or one that takes no lock) put there meanwhile is never
+// replaced, its number goes to the next. Nothing when no number was claimed (the failure is
+// noted in run, or the user said no).
+std::optional<NewListFile> claim_new_list_file(frm_patrol& w, UploadRun& run, const QString& name) {
+    const QString folder = favorites_folder(w.card_folder);
+    for (;;) {
+        const std::optional<int> number = free_list_number(
+            [&w, &run](int n) { return run.spent.contains(n) || w.card_number_taken(n); });
+        if (!number) {
+            run.failures << name + QStringLiteral(": ") + kNoFreeNumber;
+            return std::nullopt;
+        }
+        NewListFile f{*number, new_list_file_name(*number), QString(), false};
+        if (!w.card_watch.may_overwrite(folder, f.file, &f.asked)) return std::nullopt;
+        f.path = card_list_path(w.card_folder, f.file);
+        QString why;
+        const ListFileClaim claim = claim_list_file(f.path, &why);
+        if (claim == ListFileClaim::Claimed) {
+            // The empty file is this program's own: the guard finds it as written here.
+            remember_file(document().files, f.path, QByteArray());
+            return f;
+        }
+        run.spent.insert(*number);
+        if (claim == ListFileClaim::Failed) {
+            run.failures << list_not_written_text(name, f.file, why);
+            return std::nullopt;
+        }
+    }
+}
 
 // Writes the list of one checked upload row to the card: onto the file of the card list's rows
 // of its name where "Overwrite files with same name" is ticked and there are such rows, else
@@ -140,25 +184,28 @@ bool write_upload(frm_patrol& w, QTreeWidgetItem* upload, UploadRun& run) {
     const QList<QTreeWidgetItem*> matches =
         w.Check8->isChecked() ? rows_named(w, name) : QList<QTreeWidgetItem*>();
     QString target = matches.isEmpty() ? QString() : matches.last()->text(CardColumn::kFile);
-    std::optional<int> number;
-    if (matches.isEmpty()) {
-        number = free_list_number(
-            [&w, &run](int n) { return run.spent.contains(n) || w.card_number_taken(n); });
-        if (!number) {
-            run.failures << name + QStringLiteral(": ") + kNoFreeNumber;
-            return true;
-        }
-        target = new_list_file_name(*number);
-    }
     const QString folder = favorites_folder(w.card_folder);
     bool asked = false;
-    if (!w.card_watch.may_overwrite(folder, target, &asked)) return true;
-    const QString path = card_list_path(w.card_folder, target);
-    const bool file_was_there = QFileInfo::exists(path);
+    std::optional<int> number;
+    QString path;
+    if (matches.isEmpty()) {
+        const std::optional<NewListFile> claimed = claim_new_list_file(w, run, name);
+        if (!claimed) return true;
+        number = claimed->number;
+        target = claimed->file;
+        path = claimed->path;
+        asked = claimed->asked;
+    } else {
+        if (!w.card_watch.may_overwrite(folder, target, &asked)) return true;
+        path = card_list_path(w.card_folder, target);
+    }
+    const bool file_was_there = !number && QFileInfo::exists(path);
     const QString old_card_path = list_tables().fav(entry).card_path;
     const WriteResult written = write_hpd_file_asking(
         document(), path, store().tv_data,
         {.list_no = entry, .card_copy = true, .no_list_only = entry == 0, .confirmed = asked});
+    // A number claimed for a list that did not reach the card is given back.
+    if (number && !written.ok) release_list_file_claim(path);
     if (!self) return false;
     list_settings().unsaved_changes = run.unsaved;
     if (written.status == WriteResult::Status::Unconfirmed) return true;
@@ -303,6 +350,24 @@ void frm_patrol::write_lists() {
     const QString folder = favorites_folder(card_folder);
     if (!QDir().mkpath(folder)) {
         set_status(QStringLiteral("Error: ") + folder + QStringLiteral(" cannot be created."));
+        return;
+    }
+    // Held from the first list to the index after the last: another program's Write All onto
+    // this card waits here, then reads this one's lists and index before it takes a number.
+    std::optional<CardWriteLock> lock;
+    {
+        BusyButtons busy(this);
+        // The window is drawn while it waits, but runs no events: a timer of its own (the
+        // detection's, which reads the card) must not run in the middle of its write.
+        lock.emplace(card_lock_held_, folder, [this, folder, told = false]() mutable {
+            if (!told) set_status(card_wait_text(folder));
+            told = true;
+            repaint();
+        });
+    }
+    if (lock->refused()) {
+        set_status(QStringLiteral("Error: the card is being written by another program."));
+        msg_box(card_busy_text(folder));
         return;
     }
     UploadRun run;

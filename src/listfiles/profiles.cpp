@@ -26,6 +26,8 @@ void rebuild_browser(const StoreState& store) {
 // Loads the lists of a profile without rebuilding the browser.
 bool load_profile_lists(ListDocument doc, const QString& path) {
     ListFileState& s = doc.files;
+    // A save of the profile cut short left its staged file beside it; gone unless a save runs.
+    finish_cut_saves({path});
     // A profile is its header and at most 99 paths: one far larger is refused unread, and
     // what is open stays as it is.
     const BoundedLines read =
@@ -76,8 +78,10 @@ bool save_profile(ListDocument doc, const QString& path) {
         else
             lines << t.fav(n).path;
     }
+    // Staged beside the profile as a list is, so that the next open of the profile removes
+    // what a save cut short left there.
     FileWriteError error;
-    if (!write_text_lines(FileKind::Kept, path, lines, &error)) {
+    if (write_kept_files({{path, text_lines_bytes(lines)}}, &error) != 1) {
         log_profile_error(doc.settings.data_folder, error);
         msg_box(
             QStringLiteral("Profile not saved: ") + error.text +

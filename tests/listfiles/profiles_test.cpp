@@ -1,7 +1,11 @@
 #include "listfiles/profiles.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "core/file_dialog.h"
@@ -9,6 +13,7 @@
 #include "listfiles/file_menu.h"
 #include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
+#include "platform/text_file.h"
 #include "store/list_tables.h"
 #include "store/node_primitives.h"
 
@@ -27,6 +32,16 @@ QStringList three_lists(const QString& folder) {
         write_bytes(paths.last(), kProfileList);
     }
     return paths;
+}
+
+// Where a profile's save told that its file is staged, for the kill.
+int profile_staged_note = -1;
+
+void hold_profile_save_for_the_kill(qsizetype placed) {
+    if (placed != 0) return;
+    const char staged = 's';
+    if (::write(profile_staged_note, &staged, 1) != 1) ::_exit(1);
+    for (;;) ::pause();
 }
 
 TEST_F(ProfileTest, SavedAndOpenedAgain) {
@@ -130,6 +145,49 @@ TEST_F(ProfileTest, StartUpLoading) {
             EXPECT_EQ(doc.lists.last_list_path, c.option5);
         }
     }
+}
+
+// A save of the profile killed once its file is staged leaves the profile as it was, and its
+// next open removes the staged file.
+TEST_F(ProfileTest, AKilledSaveLeavesTheOldProfileAndItsOpenRemovesTheStagedFile) {
+    const QStringList paths = three_lists(tmp_path("lists"));
+    for (int n = 1; n <= 3; ++n) {
+        doc.lists.edit_fav(n)->in_use = true;
+        doc.lists.edit_fav(n)->path = paths[n - 1];
+    }
+    const QString profile = tmp_path("p.pfl");
+    ASSERT_TRUE(save_profile(doc, profile));
+    const QByteArray saved = read_bytes(profile);
+    doc.lists.clear_fav(3);
+    int notes[2];
+    ASSERT_EQ(::pipe(notes), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(notes[0]);
+        profile_staged_note = notes[1];
+        set_kept_files_watch(hold_profile_save_for_the_kill);
+        save_profile(doc, profile);
+        ::_exit(1);
+    }
+    ::close(notes[1]);
+    char staged = 0;
+    ASSERT_EQ(::read(notes[0], &staged, 1), 1);
+    ::close(notes[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const auto folder_files = [this] {
+        return QDir(tmp_path(".")).entryList({"p.pfl*"}, QDir::Files | QDir::Hidden);
+    };
+    ASSERT_EQ(folder_files().size(), 2);
+    EXPECT_EQ(read_bytes(profile), saved);
+
+    start_afresh();
+    ASSERT_TRUE(load_profile(doc, profile));
+    EXPECT_EQ(folder_files(), QStringList{"p.pfl"});
+    EXPECT_EQ(read_bytes(profile), saved);
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(doc.lists.fav(n).path, paths[n - 1]);
 }
 
 }  // namespace

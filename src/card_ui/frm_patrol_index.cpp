@@ -1,0 +1,139 @@
+// The card window's index: the card's index read into the card list, what a write cut short
+// left on the card, the list files no index line names, and the index written from the card
+// list, brought up to the card's index first.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QTreeWidget>
+
+#include "card/card_transfer.h"
+#include "card/card_write_lock.h"
+#include "card_ui/card_rows.h"
+#include "card_ui/frm_patrol.h"
+#include "core_ui/list_view_helpers.h"
+#include "editors/row_keys.h"
+#include "listfiles_ui/program_session.h"
+#include "platform/prompter.h"
+#include "store/list_tables.h"
+
+void frm_patrol::Command3_Click() {
+    Combo2->clear();
+    Combo8->clear();
+    ListView1->clear();
+    const CardIndex index = read_card_index(card_folder);
+    const QDir lists(favorites_folder(card_folder));
+    QStringList named;
+    for (const CardListRow& row : index.rows) named << row.column(CardColumn::kFile);
+    for (const PassedOverLine& p : index.passed_over) named << p.file;
+    // What a write cut short left goes before the folder is read for the window, unless a
+    // write of another program still runs: its files are no leftovers.
+    QStringList cleared;
+    if (const QString list_folder = favorites_folder(card_folder); !list_folder.isEmpty()) {
+        const CardWriteLock lock = CardWriteLock::try_now(card_lock_held_, list_folder);
+        if (!lock.refused())
+            cleared = clear_cut_card_writes(list_folder, named, is_numbered_list_file) +
+                      clear_cut_card_writes(card_folder);
+    }
+    for (const CardListRow& row : index.rows) {
+        mark_incomplete(
+            add_card_item(ListView1, row),
+            incomplete_card_file(list_tables(), lists.filePath(row.column(CardColumn::kFile))));
+        const QString name = row.column(CardColumn::kName);
+        const QString key = row.column(CardColumn::kQuickKey);
+        for (QComboBox* box : {Combo2, Combo8})
+            box->addItem(
+                key == QStringLiteral("Off") ? name : name + QStringLiteral(" / FQK: ") + key,
+                list_number_of_file(row.column(CardColumn::kFile)));
+    }
+    card_watch.took_reading(ListView1, lists.path());
+    if (!index.refused.isEmpty()) set_status(status_text() + u' ' + index.refused + u'.');
+    if (!index.passed_over.isEmpty()) {
+        QStringList names;
+        for (const PassedOverLine& p : index.passed_over)
+            names << p.file + QStringLiteral(" (") + p.reason + u')';
+        set_status(status_text() + QStringLiteral(" Passed over in f_list.cfg: ") +
+                   names.join(QStringLiteral(", ")) + u'.');
+    }
+    if (!cleared.isEmpty()) set_status(status_text() + cut_writes_cleared_text(cleared));
+    offer_unindexed_files(unindexed_list_files(index.opened ? lists.path() : QString(), named,
+                                               is_numbered_list_file));
+}
+
+void frm_patrol::offer_unindexed_files(const QStringList& files) {
+    if (files.isEmpty()) return;
+    const QString index = QStringLiteral("f_list.cfg");
+    set_status(status_text() + unindexed_files_text(files, index));
+    const MsgAnswer answer = ask_about_unindexed_files(files, index);
+    if (answer == MsgAnswer::Yes) {
+        for (const QString& file : files) {
+            const CardListRow row = orphan_row(file, card_folder);
+            if (find_listitem_index(ListView1, row.key) > 0) continue;
+            add_card_item(ListView1, row);
+            for (QComboBox* box : {Combo2, Combo8})
+                box->addItem(row.column(CardColumn::kName), list_number_of_file(file));
+        }
+        if (save_favie(card_index_path(card_folder)))
+            set_status(status_text() + QStringLiteral(" They were added to the index."));
+    } else if (answer == MsgAnswer::No) {
+        set_status(status_text() + remove_unindexed_files(favorites_folder(card_folder), files));
+    }
+}
+
+CardIndex frm_patrol::catch_up_with_card() {
+    CardIndex now = read_card_index(card_folder);
+    QSet<QString> shown;
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+        shown.insert(listitem_key(ListView1->topLevelItem(i)));
+    card_watch.catch_up(ListView1, now, favorites_folder(card_folder), card_index_columns(),
+                        card_index_path(card_folder));
+    // A row the card gained keeps its keys' texts as the card's own rows do.
+    for (const CardListRow& row : now.rows)
+        if (!shown.contains(row.key))
+            if (const int at = find_listitem_index(ListView1, row.key); at > 0)
+                show_row_keys(ListView1->topLevelItem(at - 1), {row.startup_keys, row.quick_keys});
+    return now;
+}
+
+bool frm_patrol::card_number_taken(int number) const {
+    return card_watch.number_taken(ListView1, number, new_list_file_name(number));
+}
+
+bool frm_patrol::save_favie(const QString& index_path) {
+    if (index_path.isEmpty()) return false;
+    // The index is read, merged and written under the card's index lock, unless the window's
+    // run holds it already.
+    const QString list_folder = QFileInfo(index_path).absolutePath();
+    const CardWriteLock lock(card_lock_held_, list_folder);
+    if (lock.refused()) {
+        set_status(QStringLiteral("Error: the card is being written by another program."));
+        msg_box(card_busy_text(list_folder));
+        return false;
+    }
+    const CardIndex now = catch_up_with_card();
+    if (!may_replace_refused_index(now.refused)) {
+        set_status(QStringLiteral("Error: ") + now.refused + u'.');
+        return false;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QList<CardListRow> rows;
+    QStringList keys;
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+        rows << card_row_of(ListView1->topLevelItem(i));
+        keys << rows.last().key;
+    }
+    const QStringList lines = card_index_lines(rows, index_tag(ubcdx36_folder, ubcd3600_model)) +
+                              waiting_lines(now.waiting, keys);
+    for (int i = 0; i < rows.size(); ++i) {
+        QTreeWidgetItem* item = ListView1->topLevelItem(i);
+        item->setText(CardColumn::kQuickKey, rows[i].column(CardColumn::kQuickKey));
+        item->setText(CardColumn::kNumberTag, rows[i].column(CardColumn::kNumberTag));
+    }
+    const CardWriteResult r = write_card_index(index_path, lines);
+    QApplication::restoreOverrideCursor();
+    if (!r.ok) set_status(write_error_text(r));
+    if (r.ok) card_watch.wrote_index(ListView1);
+    return r.ok;
+}
