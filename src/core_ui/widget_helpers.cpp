@@ -140,6 +140,9 @@ QScrollArea* new_scroll_area(QWidget* content) {
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setWidget(content);
+    // What the window paints behind its controls (a shaded band) still shows behind them.
+    content->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
     return area;
 }
 
