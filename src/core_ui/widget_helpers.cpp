@@ -8,11 +8,14 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
@@ -119,6 +122,98 @@ void place_where_user_left(QWidget* window, const QRect& place) {
 
 namespace {
 
+// Set on a window whose content scroll_beyond_screen put in a scroll area.
+constexpr const char* kScrolls = "zorm_scrolls";
+
+// What the window needs to show its content whole: its least size, and its layout's; a
+// window placed by hand, without a layout, needs the size it was drawn at.
+QSize least_size(const QWidget* window) {
+    QSize least = window->minimumSize();
+    if (const QLayout* layout = window->layout())
+        return least.expandedTo(layout->totalMinimumSize());
+    return least.expandedTo(window->size());
+}
+
+QScrollArea* new_scroll_area(QWidget* content) {
+    auto* area = new QScrollArea;
+    area->setObjectName(QStringLiteral("screen_scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    // What the window paints behind its controls (a shaded band) still shows behind them.
+    content->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    return area;
+}
+
+// Moves the window's controls and layout into content, each where it was, shown as it was.
+void move_into(QWidget* window, QWidget* content) {
+    QList<QWidget*> shown;
+    for (QObject* o : window->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->isHidden()) shown << w;
+    // A layout taken by another widget takes the controls it places with it.
+    if (QLayout* layout = window->layout()) content->setLayout(layout);
+    for (QObject* o : window->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow()) continue;
+        const QPoint place = w->pos();
+        w->setParent(content);
+        w->move(place);
+    }
+    for (QWidget* w : shown) w->show();
+}
+
+}  // namespace
+
+bool scroll_beyond_screen(QWidget* window) {
+    if (!window || window->property(kScrolls).toBool()) return false;
+    const QSize room = screen_room(window);
+    if (!room.isValid()) return false;
+    auto* main = qobject_cast<QMainWindow*>(window);
+    QWidget* central = main ? main->centralWidget() : nullptr;
+    if (main && !central) return false;
+    const QSize least = least_size(window);
+    if (least.width() <= room.width() && least.height() <= room.height()) return false;
+    window->setProperty(kScrolls, true);
+    QSize need = least;
+    if (main) {
+        // The menus, tool bars and status bar stay where they are; the content scrolls.
+        QScrollArea* area = new_scroll_area(main->takeCentralWidget());
+        main->setCentralWidget(area);
+        // Added to a window being shown, it is shown now, not after the events to come.
+        area->show();
+        // The window's least size follows its layout's, which holds the scroll area now.
+        main->layout()->activate();
+    } else {
+        auto* content = new QWidget;
+        content->setObjectName(QStringLiteral("screen_scroll_content"));
+        // Inside, the content keeps the least size the window had: a layout adds what it needs
+        // (a wrapped label's height at the width given too), a window placed by hand keeps the
+        // size it was drawn at.
+        const bool laid_out = window->layout();
+        content->setMinimumSize(laid_out ? window->minimumSize() : least);
+        move_into(window, content);
+        window->setMinimumSize(0, 0);
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        auto* frame = new QVBoxLayout(window);
+        frame->setContentsMargins(0, 0, 0, 0);
+        QScrollArea* area = new_scroll_area(content);
+        frame->addWidget(area);
+        area->show();
+        // Laid out anew in its own widget, the content may ask a pixel more than before.
+        need = need.expandedTo(content->minimumSizeHint());
+    }
+    // Scrolling one way takes a scroll bar's breadth the other way, where the room allows it.
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+    QSize size = need;
+    if (need.height() > room.height()) size.rwidth() += bar;
+    if (need.width() > room.width()) size.rheight() += bar;
+    window->resize(size.boundedTo(room));
+    return true;
+}
+
+namespace {
+
 class ScreenKeeper : public QObject {
   public:
     using QObject::QObject;
@@ -128,8 +223,10 @@ class ScreenKeeper : public QObject {
         if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(watched);
         const Qt::WindowType type = w->windowType();
-        if (w->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool))
+        if (w->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool)) {
+            scroll_beyond_screen(w);
             keep_within_screen(w);
+        }
         return false;
     }
 };

@@ -31,13 +31,19 @@ QSize screen_room(const QWidget* window);
 // available area, frame included. A window not shown yet is given room for a frame.
 void keep_within_screen(QWidget* window);
 
+// A window that needs more room than its screen has (a large font, a small screen) gets its
+// content in a scroll area and the size of the screen's room, so that no part of it is cut and
+// every part scrolls into view. Once per window; false when it fits, or had its scroll area.
+bool scroll_beyond_screen(QWidget* window);
+
 // Gives the window the place (its inner geometry) it had when the user left it, and keeps it
 // there from now on, as long as it lies on the screen: unlike a place the program chooses, no
 // room is reserved above it for a title bar the window system already drew there.
 void place_where_user_left(QWidget* window, const QRect& place);
 
 // From now on every window the program shows opens within its screen's available area: one
-// placed or sized past the screen's edge is moved and, where it must, shrunk. Menus, lists and
+// placed or sized past the screen's edge is moved and, where it must, shrunk; one that needs
+// more than the screen holds scrolls (scroll_beyond_screen). Menus, lists and
 // tips that pop up are left to Qt. Once per program; later calls do nothing.
 void keep_windows_within_screen();
 

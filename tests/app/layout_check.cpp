@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSizeGrip>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -299,7 +301,16 @@ QString size_text(QSize s) {
     return QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
 }
 
-void sizes(QWidget* window, const QRect& available, std::vector<LayoutFault>& faults) {
+// Whether w is the content of a scroll area, scrolled into view where it does not fit.
+bool scrolls(const QWidget* w) {
+    const QWidget* viewport = w->parentWidget();
+    const auto* area =
+        viewport ? qobject_cast<const QAbstractScrollArea*>(viewport->parentWidget()) : nullptr;
+    return area && area->viewport() == viewport;
+}
+
+void sizes(QWidget* window, const QRect& available, bool editors_whole,
+           std::vector<LayoutFault>& faults) {
     const QString name = control_name(window);
     QSize least = window->minimumSize();
     if (window->layout()) least = least.expandedTo(window->minimumSizeHint());
@@ -309,11 +320,23 @@ void sizes(QWidget* window, const QRect& available, std::vector<LayoutFault>& fa
     // An editor scrolls inside its frame in the workspace, but one that needs more than the
     // screen holds can never be seen whole.
     if (!window->isWindow()) {
-        if (least.width() > available.width() || least.height() > available.height())
+        if ((editors_whole || !scrolls(window)) &&
+            (least.width() > available.width() || least.height() > available.height()))
             faults.push_back(
                 {LayoutFault::Kind::Size, name, size_text(least), 0, 0,
                  QStringLiteral("needs more than the screen's ") + size_text(available.size())});
         return;
+    }
+    // A window whose whole content scrolls may scroll down, but what it shows side by side
+    // (a control window's display and keys) is seen together.
+    const auto* main = qobject_cast<const QMainWindow*>(window);
+    for (const QScrollArea* area : window->findChildren<QScrollArea*>()) {
+        const QWidget* holder = area->parentWidget();
+        const bool whole = holder == window || (main && area == main->centralWidget());
+        if (whole && area->isVisibleTo(window) && area->horizontalScrollBar()->isVisibleTo(window))
+            faults.push_back({LayoutFault::Kind::Size, name, size_text(window->size()), 0, 0,
+                              QStringLiteral("scrolling sideways to show its %1 px")
+                                  .arg(area->widget() ? area->widget()->width() : 0)});
     }
     const QSize frame = window->frameGeometry().size();
     if (frame.width() > available.width() || frame.height() > available.height())
@@ -383,7 +406,8 @@ QString describe(const QString& window, const LayoutFault& f) {
     return {};
 }
 
-std::vector<LayoutFault> layout_faults(QWidget* window, const QRect& available) {
+std::vector<LayoutFault> layout_faults(QWidget* window, const QRect& available,
+                                       bool editors_whole) {
     std::vector<LayoutFault> faults;
     cut_captions(window, faults);
     cut_tabs(window, faults);
@@ -392,7 +416,7 @@ std::vector<LayoutFault> layout_faults(QWidget* window, const QRect& available) 
     cut_cells(window, faults);
     hidden_tools(window, faults);
     overlaps(window, faults);
-    sizes(window, available, faults);
+    sizes(window, available, editors_whole, faults);
     return faults;
 }
 

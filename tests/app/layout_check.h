@@ -1,7 +1,8 @@
 #pragma once
 // What a user sees wrong in a window as it is laid out: a caption its control cuts, two
 // controls drawn over each other, a window larger than the screen or smaller than its own
-// minimum, a list's column header cut, a grid's cell cut.
+// minimum or scrolling its whole content sideways, a list's column header cut, a grid's cell
+// cut.
 
 #include <QRect>
 #include <QString>
@@ -26,8 +27,10 @@ QString describe(const QString& window, const LayoutFault& fault);
 // The faults of window. Captions and overlaps are looked for in the window's own controls;
 // the editors inside a workspace are windows of their own. available is the size a top-level
 // window must fit in (it must also lie within its screen); an editor must instead not be smaller
-// than its own minimum.
-std::vector<LayoutFault> layout_faults(QWidget* window, const QRect& available);
+// than its own minimum, nor need more than available unless editors_whole is false and it
+// scrolls in its frame.
+std::vector<LayoutFault> layout_faults(QWidget* window, const QRect& available,
+                                       bool editors_whole = true);
 
 // The pixel width the caption needs in its control: the text in the control's font and the
 // style's margins around it. 0 for a control without caption.

@@ -6,8 +6,12 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "platform/numbers.h"
@@ -136,6 +140,61 @@ TEST_F(WidgetHelpersTest, EveryWindowShownIsKeptOnTheScreen) {
     for (const QObject* child : qApp->children())
         if (child->objectName() == QStringLiteral("screen_keeper")) ++keepers;
     EXPECT_EQ(keepers, 1);
+}
+
+// A window that needs more than the screen holds (a large font does that) opens at the room the
+// screen has, its content whole in a scroll area: a laid-out window, one placed by hand and a
+// main window's content alike. One that fits is left as it is.
+TEST_F(WidgetHelpersTest, AWindowLargerThanTheScreenScrollsItsContent) {
+    keep_windows_within_screen();
+    QWidget probe;
+    const QSize room = screen_room(&probe);
+    const QSize beyond = room + QSize(300, 300);
+
+    QWidget laid_out;
+    auto* column = new QVBoxLayout(&laid_out);
+    auto* tall = new QPushButton(QStringLiteral("tall"), &laid_out);
+    tall->setMinimumSize(beyond);
+    column->addWidget(tall);
+    auto* hidden = new QPushButton(QStringLiteral("hidden"), &laid_out);
+    column->addWidget(hidden);
+    hidden->hide();
+
+    QWidget by_hand;
+    by_hand.resize(beyond);
+    auto* corner = new QPushButton(QStringLiteral("corner"), &by_hand);
+    corner->move(beyond.width() - 80, beyond.height() - 30);
+
+    QMainWindow main;
+    auto* central = new QPushButton(QStringLiteral("central"));
+    central->setMinimumSize(beyond);
+    main.setCentralWidget(central);
+
+    for (QWidget* window : {&laid_out, &by_hand, static_cast<QWidget*>(&main)}) {
+        SCOPED_TRACE(window == &laid_out ? "laid out" : window == &main ? "main" : "by hand");
+        window->show();
+        auto* area = window->findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr) << "the content scrolls";
+        EXPECT_EQ(window->size(), room);
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(
+            window->frameGeometry()));
+        EXPECT_FALSE(scroll_beyond_screen(window)) << "once only";
+    }
+    EXPECT_TRUE(tall->isVisible());
+    EXPECT_FALSE(hidden->isVisible()) << "a control hidden stays hidden";
+    EXPECT_GE(tall->parentWidget()->width(), beyond.width());
+    EXPECT_TRUE(corner->isVisible());
+    EXPECT_EQ(corner->pos(), QPoint(beyond.width() - 80, beyond.height() - 30));
+    EXPECT_EQ(corner->parentWidget()->size(), beyond) << "the drawn size, scrolled";
+    EXPECT_TRUE(central->isVisible());
+
+    QWidget fitting;
+    auto* small = new QPushButton(QStringLiteral("small"), &fitting);
+    fitting.resize(400, 300);
+    fitting.show();
+    EXPECT_EQ(fitting.findChild<QScrollArea*>(), nullptr);
+    EXPECT_EQ(small->parentWidget(), &fitting);
+    EXPECT_EQ(fitting.size(), QSize(400, 300));
 }
 
 // A box measured for a text shows that text whole inside its frame and margins.

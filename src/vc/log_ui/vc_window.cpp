@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -294,8 +295,13 @@ QWidget* VcWindow::content() {
 void VcWindow::showEvent(QShowEvent* event) {
     if (!opened_ && content_) {
         opened_ = true;
-        const QSize need = content_->widget()->sizeHint();
-        resize(size().expandedTo(need.boundedTo(screen_room(this))));
+        QSize need = content_->widget()->sizeHint();
+        const QSize room = screen_room(this);
+        // Scrolling down, the window gives the scroll bar its breadth too, so that the display
+        // and the keys beside it are not scrolled sideways as well.
+        if (need.height() > room.height())
+            need.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        resize(size().expandedTo(need.boundedTo(room)));
         keep_within_screen(this);
     }
     QWidget::showEvent(event);

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -20,6 +22,7 @@
 #include <cmath>
 
 #include "core/settings_store.h"
+#include "core_ui/widget_helpers.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/settings_backend.h"
 #include "platform_audio/audio_capture.h"
@@ -449,6 +452,22 @@ TEST_F(VcLogWindowTest, WindowPlaceIsKeptInsideTheScreen) {
     EXPECT_EQ(w.pos(), unplaced) << "neither edge is applied";
     EXPECT_EQ(w.width(), 28800 / 15);
     EXPECT_EQ(w.height(), 2000 / 15);
+}
+
+// A window taller than the screen (a large font) scrolls down; the room its scroll bar takes is
+// added to its width, so that the display and the keys are not scrolled sideways as well.
+TEST_F(VcLogWindowTest, AWindowTallerThanTheScreenDoesNotScrollSideways) {
+    frm_vc536 w;
+    w.SSTab2->setMinimumHeight(2 * screen_room(&w).height());
+    w.show();
+    QApplication::processEvents();
+    auto* content = w.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(content->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(content->horizontalScrollBar()->isVisible())
+        << "shows " << content->viewport()->width() << " px of "
+        << content->widget()->minimumSizeHint().width();
+    EXPECT_LE(w.width(), screen_room(&w).width());
 }
 
 TEST_F(VcLogWindowTest, BcdViewMenuCentresTheDisplayWhereThereIsRoom) {
