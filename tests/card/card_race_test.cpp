@@ -17,17 +17,9 @@
 #include "platform/text_file.h"
 #include "store/node_primitives.h"
 #include "store/record_fields.h"
+#include "support/process_race.h"
 
 namespace {
-
-QString read_all_of(int fd) {
-    QByteArray all;
-    char buffer[512];
-    ssize_t n = 0;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) all.append(buffer, n);
-    ::close(fd);
-    return QString::fromUtf8(all);
-}
 
 // A card that takes its time: each staged file waits this long before it is put in place, as
 // a large list's write to a slow card does.
@@ -112,51 +104,17 @@ TEST_F(CardRaceTest, TwoProgramsWritingOneCardAtOneMomentKeepEveryListOfBoth) {
             QDir(tmp_path("volumes/card")).removeRecursively();
             card_with_lists();
             const QByteArray one = read_bytes(lists(folder) + "/f_000001.hpd");
-            int go[2];
-            ASSERT_EQ(::pipe(go), 0);
-            pid_t children[2];
-            int answers[2];
-            for (int p = 0; p < 2; ++p) {
-                int answer[2];
-                ASSERT_EQ(::pipe(answer), 0);
-                children[p] = ::fork();
-                ASSERT_GE(children[p], 0);
-                if (children[p] == 0) {
-                    ::close(go[1]);
-                    ::close(answer[0]);
+            const std::array<QString, 2> ended =
+                race_two_children([&](int p, const std::function<void()>& ready) {
                     make_lists_of(p);
                     set_kept_files_watch(slow_card_step);
                     // Each window is open on the card and has read it before either writes.
                     auto w = open(0);
-                    // Open and read: the test lets both go once both are.
-                    const char ready = 'r';
-                    if (::write(answer[1], &ready, 1) != 1) ::_exit(1);
-                    char ignored = 0;
-                    if (::read(go[0], &ignored, 1) != 0) ::_exit(1);
+                    ready();
                     w->command10_Click(4);
-                    const QByteArray what =
-                        (w->closing_done() ? QByteArray("closed") : QByteArray("open")) + '\n' +
-                        prompts.messages().join('|').toUtf8();
-                    const bool sent =
-                        ::write(answer[1], what.constData(), size_t(what.size())) == what.size();
-                    ::_exit(sent ? 0 : 1);
-                }
-                ::close(answer[1]);
-                answers[p] = answer[0];
-            }
-            for (int p = 0; p < 2; ++p) {
-                char ready = 0;
-                ASSERT_EQ(::read(answers[p], &ready, 1), 1);
-            }
-            ::close(go[0]);
-            ::close(go[1]);
-            QString ended[2];
-            for (int p = 0; p < 2; ++p) {
-                ended[p] = read_all_of(answers[p]);
-                int status = 0;
-                ::waitpid(children[p], &status, 0);
-                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-            }
+                    return (w->closing_done() ? QByteArray("closed") : QByteArray("open")) + '\n' +
+                           prompts.messages().join('|').toUtf8();
+                });
             // A program either wrote both its lists and said nothing, or was told that the other
             // was writing the card and wrote nothing.
             int refused = 0;

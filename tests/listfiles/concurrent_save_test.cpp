@@ -16,19 +16,11 @@
 #include "store/node_primitives.h"
 #include "store/record_fields.h"
 #include "store/store_state.h"
+#include "support/process_race.h"
 
 namespace {
 
 using ConcurrentSaveTest = ListFileTest;
-
-QString read_to_end(int fd) {
-    QByteArray all;
-    char buffer[512];
-    ssize_t n = 0;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) all.append(buffer, n);
-    ::close(fd);
-    return QString::fromUtf8(all);
-}
 
 // What a save ended in, as a child tells it: "written", or "asked: " and the questions.
 QByteArray told(const WriteResult& r) {
@@ -59,39 +51,12 @@ TEST_F(ConcurrentSaveTest, OfTwoSavesAtOneMomentTheSecondFindsTheFirstOnesFileAn
         SCOPED_TRACE(round);
         write_bytes(path, original);
         start_with_list(path);
-        int go[2];
-        ASSERT_EQ(::pipe(go), 0);
-        pid_t children[2];
-        int answers[2];
-        for (int i = 0; i < 2; ++i) {
-            int answer[2];
-            ASSERT_EQ(::pipe(answer), 0);
-            children[i] = ::fork();
-            ASSERT_GE(children[i], 0);
-            if (children[i] == 0) {
-                ::close(go[1]);
-                ::close(answer[0]);
+        const std::array<QString, 2> ended =
+            race_two_children([&](int i, const std::function<void()>& ready) {
                 set_record_field(tv(), sys_key(1), names[i], system_field::kName);
-                char ignored = 0;
-                // Both wait here until the test closes the pipe's other end.
-                if (::read(go[0], &ignored, 1) != 0) ::_exit(1);
-                const QByteArray what =
-                    told(write_list_file(path, tv(), {.list_no = 1}, ListWriteState::of(doc)));
-                const bool sent =
-                    ::write(answer[1], what.constData(), size_t(what.size())) == what.size();
-                ::_exit(sent ? 0 : 1);
-            }
-            ::close(answer[1]);
-            answers[i] = answer[0];
-        }
-        ::close(go[0]);
-        ::close(go[1]);
-        QString ended[2];
-        for (int i = 0; i < 2; ++i) {
-            ended[i] = read_to_end(answers[i]);
-            int status = 0;
-            ::waitpid(children[i], &status, 0);
-        }
+                ready();
+                return told(write_list_file(path, tv(), {.list_no = 1}, ListWriteState::of(doc)));
+            });
         const int saved = ended[0] == "written" ? 0 : 1;
         EXPECT_EQ(ended[saved], "written");
         EXPECT_TRUE(questions.contains(ended[1 - saved])) << ended[1 - saved].toStdString();
