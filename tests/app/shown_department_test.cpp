@@ -34,13 +34,13 @@ class ShownDepartmentTest : public AppTest {
 };
 
 // A way of reaching a department; it leaves the department's key in reached.
-struct Way {
+struct DepartmentWay {
     const char* name;
     std::function<void(ShownDepartmentTest&, QString& reached)> reach;
 };
 
 // Department 0 of system 1 is conventional, department 0 of system 2 holds talkgroups.
-const Way kWays[] = {
+const DepartmentWay kWays[] = {
     {"FromItsSystem",
      [](ShownDepartmentTest& t, QString& reached) {
          t.click_row("SYS-001");
@@ -91,12 +91,12 @@ const Way kWays[] = {
 
 // A tool that reads the current grid, run on the department reached; it checks that it acted
 // on the grid shown (grid, of the department keyed key).
-struct Tool {
+struct GridTool {
     const char* name;
     std::function<void(ShownDepartmentTest&, FlexGrid& grid, const QString& key)> check;
 };
 
-const Tool kTools[] = {
+const GridTool kTools[] = {
     {"FileHtmlCreateHtmlOfGroup",
      [](ShownDepartmentTest& t, FlexGrid&, const QString& key) {
          const QString page = t.tmp_path("group.html");
@@ -167,15 +167,15 @@ const Tool kTools[] = {
 };
 
 // A failure names the way and the tool.
-void PrintTo(const Way& way, std::ostream* os) {
+void PrintTo(const DepartmentWay& way, std::ostream* os) {
     *os << way.name;
 }
-void PrintTo(const Tool& tool, std::ostream* os) {
+void PrintTo(const GridTool& tool, std::ostream* os) {
     *os << tool.name;
 }
 
 class WayAndToolTest : public ShownDepartmentTest,
-                       public ::testing::WithParamInterface<std::tuple<Way, Tool>> {};
+                       public ::testing::WithParamInterface<std::tuple<DepartmentWay, GridTool>> {};
 
 TEST_P(WayAndToolTest, TheToolActsOnTheDepartmentShown) {
     const auto& [way, tool] = GetParam();
