@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <map>
 #include <optional>
 
 #include "core/quoted_text.h"
@@ -49,7 +50,7 @@ class KeyFlags {
     void set(int key, bool on) {
         if (key < 0 || key >= N || this->on(key) == on) return;
         bits_.set(size_t(key), on);
-        odd_[size_t(key)].reset();
+        odd_.erase(key);
         // The first change of keys no file held writes them all.
         if (key >= held_) held_ = held_ == 0 ? N : key + 1;
         forget_form();
@@ -60,9 +61,7 @@ class KeyFlags {
     // True when some key, or text past the last, keeps a file's text.
     bool keeps_text() const {
         if (held_ < N || !digits_after_.isEmpty() || fields_after_) return true;
-        for (const auto& t : odd_)
-            if (t) return true;
-        return false;
+        return !odd_.empty();
     }
 
     // "1"/"0" for each key, as the window shows them.
@@ -92,8 +91,7 @@ class KeyFlags {
     QString to_digits() const {
         if (form_ != KeyForm::Digits) return digits();
         QString s;
-        for (int k = 0; k < held_; ++k)
-            s += odd_[size_t(k)] ? *odd_[size_t(k)] : QString(on(k) ? u'1' : u'0');
+        for (int k = 0; k < held_; ++k) s += odd(k) ? *odd(k) : QString(on(k) ? u'1' : u'0');
         return s + digits_after_;
     }
 
@@ -117,9 +115,7 @@ class KeyFlags {
         const bool own = form_ == KeyForm::Fields;
         QStringList f;
         for (int k = 0; k < (own && !whole ? held_ : N); ++k)
-            f << (own && odd_[size_t(k)] ? *odd_[size_t(k)]
-                  : on(k)                ? QStringLiteral("On")
-                                         : QStringLiteral("Off"));
+            f << (own && odd(k) ? *odd(k) : on(k) ? QStringLiteral("On") : QStringLiteral("Off"));
         if (own && fields_after_) f << *fields_after_;
         return f;
     }
@@ -143,13 +139,20 @@ class KeyFlags {
         }
         const QString unquoted = without_enclosing_quotes(text.trimmed());
         bits_.set(size_t(key), read_flag_text(unquoted).value_or(unset_value));
-        odd_[size_t(key)] = text;
+        odd_[key] = text;
     }
 
     std::bitset<N> bits_;
     KeyForm form_ = KeyForm::Digits;  // the form of the file the kept texts came from
     int held_ = 0;                    // keys the file held; those past it it left out
-    std::array<std::optional<QString>, N> odd_{};
+    // The text of a key kept as the file wrote it, where it was none of the form's own.
+    const QString* odd(int key) const {
+        const auto it = odd_.find(key);
+        return it == odd_.end() ? nullptr : &it->second;
+    }
+
+    // By key: few keys hold one, and the tables keep a thousand sets of keys.
+    std::map<int, QString> odd_;
     QString digits_after_;                     // characters past the last key
     std::optional<QStringList> fields_after_;  // fields of the line past the last key
 };
