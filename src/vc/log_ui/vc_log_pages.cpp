@@ -93,6 +93,10 @@ LogGridModel& VcWindow::log_model() {
     return log_page->model();
 }
 
+void VcWindow::Command2_Click(int index) {
+    Command2_Click(index, log_page->current_table_row());
+}
+
 void VcWindow::Command2_Click(int index, int table_row) {
     LogTable& table = window_log_->table;
     if (index == 0) save_log(table, QDateTime::currentDateTime());

@@ -85,8 +85,10 @@ class VcWindow : public QWidget {
     // window place, the column widths and the grid file written.
     void close_step();
 
-    // Log page: "Save Log" (0), "Clear Log" (1), "Fr.Search" (2) from the grid's row.
-    void Command2_Click(int index, int table_row = 0);
+    // Log page: "Save Log" (0), "Clear Log" (1), "Fr.Search" (2) from a table row, by default
+    // the grid's current one.
+    void Command2_Click(int index);
+    void Command2_Click(int index, int table_row);
     // Log options: "..." chooses the CSV hit log, "X" deletes it.
     void Command8_Click(int index);
     // Recorder page.
