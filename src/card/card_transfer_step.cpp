@@ -1,0 +1,145 @@
+#include "card/card_transfer_step.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "card/card_features.h"
+#include "card/card_transfer.h"
+#include "card/card_write_lock.h"
+#include "core/list_settings.h"
+#include "listfiles/config_index.h"
+#include "listfiles/fav_lists.h"
+#include "listfiles/hpd_reader.h"
+#include "listfiles/hpd_writer.h"
+#include "listfiles/list_guard.h"
+#include "platform/prompter.h"
+#include "store/list_tables.h"
+#include "store/store_state.h"
+
+CardStepReport card_busy_report(const QString& list_folder) {
+    return {false, QStringLiteral("Error: the card is being written by another program."),
+            card_busy_text(list_folder)};
+}
+
+CardStepReport make_list_folder(const QString& folder) {
+    if (QDir().mkpath(folder)) return {};
+    return {false, QStringLiteral("Error: ") + folder + QStringLiteral(" cannot be created."), {}};
+}
+
+bool may_replace_refused_index(const QString& refused) {
+    return refused.isEmpty() ||
+           confirm_list_write(refused + QStringLiteral(".\rReplace it with the index this window "
+                                                       "shows?"));
+}
+
+CardStepReport write_index_from_rows(bool& held_here, const QString& index_path,
+                                     const IndexWriteCalls& calls) {
+    if (index_path.isEmpty()) return {false, {}, {}};
+    // The index is read, merged and written under the card's index lock, unless the caller's
+    // run holds it already.
+    const QString list_folder = QFileInfo(index_path).absolutePath();
+    const CardWriteLock lock(held_here, list_folder);
+    if (lock.refused()) return card_busy_report(list_folder);
+    if (calls.first)
+        if (CardStepReport first = calls.first(); !first.ok) return first;
+    const IndexNow now = calls.catch_up();
+    if (!may_replace_refused_index(now.refused))
+        return {false, QStringLiteral("Error: ") + now.refused + u'.', {}};
+    const IndexFromRows rows = calls.rows();
+    const CardWriteResult r =
+        write_card_index(index_path, rows.lines + waiting_lines(now.waiting, rows.keys));
+    if (!r.ok) return {false, write_error_text(r), {}};
+    return {};
+}
+
+StoreSave save_store_to_card(ListDocument doc, const QString& path, const WriteOptions& options,
+                             const QString& list_name) {
+    const int unsaved = doc.settings.unsaved_changes;
+    const WriteResult written = write_hpd_file_asking(doc, path, doc.store.tv_data, options);
+    doc.settings.unsaved_changes = unsaved;
+    sync_folder(QFileInfo(path).absolutePath());
+    if (written.ok) return {};
+    // The user's No to a question of the write is no failure to tell.
+    if (written.status == WriteResult::Status::Unconfirmed) return {{false, {}, {}}, true};
+    const QString text = card_save_failure_text(
+        list_name, path, written.error.isEmpty() ? written.message : written.error);
+    return {{false, QStringLiteral("Error: ") + text, text}, false};
+}
+
+ListsRead read_card_lists(ListDocument doc, const QString& card_folder,
+                          const QList<CardListRow>& rows,
+                          const std::function<void(const QString& file)>& reading,
+                          const std::function<bool()>& going_on) {
+    ListsRead out;
+    for (const CardListRow& row : rows) {
+        const QString file = row.column(CardColumn::kFile);
+        if (!is_bare_file_name(file)) {
+            out.failed << file;
+            continue;
+        }
+        const int n = alloc_fav_list(doc, QString());
+        if (n < 0) continue;
+        if (reading) reading(file);
+        const QString path = card_list_path(card_folder, file);
+        const ReadResult r = read_hpd_file(doc, path, doc.store.tv_data, 0, n, ReadMode::CardCopy);
+        if (going_on && !going_on()) {
+            out.stopped = true;
+            return out;
+        }
+        if (!r.ok()) {
+            doc.lists.clear_fav(n);
+            out.failed << file;
+            continue;
+        }
+        out.lists << n;
+        set_card_entry(doc.lists, n, row, path);
+    }
+    return out;
+}
+
+ListClaim claim_new_list_file(ListDocument doc, const QString& card_folder, const QString& name,
+                              QSet<int>& spent, const std::function<bool(int)>& taken,
+                              const std::function<bool(const QString&, bool*)>& may_overwrite) {
+    for (;;) {
+        const std::optional<int> number =
+            free_list_number([&](int n) { return spent.contains(n) || taken(n); });
+        if (!number) return {std::nullopt, name + QStringLiteral(": ") + kNoFreeNumber};
+        NewListFile f{*number, new_list_file_name(*number), QString(), false};
+        if (!may_overwrite(f.file, &f.asked)) return {};
+        f.path = card_list_path(card_folder, f.file);
+        QString why;
+        const ListFileClaim claim = claim_list_file(f.path, &why);
+        if (claim == ListFileClaim::Claimed) {
+            // The empty file is this program's own: the guard finds it as written here.
+            remember_file(doc.files, f.path, QByteArray());
+            return {f, {}};
+        }
+        spent.insert(*number);
+        if (claim == ListFileClaim::Failed)
+            return {std::nullopt, list_not_written_text(name, f.file, why)};
+    }
+}
+
+ServiceListCopy copy_service_list(const QString& source, const QString& card_folder,
+                                  const std::function<bool(int)>& taken,
+                                  const std::function<QString(int)>& file_name) {
+    ServiceListCopy out;
+    const std::optional<int> number = free_list_number(taken, kLastServiceNumber);
+    if (!number) {
+        out.report = {false, {}, kNoFreeNumber};
+        return out;
+    }
+    out.number = *number;
+    out.file = file_name(*number);
+    out.path = card_list_path(card_folder, out.file);
+    const CardWriteResult copied = copy_card_file(source, out.path);
+    if (!copied.ok) out.report = {false, write_error_text(copied), {}};
+    return out;
+}
+
+bool may_empty_store(ListDocument doc) {
+    return doc.settings.unsaved_changes != 1 || doc.store.tv_data.roots().empty() ||
+           msg_box(QStringLiteral("This will delete all existing data.\rIf not saved, data is "
+                                  "lost!\rContinue without saving?"),
+                   MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Warning")) == MsgAnswer::Yes;
+}
