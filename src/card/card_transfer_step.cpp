@@ -1,6 +1,7 @@
 #include "card/card_transfer_step.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "card/card_features.h"
@@ -142,4 +143,63 @@ bool may_empty_store(ListDocument doc) {
            msg_box(QStringLiteral("This will delete all existing data.\rIf not saved, data is "
                                   "lost!\rContinue without saving?"),
                    MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Warning")) == MsgAnswer::Yes;
+}
+
+UploadWrite write_upload_list(ListDocument doc, UploadRun& run, const UploadTarget& target,
+                              const QStringList& indexed, const std::function<bool()>& going_on) {
+    const QString old_card_path = doc.lists.fav(target.entry).card_path;
+    const WriteResult written = write_hpd_file_asking(doc, target.path, doc.store.tv_data,
+                                                      {.list_no = target.entry,
+                                                       .card_copy = true,
+                                                       .no_list_only = target.entry == 0,
+                                                       .confirmed = target.asked});
+    // A number claimed for a list that did not reach the card is given back.
+    if (target.number && !written.ok) release_list_file_claim(target.path);
+    if (going_on && !going_on()) return UploadWrite::Stopped;
+    doc.settings.unsaved_changes = run.unsaved;
+    if (written.status == WriteResult::Status::Unconfirmed) return UploadWrite::NotWritten;
+    if (!written.ok) {
+        if (target.number) run.spent.insert(*target.number);
+        run.failures << list_not_written_text(target.name, target.file, written.error);
+        return UploadWrite::NotWritten;
+    }
+    ++run.written;
+    if (target.number && !indexed.contains(target.file, Qt::CaseInsensitive))
+        run.created << CreatedListFile{target.path, target.file, card_list_key(*target.number),
+                                       target.entry, old_card_path};
+    return UploadWrite::Written;
+}
+
+QList<CreatedListFile> take_back_created(ListDocument doc, const QList<CreatedListFile>& created,
+                                         const QString& folder) {
+    QList<CreatedListFile> removed;
+    for (const CreatedListFile& f : created) {
+        if (!QFile::remove(f.path)) continue;
+        removed << f;
+        if (FavListEntry* e = doc.lists.edit_fav(f.entry)) e->card_path = f.old_card_path;
+    }
+    if (!removed.isEmpty()) sync_folder(folder);
+    return removed;
+}
+
+CardStepReport upload_run_report(const UploadRun& run, const QString& index_failure,
+                                 const QList<CreatedListFile>& taken_back) {
+    CardStepReport report{false, {}, {}};
+    QStringList told = run.failures;
+    if (!index_failure.isEmpty()) {
+        QStringList files;
+        for (const CreatedListFile& f : taken_back) files << f.file;
+        told << index_failure +
+                    (files.isEmpty()
+                         ? QString()
+                         : QStringLiteral(
+                               "\rThe new list files were removed from the card again: ") +
+                               files.join(QStringLiteral(", ")) + u'.');
+    }
+    if (!run.failures.isEmpty())
+        report.status =
+            QStringLiteral("Error: ") + run.failures.join(QStringLiteral("; ")) +
+            (index_failure.isEmpty() ? QString() : QStringLiteral("; ") + index_failure);
+    report.message = told.join(u'\r');
+    return report;
 }

@@ -130,3 +130,52 @@ ServiceListCopy copy_service_list(const QString& source, const QString& card_fol
 // Emptying the store before a list is read into it must not lose unsaved work without a
 // question: true when the store may be emptied.
 bool may_empty_store(ListDocument doc);
+
+// A list file a Write All put on the card where there was none, with what it changed besides.
+struct CreatedListFile {
+    QString path;
+    QString file;
+    QString row_key;  // the card list's row added for it
+    int entry = 0;
+    QString old_card_path;  // the entry's card path before the write
+};
+
+// What one Write All or Write Selected did so far.
+struct UploadRun {
+    int unsaved = 0;  // the program's unsaved state, which a write to the card keeps
+    QList<CreatedListFile> created;
+    QStringList failures;  // each list not written, with its file and why
+    // Numbers whose file could not be written, or that another program's file took meanwhile:
+    // no other list takes them.
+    QSet<int> spent;
+    int written = 0;
+};
+
+// Where one open list goes on the card.
+struct UploadTarget {
+    int entry = 0;  // the open list
+    QString name;   // the name it is written under
+    QString file;
+    QString path;
+    std::optional<int> number;  // claimed for a new file; none when the list replaces a file
+    bool asked = false;         // the user said yes to replacing a file changed on the card
+};
+enum class UploadWrite { Written, NotWritten, Stopped };
+// Writes the open list as the target's file, with the program's unsaved state as the run found
+// it. A list that did not reach the card gives its claimed number back and notes why in the
+// run (the user's No to a question of the write is not noted); a new file that no line of the
+// card's index (indexed: the files it names) knew is noted as created. Stopped when going_on,
+// asked after the write, says the window went.
+UploadWrite write_upload_list(ListDocument doc, UploadRun& run, const UploadTarget& target,
+                              const QStringList& indexed, const std::function<bool()>& going_on);
+
+// Without an index row a new file is lost to the scanner and only fills the card: the files a
+// run created go again, and each list's card path is as it was. The ones removed.
+QList<CreatedListFile> take_back_created(ListDocument doc, const QList<CreatedListFile>& created,
+                                         const QString& folder);
+
+// What the user is told of a run that did not end with every list and the index on the card:
+// the lists not written and, when the index was not written (index_failure says why), the
+// new files removed again. The status is left as it is when every list was written.
+CardStepReport upload_run_report(const UploadRun& run, const QString& index_failure,
+                                 const QList<CreatedListFile>& taken_back);

@@ -72,15 +72,6 @@ QStringList index_file_names(const CardIndex& index) {
     return names;
 }
 
-// A list file a write put on the card where there was none, with what it changed besides.
-struct CreatedListFile {
-    QString path;
-    QString file;
-    QString row_key;  // the card list's row added for it
-    int entry = 0;
-    QString old_card_path;  // the entry's card path before the write
-};
-
 // A list the store holds only in part would replace a card file by less: when a checked
 // upload row's list is one, nothing is written, so the card stays as it was. True then.
 bool refuse_incomplete_uploads(frm_patrol& w) {
@@ -112,17 +103,6 @@ QList<QTreeWidgetItem*> rows_named(const frm_patrol& w, const QString& name) {
     return matches;
 }
 
-// What one Write All or Write Selected did so far.
-struct UploadRun {
-    int unsaved = 0;  // the program's unsaved state, which a write to the card keeps
-    QList<CreatedListFile> created;
-    QStringList failures;  // each list not written, with its file and why
-    // Numbers whose file could not be written, or that another program's file took meanwhile:
-    // no other list takes them.
-    QSet<int> spent;
-    int written = 0;
-};
-
 // A new list's number claimed on the card (see claim_new_list_file); nothing when none was,
 // the failure noted in run, or when the user said no.
 std::optional<NewListFile> claim_for_upload(frm_patrol& w, UploadRun& run, const QString& name) {
@@ -147,83 +127,47 @@ bool write_upload(frm_patrol& w, QTreeWidgetItem* upload, UploadRun& run) {
     const QString name = upload_list_name(upload_row.name, upload_row.file);
     upload_row.name = name;
     show_upload_row(upload, upload_row);
-    const int entry = upload_row.number;
     // Each write meets the card as it is now, not as the run found it: while a question of an
     // earlier write was open, another program may have added a list and taken its number.
     const QStringList indexed = index_file_names(w.catch_up_with_card());
 
     const QList<QTreeWidgetItem*> matches =
         w.Check8->isChecked() ? rows_named(w, name) : QList<QTreeWidgetItem*>();
-    QString target = matches.isEmpty() ? QString() : matches.last()->text(CardColumn::kFile);
     const QString folder = favorites_folder(w.card_folder);
-    bool asked = false;
-    std::optional<int> number;
-    QString path;
+    UploadTarget target{upload_row.number, name, {}, {}, {}, false};
     if (matches.isEmpty()) {
         const std::optional<NewListFile> claimed = claim_for_upload(w, run, name);
         if (!claimed) return true;
-        number = claimed->number;
-        target = claimed->file;
-        path = claimed->path;
-        asked = claimed->asked;
+        target.number = claimed->number;
+        target.file = claimed->file;
+        target.path = claimed->path;
+        target.asked = claimed->asked;
     } else {
-        if (!w.ListView1->may_overwrite(folder, target, &asked)) return true;
-        path = card_list_path(w.card_folder, target);
+        target.file = matches.last()->text(CardColumn::kFile);
+        if (!w.ListView1->may_overwrite(folder, target.file, &target.asked)) return true;
+        target.path = card_list_path(w.card_folder, target.file);
     }
-    const bool file_was_there = !number && QFileInfo::exists(path);
-    const QString old_card_path = list_tables().fav(entry).card_path;
-    const WriteResult written = write_hpd_file_asking(
-        document(), path, store().tv_data,
-        {.list_no = entry, .card_copy = true, .no_list_only = entry == 0, .confirmed = asked});
-    // A number claimed for a list that did not reach the card is given back.
-    if (number && !written.ok) release_list_file_claim(path);
-    if (!self) return false;
-    list_settings().unsaved_changes = run.unsaved;
-    if (written.status == WriteResult::Status::Unconfirmed) return true;
-    if (!written.ok) {
-        if (number) run.spent.insert(*number);
-        run.failures << list_not_written_text(name, target, written.error);
+    const UploadWrite written =
+        write_upload_list(document(), run, target, indexed, [self] { return bool(self); });
+    if (written == UploadWrite::Stopped) return false;
+    if (written == UploadWrite::NotWritten) return true;
+    w.ListView1->wrote_file(folder, target.file);
+    const CardListRow card_row = card_row_of_upload(
+        list_tables(), upload_row, target.number.value_or(0), target.file, target.path);
+    if (matches.isEmpty()) {
+        add_card_item(w.ListView1, card_row);
         return true;
     }
-    ++run.written;
-    w.ListView1->wrote_file(folder, target);
-    const CardListRow card_row =
-        card_row_of_upload(list_tables(), upload_row, number.value_or(0), target, path);
-    if (!matches.isEmpty()) {
-        for (QTreeWidgetItem* item : matches) {
-            CardListRow row = card_row_of(item);
-            row.columns[CardColumn::kName] = name;
-            for (int c = CardColumn::kMonitor; c <= CardColumn::kNumberTag; ++c)
-                row.columns[c] = card_row.columns[c];
-            row.startup_keys = card_row.startup_keys;
-            row.quick_keys = card_row.quick_keys;
-            show_card_row(item, row);
-        }
-        return true;
+    for (QTreeWidgetItem* item : matches) {
+        CardListRow row = card_row_of(item);
+        row.columns[CardColumn::kName] = name;
+        for (int c = CardColumn::kMonitor; c <= CardColumn::kNumberTag; ++c)
+            row.columns[c] = card_row.columns[c];
+        row.startup_keys = card_row.startup_keys;
+        row.quick_keys = card_row.quick_keys;
+        show_card_row(item, row);
     }
-    add_card_item(w.ListView1, card_row);
-    if (!file_was_there && !indexed.contains(target, Qt::CaseInsensitive))
-        run.created << CreatedListFile{path, target, card_list_key(*number), entry, old_card_path};
     return true;
-}
-
-// Without an index row a new file is lost to the scanner and only fills the card: the files
-// a write added go again, and their rows of the card list with them. What the message adds
-// about it; nothing when no file went.
-QString take_back_created(frm_patrol& w, const QList<CreatedListFile>& created,
-                          const QString& folder) {
-    QStringList removed;
-    for (const CreatedListFile& f : created) {
-        if (!QFile::remove(f.path)) continue;
-        removed << f.file;
-        const int at = find_listitem_index(w.ListView1, f.row_key);
-        if (at > 0) delete w.ListView1->takeTopLevelItem(at - 1);
-        if (FavListEntry* e = list_tables().edit_fav(f.entry)) e->card_path = f.old_card_path;
-    }
-    if (removed.isEmpty()) return QString();
-    sync_folder(folder);
-    return QStringLiteral("\rThe new list files were removed from the card again: ") +
-           removed.join(QStringLiteral(", ")) + u'.';
 }
 
 }  // namespace
@@ -336,11 +280,14 @@ void frm_patrol::write_lists() {
     }
     // The window stays open so that the user reads what did not reach the card.
     const QString index_failure = write_index && !index_written ? status_text() : QString();
-    QStringList told = run.failures;
-    if (!index_failure.isEmpty())
-        told << index_failure + take_back_created(*this, run.created, folder);
-    if (!run.failures.isEmpty())
-        set_status(QStringLiteral("Error: ") + run.failures.join(QStringLiteral("; ")) +
-                   (index_failure.isEmpty() ? QString() : QStringLiteral("; ") + index_failure));
-    msg_box(told.join(u'\r'));
+    QList<CreatedListFile> taken_back;
+    if (!index_failure.isEmpty()) {
+        taken_back = take_back_created(document(), run.created, folder);
+        for (const CreatedListFile& f : taken_back)
+            if (const int at = find_listitem_index(ListView1, f.row_key); at > 0)
+                delete ListView1->takeTopLevelItem(at - 1);
+    }
+    const CardStepReport report = upload_run_report(run, index_failure, taken_back);
+    if (!report.status.isEmpty()) set_status(report.status);
+    msg_box(report.message);
 }

@@ -242,4 +242,91 @@ TEST_F(TransferStepTest, TheStoreIsEmptiedOnlyWithoutUnsavedWorkOrOnYes) {
     }
 }
 
+TEST_F(TransferStepTest, AnUploadNotesWhatItWroteAndWhatItCreated) {
+    const int entry = open_list("card/list_a.hpd");
+    doc.settings.unsaved_changes = 1;
+    struct Case {
+        const char* name;
+        QString file;
+        std::optional<int> number;
+        QStringList indexed;
+        bool created;
+    } cases[] = {
+        {"a new number no line names", "f_000005.hpd", 5, {}, true},
+        {"a new number a waiting line names", "f_000006.hpd", 6, {"F_000006.HPD"}, false},
+        {"a file replaced", "f_000001.hpd", {}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UploadRun run;
+        run.unsaved = 1;
+        const UploadTarget target{entry,    "Alpha", c.file, lists(folder) + "/" + c.file,
+                                  c.number, false};
+        EXPECT_EQ(write_upload_list(doc, run, target, c.indexed, {}), UploadWrite::Written);
+        EXPECT_EQ(run.written, 1);
+        EXPECT_TRUE(run.failures.isEmpty());
+        EXPECT_TRUE(QString::fromLatin1(read_bytes(target.path)).contains("County Fire"));
+        EXPECT_EQ(run.created.size(), c.created ? 1 : 0);
+        if (c.created) EXPECT_EQ(run.created[0].row_key, card_list_key(*c.number));
+        EXPECT_EQ(doc.settings.unsaved_changes, 1);
+    }
+
+    UploadRun run;
+    write_bytes(tmp_path("blocker"), "a file where the folder should be");
+    const UploadTarget blocked{entry, "Alpha", "f_000007.hpd", tmp_path("blocker/f_000007.hpd"),
+                               7,     false};
+    EXPECT_EQ(write_upload_list(doc, run, blocked, {}, {}), UploadWrite::NotWritten);
+    EXPECT_EQ(run.spent, QSet<int>({7}));
+    ASSERT_EQ(run.failures.size(), 1);
+    EXPECT_TRUE(run.failures[0].contains("f_000007.hpd")) << run.failures[0].toStdString();
+    const UploadTarget gone{entry, "Alpha", "f_000008.hpd", lists(folder) + "/f_000008.hpd",
+                            8,     false};
+    EXPECT_EQ(write_upload_list(doc, run, gone, {}, [] { return false; }), UploadWrite::Stopped);
+}
+
+TEST_F(TransferStepTest, TheFilesARunCreatedGoWhenTheIndexCouldNotNameThem) {
+    const int entry = open_list("card/list_a.hpd");
+    doc.lists.edit_fav(entry)->card_path = "old path";
+    put_list(folder, "f_000005.hpd");
+    const QList<CreatedListFile> created = {
+        {lists(folder) + "/f_000005.hpd", "f_000005.hpd", card_list_key(5), entry, "old path"},
+        {lists(folder) + "/f_000006.hpd", "f_000006.hpd", card_list_key(6), entry, "older"}};
+    doc.lists.edit_fav(entry)->card_path = lists(folder) + "/f_000005.hpd";
+    const QList<CreatedListFile> removed = take_back_created(doc, created, lists(folder));
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_EQ(removed[0].file, "f_000005.hpd");
+    EXPECT_FALSE(QFileInfo::exists(lists(folder) + "/f_000005.hpd"));
+    EXPECT_EQ(doc.lists.fav(entry).card_path, "old path");
+
+    struct Case {
+        const char* name;
+        QStringList failures;
+        QString index_failure;
+        QString status;
+        QString message;
+    } cases[] = {
+        {"a list not written", {"A: why"}, "", "Error: A: why", "A: why"},
+        {"two lists and the index",
+         {"A: why", "B: why"},
+         "Error: index",
+         "Error: A: why; B: why; Error: index",
+         "A: why\rB: why\rError: index\rThe new list files were removed from the card again: "
+         "f_000005.hpd."},
+        {"only the index",
+         {},
+         "Error: index",
+         "",
+         "Error: index\rThe new list files were removed from the card again: f_000005.hpd."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UploadRun run;
+        run.failures = c.failures;
+        const CardStepReport r = upload_run_report(run, c.index_failure, removed);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.message, c.message);
+    }
+}
+
 }  // namespace
