@@ -27,6 +27,27 @@ CardStepReport make_list_folder(const QString& folder) {
     return {false, QStringLiteral("Error: ") + folder + QStringLiteral(" cannot be created."), {}};
 }
 
+QStringList clear_cut_writes_unless_busy(bool& held_here, const QString& list_folder,
+                                         const QStringList& named,
+                                         const std::function<bool(const QString&)>& is_list_file,
+                                         const QString& also_folder) {
+    if (list_folder.isEmpty()) return {};
+    const CardWriteLock lock = CardWriteLock::try_now(held_here, list_folder);
+    if (lock.refused()) return {};
+    QStringList cleared = clear_cut_card_writes(list_folder, named, is_list_file);
+    if (!also_folder.isEmpty()) cleared += clear_cut_card_writes(also_folder);
+    return cleared;
+}
+
+QString reading_notes(const QString& refused, const QString& passed_over,
+                      const QStringList& cleared) {
+    QString notes;
+    if (!refused.isEmpty()) notes += u' ' + refused + u'.';
+    notes += passed_over;
+    if (!cleared.isEmpty()) notes += cut_writes_cleared_text(cleared);
+    return notes;
+}
+
 bool may_replace_refused_index(const QString& refused) {
     return refused.isEmpty() ||
            confirm_list_write(refused + QStringLiteral(".\rReplace it with the index this window "

@@ -32,6 +32,19 @@ CardStepReport card_busy_report(const QString& list_folder);
 // The card's list folder is there, created when missing; the status says when it cannot be.
 CardStepReport make_list_folder(const QString& folder);
 
+// What a write cut short left in the card's list folder (and in also_folder, when given) goes
+// before the folder is read for a window, unless a write of another program still runs: its
+// files are no leftovers. named: the files the index names; is_list_file: which files are the
+// card's lists. The names finished or removed.
+QStringList clear_cut_writes_unless_busy(bool& held_here, const QString& list_folder,
+                                         const QStringList& named,
+                                         const std::function<bool(const QString&)>& is_list_file,
+                                         const QString& also_folder = QString());
+// What the status line adds after a reading of the card: why the index was not read
+// (refused), what of it was passed over, and what a write cut short left that was cleared.
+QString reading_notes(const QString& refused, const QString& passed_over,
+                      const QStringList& cleared);
+
 // An index far too large to be read (refused says why; "" when it was read) is replaced only
 // on the user's yes: the window cannot know what it held.
 bool may_replace_refused_index(const QString& refused);

@@ -62,7 +62,7 @@ void CardPanel::set_status(const QString& text) {
 }
 
 void CardPanel::append_status(const QString& text) {
-    set_status(status_text() + text);
+    if (!text.isEmpty()) set_status(status_text() + text);
 }
 
 void CardPanel::tell(const CardStepReport& report) {

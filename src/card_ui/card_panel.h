@@ -34,6 +34,7 @@ class CardPanel : public QFrame {
     // Shows text at once, with the whole of it in the tip: a long step often follows before
     // the window paints again, and the label cuts a long text.
     void set_status(const QString& text);
+    // Adds text to the end of the status; nothing when there is none.
     void append_status(const QString& text);
     // The status, and the message after it when the report has one.
     void tell(const CardStepReport& report);

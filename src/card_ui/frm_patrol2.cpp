@@ -246,14 +246,8 @@ void frm_patrol2::load_fav_list() {
     const HpCardIndex index = read_hp_card_index(card_folder);
     QStringList named = index.passed_over;
     for (const HpCardListRow& row : index.rows) named << row.column(HpCardColumn::kFile);
-    // What a write cut short left goes, unless a write of another program still runs.
-    const QString list_folder = favorites_folder(card_folder);
-    QStringList cleared;
-    if (!list_folder.isEmpty()) {
-        const CardWriteLock lock = CardWriteLock::try_now(card_lock_held_, list_folder);
-        if (!lock.refused())
-            cleared = clear_cut_card_writes(list_folder, named, is_hp_numbered_list_file);
-    }
+    const QStringList cleared = clear_cut_writes_unless_busy(
+        card_lock_held_, favorites_folder(card_folder), named, is_hp_numbered_list_file);
     for (const HpCardListRow& row : index.rows) {
         add_listitem(ListView1, row.key, row.columns);
         const int number = row.column(HpCardColumn::kIndex).toInt();
@@ -265,8 +259,7 @@ void frm_patrol2::load_fav_list() {
     Combo1->setCurrentIndex(-1);
     Combo2->setCurrentIndex(-1);
     ListView1->took_reading(favorites_folder(card_folder));
-    if (!index.refused.isEmpty()) set_status(status_text() + u' ' + index.refused + u'.');
-    if (!cleared.isEmpty()) set_status(status_text() + cut_writes_cleared_text(cleared));
+    card_panel->append_status(reading_notes(index.refused, QString(), cleared));
     offer_unindexed_files(unindexed_list_files(
         index.opened ? favorites_folder(card_folder) : QString(), named, is_hp_numbered_list_file));
 }

@@ -31,15 +31,8 @@ void frm_patrol::Command3_Click() {
     QStringList named;
     for (const CardListRow& row : index.rows) named << row.column(CardColumn::kFile);
     for (const PassedOverLine& p : index.passed_over) named << p.file;
-    // What a write cut short left goes before the folder is read for the window, unless a
-    // write of another program still runs: its files are no leftovers.
-    QStringList cleared;
-    if (const QString list_folder = favorites_folder(card_folder); !list_folder.isEmpty()) {
-        const CardWriteLock lock = CardWriteLock::try_now(card_lock_held_, list_folder);
-        if (!lock.refused())
-            cleared = clear_cut_card_writes(list_folder, named, is_numbered_list_file) +
-                      clear_cut_card_writes(card_folder);
-    }
+    const QStringList cleared = clear_cut_writes_unless_busy(
+        card_lock_held_, favorites_folder(card_folder), named, is_numbered_list_file, card_folder);
     for (const CardListRow& row : index.rows) {
         mark_incomplete(
             add_card_item(ListView1, row),
@@ -52,15 +45,15 @@ void frm_patrol::Command3_Click() {
                 list_number_of_file(row.column(CardColumn::kFile)));
     }
     ListView1->took_reading(lists.path());
-    if (!index.refused.isEmpty()) set_status(status_text() + u' ' + index.refused + u'.');
-    if (!index.passed_over.isEmpty()) {
-        QStringList names;
-        for (const PassedOverLine& p : index.passed_over)
-            names << p.file + QStringLiteral(" (") + p.reason + u')';
-        set_status(status_text() + QStringLiteral(" Passed over in f_list.cfg: ") +
-                   names.join(QStringLiteral(", ")) + u'.');
-    }
-    if (!cleared.isEmpty()) set_status(status_text() + cut_writes_cleared_text(cleared));
+    QStringList passed_over;
+    for (const PassedOverLine& p : index.passed_over)
+        passed_over << p.file + QStringLiteral(" (") + p.reason + u')';
+    Picture3->append_status(reading_notes(index.refused,
+                                          passed_over.isEmpty()
+                                              ? QString()
+                                              : QStringLiteral(" Passed over in f_list.cfg: ") +
+                                                    passed_over.join(QStringLiteral(", ")) + u'.',
+                                          cleared));
     offer_unindexed_files(unindexed_list_files(index.opened ? lists.path() : QString(), named,
                                                is_numbered_list_file));
 }

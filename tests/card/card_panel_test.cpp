@@ -57,6 +57,9 @@ TEST_F(CardPanelTest, TheStatusAndTheLamp) {
     panel->append_status(", 3 lists.");
     EXPECT_EQ(status->text(), "Card found, 3 lists.");
     EXPECT_EQ(status->toolTip(), "Card found, 3 lists.");
+    status->setToolTip("kept");
+    panel->append_status("");
+    EXPECT_EQ(status->toolTip(), "kept");
     EXPECT_FALSE(panel->detected());
     panel->set_detected(true);
     EXPECT_TRUE(panel->detected());

@@ -7,6 +7,7 @@
 
 #include <QFile>
 
+#include "card/card_write_lock.h"
 #include "card/scanner_detection.h"
 #include "card_fixture.h"
 #include "core/list_settings.h"
@@ -326,6 +327,40 @@ TEST_F(TransferStepTest, TheFilesARunCreatedGoWhenTheIndexCouldNotNameThem) {
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.message, c.message);
+    }
+}
+
+TEST_F(TransferStepTest, AReadingClearsWhatACutWriteLeftAndSaysSo) {
+    put_list(folder, "f_000001.hpd");
+    write_bytes(lists(folder) + "/f_000002.hpd", "");  // claimed, and no line names it
+    write_bytes(lists(folder) + "/f_000003.hpd", "");  // claimed, and a line names it
+    const QStringList cleared = clear_cut_writes_unless_busy(
+        lock_held, lists(folder), {"f_000001.hpd", "f_000003.hpd"}, is_numbered_list_file);
+    EXPECT_EQ(cleared, QStringList({"f_000002.hpd"}));
+    EXPECT_FALSE(QFileInfo::exists(lists(folder) + "/f_000002.hpd"));
+    EXPECT_TRUE(QFileInfo::exists(lists(folder) + "/f_000003.hpd"));
+    EXPECT_TRUE(QFileInfo::exists(lists(folder) + "/f_000001.hpd"));
+    EXPECT_TRUE(clear_cut_writes_unless_busy(lock_held, QString(), {}, {}).isEmpty());
+    EXPECT_FALSE(lock_held);
+
+    struct Case {
+        const char* name;
+        QString refused;
+        QString passed_over;
+        QStringList cleared;
+        QString notes;
+    } cases[] = {
+        {"nothing", "", "", {}, ""},
+        {"refused", "far too large", "", {}, " far too large."},
+        {"all three",
+         "far too large",
+         " Passed over.",
+         {"f_000002.hpd"},
+         " far too large. Passed over." + cut_writes_cleared_text({"f_000002.hpd"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(reading_notes(c.refused, c.passed_over, c.cleared), c.notes);
     }
 }
 
