@@ -62,10 +62,16 @@ TEST_F(CodeLimitsFixture, FunctionBodiesAreMeasuredFromBraceToBrace) {
             "    if (x) {\n    }\n}\n"  // a nested brace
             "const char* t = \"{\";  // {\n"
             "int tables[] = {\n" +
-            body + body + "};\n");  // no function
+            body + body +
+            "};\n"  // no function
+            "const Row rows[] = {\n"
+            "    {1, [](int x) {\n" +  // a function in a table: 409..489
+            body +
+            "        x;\n    }},\n};\n");
     EXPECT_EQ(check(),
               "view/a.cpp:84: a function of 81 lines, above 80\n"
-              "view/a.cpp:167: a function of 82 lines, above 80");
+              "view/a.cpp:167: a function of 82 lines, above 80\n"
+              "view/a.cpp:409: a function of 81 lines, above 80");
 }
 
 TEST_F(CodeLimitsFixture, TheAllowListGivesAReasonAndOnlyShrinks) {

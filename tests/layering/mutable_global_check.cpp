@@ -20,11 +20,11 @@ std::vector<MutableGlobal> mutable_globals(const Declarations& declarations) {
     std::vector<MutableGlobal> found;
     for (const Statement& s : declarations.statements) {
         for (const DeclaredVariable& v : declared_variables(s.text)) {
-            if (v.is_const || (s.scope == Scope::Class && !v.is_static)) continue;
-            const QString& kind = s.scope == Scope::Class                ? kinds[3]
-                                  : v.is_inline                          ? kinds[2]
-                                  : s.scope == Scope::AnonymousNamespace ? kinds[1]
-                                                                         : kinds[0];
+            if (v.is_const || (s.scope == StatementScope::Class && !v.is_static)) continue;
+            const QString& kind = s.scope == StatementScope::Class                ? kinds[3]
+                                  : v.is_inline                                   ? kinds[2]
+                                  : s.scope == StatementScope::AnonymousNamespace ? kinds[1]
+                                                                                  : kinds[0];
             found.push_back({kind, v.name, s.line});
         }
     }
@@ -37,13 +37,14 @@ std::vector<MutableGlobal> mutable_globals(const Declarations& declarations) {
 
 namespace {
 
-struct Allowance {
+struct GlobalAllowance {
     int count = 0;
     int line = 0;
 };
 
-QHash<QString, Allowance> read_allow_list(const QString& text, std::vector<GlobalFinding>& faults) {
-    QHash<QString, Allowance> allowed;
+QHash<QString, GlobalAllowance> read_global_allow_list(const QString& text,
+                                                       std::vector<GlobalFinding>& faults) {
+    QHash<QString, GlobalAllowance> allowed;
     const QStringList lines = text.split(u'\n');
     for (int i = 0; i < lines.size(); ++i) {
         const QStringList words = allow_list_words(lines[i]);
@@ -85,7 +86,7 @@ std::vector<GlobalFinding> unallowed_mutable_globals(const QString& source_root,
                                                      const QSet<QString>& model_folders,
                                                      const QString& allow_list_text) {
     std::vector<GlobalFinding> found;
-    QHash<QString, Allowance> allowed = read_allow_list(allow_list_text, found);
+    QHash<QString, GlobalAllowance> allowed = read_global_allow_list(allow_list_text, found);
     for (const QString& file : source_files(source_root)) {
         const QString folder = file.section(u'/', 0, -2);
         if (!model_folders.contains(folder) || platform_layer(folder)) continue;
@@ -95,7 +96,7 @@ std::vector<GlobalFinding> unallowed_mutable_globals(const QString& source_root,
             std::vector<MutableGlobal> of_kind;
             std::copy_if(globals.begin(), globals.end(), std::back_inserter(of_kind),
                          [&kind](const MutableGlobal& g) { return g.kind == kind; });
-            const Allowance allowance = allowed.take(file + u' ' + kind);
+            const GlobalAllowance allowance = allowed.take(file + u' ' + kind);
             if (int(of_kind.size()) > allowance.count) {
                 for (const MutableGlobal& g : of_kind)
                     found.push_back(

@@ -58,6 +58,8 @@ TEST(LayeringGlobalsTest, EveryKindOfMutableGlobalIsFoundAndConstantsAreNot) {
          "function-static seen, last"},
         {"auto g_pick = [](int x) {\n    static int seen;\n    return x;\n};",
          "namespace-variable g_pick; function-static seen"},
+        {"const Row kRows[] = {\n    {\"a\", [](int x) {\n        static int calls;\n    }},\n};",
+         "function-static calls"},
         // What may stand in a model library:
         {"const int kLimit = 3;", ""},
         {"constexpr const char* kName = \"x\";", ""},

@@ -47,11 +47,13 @@ qsizetype assignment_in(const QString& top) {
     return m.hasMatch() ? m.capturedStart() : -1;
 }
 
+// Lambda: a function body inside an initializer's braces ("{{"a", [](int x) {...}}}").
 enum class Brace {
     Namespace,
     AnonymousNamespace,
     Class,
     Function,
+    Lambda,
     InFunction,
     MemberInit,
     Skipped
@@ -109,12 +111,12 @@ QString namespace_of(const std::vector<Open>& open) {
     return names.join(QStringLiteral("::"));
 }
 
-Scope scope_of(const std::vector<Open>& open) {
+StatementScope scope_of(const std::vector<Open>& open) {
     for (auto it = open.rbegin(); it != open.rend(); ++it)
-        if (it->kind == Brace::Class) return Scope::Class;
+        if (it->kind == Brace::Class) return StatementScope::Class;
     for (const Open& o : open)
-        if (o.kind == Brace::AnonymousNamespace) return Scope::AnonymousNamespace;
-    return Scope::Namespace;
+        if (o.kind == Brace::AnonymousNamespace) return StatementScope::AnonymousNamespace;
+    return StatementScope::Namespace;
 }
 
 }  // namespace
@@ -149,6 +151,7 @@ Declarations scan_declarations(const QString& code) {
         head.clear();
         blank = true;
     };
+    QString held;  // what an initializer's braces hold since their last brace or comma
     int line = 1;
     bool line_start = true, directive = false;
     for (qsizetype at = 0; at < flat.size(); ++at) {
@@ -169,11 +172,12 @@ Declarations scan_declarations(const QString& code) {
         }
         if (directive) continue;
         const Brace inner = open.empty() ? Brace::Namespace : open.back().kind;
-        if (inner == Brace::Function || inner == Brace::InFunction) {
+        if (inner == Brace::Function || inner == Brace::Lambda || inner == Brace::InFunction) {
             if (c == u'{') open.push_back({Brace::InFunction, line, at, {}, 0});
             if (c == u'}') {
                 const Open o = open.back();
                 open.pop_back();
+                if (o.kind == Brace::Lambda) out.bodies.push_back({o.line, line, o.at, at});
                 if (o.kind == Brace::Function) {
                     out.bodies.push_back({o.line, line, o.at, at});
                     out.statements.push_back({o.head, o.head_line, scope_of(open),
@@ -184,7 +188,13 @@ Declarations scan_declarations(const QString& code) {
             continue;
         }
         if (inner == Brace::MemberInit || inner == Brace::Skipped) {
-            if (c == u'{') open.push_back({inner, line, at, {}, 0});
+            const bool lambda = c == u'{' && inner == Brace::Skipped && heads_function(held);
+            if (c == u'{') open.push_back({lambda ? Brace::Lambda : inner, line, at, {}, 0});
+            if (c == u'{' || c == u'}' || c == u',')
+                held.clear();
+            else
+                held += c;
+            if (lambda) continue;
             if (c == u'}') {
                 open.pop_back();
                 // What the braces held is no part of the head: the statement goes on after them.
@@ -219,7 +229,7 @@ Declarations scan_declarations(const QString& code) {
                 blank = false;
             }
             head += c;
-            if (c == u':' && scope_of(open) == Scope::Class && is_access_specifier(head))
+            if (c == u':' && scope_of(open) == StatementScope::Class && is_access_specifier(head))
                 clear_head();
         }
     }

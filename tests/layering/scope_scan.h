@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-enum class Scope { Namespace, AnonymousNamespace, Class };
+enum class StatementScope { Namespace, AnonymousNamespace, Class };
 
 struct FunctionBody {
     int first = 0;  // the lines of the opening and the closing brace
@@ -20,7 +20,7 @@ struct FunctionBody {
 struct Statement {
     QString text;  // on one line; a brace-enclosed part (initializer, class body) is "{}"
     int line = 0;
-    Scope scope = Scope::Namespace;
+    StatementScope scope = StatementScope::Namespace;
     int body = -1;  // the index in Declarations::bodies of the function it heads, if any
     QString space;  // the named namespaces it stands in, "a::b"; "" at the global one
 };
