@@ -30,8 +30,9 @@ std::vector<MutableGlobal> mutable_globals(const Declarations& declarations) {
     }
     for (const LocalStatic& s : mutable_local_statics(declarations))
         found.push_back({kinds[4], s.name, s.line});
-    std::sort(found.begin(), found.end(),
-              [](const MutableGlobal& a, const MutableGlobal& b) { return a.line < b.line; });
+    std::stable_sort(
+        found.begin(), found.end(),
+        [](const MutableGlobal& a, const MutableGlobal& b) { return a.line < b.line; });
     return found;
 }
 
