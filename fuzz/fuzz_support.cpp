@@ -1,5 +1,8 @@
 #include "fuzz_support.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,9 +10,12 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <typeindex>
 
 #include "core_ui/program.h"
+#include "listfiles/list_session.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/credential_store.h"
 #include "platform/prompter.h"
@@ -26,7 +32,61 @@ struct Process {
     // Nothing may wait for a person, and the messages are not worth the time to print.
     DecliningPrompter prompter{false};
     MemoryCredentialStore secrets;
+    // The list session's tables hold a thousand rows each: made and freed for every input
+    // they took longer than most readers. The process keeps one session, reachable from here
+    // so that a leak check sees what it holds, and puts it back to the state of a fresh one.
+    std::shared_ptr<ListSession> session = std::make_shared<ListSession>();
+    const ListSession fresh{};
+    // Nothing has run since the session was put back (the last run's end did it).
+    bool session_fresh = true;
 };
+
+// A part added to the session, or to its tables, must be put back in renew() too.
+static_assert(sizeof(ListSession) == sizeof(ListSettings) + sizeof(StoreState) +
+                                         sizeof(ListTables) + sizeof(ListFileState));
+static_assert(sizeof(ListTables) ==
+              sizeof(ListTables::fav_list_table) + sizeof(ListTables::system_files) +
+                  sizeof(ListTables::load_gaps) + sizeof(ListTables::system_gaps) +
+                  sizeof(ListTables::last_list_path));
+
+// Most rows are still as fresh: comparing only reads them, where assigning writes every one.
+template <typename Row>
+void put_back(std::vector<Row>& rows, const std::vector<Row>& fresh) {
+    if (rows.size() != fresh.size()) {
+        rows = fresh;
+        return;
+    }
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (!(rows[i] == fresh[i])) rows[i] = fresh[i];
+}
+
+// The store's trees cannot be copied, and a new store costs little beside the tables.
+void renew(ListSession& s, const ListSession& fresh) {
+    s.settings = fresh.settings;
+    std::destroy_at(&s.store);
+    std::construct_at(&s.store);
+    put_back(s.lists.fav_list_table, fresh.lists.fav_list_table);
+    put_back(s.lists.system_files, fresh.lists.system_files);
+    s.lists.load_gaps = fresh.lists.load_gaps;
+    s.lists.system_gaps = fresh.lists.system_gaps;
+    s.lists.last_list_path = fresh.lists.last_list_path;
+    s.files = fresh.files;
+}
+
+// Whether path is a folder with nothing in it; false when it cannot be read.
+bool empty_dir(const QString& path) {
+    DIR* dir = ::opendir(QFile::encodeName(path).constData());
+    if (!dir) return false;
+    bool empty = true;
+    while (const dirent* e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
+            empty = false;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return empty;
+}
 
 Process& process() {
     static Process* p = [] {
@@ -43,18 +103,35 @@ Process& process() {
     return *p;
 }
 
-}  // namespace
-
-void fresh_program() {
-    process();
+// A fresh program, its list session the process's own.
+void start_program() {
+    Process& p = process();
     reset_program();
+    if (!p.session_fresh) renew(*p.session, p.fresh);
+    p.session_fresh = false;
+    program().parts[std::type_index(typeid(ListSession))] = p.session;
     list_settings().data_folder = empty_folder(QStringLiteral("data"));
     list_settings().temp_folder = empty_folder(QStringLiteral("temp")) + u'/';
 }
 
+}  // namespace
+
+void fresh_program() {
+    process().session_fresh = false;
+    start_program();
+}
+
+FuzzRun::FuzzRun() {
+    start_program();
+}
+
 FuzzRun::~FuzzRun() {
     settings_backend::set_file_path(QString());
+    // What the input put in the session goes with the input, as a new session's would.
     reset_program();
+    Process& p = process();
+    renew(*p.session, p.fresh);
+    p.session_fresh = true;
 }
 
 QString scratch_path(const QString& name) {
@@ -63,6 +140,13 @@ QString scratch_path(const QString& name) {
 
 QString empty_folder(const QString& name) {
     const QString path = scratch_path(name);
+    // Most inputs write nothing into a folder: one that is still an empty folder we may write
+    // into is left as it is.
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+        (st.st_mode & S_IRWXU) == S_IRWXU && empty_dir(path))
+        return path;
     QDir(path).removeRecursively();
     if (!QDir().mkpath(path)) fuzz_fail("cannot make a scratch folder", __FILE__, __LINE__);
     return path;
