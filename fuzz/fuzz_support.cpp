@@ -49,24 +49,45 @@ static_assert(sizeof(ListTables) ==
                   sizeof(ListTables::load_gaps) + sizeof(ListTables::system_gaps) +
                   sizeof(ListTables::last_list_path));
 
-// Most rows are still as fresh: comparing only reads them, where assigning writes every one.
+// Puts a table's rows back to those of a fresh table. A fresh row owns no memory, so a row
+// whose bytes are still those it had when last put back is fresh as it is: one pass over the
+// table's memory finds the few rows an input changed, where comparing every row field by
+// field took longer than many readers.
 template <typename Row>
-void put_back(std::vector<Row>& rows, const std::vector<Row>& fresh) {
-    if (rows.size() != fresh.size()) {
-        rows = fresh;
-        return;
+class PutBack {
+  public:
+    void operator()(std::vector<Row>& rows, const std::vector<Row>& fresh) {
+        if (rows.size() != fresh.size()) rows = fresh;
+        const auto* at = reinterpret_cast<const unsigned char*>(rows.data());
+        const size_t size = rows.size() * sizeof(Row);
+        if (at != kept_at_ || kept_.size() != size) {
+            rows = fresh;
+            kept_.assign(at, at + size);
+            kept_at_ = at;
+            return;
+        }
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const size_t offset = i * sizeof(Row);
+            if (std::memcmp(at + offset, kept_.data() + offset, sizeof(Row)) == 0) continue;
+            rows[i] = fresh[i];
+            std::memcpy(kept_.data() + offset, at + offset, sizeof(Row));
+        }
     }
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (!(rows[i] == fresh[i])) rows[i] = fresh[i];
-}
+
+  private:
+    const unsigned char* kept_at_ = nullptr;
+    std::vector<unsigned char> kept_;
+};
 
 // The store's trees cannot be copied, and a new store costs little beside the tables.
 void renew(ListSession& s, const ListSession& fresh) {
+    static PutBack<FavListEntry> put_back_entries;
+    static PutBack<QString> put_back_files;
     s.settings = fresh.settings;
     std::destroy_at(&s.store);
     std::construct_at(&s.store);
-    put_back(s.lists.fav_list_table, fresh.lists.fav_list_table);
-    put_back(s.lists.system_files, fresh.lists.system_files);
+    put_back_entries(s.lists.fav_list_table, fresh.lists.fav_list_table);
+    put_back_files(s.lists.system_files, fresh.lists.system_files);
     s.lists.load_gaps = fresh.lists.load_gaps;
     s.lists.system_gaps = fresh.lists.system_gaps;
     s.lists.last_list_path = fresh.lists.last_list_path;
