@@ -144,9 +144,18 @@ void fresh_program() {
 
 FuzzRun::FuzzRun() {
     start_program();
+    // The program's settings file is the run's own, not one in the user's folders that every
+    // input and every target running beside it would write.
+    settings_backend::set_file_path(scratch_path(QStringLiteral("program.ini")));
 }
 
 FuzzRun::~FuzzRun() {
+    // Qt keeps what it read of a closed settings file for the next reader of that file: the
+    // keys of one input's file would be freed by the next input, and an input that allocates
+    // more than it frees is searched for leaks. Of a file that is gone it keeps nothing, and
+    // the next input starts without settings, as a new program does.
+    const QString settings = settings_backend::file_path();
+    if (settings.startsWith(process().scratch.path() + u'/')) QFile::remove(settings);
     settings_backend::set_file_path(QString());
     // What the input put in the session goes with the input, as a new session's would.
     reset_program();
