@@ -21,15 +21,6 @@ Tables& tables(const VcLogPolicy& policy) {
     return &policy == &VcLogPolicy::sds() ? *sds : *bcd;
 }
 
-// Row r of both tables holds the same cells, compared in place: a list of a row's cells for
-// each of the thousand rows took more than the reading.
-bool same_row(const LogTable& a, const LogTable& b, int r) {
-    bool same = true;
-    each_log_column(LogColumn::kType, LogColumn::kLastShown,
-                    [&](LogColumn c) { same = same && a.cell(r, c) == b.cell(r, c); });
-    return same;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -47,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(saved.count("\r\n") >= LogTable::kLastRow);
         LogTable& again = tables(*policy).again;
         FUZZ_CHECK(open_grid(again, first));
-        for (int r = 1; r <= LogTable::kLastRow; ++r) FUZZ_CHECK(same_row(again, table, r));
+        for (int r = 1; r <= LogTable::kLastRow; ++r)
+            FUZZ_CHECK(again.row_cells(r) == table.row_cells(r));
         int found = 0;
         again.gethitcount(table.cell(1, LogColumn::kTalkgroupId),
                           table.cell(1, LogColumn::kChannelTag), found);
