@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "fuzz_support.h"
 #include "listfiles_ui/program_session.h"
@@ -29,6 +30,23 @@ int subtree_size(const TreeNode* n) {
     return count;
 }
 
+void add_departments(const TreeNode* n, int system, std::set<int>& out) {
+    if (n->key.startsWith(u"GRP-")) {
+        const int g = key_group(n->key);
+        if (g >= 0 && g <= list_settings().max_groups && n->key == group_key(system, g))
+            out.insert(g);
+    }
+    for (const TreeNode* c : n->children) add_departments(c, system, out);
+}
+
+// The departments of a system in the store, by number. Asking the store for each of the 400
+// numbers made a key for each, three times a system, and took most of a run.
+std::set<int> departments(int system) {
+    std::set<int> out;
+    for (const TreeNode* n : store().tv_data.roots()) add_departments(n, system, out);
+    return out;
+}
+
 // The fields after the number of each channel line with a frequency or talkgroup, department
 // by department of the store, as many as the system's kind has: the writer leaves rows without one
 // out, a line read from another program's file lacks the fields its format has not, and a line of
@@ -40,8 +58,7 @@ QStringList channels(int system) {
     // Departments by their place in the system: a file's departments are numbered anew as
     // they are read.
     int place = 0;
-    for (int g = 0; g <= list_settings().max_groups; ++g) {
-        if (!store().tv_data.contains(group_key(system, g))) continue;
+    for (int g : departments(system)) {
         ++place;
         const QString path = group_file_path(system, g, list_settings().temp_folder);
         if (!QFileInfo(path).isFile()) continue;
@@ -73,8 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int s : systems) {
         std::map<int, std::unique_ptr<FlexGrid>> grids;
         SystemTextSource source{get_record(sys_key(s), tree), {}, {}, {}};
-        for (int g = 0; g <= list_settings().max_groups; ++g) {
-            if (!tree.contains(group_key(s, g))) continue;
+        for (int g : departments(s)) {
             auto& grid = grids[g];
             grid = std::make_unique<FlexGrid>();
             // As Quick Save fills them: a column for every field of the department's kind.

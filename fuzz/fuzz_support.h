@@ -8,16 +8,18 @@
 #include <cstddef>
 #include <cstdint>
 
-// Makes the application and the scratch folder on the first call; every call gives a fresh
-// program state whose data and session folders ("data", "temp") are empty folders of the
-// scratch folder.
+// Makes the application, the scratch folder and the list session on the first call; every
+// call gives a fresh program state whose data and session folders ("data", "temp") are empty
+// folders of the scratch folder. The list session is the process's own, put back to the state
+// of a new one, and a folder is emptied only when something was written into it.
 void fresh_program();
 
-// One run of a target: a fresh program state while it lasts, all of it released at its end,
-// so that what a run keeps allocated is a leak of the reader and not the program's state.
+// One run of a target: a fresh program state while it lasts, all it allocated released at its
+// end (the list session put back), so that what a run keeps allocated is a leak of the reader
+// and not the program's state.
 class FuzzRun {
   public:
-    FuzzRun() { fresh_program(); }
+    FuzzRun();
     ~FuzzRun();
     FuzzRun(const FuzzRun&) = delete;
     FuzzRun& operator=(const FuzzRun&) = delete;

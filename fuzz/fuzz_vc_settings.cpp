@@ -36,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    back.volume_index == s.volume_index && back.extra == s.extra &&
                    back.folders.custom_path == s.folders.custom_path);
     }
-    settings_backend::set_file_path(QString());
+    // FuzzRun's end lets go of the settings file, and of what Qt keeps of it.
     return 0;
 }

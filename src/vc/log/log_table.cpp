@@ -25,6 +25,7 @@ void LogTable::set_cell(int row, LogColumn col, const QString& text) {
 
 QStringList LogTable::row_cells(int row) const {
     QStringList out;
+    out.reserve(int(LogColumn::kLastShown) - int(LogColumn::kType) + 1);
     each_log_column(LogColumn::kType, LogColumn::kLastShown,
                     [&](LogColumn c) { out << cell(row, c); });
     return out;
@@ -126,9 +127,15 @@ QByteArray grid_file_bytes(const LogTable& table) {
     for (int r = 1; r <= LogTable::kLastRow; ++r) {
         each_log_column(LogColumn::kType, LogColumn::kLastShown, [&](LogColumn c) {
             if (c != LogColumn::kType) out += ',';
-            QString text = table.cell(r, c);
-            text.replace(u'"', QStringLiteral("\"\""));
-            out += '"' + encode_ansi(text) + '"';
+            // Most of the thousand rows are empty: a cell goes straight into the bytes, and
+            // only one with a quote in it is copied to double the quotes.
+            const QString& text = table.cell(r, c);
+            out += '"';
+            if (text.contains(u'"'))
+                append_ansi(out, QString(text).replace(u'"', QStringLiteral("\"\"")));
+            else
+                append_ansi(out, text);
+            out += '"';
         });
         out += "\r\n";
     }
