@@ -27,6 +27,12 @@ QSettings& settings_file() {
         QFile file(path);
         g_opened_bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         g_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        // Qt reads a section only when a key under its name is asked for, so a key a hand
+        // wrote under another section ("[General]" holding "software\merrow...") stays unseen
+        // until a save parses the whole file and writes it where it is found: the value read
+        // would change with the first save. Reading every section now makes the first read
+        // what every later one gives.
+        g_settings->allKeys();
         g_open_path = path;
     }
     return *g_settings;

@@ -57,3 +57,35 @@ TEST_F(SettingsStoreTest, ImportWindowKeyAndThePasswordKeptOutOfTheFile) {
     EXPECT_FALSE(f.readAll().contains("s3cret"));
     EXPECT_EQ(secrets.read("rr/pass"), std::optional<QString>("s3cret pwx"));
 }
+
+// A key written by hand under another section than the one its name begins with reads the
+// same before and after the program's first save rewrites the file.
+TEST_F(SettingsStoreTest, AKeyUnderAnotherSectionReadsTheSameBeforeAndAfterASave) {
+    const QByteArray ports = "software\\merrow\\zorm536pro\\com\\extra_ports=/dev/a, /dev/d\r\n";
+    const struct {
+        const char* name;
+        QByteArray file;
+    } cases[] = {
+        {"alone in [General]", "[General]\r\n" + ports},
+        {"after a child key of its own",
+         "[software]\r\nmerrow\\zorm536pro\\com\\extra_ports\\ved=x\r\n"
+         "[General]\r\n" +
+             ports},
+        {"after its own section",
+         "[software]\r\nmerrow\\zorm536pro\\com\\po=x\r\n[General]\r\n" + ports},
+        {"before its own section",
+         "[General]\r\n" + ports + "[software]\r\nmerrow\\zorm536pro\\com\\po=x\r\n"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString path = tmp_path(QStringLiteral("hand%1.ini").arg(n++));
+        write_bytes(path, c.file);
+        settings_backend::set_file_path(path);
+        const QStringList first = keep_setting_list("extra_ports", "com");
+        EXPECT_EQ(first, QStringList({"/dev/a", "/dev/d"})) << c.name;
+        save_setting("other", "value", "");
+        EXPECT_EQ(get_setting_list("extra_ports", "com"), first) << c.name;
+        save_setting_list("extra_ports", first, "com");
+        EXPECT_EQ(get_setting_list("extra_ports", "com"), first) << c.name;
+    }
+}
