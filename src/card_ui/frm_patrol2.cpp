@@ -34,6 +34,7 @@
 #include "card_ui/report_list.h"
 #include "core/desktop_utils.h"
 #include "core_ui/list_view_helpers.h"
+#include "core_ui/program_settings.h"
 #include "listfiles/config_index.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpd_writer.h"
@@ -230,8 +231,9 @@ void frm_patrol2::Command2_Click() {
         QApplication::restoreOverrideCursor();
         return;
     }
-    const HpDetection r = detect_hp_card(card_candidates(card_session()),
-                                         list_settings().data_folder, card_file_format);
+    const HpDetection r =
+        detect_hp_card(settings_store(), card_candidates(card_session(), settings_store()),
+                       list_settings().data_folder, card_file_format);
     QApplication::restoreOverrideCursor();
     card_file_format = r.card_file_format;
     hp2_model = hp2_model || r.hp2_model;

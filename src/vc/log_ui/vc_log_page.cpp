@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core_ui/program_settings.h"
 #include "vc/log/log_commands.h"
 #include "vc/log/vc_window_log.h"
 #include "vc/log_ui/log_grid_model.h"
@@ -52,7 +53,7 @@ void VcWindow::Command2_Click(int index) {
     if (index == 2) {
         const QModelIndex current = loggrid->currentIndex();
         frequency_search(table, current.isValid() ? LogGridModel::table_row(current.row()) : 0,
-                         window_log_->session().hooks);
+                         window_log_->session().hooks, settings_store());
     }
     setFocus();
 }

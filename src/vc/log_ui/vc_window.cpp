@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core_ui/program_settings.h"
 #include "core_ui/widget_helpers.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/ansi_codec.h"
@@ -59,7 +60,7 @@ VcWindow::VcWindow(VcModel model, const VcLinkPolicy& policy, QWidget* parent)
         model == VcModel::Sds ? VcLogPolicy::sds() : VcLogPolicy::bcd(),
         VcLogFolders{list_settings().data_folder, shell().work_folder, shell().recordings_folder},
         vc_log_session());
-    link_ = new VcLinkController(policy, this);
+    link_ = new VcLinkController(policy, settings_store(), this);
     handling_ = new VcReplyHandling(state_, *link_, this);
     // The window hears the link's replies and polls through the handling, which tells it
     // before a reply changes the state and after.
@@ -447,7 +448,7 @@ QWidget* VcWindow::build_tabs() {
 QGroupBox* VcWindow::build_diagnostics() {
     Frame1 = new QGroupBox(QStringLiteral("Communication:"), this);
     // A developer's view of the link; its boxes fill whether shown or not.
-    if (!vc_diagnostics_asked()) Frame1->hide();
+    if (!vc_diagnostics_asked(settings_store())) Frame1->hide();
     // The rows of replies scroll inside the frame, so that they never make the window taller.
     auto* rows = new QWidget;
     auto* frame = new QVBoxLayout(Frame1);
