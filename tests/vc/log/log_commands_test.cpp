@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include "core_ui/program_settings.h"
+#include "support/memory_settings.h"
 #include "support/test_env.h"
 #include "vc/log/activity_logger.h"
 
@@ -149,6 +150,7 @@ TEST_F(LogCommandsTest, FrequencySearch) {
     EXPECT_FALSE(frequency_search(table, 2, hooks, settings_store()));  // no account stored
     save_rr_setting("user", "me");
     EXPECT_TRUE(frequency_search(table, 2, hooks, settings_store()));
+    EXPECT_FALSE(frequency_search(table, 2, hooks, MemorySettings()));  // its account is its own
     EXPECT_FALSE(frequency_search(table, 1, hooks, settings_store()));  // no "."
     EXPECT_FALSE(frequency_search(table, 0, hooks, settings_store()));  // the header row
     EXPECT_FALSE(frequency_search(table, 5, hooks, settings_store()));  // an empty row
