@@ -119,12 +119,6 @@ QString remove_unindexed_files(const QString& list_folder, const QStringList& fi
                : QStringLiteral(" Not removed: ") + kept.join(QStringLiteral(", ")) + u'.';
 }
 
-bool may_replace_refused_index(const QString& refused) {
-    return refused.isEmpty() ||
-           confirm_list_write(refused + QStringLiteral(".\rReplace it with the index this window "
-                                                       "shows?"));
-}
-
 bool CardWatch::number_taken(QTreeWidget* list, int number, const QString& file) const {
     return card_file_there(files_now_, file) || waiting_.contains(card_list_key(number)) ||
            find_listitem_index(list, card_list_key(number)) > 0;

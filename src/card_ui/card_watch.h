@@ -18,10 +18,6 @@
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// An index far too large to be read (refused says why; "" when it was read) is replaced only
-// on the user's yes: the window cannot know what it held.
-bool may_replace_refused_index(const QString& refused);
-
 // List files of the card no index line names (of the index of that name): the status line's
 // note of how many, the question whether to add them to the index (Yes), remove them (No) or
 // leave them (Cancel), and their removal, which gives the status line's note of it.

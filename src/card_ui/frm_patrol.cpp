@@ -21,12 +21,15 @@
 #include <QVBoxLayout>
 
 #include "card/card_transfer.h"
+#include "card/card_transfer_step.h"
 #include "card/card_write_lock.h"
 #include "card/patrol_settings.h"
 #include "card/scanner_detection.h"
+#include "card_ui/card_list_grid.h"
+#include "card_ui/card_panel.h"
 #include "card_ui/card_rows.h"
 #include "card_ui/card_session.h"
-#include "card_ui/card_status_bar.h"
+#include "card_ui/card_status_texts.h"
 #include "card_ui/card_window_slot.h"
 #include "card_ui/report_list.h"
 #include "core/desktop_utils.h"
@@ -45,13 +48,6 @@
 #include "vocabulary_ui/option_combos.h"
 
 namespace {
-
-// The row the list's verbs act on: the current row, else the first selected one.
-QTreeWidgetItem* selected_row(QTreeWidget* list) {
-    if (QTreeWidgetItem* item = list->currentItem()) return item;
-    const auto selected = list->selectedItems();
-    return selected.isEmpty() ? nullptr : selected.first();
-}
 
 Qt::CheckState check_state(int value) {
     return value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
@@ -109,7 +105,7 @@ void frm_patrol::Form_Load() {
     Command5_Click(1);
     index_changed = 0;
     apply_mode_layout();
-    set_shape(false);
+    Picture3->set_detected(false);
     Timer1->start();
 }
 
@@ -183,24 +179,26 @@ void frm_patrol::Form_QueryUnload() {
 }
 
 bool frm_patrol::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Picture3 && event->type() == QEvent::MouseButtonDblClick) Picture3_DblClick();
     if (watched == Text3 && event->type() == QEvent::FocusOut) Text3_LostFocus();
     return QDialog::eventFilter(watched, event);
 }
 
 // --- detection ---
 
+void frm_patrol::set_pause_clock(PauseClock* clock) {
+    Picture3->set_pause_clock(clock);
+}
+
 QString frm_patrol::status_text() const {
-    return Label3->text();
+    return Picture3->status_text();
 }
 
 void frm_patrol::set_status(const QString& text) {
-    show_card_status(Label3, text);
+    Picture3->set_status(text);
 }
 
-void frm_patrol::set_shape(bool green) {
-    detected_ = green;
-    show_detection_lamp(Shape1, green);
+bool frm_patrol::scanner_detected() const {
+    return Picture3->detected();
 }
 
 void frm_patrol::Timer1_Timer() {
@@ -212,18 +210,9 @@ void frm_patrol::Command2_Click() {
     ubcdx36_folder = false;
     ubcd3600_model = false;
     shell().sds_detected = false;
-    set_status(QString());
     card_folder.clear();
-    set_shape(false);
     Picture2_5->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QPointer<frm_patrol> self(this);
-    float wait = 0.5f;
-    pause_seconds(wait, list_settings(), pause_clock_ ? *pause_clock_ : system_pause_clock());
-    if (!self) {
-        QApplication::restoreOverrideCursor();
-        return;
-    }
+    if (!Picture3->begin_detection(list_settings())) return;
     DetectionRequest request;
     request.candidates = card_candidates(card_session(), settings_store());
     request.include_c = Check10[0]->isChecked();
@@ -233,7 +222,7 @@ void frm_patrol::Command2_Click() {
     request.version_text = shell().version_text;
     request.card_file_format = card_file_format;
     const DetectionResult r = detect_scanner(request, settings_store());
-    QApplication::restoreOverrideCursor();
+    Picture3->end_detection();
     card_file_format = r.card_file_format;
     ubcdx36_folder = r.ubcdx36_folder;
     ubcd3600_model = r.ubcd3600_model;
@@ -249,7 +238,7 @@ void frm_patrol::Command2_Click() {
         return;
     }
     card_folder = r.card_folder;
-    set_shape(true);
+    Picture3->set_detected(true);
     Picture2_5->setEnabled(true);
     Command3_Click();
 }
@@ -289,11 +278,7 @@ void frm_patrol::Command6_Click(int index) {
             // The backup and the index after it are written under the card's index lock.
             const QString list_folder = favorites_folder(card_folder);
             const CardWriteLock lock(card_lock_held_, list_folder);
-            if (lock.refused()) {
-                set_status(QStringLiteral("Error: the card is being written by another program."));
-                msg_box(card_busy_text(list_folder));
-                return;
-            }
+            if (lock.refused()) return Picture3->tell(card_busy_report(list_folder));
             // Without its backup the old index is not given up.
             const CardWriteResult backup = backup_card_index(card_folder);
             if (!backup.ok) {
@@ -307,15 +292,10 @@ void frm_patrol::Command6_Click(int index) {
             if (msg_box(QStringLiteral("Are you sure you want to delete the selected files?"),
                         MsgButtons::YesNo) != MsgAnswer::Yes)
                 return;
-            for (int i = ListView1->topLevelItemCount() - 1; i >= 0; --i)
-                if (ListView1->topLevelItem(i)->checkState(0) == Qt::Checked)
-                    delete ListView1->takeTopLevelItem(i);
-            index_changed = 1;
+            ListView1->remove_checked();
             break;
         case 3:
-            for (int i = ListView1->topLevelItemCount() - 1; i >= 0; --i)
-                ListView1->topLevelItem(i)->setCheckState(0, Qt::Checked);
-            index_changed = 1;
+            ListView1->check_all();
             break;
         case 4:
             close();
@@ -329,27 +309,21 @@ void frm_patrol::Command8_Click(int index) {
     if (ListView1->topLevelItemCount() == 0) return;
     if (index == 2) return ListView1_DblClick();
     if (index == 3) return ListView2_DblClick();
-    QTreeWidgetItem* item = selected_row(ListView1);
-    if (!item) return;
-    move_report_row(ListView1, item, index == 1 ? -1 : 1);
-    index_changed = 1;
+    ListView1->move_row(ListView1->selected_row(), index == 1 ? -1 : 1);
 }
 
 void frm_patrol::Command12_Click(int index) {
-    if (index != 0) return;
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
-        ListView1->topLevelItem(i)->setText(CardColumn::kMonitor, QStringLiteral("On"));
-    index_changed = 1;
+    if (index == 0) ListView1->set_column(CardColumn::kMonitor, QStringLiteral("On"));
 }
 
 void frm_patrol::ListView1_Click() {
     if (ListView1->topLevelItemCount() == 0) return;
-    if (QTreeWidgetItem* item = selected_row(ListView1)) setWindowTitle(listitem_key(item));
+    if (QTreeWidgetItem* item = ListView1->selected_row()) setWindowTitle(listitem_key(item));
 }
 
 void frm_patrol::ListView1_DblClick() {
     if (ListView1->topLevelItemCount() == 0) return;
-    QTreeWidgetItem* item = selected_row(ListView1);
+    QTreeWidgetItem* item = ListView1->selected_row();
     const int position = item ? ListView1->indexOfTopLevelItem(item) + 1 : 1;
     const QPointer<frm_patrol> self(this);
     const bool applied = edit_fav_entry(ListView1, position, card_folder, true);
@@ -358,7 +332,7 @@ void frm_patrol::ListView1_DblClick() {
 
 void frm_patrol::ListView2_Click() {
     if (ListView2->topLevelItemCount() == 0) return;
-    QTreeWidgetItem* item = selected_row(ListView2);
+    QTreeWidgetItem* item = selected_report_row(ListView2);
     if (!item) return;
     setWindowTitle(listitem_key(item));
     const UploadListRow row = upload_row_of(item);
@@ -368,14 +342,14 @@ void frm_patrol::ListView2_Click() {
 
 void frm_patrol::ListView2_DblClick() {
     if (ListView2->topLevelItemCount() == 0) return;
-    QTreeWidgetItem* item = selected_row(ListView2);
+    QTreeWidgetItem* item = selected_report_row(ListView2);
     if (!item) return;
     edit_fav_entry(ListView2, ListView2->indexOfTopLevelItem(item) + 1, card_folder, false);
 }
 
 void frm_patrol::Command7_Click() {
     index_changed = 1;
-    QTreeWidgetItem* item = selected_row(ListView2);
+    QTreeWidgetItem* item = selected_report_row(ListView2);
     if (!item) return;
     UploadListRow row = upload_row_of(item);
     row.location = on_off(Check3->isChecked());

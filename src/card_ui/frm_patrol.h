@@ -12,8 +12,9 @@
 #include <optional>
 
 #include "card/card_index.h"
-#include "card_ui/card_watch.h"
+#include "card_ui/card_list_grid.h"
 
+class CardPanel;
 class PauseClock;
 class QBoxLayout;
 class QCheckBox;
@@ -35,7 +36,7 @@ class frm_patrol : public QDialog {
     ~frm_patrol() override;
 
     // Detection strip.
-    QFrame* Picture3 = nullptr;
+    CardPanel* Picture3 = nullptr;
     QPushButton* Command2 = nullptr;              // "Detect Scanner"
     QPushButton* choose_folder_button = nullptr;  // "Choose Card Folder..."
     QFrame* Shape1 = nullptr;                     // red: no scanner, green: detected
@@ -44,7 +45,7 @@ class frm_patrol : public QDialog {
     std::array<QCheckBox*, 3> Check10{};
     // Card list panel.
     QFrame* Picture2_4 = nullptr;
-    QTreeWidget* ListView1 = nullptr;
+    CardListGrid* ListView1 = nullptr;
     std::array<QPushButton*, 6> Command10{};  // 0 Open as New, 2 Read All, 3 Read Selected,
                                               // 4 Write All, 5 Write Selected
     QCheckBox* Check9 = nullptr;              // "Clear Browser"
@@ -92,13 +93,11 @@ class frm_patrol : public QDialog {
     bool ubcdx36_folder = false;
     bool ubcd3600_model = false;
     int index_changed = 0;
-    // What the window last read of the card, and its reading again before every write.
-    CardWatch card_watch;
 
     // The wait at the start of detection runs on this clock (tests install a simulated one).
-    void set_pause_clock(PauseClock* clock) { pause_clock_ = clock; }
+    void set_pause_clock(PauseClock* clock);
 
-    bool scanner_detected() const { return detected_; }
+    bool scanner_detected() const;
     QString status_text() const;
     void set_status(const QString& text);  // the status text and its tooltip
     // True once the closing steps have run.
@@ -161,7 +160,6 @@ class frm_patrol : public QDialog {
     void set_columns();
     void apply_mode_layout();
     void fill_upload_list();
-    void set_shape(bool green);
     void build_basic_panel(QBoxLayout* main);
     void build_service_panel(QBoxLayout* main);
     void build_detection_strip(QBoxLayout* main);
@@ -184,11 +182,9 @@ class frm_patrol : public QDialog {
     void write_lists();
     void run_closing_steps();
 
-    PauseClock* pause_clock_ = nullptr;
     // The window holds the card's index lock (CardWriteLock): a write inside another takes
     // it no second time.
     bool card_lock_held_ = false;
-    bool detected_ = false;
     bool closing_done_ = false;
 };
 

@@ -25,11 +25,13 @@
 
 #include "card/card_features.h"
 #include "card/card_index.h"
+#include "card/card_transfer_step.h"
 #include "card/card_write_lock.h"
 #include "card/hp_card.h"
 #include "card/patrol_settings.h"
+#include "card_ui/card_list_grid.h"
+#include "card_ui/card_panel.h"
 #include "card_ui/card_session.h"
-#include "card_ui/card_status_bar.h"
 #include "card_ui/card_window_slot.h"
 #include "card_ui/report_list.h"
 #include "core/desktop_utils.h"
@@ -64,14 +66,6 @@ HpCardListRow hp_row_of(const QTreeWidgetItem* item) {
     row.key = listitem_key(item);
     for (int c = 0; c < HpCardColumn::kCount; ++c) row.columns[c] = item->text(c);
     return row;
-}
-
-// Another program kept writing the card past the wait: the window says so and writes nothing.
-bool told_card_busy(frm_patrol2& w, const CardWriteLock& lock, const QString& list_folder) {
-    if (!lock.refused()) return false;
-    w.set_status(QStringLiteral("Error: the card is being written by another program."));
-    msg_box(card_busy_text(list_folder));
-    return true;
 }
 
 }  // namespace
@@ -183,7 +177,7 @@ void frm_patrol2::Form_Load() {
     }
     Command2->setEnabled(false);
     enable_card_commands(false);
-    set_shape(false);
+    card_panel->set_detected(false);
     index_changed = 0;
     Timer1->start();
 }
@@ -194,16 +188,16 @@ void frm_patrol2::enable_card_commands(bool on) {
         w->setEnabled(on);
 }
 
+void frm_patrol2::set_pause_clock(PauseClock* clock) {
+    card_panel->set_pause_clock(clock);
+}
+
 QString frm_patrol2::status_text() const {
-    return Label3->text();
+    return card_panel->status_text();
 }
 
 void frm_patrol2::set_status(const QString& text) {
-    show_card_status(Label3, text);
-}
-
-void frm_patrol2::set_shape(bool green) {
-    show_detection_lamp(Shape1, green);
+    card_panel->set_status(text);
 }
 
 void frm_patrol2::Timer1_Timer() {
@@ -218,23 +212,15 @@ void frm_patrol2::Timer2_Timer() {
 }
 
 void frm_patrol2::Command2_Click() {
-    set_status(QString());
     enable_card_commands(false);
     card_folder.clear();
     card_drive.clear();
-    set_shape(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     const QPointer<frm_patrol2> self(this);
-    float wait = 0.5f;
-    pause_seconds(wait, list_settings(), pause_clock_ ? *pause_clock_ : system_pause_clock());
-    if (!self) {
-        QApplication::restoreOverrideCursor();
-        return;
-    }
+    if (!card_panel->begin_detection(list_settings())) return;
     const HpDetection r =
         detect_hp_card(settings_store(), card_candidates(card_session(), settings_store()),
                        list_settings().data_folder, card_file_format);
-    QApplication::restoreOverrideCursor();
+    card_panel->end_detection();
     card_file_format = r.card_file_format;
     hp2_model = hp2_model || r.hp2_model;
     set_status(r.status_text);
@@ -244,7 +230,7 @@ void frm_patrol2::Command2_Click() {
     }
     card_folder = r.card_folder;
     card_drive = r.card_drive;
-    set_shape(true);
+    card_panel->set_detected(true);
     enable_card_commands(true);
     Command2->hide();
     if (card_file_format == 2 || hp2_model) {
@@ -262,14 +248,8 @@ void frm_patrol2::load_fav_list() {
     const HpCardIndex index = read_hp_card_index(card_folder);
     QStringList named = index.passed_over;
     for (const HpCardListRow& row : index.rows) named << row.column(HpCardColumn::kFile);
-    // What a write cut short left goes, unless a write of another program still runs.
-    const QString list_folder = favorites_folder(card_folder);
-    QStringList cleared;
-    if (!list_folder.isEmpty()) {
-        const CardWriteLock lock = CardWriteLock::try_now(card_lock_held_, list_folder);
-        if (!lock.refused())
-            cleared = clear_cut_card_writes(list_folder, named, is_hp_numbered_list_file);
-    }
+    const QStringList cleared = clear_cut_writes_unless_busy(
+        card_lock_held_, favorites_folder(card_folder), named, is_hp_numbered_list_file);
     for (const HpCardListRow& row : index.rows) {
         add_listitem(ListView1, row.key, row.columns);
         const int number = row.column(HpCardColumn::kIndex).toInt();
@@ -280,55 +260,40 @@ void frm_patrol2::load_fav_list() {
     Combo2->model()->sort(0);
     Combo1->setCurrentIndex(-1);
     Combo2->setCurrentIndex(-1);
-    card_watch.took_reading(ListView1, favorites_folder(card_folder));
-    if (!index.refused.isEmpty()) set_status(status_text() + u' ' + index.refused + u'.');
-    if (!cleared.isEmpty()) set_status(status_text() + cut_writes_cleared_text(cleared));
+    ListView1->took_reading(favorites_folder(card_folder));
+    card_panel->append_status(reading_notes(index.refused, QString(), cleared));
     offer_unindexed_files(unindexed_list_files(
         index.opened ? favorites_folder(card_folder) : QString(), named, is_hp_numbered_list_file));
 }
 
 bool frm_patrol2::save_favie(const QString& index_path, const QString& list_path, bool confirmed,
                              const QString& list_name) {
-    if (index_path.isEmpty()) return false;
-    // The list and the index after it are written under the card's index lock.
-    const QString list_folder = QFileInfo(index_path).absolutePath();
-    const CardWriteLock lock(card_lock_held_, list_folder);
-    if (told_card_busy(*this, lock, list_folder)) return false;
-    if (!list_path.isEmpty()) {
-        // The lists on this computer are not saved by a write to the card.
-        const int unsaved = list_settings().unsaved_changes;
-        const WriteResult written = write_hpd_file_asking(
-            document(), list_path, store().tv_data,
-            {.format_no = card_file_format, .record_path = false, .confirmed = confirmed});
-        list_settings().unsaved_changes = unsaved;
-        sync_folder(favorites_folder(card_folder));
-        // The user's No to a question of the write is no failure to tell; any other is told
-        // once, with the list and the file.
-        if (written.status == WriteResult::Status::Unconfirmed) return false;
-        if (!written.ok) {
-            const QString text = card_save_failure_text(
-                list_name, list_path, written.error.isEmpty() ? written.message : written.error);
-            set_status(QStringLiteral("Error: ") + text);
-            msg_box(text);
-            return false;
+    // The list goes first, under the same lock as the index after it.
+    const auto list = [&]() -> CardStepReport {
+        if (list_path.isEmpty()) return {};
+        const StoreSave saved = save_store_to_card(
+            document(), list_path,
+            {.format_no = card_file_format, .record_path = false, .confirmed = confirmed},
+            list_name);
+        if (saved.report.ok)
+            ListView1->wrote_file(favorites_folder(card_folder), QFileInfo(list_path).fileName());
+        return saved.report;
+    };
+    const auto rows = [this] {
+        QList<HpCardListRow> rows;
+        IndexFromRows index;
+        for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+            rows << hp_row_of(ListView1->topLevelItem(i));
+            index.keys << rows.last().key;
         }
-        card_watch.wrote_file(favorites_folder(card_folder), QFileInfo(list_path).fileName());
-    }
-    const HpCardIndex now = catch_up_with_card();
-    if (!may_replace_refused_index(now.refused)) {
-        set_status(QStringLiteral("Error: ") + now.refused + u'.');
-        return false;
-    }
-    QList<HpCardListRow> rows;
-    QStringList keys;
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-        rows << hp_row_of(ListView1->topLevelItem(i));
-        keys << rows.last().key;
-    }
-    const CardWriteResult r =
-        write_card_index(index_path, hp_index_lines(rows) + waiting_lines(now.waiting, keys));
-    if (!r.ok) set_status(write_error_text(r));
-    if (r.ok) card_watch.wrote_index(ListView1);
+        index.lines = hp_index_lines(rows);
+        return index;
+    };
+    const CardStepReport r =
+        write_index_from_rows(card_lock_held_, index_path,
+                              {[this] { return index_now(catch_up_with_card()); }, rows, list});
+    card_panel->tell(r);
+    if (r.ok) ListView1->wrote_index();
     return r.ok;
 }
 
@@ -362,7 +327,7 @@ void frm_patrol2::Command1_Click() {
         // A new number is taken under the card's index lock, held until the list and the index
         // naming it are written, from the card as it is once the lock is held.
         lock.emplace(card_lock_held_, folder);
-        if (told_card_busy(*this, *lock, folder)) return;
+        if (lock->refused()) return card_panel->tell(card_busy_report(folder));
         catch_up_with_card();
         const auto free = free_list_number([this](int n) { return card_number_taken(n); });
         if (!free) {
@@ -375,11 +340,9 @@ void frm_patrol2::Command1_Click() {
     }
     const QString file = hp_list_file_name(number);
     bool asked = false;
-    if (!card_watch.may_overwrite(folder, file, &asked)) return;
-    if (!QDir().mkpath(folder)) {
-        set_status(QStringLiteral("Error: ") + folder + QStringLiteral(" cannot be created."));
-        return;
-    }
+    if (!ListView1->may_overwrite(folder, file, &asked)) return;
+    if (const CardStepReport made = make_list_folder(folder); !made.ok)
+        return card_panel->tell(made);
     set_status(QStringLiteral("PLEASE WAIT - shaving file"));
     QTreeWidgetItem* item = nullptr;
     QStringList old_columns;
@@ -389,8 +352,8 @@ void frm_patrol2::Command1_Click() {
             {QStringLiteral("F-List"), Text1->text(), file, on_off(Check2->isChecked()),
              on_off(Check5->isChecked()), QString::number(number)});
         ListView1->sortItems(HpCardColumn::kName, Qt::AscendingOrder);
-    } else if ((item = row_of(number))) {
-        old_columns = hp_row_of(item).columns;
+    } else if ((item = ListView1->row_of(number))) {
+        old_columns = ListView1->texts_of(item);
         item->setText(HpCardColumn::kLocation, on_off(Check2->isChecked()));
         item->setText(HpCardColumn::kMonitor, on_off(Check5->isChecked()));
     }
@@ -405,7 +368,7 @@ void frm_patrol2::Command1_Click() {
         if (new_row) {
             delete item;
         } else if (item) {
-            for (int c = 0; c < HpCardColumn::kCount; ++c) item->setText(c, old_columns.value(c));
+            ListView1->show_texts(item, old_columns);
         }
         return;
     }
@@ -418,12 +381,7 @@ void frm_patrol2::Command10_Click() {
         msg_box(kSelectFile);
         return;
     }
-    // Emptying the store first must not lose unsaved work without a question.
-    if (list_settings().unsaved_changes == 1 && store_has_nodes() &&
-        msg_box(QStringLiteral("This will delete all existing data.\rIf not saved, data is "
-                               "lost!\rContinue without saving?"),
-                MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Warning")) != MsgAnswer::Yes)
-        return;
+    if (!may_empty_store(document())) return;
     const QString file = hp_list_file_name(Combo2->currentData().toInt());
     if (store().hooks.init_all) store().hooks.init_all();
     Command10->setEnabled(false);
@@ -463,7 +421,7 @@ void frm_patrol2::Command4_Click() {
         }
     }
     if (!backup_index()) return;
-    QTreeWidgetItem* row = row_of(number);
+    QTreeWidgetItem* row = ListView1->row_of(number);
     const int at = row ? ListView1->indexOfTopLevelItem(row) : -1;
     if (row) ListView1->takeTopLevelItem(at);
     if (!save_favie(hp_index_path(card_folder), QString())) {

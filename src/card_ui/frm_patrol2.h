@@ -8,8 +8,9 @@
 #include <array>
 
 #include "card/hp_card.h"
-#include "card_ui/card_watch.h"
+#include "card_ui/card_list_grid.h"
 
+class CardPanel;
 class PauseClock;
 class QCheckBox;
 class QComboBox;
@@ -30,6 +31,8 @@ class frm_patrol2 : public QDialog {
     explicit frm_patrol2(QWidget* parent = nullptr);
     ~frm_patrol2() override;
 
+    // The detection strip: the lamp, "Detect HP1/2" and the status line below the panels.
+    CardPanel* card_panel = nullptr;
     QFrame* Shape1 = nullptr;
     QPushButton* Command2 = nullptr;  // "Detect HP1/2"
     std::array<QFrame*, 6> Picture2{};
@@ -42,7 +45,7 @@ class frm_patrol2 : public QDialog {
     QPushButton* Command1 = nullptr;  // "Save New Favorite List on HP-1/2"
     QPushButton* Command4 = nullptr;  // "Delete Selected Fav List"
     // Panel 2: the index editor over the card list.
-    QTreeWidget* ListView1 = nullptr;
+    CardListGrid* ListView1 = nullptr;
     QLineEdit* Text2 = nullptr;
     QCheckBox* Check3 = nullptr;             // "Location Ctrl"
     QCheckBox* Check4 = nullptr;             // "Moni"
@@ -70,11 +73,9 @@ class frm_patrol2 : public QDialog {
     int card_file_format = 1;
     bool hp2_model = false;
     int index_changed = 0;
-    // What the window last read of the card, and its reading again before every write.
-    CardWatch card_watch;
 
     // The wait at the start of detection runs on this clock (tests install a simulated one).
-    void set_pause_clock(PauseClock* clock) { pause_clock_ = clock; }
+    void set_pause_clock(PauseClock* clock);
     bool card_detected() const { return !card_folder.isEmpty(); }
     QString status_text() const;
     void set_status(const QString& text);
@@ -136,18 +137,15 @@ class frm_patrol2 : public QDialog {
     void build_service_panel();
     void build_open_panel();
     void build_helpers_panel();
-    void set_shape(bool green);
     // Red while the entry would not be monitored, white while it would.
     void show_monitor_colour();
     // The hourglass of the load steps, until detection ends.
     void end_load_cursor();
     void enable_card_commands(bool on);
-    QTreeWidgetItem* row_of(int number) const;
     // Copies the index to "favorites_lists.backup"; a missing index means no backup (true).
     bool backup_index();
     void find_orphans();
 
-    PauseClock* pause_clock_ = nullptr;
     // The window holds the card's index lock (CardWriteLock).
     bool card_lock_held_ = false;
     bool load_cursor_ = false;

@@ -11,9 +11,11 @@
 #include "card/card_features.h"
 #include "card/card_index.h"
 #include "card/card_transfer.h"
+#include "card/card_transfer_step.h"
 #include "card/hp_card.h"
+#include "card_ui/card_list_grid.h"
+#include "card_ui/card_panel.h"
 #include "card_ui/card_session.h"
-#include "card_ui/card_status_bar.h"
 #include "card_ui/frm_patrol2.h"
 #include "core_ui/list_view_helpers.h"
 #include "listfiles_ui/program_session.h"
@@ -100,22 +102,14 @@ void frm_patrol2::up_service(const QString& name, const QString& source) {
         return;
     }
     catch_up_with_card();
-    const std::optional<int> number =
-        free_list_number([this](int n) { return card_number_taken(n); }, kLastServiceNumber);
-    if (!number) {
-        msg_box(kNoFreeNumber);
-        return;
-    }
-    const QString file = hp_list_file_name(*number);
-    const CardWriteResult copied = copy_card_file(source, card_list_path(card_folder, file));
-    if (!copied.ok) {
-        set_status(write_error_text(copied));
-        return;
-    }
-    card_watch.wrote_file(favorites_folder(card_folder), file);
+    const ServiceListCopy copied = copy_service_list(
+        source, card_folder, [this](int n) { return card_number_taken(n); }, hp_list_file_name);
+    card_panel->tell(copied.report);
+    if (!copied.report.ok) return;
+    ListView1->wrote_file(favorites_folder(card_folder), copied.file);
     QTreeWidgetItem* row =
-        add_listitem(ListView1, card_list_key(*number),
-                     {QStringLiteral("F-List"), name, file, QStringLiteral("Off"),
-                      QStringLiteral("On"), QString::number(*number)});
+        add_listitem(ListView1, card_list_key(copied.number),
+                     {QStringLiteral("F-List"), name, copied.file, QStringLiteral("Off"),
+                      QStringLiteral("On"), QString::number(copied.number)});
     if (!save_favie(hp_index_path(card_folder), QString())) delete row;
 }

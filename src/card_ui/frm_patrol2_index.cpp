@@ -13,8 +13,10 @@
 #include "card/card_index.h"
 #include "card/card_locator.h"
 #include "card/card_transfer.h"
+#include "card/card_transfer_step.h"
 #include "card/hp_card.h"
-#include "card_ui/card_status_bar.h"
+#include "card_ui/card_list_grid.h"
+#include "card_ui/card_panel.h"
 #include "card_ui/frm_patrol2.h"
 #include "card_ui/report_list.h"
 #include "core_ui/list_view_helpers.h"
@@ -42,10 +44,7 @@ void frm_patrol2::Command7_Click() {
 
 void frm_patrol2::Command8_Click(int index) {
     if (ListView1->topLevelItemCount() == 0) return;
-    QTreeWidgetItem* item = ListView1->currentItem();
-    if (!item) return;
-    move_report_row(ListView1, item, index == 1 ? -1 : 1);
-    index_changed = 1;
+    ListView1->move_row(ListView1->currentItem(), index == 1 ? -1 : 1);
 }
 
 void frm_patrol2::Command6_Click(int index) {
@@ -62,11 +61,7 @@ void frm_patrol2::Command6_Click(int index) {
             if (save_favie(hp_index_path(card_folder), QString())) index_changed = 0;
             return;
         case 2:
-            for (int i = ListView1->topLevelItemCount() - 1; i >= 0; --i) {
-                if (ListView1->topLevelItem(i)->checkState(0) == Qt::Checked)
-                    delete ListView1->takeTopLevelItem(i);
-            }
-            index_changed = 1;
+            ListView1->remove_checked();
             return;
         case 3:
             find_orphans();
@@ -90,7 +85,7 @@ void frm_patrol2::find_orphans() {
     for (const QString& file : files) {
         if (named.contains(file) || !is_bare_file_name(file)) continue;
         const bool numbered =
-            is_hp_numbered_list_file(file) && !row_of(hp_list_number_of_file(file));
+            is_hp_numbered_list_file(file) && !ListView1->row_of(hp_list_number_of_file(file));
         int number = 0;
         QString name = file;
         if (numbered) {
@@ -115,7 +110,7 @@ void frm_patrol2::find_orphans() {
                 failures << write_error_text(copied);
                 continue;
             }
-            card_watch.wrote_file(folder.path(), target);
+            ListView1->wrote_file(folder.path(), target);
         }
         named.insert(target);
         add_listitem(ListView1, card_list_key(number),
@@ -129,14 +124,10 @@ void frm_patrol2::find_orphans() {
 }
 
 void frm_patrol2::offer_unindexed_files(const QStringList& files) {
-    if (files.isEmpty()) return;
-    const QString index = QStringLiteral("favorites_lists.config");
-    set_status(status_text() + unindexed_files_text(files, index));
-    const MsgAnswer answer = ask_about_unindexed_files(files, index);
-    if (answer == MsgAnswer::Yes) {
+    const auto add_rows = [this, &files] {
         for (const QString& file : files) {
             const HpCardListRow row = hp_orphan_row(file);
-            if (row_of(hp_list_number_of_file(file))) continue;
+            if (ListView1->row_of(hp_list_number_of_file(file))) continue;
             add_listitem(ListView1, row.key, row.columns);
             for (QComboBox* box : {Combo1, Combo2}) {
                 box->addItem(row.column(HpCardColumn::kName), hp_list_number_of_file(file));
@@ -145,25 +136,19 @@ void frm_patrol2::offer_unindexed_files(const QStringList& files) {
             }
         }
         ListView1->sortItems(HpCardColumn::kName, Qt::AscendingOrder);
-        if (save_favie(hp_index_path(card_folder), QString()))
-            set_status(status_text() + QStringLiteral(" They were added to the index."));
-    } else if (answer == MsgAnswer::No) {
-        set_status(status_text() + remove_unindexed_files(favorites_folder(card_folder), files));
-    }
+    };
+    card_panel->offer_unindexed_files(
+        files, QStringLiteral("favorites_lists.config"), favorites_folder(card_folder), add_rows,
+        [this] { return save_favie(hp_index_path(card_folder), QString()); });
 }
 
 HpCardIndex frm_patrol2::catch_up_with_card() {
     HpCardIndex now = read_hp_card_index(card_folder);
-    card_watch.catch_up(ListView1, now, favorites_folder(card_folder), hp_index_columns(),
+    ListView1->catch_up(now, favorites_folder(card_folder), hp_index_columns(),
                         hp_index_path(card_folder));
     return now;
 }
 
 bool frm_patrol2::card_number_taken(int number) const {
-    return card_watch.number_taken(ListView1, number, hp_list_file_name(number));
-}
-
-QTreeWidgetItem* frm_patrol2::row_of(int number) const {
-    const int i = find_listitem_index(ListView1, card_list_key(number));
-    return i > 0 ? ListView1->topLevelItem(i - 1) : nullptr;
+    return ListView1->number_taken(number, hp_list_file_name(number));
 }

@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 
 #include "card/card_features.h"
+#include "card_ui/card_list_grid.h"
+#include "card_ui/card_panel.h"
 #include "card_ui/frm_patrol2.h"
 #include "card_ui/report_list.h"
 #include "platform/file_text_entry.h"
@@ -23,15 +25,11 @@
 void frm_patrol2::build() {
     setWindowTitle(QStringLiteral("Upload Data To HomePatrol-1/2"));
     auto* main = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    Shape1 = new QFrame(this);
-    Shape1->setFixedSize(24, 24);
-    top->addWidget(Shape1);
-    top->addWidget(new QLabel(QStringLiteral("HomePatrol HP-1/2 Status"), this));
-    Command2 = new QPushButton(QStringLiteral("Detect HP1/2"), this);
-    top->addWidget(Command2);
-    top->addStretch();
-    main->addLayout(top);
+    card_panel = new CardPanel(this, true);
+    Shape1 = card_panel->add_lamp(QStringLiteral("HomePatrol HP-1/2 Status"));
+    Command2 = card_panel->add_detect_button(QStringLiteral("Detect HP1/2"));
+    card_panel->finish_strip();
+    main->addWidget(card_panel);
     for (auto& panel : Picture2) {
         panel = new QFrame(this);
         panel->hide();
@@ -44,8 +42,7 @@ void frm_patrol2::build() {
     build_open_panel();
     build_helpers_panel();
 
-    Label3 = new QLabel(this);
-    Label3->setWordWrap(true);
+    Label3 = card_panel->make_status_label();
     main->addWidget(new QLabel(QStringLiteral("HP1 Status:"), this));
     main->addWidget(Label3);
 
@@ -55,7 +52,7 @@ void frm_patrol2::build() {
     Timer2->setInterval(250);
     connect(Timer1, &QTimer::timeout, this, &frm_patrol2::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &frm_patrol2::Timer2_Timer);
-    connect(Command2, &QPushButton::clicked, this, &frm_patrol2::Command2_Click);
+    connect(card_panel, &CardPanel::detect_clicked, this, &frm_patrol2::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &frm_patrol2::Command1_Click);
     connect(Command10, &QPushButton::clicked, this, &frm_patrol2::Command10_Click);
 }
@@ -89,7 +86,7 @@ void frm_patrol2::build_save_panel() {
 // Panel 2: the index editor.
 void frm_patrol2::build_index_panel() {
     auto* p2 = new QGridLayout(Picture2[2]);
-    ListView1 = make_report_list(Picture2[2]);
+    ListView1 = new CardListGrid(Picture2[2]);
     p2->addWidget(ListView1, 0, 0, 1, 4);
     Text2 = new QLineEdit(Picture2[2]);
     Text2->setValidator(file_text_validator(Text2));
@@ -115,6 +112,7 @@ void frm_patrol2::build_index_panel() {
     connect(Command7, &QPushButton::clicked, this, &frm_patrol2::Command7_Click);
     connect(Text2, &QLineEdit::returnPressed, this, &frm_patrol2::Command7_Click);
     connect(ListView1, &QTreeWidget::itemClicked, this, &frm_patrol2::ListView1_Click);
+    connect(ListView1, &CardListGrid::edited, this, [this] { index_changed = 1; });
 }
 
 // Panel 1: backups.

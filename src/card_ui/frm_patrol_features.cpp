@@ -21,8 +21,11 @@
 
 #include "card/card_features.h"
 #include "card/card_transfer.h"
+#include "card/card_transfer_step.h"
+#include "card_ui/card_list_grid.h"
+#include "card_ui/card_panel.h"
 #include "card_ui/card_rows.h"
-#include "card_ui/card_status_bar.h"
+#include "card_ui/card_status_texts.h"
 #include "card_ui/frm_patrol.h"
 #include "card_ui/report_list.h"
 #include "core/file_helpers.h"
@@ -46,13 +49,6 @@ namespace {
 
 QString service_source(int index) {
     return service_source_path(shell().service_search_folder, index);
-}
-
-// The card list's texts of one row, to put back when the index could not take a change.
-QStringList row_texts(const QTreeWidgetItem* item) {
-    QStringList texts;
-    for (int c = 0; c < CardColumn::kCount; ++c) texts << item->text(c);
-    return texts;
 }
 
 // Where "Save Favorite List" saves: the list's number, its name and its row of the card list
@@ -82,8 +78,7 @@ std::optional<BasicTarget> overwritten_list(frm_patrol& w, const NamePrefix& pre
     }
     BasicTarget t;
     t.number = w.Combo8->itemData(w.Combo8->currentIndex()).toInt();
-    if (const int at = find_listitem_index(w.ListView1, card_list_key(t.number)); at > 0) {
-        t.row = w.ListView1->topLevelItem(at - 1);
+    if ((t.row = w.ListView1->row_of(t.number))) {
         t.name = t.row->text(kName);
         t.name = prefix(t.name);
     }
@@ -248,27 +243,18 @@ void frm_patrol::Timer2_Timer() {
 bool frm_patrol::write_whole_store(const QString& name, const QString& path, bool confirmed) {
     const QString folder = favorites_folder(card_folder);
     const QString file = QFileInfo(path).fileName();
-    // The one telling of a failure: the list, its file, and that the card was left as it was.
-    const auto fail = [this, &name, &path](const QString& reason) {
-        const QString text = card_save_failure_text(name, path, reason);
-        set_status(QStringLiteral("Error: ") + text);
-        msg_box(text);
+    if (!QDir().mkpath(folder)) {
+        // Told as a failed write is: the list, its file, and that the card is as it was.
+        const QString text =
+            card_save_failure_text(name, path, QStringLiteral("its folder cannot be created"));
+        Picture3->tell({false, QStringLiteral("Error: ") + text, text});
         return false;
-    };
-    if (!QDir().mkpath(folder)) return fail(QStringLiteral("its folder cannot be created"));
-    // The lists on this computer are not saved by a write to the card.
-    const int unsaved = list_settings().unsaved_changes;
-    const WriteResult written = write_hpd_file_asking(document(), path, store().tv_data,
-                                                      {.card_copy = true, .confirmed = confirmed});
-    list_settings().unsaved_changes = unsaved;
-    sync_folder(folder);
-    if (written.ok) {
-        card_watch.wrote_file(folder, file);
-        return true;
     }
-    // The user's No to a question of the write is no failure to tell.
-    if (written.status == WriteResult::Status::Unconfirmed) return false;
-    return fail(written.error.isEmpty() ? written.message : written.error);
+    const StoreSave saved =
+        save_store_to_card(document(), path, {.card_copy = true, .confirmed = confirmed}, name);
+    if (saved.report.ok) ListView1->wrote_file(folder, file);
+    Picture3->tell(saved.report);
+    return saved.report.ok;
 }
 
 void frm_patrol::command13_Click() {
@@ -298,7 +284,7 @@ void frm_patrol::command13_Click() {
     const QString file = new_list_file_name(target->number);
     const QString list_path = card_list_path(card_folder, file);
     bool asked = false;
-    if (!card_watch.may_overwrite(favorites_folder(card_folder), file, &asked)) return;
+    if (!ListView1->may_overwrite(favorites_folder(card_folder), file, &asked)) return;
 
     Command13->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -313,7 +299,7 @@ void frm_patrol::command13_Click() {
     if (!list_written) return;
 
     QTreeWidgetItem* row = target->row;
-    const QStringList old_texts = row ? row_texts(row) : QStringList();
+    const QStringList old_texts = row ? ListView1->texts_of(row) : QStringList();
     const RowKeys old_keys = row_keys(row);
     const bool added = !overwrite;
     if (added) {
@@ -329,7 +315,7 @@ void frm_patrol::command13_Click() {
         if (added)
             delete row;
         else if (row)
-            for (int c = 0; c < kCount; ++c) row->setText(c, old_texts[c]);
+            ListView1->show_texts(row, old_texts);
         if (!added) show_row_keys(row, old_keys);
         return;
     }
@@ -352,28 +338,19 @@ void frm_patrol::up_service(const QString& name, const QString& source) {
         return;
     }
     catch_up_with_card();
-    const std::optional<int> number =
-        free_list_number([this](int n) { return card_number_taken(n); }, kLastServiceNumber);
-    if (!number) {
-        msg_box(kNoFreeNumber);
-        return;
-    }
-    const QString file = new_list_file_name(*number);
-    const QString target = card_list_path(card_folder, file);
-    const CardWriteResult copied = copy_card_file(source, target);
-    if (!copied.ok) {
-        set_status(write_error_text(copied));
-        return;
-    }
-    card_watch.wrote_file(favorites_folder(card_folder), file);
+    const ServiceListCopy copied = copy_service_list(
+        source, card_folder, [this](int n) { return card_number_taken(n); }, new_list_file_name);
+    Picture3->tell(copied.report);
+    if (!copied.report.ok) return;
+    ListView1->wrote_file(favorites_folder(card_folder), copied.file);
     QStringList columns(kCount, QString());
     columns[kName] = name;
-    columns[kFile] = file;
+    columns[kFile] = copied.file;
     columns[kMonitor] = QStringLiteral("On");
     columns[kLocation] = QStringLiteral("Off");
-    columns[kIndex] = QString::number(*number);
-    columns[kOriginalFile] = target;
-    QTreeWidgetItem* row = add_listitem(ListView1, card_list_key(*number), columns);
+    columns[kIndex] = QString::number(copied.number);
+    columns[kOriginalFile] = copied.path;
+    QTreeWidgetItem* row = add_listitem(ListView1, card_list_key(copied.number), columns);
     if (!save_favie(card_index_path(card_folder))) delete row;
 }
 

@@ -10,7 +10,10 @@
 #include <QTreeWidget>
 
 #include "card/card_transfer.h"
+#include "card/card_transfer_step.h"
 #include "card/card_write_lock.h"
+#include "card_ui/card_list_grid.h"
+#include "card_ui/card_panel.h"
 #include "card_ui/card_rows.h"
 #include "card_ui/frm_patrol.h"
 #include "core_ui/list_view_helpers.h"
@@ -28,15 +31,8 @@ void frm_patrol::Command3_Click() {
     QStringList named;
     for (const CardListRow& row : index.rows) named << row.column(CardColumn::kFile);
     for (const PassedOverLine& p : index.passed_over) named << p.file;
-    // What a write cut short left goes before the folder is read for the window, unless a
-    // write of another program still runs: its files are no leftovers.
-    QStringList cleared;
-    if (const QString list_folder = favorites_folder(card_folder); !list_folder.isEmpty()) {
-        const CardWriteLock lock = CardWriteLock::try_now(card_lock_held_, list_folder);
-        if (!lock.refused())
-            cleared = clear_cut_card_writes(list_folder, named, is_numbered_list_file) +
-                      clear_cut_card_writes(card_folder);
-    }
+    const QStringList cleared = clear_cut_writes_unless_busy(
+        card_lock_held_, favorites_folder(card_folder), named, is_numbered_list_file, card_folder);
     for (const CardListRow& row : index.rows) {
         mark_incomplete(
             add_card_item(ListView1, row),
@@ -48,26 +44,22 @@ void frm_patrol::Command3_Click() {
                 key == QStringLiteral("Off") ? name : name + QStringLiteral(" / FQK: ") + key,
                 list_number_of_file(row.column(CardColumn::kFile)));
     }
-    card_watch.took_reading(ListView1, lists.path());
-    if (!index.refused.isEmpty()) set_status(status_text() + u' ' + index.refused + u'.');
-    if (!index.passed_over.isEmpty()) {
-        QStringList names;
-        for (const PassedOverLine& p : index.passed_over)
-            names << p.file + QStringLiteral(" (") + p.reason + u')';
-        set_status(status_text() + QStringLiteral(" Passed over in f_list.cfg: ") +
-                   names.join(QStringLiteral(", ")) + u'.');
-    }
-    if (!cleared.isEmpty()) set_status(status_text() + cut_writes_cleared_text(cleared));
+    ListView1->took_reading(lists.path());
+    QStringList passed_over;
+    for (const PassedOverLine& p : index.passed_over)
+        passed_over << p.file + QStringLiteral(" (") + p.reason + u')';
+    Picture3->append_status(reading_notes(index.refused,
+                                          passed_over.isEmpty()
+                                              ? QString()
+                                              : QStringLiteral(" Passed over in f_list.cfg: ") +
+                                                    passed_over.join(QStringLiteral(", ")) + u'.',
+                                          cleared));
     offer_unindexed_files(unindexed_list_files(index.opened ? lists.path() : QString(), named,
                                                is_numbered_list_file));
 }
 
 void frm_patrol::offer_unindexed_files(const QStringList& files) {
-    if (files.isEmpty()) return;
-    const QString index = QStringLiteral("f_list.cfg");
-    set_status(status_text() + unindexed_files_text(files, index));
-    const MsgAnswer answer = ask_about_unindexed_files(files, index);
-    if (answer == MsgAnswer::Yes) {
+    const auto add_rows = [this, &files] {
         for (const QString& file : files) {
             const CardListRow row = orphan_row(file, card_folder);
             if (find_listitem_index(ListView1, row.key) > 0) continue;
@@ -75,11 +67,10 @@ void frm_patrol::offer_unindexed_files(const QStringList& files) {
             for (QComboBox* box : {Combo2, Combo8})
                 box->addItem(row.column(CardColumn::kName), list_number_of_file(file));
         }
-        if (save_favie(card_index_path(card_folder)))
-            set_status(status_text() + QStringLiteral(" They were added to the index."));
-    } else if (answer == MsgAnswer::No) {
-        set_status(status_text() + remove_unindexed_files(favorites_folder(card_folder), files));
-    }
+    };
+    Picture3->offer_unindexed_files(files, QStringLiteral("f_list.cfg"),
+                                    favorites_folder(card_folder), add_rows,
+                                    [this] { return save_favie(card_index_path(card_folder)); });
 }
 
 CardIndex frm_patrol::catch_up_with_card() {
@@ -87,7 +78,7 @@ CardIndex frm_patrol::catch_up_with_card() {
     QSet<QString> shown;
     for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
         shown.insert(listitem_key(ListView1->topLevelItem(i)));
-    card_watch.catch_up(ListView1, now, favorites_folder(card_folder), card_index_columns(),
+    ListView1->catch_up(now, favorites_folder(card_folder), card_index_columns(),
                         card_index_path(card_folder));
     // A row the card gained keeps its keys' texts as the card's own rows do.
     for (const CardListRow& row : now.rows)
@@ -98,42 +89,34 @@ CardIndex frm_patrol::catch_up_with_card() {
 }
 
 bool frm_patrol::card_number_taken(int number) const {
-    return card_watch.number_taken(ListView1, number, new_list_file_name(number));
+    return ListView1->number_taken(number, new_list_file_name(number));
 }
 
 bool frm_patrol::save_favie(const QString& index_path) {
-    if (index_path.isEmpty()) return false;
-    // The index is read, merged and written under the card's index lock, unless the window's
-    // run holds it already.
-    const QString list_folder = QFileInfo(index_path).absolutePath();
-    const CardWriteLock lock(card_lock_held_, list_folder);
-    if (lock.refused()) {
-        set_status(QStringLiteral("Error: the card is being written by another program."));
-        msg_box(card_busy_text(list_folder));
-        return false;
-    }
-    const CardIndex now = catch_up_with_card();
-    if (!may_replace_refused_index(now.refused)) {
-        set_status(QStringLiteral("Error: ") + now.refused + u'.');
-        return false;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QList<CardListRow> rows;
-    QStringList keys;
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-        rows << card_row_of(ListView1->topLevelItem(i));
-        keys << rows.last().key;
-    }
-    const QStringList lines = card_index_lines(rows, index_tag(ubcdx36_folder, ubcd3600_model)) +
-                              waiting_lines(now.waiting, keys);
-    for (int i = 0; i < rows.size(); ++i) {
-        QTreeWidgetItem* item = ListView1->topLevelItem(i);
-        item->setText(CardColumn::kQuickKey, rows[i].column(CardColumn::kQuickKey));
-        item->setText(CardColumn::kNumberTag, rows[i].column(CardColumn::kNumberTag));
-    }
-    const CardWriteResult r = write_card_index(index_path, lines);
-    QApplication::restoreOverrideCursor();
-    if (!r.ok) set_status(write_error_text(r));
-    if (r.ok) card_watch.wrote_index(ListView1);
+    bool busy_cursor = false;
+    const auto rows = [this, &busy_cursor] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        busy_cursor = true;
+        QList<CardListRow> rows;
+        IndexFromRows index;
+        for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+            rows << card_row_of(ListView1->topLevelItem(i));
+            index.keys << rows.last().key;
+        }
+        index.lines = card_index_lines(rows, index_tag(ubcdx36_folder, ubcd3600_model));
+        // The index cleans the quick keys and number tags; the rows show them as written.
+        for (int i = 0; i < rows.size(); ++i) {
+            QTreeWidgetItem* item = ListView1->topLevelItem(i);
+            item->setText(CardColumn::kQuickKey, rows[i].column(CardColumn::kQuickKey));
+            item->setText(CardColumn::kNumberTag, rows[i].column(CardColumn::kNumberTag));
+        }
+        return index;
+    };
+    const CardStepReport r =
+        write_index_from_rows(card_lock_held_, index_path,
+                              {[this] { return index_now(catch_up_with_card()); }, rows, {}});
+    if (busy_cursor) QApplication::restoreOverrideCursor();
+    Picture3->tell(r);
+    if (r.ok) ListView1->wrote_index();
     return r.ok;
 }

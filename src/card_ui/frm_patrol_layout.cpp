@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "card/card_locator.h"
+#include "card_ui/card_list_grid.h"
+#include "card_ui/card_panel.h"
 #include "card_ui/card_session.h"
 #include "card_ui/frm_patrol.h"
 #include "card_ui/report_list.h"
@@ -66,7 +68,9 @@ void frm_patrol::build() {
 
     connect(Timer1, &QTimer::timeout, this, &frm_patrol::Timer1_Timer);
     connect(Command15, &QPushButton::clicked, this, &frm_patrol::Command15_Click);
-    connect(Command2, &QPushButton::clicked, this, &frm_patrol::Command2_Click);
+    connect(Picture3, &CardPanel::detect_clicked, this, &frm_patrol::Command2_Click);
+    connect(Picture3, &CardPanel::double_clicked, this, &frm_patrol::Picture3_DblClick);
+    connect(ListView1, &CardListGrid::edited, this, [this] { index_changed = 1; });
     connect(choose_folder_button, &QPushButton::clicked, this, &frm_patrol::choose_card_folder);
     connect(Command14, &QPushButton::clicked, this, &frm_patrol::Command14_Click);
     connect(Command12, &QPushButton::clicked, this, [this] { Command12_Click(0); });
@@ -84,30 +88,23 @@ void frm_patrol::build() {
 }
 
 void frm_patrol::build_detection_strip(QBoxLayout* main) {
-    Picture3 = new QFrame(this);
-    Picture3->installEventFilter(this);
-    auto* strip = new QHBoxLayout(Picture3);
-    Command2 = button(QStringLiteral("Detect Scanner"), Picture3);
+    Picture3 = new CardPanel(this);
+    Command2 = Picture3->add_detect_button(QStringLiteral("Detect Scanner"));
     Command2->setStyleSheet(QStringLiteral("background-color: yellow"));
     Command2->setEnabled(false);
     choose_folder_button = button(QStringLiteral("Choose Card Folder..."), Picture3);
     choose_folder_button->hide();
-    Shape1 = new QFrame(Picture3);
-    Shape1->setFixedSize(24, 24);
-    Shape1->setFrameShape(QFrame::Box);
-    strip->addWidget(Command2);
-    strip->addWidget(choose_folder_button);
-    strip->addWidget(Shape1);
-    strip->addWidget(new QLabel(QStringLiteral("Scanner Status"), Picture3));
+    Picture3->add_to_strip(choose_folder_button);
+    Shape1 = Picture3->add_lamp(QStringLiteral("Scanner Status"), QFrame::Box);
     // Named after their places when shown (show_place_boxes); the system disk is never probed.
     const char* places[] = {"include the system disk", "include the first volume",
                             "include the second volume"};
     for (int i = 0; i < 3; ++i) {
         Check10[i] = new QCheckBox(QString::fromLatin1(places[i]), Picture3);
         Check10[i]->hide();
-        strip->addWidget(Check10[i]);
+        Picture3->add_to_strip(Check10[i]);
     }
-    strip->addStretch();
+    Picture3->finish_strip();
     main->addWidget(Picture3);
 }
 
@@ -117,7 +114,7 @@ void frm_patrol::build_card_panel(QBoxLayout* main) {
     card->addWidget(
         new QLabel(QStringLiteral("Fav. Files in scanner (double click to edit):"), Picture2_4), 0,
         0, 1, 2);
-    ListView1 = make_report_list(Picture2_4);
+    ListView1 = new CardListGrid(Picture2_4);
     ListView1->setMinimumSize(int(kListWidthPixels), 2535 / 15);
     card->addWidget(ListView1, 1, 0, 1, 2);
     auto* card_buttons = new QHBoxLayout;
@@ -178,8 +175,7 @@ void frm_patrol::build_upload_panel(QBoxLayout* main) {
 // The status line with "Close" beside it, so that "Close" stays in view in every layout.
 void frm_patrol::build_status_line(QBoxLayout* main) {
     auto* bottom = new QHBoxLayout;
-    Label3 = new QLabel(QStringLiteral("x36 Status:"), this);
-    Label3->setWordWrap(true);
+    Label3 = Picture3->make_status_label(QStringLiteral("x36 Status:"));
     Label3->setMinimumWidth(int(kListWidthPixels) - 60);
     Command6[4] = button(QStringLiteral("Close"), this);
     bottom->addWidget(Label3, 1);

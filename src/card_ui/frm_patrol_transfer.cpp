@@ -13,9 +13,11 @@
 #include <optional>
 
 #include "card/card_transfer.h"
+#include "card/card_transfer_step.h"
 #include "card/card_write_lock.h"
+#include "card_ui/card_list_grid.h"
+#include "card_ui/card_panel.h"
 #include "card_ui/card_rows.h"
-#include "card_ui/card_status_bar.h"
 #include "card_ui/frm_patrol.h"
 #include "core_ui/list_view_helpers.h"
 #include "listfiles/config_index.h"
@@ -58,10 +60,6 @@ class BusyButtons {
     QList<QPointer<QPushButton>> disabled_;
 };
 
-bool store_has_nodes() {
-    return !store().tv_data.roots().empty();
-}
-
 void init_all() {
     if (store().hooks.init_all) store().hooks.init_all();
 }
@@ -73,15 +71,6 @@ QStringList index_file_names(const CardIndex& index) {
     for (const PassedOverLine& line : index.passed_over) names << line.file;
     return names;
 }
-
-// A list file a write put on the card where there was none, with what it changed besides.
-struct CreatedListFile {
-    QString path;
-    QString file;
-    QString row_key;  // the card list's row added for it
-    int entry = 0;
-    QString old_card_path;  // the entry's card path before the write
-};
 
 // A list the store holds only in part would replace a card file by less: when a checked
 // upload row's list is one, nothing is written, so the card stays as it was. True then.
@@ -114,55 +103,17 @@ QList<QTreeWidgetItem*> rows_named(const frm_patrol& w, const QString& name) {
     return matches;
 }
 
-// What one Write All or Write Selected did so far.
-struct UploadRun {
-    int unsaved = 0;  // the program's unsaved state, which a write to the card keeps
-    QList<CreatedListFile> created;
-    QStringList failures;  // each list not written, with its file and why
-    // Numbers whose file could not be written, or that another program's file took meanwhile:
-    // no other list takes them.
-    QSet<int> spent;
-    int written = 0;
-};
-
-// A new list's file on the card, its name claimed.
-struct NewListFile {
-    int number = 0;
-    QString file;
-    QString path;
-    bool asked = false;  // the user said yes to replacing a file changed on the card
-};
-
-// Takes the card's first free number for a new list, and claims it by an empty file of this
-// program's own made only where no file holds the name, which the list then replaces: a list
-// another program (the scanner, or one that takes no lock) put there meanwhile is never
-// replaced, its number goes to the next. Nothing when no number was claimed (the failure is
-// noted in run, or the user said no).
-std::optional<NewListFile> claim_new_list_file(frm_patrol& w, UploadRun& run, const QString& name) {
+// A new list's number claimed on the card (see claim_new_list_file); nothing when none was,
+// the failure noted in run, or when the user said no.
+std::optional<NewListFile> claim_for_upload(frm_patrol& w, UploadRun& run, const QString& name) {
     const QString folder = favorites_folder(w.card_folder);
-    for (;;) {
-        const std::optional<int> number = free_list_number(
-            [&w, &run](int n) { return run.spent.contains(n) || w.card_number_taken(n); });
-        if (!number) {
-            run.failures << name + QStringLiteral(": ") + kNoFreeNumber;
-            return std::nullopt;
-        }
-        NewListFile f{*number, new_list_file_name(*number), QString(), false};
-        if (!w.card_watch.may_overwrite(folder, f.file, &f.asked)) return std::nullopt;
-        f.path = card_list_path(w.card_folder, f.file);
-        QString why;
-        const ListFileClaim claim = claim_list_file(f.path, &why);
-        if (claim == ListFileClaim::Claimed) {
-            // The empty file is this program's own: the guard finds it as written here.
-            remember_file(document().files, f.path, QByteArray());
-            return f;
-        }
-        run.spent.insert(*number);
-        if (claim == ListFileClaim::Failed) {
-            run.failures << list_not_written_text(name, f.file, why);
-            return std::nullopt;
-        }
-    }
+    ListClaim claim = claim_new_list_file(
+        document(), w.card_folder, name, run.spent, [&w](int n) { return w.card_number_taken(n); },
+        [&w, &folder](const QString& file, bool* asked) {
+            return w.ListView1->may_overwrite(folder, file, asked);
+        });
+    if (!claim.failure.isEmpty()) run.failures << claim.failure;
+    return claim.file;
 }
 
 // Writes the list of one checked upload row to the card: onto the file of the card list's rows
@@ -176,83 +127,47 @@ bool write_upload(frm_patrol& w, QTreeWidgetItem* upload, UploadRun& run) {
     const QString name = upload_list_name(upload_row.name, upload_row.file);
     upload_row.name = name;
     show_upload_row(upload, upload_row);
-    const int entry = upload_row.number;
     // Each write meets the card as it is now, not as the run found it: while a question of an
     // earlier write was open, another program may have added a list and taken its number.
     const QStringList indexed = index_file_names(w.catch_up_with_card());
 
     const QList<QTreeWidgetItem*> matches =
         w.Check8->isChecked() ? rows_named(w, name) : QList<QTreeWidgetItem*>();
-    QString target = matches.isEmpty() ? QString() : matches.last()->text(CardColumn::kFile);
     const QString folder = favorites_folder(w.card_folder);
-    bool asked = false;
-    std::optional<int> number;
-    QString path;
+    UploadTarget target{upload_row.number, name, {}, {}, {}, false};
     if (matches.isEmpty()) {
-        const std::optional<NewListFile> claimed = claim_new_list_file(w, run, name);
+        const std::optional<NewListFile> claimed = claim_for_upload(w, run, name);
         if (!claimed) return true;
-        number = claimed->number;
-        target = claimed->file;
-        path = claimed->path;
-        asked = claimed->asked;
+        target.number = claimed->number;
+        target.file = claimed->file;
+        target.path = claimed->path;
+        target.asked = claimed->asked;
     } else {
-        if (!w.card_watch.may_overwrite(folder, target, &asked)) return true;
-        path = card_list_path(w.card_folder, target);
+        target.file = matches.last()->text(CardColumn::kFile);
+        if (!w.ListView1->may_overwrite(folder, target.file, &target.asked)) return true;
+        target.path = card_list_path(w.card_folder, target.file);
     }
-    const bool file_was_there = !number && QFileInfo::exists(path);
-    const QString old_card_path = list_tables().fav(entry).card_path;
-    const WriteResult written = write_hpd_file_asking(
-        document(), path, store().tv_data,
-        {.list_no = entry, .card_copy = true, .no_list_only = entry == 0, .confirmed = asked});
-    // A number claimed for a list that did not reach the card is given back.
-    if (number && !written.ok) release_list_file_claim(path);
-    if (!self) return false;
-    list_settings().unsaved_changes = run.unsaved;
-    if (written.status == WriteResult::Status::Unconfirmed) return true;
-    if (!written.ok) {
-        if (number) run.spent.insert(*number);
-        run.failures << list_not_written_text(name, target, written.error);
+    const UploadWrite written =
+        write_upload_list(document(), run, target, indexed, [self] { return bool(self); });
+    if (written == UploadWrite::Stopped) return false;
+    if (written == UploadWrite::NotWritten) return true;
+    w.ListView1->wrote_file(folder, target.file);
+    const CardListRow card_row = card_row_of_upload(
+        list_tables(), upload_row, target.number.value_or(0), target.file, target.path);
+    if (matches.isEmpty()) {
+        add_card_item(w.ListView1, card_row);
         return true;
     }
-    ++run.written;
-    w.card_watch.wrote_file(folder, target);
-    const CardListRow card_row =
-        card_row_of_upload(list_tables(), upload_row, number.value_or(0), target, path);
-    if (!matches.isEmpty()) {
-        for (QTreeWidgetItem* item : matches) {
-            CardListRow row = card_row_of(item);
-            row.columns[CardColumn::kName] = name;
-            for (int c = CardColumn::kMonitor; c <= CardColumn::kNumberTag; ++c)
-                row.columns[c] = card_row.columns[c];
-            row.startup_keys = card_row.startup_keys;
-            row.quick_keys = card_row.quick_keys;
-            show_card_row(item, row);
-        }
-        return true;
+    for (QTreeWidgetItem* item : matches) {
+        CardListRow row = card_row_of(item);
+        row.columns[CardColumn::kName] = name;
+        for (int c = CardColumn::kMonitor; c <= CardColumn::kNumberTag; ++c)
+            row.columns[c] = card_row.columns[c];
+        row.startup_keys = card_row.startup_keys;
+        row.quick_keys = card_row.quick_keys;
+        show_card_row(item, row);
     }
-    add_card_item(w.ListView1, card_row);
-    if (!file_was_there && !indexed.contains(target, Qt::CaseInsensitive))
-        run.created << CreatedListFile{path, target, card_list_key(*number), entry, old_card_path};
     return true;
-}
-
-// Without an index row a new file is lost to the scanner and only fills the card: the files
-// a write added go again, and their rows of the card list with them. What the message adds
-// about it; nothing when no file went.
-QString take_back_created(frm_patrol& w, const QList<CreatedListFile>& created,
-                          const QString& folder) {
-    QStringList removed;
-    for (const CreatedListFile& f : created) {
-        if (!QFile::remove(f.path)) continue;
-        removed << f.file;
-        const int at = find_listitem_index(w.ListView1, f.row_key);
-        if (at > 0) delete w.ListView1->takeTopLevelItem(at - 1);
-        if (FavListEntry* e = list_tables().edit_fav(f.entry)) e->card_path = f.old_card_path;
-    }
-    if (removed.isEmpty()) return QString();
-    sync_folder(folder);
-    return QStringLiteral("\rThe new list files were removed from the card again: ") +
-           removed.join(QStringLiteral(", ")) + u'.';
 }
 
 }  // namespace
@@ -288,13 +203,8 @@ void frm_patrol::command10_Click(int index) {
             if (index == 2 || item->checkState(0) == Qt::Checked) rows << item;
         }
     }
-    // Emptying the store first must not lose unsaved work without a question.
     const bool clear = index == 0 || Check9->isChecked();
-    if (clear && list_settings().unsaved_changes == 1 && store_has_nodes() &&
-        msg_box(QStringLiteral("This will delete all existing data.\rIf not saved, data is "
-                               "lost!\rContinue without saving?"),
-                MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Warning")) != MsgAnswer::Yes)
-        return;
+    if (clear && !may_empty_store(document())) return;
     if (clear) init_all();
     const QPointer<frm_patrol> self(this);
     read_lists(rows, index == 2);
@@ -312,46 +222,27 @@ void frm_patrol::read_lists(const QList<QTreeWidgetItem*>& rows, bool status_per
     const QPointer<frm_patrol> self(this);
     BusyButtons busy(this);
     if (status_per_list) ListView1->setEnabled(false);
-    QStringList failed;
     // The rows are read as they stand now; the window may go while the reader yields.
     QList<CardListRow> wanted;
     for (const QTreeWidgetItem* item : rows) wanted << card_row_of(item);
-    QList<int> lists_read;
-    for (const CardListRow& row : wanted) {
-        const QString file = row.column(CardColumn::kFile);
-        if (!is_bare_file_name(file)) {
-            failed << file;
-            continue;
-        }
-        const int n = alloc_fav_list(document(), QString());
-        if (n < 0) continue;
-        if (status_per_list) set_status(QStringLiteral("Wait reading data: ") + file);
-        const QString path = card_list_path(card_folder, file);
-        const ReadResult r =
-            read_hpd_file(document(), path, store().tv_data, 0, n, ReadMode::CardCopy);
-        if (!self) return;
-        if (!r.ok()) {
-            list_tables().clear_fav(n);
-            failed << file;
-            continue;
-        }
-        lists_read << n;
-        set_card_entry(list_tables(), n, row, path);
-    }
-    show_lists_load_outcome(document(), lists_read);
+    const ListsRead read = read_card_lists(
+        document(), card_folder, wanted,
+        [this, status_per_list](const QString& file) {
+            if (status_per_list) set_status(QStringLiteral("Wait reading data: ") + file);
+        },
+        [self] { return bool(self); });
+    if (read.stopped) return;
+    show_lists_load_outcome(document(), read.lists);
     if (status_per_list) ListView1->setEnabled(true);
-    if (!failed.isEmpty())
+    if (!read.failed.isEmpty())
         msg_box(QStringLiteral("These lists could not be read from the card: ") +
-                failed.join(QStringLiteral(", ")));
+                read.failed.join(QStringLiteral(", ")));
 }
 
 void frm_patrol::write_lists() {
     if (refuse_incomplete_uploads(*this)) return;
     const QString folder = favorites_folder(card_folder);
-    if (!QDir().mkpath(folder)) {
-        set_status(QStringLiteral("Error: ") + folder + QStringLiteral(" cannot be created."));
-        return;
-    }
+    if (const CardStepReport made = make_list_folder(folder); !made.ok) return Picture3->tell(made);
     // Held from the first list to the index after the last: another program's Write All onto
     // this card waits here, then reads this one's lists and index before it takes a number.
     std::optional<CardWriteLock> lock;
@@ -365,11 +256,7 @@ void frm_patrol::write_lists() {
             repaint();
         });
     }
-    if (lock->refused()) {
-        set_status(QStringLiteral("Error: the card is being written by another program."));
-        msg_box(card_busy_text(folder));
-        return;
-    }
+    if (lock->refused()) return Picture3->tell(card_busy_report(folder));
     UploadRun run;
     run.unsaved = list_settings().unsaved_changes;
     {
@@ -393,11 +280,14 @@ void frm_patrol::write_lists() {
     }
     // The window stays open so that the user reads what did not reach the card.
     const QString index_failure = write_index && !index_written ? status_text() : QString();
-    QStringList told = run.failures;
-    if (!index_failure.isEmpty())
-        told << index_failure + take_back_created(*this, run.created, folder);
-    if (!run.failures.isEmpty())
-        set_status(QStringLiteral("Error: ") + run.failures.join(QStringLiteral("; ")) +
-                   (index_failure.isEmpty() ? QString() : QStringLiteral("; ") + index_failure));
-    msg_box(told.join(u'\r'));
+    QList<CreatedListFile> taken_back;
+    if (!index_failure.isEmpty()) {
+        taken_back = take_back_created(document(), run.created, folder);
+        for (const CreatedListFile& f : taken_back)
+            if (const int at = find_listitem_index(ListView1, f.row_key); at > 0)
+                delete ListView1->takeTopLevelItem(at - 1);
+    }
+    const CardStepReport report = upload_run_report(run, index_failure, taken_back);
+    if (!report.status.isEmpty()) set_status(report.status);
+    msg_box(report.message);
 }

@@ -10,11 +10,21 @@ QString on_off(bool on) {
 
 QTreeWidget* make_report_list(QWidget* parent) {
     auto* list = new QTreeWidget(parent);
+    style_report_list(list);
+    return list;
+}
+
+QTreeWidgetItem* selected_report_row(const QTreeWidget* list) {
+    if (QTreeWidgetItem* item = list->currentItem()) return item;
+    const auto selected = list->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+void style_report_list(QTreeWidget* list) {
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setAllColumnsShowFocus(true);
-    return list;
 }
 
 void set_report_columns(QTreeWidget* list, std::initializer_list<ReportColumn> columns,

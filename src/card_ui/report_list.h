@@ -20,6 +20,10 @@ struct ReportColumn {
 QString on_off(bool on);
 
 QTreeWidget* make_report_list(QWidget* parent);
+// The row a list's verbs act on: the current row, else the first selected one.
+QTreeWidgetItem* selected_report_row(const QTreeWidget* list);
+// Gives a list made elsewhere the same look.
+void style_report_list(QTreeWidget* list);
 // Empties the list and gives it these columns.
 void set_report_columns(QTreeWidget* list, std::initializer_list<ReportColumn> columns,
                         double width_pixels);

@@ -22,6 +22,7 @@
 #include "vc/log_ui/frm_sds100.h"
 #include "vc/log_ui/frm_vc536.h"
 #include "vc/log_ui/install_vc_log.h"
+#include "vc/log_ui/vc_reply_panel.h"
 #include "vc/log_ui/vc_window.h"
 
 namespace {
@@ -88,7 +89,7 @@ TEST_F(VcWindowsRoadTest, TheDiagnosticsFrameIsShownOnlyWhereTheSettingsAskForIt
             ASSERT_NE(vc, nullptr);
             ASSERT_TRUE(vc->isVisible());
             EXPECT_EQ(vc->Frame1->isVisible(), asked);
-            EXPECT_EQ(vc->Check4->isVisible(), asked);
+            EXPECT_EQ(vc->Frame1->Check4->isVisible(), asked);
             EXPECT_EQ(vc->Frame1->title(), "Communication:");
             const QStringList captions = visible_captions(vc);
             EXPECT_EQ(captions.contains("debug"), asked) << captions.join(" | ").toStdString();

@@ -98,19 +98,28 @@ void state_outputs(const VcWindowState& s, Outputs& out) {
     const struct {
         const char* name;
         const QByteArray& value;
-    } texts[] = {{"model", s.model_name}, {"freq", s.lbl_freq},
-                 {"id", s.lbl_id},        {"mode", s.lbl_mode},
-                 {"uid", s.lbl_uid},      {"cc 0", s.ccdata[0]},
-                 {"cc 1", s.ccdata[1]},   {"xml text", s.xml_text},
-                 {"xmls", s.xmls},        {"xmld", s.xmld},
-                 {"xmlc", s.xmlc},        {"label16", s.label16},
-                 {"label20", s.label20},  {"meter tip", s.meter_tool_tip},
-                 {"text1", s.text1},      {"text2", s.text2},
-                 {"text3", s.text3},      {"text4", s.text4},
-                 {"text15", s.text15}};
+    } texts[] = {{"model", s.model_name},
+                 {"freq", s.lbl_freq},
+                 {"id", s.lbl_id},
+                 {"mode", s.lbl_mode},
+                 {"uid", s.lbl_uid},
+                 {"cc 0", s.ccdata[0]},
+                 {"cc 1", s.ccdata[1]},
+                 {"xml text", s.xml_text},
+                 {"xmls", s.xmls},
+                 {"xmld", s.xmld},
+                 {"xmlc", s.xmlc},
+                 {"label16", s.looked_up_value},
+                 {"label20", s.signal_text},
+                 {"meter tip", s.meter_tool_tip},
+                 {"text1", s.poll_step_text},
+                 {"text2", s.last_status_reply},
+                 {"text3", s.last_gid_reply},
+                 {"text4", s.last_activity_reply},
+                 {"text15", s.last_service_reply}};
     for (const auto& t : texts) text_field(out, QLatin1String(t.name), t.value);
-    for (std::size_t i = 0; i < s.text6.size(); ++i)
-        text_field(out, QStringLiteral("text6 %1").arg(i), s.text6[i]);
+    for (std::size_t i = 0; i < s.status_fields.size(); ++i)
+        text_field(out, QStringLiteral("text6 %1").arg(i), s.status_fields[i]);
     QString colours;
     for (const VcServiceColour c : s.service_colours) colours += QString::number(int(c));
     out.field(QStringLiteral("service colours"), colours);

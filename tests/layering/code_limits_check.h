@@ -1,10 +1,9 @@
 #pragma once
-// Holds the tree to the limits that keep it readable: a file of at most kMaxFileLines lines, a
-// function body of at most kMaxFunctionLines, and, in a model library, no mutable
-// function-local static (a model function is given its state; see ARCHITECTURE.md). What is
-// over a limit is named on an allow-list by file and kind, each line with its reason.
+// Holds the tree to the limits that keep it readable: a file of at most kMaxFileLines lines and
+// a function body of at most kMaxFunctionLines. What is over a limit is named on an allow-list
+// by file and kind, each line with its reason. (The model's mutable statics are
+// mutable_global_check's.)
 
-#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -20,9 +19,6 @@ struct LimitFinding {
 
 // Every file under source_root over a limit that the allow-list does not name, and every line
 // of the list that names no such file (the list only shrinks) or gives no reason. Its lines
-// are "path kind  # why", kind one of "file-length", "function-length" and "static".
-// model_folders are the folders whose statics are checked; the platform layer's folders
-// (platform, platform_*) keep their installed pieces and stand-ins by rule and are left out.
+// are "path kind  # why", kind "file-length" or "function-length".
 std::vector<LimitFinding> code_limit_faults(const QString& source_root,
-                                            const QSet<QString>& model_folders,
                                             const QString& allow_list_text);

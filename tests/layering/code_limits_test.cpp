@@ -1,11 +1,10 @@
-// The tree keeps to its limits of file length, function length and state in the model: checked
-// on the program's own tree against its allow-list, and on small trees of the test's own that
+// The tree keeps to its limits of file length and function length: checked on the program's
+// own tree against its allow-list, and on small trees of the test's own that
 // show what is measured.
 
 #include <gtest/gtest.h>
 
 #include "code_limits_check.h"
-#include "layering_check.h"
 #include "source_text.h"
 #include "support/test_env.h"
 
@@ -13,11 +12,9 @@ namespace {
 
 TEST(CodeLimitsTest, TheTreeKeepsItsLimitsBeyondItsAllowList) {
     const QString src = QStringLiteral(ZORM_SOURCE_DIR "/src");
-    const QString graph = source_text(src, QStringLiteral("library_graph.txt"));
     const QString allowed = source_text(src, QStringLiteral("code_limits.txt"));
-    ASSERT_FALSE(graph.isEmpty());
     ASSERT_FALSE(allowed.isEmpty());
-    const auto found = code_limit_faults(src, model_folders(graph), allowed);
+    const auto found = code_limit_faults(src, allowed);
     EXPECT_TRUE(found.empty()) << located_text(found).toStdString();
 }
 
@@ -27,10 +24,7 @@ class CodeLimitsFixture : public ZormTest {
         write_bytes(tmp_path("src/" + path), text);
     }
     QString check(const QString& allowed = QString()) {
-        return located_text(code_limit_faults(
-            tmp_path("src"),
-            {QStringLiteral("model"), QStringLiteral("platform"), QStringLiteral("platform_x")},
-            allowed));
+        return located_text(code_limit_faults(tmp_path("src"), allowed));
     }
 };
 
@@ -68,56 +62,35 @@ TEST_F(CodeLimitsFixture, FunctionBodiesAreMeasuredFromBraceToBrace) {
             "    if (x) {\n    }\n}\n"  // a nested brace
             "const char* t = \"{\";  // {\n"
             "int tables[] = {\n" +
-            body + body + "};\n");  // no function
+            body + body +
+            "};\n"  // no function
+            "const Row rows[] = {\n"
+            "    {1, [](int x) {\n" +  // a function in a table: 409..489
+            body +
+            "        x;\n    }},\n};\n");
     EXPECT_EQ(check(),
               "view/a.cpp:84: a function of 81 lines, above 80\n"
-              "view/a.cpp:167: a function of 82 lines, above 80");
-}
-
-TEST_F(CodeLimitsFixture, MutableStaticsOfModelFunctionsAreNamed) {
-    const QByteArray code =
-        "static int counter;\n"  // namespace scope: not a function's
-        "int f() {\n"
-        "    static const QRegularExpression re(\"x\");\n"
-        "    static constexpr int kMax = 3;\n"
-        "    static const std::vector<int>& v = make();\n"
-        "    static std::function<void(const QString&)> hook;\n"
-        "    static std::vector<const int*> seen;\n"
-        "    static QString folder, prefix;\n"
-        "    // static int in_a_comment;\n"
-        "    return 0;\n"
-        "}\n"
-        "struct T {\n"
-        "    static T make();\n"
-        "    static T other() { return {}; }\n"
-        "    void g() { if (a < b) return; static int calls; x->y(); }\n"
-        "};\n";
-    put("model/a.cpp", code);
-    put("platform/b.cpp", code);
-    put("platform_x/c.cpp", code);
-    put("view/d.cpp", code);
-    EXPECT_EQ(check(),
-              "model/a.cpp:6: a mutable static in a model library: give the state to the call\n"
-              "model/a.cpp:7: a mutable static in a model library: give the state to the call\n"
-              "model/a.cpp:8: a mutable static in a model library: give the state to the call\n"
-              "model/a.cpp:15: a mutable static in a model library: give the state to the call");
+              "view/a.cpp:167: a function of 82 lines, above 80\n"
+              "view/a.cpp:409: a function of 81 lines, above 80");
 }
 
 TEST_F(CodeLimitsFixture, TheAllowListGivesAReasonAndOnlyShrinks) {
-    put("model/a.cpp", "int f() {\n    static int n;\n    return n;\n}\n");
+    put("model/a.cpp", "int f() {\n" + lines(kMaxFunctionLines - 1, "    x += 1;") + "}\n");
     put("model/b.cpp", lines(kMaxFileLines + 1));
     const struct {
         const char* allowed;
         const char* expected;
     } cases[] = {
-        {"model/a.cpp static  # why\nmodel/b.cpp file-length  # why\n", ""},
-        {"model/a.cpp static\nmodel/b.cpp file-length  # why\n",
-         "allow-list:1: model/a.cpp static gives no reason\n"
-         "model/a.cpp:2: a mutable static in a model library: give the state to the call"},
-        {"# comment\nmodel/a.cpp static  # why\nmodel/b.cpp file-length  # why\n"
-         "model/a.cpp function-length  # why\nmodel/b.cpp length  # why\n",
-         "allow-list:4: model/a.cpp function-length is within the limit: remove its line\n"
-         "allow-list:5: a line is a path and file-length, function-length or static"},
+        {"model/a.cpp function-length  # why\nmodel/b.cpp file-length  # why\n", ""},
+        {"model/a.cpp function-length\nmodel/b.cpp file-length  # why\n",
+         "allow-list:1: model/a.cpp function-length gives no reason\n"
+         "model/a.cpp:1: a function of 81 lines, above 80"},
+        {"# comment\nmodel/a.cpp function-length  # why\nmodel/b.cpp file-length  # why\n"
+         "model/b.cpp function-length  # why\nmodel/b.cpp length  # why\n"
+         "model/a.cpp static  # why\n",
+         "allow-list:4: model/b.cpp function-length is within the limit: remove its line\n"
+         "allow-list:5: a line is a path and file-length or function-length\n"
+         "allow-list:6: a model library's statics are allowed in src/model_globals.txt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.allowed);

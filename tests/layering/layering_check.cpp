@@ -96,12 +96,24 @@ QString folder_of(const QString& relative_path) {
 
 }  // namespace
 
-QSet<QString> model_folders(const QString& graph_text) {
+namespace {
+
+QSet<QString> folders_of_kind(const QString& graph_text, bool model) {
     QSet<QString> folders;
     const Graph g = read_graph(graph_text);
     for (auto it = g.libraries.begin(); it != g.libraries.end(); ++it)
-        if (it->model) folders.insert(it.key());
+        if (it->model == model) folders.insert(it.key());
     return folders;
+}
+
+}  // namespace
+
+QSet<QString> model_folders(const QString& graph_text) {
+    return folders_of_kind(graph_text, true);
+}
+
+QSet<QString> ui_folders(const QString& graph_text) {
+    return folders_of_kind(graph_text, false);
 }
 
 QSet<QString> widget_header_names(const QString& qt_widgets_include_dir) {

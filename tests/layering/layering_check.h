@@ -26,5 +26,6 @@ std::vector<LayeringViolation> check_layering(const QString& source_root, const 
 // The header names of the Qt Widgets module, from the files of its include folder.
 QSet<QString> widget_header_names(const QString& qt_widgets_include_dir);
 
-// The folders the graph declares "model".
+// The folders the graph declares "model", and those it declares "ui".
 QSet<QString> model_folders(const QString& graph_text);
+QSet<QString> ui_folders(const QString& graph_text);

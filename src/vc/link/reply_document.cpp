@@ -41,7 +41,7 @@ QByteArrayView unit_number(QByteArrayView text) {
 void read_rows(VcWindowState& s, QString& doc, std::initializer_list<InformationRow> rows) {
     for (const InformationRow& r : rows) {
         const QByteArray v = xml_attribute(doc, r.element, r.key, 0);
-        s.label16 = v;
+        s.looked_up_value = v;
         bool skipped = false;
         for (const char* k : r.skip) skipped = skipped || (k && v == k);
         if (skipped) continue;
@@ -162,7 +162,7 @@ void read_weather_rows(VcWindowState& s, QString& doc) {
 // The colour of the scanner's alert light.
 void read_led(VcWindowState& s, QString& doc) {
     const QByteArray led = xml_attribute(doc, "Property", "A_Led=", 0);
-    s.label16 = led;
+    s.looked_up_value = led;
     struct Led {
         const char* name;
         QColor colour;
@@ -182,7 +182,7 @@ void read_meter(VcWindowState& s, QString& doc) {
     const QByteArray rssi = xml_attribute(doc, "Property", "Rssi=", 0);
     s.meter_tool_tip = "Rssi=" + rssi;
     const VcMeterLevel m = vc_meter_level(rssi);
-    s.label20 = QByteArray::number(m.shown);
+    s.signal_text = QByteArray::number(m.shown);
     s.meter_level = m.needle;
 }
 

@@ -107,9 +107,9 @@ void show_status_fields(VcWindowState& s, const PlacedFields& fields) {
         if (i % 2 == 0 && i >= 2 && i <= last_view) {
             view.clear();
             append_field_view(view, s.model, f, i);
-            keep_text(s.text6[i], QByteArrayView(view.data(), qsizetype(view.size())));
+            keep_text(s.status_fields[i], QByteArrayView(view.data(), qsizetype(view.size())));
         } else {
-            keep_text(s.text6[i], f);
+            keep_text(s.status_fields[i], f);
         }
     }
 }
@@ -153,7 +153,7 @@ void refuse_model(VcWindowState& s, const QString& message, VcReplyEffects& e) {
 }
 
 VcReplyEffects service_types(VcWindowState& s, const QByteArray& reply) {
-    s.text15 = reply;
+    s.last_service_reply = reply;
     const ReplyFields fields(reply);
     QByteArray storage;
     for (int i = 1; i <= 37; ++i) {
@@ -203,7 +203,7 @@ VcReplyEffects sds_activity(VcWindowState& s, const QByteArray& glg) {
     QByteArray reply = glg;
     if (text_holds(reply, ", City of")) reply.replace(", City of", "; City of");
     const ReplyFields fields(reply);
-    s.text4 = reply;
+    s.last_activity_reply = reply;
     activity(s, reply, fields, e);
     return e;
 }
@@ -237,7 +237,7 @@ VcReplyEffects bcd_status(VcWindowState& s, const QByteArray& sts) {
     if (text_holds(reply, "Precincts 121, 122, 123"))
         reply.replace("Precincts 121, 122, 123", "Precincts 121 122 123");
     if (s.options.debug_log) e.logs << data_log(reply + '\r');
-    s.text2 = reply;
+    s.last_status_reply = reply;
     PlacedFields fields;
     if (text_holds(reply, "KEY,OK")) {
         decode_bcd_display(reply, s.sts_line_flags, s.bcd);
@@ -252,7 +252,7 @@ VcReplyEffects bcd_status(VcWindowState& s, const QByteArray& sts) {
         }
         BcdDecodeInputs in;
         in.busy = s.busy;
-        in.last_glg = s.text4;
+        in.last_glg = s.last_activity_reply;
         in.glg_names = {s.ldat.system_name, s.ldat.department_name, s.ldat.channel_name};
         in.xml_support = s.options.xml_support;
         if (decode_bcd_display(*reading, s.sts_line_flags, s.bcd, in).press_e)
@@ -296,7 +296,7 @@ VcReplyEffects bcd_activity(VcWindowState& s, const QByteArray& glg) {
     QByteArray reply = glg;
     if (text_holds(reply, ", City of")) reply.replace(", City of", "; City of");
     const ReplyFields fields(reply);
-    s.text4 = reply;
+    s.last_activity_reply = reply;
     if (s.options.debug_log && reply != "GLG,,,,,,,,,,,,") e.logs << data_log(reply);
     const QByteArray f1 = field(fields, 1);
     if (f1.contains('.')) {
@@ -347,7 +347,7 @@ VcReplyEffects bcd_information(VcWindowState& s, const QByteArray& reply) {
 }
 
 VcReplyEffects bcd_identity(VcWindowState& s, const QByteArray& reply) {
-    s.text3 = reply;
+    s.last_gid_reply = reply;
     return {};
 }
 

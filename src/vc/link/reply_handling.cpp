@@ -35,7 +35,7 @@ VcReplyHandling::VcReplyHandling(VcWindowState& state, VcLinkController& link, Q
                       poll_step::kInformation);
             });
     connect(&link_, &VcLinkController::poll_sent, this, [this](int step) {
-        if (state_.model == VcModel::Sds) state_.text1 = QByteArray::number(step);
+        if (state_.model == VcModel::Sds) state_.poll_step_text = QByteArray::number(step);
         Q_EMIT poll_step_written(step);
     });
     connect(&link_, &VcLinkController::start_requested, this, [this] {

@@ -64,19 +64,21 @@ struct VcWindowState {
     // The scanner-information document.
     QByteArray xml_text;  // Text10: the last complete document, prepared for reading
     QByteArray xmls = "---", xmld = "---", xmlc = "---";  // BCD: three of its values
-    QByteArray label16;                                   // SDS: the value last looked up
-    QColor led_colour;                                    // SDS Shape1; invalid before any
-    QByteArray label20;         // SDS: the signal value, then the meter level computed from it
+    // SDS: the value the document's reading looked up last (the light's colour, as it ends).
+    QByteArray looked_up_value;
+    QColor led_colour;  // SDS Shape1; invalid before any
+    // SDS: the signal value, then the meter level computed from it.
+    QByteArray signal_text;
     QByteArray meter_tool_tip;  // SDS Picture9(7): "Rssi=" and the value
     int meter_level = -1;       // SDS: the level last passed to setameter; -1 before any
 
-    // The diagnostic boxes of Frame1.
-    QByteArray text1;                                      // SDS: poll_step after each poll
-    QByteArray text2;                                      // BCD: the last status reply
-    QByteArray text3;                                      // BCD: the last "GID" reply
-    QByteArray text4;                                      // the last activity reply
-    QByteArray text15;                                     // the last service-type reply
-    std::array<QByteArray, display_field::kViewed> text6;  // the fields of the last status reply
+    // What the diagnostics panel shows of the link.
+    QByteArray poll_step_text;       // SDS: poll_step after each poll
+    QByteArray last_status_reply;    // BCD
+    QByteArray last_gid_reply;       // BCD: the last "GID" reply
+    QByteArray last_activity_reply;  // the last "GLG" reply
+    QByteArray last_service_reply;
+    std::array<QByteArray, display_field::kViewed> status_fields;  // of the last status reply
 
     // A scanner of the other window's kind: the message the window shows once before it
     // closes; the link is stopped already.

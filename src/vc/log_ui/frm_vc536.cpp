@@ -21,6 +21,7 @@
 #include "vc/link_ui/meter_widgets.h"
 #include "vc/log_ui/frm_form1.h"
 #include "vc/log_ui/vc_layout.h"
+#include "vc/log_ui/vc_reply_panel.h"
 
 namespace {
 

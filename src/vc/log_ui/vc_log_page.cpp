@@ -1,4 +1,4 @@
-// The "Log:" page of the virtual-control windows: the hit log's grid and its buttons.
+#include "vc/log_ui/vc_log_page.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -11,54 +11,47 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core_ui/program_settings.h"
 #include "vc/log/log_commands.h"
 #include "vc/log/vc_window_log.h"
 #include "vc/log_ui/log_grid_model.h"
-#include "vc/log_ui/vc_window.h"
 
-void VcWindow::build_log_page() {
-    // "Log:".
-    auto* log = new QVBoxLayout(Picture15[0]);
+VcLogPage::VcLogPage(VcWindowLog& log, QWidget* parent) : QWidget(parent), log_(log) {
+    setObjectName(QStringLiteral("log_page"));
+    auto* page = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
     const char* const captions[] = {"Save Log", "Clear Log", "Fr.Search"};
     for (int i = 0; i < 3; ++i) {
-        Command2[i] = new QPushButton(QString::fromLatin1(captions[i]), Picture15[0]);
+        Command2[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
         buttons->addWidget(Command2[i]);
-        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
     }
+    connect(Command2[0], &QPushButton::clicked, this, &VcLogPage::save_requested);
+    connect(Command2[1], &QPushButton::clicked, this, &VcLogPage::clear_requested);
+    connect(Command2[2], &QPushButton::clicked, this,
+            [this] { Q_EMIT search_requested(current_table_row()); });
     buttons->addStretch();
-    log->addLayout(buttons);
-    loggrid = new QTableView(Picture15[0]);
+    page->addLayout(buttons);
+    loggrid = new QTableView(this);
     loggrid->setObjectName(QStringLiteral("loggrid"));
-    log_model_ = new LogGridModel(window_log_->table, this);
-    loggrid->setModel(log_model_);
+    model_ = new LogGridModel(log_.table, this);
+    loggrid->setModel(model_);
     loggrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     loggrid->verticalHeader()->setDefaultSectionSize(loggrid->fontMetrics().height() + 4);
     loggrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(loggrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
         connect(menu.addAction(QStringLiteral("Copy To Clipboard")), &QAction::triggered, this,
-                &VcWindow::mnu_copy_Click);
+                &VcLogPage::mnu_copy_Click);
         menu.exec(loggrid->viewport()->mapToGlobal(at));
     });
-    log->addWidget(loggrid);
+    page->addWidget(loggrid);
 }
 
-void VcWindow::Command2_Click(int index) {
-    LogTable& table = window_log_->table;
-    if (index == 0) save_log(table, QDateTime::currentDateTime());
-    if (index == 1)
-        change_log([&] { clear_log(table, window_log_->logger, window_log_->grid_file_path()); });
-    if (index == 2) {
-        const QModelIndex current = loggrid->currentIndex();
-        frequency_search(table, current.isValid() ? LogGridModel::table_row(current.row()) : 0,
-                         window_log_->session().hooks, settings_store());
-    }
-    setFocus();
+int VcLogPage::current_table_row() const {
+    const QModelIndex current = loggrid->currentIndex();
+    return current.isValid() ? LogGridModel::table_row(current.row()) : 0;
 }
 
-void VcWindow::mnu_copy_Click() {
+void VcLogPage::mnu_copy_Click() {
     const QModelIndexList chosen = loggrid->selectionModel()->selectedIndexes();
     if (chosen.isEmpty()) return;
     int top = chosen[0].row(), bottom = top, left = chosen[0].column(), right = left;
@@ -68,7 +61,7 @@ void VcWindow::mnu_copy_Click() {
         left = std::min(left, i.column());
         right = std::max(right, i.column());
     }
-    const QString text = log_copy_text(window_log_->table, LogGridModel::table_row(top), left,
+    const QString text = log_copy_text(log_.table, LogGridModel::table_row(top), left,
                                        LogGridModel::table_row(bottom), right);
     if (text.isEmpty()) return;
     QGuiApplication::clipboard()->clear();

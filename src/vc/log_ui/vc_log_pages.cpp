@@ -1,6 +1,7 @@
 // The hit log, recorder and activity logger pages' share of the virtual-control windows' load
 // and close steps: the settings the pages show, the logger's inputs, the log clock, and the
-// resize and close steps. Each page's controls and clicks have a file of their own.
+// resize and close steps. The log, recorder and analyse pages are widgets of their own; the
+// window answers what they ask here.
 
 #include "vc/log_ui/vc_log_pages.h"
 
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "core_ui/program_settings.h"
@@ -23,8 +25,12 @@
 #include "platform/settings_backend.h"
 #include "platform_serial/serial_control.h"
 #include "vc/link/link_controller.h"
+#include "vc/log/log_commands.h"
 #include "vc/log/vc_window_log.h"
+#include "vc/log_ui/vc_analyse_page.h"
 #include "vc/log_ui/vc_layout.h"
+#include "vc/log_ui/vc_log_page.h"
+#include "vc/log_ui/vc_recorder_page.h"
 #include "vc/log_ui/vc_window.h"
 
 namespace {
@@ -33,6 +39,13 @@ constexpr int kTwipsPerPixel = 15;
 
 int px(int twips) {
     return twips / kTwipsPerPixel;
+}
+
+// A page widget filling a tab's scrolled page, as the page's own layout would.
+void on_page(QWidget* tab_page, QWidget* page) {
+    auto* fill = new QVBoxLayout(tab_page);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(page);
 }
 
 }  // namespace
@@ -52,11 +65,85 @@ std::function<QSize()>& VcWindow::screen_twips() {
 }
 
 void VcWindow::build_log_pages() {
-    build_log_page();
+    log_page = new VcLogPage(*window_log_, Picture15[0]);
+    on_page(Picture15[0], log_page);
+    connect(log_page, &VcLogPage::save_requested, this, [this] { Command2_Click(0); });
+    connect(log_page, &VcLogPage::clear_requested, this, [this] { Command2_Click(1); });
+    connect(log_page, &VcLogPage::search_requested, this,
+            [this](int row) { Command2_Click(2, row); });
     build_log_options_page();
-    build_recorder_page();
-    build_analyse_page();
+    recorder_page = new VcRecorderPage(Picture15[2]);
+    on_page(Picture15[2], recorder_page);
+    connect(recorder_page, &VcRecorderPage::record_requested, this, &VcWindow::Command12_Click);
+    connect(recorder_page, &VcRecorderPage::auto_start_clicked, this, &VcWindow::Check9_Click);
+    connect(recorder_page, &VcRecorderPage::folder_choice_requested, this,
+            &VcWindow::Command9_Click);
+    connect(recorder_page, &VcRecorderPage::open_folder_requested, this,
+            &VcWindow::command13_Click);
+    connect(recorder_page, &VcRecorderPage::options_changed, this, &VcWindow::options_changed);
+    analyse_page = new VcAnalysePage(model_, Picture15[5]);
+    on_page(Picture15[5], analyse_page);
+    connect(analyse_page, &VcAnalysePage::logging_start_requested, this,
+            &VcWindow::Command14_Click);
+    connect(analyse_page, &VcAnalysePage::logging_stop_requested, this, &VcWindow::Command15_Click);
+    connect(analyse_page, &VcAnalysePage::open_folder_requested, this, &VcWindow::Command16_Click);
     build_view_menu();
+}
+
+LogGridModel& VcWindow::log_model() {
+    return log_page->model();
+}
+
+void VcWindow::Command2_Click(int index) {
+    Command2_Click(index, log_page->current_table_row());
+}
+
+void VcWindow::Command2_Click(int index, int table_row) {
+    LogTable& table = window_log_->table;
+    if (index == 0) save_log(table, QDateTime::currentDateTime());
+    if (index == 1)
+        change_log([&] { clear_log(table, window_log_->logger, window_log_->grid_file_path()); });
+    if (index == 2)
+        frequency_search(table, table_row, window_log_->session().hooks, settings_store());
+    setFocus();
+}
+
+void VcWindow::Command9_Click() {
+    const QString folder = choose_recording_folder();
+    if (folder.isEmpty()) return;
+    recorder_page->set_custom_path(folder);
+    options_changed();
+}
+
+void VcWindow::Command12_Click() {
+    change_log([this] { window_log_->recorder.Command12_Click(); });
+    draw_log_state();
+}
+
+void VcWindow::Check9_Click() {
+    options_changed();
+    change_log([this] { window_log_->recorder.Check9_Click(); });
+}
+
+void VcWindow::command13_Click() {
+    open_recordings_folder(window_log_->recorder.options, window_log_->recorder.recordings_folder);
+}
+
+void VcWindow::Command14_Click(const QString& site_index, int mode_index) {
+    ActivityLogger& a = window_log_->activity;
+    a.site_index = site_index;
+    a.mode_index = mode_index;
+    change_log([&a] { a.Command14_Click(); });
+    analyse_page->set_site_index(a.site_index);
+}
+
+void VcWindow::Command15_Click() {
+    change_log([this] { window_log_->activity.Command15_Click(); });
+    analyse_page->set_site_index(window_log_->activity.site_index);
+}
+
+void VcWindow::Command16_Click() {
+    window_log_->activity.Command16_Click();
 }
 
 void VcWindow::load_log() {
@@ -65,11 +152,11 @@ void VcWindow::load_log() {
     const VcLogPolicy& p = window_log_->policy();
     const std::array<int, 15> widths = log_column_widths(p, settings_store());
     // A column shown is never narrower than its header; one the user hid stays hidden.
+    QTableView* grid = log_page->loggrid;
     for (int c = 0; c <= LogTable::log_columns; ++c)
-        loggrid->setColumnWidth(
-            c, widths[c] > 0
-                   ? std::max(px(widths[c]), loggrid->horizontalHeader()->sectionSizeHint(c))
-                   : 0);
+        grid->setColumnWidth(
+            c, widths[c] > 0 ? std::max(px(widths[c]), grid->horizontalHeader()->sectionSizeHint(c))
+                             : 0);
     settings_to_controls();
 
     const VcWindowPlace place = restore_window_place(p, screen_twips()(), settings_store());
@@ -79,7 +166,7 @@ void VcWindow::load_log() {
     view_alignment = restore_view_alignment(p, settings_store());
     mnu_vw1[view_alignment]->setChecked(true);
 
-    for (QCheckBox* box : {Check1, Check6, Check15, Check5, Check3, Check7, Check8, Check20})
+    for (QCheckBox* box : {Check1, Check6, Check15, Check20})
         if (box) connect(box, &QCheckBox::toggled, this, &VcWindow::options_changed);
     for (QCheckBox* box : Check14)
         if (box) connect(box, &QCheckBox::toggled, this, &VcWindow::options_changed);
@@ -111,7 +198,7 @@ void VcWindow::load_log() {
     };
     loading_ = false;
     options_changed();
-    if (Check9->isChecked()) Check9_Click();
+    if (recorder_page->Check9->isChecked()) Check9_Click();
     draw_log_state();
 
     log_clock_ = new QTimer(this);
@@ -128,12 +215,7 @@ void VcWindow::settings_to_controls() {
     const VcSettings& st = window_log_->settings;
     for (int i = 0; i < 19; ++i)
         if (Check14[i]) Check14[i]->setChecked(st.extra[size_t(i)]);
-    Check5->setChecked(st.folders.use_custom_path);
-    set_caption(Label12, st.folders.custom_path);
-    Check9->setChecked(st.auto_start);
-    Check3->setChecked(st.folders.per_system);
-    Check7->setChecked(st.folders.per_day);
-    Check8->setChecked(st.folders.per_hour);
+    recorder_page->show_settings(st);
     Check10->setChecked(st.xml_support);
     Check10_Click();
     Check1->setChecked(st.log_to_file);
@@ -155,12 +237,7 @@ void VcWindow::controls_to_settings() {
     VcSettings& st = window_log_->settings;
     for (int i = 0; i < 19; ++i)
         if (Check14[i]) st.extra[size_t(i)] = Check14[i]->isChecked();
-    st.folders.use_custom_path = Check5->isChecked();
-    st.folders.custom_path = Label12->text();
-    st.auto_start = Check9->isChecked();
-    st.folders.per_system = Check3->isChecked();
-    st.folders.per_day = Check7->isChecked();
-    st.folders.per_hour = Check8->isChecked();
+    recorder_page->take_settings(st);
     st.xml_support = Check10->isChecked();
     st.log_to_file = Check1->isChecked();
     st.log_path = Label10->text();
@@ -213,8 +290,7 @@ void VcWindow::log_tick() {
     }
     // The recorder's controls are redrawn by the recorder's own notice when they change; the
     // activity logger's last line is all a tick can leave new.
-    if (Text20->text() != window_log_->activity.Text20)
-        Text20->setText(window_log_->activity.Text20);
+    analyse_page->show_activity_line(window_log_->activity.Text20);
 }
 
 bool VcWindow::log_clock_running() const {
@@ -251,13 +327,8 @@ void VcWindow::change_log(const std::function<void()>& change) {
 }
 
 void VcWindow::draw_log_state() {
-    const Recorder& r = window_log_->recorder;
-    Command12->setText(r.Command12_caption());
-    Label14->setText(r.Label14());
-    pic_recena->setVisible(r.pic_recena());
-    pic_rec->setVisible(r.pic_rec());
-    if (Text20->text() != window_log_->activity.Text20)
-        Text20->setText(window_log_->activity.Text20);
+    recorder_page->show_recorder(window_log_->recorder);
+    analyse_page->show_activity_line(window_log_->activity.Text20);
 }
 
 void VcWindow::resizeEvent(QResizeEvent* event) {
@@ -290,7 +361,7 @@ void VcWindow::close_step() {
     save_view_alignment(p, view_alignment, settings_store());
     std::array<int, 15> widths{};
     for (int c = 0; c <= LogTable::log_columns; ++c)
-        widths[size_t(c)] = loggrid->columnWidth(c) * kTwipsPerPixel;
+        widths[size_t(c)] = log_page->loggrid->columnWidth(c) * kTwipsPerPixel;
     window_log_->close(widths, settings_store());
     const int state = isMinimized() ? 1 : (isMaximized() ? 2 : 0);
     save_window_place(p, state, x() * kTwipsPerPixel, y() * kTwipsPerPixel,

@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -36,6 +35,9 @@
 #include "vc/log/vc_settings.h"
 #include "vc/log/vc_window_log.h"
 #include "vc/log_ui/install_vc_log.h"
+#include "vc/log_ui/vc_analyse_page.h"
+#include "vc/log_ui/vc_log_page.h"
+#include "vc/log_ui/vc_reply_panel.h"
 #include "vocabulary/service_types.h"
 
 namespace {
@@ -67,7 +69,7 @@ VcWindow::VcWindow(VcModel model, const VcLinkPolicy& policy, QWidget* parent)
     connect(handling_, &VcReplyHandling::reply_arrived, this, &VcWindow::wake_log_clock);
     connect(handling_, &VcReplyHandling::state_changed, this, &VcWindow::reply_handled);
     connect(handling_, &VcReplyHandling::poll_step_written, this,
-            [this] { show_reply_text(0, Text1, state_.text1); });
+            [this] { Frame1->set_poll_step(state_.poll_step_text); });
     connect(handling_, &VcReplyHandling::activity_reported, this, [this](bool receiving) {
         change_log([this, receiving] { window_log_->logger.activity_reported(receiving); });
     });
@@ -90,7 +92,7 @@ VcWindow::~VcWindow() {
     close_step();
     // The log grid's view still asks its model for headers while it is torn down, and the model
     // reads the session's table, which goes before the window's children do.
-    if (loggrid) loggrid->setModel(nullptr);
+    if (log_page) log_page->loggrid->setModel(nullptr);
 }
 
 void VcWindow::dokey1(QString& key_name) {
@@ -181,7 +183,7 @@ void VcWindow::load_common(int volume_levels) {
     handling_->set_data_folder(list_settings().data_folder);
     load_log();
     copy_options();
-    for (QCheckBox* box : {Check2, Check4, Check10, Check13})
+    for (QCheckBox* box : {Check2, Frame1->Check4, Check10, Check13})
         if (box) connect(box, &QCheckBox::toggled, this, &VcWindow::copy_options);
     connect(Option2[1], &QRadioButton::toggled, this, &VcWindow::copy_options);
     connect(Combo5, &QComboBox::currentIndexChanged, this, &VcWindow::copy_options);
@@ -191,7 +193,7 @@ void VcWindow::load_common(int volume_levels) {
 void VcWindow::copy_options() {
     VcWindowOptions& o = state_.options;
     o.auto_hide_port = Check2->isChecked();
-    o.debug_log = Check4->isChecked();
+    o.debug_log = Frame1->Check4->isChecked();
     o.xml_support = Check10->isChecked();
     o.xml_debug_log = Check13 && Check13->isChecked();
     o.log_and_resume_after = Option2[1]->isChecked();
@@ -246,30 +248,18 @@ void VcWindow::draw_state(int poll_step) {
                 command3[n]->setPalette(pal);
         }
     }
-    show_reply_text(0, Text1, s.text1);
-    show_reply_text(1, Text2, s.text2);
-    show_reply_text(2, Text3, s.text3);
-    show_reply_text(3, Text4, s.text4);
-    show_reply_text(4, Text15, s.text15);
-    for (int i = 0; i < int(Text6.size()); ++i) show_reply_text(5 + i, Text6[i], s.text6[i]);
-    const QString unread = QString::number(s.unread_status_replies);
-    if (unread_replies->text() != unread) unread_replies->setText(unread);
+    Frame1->set_poll_step(s.poll_step_text);
+    Frame1->set_status_reply(s.last_status_reply);
+    Frame1->set_gid_reply(s.last_gid_reply);
+    Frame1->set_activity_reply(s.last_activity_reply);
+    Frame1->set_service_reply(s.last_service_reply);
+    Frame1->set_status_fields(s.status_fields);
+    analyse_page->set_unread_replies(s.unread_status_replies);
     Command1->setVisible(s.port_controls_visible);
     Combo1->setVisible(s.port_controls_visible);
     Label5[2]->setVisible(s.port_controls_visible);
     marker_click->key(7)->setVisible(s.marker_keys_visible);
     marker_click->key(8)->setVisible(s.marker_keys_visible);
-}
-
-void VcWindow::show_reply_text(int slot, QLineEdit* box, const QByteArray& text) {
-    // The boxes are read-only, so the bytes last set stand for what a box shows: unchanged
-    // bytes cost neither a decoding nor a look at the box. A text set again would be laid out
-    // again.
-    QByteArray& shown = reply_texts_shown_[size_t(slot)];
-    if (!box || text == shown) return;
-    shown = text;
-    const QString t = decode_ansi(text);
-    if (box->text() != t) box->setText(t);
 }
 
 void VcWindow::close_link() {
@@ -445,39 +435,8 @@ QWidget* VcWindow::build_tabs() {
     return SSTab2;
 }
 
-QGroupBox* VcWindow::build_diagnostics() {
-    Frame1 = new QGroupBox(QStringLiteral("Communication:"), this);
-    // A developer's view of the link; its boxes fill whether shown or not.
+VcReplyPanel* VcWindow::build_diagnostics() {
+    Frame1 = new VcReplyPanel(this);
     if (!vc_diagnostics_asked(settings_store())) Frame1->hide();
-    // The rows of replies scroll inside the frame, so that they never make the window taller.
-    auto* rows = new QWidget;
-    auto* frame = new QVBoxLayout(Frame1);
-    frame->addWidget(scrolling(rows, Frame1), 1);
-    auto* grid = new QGridLayout(rows);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(1);
-    Text1 = new QLineEdit(Frame1);
-    Text2 = new QLineEdit(Frame1);
-    Text3 = new QLineEdit(Frame1);
-    Text4 = new QLineEdit(Frame1);
-    Text15 = new QLineEdit(Frame1);
-    Check4 = new QCheckBox(QStringLiteral("debug"), Frame1);
-    grid->addWidget(Text1, 0, 0);
-    grid->addWidget(Check4, 0, 1);
-    grid->addWidget(Text2, 1, 0, 1, 2);
-    grid->addWidget(Text3, 2, 0, 1, 2);
-    grid->addWidget(Text4, 3, 0, 1, 2);
-    grid->addWidget(Text15, 4, 0, 1, 2);
-    for (int i = 0; i < int(Text6.size()); ++i) {
-        Text6[i] = new QLineEdit(Frame1);
-        Text6[i]->setObjectName(QStringLiteral("Text6(%1)").arg(i));
-        grid->addWidget(Text6[i], 5 + i / 2, i % 2);
-    }
-    for (QLineEdit* e : {Text1, Text2, Text3, Text4, Text15}) e->setReadOnly(true);
-    // The poll step box changes at every poll: filling its own background spares the frame
-    // behind it a repaint each time.
-    Text1->setAutoFillBackground(true);
-    for (QLineEdit* e : Text6) e->setReadOnly(true);
-    connect(Text4, &QLineEdit::textChanged, Text4, &QWidget::setToolTip);
     return Frame1;
 }

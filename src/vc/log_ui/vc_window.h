@@ -22,7 +22,6 @@ class KeyPreview;
 class QCheckBox;
 class QComboBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -30,16 +29,19 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QTabWidget;
-class QTableView;
 class QMenu;
 class QAction;
 class QTimer;
 class LogGridModel;
 class VcWindowLog;
+class VcLogPage;
+class VcRecorderPage;
+class VcAnalysePage;
 class SignalBars;
 class VcKeyPad;
 class VcLinkController;
 class VcReplyHandling;
+class VcReplyPanel;
 struct VcLinkPolicy;
 
 class VcWindow : public QWidget {
@@ -56,7 +58,7 @@ class VcWindow : public QWidget {
     VcWindowLog& window_log() { return *window_log_; }
     // The 10 ms clock of the session's timers runs; it rests while they have nothing to do.
     bool log_clock_running() const;
-    LogGridModel& log_model() { return *log_model_; }
+    LogGridModel& log_model();
 
     // The screen size in twips the window place is kept inside; replaceable for tests.
     static std::function<QSize()>& screen_twips();
@@ -82,9 +84,10 @@ class VcWindow : public QWidget {
     // window place, the column widths and the grid file written.
     void close_step();
 
-    // Log page.
-    void Command2_Click(int index);  // "Save Log" (0), "Clear Log" (1), "Fr.Search" (2)
-    void mnu_copy_Click();           // the grid's "Copy To Clipboard"
+    // Log page: "Save Log" (0), "Clear Log" (1), "Fr.Search" (2) from a table row, by default
+    // the grid's current one.
+    void Command2_Click(int index);
+    void Command2_Click(int index, int table_row);
     // Log options: "..." chooses the CSV hit log, "X" deletes it.
     void Command8_Click(int index);
     // Recorder page.
@@ -95,9 +98,9 @@ class VcWindow : public QWidget {
     // The XML option's click; the BCD window shows its analyse-logger page by it.
     virtual void Check10_Click();
     // Activity logger.
-    void Command14_Click();  // "Start Logging To File"
-    void Command15_Click();  // "Stop"
-    void Command16_Click();  // "Open Folder"
+    void Command14_Click(const QString& site_index, int mode_index);  // "Start Logging To File"
+    void Command15_Click();                                           // "Stop"
+    void Command16_Click();                                           // "Open Folder"
     // The View menu's items "Align Left" and "Align Center".
     void mnu_vw1_Click(int index);
     // Applies an alignment to the display panels; the SDS window keeps its panels in place.
@@ -138,55 +141,26 @@ class VcWindow : public QWidget {
 
     // Options the link reads.
     QCheckBox* Check2 = nullptr;   // "Auto Hide USB port setup"
-    QCheckBox* Check4 = nullptr;   // "debug"
     QCheckBox* Check10 = nullptr;  // XML support
     QCheckBox* Check13 = nullptr;  // "debug" of the information document
     QCheckBox* Check20 = nullptr;  // "Use GPS port"
     std::array<QRadioButton*, 4> Option2{};
     QComboBox* Combo5 = nullptr;  // seconds before "Log And Resume After:" resumes
 
-    // Diagnostics.
-    QGroupBox* Frame1 = nullptr;
-    QLineEdit* Text1 = nullptr;   // poll step after each send
-    QLineEdit* Text2 = nullptr;   // last status reply
-    QLineEdit* Text3 = nullptr;   // last "GID" reply
-    QLineEdit* Text4 = nullptr;   // last activity reply
-    QLineEdit* Text15 = nullptr;  // last service-type reply
-    std::array<QLineEdit*, 41> Text6{};
+    // Diagnostics, with the "debug" option of the status and activity replies.
+    VcReplyPanel* Frame1 = nullptr;
 
-    // "Log:" page.
-    QTableView* loggrid = nullptr;
-    std::array<QPushButton*, 3> Command2{};  // "Save Log", "Clear Log", "Fr.Search"
+    VcLogPage* log_page = nullptr;  // "Log:"
     // "Log Options:" page.
     QCheckBox* Check1 = nullptr;  // "Log/Append To File:"
     QLabel* Label10 = nullptr;    // the CSV hit log's path
     std::array<QPushButton*, 2> Command8{};
-    QCheckBox* Check6 = nullptr;           // "Log Subtones"
-    QCheckBox* Check15 = nullptr;          // "Show Mini View when minimized"
-    std::array<QCheckBox*, 19> Check14{};  // "Extra Info Log:" (SDS)
-    // "Recorder:" page.
-    QPushButton* Command12 = nullptr;
-    QCheckBox* Check9 = nullptr;  // "Auto Start Recording"
-    QCheckBox* Check5 = nullptr;  // "Use Custom Path:"
-    QLabel* Label12 = nullptr;    // the custom path
-    QPushButton* Command9 = nullptr;
-    QCheckBox* Check3 = nullptr;       // folders per system and department
-    QCheckBox* Check7 = nullptr;       // folders per day
-    QCheckBox* Check8 = nullptr;       // folders per hour
-    QPushButton* command13 = nullptr;  // "Open Folder"
-    QPlainTextEdit* Text9 = nullptr;   // the recorder's information
-    QLabel* Label14 = nullptr;         // "", "RECORDING" or "NOAUDIO" (hidden)
-    QLabel* pic_recena = nullptr;
-    QLabel* pic_rec = nullptr;
-    // "Analyze Logger (BCD536):" page.
-    QLineEdit* Label15 = nullptr;  // the site index, digits only
-    QComboBox* Combo4 = nullptr;
-    QPushButton* Command14 = nullptr;
-    QPushButton* Command15 = nullptr;
-    QPushButton* Command16 = nullptr;
-    QLineEdit* Text20 = nullptr;
-    // The status replies that could not be read whole.
-    QLabel* unread_replies = nullptr;
+    QCheckBox* Check6 = nullptr;              // "Log Subtones"
+    QCheckBox* Check15 = nullptr;             // "Show Mini View when minimized"
+    std::array<QCheckBox*, 19> Check14{};     // "Extra Info Log:" (SDS)
+    VcRecorderPage* recorder_page = nullptr;  // "Recorder:"
+    // "Analyze Logger (BCD536):", with the status replies that could not be read whole.
+    VcAnalysePage* analyse_page = nullptr;
     // Under the display: what the window says of a screen it could not recognise (hidden while
     // the screen is the last reply's).
     QLabel* screen_note = nullptr;
@@ -223,7 +197,7 @@ class VcWindow : public QWidget {
     QWidget* build_level_controls(QWidget* parent);
     QWidget* build_boxes(QWidget* parent);
     QWidget* build_tabs();
-    QGroupBox* build_diagnostics();
+    VcReplyPanel* build_diagnostics();
     QLabel* build_screen_note(QWidget* parent);
     void show_screen_note(ScreenNote note);
     void define_jumpcombo();
@@ -231,11 +205,8 @@ class VcWindow : public QWidget {
     void show_port_list();
     // The hit log, recorder and activity logger pages, and their part of the load step.
     void build_log_pages();
-    // The pages of build_log_pages, one each, and the View menu.
-    void build_log_page();
+    // The pages of build_log_pages that are no widgets of their own, and the View menu.
     void build_log_options_page();
-    void build_recorder_page();
-    void build_analyse_page();
     void build_view_menu();
     void load_log();
     void settings_to_controls();
@@ -254,8 +225,6 @@ class VcWindow : public QWidget {
     void wake_log_clock();
     void rest_log_clock();
     void change_log(const std::function<void()>& change);
-    // Shows a reply's bytes in its read-only box (slot: its place in reply_texts_shown_).
-    void show_reply_text(int slot, QLineEdit* box, const QByteArray& text);
     // Pops the View menu up on a right press over a display or key panel.
     void popup_view_menu(QWidget* panel, const QPoint& at);
 
@@ -270,11 +239,8 @@ class VcWindow : public QWidget {
     bool link_closed_ = false;
     bool after_double_click_ = false;  // the release that ends a double click is no click
     std::unique_ptr<VcWindowLog> window_log_;
-    LogGridModel* log_model_ = nullptr;
     QTimer* log_clock_ = nullptr;
     QByteArray shown_document_;  // the document Text10 shows
-    // The bytes Text1, Text2, Text3, Text4, Text15 and Text6(0..40) show, in that order.
-    std::array<QByteArray, 46> reply_texts_shown_{};
     // The bytes the logger's display fields were decoded from.
     DisplayFields<QByteArray> display_fields_copied_{};
     // The VcServiceColour each service-type button shows; -1 where it is not known.

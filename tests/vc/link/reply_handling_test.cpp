@@ -125,8 +125,8 @@ TEST(VcActivityReply, BcdFillsTheHitFields) {
         EXPECT_EQ(s.ldat.squelch_tone, "67");
         EXPECT_EQ(s.ldat.modulation, "NFM");
         EXPECT_EQ(s.ldat.nac, "293");
-        EXPECT_TRUE(s.text4.startsWith("GLG,"));
-        EXPECT_TRUE(s.text4.contains("Metro; City of"));
+        EXPECT_TRUE(s.last_activity_reply.startsWith("GLG,"));
+        EXPECT_TRUE(s.last_activity_reply.contains("Metro; City of"));
         // Not receiving before this reply: no modulation shown.
         EXPECT_EQ(s.lbl_mode, "");
     }
@@ -232,7 +232,7 @@ TEST(VcServiceReply, ThirtySevenValuesColourEveryButton) {
         QByteArray all = "SVC";
         for (int i = 1; i <= 37; ++i) all += ",1";
         handle_reply(s, 9, all);
-        EXPECT_EQ(s.text15, all);
+        EXPECT_EQ(s.last_service_reply, all);
         for (int i = 1; i <= 37; ++i) EXPECT_EQ(s.service_colours[i], VcServiceColour::Red) << i;
         // Quoted values count, other values leave the colour, a short reply only its buttons.
         handle_reply(s, 9, "SVC,\"0\",2,0");
@@ -273,7 +273,7 @@ TEST(VcFrequencyReply, WinAndFqkCutTheFieldAsFarAsItGoes) {
 TEST(VcSmallReplies, GidPwrAndTheUnreadOnes) {
     VcWindowState s(VcModel::Bcd);
     handle_reply(s, 2, "GID,TRK,1234,,Police");
-    EXPECT_EQ(s.text3, "GID,TRK,1234,,Police");
+    EXPECT_EQ(s.last_gid_reply, "GID,TRK,1234,,Police");
     struct Case {
         QByteArray reply;
         int level;
@@ -290,7 +290,7 @@ TEST(VcSmallReplies, GidPwrAndTheUnreadOnes) {
         const VcReplyEffects e = handle_reply(s, step, "VOL,10");
         EXPECT_TRUE(e.logs.isEmpty());
     }
-    EXPECT_EQ(s.text3, before.text3);
+    EXPECT_EQ(s.last_gid_reply, before.last_gid_reply);
     EXPECT_EQ(s.signal_level, before.signal_level);
 }
 
@@ -317,12 +317,12 @@ TEST(VcBcdStatusReply, FieldViewFlagsAndDiagnostics) {
     const QByteArray stars24(24, '*');
     const QByteArray reply = bcd_status({{2, "AB"}, {3, stars24}, {5, QByteArray(12, '*')}});
     const VcReplyEffects e = handle_reply(s, 1, reply);
-    EXPECT_EQ(s.text2, reply);
-    EXPECT_EQ(s.text6[0], "STS");
-    EXPECT_EQ(s.text6[1], "011000");
-    EXPECT_EQ(s.text6[2], "AB.,65,66 / 2");
-    EXPECT_EQ(s.text6[3], stars24);
-    EXPECT_EQ(s.text6[28], ". / 28");
+    EXPECT_EQ(s.last_status_reply, reply);
+    EXPECT_EQ(s.status_fields[0], "STS");
+    EXPECT_EQ(s.status_fields[1], "011000");
+    EXPECT_EQ(s.status_fields[2], "AB.,65,66 / 2");
+    EXPECT_EQ(s.status_fields[3], stars24);
+    EXPECT_EQ(s.status_fields[28], ". / 28");
     EXPECT_EQ(s.sts_line_flags[3], "1");
     EXPECT_EQ(s.sts_line_flags[5], "0");
     ASSERT_EQ(e.logs.size(), 1);
@@ -389,8 +389,8 @@ TEST(VcBcdStatusReply, KeyAcknowledgementShowsInTheFieldBoxesOnly) {
     ASSERT_FALSE(s.ccdata[0].isEmpty());
     const auto labels = s.bcd.dislabel_text;
     handle_reply(s, 1, "KEY,OK");
-    EXPECT_EQ(s.text6[0], "KEY");
-    EXPECT_EQ(s.text6[1], "OK");
+    EXPECT_EQ(s.status_fields[0], "KEY");
+    EXPECT_EQ(s.status_fields[1], "OK");
     EXPECT_EQ(s.ccdata[0], "");
     EXPECT_EQ(s.ccdata[1], "");
     EXPECT_EQ(s.bcd.dislabel_text, labels);
@@ -409,9 +409,9 @@ TEST(VcSdsStatusReply, FlagsFieldViewAndTheWindowsHitFields) {
     // "Scan Mode," loses its comma first, so the fields after it are read one place on.
     EXPECT_EQ(s.sts_line_flags[3], "0");
     EXPECT_EQ(s.sts_line_flags[5], "1");
-    EXPECT_EQ(s.text6[2], sts_field_view(VcModel::Sds, "Scan Mode.", 2));
-    EXPECT_EQ(s.text6[3], QByteArray(12, '*'));
-    EXPECT_EQ(s.text6[40], "0 : . / 40 / ");
+    EXPECT_EQ(s.status_fields[2], sts_field_view(VcModel::Sds, "Scan Mode.", 2));
+    EXPECT_EQ(s.status_fields[3], QByteArray(12, '*'));
+    EXPECT_EQ(s.status_fields[40], "0 : . / 40 / ");
     ASSERT_EQ(e.logs.size(), 1);
     EXPECT_TRUE(e.logs[0].bytes.contains("Scan Mode.,"));
     EXPECT_TRUE(e.logs[0].bytes.endsWith("\r\r\n\r\n"));
@@ -429,9 +429,9 @@ TEST(VcSdsStatusReply, KeyAcknowledgementIsNotDecoded) {
     const auto fields = s.sds.display_fields;
     handle_reply(s, 1, "KEY,OK");
     EXPECT_EQ(s.sds.display_fields, fields);
-    EXPECT_EQ(s.text6[0], "KEY");
-    EXPECT_EQ(s.text6[1], "OK");
-    EXPECT_EQ(s.text6[2], "0 : . / 2 / ");
+    EXPECT_EQ(s.status_fields[0], "KEY");
+    EXPECT_EQ(s.status_fields[1], "OK");
+    EXPECT_EQ(s.status_fields[2], "0 : . / 2 / ");
 }
 
 const QByteArray kDocument =
@@ -493,7 +493,7 @@ TEST(VcInformationReply, RowsInOrderConventionalAfterSearch) {
     for (const Expect& x : expected) EXPECT_EQ(s.ldat.*x.field, x.value) << x.value;
     EXPECT_EQ(s.led_colour, QColor(255, 0, 0));
     EXPECT_EQ(s.meter_tool_tip, "Rssi=-60");
-    EXPECT_EQ(s.label20, "81");
+    EXPECT_EQ(s.signal_text, "81");
     EXPECT_EQ(s.meter_level, 81);
     EXPECT_TRUE(s.xml_text.startsWith("09:05:07: GSI;<XML>;\r"));
     EXPECT_FALSE(s.xml_text.contains('\n'));
@@ -526,7 +526,7 @@ TEST(VcInformationReply, NoneValuesPerElement) {
     EXPECT_EQ(s.ldat.frequency, "851.0125MHz");
     // A document without a meter value shows the level of 0 and leaves the LED.
     EXPECT_FALSE(s.led_colour.isValid());
-    EXPECT_EQ(s.label20, "156");
+    EXPECT_EQ(s.signal_text, "156");
     EXPECT_EQ(s.meter_level, 125);
 
     VcWindowState t(VcModel::Sds);
@@ -695,7 +695,7 @@ TEST(VcInformationReply, MeterLevels) {
 TEST(VcInformationReply, OnlyACompleteDocumentWhileBusyIsRead) {
     VcWindowState s(VcModel::Sds);
     s.ldat.system_name = "Metro";
-    s.label20 = "81";
+    s.signal_text = "81";
     s.meter_level = 81;
     // Not busy: the document is kept, nothing is read.
     handle_information(s, kDocument, true, QDateTime::currentDateTime());
@@ -709,7 +709,7 @@ TEST(VcInformationReply, OnlyACompleteDocumentWhileBusyIsRead) {
     EXPECT_EQ(s.xml_text, kept);
     EXPECT_EQ(s.ldat.system_name, "Metro");
     EXPECT_EQ(s.ldat.mode, "");
-    EXPECT_EQ(s.label20, "81");
+    EXPECT_EQ(s.signal_text, "81");
     EXPECT_EQ(s.meter_level, 81);
 }
 
@@ -886,8 +886,8 @@ TEST(VcReplyHandlingSim, SdsCycleFillsTheWindowState) {
     EXPECT_EQ(run.state.service_colours[2], VcServiceColour::White);
     EXPECT_EQ(run.state.service_colours[37], VcServiceColour::Red);
     EXPECT_EQ(run.state.lbl_freq, "460.0000");
-    EXPECT_EQ(run.state.text1, "0");
-    EXPECT_EQ(run.state.text6[0], "STS");
+    EXPECT_EQ(run.state.poll_step_text, "0");
+    EXPECT_EQ(run.state.status_fields[0], "STS");
 }
 
 TEST(VcReplyHandlingSim, BcdCloseCallPressesEnterAndAForeignModelIsRefused) {

@@ -44,6 +44,10 @@
 #include "vc/log_ui/frm_vc536.h"
 #include "vc/log_ui/install_vc_log.h"
 #include "vc/log_ui/log_grid_model.h"
+#include "vc/log_ui/sds_display_view.h"
+#include "vc/log_ui/vc_analyse_page.h"
+#include "vc/log_ui/vc_log_page.h"
+#include "vc/log_ui/vc_recorder_page.h"
 #include "vc_window_fixture.h"
 #include "vocabulary/service_types.h"
 
@@ -245,15 +249,15 @@ TEST_F(VcLogWindowTest, StartRecorderWithoutASoundInputSaysSoOnceAndStaysOff) {
         prompts.clear();
         const std::unique_ptr<VcWindow> w = open_window(model);
         w->show();
-        w->Command12->click();
+        w->recorder_page->Command12->click();
         EXPECT_EQ(prompts.messages(),
                   QStringList{"No recording audio device available, recording disabled"});
-        EXPECT_EQ(w->Command12->text(), "Start Recorder");
+        EXPECT_EQ(w->recorder_page->Command12->text(), "Start Recorder");
         EXPECT_FALSE(w->window_log().recorder.on());
-        EXPECT_TRUE(w->pic_recena->isHidden());
+        EXPECT_TRUE(w->recorder_page->pic_recena->isHidden());
         QTest::qWait(300);
         EXPECT_EQ(prompts.messages().size(), 1);
-        EXPECT_EQ(w->Command12->text(), "Start Recorder");
+        EXPECT_EQ(w->recorder_page->Command12->text(), "Start Recorder");
     }
 }
 
@@ -264,28 +268,28 @@ TEST_F(VcLogWindowTest, TheTwoWindowsRecordersShareTheProgramsSession) {
     frm_vc536 bcd;
     EXPECT_EQ(&sds.window_log().session(), &vc_log_session());
     EXPECT_EQ(&bcd.window_log().session(), &vc_log_session());
-    sds.Command12->click();
-    EXPECT_EQ(sds.Command12->text(), "Stop Recorder");
+    sds.recorder_page->Command12->click();
+    EXPECT_EQ(sds.recorder_page->Command12->text(), "Stop Recorder");
     EXPECT_EQ(vc_log_session().recorder_owner, VcLogPolicy::sds().section);
-    bcd.Command12->click();
+    bcd.recorder_page->Command12->click();
     EXPECT_EQ(prompts.messages(),
               QStringList{"The recorder is in use by the other virtual control window."});
-    EXPECT_EQ(bcd.Command12->text(), "Start Recorder");
-    sds.Command12->click();
+    EXPECT_EQ(bcd.recorder_page->Command12->text(), "Start Recorder");
+    sds.recorder_page->Command12->click();
     EXPECT_TRUE(vc_log_session().recorder_owner.isEmpty());
-    bcd.Command12->click();
-    EXPECT_EQ(bcd.Command12->text(), "Stop Recorder");
+    bcd.recorder_page->Command12->click();
+    EXPECT_EQ(bcd.recorder_page->Command12->text(), "Stop Recorder");
     EXPECT_EQ(vc_log_session().recorder_owner, VcLogPolicy::bcd().section);
-    bcd.Command12->click();
+    bcd.recorder_page->Command12->click();
 }
 
 TEST_F(VcLogWindowTest, FirstUseShowsTheDefaultOptions) {
     frm_sds100 w;
     for (QCheckBox* box : w.Check14) EXPECT_FALSE(box->isChecked());
-    EXPECT_FALSE(w.Check5->isChecked());
-    EXPECT_TRUE(w.Label12->text().isEmpty());
-    EXPECT_FALSE(w.Check9->isChecked());
-    EXPECT_FALSE(w.Check3->isChecked());
+    EXPECT_FALSE(w.recorder_page->Check5->isChecked());
+    EXPECT_TRUE(w.recorder_page->Label12->text().isEmpty());
+    EXPECT_FALSE(w.recorder_page->Check9->isChecked());
+    EXPECT_FALSE(w.recorder_page->Check3->isChecked());
     EXPECT_FALSE(w.Check10->isChecked());
     EXPECT_FALSE(w.Check1->isChecked());
     EXPECT_EQ(w.Label10->text(), QDir(tmp_path("data")).filePath("log.csv"));
@@ -299,9 +303,9 @@ TEST_F(VcLogWindowTest, FirstUseShowsTheDefaultOptions) {
     EXPECT_EQ(w.Combo5->currentText(), "Disabled");
     EXPECT_FALSE(w.Check20->isChecked());
     EXPECT_TRUE(w.Check20->isHidden());
-    EXPECT_EQ(w.Command12->text(), "Start Recorder");
-    EXPECT_EQ(w.Combo4->count(), 5);
-    EXPECT_EQ(w.Label15->text(), "0");
+    EXPECT_EQ(w.recorder_page->Command12->text(), "Start Recorder");
+    EXPECT_EQ(w.analyse_page->Combo4->count(), 5);
+    EXPECT_EQ(w.analyse_page->Label15->text(), "0");
     EXPECT_EQ(w.view_alignment, 0);
     EXPECT_TRUE(w.mnu_vw1[0]->isChecked());
     EXPECT_EQ(w.width(), 10890 / 15);
@@ -357,8 +361,9 @@ TEST_F(VcLogWindowTest, RestoredTicksRunTheirClickHandlers) {
     save_setting("VC_option7", "1", "recorder");  // XML support
     frm_vc536 w;
     EXPECT_TRUE(w.SSTab2->isTabVisible(5)) << "Check10's click shows the analyse page";
-    EXPECT_EQ(w.Command12->text(), "Start Recorder");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Command12->text() == "Stop Recorder"; }, 3000))
+    EXPECT_EQ(w.recorder_page->Command12->text(), "Start Recorder");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return w.recorder_page->Command12->text() == "Stop Recorder"; }, 3000))
         << "the recorder starts about a second after the load";
     w.Check10->click();
     EXPECT_FALSE(w.SSTab2->isTabVisible(5));
@@ -369,11 +374,11 @@ TEST_F(VcLogWindowTest, CloseAndLoadKeepEveryOption) {
         frm_sds100 w;
         w.Check14[0]->setChecked(true);
         w.Check14[18]->setChecked(true);
-        w.Check5->setChecked(true);
+        w.recorder_page->Check5->setChecked(true);
         prompts.answer_folder(tmp_path("custom"));
-        w.Command9->click();
-        w.Check3->setChecked(true);
-        w.Check8->setChecked(true);
+        w.recorder_page->Command9->click();
+        w.recorder_page->Check3->setChecked(true);
+        w.recorder_page->Check8->setChecked(true);
         w.Check1->setChecked(true);
         prompts.answer_file(tmp_path("hits"));
         w.Command8[0]->click();
@@ -387,7 +392,7 @@ TEST_F(VcLogWindowTest, CloseAndLoadKeepEveryOption) {
         w.Check20->setChecked(true);
         w.mnu_vw1_Click(1);
         w.move(300, 200);
-        w.loggrid->setColumnWidth(3, 100);
+        w.log_page->loggrid->setColumnWidth(3, 100);
         w.close();
     }
     EXPECT_EQ(raw_value("vc_sds", "extralogs0"), "1x");
@@ -421,10 +426,10 @@ TEST_F(VcLogWindowTest, CloseAndLoadKeepEveryOption) {
     frm_sds100 w;
     EXPECT_TRUE(w.Check14[0]->isChecked());
     EXPECT_FALSE(w.Check14[1]->isChecked());
-    EXPECT_TRUE(w.Check5->isChecked());
-    EXPECT_EQ(w.Label12->text(), tmp_path("custom"));
-    EXPECT_TRUE(w.Check3->isChecked());
-    EXPECT_TRUE(w.Check8->isChecked());
+    EXPECT_TRUE(w.recorder_page->Check5->isChecked());
+    EXPECT_EQ(w.recorder_page->Label12->text(), tmp_path("custom"));
+    EXPECT_TRUE(w.recorder_page->Check3->isChecked());
+    EXPECT_TRUE(w.recorder_page->Check8->isChecked());
     EXPECT_TRUE(w.Check1->isChecked());
     EXPECT_EQ(w.window_log().logger.log_file_path, tmp_path("hits"));
     EXPECT_TRUE(w.Option2[1]->isChecked());
@@ -438,7 +443,7 @@ TEST_F(VcLogWindowTest, CloseAndLoadKeepEveryOption) {
     EXPECT_EQ(w.view_alignment, 1);
     EXPECT_TRUE(w.mnu_vw1[1]->isChecked());
     EXPECT_EQ(w.pos(), QPoint(300, 200));
-    EXPECT_EQ(w.loggrid->columnWidth(3), 100);
+    EXPECT_EQ(w.log_page->loggrid->columnWidth(3), 100);
 }
 
 TEST_F(VcLogWindowTest, WindowPlaceIsKeptInsideTheScreen) {
@@ -491,22 +496,22 @@ TEST_F(VcLogWindowTest, TheGridFollowsTheTableRowByRow) {
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed[0][0].value<QModelIndex>().row(), 4);
     EXPECT_EQ(changed[0][1].value<QModelIndex>().row(), 4);
-    EXPECT_EQ(w.loggrid->model()->index(4, 2).data().toString(), "1234");
-    EXPECT_EQ(w.loggrid->model()->headerData(9, Qt::Horizontal).toString(), "Hitcount");
+    EXPECT_EQ(w.log_page->loggrid->model()->index(4, 2).data().toString(), "1234");
+    EXPECT_EQ(w.log_page->loggrid->model()->headerData(9, Qt::Horizontal).toString(), "Hitcount");
     w.window_log().table.add_log_line("LOG,154.4300,,Fire");
-    EXPECT_EQ(w.loggrid->model()->index(0, 1).data().toString(), "154.4300");
-    EXPECT_EQ(w.loggrid->model()->index(5, 2).data().toString(), "1234");
+    EXPECT_EQ(w.log_page->loggrid->model()->index(0, 1).data().toString(), "154.4300");
+    EXPECT_EQ(w.log_page->loggrid->model()->index(5, 2).data().toString(), "1234");
 
     prompts.answer(MsgAnswer::No);
-    w.Command2[1]->click();
-    EXPECT_EQ(w.loggrid->model()->index(0, 1).data().toString(), "154.4300");
+    w.log_page->Command2[1]->click();
+    EXPECT_EQ(w.log_page->loggrid->model()->index(0, 1).data().toString(), "154.4300");
     prompts.answer(MsgAnswer::Yes);
-    w.Command2[1]->click();
-    EXPECT_EQ(w.loggrid->model()->index(0, 1).data().toString(), "");
+    w.log_page->Command2[1]->click();
+    EXPECT_EQ(w.log_page->loggrid->model()->index(0, 1).data().toString(), "");
 
     w.window_log().table.add_log_line("LOG,154.4300,,Fire");
     prompts.answer_file(tmp_path("export"));
-    w.Command2[0]->click();
+    w.log_page->Command2[0]->click();
     const QList<QByteArray> lines = read_bytes(tmp_path("export.csv")).split('\n');
     ASSERT_GE(lines.size(), 3);
     EXPECT_TRUE(lines[2].startsWith("LOG,154.4300,,Fire,"));
@@ -536,25 +541,25 @@ TEST_F(VcLogWindowTest, FrSearchTakesTheCurrentRowsFrequency) {
     frm_sds100 w;
     w.window_log().table.add_log_line("LOG,851.0125MHz,,Tag");
     w.window_log().table.add_log_line("LOG,,1234,Talkgroup");
-    w.Command2[2]->click();
+    w.log_page->Command2[2]->click();
     EXPECT_TRUE(started.isEmpty()) << "no row chosen yet";
-    w.loggrid->setCurrentIndex(w.loggrid->model()->index(0, 3));
-    w.Command2[2]->click();
+    w.log_page->loggrid->setCurrentIndex(w.log_page->loggrid->model()->index(0, 3));
+    w.log_page->Command2[2]->click();
     EXPECT_TRUE(started.isEmpty()) << "a row without a frequency";
-    w.loggrid->setCurrentIndex(w.loggrid->model()->index(1, 3));
-    w.Command2[2]->click();
+    w.log_page->loggrid->setCurrentIndex(w.log_page->loggrid->model()->index(1, 3));
+    w.log_page->Command2[2]->click();
     EXPECT_EQ(started, QStringList{"851.0125"});
     vc_log_session().hooks.frequency_search = nullptr;
 }
 
 TEST_F(VcLogWindowTest, SiteIndexTakesDigitsOnlyAndStartWithoutAPortBeeps) {
     frm_sds100 w;
-    w.Label15->setText("12a3");
-    EXPECT_EQ(w.Label15->text(), "123");
-    w.Label15->setText("");
-    Q_EMIT w.Label15->editingFinished();
-    EXPECT_EQ(w.Label15->text(), "0");
-    w.Command14->click();
+    w.analyse_page->Label15->setText("12a3");
+    EXPECT_EQ(w.analyse_page->Label15->text(), "123");
+    w.analyse_page->Label15->setText("");
+    Q_EMIT w.analyse_page->Label15->editingFinished();
+    EXPECT_EQ(w.analyse_page->Label15->text(), "0");
+    w.analyse_page->Command14->click();
     EXPECT_EQ(prompts.beeps(), 1);
     EXPECT_FALSE(w.window_log().activity.Timer8.running());
 }
@@ -578,11 +583,12 @@ class VcLogWindowPty : public VcLogWindowTest {
                                 const std::function<void()>& silence) {
         w.show();
         start(w);
-        w.Command12->click();
+        w.recorder_page->Command12->click();
         receive();
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return w.window_log().table.cell(1, kType) == "LOG"; }, 15000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.Label14->text() == "RECORDING"; }, 5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return w.recorder_page->Label14->text() == "RECORDING"; }, 5000));
         silence();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !wav_files().isEmpty(); }, 10000));
         EXPECT_EQ(w.window_log().table.cell(2, kType), "");
@@ -648,7 +654,7 @@ TEST_F(VcLogWindowPty, SdsScreenHitLineAndRecordingShowWhatTheScannerShows) {
     frm_sds100 w;
     w.show();
     start(w);
-    const auto label = [&](const char* name) { return w.display_labels[name]->text(); };
+    const auto label = [&](const char* name) { return w.display->display_labels[name]->text(); };
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return label("systemname(0)") == "Gulf Coast Marine"; }, 10000))
         << label("systemname(0)").toStdString();
@@ -666,7 +672,7 @@ TEST_F(VcLogWindowPty, SdsScreenHitLineAndRecordingShowWhatTheScannerShows) {
     EXPECT_EQ(label("option_B_4"), "NOISE: -118    ");
     EXPECT_EQ(label("option_A_5"), "UID: 1234567   ");
     EXPECT_EQ(label("option_B_5"), "RSSI: -87      ");
-    EXPECT_FALSE(w.display_labels["option_A_5"]->isHidden());
+    EXPECT_FALSE(w.display->display_labels["option_A_5"]->isHidden());
     EXPECT_EQ(label("option_1"), "SCAN  ");
     EXPECT_EQ(label("option_4"), "09:41 ");
     EXPECT_EQ(label("iconlijn"), QString(28, u' ') + "WX");
@@ -674,7 +680,7 @@ TEST_F(VcLogWindowPty, SdsScreenHitLineAndRecordingShowWhatTheScannerShows) {
     EXPECT_EQ(w.marker_click->caption(3).trimmed(), "DEPT");
     EXPECT_EQ(w.marker_click->caption(4).trimmed(), "CHANNEL");
 
-    w.Command12->click();
+    w.recorder_page->Command12->click();
     sim->set_reply("GLG", "GLG,4501,NFM,,,,,,,0,,,\r");
     sim->set_reply("GSI",
                    "GSI,<XML>,\r<?xml version=\"1.0\" encoding=\"utf-8\"?>\r"
@@ -696,7 +702,8 @@ TEST_F(VcLogWindowPty, SdsScreenHitLineAndRecordingShowWhatTheScannerShows) {
     const std::array<QByteArray, 3> mini = {"Gulf Coast Marine", "Statewide VHF Mutual",
                                             "Harbor Ops"};
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.state().mini_view_lines() == mini; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Label14->text() == "RECORDING"; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w.recorder_page->Label14->text() == "RECORDING"; }, 5000));
 
     sim->set_reply("GLG", "GLG,,,,,,,,,,,,\r");
     sim->set_reply("GSI", "GSI,<XML>,\r<ScannerInfo Mode=\"Trunk Scan\" />\r");
@@ -740,7 +747,7 @@ TEST_F(VcLogWindowPty, SdsWeatherAndTalkgroupHitsAreLoggedAndRecordedByTheirDocu
     frm_sds100 w;
     w.show();
     start(w);
-    w.Command12->click();
+    w.recorder_page->Command12->click();
     const LogTable& table = w.window_log().table;
     qsizetype recordings = 0;
     for (const Case& c : cases) {
@@ -758,7 +765,8 @@ TEST_F(VcLogWindowPty, SdsWeatherAndTalkgroupHitsAreLoggedAndRecordedByTheirDocu
         EXPECT_EQ(table.cell(1, kSdsHitcount), "1");
         EXPECT_EQ(table.cell(1, kSdsSignal), c.signal);
         EXPECT_EQ(table.cell(1, kSdsMode), c.mode);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.Label14->text() == "RECORDING"; }, 5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return w.recorder_page->Label14->text() == "RECORDING"; }, 5000));
 
         sim->set_reply("GLG", "GLG,,,,,,,,,,,,\r");
         sim->set_reply("GSI", sim_information_reply(SimDocument::SdsScanning));
@@ -861,7 +869,8 @@ TEST_F(VcLogWindowPty, AScanningSessionIsDrawnAndLoggedScreenByScreen) {
         sim->set_reply("STS", reply);
         const auto drawn = [&] {
             for (auto it = expected.labels.cbegin(); it != expected.labels.cend(); ++it)
-                if (w.display_labels[it.key()]->text() != display_text(it.value())) return false;
+                if (w.display->display_labels[it.key()]->text() != display_text(it.value()))
+                    return false;
             for (int k = 0; k < 3; ++k)
                 if (w.marker_click->caption(2 + k) !=
                     display_text(expected.soft_key_captions[size_t(k)]))
@@ -880,7 +889,7 @@ TEST_F(VcLogWindowPty, AScanningSessionIsDrawnAndLoggedScreenByScreen) {
         EXPECT_TRUE(drawn());
         EXPECT_TRUE(w.screen_note->isHidden());
         EXPECT_FALSE(w.Picture1[4]->isHidden());
-        EXPECT_EQ(w.unread_replies->text(), "0");
+        EXPECT_EQ(w.analyse_page->unread_replies->text(), "0");
     }
     ASSERT_FALSE(logged.isEmpty());
     for (int i = 0; i < logged.size(); ++i) {

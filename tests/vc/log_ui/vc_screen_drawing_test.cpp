@@ -18,6 +18,7 @@
 #include "vc/log_ui/frm_sds100.h"
 #include "vc/log_ui/frm_vc536.h"
 #include "vc/log_ui/mini_view.h"
+#include "vc/log_ui/sds_display_view.h"
 #include "vc_window_fixture.h"
 
 namespace {
@@ -177,12 +178,12 @@ QRect painted_box(QWidget* widget) {
 // the signal bars when lit, each within the display, and the clock off the cell before it.
 void expect_apart(frm_sds100& w, bool cc, bool arrow) {
     QList<std::pair<const char*, QRect>> boxes = {
-        {"clock", painted_box(w.display_labels["option_4"])}};
+        {"clock", painted_box(w.display->display_labels["option_4"])}};
     // The weather screen's third cell is blank.
-    if (const QRect before = painted_box(w.display_labels["option_3"]); !before.isNull())
+    if (const QRect before = painted_box(w.display->display_labels["option_3"]); !before.isNull())
         boxes.append({"cell before the clock", before});
-    if (cc) boxes.append({"CC", painted_box(w.Image1)});
-    if (arrow) boxes.append({"arrow", painted_box(w.Label18)});
+    if (cc) boxes.append({"CC", painted_box(w.display->Image1)});
+    if (arrow) boxes.append({"arrow", painted_box(w.display->Label18)});
     // The weather screens light no bar.
     if (const QRect bars = painted_box(w.Line2); !bars.isNull()) boxes.append({"bars", bars});
     const QRect display = w.Picture1[4]->rect();
@@ -220,11 +221,12 @@ TEST_F(VcScreenDrawingTest, TheSdsStatusRowKeepsItsIconsApartAtEveryWidth) {
             frm_sds100 w;
             w.show();
             start(w);
-            QLabel* clock = w.display_labels["option_4"];
+            QLabel* clock = w.display->display_labels["option_4"];
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] {
                     return trimmed_text(clock) == QLatin1String(c.clock) &&
-                           !w.Image1->isHidden() == c.cc && !w.Label18->isHidden() == c.arrow;
+                           !w.display->Image1->isHidden() == c.cc &&
+                           !w.display->Label18->isHidden() == c.arrow;
                 },
                 10000))
                 << trimmed_text(clock).toStdString();
@@ -237,10 +239,10 @@ TEST_F(VcScreenDrawingTest, TheSdsStatusRowKeepsItsIconsApartAtEveryWidth) {
                 SCOPED_TRACE(wider ? "wider font" : "display font");
                 if (wider) {
                     for (const char* name : {"option_1", "option_2", "option_3", "option_4"})
-                        w.display_labels[name]->setFont(wide);
-                    w.Image1->setFont(wide);
-                    w.Label18->setFont(wide);
-                    w.place_icon_row();
+                        w.display->display_labels[name]->setFont(wide);
+                    w.display->Image1->setFont(wide);
+                    w.display->Label18->setFont(wide);
+                    w.display->place_icon_row();
                 }
                 for (const int width : {least, 1024, 1366, 2560}) {
                     SCOPED_TRACE(width);

@@ -36,6 +36,9 @@
 #include "vc/log_ui/frm_sds100.h"
 #include "vc/log_ui/frm_vc536.h"
 #include "vc/log_ui/install_vc_log.h"
+#include "vc/log_ui/sds_display_view.h"
+#include "vc/log_ui/vc_analyse_page.h"
+#include "vc/log_ui/vc_reply_panel.h"
 #include "vc_window_fixture.h"
 #include "vocabulary/service_types.h"
 
@@ -224,19 +227,21 @@ TEST_F(VcWindowTest, SimulatorRepliesAreDrawnFromTheState) {
     w.show();
     start(w);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return w.Text6[0]->text() == "STS" && !w.Text15->text().isEmpty(); }, 10000));
-    EXPECT_EQ(w.Text6[1]->text(), "1111");
-    EXPECT_EQ(w.Text6[2]->text(), sts_field_view(VcModel::Sds, "First line", 2));
+        [&] { return w.Frame1->Text6[0]->text() == "STS" && !w.Frame1->Text15->text().isEmpty(); },
+        10000));
+    EXPECT_EQ(w.Frame1->Text6[1]->text(), "1111");
+    EXPECT_EQ(w.Frame1->Text6[2]->text(), sts_field_view(VcModel::Sds, "First line", 2));
     EXPECT_FALSE(w.Picture1[1]->isHidden());
     EXPECT_TRUE(w.Picture1[4]->isHidden());
-    EXPECT_EQ(w.dislabel->dislabel[0]->text(), "First line");
-    EXPECT_EQ(w.dislabel->dislabel[3]->text(), "Fourth");
-    EXPECT_FALSE(w.Text1->text().isEmpty()) << "the poll step after each poll";
+    EXPECT_EQ(w.display->dislabel->dislabel[0]->text(), "First line");
+    EXPECT_EQ(w.display->dislabel->dislabel[3]->text(), "Fourth");
+    EXPECT_FALSE(w.Frame1->Text1->text().isEmpty()) << "the poll step after each poll";
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.Label7->text() == "SDS100"; }, 10000));
     EXPECT_EQ(w.state().line_width, 24);
     EXPECT_EQ(w.command3[1]->palette().color(QPalette::Button), QColor(Qt::red));
     EXPECT_EQ(w.command3[2]->palette().color(QPalette::Button), QColor(Qt::white));
-    EXPECT_TRUE(w.Text2->text().isEmpty()) << "the SDS window keeps no copy of the reply line";
+    EXPECT_TRUE(w.Frame1->Text2->text().isEmpty())
+        << "the SDS window keeps no copy of the reply line";
 }
 
 // Linked to the simulator as it comes, the window draws the scanner's screen on the graphic
@@ -267,14 +272,14 @@ TEST_F(VcWindowTest, SdsDrawsTheDefaultScanScreenWithItsSoftKeys) {
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] {
                     return w.state().line_width != 0 && w.marker_click->caption(2) == "SYSTEM" &&
-                           !w.display_labels["systemname(0)"]->text().trimmed().isEmpty();
+                           !w.display->display_labels["systemname(0)"]->text().trimmed().isEmpty();
                 },
                 10000));
             EXPECT_FALSE(w.Picture1[4]->isHidden());
             EXPECT_TRUE(w.Picture1[1]->isHidden());
-            EXPECT_EQ(w.display_labels["systemname(0)"]->text(), c.system);
-            EXPECT_EQ(w.display_labels["departmentname(0)"]->text(), c.department);
-            EXPECT_EQ(w.display_labels["channelname(0)"]->text(), c.channel);
+            EXPECT_EQ(w.display->display_labels["systemname(0)"]->text(), c.system);
+            EXPECT_EQ(w.display->display_labels["departmentname(0)"]->text(), c.department);
+            EXPECT_EQ(w.display->display_labels["channelname(0)"]->text(), c.channel);
             EXPECT_EQ(w.marker_click->caption(3).trimmed(), "DEPT");
             EXPECT_EQ(w.marker_click->caption(4).trimmed(), "CHANNEL");
             sim->clear_received();
@@ -335,14 +340,14 @@ TEST_F(VcWindowTest, SdsDrawsEveryScreenTheSimulatorSends) {
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] {
                     return w.state().line_width != 0 &&
-                           w.display_labels["systemname(0)"]->text() == system;
+                           w.display->display_labels["systemname(0)"]->text() == system;
                 },
                 10000))
-                << w.display_labels["systemname(0)"]->text().toStdString();
+                << w.display->display_labels["systemname(0)"]->text().toStdString();
             EXPECT_FALSE(w.Picture1[4]->isHidden());
             EXPECT_TRUE(w.Picture1[1]->isHidden());
             for (auto it = expected.labels.cbegin(); it != expected.labels.cend(); ++it) {
-                const QString shown = w.display_labels[it.key()]->text();
+                const QString shown = w.display->display_labels[it.key()]->text();
                 EXPECT_EQ(shown, display_text(it.value())) << it.key().toStdString();
                 for (const QChar ch : shown)
                     EXPECT_GE(ch.unicode(), 32) << it.key().toStdString() << " shows a box";
@@ -360,17 +365,17 @@ TEST_F(VcWindowTest, SdsDrawsEveryScreenTheSimulatorSends) {
             // The rules: those the reply marks instead of the layout's, each right below the
             // text of its line.
             int marked = 0;
-            for (QFrame* rule : w.marked_rules) marked += !rule->isHidden();
+            for (QFrame* rule : w.display->marked_rules) marked += !rule->isHidden();
             EXPECT_EQ(marked, c.rule_rows);
             if (c.rule_rows > 0) {
-                for (QFrame* line : w.Line1) EXPECT_TRUE(line->isHidden());
+                for (QFrame* line : w.display->Line1) EXPECT_TRUE(line->isHidden());
                 QList<int> rows;
                 for (const QString& name : expected.ruled_labels) {
-                    QLabel* label = w.display_labels[name];
+                    QLabel* label = w.display->display_labels[name];
                     if (!rows.contains(label->y())) rows << label->y();
                 }
                 ASSERT_EQ(rows.size(), c.rule_rows);
-                for (QFrame* rule : w.marked_rules) {
+                for (QFrame* rule : w.display->marked_rules) {
                     if (rule->isHidden()) continue;
                     bool under_a_row = false;
                     for (const int top : rows)
@@ -378,7 +383,7 @@ TEST_F(VcWindowTest, SdsDrawsEveryScreenTheSimulatorSends) {
                     EXPECT_TRUE(under_a_row) << rule->y();
                 }
             }
-            EXPECT_EQ(w.unread_replies->text(), "0");
+            EXPECT_EQ(w.analyse_page->unread_replies->text(), "0");
             EXPECT_TRUE(w.screen_note->isHidden());
         }
         sim.reset();
@@ -394,25 +399,26 @@ TEST_F(VcWindowTest, TheRuleUnderTheInformationAreaLiesBelowItsText) {
     w.show();
     start(w);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return w.display_labels["infoarea_3"]->text().startsWith("D3:"); }, 10000));
-    QFrame* rule = w.Line1[3];
+        [&] { return w.display->display_labels["infoarea_3"]->text().startsWith("D3:"); }, 10000));
+    QFrame* rule = w.display->Line1[3];
     ASSERT_FALSE(rule->isHidden());
-    QFont small = w.display_labels["infoarea_3"]->font();
+    QFont small = w.display->display_labels["infoarea_3"]->font();
     QFont big = small;
     big.setFamily(QStringLiteral("DejaVu Sans Mono"));
     big.setPointSizeF(small.pointSizeF() > 0 ? small.pointSizeF() * 1.3 : 12);
     for (const QFont& font : {small, big}) {
         SCOPED_TRACE(font.toString().toStdString());
-        for (const char* name : {"infoarea_3", "option_c_2"}) w.display_labels[name]->setFont(font);
-        w.place_rules();
+        for (const char* name : {"infoarea_3", "option_c_2"})
+            w.display->display_labels[name]->setFont(font);
+        w.display->place_rules();
         for (const char* name : {"infoarea_3", "option_c_2"}) {
-            QLabel* label = w.display_labels[name];
+            QLabel* label = w.display->display_labels[name];
             const int lowest = lowest_text_row(label);
             ASSERT_GE(lowest, 0) << name;
             EXPECT_GT(rule->y(), label->y() + lowest) << name;
         }
         // And above the system name's text below it.
-        QLabel* system = w.display_labels["systemname(0)"];
+        QLabel* system = w.display->display_labels["systemname(0)"];
         const QImage below = system->grab().toImage();
         int first = -1;
         const QRgb bg = below.pixel(below.width() - 1, 0);
@@ -448,12 +454,12 @@ TEST_F(VcWindowTest, AStatusReplyThatCannotBeReadIsDrawnAsLinesSaidAndCounted) {
             w->show();
             start(*w);
             const auto name = [&] {
-                return sds ? sds_window->display_labels["systemname(0)"]->text()
+                return sds ? sds_window->display->display_labels["systemname(0)"]->text()
                            : bcd_window->name_labels[0]->text().trimmed();
             };
             QFrame* screen = sds ? sds_window->Picture1[4] : bcd_window->Picture1[0];
             QFrame* plain = sds ? sds_window->Picture1[1] : bcd_window->Picture1[1];
-            DisplayLines* lines = sds ? sds_window->dislabel : bcd_window->dislabel;
+            DisplayLines* lines = sds ? sds_window->display->dislabel : bcd_window->dislabel;
             const QString shown = sds ? "Gulf Coast Marine" : "Leon County, FL Public Safety";
             ASSERT_TRUE(QTest::qWaitFor([&] { return name() == shown; }, 10000))
                 << name().toStdString();
@@ -463,7 +469,8 @@ TEST_F(VcWindowTest, AStatusReplyThatCannotBeReadIsDrawnAsLinesSaidAndCounted) {
 
             // No text at all: the screen stays, said to be old.
             sim->set_reply("STS", sds ? "STS,00001010100000000,   ,   \r" : "STS,0000100,,,\r");
-            ASSERT_TRUE(QTest::qWaitFor([&] { return w->unread_replies->text() != "0"; }, 10000));
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return w->analyse_page->unread_replies->text() != "0"; }, 10000));
             ASSERT_TRUE(QTest::qWaitFor([&] { return !w->screen_note->isHidden(); }, 5000));
             EXPECT_TRUE(w->screen_note->text().contains("not recognised"));
             EXPECT_TRUE(w->screen_note->text().contains("last one read"));
@@ -482,7 +489,7 @@ TEST_F(VcWindowTest, AStatusReplyThatCannotBeReadIsDrawnAsLinesSaidAndCounted) {
                                       : display_text(QByteArray("    SCAN").leftJustified(36));
             EXPECT_EQ(lines->dislabel[0]->text(), first);
             EXPECT_FALSE(lines->dislabel[0]->isHidden());
-            EXPECT_NE(w->unread_replies->text(), "1");
+            EXPECT_NE(w->analyse_page->unread_replies->text(), "1");
 
             sim->set_reply("STS", good);
             ASSERT_TRUE(QTest::qWaitFor([&] { return plain->isHidden(); }, 10000));
@@ -539,20 +546,20 @@ TEST_F(VcWindowTest, SdsInformationDrawsTheLedMeterAndDocument) {
                    "</ScannerInfo>\r");
     frm_sds100 w;
     w.show();
-    w.Check4->setChecked(true);
+    w.Frame1->Check4->setChecked(true);
     start(w);
     // What the window showed and what the scanner was asked last, for a failure to tell.
     const auto seen = [&] {
         QByteArray asked = sim->received().right(120);
         asked.replace('\r', ' ');
         return "signal label \"" + w.Label20->text().toStdString() + "\", status box \"" +
-               w.Text6[0]->text().toStdString() + "\", busy " + (w.state().busy ? "yes" : "no") +
-               ", last asked: " + asked.toStdString();
+               w.Frame1->Text6[0]->text().toStdString() + "\", busy " +
+               (w.state().busy ? "yes" : "no") + ", last asked: " + asked.toStdString();
     };
     // A reply that comes after the next poll is dropped, so under load the document can be drawn
     // before any status reply was: the debug log holds one once the status box shows it.
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return w.Label20->text() == "81" && w.Text6[0]->text() == "STS"; }, 10000))
+        [&] { return w.Label20->text() == "81" && w.Frame1->Text6[0]->text() == "STS"; }, 10000))
         << seen();
     EXPECT_TRUE(w.Shape1->styleSheet().contains(QColor(Qt::red).name()))
         << "LED style sheet: " << w.Shape1->styleSheet().toStdString();
@@ -582,7 +589,7 @@ TEST_F(VcWindowTest, TickedOptionsReachTheReplyHandling) {
     w.show();
     EXPECT_FALSE(w.state().options.auto_hide_port);
     w.Check2->setChecked(true);
-    w.Check4->setChecked(true);
+    w.Frame1->Check4->setChecked(true);
     EXPECT_TRUE(w.state().options.auto_hide_port);
     EXPECT_TRUE(w.state().options.debug_log);
     w.Option2[1]->setChecked(true);
@@ -722,7 +729,7 @@ class VcIdleWindowTest : public VcWindowTest {
     void expect_no_redraw(VcWindow& w) {
         const int flash = QApplication::cursorFlashTime();
         QApplication::setCursorFlashTime(0);  // no blinking caret in the boxes
-        w.Text1->hide();
+        w.Frame1->Text1->hide();
         w.show();
         start(w);
         // Two whole cycles draw the screen, the model and the information document once.
@@ -761,9 +768,9 @@ TEST_F(VcWindowTest, SdsStatusFormsChooseTheDrawnOrThePlainDisplay) {
     Q_EMIT w.link().reply_received(1, sim_status_reply("00001010100000000", texts).chopped(1));
     EXPECT_FALSE(w.Picture1[4]->isHidden());
     EXPECT_TRUE(w.Picture1[1]->isHidden());
-    EXPECT_EQ(w.display_labels["systemname(0)"]->text(), "Metro Police");
+    EXPECT_EQ(w.display->display_labels["systemname(0)"]->text(), "Metro Police");
     EXPECT_EQ(w.marker_click->caption(2), "Soft One");
-    EXPECT_EQ(w.Text6[1]->text(), "00001010100000000");
+    EXPECT_EQ(w.Frame1->Text6[1]->text(), "00001010100000000");
     EXPECT_EQ(w.state().swap_knob_keys(), 0);
 
     Q_EMIT w.link().reply_received(
@@ -771,22 +778,22 @@ TEST_F(VcWindowTest, SdsStatusFormsChooseTheDrawnOrThePlainDisplay) {
                .chopped(1));
     EXPECT_TRUE(w.Picture1[4]->isHidden());
     EXPECT_FALSE(w.Picture1[1]->isHidden());
-    EXPECT_EQ(w.dislabel->dislabel[0]->text(), "First");
-    EXPECT_FALSE(w.dislabel->dislabel[3]->isHidden());
-    EXPECT_TRUE(w.dislabel->dislabel[4]->isHidden());
+    EXPECT_EQ(w.display->dislabel->dislabel[0]->text(), "First");
+    EXPECT_FALSE(w.display->dislabel->dislabel[3]->isHidden());
+    EXPECT_TRUE(w.display->dislabel->dislabel[4]->isHidden());
     EXPECT_EQ(w.state().swap_knob_keys(), 1);
     EXPECT_EQ(w.state().sts_line_flags[5], "1") << "read by the next reply";
 
     // An acknowledgement in the status slot is shown in the fields and not drawn.
     Q_EMIT w.link().reply_received(1, "KEY,OK");
-    EXPECT_EQ(w.Text6[0]->text(), "KEY");
-    EXPECT_EQ(w.Text6[1]->text(), "OK");
-    EXPECT_EQ(w.dislabel->dislabel[0]->text(), "First");
+    EXPECT_EQ(w.Frame1->Text6[0]->text(), "KEY");
+    EXPECT_EQ(w.Frame1->Text6[1]->text(), "OK");
+    EXPECT_EQ(w.display->dislabel->dislabel[0]->text(), "First");
     EXPECT_EQ(w.state().swap_knob_keys(), 1);
     // An activity reply has its own box and leaves the status fields alone.
     Q_EMIT w.link().reply_received(5, "GLG,0460.8750,NFM,,,,,,,,,,");
-    EXPECT_EQ(w.Text4->text(), "GLG,0460.8750,NFM,,,,,,,,,,");
-    EXPECT_EQ(w.Text6[1]->text(), "OK");
+    EXPECT_EQ(w.Frame1->Text4->text(), "GLG,0460.8750,NFM,,,,,,,,,,");
+    EXPECT_EQ(w.Frame1->Text6[1]->text(), "OK");
 }
 
 // The poll step box shows the step of the poll just sent, not the one before it.
@@ -795,7 +802,7 @@ TEST_F(VcWindowTest, SdsPollStepBoxShowsThePollJustSent) {
     for (const int step : {poll_step::kStatus, poll_step::kInformation, poll_step::kSdsActivity,
                            poll_step::kModel}) {
         Q_EMIT w.link().poll_sent(step);
-        EXPECT_EQ(w.Text1->text(), QString::number(step));
+        EXPECT_EQ(w.Frame1->Text1->text(), QString::number(step));
     }
 }
 
@@ -809,7 +816,7 @@ TEST_F(VcWindowTest, BcdStatusShowsThePlainLinesAndPressesEOnCloseCallFound) {
                .chopped(1));
     EXPECT_FALSE(w.Picture1[1]->isHidden());
     EXPECT_EQ(w.dislabel->dislabel[0]->text(), "CC Found!");
-    EXPECT_EQ(w.Text6[2]->text(), sts_field_view(VcModel::Bcd, "CC Found!", 2));
+    EXPECT_EQ(w.Frame1->Text6[2]->text(), sts_field_view(VcModel::Bcd, "CC Found!", 2));
     ASSERT_TRUE(received("KEY,E,P"));
     Q_EMIT w.link().reply_received(1, "KEY,OK");
     EXPECT_EQ(w.dislabel->dislabel[0]->text(), "CC Found!");
@@ -848,11 +855,12 @@ TEST_F(VcWindowTest, ClipcopyAndDisplayLayoutButtons) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "<ScannerInfo/>");
     w.Command17[2]->click();
     EXPECT_EQ(w.state().layout_shown, 2);
-    EXPECT_FALSE(w.display_labels["extrainfo(0)"]->isHidden());
-    EXPECT_EQ(w.display_labels["option_c_1"]->x(), 3300 / 15);
+    EXPECT_FALSE(w.display->display_labels["extrainfo(0)"]->isHidden());
+    EXPECT_EQ(w.display->display_labels["option_c_1"]->x(), 3300 / 15);
     w.Command17[0]->click();
-    EXPECT_TRUE(w.display_labels["extrainfo(0)"]->isHidden());
-    EXPECT_EQ(w.display_labels["option_c_1"]->x(), w.display_labels["option_3"]->x());
+    EXPECT_TRUE(w.display->display_labels["extrainfo(0)"]->isHidden());
+    EXPECT_EQ(w.display->display_labels["option_c_1"]->x(),
+              w.display->display_labels["option_3"]->x());
     w.Picture3_DblClick(0);
     EXPECT_FALSE(w.Check20->isHidden());
     w.Picture3_DblClick(3);
