@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "core/settings_store.h"
 #include "core_ui/program.h"
+#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/settings_backend.h"
 #include "platform_serial/serial_control.h"
@@ -210,7 +210,7 @@ void BM_LinkCpu(benchmark::State& state) {
             state.SkipWithError("the scanner simulator did not start");
             return;
         }
-        VcLinkController link(sds ? VcLinkPolicy::sds() : VcLinkPolicy::bcd());
+        VcLinkController link(sds ? VcLinkPolicy::sds() : VcLinkPolicy::bcd(), settings_store());
         VcWindowState window(sds ? VcModel::Sds : VcModel::Bcd);
         VcReplyHandling handling(window, link);
         link.port().set_extra_ports({port});

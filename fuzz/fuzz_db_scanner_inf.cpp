@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "bulk/database_scanner.h"
+#include "core/settings_store.h"
 #include "fuzz_support.h"
 #include "platform/text_file.h"
 
@@ -17,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         write_file_bytes(FileKind::Kept, root + QStringLiteral("/BCDx36HP/scanner.inf"), input));
     const QString log_folder = empty_folder(QStringLiteral("logs"));
 
-    const DbScannerDetection d = detect_database_scanner({root}, {root}, log_folder);
+    BackendSettingsStore settings;
+    const DbScannerDetection d = detect_database_scanner({root}, {root}, log_folder, settings);
     FUZZ_CHECK(d.found);
     FUZZ_CHECK(d.root == root);
     FUZZ_CHECK(d.file_format.isEmpty() || d.file_format == QStringLiteral("2"));

@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "card/scanner_detection.h"
+#include "core/settings_store.h"
 #include "fuzz_support.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/settings_backend.h"
@@ -23,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DetectionRequest request;
     request.candidates = {volume};
     request.data_folder = list_settings().data_folder;
-    const DetectionResult r = detect_scanner(request);
+    BackendSettingsStore settings;
+    const DetectionResult r = detect_scanner(request, settings);
     FUZZ_CHECK(r.found);
     FUZZ_CHECK(r.card_folder == scanner);
     FUZZ_CHECK(r.card_file_format == 1 || r.card_file_format == 2);

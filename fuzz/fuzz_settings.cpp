@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "fuzz_support.h"
 #include "platform/settings_backend.h"
 

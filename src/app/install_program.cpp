@@ -5,6 +5,7 @@
 #include "browser/browser_commands.h"
 #include "bulk_ui/bulk_windows.h"
 #include "card_ui/install_card.h"
+#include "core_ui/program_settings.h"
 #include "core_ui/widget_helpers.h"
 #include "editors/editor_windows.h"
 #include "find_ui/find_windows.h"
@@ -46,7 +47,7 @@ void install_program() {
     install_grid_commands();
     install_editors();
     install_card();
-    install_rr_client(rr_session(), list_settings().model_code);
+    install_rr_client(rr_session(), list_settings().model_code, settings_store());
     install_rr_import();
     install_rr_other_models();
     install_rr_search();

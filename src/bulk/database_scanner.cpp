@@ -50,7 +50,7 @@ QString DbScannerDetection::db_folder() const {
 }
 
 DbScannerDetection detect_database_scanner(const QStringList& drives, const QStringList& roots,
-                                           const QString& data_folder) {
+                                           const QString& data_folder, SettingsStore& settings) {
     DbScannerDetection d;
     const QDir data(data_folder);
     QStringList log = drives;
@@ -81,10 +81,10 @@ DbScannerDetection detect_database_scanner(const QStringList& drives, const QStr
         if (d.firmware.startsWith(QStringLiteral("2."))) d.file_format = QStringLiteral("2");
         append_text_line(version, QStringLiteral("hpfversie: ") + d.file_format);
         const QString general = QStringLiteral("general");
-        save_setting(QStringLiteral("firmware"), d.firmware, general);
+        settings.save_setting(QStringLiteral("firmware"), d.firmware, general);
         d.serial = get_csv_field_unquoted(comma, scanner_info_field::kSerial, 0);
-        save_setting(QStringLiteral("serienum"), d.serial, general);
-        save_setting(QStringLiteral("hpinfo"), comma, general);
+        settings.save_setting(QStringLiteral("serienum"), d.serial, general);
+        settings.save_setting(QStringLiteral("hpinfo"), comma, general);
     }
     // Named as the card windows name the card, from the same reading of its identity; a
     // refused identity is told first, and the status ends in the file format, as the log's line.

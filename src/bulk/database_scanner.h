@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class SettingsStore;
+
 extern const QString kDbScannerNotFound;
 
 struct DbScannerDetection {
@@ -23,4 +25,4 @@ struct DbScannerDetection {
 
 // drives: the system's drive list as the log names it; roots: the volume roots to probe.
 DbScannerDetection detect_database_scanner(const QStringList& drives, const QStringList& roots,
-                                           const QString& data_folder);
+                                           const QString& data_folder, SettingsStore& settings);

@@ -22,8 +22,8 @@
 #include "card/sentinel_index.h"
 #include "card_ui/card_session.h"
 #include "core/desktop_utils.h"
-#include "core/settings_store.h"
 #include "core_ui/list_view_helpers.h"
+#include "core_ui/program_settings.h"
 #include "core_ui/widget_helpers.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
@@ -348,9 +348,9 @@ void frm_dbase_superedit::Command6_Click() {
     QPointer<frm_dbase_superedit> self(this);
     busy_pause(0.5f, list_settings(), pause_clock_);
     if (!self) return;
-    const QStringList roots = card_candidates(card_session());
+    const QStringList roots = card_candidates(card_session(), settings_store());
     const DbScannerDetection found =
-        detect_database_scanner(roots, roots, list_settings().data_folder);
+        detect_database_scanner(roots, roots, list_settings().data_folder, settings_store());
     Label3->setText(found.status_text);
     if (!found.found) return;
     Combo1->clear();

@@ -18,16 +18,16 @@ const QString kChosenRootSetting = QStringLiteral("card_folder");
 const QString kCardSection = QStringLiteral("card");
 }  // namespace
 
-QString chosen_card_root(const CardSession& session) {
+QString chosen_card_root(const CardSession& session, const SettingsStore& settings) {
     return session.chosen_root.isEmpty()
-               ? get_setting(kChosenRootSetting, QStringLiteral("x"), kCardSection)
+               ? settings.get_setting(kChosenRootSetting, QStringLiteral("x"), kCardSection)
                : session.chosen_root;
 }
 
-QStringList card_candidates(const CardSession& session) {
+QStringList card_candidates(const CardSession& session, const SettingsStore& settings) {
     static const MountedVolumes mounted;
     QStringList roots = (session.locator ? session.locator : &mounted)->volume_roots();
-    const QString chosen = chosen_card_root(session);
+    const QString chosen = chosen_card_root(session, settings);
     if (!chosen.isEmpty()) {
         roots.removeAll(chosen);
         roots << chosen;
@@ -35,9 +35,9 @@ QStringList card_candidates(const CardSession& session) {
     return roots;
 }
 
-void choose_card_root(CardSession& session, const QString& root) {
+void choose_card_root(CardSession& session, SettingsStore& settings, const QString& root) {
     session.chosen_root = root;
-    save_setting(kChosenRootSetting, root, kCardSection);
+    settings.save_setting(kChosenRootSetting, root, kCardSection);
 }
 
 QDateTime card_now(const CardSession& session) {

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+class SettingsStore;
+
 class CardLocator {
   public:
     virtual ~CardLocator() = default;
@@ -36,11 +38,11 @@ struct CardSession {
 
 // The volume root chosen with "Choose Card Folder...": this session's, else the one an earlier
 // run kept; "" when none was chosen.
-QString chosen_card_root(const CardSession& session);
+QString chosen_card_root(const CardSession& session, const SettingsStore& settings);
 // The session's locator's roots, then the chosen root when there is one and it is not among
 // them. A root chosen in an earlier run of the program counts until another is chosen.
-QStringList card_candidates(const CardSession& session);
+QStringList card_candidates(const CardSession& session, const SettingsStore& settings);
 // Takes root as the chosen one, for this session and the next runs.
-void choose_card_root(CardSession& session, const QString& root);
+void choose_card_root(CardSession& session, SettingsStore& settings, const QString& root);
 // The time the card windows stamp their runs and backups with.
 QDateTime card_now(const CardSession& session);

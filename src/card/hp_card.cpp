@@ -175,7 +175,7 @@ QString hp_info_path(const QString& root) {
 }
 
 // Reads the identity of the card at root into r; false when its line names no HomePatrol.
-bool read_hp_identity(const QStringList& lines, HpDetection& r) {
+bool read_hp_identity(SettingsStore& settings, const QStringList& lines, HpDetection& r) {
     const HpIdentity id = parse_hp_identity(lines);
     if (!id.homepatrol) return false;
     r.firmware = id.firmware;
@@ -185,15 +185,15 @@ bool read_hp_identity(const QStringList& lines, HpDetection& r) {
         r.card_file_format = 2;
         r.hp2_model = true;
     }
-    save_setting(QStringLiteral("firmware"), id.firmware, QStringLiteral("general"));
-    save_setting(QStringLiteral("serienum"), id.serial, QStringLiteral("general"));
+    settings.save_setting(QStringLiteral("firmware"), id.firmware, QStringLiteral("general"));
+    settings.save_setting(QStringLiteral("serienum"), id.serial, QStringLiteral("general"));
     return true;
 }
 
 }  // namespace
 
-HpDetection detect_hp_card(const QStringList& candidates, const QString& data_folder,
-                           int card_file_format) {
+HpDetection detect_hp_card(SettingsStore& settings, const QStringList& candidates,
+                           const QString& data_folder, int card_file_format) {
     HpDetection r;
     r.card_file_format = card_file_format;
     const QDir data(data_folder);
@@ -202,7 +202,7 @@ HpDetection detect_hp_card(const QStringList& candidates, const QString& data_fo
     QStringList refused;  // files far too large to be read, told after the status
     for (const QString& root : candidates) {
         if (const auto lines = read_card_lines(hp_info_path(root), card_file_lines::kSmall).lines)
-            read_hp_identity(*lines, r);
+            read_hp_identity(settings, *lines, r);
     }
     QStringList order = candidates.mid(1);
     if (!candidates.isEmpty()) order << candidates.first();
@@ -216,7 +216,7 @@ HpDetection detect_hp_card(const QStringList& candidates, const QString& data_fo
         r.found = true;
         r.card_drive = root;
         r.card_folder = hp_folder_of(root);
-        if (read_hp_identity(*lines, r))
+        if (read_hp_identity(settings, *lines, r))
             append_text_line(version_log,
                              QStringLiteral("hpfversie: ") + QString::number(r.card_file_format));
         const CardLinesRead config_read = read_card_lines(
@@ -226,7 +226,8 @@ HpDetection detect_hp_card(const QStringList& candidates, const QString& data_fo
         if (const auto& config = config_read.lines) {
             r.dbase = hpdb_date(*config);
             if (!r.dbase.isEmpty())
-                save_setting(QStringLiteral("hpdbase"), r.dbase, QStringLiteral("general"));
+                settings.save_setting(QStringLiteral("hpdbase"), r.dbase,
+                                      QStringLiteral("general"));
         }
         r.status_text = QStringLiteral("HP-1/2 detected at drive ") + root +
                         QStringLiteral(" DBase=") + r.dbase + QStringLiteral(" Firmware=") +

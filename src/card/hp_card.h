@@ -11,6 +11,8 @@
 
 #include "card/card_index.h"
 
+class SettingsStore;
+
 // One list line of "favorites_lists.config".
 struct HpFListLine {
     QString tag;
@@ -115,8 +117,8 @@ struct HpDetection {
 
 extern const QString kHpNotFound;
 
-HpDetection detect_hp_card(const QStringList& candidates, const QString& data_folder,
-                           int card_file_format);
+HpDetection detect_hp_card(SettingsStore& settings, const QStringList& candidates,
+                           const QString& data_folder, int card_file_format);
 
 // What one folder copy did.
 struct CopyTreeResult {

@@ -19,7 +19,8 @@ QString include_name(char drive) {
 
 }  // namespace
 
-PatrolSettings load_patrol_settings(const QStringList& o, int last_quick_key_position) {
+PatrolSettings load_patrol_settings(const SettingsStore& settings, const QStringList& o,
+                                    int last_quick_key_position) {
     PatrolSettings s;
     s.overwrite_same_name = o.value(CardOption::OverwriteSameName) != QStringLiteral("0");
     s.clear_browser = o.value(CardOption::ClearBrowser) == QStringLiteral("1");
@@ -28,13 +29,17 @@ PatrolSettings load_patrol_settings(const QStringList& o, int last_quick_key_pos
     s.quick_keys_after_upload = o.value(CardOption::QuickKeysAfterUpload) == QStringLiteral("1");
     for (int k = 0; k < 10; ++k) {
         const QString v =
-            get_setting(kStartup + QString::number(k), QStringLiteral("0x"), kStartup).trimmed();
+            settings.get_setting(kStartup + QString::number(k), QStringLiteral("0x"), kStartup)
+                .trimmed();
         // A check box holds 0, 1 or 2; anything else leaves it clear.
         s.startup[k] = is_digit_run(v, 1) && v.toInt() <= 2 ? v.toInt() : 0;
     }
-    s.include_c = get_setting(include_name('c'), QStringLiteral("0x"), kScanner).startsWith(u'1');
-    s.include_d = get_setting(include_name('d'), QStringLiteral("1x"), kScanner).startsWith(u'1');
-    s.include_e = get_setting(include_name('e'), QStringLiteral("1x"), kScanner).startsWith(u'1');
+    s.include_c =
+        settings.get_setting(include_name('c'), QStringLiteral("0x"), kScanner).startsWith(u'1');
+    s.include_d =
+        settings.get_setting(include_name('d'), QStringLiteral("1x"), kScanner).startsWith(u'1');
+    s.include_e =
+        settings.get_setting(include_name('e'), QStringLiteral("1x"), kScanner).startsWith(u'1');
     const QString position = o.value(CardOption::QuickKeyPosition);
     if (!position.isEmpty()) {
         const long long p = val_int(position);
@@ -43,16 +48,17 @@ PatrolSettings load_patrol_settings(const QStringList& o, int last_quick_key_pos
     return s;
 }
 
-void store_patrol_settings(QStringList& o, const PatrolSettings& s) {
+void store_patrol_settings(SettingsStore& settings, QStringList& o, const PatrolSettings& s) {
     o[CardOption::GpsLocationControl] = one_zero(s.location_control);
     o[CardOption::FavoritesList] = one_zero(s.favorites_list);
     o[CardOption::QuickKeysAfterUpload] = one_zero(s.quick_keys_after_upload);
     for (int k = 0; k < 10; ++k)
-        save_setting(kStartup + QString::number(k), QString::number(s.startup[k]), kStartup);
+        settings.save_setting(kStartup + QString::number(k), QString::number(s.startup[k]),
+                              kStartup);
     o[CardOption::OverwriteSameName] = one_zero(s.overwrite_same_name);
     o[CardOption::ClearBrowser] = one_zero(s.clear_browser);
-    save_setting(include_name('c'), one_zero(s.include_c), kScanner);
-    save_setting(include_name('d'), one_zero(s.include_d), kScanner);
-    save_setting(include_name('e'), one_zero(s.include_e), kScanner);
+    settings.save_setting(include_name('c'), one_zero(s.include_c), kScanner);
+    settings.save_setting(include_name('d'), one_zero(s.include_d), kScanner);
+    settings.save_setting(include_name('e'), one_zero(s.include_e), kScanner);
     o[CardOption::QuickKeyPosition] = QString::number(s.quick_key_position);
 }

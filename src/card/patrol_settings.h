@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <array>
 
+class SettingsStore;
+
 // The options the card window reads and writes, by their number in ListSettings::options.
 namespace CardOption {
 enum : int {
@@ -34,7 +36,8 @@ struct PatrolSettings {
 
 // What the window takes when it loads, from the program's options and the settings;
 // positions past last_quick_key_position stay 0.
-PatrolSettings load_patrol_settings(const QStringList& options, int last_quick_key_position);
+PatrolSettings load_patrol_settings(const SettingsStore& settings, const QStringList& options,
+                                    int last_quick_key_position);
 // What the window keeps when it closes, in the program's options and the settings (option 20
 // is left alone).
-void store_patrol_settings(QStringList& options, const PatrolSettings& s);
+void store_patrol_settings(SettingsStore& settings, QStringList& options, const PatrolSettings& s);

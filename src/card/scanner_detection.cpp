@@ -48,7 +48,7 @@ QString info_path(const QString& scanner_folder) {
 
 }  // namespace
 
-DetectionResult detect_scanner(const DetectionRequest& request) {
+DetectionResult detect_scanner(const DetectionRequest& request, SettingsStore& settings) {
     DetectionResult r;
     r.card_file_format = request.card_file_format;
     const QDir data(request.data_folder);
@@ -98,8 +98,9 @@ DetectionResult detect_scanner(const DetectionRequest& request) {
                              QStringLiteral("hpfversie: ") + QString::number(r.card_file_format));
             r.firmware = info.firmware;
             r.serial = info.serial;
-            save_setting(QStringLiteral("firmware"), r.firmware, QStringLiteral("general"));
-            save_setting(QStringLiteral("serienum"), r.serial, QStringLiteral("general"));
+            settings.save_setting(QStringLiteral("firmware"), r.firmware,
+                                  QStringLiteral("general"));
+            settings.save_setting(QStringLiteral("serienum"), r.serial, QStringLiteral("general"));
         }
         ScannerInfo shown = info;
         shown.sds = r.sds_detected;

@@ -9,6 +9,8 @@
 
 #include "core/scanner_info.h"
 
+class SettingsStore;
+
 struct DetectionRequest {
     QStringList candidates;  // volume roots in probing order
     bool include_c = false;  // only logged: the system disk is never probed
@@ -38,4 +40,4 @@ QString scanner_not_found_text(const QString& chosen_root);
 
 // Probes every candidate in order and stores firmware and serial number of each known card
 // as the settings "firmware" and "serienum" of section "general".
-DetectionResult detect_scanner(const DetectionRequest& request);
+DetectionResult detect_scanner(const DetectionRequest& request, SettingsStore& settings);

@@ -35,6 +35,7 @@
 #include "core/desktop_utils.h"
 #include "core/file_helpers.h"
 #include "core_ui/list_view_helpers.h"
+#include "core_ui/program_settings.h"
 #include "editors/frm_edit_fav.h"
 #include "editors/row_keys.h"
 #include "listfiles_ui/program_session.h"
@@ -86,7 +87,8 @@ void frm_patrol::Form_Load() {
         Picture2_4->show();
     }
     fill_option_list(Combo3, QStringLiteral("range99"), 1, 100);
-    const PatrolSettings s = load_patrol_settings(list_settings().options, Combo3->count() - 1);
+    const PatrolSettings s =
+        load_patrol_settings(settings_store(), list_settings().options, Combo3->count() - 1);
     Check8->setChecked(s.overwrite_same_name);
     Check9->setChecked(s.clear_browser);
     Check2->setChecked(s.location_control);
@@ -173,7 +175,7 @@ void frm_patrol::Form_QueryUnload() {
     s.include_d = Check10[1]->isChecked();
     s.include_e = Check10[2]->isChecked();
     s.quick_key_position = std::max(Combo3->currentIndex(), 0);
-    store_patrol_settings(list_settings().options, s);
+    store_patrol_settings(settings_store(), list_settings().options, s);
 }
 
 bool frm_patrol::eventFilter(QObject* watched, QEvent* event) {
@@ -212,20 +214,22 @@ void frm_patrol::Command2_Click() {
     Picture2_5->setEnabled(false);
     if (!Picture3->begin_detection(list_settings())) return;
     DetectionRequest request;
-    request.candidates = card_candidates(card_session());
+    request.candidates = card_candidates(card_session(), settings_store());
     request.include_c = Check10[0]->isChecked();
     request.include_d = Check10[1]->isChecked();
     request.include_e = Check10[2]->isChecked();
     request.data_folder = list_settings().data_folder;
     request.version_text = shell().version_text;
     request.card_file_format = card_file_format;
-    const DetectionResult r = detect_scanner(request);
+    const DetectionResult r = detect_scanner(request, settings_store());
     Picture3->end_detection();
     card_file_format = r.card_file_format;
     ubcdx36_folder = r.ubcdx36_folder;
     ubcd3600_model = r.ubcd3600_model;
     shell().sds_detected = r.sds_detected;
-    set_status(r.found ? r.status_text : scanner_not_found_text(chosen_card_root(card_session())));
+    set_status(r.found
+                   ? r.status_text
+                   : scanner_not_found_text(chosen_card_root(card_session(), settings_store())));
     // Found or not: another card may be chosen without reopening the window.
     choose_folder_button->show();
     if (!r.found) {
@@ -247,7 +251,7 @@ void frm_patrol::choose_card_folder() {
     const bool scanner_folder =
         chosen.fileName().compare(QStringLiteral("BCDx36HP"), Qt::CaseInsensitive) == 0 ||
         chosen.fileName().compare(QStringLiteral("UBCDx36"), Qt::CaseInsensitive) == 0;
-    choose_card_root(card_session(),
+    choose_card_root(card_session(), settings_store(),
                      scanner_folder ? chosen.absolutePath() : chosen.absoluteFilePath());
     Command2_Click();
 }

@@ -36,6 +36,7 @@
 #include "card_ui/report_list.h"
 #include "core/desktop_utils.h"
 #include "core_ui/list_view_helpers.h"
+#include "core_ui/program_settings.h"
 #include "listfiles/config_index.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpd_writer.h"
@@ -216,8 +217,9 @@ void frm_patrol2::Command2_Click() {
     card_drive.clear();
     const QPointer<frm_patrol2> self(this);
     if (!card_panel->begin_detection(list_settings())) return;
-    const HpDetection r = detect_hp_card(card_candidates(card_session()),
-                                         list_settings().data_folder, card_file_format);
+    const HpDetection r =
+        detect_hp_card(settings_store(), card_candidates(card_session(), settings_store()),
+                       list_settings().data_folder, card_file_format);
     card_panel->end_detection();
     card_file_format = r.card_file_format;
     hp2_model = hp2_model || r.hp2_model;

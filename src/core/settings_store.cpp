@@ -2,7 +2,6 @@
 
 #include "core/text_shaping.h"
 #include "platform/credential_store.h"
-#include "platform/settings_backend.h"
 
 const QString kRrSettingsKey = QStringLiteral("Software\\Merrow\\Lumnet\\settings");
 
@@ -29,50 +28,84 @@ QString settings_key_path(const QString& section) {
     return path;
 }
 
-QString read_registry_value(const QString& key_path, const QString& name) {
+QString SettingsStore::read_registry_value(const QString& key_path, const QString& name) const {
     if (is_secret(key_path, name))
         return credential_store().read(secret_key(name)).value_or(QString());
-    return settings_backend::read_value(key_path, name);
+    return read_value(key_path, name);
 }
 
-void write_registry_value(const QString& key_path, const QString& name, const QString& value) {
+void SettingsStore::write_registry_value(const QString& key_path, const QString& name,
+                                         const QString& value) {
     // The store trims blanks at both ends; the trailing "x" protects the value's own.
     const QString v = trim_blanks(value);
     if (is_secret(key_path, name)) {
         credential_store().write(secret_key(name), v);
         return;
     }
-    settings_backend::write_value(key_path, name, v);
+    write_value(key_path, name, v);
 }
 
-QString get_setting(const QString& name, const QString& default_value, const QString& section) {
+QString SettingsStore::get_setting(const QString& name, const QString& default_value,
+                                   const QString& section) const {
     QString v = read_registry_value(settings_key_path(section), name);
     if (v.isEmpty()) v = default_value;
     return without_last_char(v);
 }
 
-void save_setting(const QString& name, const QString& value, const QString& section) {
+void SettingsStore::save_setting(const QString& name, const QString& value,
+                                 const QString& section) {
     write_registry_value(settings_key_path(section), name, value + u'x');
 }
 
-QStringList get_setting_list(const QString& name, const QString& section) {
-    return settings_backend::read_list(settings_key_path(section), name);
+QStringList SettingsStore::get_setting_list(const QString& name, const QString& section) const {
+    return read_list(settings_key_path(section), name);
 }
 
-QStringList keep_setting_list(const QString& name, const QString& section) {
-    return settings_backend::keep_list(settings_key_path(section), name);
+QStringList SettingsStore::keep_setting_list(const QString& name, const QString& section) {
+    return keep_list(settings_key_path(section), name);
 }
 
-void save_setting_list(const QString& name, const QStringList& values, const QString& section) {
-    settings_backend::write_list(settings_key_path(section), name, values);
+void SettingsStore::save_setting_list(const QString& name, const QStringList& values,
+                                      const QString& section) {
+    write_list(settings_key_path(section), name, values);
 }
 
-QString get_rr_setting(const QString& name, const QString& default_value) {
+QString SettingsStore::get_rr_setting(const QString& name, const QString& default_value) const {
     QString v = read_registry_value(kRrSettingsKey, name);
     if (v.isEmpty()) v = default_value;
     return without_last_char(v);
 }
 
-void save_rr_setting(const QString& name, const QString& value) {
+void SettingsStore::save_rr_setting(const QString& name, const QString& value) {
     write_registry_value(kRrSettingsKey, name, value + u'x');
+}
+
+QString BackendSettingsStore::read_value(const QString& key_path, const QString& name) const {
+    return settings_backend::read_value(key_path, name);
+}
+
+void BackendSettingsStore::write_value(const QString& key_path, const QString& name,
+                                       const QString& value) {
+    settings_backend::write_value(key_path, name, value);
+}
+
+QStringList BackendSettingsStore::read_list(const QString& key_path, const QString& name) const {
+    return settings_backend::read_list(key_path, name);
+}
+
+QStringList BackendSettingsStore::keep_list(const QString& key_path, const QString& name) {
+    return settings_backend::keep_list(key_path, name);
+}
+
+void BackendSettingsStore::write_list(const QString& key_path, const QString& name,
+                                      const QStringList& values) {
+    settings_backend::write_list(key_path, name, values);
+}
+
+void BackendSettingsStore::begin_batch() {
+    if (batch_depth_++ == 0) deferred_.emplace();
+}
+
+void BackendSettingsStore::end_batch() {
+    if (--batch_depth_ == 0) deferred_.reset();
 }

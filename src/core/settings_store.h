@@ -5,6 +5,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "platform/settings_backend.h"
 
 // The program's edition, which names its settings key; it never changes while the program runs.
 inline constexpr QLatin1String kEditionName("Zorm536PRO");
@@ -12,24 +15,77 @@ inline constexpr QLatin1String kEditionName("Zorm536PRO");
 // "Software\Merrow\" + kEditionName, with "\" + section when section is not "".
 QString settings_key_path(const QString& section);
 
-QString get_setting(const QString& name, const QString& default_value, const QString& section);
-void save_setting(const QString& name, const QString& value, const QString& section);
-
-// A list under the edition's key and a section, kept as a list value the settings file
-// holds whole ("a, b"); the user may write it by hand, so it carries no trailing "x".
-QStringList get_setting_list(const QString& name, const QString& section);
-// The same, with a list written by hand in the old ";" form stored again as a list value,
-// so that no later save of the settings cuts it.
-QStringList keep_setting_list(const QString& name, const QString& section);
-void save_setting_list(const QString& name, const QStringList& values, const QString& section);
-
-// The RadioReference import window's own key, which does not depend on the edition.
-QString get_rr_setting(const QString& name, const QString& default_value);
-void save_rr_setting(const QString& name, const QString& value);
-
-// The raw store: "" when nothing is stored. Secret values (the web-service password) are
-// routed to the credential store and never written to the settings file.
-QString read_registry_value(const QString& key_path, const QString& name);
-void write_registry_value(const QString& key_path, const QString& name, const QString& value);
-
 extern const QString kRrSettingsKey;
+
+// One settings file, given to the model code that reads or writes settings, so that what a
+// step reads and changes is named at its call and a test can give it a store of its own.
+class SettingsStore {
+  public:
+    SettingsStore() = default;
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+    virtual ~SettingsStore() = default;
+
+    QString get_setting(const QString& name, const QString& default_value,
+                        const QString& section) const;
+    void save_setting(const QString& name, const QString& value, const QString& section);
+
+    // A list under the edition's key and a section, kept as a list value the settings file
+    // holds whole ("a, b"); the user may write it by hand, so it carries no trailing "x".
+    QStringList get_setting_list(const QString& name, const QString& section) const;
+    // The same, with a list written by hand in the old ";" form stored again as a list value,
+    // so that no later save of the settings cuts it.
+    QStringList keep_setting_list(const QString& name, const QString& section);
+    void save_setting_list(const QString& name, const QStringList& values, const QString& section);
+
+    // The RadioReference import window's own key, which does not depend on the edition.
+    QString get_rr_setting(const QString& name, const QString& default_value) const;
+    void save_rr_setting(const QString& name, const QString& value);
+
+    // The raw store: "" when nothing is stored. Secret values (the web-service password) are
+    // routed to the credential store and never written to the settings file.
+    QString read_registry_value(const QString& key_path, const QString& name) const;
+    void write_registry_value(const QString& key_path, const QString& name, const QString& value);
+
+    // While one lives, the store's writes reach its file once, when the last one ends (a
+    // window that saves many values at closing).
+    class Batch {
+      public:
+        explicit Batch(SettingsStore& store) : store_(store) { store_.begin_batch(); }
+        ~Batch() { store_.end_batch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+      private:
+        SettingsStore& store_;
+    };
+
+  protected:
+    // The file's own values, as settings_backend.h describes them.
+    virtual QString read_value(const QString& key_path, const QString& name) const = 0;
+    virtual void write_value(const QString& key_path, const QString& name,
+                             const QString& value) = 0;
+    virtual QStringList read_list(const QString& key_path, const QString& name) const = 0;
+    virtual QStringList keep_list(const QString& key_path, const QString& name) = 0;
+    virtual void write_list(const QString& key_path, const QString& name,
+                            const QStringList& values) = 0;
+    virtual void begin_batch() {}
+    virtual void end_batch() {}
+};
+
+// The per-user settings file of settings_backend.h (the one a test points the backend at).
+class BackendSettingsStore final : public SettingsStore {
+  protected:
+    QString read_value(const QString& key_path, const QString& name) const override;
+    void write_value(const QString& key_path, const QString& name, const QString& value) override;
+    QStringList read_list(const QString& key_path, const QString& name) const override;
+    QStringList keep_list(const QString& key_path, const QString& name) override;
+    void write_list(const QString& key_path, const QString& name,
+                    const QStringList& values) override;
+    void begin_batch() override;
+    void end_batch() override;
+
+  private:
+    int batch_depth_ = 0;
+    std::optional<settings_backend::DeferredSync> deferred_;
+};

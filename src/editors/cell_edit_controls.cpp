@@ -372,13 +372,15 @@ void record_column_widths(const FlexGrid& grid) {
         table[c][0] = grid.TextMatrix(0, c) == u"hiddensort" ? 0 : grid.ColWidth(c);
 }
 
-void save_column_widths(const FlexGrid& grid, const QString& value_prefix) {
+void save_column_widths(const FlexGrid& grid, const QString& value_prefix,
+                        SettingsStore& settings) {
     for (int c = 1; c < grid.Cols(); ++c) {
         // A width the program fitted to the rows shown is no width to open the next run at.
         const bool fitted =
             is_free_text_column(grid.TextMatrix(0, c)) && !grid.col_width_by_user(c);
-        save_setting(value_prefix + QString::number(c),
-                     QString::number(fitted ? 0 : grid.ColWidth(c)), QStringLiteral("colwidth"));
+        settings.save_setting(value_prefix + QString::number(c),
+                              QString::number(fitted ? 0 : grid.ColWidth(c)),
+                              QStringLiteral("colwidth"));
     }
 }
 

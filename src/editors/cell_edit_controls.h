@@ -12,6 +12,8 @@
 #include <map>
 #include <vector>
 
+class SettingsStore;
+
 #include "grid/grid_events.h"
 #include "grid/grid_host.h"
 #include "shell/shell_state.h"
@@ -132,7 +134,7 @@ void focus_trap_step(bool forward);
 // "hiddensort" as 0).
 void record_column_widths(const FlexGrid& grid);
 // The widths of columns 1 to the last as settings "colwidth" value_prefix + column.
-void save_column_widths(const FlexGrid& grid, const QString& value_prefix);
+void save_column_widths(const FlexGrid& grid, const QString& value_prefix, SettingsStore& settings);
 
 // The grid engine's window calls that an editor hands straight to its in-cell editing
 // controls; the department and unit-ID editors share them.

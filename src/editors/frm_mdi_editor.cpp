@@ -19,6 +19,7 @@
 #include "core/key_filters.h"
 #include "core/text_shaping.h"
 #include "core_ui/program.h"
+#include "core_ui/program_settings.h"
 #include "editors/cell_edit_controls.h"
 #include "editors/department_files.h"
 #include "editors/editor_hooks.h"
@@ -99,8 +100,8 @@ FlexGrid& frm_mdi_editor::trunkgrid0() {
 
 void frm_mdi_editor::setup_grids() {
     without_cell_entry([this] {
-        setup_grid(convgrid0(), grid_headers(), list_settings());
-        setup_tgrid(trunkgrid0(), grid_headers(), list_settings());
+        setup_grid(convgrid0(), grid_headers(), list_settings(), settings_store());
+        setup_tgrid(trunkgrid0(), grid_headers(), list_settings(), settings_store());
         g_band_rows(&convgrid0(), true, false);
         g_band_rows(&trunkgrid0(), true, false);
     });
@@ -316,8 +317,8 @@ void frm_mdi_editor::wijd_opslaan() {
 
 void frm_mdi_editor::Form_QueryUnload() {
     wijd_opslaan();
-    save_column_widths(convgrid0(), QStringLiteral("ccol_width"));
-    save_column_widths(trunkgrid0(), QStringLiteral("tcol_width"));
+    save_column_widths(convgrid0(), QStringLiteral("ccol_width"), settings_store());
+    save_column_widths(trunkgrid0(), QStringLiteral("tcol_width"), settings_store());
 }
 
 // --- department fields ---

@@ -21,6 +21,7 @@
 #include "core/key_filters.h"
 #include "core/position_entry.h"
 #include "core/text_shaping.h"
+#include "core_ui/program_settings.h"
 #include "editors/editor_state.h"
 #include "editors/editor_windows.h"
 #include "editors/kept_values.h"
@@ -86,7 +87,7 @@ FlexGrid& frm_mdi_siteedit::grid() {
 }
 
 void frm_mdi_siteedit::setup_grid() {
-    setup_fgrid(grid(), grid_headers(), list_settings());
+    setup_fgrid(grid(), grid_headers(), list_settings(), settings_store());
 }
 
 void frm_mdi_siteedit::define_combos() {

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "browser/browser_state.h"
+#include "core_ui/program_settings.h"
 #include "editors/cell_edit_controls.h"
 #include "editors/editor_windows.h"
 #include "editors/frm_mdi_editor.h"
@@ -75,7 +76,7 @@ FlexGrid& frm_mdi_uidedit::grid() {
 
 void frm_mdi_uidedit::setup_grid() {
     without_cell_entry([this] {
-        setup_ugrid(grid(), grid_headers(), list_settings());
+        setup_ugrid(grid(), grid_headers(), list_settings(), settings_store());
         g_band_rows(&grid(), false, false);
     });
 }
@@ -117,7 +118,7 @@ void frm_mdi_uidedit::wijd_opslaan() {
 
 void frm_mdi_uidedit::Form_QueryUnload() {
     wijd_opslaan();
-    save_column_widths(grid(), QStringLiteral("ucol_width"));
+    save_column_widths(grid(), QStringLiteral("ucol_width"), settings_store());
 }
 
 void frm_mdi_uidedit::hide_editboxes() {

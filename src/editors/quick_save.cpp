@@ -9,6 +9,7 @@
 #include "checks/text_cleaners.h"
 #include "core/file_helpers.h"
 #include "core_ui/program.h"
+#include "core_ui/program_settings.h"
 #include "editors/department_files.h"
 #include "editors/editor_hooks.h"
 #include "editors/frm_mdi_editor.h"
@@ -56,9 +57,9 @@ FlexGrid& department_grid(int group, bool conventional) {
     auto& slot = state().extra_grids[group];
     slot = std::make_unique<FlexGrid>();
     if (conventional)
-        setup_grid(*slot, grid_headers(), list_settings());
+        setup_grid(*slot, grid_headers(), list_settings(), settings_store());
     else
-        setup_tgrid(*slot, grid_headers(), list_settings());
+        setup_tgrid(*slot, grid_headers(), list_settings(), settings_store());
     return *slot;
 }
 

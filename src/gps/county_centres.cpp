@@ -26,13 +26,13 @@ const QStringList& state_codes() {
     return codes;
 }
 
-int stored_state_index() {
-    const long long n = val_int(get_setting(kStateValue, QStringLiteral("1x"), kSection));
+int stored_state_index(const SettingsStore& settings) {
+    const long long n = val_int(settings.get_setting(kStateValue, QStringLiteral("1x"), kSection));
     return n >= 0 && n < state_codes().size() ? static_cast<int>(n) : -1;
 }
 
-void store_state_index(int index) {
-    save_setting(kStateValue, QString::number(index), kSection);
+void store_state_index(SettingsStore& settings, int index) {
+    settings.save_setting(kStateValue, QString::number(index), kSection);
 }
 
 CountyCentres load_county_centres(const QString& path) {

@@ -8,13 +8,15 @@
 #include <utility>
 #include <vector>
 
+class SettingsStore;
+
 // The 56 two-letter codes, "AK" first, in the order of the state box.
 const QStringList& state_codes();
 
 // The state box's remembered index (section "gps", value "gpsstate"; "1" when nothing is
 // stored, 0 for a text without a number). An index naming no entry is -1.
-int stored_state_index();
-void store_state_index(int index);
+int stored_state_index(const SettingsStore& settings);
+void store_state_index(SettingsStore& settings, int index);
 
 struct CountyCentreEntry {
     QString caption;  // field 0, " / ", field 1

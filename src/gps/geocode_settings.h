@@ -4,6 +4,8 @@
 
 #include <QString>
 
-QString geocode_endpoint();
+class SettingsStore;
+
+QString geocode_endpoint(const SettingsStore& settings);
 // Empty when no key was given; the lookup then sends nothing. Never logged or shown.
-QString geocode_key();
+QString geocode_key(const SettingsStore& settings);

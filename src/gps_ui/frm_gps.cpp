@@ -11,8 +11,8 @@
 
 #include "core/key_filters.h"
 #include "core/number_text.h"
-#include "core/settings_store.h"
 #include "core/value_text.h"
+#include "core_ui/program_settings.h"
 #include "editors/editor_state.h"
 #include "editors/web_links.h"
 #include "gps_ui/gps_lists.h"

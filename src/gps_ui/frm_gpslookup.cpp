@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "editors/editor_state.h"
 #include "editors/web_links.h"
 #include "gps/geocode_reply.h"
@@ -254,12 +254,13 @@ QString frm_gpslookup::request_address() const {
 }
 
 void frm_gpslookup::ask_service() {
-    const QString key = geocode_key();
+    const QString key = geocode_key(settings_store());
     if (key.isEmpty()) {
         set_status(QStringLiteral("No geocoding key set"));
         return;
     }
-    const QUrl url = geocode_request_url(geocode_endpoint(), request_address(), key);
+    const QUrl url =
+        geocode_request_url(geocode_endpoint(settings_store()), request_address(), key);
     Text7s->clear();
     Text8s->clear();
     if (!url.isValid()) {
@@ -338,7 +339,7 @@ void frm_gpslookup::closeEvent(QCloseEvent* event) {
 void frm_gpslookup::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
-    store_state_index(Combo1s->currentIndex());
+    store_state_index(settings_store(), Combo1s->currentIndex());
     save_rr_setting(QStringLiteral("gps_country"), QString::number(Combo1->currentIndex()));
     save_rr_setting(QStringLiteral("gps_state"), QString::number(Combo1s->currentIndex()));
     save_rr_setting(QStringLiteral("gps_street"), text1s->currentText());

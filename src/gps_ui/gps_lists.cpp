@@ -2,9 +2,11 @@
 
 #include <QComboBox>
 
+#include "core_ui/program_settings.h"
+
 void fill_combostate(QComboBox* box) {
     box->addItems(state_codes());
-    box->setCurrentIndex(stored_state_index());
+    box->setCurrentIndex(stored_state_index(settings_store()));
 }
 
 CountyCentres fill_county_box(QComboBox* box, const QString& path) {

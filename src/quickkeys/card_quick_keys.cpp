@@ -188,7 +188,7 @@ void sort_quick_key_rows(QList<QuickKeyRow>& rows) {
 }
 
 QuickKeyScan scan_for_quick_key_card(const QStringList& drives, const QStringList& roots,
-                                     const QString& data_folder) {
+                                     const QString& data_folder, SettingsStore& settings) {
     QuickKeyScan scan;
     QStringList log = drives;
     bool ubcd_card = false;
@@ -222,9 +222,9 @@ QuickKeyScan scan_for_quick_key_card(const QStringList& drives, const QStringLis
         QString commas = info.info_line;
         commas.replace(u'\t', u',');
         const QString general = QStringLiteral("general");
-        save_setting(QStringLiteral("firmware"), info.firmware, general);
-        save_setting(QStringLiteral("serienum"), info.serial, general);
-        save_setting(QStringLiteral("hpinfo"), commas, general);
+        settings.save_setting(QStringLiteral("firmware"), info.firmware, general);
+        settings.save_setting(QStringLiteral("serienum"), info.serial, general);
+        settings.save_setting(QStringLiteral("hpinfo"), commas, general);
     }
     scan.status_text = scanner_detected_text(
         scanner_family_name(info, ubcd_card, QStringLiteral("BCDx36HP")), scan.root, info);

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class SettingsStore;
+
 struct QuickKeyRow {
     QString kind;  // "FL:", "[CONV]", "[TRUNK]", "[SITE]", "[DEP]" or " " (separator)
     QString name;
@@ -53,4 +55,4 @@ extern const QString kQuickKeyScannerNotFound;
 // opens is taken, "UBCDx36" preferred. The log "drivetest.txt" in data_folder names the drives
 // and a line per root probed. The identity of a known model is kept in the settings.
 QuickKeyScan scan_for_quick_key_card(const QStringList& drives, const QStringList& roots,
-                                     const QString& data_folder);
+                                     const QString& data_folder, SettingsStore& settings);

@@ -14,6 +14,7 @@
 #include "core/desktop_utils.h"
 #include "core/file_dialog.h"
 #include "core_ui/list_view_helpers.h"
+#include "core_ui/program_settings.h"
 #include "core_ui/widget_helpers.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
@@ -113,8 +114,9 @@ void frm_qkey_browser::Command6_Click() {
     busy_pause(0.5f, list_settings(), pause_clock_);
     // Closed during the wait: the scan ends with the window.
     if (!self || closing_) return;
-    const QStringList roots = card_candidates(card_session());
-    const QuickKeyScan scan = scan_for_quick_key_card(roots, roots, list_settings().data_folder);
+    const QStringList roots = card_candidates(card_session(), settings_store());
+    const QuickKeyScan scan =
+        scan_for_quick_key_card(roots, roots, list_settings().data_folder, settings_store());
     Label3->setText(scan.status_text);
     if (!scan.found) return;
     scanner_drive = scan.root;

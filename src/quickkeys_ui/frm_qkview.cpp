@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "core_ui/widget_helpers.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"

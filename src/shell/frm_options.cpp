@@ -11,6 +11,7 @@
 #include "core/file_dialog.h"
 #include "core/file_helpers.h"
 #include "core_ui/path_box.h"
+#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "shell/settings_io.h"
@@ -119,7 +120,7 @@ void frm_options::store_options() {
     p.options[Option::LocationControl] = flag(chk_location_control);
     if (chk_update->isEnabled()) shell().update_check = flag(chk_update);
     // Saved at once, so a crash does not lose them.
-    save_options();
+    save_options(settings_store());
 }
 
 void frm_options::accept() {

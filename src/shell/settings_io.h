@@ -1,13 +1,15 @@
 #pragma once
 // The main window's settings: read when the program starts, written when it closes.
 
+class SettingsStore;
+
 // Serial port, the 50 options, update check, tree sort, GPS defaults and splitter.
-void read_settings();
+void read_settings(SettingsStore& settings);
 // The same values, plus the window placement when a main window exists.
-void save_settings();
+void save_settings(SettingsStore& settings);
 // The options and the update check: what the settings dialog shows, saved at once.
-void save_options();
+void save_options(SettingsStore& settings);
 
 // Window placement in twips under the root key.
-void restore_window_placement();
-void save_window_placement();
+void restore_window_placement(const SettingsStore& settings);
+void save_window_placement(SettingsStore& settings);

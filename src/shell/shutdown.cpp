@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "core/file_helpers.h"
+#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/prompter.h"
 #include "shell/paths.h"
@@ -29,7 +30,7 @@ bool MDIForm_QueryUnload() {
     }
     p.abort_wait = 1;
     unload_all_windows();
-    save_settings();
+    save_settings(settings_store());
     remove_session_folder();
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include "core/file_helpers.h"
 #include "core_ui/program.h"
+#include "core_ui/program_settings.h"
 #include "listfiles/list_document.h"
 #include "listfiles/profiles.h"
 #include "listfiles_ui/program_session.h"
@@ -54,8 +55,8 @@ void setup_hidden_grids() {
     setup_conv_record_grid(2, s.savegrid);
     setup_trunk_record_grid(2, s.topengrid);
     setup_trunk_record_grid(2, s.tsavegrid);
-    for (auto& g : s.tempgridc) setup_grid(g, grid_headers(), list_settings());
-    for (auto& g : s.tempgridt) setup_tgrid(g, grid_headers(), list_settings());
+    for (auto& g : s.tempgridc) setup_grid(g, grid_headers(), list_settings(), settings_store());
+    for (auto& g : s.tempgridt) setup_tgrid(g, grid_headers(), list_settings(), settings_store());
 }
 
 }  // namespace
@@ -105,7 +106,7 @@ std::vector<StartupStep> startup_steps(mdi_editor_patrol& w) {
         {"splash", [] { show_splash(); }},
         {"settings",
          [] {
-             read_settings();
+             read_settings(settings_store());
              // The browser is built only when a list opens; its Sort menu shows the stored
              // choice from the start.
              show_tree_sort_checks();
@@ -123,7 +124,7 @@ std::vector<StartupStep> startup_steps(mdi_editor_patrol& w) {
              if (p.options[Option::DataFolder].isEmpty())
                  p.options[Option::DataFolder] = p.data_folder;
          }},
-        {"window placement", [] { restore_window_placement(); }},
+        {"window placement", [] { restore_window_placement(settings_store()); }},
         {"leftover temporary files",
          [] {
              kill_tempies("all", list_settings().temp_folder);

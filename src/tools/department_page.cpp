@@ -49,9 +49,9 @@ bool accept_easy_fill_key(int code) {
     return is_name_key(code);
 }
 
-void save_department_names(const QStringList& names) {
+void save_department_names(const QStringList& names, SettingsStore& settings) {
     for (qsizetype i = 0; i < names.size(); ++i)
         if (!names[i].isEmpty())
-            save_setting(QStringLiteral("defgroups") + QString::number(i), names[i],
-                         QStringLiteral("groupnames"));
+            settings.save_setting(QStringLiteral("defgroups") + QString::number(i), names[i],
+                                  QStringLiteral("groupnames"));
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <optional>
 
+class SettingsStore;
+
 constexpr int kDepartmentPageRows = 20;
 constexpr int kLastDepartmentPage = 13;
 
@@ -31,4 +33,4 @@ bool accept_easy_fill_key(int code);
 
 // Row i's name under "defgroups<i>" of the section "groupnames"; an empty name leaves the
 // value stored before.
-void save_department_names(const QStringList& names);
+void save_department_names(const QStringList& names, SettingsStore& settings);

@@ -16,6 +16,7 @@
 #include "core/key_filters.h"
 #include "core/position_entry.h"
 #include "core/text_shaping.h"
+#include "core_ui/program_settings.h"
 #include "core_ui/widget_helpers.h"
 #include "editors/editor_state.h"
 #include "editors/frm_mdi_editor.h"
@@ -355,7 +356,7 @@ void frm_groupies::Command16_Click() {
 }
 
 void frm_groupies::Command3_Click() {
-    save_department_names(names());
+    save_department_names(names(), settings_store());
 }
 
 void frm_groupies::Command12_Click() {

@@ -21,8 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/settings_store.h"
 #include "core_ui/program.h"
+#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"

@@ -8,6 +8,7 @@
 #include "core/csv_fields.h"
 #include "core/file_dialog.h"
 #include "core/file_helpers.h"
+#include "core_ui/program_settings.h"
 #include "editors/department_files.h"
 #include "grid/grid_commands.h"
 #include "listfiles/fav_lists.h"
@@ -109,9 +110,9 @@ QStringList system_csv_lines(int s) {
         if (record.isEmpty()) continue;
         auto grid = std::make_unique<FlexGrid>();
         if (conventional)
-            setup_grid(*grid, grid_headers(), list_settings());
+            setup_grid(*grid, grid_headers(), list_settings(), settings_store());
         else
-            setup_tgrid(*grid, grid_headers(), list_settings());
+            setup_tgrid(*grid, grid_headers(), list_settings(), settings_store());
         channel_file_to_grid(group_file_path(s, g, list_settings().temp_folder), *grid);
         departments.emplace_back(csv_field(record, group_field::kName), grid.get());
         grids.push_back(std::move(grid));

@@ -60,7 +60,8 @@ struct GridKind {
     bool stop_when_empty;
 };
 
-void setup_editing_grid(FlexGrid& grid, const GridKind& kind, ListSettings& p) {
+void setup_editing_grid(FlexGrid& grid, const GridKind& kind, ListSettings& p,
+                        const SettingsStore& settings) {
     int n = 0;
     for (int i = 0; i < kGridHeaderSlots; ++i)
         if (!kind.headers[i].isEmpty()) n = i;
@@ -85,7 +86,7 @@ void setup_editing_grid(FlexGrid& grid, const GridKind& kind, ListSettings& p) {
     for (int c = 1; c <= n; ++c) {
         const QString& header = kind.headers[c];
         const bool free_text = is_free_text_column(header);
-        const QString stored = get_setting(
+        const QString stored = settings.get_setting(
             QString::fromLatin1(kind.width_prefix) + QString::number(c),
             QString::number(free_text ? 0 : kind.default_width) + u'x', QStringLiteral("colwidth"));
         // A column the user had hidden (width 0) or squeezed to nothing opens at the default.
@@ -107,31 +108,35 @@ void setup_editing_grid(FlexGrid& grid, const GridKind& kind, ListSettings& p) {
 
 }  // namespace
 
-void setup_grid(FlexGrid& grid, const GridHeaders& headers, ListSettings& p) {
+void setup_grid(FlexGrid& grid, const GridHeaders& headers, ListSettings& p,
+                const SettingsStore& settings) {
     setup_editing_grid(
         grid, {headers.channel_headers, p.num_chan, "ccol_width", 1200, "setup_grid error", false},
-        p);
+        p, settings);
 }
 
-void setup_tgrid(FlexGrid& grid, const GridHeaders& headers, ListSettings& p) {
+void setup_tgrid(FlexGrid& grid, const GridHeaders& headers, ListSettings& p,
+                 const SettingsStore& settings) {
     setup_editing_grid(grid,
                        {headers.talkgroup_headers, p.trunk_bank_size * p.num_trunk_banks,
                         "tcol_width", 1200, "setup_tgrid error", false},
-                       p);
+                       p, settings);
 }
 
-void setup_ugrid(FlexGrid& grid, const GridHeaders& headers, ListSettings& p) {
+void setup_ugrid(FlexGrid& grid, const GridHeaders& headers, ListSettings& p,
+                 const SettingsStore& settings) {
     setup_editing_grid(grid,
                        {headers.uid_headers, p.trunk_bank_size * p.num_trunk_banks, "ucol_width",
                         1500, "setup_ugrid error", false},
-                       p);
+                       p, settings);
 }
 
-void setup_fgrid(FlexGrid& grid, const GridHeaders& headers, ListSettings& p) {
+void setup_fgrid(FlexGrid& grid, const GridHeaders& headers, ListSettings& p,
+                 const SettingsStore& settings) {
     setup_editing_grid(grid,
                        {headers.site_freq_headers, p.max_site_freqs, "fcol_width", 1200,
                         "setup_fgrid error", true},
-                       p);
+                       p, settings);
 }
 
 QString widest_value(const QString& header, int tag_width) {

@@ -25,17 +25,22 @@
 class FlexGrid;
 struct GridHeaders;
 struct ListSettings;
+class SettingsStore;
 
 // Channel grids: channel_headers, num_chan data rows, "ccol_width", 1200 twips.
-void setup_grid(FlexGrid& grid, const GridHeaders& headers, ListSettings& p);
+void setup_grid(FlexGrid& grid, const GridHeaders& headers, ListSettings& p,
+                const SettingsStore& settings);
 // Talkgroup grids: talkgroup_headers, trunk_bank_size x num_trunk_banks rows, "tcol_width",
 // 1200 twips.
-void setup_tgrid(FlexGrid& grid, const GridHeaders& headers, ListSettings& p);
+void setup_tgrid(FlexGrid& grid, const GridHeaders& headers, ListSettings& p,
+                 const SettingsStore& settings);
 // The unit-ID grid: uid_headers, trunk_bank_size x num_trunk_banks rows, "ucol_width",
 // 1500 twips.
-void setup_ugrid(FlexGrid& grid, const GridHeaders& headers, ListSettings& p);
+void setup_ugrid(FlexGrid& grid, const GridHeaders& headers, ListSettings& p,
+                 const SettingsStore& settings);
 // The site-frequency grid: site_freq_headers, max_site_freqs rows, "fcol_width", 1200 twips.
-void setup_fgrid(FlexGrid& grid, const GridHeaders& headers, ListSettings& p);
+void setup_fgrid(FlexGrid& grid, const GridHeaders& headers, ListSettings& p,
+                 const SettingsStore& settings);
 
 // The widest text a column headed so can hold, in the form the grid shows it: "1300.000000"
 // for a frequency, a tag as long as tag_width (the model's tag width), a number of the

@@ -19,7 +19,7 @@
 #include "card/card_features.h"
 #include "card/card_index.h"
 #include "card_ui/system_importer_window.h"
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_document.h"
 #include "quickkeys/card_quick_keys.h"
@@ -174,7 +174,8 @@ TEST_F(BoundedReadersTest, EveryPathRefusesAHugeFileAtOnceAndTellsItKeepingWhatI
          [this] { return card + "/scanner.inf"; },
          [this] {
              const QString root = tmp_path("card");
-             return scan_for_quick_key_card({root}, {root}, list_settings().data_folder)
+             return scan_for_quick_key_card({root}, {root}, list_settings().data_folder,
+                                            settings_store())
                  .status_text;
          }},
         {"the card windows' copy of a list", "a list on the card",

@@ -5,6 +5,7 @@
 
 #include "bulk/database_scanner.h"
 #include "card/scanner_detection.h"
+#include "core_ui/program_settings.h"
 #include "quickkeys/card_quick_keys.h"
 #include "support/test_env.h"
 
@@ -34,15 +35,16 @@ TEST_F(CardIdentityTest, EveryWindowNamesTheCardsScannerAlike) {
         DetectionRequest request;
         request.candidates = {root, root};
         request.data_folder = data;
-        const DetectionResult card = detect_scanner(request);
+        const DetectionResult card = detect_scanner(request, settings_store());
         ASSERT_TRUE(card.found);
         EXPECT_TRUE(card.status_text.startsWith(expected)) << card.status_text.toStdString();
 
-        const QuickKeyScan keys = scan_for_quick_key_card({}, {root}, data);
+        const QuickKeyScan keys = scan_for_quick_key_card({}, {root}, data, settings_store());
         ASSERT_TRUE(keys.found);
         EXPECT_TRUE(keys.status_text.startsWith(expected)) << keys.status_text.toStdString();
 
-        const DbScannerDetection database = detect_database_scanner({}, {root}, data);
+        const DbScannerDetection database =
+            detect_database_scanner({}, {root}, data, settings_store());
         ASSERT_TRUE(database.found);
         EXPECT_TRUE(database.status_text.startsWith(expected))
             << database.status_text.toStdString();

@@ -18,7 +18,7 @@
 #include <ostream>
 
 #include "app_fixture.h"
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "editing_grids.h"
 #include "grid/grid_columns.h"
 #include "listfiles_ui/program_session.h"
@@ -278,7 +278,7 @@ TEST_F(GridWidthsTest, AWidthTheUserDraggedIsKeptAndAFittedOneIsNotStored) {
     // The next run opens the column at the user's width, whatever its rows.
     dept_editor().Form_QueryUnload();
     FlexGrid next_run;
-    setup_grid(next_run, grid_headers(), list_settings());
+    setup_grid(next_run, grid_headers(), list_settings(), settings_store());
     EXPECT_EQ(next_run.ColWidth(tag), pixels_to_twips(dragged));
     next_run.setTextMatrix(1, tag, QStringLiteral("PD"));
     fit_free_text_columns(next_run);

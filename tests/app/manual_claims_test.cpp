@@ -11,7 +11,7 @@
 #include <QRegularExpression>
 
 #include "app_fixture.h"
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "listfiles/file_menu.h"
 #include "listfiles_ui/program_session.h"
 #include "shell/frm_options.h"

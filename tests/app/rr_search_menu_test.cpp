@@ -6,7 +6,7 @@
 #include <QComboBox>
 
 #include "app_fixture.h"
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "rr/search/frequency_search.h"
 #include "rr/search_ui/frm_rr_search.h"
 #include "rr/search_ui/install_rr_search.h"

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "app_fixture.h"
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
 #include "shell/shutdown.h"

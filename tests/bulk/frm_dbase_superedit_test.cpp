@@ -17,8 +17,8 @@
 #include "bulk/database_scanner.h"
 #include "bulk/state_file.h"
 #include "bulk_fixture.h"
-#include "core/settings_store.h"
 #include "core_ui/list_view_helpers.h"
+#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "vocabulary/value_tables.h"
 
@@ -175,7 +175,7 @@ TEST_F(DatabaseWindowTest, HugeDatabaseFilesAreRefusedAndTold) {
     const QString info = root + "/BCDx36HP/scanner.inf";
     make_huge(info);
     const DbScannerDetection d =
-        detect_database_scanner({root}, {root}, list_settings().data_folder);
+        detect_database_scanner({root}, {root}, list_settings().data_folder, settings_store());
     EXPECT_TRUE(d.found);
     EXPECT_TRUE(d.status_text.startsWith(refusal(info))) << d.status_text.toStdString();
     EXPECT_TRUE(d.status_text.endsWith(" FileFormat:"));
@@ -337,13 +337,13 @@ TEST_F(DatabaseWindowTest, DetectionCasesOfTheIdentityFile) {
         locator.roots = {root};
         save_setting("firmware", "none", "general");
         const DbScannerDetection d =
-            detect_database_scanner({root}, {root}, list_settings().data_folder);
+            detect_database_scanner({root}, {root}, list_settings().data_folder, settings_store());
         EXPECT_TRUE(d.found);
         EXPECT_EQ(d.status_text, "BCDx36HP detected at drive " + root + " DBase=" + c.status_tail);
         EXPECT_EQ(get_setting("firmware", "x", "general") != "none", c.settings);
     }
-    const DbScannerDetection none =
-        detect_database_scanner({}, {tmp_path("nothing")}, list_settings().data_folder);
+    const DbScannerDetection none = detect_database_scanner(
+        {}, {tmp_path("nothing")}, list_settings().data_folder, settings_store());
     EXPECT_FALSE(none.found);
     EXPECT_EQ(none.status_text, kDbScannerNotFound);
     auto w = open();

@@ -20,6 +20,7 @@
 #include "card/sentinel_db.h"
 #include "card/sentinel_index.h"
 #include "card_ui/card_session.h"
+#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "patrol_fixture.h"
 
@@ -67,10 +68,10 @@ TEST_F(CardFilesTest, EveryReaderRefusesAFileFarBeyondItsFormat) {
         {"the identity file", [this] { return folder + "/scanner.inf"; },
          [this] {
              DetectionRequest request;
-             request.candidates = card_candidates(card_session());
+             request.candidates = card_candidates(card_session(), settings_store());
              request.include_d = request.include_e = true;
              request.data_folder = list_settings().data_folder;
-             return detect_scanner(request).status_text;
+             return detect_scanner(request, settings_store()).status_text;
          }},
         {"the profile", [this] { return scanner_profile_path(folder); },
          [this] {
@@ -95,7 +96,8 @@ TEST_F(CardFilesTest, EveryReaderRefusesAFileFarBeyondItsFormat) {
          },
          [this] {
              const HpDetection d =
-                 detect_hp_card(card_candidates(card_session()), list_settings().data_folder, 1);
+                 detect_hp_card(settings_store(), card_candidates(card_session(), settings_store()),
+                                list_settings().data_folder, 1);
              EXPECT_FALSE(d.found);
              return d.status_text;
          }},
@@ -106,7 +108,8 @@ TEST_F(CardFilesTest, EveryReaderRefusesAFileFarBeyondItsFormat) {
          },
          [this] {
              const HpDetection d =
-                 detect_hp_card(card_candidates(card_session()), list_settings().data_folder, 1);
+                 detect_hp_card(settings_store(), card_candidates(card_session(), settings_store()),
+                                list_settings().data_folder, 1);
              EXPECT_TRUE(d.found);
              EXPECT_TRUE(d.dbase.isEmpty());
              return d.status_text;

@@ -8,6 +8,7 @@
 #include "card/hp_card.h"
 #include "card/scanner_detection.h"
 #include "card_ui/card_session.h"
+#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "patrol_fixture.h"
 #include "platform/text_file.h"
@@ -67,9 +68,9 @@ TEST_F(CardLetterCaseTest, CardIsDetectedAndItsIndexAndListsRead) {
         volumes.roots = {root};
 
         DetectionRequest request;
-        request.candidates = card_candidates(card_session());
+        request.candidates = card_candidates(card_session(), settings_store());
         request.data_folder = list_settings().data_folder;
-        const DetectionResult found = detect_scanner(request);
+        const DetectionResult found = detect_scanner(request, settings_store());
         EXPECT_TRUE(found.found);
         EXPECT_EQ(found.card_folder, scanner);
         EXPECT_EQ(found.serial, "SN1234");
@@ -166,7 +167,8 @@ TEST_F(CardLetterCaseTest, OtherEditionsCardInAnyCase) {
                 "TargetModel HomePatrol-1\r\nFormatVersion   2.00\r\n"
                 "F-List\tOne\tfavorites_000001.hpd\tOn\tOff\r\n");
 
-    const HpDetection found = detect_hp_card({root}, list_settings().data_folder, 1);
+    const HpDetection found =
+        detect_hp_card(settings_store(), {root}, list_settings().data_folder, 1);
     ASSERT_TRUE(found.found);
     EXPECT_EQ(found.card_folder, hp);
     EXPECT_EQ(found.serial, "SN77");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core_ui/program_settings.h"
 #include "support/test_env.h"
 
 namespace {
@@ -21,11 +22,12 @@ TEST_F(CardLocatorTest, ChosenRootIsProbedLastAndOnce) {
     FixedVolumes volumes({"/media/a", "/media/b"});
     CardSession session;
     session.locator = &volumes;
-    EXPECT_EQ(card_candidates(session), QStringList({"/media/a", "/media/b"}));
+    EXPECT_EQ(card_candidates(session, settings_store()), QStringList({"/media/a", "/media/b"}));
     session.chosen_root = "/media/a";
-    EXPECT_EQ(card_candidates(session), QStringList({"/media/b", "/media/a"}));
+    EXPECT_EQ(card_candidates(session, settings_store()), QStringList({"/media/b", "/media/a"}));
     session.chosen_root = "/tmp/card";
-    EXPECT_EQ(card_candidates(session), QStringList({"/media/a", "/media/b", "/tmp/card"}));
+    EXPECT_EQ(card_candidates(session, settings_store()),
+              QStringList({"/media/a", "/media/b", "/tmp/card"}));
 }
 
 TEST_F(CardLocatorTest, MountedVolumesLeaveOutTheSystemDisk) {

@@ -11,6 +11,7 @@
 #include "card/scanner_detection.h"
 #include "card_fixture.h"
 #include "core/list_settings.h"
+#include "core_ui/program_settings.h"
 #include "listfiles/fav_lists.h"
 #include "listfiles/hpd_writer.h"
 #include "store/list_tables.h"
@@ -25,9 +26,9 @@ class TransferStepTest : public CardDocumentTest {
         use_session_folder();
         volumes.roots = {card("card", kInfo536)};
         DetectionRequest request;
-        request.candidates = card_candidates(card_session());
+        request.candidates = card_candidates(card_session(), settings_store());
         request.data_folder = doc.settings.data_folder;
-        const DetectionResult found = detect_scanner(request);
+        const DetectionResult found = detect_scanner(request, settings_store());
         ASSERT_TRUE(found.found);
         folder = found.card_folder;
         QDir().mkpath(lists(folder));

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "card/card_locator.h"
+#include "card/hp_card.h"
+#include "card/patrol_settings.h"
 #include "card_fixture.h"
 #include "card_ui/card_session.h"
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
+#include "platform/settings_backend.h"
+#include "support/memory_settings.h"
 
 namespace {
 
@@ -13,12 +18,12 @@ class DetectionTest : public CardTest {
   protected:
     DetectionResult detect(bool include_d = true, bool include_e = true) {
         DetectionRequest r;
-        r.candidates = card_candidates(card_session());
+        r.candidates = card_candidates(card_session(), settings_store());
         r.include_d = include_d;
         r.include_e = include_e;
         r.data_folder = list_settings().data_folder;
         r.version_text = "2.6 - Build 1";
-        return detect_scanner(r);
+        return detect_scanner(r, settings_store());
     }
     static QString tail(const QString& fw, const QString& serial, int format) {
         return " DBase= Firmware=" + fw + " Serial=" + serial +
@@ -45,6 +50,43 @@ TEST_F(DetectionTest, TheLastCardFoundWins) {
               " BCDx36HP/3600/SDS detected at drive " + fourth + tail("1.02", "SN4", 1));
     EXPECT_EQ(get_setting("serienum", "x", "general"), "SN4");
     EXPECT_EQ(get_setting("firmware", "x", "general"), "1.02");
+}
+
+// The card's identity, the chosen card folder and the card window's choices go to the store
+// the caller gives, and the program's settings file keeps its bytes.
+TEST_F(DetectionTest, TheStoreGivenIsTheOneWritten) {
+    save_setting("firmware", "0.9", "general");
+    save_setting("startup3", "2", "startup");
+    const QByteArray program_file = read_bytes(settings_backend::file_path());
+    const QString root = card("b", "X\tBCD436HP\tSN2\t1.00");
+    MemorySettings given;
+    DetectionRequest r;
+    r.candidates = {root};
+    r.data_folder = list_settings().data_folder;
+    ASSERT_TRUE(detect_scanner(r, given).found);
+    EXPECT_EQ(given.stored("firmware", "general"), "1.00x");
+    EXPECT_EQ(given.stored("serienum", "general"), "SN2x");
+
+    CardSession session;
+    session.locator = &volumes;
+    EXPECT_EQ(chosen_card_root(session, given), "");
+    choose_card_root(session, given, "/media/chosen");
+    session.chosen_root.clear();
+    EXPECT_EQ(chosen_card_root(session, given), "/media/chosen");
+
+    QStringList options(51);
+    PatrolSettings p = load_patrol_settings(given, options, 9);
+    EXPECT_EQ(p.startup[3], 0);
+    p.startup[3] = 1;
+    p.include_c = true;
+    store_patrol_settings(given, options, p);
+    EXPECT_EQ(given.stored("startup3", "startup"), "1x");
+    EXPECT_EQ(given.stored("include_drive_c", "scanner"), "1x");
+    EXPECT_EQ(load_patrol_settings(given, options, 9).startup[3], 1);
+
+    EXPECT_EQ(read_bytes(settings_backend::file_path()), program_file);
+    EXPECT_EQ(chosen_card_root(CardSession(), settings_store()), "");
+    EXPECT_EQ(load_patrol_settings(settings_store(), options, 9).startup[3], 2);
 }
 
 TEST_F(DetectionTest, StatusTextsAndFolders) {
@@ -108,10 +150,10 @@ TEST_F(DetectionTest, FirmwareTwoPointSetsFormatTwo) {
         volumes.roots = {
             card("f" + QString::number(i++), QString("X\tBCD536HP\tS\t") + c.firmware)};
         DetectionRequest r;
-        r.candidates = card_candidates(card_session());
+        r.candidates = card_candidates(card_session(), settings_store());
         r.data_folder = list_settings().data_folder;
         r.card_file_format = c.start;
-        EXPECT_EQ(detect_scanner(r).card_file_format, c.format);
+        EXPECT_EQ(detect_scanner(r, settings_store()).card_file_format, c.format);
     }
 }
 
@@ -154,11 +196,11 @@ TEST_F(DetectionTest, LogsMatchTheGoldenFiles) {
     const QString b = card("b", kInfo536);
     volumes.roots = {a, b};
     DetectionRequest r;
-    r.candidates = card_candidates(card_session());
+    r.candidates = card_candidates(card_session(), settings_store());
     r.include_c = true;
     r.data_folder = list_settings().data_folder;
     r.version_text = "2.6 - Build 1";
-    detect_scanner(r);
+    detect_scanner(r, settings_store());
     auto golden = [&](const QString& name) {
         return QString::fromLatin1(fixture_bytes("card/" + name))
             .replace("@A@", a)

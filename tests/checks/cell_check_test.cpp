@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "core_ui/program_settings.h"
 #include "grid/cell_keys.h"
 #include "grid/check_hooks.h"
 #include "grid/grid_state.h"
@@ -25,7 +26,7 @@ class CellCheck : public ZormTest {
         ZormTest::SetUp();
         build_value_tables();
         load_grid_headers(grid_headers());
-        setup_grid(grid, grid_headers(), list_settings());
+        setup_grid(grid, grid_headers(), list_settings(), settings_store());
         install_grid_checks();
     }
     // Puts the cursor on the column with this header in row 1.
@@ -147,7 +148,7 @@ TEST_F(CellCheck, ANewChannelOrTalkgroupShowsTheDefaultsTheSaveWrites) {
     EXPECT_EQ(row_text(grid, 1), u"155.100000||Off|NFM|||Law Tac|Off||0|Off|Auto|Off|On|Off|Off"_s);
 
     FlexGrid talkgroups;
-    setup_tgrid(talkgroups, grid_headers(), list_settings());
+    setup_tgrid(talkgroups, grid_headers(), list_settings(), settings_store());
     talkgroups.set_cursor(1, 1);
     text = u"1234"_s;
     g_check_cell(talkgroups, text, list_settings());

@@ -1,6 +1,7 @@
 // The whole-grid check and the main window's validation that runs it.
 #include "checks/grid_validation.h"
 
+#include "core_ui/program_settings.h"
 #include "grid/check_hooks.h"
 #include "grid/grid_fixture.h"
 #include "listfiles_ui/program_session.h"
@@ -217,7 +218,7 @@ TEST_F(GridValidation, RowsNotInUseGetOnlyTheEveryRowRules) {
 
 TEST_F(GridValidation, TalkgroupAndSiteColumns) {
     FlexGrid talkgroups;
-    setup_tgrid(talkgroups, grid_headers(), list_settings());
+    setup_tgrid(talkgroups, grid_headers(), list_settings(), settings_store());
     talkgroups.setTextMatrix(1, 1, u"I12a"_s);
     talkgroups.setTextMatrix(2, 1, u"abc"_s);  // would clean to nothing: kept and reported
     talkgroups.setTextMatrix(1, 2, QString(80, u'n') + u"\""_s);
@@ -230,7 +231,7 @@ TEST_F(GridValidation, TalkgroupAndSiteColumns) {
     EXPECT_EQ(talkgroups.TextMatrix(5, audio), u"All"_s) << "every row, in use or not";
 
     FlexGrid sites;
-    setup_fgrid(sites, grid_headers(), list_settings());
+    setup_fgrid(sites, grid_headers(), list_settings(), settings_store());
     sites.setRows(5);
     const int lcn = 2;
     ASSERT_EQ(sites.TextMatrix(0, lcn), u"LCN"_s);
@@ -257,7 +258,7 @@ TEST_F(GridValidation, ListEditorColumns) {
 TEST_F(GridValidation, ValidationChecksTheEditorsGridsAndListsWhatItKept) {
     install_grid_checks();
     FlexGrid talkgroups;
-    setup_tgrid(talkgroups, grid_headers(), list_settings());
+    setup_tgrid(talkgroups, grid_headers(), list_settings(), settings_store());
     host.conv = &grid;
     host.trunk = &talkgroups;
     set_cell(1, u"Frequency"_s, u"146.52"_s);

@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "core_ui/program_settings.h"
 #include "grid/check_hooks.h"
 #include "grid/grid_commands.h"
 #include "grid/grid_fixture.h"
@@ -28,7 +29,7 @@ TEST_F(GridTest, PastedFrequenciesFillTheKeyColumnFromTheCursorRowDown) {
 
     // The site editor's grid is not grown: what does not fit is dropped.
     FlexGrid site;
-    setup_fgrid(site, grid_headers(), list_settings());
+    setup_fgrid(site, grid_headers(), list_settings(), settings_store());
     site.setRows(4);
     site.set_cursor(2, 1);
     grid_state().current_conv_grid = -1;

@@ -1,10 +1,10 @@
-#include "core/settings_store.h"
-
 #include <gtest/gtest.h>
 
 #include <QFile>
 
+#include "core_ui/program_settings.h"
 #include "platform/settings_backend.h"
+#include "support/memory_settings.h"
 #include "support/test_env.h"
 
 class SettingsStoreTest : public ZormTest {};
@@ -88,4 +88,40 @@ TEST_F(SettingsStoreTest, AKeyUnderAnotherSectionReadsTheSameBeforeAndAfterASave
         save_setting_list("extra_ports", first, "com");
         EXPECT_EQ(get_setting_list("extra_ports", "com"), first) << c.name;
     }
+}
+
+// The rules of the values are the store's, whichever file or memory holds them.
+TEST_F(SettingsStoreTest, EveryStoreKeepsTheTrailingXAndTheLists) {
+    MemorySettings memory;
+    BackendSettingsStore backend;
+    for (SettingsStore* store : std::initializer_list<SettingsStore*>{&memory, &backend}) {
+        store->save_setting("spaced", "  a  ", "");
+        EXPECT_EQ(store->get_setting("spaced", "x", ""), QStringLiteral("a  "));
+        EXPECT_EQ(store->get_setting("unset", "5x", "com"), QStringLiteral("5"));
+        store->save_rr_setting("user", "jane");
+        EXPECT_EQ(store->get_rr_setting("user", "x"), QStringLiteral("jane"));
+        store->save_setting_list("extra_ports", {"a", "b, c"}, "com");
+        EXPECT_EQ(store->get_setting_list("Extra_Ports", "COM"), QStringList({"a", "b, c"}));
+        EXPECT_EQ(store->keep_setting_list("extra_ports", "com"), QStringList({"a", "b, c"}));
+        store->save_setting_list("extra_ports", {}, "com");
+        EXPECT_TRUE(store->get_setting_list("extra_ports", "com").isEmpty());
+    }
+    EXPECT_EQ(memory.stored("spaced", ""), QStringLiteral("a  x"));
+    EXPECT_EQ(settings_backend::read_value(settings_key_path(""), "spaced"),
+              QStringLiteral("a  x"));
+}
+
+TEST_F(SettingsStoreTest, ABatchWritesTheFileOnceWhenTheOutermostEnds) {
+    BackendSettingsStore store;
+    store.save_setting("wleft", "5", "");
+    {
+        const SettingsStore::Batch outer(store);
+        {
+            const SettingsStore::Batch inner(store);
+            store.save_setting("wtop", "6", "");
+        }
+        EXPECT_EQ(store.get_setting("wtop", "x", ""), QStringLiteral("6"));
+        EXPECT_FALSE(read_bytes(settings_backend::file_path()).contains("wtop"));
+    }
+    EXPECT_TRUE(read_bytes(settings_backend::file_path()).contains("wtop=6x"));
 }

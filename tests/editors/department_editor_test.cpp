@@ -9,8 +9,8 @@
 #include "browser/add_menu.h"
 #include "browser/browser_popup.h"
 #include "core/csv_fields.h"
-#include "core/settings_store.h"
 #include "core_ui/program.h"
+#include "core_ui/program_settings.h"
 #include "editors/cell_edit_controls.h"
 #include "editors/department_files.h"
 #include "editors/editor_hooks.h"
@@ -103,7 +103,7 @@ class DepartmentEditorTest : public EditorTest {
 
 TEST_F(DepartmentEditorTest, ChannelFileHoldsEveryRowOfTheGridAndReadsBackInPlace) {
     FlexGrid grid;
-    setup_grid(grid, grid_headers(), list_settings());
+    setup_grid(grid, grid_headers(), list_settings(), settings_store());
     grid.setTextMatrix(1, 1, "146.520000");
     grid.setTextMatrix(1, 2, "Fire, Dispatch; 1");  // a pasted comma
     grid.setTextMatrix(2, 1, "155.475000");
@@ -122,7 +122,7 @@ TEST_F(DepartmentEditorTest, ChannelFileHoldsEveryRowOfTheGridAndReadsBackInPlac
     for (const QString& line : expected) EXPECT_EQ(line.count(u','), 16) << line.toStdString();
 
     FlexGrid back;
-    setup_grid(back, grid_headers(), list_settings());
+    setup_grid(back, grid_headers(), list_settings(), settings_store());
     channel_file_to_grid(path, back);
     EXPECT_EQ(back.Rows(), 11);
     EXPECT_EQ(back.TextMatrix(1, 2), "Fire, Dispatch; 1");
@@ -157,7 +157,7 @@ TEST_F(DepartmentEditorTest, ChannelFileRowsKeepTheirPlaces) {
         const QString path = tmp_path("temp/case.tmp");
         write_bytes(path, crlf_lines(c.lines));
         FlexGrid grid;
-        setup_grid(grid, grid_headers(), list_settings());
+        setup_grid(grid, grid_headers(), list_settings(), settings_store());
         channel_file_to_grid(path, grid);
         EXPECT_EQ(grid.Rows(), c.rows);
         for (const auto& [row, text] : c.frequencies) EXPECT_EQ(grid.TextMatrix(row, 1), text);
@@ -166,14 +166,14 @@ TEST_F(DepartmentEditorTest, ChannelFileRowsKeepTheirPlaces) {
 
 TEST_F(DepartmentEditorTest, LongGridRoundTripsAndAnEmptyGridDeletesItsFile) {
     FlexGrid grid;
-    setup_grid(grid, grid_headers(), list_settings());
+    setup_grid(grid, grid_headers(), list_settings(), settings_store());
     grid.setRows(26);
     for (int r = 1; r < 26; ++r) grid.setTextMatrix(r, 2, "tag " + QString::number(r));
     grid.setTextMatrix(25, 1, "851.012500");
     const QString path = tmp_path("temp/long.tmp");
     ASSERT_TRUE(grid_to_channel_file(path, grid));
     FlexGrid back;
-    setup_grid(back, grid_headers(), list_settings());
+    setup_grid(back, grid_headers(), list_settings(), settings_store());
     channel_file_to_grid(path, back);
     ASSERT_EQ(back.Rows(), 26);
     for (int r = 1; r < 26; ++r)
@@ -218,7 +218,7 @@ TEST_F(DepartmentEditorTest, ChannelChildrenFillTheRowsTheirKeysName) {
     tv().add(dept, "TID-003-004-0003", "TID,1234,not a channel");
     tv().add(dept, "FRQ-003-004-0000", "FRQ,999.000000,Header");
     FlexGrid grid;
-    setup_grid(grid, grid_headers(), list_settings());
+    setup_grid(grid, grid_headers(), list_settings(), settings_store());
     ed().vul_data_grid(3, 4, grid, "FRQ");
     EXPECT_EQ(grid.Rows(), 16);
     EXPECT_EQ(grid.TextMatrix(2, 2), "Two");

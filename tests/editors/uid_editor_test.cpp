@@ -1,4 +1,4 @@
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "editors/frm_mdi_uidedit.h"
 #include "editors/uid_records.h"
 #include "editors_fixture.h"

@@ -58,7 +58,7 @@ void index_outputs(const WalkFolders& folders, const QString& file, Outputs& out
 
 void identity_outputs(const WalkFolders& folders, const QString& file, Outputs& out) {
     out.begin(QStringLiteral("card"), file);
-    const Workspace w(folders, out);
+    Workspace w(folders, out);
     const QByteArray bytes = file_bytes(folders.fixtures + u'/' + file);
     const QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
     const ScannerInfo info = parse_scanner_info(scanner_info_line(lines));
@@ -81,11 +81,11 @@ void identity_outputs(const WalkFolders& folders, const QString& file, Outputs& 
     CardSession session;
     session.locator = &volumes;
     DetectionRequest request;
-    request.candidates = card_candidates(session);
+    request.candidates = card_candidates(session, w.settings);
     request.include_c = true;
     request.data_folder = w.data_folder;
     request.version_text = QStringLiteral("<version>");
-    const DetectionResult r = detect_scanner(request);
+    const DetectionResult r = detect_scanner(request, w.settings);
     out.field(QStringLiteral("found"), r.found ? 1 : 0);
     out.field(QStringLiteral("card folder"), r.card_folder);
     out.numbers(QStringLiteral("format / ubcdx36 folder / ubcd3600 / sds"),

@@ -39,6 +39,8 @@ struct Workspace {
     // The web service's session of the fixture: its replies are read into it.
     std::unique_ptr<RrSession> rr = std::make_unique<RrSession>();
     RecordingSink sink;
+    // The settings file the backend was pointed at for the walk.
+    BackendSettingsStore settings;
 
     ListDocument doc() { return {*program, *store, *lists, *files}; }
 };

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/scrambler.h"
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "support/test_env.h"
 
 namespace {
@@ -17,16 +17,16 @@ TEST_F(CountyCentresTest, StateCodesAndTheRememberedIndex) {
     EXPECT_EQ(state_codes().at(0), "AK");
     EXPECT_EQ(state_codes().at(1), "AL");
     EXPECT_EQ(state_codes().at(55), "WY");
-    EXPECT_EQ(stored_state_index(), 1);  // nothing stored: "AL"
+    EXPECT_EQ(stored_state_index(settings_store()), 1);  // nothing stored: "AL"
     const std::pair<const char*, int> cases[] = {{"0", 0},   {"-1", -1}, {"56", -1}, {"99", -1},
                                                  {"abc", 0}, {"55", 55}, {"16", 16}};
     for (const auto& [stored, index] : cases) {
         save_setting(QStringLiteral("gpsstate"), QString::fromLatin1(stored),
                      QStringLiteral("gps"));
-        EXPECT_EQ(stored_state_index(), index) << stored;
+        EXPECT_EQ(stored_state_index(settings_store()), index) << stored;
     }
-    store_state_index(42);
-    EXPECT_EQ(stored_state_index(), 42);
+    store_state_index(settings_store(), 42);
+    EXPECT_EQ(stored_state_index(settings_store()), 42);
 }
 
 TEST_F(CountyCentresTest, EntriesSortByCaptionAndKeepTheirLineNumbers) {

@@ -6,8 +6,10 @@
 
 #include <QUrlQuery>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
+#include "gps/county_centres.h"
 #include "gps/geocode_settings.h"
+#include "support/memory_settings.h"
 #include "support/test_env.h"
 
 namespace {
@@ -95,12 +97,31 @@ TEST(GeocodeReply, TheAddressStaysOneQueryValue) {
 class GeocodeSettingsTest : public ZormTest {};
 
 TEST_F(GeocodeSettingsTest, EndpointAndKeyComeFromSectionGps) {
-    EXPECT_EQ(geocode_endpoint(), "https://maps.googleapis.com/maps/api/geocode/xml");
-    EXPECT_EQ(geocode_key(), "");  // no key given at build time
+    EXPECT_EQ(geocode_endpoint(settings_store()),
+              "https://maps.googleapis.com/maps/api/geocode/xml");
+    EXPECT_EQ(geocode_key(settings_store()), "");  // no key given at build time
     save_setting("geocode_url", "http://127.0.0.1:1234/geo", "gps");
     save_setting("geocode_key", "abc123", "gps");
-    EXPECT_EQ(geocode_endpoint(), "http://127.0.0.1:1234/geo");
-    EXPECT_EQ(geocode_key(), "abc123");
+    EXPECT_EQ(geocode_endpoint(settings_store()), "http://127.0.0.1:1234/geo");
+    EXPECT_EQ(geocode_key(settings_store()), "abc123");
+}
+
+// The program's store and another: each answers with its own values.
+TEST_F(GeocodeSettingsTest, EachStoreAnswersWithItsOwnValues) {
+    save_setting("geocode_url", "http://127.0.0.1:1234/program", "gps");
+    save_setting("gpsstate", "16", "gps");
+    MemorySettings given;
+    EXPECT_EQ(geocode_endpoint(given), "https://maps.googleapis.com/maps/api/geocode/xml");
+    EXPECT_EQ(stored_state_index(given), 1);
+    given.save_setting("geocode_url", "http://127.0.0.1:1234/given", "gps");
+    given.save_setting("geocode_key", "given-key", "gps");
+    store_state_index(given, 42);
+    EXPECT_EQ(geocode_endpoint(given), "http://127.0.0.1:1234/given");
+    EXPECT_EQ(geocode_key(given), "given-key");
+    EXPECT_EQ(stored_state_index(given), 42);
+    EXPECT_EQ(geocode_endpoint(settings_store()), "http://127.0.0.1:1234/program");
+    EXPECT_EQ(geocode_key(settings_store()), "");
+    EXPECT_EQ(stored_state_index(settings_store()), 16);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "editors/frm_mdi_editor.h"
 #include "editors/frm_mdi_siteedit.h"
 #include "gps_ui_fixture.h"

@@ -15,7 +15,7 @@
 #include <QUrlQuery>
 #include <QtTest/QTest>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "gps/map_page.h"
 #include "gps_ui_fixture.h"
 #include "listfiles_ui/program_session.h"

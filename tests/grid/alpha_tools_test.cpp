@@ -1,6 +1,7 @@
 // Alpha tags from key values, the "UID:" prefix, justification and letter case.
 #include "grid/alpha_tools.h"
 
+#include "core_ui/program_settings.h"
 #include "grid_fixture.h"
 #include "listfiles_ui/program_session.h"
 #include "vocabulary_ui/grid_headers.h"
@@ -18,8 +19,8 @@ QString rows_of(const FlexGrid& g, int c) {
 
 TEST_F(GridTest, CopyAlphaFillsEmptyTagsFromEachKindOfKey) {
     FlexGrid talkgroups, units;
-    setup_tgrid(talkgroups, grid_headers(), list_settings());
-    setup_ugrid(units, grid_headers(), list_settings());
+    setup_tgrid(talkgroups, grid_headers(), list_settings(), settings_store());
+    setup_ugrid(units, grid_headers(), list_settings(), settings_store());
     struct Case {
         FlexGrid* grid;
         const char* what;
@@ -61,7 +62,7 @@ TEST_F(GridTest, CopyAlphaFillsEmptyTagsFromEachKindOfKey) {
 
 TEST_F(GridTest, UidPrefixesGoOnAndComeOffOncePerCall) {
     FlexGrid units;
-    setup_ugrid(units, grid_headers(), list_settings());
+    setup_ugrid(units, grid_headers(), list_settings(), settings_store());
     const char* const tags[] = {"uid:7", "UID:Main", "", "UID:UID:x", "UID:", "Gate"};
     const char* const ids[] = {"1", "2", "3", "4", "5", ""};
     for (int i = 0; i < 6; ++i) {

@@ -12,7 +12,7 @@
 #include <QStyle>
 #include <functional>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
@@ -42,7 +42,7 @@ class DefaultWidthsTest : public ZormTest {
 
 struct Layout {
     const char* name;
-    std::function<void(FlexGrid&, const GridHeaders&, ListSettings&)> setup;
+    std::function<void(FlexGrid&, const GridHeaders&, ListSettings&, const SettingsStore&)> setup;
     const char* prefix;
     int default_width;  // twips
 };
@@ -74,7 +74,7 @@ void expect_every_column_shows_its_values() {
     for (const Layout& layout : kLayouts) {
         FlexGridView view;
         FlexGrid& g = view.grid();
-        layout.setup(g, grid_headers(), list_settings());
+        layout.setup(g, grid_headers(), list_settings(), settings_store());
         ASSERT_GT(g.Cols(), 1) << layout.name;
         for (int c = 1; c < g.Cols(); ++c) {
             g.setTextMatrix(1, c, widest_value(g.TextMatrix(0, c), list_settings().tag_width));
@@ -179,7 +179,7 @@ TEST_F(DefaultWidthsTest, AWidenedColumnIsKeptAndANarrowerOneOpensAtItsFittedWid
     // back under their own prefix.
     for (const Layout& layout : kLayouts) {
         FlexGrid first;
-        layout.setup(first, grid_headers(), list_settings());
+        layout.setup(first, grid_headers(), list_settings(), settings_store());
         const QString header = first.TextMatrix(0, 2);
         const int fitted = first.ColWidth(2);
         // A free-text column opens as wide as its header; any other at least at the default.
@@ -194,7 +194,7 @@ TEST_F(DefaultWidthsTest, AWidenedColumnIsKeptAndANarrowerOneOpensAtItsFittedWid
                      u"colwidth"_s);
         save_setting(QString::fromLatin1(layout.prefix) + u'1', u"150"_s, u"colwidth"_s);
         FlexGrid next_run;
-        layout.setup(next_run, grid_headers(), list_settings());
+        layout.setup(next_run, grid_headers(), list_settings(), settings_store());
         EXPECT_EQ(next_run.ColWidth(2), fitted + 1500) << layout.name;
         EXPECT_EQ(next_run.ColWidth(1),
                   fitted_column_width(first.TextMatrix(0, 1), list_settings().tag_width))
@@ -211,7 +211,7 @@ TEST_F(DefaultWidthsTest, AWidenedColumnIsKeptAndANarrowerOneOpensAtItsFittedWid
 TEST_F(DefaultWidthsTest, AFreeTextColumnTakesTheWidthOfTheValuesShownUpToItsLimit) {
     FlexGridView view;
     FlexGrid& g = view.grid();
-    setup_grid(g, grid_headers(), list_settings());
+    setup_grid(g, grid_headers(), list_settings(), settings_store());
     const int tag = 2;
     ASSERT_TRUE(is_free_text_column(g.TextMatrix(0, tag)));
     view.resize(1200, 400);

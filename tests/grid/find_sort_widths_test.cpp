@@ -1,4 +1,5 @@
 // Find marks, replacing in a column, header sorts and the shared column widths.
+#include "core_ui/program_settings.h"
 #include "grid/column_widths.h"
 #include "grid/find_replace.h"
 #include "grid/grid_rows.h"
@@ -55,7 +56,7 @@ TEST_F(GridTest, HeaderSortsAlternateProgramWideAcrossColumnsAndGrids) {
     EXPECT_EQ(g_get_sort_kind(u"Frequency "_s), -1);
 
     FlexGrid other;
-    setup_grid(other, grid_headers(), list_settings());
+    setup_grid(other, grid_headers(), list_settings(), settings_store());
     const QStringList freqs = {u"9"_s, u"10"_s, u"100"_s};
     for (int r = 1; r <= 3; ++r) {
         set_cell(r, u"Frequency"_s, freqs[r - 1]);
@@ -83,7 +84,7 @@ TEST_F(GridTest, HeaderSortsAlternateProgramWideAcrossColumnsAndGrids) {
 
 TEST_F(GridTest, StoredWidthsReachAnotherGridOfTheSameColumns) {
     FlexGrid other;
-    setup_grid(other, grid_headers(), list_settings());
+    setup_grid(other, grid_headers(), list_settings(), settings_store());
     for (int c = 1; c < grid.Cols(); ++c) grid.setColWidth(c, 500 + 10 * c);
     other.setColWidth(0, 333);
     g_store_widths(&grid, 0);

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "core_ui/program_settings.h"
 #include "grid_fixture.h"
 #include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
@@ -90,7 +91,7 @@ TEST_F(GridCommands, EditItemsWriteTheGridFirstAndReachTheirVerbs) {
 
 TEST_F(GridCommands, WithoutAGridInFocusTheEditMenuUsesTheActiveEditorGrid) {
     FlexGrid talkgroups;
-    setup_tgrid(talkgroups, grid_headers(), list_settings());
+    setup_tgrid(talkgroups, grid_headers(), list_settings(), settings_store());
     talkgroups.setTextMatrix(1, 1, u"100"_s);
     host.conv = &grid;
     host.trunk = &talkgroups;

@@ -10,6 +10,7 @@
 
 #include "core/squelch_code.h"
 #include "core_ui/program.h"
+#include "core_ui/program_settings.h"
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
 #include "listfiles_ui/program_session.h"
@@ -77,7 +78,7 @@ class GridTest : public ZormTest {
         ZormTest::SetUp();
         build_value_tables();
         load_grid_headers(grid_headers());
-        setup_grid(grid, grid_headers(), list_settings());
+        setup_grid(grid, grid_headers(), list_settings(), settings_store());
         program().work_form = &host;
         program().main_form = &host;
         grid_state().current_grid = &grid;

@@ -1,6 +1,7 @@
 // Keyboard quick entry: the key table per column, the flag keys and the service-type cycle.
 #include "grid/quick_entry.h"
 
+#include "core_ui/program_settings.h"
 #include "grid/grid_keys.h"
 #include "grid_fixture.h"
 #include "listfiles_ui/program_session.h"
@@ -98,7 +99,7 @@ TEST_F(GridTest, EachColumnTakesItsValueFromOneKey) {
             << c.header << " key " << c.key << " on " << c.before;
         EXPECT_EQ(grid.FillStyle(), kFlexFillSingle);
     }
-    setup_tgrid(grid, grid_headers(), list_settings());
+    setup_tgrid(grid, grid_headers(), list_settings(), settings_store());
     for (const QuickCase& c : kTalkgroupQuick) {
         go_to(2, QString::fromLatin1(c.header));
         grid.setText(QString::fromLatin1(c.before));

@@ -1,6 +1,7 @@
 // Channel and talkgroup grids through the record grids of the system text files and back.
 #include "grid/record_copy.h"
 
+#include "core_ui/program_settings.h"
 #include "grid_fixture.h"
 #include "listfiles_ui/program_session.h"
 #include "vocabulary_ui/grid_headers.h"
@@ -53,7 +54,7 @@ TEST_F(RecordCopy, AChannelGridComesBackWithEveryColumn) {
 
     // What the reader does: the record grid's rows, then the load into a grid of old text.
     FlexGrid loaded;
-    setup_grid(loaded, grid_headers(), list_settings());
+    setup_grid(loaded, grid_headers(), list_settings(), settings_store());
     fill_distinct(loaded);
     loaded.setTextMatrix(1, 1, u"old"_s);
     for (int c = 1; c < ChannelRecordGrid::kColumnCount; ++c)
@@ -66,7 +67,7 @@ TEST_F(RecordCopy, AChannelGridComesBackWithEveryColumn) {
 
 TEST_F(RecordCopy, ATalkgroupGridComesBackWithEveryColumn) {
     FlexGrid talkgroups;
-    setup_tgrid(talkgroups, grid_headers(), list_settings());
+    setup_tgrid(talkgroups, grid_headers(), list_settings(), settings_store());
     fill_distinct(talkgroups);
     talkgroups.setTextMatrix(3, 1, QString());
     const QStringList before = data_cells(talkgroups);
@@ -77,7 +78,7 @@ TEST_F(RecordCopy, ATalkgroupGridComesBackWithEveryColumn) {
     EXPECT_EQ(tsavegrid.TextMatrix(3, TalkgroupRecordGrid::kName), talkgroups.TextMatrix(3, 2));
 
     FlexGrid loaded;
-    setup_tgrid(loaded, grid_headers(), list_settings());
+    setup_tgrid(loaded, grid_headers(), list_settings(), settings_store());
     fill_distinct(loaded);
     for (int c = 1; c < TalkgroupRecordGrid::kColumnCount; ++c)
         for (int r = 1; r < tsavegrid.Rows(); ++r)
@@ -137,7 +138,7 @@ TEST_F(RecordCopy, AChannelGridWithoutKeysSavesNothingAndKeepsTheRowCount) {
 
     // A talkgroup grid without talkgroups is copied all the same.
     FlexGrid talkgroups;
-    setup_tgrid(talkgroups, grid_headers(), list_settings());
+    setup_tgrid(talkgroups, grid_headers(), list_settings(), settings_store());
     talkgroups.setTextMatrix(2, 2, u"tag"_s);
     g_write_tsavegrid(&talkgroups);
     EXPECT_EQ(shell().tsavegrid.TextMatrix(2, TalkgroupRecordGrid::kName), u"tag"_s);

@@ -1,6 +1,7 @@
 // Inserting, clearing, moving and cleaning up rows, and the lockout verbs.
 #include "grid/row_verbs.h"
 
+#include "core_ui/program_settings.h"
 #include "grid/grid_columns.h"
 #include "grid/lockout_verbs.h"
 #include "grid_fixture.h"
@@ -20,7 +21,7 @@ class RowVerbs : public GridTest {
     }
     // Ten rows, each carrying its number in the key column and in the tag column.
     void number_rows() {
-        setup_grid(grid, grid_headers(), list_settings());
+        setup_grid(grid, grid_headers(), list_settings(), settings_store());
         for (int r = 1; r < grid.Rows(); ++r) {
             set_cell(r, u"Frequency"_s, QString::number(r));
             set_cell(r, u"Alpha Tag"_s, u"tag "_s + QString::number(r));

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "card/card_fixture.h"
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "support/test_env.h"
 
 namespace {
@@ -156,13 +156,14 @@ TEST_F(CardQuickKeyTest, TheScanTakesTheFirstCardAndPrefersUbcdx36) {
     card("both", kInfo, "UBCDx36");
     const QString later = card("later", kInfo);
 
-    const QuickKeyScan none = scan_for_quick_key_card({"D:"}, {empty}, data);
+    const QuickKeyScan none = scan_for_quick_key_card({"D:"}, {empty}, data, settings_store());
     EXPECT_FALSE(none.found);
     EXPECT_EQ(none.status_text, kQuickKeyScannerNotFound);
     EXPECT_EQ(read_bytes(data + "/drivetest.txt"),
               ("D:\r\n" + empty + " / 76 / " + empty + ":\\HomePatrol\r\n").toUtf8());
 
-    const QuickKeyScan s = scan_for_quick_key_card({}, {empty, both, later}, data);
+    const QuickKeyScan s =
+        scan_for_quick_key_card({}, {empty, both, later}, data, settings_store());
     ASSERT_TRUE(s.found);
     EXPECT_EQ(s.card_folder, both + "/UBCDx36");
     EXPECT_EQ(s.status_text,
@@ -179,7 +180,7 @@ TEST_F(CardQuickKeyTest, AnUnknownOrShortIdentityStillFindsTheCard) {
     QDir().mkpath(data);
     const QString root = tmp_path("volumes/short");
     write_bytes(root + "/BCDx36HP/scanner.inf", "one line\r\n");
-    const QuickKeyScan s = scan_for_quick_key_card({}, {root}, data);
+    const QuickKeyScan s = scan_for_quick_key_card({}, {root}, data, settings_store());
     ASSERT_TRUE(s.found);
     EXPECT_EQ(s.status_text, "BCDx36HP detected at drive " + root + " DBase= Firmware= Serial=");
     EXPECT_EQ(
@@ -209,7 +210,7 @@ TEST_F(CardQuickKeyTest, CardFoldersAndFilesInAnyLetterCase) {
         write_bytes(lists + c.index, crlf({"h", "h", f_list("Three", "f_000001.hpd", "3")}));
         write_bytes(lists + c.list, crlf({tab_line("Conventional", {{3, "County"}, {7, "5"}})}));
 
-        const QuickKeyScan s = scan_for_quick_key_card({}, {root}, data);
+        const QuickKeyScan s = scan_for_quick_key_card({}, {root}, data, settings_store());
         ASSERT_TRUE(s.found);
         EXPECT_EQ(s.card_folder, folder);
         // A card of the "UBCDx36" folder is named as the card windows name it.

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "core/csv_fields.h"
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "store/node_keys.h"

@@ -12,8 +12,8 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "core/settings_store.h"
 #include "core_ui/path_box.h"
+#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/settings_backend.h"
 #include "shell/frm_options.h"
@@ -77,14 +77,14 @@ TEST_F(StartupTest, SettingsComeBackAtTheNextStart) {
     shell().def_range = "25";
     shell().def_ena[2] = 0;
     shell().tree_sort = 2;
-    save_settings();
+    save_settings(settings_store());
     EXPECT_EQ(get_setting("def_ena2", "9x", "gps"), QStringLiteral("0"));
     EXPECT_EQ(get_setting("optie5", "x", "options"), QStringLiteral("v5 "));
 
     const QStringList saved = p.options;
     for (auto& o : p.options) o.clear();
     shell().def_range.clear();
-    read_settings();
+    read_settings(settings_store());
     for (int i = 1; i <= 50; ++i) EXPECT_EQ(p.options[i], saved[i]) << i;
     EXPECT_EQ(shell().def_range, QStringLiteral("25"));
     EXPECT_EQ(shell().def_ena[2], 0);
@@ -96,7 +96,7 @@ TEST_F(StartupTest, SettingsComeBackAtTheNextStart) {
 // the start.
 TEST_F(StartupTest, TheSortMenuShowsTheStoredChoiceAtStart) {
     shell().tree_sort = 2;
-    save_settings();
+    save_settings(settings_store());
     shell().tree_sort = 0;
     MDIForm_Load(*window, false);
     EXPECT_EQ(shell().tree_sort, 2);
@@ -111,7 +111,7 @@ TEST_F(StartupTest, TheSortMenuShowsTheStoredChoiceAtStart) {
 // and cannot be ticked, and the stored choice stays; with one, the choice is saved at once, as
 // every other value of the dialog is.
 TEST_F(StartupTest, TheVersionCheckBoxNeedsAnAddressAndIsSavedAtOnce) {
-    read_settings();
+    read_settings(settings_store());
     ASSERT_EQ(shell().version_url, "");
     ASSERT_EQ(shell().update_check, "1");
     {
@@ -151,8 +151,8 @@ TEST_F(StartupTest, AHandWrittenPortListSurvivesASessionWithoutTheVirtualControl
         const QString file = tmp_path(QStringLiteral("session_%1.ini").arg(n++));
         write_bytes(file, "[software]\nmerrow\\zorm536pro\\com\\extra_ports=" + c.written + "\n");
         settings_backend::set_file_path(file);
-        read_settings();
-        save_settings();
+        read_settings(settings_store());
+        save_settings(settings_store());
         // Another file in use: this one is written out and let go.
         settings_backend::set_file_path(tmp_path("settings/settings.ini"));
         const QByteArray raw = read_bytes(file);
@@ -161,7 +161,7 @@ TEST_F(StartupTest, AHandWrittenPortListSurvivesASessionWithoutTheVirtualControl
 }
 
 TEST_F(StartupTest, GpsDefaultsAndEmptyRegionInTheSettingsDialog) {
-    read_settings();
+    read_settings(settings_store());
     EXPECT_EQ(shell().def_range, QStringLiteral("10"));
     for (int i = 0; i < 4; ++i) EXPECT_EQ(shell().def_ena[i], 1);
 

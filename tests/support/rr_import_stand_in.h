@@ -5,7 +5,7 @@
 
 #include <QSize>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "rr/client_ui/rr_program_session.h"
 #include "rr/import_ui/import_window_state.h"
 #include "support/rr_stand_in.h"

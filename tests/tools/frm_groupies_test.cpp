@@ -12,7 +12,7 @@
 #include <QtTest/QTest>
 #include <functional>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "editors/editor_state.h"
 #include "editors/editors_fixture.h"
 #include "editors/frm_mdi_editor.h"

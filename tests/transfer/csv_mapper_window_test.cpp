@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "platform_ui/flex_grid_view.h"
 #include "shell/menus.h"
 #include "transfer_fixture.h"

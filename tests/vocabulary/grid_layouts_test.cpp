@@ -7,7 +7,7 @@
 #include <functional>
 #include <span>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "support/test_env.h"
@@ -31,7 +31,7 @@ QStringList header_row(const FlexGrid& g) {
 
 struct SetupCase {
     const char* name;
-    std::function<void(FlexGrid&, const GridHeaders&, ListSettings&)> setup;
+    std::function<void(FlexGrid&, const GridHeaders&, ListSettings&, const SettingsStore&)> setup;
     const char* prefix;
     int cols;
     int rows;
@@ -145,7 +145,7 @@ TEST_F(GridLayoutsTest, EditingGridsGetTheirShapeHeadersNumbersAndDefaultWidths)
         FlexGrid g;
         g.setRows(3);
         g.setTextMatrix(2, 1, QStringLiteral("left over"));
-        s.setup(g, headers, list_settings());
+        s.setup(g, headers, list_settings(), settings_store());
         EXPECT_EQ(g.Cols(), s.cols) << s.name;
         EXPECT_EQ(g.Rows(), s.rows) << s.name;
         EXPECT_EQ(header_row(g), s.headers) << s.name;
@@ -188,7 +188,7 @@ TEST_F(GridLayoutsTest, SavedWidthsComeBackInTwipsAndSmallOnesGiveTheDefault) {
         save_setting(QStringLiteral("ccol_width3"), QString::fromLatin1(c.stored),
                      QStringLiteral("colwidth"));
         FlexGrid g;
-        setup_grid(g, headers, list_settings());
+        setup_grid(g, headers, list_settings(), settings_store());
         EXPECT_EQ(g.ColWidth(3), c.width) << "stored " << c.stored;
         EXPECT_EQ(list_settings().col_width_table[3][0], c.width) << "stored " << c.stored;
     }
@@ -198,26 +198,26 @@ TEST_F(GridLayoutsTest, SavedWidthsComeBackInTwipsAndSmallOnesGiveTheDefault) {
                  QStringLiteral("colwidth"));
     save_setting(QStringLiteral("ucol_width2"), QStringLiteral("2222"), QStringLiteral("colwidth"));
     FlexGrid channels;
-    setup_grid(channels, headers, list_settings());
+    setup_grid(channels, headers, list_settings(), settings_store());
     EXPECT_EQ(channels.Cols(), 17);
     EXPECT_EQ(channels.ColWidth(3), 1200);
     FlexGrid units;
-    setup_ugrid(units, headers, list_settings());
+    setup_ugrid(units, headers, list_settings(), settings_store());
     EXPECT_EQ(units.ColWidth(4), 1500);
     save_setting(QStringLiteral("ucol_width4"), QStringLiteral("2222"), QStringLiteral("colwidth"));
-    setup_ugrid(units, headers, list_settings());
+    setup_ugrid(units, headers, list_settings(), settings_store());
     EXPECT_EQ(units.ColWidth(4), 2222);
 
     // What an editor stores when it closes reads back unchanged at the next start.
     FlexGrid talkgroups;
-    setup_tgrid(talkgroups, headers, list_settings());
+    setup_tgrid(talkgroups, headers, list_settings(), settings_store());
     const int widths[] = {0, 101, 777, 1200, 2345};
     for (int c = 1; c < talkgroups.Cols(); ++c) talkgroups.setColWidth(c, widths[c % 5]);
     for (int c = 1; c < talkgroups.Cols(); ++c)
         save_setting(QStringLiteral("tcol_width") + QString::number(c),
                      QString::number(talkgroups.ColWidth(c)), QStringLiteral("colwidth"));
     FlexGrid next_run;
-    setup_tgrid(next_run, headers, list_settings());
+    setup_tgrid(next_run, headers, list_settings(), settings_store());
     for (int c = 1; c < next_run.Cols(); ++c)
         EXPECT_EQ(next_run.ColWidth(c), std::max(widths[c % 5] == 0 ? 1200 : widths[c % 5],
                                                  fitted_column_width(next_run.TextMatrix(0, c),
@@ -233,7 +233,7 @@ TEST_F(GridLayoutsTest, AnEmptyHeaderArrayIsReported) {
         g.setRows(3);
         g.setCols(3);
         g.setTextMatrix(1, 1, QStringLiteral("kept"));
-        s.setup(g, headers, list_settings());
+        s.setup(g, headers, list_settings(), settings_store());
         EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("%1 error").arg(s.name)});
         if (QString::fromLatin1(s.name) == QStringLiteral("setup_fgrid")) {
             EXPECT_EQ(g.Cols(), 3);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/hook_slots.h"
+#include "core/settings_store.h"
 #include "rr/client/wsdl.h"
 
 // What the client needs of the import window; an unset hook does nothing.
@@ -52,19 +53,19 @@ struct RrClientState {
 
 // The web service's base address: setting "rr_base_url" of section "rr".
 inline const QString kRrDefaultBaseUrl = QStringLiteral("https://api.radioreference.com/soap2/");
-QString rr_configured_base_url();
+QString rr_configured_base_url(const SettingsStore& settings);
 // The host of the service's web pages: setting "rr_site" of section "rr".
-QString rr_configured_site();
+QString rr_configured_site(const SettingsStore& settings);
 // The application key: setting "rr_app_key" of section "rr", by default the key the program
 // was built with (empty unless one was given).
-QString rr_configured_app_key();
+QString rr_configured_app_key(const SettingsStore& settings);
 
 // The account the user stored: user name and password (the password from the secret store).
 struct RrAccount {
     QString user;
     QString password;
 };
-RrAccount rr_stored_account();
+RrAccount rr_stored_account(const SettingsStore& settings);
 
 // While one lives, a failed call shows no box; its message stays in the call's result.
 class RrQuietCalls {

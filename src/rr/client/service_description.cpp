@@ -81,9 +81,9 @@ bool HTML_GETSOURCE(RrClientState& c, const QString& url, const QString& user,
     return true;
 }
 
-bool INITSOAP(RrClientState& c) {
+bool INITSOAP(RrClientState& c, const QString& app_key) {
     reset_wsdl_tables(c);
-    c.rr_app_key = rr_configured_app_key();
+    c.rr_app_key = app_key;
     c.rr_api_version = QStringLiteral("15");
     c.wsdl_cache_path = QDir(c.rr_work_folder).filePath(QStringLiteral("RR_Soap.wsdl"));
     c.wsdl_text.clear();

@@ -10,8 +10,8 @@ void reset_wsdl_tables(RrClientState& c);
 
 // Fetches the description with the account, caches it and parses it. True when a description
 // offering at least one operation was read; otherwise one box tells why and the tables are
-// empty.
-bool INITSOAP(RrClientState& c);
+// empty. app_key is the application key the calls carry (rr_configured_app_key).
+bool INITSOAP(RrClientState& c, const QString& app_key);
 
 // A GET of url answering a 401 challenge with the account; true with the reply in
 // rr_last_response, false after the failure's box.

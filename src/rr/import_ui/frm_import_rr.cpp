@@ -16,7 +16,7 @@
 #include <QTimer>
 
 #include "core/file_helpers.h"
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/node_tree.h"
 #include "platform/numbers.h"
@@ -111,7 +111,7 @@ void FrmImportRR::Form_Load() {
     }
     UNameTxt_Change();
     UPassTxt->setText(get_rr_setting(QStringLiteral("pass"), QString()));
-    rr_session().client.rr_base_url = rr_configured_base_url();
+    rr_session().client.rr_base_url = rr_configured_base_url(settings_store());
     for (int p : {2, 3, 4, 5, 6}) SSTab1->setTabVisible(p, false);
     for (int p : {7, 8, 9}) SSTab1->setTabVisible(p, true);
     if (UNameTxt->text() == u"quellmarinofx")

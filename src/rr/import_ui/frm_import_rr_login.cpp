@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "core_ui/program_settings.h"
 #include "platform/prompter.h"
 #include "rr/client/rr_client_state.h"
 #include "rr/client/rr_methods.h"
@@ -132,7 +133,7 @@ void FrmImportRR::LogInBtn_Click() {
     c.rr_user = c.rr_user_copy = UNameTxt->text();
     c.rr_password = c.rr_password_copy = UPassTxt->text();
     c.rr_session_ready = false;
-    c.rr_session_ready = INITSOAP(rr_session().client);
+    c.rr_session_ready = INITSOAP(rr_session().client, rr_configured_app_key(settings_store()));
     if (!c.rr_session_ready) {
         set_status(QStringLiteral("INIT not ok, check firewall settings."));
         return;

@@ -12,6 +12,7 @@
 #include <QUrlQuery>
 #include <algorithm>
 
+#include "core_ui/program_settings.h"
 #include "platform/desktop_services.h"
 #include "platform/prompter.h"
 #include "rr/client/rr_client_state.h"
@@ -24,7 +25,7 @@ namespace {
 void open_page(const QString& scheme, const QString& path, const QString& query = QString()) {
     QUrl url;
     url.setScheme(scheme);
-    url.setHost(rr_configured_site());
+    url.setHost(rr_configured_site(settings_store()));
     url.setPath(path);
     if (!query.isEmpty()) url.setQuery(query);
     if (url.isValid()) url_opener().open_url(url);

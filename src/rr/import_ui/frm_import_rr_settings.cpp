@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <optional>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "platform/settings_backend.h"

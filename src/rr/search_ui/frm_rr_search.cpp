@@ -18,7 +18,7 @@
 #include <QTreeWidget>
 
 #include "core/key_filters.h"
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "platform/key_codes.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
@@ -228,7 +228,7 @@ void frm_rr_search::Form_Load() {
         box->setCurrentIndex(-1);
     }
     RrClientState& c = rr_session().client;
-    const RrAccount account = rr_stored_account();
+    const RrAccount account = rr_stored_account(settings_store());
     c.rr_user_copy = account.user;
     c.rr_password_copy = account.password;
     if (c.rr_user_copy.isEmpty()) {
@@ -236,7 +236,7 @@ void frm_rr_search::Form_Load() {
             "Please open Radioreference Import window and enter your username and password."));
         show_window(QStringLiteral("FrmImportRR"), false);
     }
-    c.rr_base_url = rr_configured_base_url();
+    c.rr_base_url = rr_configured_base_url(settings_store());
     // Before the import window has set the client's work folder, the shell's is used.
     if (c.rr_work_folder.isEmpty()) c.rr_work_folder = shell().rr_work_folder;
     Combo1[0]->clear();
@@ -380,7 +380,7 @@ void frm_rr_search::LogInBtn_Click() {
     c.rr_user = c.rr_user_copy;
     c.rr_password = c.rr_password_copy;
     c.rr_session_ready = false;
-    c.rr_session_ready = INITSOAP(rr_session().client);
+    c.rr_session_ready = INITSOAP(rr_session().client, rr_configured_app_key(settings_store()));
     if (!c.rr_session_ready) {
         lbl_status->setText(
             QStringLiteral("Error, can not load WSDL file. Check firewall settings."));

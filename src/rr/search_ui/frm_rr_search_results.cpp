@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "core_ui/list_view_helpers.h"
+#include "core_ui/program_settings.h"
 #include "platform/desktop_services.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
@@ -100,7 +101,7 @@ void frm_rr_search::Command3_Click(int Index) {
     if (id <= 0) return;
     QUrl url;
     url.setScheme(QStringLiteral("https"));
-    url.setHost(rr_configured_site());
+    url.setHost(rr_configured_site(settings_store()));
     url.setPath(QLatin1String(page.path));
     url.setQuery(QLatin1String(page.query) + QString::number(id));
     if (url.isValid()) url_opener().open_url(url);

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "core_ui/program.h"
+#include "core_ui/program_settings.h"
 #include "rr/client_ui/rr_program_session.h"
 #include "rr/search/frequency_search.h"
 #include "rr/search_ui/frm_rr_search.h"
@@ -50,7 +51,7 @@ void show_rr_search_window(bool) {
 
 bool start_frequency_search(const QString& text) {
     RrClientState& c = rr_session().client;
-    const RrAccount account = rr_stored_account();
+    const RrAccount account = rr_stored_account(settings_store());
     c.rr_user_copy = account.user;
     c.rr_password_copy = account.password;
     if (account.user.isEmpty() || !text.contains(u'.')) return false;

@@ -67,8 +67,9 @@ QString stored_port_path(const QString& stored, const QStringList& table) {
     return table[n - 1];
 }
 
-VcLinkController::VcLinkController(const VcLinkPolicy& policy, QObject* parent)
-    : QObject(parent), policy_(policy), port_(new SerialControl(this)) {
+VcLinkController::VcLinkController(const VcLinkPolicy& policy, SettingsStore& settings,
+                                   QObject* parent)
+    : QObject(parent), policy_(policy), settings_(settings), port_(new SerialControl(this)) {
     poll_timer_ = make_timer(this, policy_.poll_ms);
     reply_timer_ = make_timer(this, policy_.reply_ms);
     watchdog_ = make_timer(this, policy_.watchdog_ms);
@@ -197,7 +198,8 @@ void VcLinkController::set_chosen_port(int port_number) {
 
 void VcLinkController::load_ports() {
     // The user writes this list by hand, perhaps with ";" between its paths.
-    port_->set_extra_ports(keep_setting_list(QStringLiteral("extra_ports"), QStringLiteral("com")));
+    port_->set_extra_ports(
+        settings_.keep_setting_list(QStringLiteral("extra_ports"), QStringLiteral("com")));
     QList<int> all;
     const qsizetype count = port_->refresh_ports().size();
     for (int n = 1; n <= count; ++n) all << n;
@@ -220,7 +222,7 @@ void VcLinkController::Timer9_Timer() {
 }
 
 QString VcLinkController::stored_port() const {
-    return get_setting(policy_.port_setting, QStringLiteral("x"), policy_.section);
+    return settings_.get_setting(policy_.port_setting, QStringLiteral("x"), policy_.section);
 }
 
 void VcLinkController::choose_stored_port() {
@@ -232,7 +234,8 @@ void VcLinkController::choose_stored_port() {
 
 void VcLinkController::store_port() const {
     if (port_list_index_ > 0 && port_list_index_ < port_list_.size())
-        save_setting(policy_.port_setting, port_list_[port_list_index_].text, policy_.section);
+        settings_.save_setting(policy_.port_setting, port_list_[port_list_index_].text,
+                               policy_.section);
 }
 
 void VcLinkController::pause_for_analyse_log() {

@@ -15,6 +15,8 @@
 
 #include "vc/link/poll_cycle.h"
 
+class SettingsStore;
+
 class QTimer;
 class SerialControl;
 
@@ -52,7 +54,9 @@ QString stored_port_path(const QString& stored, const QStringList& table);
 class VcLinkController : public QObject {
     Q_OBJECT
   public:
-    explicit VcLinkController(const VcLinkPolicy& policy, QObject* parent = nullptr);
+    // settings keeps the window's port and the extra port paths; it outlives the controller.
+    VcLinkController(const VcLinkPolicy& policy, SettingsStore& settings,
+                     QObject* parent = nullptr);
     ~VcLinkController() override;
 
     const VcLinkPolicy& policy() const { return policy_; }
@@ -153,6 +157,7 @@ class VcLinkController : public QObject {
     void set_port_list(const QList<int>& numbers);
 
     VcLinkPolicy policy_;
+    SettingsStore& settings_;
     SerialControl* port_ = nullptr;
     QTimer* poll_timer_ = nullptr;
     QTimer* reply_timer_ = nullptr;

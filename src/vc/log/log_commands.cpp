@@ -61,8 +61,9 @@ bool clear_log(LogTable& table, HitLogger& logger, const QString& grid_file_path
     return true;
 }
 
-bool frequency_search(const LogTable& table, int current_row, const VcLogHooks& hooks) {
-    if (rr_stored_account().user.isEmpty()) return false;
+bool frequency_search(const LogTable& table, int current_row, const VcLogHooks& hooks,
+                      const SettingsStore& settings) {
+    if (rr_stored_account(settings).user.isEmpty()) return false;
     if (current_row < 1 || current_row > LogTable::kLastRow) return false;
     QString freq = table.cell(current_row, LogColumn::kFrequency);
     if (!freq.contains(u'.')) return false;

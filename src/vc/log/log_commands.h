@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <functional>
 
+class SettingsStore;
+
 #include "vc/log/hit_logger.h"
 #include "vc/log/log_table.h"
 #include "vc/log/vc_log_session.h"
@@ -25,7 +27,8 @@ bool clear_log(LogTable& table, HitLogger& logger, const QString& grid_file_path
 // "Fr.Search": the Frequency cell of the grid's current row, without "MHz", goes to the
 // frequency search (the hook; nothing is started while it is unset) when a RadioReference
 // account is stored and the cell holds a ".".
-bool frequency_search(const LogTable& table, int current_row, const VcLogHooks& hooks);
+bool frequency_search(const LogTable& table, int current_row, const VcLogHooks& hooks,
+                      const SettingsStore& settings);
 
 // "..." beside the log file: the chosen path (unchanged) becomes the log file; Cancel keeps it.
 void choose_log_file(HitLogger& logger);

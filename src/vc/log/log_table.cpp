@@ -206,13 +206,13 @@ bool save_grid(const LogTable& table, const QString& path) {
     return write_file_bytes(FileKind::Kept, path, grid_file_bytes(table));
 }
 
-std::array<int, 15> log_column_widths(const VcLogPolicy& policy) {
+std::array<int, 15> log_column_widths(const VcLogPolicy& policy, const SettingsStore& store) {
     std::array<int, 15> widths = policy.width_defaults;
     widths[0] = 1000;
     for (int c = 1; c <= policy.last_width_setting; ++c) {
-        const QString stored =
-            get_setting(policy.width_prefix + QString::number(c),
-                        QString::number(policy.width_defaults[size_t(c)]) + u'x', policy.section);
+        const QString stored = store.get_setting(
+            policy.width_prefix + QString::number(c),
+            QString::number(policy.width_defaults[size_t(c)]) + u'x', policy.section);
         double w = val(stored);
         if (w < 10) w = policy.width_fallbacks[size_t(c)];
         if (w > 10000) w = 10000;
@@ -221,8 +221,9 @@ std::array<int, 15> log_column_widths(const VcLogPolicy& policy) {
     return widths;
 }
 
-void save_log_column_widths(const VcLogPolicy& policy, const std::array<int, 15>& widths) {
+void save_log_column_widths(const VcLogPolicy& policy, const std::array<int, 15>& widths,
+                            SettingsStore& store) {
     for (int c = 1; c <= LogTable::log_columns; ++c)
-        save_setting(policy.width_prefix + QString::number(c), QString::number(widths[size_t(c)]),
-                     policy.section);
+        store.save_setting(policy.width_prefix + QString::number(c),
+                           QString::number(widths[size_t(c)]), policy.section);
 }

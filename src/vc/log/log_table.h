@@ -13,6 +13,8 @@
 
 #include "vc/log/log_policy.h"
 
+class SettingsStore;
+
 class LogTable : public QObject {
     Q_OBJECT
   public:
@@ -86,6 +88,7 @@ bool open_grid(LogTable& table, const QString& path);
 bool save_grid(const LogTable& table, const QString& path);
 
 // The column widths of the grid's set-up, by column 0 to 14, from the window's settings.
-std::array<int, 15> log_column_widths(const VcLogPolicy& policy);
+std::array<int, 15> log_column_widths(const VcLogPolicy& policy, const SettingsStore& store);
 // Stores the widths of columns 1 to 14.
-void save_log_column_widths(const VcLogPolicy& policy, const std::array<int, 15>& widths);
+void save_log_column_widths(const VcLogPolicy& policy, const std::array<int, 15>& widths,
+                            SettingsStore& store);

@@ -59,28 +59,31 @@ int mini_view_edge(const QString& stored, int screen_extent) {
     return 100;
 }
 
-MiniViewSettings restore_mini_view(const MiniViewPolicy& p, QSize screen) {
+MiniViewSettings restore_mini_view(const MiniViewPolicy& p, QSize screen,
+                                   const SettingsStore& store) {
     MiniViewSettings s;
     const QString default_left = QString::number(screen.width() - p.design.width()) + u'x';
     const QString default_top = QString::number(screen.height() - p.design.height() - 600) + u'x';
-    s.left =
-        mini_view_edge(get_setting(p.left_name, default_left, kMiniViewSection), screen.width());
-    s.top = mini_view_edge(get_setting(p.top_name, default_top, kMiniViewSection), screen.height());
-    s.mode = get_setting(p.mode_name, QStringLiteral("1x"), kMiniViewSection);
+    s.left = mini_view_edge(store.get_setting(p.left_name, default_left, kMiniViewSection),
+                            screen.width());
+    s.top = mini_view_edge(store.get_setting(p.top_name, default_top, kMiniViewSection),
+                           screen.height());
+    s.mode = store.get_setting(p.mode_name, QStringLiteral("1x"), kMiniViewSection);
     if (s.mode.isEmpty()) s.mode = QStringLiteral("1");
-    s.auto_hide = get_setting(p.auto_hide_name, QStringLiteral("0x"), kMiniViewSection) == u"True";
+    s.auto_hide =
+        store.get_setting(p.auto_hide_name, QStringLiteral("0x"), kMiniViewSection) == u"True";
     return s;
 }
 
-void save_mini_view(const MiniViewPolicy& p, const MiniViewSettings& s) {
-    save_setting(p.mode_name, s.mode, kMiniViewSection);
-    save_mini_view_place(p, s.left, s.top);
-    save_setting(p.auto_hide_name, true_false(s.auto_hide), kMiniViewSection);
+void save_mini_view(const MiniViewPolicy& p, const MiniViewSettings& s, SettingsStore& store) {
+    store.save_setting(p.mode_name, s.mode, kMiniViewSection);
+    save_mini_view_place(p, s.left, s.top, store);
+    store.save_setting(p.auto_hide_name, true_false(s.auto_hide), kMiniViewSection);
 }
 
-void save_mini_view_place(const MiniViewPolicy& p, int left, int top) {
-    save_setting(p.left_name, QString::number(left), kMiniViewSection);
-    save_setting(p.top_name, QString::number(top), kMiniViewSection);
+void save_mini_view_place(const MiniViewPolicy& p, int left, int top, SettingsStore& store) {
+    store.save_setting(p.left_name, QString::number(left), kMiniViewSection);
+    store.save_setting(p.top_name, QString::number(top), kMiniViewSection);
 }
 
 std::optional<MiniLayout> mini_layout(const MiniViewPolicy& p, const QString& mode) {

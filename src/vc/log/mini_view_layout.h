@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+class SettingsStore;
+
 struct MiniViewPolicy {
     // Settings names in the section "minivc".
     QString left_name, top_name, mode_name, auto_hide_name;
@@ -36,11 +38,13 @@ struct MiniViewSettings {
 };
 // The load step's reads; the first place is the screen's bottom right corner, 600 above the
 // bottom edge.
-MiniViewSettings restore_mini_view(const MiniViewPolicy& policy, QSize screen_twips);
+MiniViewSettings restore_mini_view(const MiniViewPolicy& policy, QSize screen_twips,
+                                   const SettingsStore& store);
 // The close step's writes.
-void save_mini_view(const MiniViewPolicy& policy, const MiniViewSettings& settings);
+void save_mini_view(const MiniViewPolicy& policy, const MiniViewSettings& settings,
+                    SettingsStore& store);
 // A drag over the view's background stores the place at every move.
-void save_mini_view_place(const MiniViewPolicy& policy, int left, int top);
+void save_mini_view_place(const MiniViewPolicy& policy, int left, int top, SettingsStore& store);
 
 // What changemode applies: the view's size and whether the block picture (else the strip)
 // shows; nothing for a mode other than "1" and "2".

@@ -5,7 +5,6 @@
 
 #include "core/settings_store.h"
 #include "platform/numbers.h"
-#include "platform/settings_backend.h"
 
 namespace {
 
@@ -41,12 +40,13 @@ QString option_text(bool selected) {
 
 }  // namespace
 
-void VcSettings::init_settings(const VcLogPolicy& p, const QString& data_folder) {
+void VcSettings::init_settings(const VcLogPolicy& p, const QString& data_folder,
+                               const SettingsStore& store) {
     const QString& sec = p.section;
     const QString& rec = p.recorder_section;
     const auto opt = [&](int n) { return p.option_prefix + QString::number(n); };
-    const auto get = [](const QString& name, const char* def, const QString& section) {
-        return get_setting(name, QString::fromLatin1(def), section);
+    const auto get = [&](const QString& name, const char* def, const QString& section) {
+        return store.get_setting(name, QString::fromLatin1(def), section);
     };
     if (p.model == VcModel::Sds) {
         for (int i = 0; i < kExtraInfoChoices; ++i) {
@@ -62,8 +62,8 @@ void VcSettings::init_settings(const VcLogPolicy& p, const QString& data_folder)
     restore_check(folders.per_hour, get(opt(6), "0x", rec));
     restore_check(xml_support, get(opt(7), "0x", rec));
     restore_check(log_to_file, get(opt(10), "0x", sec));
-    log_path =
-        get_setting(opt(1), QDir(data_folder).filePath(QStringLiteral("log.csv")) + u'x', sec);
+    log_path = store.get_setting(opt(1),
+                                 QDir(data_folder).filePath(QStringLiteral("log.csv")) + u'x', sec);
     if (log_path.isEmpty()) log_to_file = false;
     if (get(opt(11), "0x", sec) == u"True") quick = QuickLog::Resume;
     if (get(opt(12), "0x", sec) == u"True") quick = QuickLog::ResumeAfter;
@@ -81,33 +81,33 @@ void VcSettings::init_settings(const VcLogPolicy& p, const QString& data_folder)
     }
 }
 
-void VcSettings::save(const VcLogPolicy& p) const {
-    const settings_backend::DeferredSync one_write;
+void VcSettings::save(const VcLogPolicy& p, SettingsStore& store) const {
+    const SettingsStore::Batch one_write(store);
     const QString& sec = p.section;
     const QString& rec = p.recorder_section;
     const auto opt = [&](int n) { return p.option_prefix + QString::number(n); };
-    save_setting(opt(1), log_path, sec);
-    save_setting(opt(10), check_text(log_to_file), sec);
-    save_setting(opt(11), option_text(quick == QuickLog::Resume), sec);
-    save_setting(opt(12), option_text(quick == QuickLog::ResumeAfter), sec);
-    save_setting(opt(13), option_text(quick == QuickLog::Avoid), sec);
-    save_setting(opt(14), check_text(log_subtones), sec);
-    save_setting(opt(15), check_text(auto_hide), sec);
-    save_setting(opt(16), QString::number(volume_index), sec);
-    save_setting(opt(17), QString::number(squelch_index), sec);
-    save_setting(opt(18), check_text(mini_view), sec);
-    save_setting(opt(19), QString::number(resume_delay_index), sec);
-    if (p.model == VcModel::Sds) save_setting(opt(20), check_text(use_gps_port), sec);
-    save_setting(opt(1), check_text(folders.use_custom_path), rec);
-    save_setting(opt(2), folders.custom_path, rec);
-    save_setting(opt(3), check_text(auto_start), rec);
-    save_setting(opt(4), check_text(folders.per_system), rec);
-    save_setting(opt(5), check_text(folders.per_day), rec);
-    save_setting(opt(6), check_text(folders.per_hour), rec);
-    save_setting(opt(7), check_text(xml_support), rec);
+    store.save_setting(opt(1), log_path, sec);
+    store.save_setting(opt(10), check_text(log_to_file), sec);
+    store.save_setting(opt(11), option_text(quick == QuickLog::Resume), sec);
+    store.save_setting(opt(12), option_text(quick == QuickLog::ResumeAfter), sec);
+    store.save_setting(opt(13), option_text(quick == QuickLog::Avoid), sec);
+    store.save_setting(opt(14), check_text(log_subtones), sec);
+    store.save_setting(opt(15), check_text(auto_hide), sec);
+    store.save_setting(opt(16), QString::number(volume_index), sec);
+    store.save_setting(opt(17), QString::number(squelch_index), sec);
+    store.save_setting(opt(18), check_text(mini_view), sec);
+    store.save_setting(opt(19), QString::number(resume_delay_index), sec);
+    if (p.model == VcModel::Sds) store.save_setting(opt(20), check_text(use_gps_port), sec);
+    store.save_setting(opt(1), check_text(folders.use_custom_path), rec);
+    store.save_setting(opt(2), folders.custom_path, rec);
+    store.save_setting(opt(3), check_text(auto_start), rec);
+    store.save_setting(opt(4), check_text(folders.per_system), rec);
+    store.save_setting(opt(5), check_text(folders.per_day), rec);
+    store.save_setting(opt(6), check_text(folders.per_hour), rec);
+    store.save_setting(opt(7), check_text(xml_support), rec);
     if (p.model == VcModel::Sds)
         for (int i = 0; i < kExtraInfoChoices; ++i)
-            save_setting("extralogs" + QString::number(i), check_text(extra[size_t(i)]), sec);
+            store.save_setting("extralogs" + QString::number(i), check_text(extra[size_t(i)]), sec);
 }
 
 HitLogOptions VcSettings::log_options() const {
@@ -121,11 +121,11 @@ HitLogOptions VcSettings::log_options() const {
     return o;
 }
 
-VcWindowPlace restore_window_place(const VcLogPolicy& p, QSize screen) {
+VcWindowPlace restore_window_place(const VcLogPolicy& p, QSize screen, const SettingsStore& store) {
     VcWindowPlace place;
     const auto get = [&](const char* name, const char* def) {
-        return get_setting(p.window_prefix + QLatin1String(name), QString::fromLatin1(def),
-                           p.section);
+        return store.get_setting(p.window_prefix + QLatin1String(name), QString::fromLatin1(def),
+                                 p.section);
     };
     const auto edge = [](const QString& stored, int screen_size) -> std::optional<int> {
         const std::optional<double> v = number_of(stored);
@@ -143,27 +143,31 @@ VcWindowPlace restore_window_place(const VcLogPolicy& p, QSize screen) {
     return place;
 }
 
-void save_window_place(const VcLogPolicy& p, int state, int left, int top, int height, int width) {
-    save_setting(p.window_prefix + QStringLiteral("state"), QString::number(state), p.section);
+void save_window_place(const VcLogPolicy& p, int state, int left, int top, int height, int width,
+                       SettingsStore& store) {
+    store.save_setting(p.window_prefix + QStringLiteral("state"), QString::number(state),
+                       p.section);
     if (state != 0) return;
-    save_setting(p.window_prefix + QStringLiteral("left"), QString::number(left), p.section);
-    save_setting(p.window_prefix + QStringLiteral("top"), QString::number(top), p.section);
-    save_setting(p.window_prefix + QStringLiteral("height"), QString::number(height), p.section);
-    save_setting(p.window_prefix + QStringLiteral("width"), QString::number(width), p.section);
+    store.save_setting(p.window_prefix + QStringLiteral("left"), QString::number(left), p.section);
+    store.save_setting(p.window_prefix + QStringLiteral("top"), QString::number(top), p.section);
+    store.save_setting(p.window_prefix + QStringLiteral("height"), QString::number(height),
+                       p.section);
+    store.save_setting(p.window_prefix + QStringLiteral("width"), QString::number(width),
+                       p.section);
 }
 
-int restore_view_alignment(const VcLogPolicy& p) {
+int restore_view_alignment(const VcLogPolicy& p, const SettingsStore& store) {
     const std::optional<double> v =
-        number_of(get_setting(p.align_name, QStringLiteral("0x"), p.section));
+        number_of(store.get_setting(p.align_name, QStringLiteral("0x"), p.section));
     if (!v) return 0;
     return *v < 0 ? 0 : (*v > 1 ? 1 : int(round_half_even(*v)));
 }
 
-void save_view_alignment(const VcLogPolicy& p, int alignment) {
-    save_setting(p.align_name, QString::number(alignment), p.section);
+void save_view_alignment(const VcLogPolicy& p, int alignment, SettingsStore& store) {
+    store.save_setting(p.align_name, QString::number(alignment), p.section);
 }
 
-bool vc_diagnostics_asked() {
-    return get_setting(QStringLiteral("diagnostics"), QStringLiteral("0x"), QStringLiteral("vc")) ==
-           QStringLiteral("1");
+bool vc_diagnostics_asked(const SettingsStore& store) {
+    return store.get_setting(QStringLiteral("diagnostics"), QStringLiteral("0x"),
+                             QStringLiteral("vc")) == QStringLiteral("1");
 }

@@ -13,6 +13,8 @@
 #include "vc/log/log_policy.h"
 #include "vc/log/recording_paths.h"
 
+class SettingsStore;
+
 struct VcSettings {
     // The window's section.
     QString log_path;          // Label10 ("VC_options1")
@@ -33,9 +35,10 @@ struct VcSettings {
 
     // init_settings: every value from the store, with the first-use defaults; the log path's
     // default is "log.csv" in the data folder.
-    void init_settings(const VcLogPolicy& policy, const QString& data_folder);
+    void init_settings(const VcLogPolicy& policy, const QString& data_folder,
+                       const SettingsStore& store);
     // The close step's writes of these values, in its order.
-    void save(const VcLogPolicy& policy) const;
+    void save(const VcLogPolicy& policy, SettingsStore& store) const;
 
     // The hit logger's options from these.
     HitLogOptions log_options() const;
@@ -49,15 +52,16 @@ struct VcWindowPlace {
     int height = 8955;
     int width = 10890;
 };
-VcWindowPlace restore_window_place(const VcLogPolicy& policy, QSize screen_twips);
+VcWindowPlace restore_window_place(const VcLogPolicy& policy, QSize screen_twips,
+                                   const SettingsStore& store);
 // state 0 normal, 1 minimised, 2 maximised; the place is written only in the normal state.
 void save_window_place(const VcLogPolicy& policy, int state, int left, int top, int height,
-                       int width);
+                       int width, SettingsStore& store);
 // The view alignment: 0 "Align Left", 1 "Align Center".
-int restore_view_alignment(const VcLogPolicy& policy);
-void save_view_alignment(const VcLogPolicy& policy, int alignment);
+int restore_view_alignment(const VcLogPolicy& policy, const SettingsStore& store);
+void save_view_alignment(const VcLogPolicy& policy, int alignment, SettingsStore& store);
 
 // The diagnostics frame of both virtual-control windows (the replies as they arrive, the
 // poll step and the "debug" logs) is for the program's developers: shown only where the
 // settings file asks for it, with "diagnostics" of section "vc" set to "1".
-bool vc_diagnostics_asked();
+bool vc_diagnostics_asked(const SettingsStore& store);

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "platform/settings_backend.h"
+#include "core/settings_store.h"
 
 VcWindowLog::VcWindowLog(const VcLogPolicy& policy, const VcLogFolders& folders,
                          VcLogSession& session)
@@ -24,10 +24,10 @@ QString VcWindowLog::grid_file_path() const {
     return QDir(folders_.work_folder).filePath(policy_.grid_file_name);
 }
 
-bool VcWindowLog::load() {
+bool VcWindowLog::load(const SettingsStore& store) {
     session_.capture.format = CaptureFormat{};
     if (!grid_file_path().isEmpty()) open_grid(table, grid_file_path());
-    settings.init_settings(policy_, folders_.data_folder);
+    settings.init_settings(policy_, folders_.data_folder, store);
     apply_settings();
     return settings.auto_start;
 }
@@ -39,16 +39,16 @@ void VcWindowLog::apply_settings() {
     recorder.auto_start = settings.auto_start;
 }
 
-void VcWindowLog::close(const std::array<int, 15>& column_widths) {
+void VcWindowLog::close(const std::array<int, 15>& column_widths, SettingsStore& store) {
     logger.closing = true;
     if (recorder.on()) recorder.Command12_Click();
     logger.stop_timers();
     recorder.stop_timers();
     activity.Timer8.stop();
     settings.log_path = logger.log_file_path;
-    const settings_backend::DeferredSync one_write;
-    settings.save(policy_);
-    save_log_column_widths(policy_, column_widths);
+    const SettingsStore::Batch one_write(store);
+    settings.save(policy_, store);
+    save_log_column_widths(policy_, column_widths, store);
     if (!grid_file_path().isEmpty()) save_grid(table, grid_file_path());
 }
 

@@ -41,12 +41,12 @@ class VcWindowLog {
     // The load step's part: the capture format, the grid file, init_settings and the options
     // handed to the logger and the recorder. True when "Auto Start Recording" came back ticked
     // (the window then runs the recorder's Check9_Click, as a restored tick does).
-    bool load();
+    bool load(const SettingsStore& store);
     // The options (changed in the window) handed to the logger and the recorder.
     void apply_settings();
     // The close step's part: closing set, a running recorder switched off (its capture kept),
     // every timer stopped, the options, the column widths and the grid file written.
-    void close(const std::array<int, 15>& column_widths);
+    void close(const std::array<int, 15>& column_widths, SettingsStore& store);
     // Lets ms pass on every timer of the logger, the recorder and the activity logger; time
     // short of a 10 ms slice is kept for the next call.
     void advance(int ms);

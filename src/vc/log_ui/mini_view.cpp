@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "core_ui/program_settings.h"
 #include "core_ui/widget_helpers.h"
 #include "platform/numbers.h"
 #include "vc/link/reply_handling.h"
@@ -63,7 +64,7 @@ MiniView::MiniView(const MiniViewPolicy& policy, MiniViewHost host)
     setAttribute(Qt::WA_ShowWithoutActivating);
     build();
     // The load step.
-    const MiniViewSettings s = restore_mini_view(policy_, screen_twips());
+    const MiniViewSettings s = restore_mini_view(policy_, screen_twips(), settings_store());
     move_to(s.left, s.top);
     mini_mode = s.mode;
     ah->setChecked(s.auto_hide);
@@ -228,7 +229,7 @@ void MiniView::Form_QueryUnload() {
     s.left = place_.x();
     s.top = place_.y();
     s.auto_hide = ah->isChecked();
-    save_mini_view(policy_, s);
+    save_mini_view(policy_, s, settings_store());
 }
 
 bool MiniView::is_line(QObject* o) const {
@@ -270,7 +271,7 @@ bool MiniView::eventFilter(QObject* watched, QEvent* event) {
             if (background) {
                 drag_to(mouse->globalPosition().toPoint());
                 // Stored at every move, so the place outlives a program that stops unclosed.
-                save_mini_view_place(policy_, place_.x(), place_.y());
+                save_mini_view_place(policy_, place_.x(), place_.y(), settings_store());
             } else if (mouse->buttons() & Qt::LeftButton) {
                 drag_to(mouse->globalPosition().toPoint());
             }

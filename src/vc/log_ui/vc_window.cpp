@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core_ui/program_settings.h"
 #include "core_ui/widget_helpers.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/ansi_codec.h"
@@ -61,7 +62,7 @@ VcWindow::VcWindow(VcModel model, const VcLinkPolicy& policy, QWidget* parent)
         model == VcModel::Sds ? VcLogPolicy::sds() : VcLogPolicy::bcd(),
         VcLogFolders{list_settings().data_folder, shell().work_folder, shell().recordings_folder},
         vc_log_session());
-    link_ = new VcLinkController(policy, this);
+    link_ = new VcLinkController(policy, settings_store(), this);
     handling_ = new VcReplyHandling(state_, *link_, this);
     // The window hears the link's replies and polls through the handling, which tells it
     // before a reply changes the state and after.
@@ -436,6 +437,6 @@ QWidget* VcWindow::build_tabs() {
 
 VcReplyPanel* VcWindow::build_diagnostics() {
     Frame1 = new VcReplyPanel(this);
-    if (!vc_diagnostics_asked()) Frame1->hide();
+    if (!vc_diagnostics_asked(settings_store())) Frame1->hide();
     return Frame1;
 }

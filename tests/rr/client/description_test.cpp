@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "core_ui/program_settings.h"
 #include "rr/client/wsdl.h"
 #include "rr_fixture.h"
 
@@ -172,7 +173,7 @@ using InitSoapTest = RrClientTest;
 
 TEST_F(InitSoapTest, FetchesParsesAndCachesTheDescription) {
     write_bytes(tmp_path("work/RR_Soap.wsdl"), "stale");
-    ASSERT_TRUE(INITSOAP(rr.client));
+    ASSERT_TRUE(INITSOAP(rr.client, rr_configured_app_key(settings_store())));
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(u'|').toStdString();
     const RrClientState& c = rr.client;
     EXPECT_EQ(c.wsdl.operation_count, 29);
@@ -222,7 +223,7 @@ TEST_F(InitSoapTest, EachFailureShowsOneBoxAndLeavesTheTablesEmpty) {
         // Only the silent stand-in is waited out; the large body needs time on a busy machine.
         rr.client.description_timeout_ms = c.mode == RrStandIn::Mode::Silent ? 1500 : 30000;
         prompts.clear();
-        EXPECT_EQ(INITSOAP(rr.client), c.result);
+        EXPECT_EQ(INITSOAP(rr.client, rr_configured_app_key(settings_store())), c.result);
         if (c.message.isEmpty())
             EXPECT_TRUE(prompts.messages().isEmpty());
         else
@@ -250,7 +251,7 @@ TEST_F(InitSoapTest, ADescriptionMissingADeclarationShowsOnlyTheParseMessage) {
 
 TEST_F(InitSoapTest, AnAddressThatIsNotHttpsOrLoopbackIsRefusedBeforeAnyConnection) {
     rr.client.rr_base_url = QStringLiteral("http://api.example.invalid/soap2/");
-    EXPECT_FALSE(INITSOAP(rr.client));
+    EXPECT_FALSE(INITSOAP(rr.client, rr_configured_app_key(settings_store())));
     EXPECT_EQ(prompts.messages(),
               QStringList{"Error, the web service address must begin with https://.\r\n"
                           "Error, can't load WSDL site, check firewall settings"});

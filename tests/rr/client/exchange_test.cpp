@@ -8,8 +8,10 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include "core_ui/program_settings.h"
 #include "rr/client/rr_xml.h"
 #include "rr_fixture.h"
+#include "support/memory_settings.h"
 
 namespace {
 
@@ -73,7 +75,7 @@ TEST_F(ExchangeTest, TheRequestCarriesItsParametersInOrderAndAuthInfoLast) {
 }
 
 TEST_F(ExchangeTest, AChangedKeyReachesAuthInfoAtTheNextConnection) {
-    EXPECT_EQ(rr_configured_app_key(), kTestKey);
+    EXPECT_EQ(rr_configured_app_key(settings_store()), kTestKey);
     save_setting(QStringLiteral("rr_app_key"), QStringLiteral("11112222"), QStringLiteral("rr"));
     connect();
     ASSERT_TRUE(rr_get_trs_voice(rr, 0).ok());
@@ -84,11 +86,30 @@ TEST_F(ExchangeTest, AChangedKeyReachesAuthInfoAtTheNextConnection) {
 class DefaultsTest : public ZormTest {};
 
 TEST_F(DefaultsTest, TheAddressAndKeyHaveTheirDefaults) {
-    EXPECT_EQ(rr_configured_base_url(), "https://api.radioreference.com/soap2/");
-    EXPECT_EQ(rr_configured_app_key(), "");  // no key was given to this build
+    EXPECT_EQ(rr_configured_base_url(settings_store()), "https://api.radioreference.com/soap2/");
+    EXPECT_EQ(rr_configured_app_key(settings_store()), "");  // no key was given to this build
     save_setting(QStringLiteral("rr_base_url"), QStringLiteral("https://x.example/soap2/"),
                  QStringLiteral("rr"));
-    EXPECT_EQ(rr_configured_base_url(), "https://x.example/soap2/");
+    EXPECT_EQ(rr_configured_base_url(settings_store()), "https://x.example/soap2/");
+}
+
+TEST_F(DefaultsTest, AStoreOfItsOwnGivesItsOwnAddressKeyAndAccount) {
+    save_setting(QStringLiteral("rr_site"), QStringLiteral("program.example"),
+                 QStringLiteral("rr"));
+    save_rr_setting(QStringLiteral("user"), QStringLiteral("program-user"));
+    MemorySettings given;
+    EXPECT_EQ(rr_configured_site(given), "www.radioreference.com");
+    EXPECT_EQ(rr_stored_account(given).user, "");
+    given.save_setting(QStringLiteral("rr_base_url"), QStringLiteral("https://given.example/"),
+                       QStringLiteral("rr"));
+    given.save_setting(QStringLiteral("rr_app_key"), QStringLiteral("4444"), QStringLiteral("rr"));
+    given.save_rr_setting(QStringLiteral("user"), QStringLiteral("given-user"));
+    EXPECT_EQ(rr_configured_base_url(given), "https://given.example/");
+    EXPECT_EQ(rr_configured_app_key(given), "4444");
+    EXPECT_EQ(rr_stored_account(given).user, "given-user");
+    EXPECT_EQ(rr_configured_site(settings_store()), "program.example");
+    EXPECT_EQ(rr_configured_base_url(settings_store()), "https://api.radioreference.com/soap2/");
+    EXPECT_EQ(rr_stored_account(settings_store()).user, "program-user");
 }
 
 TEST_F(ExchangeTest, AMissingMethodOrARefusedAddressSendsNothing) {

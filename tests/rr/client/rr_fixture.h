@@ -5,7 +5,7 @@
 
 #include <QDir>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "rr/client/rr_methods.h"
 #include "rr/client/rr_session.h"
 #include "rr/client/service_description.h"
@@ -32,7 +32,8 @@ class RrClientTest : public ZormTest {
     }
     // Loads the description; the test fails when it cannot.
     void connect() {
-        ASSERT_TRUE(INITSOAP(rr.client)) << prompts.messages().join(u'|').toStdString();
+        ASSERT_TRUE(INITSOAP(rr.client, rr_configured_app_key(settings_store())))
+            << prompts.messages().join(u'|').toStdString();
         prompts.clear();
     }
     QString fault_log() const {

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "rr/client/rr_methods.h"
 #include "rr/client_ui/rr_program_session.h"
 #include "rr/import_ui/frm_import_rr.h"

@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "rr/client_ui/rr_program_session.h"
 #include "rr/search/frequency_search.h"
 #include "rr/search_ui/frm_rr_search.h"

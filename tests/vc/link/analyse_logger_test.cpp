@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core_ui/program_settings.h"
 #include "platform_serial/serial_control.h"
 #include "support/scanner_sim.h"
 #include "support/scripted_prompter.h"
@@ -64,7 +65,7 @@ struct LoggerRun {
     LoggerRun()
         : sim(M == VcModel::Sds ? ScannerSim::Model::SDS100 : ScannerSim::Model::BCD536HP,
               dir.filePath("scanner")),
-          link(policy()),
+          link(policy(), settings_store()),
           logger(link) {
         link.port().set_extra_ports({sim.port_path()});
         link.set_chosen_port(SerialControl::port_table({}).size() + 1);

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core_ui/program_settings.h"
 #include "platform_serial/serial_control.h"
 #include "support/scanner_sim.h"
 #include "support/scripted_prompter.h"
@@ -227,7 +228,7 @@ class VcKeyPadTest : public ::testing::TestWithParam<VcModel> {
             sds ? ScannerSim::Model::SDS100 : ScannerSim::Model::BCD536HP, dir.filePath("s"));
         VcLinkPolicy policy = sds ? VcLinkPolicy::sds() : VcLinkPolicy::bcd();
         policy.poll_ms = policy.poll_ms_gps = policy.reply_ms = policy.watchdog_ms = 3'600'000;
-        link = std::make_unique<VcLinkController>(policy);
+        link = std::make_unique<VcLinkController>(policy, settings_store());
         link->port().set_extra_ports({sim->port_path()});
         link->set_chosen_port(SerialControl::port_table({}).size() + 1);
         VcKeyPad::Sources sources;

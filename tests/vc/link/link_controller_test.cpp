@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core_ui/program_settings.h"
 #include "platform_serial/serial_control.h"
 #include "support/scanner_sim.h"
 #include "support/scripted_prompter.h"
@@ -51,7 +52,7 @@ class VcLinkTest : public ::testing::TestWithParam<VcModel> {
             sds ? ScannerSim::Model::SDS200 : ScannerSim::Model::BCD536HP, dir.filePath("scanner"));
         VcLinkPolicy policy = sds ? VcLinkPolicy::sds() : VcLinkPolicy::bcd();
         policy.poll_ms = policy.poll_ms_gps = policy.reply_ms = policy.watchdog_ms = 3'600'000;
-        link = std::make_unique<VcLinkController>(policy);
+        link = std::make_unique<VcLinkController>(policy, settings_store());
         link->port().set_extra_ports({sim->port_path()});
         link->set_chosen_port(SerialControl::port_table({}).size() + 1);
         link->set_error_log_path(dir.filePath("comerrorlog.txt"));
@@ -372,7 +373,7 @@ TEST(VcLinkTwoScanners, TheWatchdogReopensTheChosenScannerAndNoOther) {
     ScannerSim bcd(ScannerSim::Model::BCD536HP, dir.filePath("b-bcd"));
     VcLinkPolicy policy = VcLinkPolicy::sds();
     policy.poll_ms = policy.poll_ms_gps = policy.reply_ms = policy.watchdog_ms = 3'600'000;
-    VcLinkController link(policy);
+    VcLinkController link(policy, settings_store());
     link.port().set_extra_ports({sds.port_path(), bcd.port_path()});
     const int n = static_cast<int>(SerialControl::port_table({}).size()) + 1;
     link.set_chosen_port(n);
@@ -446,7 +447,7 @@ TEST(VcLinkTwoScanners, AnotherScannerBehindTheChosenNameIsSentTheModelPollAlone
     QTemporaryDir dir;
     const QString name = dir.filePath("scanner");
     auto sds = std::make_unique<ScannerSim>(ScannerSim::Model::SDS200, name);
-    VcLinkController link(hand_ticked(VcLinkPolicy::sds()));
+    VcLinkController link(hand_ticked(VcLinkPolicy::sds()), settings_store());
     link.port().set_extra_ports({name});
     link.set_chosen_port(static_cast<int>(SerialControl::port_table({}).size()) + 1);
     QSignalSpy replies(&link, &VcLinkController::reply_received);
@@ -503,7 +504,7 @@ TEST(VcLinkTwoScanners, TheChosenDeviceIsOpenedByTheNameThatStaysWithIt) {
     ASSERT_TRUE(QFile::link(sds.device_path(), stable));
     VcLinkPolicy policy = hand_ticked(VcLinkPolicy::sds());
     policy.stable_names = by_id;
-    VcLinkController link(policy);
+    VcLinkController link(policy, settings_store());
     link.port().set_extra_ports({sds.device_path()});
     link.Label5_DblClick(2);  // the port list read again
     const int n = static_cast<int>(SerialControl::port_table({}).size()) + 1;
@@ -559,7 +560,7 @@ struct LinkOnItsTimers {
         : sim(policy.model == VcModel::Sds ? ScannerSim::Model::SDS200
                                            : ScannerSim::Model::BCD536HP,
               dir.filePath("scanner")),
-          link(policy) {
+          link(policy, settings_store()) {
         link.port().set_extra_ports({sim.port_path()});
         link.set_chosen_port(SerialControl::port_table({}).size() + 1);
     }

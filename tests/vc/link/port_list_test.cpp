@@ -3,9 +3,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "platform/settings_backend.h"
 #include "platform_serial/serial_control.h"
+#include "support/memory_settings.h"
 #include "support/test_env.h"
 #include "vc/link/link_controller.h"
 
@@ -48,7 +49,7 @@ TEST_F(VcPortListTest, LoadListsSelectAndEveryPathThenTheRestoreChoosesTheStored
     };
     for (const Case& c : cases) {
         save_setting("comport_sds", c.stored, "vc_sds");
-        VcLinkController link(VcLinkPolicy::sds());
+        VcLinkController link(VcLinkPolicy::sds(), settings_store());
         QSignalSpy changes(&link, &VcLinkController::port_list_changed);
         link.load_ports();
         const QStringList expected =
@@ -76,7 +77,7 @@ TEST_F(VcPortListTest, ExtraPortsAreAnIniLineAUserCanWrite) {
     write_bytes(tmp_path("user.ini"), "[software]\nmerrow\\zorm536pro\\com\\extra_ports=" +
                                           tmp_path("b").toUtf8() + "\n");
     settings_backend::set_file_path(tmp_path("user.ini"));
-    VcLinkController link(VcLinkPolicy::sds());
+    VcLinkController link(VcLinkPolicy::sds(), settings_store());
     link.load_ports();
     EXPECT_EQ(link.port_list().last().text, tmp_path("b"));
 }
@@ -107,7 +108,7 @@ TEST_F(VcPortListTest, AHandWrittenPortListSurvivesTheSettingsFile) {
         settings_backend::set_file_path(file);
         if (c.save_before_load) save_setting("baudrate", "115200", "com");
         {
-            VcLinkController link(VcLinkPolicy::sds());
+            VcLinkController link(VcLinkPolicy::sds(), settings_store());
             link.load_ports();
             EXPECT_EQ(link.port().extra_ports(), (QStringList{tmp_path("a"), tmp_path("b")}));
         }
@@ -117,14 +118,14 @@ TEST_F(VcPortListTest, AHandWrittenPortListSurvivesTheSettingsFile) {
         EXPECT_TRUE(raw.contains("extra_ports=" + a + ", " + b + "\n")) << raw.toStdString();
 
         settings_backend::set_file_path(file);
-        VcLinkController again(VcLinkPolicy::bcd());
+        VcLinkController again(VcLinkPolicy::bcd(), settings_store());
         again.load_ports();
         EXPECT_EQ(again.port().extra_ports(), (QStringList{tmp_path("a"), tmp_path("b")}));
     }
 }
 
 TEST_F(VcPortListTest, TheCloseStepStoresThePathAndSelectStoresNothing) {
-    VcLinkController link(VcLinkPolicy::bcd());
+    VcLinkController link(VcLinkPolicy::bcd(), settings_store());
     link.load_ports();
     link.Timer9_Timer();
     save_setting("comport", "before", "vc");
@@ -142,7 +143,7 @@ TEST_F(VcPortListTest, TheCloseStepStoresThePathAndSelectStoresNothing) {
 
 TEST_F(VcPortListTest, DoubleClickOnUsbPortProbesAndChoosesTheStoredPortAgain) {
     save_setting("comport", tmp_path("a"), "vc");
-    VcLinkController link(VcLinkPolicy::bcd());
+    VcLinkController link(VcLinkPolicy::bcd(), settings_store());
     link.load_ports();
     link.Timer9_Timer();
     link.choose_port_entry(0);
@@ -155,6 +156,30 @@ TEST_F(VcPortListTest, DoubleClickOnUsbPortProbesAndChoosesTheStoredPortAgain) {
     // Nothing is sent by a double click on "USB port:", and a click does nothing.
     link.Label5_Click(2);
     EXPECT_FALSE(link.port().port_open());
+}
+
+// A controller given a store of its own takes its extra paths and its port from that store
+// and keeps the chosen port there; the program's store keeps its own.
+TEST_F(VcPortListTest, TheControllerKeepsItsPortInTheStoreItWasGiven) {
+    save_setting("comport", tmp_path("a"), "vc");
+    MemorySettings given;
+    given.save_setting_list("extra_ports", {tmp_path("b")}, "com");
+    given.save_setting("comport", tmp_path("b"), "vc");
+    VcLinkController link(VcLinkPolicy::bcd(), given);
+    link.load_ports();
+    EXPECT_EQ(link.port().extra_ports(), QStringList{tmp_path("b")});
+    link.Timer9_Timer();
+    EXPECT_EQ(link.port_list()[link.port_list_index()].text, tmp_path("b"));
+    link.choose_port_entry(0);
+    given.save_setting("comport", "before", "vc");
+    link.store_port();  // "select" stores nothing
+    EXPECT_EQ(given.stored("comport", "vc"), "beforex");
+    link.choose_port_entry(link.port_list().size() - 1);
+    link.store_port();
+    EXPECT_EQ(given.stored("comport", "vc"), tmp_path("b") + "x");
+    EXPECT_EQ(get_setting("comport", "x", "vc"), tmp_path("a"));
+    EXPECT_EQ(get_setting_list("extra_ports", "com"),
+              QStringList({tmp_path("a"), tmp_path("gone"), tmp_path("b")}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core_ui/program_settings.h"
 #include "platform_serial/serial_control.h"
 #include "reply_bytes.h"
 #include "support/scanner_sim.h"
@@ -750,7 +751,8 @@ TEST(VcXmlSupport, Check10ShowsTheAnalysePage) {
 // as the controller hands them.
 class VcReplyHandlingTest : public ::testing::Test {
   protected:
-    VcReplyHandlingTest() : state(VcModel::Bcd), link(policy()), handling(state, link) {
+    VcReplyHandlingTest()
+        : state(VcModel::Bcd), link(policy(), settings_store()), handling(state, link) {
         state.options.data_folder = dir.path();
     }
     static VcLinkPolicy policy() {
@@ -830,7 +832,7 @@ struct SimRun {
         : sim(M == VcModel::Sds ? ScannerSim::Model::SDS200 : ScannerSim::Model::BCD536HP,
               dir.filePath("scanner")),
           state(M),
-          link(policy()),
+          link(policy(), settings_store()),
           handling(state, link) {
         link.port().set_extra_ports({sim.port_path()});
         link.set_chosen_port(SerialControl::port_table({}).size() + 1);

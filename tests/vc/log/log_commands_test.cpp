@@ -6,7 +6,8 @@
 #include <QFile>
 #include <QLocale>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
+#include "support/memory_settings.h"
 #include "support/test_env.h"
 #include "vc/log/activity_logger.h"
 
@@ -146,12 +147,13 @@ TEST_F(LogCommandsTest, FrequencySearch) {
     hooks.frequency_search = [&](const QString& f) { started << f; };
     table.add_log_line("LOG,851.0125MHz");
     table.add_log_line("LOG,4711");
-    EXPECT_FALSE(frequency_search(table, 2, hooks));  // no account stored
+    EXPECT_FALSE(frequency_search(table, 2, hooks, settings_store()));  // no account stored
     save_rr_setting("user", "me");
-    EXPECT_TRUE(frequency_search(table, 2, hooks));
-    EXPECT_FALSE(frequency_search(table, 1, hooks));  // no "."
-    EXPECT_FALSE(frequency_search(table, 0, hooks));  // the header row
-    EXPECT_FALSE(frequency_search(table, 5, hooks));  // an empty row
+    EXPECT_TRUE(frequency_search(table, 2, hooks, settings_store()));
+    EXPECT_FALSE(frequency_search(table, 2, hooks, MemorySettings()));  // its account is its own
+    EXPECT_FALSE(frequency_search(table, 1, hooks, settings_store()));  // no "."
+    EXPECT_FALSE(frequency_search(table, 0, hooks, settings_store()));  // the header row
+    EXPECT_FALSE(frequency_search(table, 5, hooks, settings_store()));  // an empty row
     EXPECT_EQ(started, QStringList{"851.0125"});
     EXPECT_TRUE(prompts.messages().isEmpty());
 }

@@ -4,7 +4,7 @@
 
 #include <QSignalSpy>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "support/test_env.h"
 
 namespace {
@@ -224,7 +224,7 @@ TEST_F(LogTableTest, DamagedGridFilesFillWhatTheyHold) {
 }
 
 TEST_F(LogTableTest, ColumnWidthsFromSettings) {
-    const auto def = log_column_widths(VcLogPolicy::sds());
+    const auto def = log_column_widths(VcLogPolicy::sds(), settings_store());
     EXPECT_EQ(def[1], 1200);
     EXPECT_EQ(def[10], 650);
     EXPECT_EQ(def[14], 500);
@@ -239,18 +239,18 @@ TEST_F(LogTableTest, ColumnWidthsFromSettings) {
     for (const Case& c : cases) {
         for (int i = 1; i <= 14; ++i)
             save_setting("wvc_sds" + QString::number(i), c.stored, "vc_sds");
-        const auto w = log_column_widths(VcLogPolicy::sds());
+        const auto w = log_column_widths(VcLogPolicy::sds(), settings_store());
         EXPECT_EQ(w[3], c.width) << c.stored;
         EXPECT_EQ(w[14], c.width14) << c.stored;
     }
-    const auto bcd = log_column_widths(VcLogPolicy::bcd());
+    const auto bcd = log_column_widths(VcLogPolicy::bcd(), settings_store());
     EXPECT_EQ(bcd[9], 900);
     EXPECT_EQ(bcd[14], 0);
     std::array<int, 15> w{};
     for (int i = 0; i < 15; ++i) w[size_t(i)] = 100 * i;
-    save_log_column_widths(VcLogPolicy::bcd(), w);
+    save_log_column_widths(VcLogPolicy::bcd(), w, settings_store());
     EXPECT_EQ(get_setting("wvc14", "x", "vc"), "1400");
-    EXPECT_EQ(log_column_widths(VcLogPolicy::bcd())[13], 1300);
+    EXPECT_EQ(log_column_widths(VcLogPolicy::bcd(), settings_store())[13], 1300);
 }
 
 TEST_F(LogTableTest, CopyTextOfASelectedBlock) {

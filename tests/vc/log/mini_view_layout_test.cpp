@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "platform/settings_backend.h"
 #include "support/test_env.h"
 
@@ -24,7 +24,7 @@ TEST_F(MiniViewSettingsTest, FirstUseOpensAtTheBottomRightWithTheBlockLayout) {
     for (const Case& c :
          {Case{MiniViewPolicy::sds(), 11955, 9735}, Case{MiniViewPolicy::bcd(), 13110, 9690}}) {
         SCOPED_TRACE(c.policy.mode_name.toStdString());
-        const MiniViewSettings s = restore_mini_view(c.policy, kScreen);
+        const MiniViewSettings s = restore_mini_view(c.policy, kScreen, settings_store());
         EXPECT_EQ(s.left, c.left);
         EXPECT_EQ(s.top, c.top);
         EXPECT_EQ(s.mode, "1");
@@ -65,7 +65,7 @@ TEST_F(MiniViewSettingsTest, ModeAndAutoHideAreReadIntoTheirOwnValues) {
         settings_backend::remove_value(settings_key_path(kMiniViewSection), p.mode_name);
         if (c.mode) save_setting(p.mode_name, QString::fromLatin1(c.mode), kMiniViewSection);
         save_setting(p.auto_hide_name, QString::fromLatin1(c.ah), kMiniViewSection);
-        const MiniViewSettings s = restore_mini_view(p, kScreen);
+        const MiniViewSettings s = restore_mini_view(p, kScreen, settings_store());
         EXPECT_EQ(s.mode, c.expected_mode);
         EXPECT_EQ(s.auto_hide, c.expected_ah);
     }
@@ -79,19 +79,19 @@ TEST_F(MiniViewSettingsTest, CloseWritesEveryValueAndLoadReadsItBack) {
         s.top = 1234;
         s.mode = "2";
         s.auto_hide = true;
-        save_mini_view(*p, s);
+        save_mini_view(*p, s, settings_store());
         EXPECT_EQ(raw(p->left_name), "4321x");
         EXPECT_EQ(raw(p->top_name), "1234x");
         EXPECT_EQ(raw(p->mode_name), "2x");
         EXPECT_EQ(raw(p->auto_hide_name), "Truex");
-        const MiniViewSettings back = restore_mini_view(*p, kScreen);
+        const MiniViewSettings back = restore_mini_view(*p, kScreen, settings_store());
         EXPECT_EQ(back.left, 4321);
         EXPECT_EQ(back.top, 1234);
         EXPECT_EQ(back.mode, "2");
         EXPECT_TRUE(back.auto_hide);
 
         s.auto_hide = false;
-        save_mini_view(*p, s);
+        save_mini_view(*p, s, settings_store());
         EXPECT_EQ(raw(p->auto_hide_name), "Falsex");
     }
 }

@@ -4,8 +4,12 @@
 
 #include <QSettings>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
+#include "platform/settings_backend.h"
+#include "support/memory_settings.h"
 #include "support/test_env.h"
+#include "vc/log/log_table.h"
+#include "vc/log/mini_view_layout.h"
 
 namespace {
 
@@ -19,7 +23,7 @@ class VcSettingsTest : public ZormTest, public ::testing::WithParamInterface<VcM
 
 TEST_P(VcSettingsTest, FirstUse) {
     VcSettings s;
-    s.init_settings(policy(), "/data");
+    s.init_settings(policy(), "/data", settings_store());
     EXPECT_EQ(s.extra, ExtraInfoChoices{});
     EXPECT_FALSE(s.folders.use_custom_path);
     EXPECT_EQ(s.folders.custom_path, "");
@@ -36,7 +40,7 @@ TEST_P(VcSettingsTest, FirstUse) {
     EXPECT_TRUE(s.mini_view);
     EXPECT_EQ(s.resume_delay_index, 0);
     EXPECT_FALSE(s.use_gps_port);
-    EXPECT_EQ(restore_view_alignment(policy()), 0);
+    EXPECT_EQ(restore_view_alignment(policy(), settings_store()), 0);
 }
 
 TEST_P(VcSettingsTest, StoredValues) {
@@ -45,7 +49,7 @@ TEST_P(VcSettingsTest, StoredValues) {
     save_setting(opt(12), "False", sec);
     save_setting(opt(13), "False", sec);
     VcSettings off;
-    off.init_settings(policy(), "/data");
+    off.init_settings(policy(), "/data", settings_store());
     EXPECT_EQ(off.quick, QuickLog::Off);
 
     save_setting(opt(11), "True", sec);
@@ -58,7 +62,7 @@ TEST_P(VcSettingsTest, StoredValues) {
     save_setting(opt(16), "25", sec);
     save_setting(opt(3), "1", policy().recorder_section);
     VcSettings s;
-    s.init_settings(policy(), "/data");
+    s.init_settings(policy(), "/data", settings_store());
     EXPECT_EQ(s.quick, QuickLog::ResumeAfter);
     EXPECT_EQ(s.resume_delay_index, -1);
     EXPECT_EQ(s.use_gps_port, GetParam() == VcModel::Sds);
@@ -69,7 +73,7 @@ TEST_P(VcSettingsTest, StoredValues) {
 
     save_setting(opt(19), "zz", sec);
     VcSettings t;
-    t.init_settings(policy(), "/data");
+    t.init_settings(policy(), "/data", settings_store());
     EXPECT_EQ(t.resume_delay_index, 0);
 }
 
@@ -90,9 +94,9 @@ TEST_P(VcSettingsTest, CloseAndLoadRoundTripInTheRawFile) {
     s.folders = {true, "/rec", true, false, true};
     s.auto_start = true;
     s.xml_support = true;
-    s.save(policy());
-    save_view_alignment(policy(), 1);
-    save_window_place(policy(), 0, 300, 400, 9000, 12000);
+    s.save(policy(), settings_store());
+    save_view_alignment(policy(), 1, settings_store());
+    save_window_place(policy(), 0, 300, 400, 9000, 12000, settings_store());
 
     // The file keeps lower-cased key paths, as the registry it stands in for ignores case.
     QSettings raw(tmp_path("settings/settings.ini"), QSettings::IniFormat);
@@ -115,7 +119,7 @@ TEST_P(VcSettingsTest, CloseAndLoadRoundTripInTheRawFile) {
     EXPECT_EQ(!raw_value(key, opt(20)).isEmpty(), GetParam() == VcModel::Sds);
 
     VcSettings back;
-    back.init_settings(policy(), "/data");
+    back.init_settings(policy(), "/data", settings_store());
     EXPECT_EQ(back.log_path, s.log_path);
     EXPECT_EQ(back.log_to_file, s.log_to_file);
     EXPECT_EQ(back.quick, s.quick);
@@ -136,8 +140,9 @@ TEST_P(VcSettingsTest, CloseAndLoadRoundTripInTheRawFile) {
         EXPECT_TRUE(back.use_gps_port);
         EXPECT_EQ(back.extra, s.extra);
     }
-    EXPECT_EQ(restore_view_alignment(policy()), 1);
-    const VcWindowPlace place = restore_window_place(policy(), QSize(28800, 21600));
+    EXPECT_EQ(restore_view_alignment(policy(), settings_store()), 1);
+    const VcWindowPlace place =
+        restore_window_place(policy(), QSize(28800, 21600), settings_store());
     EXPECT_EQ(place.left, 300);
     EXPECT_EQ(place.top, 400);
     EXPECT_EQ(place.height, 9000);
@@ -146,7 +151,7 @@ TEST_P(VcSettingsTest, CloseAndLoadRoundTripInTheRawFile) {
 
 TEST_P(VcSettingsTest, WindowPlaceClamps) {
     const QSize screen(28800, 21600);
-    const VcWindowPlace first = restore_window_place(policy(), screen);
+    const VcWindowPlace first = restore_window_place(policy(), screen, settings_store());
     EXPECT_EQ(first.left, 100);
     EXPECT_EQ(first.top, 100);
     EXPECT_EQ(first.height, 8955);
@@ -170,20 +175,73 @@ TEST_P(VcSettingsTest, WindowPlaceClamps) {
         save_setting(policy().window_prefix + "top", c.top, policy().section);
         save_setting(policy().window_prefix + "height", c.height, policy().section);
         save_setting(policy().window_prefix + "width", c.width, policy().section);
-        const VcWindowPlace p = restore_window_place(policy(), screen);
+        const VcWindowPlace p = restore_window_place(policy(), screen, settings_store());
         EXPECT_EQ(p.left, c.l) << c.left;
         EXPECT_EQ(p.top, c.t) << c.top;
         EXPECT_EQ(p.height, c.h) << c.height;
         EXPECT_EQ(p.width, c.w) << c.width;
     }
     // Closing minimised keeps the place of the last normal close.
-    save_window_place(policy(), 1, 1, 2, 3, 4);
+    save_window_place(policy(), 1, 1, 2, 3, 4, settings_store());
     EXPECT_EQ(get_setting(policy().window_prefix + "state", "x", policy().section), "1");
     EXPECT_EQ(get_setting(policy().window_prefix + "left", "x", policy().section), "abc");
     for (const char* stored : {"-3", "7", "abc"}) {
         save_setting(policy().align_name, stored, policy().section);
-        EXPECT_EQ(restore_view_alignment(policy()), QString(stored) == "7" ? 1 : 0) << stored;
+        EXPECT_EQ(restore_view_alignment(policy(), settings_store()),
+                  QString(stored) == "7" ? 1 : 0)
+            << stored;
     }
+}
+
+// Two stores: the program's holds the window's values, the one given holds none. What the
+// window reads and writes is the given one's; the program's file keeps its bytes.
+TEST_P(VcSettingsTest, OnlyTheStoreGivenIsReadAndWritten) {
+    const QString sec = policy().section;
+    save_setting(opt(1), "/program/log.csv", sec);
+    save_setting(policy().align_name, "1", sec);
+    save_setting(policy().window_prefix + "width", "15000", sec);
+    save_setting(policy().width_prefix + "3", "2500", sec);
+    const QByteArray program_file = read_bytes(settings_backend::file_path());
+    ASSERT_FALSE(program_file.isEmpty());
+
+    MemorySettings given;
+    VcSettings s;
+    s.init_settings(policy(), "/data", given);
+    EXPECT_EQ(s.log_path, "/data/log.csv");
+    EXPECT_EQ(restore_view_alignment(policy(), given), 0);
+    EXPECT_EQ(restore_window_place(policy(), QSize(28800, 21600), given).width, 10890);
+    EXPECT_EQ(log_column_widths(policy(), given), log_column_widths(policy(), MemorySettings()));
+    EXPECT_TRUE(given.values().isEmpty());
+
+    s.log_path = "/given/log.csv";
+    s.log_to_file = true;
+    s.save(policy(), given);
+    EXPECT_EQ(given.batches_begun(), 1);
+    save_view_alignment(policy(), 1, given);
+    save_window_place(policy(), 0, 300, 400, 9000, 12000, given);
+    std::array<int, 15> widths{};
+    widths.fill(1100);
+    save_log_column_widths(policy(), widths, given);
+    save_mini_view(MiniViewPolicy::sds(), MiniViewSettings{10, 20, "2", true}, given);
+
+    EXPECT_EQ(given.stored(opt(1), sec), "/given/log.csvx");
+    EXPECT_EQ(given.stored(opt(10), sec), "1x");
+    EXPECT_EQ(given.stored(policy().window_prefix + "width", sec), "12000x");
+    EXPECT_EQ(given.stored(policy().width_prefix + "3", sec), "1100x");
+    EXPECT_EQ(given.stored(MiniViewPolicy::sds().mode_name, kMiniViewSection), "2x");
+    VcSettings back;
+    back.init_settings(policy(), "/data", given);
+    EXPECT_EQ(back.log_path, "/given/log.csv");
+    EXPECT_TRUE(back.log_to_file);
+    EXPECT_EQ(restore_view_alignment(policy(), given), 1);
+    EXPECT_EQ(log_column_widths(policy(), given)[3], 1100);
+    EXPECT_EQ(restore_mini_view(MiniViewPolicy::sds(), QSize(28800, 21600), given).mode, "2");
+
+    EXPECT_EQ(read_bytes(settings_backend::file_path()), program_file);
+    VcSettings program;
+    program.init_settings(policy(), "/data", settings_store());
+    EXPECT_EQ(program.log_path, "/program/log.csv");
+    EXPECT_EQ(log_column_widths(policy(), settings_store())[3], 2500);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, VcSettingsTest,

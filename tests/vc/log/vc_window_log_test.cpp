@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "platform_audio/audio_capture.h"
 #include "support/test_env.h"
 
@@ -64,7 +64,7 @@ TEST_P(VcWindowLogTest, AReceptionLogsAndRecordsAndTheCloseKeepsEverything) {
     save_setting(policy().option_prefix + "13", "False", policy().section);
     {
         VcWindowLog s(policy(), folders, session);
-        EXPECT_FALSE(s.load());
+        EXPECT_FALSE(s.load(settings_store()));
         EXPECT_EQ(s.logger.log_file_path, tmp_path("data/log.csv"));
         s.recorder.Command12_Click();
         s.advance(1000);
@@ -82,11 +82,11 @@ TEST_P(VcWindowLogTest, AReceptionLogsAndRecordsAndTheCloseKeepsEverything) {
         EXPECT_EQ(read_bytes(tmp_path("data/log.csv")).count("\r\n"), 1);
         EXPECT_EQ(s.table.cell(1, kType), "LOG");
         EXPECT_EQ(QDir(tmp_path("rec/audio")).entryList({"*.wav"}).size(), 1);
-        s.close(log_column_widths(policy()));
+        s.close(log_column_widths(policy(), settings_store()), settings_store());
     }
     EXPECT_EQ(read_bytes(tmp_path("work/" + policy().grid_file_name)).count("\r\n"), 1000);
     VcWindowLog again(policy(), folders, session);
-    again.load();
+    again.load(settings_store());
     EXPECT_EQ(again.table.cell(1, kChannelTag), "Fire");
     EXPECT_TRUE(again.settings.log_to_file);
     EXPECT_EQ(again.settings.quick, QuickLog::Off);
@@ -95,7 +95,7 @@ TEST_P(VcWindowLogTest, AReceptionLogsAndRecordsAndTheCloseKeepsEverything) {
 TEST_P(VcWindowLogTest, ClosingWhileRecordingKeepsTheRecordingAndAutoStartComesBack) {
     save_setting(policy().option_prefix + "3", "1", policy().recorder_section);
     VcWindowLog s(policy(), folders, session);
-    ASSERT_TRUE(s.load());
+    ASSERT_TRUE(s.load(settings_store()));
     s.recorder.Check9_Click();
     s.advance(1100);
     EXPECT_TRUE(s.recorder.on());
@@ -103,7 +103,7 @@ TEST_P(VcWindowLogTest, ClosingWhileRecordingKeepsTheRecordingAndAutoStartComesB
     s.inputs.ldat.system_name = "County";
     s.advance(500);
     EXPECT_EQ(s.recorder.Label14(), "RECORDING");
-    s.close(log_column_widths(policy()));
+    s.close(log_column_widths(policy(), settings_store()), settings_store());
     EXPECT_FALSE(s.recorder.on());
     EXPECT_EQ(QDir(tmp_path("rec/audio")).entryList({"*.wav"}).size(), 1);
     EXPECT_FALSE(s.logger.Timer3.running());

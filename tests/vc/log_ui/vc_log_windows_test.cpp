@@ -21,7 +21,7 @@
 #include <QtEndian>
 #include <cmath>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "core_ui/widget_helpers.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/settings_backend.h"

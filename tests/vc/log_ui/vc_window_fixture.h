@@ -7,7 +7,7 @@
 #include <QTest>
 #include <memory>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "support/scanner_sim.h"
 #include "support/test_env.h"
 #include "vc/link/link_controller.h"

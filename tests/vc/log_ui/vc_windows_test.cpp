@@ -19,7 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/settings_backend.h"
 #include "platform_serial/serial_control.h"
