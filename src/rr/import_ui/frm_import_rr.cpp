@@ -26,26 +26,12 @@
 #include "rr/client_ui/rr_program_session.h"
 #include "rr/import/import_columns.h"
 #include "rr/import_ui/data_list_view.h"
+#include "rr/import_ui/import_login_strip.h"
+#include "rr/import_ui/import_option_pages.h"
 #include "rr/import_ui/import_window_state.h"
 #include "vocabulary/service_types.h"
-#include "vocabulary_ui/option_combos.h"
 
 namespace {
-
-struct Country {
-    const char* name;
-    int id;
-};
-constexpr Country kCountries[] = {
-    {"Select", 0},           {"USA", 1},
-    {"Canada", 2},           {"Australia", 16},
-    {"United Kingdom", 223}, {"Belgium", 22},
-    {"Denmark", 57},         {"Finland", 68},
-    {"France", 73},          {"Germany", 55},
-    {"Italy", 106},          {"Ireland", 99},
-    {"Japan", 109},          {"The Netherlands", 159},
-    {"New Zealand", 165},    {"Norway", 160},
-};
 
 const char* const kTfilterLetters[] = {"A", "D", "M", "T", "FE", "PE"};
 
@@ -84,7 +70,7 @@ void FrmImportRR::Form_Load() {
     if (list_settings().tag_width == 0) list_settings().tag_width = 16;
     clear_tags();
     for (int i = 0; i < 40; ++i)
-        ser_check[i]->setChecked(stored_flag(QStringLiteral("service%1").arg(i), "0"));
+        ser_check[i]->setChecked(stored_rr_flag(QStringLiteral("service%1").arg(i), "0"));
     ser_check[35]->setChecked(false);
     ser_check[36]->setChecked(false);
     fill_service_types();
@@ -105,19 +91,15 @@ void FrmImportRR::Form_Load() {
     fill_trunk_type_names(rr_session().lookup);
     layout_.TV1.width = 11195;
     apply_layout();
-    {
-        const QSignalBlocker block(UNameTxt);
-        UNameTxt->setText(get_rr_setting(QStringLiteral("user"), QString()));
-    }
-    UNameTxt_Change();
-    UPassTxt->setText(get_rr_setting(QStringLiteral("pass"), QString()));
+    login->set_account(get_rr_setting(QStringLiteral("user"), QString()),
+                       get_rr_setting(QStringLiteral("pass"), QString()));
     rr_session().client.rr_base_url = rr_configured_base_url();
     for (int p : {2, 3, 4, 5, 6}) SSTab1->setTabVisible(p, false);
     for (int p : {7, 8, 9}) SSTab1->setTabVisible(p, true);
-    if (UNameTxt->text() == u"quellmarinofx")
+    if (login->user() == u"quellmarinofx")
         for (int p : {2, 3, 4, 5, 7}) SSTab1->setTabVisible(p, true);
-    rr_session().client.rr_user_copy = UNameTxt->text();
-    rr_session().client.rr_password_copy = UPassTxt->text();
+    rr_session().client.rr_user_copy = login->user();
+    rr_session().client.rr_password_copy = login->password();
     ResetControls();
     IsLoaded = true;
     TypeOpt[0]->show();
@@ -171,20 +153,8 @@ void FrmImportRR::fill_fixed_lists() {
         for (const auto& [name, id] : tagged) b->addItem(name, id);
         b->setCurrentIndex(-1);
     }
-    for (int i = 0; i < 20; ++i) {
-        const QSignalBlocker b3(Combo3[i]), b4(Combo4[i]), b5(Combo5[i]);
-        Combo3[i]->clear();
-        Combo3[i]->addItems(names);
-        Combo3[i]->setCurrentIndex(-1);
-        fill_option_list(Combo4[i], QStringLiteral("Alert Light"), 1, 0);
-        fill_option_list(Combo5[i], QStringLiteral("Alert Pattern"), 1, 0);
-    }
-    const QSignalBlocker block(cmb_country);
-    cmb_country->clear();
-    for (const Country& c : kCountries)
-        cmb_country->addItem(QString::fromLatin1(c.name),
-                             QVariant::fromValue(CascadeItem{-1, c.id, RrSource::Country}));
-    cmb_country->setCurrentIndex(-1);
+    led_rows->fill(names);
+    cascade->fill_countries();
 }
 
 void FrmImportRR::moveEvent(QMoveEvent* event) {

@@ -16,8 +16,13 @@
 #include "rr/import/data_list.h"
 #include "rr/import/import_layout.h"
 #include "rr/import/import_selection.h"
+#include "rr/import_ui/import_cascade.h"
 
 class DataListView;
+class ImportLedRows;
+class ImportLoginStrip;
+class ImportTagOptions;
+class ImportTrunkOptions;
 class NodeTreeView;
 class QCheckBox;
 class QComboBox;
@@ -30,20 +35,11 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTabWidget;
 class QTimer;
 class QTableView;
 class QVBoxLayout;
-
-// What a cascade entry stands for: its position in the list it came from, the service id and
-// that list. The Select entries carry index -1 (the county's Select entry index -1 as well).
-enum class RrSource { None, Country, State, County, CountryAgencies };
-struct CascadeItem {
-    int index = -1;
-    qint32 id = 0;
-    RrSource source = RrSource::None;
-};
-Q_DECLARE_METATYPE(CascadeItem)
 
 class FrmImportRR : public QWidget {
     Q_OBJECT
@@ -85,8 +81,6 @@ class FrmImportRR : public QWidget {
     void Timer6_Timer();
     // The status line: red with "Wait" while a step waits for the service.
     void lbl_status_Change();
-    // "UserName:": its tooltip shows the name and its length.
-    void UNameTxt_Change();
     // "debug": off empties the service's log.
     void Check10_Click();
     // "debug" right-clicked: deletes the saved service description.
@@ -94,7 +88,8 @@ class FrmImportRR : public QWidget {
     // The service refused the account: both boxes emptied.
     void login_refused();
 
-    // The cascade.
+    // The cascade: a choice runs its step.
+    void cascade_changed(const CascadeSelection& s);
     void cmb_country_Click();
     // "State:" chosen: fills the counties and the state's systems.
     void CboState_Click();
@@ -185,13 +180,22 @@ class FrmImportRR : public QWidget {
     qint16 import_mode() const { return view_type; }
     qint32 import_rr_system_id() const { return selected_sid; }
 
-    // Account and status.
+    // The parts the window is made of.
+    ImportLoginStrip* login = nullptr;
+    ImportCascade* cascade = nullptr;
+    ImportTagOptions* tag_options = nullptr;
+    ImportTrunkOptions* trunk_options = nullptr;
+    ImportLedRows* led_rows = nullptr;
+
+    // The parts' controls under the window's documented names, for the guard and the tests.
     QLineEdit* UNameTxt = nullptr;
     QLineEdit* UPassTxt = nullptr;
     QPushButton* LogInBtn = nullptr;
+    QCheckBox* Check10 = nullptr;  // "debug"
+
+    // Status.
     QLabel* lbl_status = nullptr;
     QFrame* Shape1 = nullptr;
-    QCheckBox* Check10 = nullptr;  // "debug"
 
     // The cascade.
     QComboBox* cmb_country = nullptr;
@@ -290,7 +294,7 @@ class FrmImportRR : public QWidget {
     void build_status_bar();
     // The frames of build(), in the order they are made.
     QVBoxLayout* build_header();
-    QGridLayout* build_cascade(QVBoxLayout* top);
+    void build_cascade(QVBoxLayout* top);
     QHBoxLayout* build_counters(QVBoxLayout* top);
     void build_tabs();
     void build_tree_strips();
@@ -298,18 +302,14 @@ class FrmImportRR : public QWidget {
     void build_option_panels();
     void build_import_options();
     // The page buttons stand in the cascade's grid and the counters' row.
-    void build_page_buttons(QGridLayout* cascade, QHBoxLayout* counters);
+    void build_page_buttons(QHBoxLayout* counters);
     void build_timers();
     void connect_reactions();
-    // The option pages' parts and the scrolled box each lies in.
+    // The scrolled box a page's options lie in, and a page the window fills itself.
+    QScrollArea* options_area(int i);
     QWidget* options_page(int i);
-    void build_tag_options();
-    void build_trunk_options();
     void build_filter_pages();
-    void build_led_rows();
     void build_untagged_choices();
-    // A saved option box's state, or its default when nothing sensible was saved.
-    static bool stored_flag(const QString& name, const char* default_value);
     // The untagged lists' choice that leaves an entry without a service tag.
     static QString leave_untagged();
     // Copies the layout's measures onto the widgets.
@@ -330,11 +330,6 @@ class FrmImportRR : public QWidget {
     void restore_placement();
     void fill_fixed_lists();
     void apply_tfilter_letters();
-    void add_cascade_item(QComboBox* box, const QString& text, const CascadeItem& item);
-    CascadeItem cascade_item(QComboBox* box) const;
-    // Selects an entry and runs the combo's step, as a user's choice does.
-    void select_and_run(QComboBox* box, int index);
-    void choose_view(int index);
     void clear_view_choice();
     // The intended enabled state of a guarded control; it shows only while no step runs.
     void enable(QWidget* w, bool on);
@@ -344,7 +339,6 @@ class FrmImportRR : public QWidget {
     // A failed call: the step ends with this status and Import off.
     void step_failed();
     void set_combo_enabled(QComboBox* box, bool on);
-    bool country_selected() const;
     bool any_service_tag() const;
     // The frequency views' common fill; false when a call failed (the view then ended).
     bool show_categories(std::vector<RrCategory>& cats, int count, bool agency);

@@ -37,8 +37,9 @@ ImportSelection FrmImportRR::import_selection() const {
     s.List2 = List2;
     s.view_type = import_mode();
     s.selected_sid = import_rr_system_id();
-    s.CboSystem = CboSystem->currentText();
-    s.CboCounty = CboCounty->currentText();
+    const CascadeSelection chosen = cascade->selection();
+    s.CboSystem = chosen.system_text;
+    s.CboCounty = chosen.county_text;
     for (size_t i = 0; i < Label2.size(); ++i) s.Label2[i] = Label2[i]->text();
     s.Label20 = Label20->text();
     for (size_t i = 0; i < Label10.size(); ++i) s.Label10[i] = Label10[i]->text();

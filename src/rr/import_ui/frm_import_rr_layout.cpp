@@ -28,6 +28,8 @@
 #include "rr/import/import_columns.h"
 #include "rr/import_ui/data_list_view.h"
 #include "rr/import_ui/frm_import_rr.h"
+#include "rr/import_ui/import_login_strip.h"
+#include "rr/import_ui/import_option_pages.h"
 #include "rr/import_ui/import_window_state.h"
 
 namespace {
@@ -70,12 +72,6 @@ int shift_code(Qt::KeyboardModifiers m) {
 const char* const kTfilterNames[] = {"Analog Talkgroups",          "Digital Talkgroups",
                                      "Mixed Analog/Digital",       "TDMA capable talkgroups",
                                      "Fully Encrypted talkgroups", "Partial Encrypted talkgroups"};
-
-QCheckBox* add_box(QWidget* parent, QLayout* into, const QString& text) {
-    auto* b = new QCheckBox(text, parent);
-    into->addWidget(b);
-    return b;
-}
 
 }  // namespace
 
@@ -266,8 +262,9 @@ void FrmImportRR::paintEvent(QPaintEvent*) {
 // ---- Dragging by the background ----
 
 bool FrmImportRR::on_background(const QPoint& px) const {
+    // The parts' own backgrounds between their controls are the window's.
     const QWidget* w = childAt(px);
-    return !w || w == header_;
+    return !w || w == header_ || w == login || w == cascade;
 }
 
 void FrmImportRR::Form_MouseDown(int Button, int, float X, float Y) {
@@ -319,12 +316,6 @@ bool FrmImportRR::eventFilter(QObject* watched, QEvent* event) {
         type != QEvent::MouseButtonRelease)
         return QWidget::eventFilter(watched, event);
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (watched == Picture4) {
-        if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton &&
-            Picture4->rect().contains(mouse->position().toPoint()))
-            Picture4_Click();
-        return false;
-    }
     for (int i = 0; i < int(Label1.size()); ++i) {
         if (watched != Label1[i]) continue;
         if (type == QEvent::MouseButtonPress) Label1_MouseDown(i, button_code(mouse->button()));
@@ -338,68 +329,54 @@ bool FrmImportRR::eventFilter(QObject* watched, QEvent* event) {
 
 // What each page shows lies in a scrolled box inside its Picture6 panel, so that a small window
 // keeps every control within reach.
-QWidget* FrmImportRR::options_page(int i) {
+QScrollArea* FrmImportRR::options_area(int i) {
     const int panel[] = {-1, 0, 1, -1, -1, -1, 2, 3, 6, 4, 5};
     QWidget* pic = Picture6[panel[i]];
-    if (auto* area = pic->findChild<QScrollArea*>()) return area->widget();
+    if (auto* area = pic->findChild<QScrollArea*>()) return area;
     auto* area = new QScrollArea(pic);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
-    area->setWidget(new QWidget(area));
     auto* fill = new QVBoxLayout(pic);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(area);
+    return area;
+}
+
+QWidget* FrmImportRR::options_page(int i) {
+    QScrollArea* area = options_area(i);
+    if (!area->widget()) area->setWidget(new QWidget(area));
     return area->widget();
 }
 
 void FrmImportRR::build_options_pages() {
-    build_tag_options();
-    build_trunk_options();
+    QScrollArea* area = options_area(1);
+    tag_options = new ImportTagOptions(area);
+    area->setWidget(tag_options);
+    Check3 = tag_options->remove_spaces;
+    Check5 = tag_options->short_tags;
+    Check6 = tag_options->keep_short_tags;
+    Check7 = tag_options->upper_case;
+    Check15 = tag_options->skip_encrypted;
+    Check16 = tag_options->skip_telemetry;
+    Check17 = tag_options->expand_frequencies;
+    Check18 = tag_options->expand_talkgroups;
+    Check19 = tag_options->expand_sites;
+    Check2 = tag_options->builder_mark;
+    Check9 = tag_options->edacs_to_afs;
+    Check20 = tag_options->unshown;
+    area = options_area(2);
+    trunk_options = new ImportTrunkOptions(area);
+    area->setWidget(trunk_options);
+    check8 = trunk_options->boxes;
     build_filter_pages();
-    build_led_rows();
+    area = options_area(9);
+    led_rows = new ImportLedRows(area);
+    area->setWidget(led_rows);
+    Check13 = led_rows->enabled;
+    Combo3 = led_rows->service;
+    Combo4 = led_rows->light;
+    Combo5 = led_rows->pattern;
     build_untagged_choices();
-}
-
-void FrmImportRR::build_tag_options() {
-    // Tag options and misc.
-    auto* tags = new QVBoxLayout(options_page(1));
-    Check3 =
-        add_box(options_page(1), tags, QStringLiteral("Automatically Remove Spaces from Tags"));
-    Check5 = add_box(options_page(1), tags, QStringLiteral("Use short Alpha Tag (if available)"));
-    Check6 = add_box(options_page(1), tags,
-                     QStringLiteral("Do not modify tags smaller than 16 characters"));
-    Check7 = add_box(options_page(1), tags, QStringLiteral("Convert To Upper Case"));
-    Check15 = add_box(options_page(1), tags,
-                      QStringLiteral("Do NOT import encrypted conventional frequencies"));
-    Check16 = add_box(options_page(1), tags,
-                      QStringLiteral("Do NOT import Telemetry conventional frequencies"));
-    Check17 = add_box(options_page(1), tags, QStringLiteral("Auto Expand Frequency list"));
-    Check18 = add_box(options_page(1), tags, QStringLiteral("Auto Expand Trunk ID list"));
-    Check19 = add_box(options_page(1), tags, QStringLiteral("Auto Expand Trunk Sites"));
-    // Boxes without a visible control keep their values for the import.
-    Check2 = new QCheckBox(this);
-    Check9 = new QCheckBox(QStringLiteral("Convert Edacs To AFS"), this);
-    Check20 = new QCheckBox(this);
-    for (QCheckBox* b : {Check2, Check9, Check20}) b->hide();
-}
-
-void FrmImportRR::build_trunk_options() {
-    // Trunk options.
-    auto* trunk = new QVBoxLayout(options_page(2));
-    const char* const cc[] = {"Import Primary Control Channels",
-                              "Import Alternate Control Channels",
-                              "",
-                              "Import All Control Channels",
-                              "",
-                              "Import GPS data (if available)",
-                              "",
-                              "",
-                              "",
-                              ""};
-    for (int i = 0; i < 10; ++i) {
-        check8[i] = add_box(options_page(2), trunk, QString::fromLatin1(cc[i]));
-        if (!cc[i][0]) check8[i]->hide();
-    }
 }
 
 void FrmImportRR::build_filter_pages() {
@@ -442,21 +419,6 @@ void FrmImportRR::build_filter_pages() {
     tags_grid->addWidget(Re, 11, 4);
     tg->addWidget(Command15[0], 7, 0);
     tg->addWidget(Command16[0], 7, 1);
-}
-
-void FrmImportRR::build_led_rows() {
-    // LED rows and the untagged lists.
-    auto* led = new QGridLayout(options_page(9));
-    for (int i = 0; i < 20; ++i) {
-        Check13[i] = new QCheckBox(options_page(9));
-        Combo3[i] = new QComboBox(options_page(9));
-        Combo4[i] = new QComboBox(options_page(9));
-        Combo5[i] = new QComboBox(options_page(9));
-        led->addWidget(Check13[i], i, 0);
-        led->addWidget(Combo3[i], i, 1);
-        led->addWidget(Combo4[i], i, 2);
-        led->addWidget(Combo5[i], i, 3);
-    }
 }
 
 void FrmImportRR::build_untagged_choices() {

@@ -19,6 +19,7 @@
 #include "rr/client_ui/rr_program_session.h"
 #include "rr/import_ui/frm_import_rr.h"
 #include "rr/import_ui/import_busy_scope.h"
+#include "rr/import_ui/import_login_strip.h"
 #include "rr/import_ui/import_window_state.h"
 
 namespace {
@@ -47,18 +48,12 @@ void FrmImportRR::lbl_status_Change() {
     lbl_status->repaint();
 }
 
-void FrmImportRR::UNameTxt_Change() {
-    UNameTxt->setToolTip(UNameTxt->text() + QStringLiteral(" #:") +
-                         QString::number(UNameTxt->text().size()));
-}
-
 void FrmImportRR::login_refused() {
-    UNameTxt->clear();
-    UPassTxt->clear();
+    login->clear_account();
 }
 
 void FrmImportRR::Check10_Click() {
-    if (!Check10->isChecked()) soap_log(QString(), true);
+    if (!login->debug_on()) soap_log(QString(), true);
 }
 
 void FrmImportRR::Check10_MouseDown(int button) {
@@ -117,20 +112,20 @@ void FrmImportRR::step_failed() {
 
 void FrmImportRR::LogInBtn_Click() {
     logged_in = false;
-    if (UNameTxt->text().isEmpty()) {
+    if (login->user().isEmpty()) {
         msg_box(QStringLiteral("Please enter your radioreference.com username."));
         Timer5->stop();
         return;
     }
-    if (UPassTxt->text().isEmpty()) {
+    if (login->password().isEmpty()) {
         msg_box(QStringLiteral("Please enter your radioreference.com password."));
         Timer5->stop();
         return;
     }
     const ImportBusyScope busy(this);
     RrClientState& c = rr_session().client;
-    c.rr_user = c.rr_user_copy = UNameTxt->text();
-    c.rr_password = c.rr_password_copy = UPassTxt->text();
+    c.rr_user = c.rr_user_copy = login->user();
+    c.rr_password = c.rr_password_copy = login->password();
     c.rr_session_ready = false;
     c.rr_session_ready = INITSOAP(rr_session().client);
     if (!c.rr_session_ready) {
@@ -201,7 +196,7 @@ void FrmImportRR::Timer5_Timer() {
 void FrmImportRR::Timer6_Timer() {
     Timer6->setInterval(import_timings().refresh);
     if (status_busy_ || busy()) return;
-    const qint32 coid = cascade_item(cmb_country).id;
+    const qint32 coid = cascade->item(CascadeLevel::Country).id;
     const ImportBusyScope busy(this);
     // The keep-alive never shows a box: a box every minute would block the user.
     const RrQuietCalls quiet(rr_session().client);

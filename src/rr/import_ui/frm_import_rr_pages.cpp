@@ -16,6 +16,7 @@
 #include "platform/prompter.h"
 #include "rr/client/rr_client_state.h"
 #include "rr/import_ui/frm_import_rr.h"
+#include "rr/import_ui/import_login_strip.h"
 #include "rr/import_ui/import_window_state.h"
 #include "store/node_primitives.h"
 
@@ -35,7 +36,7 @@ void open_page(const QString& scheme, const QString& path, const QString& query 
 void FrmImportRR::Command7_Click(int Index) {
     const QString https = QStringLiteral("https");
     if (Index == 0 || Index == 3) {
-        const CascadeItem county = cascade_item(CboCounty);
+        const CascadeItem county = cascade->item(CascadeLevel::County);
         if (county.index < 0) return;
         const QString id = QString::number(county.id);
         if (Index == 0)
@@ -45,7 +46,7 @@ void FrmImportRR::Command7_Click(int Index) {
         return;
     }
     if (Index != 1 && Index != 6) return;
-    const CascadeItem item = cascade_item(CboSystem);
+    const CascadeItem item = cascade->item(CascadeLevel::System);
     if (item.index < 0) return;
     const QString id = QString::number(item.id);
     const QString kind = view_type == 0 ? QStringLiteral("sid") : QStringLiteral("aid");
@@ -58,21 +59,18 @@ void FrmImportRR::Command7_Click(int Index) {
 void FrmImportRR::Label1_DblClick(int Index) {
     const QString http = QStringLiteral("http");
     if (Index == 1 || Index == 2) {
-        if (msg_box(QStringLiteral("Clear data?"), MsgButtons::YesNo) == MsgAnswer::Yes) {
-            UNameTxt->clear();
-            UPassTxt->clear();
-        }
+        login->offer_clear();
         return;
     }
     if (Index == 3) {
-        const CascadeItem county = cascade_item(CboCounty);
+        const CascadeItem county = cascade->item(CascadeLevel::County);
         if (county.index < 0) return;
         open_page(http, QStringLiteral("/modules.php"),
                   QStringLiteral("name=RR&ctid=") + QString::number(county.id));
         return;
     }
     if (Index != 6) return;
-    const CascadeItem item = cascade_item(CboSystem);
+    const CascadeItem item = cascade->item(CascadeLevel::System);
     if (item.index < 0) return;
     open_page(
         http, QStringLiteral("/modules.php"),
@@ -81,7 +79,7 @@ void FrmImportRR::Label1_DblClick(int Index) {
 }
 
 void FrmImportRR::Label1_MouseDown(int, int Button) {
-    if (Button == 2) Check10->show();
+    if (Button == 2) login->show_debug();
 }
 
 void FrmImportRR::Label13_DblClick(int Index) {
@@ -159,7 +157,7 @@ void FrmImportRR::Command15_Click(int index) {
 void FrmImportRR::Command16_Click(int index) {
     if (busy()) return;
     if (index == 0) {
-        if (TypeOpt[0]->isChecked()) CboSystem_Click();
+        if (cascade->view_checked(0)) CboSystem_Click();
         check_service_tags();
         return;
     }
@@ -169,8 +167,8 @@ void FrmImportRR::Command16_Click(int index) {
         msg_box(QStringLiteral("Please select at least one service tag."));
         return;
     }
-    if (TypeOpt[1]->isChecked()) ShowConv();
-    if (TypeOpt[0]->isChecked() || TypeOpt[2]->isChecked() || TypeOpt[3]->isChecked())
+    if (cascade->view_checked(1)) ShowConv();
+    if (cascade->view_checked(0) || cascade->view_checked(2) || cascade->view_checked(3))
         CboSystem_Click();
     check_service_tags();
 }
@@ -205,7 +203,7 @@ void FrmImportRR::Command1_Click(int index) {
         case 8:
             Check11->setChecked(false);
             Command15_Click(0);
-            if (TypeOpt[0]->isChecked() || TypeOpt[2]->isChecked() || TypeOpt[3]->isChecked())
+            if (cascade->view_checked(0) || cascade->view_checked(2) || cascade->view_checked(3))
                 CboSystem_Click();
             break;
         default:

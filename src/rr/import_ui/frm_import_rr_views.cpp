@@ -49,56 +49,30 @@ bool FrmImportRR::show_categories(std::vector<RrCategory>& cats, int count, bool
     how.filter.skip_encrypted = Check15->isChecked();
     how.filter.skip_telemetry = Check16->isChecked();
     const FrequencyViewTarget to{&TV1, &ListView3, &ListView6, &ListView7, &counts};
-    const int n = qMin(count, int(cats.size()));
-    for (int i = 1; i <= n; ++i) {
-        RrCategory& cat = cats[size_t(i - 1)];
-        const int percent = int(double(i - 1) / n * 100);
+    FrequencyViewSteps steps;
+    steps.fetch_frequencies = agency || !conv_freqs_loaded;
+    steps.fetch = [](RrSubcategory& sub) { return rr_get_subcat_freqs(rr_session(), sub).ok(); };
+    steps.category_begun = [this, agency](int percent) {
         if (!agency)
             set_status(QStringLiteral("Wait retrieving data from database..... %1 %").arg(percent));
         ProgressBar2->setValue(qBound(0, percent, 100));
-        const QString cat_key = u'c' + QString::number(i);
-        TreeNode* cat_node = TV1.add(QString(), cat_key, cat.cName);
-        if (cat_node) TV1.set_sorted(cat_node, true);
-        const int subs = qMin(int(cat.subcatCount), int(cat.subcats.size()));
-        for (int j = 1; j <= subs; ++j) {
-            RrSubcategory& sub = cat.subcats[size_t(j - 1)];
-            const QString sub_key = cat_key + u's' + QString::number(j);
-            TreeNode* sub_node = TV1.add(cat_key, sub_key, sub.scName);
-            if (sub_node) TV1.set_sorted(sub_node, true);
-            if (agency || !conv_freqs_loaded) {
-                if (!rr_get_subcat_freqs(rr_session(), sub).ok()) {
-                    // No further requests in this view; the next one fetches anew.
-                    if (!agency) conv_freqs_loaded = false;
-                    unsetCursor();
-                    step_failed();
-                    return false;
-                }
-                const RrRecords& rec = rr_session().records;
-                const int got =
-                    qMin(int(rec.rr_subcat_freq_count), int(rec.rr_subcat_freqs.size()));
-                sub.freqs.assign(rec.rr_subcat_freqs.begin(), rec.rr_subcat_freqs.begin() + got);
-                sub.freqCount = qint16(got);
-            }
-            const int freqs = qMin(int(sub.freqCount), int(sub.freqs.size()));
-            if (sub_node && freqs > 0)
-                TV1.set_text(sub_node, sub.scName + QStringLiteral(" / ") + QString::number(freqs) +
-                                           (freqs == 1 ? QStringLiteral(" Frequency")
-                                                       : QStringLiteral(" Frequencies")));
-            const FrequencyPlace at{cat.cName, sub.scName, sub_key, sub.lat, sub.lon, sub.range};
-            for (int k = 1; k <= freqs; ++k) {
-                if (agency) set_status(QStringLiteral("Wait retrieving data from database......."));
-                add_frequency_item(rr_session().records, to, at, k, sub.freqs[size_t(k - 1)], how);
-            }
-        }
+    };
+    if (agency)
+        steps.frequency_next = [this] {
+            set_status(QStringLiteral("Wait retrieving data from database......."));
+        };
+    if (!build_frequency_view(rr_session().records, cats, count, to, how, steps)) {
+        // No further requests in this view; the next one fetches anew.
+        if (!agency) conv_freqs_loaded = false;
+        unsetCursor();
+        step_failed();
+        return false;
     }
     for (int t = 0; t < kServiceBoxes; ++t)
         if (counts[size_t(t)] > 0) {
             svc_count[t]->setText(QString::number(counts[size_t(t)]));
             set_fore(svc_count[t], QColor(0, 255, 255));
         }
-    ListView3.sort(lv3::kSubcategory, true);
-    // Sorted once after the fill: the same order as after every row.
-    ListView6.sort(lv6::kSort, true);
     Timer4->start(import_timings().count_delay);
     unsetCursor();
     beep();
