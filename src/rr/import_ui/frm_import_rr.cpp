@@ -26,6 +26,7 @@
 #include "rr/client_ui/rr_program_session.h"
 #include "rr/import/import_columns.h"
 #include "rr/import_ui/data_list_view.h"
+#include "rr/import_ui/import_filter_pages.h"
 #include "rr/import_ui/import_login_strip.h"
 #include "rr/import_ui/import_option_pages.h"
 #include "rr/import_ui/import_window_state.h"
@@ -69,10 +70,6 @@ void FrmImportRR::Form_Load() {
     retry_count = 0;
     if (list_settings().tag_width == 0) list_settings().tag_width = 16;
     clear_tags();
-    for (int i = 0; i < 40; ++i)
-        ser_check[i]->setChecked(stored_rr_flag(QStringLiteral("service%1").arg(i), "0"));
-    ser_check[35]->setChecked(false);
-    ser_check[36]->setChecked(false);
     fill_service_types();
     restore_placement();
     align();
@@ -84,9 +81,7 @@ void FrmImportRR::Form_Load() {
     make_folder_tree(work);
     rr_session().client.rr_work_folder = work;
     // Talkgroup types.
-    for (int i = 0; i < 6; ++i)
-        Check12[i]->setChecked(
-            get_rr_setting(QStringLiteral("tfilter%1").arg(i), QStringLiteral("1x")) != u"0");
+    talkgroup_kinds->restore();
     apply_tfilter_letters();
     fill_trunk_type_names(rr_session().lookup);
     layout_.TV1.width = 11195;
@@ -118,13 +113,10 @@ void FrmImportRR::Form_Load() {
 }
 
 void FrmImportRR::apply_tfilter_letters() {
-    bool any = false;
-    for (int i = 0; i < 6; ++i) {
-        set_label_color(Label13[i],
-                        Check12[i]->isChecked() ? QColor(0, 255, 0) : QColor(128, 128, 128));
-        any = any || Check12[i]->isChecked();
-    }
-    if (any) return;
+    const std::array<bool, 6> kinds = talkgroup_kinds->kinds();
+    for (int i = 0; i < 6; ++i)
+        set_label_color(Label13[i], kinds[size_t(i)] ? QColor(0, 255, 0) : QColor(128, 128, 128));
+    if (talkgroup_kinds->any_kind()) return;
     msg_box(
         QStringLiteral("Warning: your Talkgroup Filter setting are incorrect. Please select "
                        "at least one talkgroup type in the TG Filters tab!"));
@@ -203,8 +195,5 @@ void FrmImportRR::ResetControls() {
 }
 
 void FrmImportRR::clear_tags() {
-    for (int i = 0; i < 40; ++i) {
-        const QString name = service_types().value(i);
-        ser_check[i]->setText(name.isEmpty() ? QString::number(i) : name);
-    }
+    service_tags->name_tags();
 }

@@ -21,6 +21,8 @@
 class DataListView;
 class ImportLedRows;
 class ImportLoginStrip;
+class ImportServiceTagPage;
+class ImportTalkgroupTypePage;
 class ImportTagOptions;
 class ImportTrunkOptions;
 class NodeTreeView;
@@ -186,6 +188,8 @@ class FrmImportRR : public QWidget {
     ImportTagOptions* tag_options = nullptr;
     ImportTrunkOptions* trunk_options = nullptr;
     ImportLedRows* led_rows = nullptr;
+    ImportServiceTagPage* service_tags = nullptr;
+    ImportTalkgroupTypePage* talkgroup_kinds = nullptr;
 
     // The parts' controls under the window's documented names, for the guard and the tests.
     QLineEdit* UNameTxt = nullptr;
@@ -339,7 +343,6 @@ class FrmImportRR : public QWidget {
     // A failed call: the step ends with this status and Import off.
     void step_failed();
     void set_combo_enabled(QComboBox* box, bool on);
-    bool any_service_tag() const;
     // The frequency views' common fill; false when a call failed (the view then ended).
     bool show_categories(std::vector<RrCategory>& cats, int count, bool agency);
 

@@ -17,6 +17,7 @@
 
 #include "platform_ui/node_tree_model.h"
 #include "rr/import_ui/frm_import_rr.h"
+#include "rr/import_ui/import_filter_pages.h"
 #include "rr/import_ui/import_login_strip.h"
 
 void FrmImportRR::build() {
@@ -251,18 +252,23 @@ void FrmImportRR::connect_reactions() {
     connect(login, &ImportLoginStrip::connect_clicked, this, &FrmImportRR::LogInBtn_Click);
     connect(login, &ImportLoginStrip::debug_switched, this, &FrmImportRR::Check10_Click);
     connect(Command2, &QPushButton::clicked, this, &FrmImportRR::Command2_Click);
-    for (int i = 0; i < 6; ++i)
-        connect(Check12[i], &QCheckBox::toggled, this, [this, i] { Check12_Click(i); });
-    connect(Check11, &QCheckBox::toggled, this, &FrmImportRR::check_service_tags);
-    for (QCheckBox* b : ser_check)
-        connect(b, &QCheckBox::toggled, this, &FrmImportRR::check_service_tags);
-    for (int i = 0; i < 3; ++i)
-        connect(Command15[i], &QPushButton::clicked, this, [this, i] { Command15_Click(i); });
-    for (int i = 0; i < 2; ++i)
-        connect(Command16[i], &QPushButton::clicked, this, [this, i] { Command16_Click(i); });
+    connect(talkgroup_kinds, &ImportTalkgroupTypePage::kind_switched, this,
+            &FrmImportRR::Check12_Click);
+    connect(service_tags, &ImportServiceTagPage::filter_changed, this,
+            &FrmImportRR::check_service_tags);
+    connect(talkgroup_kinds, &ImportTalkgroupTypePage::all_on_clicked, this,
+            [this] { Command15_Click(0); });
+    connect(service_tags, &ImportServiceTagPage::all_on_clicked, this,
+            [this] { Command15_Click(1); });
+    connect(service_tags, &ImportServiceTagPage::all_off_clicked, this,
+            [this] { Command15_Click(2); });
+    connect(talkgroup_kinds, &ImportTalkgroupTypePage::apply_clicked, this,
+            [this] { Command16_Click(0); });
+    connect(service_tags, &ImportServiceTagPage::apply_clicked, this,
+            [this] { Command16_Click(1); });
     for (int i = 0; i < 9; ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    connect(Re, &QPushButton::clicked, this, [this] { Re_Click(0); });
+    connect(service_tags, &ImportServiceTagPage::reset_clicked, this, [this] { Re_Click(0); });
     connect(cascade, &ImportCascade::selection_changed, this, &FrmImportRR::cascade_changed);
     connect(cascade, &ImportCascade::views_row_clicked, this, &FrmImportRR::Picture4_Click);
     connect(TV1_view->node_model(), &NodeTreeModel::node_check_changed, this,

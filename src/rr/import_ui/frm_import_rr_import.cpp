@@ -10,6 +10,7 @@
 
 #include "rr/import_ui/frm_import_rr.h"
 #include "rr/import_ui/import_busy_scope.h"
+#include "rr/import_ui/import_filter_pages.h"
 #include "rr/import_ui/import_window_state.h"
 
 namespace {
@@ -54,7 +55,7 @@ ImportSelection FrmImportRR::import_selection() const {
     s.Text1 = Text1->text();
     s.Text10 = Text10->text();
     for (size_t i = 0; i < check8.size(); ++i) s.check8[i] = check8[i]->isChecked();
-    for (size_t i = 0; i < Check12.size(); ++i) s.Check12[i] = Check12[i]->isChecked();
+    s.Check12 = talkgroup_kinds->kinds();
     s.Check2 = Check2->isChecked();
     s.Check3 = Check3->isChecked();
     s.Check5 = Check5->isChecked();

@@ -28,6 +28,7 @@
 #include "rr/import/import_columns.h"
 #include "rr/import_ui/data_list_view.h"
 #include "rr/import_ui/frm_import_rr.h"
+#include "rr/import_ui/import_filter_pages.h"
 #include "rr/import_ui/import_login_strip.h"
 #include "rr/import_ui/import_option_pages.h"
 #include "rr/import_ui/import_window_state.h"
@@ -68,10 +69,6 @@ int shift_code(Qt::KeyboardModifiers m) {
     if (m & Qt::AltModifier) code |= 4;
     return code;
 }
-
-const char* const kTfilterNames[] = {"Analog Talkgroups",          "Digital Talkgroups",
-                                     "Mixed Analog/Digital",       "TDMA capable talkgroups",
-                                     "Fully Encrypted talkgroups", "Partial Encrypted talkgroups"};
 
 }  // namespace
 
@@ -380,45 +377,25 @@ void FrmImportRR::build_options_pages() {
 }
 
 void FrmImportRR::build_filter_pages() {
-    // Service tags.
-    auto* tags_grid = new QGridLayout(options_page(7));
-    for (int i = 0; i < 40; ++i) {
-        ser_check[i] = new QCheckBox(options_page(7));
-        svc_count[i] = new QLabel(QStringLiteral("0"), options_page(7));
-        tags_grid->addWidget(ser_check[i], i % 10, 2 * (i / 10));
-        tags_grid->addWidget(svc_count[i], i % 10, 2 * (i / 10) + 1);
-    }
-    // Talkgroup types.
-    auto* tg = new QGridLayout(options_page(8));
-    for (int i = 0; i < 6; ++i) {
-        Check12[i] = new QCheckBox(QString::fromLatin1(kTfilterNames[i]), options_page(8));
-        tg->addWidget(Check12[i], i, 0);
-    }
-    for (int i = 0; i < 6; ++i) {
-        Label12[i] = new QLabel(QStringLiteral("0"), options_page(8));
-        tg->addWidget(Label12[i], i, 2);
-    }
-    for (int i = 0; i < 2; ++i) {
-        Line4[i] = new QFrame(options_page(7));
-        Line4[i]->setFrameShape(QFrame::HLine);
-        tags_grid->addWidget(Line4[i], i == 0 ? 10 : 12, 0, 1, 8);
-    }
-    Label11 = new QLabel(QStringLiteral("0"), options_page(7));
-    tags_grid->addWidget(Label11, 13, 0);
-    Check11 = new QCheckBox(QStringLiteral("Enable Service Tags Filter:"), options_page(7));
-    tags_grid->addWidget(Check11, 11, 0);
-    Command15[0] = new QPushButton(QStringLiteral("All On"), options_page(8));
-    Command15[1] = new QPushButton(QStringLiteral("All On"), options_page(7));
-    Command15[2] = new QPushButton(QStringLiteral("All Off"), options_page(7));
-    Command16[0] = new QPushButton(QStringLiteral("Apply Filter"), options_page(8));
-    Command16[1] = new QPushButton(QStringLiteral("Apply Filter"), options_page(7));
-    Re = new QPushButton(QStringLiteral("Reset All Filters"), options_page(7));
-    tags_grid->addWidget(Command15[1], 11, 1);
-    tags_grid->addWidget(Command15[2], 11, 2);
-    tags_grid->addWidget(Command16[1], 11, 3);
-    tags_grid->addWidget(Re, 11, 4);
-    tg->addWidget(Command15[0], 7, 0);
-    tg->addWidget(Command16[0], 7, 1);
+    QScrollArea* area = options_area(7);
+    service_tags = new ImportServiceTagPage(area);
+    area->setWidget(service_tags);
+    ser_check = service_tags->tags;
+    svc_count = service_tags->counts;
+    Line4 = service_tags->rules;
+    Label11 = service_tags->total;
+    Check11 = service_tags->filter_switch;
+    Command15[1] = service_tags->all_on_button;
+    Command15[2] = service_tags->all_off_button;
+    Command16[1] = service_tags->apply_button;
+    Re = service_tags->reset_button;
+    area = options_area(8);
+    talkgroup_kinds = new ImportTalkgroupTypePage(area);
+    area->setWidget(talkgroup_kinds);
+    Check12 = talkgroup_kinds->kind_boxes;
+    Label12 = talkgroup_kinds->kind_counts;
+    Command15[0] = talkgroup_kinds->all_on_button;
+    Command16[0] = talkgroup_kinds->apply_button;
 }
 
 void FrmImportRR::build_untagged_choices() {

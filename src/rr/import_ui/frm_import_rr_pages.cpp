@@ -16,6 +16,7 @@
 #include "platform/prompter.h"
 #include "rr/client/rr_client_state.h"
 #include "rr/import_ui/frm_import_rr.h"
+#include "rr/import_ui/import_filter_pages.h"
 #include "rr/import_ui/import_login_strip.h"
 #include "rr/import_ui/import_window_state.h"
 #include "store/node_primitives.h"
@@ -85,21 +86,14 @@ void FrmImportRR::Label1_MouseDown(int, int Button) {
 void FrmImportRR::Label13_DblClick(int Index) {
     // A red "ST" (filter on, every tag off) switches the filter off.
     if (Index == 6 && Label13[6]->property("indicator").toString() == QColor(255, 0, 0).name())
-        Check11->setChecked(false);
+        service_tags->set_filter(false);
     check_service_tags();
 }
 
 void FrmImportRR::Re_Click(int) {
-    for (QCheckBox* b : Check12) b->setChecked(true);
-    Check11->setChecked(false);
-    for (QCheckBox* b : ser_check) b->setChecked(true);
-    ser_check[35]->setChecked(false);
-    ser_check[36]->setChecked(false);
-}
-
-bool FrmImportRR::any_service_tag() const {
-    return std::any_of(ser_check.begin(), ser_check.end(),
-                       [](const QCheckBox* b) { return b->isChecked(); });
+    talkgroup_kinds->all_on();
+    service_tags->set_filter(false);
+    service_tags->all_on();
 }
 
 void FrmImportRR::check_service_tags() {
@@ -111,9 +105,9 @@ void FrmImportRR::check_service_tags() {
         st->setPalette(p);
         st->setProperty("indicator", c.name());
     };
-    paint(Check11->isChecked() ? green : grey);
+    paint(service_tags->filter_on() ? green : grey);
     set_status(QString());
-    if (Check11->isChecked() && !any_service_tag()) {
+    if (service_tags->filter_on() && !service_tags->any_tag()) {
         beep();
         paint(red);
         set_status(
@@ -123,16 +117,15 @@ void FrmImportRR::check_service_tags() {
 }
 
 void FrmImportRR::Check12_Click(int) {
-    bool any = false;
+    const std::array<bool, 6> kinds = talkgroup_kinds->kinds();
     for (int i = 0; i < 6; ++i) {
         QPalette p = Label13[i]->palette();
-        const QColor c = Check12[i]->isChecked() ? QColor(0, 255, 0) : QColor(128, 128, 128);
+        const QColor c = kinds[size_t(i)] ? QColor(0, 255, 0) : QColor(128, 128, 128);
         p.setColor(QPalette::WindowText, c);
         Label13[i]->setPalette(p);
         Label13[i]->setProperty("indicator", c.name());
-        any = any || Check12[i]->isChecked();
     }
-    if (any) return;
+    if (talkgroup_kinds->any_kind()) return;
     for (int i = 0; i < 6; ++i) {
         QPalette p = Label13[i]->palette();
         p.setColor(QPalette::WindowText, QColor(255, 0, 0));
@@ -142,15 +135,9 @@ void FrmImportRR::Check12_Click(int) {
 }
 
 void FrmImportRR::Command15_Click(int index) {
-    if (index == 0)
-        for (QCheckBox* b : Check12) b->setChecked(true);
-    if (index == 1) {
-        for (QCheckBox* b : ser_check) b->setChecked(true);
-        ser_check[35]->setChecked(false);
-        ser_check[36]->setChecked(false);
-    }
-    if (index == 2)
-        for (QCheckBox* b : ser_check) b->setChecked(false);
+    if (index == 0) talkgroup_kinds->all_on();
+    if (index == 1) service_tags->all_on();
+    if (index == 2) service_tags->all_off();
     check_service_tags();
 }
 
@@ -161,9 +148,9 @@ void FrmImportRR::Command16_Click(int index) {
         check_service_tags();
         return;
     }
-    const bool any = any_service_tag();
+    const bool any = service_tags->any_tag();
     check_service_tags();
-    if (Check11->isChecked() && !any) {
+    if (service_tags->filter_on() && !any) {
         msg_box(QStringLiteral("Please select at least one service tag."));
         return;
     }
@@ -201,7 +188,7 @@ void FrmImportRR::Command1_Click(int index) {
             collapse_all(tv2);
             break;
         case 8:
-            Check11->setChecked(false);
+            service_tags->set_filter(false);
             Command15_Click(0);
             if (cascade->view_checked(0) || cascade->view_checked(2) || cascade->view_checked(3))
                 CboSystem_Click();

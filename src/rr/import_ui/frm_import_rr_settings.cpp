@@ -15,15 +15,12 @@
 #include "platform/prompter.h"
 #include "platform/settings_backend.h"
 #include "rr/import_ui/frm_import_rr.h"
+#include "rr/import_ui/import_filter_pages.h"
 #include "rr/import_ui/import_login_strip.h"
 #include "rr/import_ui/import_option_pages.h"
 #include "rr/import_ui/import_window_state.h"
 
 namespace {
-
-QString flag(const QCheckBox* b) {
-    return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-}
 
 // The screen's size in twips.
 QSize screen_twips() {
@@ -74,10 +71,10 @@ void select_text(QComboBox* box, const QString& text) {
 void FrmImportRR::restore_settings() {
     led_rows->restore();
     tag_options->restore();
-    Check11->setChecked(stored_rr_flag(QStringLiteral("servicefilter"), "0"));
+    service_tags->restore();
     trunk_options->restore();
     check_service_tags();
-    if (Check11->isChecked() && !any_service_tag()) {
+    if (service_tags->filter_on() && !service_tags->any_tag()) {
         if (msg_box(QStringLiteral("Warning: Please check your Service Tag filter settings. Please "
                                    "enable at least one service tag for import. Do you want to "
                                    "clear all the filters?"),
@@ -128,9 +125,6 @@ void FrmImportRR::Form_QueryUnload() {
     save_rr_setting(QStringLiteral("untag_conv"), Combo2[0]->currentText());
     save_rr_setting(QStringLiteral("untag_trunk"), Combo2[1]->currentText());
     led_rows->save();
-    save_rr_setting(QStringLiteral("servicefilter"), flag(Check11));
-    for (int i = 0; i < 6; ++i)
-        save_rr_setting(QStringLiteral("tfilter%1").arg(i), flag(Check12[i]));
-    for (int i = 0; i < 40; ++i)
-        save_rr_setting(QStringLiteral("service%1").arg(i), flag(ser_check[i]));
+    service_tags->save();
+    talkgroup_kinds->save();
 }

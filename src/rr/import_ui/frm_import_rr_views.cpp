@@ -16,36 +16,22 @@
 #include "rr/import/trunk_view.h"
 #include "rr/import_ui/frm_import_rr.h"
 #include "rr/import_ui/import_busy_scope.h"
+#include "rr/import_ui/import_filter_pages.h"
 #include "rr/import_ui/import_window_state.h"
 #include "store/node_primitives.h"
-
-namespace {
-
-void set_fore(QLabel* l, const QColor& c) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
-}
-
-}  // namespace
 
 bool FrmImportRR::show_categories(std::vector<RrCategory>& cats, int count, bool agency) {
     setCursor(Qt::WaitCursor);
     reset_selection();
     std::array<int, kServiceBoxes> counts{};
-    for (QLabel* l : svc_count) {
-        l->setText(QStringLiteral("0"));
-        set_fore(l, QColor(192, 192, 192));
-    }
+    service_tags->clear_counts();
     Text1->clear();
     ProgressBar2->setValue(0);
     FrequencyViewSettings how;
     how.agency = agency;
     how.today =
         import_surroundings().today.isValid() ? import_surroundings().today : QDate::currentDate();
-    how.filter.service_filter = Check11->isChecked();
-    for (int i = 0; i < kServiceBoxes; ++i)
-        how.filter.service_on[size_t(i)] = ser_check[i]->isChecked();
+    how.filter = service_tags->filter();
     how.filter.skip_encrypted = Check15->isChecked();
     how.filter.skip_telemetry = Check16->isChecked();
     const FrequencyViewTarget to{&TV1, &ListView3, &ListView6, &ListView7, &counts};
@@ -68,11 +54,7 @@ bool FrmImportRR::show_categories(std::vector<RrCategory>& cats, int count, bool
         step_failed();
         return false;
     }
-    for (int t = 0; t < kServiceBoxes; ++t)
-        if (counts[size_t(t)] > 0) {
-            svc_count[t]->setText(QString::number(counts[size_t(t)]));
-            set_fore(svc_count[t], QColor(0, 255, 255));
-        }
+    service_tags->show_counts(counts);
     Timer4->start(import_timings().count_delay);
     unsetCursor();
     beep();
@@ -153,18 +135,13 @@ void FrmImportRR::ShowCountyTrs() {
     const ImportBusyScope busy(this);
     setCursor(Qt::WaitCursor);
     reset_selection();
-    for (QLabel* l : Label12) l->setText(QStringLiteral("0"));
-    for (QLabel* l : svc_count) {
-        l->setText(QStringLiteral("0"));
-        set_fore(l, QColor(192, 192, 192));
-    }
+    talkgroup_kinds->show_counts({});
+    service_tags->clear_counts();
     Text1->clear();
     ProgressBar2->setValue(0);
     TrunkViewSettings how;
-    how.filter.service_filter = Check11->isChecked();
-    for (int i = 0; i < kServiceBoxes; ++i)
-        how.filter.service_on[size_t(i)] = ser_check[i]->isChecked();
-    for (int i = 0; i < 6; ++i) how.types[size_t(i)] = Check12[i]->isChecked();
+    how.filter = service_tags->filter();
+    how.types = talkgroup_kinds->kinds();
     how.type_name = Label2[0]->text();
     how.today =
         import_surroundings().today.isValid() ? import_surroundings().today : QDate::currentDate();
@@ -177,15 +154,12 @@ void FrmImportRR::ShowCountyTrs() {
     };
     auto progress = [this](const QString& text) { set_status(text); };
     const bool complete = build_trunk_view(rr_session().records, to, how, counts, fetch, progress);
-    for (int i = 0; i < 6; ++i) Label12[i]->setText(QString::number(counts.types[size_t(i)]));
+    talkgroup_kinds->show_counts(counts.types);
+    service_tags->show_counts(counts.services);
     int total = 0;
-    for (int t = 0; t < kServiceBoxes; ++t)
-        if (counts.services[size_t(t)] > 0) {
-            svc_count[t]->setText(QString::number(counts.services[size_t(t)]));
-            set_fore(svc_count[t], QColor(0, 255, 255));
-            total += counts.services[size_t(t)];
-        }
-    Label11->setText(QString::number(total));
+    for (int n : counts.services)
+        if (n > 0) total += n;
+    service_tags->show_total(total);
     unsetCursor();
     if (!complete) {
         step_failed();
