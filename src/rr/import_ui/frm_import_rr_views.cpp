@@ -80,40 +80,31 @@ void FrmImportRR::ShowAgency() {
 
 void FrmImportRR::ShowTrsDetails() {
     setCursor(Qt::WaitCursor);
-    const RrRecords& rec = rr_session().records;
-    const RrTrsDetails& d = rec.rr_trs_details;
-    const RrLookupTables& tables = rr_session().lookup;
-    const int type = d.sType > rec.rr_type_count ? 1 : d.sType;
-    const int voice = d.sVoice > rec.rr_voice_count ? 1 : d.sVoice;
-    Label2[0]->setText(tables.rr_trunk_types.value(type));
-    Label2[1]->setText(tables.rr_trunk_flavors.value(d.sFlavor));
-    Label2[1]->setToolTip(Label2[1]->text());
-    Label2[2]->setText(voice >= 0 && size_t(voice) < rec.rr_voices.size()
-                           ? rec.rr_voices[size_t(voice)].name
-                           : QString());
-    Label2[16]->setText(QString::number(d.sFlavor));
-    const QString fleet_map = fleet_map_text(d);
+    const RrTrsDetails& d = rr_session().records.rr_trs_details;
+    const TrunkDetails t = trunk_details(rr_session().records, rr_session().lookup);
+    Label2[0]->setText(t.type);
+    Label2[1]->setText(t.flavor);
+    Label2[1]->setToolTip(t.flavor);
+    Label2[2]->setText(t.voice);
+    Label2[16]->setText(t.flavor_id);
     Label20->clear();
-    const std::array<QString, 8> sizes = fleet_map_block_sizes(d);
-    for (int k = 0; k < 8; ++k) Label24[k]->setText(sizes[size_t(k)]);
+    for (int k = 0; k < 8; ++k) Label24[k]->setText(t.block_sizes[size_t(k)]);
     for (int i = 0; i < 3; ++i) {
         Label21[i]->clear();
         Label22[i]->clear();
         Label23[i]->clear();
     }
-    Label2[3]->setText(fleet_map);
-    Label2[4]->setText(d.lastUpdated);
-    const RrSysid first = d.sysid.empty() ? RrSysid{} : d.sysid.front();
-    Label2[5]->setText(first.sysid);
+    Label2[3]->setText(t.fleet_map);
+    Label2[4]->setText(t.last_updated);
+    Label2[5]->setText(t.sysid);
     Label2[6]->clear();
     Label2[7]->clear();
-    Label2[8]->setText(first.ct);
-    Label2[9]->setText(first.wacn);
-    Label2[10]->setText(plain_rr_number(d.lat));
-    Label2[11]->setText(plain_rr_number(d.lon));
+    Label2[8]->setText(t.ct);
+    Label2[9]->setText(t.wacn);
+    Label2[10]->setText(t.lat);
+    Label2[11]->setText(t.lon);
     LV1.clear();
-    const int rows = qMin(int(d.bandplanCount), int(d.bandplan.size()));
-    for (int i = 0; i < rows; ++i) {
+    for (int i = 0; i < t.band_plan_rows; ++i) {
         const RrBandPlanRow& b = d.bandplan[size_t(i)];
         const int r = LV1.add(QString(), b.base);
         LV1.set(r, 2, b.offset);
@@ -123,10 +114,8 @@ void FrmImportRR::ShowTrsDetails() {
             Label22[i]->setText(b.offset);
             Label23[i]->setText(b.spacing);
         }
-        const double base = val(Label21[0]->text());
-        if (base >= 136) Label20->setText(QStringLiteral("VHF"));
-        if (base >= 200) Label20->setText(QStringLiteral("UHF"));
     }
+    Label20->setText(t.band);
     set_status(QStringLiteral("Done.."));
     unsetCursor();
 }
