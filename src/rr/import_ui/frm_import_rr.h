@@ -191,7 +191,8 @@ class FrmImportRR : public QWidget {
     ImportServiceTagPage* service_tags = nullptr;
     ImportTalkgroupTypePage* talkgroup_kinds = nullptr;
 
-    // The parts' controls under the window's documented names, for the guard and the tests.
+    // The parts' controls under the window's documented names: the import command, the busy
+    // guard and the tests reach them so. The account row's:
     QLineEdit* UNameTxt = nullptr;
     QLineEdit* UPassTxt = nullptr;
     QPushButton* LogInBtn = nullptr;
@@ -201,7 +202,7 @@ class FrmImportRR : public QWidget {
     QLabel* lbl_status = nullptr;
     QFrame* Shape1 = nullptr;
 
-    // The cascade.
+    // The chooser's lists and views; then the window's own controls.
     QComboBox* cmb_country = nullptr;
     QComboBox* CboState = nullptr;
     QComboBox* CboCounty = nullptr;
@@ -238,7 +239,7 @@ class FrmImportRR : public QWidget {
     QGroupBox* Frame6 = nullptr;  // "Untagged Data:"
     std::array<QPushButton*, 2> ImportBtn{};
 
-    // Filters and options.
+    // The filter and option pages' boxes (all but the untagged lists, Combo2, the window's).
     std::array<QCheckBox*, 40> ser_check{};
     std::array<QLabel*, 40> svc_count{};  // frequencies per service tag
     std::array<QCheckBox*, 6> Check12{};

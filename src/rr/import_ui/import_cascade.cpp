@@ -75,9 +75,11 @@ ImportCascade::ImportCascade(int spacing, QWidget* parent) : QWidget(parent) {
                                                          {state_, CascadeLevel::State},
                                                          {county_, CascadeLevel::County},
                                                          {system_, CascadeLevel::System}};
-    for (const auto& [box, level] : lists)
-        connect(box, &QComboBox::activated, this,
+    for (const auto& list : lists) {
+        const CascadeLevel level = list.second;
+        connect(list.first, &QComboBox::activated, this,
                 [this, level] { Q_EMIT selection_changed(selection(level)); });
+    }
     for (QComboBox* box : {state_, county_, system_})
         connect(box, &QComboBox::currentTextChanged, box, &QWidget::setToolTip);
 }
