@@ -29,19 +29,13 @@
 #include "rr/import_ui/import_filter_pages.h"
 #include "rr/import_ui/import_login_strip.h"
 #include "rr/import_ui/import_option_pages.h"
+#include "rr/import_ui/import_status_bar.h"
 #include "rr/import_ui/import_window_state.h"
 #include "vocabulary/service_types.h"
 
 namespace {
 
 const char* const kTfilterLetters[] = {"A", "D", "M", "T", "FE", "PE"};
-
-void set_label_color(QLabel* l, const QColor& c) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
-    l->setProperty("indicator", c.name());
-}
 
 }  // namespace
 
@@ -113,14 +107,12 @@ void FrmImportRR::Form_Load() {
 }
 
 void FrmImportRR::apply_tfilter_letters() {
-    const std::array<bool, 6> kinds = talkgroup_kinds->kinds();
-    for (int i = 0; i < 6; ++i)
-        set_label_color(Label13[i], kinds[size_t(i)] ? QColor(0, 255, 0) : QColor(128, 128, 128));
+    status_bar->show_kinds(talkgroup_kinds->kinds());
     if (talkgroup_kinds->any_kind()) return;
     msg_box(
         QStringLiteral("Warning: your Talkgroup Filter setting are incorrect. Please select "
                        "at least one talkgroup type in the TG Filters tab!"));
-    for (int i = 0; i < 6; ++i) set_label_color(Label13[i], QColor(255, 0, 0));
+    status_bar->show_no_kind();
 }
 
 QString FrmImportRR::leave_untagged() {

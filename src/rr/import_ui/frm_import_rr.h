@@ -22,6 +22,7 @@ class DataListView;
 class ImportLedRows;
 class ImportLoginStrip;
 class ImportServiceTagPage;
+class ImportStatusBar;
 class ImportTalkgroupTypePage;
 class ImportTagOptions;
 class ImportTrunkOptions;
@@ -81,8 +82,6 @@ class FrmImportRR : public QWidget {
     void Timer5_Timer();
     // The keep-alive: asks for the country's data while the window is open.
     void Timer6_Timer();
-    // The status line: red with "Wait" while a step waits for the service.
-    void lbl_status_Change();
     // "debug": off empties the service's log.
     void Check10_Click();
     // "debug" right-clicked: deletes the saved service description.
@@ -159,7 +158,7 @@ class FrmImportRR : public QWidget {
     // The status line's text.
     void set_status(const QString& text);
     QString status() const;
-    bool status_busy() const { return status_busy_; }
+    bool status_busy() const;
     // Whether a step or view is running.
     bool busy() const { return busy_depth_ > 0; }
 
@@ -190,6 +189,7 @@ class FrmImportRR : public QWidget {
     ImportLedRows* led_rows = nullptr;
     ImportServiceTagPage* service_tags = nullptr;
     ImportTalkgroupTypePage* talkgroup_kinds = nullptr;
+    ImportStatusBar* status_bar = nullptr;
 
     // The parts' controls under the window's documented names: the import command, the busy
     // guard and the tests reach them so. The account row's:
@@ -197,8 +197,7 @@ class FrmImportRR : public QWidget {
     QLineEdit* UPassTxt = nullptr;
     QPushButton* LogInBtn = nullptr;
     QCheckBox* Check10 = nullptr;  // "debug"
-
-    // Status.
+    // The status bar's.
     QLabel* lbl_status = nullptr;
     QFrame* Shape1 = nullptr;
 
@@ -227,7 +226,7 @@ class FrmImportRR : public QWidget {
     std::array<QLabel*, 18> Label1{};
     std::array<QLabel*, 17> Label2{};
     std::array<QLabel*, 3> Label10{};
-    std::array<QLabel*, 7> Label13{};
+    std::array<QLabel*, 7> Label13{};  // the status bar's filter letters
     std::array<QLabel*, 3> Label18{};
     std::array<QLabel*, 8> Label24{};
     std::array<QLabel*, 6> Label12{};                        // talkgroups per type and encryption
@@ -272,10 +271,8 @@ class FrmImportRR : public QWidget {
     // The boxes that move with the window's size.
     std::array<QWidget*, 2> Picture5{};
     std::array<QWidget*, 7> Picture6{};
-    std::array<QWidget*, 3> Picture7{};
     std::array<QFrame*, 2> Line4{};
     QWidget* Frame3 = nullptr;
-    QFrame* StatusBar1 = nullptr;
 
     QTimer *Timer2 = nullptr, *Timer4 = nullptr, *Timer5 = nullptr, *Timer6 = nullptr,
            *Timer7 = nullptr;
@@ -355,7 +352,6 @@ class FrmImportRR : public QWidget {
     bool in_resize_ = false;
     int busy_depth_ = 0;
     int failures_ = 0;  // failed steps so far: a step that ran another learns of its failure
-    bool status_busy_ = false;
     bool closed_ = false;
     QHash<QWidget*, bool> intended_;
     friend class ImportBusyScope;

@@ -19,6 +19,7 @@
 #include "rr/import_ui/frm_import_rr.h"
 #include "rr/import_ui/import_filter_pages.h"
 #include "rr/import_ui/import_login_strip.h"
+#include "rr/import_ui/import_status_bar.h"
 
 void FrmImportRR::build() {
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -271,6 +272,10 @@ void FrmImportRR::connect_reactions() {
     connect(service_tags, &ImportServiceTagPage::reset_clicked, this, [this] { Re_Click(0); });
     connect(cascade, &ImportCascade::selection_changed, this, &FrmImportRR::cascade_changed);
     connect(cascade, &ImportCascade::views_row_clicked, this, &FrmImportRR::Picture4_Click);
+    connect(status_bar, &ImportStatusBar::status_shown, this,
+            [this](bool waiting) { Picture4->setEnabled(!waiting); });
+    connect(status_bar, &ImportStatusBar::letter_double_clicked, this,
+            &FrmImportRR::Label13_DblClick);
     connect(TV1_view->node_model(), &NodeTreeModel::node_check_changed, this,
             &FrmImportRR::TV1_NodeCheck);
     connect(tv2_view->node_model(), &NodeTreeModel::node_check_changed, this,

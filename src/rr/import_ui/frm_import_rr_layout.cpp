@@ -31,6 +31,7 @@
 #include "rr/import_ui/import_filter_pages.h"
 #include "rr/import_ui/import_login_strip.h"
 #include "rr/import_ui/import_option_pages.h"
+#include "rr/import_ui/import_status_bar.h"
 #include "rr/import_ui/import_window_state.h"
 
 namespace {
@@ -38,15 +39,6 @@ namespace {
 // The band plan's table on the page "Trunk Info".
 constexpr std::array<DataColumn, 3> kBandPlanColumns = {
     {{"Base", 0.3}, {"OffSet", 0.3}, {"Step", 0.3}}};
-
-const char* const kLetterTips[] = {"Analog",
-                                   "Digital",
-                                   "Mixed",
-                                   "TDMA",
-                                   "full encrypted",
-                                   "Partially Encrypted",
-                                   "Service Tag Filter Status"};
-const char* const kLetters[] = {"A", "D", "M", "T", "FE", "PE", "ST"};
 
 QRect pixels(const TwipRect& r, int dx = 0, int dy = 0) {
     return QRect(twips_to_pixels(r.left + dx), twips_to_pixels(r.top + dy),
@@ -112,33 +104,10 @@ void FrmImportRR::show_tv2(bool on) {
 }
 
 void FrmImportRR::build_status_bar() {
-    StatusBar1 = new QFrame(this);
-    StatusBar1->setFrameShape(QFrame::StyledPanel);
-    // The panels lie inside the status bar's frame.
-    for (int i = 0; i < 3; ++i) {
-        Picture7[i] = new QWidget(StatusBar1);
-        auto* row = new QHBoxLayout(Picture7[i]);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(4);
-    }
-    // Picture7(1) over panel 1: the progress.
-    Picture7[1]->layout()->addWidget(ProgressBar2);
-    // Picture7(2) over panel 2: the status text and the busy marker.
-    lbl_status = new QLabel(Picture7[2]);
-    lbl_status->setAutoFillBackground(true);
-    Shape1 = new QFrame(Picture7[2]);
-    Shape1->setFrameShape(QFrame::Box);
-    Shape1->setFixedSize(12, 12);
-    Shape1->hide();
-    static_cast<QHBoxLayout*>(Picture7[2]->layout())->addWidget(lbl_status, 1);
-    Picture7[2]->layout()->addWidget(Shape1);
-    // Picture7(0) over panel 3: the filter letters.
-    for (int i = 0; i < 7; ++i) {
-        Label13[i] = new QLabel(QString::fromLatin1(kLetters[i]), Picture7[0]);
-        Label13[i]->setToolTip(QString::fromLatin1(kLetterTips[i]));
-        Label13[i]->installEventFilter(this);
-        Picture7[0]->layout()->addWidget(Label13[i]);
-    }
+    status_bar = new ImportStatusBar(ProgressBar2, this);
+    Label13 = status_bar->letters;
+    lbl_status = status_bar->status_line;
+    Shape1 = status_bar->wait_marker;
 }
 
 // ---- Size and placement ----
@@ -227,9 +196,10 @@ void FrmImportRR::apply_layout() {
     ListView6_view->setGeometry(pixels(l.ListView6).adjusted(0, 0, 0, -squeeze));
     ListView7_view->setFixedHeight(twips_to_pixels(l.ListView7.height));
     Frame3->setGeometry(pixels(l.Frame3).adjusted(0, -grow, 0, 0));
-    StatusBar1->setGeometry(pixels(l.StatusBar1));
+    status_bar->setGeometry(pixels(l.StatusBar1));
     for (int i = 0; i < 3; ++i)
-        Picture7[i]->setGeometry(pixels(l.Picture7[size_t(i)]).translated(-StatusBar1->pos()));
+        status_bar->panels[size_t(i)]->setGeometry(
+            pixels(l.Picture7[size_t(i)]).translated(-status_bar->pos()));
 }
 
 void FrmImportRR::changeEvent(QEvent* event) {
@@ -319,8 +289,6 @@ bool FrmImportRR::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::MouseButtonDblClick) Label1_DblClick(i);
         return false;
     }
-    for (int i = 0; i < int(Label13.size()); ++i)
-        if (watched == Label13[i] && type == QEvent::MouseButtonDblClick) Label13_DblClick(i);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -20,6 +20,7 @@
 #include "rr/import_ui/frm_import_rr.h"
 #include "rr/import_ui/import_busy_scope.h"
 #include "rr/import_ui/import_login_strip.h"
+#include "rr/import_ui/import_status_bar.h"
 #include "rr/import_ui/import_window_state.h"
 
 namespace {
@@ -29,23 +30,15 @@ const QString kNoData = QStringLiteral("Error, no data from the web service.");
 }  // namespace
 
 void FrmImportRR::set_status(const QString& text) {
-    lbl_status->setText(text);
-    lbl_status_Change();
+    status_bar->set_status(text);
 }
 
 QString FrmImportRR::status() const {
-    return lbl_status->text();
+    return status_bar->status();
 }
 
-void FrmImportRR::lbl_status_Change() {
-    status_busy_ = lbl_status->text().contains(u"Wait");
-    QPalette p = lbl_status->palette();
-    p.setColor(QPalette::Window, status_busy_ ? QColor(255, 0, 0) : QColor(255, 255, 255));
-    p.setColor(QPalette::WindowText, status_busy_ ? QColor(255, 255, 255) : QColor(0, 0, 0));
-    lbl_status->setPalette(p);
-    Shape1->setVisible(status_busy_);
-    Picture4->setEnabled(!status_busy_);
-    lbl_status->repaint();
+bool FrmImportRR::status_busy() const {
+    return status_bar->waiting();
 }
 
 void FrmImportRR::login_refused() {
@@ -195,7 +188,7 @@ void FrmImportRR::Timer5_Timer() {
 
 void FrmImportRR::Timer6_Timer() {
     Timer6->setInterval(import_timings().refresh);
-    if (status_busy_ || busy()) return;
+    if (status_bar->waiting() || busy()) return;
     const qint32 coid = cascade->item(CascadeLevel::Country).id;
     const ImportBusyScope busy(this);
     // The keep-alive never shows a box: a box every minute would block the user.

@@ -18,6 +18,7 @@
 #include "rr/import_ui/frm_import_rr.h"
 #include "rr/import_ui/import_filter_pages.h"
 #include "rr/import_ui/import_login_strip.h"
+#include "rr/import_ui/import_status_bar.h"
 #include "rr/import_ui/import_window_state.h"
 #include "store/node_primitives.h"
 
@@ -85,8 +86,7 @@ void FrmImportRR::Label1_MouseDown(int, int Button) {
 
 void FrmImportRR::Label13_DblClick(int Index) {
     // A red "ST" (filter on, every tag off) switches the filter off.
-    if (Index == 6 && Label13[6]->property("indicator").toString() == QColor(255, 0, 0).name())
-        service_tags->set_filter(false);
+    if (Index == 6 && status_bar->nothing_let_through()) service_tags->set_filter(false);
     check_service_tags();
 }
 
@@ -97,19 +97,12 @@ void FrmImportRR::Re_Click(int) {
 }
 
 void FrmImportRR::check_service_tags() {
-    QLabel* st = Label13[6];
-    const QColor grey(128, 128, 128), green(0, 255, 0), red(255, 0, 0);
-    auto paint = [st](const QColor& c) {
-        QPalette p = st->palette();
-        p.setColor(QPalette::WindowText, c);
-        st->setPalette(p);
-        st->setProperty("indicator", c.name());
-    };
-    paint(service_tags->filter_on() ? green : grey);
+    status_bar->show_tag_filter(service_tags->filter_on() ? ImportStatusBar::TagFilter::On
+                                                          : ImportStatusBar::TagFilter::Off);
     set_status(QString());
     if (service_tags->filter_on() && !service_tags->any_tag()) {
         beep();
-        paint(red);
+        status_bar->show_tag_filter(ImportStatusBar::TagFilter::NothingLetThrough);
         set_status(
             QStringLiteral("ERROR: All service tags are disabled! Click Service Tags tab "
                            "to check your settings or disable the filter."));
@@ -117,21 +110,8 @@ void FrmImportRR::check_service_tags() {
 }
 
 void FrmImportRR::Check12_Click(int) {
-    const std::array<bool, 6> kinds = talkgroup_kinds->kinds();
-    for (int i = 0; i < 6; ++i) {
-        QPalette p = Label13[i]->palette();
-        const QColor c = kinds[size_t(i)] ? QColor(0, 255, 0) : QColor(128, 128, 128);
-        p.setColor(QPalette::WindowText, c);
-        Label13[i]->setPalette(p);
-        Label13[i]->setProperty("indicator", c.name());
-    }
-    if (talkgroup_kinds->any_kind()) return;
-    for (int i = 0; i < 6; ++i) {
-        QPalette p = Label13[i]->palette();
-        p.setColor(QPalette::WindowText, QColor(255, 0, 0));
-        Label13[i]->setPalette(p);
-        Label13[i]->setProperty("indicator", QColor(255, 0, 0).name());
-    }
+    status_bar->show_kinds(talkgroup_kinds->kinds());
+    if (!talkgroup_kinds->any_kind()) status_bar->show_no_kind();
 }
 
 void FrmImportRR::Command15_Click(int index) {

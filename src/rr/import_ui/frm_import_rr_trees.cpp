@@ -7,6 +7,7 @@
 #include "rr/import/import_columns.h"
 #include "rr/import/import_text.h"
 #include "rr/import_ui/frm_import_rr.h"
+#include "rr/import_ui/import_status_bar.h"
 #include "rr/import_ui/import_window_state.h"
 
 void FrmImportRR::clear_lists() {
@@ -64,13 +65,7 @@ void FrmImportRR::Timer4_Timer() {
 }
 
 void FrmImportRR::Timer7_Timer() {
-    QLabel* st = Label13[6];
-    if (st->property("indicator").toString() == QColor(255, 0, 0).name() && !st->isHidden()) {
-        st->hide();
-        st->setToolTip(QStringLiteral("ERROR: all service tags disabled!"));
-    } else {
-        st->show();
-    }
+    status_bar->blink();
 }
 
 void FrmImportRR::ListView6_Click(int row) {
