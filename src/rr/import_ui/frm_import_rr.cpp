@@ -30,6 +30,7 @@
 #include "rr/import_ui/import_login_strip.h"
 #include "rr/import_ui/import_option_pages.h"
 #include "rr/import_ui/import_status_bar.h"
+#include "rr/import_ui/import_step_guard.h"
 #include "rr/import_ui/import_window_state.h"
 #include "vocabulary/service_types.h"
 
@@ -182,8 +183,8 @@ void FrmImportRR::ResetControls() {
     county.agencyList.assign(1, RrAgencyRef{});
     county.trsList.assign(1, RrTrsRef{});
     county.cats.assign(1, RrCategory{});
-    enable(Command7[3], false);
-    enable(Command7[6], false);
+    steps->enable(Command7[3], false);
+    steps->enable(Command7[6], false);
 }
 
 void FrmImportRR::clear_tags() {

@@ -3,7 +3,6 @@
 // state, county and view down to one trunked system or agency, and keeps what the service
 // returned as check-box trees over hidden data lists that the import command reads.
 
-#include <QHash>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -23,6 +22,7 @@ class ImportLedRows;
 class ImportLoginStrip;
 class ImportServiceTagPage;
 class ImportStatusBar;
+class ImportStepGuard;
 class ImportTalkgroupTypePage;
 class ImportTagOptions;
 class ImportTrunkOptions;
@@ -160,7 +160,7 @@ class FrmImportRR : public QWidget {
     QString status() const;
     bool status_busy() const;
     // Whether a step or view is running.
-    bool busy() const { return busy_depth_ > 0; }
+    bool busy() const;
 
     // Window state.
     bool IsLoading = false;
@@ -190,6 +190,8 @@ class FrmImportRR : public QWidget {
     ImportServiceTagPage* service_tags = nullptr;
     ImportTalkgroupTypePage* talkgroup_kinds = nullptr;
     ImportStatusBar* status_bar = nullptr;
+    // The step controls' enabled states, shown only while no step runs.
+    ImportStepGuard* steps = nullptr;
 
     // The parts' controls under the window's documented names: the import command, the busy
     // guard and the tests reach them so. The account row's:
@@ -333,11 +335,6 @@ class FrmImportRR : public QWidget {
     void fill_fixed_lists();
     void apply_tfilter_letters();
     void clear_view_choice();
-    // The intended enabled state of a guarded control; it shows only while no step runs.
-    void enable(QWidget* w, bool on);
-    void begin_busy();
-    void end_busy();
-    void apply_enabled();
     // A failed call: the step ends with this status and Import off.
     void step_failed();
     void set_combo_enabled(QComboBox* box, bool on);
@@ -350,11 +347,8 @@ class FrmImportRR : public QWidget {
     DragState drag_;
     QWidget* header_ = nullptr;  // the account and cascade rows above the tab control
     bool in_resize_ = false;
-    int busy_depth_ = 0;
     int failures_ = 0;  // failed steps so far: a step that ran another learns of its failure
     bool closed_ = false;
-    QHash<QWidget*, bool> intended_;
-    friend class ImportBusyScope;
 };
 
 void show_import_window(bool modal);

@@ -20,8 +20,10 @@
 #include "rr/import_ui/import_filter_pages.h"
 #include "rr/import_ui/import_login_strip.h"
 #include "rr/import_ui/import_status_bar.h"
+#include "rr/import_ui/import_step_guard.h"
 
 void FrmImportRR::build() {
+    steps = new ImportStepGuard(this);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setAutoFillBackground(true);
     QPalette white = palette();
@@ -283,5 +285,5 @@ void FrmImportRR::connect_reactions() {
     for (QWidget* w : {static_cast<QWidget*>(cmb_country), static_cast<QWidget*>(LogInBtn),
                        static_cast<QWidget*>(Command1[8]), static_cast<QWidget*>(Command2),
                        static_cast<QWidget*>(Command16[0]), static_cast<QWidget*>(Command16[1])})
-        intended_.insert(w, true);
+        steps->guard(w);
 }

@@ -23,6 +23,7 @@
 #include "rr/import_ui/frm_import_rr.h"
 #include "rr/import_ui/import_busy_scope.h"
 #include "rr/import_ui/import_cascade.h"
+#include "rr/import_ui/import_step_guard.h"
 
 namespace {
 
@@ -120,14 +121,14 @@ void FrmImportRR::cascade_changed(const CascadeSelection& s) {
 }
 
 void FrmImportRR::clear_view_choice() {
-    for (int i = 0; i < 3; ++i) enable(TypeOpt[i], false);
+    for (int i = 0; i < 3; ++i) steps->enable(TypeOpt[i], false);
     cascade->clear_view();
 }
 
 void FrmImportRR::cmb_country_Click() {
     conv_freqs_loaded = false;
     if (IsLoading) return;
-    enable(Command2, true);
+    steps->enable(Command2, true);
     if (!cascade->country_chosen()) return;
     const ImportBusyScope busy(this);
     cascade->clear(CascadeLevel::State);
@@ -156,7 +157,7 @@ void FrmImportRR::CboState_Click() {
     clear_view_choice();
     QCoreApplication::processEvents();
     conv_freqs_loaded = false;
-    enable(Command2, true);
+    steps->enable(Command2, true);
     const CascadeItem chosen = cascade->item(CascadeLevel::State);
     state_item = chosen.index + 1;
     if (state_item <= 0) return;
@@ -193,11 +194,11 @@ void FrmImportRR::CboState_Click() {
     }
     unsetCursor();
     if (failures_ != failures) return;
-    if (st.trsCount > 0) enable(TypeOpt[0], true);
-    if (st.agencyCount > 0) enable(TypeOpt[2], true);
-    if (intended_.value(TypeOpt[2]))
+    if (st.trsCount > 0) steps->enable(TypeOpt[0], true);
+    if (st.agencyCount > 0) steps->enable(TypeOpt[2], true);
+    if (steps->meant_enabled(TypeOpt[2]))
         cascade->choose_view(2);
-    else if (intended_.value(TypeOpt[0]))
+    else if (steps->meant_enabled(TypeOpt[0]))
         cascade->choose_view(0);
 }
 
@@ -207,12 +208,12 @@ void FrmImportRR::CboCounty_Click() {
     conv_freqs_loaded = false;
     for (QLabel* l : Label10) l->clear();
     Label18[2]->setText(QStringLiteral("---"));
-    enable(Command7[3], false);
+    steps->enable(Command7[3], false);
     const RrState& st = rr_session().records.rr_state;
     const CascadeSelection chosen = cascade->selection(CascadeLevel::County);
-    if (chosen.county_row == 0 && st.agencyCount > 0) enable(TypeOpt[2], true);
-    if (chosen.county_row >= 1) enable(Command7[3], true);
-    enable(Command2, true);
+    if (chosen.county_row == 0 && st.agencyCount > 0) steps->enable(TypeOpt[2], true);
+    if (chosen.county_row >= 1) steps->enable(Command7[3], true);
+    steps->enable(Command2, true);
     county_item = chosen.county.index;
     if (county_item < 1) return;
     const ImportBusyScope busy(this);
@@ -234,12 +235,12 @@ void FrmImportRR::CboCounty_Click() {
     Label17->setText(c.lastUpdated);
     cascade->fill(CascadeLevel::System, QStringLiteral(">>>  Select  <<<"), {});
     set_status(kWait + QStringLiteral("...."));
-    if (c.trsCount > 0) enable(TypeOpt[0], true);
-    if (c.catCount > 0) enable(TypeOpt[1], true);
-    if (c.agencyCount > 0) enable(TypeOpt[2], true);
+    if (c.trsCount > 0) steps->enable(TypeOpt[0], true);
+    if (c.catCount > 0) steps->enable(TypeOpt[1], true);
+    if (c.agencyCount > 0) steps->enable(TypeOpt[2], true);
     if (cascade->selection().county_text == u"Statewide") {
-        if (st.agencyCount > 0) enable(TypeOpt[2], true);
-        if (intended_.value(TypeOpt[2])) {
+        if (st.agencyCount > 0) steps->enable(TypeOpt[2], true);
+        if (steps->meant_enabled(TypeOpt[2])) {
             Agency = 1;
             std::vector<CascadeEntry> agencies;
             for (int i = 0; i < st.agencyCount && size_t(i) < st.agencyList.size(); ++i)
@@ -312,16 +313,16 @@ void FrmImportRR::TypeOpt_Click(int Index) {
             break;
     }
     if (!entries.empty()) cascade->add(CascadeLevel::System, entries);
-    if (intended_.value(CboSystem)) cascade->choose(CascadeLevel::System, 0);
+    if (steps->meant_enabled(CboSystem)) cascade->choose(CascadeLevel::System, 0);
 }
 
 void FrmImportRR::CboSystem_Click() {
     const CascadeSelection chosen_now = cascade->selection(CascadeLevel::System);
-    enable(Command7[6], false);
-    if (chosen_now.system_row > 0) enable(Command7[6], true);
+    steps->enable(Command7[6], false);
+    if (chosen_now.system_row > 0) steps->enable(Command7[6], true);
     if (chosen_now.system_row < 0) return;
     QCoreApplication::processEvents();
-    enable(Command2, true);
+    steps->enable(Command2, true);
     const CascadeItem chosen = cascade->item(CascadeLevel::System);
     system_item = chosen.index + 1;
     reset_selection();

@@ -32,6 +32,7 @@
 #include "rr/import_ui/import_login_strip.h"
 #include "rr/import_ui/import_option_pages.h"
 #include "rr/import_ui/import_status_bar.h"
+#include "rr/import_ui/import_step_guard.h"
 #include "rr/import_ui/import_window_state.h"
 
 namespace {
@@ -274,7 +275,7 @@ void FrmImportRR::mouseReleaseEvent(QMouseEvent* event) {
 // ---- Small handlers ----
 
 void FrmImportRR::Picture4_Click() {
-    enable(TypeOpt[3], true);
+    steps->enable(TypeOpt[3], true);
 }
 
 bool FrmImportRR::eventFilter(QObject* watched, QEvent* event) {

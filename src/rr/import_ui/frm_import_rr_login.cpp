@@ -21,6 +21,7 @@
 #include "rr/import_ui/import_busy_scope.h"
 #include "rr/import_ui/import_login_strip.h"
 #include "rr/import_ui/import_status_bar.h"
+#include "rr/import_ui/import_step_guard.h"
 #include "rr/import_ui/import_window_state.h"
 
 namespace {
@@ -35,6 +36,10 @@ void FrmImportRR::set_status(const QString& text) {
 
 QString FrmImportRR::status() const {
     return status_bar->status();
+}
+
+bool FrmImportRR::busy() const {
+    return steps->busy();
 }
 
 bool FrmImportRR::status_busy() const {
@@ -63,42 +68,17 @@ void FrmImportRR::Check10_MouseDown(int button) {
 
 // ---- Busy guard ----
 
-void FrmImportRR::enable(QWidget* w, bool on) {
-    intended_.insert(w, on);
-    w->setEnabled(on && busy_depth_ == 0);
-}
-
 void FrmImportRR::set_combo_enabled(QComboBox* box, bool on) {
-    enable(box, on);
+    steps->enable(box, on);
     QPalette p = box->palette();
     p.setColor(QPalette::Base, on ? QColor(255, 255, 255) : palette().color(QPalette::Window));
     box->setPalette(p);
 }
 
-void FrmImportRR::begin_busy() {
-    if (busy_depth_++ == 0) apply_enabled();
-}
-
-void FrmImportRR::end_busy() {
-    if (--busy_depth_ > 0) return;
-    // Queued, so that a click that waited behind the step meets the controls still disabled.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (busy_depth_ == 0) apply_enabled();
-        },
-        Qt::QueuedConnection);
-}
-
-void FrmImportRR::apply_enabled() {
-    for (auto it = intended_.cbegin(); it != intended_.cend(); ++it)
-        it.key()->setEnabled(it.value() && busy_depth_ == 0);
-}
-
 void FrmImportRR::step_failed() {
     ++failures_;
     set_status(kNoData);
-    enable(Command2, false);
+    steps->enable(Command2, false);
 }
 
 // ---- Connect ----
@@ -158,7 +138,7 @@ void FrmImportRR::LogInBtn_Click() {
     cmb_country_Click();
     unsetCursor();
     if (failures_ != failures) return;
-    enable(TypeOpt[3], true);
+    steps->enable(TypeOpt[3], true);
 }
 
 void FrmImportRR::Timer2_Timer() {

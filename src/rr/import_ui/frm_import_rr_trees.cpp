@@ -8,6 +8,7 @@
 #include "rr/import/import_text.h"
 #include "rr/import_ui/frm_import_rr.h"
 #include "rr/import_ui/import_status_bar.h"
+#include "rr/import_ui/import_step_guard.h"
 #include "rr/import_ui/import_window_state.h"
 
 void FrmImportRR::clear_lists() {
@@ -40,7 +41,7 @@ void FrmImportRR::TV1_NodeCheck(TreeNode* node) {
         Timer4->stop();
         Timer4->start(import_timings().count_delay);
     }
-    enable(Command2, true);
+    steps->enable(Command2, true);
 }
 
 void FrmImportRR::tv2_NodeCheck(TreeNode* node) {
@@ -48,7 +49,7 @@ void FrmImportRR::tv2_NodeCheck(TreeNode* node) {
     check_subtree(node, node->checked, true);
     Timer4->stop();
     Timer4->start(import_timings().count_delay);
-    enable(Command2, true);
+    steps->enable(Command2, true);
 }
 
 void FrmImportRR::Timer4_Timer() {
