@@ -116,28 +116,12 @@ void FrmImportRR::apply_tfilter_letters() {
     status_bar->show_no_kind();
 }
 
-QString FrmImportRR::leave_untagged() {
-    return QStringLiteral(" Leave Untagged");
-}
-
 void FrmImportRR::fill_fixed_lists() {
     QStringList names;
     for (int id = 1; id <= 37; ++id)
         if (!service_types().value(id).isEmpty()) names << service_types().value(id);
-    QList<QPair<QString, int>> tagged;
-    for (int id = 1; id <= 37; ++id)
-        if (!service_types().value(id).isEmpty()) tagged.append({service_types().value(id), id});
-    tagged.append({leave_untagged(), 0});
-    std::stable_sort(tagged.begin(), tagged.end(), [](const auto& a, const auto& b) {
-        return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
-    });
     names.sort(Qt::CaseInsensitive);
-    for (QComboBox* b : Combo2) {
-        const QSignalBlocker block(b);
-        b->clear();
-        for (const auto& [name, id] : tagged) b->addItem(name, id);
-        b->setCurrentIndex(-1);
-    }
+    untagged->fill();
     led_rows->fill(names);
     cascade->fill_countries();
 }

@@ -26,6 +26,7 @@ class ImportStepGuard;
 class ImportTalkgroupTypePage;
 class ImportTagOptions;
 class ImportTrunkOptions;
+class ImportUntaggedChoices;
 class NodeTreeView;
 class QCheckBox;
 class QComboBox;
@@ -187,6 +188,7 @@ class FrmImportRR : public QWidget {
     ImportTagOptions* tag_options = nullptr;
     ImportTrunkOptions* trunk_options = nullptr;
     ImportLedRows* led_rows = nullptr;
+    ImportUntaggedChoices* untagged = nullptr;
     ImportServiceTagPage* service_tags = nullptr;
     ImportTalkgroupTypePage* talkgroup_kinds = nullptr;
     ImportStatusBar* status_bar = nullptr;
@@ -240,7 +242,7 @@ class FrmImportRR : public QWidget {
     QGroupBox* Frame6 = nullptr;  // "Untagged Data:"
     std::array<QPushButton*, 2> ImportBtn{};
 
-    // The filter and option pages' boxes (all but the untagged lists, Combo2, the window's).
+    // The filter and option pages' boxes and the untagged lists.
     std::array<QCheckBox*, 40> ser_check{};
     std::array<QLabel*, 40> svc_count{};  // frequencies per service tag
     std::array<QCheckBox*, 6> Check12{};
@@ -314,8 +316,6 @@ class FrmImportRR : public QWidget {
     QWidget* options_page(int i);
     void build_filter_pages();
     void build_untagged_choices();
-    // The untagged lists' choice that leaves an entry without a service tag.
-    static QString leave_untagged();
     // Copies the layout's measures onto the widgets.
     void apply_layout();
     // The pixels the rows above the tabs and the import options below them need beyond the

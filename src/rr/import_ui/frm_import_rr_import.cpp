@@ -11,6 +11,7 @@
 #include "rr/import_ui/frm_import_rr.h"
 #include "rr/import_ui/import_busy_scope.h"
 #include "rr/import_ui/import_filter_pages.h"
+#include "rr/import_ui/import_option_pages.h"
 #include "rr/import_ui/import_window_state.h"
 
 namespace {
@@ -61,8 +62,7 @@ ImportSelection FrmImportRR::import_selection() const {
     s.Check5 = Check5->isChecked();
     s.Check7 = Check7->isChecked();
     s.Check9 = Check9->isChecked();
-    for (size_t i = 0; i < Combo2.size(); ++i)
-        s.Combo2[i] = Combo2[i]->currentIndex() < 0 ? 0 : Combo2[i]->currentData().toInt();
+    s.Combo2 = untagged->tags();
     for (size_t i = 0; i < Check13.size(); ++i) {
         s.Check13[i] = Check13[i]->isChecked();
         s.Combo3[i] = Combo3[i]->currentText();

@@ -369,13 +369,7 @@ void FrmImportRR::build_filter_pages() {
 
 void FrmImportRR::build_untagged_choices() {
     // The untagged choices sit in the import panel below the tabs.
-    Frame6 = new QGroupBox(QStringLiteral("Untagged Data:"), this);
-    auto* untagged = new QGridLayout(Frame6);
-    for (int i = 0; i < 2; ++i) {
-        Combo2[i] = new QComboBox(Frame6);
-        untagged->addWidget(
-            new QLabel(i == 0 ? QStringLiteral("Conv.:") : QStringLiteral("Talkgroup"), Frame6), i,
-            0);
-        untagged->addWidget(Combo2[i], i, 1);
-    }
+    untagged = new ImportUntaggedChoices(this);
+    Frame6 = untagged;
+    Combo2 = untagged->lists;
 }

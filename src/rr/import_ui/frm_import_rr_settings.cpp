@@ -59,15 +59,6 @@ void FrmImportRR::restore_placement() {
     placement_twips_ = g;
 }
 
-namespace {
-
-void select_text(QComboBox* box, const QString& text) {
-    const QSignalBlocker block(box);
-    box->setCurrentIndex(text.isEmpty() ? -1 : box->findText(text));
-}
-
-}  // namespace
-
 void FrmImportRR::restore_settings() {
     led_rows->restore();
     tag_options->restore();
@@ -92,10 +83,7 @@ void FrmImportRR::restore_settings() {
     IsLoading = false;
     if (!login->user().isEmpty() && !login->password().isEmpty())
         Timer2->start(import_timings().auto_connect);
-    select_text(Combo2[0], get_rr_setting(QStringLiteral("untag_conv"), leave_untagged() + u'x'));
-    select_text(Combo2[1], get_rr_setting(QStringLiteral("untag_trunk"), leave_untagged() + u'x'));
-    for (QComboBox* b : Combo2)
-        if (b->currentIndex() < 0) select_text(b, b->itemText(0));
+    untagged->restore();
 }
 
 // ---- Close ----
@@ -122,8 +110,7 @@ void FrmImportRR::Form_QueryUnload() {
     save_rr_setting(QStringLiteral("window_top"), QString::number(g.top()));
     save_rr_setting(QStringLiteral("window_width"), QString::number(g.width()));
     save_rr_setting(QStringLiteral("window_height"), QString::number(g.height()));
-    save_rr_setting(QStringLiteral("untag_conv"), Combo2[0]->currentText());
-    save_rr_setting(QStringLiteral("untag_trunk"), Combo2[1]->currentText());
+    untagged->save();
     led_rows->save();
     service_tags->save();
     talkgroup_kinds->save();

@@ -3,11 +3,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <vector>
 
 #include "core/settings_store.h"
+#include "vocabulary/service_types.h"
 #include "vocabulary_ui/option_combos.h"
 
 namespace {
@@ -174,4 +177,57 @@ void ImportLedRows::save() const {
         save_rr_setting(QStringLiteral("ledcolor%1").arg(i), light[i]->currentText());
         save_rr_setting(QStringLiteral("ledpattern%1").arg(i), pattern[i]->currentText());
     }
+}
+
+// ---- Untagged lists ----
+
+ImportUntaggedChoices::ImportUntaggedChoices(QWidget* parent)
+    : QGroupBox(QStringLiteral("Untagged Data:"), parent) {
+    auto* grid = new QGridLayout(this);
+    for (int i = 0; i < 2; ++i) {
+        lists[size_t(i)] = new QComboBox(this);
+        grid->addWidget(
+            new QLabel(i == 0 ? QStringLiteral("Conv.:") : QStringLiteral("Talkgroup"), this), i,
+            0);
+        grid->addWidget(lists[size_t(i)], i, 1);
+    }
+}
+
+QString ImportUntaggedChoices::leave_untagged() {
+    return QStringLiteral(" Leave Untagged");
+}
+
+void ImportUntaggedChoices::fill() {
+    QList<QPair<QString, int>> tagged;
+    for (int id = 1; id <= 37; ++id)
+        if (!service_types().value(id).isEmpty()) tagged.append({service_types().value(id), id});
+    tagged.append({leave_untagged(), 0});
+    std::stable_sort(tagged.begin(), tagged.end(), [](const auto& a, const auto& b) {
+        return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+    });
+    for (QComboBox* b : lists) {
+        const QSignalBlocker block(b);
+        b->clear();
+        for (const auto& [name, id] : tagged) b->addItem(name, id);
+        b->setCurrentIndex(-1);
+    }
+}
+
+void ImportUntaggedChoices::restore() {
+    select_text(lists[0], get_rr_setting(QStringLiteral("untag_conv"), leave_untagged() + u'x'));
+    select_text(lists[1], get_rr_setting(QStringLiteral("untag_trunk"), leave_untagged() + u'x'));
+    for (QComboBox* b : lists)
+        if (b->currentIndex() < 0) select_text(b, b->itemText(0));
+}
+
+void ImportUntaggedChoices::save() const {
+    save_rr_setting(QStringLiteral("untag_conv"), lists[0]->currentText());
+    save_rr_setting(QStringLiteral("untag_trunk"), lists[1]->currentText());
+}
+
+std::array<int, 2> ImportUntaggedChoices::tags() const {
+    std::array<int, 2> ids{};
+    for (size_t i = 0; i < ids.size(); ++i)
+        ids[i] = lists[i]->currentIndex() < 0 ? 0 : lists[i]->currentData().toInt();
+    return ids;
 }

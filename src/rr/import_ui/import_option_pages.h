@@ -1,8 +1,10 @@
 #pragma once
 // The import window's option pages that hold nothing but the user's choices: the tag options,
-// the trunk options and the LED rows. Each reads its boxes back from the saved settings and
-// writes them when the window closes, under the names the settings file has always had.
+// the trunk options, the LED rows and, beside the import button, the untagged lists. Each reads its
+// boxes back from the saved settings and writes them when the window closes, under the names the
+// settings file has always had.
 
+#include <QGroupBox>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -62,4 +64,23 @@ class ImportLedRows : public QWidget {
     std::array<QComboBox*, 20> service{};
     std::array<QComboBox*, 20> light{};
     std::array<QComboBox*, 20> pattern{};
+};
+
+// "Untagged Data:": the service tag an import gives the conventional frequencies and the
+// talkgroups that came without one, or none.
+class ImportUntaggedChoices : public QGroupBox {
+    Q_OBJECT
+  public:
+    explicit ImportUntaggedChoices(QWidget* parent = nullptr);
+    // The choice that leaves an entry without a service tag.
+    static QString leave_untagged();
+    // The service types and the choice of none, sorted, nothing chosen.
+    void fill();
+    // The saved choices; a list whose saved text is none of its entries takes its first.
+    void restore();
+    void save() const;
+    // The service tag ids chosen, 0 for none: conventional, talkgroups.
+    std::array<int, 2> tags() const;
+
+    std::array<QComboBox*, 2> lists{};
 };

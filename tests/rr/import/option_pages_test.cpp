@@ -110,4 +110,34 @@ TEST_F(OptionPagesTest, LedRowsOfferTheServiceTypesAndKeepTheirChoices) {
     EXPECT_EQ(again.service[4]->currentIndex(), -1);
 }
 
+TEST_F(OptionPagesTest, UntaggedListsOfferTheServiceTypesAndNone) {
+    {
+        ImportUntaggedChoices choices;
+        EXPECT_EQ(choices.title(), "Untagged Data:");
+        choices.fill();
+        QComboBox* conv = choices.lists[0];
+        ASSERT_GT(conv->count(), 1);
+        EXPECT_EQ(conv->currentIndex(), -1);
+        // None sorts first by its leading blank; every other entry carries its service tag.
+        EXPECT_EQ(conv->itemText(0), ImportUntaggedChoices::leave_untagged());
+        EXPECT_EQ(conv->itemData(0).toInt(), 0);
+        for (int i = 2; i < conv->count(); ++i)
+            EXPECT_LE(
+                QString::compare(conv->itemText(i - 1), conv->itemText(i), Qt::CaseInsensitive), 0);
+        choices.restore();
+        EXPECT_EQ(choices.tags(), (std::array<int, 2>{0, 0}));
+        EXPECT_EQ(choices.lists[1]->currentText(), ImportUntaggedChoices::leave_untagged());
+        choices.lists[1]->setCurrentIndex(2);
+        choices.save();
+    }
+    ImportUntaggedChoices again;
+    again.fill();
+    save_rr_setting(QStringLiteral("untag_conv"), QStringLiteral("no such tag"));
+    again.restore();
+    EXPECT_EQ(again.lists[0]->currentIndex(), 0);
+    EXPECT_EQ(again.lists[1]->currentIndex(), 2);
+    EXPECT_EQ(again.tags()[1], again.lists[1]->itemData(2).toInt());
+    EXPECT_GT(again.tags()[1], 0);
+}
+
 }  // namespace
