@@ -1,5 +1,5 @@
-// The import window's selection cascade: country, state, county, view, then one trunked
-// system or agency. Entries carry the service id and the list they came from, so a step
+// The steps of the import window's chooser: what each choice asks of the service and what it
+// puts into the next list. Entries carry the service id and the list they came from, so a step
 // resolves its choice by id whatever order the sorted lists show.
 
 #include <QComboBox>

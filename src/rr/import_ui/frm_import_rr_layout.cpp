@@ -1,6 +1,6 @@
 // The import window's layout: the controls follow the window's size, the window is dragged by
-// its background, the colour band behind the controls, the data lists' tables and the status
-// bar.
+// its background, the colour band behind the controls, the data lists' tables, and the pages
+// and status bar the parts make put in their places.
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,5 @@
-// The import window's login, keep-alive, status line and busy guard.
+// The import window's connect with the account row's account, its retries and the keep-alive;
+// the status the parts show.
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,12 +1,8 @@
-// The import window's saved settings: its placement, the option boxes, the filters and the LED
-// rows are read back when it opens and written when it closes.
+// The import window's saved settings: its placement and account, and the parts' own settings
+// in the order they were always read back when it opens and written when it closes.
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <optional>
 

@@ -1,4 +1,5 @@
-// The import window's conventional and agency views: one builder, two option sets.
+// The import window's views: the conventional and agency ones (one builder, two option sets)
+// and the trunked one, built without widgets and shown in the window's labels and pages.
 
 #include <QCheckBox>
 #include <QLabel>
