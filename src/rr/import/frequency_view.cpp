@@ -159,3 +159,46 @@ void add_frequency_item(const RrRecords& rec, const FrequencyViewTarget& to,
         to.mode6->set(r, lv7::kTg, f.tg);
     }
 }
+
+bool build_frequency_view(const RrRecords& rec, std::vector<RrCategory>& cats, int count,
+                          const FrequencyViewTarget& to, const FrequencyViewSettings& how,
+                          const FrequencyViewSteps& steps) {
+    NodeTree& tree = *to.tree;
+    const int n = qMin(count, int(cats.size()));
+    for (int i = 1; i <= n; ++i) {
+        RrCategory& cat = cats[size_t(i - 1)];
+        if (steps.category_begun) steps.category_begun(int(double(i - 1) / n * 100));
+        const QString cat_key = u'c' + QString::number(i);
+        TreeNode* cat_node = tree.add(QString(), cat_key, cat.cName);
+        if (cat_node) tree.set_sorted(cat_node, true);
+        const int subs = qMin(int(cat.subcatCount), int(cat.subcats.size()));
+        for (int j = 1; j <= subs; ++j) {
+            RrSubcategory& sub = cat.subcats[size_t(j - 1)];
+            const QString sub_key = cat_key + u's' + QString::number(j);
+            TreeNode* sub_node = tree.add(cat_key, sub_key, sub.scName);
+            if (sub_node) tree.set_sorted(sub_node, true);
+            if (steps.fetch_frequencies) {
+                if (!steps.fetch || !steps.fetch(sub)) return false;
+                const int got =
+                    qMin(int(rec.rr_subcat_freq_count), int(rec.rr_subcat_freqs.size()));
+                sub.freqs.assign(rec.rr_subcat_freqs.begin(), rec.rr_subcat_freqs.begin() + got);
+                sub.freqCount = qint16(got);
+            }
+            const int freqs = qMin(int(sub.freqCount), int(sub.freqs.size()));
+            if (sub_node && freqs > 0)
+                tree.set_text(sub_node, sub.scName + QStringLiteral(" / ") +
+                                            QString::number(freqs) +
+                                            (freqs == 1 ? QStringLiteral(" Frequency")
+                                                        : QStringLiteral(" Frequencies")));
+            const FrequencyPlace at{cat.cName, sub.scName, sub_key, sub.lat, sub.lon, sub.range};
+            for (int k = 1; k <= freqs; ++k) {
+                if (steps.frequency_next) steps.frequency_next();
+                add_frequency_item(rec, to, at, k, sub.freqs[size_t(k - 1)], how);
+            }
+        }
+    }
+    to.all->sort(lv3::kSubcategory, true);
+    // Sorted once after the fill: the same order as after every row.
+    to.recent->sort(lv6::kSort, true);
+    return true;
+}

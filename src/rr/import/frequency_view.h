@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "platform/node_tree.h"
 #include "rr/client/rr_records.h"
@@ -67,3 +69,20 @@ QString rr_frequency_line(const RrFrequency& f, const QString& mode_name, const 
 void add_frequency_item(const RrRecords& rec, const FrequencyViewTarget& to,
                         const FrequencyPlace& at, int k, RrFrequency& f,
                         const FrequencyViewSettings& how);
+
+// What the frequency view hears as it goes: a category begun, at this percent of them, and a
+// frequency about to be added. fetch fills a subcategory's frequencies into rec's
+// rr_subcat_freqs and returns false when it failed.
+struct FrequencyViewSteps {
+    bool fetch_frequencies = true;  // false: the subcategories hold them from an earlier view
+    std::function<bool(RrSubcategory&)> fetch;
+    std::function<void(int percent)> category_begun;
+    std::function<void()> frequency_next;
+};
+
+// Fills the tree, the lists and the service-tag counts from the first count categories,
+// fetching each subcategory's frequencies when asked, and sorts the lists as they are shown.
+// false when a fetch failed, which ends the view there.
+bool build_frequency_view(const RrRecords& rec, std::vector<RrCategory>& cats, int count,
+                          const FrequencyViewTarget& to, const FrequencyViewSettings& how,
+                          const FrequencyViewSteps& steps);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/numbers.h"
 #include "rr/client/client_helpers.h"
 #include "rr/import/import_columns.h"
 #include "rr/import/import_text.h"
@@ -233,4 +234,32 @@ bool build_trunk_view(RrRecords& rec, const TrunkViewTarget& to, const TrunkView
     // Sorted once after the fill: the same order as after every row.
     to.recent->sort(lv6::kLastUpdated, true);
     return true;
+}
+
+TrunkDetails trunk_details(const RrRecords& rec, const RrLookupTables& tables) {
+    const RrTrsDetails& d = rec.rr_trs_details;
+    TrunkDetails t;
+    const int type = d.sType > rec.rr_type_count ? 1 : d.sType;
+    const int voice = d.sVoice > rec.rr_voice_count ? 1 : d.sVoice;
+    t.type = tables.rr_trunk_types.value(type);
+    t.flavor = tables.rr_trunk_flavors.value(d.sFlavor);
+    t.voice = voice >= 0 && size_t(voice) < rec.rr_voices.size() ? rec.rr_voices[size_t(voice)].name
+                                                                 : QString();
+    t.flavor_id = QString::number(d.sFlavor);
+    t.fleet_map = fleet_map_text(d);
+    t.block_sizes = fleet_map_block_sizes(d);
+    t.last_updated = d.lastUpdated;
+    const RrSysid first = d.sysid.empty() ? RrSysid{} : d.sysid.front();
+    t.sysid = first.sysid;
+    t.ct = first.ct;
+    t.wacn = first.wacn;
+    t.lat = plain_rr_number(d.lat);
+    t.lon = plain_rr_number(d.lon);
+    t.band_plan_rows = qMin(int(d.bandplanCount), int(d.bandplan.size()));
+    if (t.band_plan_rows > 0) {
+        const double base = val(d.bandplan.front().base);
+        if (base >= 136) t.band = QStringLiteral("VHF");
+        if (base >= 200) t.band = QStringLiteral("UHF");
+    }
+    return t;
 }

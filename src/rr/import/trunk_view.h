@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/node_tree.h"
+#include "rr/client/rr_lookup_tables.h"
 #include "rr/client/rr_records.h"
 #include "rr/import/data_list.h"
 #include "rr/import/frequency_view.h"
@@ -49,3 +50,17 @@ QString rr_site_number(const RrSite& s);
 QString rr_site_line(const RrSite& s);
 QString rr_site_freq_line(const RrSiteFreq& f, const QString& type_name);
 QString rr_talkgroup_line(const RrTalkgroup& t, const QString& service, const QString& date);
+
+// The trunked system's details as the page "Trunk Info" shows them.
+struct TrunkDetails {
+    QString type, flavor, voice, flavor_id;  // an unknown type or voice is the first one's
+    QString fleet_map;
+    std::array<QString, 8> block_sizes;
+    QString last_updated;
+    QString sysid, ct, wacn;  // of the first system id
+    QString lat, lon;
+    // The band plan as listed, and "VHF" or "UHF" by its first base ("" below 136 MHz).
+    int band_plan_rows = 0;
+    QString band;
+};
+TrunkDetails trunk_details(const RrRecords& rec, const RrLookupTables& tables);

@@ -26,35 +26,17 @@
 #include "rr/client_ui/rr_program_session.h"
 #include "rr/import/import_columns.h"
 #include "rr/import_ui/data_list_view.h"
+#include "rr/import_ui/import_filter_pages.h"
+#include "rr/import_ui/import_login_strip.h"
+#include "rr/import_ui/import_option_pages.h"
+#include "rr/import_ui/import_status_bar.h"
+#include "rr/import_ui/import_step_guard.h"
 #include "rr/import_ui/import_window_state.h"
 #include "vocabulary/service_types.h"
-#include "vocabulary_ui/option_combos.h"
 
 namespace {
 
-struct Country {
-    const char* name;
-    int id;
-};
-constexpr Country kCountries[] = {
-    {"Select", 0},           {"USA", 1},
-    {"Canada", 2},           {"Australia", 16},
-    {"United Kingdom", 223}, {"Belgium", 22},
-    {"Denmark", 57},         {"Finland", 68},
-    {"France", 73},          {"Germany", 55},
-    {"Italy", 106},          {"Ireland", 99},
-    {"Japan", 109},          {"The Netherlands", 159},
-    {"New Zealand", 165},    {"Norway", 160},
-};
-
 const char* const kTfilterLetters[] = {"A", "D", "M", "T", "FE", "PE"};
-
-void set_label_color(QLabel* l, const QColor& c) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
-    l->setProperty("indicator", c.name());
-}
 
 }  // namespace
 
@@ -83,10 +65,6 @@ void FrmImportRR::Form_Load() {
     retry_count = 0;
     if (list_settings().tag_width == 0) list_settings().tag_width = 16;
     clear_tags();
-    for (int i = 0; i < 40; ++i)
-        ser_check[i]->setChecked(stored_flag(QStringLiteral("service%1").arg(i), "0"));
-    ser_check[35]->setChecked(false);
-    ser_check[36]->setChecked(false);
     fill_service_types();
     restore_placement();
     align();
@@ -98,26 +76,20 @@ void FrmImportRR::Form_Load() {
     make_folder_tree(work);
     rr_session().client.rr_work_folder = work;
     // Talkgroup types.
-    for (int i = 0; i < 6; ++i)
-        Check12[i]->setChecked(
-            get_rr_setting(QStringLiteral("tfilter%1").arg(i), QStringLiteral("1x")) != u"0");
+    talkgroup_kinds->restore();
     apply_tfilter_letters();
     fill_trunk_type_names(rr_session().lookup);
     layout_.TV1.width = 11195;
     apply_layout();
-    {
-        const QSignalBlocker block(UNameTxt);
-        UNameTxt->setText(get_rr_setting(QStringLiteral("user"), QString()));
-    }
-    UNameTxt_Change();
-    UPassTxt->setText(get_rr_setting(QStringLiteral("pass"), QString()));
+    login->set_account(get_rr_setting(QStringLiteral("user"), QString()),
+                       get_rr_setting(QStringLiteral("pass"), QString()));
     rr_session().client.rr_base_url = rr_configured_base_url(settings_store());
     for (int p : {2, 3, 4, 5, 6}) SSTab1->setTabVisible(p, false);
     for (int p : {7, 8, 9}) SSTab1->setTabVisible(p, true);
-    if (UNameTxt->text() == u"quellmarinofx")
+    if (login->user() == u"quellmarinofx")
         for (int p : {2, 3, 4, 5, 7}) SSTab1->setTabVisible(p, true);
-    rr_session().client.rr_user_copy = UNameTxt->text();
-    rr_session().client.rr_password_copy = UPassTxt->text();
+    rr_session().client.rr_user_copy = login->user();
+    rr_session().client.rr_password_copy = login->password();
     ResetControls();
     IsLoaded = true;
     TypeOpt[0]->show();
@@ -136,55 +108,22 @@ void FrmImportRR::Form_Load() {
 }
 
 void FrmImportRR::apply_tfilter_letters() {
-    bool any = false;
-    for (int i = 0; i < 6; ++i) {
-        set_label_color(Label13[i],
-                        Check12[i]->isChecked() ? QColor(0, 255, 0) : QColor(128, 128, 128));
-        any = any || Check12[i]->isChecked();
-    }
-    if (any) return;
+    status_bar->show_kinds(talkgroup_kinds->kinds());
+    if (talkgroup_kinds->any_kind()) return;
     msg_box(
         QStringLiteral("Warning: your Talkgroup Filter setting are incorrect. Please select "
                        "at least one talkgroup type in the TG Filters tab!"));
-    for (int i = 0; i < 6; ++i) set_label_color(Label13[i], QColor(255, 0, 0));
-}
-
-QString FrmImportRR::leave_untagged() {
-    return QStringLiteral(" Leave Untagged");
+    status_bar->show_no_kind();
 }
 
 void FrmImportRR::fill_fixed_lists() {
     QStringList names;
     for (int id = 1; id <= 37; ++id)
         if (!service_types().value(id).isEmpty()) names << service_types().value(id);
-    QList<QPair<QString, int>> tagged;
-    for (int id = 1; id <= 37; ++id)
-        if (!service_types().value(id).isEmpty()) tagged.append({service_types().value(id), id});
-    tagged.append({leave_untagged(), 0});
-    std::stable_sort(tagged.begin(), tagged.end(), [](const auto& a, const auto& b) {
-        return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
-    });
     names.sort(Qt::CaseInsensitive);
-    for (QComboBox* b : Combo2) {
-        const QSignalBlocker block(b);
-        b->clear();
-        for (const auto& [name, id] : tagged) b->addItem(name, id);
-        b->setCurrentIndex(-1);
-    }
-    for (int i = 0; i < 20; ++i) {
-        const QSignalBlocker b3(Combo3[i]), b4(Combo4[i]), b5(Combo5[i]);
-        Combo3[i]->clear();
-        Combo3[i]->addItems(names);
-        Combo3[i]->setCurrentIndex(-1);
-        fill_option_list(Combo4[i], QStringLiteral("Alert Light"), 1, 0);
-        fill_option_list(Combo5[i], QStringLiteral("Alert Pattern"), 1, 0);
-    }
-    const QSignalBlocker block(cmb_country);
-    cmb_country->clear();
-    for (const Country& c : kCountries)
-        cmb_country->addItem(QString::fromLatin1(c.name),
-                             QVariant::fromValue(CascadeItem{-1, c.id, RrSource::Country}));
-    cmb_country->setCurrentIndex(-1);
+    untagged->fill();
+    led_rows->fill(names);
+    cascade->fill_countries();
 }
 
 void FrmImportRR::moveEvent(QMoveEvent* event) {
@@ -228,13 +167,10 @@ void FrmImportRR::ResetControls() {
     county.agencyList.assign(1, RrAgencyRef{});
     county.trsList.assign(1, RrTrsRef{});
     county.cats.assign(1, RrCategory{});
-    enable(Command7[3], false);
-    enable(Command7[6], false);
+    steps->enable(Command7[3], false);
+    steps->enable(Command7[6], false);
 }
 
 void FrmImportRR::clear_tags() {
-    for (int i = 0; i < 40; ++i) {
-        const QString name = service_types().value(i);
-        ser_check[i]->setText(name.isEmpty() ? QString::number(i) : name);
-    }
+    service_tags->name_tags();
 }

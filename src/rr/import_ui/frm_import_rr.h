@@ -3,7 +3,6 @@
 // state, county and view down to one trunked system or agency, and keeps what the service
 // returned as check-box trees over hidden data lists that the import command reads.
 
-#include <QHash>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -16,8 +15,18 @@
 #include "rr/import/data_list.h"
 #include "rr/import/import_layout.h"
 #include "rr/import/import_selection.h"
+#include "rr/import_ui/import_cascade.h"
 
 class DataListView;
+class ImportLedRows;
+class ImportLoginStrip;
+class ImportServiceTagPage;
+class ImportStatusBar;
+class ImportStepGuard;
+class ImportTalkgroupTypePage;
+class ImportTagOptions;
+class ImportTrunkOptions;
+class ImportUntaggedChoices;
 class NodeTreeView;
 class QCheckBox;
 class QComboBox;
@@ -30,20 +39,11 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTabWidget;
 class QTimer;
 class QTableView;
 class QVBoxLayout;
-
-// What a cascade entry stands for: its position in the list it came from, the service id and
-// that list. The Select entries carry index -1 (the county's Select entry index -1 as well).
-enum class RrSource { None, Country, State, County, CountryAgencies };
-struct CascadeItem {
-    int index = -1;
-    qint32 id = 0;
-    RrSource source = RrSource::None;
-};
-Q_DECLARE_METATYPE(CascadeItem)
 
 class FrmImportRR : public QWidget {
     Q_OBJECT
@@ -83,10 +83,6 @@ class FrmImportRR : public QWidget {
     void Timer5_Timer();
     // The keep-alive: asks for the country's data while the window is open.
     void Timer6_Timer();
-    // The status line: red with "Wait" while a step waits for the service.
-    void lbl_status_Change();
-    // "UserName:": its tooltip shows the name and its length.
-    void UNameTxt_Change();
     // "debug": off empties the service's log.
     void Check10_Click();
     // "debug" right-clicked: deletes the saved service description.
@@ -94,7 +90,8 @@ class FrmImportRR : public QWidget {
     // The service refused the account: both boxes emptied.
     void login_refused();
 
-    // The cascade.
+    // The cascade: a choice runs its step.
+    void cascade_changed(const CascadeSelection& s);
     void cmb_country_Click();
     // "State:" chosen: fills the counties and the state's systems.
     void CboState_Click();
@@ -162,9 +159,9 @@ class FrmImportRR : public QWidget {
     // The status line's text.
     void set_status(const QString& text);
     QString status() const;
-    bool status_busy() const { return status_busy_; }
+    bool status_busy() const;
     // Whether a step or view is running.
-    bool busy() const { return busy_depth_ > 0; }
+    bool busy() const;
 
     // Window state.
     bool IsLoading = false;
@@ -185,15 +182,30 @@ class FrmImportRR : public QWidget {
     qint16 import_mode() const { return view_type; }
     qint32 import_rr_system_id() const { return selected_sid; }
 
-    // Account and status.
+    // The parts the window is made of.
+    ImportLoginStrip* login = nullptr;
+    ImportCascade* cascade = nullptr;
+    ImportTagOptions* tag_options = nullptr;
+    ImportTrunkOptions* trunk_options = nullptr;
+    ImportLedRows* led_rows = nullptr;
+    ImportUntaggedChoices* untagged = nullptr;
+    ImportServiceTagPage* service_tags = nullptr;
+    ImportTalkgroupTypePage* talkgroup_kinds = nullptr;
+    ImportStatusBar* status_bar = nullptr;
+    // The step controls' enabled states, shown only while no step runs.
+    ImportStepGuard* steps = nullptr;
+
+    // The parts' controls under the window's documented names: the import command, the busy
+    // guard and the tests reach them so. The account row's:
     QLineEdit* UNameTxt = nullptr;
     QLineEdit* UPassTxt = nullptr;
     QPushButton* LogInBtn = nullptr;
+    QCheckBox* Check10 = nullptr;  // "debug"
+    // The status bar's.
     QLabel* lbl_status = nullptr;
     QFrame* Shape1 = nullptr;
-    QCheckBox* Check10 = nullptr;  // "debug"
 
-    // The cascade.
+    // The chooser's lists and views; then the window's own controls.
     QComboBox* cmb_country = nullptr;
     QComboBox* CboState = nullptr;
     QComboBox* CboCounty = nullptr;
@@ -218,7 +230,7 @@ class FrmImportRR : public QWidget {
     std::array<QLabel*, 18> Label1{};
     std::array<QLabel*, 17> Label2{};
     std::array<QLabel*, 3> Label10{};
-    std::array<QLabel*, 7> Label13{};
+    std::array<QLabel*, 7> Label13{};  // the status bar's filter letters
     std::array<QLabel*, 3> Label18{};
     std::array<QLabel*, 8> Label24{};
     std::array<QLabel*, 6> Label12{};                        // talkgroups per type and encryption
@@ -230,7 +242,7 @@ class FrmImportRR : public QWidget {
     QGroupBox* Frame6 = nullptr;  // "Untagged Data:"
     std::array<QPushButton*, 2> ImportBtn{};
 
-    // Filters and options.
+    // The filter and option pages' boxes and the untagged lists.
     std::array<QCheckBox*, 40> ser_check{};
     std::array<QLabel*, 40> svc_count{};  // frequencies per service tag
     std::array<QCheckBox*, 6> Check12{};
@@ -263,10 +275,8 @@ class FrmImportRR : public QWidget {
     // The boxes that move with the window's size.
     std::array<QWidget*, 2> Picture5{};
     std::array<QWidget*, 7> Picture6{};
-    std::array<QWidget*, 3> Picture7{};
     std::array<QFrame*, 2> Line4{};
     QWidget* Frame3 = nullptr;
-    QFrame* StatusBar1 = nullptr;
 
     QTimer *Timer2 = nullptr, *Timer4 = nullptr, *Timer5 = nullptr, *Timer6 = nullptr,
            *Timer7 = nullptr;
@@ -290,7 +300,7 @@ class FrmImportRR : public QWidget {
     void build_status_bar();
     // The frames of build(), in the order they are made.
     QVBoxLayout* build_header();
-    QGridLayout* build_cascade(QVBoxLayout* top);
+    void build_cascade(QVBoxLayout* top);
     QHBoxLayout* build_counters(QVBoxLayout* top);
     void build_tabs();
     void build_tree_strips();
@@ -298,20 +308,14 @@ class FrmImportRR : public QWidget {
     void build_option_panels();
     void build_import_options();
     // The page buttons stand in the cascade's grid and the counters' row.
-    void build_page_buttons(QGridLayout* cascade, QHBoxLayout* counters);
+    void build_page_buttons(QHBoxLayout* counters);
     void build_timers();
     void connect_reactions();
-    // The option pages' parts and the scrolled box each lies in.
+    // The scrolled box a page's options lie in, and a page the window fills itself.
+    QScrollArea* options_area(int i);
     QWidget* options_page(int i);
-    void build_tag_options();
-    void build_trunk_options();
     void build_filter_pages();
-    void build_led_rows();
     void build_untagged_choices();
-    // A saved option box's state, or its default when nothing sensible was saved.
-    static bool stored_flag(const QString& name, const char* default_value);
-    // The untagged lists' choice that leaves an entry without a service tag.
-    static QString leave_untagged();
     // Copies the layout's measures onto the widgets.
     void apply_layout();
     // The pixels the rows above the tabs and the import options below them need beyond the
@@ -330,22 +334,10 @@ class FrmImportRR : public QWidget {
     void restore_placement();
     void fill_fixed_lists();
     void apply_tfilter_letters();
-    void add_cascade_item(QComboBox* box, const QString& text, const CascadeItem& item);
-    CascadeItem cascade_item(QComboBox* box) const;
-    // Selects an entry and runs the combo's step, as a user's choice does.
-    void select_and_run(QComboBox* box, int index);
-    void choose_view(int index);
     void clear_view_choice();
-    // The intended enabled state of a guarded control; it shows only while no step runs.
-    void enable(QWidget* w, bool on);
-    void begin_busy();
-    void end_busy();
-    void apply_enabled();
     // A failed call: the step ends with this status and Import off.
     void step_failed();
     void set_combo_enabled(QComboBox* box, bool on);
-    bool country_selected() const;
-    bool any_service_tag() const;
     // The frequency views' common fill; false when a call failed (the view then ended).
     bool show_categories(std::vector<RrCategory>& cats, int count, bool agency);
 
@@ -355,12 +347,8 @@ class FrmImportRR : public QWidget {
     DragState drag_;
     QWidget* header_ = nullptr;  // the account and cascade rows above the tab control
     bool in_resize_ = false;
-    int busy_depth_ = 0;
     int failures_ = 0;  // failed steps so far: a step that ran another learns of its failure
-    bool status_busy_ = false;
     bool closed_ = false;
-    QHash<QWidget*, bool> intended_;
-    friend class ImportBusyScope;
 };
 
 void show_import_window(bool modal);

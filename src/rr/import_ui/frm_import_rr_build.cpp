@@ -17,15 +17,20 @@
 
 #include "platform_ui/node_tree_model.h"
 #include "rr/import_ui/frm_import_rr.h"
+#include "rr/import_ui/import_filter_pages.h"
+#include "rr/import_ui/import_login_strip.h"
+#include "rr/import_ui/import_status_bar.h"
+#include "rr/import_ui/import_step_guard.h"
 
 void FrmImportRR::build() {
+    steps = new ImportStepGuard(this);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, QColor(255, 255, 255));
     setPalette(white);
     QVBoxLayout* top = build_header();
-    QGridLayout* cascade = build_cascade(top);
+    build_cascade(top);
     QHBoxLayout* counters = build_counters(top);
     build_tabs();
     build_tree_strips();
@@ -34,7 +39,7 @@ void FrmImportRR::build() {
     build_options_pages();
     build_lists();
     build_import_options();
-    build_page_buttons(cascade, counters);
+    build_page_buttons(counters);
     build_status_bar();
     build_timers();
     connect_reactions();
@@ -45,29 +50,21 @@ QVBoxLayout* FrmImportRR::build_header() {
     auto* top = new QVBoxLayout(header_);
     top->setContentsMargins(6, 4, 6, 0);
     top->setSpacing(2);
+    // The parts make their captions; the window watches the others.
     for (int i = 0; i < int(Label1.size()); ++i) {
+        if (i == 1 || i == 2 || i == 3 || i == 6) continue;
         Label1[i] = new QLabel(this);
         Label1[i]->installEventFilter(this);
     }
     for (int i = 0; i < int(Label2.size()); ++i) Label2[i] = new QLabel(this);
-    Label1[1]->setText(QStringLiteral("UserName:"));
-    Label1[2]->setText(QStringLiteral("PassWord:"));
-    Label1[3]->setText(QStringLiteral("County:"));
-    // Account and status.
-    auto* account = new QHBoxLayout;
-    UNameTxt = new QLineEdit(this);
-    UPassTxt = new QLineEdit(this);
-    UPassTxt->setEchoMode(QLineEdit::Password);
-    LogInBtn = new QPushButton(QStringLiteral("Connect"), this);
-    account->addWidget(Label1[1]);
-    account->addWidget(UNameTxt);
-    account->addWidget(Label1[2]);
-    account->addWidget(UPassTxt);
-    account->addWidget(LogInBtn);
-    Check10 = new QCheckBox(QStringLiteral("debug"), this);
-    Check10->hide();
-    account->addWidget(Check10);
-    top->addLayout(account);
+    login = new ImportLoginStrip(top->spacing(), header_);
+    Label1[1] = login->user_caption();
+    Label1[2] = login->password_caption();
+    UNameTxt = login->user_box();
+    UPassTxt = login->password_box();
+    LogInBtn = login->connect_button();
+    Check10 = login->debug_box();
+    top->addWidget(login);
     auto* status_row = new QHBoxLayout;
     status_row->addStretch(1);
     Label1[17]->setText(QStringLiteral("Subscription expires on:"));
@@ -77,35 +74,18 @@ QVBoxLayout* FrmImportRR::build_header() {
     return top;
 }
 
-QGridLayout* FrmImportRR::build_cascade(QVBoxLayout* top) {
-    // The cascade.
-    auto* cascade = new QGridLayout;
-    cmb_country = new QComboBox(this);
-    CboState = new QComboBox(this);
-    CboCounty = new QComboBox(this);
-    CboSystem = new QComboBox(this);
-    Label1[6]->setText(QStringLiteral("Trunk Systems:"));
-    cascade->addWidget(new QLabel(QStringLiteral("Country:"), this), 0, 0);
-    cascade->addWidget(cmb_country, 0, 1);
-    cascade->addWidget(new QLabel(QStringLiteral("State:"), this), 0, 3);
-    cascade->addWidget(CboState, 0, 4);
-    cascade->addWidget(Label1[3], 1, 0);
-    cascade->addWidget(CboCounty, 1, 1);
-    cascade->addWidget(Label1[6], 1, 3);
-    cascade->addWidget(CboSystem, 1, 4);
-    Picture4 = new QWidget(this);
-    Picture4->installEventFilter(this);
-    auto* types = new QHBoxLayout(Picture4);
-    const char* const type_names[] = {"Trunk Systems", "Conventional Frequencies", "Agencies",
-                                      "NationWide"};
-    for (int i = 0; i < 4; ++i) {
-        TypeOpt[i] = new QRadioButton(QString::fromLatin1(type_names[i]), Picture4);
-        types->addWidget(TypeOpt[i]);
-        connect(TypeOpt[i], &QRadioButton::clicked, this, [this, i] { TypeOpt_Click(i); });
-    }
-    cascade->addWidget(Picture4, 2, 0, 1, 6);
-    top->addLayout(cascade);
-    return cascade;
+void FrmImportRR::build_cascade(QVBoxLayout* top) {
+    cascade = new ImportCascade(top->spacing(), header_);
+    cmb_country = cascade->list(CascadeLevel::Country);
+    CboState = cascade->list(CascadeLevel::State);
+    CboCounty = cascade->list(CascadeLevel::County);
+    CboSystem = cascade->list(CascadeLevel::System);
+    Label1[3] = cascade->county_caption();
+    Label1[6] = cascade->system_caption();
+    for (int c : {3, 6}) Label1[c]->installEventFilter(this);
+    Picture4 = cascade->views_row();
+    for (int i = 0; i < 4; ++i) TypeOpt[i] = cascade->view_button(i);
+    top->addWidget(cascade);
 }
 
 QHBoxLayout* FrmImportRR::build_counters(QVBoxLayout* top) {
@@ -237,7 +217,7 @@ void FrmImportRR::build_import_options() {
     import_row->addWidget(Command2);
 }
 
-void FrmImportRR::build_page_buttons(QGridLayout* cascade, QHBoxLayout* counters) {
+void FrmImportRR::build_page_buttons(QHBoxLayout* counters) {
     const char* const page_buttons[] = {
         "View County Updates", "View Updates", "", "View", "", "", "View"};
     for (int i = 0; i < 7; ++i) {
@@ -246,15 +226,11 @@ void FrmImportRR::build_page_buttons(QGridLayout* cascade, QHBoxLayout* counters
             Command7[i]->hide();
             continue;
         }
-        // The "View" buttons stand beside their combos, the updates buttons above the tabs.
-        if (i == 3)
-            cascade->addWidget(Command7[i], 1, 2);
-        else if (i == 6)
-            cascade->addWidget(Command7[i], 1, 5);
-        else
-            counters->addWidget(Command7[i]);
+        // The "View" buttons stand beside their lists, the updates buttons above the tabs.
+        if (i != 3 && i != 6) counters->addWidget(Command7[i]);
         connect(Command7[i], &QPushButton::clicked, this, [this, i] { Command7_Click(i); });
     }
+    cascade->place_page_buttons(Command7[3], Command7[6]);
 }
 
 void FrmImportRR::build_timers() {
@@ -276,28 +252,32 @@ void FrmImportRR::build_timers() {
 }
 
 void FrmImportRR::connect_reactions() {
-    connect(LogInBtn, &QPushButton::clicked, this, &FrmImportRR::LogInBtn_Click);
-    connect(UNameTxt, &QLineEdit::textChanged, this, &FrmImportRR::UNameTxt_Change);
-    connect(Check10, &QCheckBox::toggled, this, &FrmImportRR::Check10_Click);
+    connect(login, &ImportLoginStrip::connect_clicked, this, &FrmImportRR::LogInBtn_Click);
+    connect(login, &ImportLoginStrip::debug_switched, this, &FrmImportRR::Check10_Click);
     connect(Command2, &QPushButton::clicked, this, &FrmImportRR::Command2_Click);
-    for (int i = 0; i < 6; ++i)
-        connect(Check12[i], &QCheckBox::toggled, this, [this, i] { Check12_Click(i); });
-    connect(Check11, &QCheckBox::toggled, this, &FrmImportRR::check_service_tags);
-    for (QCheckBox* b : ser_check)
-        connect(b, &QCheckBox::toggled, this, &FrmImportRR::check_service_tags);
-    for (int i = 0; i < 3; ++i)
-        connect(Command15[i], &QPushButton::clicked, this, [this, i] { Command15_Click(i); });
-    for (int i = 0; i < 2; ++i)
-        connect(Command16[i], &QPushButton::clicked, this, [this, i] { Command16_Click(i); });
+    connect(talkgroup_kinds, &ImportTalkgroupTypePage::kind_switched, this,
+            &FrmImportRR::Check12_Click);
+    connect(service_tags, &ImportServiceTagPage::filter_changed, this,
+            &FrmImportRR::check_service_tags);
+    connect(talkgroup_kinds, &ImportTalkgroupTypePage::all_on_clicked, this,
+            [this] { Command15_Click(0); });
+    connect(service_tags, &ImportServiceTagPage::all_on_clicked, this,
+            [this] { Command15_Click(1); });
+    connect(service_tags, &ImportServiceTagPage::all_off_clicked, this,
+            [this] { Command15_Click(2); });
+    connect(talkgroup_kinds, &ImportTalkgroupTypePage::apply_clicked, this,
+            [this] { Command16_Click(0); });
+    connect(service_tags, &ImportServiceTagPage::apply_clicked, this,
+            [this] { Command16_Click(1); });
     for (int i = 0; i < 9; ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    connect(Re, &QPushButton::clicked, this, [this] { Re_Click(0); });
-    connect(cmb_country, &QComboBox::activated, this, &FrmImportRR::cmb_country_Click);
-    connect(CboState, &QComboBox::activated, this, &FrmImportRR::CboState_Click);
-    connect(CboCounty, &QComboBox::activated, this, &FrmImportRR::CboCounty_Click);
-    connect(CboSystem, &QComboBox::activated, this, &FrmImportRR::CboSystem_Click);
-    for (QComboBox* box : {CboState, CboCounty, CboSystem})
-        connect(box, &QComboBox::currentTextChanged, box, &QWidget::setToolTip);
+    connect(service_tags, &ImportServiceTagPage::reset_clicked, this, [this] { Re_Click(0); });
+    connect(cascade, &ImportCascade::selection_changed, this, &FrmImportRR::cascade_changed);
+    connect(cascade, &ImportCascade::views_row_clicked, this, &FrmImportRR::Picture4_Click);
+    connect(status_bar, &ImportStatusBar::status_shown, this,
+            [this](bool waiting) { Picture4->setEnabled(!waiting); });
+    connect(status_bar, &ImportStatusBar::letter_double_clicked, this,
+            &FrmImportRR::Label13_DblClick);
     connect(TV1_view->node_model(), &NodeTreeModel::node_check_changed, this,
             &FrmImportRR::TV1_NodeCheck);
     connect(tv2_view->node_model(), &NodeTreeModel::node_check_changed, this,
@@ -305,5 +285,5 @@ void FrmImportRR::connect_reactions() {
     for (QWidget* w : {static_cast<QWidget*>(cmb_country), static_cast<QWidget*>(LogInBtn),
                        static_cast<QWidget*>(Command1[8]), static_cast<QWidget*>(Command2),
                        static_cast<QWidget*>(Command16[0]), static_cast<QWidget*>(Command16[1])})
-        intended_.insert(w, true);
+        steps->guard(w);
 }

@@ -10,6 +10,8 @@
 
 #include "rr/import_ui/frm_import_rr.h"
 #include "rr/import_ui/import_busy_scope.h"
+#include "rr/import_ui/import_filter_pages.h"
+#include "rr/import_ui/import_option_pages.h"
 #include "rr/import_ui/import_window_state.h"
 
 namespace {
@@ -37,8 +39,9 @@ ImportSelection FrmImportRR::import_selection() const {
     s.List2 = List2;
     s.view_type = import_mode();
     s.selected_sid = import_rr_system_id();
-    s.CboSystem = CboSystem->currentText();
-    s.CboCounty = CboCounty->currentText();
+    const CascadeSelection chosen = cascade->selection();
+    s.CboSystem = chosen.system_text;
+    s.CboCounty = chosen.county_text;
     for (size_t i = 0; i < Label2.size(); ++i) s.Label2[i] = Label2[i]->text();
     s.Label20 = Label20->text();
     for (size_t i = 0; i < Label10.size(); ++i) s.Label10[i] = Label10[i]->text();
@@ -53,14 +56,13 @@ ImportSelection FrmImportRR::import_selection() const {
     s.Text1 = Text1->text();
     s.Text10 = Text10->text();
     for (size_t i = 0; i < check8.size(); ++i) s.check8[i] = check8[i]->isChecked();
-    for (size_t i = 0; i < Check12.size(); ++i) s.Check12[i] = Check12[i]->isChecked();
+    s.Check12 = talkgroup_kinds->kinds();
     s.Check2 = Check2->isChecked();
     s.Check3 = Check3->isChecked();
     s.Check5 = Check5->isChecked();
     s.Check7 = Check7->isChecked();
     s.Check9 = Check9->isChecked();
-    for (size_t i = 0; i < Combo2.size(); ++i)
-        s.Combo2[i] = Combo2[i]->currentIndex() < 0 ? 0 : Combo2[i]->currentData().toInt();
+    s.Combo2 = untagged->tags();
     for (size_t i = 0; i < Check13.size(); ++i) {
         s.Check13[i] = Check13[i]->isChecked();
         s.Combo3[i] = Combo3[i]->currentText();

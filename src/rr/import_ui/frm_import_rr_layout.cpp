@@ -1,6 +1,6 @@
 // The import window's layout: the controls follow the window's size, the window is dragged by
-// its background, the colour band behind the controls, the data lists' tables and the status
-// bar.
+// its background, the colour band behind the controls, the data lists' tables, and the pages
+// and status bar the parts make put in their places.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +28,11 @@
 #include "rr/import/import_columns.h"
 #include "rr/import_ui/data_list_view.h"
 #include "rr/import_ui/frm_import_rr.h"
+#include "rr/import_ui/import_filter_pages.h"
+#include "rr/import_ui/import_login_strip.h"
+#include "rr/import_ui/import_option_pages.h"
+#include "rr/import_ui/import_status_bar.h"
+#include "rr/import_ui/import_step_guard.h"
 #include "rr/import_ui/import_window_state.h"
 
 namespace {
@@ -35,15 +40,6 @@ namespace {
 // The band plan's table on the page "Trunk Info".
 constexpr std::array<DataColumn, 3> kBandPlanColumns = {
     {{"Base", 0.3}, {"OffSet", 0.3}, {"Step", 0.3}}};
-
-const char* const kLetterTips[] = {"Analog",
-                                   "Digital",
-                                   "Mixed",
-                                   "TDMA",
-                                   "full encrypted",
-                                   "Partially Encrypted",
-                                   "Service Tag Filter Status"};
-const char* const kLetters[] = {"A", "D", "M", "T", "FE", "PE", "ST"};
 
 QRect pixels(const TwipRect& r, int dx = 0, int dy = 0) {
     return QRect(twips_to_pixels(r.left + dx), twips_to_pixels(r.top + dy),
@@ -65,16 +61,6 @@ int shift_code(Qt::KeyboardModifiers m) {
     if (m & Qt::ControlModifier) code |= 2;
     if (m & Qt::AltModifier) code |= 4;
     return code;
-}
-
-const char* const kTfilterNames[] = {"Analog Talkgroups",          "Digital Talkgroups",
-                                     "Mixed Analog/Digital",       "TDMA capable talkgroups",
-                                     "Fully Encrypted talkgroups", "Partial Encrypted talkgroups"};
-
-QCheckBox* add_box(QWidget* parent, QLayout* into, const QString& text) {
-    auto* b = new QCheckBox(text, parent);
-    into->addWidget(b);
-    return b;
 }
 
 }  // namespace
@@ -119,33 +105,10 @@ void FrmImportRR::show_tv2(bool on) {
 }
 
 void FrmImportRR::build_status_bar() {
-    StatusBar1 = new QFrame(this);
-    StatusBar1->setFrameShape(QFrame::StyledPanel);
-    // The panels lie inside the status bar's frame.
-    for (int i = 0; i < 3; ++i) {
-        Picture7[i] = new QWidget(StatusBar1);
-        auto* row = new QHBoxLayout(Picture7[i]);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(4);
-    }
-    // Picture7(1) over panel 1: the progress.
-    Picture7[1]->layout()->addWidget(ProgressBar2);
-    // Picture7(2) over panel 2: the status text and the busy marker.
-    lbl_status = new QLabel(Picture7[2]);
-    lbl_status->setAutoFillBackground(true);
-    Shape1 = new QFrame(Picture7[2]);
-    Shape1->setFrameShape(QFrame::Box);
-    Shape1->setFixedSize(12, 12);
-    Shape1->hide();
-    static_cast<QHBoxLayout*>(Picture7[2]->layout())->addWidget(lbl_status, 1);
-    Picture7[2]->layout()->addWidget(Shape1);
-    // Picture7(0) over panel 3: the filter letters.
-    for (int i = 0; i < 7; ++i) {
-        Label13[i] = new QLabel(QString::fromLatin1(kLetters[i]), Picture7[0]);
-        Label13[i]->setToolTip(QString::fromLatin1(kLetterTips[i]));
-        Label13[i]->installEventFilter(this);
-        Picture7[0]->layout()->addWidget(Label13[i]);
-    }
+    status_bar = new ImportStatusBar(ProgressBar2, this);
+    Label13 = status_bar->letters;
+    lbl_status = status_bar->status_line;
+    Shape1 = status_bar->wait_marker;
 }
 
 // ---- Size and placement ----
@@ -234,9 +197,10 @@ void FrmImportRR::apply_layout() {
     ListView6_view->setGeometry(pixels(l.ListView6).adjusted(0, 0, 0, -squeeze));
     ListView7_view->setFixedHeight(twips_to_pixels(l.ListView7.height));
     Frame3->setGeometry(pixels(l.Frame3).adjusted(0, -grow, 0, 0));
-    StatusBar1->setGeometry(pixels(l.StatusBar1));
+    status_bar->setGeometry(pixels(l.StatusBar1));
     for (int i = 0; i < 3; ++i)
-        Picture7[i]->setGeometry(pixels(l.Picture7[size_t(i)]).translated(-StatusBar1->pos()));
+        status_bar->panels[size_t(i)]->setGeometry(
+            pixels(l.Picture7[size_t(i)]).translated(-status_bar->pos()));
 }
 
 void FrmImportRR::changeEvent(QEvent* event) {
@@ -266,8 +230,9 @@ void FrmImportRR::paintEvent(QPaintEvent*) {
 // ---- Dragging by the background ----
 
 bool FrmImportRR::on_background(const QPoint& px) const {
+    // The parts' own backgrounds between their controls are the window's.
     const QWidget* w = childAt(px);
-    return !w || w == header_;
+    return !w || w == header_ || w == login || w == cascade;
 }
 
 void FrmImportRR::Form_MouseDown(int Button, int, float X, float Y) {
@@ -310,7 +275,7 @@ void FrmImportRR::mouseReleaseEvent(QMouseEvent* event) {
 // ---- Small handlers ----
 
 void FrmImportRR::Picture4_Click() {
-    enable(TypeOpt[3], true);
+    steps->enable(TypeOpt[3], true);
 }
 
 bool FrmImportRR::eventFilter(QObject* watched, QEvent* event) {
@@ -319,155 +284,92 @@ bool FrmImportRR::eventFilter(QObject* watched, QEvent* event) {
         type != QEvent::MouseButtonRelease)
         return QWidget::eventFilter(watched, event);
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (watched == Picture4) {
-        if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton &&
-            Picture4->rect().contains(mouse->position().toPoint()))
-            Picture4_Click();
-        return false;
-    }
     for (int i = 0; i < int(Label1.size()); ++i) {
         if (watched != Label1[i]) continue;
         if (type == QEvent::MouseButtonPress) Label1_MouseDown(i, button_code(mouse->button()));
         if (type == QEvent::MouseButtonDblClick) Label1_DblClick(i);
         return false;
     }
-    for (int i = 0; i < int(Label13.size()); ++i)
-        if (watched == Label13[i] && type == QEvent::MouseButtonDblClick) Label13_DblClick(i);
     return QWidget::eventFilter(watched, event);
 }
 
 // What each page shows lies in a scrolled box inside its Picture6 panel, so that a small window
 // keeps every control within reach.
-QWidget* FrmImportRR::options_page(int i) {
+QScrollArea* FrmImportRR::options_area(int i) {
     const int panel[] = {-1, 0, 1, -1, -1, -1, 2, 3, 6, 4, 5};
     QWidget* pic = Picture6[panel[i]];
-    if (auto* area = pic->findChild<QScrollArea*>()) return area->widget();
+    if (auto* area = pic->findChild<QScrollArea*>()) return area;
     auto* area = new QScrollArea(pic);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
-    area->setWidget(new QWidget(area));
     auto* fill = new QVBoxLayout(pic);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(area);
+    return area;
+}
+
+QWidget* FrmImportRR::options_page(int i) {
+    QScrollArea* area = options_area(i);
+    if (!area->widget()) area->setWidget(new QWidget(area));
     return area->widget();
 }
 
 void FrmImportRR::build_options_pages() {
-    build_tag_options();
-    build_trunk_options();
+    QScrollArea* area = options_area(1);
+    tag_options = new ImportTagOptions(area);
+    area->setWidget(tag_options);
+    Check3 = tag_options->remove_spaces;
+    Check5 = tag_options->short_tags;
+    Check6 = tag_options->keep_short_tags;
+    Check7 = tag_options->upper_case;
+    Check15 = tag_options->skip_encrypted;
+    Check16 = tag_options->skip_telemetry;
+    Check17 = tag_options->expand_frequencies;
+    Check18 = tag_options->expand_talkgroups;
+    Check19 = tag_options->expand_sites;
+    Check2 = tag_options->builder_mark;
+    Check9 = tag_options->edacs_to_afs;
+    Check20 = tag_options->unshown;
+    area = options_area(2);
+    trunk_options = new ImportTrunkOptions(area);
+    area->setWidget(trunk_options);
+    check8 = trunk_options->boxes;
     build_filter_pages();
-    build_led_rows();
+    area = options_area(9);
+    led_rows = new ImportLedRows(area);
+    area->setWidget(led_rows);
+    Check13 = led_rows->enabled;
+    Combo3 = led_rows->service;
+    Combo4 = led_rows->light;
+    Combo5 = led_rows->pattern;
     build_untagged_choices();
 }
 
-void FrmImportRR::build_tag_options() {
-    // Tag options and misc.
-    auto* tags = new QVBoxLayout(options_page(1));
-    Check3 =
-        add_box(options_page(1), tags, QStringLiteral("Automatically Remove Spaces from Tags"));
-    Check5 = add_box(options_page(1), tags, QStringLiteral("Use short Alpha Tag (if available)"));
-    Check6 = add_box(options_page(1), tags,
-                     QStringLiteral("Do not modify tags smaller than 16 characters"));
-    Check7 = add_box(options_page(1), tags, QStringLiteral("Convert To Upper Case"));
-    Check15 = add_box(options_page(1), tags,
-                      QStringLiteral("Do NOT import encrypted conventional frequencies"));
-    Check16 = add_box(options_page(1), tags,
-                      QStringLiteral("Do NOT import Telemetry conventional frequencies"));
-    Check17 = add_box(options_page(1), tags, QStringLiteral("Auto Expand Frequency list"));
-    Check18 = add_box(options_page(1), tags, QStringLiteral("Auto Expand Trunk ID list"));
-    Check19 = add_box(options_page(1), tags, QStringLiteral("Auto Expand Trunk Sites"));
-    // Boxes without a visible control keep their values for the import.
-    Check2 = new QCheckBox(this);
-    Check9 = new QCheckBox(QStringLiteral("Convert Edacs To AFS"), this);
-    Check20 = new QCheckBox(this);
-    for (QCheckBox* b : {Check2, Check9, Check20}) b->hide();
-}
-
-void FrmImportRR::build_trunk_options() {
-    // Trunk options.
-    auto* trunk = new QVBoxLayout(options_page(2));
-    const char* const cc[] = {"Import Primary Control Channels",
-                              "Import Alternate Control Channels",
-                              "",
-                              "Import All Control Channels",
-                              "",
-                              "Import GPS data (if available)",
-                              "",
-                              "",
-                              "",
-                              ""};
-    for (int i = 0; i < 10; ++i) {
-        check8[i] = add_box(options_page(2), trunk, QString::fromLatin1(cc[i]));
-        if (!cc[i][0]) check8[i]->hide();
-    }
-}
-
 void FrmImportRR::build_filter_pages() {
-    // Service tags.
-    auto* tags_grid = new QGridLayout(options_page(7));
-    for (int i = 0; i < 40; ++i) {
-        ser_check[i] = new QCheckBox(options_page(7));
-        svc_count[i] = new QLabel(QStringLiteral("0"), options_page(7));
-        tags_grid->addWidget(ser_check[i], i % 10, 2 * (i / 10));
-        tags_grid->addWidget(svc_count[i], i % 10, 2 * (i / 10) + 1);
-    }
-    // Talkgroup types.
-    auto* tg = new QGridLayout(options_page(8));
-    for (int i = 0; i < 6; ++i) {
-        Check12[i] = new QCheckBox(QString::fromLatin1(kTfilterNames[i]), options_page(8));
-        tg->addWidget(Check12[i], i, 0);
-    }
-    for (int i = 0; i < 6; ++i) {
-        Label12[i] = new QLabel(QStringLiteral("0"), options_page(8));
-        tg->addWidget(Label12[i], i, 2);
-    }
-    for (int i = 0; i < 2; ++i) {
-        Line4[i] = new QFrame(options_page(7));
-        Line4[i]->setFrameShape(QFrame::HLine);
-        tags_grid->addWidget(Line4[i], i == 0 ? 10 : 12, 0, 1, 8);
-    }
-    Label11 = new QLabel(QStringLiteral("0"), options_page(7));
-    tags_grid->addWidget(Label11, 13, 0);
-    Check11 = new QCheckBox(QStringLiteral("Enable Service Tags Filter:"), options_page(7));
-    tags_grid->addWidget(Check11, 11, 0);
-    Command15[0] = new QPushButton(QStringLiteral("All On"), options_page(8));
-    Command15[1] = new QPushButton(QStringLiteral("All On"), options_page(7));
-    Command15[2] = new QPushButton(QStringLiteral("All Off"), options_page(7));
-    Command16[0] = new QPushButton(QStringLiteral("Apply Filter"), options_page(8));
-    Command16[1] = new QPushButton(QStringLiteral("Apply Filter"), options_page(7));
-    Re = new QPushButton(QStringLiteral("Reset All Filters"), options_page(7));
-    tags_grid->addWidget(Command15[1], 11, 1);
-    tags_grid->addWidget(Command15[2], 11, 2);
-    tags_grid->addWidget(Command16[1], 11, 3);
-    tags_grid->addWidget(Re, 11, 4);
-    tg->addWidget(Command15[0], 7, 0);
-    tg->addWidget(Command16[0], 7, 1);
-}
-
-void FrmImportRR::build_led_rows() {
-    // LED rows and the untagged lists.
-    auto* led = new QGridLayout(options_page(9));
-    for (int i = 0; i < 20; ++i) {
-        Check13[i] = new QCheckBox(options_page(9));
-        Combo3[i] = new QComboBox(options_page(9));
-        Combo4[i] = new QComboBox(options_page(9));
-        Combo5[i] = new QComboBox(options_page(9));
-        led->addWidget(Check13[i], i, 0);
-        led->addWidget(Combo3[i], i, 1);
-        led->addWidget(Combo4[i], i, 2);
-        led->addWidget(Combo5[i], i, 3);
-    }
+    QScrollArea* area = options_area(7);
+    service_tags = new ImportServiceTagPage(area);
+    area->setWidget(service_tags);
+    ser_check = service_tags->tags;
+    svc_count = service_tags->counts;
+    Line4 = service_tags->rules;
+    Label11 = service_tags->total;
+    Check11 = service_tags->filter_switch;
+    Command15[1] = service_tags->all_on_button;
+    Command15[2] = service_tags->all_off_button;
+    Command16[1] = service_tags->apply_button;
+    Re = service_tags->reset_button;
+    area = options_area(8);
+    talkgroup_kinds = new ImportTalkgroupTypePage(area);
+    area->setWidget(talkgroup_kinds);
+    Check12 = talkgroup_kinds->kind_boxes;
+    Label12 = talkgroup_kinds->kind_counts;
+    Command15[0] = talkgroup_kinds->all_on_button;
+    Command16[0] = talkgroup_kinds->apply_button;
 }
 
 void FrmImportRR::build_untagged_choices() {
     // The untagged choices sit in the import panel below the tabs.
-    Frame6 = new QGroupBox(QStringLiteral("Untagged Data:"), this);
-    auto* untagged = new QGridLayout(Frame6);
-    for (int i = 0; i < 2; ++i) {
-        Combo2[i] = new QComboBox(Frame6);
-        untagged->addWidget(
-            new QLabel(i == 0 ? QStringLiteral("Conv.:") : QStringLiteral("Talkgroup"), Frame6), i,
-            0);
-        untagged->addWidget(Combo2[i], i, 1);
-    }
+    untagged = new ImportUntaggedChoices(this);
+    Frame6 = untagged;
+    Combo2 = untagged->lists;
 }

@@ -1,4 +1,5 @@
-// The import window's login, keep-alive, status line and busy guard.
+// The import window's connect with the account row's account, its retries and the keep-alive;
+// the status the parts show.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,9 @@
 #include "rr/client_ui/rr_program_session.h"
 #include "rr/import_ui/frm_import_rr.h"
 #include "rr/import_ui/import_busy_scope.h"
+#include "rr/import_ui/import_login_strip.h"
+#include "rr/import_ui/import_status_bar.h"
+#include "rr/import_ui/import_step_guard.h"
 #include "rr/import_ui/import_window_state.h"
 
 namespace {
@@ -29,37 +33,27 @@ const QString kNoData = QStringLiteral("Error, no data from the web service.");
 }  // namespace
 
 void FrmImportRR::set_status(const QString& text) {
-    lbl_status->setText(text);
-    lbl_status_Change();
+    status_bar->set_status(text);
 }
 
 QString FrmImportRR::status() const {
-    return lbl_status->text();
+    return status_bar->status();
 }
 
-void FrmImportRR::lbl_status_Change() {
-    status_busy_ = lbl_status->text().contains(u"Wait");
-    QPalette p = lbl_status->palette();
-    p.setColor(QPalette::Window, status_busy_ ? QColor(255, 0, 0) : QColor(255, 255, 255));
-    p.setColor(QPalette::WindowText, status_busy_ ? QColor(255, 255, 255) : QColor(0, 0, 0));
-    lbl_status->setPalette(p);
-    Shape1->setVisible(status_busy_);
-    Picture4->setEnabled(!status_busy_);
-    lbl_status->repaint();
+bool FrmImportRR::busy() const {
+    return steps->busy();
 }
 
-void FrmImportRR::UNameTxt_Change() {
-    UNameTxt->setToolTip(UNameTxt->text() + QStringLiteral(" #:") +
-                         QString::number(UNameTxt->text().size()));
+bool FrmImportRR::status_busy() const {
+    return status_bar->waiting();
 }
 
 void FrmImportRR::login_refused() {
-    UNameTxt->clear();
-    UPassTxt->clear();
+    login->clear_account();
 }
 
 void FrmImportRR::Check10_Click() {
-    if (!Check10->isChecked()) soap_log(QString(), true);
+    if (!login->debug_on()) soap_log(QString(), true);
 }
 
 void FrmImportRR::Check10_MouseDown(int button) {
@@ -76,62 +70,37 @@ void FrmImportRR::Check10_MouseDown(int button) {
 
 // ---- Busy guard ----
 
-void FrmImportRR::enable(QWidget* w, bool on) {
-    intended_.insert(w, on);
-    w->setEnabled(on && busy_depth_ == 0);
-}
-
 void FrmImportRR::set_combo_enabled(QComboBox* box, bool on) {
-    enable(box, on);
+    steps->enable(box, on);
     QPalette p = box->palette();
     p.setColor(QPalette::Base, on ? QColor(255, 255, 255) : palette().color(QPalette::Window));
     box->setPalette(p);
 }
 
-void FrmImportRR::begin_busy() {
-    if (busy_depth_++ == 0) apply_enabled();
-}
-
-void FrmImportRR::end_busy() {
-    if (--busy_depth_ > 0) return;
-    // Queued, so that a click that waited behind the step meets the controls still disabled.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (busy_depth_ == 0) apply_enabled();
-        },
-        Qt::QueuedConnection);
-}
-
-void FrmImportRR::apply_enabled() {
-    for (auto it = intended_.cbegin(); it != intended_.cend(); ++it)
-        it.key()->setEnabled(it.value() && busy_depth_ == 0);
-}
-
 void FrmImportRR::step_failed() {
     ++failures_;
     set_status(kNoData);
-    enable(Command2, false);
+    steps->enable(Command2, false);
 }
 
 // ---- Connect ----
 
 void FrmImportRR::LogInBtn_Click() {
     logged_in = false;
-    if (UNameTxt->text().isEmpty()) {
+    if (login->user().isEmpty()) {
         msg_box(QStringLiteral("Please enter your radioreference.com username."));
         Timer5->stop();
         return;
     }
-    if (UPassTxt->text().isEmpty()) {
+    if (login->password().isEmpty()) {
         msg_box(QStringLiteral("Please enter your radioreference.com password."));
         Timer5->stop();
         return;
     }
     const ImportBusyScope busy(this);
     RrClientState& c = rr_session().client;
-    c.rr_user = c.rr_user_copy = UNameTxt->text();
-    c.rr_password = c.rr_password_copy = UPassTxt->text();
+    c.rr_user = c.rr_user_copy = login->user();
+    c.rr_password = c.rr_password_copy = login->password();
     c.rr_session_ready = false;
     c.rr_session_ready = INITSOAP(rr_session().client, rr_configured_app_key(settings_store()));
     if (!c.rr_session_ready) {
@@ -171,7 +140,7 @@ void FrmImportRR::LogInBtn_Click() {
     cmb_country_Click();
     unsetCursor();
     if (failures_ != failures) return;
-    enable(TypeOpt[3], true);
+    steps->enable(TypeOpt[3], true);
 }
 
 void FrmImportRR::Timer2_Timer() {
@@ -201,8 +170,8 @@ void FrmImportRR::Timer5_Timer() {
 
 void FrmImportRR::Timer6_Timer() {
     Timer6->setInterval(import_timings().refresh);
-    if (status_busy_ || busy()) return;
-    const qint32 coid = cascade_item(cmb_country).id;
+    if (status_bar->waiting() || busy()) return;
+    const qint32 coid = cascade->item(CascadeLevel::Country).id;
     const ImportBusyScope busy(this);
     // The keep-alive never shows a box: a box every minute would block the user.
     const RrQuietCalls quiet(rr_session().client);

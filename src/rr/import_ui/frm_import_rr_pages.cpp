@@ -17,6 +17,9 @@
 #include "platform/prompter.h"
 #include "rr/client/rr_client_state.h"
 #include "rr/import_ui/frm_import_rr.h"
+#include "rr/import_ui/import_filter_pages.h"
+#include "rr/import_ui/import_login_strip.h"
+#include "rr/import_ui/import_status_bar.h"
 #include "rr/import_ui/import_window_state.h"
 #include "store/node_primitives.h"
 
@@ -36,7 +39,7 @@ void open_page(const QString& scheme, const QString& path, const QString& query 
 void FrmImportRR::Command7_Click(int Index) {
     const QString https = QStringLiteral("https");
     if (Index == 0 || Index == 3) {
-        const CascadeItem county = cascade_item(CboCounty);
+        const CascadeItem county = cascade->item(CascadeLevel::County);
         if (county.index < 0) return;
         const QString id = QString::number(county.id);
         if (Index == 0)
@@ -46,7 +49,7 @@ void FrmImportRR::Command7_Click(int Index) {
         return;
     }
     if (Index != 1 && Index != 6) return;
-    const CascadeItem item = cascade_item(CboSystem);
+    const CascadeItem item = cascade->item(CascadeLevel::System);
     if (item.index < 0) return;
     const QString id = QString::number(item.id);
     const QString kind = view_type == 0 ? QStringLiteral("sid") : QStringLiteral("aid");
@@ -59,21 +62,18 @@ void FrmImportRR::Command7_Click(int Index) {
 void FrmImportRR::Label1_DblClick(int Index) {
     const QString http = QStringLiteral("http");
     if (Index == 1 || Index == 2) {
-        if (msg_box(QStringLiteral("Clear data?"), MsgButtons::YesNo) == MsgAnswer::Yes) {
-            UNameTxt->clear();
-            UPassTxt->clear();
-        }
+        login->offer_clear();
         return;
     }
     if (Index == 3) {
-        const CascadeItem county = cascade_item(CboCounty);
+        const CascadeItem county = cascade->item(CascadeLevel::County);
         if (county.index < 0) return;
         open_page(http, QStringLiteral("/modules.php"),
                   QStringLiteral("name=RR&ctid=") + QString::number(county.id));
         return;
     }
     if (Index != 6) return;
-    const CascadeItem item = cascade_item(CboSystem);
+    const CascadeItem item = cascade->item(CascadeLevel::System);
     if (item.index < 0) return;
     open_page(
         http, QStringLiteral("/modules.php"),
@@ -82,43 +82,28 @@ void FrmImportRR::Label1_DblClick(int Index) {
 }
 
 void FrmImportRR::Label1_MouseDown(int, int Button) {
-    if (Button == 2) Check10->show();
+    if (Button == 2) login->show_debug();
 }
 
 void FrmImportRR::Label13_DblClick(int Index) {
     // A red "ST" (filter on, every tag off) switches the filter off.
-    if (Index == 6 && Label13[6]->property("indicator").toString() == QColor(255, 0, 0).name())
-        Check11->setChecked(false);
+    if (Index == 6 && status_bar->nothing_let_through()) service_tags->set_filter(false);
     check_service_tags();
 }
 
 void FrmImportRR::Re_Click(int) {
-    for (QCheckBox* b : Check12) b->setChecked(true);
-    Check11->setChecked(false);
-    for (QCheckBox* b : ser_check) b->setChecked(true);
-    ser_check[35]->setChecked(false);
-    ser_check[36]->setChecked(false);
-}
-
-bool FrmImportRR::any_service_tag() const {
-    return std::any_of(ser_check.begin(), ser_check.end(),
-                       [](const QCheckBox* b) { return b->isChecked(); });
+    talkgroup_kinds->all_on();
+    service_tags->set_filter(false);
+    service_tags->all_on();
 }
 
 void FrmImportRR::check_service_tags() {
-    QLabel* st = Label13[6];
-    const QColor grey(128, 128, 128), green(0, 255, 0), red(255, 0, 0);
-    auto paint = [st](const QColor& c) {
-        QPalette p = st->palette();
-        p.setColor(QPalette::WindowText, c);
-        st->setPalette(p);
-        st->setProperty("indicator", c.name());
-    };
-    paint(Check11->isChecked() ? green : grey);
+    status_bar->show_tag_filter(service_tags->filter_on() ? ImportStatusBar::TagFilter::On
+                                                          : ImportStatusBar::TagFilter::Off);
     set_status(QString());
-    if (Check11->isChecked() && !any_service_tag()) {
+    if (service_tags->filter_on() && !service_tags->any_tag()) {
         beep();
-        paint(red);
+        status_bar->show_tag_filter(ImportStatusBar::TagFilter::NothingLetThrough);
         set_status(
             QStringLiteral("ERROR: All service tags are disabled! Click Service Tags tab "
                            "to check your settings or disable the filter."));
@@ -126,52 +111,32 @@ void FrmImportRR::check_service_tags() {
 }
 
 void FrmImportRR::Check12_Click(int) {
-    bool any = false;
-    for (int i = 0; i < 6; ++i) {
-        QPalette p = Label13[i]->palette();
-        const QColor c = Check12[i]->isChecked() ? QColor(0, 255, 0) : QColor(128, 128, 128);
-        p.setColor(QPalette::WindowText, c);
-        Label13[i]->setPalette(p);
-        Label13[i]->setProperty("indicator", c.name());
-        any = any || Check12[i]->isChecked();
-    }
-    if (any) return;
-    for (int i = 0; i < 6; ++i) {
-        QPalette p = Label13[i]->palette();
-        p.setColor(QPalette::WindowText, QColor(255, 0, 0));
-        Label13[i]->setPalette(p);
-        Label13[i]->setProperty("indicator", QColor(255, 0, 0).name());
-    }
+    status_bar->show_kinds(talkgroup_kinds->kinds());
+    if (!talkgroup_kinds->any_kind()) status_bar->show_no_kind();
 }
 
 void FrmImportRR::Command15_Click(int index) {
-    if (index == 0)
-        for (QCheckBox* b : Check12) b->setChecked(true);
-    if (index == 1) {
-        for (QCheckBox* b : ser_check) b->setChecked(true);
-        ser_check[35]->setChecked(false);
-        ser_check[36]->setChecked(false);
-    }
-    if (index == 2)
-        for (QCheckBox* b : ser_check) b->setChecked(false);
+    if (index == 0) talkgroup_kinds->all_on();
+    if (index == 1) service_tags->all_on();
+    if (index == 2) service_tags->all_off();
     check_service_tags();
 }
 
 void FrmImportRR::Command16_Click(int index) {
     if (busy()) return;
     if (index == 0) {
-        if (TypeOpt[0]->isChecked()) CboSystem_Click();
+        if (cascade->view_checked(0)) CboSystem_Click();
         check_service_tags();
         return;
     }
-    const bool any = any_service_tag();
+    const bool any = service_tags->any_tag();
     check_service_tags();
-    if (Check11->isChecked() && !any) {
+    if (service_tags->filter_on() && !any) {
         msg_box(QStringLiteral("Please select at least one service tag."));
         return;
     }
-    if (TypeOpt[1]->isChecked()) ShowConv();
-    if (TypeOpt[0]->isChecked() || TypeOpt[2]->isChecked() || TypeOpt[3]->isChecked())
+    if (cascade->view_checked(1)) ShowConv();
+    if (cascade->view_checked(0) || cascade->view_checked(2) || cascade->view_checked(3))
         CboSystem_Click();
     check_service_tags();
 }
@@ -204,9 +169,9 @@ void FrmImportRR::Command1_Click(int index) {
             collapse_all(tv2);
             break;
         case 8:
-            Check11->setChecked(false);
+            service_tags->set_filter(false);
             Command15_Click(0);
-            if (TypeOpt[0]->isChecked() || TypeOpt[2]->isChecked() || TypeOpt[3]->isChecked())
+            if (cascade->view_checked(0) || cascade->view_checked(2) || cascade->view_checked(3))
                 CboSystem_Click();
             break;
         default:

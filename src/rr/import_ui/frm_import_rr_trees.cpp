@@ -7,6 +7,8 @@
 #include "rr/import/import_columns.h"
 #include "rr/import/import_text.h"
 #include "rr/import_ui/frm_import_rr.h"
+#include "rr/import_ui/import_status_bar.h"
+#include "rr/import_ui/import_step_guard.h"
 #include "rr/import_ui/import_window_state.h"
 
 void FrmImportRR::clear_lists() {
@@ -39,7 +41,7 @@ void FrmImportRR::TV1_NodeCheck(TreeNode* node) {
         Timer4->stop();
         Timer4->start(import_timings().count_delay);
     }
-    enable(Command2, true);
+    steps->enable(Command2, true);
 }
 
 void FrmImportRR::tv2_NodeCheck(TreeNode* node) {
@@ -47,7 +49,7 @@ void FrmImportRR::tv2_NodeCheck(TreeNode* node) {
     check_subtree(node, node->checked, true);
     Timer4->stop();
     Timer4->start(import_timings().count_delay);
-    enable(Command2, true);
+    steps->enable(Command2, true);
 }
 
 void FrmImportRR::Timer4_Timer() {
@@ -64,13 +66,7 @@ void FrmImportRR::Timer4_Timer() {
 }
 
 void FrmImportRR::Timer7_Timer() {
-    QLabel* st = Label13[6];
-    if (st->property("indicator").toString() == QColor(255, 0, 0).name() && !st->isHidden()) {
-        st->hide();
-        st->setToolTip(QStringLiteral("ERROR: all service tags disabled!"));
-    } else {
-        st->show();
-    }
+    status_bar->blink();
 }
 
 void FrmImportRR::ListView6_Click(int row) {

@@ -1,4 +1,5 @@
-// The import window's conventional and agency views: one builder, two option sets.
+// The import window's views: the conventional and agency ones (one builder, two option sets)
+// and the trunked one, built without widgets and shown in the window's labels and pages.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,89 +17,45 @@
 #include "rr/import/trunk_view.h"
 #include "rr/import_ui/frm_import_rr.h"
 #include "rr/import_ui/import_busy_scope.h"
+#include "rr/import_ui/import_filter_pages.h"
 #include "rr/import_ui/import_window_state.h"
 #include "store/node_primitives.h"
-
-namespace {
-
-void set_fore(QLabel* l, const QColor& c) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
-}
-
-}  // namespace
 
 bool FrmImportRR::show_categories(std::vector<RrCategory>& cats, int count, bool agency) {
     setCursor(Qt::WaitCursor);
     reset_selection();
     std::array<int, kServiceBoxes> counts{};
-    for (QLabel* l : svc_count) {
-        l->setText(QStringLiteral("0"));
-        set_fore(l, QColor(192, 192, 192));
-    }
+    service_tags->clear_counts();
     Text1->clear();
     ProgressBar2->setValue(0);
     FrequencyViewSettings how;
     how.agency = agency;
     how.today =
         import_surroundings().today.isValid() ? import_surroundings().today : QDate::currentDate();
-    how.filter.service_filter = Check11->isChecked();
-    for (int i = 0; i < kServiceBoxes; ++i)
-        how.filter.service_on[size_t(i)] = ser_check[i]->isChecked();
+    how.filter = service_tags->filter();
     how.filter.skip_encrypted = Check15->isChecked();
     how.filter.skip_telemetry = Check16->isChecked();
     const FrequencyViewTarget to{&TV1, &ListView3, &ListView6, &ListView7, &counts};
-    const int n = qMin(count, int(cats.size()));
-    for (int i = 1; i <= n; ++i) {
-        RrCategory& cat = cats[size_t(i - 1)];
-        const int percent = int(double(i - 1) / n * 100);
+    FrequencyViewSteps steps;
+    steps.fetch_frequencies = agency || !conv_freqs_loaded;
+    steps.fetch = [](RrSubcategory& sub) { return rr_get_subcat_freqs(rr_session(), sub).ok(); };
+    steps.category_begun = [this, agency](int percent) {
         if (!agency)
             set_status(QStringLiteral("Wait retrieving data from database..... %1 %").arg(percent));
         ProgressBar2->setValue(qBound(0, percent, 100));
-        const QString cat_key = u'c' + QString::number(i);
-        TreeNode* cat_node = TV1.add(QString(), cat_key, cat.cName);
-        if (cat_node) TV1.set_sorted(cat_node, true);
-        const int subs = qMin(int(cat.subcatCount), int(cat.subcats.size()));
-        for (int j = 1; j <= subs; ++j) {
-            RrSubcategory& sub = cat.subcats[size_t(j - 1)];
-            const QString sub_key = cat_key + u's' + QString::number(j);
-            TreeNode* sub_node = TV1.add(cat_key, sub_key, sub.scName);
-            if (sub_node) TV1.set_sorted(sub_node, true);
-            if (agency || !conv_freqs_loaded) {
-                if (!rr_get_subcat_freqs(rr_session(), sub).ok()) {
-                    // No further requests in this view; the next one fetches anew.
-                    if (!agency) conv_freqs_loaded = false;
-                    unsetCursor();
-                    step_failed();
-                    return false;
-                }
-                const RrRecords& rec = rr_session().records;
-                const int got =
-                    qMin(int(rec.rr_subcat_freq_count), int(rec.rr_subcat_freqs.size()));
-                sub.freqs.assign(rec.rr_subcat_freqs.begin(), rec.rr_subcat_freqs.begin() + got);
-                sub.freqCount = qint16(got);
-            }
-            const int freqs = qMin(int(sub.freqCount), int(sub.freqs.size()));
-            if (sub_node && freqs > 0)
-                TV1.set_text(sub_node, sub.scName + QStringLiteral(" / ") + QString::number(freqs) +
-                                           (freqs == 1 ? QStringLiteral(" Frequency")
-                                                       : QStringLiteral(" Frequencies")));
-            const FrequencyPlace at{cat.cName, sub.scName, sub_key, sub.lat, sub.lon, sub.range};
-            for (int k = 1; k <= freqs; ++k) {
-                if (agency) set_status(QStringLiteral("Wait retrieving data from database......."));
-                add_frequency_item(rr_session().records, to, at, k, sub.freqs[size_t(k - 1)], how);
-            }
-        }
+    };
+    if (agency)
+        steps.frequency_next = [this] {
+            set_status(QStringLiteral("Wait retrieving data from database......."));
+        };
+    if (!build_frequency_view(rr_session().records, cats, count, to, how, steps)) {
+        // No further requests in this view; the next one fetches anew.
+        if (!agency) conv_freqs_loaded = false;
+        unsetCursor();
+        step_failed();
+        return false;
     }
-    for (int t = 0; t < kServiceBoxes; ++t)
-        if (counts[size_t(t)] > 0) {
-            svc_count[t]->setText(QString::number(counts[size_t(t)]));
-            set_fore(svc_count[t], QColor(0, 255, 255));
-        }
-    ListView3.sort(lv3::kSubcategory, true);
-    // Sorted once after the fill: the same order as after every row.
-    ListView6.sort(lv6::kSort, true);
+    service_tags->show_counts(counts);
     Timer4->start(import_timings().count_delay);
     unsetCursor();
     beep();
@@ -124,40 +81,31 @@ void FrmImportRR::ShowAgency() {
 
 void FrmImportRR::ShowTrsDetails() {
     setCursor(Qt::WaitCursor);
-    const RrRecords& rec = rr_session().records;
-    const RrTrsDetails& d = rec.rr_trs_details;
-    const RrLookupTables& tables = rr_session().lookup;
-    const int type = d.sType > rec.rr_type_count ? 1 : d.sType;
-    const int voice = d.sVoice > rec.rr_voice_count ? 1 : d.sVoice;
-    Label2[0]->setText(tables.rr_trunk_types.value(type));
-    Label2[1]->setText(tables.rr_trunk_flavors.value(d.sFlavor));
-    Label2[1]->setToolTip(Label2[1]->text());
-    Label2[2]->setText(voice >= 0 && size_t(voice) < rec.rr_voices.size()
-                           ? rec.rr_voices[size_t(voice)].name
-                           : QString());
-    Label2[16]->setText(QString::number(d.sFlavor));
-    const QString fleet_map = fleet_map_text(d);
+    const RrTrsDetails& d = rr_session().records.rr_trs_details;
+    const TrunkDetails t = trunk_details(rr_session().records, rr_session().lookup);
+    Label2[0]->setText(t.type);
+    Label2[1]->setText(t.flavor);
+    Label2[1]->setToolTip(t.flavor);
+    Label2[2]->setText(t.voice);
+    Label2[16]->setText(t.flavor_id);
     Label20->clear();
-    const std::array<QString, 8> sizes = fleet_map_block_sizes(d);
-    for (int k = 0; k < 8; ++k) Label24[k]->setText(sizes[size_t(k)]);
+    for (int k = 0; k < 8; ++k) Label24[k]->setText(t.block_sizes[size_t(k)]);
     for (int i = 0; i < 3; ++i) {
         Label21[i]->clear();
         Label22[i]->clear();
         Label23[i]->clear();
     }
-    Label2[3]->setText(fleet_map);
-    Label2[4]->setText(d.lastUpdated);
-    const RrSysid first = d.sysid.empty() ? RrSysid{} : d.sysid.front();
-    Label2[5]->setText(first.sysid);
+    Label2[3]->setText(t.fleet_map);
+    Label2[4]->setText(t.last_updated);
+    Label2[5]->setText(t.sysid);
     Label2[6]->clear();
     Label2[7]->clear();
-    Label2[8]->setText(first.ct);
-    Label2[9]->setText(first.wacn);
-    Label2[10]->setText(plain_rr_number(d.lat));
-    Label2[11]->setText(plain_rr_number(d.lon));
+    Label2[8]->setText(t.ct);
+    Label2[9]->setText(t.wacn);
+    Label2[10]->setText(t.lat);
+    Label2[11]->setText(t.lon);
     LV1.clear();
-    const int rows = qMin(int(d.bandplanCount), int(d.bandplan.size()));
-    for (int i = 0; i < rows; ++i) {
+    for (int i = 0; i < t.band_plan_rows; ++i) {
         const RrBandPlanRow& b = d.bandplan[size_t(i)];
         const int r = LV1.add(QString(), b.base);
         LV1.set(r, 2, b.offset);
@@ -167,10 +115,8 @@ void FrmImportRR::ShowTrsDetails() {
             Label22[i]->setText(b.offset);
             Label23[i]->setText(b.spacing);
         }
-        const double base = val(Label21[0]->text());
-        if (base >= 136) Label20->setText(QStringLiteral("VHF"));
-        if (base >= 200) Label20->setText(QStringLiteral("UHF"));
     }
+    Label20->setText(t.band);
     set_status(QStringLiteral("Done.."));
     unsetCursor();
 }
@@ -179,18 +125,13 @@ void FrmImportRR::ShowCountyTrs() {
     const ImportBusyScope busy(this);
     setCursor(Qt::WaitCursor);
     reset_selection();
-    for (QLabel* l : Label12) l->setText(QStringLiteral("0"));
-    for (QLabel* l : svc_count) {
-        l->setText(QStringLiteral("0"));
-        set_fore(l, QColor(192, 192, 192));
-    }
+    talkgroup_kinds->show_counts({});
+    service_tags->clear_counts();
     Text1->clear();
     ProgressBar2->setValue(0);
     TrunkViewSettings how;
-    how.filter.service_filter = Check11->isChecked();
-    for (int i = 0; i < kServiceBoxes; ++i)
-        how.filter.service_on[size_t(i)] = ser_check[i]->isChecked();
-    for (int i = 0; i < 6; ++i) how.types[size_t(i)] = Check12[i]->isChecked();
+    how.filter = service_tags->filter();
+    how.types = talkgroup_kinds->kinds();
     how.type_name = Label2[0]->text();
     how.today =
         import_surroundings().today.isValid() ? import_surroundings().today : QDate::currentDate();
@@ -203,15 +144,12 @@ void FrmImportRR::ShowCountyTrs() {
     };
     auto progress = [this](const QString& text) { set_status(text); };
     const bool complete = build_trunk_view(rr_session().records, to, how, counts, fetch, progress);
-    for (int i = 0; i < 6; ++i) Label12[i]->setText(QString::number(counts.types[size_t(i)]));
+    talkgroup_kinds->show_counts(counts.types);
+    service_tags->show_counts(counts.services);
     int total = 0;
-    for (int t = 0; t < kServiceBoxes; ++t)
-        if (counts.services[size_t(t)] > 0) {
-            svc_count[t]->setText(QString::number(counts.services[size_t(t)]));
-            set_fore(svc_count[t], QColor(0, 255, 255));
-            total += counts.services[size_t(t)];
-        }
-    Label11->setText(QString::number(total));
+    for (int n : counts.services)
+        if (n > 0) total += n;
+    service_tags->show_total(total);
     unsetCursor();
     if (!complete) {
         step_failed();
