@@ -269,7 +269,9 @@ TEST_F(TransferStepTest, AnUploadNotesWhatItWroteAndWhatItCreated) {
         EXPECT_TRUE(run.failures.isEmpty());
         EXPECT_TRUE(QString::fromLatin1(read_bytes(target.path)).contains("County Fire"));
         EXPECT_EQ(run.created.size(), c.created ? 1 : 0);
-        if (c.created) EXPECT_EQ(run.created[0].row_key, card_list_key(*c.number));
+        if (c.created) {
+            EXPECT_EQ(run.created[0].row_key, card_list_key(*c.number));
+        }
         EXPECT_EQ(doc.settings.unsaved_changes, 1);
     }
 
