@@ -35,28 +35,12 @@
 #include "store/channel_files.h"
 #include "store/node_primitives.h"
 #include "store/store_state.h"
+#include "support/same_bytes.h"
 #include "support/test_env.h"
 
 // The fields of the list files' records that the road tests read back.
 constexpr int kNameField = 4;  // the name in system, site and department records
 constexpr int kTagField = 2;   // the alpha tag in a channel line
-
-// Byte equality of two files' contents; a failure names the lines that differ.
-inline ::testing::AssertionResult same_bytes(const QByteArray& actual, const QByteArray& expected) {
-    if (actual == expected) return ::testing::AssertionSuccess();
-    const QList<QByteArray> a = actual.split('\n');
-    const QList<QByteArray> e = expected.split('\n');
-    auto failure = ::testing::AssertionFailure();
-    failure << actual.size() << " bytes where " << expected.size() << " were expected";
-    int shown = 0;
-    for (qsizetype i = 0; i < std::max(a.size(), e.size()) && shown < 5; ++i) {
-        if (a.value(i) == e.value(i)) continue;
-        failure << "\n line " << i + 1 << ":\n   got  [" << a.value(i).toStdString()
-                << "]\n   want [" << e.value(i).toStdString() << "]";
-        ++shown;
-    }
-    return failure;
-}
 
 // The lines of a table kept beside these tests (tests/app/name).
 inline QStringList table_file_lines(const QString& name) {

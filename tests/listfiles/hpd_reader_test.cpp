@@ -14,6 +14,7 @@
 #include "store/free_numbers.h"
 #include "store/list_tables.h"
 #include "store/node_primitives.h"
+#include "support/same_bytes.h"
 
 namespace {
 
@@ -332,7 +333,7 @@ TEST_F(HpdReaderTest, RecordsBeforeTheFirstSystemAreKeptForTheList) {
     EXPECT_EQ(doc.files.prefix_records[2], (QStringList{"AreaState,,5", ""}));
     const QString out = tmp_path("pre_out.hpd");
     write_hpd_file(doc, out, tv(), {.list_no = 2});
-    EXPECT_EQ(read_bytes(out), read_bytes(path));
+    EXPECT_TRUE(same_bytes(read_bytes(out), read_bytes(path)));
     // A single system is no whole list: the records stay out.
     write_hpd_file(doc, out, tv(), {.sys_no = 1, .list_no = 2});
     EXPECT_FALSE(read_bytes(out).contains("AreaState"));
@@ -352,7 +353,7 @@ TEST_F(HpdReaderTest, RecordsWithoutTheirOwner) {
     EXPECT_FALSE(tv().contains(band_plan_key(2, 0)));
     const QString out = tmp_path("odd_out.hpd");
     write_hpd_file(doc, out, tv());
-    EXPECT_EQ(read_bytes(out), read_bytes(path));
+    EXPECT_TRUE(same_bytes(read_bytes(out), read_bytes(path)));
 }
 
 TEST_F(HpdReaderTest, CompanionFileIsReadOnlyForListsOfThisComputer) {

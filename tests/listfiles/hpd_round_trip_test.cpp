@@ -7,6 +7,7 @@
 #include "listfiles/list_document.h"
 #include "store/list_tables.h"
 #include "store/node_primitives.h"
+#include "support/same_bytes.h"
 
 namespace {
 
@@ -27,16 +28,16 @@ TEST_F(HpdRoundTripTest, ReadIntoAnEmptyStoreAndWrittenBackIsByteIdentical) {
     const WriteResult w = write_hpd_file(doc, out, tv(), {.list_no = 1});
     ASSERT_TRUE(w.ok);
     EXPECT_EQ(w.systems, 2);
-    EXPECT_EQ(read_bytes(out), fixture_bytes("listfiles/round_trip.hpd"));
+    EXPECT_TRUE(same_bytes(read_bytes(out), fixture_bytes("listfiles/round_trip.hpd")));
 
     // Writing every list and reading the written file again change nothing either.
     ASSERT_TRUE(write_hpd_file(doc, out, tv()).ok);
-    EXPECT_EQ(read_bytes(out), fixture_bytes("listfiles/round_trip.hpd"));
+    EXPECT_TRUE(same_bytes(read_bytes(out), fixture_bytes("listfiles/round_trip.hpd")));
     start_afresh();
     ASSERT_TRUE(read_hpd_file(doc, out, tv(), 0, 1).ok());
     const QString again = tmp_path("again.hpd");
     ASSERT_TRUE(write_hpd_file(doc, again, tv(), {.list_no = 1}).ok);
-    EXPECT_EQ(read_bytes(again), fixture_bytes("listfiles/round_trip.hpd"));
+    EXPECT_TRUE(same_bytes(read_bytes(again), fixture_bytes("listfiles/round_trip.hpd")));
 }
 
 TEST_F(HpdRoundTripTest, StoreHoldsTheModelledObjects) {
@@ -154,16 +155,39 @@ TEST_F(HpdFixedPointTest, WrittenListsSettleAfterOneRound) {
          false},
     };
     for (const Case& c : cases) {
-        const std::string first = saved_after_opening(c.bytes).toStdString();
-        const std::string second =
-            saved_after_opening(QByteArray::fromStdString(first)).toStdString();
-        EXPECT_EQ(second, first) << c.name;
-        EXPECT_EQ(saved_after_opening(QByteArray::fromStdString(second)).toStdString(), second)
-            << c.name;
+        const QByteArray first = saved_after_opening(c.bytes);
+        const QByteArray second = saved_after_opening(first);
+        EXPECT_TRUE(same_bytes(second, first)) << c.name;
+        EXPECT_TRUE(same_bytes(saved_after_opening(second), second)) << c.name;
         if (c.written_as_read) {
-            EXPECT_EQ(first, c.bytes.toStdString()) << c.name;
+            EXPECT_TRUE(same_bytes(first, c.bytes)) << c.name;
         }
     }
+}
+
+// What a failed round trip prints: where the two files part, with the lines around it, whole.
+TEST(RoundTripFailureMessage, ShowsTheFirstDifferingLineAndItsNeighbours) {
+    QByteArray want, got;
+    for (int i = 1; i <= 40; ++i) {
+        const QByteArray line = "C-Freq\tTag " + QByteArray::number(i) + "\t" +
+                                QByteArray(60, char('a' + i % 26)) + "\r\n";
+        want += line;
+        got += i == 30 ? QByteArray(line).replace("Tag 30", "Tag 3O") : line;
+    }
+    EXPECT_TRUE(same_bytes(want, want));
+    const std::string message = same_bytes(got, want).message();
+    EXPECT_NE(message.find("the first line that differs is 30"), std::string::npos) << message;
+    EXPECT_NE(message.find("30 got  [C-Freq\tTag 3O\t" + std::string(60, 'e') + "\\r]"),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find("30 want [C-Freq\tTag 30\t"), std::string::npos) << message;
+    for (const char* neighbour : {" 28 ", " 29 ", " 31 ", " 32 "})
+        EXPECT_NE(message.find(neighbour), std::string::npos) << neighbour << message;
+    for (const char* far : {" 27 ", " 33 "})
+        EXPECT_EQ(message.find(far), std::string::npos) << far << message;
+    // A file cut short shows where it ended.
+    const std::string cut = same_bytes(want.left(want.indexOf("C-Freq\tTag 12")), want).message();
+    EXPECT_NE(cut.find("no line"), std::string::npos) << cut;
 }
 
 }  // namespace
