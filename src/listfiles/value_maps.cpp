@@ -63,13 +63,14 @@ QString read_step(const QString& hz) {
     return text;
 }
 
-// Whole hertz in one of the MHz layouts; any other text, a number beyond 64 bits and hertz
-// the layout cannot hold to the hertz (from 10000 MHz its 11 characters cut decimals) as it
+// Whole hertz in one of the MHz layouts; any other text, a number beyond 64 bits, hertz
+// written with leading zeros ("001", which the writer would give back as "1") and hertz the
+// layout cannot hold to the hertz (from 10000 MHz its 11 characters cut decimals) as it
 // stands, so that it is written back as read.
 QString read_frequency(const QString& hz, QString (Frequency::*layout)() const) {
     if (!all_digits(hz)) return hz;
     const std::optional<Frequency> f = Frequency::from_hz_text(hz);
-    if (!f) return hz;
+    if (!f || f->hz_text() != hz) return hz;
     const QString mhz = (*f.*layout)();
     return Frequency::from_mhz_text(mhz) == f ? mhz : hz;
 }

@@ -49,6 +49,10 @@ TEST_F(ValueMapTest, ScannerValuesComeBackUnchanged) {
         {ValueMap::ChannelFreq, "12345678906", "12345678906"},
         {ValueMap::SiteFreq, "12345678906", "12345678906"},
         {ValueMap::BandEdge, "12345678906", "12345678906"},
+        // Hertz with leading zeros would be written back without them.
+        {ValueMap::ChannelFreq, "001", "001"},
+        {ValueMap::SiteFreq, "0851012500", "0851012500"},
+        {ValueMap::BandEdge, "00", "00"},
         {ValueMap::BandEdge, "851025000", "851.025000"},
         {ValueMap::BandEdge, "", ""},
         {ValueMap::BandStep, "25000", "25.0"},
