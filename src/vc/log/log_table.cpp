@@ -11,14 +11,19 @@
 LogTable::LogTable(const VcLogPolicy& policy, QObject* parent)
     : QObject(parent), policy_(policy), cells_(kRows) {}
 
+LogTable::LogTable(const VcLogPolicy& policy, int last_row)
+    : policy_(policy),
+      last_row_(std::clamp(last_row, 1, kLastRow)),
+      cells_(size_t(last_row_) + 1) {}
+
 const QString& LogTable::cell(int row, LogColumn col) const {
     static const QString empty;
-    if (row < 0 || row >= kRows || !holds(col)) return empty;
+    if (row < 0 || row > last_row_ || !holds(col)) return empty;
     return cells_[size_t(row)][col];
 }
 
 void LogTable::set_cell(int row, LogColumn col, const QString& text) {
-    if (row < 1 || row > kLastRow || !holds(col)) return;
+    if (row < 1 || row > last_row_ || !holds(col)) return;
     cells_[size_t(row)][col] = text;
     Q_EMIT rows_changed(row, row);
 }
@@ -32,7 +37,7 @@ QStringList LogTable::row_cells(int row) const {
 }
 
 void LogTable::shift_log_rows() {
-    for (int j = kLastRow; j >= 2; --j)
+    for (int j = last_row_; j >= 2; --j)
         each_log_column(LogColumn::kType, policy_.shift_last_col,
                         [&](LogColumn c) { cells_[size_t(j)][c] = cells_[size_t(j - 1)][c]; });
 }
@@ -43,11 +48,11 @@ void LogTable::add_log_line(const QString& line) {
     each_log_column(LogColumn::kType, LogColumn::kLastKept, [&](LogColumn c) {
         if (int(c) < fields.size()) cells_[1][c] = hit_field(fields, c);
     });
-    Q_EMIT rows_changed(1, kLastRow);
+    Q_EMIT rows_changed(1, last_row_);
 }
 
 void LogTable::move_log_row_top(int found_row) {
-    if (found_row < 1 || found_row > kLastRow) return;
+    if (found_row < 1 || found_row > last_row_) return;
     LogRow kept = cells_[size_t(found_row)];
     for (int j = found_row; j >= 2; --j)
         each_log_column(LogColumn::kType, LogColumn::kLastShown,
@@ -58,10 +63,10 @@ void LogTable::move_log_row_top(int found_row) {
 }
 
 void LogTable::clear_log_rows() {
-    for (int i = 1; i <= kLastRow; ++i)
+    for (int i = 1; i <= last_row_; ++i)
         each_log_column(LogColumn::kType, LogColumn::kLastShown,
                         [&](LogColumn c) { cells_[size_t(i)][c].clear(); });
-    Q_EMIT rows_changed(1, kLastRow);
+    Q_EMIT rows_changed(1, last_row_);
 }
 
 namespace {
@@ -77,7 +82,7 @@ long long next_count(const QString& cell) {
 
 long long LogTable::gethitcount(const QString& talkgroup, const QString& tag,
                                 int& found_row) const {
-    for (int r = 1; r <= kLastRow; ++r) {
+    for (int r = 1; r <= last_row_; ++r) {
         const LogRow& row = cells_[size_t(r)];
         if (row[kTalkgroupId] == talkgroup && row[kChannelTag] == tag && row[kType] == u"LOG") {
             found_row = r;
@@ -90,7 +95,7 @@ long long LogTable::gethitcount(const QString& talkgroup, const QString& tag,
 
 long long LogTable::gethitcountfa(const QString& frequency, const QString& tag,
                                   const QString& subtone, int& found_row) const {
-    for (int r = 1; r <= kLastRow; ++r) {
+    for (int r = 1; r <= last_row_; ++r) {
         const LogRow& row = cells_[size_t(r)];
         if (row[kFrequency] != frequency || row[kChannelTag] != tag || row[kType] != u"LOG")
             continue;
@@ -107,7 +112,7 @@ QString log_copy_text(const LogTable& table, int top, int left, int bottom, int 
     if (left > right) std::swap(left, right);
     QStringList rows;
     bool any = false;
-    for (int r = std::max(top, 0); r <= std::min(bottom, LogTable::kLastRow); ++r) {
+    for (int r = std::max(top, 0); r <= std::min(bottom, table.last_row()); ++r) {
         QStringList cells;
         for (int c = std::max(left, 0); c <= std::min(right, LogTable::log_columns); ++c) {
             // Row 0 is the header row of the grid.
@@ -123,8 +128,8 @@ QString log_copy_text(const LogTable& table, int top, int left, int bottom, int 
 
 QByteArray grid_file_bytes(const LogTable& table) {
     QByteArray out;
-    out.reserve(LogTable::kLastRow * 64);
-    for (int r = 1; r <= LogTable::kLastRow; ++r) {
+    out.reserve(qsizetype(table.last_row()) * 64);
+    for (int r = 1; r <= table.last_row(); ++r) {
         each_log_column(LogColumn::kType, LogColumn::kLastShown, [&](LogColumn c) {
             if (c != LogColumn::kType) out += ',';
             // Most of the thousand rows are empty: a cell goes straight into the bytes, and
@@ -187,12 +192,12 @@ void read_grid_file_bytes(LogTable& table, QByteArrayView bytes) {
     QSignalBlocker quiet(&table);
     table.clear_log_rows();
     GridCellReader reader(bytes);
-    for (int r = 1; r <= LogTable::kLastRow && !reader.at_end(); ++r)
+    for (int r = 1; r <= table.last_row() && !reader.at_end(); ++r)
         each_log_column(LogColumn::kType, LogColumn::kLastShown, [&](LogColumn c) {
             if (!reader.at_end()) table.set_cell(r, c, decode_ansi(reader.next()));
         });
     quiet.unblock();
-    Q_EMIT table.rows_changed(1, LogTable::kLastRow);
+    Q_EMIT table.rows_changed(1, table.last_row());
 }
 
 bool open_grid(LogTable& table, const QString& path) {

@@ -26,8 +26,14 @@ class LogTable : public QObject {
     static constexpr int log_columns = log_view_column(LogColumn::kLastShown);
 
     explicit LogTable(const VcLogPolicy& policy, QObject* parent = nullptr);
+    // A table of rows 1 to last_row only (1 to kLastRow), as the program's would be for a file
+    // too short to reach past them: a fuzzer's input of a few KB fills a few hundred rows at
+    // most, and reading, writing and comparing the rest for every input took most of its time.
+    LogTable(const VcLogPolicy& policy, int last_row);
 
     const VcLogPolicy& policy() const { return policy_; }
+    // The last row: kLastRow in the program.
+    int last_row() const { return last_row_; }
     const QString& cell(int row, LogColumn col) const;
     // Writes one cell of rows 1 to 1000 (the hit logger's refresh of a found row).
     void set_cell(int row, LogColumn col, const QString& text);
@@ -68,6 +74,7 @@ class LogTable : public QObject {
     static bool holds(LogColumn c) { return int(c) >= 0 && int(c) < kCols; }
 
     const VcLogPolicy& policy_;
+    int last_row_ = kLastRow;
     std::vector<LogRow> cells_;
 };
 
