@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <cstring>
 
 #include "core/settings_store.h"
 #include "platform/ansi_codec.h"
@@ -154,36 +155,55 @@ namespace {
 // an unquoted one up to the next comma or line end.
 class GridCellReader {
   public:
-    explicit GridCellReader(QByteArrayView bytes) : b_(bytes) {}
-    bool at_end() const { return p_ >= b_.size(); }
-    QByteArray next() {
+    explicit GridCellReader(QByteArrayView bytes) : b_(bytes.data()), n_(bytes.size()) {}
+    bool at_end() const { return p_ >= n_; }
+    // The cell's bytes; a view into the file's unless a doubled quote had to be undone, so a
+    // cell is copied once, into its text, and not byte by byte.
+    QByteArrayView next() {
         while (!at_end() && (b_[p_] == '\r' || b_[p_] == '\n' || b_[p_] == ' ')) ++p_;
-        QByteArray cell;
+        QByteArrayView cell;
         if (!at_end() && b_[p_] == '"') {
             ++p_;
-            while (!at_end()) {
-                const char ch = b_[p_++];
-                if (ch != '"') {
-                    cell += ch;
-                } else if (!at_end() && b_[p_] == '"') {
-                    cell += '"';
-                    ++p_;
-                } else {
+            unquoted_.clear();
+            bool doubled = false;
+            while (true) {
+                const char* quote =
+                    static_cast<const char*>(std::memchr(b_ + p_, '"', size_t(n_ - p_)));
+                const qsizetype stop = quote ? quote - b_ : n_;
+                if (doubled) unquoted_.append(b_ + p_, stop - p_);
+                if (!quote) {
+                    if (!doubled) cell = QByteArrayView(b_ + p_, stop - p_);
+                    p_ = n_;
                     break;
                 }
+                if (stop + 1 < n_ && b_[stop + 1] == '"') {
+                    if (!doubled) unquoted_.append(b_ + p_, stop - p_);
+                    doubled = true;
+                    unquoted_ += '"';
+                    p_ = stop + 2;
+                    continue;
+                }
+                if (!doubled) cell = QByteArrayView(b_ + p_, stop - p_);
+                p_ = stop + 1;
+                break;
             }
+            if (doubled) cell = unquoted_;
             // Anything between the closing quote and the separator is not part of the cell.
             while (!at_end() && b_[p_] != ',' && b_[p_] != '\r' && b_[p_] != '\n') ++p_;
         } else {
-            while (!at_end() && b_[p_] != ',' && b_[p_] != '\r' && b_[p_] != '\n') cell += b_[p_++];
+            const qsizetype start = p_;
+            while (!at_end() && b_[p_] != ',' && b_[p_] != '\r' && b_[p_] != '\n') ++p_;
+            cell = QByteArrayView(b_ + start, p_ - start);
         }
         if (!at_end() && b_[p_] == ',') ++p_;
         return cell;
     }
 
   private:
-    QByteArrayView b_;
+    const char* b_;
+    qsizetype n_;
     qsizetype p_ = 0;
+    QByteArray unquoted_;
 };
 
 }  // namespace
