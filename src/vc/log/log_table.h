@@ -82,11 +82,11 @@ class LogTable : public QObject {
 // by TAB and rows by CR; "" when the block holds no text (the clipboard is then left alone).
 QString log_copy_text(const LogTable& table, int top, int left, int bottom, int right);
 
-// The grid file (the work folder's "loggridsds.ini" or "loggrid.ini"): 1000 lines of fifteen
-// quoted cells. A quote inside a cell is written doubled.
+// The grid file (the work folder's "loggridsds.ini" or "loggrid.ini"): a line of fifteen
+// quoted cells for each row, 1000 in the program. A quote inside a cell is written doubled.
 QByteArray grid_file_bytes(const LogTable& table);
-// Fills rows 1 to 1000, columns kType to kLastShown, from the file's bytes; what the file does
-// not hold (a short or damaged file) stays empty. Lines after the thousandth are not read.
+// Fills rows 1 to last_row(), columns kType to kLastShown, from the file's bytes; what the file
+// does not hold (a short or damaged file) stays empty. Cells past the last row are not read.
 void read_grid_file_bytes(LogTable& table, QByteArrayView bytes);
 
 // open_grid: false (the table unchanged) when the file cannot be read.
