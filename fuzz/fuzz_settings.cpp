@@ -3,6 +3,8 @@
 // again keeps what the second read gave.
 
 #include <QString>
+#include <array>
+#include <iterator>
 
 #include "core_ui/program_settings.h"
 #include "fuzz_support.h"
@@ -20,15 +22,53 @@ struct Name {
 const Name kNames[] = {{"", "lastfile"}, {"", "name"}, {"com", "port"}, {"grid", "ucol_width1"}};
 const char* const kRrNames[] = {"user", "pass"};
 
-void check_round_trip(const QString& name, const QString& section, qsizetype size) {
-    const QString raw = read_registry_value(settings_key_path(section), name);
-    FUZZ_CHECK(raw.size() <= size);
-    const QString first = get_setting(name, QStringLiteral("dflx"), section);
-    FUZZ_CHECK(first.size() <= qMax(raw.size(), qsizetype(4)));
-    save_setting(name, first, section);
-    const QString second = get_setting(name, QStringLiteral("dflx"), section);
-    save_setting(name, second, section);
-    FUZZ_CHECK(get_setting(name, QStringLiteral("dflx"), section) == second);
+// What a value read as: from the file the input gave, and after the first save.
+struct Reads {
+    QString first;
+    QString second;
+};
+
+QString read_one(const Name& n) {
+    return get_setting(QLatin1String(n.name), QStringLiteral("dflx"), QLatin1String(n.section));
+}
+
+QString read_rr(const char* name) {
+    return get_rr_setting(QLatin1String(name), QStringLiteral("dflx"));
+}
+
+// Every value is saved before the file is synced and read again, once for all of them: a
+// sync writes the whole file, so syncing after each value, as a lone save does, wrote the
+// same bytes a dozen times an input and took most of its time.
+void save_all(const std::array<Reads, std::size(kNames)>& values,
+              const std::array<Reads, std::size(kRrNames)>& rr, QString Reads::*read) {
+    const settings_backend::DeferredSync one_write;
+    for (size_t i = 0; i < std::size(kNames); ++i)
+        save_setting(QLatin1String(kNames[i].name), values[i].*read,
+                     QLatin1String(kNames[i].section));
+    for (size_t i = 0; i < std::size(kRrNames); ++i)
+        save_rr_setting(QLatin1String(kRrNames[i]), rr[i].*read);
+}
+
+void check_round_trips(qsizetype size) {
+    std::array<Reads, std::size(kNames)> values;
+    std::array<Reads, std::size(kRrNames)> rr;
+    for (size_t i = 0; i < std::size(kNames); ++i) {
+        const QString name = QLatin1String(kNames[i].name);
+        const QString section = QLatin1String(kNames[i].section);
+        const QString raw = read_registry_value(settings_key_path(section), name);
+        FUZZ_CHECK(raw.size() <= size);
+        values[i].first = read_one(kNames[i]);
+        FUZZ_CHECK(values[i].first.size() <= qMax(raw.size(), qsizetype(4)));
+    }
+    for (size_t i = 0; i < std::size(kRrNames); ++i) rr[i].first = read_rr(kRrNames[i]);
+    save_all(values, rr, &Reads::first);
+    for (size_t i = 0; i < std::size(kNames); ++i) values[i].second = read_one(kNames[i]);
+    for (size_t i = 0; i < std::size(kRrNames); ++i) rr[i].second = read_rr(kRrNames[i]);
+    save_all(values, rr, &Reads::second);
+    for (size_t i = 0; i < std::size(kNames); ++i)
+        FUZZ_CHECK(read_one(kNames[i]) == values[i].second);
+    for (size_t i = 0; i < std::size(kRrNames); ++i)
+        FUZZ_CHECK(read_rr(kRrNames[i]) == rr[i].second);
 }
 
 // A list the user writes by hand: kept as the list it reads as, and stored as read, it reads
@@ -49,15 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzRun run;
     settings_backend::set_file_path(input_file(QStringLiteral("settings.ini"), data, size));
     check_list(qsizetype(size));
-    for (const Name& n : kNames)
-        check_round_trip(QLatin1String(n.name), QLatin1String(n.section), qsizetype(size));
-    for (const char* n : kRrNames) {
-        const QString name = QLatin1String(n);
-        const QString first = get_rr_setting(name, QStringLiteral("dflx"));
-        save_rr_setting(name, first);
-        const QString second = get_rr_setting(name, QStringLiteral("dflx"));
-        save_rr_setting(name, second);
-        FUZZ_CHECK(get_rr_setting(name, QStringLiteral("dflx")) == second);
-    }
+    check_round_trips(qsizetype(size));
     return 0;
 }

@@ -131,7 +131,7 @@ CardIndex read_card_index(const QString& card_folder) {
     const auto& lines = read.lines;
     if (!lines) return index;
     index.opened = true;
-    const QString folder = favorites_folder(card_folder);
+    const FolderEntries files(favorites_folder(card_folder), EntryKind::File);
     QSet<QString> keys;
     for (qsizetype i = 2; i < lines->size(); ++i) {
         const QString& text = lines->at(i);
@@ -147,7 +147,7 @@ CardIndex read_card_index(const QString& card_folder) {
             index.passed_over.push_back({line.file, QStringLiteral("not a file name")});
             continue;
         }
-        if (!QFileInfo(find_entry_nocase(folder, line.file, EntryKind::File)).isFile()) {
+        if (!QFileInfo(files.find(line.file)).isFile()) {
             index.passed_over.push_back({line.file, QStringLiteral("missing")});
             index.waiting.push_back({card_list_key(list_number_of_file(line.file)), text});
             continue;

@@ -83,7 +83,7 @@ HpCardIndex read_hp_card_index(const QString& card_folder) {
     if (!lines) return index;
     index.opened = true;
     index.format = lines->value(1).contains(QStringLiteral("2.")) ? 2 : 1;
-    const QString folder = favorites_folder(card_folder);
+    const FolderEntries files(favorites_folder(card_folder), EntryKind::File);
     QSet<QString> keys;
     for (qsizetype i = 2; i < lines->size(); ++i) {
         if (!card_line_damage(lines->at(i)).isEmpty()) {
@@ -94,7 +94,7 @@ HpCardIndex read_hp_card_index(const QString& card_folder) {
         if (l.tag != QStringLiteral("F-List")) continue;
         const int number = hp_list_number_of_file(l.file);
         const QString key = card_list_key(number);
-        const bool there = QFileInfo(find_entry_nocase(folder, l.file, EntryKind::File)).isFile();
+        const bool there = QFileInfo(files.find(l.file)).isFile();
         if (!is_bare_file_name(l.file) || !there || number == 0 || keys.contains(key)) {
             if (is_bare_file_name(l.file) && !there && number > 0)
                 index.waiting.push_back({key, lines->at(i)});

@@ -89,11 +89,19 @@ QDir::Filters entry_filter(EntryKind kind) {
 }  // namespace
 
 QString find_entry_nocase(const QString& folder, const QString& name, EntryKind kind) {
-    const QDir dir(folder);
+    return FolderEntries(folder, kind).find(name);
+}
+
+FolderEntries::FolderEntries(const QString& folder, EntryKind kind)
+    : folder_(folder), kind_(kind) {}
+
+QString FolderEntries::find(const QString& name) const {
+    const QDir dir(folder_);
     const QString exact = dir.filePath(name);
-    if (folder.isEmpty() || name.isEmpty() || is_kind(QFileInfo(exact), kind)) return exact;
+    if (folder_.isEmpty() || name.isEmpty() || is_kind(QFileInfo(exact), kind_)) return exact;
     // The folder is listed only when the name as given is not there.
-    for (const QString& entry : dir.entryList(entry_filter(kind), QDir::Name))
+    if (!entries_) entries_ = dir.entryList(entry_filter(kind_), QDir::Name);
+    for (const QString& entry : *entries_)
         if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
     return exact;
 }

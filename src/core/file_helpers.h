@@ -3,6 +3,8 @@
 // may come from an older file.
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 // The text after the last separator; "" when there is none or it ends the path.
 QString get_file_name(const QString& path);
@@ -27,6 +29,19 @@ enum class EntryKind { Any, File, Folder };
 // Cards and copies of them do not keep the letter case their documents show.
 QString find_entry_nocase(const QString& folder, const QString& name,
                           EntryKind kind = EntryKind::Any);
+// find_entry_nocase for many names in one folder, which is listed at the first name not there
+// as given and not again: a card's index names a list file a line, and listing the folder for
+// each name missing took most of a read.
+class FolderEntries {
+  public:
+    FolderEntries(const QString& folder, EntryKind kind);
+    QString find(const QString& name) const;
+
+  private:
+    QString folder_;
+    EntryKind kind_;
+    mutable std::optional<QStringList> entries_;
+};
 // The same for a relative path of several "/"-separated names below folder: every name but the
 // last is a folder; from the first one missing on, the names are joined as given.
 QString find_path_nocase(const QString& folder, const QString& relative,

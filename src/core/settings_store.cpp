@@ -23,8 +23,16 @@ QString without_last_char(const QString& s) {
 }  // namespace
 
 QString settings_key_path(const QString& section) {
-    QString path = QStringLiteral("Software\\Merrow\\") + kEditionName;
-    if (!section.isEmpty()) path += u'\\' + section;
+    // Every value read or saved makes its key path: one allocation each, not three.
+    const QLatin1String root("Software\\Merrow\\");
+    QString path;
+    path.reserve(root.size() + kEditionName.size() + 1 + section.size());
+    path += root;
+    path += kEditionName;
+    if (!section.isEmpty()) {
+        path += u'\\';
+        path += section;
+    }
     return path;
 }
 

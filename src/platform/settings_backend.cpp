@@ -39,11 +39,16 @@ QSettings& settings_file() {
 }
 
 QString full_key(const QString& key_path, const QString& name) {
-    QString k = key_path;
+    // Made in one allocation and changed in place: every value read or saved makes its key.
+    QString k;
+    k.reserve(key_path.size() + 1 + name.size());
+    k += key_path;
     k.replace(u'\\', u'/');
     while (k.endsWith(u'/')) k.chop(1);
+    k += u'/';
+    k += name;
     // Names are stored lower-cased: the registry they stand in for ignores case.
-    return (k + u'/' + name).toLower();
+    return std::move(k).toLower();
 }
 
 // The text after "=" of the opened file's line for a full key, trimmed; nullopt when the file

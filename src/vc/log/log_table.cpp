@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <cstring>
 
 #include "core/settings_store.h"
 #include "platform/ansi_codec.h"
@@ -11,14 +12,19 @@
 LogTable::LogTable(const VcLogPolicy& policy, QObject* parent)
     : QObject(parent), policy_(policy), cells_(kRows) {}
 
+LogTable::LogTable(const VcLogPolicy& policy, int last_row)
+    : policy_(policy),
+      last_row_(std::clamp(last_row, 1, kLastRow)),
+      cells_(size_t(last_row_) + 1) {}
+
 const QString& LogTable::cell(int row, LogColumn col) const {
     static const QString empty;
-    if (row < 0 || row >= kRows || !holds(col)) return empty;
+    if (row < 0 || row > last_row_ || !holds(col)) return empty;
     return cells_[size_t(row)][col];
 }
 
 void LogTable::set_cell(int row, LogColumn col, const QString& text) {
-    if (row < 1 || row > kLastRow || !holds(col)) return;
+    if (row < 1 || row > last_row_ || !holds(col)) return;
     cells_[size_t(row)][col] = text;
     Q_EMIT rows_changed(row, row);
 }
@@ -32,7 +38,7 @@ QStringList LogTable::row_cells(int row) const {
 }
 
 void LogTable::shift_log_rows() {
-    for (int j = kLastRow; j >= 2; --j)
+    for (int j = last_row_; j >= 2; --j)
         each_log_column(LogColumn::kType, policy_.shift_last_col,
                         [&](LogColumn c) { cells_[size_t(j)][c] = cells_[size_t(j - 1)][c]; });
 }
@@ -43,11 +49,11 @@ void LogTable::add_log_line(const QString& line) {
     each_log_column(LogColumn::kType, LogColumn::kLastKept, [&](LogColumn c) {
         if (int(c) < fields.size()) cells_[1][c] = hit_field(fields, c);
     });
-    Q_EMIT rows_changed(1, kLastRow);
+    Q_EMIT rows_changed(1, last_row_);
 }
 
 void LogTable::move_log_row_top(int found_row) {
-    if (found_row < 1 || found_row > kLastRow) return;
+    if (found_row < 1 || found_row > last_row_) return;
     LogRow kept = cells_[size_t(found_row)];
     for (int j = found_row; j >= 2; --j)
         each_log_column(LogColumn::kType, LogColumn::kLastShown,
@@ -58,10 +64,10 @@ void LogTable::move_log_row_top(int found_row) {
 }
 
 void LogTable::clear_log_rows() {
-    for (int i = 1; i <= kLastRow; ++i)
+    for (int i = 1; i <= last_row_; ++i)
         each_log_column(LogColumn::kType, LogColumn::kLastShown,
                         [&](LogColumn c) { cells_[size_t(i)][c].clear(); });
-    Q_EMIT rows_changed(1, kLastRow);
+    Q_EMIT rows_changed(1, last_row_);
 }
 
 namespace {
@@ -77,7 +83,7 @@ long long next_count(const QString& cell) {
 
 long long LogTable::gethitcount(const QString& talkgroup, const QString& tag,
                                 int& found_row) const {
-    for (int r = 1; r <= kLastRow; ++r) {
+    for (int r = 1; r <= last_row_; ++r) {
         const LogRow& row = cells_[size_t(r)];
         if (row[kTalkgroupId] == talkgroup && row[kChannelTag] == tag && row[kType] == u"LOG") {
             found_row = r;
@@ -90,7 +96,7 @@ long long LogTable::gethitcount(const QString& talkgroup, const QString& tag,
 
 long long LogTable::gethitcountfa(const QString& frequency, const QString& tag,
                                   const QString& subtone, int& found_row) const {
-    for (int r = 1; r <= kLastRow; ++r) {
+    for (int r = 1; r <= last_row_; ++r) {
         const LogRow& row = cells_[size_t(r)];
         if (row[kFrequency] != frequency || row[kChannelTag] != tag || row[kType] != u"LOG")
             continue;
@@ -107,7 +113,7 @@ QString log_copy_text(const LogTable& table, int top, int left, int bottom, int 
     if (left > right) std::swap(left, right);
     QStringList rows;
     bool any = false;
-    for (int r = std::max(top, 0); r <= std::min(bottom, LogTable::kLastRow); ++r) {
+    for (int r = std::max(top, 0); r <= std::min(bottom, table.last_row()); ++r) {
         QStringList cells;
         for (int c = std::max(left, 0); c <= std::min(right, LogTable::log_columns); ++c) {
             // Row 0 is the header row of the grid.
@@ -123,8 +129,8 @@ QString log_copy_text(const LogTable& table, int top, int left, int bottom, int 
 
 QByteArray grid_file_bytes(const LogTable& table) {
     QByteArray out;
-    out.reserve(LogTable::kLastRow * 64);
-    for (int r = 1; r <= LogTable::kLastRow; ++r) {
+    out.reserve(qsizetype(table.last_row()) * 64);
+    for (int r = 1; r <= table.last_row(); ++r) {
         each_log_column(LogColumn::kType, LogColumn::kLastShown, [&](LogColumn c) {
             if (c != LogColumn::kType) out += ',';
             // Most of the thousand rows are empty: a cell goes straight into the bytes, and
@@ -149,36 +155,55 @@ namespace {
 // an unquoted one up to the next comma or line end.
 class GridCellReader {
   public:
-    explicit GridCellReader(QByteArrayView bytes) : b_(bytes) {}
-    bool at_end() const { return p_ >= b_.size(); }
-    QByteArray next() {
+    explicit GridCellReader(QByteArrayView bytes) : b_(bytes.data()), n_(bytes.size()) {}
+    bool at_end() const { return p_ >= n_; }
+    // The cell's bytes; a view into the file's unless a doubled quote had to be undone, so a
+    // cell is copied once, into its text, and not byte by byte.
+    QByteArrayView next() {
         while (!at_end() && (b_[p_] == '\r' || b_[p_] == '\n' || b_[p_] == ' ')) ++p_;
-        QByteArray cell;
+        QByteArrayView cell;
         if (!at_end() && b_[p_] == '"') {
             ++p_;
-            while (!at_end()) {
-                const char ch = b_[p_++];
-                if (ch != '"') {
-                    cell += ch;
-                } else if (!at_end() && b_[p_] == '"') {
-                    cell += '"';
-                    ++p_;
-                } else {
+            unquoted_.clear();
+            bool doubled = false;
+            while (true) {
+                const char* quote =
+                    static_cast<const char*>(std::memchr(b_ + p_, '"', size_t(n_ - p_)));
+                const qsizetype stop = quote ? quote - b_ : n_;
+                if (doubled) unquoted_.append(b_ + p_, stop - p_);
+                if (!quote) {
+                    if (!doubled) cell = QByteArrayView(b_ + p_, stop - p_);
+                    p_ = n_;
                     break;
                 }
+                if (stop + 1 < n_ && b_[stop + 1] == '"') {
+                    if (!doubled) unquoted_.append(b_ + p_, stop - p_);
+                    doubled = true;
+                    unquoted_ += '"';
+                    p_ = stop + 2;
+                    continue;
+                }
+                if (!doubled) cell = QByteArrayView(b_ + p_, stop - p_);
+                p_ = stop + 1;
+                break;
             }
+            if (doubled) cell = unquoted_;
             // Anything between the closing quote and the separator is not part of the cell.
             while (!at_end() && b_[p_] != ',' && b_[p_] != '\r' && b_[p_] != '\n') ++p_;
         } else {
-            while (!at_end() && b_[p_] != ',' && b_[p_] != '\r' && b_[p_] != '\n') cell += b_[p_++];
+            const qsizetype start = p_;
+            while (!at_end() && b_[p_] != ',' && b_[p_] != '\r' && b_[p_] != '\n') ++p_;
+            cell = QByteArrayView(b_ + start, p_ - start);
         }
         if (!at_end() && b_[p_] == ',') ++p_;
         return cell;
     }
 
   private:
-    QByteArrayView b_;
+    const char* b_;
+    qsizetype n_;
     qsizetype p_ = 0;
+    QByteArray unquoted_;
 };
 
 }  // namespace
@@ -187,12 +212,12 @@ void read_grid_file_bytes(LogTable& table, QByteArrayView bytes) {
     QSignalBlocker quiet(&table);
     table.clear_log_rows();
     GridCellReader reader(bytes);
-    for (int r = 1; r <= LogTable::kLastRow && !reader.at_end(); ++r)
+    for (int r = 1; r <= table.last_row() && !reader.at_end(); ++r)
         each_log_column(LogColumn::kType, LogColumn::kLastShown, [&](LogColumn c) {
             if (!reader.at_end()) table.set_cell(r, c, decode_ansi(reader.next()));
         });
     quiet.unblock();
-    Q_EMIT table.rows_changed(1, LogTable::kLastRow);
+    Q_EMIT table.rows_changed(1, table.last_row());
 }
 
 bool open_grid(LogTable& table, const QString& path) {

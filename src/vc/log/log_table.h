@@ -26,8 +26,14 @@ class LogTable : public QObject {
     static constexpr int log_columns = log_view_column(LogColumn::kLastShown);
 
     explicit LogTable(const VcLogPolicy& policy, QObject* parent = nullptr);
+    // A table of rows 1 to last_row only (1 to kLastRow), as the program's would be for a file
+    // too short to reach past them: a fuzzer's input of a few KB fills a few hundred rows at
+    // most, and reading, writing and comparing the rest for every input took most of its time.
+    LogTable(const VcLogPolicy& policy, int last_row);
 
     const VcLogPolicy& policy() const { return policy_; }
+    // The last row: kLastRow in the program.
+    int last_row() const { return last_row_; }
     const QString& cell(int row, LogColumn col) const;
     // Writes one cell of rows 1 to 1000 (the hit logger's refresh of a found row).
     void set_cell(int row, LogColumn col, const QString& text);
@@ -68,6 +74,7 @@ class LogTable : public QObject {
     static bool holds(LogColumn c) { return int(c) >= 0 && int(c) < kCols; }
 
     const VcLogPolicy& policy_;
+    int last_row_ = kLastRow;
     std::vector<LogRow> cells_;
 };
 
@@ -75,11 +82,11 @@ class LogTable : public QObject {
 // by TAB and rows by CR; "" when the block holds no text (the clipboard is then left alone).
 QString log_copy_text(const LogTable& table, int top, int left, int bottom, int right);
 
-// The grid file (the work folder's "loggridsds.ini" or "loggrid.ini"): 1000 lines of fifteen
-// quoted cells. A quote inside a cell is written doubled.
+// The grid file (the work folder's "loggridsds.ini" or "loggrid.ini"): a line of fifteen
+// quoted cells for each row, 1000 in the program. A quote inside a cell is written doubled.
 QByteArray grid_file_bytes(const LogTable& table);
-// Fills rows 1 to 1000, columns kType to kLastShown, from the file's bytes; what the file does
-// not hold (a short or damaged file) stays empty. Lines after the thousandth are not read.
+// Fills rows 1 to last_row(), columns kType to kLastShown, from the file's bytes; what the file
+// does not hold (a short or damaged file) stays empty. Cells past the last row are not read.
 void read_grid_file_bytes(LogTable& table, QByteArrayView bytes);
 
 // open_grid: false (the table unchanged) when the file cannot be read.
