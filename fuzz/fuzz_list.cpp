@@ -18,23 +18,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzRun run;
-    const ReadResult r = list_fuzz::load_list(
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
-    FUZZ_CHECK(r.ok());
-    const qsizetype lines = line_count(data, size);
-    // Each system comes from a line of its own; a line is kept or skipped as a record and
-    // at most once more as a record's tail.
-    FUZZ_CHECK(r.systems <= lines);
-    FUZZ_CHECK(r.kept_records <= 2 * lines);
-    FUZZ_CHECK(r.skipped <= 2 * lines);
-    if (r.systems == 0) return 0;
-    // The writer does not write a channel whose audio field is a bare number, which could be
-    // a code of any kind: the save names the channel instead.
-    const ListBytes built = build_list_bytes(store().tv_data, {.list_no = 1}, {}, list_settings());
-    FUZZ_CHECK(built.ok());
-    if (!built.squelch_without_form.isEmpty())
-        FUZZ_CHECK(!write_hpd_file(document(), scratch_path(QStringLiteral("out.hpd")),
-                                   store().tv_data, {.list_no = 1})
-                        .ok);
+    list_fuzz::load_and_build_list(data, size);
     return 0;
 }

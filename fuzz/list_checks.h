@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 #include "fuzz_support.h"
 #include "listfiles/hpd_writer.h"
@@ -58,6 +59,30 @@ inline ReadResult load_list(const QByteArray& bytes) {
     StoreState& st = store();
     return apply_list(list, list_targets(document(), st.tv_data),
                       scratch_path(QStringLiteral("in.hpd")), 1, ReadMode::Normal);
+}
+
+// Reads the input as list 1 and checks what both targets promise of it: the reader keeps or
+// skips each line at most twice and makes a system of a line of its own, and the list builds
+// into a file's bytes, but for a channel whose audio field is a bare number, which could be a
+// code of any kind: the save names the channel instead of writing it. The read's result when
+// the list is one the writer writes (it holds systems, and no such channel), else nothing.
+inline std::optional<ReadResult> load_and_build_list(const uint8_t* data, size_t size) {
+    const ReadResult r =
+        load_list(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
+    FUZZ_CHECK(r.ok());
+    const qsizetype lines = line_count(data, size);
+    FUZZ_CHECK(r.systems <= lines);
+    FUZZ_CHECK(r.kept_records <= 2 * lines);
+    FUZZ_CHECK(r.skipped <= 2 * lines);
+    // The writer refuses a store without systems.
+    if (r.systems == 0) return std::nullopt;
+    const ListBytes built = build_list_bytes(store().tv_data, {.list_no = 1}, {}, list_settings());
+    FUZZ_CHECK(built.ok());
+    if (built.squelch_without_form.isEmpty()) return r;
+    FUZZ_CHECK(!write_hpd_file(document(), scratch_path(QStringLiteral("out.hpd")), store().tv_data,
+                               {.list_no = 1})
+                    .ok);
+    return std::nullopt;
 }
 
 }  // namespace list_fuzz
