@@ -62,6 +62,6 @@ void install_program(ProgramSessions& sessions) {
     install_print();
     install_quickkeys();
     install_gps();
-    install_widgets();
+    install_widgets(sessions.shell);
     keep_windows_within_screen();
 }
