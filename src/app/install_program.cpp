@@ -61,7 +61,7 @@ void install_program(ProgramSessions& sessions) {
     install_tools();
     install_print();
     install_quickkeys();
-    install_gps();
+    install_gps(sessions.shell, sessions.settings, sessions.list.settings);
     install_widgets(sessions.shell);
     keep_windows_within_screen();
 }
