@@ -59,7 +59,7 @@ void install_program(ProgramSessions& sessions) {
     install_bulk();
     install_transfer();
     install_tools();
-    install_print();
+    install_print({sessions.print, sessions.list, sessions.shell});
     install_quickkeys();
     install_gps(sessions.shell, sessions.settings, sessions.list.settings);
     install_widgets(sessions.shell);
