@@ -194,7 +194,7 @@ void start_program() {
     reset_program();
     if (!p.session_fresh) renew(*p.session, p.fresh);
     p.session_fresh = false;
-    program().parts[std::type_index(typeid(ListSession))] = p.session;
+    hold_session(*p.session);
     list_settings().data_folder = empty_folder(QStringLiteral("data"));
     list_settings().temp_folder = empty_folder(QStringLiteral("temp")) + u'/';
 }

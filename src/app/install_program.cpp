@@ -5,19 +5,16 @@
 #include "browser/browser_commands.h"
 #include "bulk_ui/bulk_windows.h"
 #include "card_ui/install_card.h"
-#include "core_ui/program_settings.h"
 #include "core_ui/widget_helpers.h"
 #include "editors/editor_windows.h"
 #include "find_ui/find_windows.h"
 #include "gps_ui/install_gps.h"
 #include "grid/check_hooks.h"
 #include "grid/grid_commands.h"
-#include "listfiles_ui/program_session.h"
 #include "platform/prompter.h"
 #include "print_ui/install_print.h"
 #include "quickkeys_ui/install_quickkeys.h"
 #include "rr/client/install_rr_client.h"
-#include "rr/client_ui/rr_program_session.h"
 #include "rr/import_ui/install_rr_import.h"
 #include "rr/other_models_ui/install_rr_other_models.h"
 #include "rr/search_ui/install_rr_search.h"
@@ -36,9 +33,10 @@ void name_application() {
     QGuiApplication::setApplicationDisplayName(QString());
 }
 
-void install_program() {
+void install_program(ProgramSessions& sessions) {
+    hold_program_sessions(sessions);
     // A message without a title of its own carries the program's name, as the windows do.
-    set_message_title(list_settings().edition_name);
+    set_message_title(sessions.list.settings.edition_name);
     register_shell_commands();
     install_hub_procedures();
     install_main_sink();
@@ -47,23 +45,23 @@ void install_program() {
     install_grid_commands();
     install_editors();
     install_card();
-    install_rr_client(rr_session(), list_settings().model_code, settings_store());
+    install_rr_client(sessions.rr, sessions.list.settings.model_code, sessions.settings);
     install_rr_import();
     install_rr_other_models();
     install_rr_search();
     install_vc_link();
     install_vc_log();
     // The virtual-control windows' "Fr.Search" hands its frequency to the search window.
-    vc_log_session().hooks.frequency_search = [](const QString& text) {
+    sessions.vc_log.hooks.frequency_search = [](const QString& text) {
         start_frequency_search(text);
     };
     install_find();
     install_bulk();
     install_transfer();
     install_tools();
-    install_print();
+    install_print({sessions.print, sessions.list, sessions.shell});
     install_quickkeys();
-    install_gps();
-    install_widgets();
+    install_gps(sessions.shell, sessions.settings, sessions.list.settings);
+    install_widgets(sessions.shell);
     keep_windows_within_screen();
 }

@@ -1,13 +1,16 @@
 #pragma once
 // The composition root: installs every subsystem into the shell (the commands behind the
 // menus, the procedures the main window calls by name, the windows it opens) and sets every
-// hook a lower library calls up through. The program's main runs it once before the main
-// window loads; the end-to-end tests run it too. Nothing else sets a hook.
+// hook a lower library calls up through. The program's main makes the program's sessions and
+// runs it once with them before the main window loads; the end-to-end tests run it too, with
+// their fixture's. Nothing else sets a hook.
 
 #include <QString>
 #include <vector>
 
-void install_program();
+#include "app/program_sessions.h"
+
+void install_program(ProgramSessions& sessions);
 
 // The application's names as the desktop shows them: "zorm536" (the settings' folder) and no
 // display name, which the window system would add to every title that names the program

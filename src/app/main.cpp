@@ -20,7 +20,8 @@ int main(int argc, char* argv[]) {
     set_busy_indicator(&wait_cursor_indicator());
     set_sound_player(&qt_sound_player());
     set_credential_store(&keychain_credential_store());
-    install_program();
+    ProgramSessions sessions;
+    install_program(sessions);
     auto* w = new mdi_editor_patrol;
     w->setAttribute(Qt::WA_DeleteOnClose);
     MDIForm_Load(*w);

@@ -3,5 +3,5 @@
 #include "core_ui/program.h"
 
 CardSession& card_session() {
-    return program_state<CardSession>();
+    return held_session<CardSession>();
 }

@@ -1,5 +1,6 @@
 #include "core_ui/program.h"
 
+#include <QtGlobal>
 #include <memory>
 
 namespace {
@@ -12,4 +13,8 @@ Program& program() {
 
 void reset_program() {
     g_program = std::make_unique<Program>();
+}
+
+void no_session_held(const char* type_name) {
+    qFatal("no %s is held: install_program (or the test fixture) gives the sessions", type_name);
 }

@@ -73,7 +73,8 @@ QString with_points(QString text) {
 
 }  // namespace
 
-frm_gps::frm_gps(QWidget* parent, const QString& county_file) : QDialog(parent) {
+frm_gps::frm_gps(ShellState& shell, QWidget* parent, const QString& county_file)
+    : QDialog(parent), shell_(shell) {
     build();
     load(county_file);
 }
@@ -206,7 +207,7 @@ void frm_gps::load(const QString& county_file) {
     centres_ = fill_county_box(Combo3, county_file);
     if (auto* box = target_control<QLineEdit>("lat_text")) txt_lat->setText(box->text());
     if (auto* box = target_control<QLineEdit>("long_text")) txt_long->setText(box->text());
-    const ShellState& s = shell();
+    const ShellState& s = shell_;
     def_lat_box->setText(dms_to_decimal(s.def_lat, 0));
     def_long_box->setText(dms_to_decimal(s.def_long, 1));
     def_range_box->setText(s.def_range);
@@ -322,7 +323,7 @@ void frm_gps::ok() {
     if (auto* box = target_control<QLineEdit>("range")) box->setText(cmb_range->currentText());
     if (auto* box = target_control<QCheckBox>("check_gps")) box->setChecked(chk_gps->isChecked());
 
-    ShellState& s = shell();
+    ShellState& s = shell_;
     s.def_lat = decimal_to_dms(def_lat_box->text(), 2);
     s.def_long = decimal_to_dms(def_long_box->text(), 3);
     s.def_range = def_range_box->text();

@@ -17,13 +17,17 @@ class QTabWidget;
 class QVBoxLayout;
 class QColor;
 
+struct ShellState;
+
 class frm_gps : public QDialog {
     Q_OBJECT
   public:
     enum Page { kGpsPage = 0, kHomePage = 1, kDefaultPage = 2, kCountyPage = 3 };
 
-    // The county centres come from county_file (the file beside the program by default).
-    explicit frm_gps(QWidget* parent = nullptr, const QString& county_file = county_centre_file());
+    // The county centres come from county_file (the file beside the program by default); the
+    // default position is the shell's.
+    explicit frm_gps(ShellState& shell, QWidget* parent = nullptr,
+                     const QString& county_file = county_centre_file());
 
     QTabWidget* SSTab1 = nullptr;
     // "GPS:"
@@ -81,6 +85,7 @@ class frm_gps : public QDialog {
     void build_buttons(QVBoxLayout* top);
     void connect_controls();
 
+    ShellState& shell_;
     CountyCentres centres_;
     bool closed_ = false;
 };

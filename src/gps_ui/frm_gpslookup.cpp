@@ -58,7 +58,9 @@ int saved_position(const QString& name, int count) {
 
 }  // namespace
 
-frm_gpslookup::frm_gpslookup(QWidget* parent, const QString& county_file) : QDialog(parent) {
+frm_gpslookup::frm_gpslookup(SettingsStore& settings, const ListSettings& list, QWidget* parent,
+                             const QString& county_file)
+    : QDialog(parent), settings_(settings), list_(list) {
     build();
     load(county_file);
 }
@@ -177,7 +179,7 @@ void frm_gpslookup::connect_controls() {
 }
 
 void frm_gpslookup::load(const QString& county_file) {
-    fill_combostate(Combo1s);
+    fill_combostate(Combo1s, settings_);
     Combo3->clear();
     for (const char* c : kCountries) Combo1->addItem(QString::fromLatin1(c));
     Combo1->setCurrentIndex(0);
@@ -254,13 +256,12 @@ QString frm_gpslookup::request_address() const {
 }
 
 void frm_gpslookup::ask_service() {
-    const QString key = geocode_key(settings_store());
+    const QString key = geocode_key(settings_);
     if (key.isEmpty()) {
         set_status(QStringLiteral("No geocoding key set"));
         return;
     }
-    const QUrl url =
-        geocode_request_url(geocode_endpoint(settings_store()), request_address(), key);
+    const QUrl url = geocode_request_url(geocode_endpoint(settings_), request_address(), key);
     Text7s->clear();
     Text8s->clear();
     if (!url.isValid()) {
@@ -301,7 +302,7 @@ void frm_gpslookup::take_county_centre() {
 void frm_gpslookup::take_position(const QString& latitude, const QString& longitude) {
     Text7s->setText(latitude);
     Text8s->setText(longitude);
-    if (Check2->isChecked()) write_map_page(latitude, longitude, list_settings().temp_folder);
+    if (Check2->isChecked()) write_map_page(latitude, longitude, list_.temp_folder);
 }
 
 void frm_gpslookup::Command19_Click() {
@@ -315,7 +316,7 @@ void frm_gpslookup::Command19_Click() {
 }
 
 void frm_gpslookup::Command26_Click() {
-    const QString path = map_page_path(list_settings().temp_folder);
+    const QString path = map_page_path(list_.temp_folder);
     if (QFileInfo::exists(path)) open_web_page(QUrl::fromLocalFile(path));
 }
 
@@ -339,7 +340,7 @@ void frm_gpslookup::closeEvent(QCloseEvent* event) {
 void frm_gpslookup::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
-    store_state_index(settings_store(), Combo1s->currentIndex());
+    store_state_index(settings_, Combo1s->currentIndex());
     save_rr_setting(QStringLiteral("gps_country"), QString::number(Combo1->currentIndex()));
     save_rr_setting(QStringLiteral("gps_state"), QString::number(Combo1s->currentIndex()));
     save_rr_setting(QStringLiteral("gps_street"), text1s->currentText());

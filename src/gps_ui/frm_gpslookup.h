@@ -17,14 +17,19 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+class SettingsStore;
+struct ListSettings;
+
 class frm_gpslookup : public QDialog {
     Q_OBJECT
   public:
     enum Mode { kStreet = 0, kZip = 1, kCounty = 2, kPlace = 3, kAirport = 4 };
 
-    // The county centres come from county_file (the file beside the program by default).
-    explicit frm_gpslookup(QWidget* parent = nullptr,
-                           const QString& county_file = county_centre_file());
+    // The county centres come from county_file (the file beside the program by default); the
+    // service's address and key and the remembered state are in settings, the map page goes
+    // into the list session's temporary folder.
+    frm_gpslookup(SettingsStore& settings, const ListSettings& list, QWidget* parent = nullptr,
+                  const QString& county_file = county_centre_file());
 
     std::array<QRadioButton*, 5> Option1{};
     std::array<QWidget*, 5> Picture3{};
@@ -66,6 +71,9 @@ class frm_gpslookup : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    SettingsStore& settings_;
+    const ListSettings& list_;
+
     void build();
     void build_street_panel();
     void build_other_panels();

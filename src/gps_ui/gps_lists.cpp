@@ -2,11 +2,11 @@
 
 #include <QComboBox>
 
-#include "core_ui/program_settings.h"
+#include "core/settings_store.h"
 
-void fill_combostate(QComboBox* box) {
+void fill_combostate(QComboBox* box, const SettingsStore& settings) {
     box->addItems(state_codes());
-    box->setCurrentIndex(stored_state_index(settings_store()));
+    box->setCurrentIndex(stored_state_index(settings));
 }
 
 CountyCentres fill_county_box(QComboBox* box, const QString& path) {

@@ -8,9 +8,10 @@
 #include "gps/county_centres.h"
 
 class QComboBox;
+class SettingsStore;
 
 // The 56 state codes, with the remembered entry selected (none for an index naming none).
-void fill_combostate(QComboBox* box);
+void fill_combostate(QComboBox* box, const SettingsStore& settings);
 
 // Empties the box and lists the county centres of the file, each entry carrying its line's
 // number as Qt::UserRole data, in caption order. The lines come back.

@@ -18,20 +18,20 @@ struct LookupSlot {
     QPointer<frm_gpslookup> window;
 };
 
-void show_gps(int page) {
-    frm_gps w(main_window());
+void show_gps(int page, ShellState& shell) {
+    frm_gps w(shell, main_window());
     w.SSTab1->setCurrentIndex(page);
     w.exec();
 }
 
 // The Setup menu edits the home and default positions with the site editor as the target.
-void show_gps_on_site_editor(int page) {
+void show_gps_on_site_editor(int page, ShellState& shell) {
     editor_state().gps_target_form = &site_editor();
-    show_gps(page);
+    show_gps(page, shell);
 }
 
 // One lookup at a time: asking again, modal or not, brings the open one forward.
-void show_lookup(bool modal) {
+void show_lookup(bool modal, SettingsStore& settings, const ListSettings& list) {
     QPointer<frm_gpslookup>& slot = program_state<LookupSlot>().window;
     if (slot) {
         slot->show();
@@ -39,7 +39,7 @@ void show_lookup(bool modal) {
         slot->activateWindow();
         return;
     }
-    slot = new frm_gpslookup(main_window());
+    slot = new frm_gpslookup(settings, list, main_window());
     slot->setAttribute(Qt::WA_DeleteOnClose);
     if (modal) {
         slot->exec();
@@ -58,11 +58,15 @@ void unload_lookup() {
 
 }  // namespace
 
-void install_gps() {
-    register_window(QStringLiteral("frm_gps"), {[](bool) { show_gps(frm_gps::kGpsPage); }, {}});
+void install_gps(ShellState& shell, SettingsStore& settings, const ListSettings& list) {
+    register_window(QStringLiteral("frm_gps"),
+                    {[&shell](bool) { show_gps(frm_gps::kGpsPage, shell); }, {}});
     register_window(QStringLiteral("frm_gps_home"),
-                    {[](bool) { show_gps_on_site_editor(frm_gps::kHomePage); }, {}});
-    register_window(QStringLiteral("frm_gps_defaults"),
-                    {[](bool) { show_gps_on_site_editor(frm_gps::kDefaultPage); }, {}});
-    register_window(QStringLiteral("frm_gpslookup"), {show_lookup, unload_lookup});
+                    {[&shell](bool) { show_gps_on_site_editor(frm_gps::kHomePage, shell); }, {}});
+    register_window(
+        QStringLiteral("frm_gps_defaults"),
+        {[&shell](bool) { show_gps_on_site_editor(frm_gps::kDefaultPage, shell); }, {}});
+    register_window(
+        QStringLiteral("frm_gpslookup"),
+        {[&settings, &list](bool modal) { show_lookup(modal, settings, list); }, unload_lookup});
 }

@@ -1,4 +1,9 @@
 #pragma once
 
 // Registers the location editor (under its three openings) and the geocoding lookup.
-void install_gps();
+struct ShellState;
+class SettingsStore;
+struct ListSettings;
+
+// The windows read the shell's default position, the settings and the list session's folders.
+void install_gps(ShellState& shell, SettingsStore& settings, const ListSettings& list);

@@ -4,7 +4,7 @@
 #include "listfiles/list_file_sink.h"
 
 ListSession& list_session() {
-    return program_state<ListSession>();
+    return held_session<ListSession>();
 }
 
 ListSettings& list_settings() {

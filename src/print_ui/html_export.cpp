@@ -12,7 +12,7 @@
 #include "shell/shell_state.h"
 #include "store/store_state.h"
 
-void export_grid_html(const QString& path, int system) {
+void export_grid_html(const PrintSessions& ps, const QString& path, int system) {
     const GridState& g = grid_state();
     GridEditorHost* host = work_form_host();
     const FlexGrid* grid = nullptr;
@@ -28,32 +28,32 @@ void export_grid_html(const QString& path, int system) {
         return;
     }
     if (path.isEmpty() || !path.contains(QLatin1Char('.'))) return;
-    const StoreState& st = store();
+    const StoreState& st = ps.list.store;
     GridHtmlSource source;
     source.grid = grid;
     source.channel_grid = channel_grid;
     source.system_name = stored_system_name(st, system);
     // The editor keeps one grid for whichever department is selected, so the grid's index
     // says nothing of the department it shows.
-    const int group = label_number(shell().labels.Label21);
+    const int group = label_number(ps.shell.labels.Label21);
     source.group_name = stored_group_name(st, system, group);
     source.path = path;
-    source.date = print_date(print_state());
+    source.date = print_date(ps.print);
     FileWriteError error;
     if (!write_html_page(path, grid_html_page(source), &error))
         msg_box(QStringLiteral("Error saving: ") + path);
 }
 
-void create_html_of_group() {
-    if (shell().labels.Label16 != QLatin1String("GROUP")) {
+void create_html_of_group(const PrintSessions& ps) {
+    if (ps.shell.labels.Label16 != QLatin1String("GROUP")) {
         msg_box(QStringLiteral("Please click on a group first."));
         return;
     }
-    if (list_settings().current_system == 0) {
+    if (ps.list.settings.current_system == 0) {
         msg_box(QStringLiteral("Please click on a group to select a system."));
         return;
     }
     const QString path =
-        show_file_dialog(kDialogSave, kFormatHtml, 0, QString(), QString(), list_settings());
-    if (!path.isEmpty()) export_grid_html(path, list_settings().current_system);
+        show_file_dialog(kDialogSave, kFormatHtml, 0, QString(), QString(), ps.list.settings);
+    if (!path.isEmpty()) export_grid_html(ps, path, ps.list.settings.current_system);
 }

@@ -4,11 +4,13 @@
 
 #include <QString>
 
+struct PrintSessions;
+
 // Writes the grid shown in the department editor (the talkgroup grid when both kinds are
 // current) as a page at path, headed by the department selected in the browser. No grid: a message,
 // nothing written. An empty path or one without ".": nothing. A failed write: a message naming the
 // file; the old file stays.
-void export_grid_html(const QString& path, int system);
+void export_grid_html(const PrintSessions& ps, const QString& path, int system);
 
 // File > HTML > "Create HTML of Group"; its menu command stores the open editors first.
-void create_html_of_group();
+void create_html_of_group(const PrintSessions& ps);

@@ -10,15 +10,16 @@
 #include "shell/menus.h"
 #include "shell/store_calls.h"
 
-void install_print() {
+void install_print(const PrintSessions& s) {
     register_export_command(QStringLiteral("mnu_ex_csv1"), QStringLiteral("Create HTML of Group"),
-                            [](int) { create_html_of_group(); });
+                            [s](int) { create_html_of_group(s); });
     for (const char* caption : {"Current Grid", "Current System", "All Systems"}) {
         const QString c = QString::fromLatin1(caption);
-        register_export_command(QStringLiteral("mnu_print1"), c, [c](int) { print_command(c); });
+        register_export_command(QStringLiteral("mnu_print1"), c,
+                                [s, c](int) { print_command(s, c); });
     }
-    PrintState& ps = print_state();
-    if (!ps.make_printer) ps.make_printer = make_desktop_printer;
+    PrintState& ps = s.print;
+    if (!ps.make_printer) ps.make_printer = [&ps] { return make_desktop_printer(ps); };
     ps.header_grid = [](bool talkgroups) -> const FlexGrid* {
         // The department editor's grids title the columns, whichever window is at work.
         GridEditorHost* host = existing_editor<frm_mdi_editor>();

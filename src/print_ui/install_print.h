@@ -1,4 +1,6 @@
 #pragma once
 
-// Binds the HTML and Print menu entries.
-void install_print();
+#include "print_ui/print_session.h"
+
+// Binds the HTML and Print menu entries to the sessions they print from.
+void install_print(const PrintSessions& s);

@@ -27,69 +27,69 @@ void set_status(const QString& text) {
     }
 }
 
-bool in_use(int system, int group) {
-    return store().group_table.row(system, group).in_use;
+bool in_use(const PrintSessions& ps, int system, int group) {
+    return ps.list.store.group_table.row(system, group).in_use;
 }
 
-bool print_current_grid() {
-    const int g = label_number(shell().labels.Label21);
+bool print_current_grid(const PrintSessions& ps) {
+    const int g = label_number(ps.shell.labels.Label21);
     if (g < 0) return true;
-    return print_department(list_settings().current_system, g);
+    return print_department(ps, ps.list.settings.current_system, g);
 }
 
-bool print_current_system() {
-    const int s = list_settings().current_system;
-    for (int g = 0; g <= list_settings().max_groups; ++g)
-        if (in_use(s, g) && !print_department(s, g)) return false;
+bool print_current_system(const PrintSessions& ps) {
+    const int s = ps.list.settings.current_system;
+    for (int g = 0; g <= ps.list.settings.max_groups; ++g)
+        if (in_use(ps, s, g) && !print_department(ps, s, g)) return false;
     return true;
 }
 
-bool print_all_systems() {
+bool print_all_systems(const PrintSessions& ps) {
     dept_editor();
     program().work_form = &dept_editor();
     QList<int> systems;
-    store().tv_data.for_each([&](const TreeNode* n) {
+    ps.list.store.tv_data.for_each([&](const TreeNode* n) {
         if (n->key.startsWith(QStringLiteral("SYS-")))
             systems.append(n->key.right(kSystemNumberDigits).toInt());
     });
     ProgressPacer pace(set_status, process_events());
     for (int s : systems) {
         pace.status(QStringLiteral("Please wait printing file: ") +
-                    store().system_table.row(s).name);
+                    ps.list.store.system_table.row(s).name);
         pace.step();
-        for (int g = 0; g <= list_settings().max_groups; ++g)
-            if (!print_department(s, g)) return false;
+        for (int g = 0; g <= ps.list.settings.max_groups; ++g)
+            if (!print_department(ps, s, g)) return false;
     }
     return true;
 }
 
 }  // namespace
 
-bool print_department(int system, int group) {
-    const bool conventional = is_conventional(system, store().system_table);
-    FlexGrid& grid = conventional ? shell().tempgridc[0] : shell().tempgridt[0];
-    tmpfile_to_grid(system, group, grid, list_settings().temp_folder);
-    return print_grid(print_state(), group, system, grid, !conventional, store(), list_tables());
+bool print_department(const PrintSessions& ps, int system, int group) {
+    const bool conventional = is_conventional(system, ps.list.store.system_table);
+    FlexGrid& grid = conventional ? ps.shell.tempgridc[0] : ps.shell.tempgridt[0];
+    tmpfile_to_grid(system, group, grid, ps.list.settings.temp_folder);
+    return print_grid(ps.print, group, system, grid, !conventional, ps.list.store, ps.list.lists);
 }
 
-void print_command(const QString& caption) {
+void print_command(const PrintSessions& ps, const QString& caption) {
     const bool all = caption == QLatin1String("All Systems");
-    if (!all && list_settings().current_system == -1) {
+    if (!all && ps.list.settings.current_system == -1) {
         msg_box(QStringLiteral("Please click on a system to print"));
         return;
     }
     bool ok = true;
     if (all)
-        ok = print_all_systems();
+        ok = print_all_systems(ps);
     else if (caption == QLatin1String("Current Grid"))
-        ok = print_current_grid();
+        ok = print_current_grid(ps);
     else if (caption == QLatin1String("Current System"))
-        ok = print_current_system();
+        ok = print_current_system(ps);
     else
         return;
     // A failed run has shown its message and dropped the document.
     if (!ok) return;
-    if (!end_print_document(print_state())) return;
+    if (!end_print_document(ps.print)) return;
     if (all) {
         beep();
         set_status(QStringLiteral("Print ok"));

@@ -3,5 +3,5 @@
 #include "core_ui/program.h"
 
 PrintState& print_state() {
-    return program_state<PrintState>();
+    return held_session<PrintState>();
 }

@@ -5,3 +5,14 @@
 
 // The program's one print job; a fresh program gives a fresh one.
 PrintState& print_state();
+
+struct ListSession;
+struct ShellState;
+
+// What the print menus and the HTML export read: the print job, the lists, and the browser's
+// selection as the shell's labels show it.
+struct PrintSessions {
+    PrintState& print;
+    ListSession& list;
+    ShellState& shell;
+};

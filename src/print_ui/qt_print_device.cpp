@@ -12,8 +12,7 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 
-bool printer_installed() {
-    const PrintState& ps = print_state();
+bool printer_installed(const PrintState& ps) {
     if (ps.printer_installed) return ps.printer_installed();
     return !QPrinterInfo::availablePrinters().isEmpty();
 }
@@ -128,8 +127,8 @@ void QtPrintDevice::drop_document() {
     if (painter_.isActive()) painter_.end();
 }
 
-std::unique_ptr<PrintDevice> make_desktop_printer() {
-    if (printer_installed()) return std::make_unique<QtPrintDevice>();
+std::unique_ptr<PrintDevice> make_desktop_printer(const PrintState& ps) {
+    if (printer_installed(ps)) return std::make_unique<QtPrintDevice>();
     const QString path = ask_pdf_file();
     if (path.isEmpty()) return nullptr;
     return std::make_unique<QtPrintDevice>(path);

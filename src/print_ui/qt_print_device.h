@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPainter>
 class QPrinter;
+struct PrintState;
 #include <memory>
 
 #include "print/print_device.h"
@@ -41,4 +42,4 @@ class QtPrintDevice : public PrintDevice {
 
 // The desktop's printer: the default printer, or on a desktop without a printer a PDF file the
 // user chooses; nullptr when the user declines the choice.
-std::unique_ptr<PrintDevice> make_desktop_printer();
+std::unique_ptr<PrintDevice> make_desktop_printer(const PrintState& ps);

@@ -12,7 +12,7 @@ int label_number(const QString& label) {
 }
 
 ShellState& shell() {
-    return program_state<ShellState>();
+    return held_session<ShellState>();
 }
 
 void trace(const QString& line) {

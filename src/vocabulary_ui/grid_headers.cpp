@@ -3,5 +3,5 @@
 #include "core_ui/program.h"
 
 GridHeaders& grid_headers() {
-    return program_state<GridHeaders>();
+    return held_session<GridHeaders>();
 }

@@ -5,8 +5,8 @@
 #include "widgets_ui/candy_button.h"
 #include "widgets_ui/toolbar_buttons.h"
 
-void install_widgets() {
-    shell().hooks.make_toolbar_button = [](const ToolbarButton& b, QWidget* parent) {
+void install_widgets(ShellState& shell) {
+    shell.hooks.make_toolbar_button = [](const ToolbarButton& b, QWidget* parent) {
         return static_cast<QToolButton*>(
             make_toolbar_candy_button(b.stored_caption, b.caption, parent));
     };

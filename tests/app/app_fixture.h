@@ -87,7 +87,7 @@ class AppTest : public ZormTest {
         ZormTest::SetUp();
         set_folder_roots(
             {tmp_path("Documents"), tmp_path("AppData"), tmp_path("Common"), tmp_path("Program")});
-        install_program();
+        install_program(*sessions);
         window = new mdi_editor_patrol;
         MDIForm_Load(*window, false);
         // Shown and active, so that focus moves as it does for a user: the grids take their

@@ -29,7 +29,7 @@ QMap<QString, QString> slots_set_later() {
 class CompositionRootTest : public ZormTest {};
 
 TEST_F(CompositionRootTest, InstallProgramLeavesNoHookEmptyButThoseOfLaterSteps) {
-    install_program();
+    install_program(*sessions);
     const QMap<QString, QString> later = slots_set_later();
     QStringList names;
     for (const NamedHookSlot& slot : program_hook_slots()) {

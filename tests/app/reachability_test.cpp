@@ -102,7 +102,7 @@ class ReachabilityTest : public ZormTest {
   protected:
     void SetUp() override {
         ZormTest::SetUp();
-        install_program();
+        install_program(*sessions);
         table = unreachable_table();
     }
     QMap<QString, QString> table;

@@ -43,7 +43,7 @@ TEST_F(ListSessionTest, TheWindowsAccessorsReachTheProgramsOneSession) {
     EXPECT_EQ(s.settings.system_changed[9], -1);
 
     // A fresh program starts a fresh session.
-    reset_program();
+    start_fresh_program();
     EXPECT_EQ(list_settings().unsaved_changes, 0);
     EXPECT_EQ(list_settings().system_changed[4], 0);
 }

@@ -51,7 +51,7 @@ TEST_F(HtmlExportTest, CreateHtmlOfGroupWritesTheShownGrid) {
     grid_state().current_conv_grid = 0;
     const QString path = tmp_path("page.html");
     prompts.answer_file(path);
-    create_html_of_group();
+    create_html_of_group({sessions->print, sessions->list, sessions->shell});
     EXPECT_TRUE(prompts.messages().isEmpty());
     const QByteArray bytes = read_bytes(path);
     EXPECT_TRUE(bytes.startsWith("<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"));
@@ -61,7 +61,7 @@ TEST_F(HtmlExportTest, CreateHtmlOfGroupWritesTheShownGrid) {
 
     // Both kinds current: the talkgroup grid is written.
     grid_state().current_trunk_grid = 0;
-    export_grid_html(path, 3);
+    export_grid_html({sessions->print, sessions->list, sessions->shell}, path, 3);
     EXPECT_TRUE(read_bytes(path).contains("TG 7&nbsp;</font></td>"));
     EXPECT_FALSE(read_bytes(path).contains("MHz"));
 }
@@ -74,7 +74,7 @@ TEST_F(HtmlExportTest, ThePageDeclaresItsCharsetAndHoldsEveryLetter) {
     store().system_table.edit(3)->name = QStringLiteral("Z\u00fcrich");
     const QString path = tmp_path("page.html");
     prompts.answer_file(path);
-    create_html_of_group();
+    create_html_of_group({sessions->print, sessions->list, sessions->shell});
     const QByteArray bytes = read_bytes(path);
     EXPECT_TRUE(bytes.contains("<head>\r\n<meta charset=\"utf-8\">\r\n")) << bytes.constData();
     EXPECT_TRUE(bytes.contains("<b>Group:Caf\xc3\xa9 \xe2\x82\xac</b>\r\n"));
@@ -86,26 +86,26 @@ TEST_F(HtmlExportTest, RefusalsWriteNothing) {
     const QString path = tmp_path("page.html");
 
     shell().labels.Label16 = QStringLiteral("SITE");
-    create_html_of_group();
+    create_html_of_group({sessions->print, sessions->list, sessions->shell});
     shell().labels.Label16 = QStringLiteral("GROUP");
     list_settings().current_system = 0;
-    create_html_of_group();
+    create_html_of_group({sessions->print, sessions->list, sessions->shell});
     EXPECT_EQ(prompts.messages(), QStringList({"Please click on a group first.",
                                                "Please click on a group to select a system."}));
     prompts.clear();
 
     // No grid shown.
     grid_state().current_conv_grid = -1;
-    export_grid_html(path, 3);
+    export_grid_html({sessions->print, sessions->list, sessions->shell}, path, 3);
     EXPECT_EQ(prompts.messages(), QStringList({"html export error, please select a grid first."}));
     prompts.clear();
 
     // No "." in the path: nothing, silently; a "." in a folder name is enough.
     grid_state().current_conv_grid = 0;
-    export_grid_html(tmp_path("page"), 3);
+    export_grid_html({sessions->print, sessions->list, sessions->shell}, tmp_path("page"), 3);
     EXPECT_FALSE(QFile::exists(tmp_path("page")));
     QDir().mkpath(tmp_path("a.b"));
-    export_grid_html(tmp_path("a.b/page"), 3);
+    export_grid_html({sessions->print, sessions->list, sessions->shell}, tmp_path("a.b/page"), 3);
     EXPECT_TRUE(QFile::exists(tmp_path("a.b/page")));
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(prompts.messages().isEmpty());
@@ -117,7 +117,7 @@ TEST_F(HtmlExportTest, AFailedWriteNamesTheFileAndKeepsTheOldOne) {
     write_bytes(path, "old");
     {
         const FileSizeLimit full_disk(64);
-        export_grid_html(path, 3);
+        export_grid_html({sessions->print, sessions->list, sessions->shell}, path, 3);
     }
     EXPECT_EQ(read_bytes(path), QByteArray("old"));
     EXPECT_EQ(prompts.messages(), QStringList({"Error saving: " + path}));

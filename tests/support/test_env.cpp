@@ -19,7 +19,7 @@
 
 void ZormTest::SetUp() {
     ASSERT_TRUE(tmp.isValid());
-    reset_program();
+    start_fresh_program();
     settings_backend::set_file_path(tmp.filePath(QStringLiteral("settings/settings.ini")));
     set_credential_store(&secrets);
 }
@@ -28,6 +28,13 @@ void ZormTest::TearDown() {
     settings_backend::set_file_path(QString());
     set_credential_store(nullptr);
     reset_program();
+    sessions.reset();
+}
+
+void ZormTest::start_fresh_program() {
+    reset_program();
+    sessions = std::make_unique<ProgramSessions>();
+    hold_program_sessions(*sessions);
 }
 
 QString ZormTest::tmp_path(const QString& name) const {

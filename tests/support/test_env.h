@@ -1,6 +1,6 @@
 #pragma once
-// The common test fixture: a fresh Program, settings and secrets kept in a temporary folder,
-// and a scripted prompter in place of every dialog.
+// The common test fixture: a fresh Program with fresh sessions, settings and secrets kept in a
+// temporary folder, and a scripted prompter in place of every dialog.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 
+#include "app/program_sessions.h"
 #include "platform/credential_store.h"
 #include "support/scripted_prompter.h"
 
@@ -65,10 +67,14 @@ class ZormTest : public ::testing::Test {
     QString tmp_path(const QString& name) const;
     // Makes the folder "temp" inside the test's folder the program's session folder.
     void use_session_folder();
+    // A fresh Program with fresh sessions, as a new run of the program starts.
+    void start_fresh_program();
 
     QTemporaryDir tmp;
     ScriptedPrompter prompts;
     MemoryCredentialStore secrets;
+    // What main would make; install_program is given it.
+    std::unique_ptr<ProgramSessions> sessions;
 };
 
 // The bytes of a fixture file of tests/data.

@@ -47,7 +47,7 @@ QString blanks(int n) {
 
 }  // namespace
 
-TEST(AlphaTagShape, EachModeShapesOneText) {
+TEST_F(AlphaTagTest, EachModeShapesOneText) {
     struct Case {
         bool justify;
         int mode;

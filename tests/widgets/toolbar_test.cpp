@@ -18,7 +18,7 @@ class ToolbarTest : public ZormTest {
         set_folder_roots(
             {tmp_path("Documents"), tmp_path("AppData"), tmp_path("Common"), tmp_path("Program")});
         register_shell_commands();
-        install_widgets();
+        install_widgets(sessions->shell);
         window = new mdi_editor_patrol;
     }
     void TearDown() override {

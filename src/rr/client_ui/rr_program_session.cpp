@@ -3,5 +3,5 @@
 #include "core_ui/program.h"
 
 RrSession& rr_session() {
-    return program_state<RrSession>();
+    return held_session<RrSession>();
 }

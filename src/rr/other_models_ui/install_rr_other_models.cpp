@@ -10,7 +10,7 @@
 #include "store/store_state.h"
 
 OtherModelTables& other_model_tables() {
-    return program_state<OtherModelTables>();
+    return held_session<OtherModelTables>();
 }
 
 void install_rr_other_models() {

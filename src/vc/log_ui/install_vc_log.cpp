@@ -40,7 +40,7 @@ void unload_vc_window() {
 }  // namespace
 
 VcLogSession& vc_log_session() {
-    return program_state<VcLogSession>();
+    return held_session<VcLogSession>();
 }
 
 frm_sds100* loaded_sds_window() {

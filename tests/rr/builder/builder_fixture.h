@@ -41,7 +41,7 @@ class BuilderTest : public ZormTest {
     // A fresh program, store, client session and run over an empty session folder, answered as
     // SetUp answers it.
     void fresh() {
-        reset_program();
+        start_fresh_program();
         rr = RrSession{};
         run.b = RrBuilderState{};
         QDir(tmp_path("temp")).removeRecursively();

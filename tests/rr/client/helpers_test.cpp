@@ -164,7 +164,7 @@ TEST_F(LookupTablesTest, TrunkTypeNames) {
 
 TEST_F(LookupTablesTest, TablesBelongToTheProgram) {
     fill_trunk_type_names(rr_session().lookup);
-    reset_program();
+    start_fresh_program();
     EXPECT_EQ(rr_trunk_type_name(rr_session().lookup, 2), QString());
 }
 

@@ -9,12 +9,15 @@
 #include <QTime>
 #include <cstdio>
 
+#include "app/program_sessions.h"
 #include "listfiles_ui/program_session.h"
 #include "shell/paths.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc < 2) return 2;
+    ProgramSessions sessions;
+    hold_program_sessions(sessions);
     const QString root = QString::fromLocal8Bit(argv[1]);
     set_folder_roots({root + QStringLiteral("/Documents"), root + QStringLiteral("/AppData"),
                       root + QStringLiteral("/Common"), root + QStringLiteral("/Program")});

@@ -1,0 +1,35 @@
+#pragma once
+// The sessions of the running program, which main makes and gives to install_program, and
+// each test fixture makes afresh so that no state passes from one test to the next. Until
+// every window is given what it reads, the no-argument accessors of these sessions
+// (list_session(), rr_session(), vc_log_session(), card_session(), print_state(),
+// grid_headers(), other_model_tables(), shell()) return the members of the ProgramSessions
+// last held here: one place, not slots made on first use. Every other program-wide state is
+// still a slot of program_state<T>(). The settings store keeps no values of its own (the file
+// is the platform layer's), so it stays the process's one and this names it.
+
+#include "card/card_locator.h"
+#include "core/settings_store.h"
+#include "core_ui/program_settings.h"
+#include "listfiles/list_session.h"
+#include "print/print_state.h"
+#include "rr/client/rr_session.h"
+#include "rr/other_models/other_model_tables.h"
+#include "shell/shell_state.h"
+#include "vc/log/vc_log_session.h"
+#include "vocabulary/grid_layouts.h"
+
+struct ProgramSessions {
+    ListSession list;
+    RrSession rr;
+    VcLogSession vc_log;
+    CardSession card;
+    PrintState print;
+    GridHeaders grid_headers;
+    OtherModelTables other_models;
+    ShellState shell;
+    SettingsStore& settings = settings_store();
+};
+
+// Makes s the sessions the accessors return, until the next reset_program.
+void hold_program_sessions(ProgramSessions& s);
