@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QStringList>
 
+#include "bench_sessions.h"
 #include "core_ui/program.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/text_file.h"
@@ -57,7 +58,7 @@ inline void read_and_write_department_files(const QString& folder) {
 template <typename S>
 S& shared_session() {
     static S* s = [] {
-        reset_program();
+        fresh_bench_program();
         return new S;
     }();
     list_settings().temp_folder = s->dir.path() + u'/';

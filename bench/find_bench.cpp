@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "bench_sessions.h"
 #include "bulk/state_file.h"
 #include "bulk/superedit.h"
 #include "core/csv_fields.h"
@@ -25,6 +26,7 @@ struct Session {
     QTemporaryDir dir;
     QStringList conventional_keys;
     Session() {
+        hold_bench_sessions();
         list_settings().temp_folder = dir.path() + u'/';
         write_session_department_files(dir.path(), [this](int s, int g) {
             if (g != 0) return;
@@ -84,6 +86,7 @@ struct BigSystem {
 };
 
 BigSystem& big_system() {
+    hold_bench_sessions();
     static BigSystem* b = new BigSystem;
     list_settings().temp_folder = b->dir.path() + u'/';
     return *b;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "bench_sessions.h"
 #include "list_generator.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpd_writer.h"
@@ -40,6 +41,7 @@ struct Session {
     Session() {
         set_prompter(&prompter);
         QDir().mkpath(dir.filePath("temp"));
+        hold_bench_sessions();
         list_settings().temp_folder = dir.filePath("temp") + u'/';
         path = dir.filePath("big.hpd");
         bytes = generate_list(ListShape{});

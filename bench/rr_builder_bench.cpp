@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "bench_sessions.h"
 #include "core_ui/program.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/text_file.h"
@@ -81,7 +82,7 @@ void generate(Generated& g) {
 }
 
 void fresh_session(QTemporaryDir& dir) {
-    reset_program();
+    fresh_bench_program();
     fill_service_types();
     QDir(dir.path()).removeRecursively();
     QDir().mkpath(dir.path());

@@ -3,6 +3,7 @@
 // nodes with fixed texts to a NodeTree and the same rows to a DataList.
 #include <benchmark/benchmark.h>
 
+#include "bench_sessions.h"
 #include "core_ui/program.h"
 #include "rr/client/rr_methods.h"
 #include "rr/import/import_columns.h"
@@ -17,7 +18,7 @@ constexpr int kSites = 30;
 constexpr int kFreqs = 10;
 
 void prepare(RrRecords& rec) {
-    reset_program();
+    fresh_bench_program();
     fill_service_types();
     rec.rr_sites.assign(kSites + 1, RrSite{});
     rec.rr_site_count = kSites;

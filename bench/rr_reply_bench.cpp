@@ -4,6 +4,7 @@
 
 #include <QXmlStreamReader>
 
+#include "bench_sessions.h"
 #include "core_ui/program.h"
 #include "rr/client/rr_methods.h"
 #include "rr/client/rr_session.h"
@@ -34,7 +35,7 @@ QByteArray talkgroups_reply(int n) {
 }
 
 void prepare(RrSession& rr) {
-    reset_program();
+    fresh_bench_program();
     rr.client.wsdl = parse_wsdl(
         "<definitions xmlns=\"w\" xmlns:soap=\"s\" xmlns:SOAP-ENC=\"e\" xmlns:SOAP-ENV=\"v\" "
         "xmlns:wsdl=\"w\" xmlns:tns=\"t\" xmlns:xsi=\"x\" targetNamespace=\"urn:b\">"

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "bench_sessions.h"
 #include "core_ui/program.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/text_file.h"
@@ -26,7 +27,7 @@ void fill_store(NodeTree& t) {
 }
 
 void BM_FreeNumbersAtTheLimit(benchmark::State& state) {
-    reset_program();
+    fresh_bench_program();
     NodeTree& t = store().tv_data;
     fill_store(t);
     t.remove(sys_key(998));  // the lowest free system lies near the end
@@ -41,7 +42,7 @@ void BM_FreeNumbersAtTheLimit(benchmark::State& state) {
 BENCHMARK(BM_FreeNumbersAtTheLimit);
 
 void BM_KeyLookup(benchmark::State& state) {
-    reset_program();
+    fresh_bench_program();
     NodeTree& t = store().tv_data;
     fill_store(t);
     int i = 0;
@@ -50,7 +51,7 @@ void BM_KeyLookup(benchmark::State& state) {
 BENCHMARK(BM_KeyLookup);
 
 void BM_ChannelIndexBuild(benchmark::State& state) {
-    reset_program();
+    fresh_bench_program();
     QTemporaryDir dir;
     list_settings().temp_folder = dir.path() + u'/';
     // 600 departments of 50 channels: 30000 lines, the index's limit.

@@ -25,6 +25,7 @@ struct Session {
     std::vector<std::pair<QString, QString>> records;   // key, line as generated
 
     Session() {
+        hold_bench_sessions();
         list_settings().temp_folder = dir.path() + u'/';
         NodeTree& tree = store().tv_data;
         const auto add = [&](const QString& parent, const QString& key, const QString& text) {

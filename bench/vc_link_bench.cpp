@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "bench_sessions.h"
 #include "core_ui/program.h"
 #include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
@@ -248,7 +249,7 @@ void BM_WindowIdleCpu(benchmark::State& state) {
             return;
         }
         QTemporaryDir dir;
-        reset_program();
+        fresh_bench_program();
         list_settings().data_folder = dir.path();
         settings_backend::set_file_path(dir.filePath(QStringLiteral("settings.ini")));
         fill_service_types();
@@ -279,7 +280,7 @@ void BM_WindowIdleCpu(benchmark::State& state) {
         state.counters["polls"] = polls;
         w.reset();
         settings_backend::set_file_path(QString());
-        reset_program();
+        fresh_bench_program();
         sim.terminate();
         sim.waitForFinished(5000);
     }

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "app/install_program.h"
+#include "bench_sessions.h"
 #include "browser/node_click.h"
 #include "core_ui/program.h"
 #include "list_generator.h"
@@ -53,11 +54,11 @@ struct WindowSession {
     // shown: the window is shown, so the open and the save paint it as they go.
     explicit WindowSession(const ListShape& shape = ListShape{}, bool shown = false) {
         ensure_application();
-        reset_program();
+        ProgramSessions& sessions = fresh_bench_program();
         set_prompter(&prompter);
         set_folder_roots({dir.filePath("Documents"), dir.filePath("AppData"),
                           dir.filePath("Common"), dir.filePath("Program")});
-        install_program();
+        install_program(sessions);
         window = new mdi_editor_patrol;
         MDIForm_Load(*window, false);
         if (shown) {
