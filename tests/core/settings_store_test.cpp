@@ -62,11 +62,13 @@ TEST_F(SettingsStoreTest, ImportWindowKeyAndThePasswordKeptOutOfTheFile) {
 // same before and after the program's first save rewrites the file.
 TEST_F(SettingsStoreTest, AKeyUnderAnotherSectionReadsTheSameBeforeAndAfterASave) {
     const QByteArray ports = "software\\merrow\\zorm536pro\\com\\extra_ports=/dev/a, /dev/d\r\n";
+    // A plain value beside the list, read through the value path rather than the list's.
+    const QByteArray port = "software\\merrow\\zorm536pro\\com\\port=/dev/ttyACM0x\r\n";
     const struct {
         const char* name;
         QByteArray file;
     } cases[] = {
-        {"alone in [General]", "[General]\r\n" + ports},
+        {"alone in [General]", "[General]\r\n" + ports + port},
         {"after a child key of its own",
          "[software]\r\nmerrow\\zorm536pro\\com\\extra_ports\\ved=x\r\n"
          "[General]\r\n" +
@@ -81,12 +83,19 @@ TEST_F(SettingsStoreTest, AKeyUnderAnotherSectionReadsTheSameBeforeAndAfterASave
         const QString path = tmp_path(QStringLiteral("hand%1.ini").arg(n++));
         write_bytes(path, c.file);
         settings_backend::set_file_path(path);
+        const bool with_port = c.file.contains("\\port=");
+        if (with_port) {
+            EXPECT_EQ(get_setting("port", "x", "com"), "/dev/ttyACM0") << c.name;
+        }
         const QStringList first = keep_setting_list("extra_ports", "com");
         EXPECT_EQ(first, QStringList({"/dev/a", "/dev/d"})) << c.name;
         save_setting("other", "value", "");
         EXPECT_EQ(get_setting_list("extra_ports", "com"), first) << c.name;
         save_setting_list("extra_ports", first, "com");
         EXPECT_EQ(get_setting_list("extra_ports", "com"), first) << c.name;
+        if (with_port) {
+            EXPECT_EQ(get_setting("port", "x", "com"), "/dev/ttyACM0") << c.name;
+        }
     }
 }
 

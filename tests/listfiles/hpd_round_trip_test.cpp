@@ -146,6 +146,11 @@ TEST_F(HpdFixedPointTest, WrittenListsSettleAfterOneRound) {
          false},
         {"a channel of a trunked system", head + group + sample_records::kCFreq.toLatin1() + "\r\n",
          false},
+        // Hertz written with leading zeros come back as they were read.
+        {"channel and site frequencies with leading zeros",
+         conventional + channel_at("0154430000") + trunk + site_of("Standard") +
+             QByteArray(freq).replace("855012500", "0855012500"),
+         true},
         // From 10000 MHz the grids' layouts cut the last hertz.
         {"channel and site frequencies from 10000 MHz on",
          conventional + channel_at("12345678906") + trunk + site_of("Standard") +
