@@ -40,7 +40,8 @@ const char* const kTfilterLetters[] = {"A", "D", "M", "T", "FE", "PE"};
 
 }  // namespace
 
-FrmImportRR::FrmImportRR(QWidget* parent) : QWidget(parent, Qt::Window) {
+FrmImportRR::FrmImportRR(const ImportSessions& s, QWidget* parent)
+    : QWidget(parent, Qt::Window), sessions_(s) {
     setObjectName(QStringLiteral("FrmImportRR"));
     setWindowTitle(QStringLiteral("RadioReference Import"));
     build();
@@ -69,7 +70,7 @@ void FrmImportRR::Form_Load() {
     restore_placement();
     align();
     // The client's work folder.
-    QString app_data = import_surroundings().app_data;
+    QString app_data = sessions_.state.surroundings.app_data;
     if (app_data.isEmpty()) app_data = get_special_folder(kFolderAppData);
     const QString soap = QDir(app_data).filePath(QStringLiteral("merrowsoap"));
     const QString work = QDir(soap).filePath(list_settings().edition_name);
@@ -104,7 +105,7 @@ void FrmImportRR::Form_Load() {
         v->set_column_widths(list_width);
     ListView6_view->set_column_widths(layout_.ListView6.width);
     restore_settings();
-    Timer7->start(import_timings().blink);
+    Timer7->start(sessions_.state.timings.blink);
 }
 
 void FrmImportRR::apply_tfilter_letters() {
@@ -145,7 +146,7 @@ void FrmImportRR::mouseDoubleClickEvent(QMouseEvent*) {
 }
 
 void FrmImportRR::Form_DblClick() {
-    Timer6->start(import_timings().refresh_first);
+    Timer6->start(sessions_.state.timings.refresh_first);
 }
 
 void FrmImportRR::ResetControls() {

@@ -135,7 +135,7 @@ void FrmImportRR::LogInBtn_Click() {
             return;
         }
     }
-    if (!Timer6->isActive()) Timer6->start(import_timings().refresh_first);
+    if (!Timer6->isActive()) Timer6->start(sessions_.state.timings.refresh_first);
     const int failures = failures_;
     cmb_country_Click();
     unsetCursor();
@@ -145,7 +145,7 @@ void FrmImportRR::LogInBtn_Click() {
 
 void FrmImportRR::Timer2_Timer() {
     Timer2->stop();
-    Timer5->start(import_timings().retry);
+    Timer5->start(sessions_.state.timings.retry);
     set_status(QStringLiteral("Wait connecting."));
     if (busy()) return;
     LogInBtn_Click();
@@ -156,7 +156,7 @@ void FrmImportRR::Timer5_Timer() {
     if (busy()) {
         // A tick that comes while a step waits for the service would be lost: the one retry
         // waits for the step to end instead.
-        Timer5->start(import_timings().retry);
+        Timer5->start(sessions_.state.timings.retry);
         return;
     }
     retry_count = qint16(qMin(retry_count + 1, 100));
@@ -169,7 +169,7 @@ void FrmImportRR::Timer5_Timer() {
 }
 
 void FrmImportRR::Timer6_Timer() {
-    Timer6->setInterval(import_timings().refresh);
+    Timer6->setInterval(sessions_.state.timings.refresh);
     if (status_bar->waiting() || busy()) return;
     const qint32 coid = cascade->item(CascadeLevel::Country).id;
     const ImportBusyScope busy(this);

@@ -178,5 +178,5 @@ void FrmImportRR::Command1_Click(int index) {
             return;
     }
     Timer4->stop();
-    Timer4->start(import_timings().count_delay);
+    Timer4->start(sessions_.state.timings.count_delay);
 }

@@ -30,8 +30,8 @@ bool FrmImportRR::show_categories(std::vector<RrCategory>& cats, int count, bool
     ProgressBar2->setValue(0);
     FrequencyViewSettings how;
     how.agency = agency;
-    how.today =
-        import_surroundings().today.isValid() ? import_surroundings().today : QDate::currentDate();
+    how.today = sessions_.state.surroundings.today.isValid() ? sessions_.state.surroundings.today
+                                                             : QDate::currentDate();
     how.filter = service_tags->filter();
     how.filter.skip_encrypted = Check15->isChecked();
     how.filter.skip_telemetry = Check16->isChecked();
@@ -56,7 +56,7 @@ bool FrmImportRR::show_categories(std::vector<RrCategory>& cats, int count, bool
         return false;
     }
     service_tags->show_counts(counts);
-    Timer4->start(import_timings().count_delay);
+    Timer4->start(sessions_.state.timings.count_delay);
     unsetCursor();
     beep();
     ProgressBar2->setValue(0);
@@ -133,8 +133,8 @@ void FrmImportRR::ShowCountyTrs() {
     how.filter = service_tags->filter();
     how.types = talkgroup_kinds->kinds();
     how.type_name = Label2[0]->text();
-    how.today =
-        import_surroundings().today.isValid() ? import_surroundings().today : QDate::currentDate();
+    how.today = sessions_.state.surroundings.today.isValid() ? sessions_.state.surroundings.today
+                                                             : QDate::currentDate();
     const TrunkViewTarget to{&TV1,       &tv2,       &ListView4, &ListView2,
                              &ListView5, &ListView1, &ListView6, &List2};
     TrunkViewCounts counts;
@@ -159,7 +159,7 @@ void FrmImportRR::ShowCountyTrs() {
     Label2[7]->setText(QString::number(counts.talkgroups));
     if (Check19->isChecked()) expand_all(TV1);
     if (Check18->isChecked()) expand_all(tv2);
-    Timer4->start(import_timings().count_delay);
+    Timer4->start(sessions_.state.timings.count_delay);
     beep();
     set_status(QStringLiteral("Done..."));
 }

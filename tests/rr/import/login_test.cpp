@@ -19,11 +19,11 @@ using LoginTest = ImportTest;
 
 TEST_F(LoginTest, AStoredAccountConnectsByItselfAndReadsTheCountry) {
     store_account();
-    import_timings().refresh_first = 600000;
-    show_import_window(false);
-    FrmImportRR* w = import_window();
+    sessions->rr_import.timings.refresh_first = 600000;
+    show_import_window(import_sessions_of(*sessions), false);
+    FrmImportRR* w = import_window(sessions->rr_import);
     ASSERT_TRUE(w->Timer2->isActive());
-    EXPECT_EQ(w->Timer2->interval(), import_timings().auto_connect);
+    EXPECT_EQ(w->Timer2->interval(), sessions->rr_import.timings.auto_connect);
     settle_until([&] { return w->status() == "Please select State." && !w->busy(); });
     settle();  // the queued re-enabling after the step
     EXPECT_TRUE(w->logged_in);
@@ -47,7 +47,7 @@ TEST_F(LoginTest, AFailingServerIsTriedTwiceThenLeftAlone) {
     FrmImportRR* w = open();
     settle_until([&] { return description_gets() >= 2 && !w->busy(); });
     // Well past another retry interval: no third attempt.
-    settle(10 * import_timings().retry);
+    settle(10 * sessions->rr_import.timings.retry);
     EXPECT_EQ(description_gets(), 2);
     EXPECT_FALSE(w->logged_in);
     EXPECT_EQ(w->status(), "INIT not ok, check firewall settings.");
@@ -114,7 +114,7 @@ TEST_F(LoginTest, AFailingKeepAliveShowsNoBoxAndLeavesTheWindowUsable) {
     w->Timer6_Timer();
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_EQ(w->status(), "Error, the web service answered HTTP 500.");
-    EXPECT_EQ(w->Timer6->interval(), import_timings().refresh);
+    EXPECT_EQ(w->Timer6->interval(), sessions->rr_import.timings.refresh);
     // No further tick may start a refresh while the controls are looked at.
     w->Timer6->stop();
     settle();
