@@ -5,7 +5,6 @@
 #include "listfiles/list_file_state.h"
 #include "listfiles_ui/program_session.h"
 #include "rr/client_ui/rr_program_session.h"
-#include "rr/import_ui/import_window_state.h"
 #include "shell/shell_state.h"
 #include "store/store_state.h"
 #include "vc/log/vc_log_session.h"
@@ -20,7 +19,7 @@ void add(std::vector<NamedHookSlot>& out, const char* owner, const std::vector<H
 
 }  // namespace
 
-std::vector<NamedHookSlot> program_hook_slots() {
+std::vector<NamedHookSlot> program_hook_slots(const ProgramSessions& sessions) {
     std::vector<NamedHookSlot> out;
     add(out, "store", store().hooks.slots());
     add(out, "listfiles", list_files().hooks.slots());
@@ -31,7 +30,7 @@ std::vector<NamedHookSlot> program_hook_slots() {
                    static_cast<bool>(grid_state().active_site_grid)});
     add(out, "editors", editor_hooks().slots());
     add(out, "rr.client", rr_session().client.hooks.slots());
-    add(out, "rr.import", import_window_hooks().slots());
+    add(out, "rr.import", sessions.rr_import.hooks.slots());
     add(out, "vc.log", vc_log_session().hooks.slots());
     return out;
 }

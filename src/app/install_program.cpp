@@ -46,7 +46,7 @@ void install_program(ProgramSessions& sessions) {
     install_editors();
     install_card();
     install_rr_client(sessions.rr, sessions.list.settings.model_code, sessions.settings);
-    install_rr_import();
+    install_rr_import({sessions.rr_import, sessions.rr, sessions.list.settings, sessions.settings});
     install_rr_other_models();
     install_rr_search();
     install_vc_link();

@@ -22,4 +22,4 @@ struct NamedHookSlot {
     QString name;
     bool set = false;
 };
-std::vector<NamedHookSlot> program_hook_slots();
+std::vector<NamedHookSlot> program_hook_slots(const ProgramSessions& sessions);

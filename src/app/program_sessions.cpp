@@ -5,6 +5,7 @@
 void hold_program_sessions(ProgramSessions& s) {
     hold_session(s.list);
     hold_session(s.rr);
+    hold_session(s.rr_import);
     hold_session(s.vc_log);
     hold_session(s.card);
     hold_session(s.print);

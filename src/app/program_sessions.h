@@ -4,9 +4,11 @@
 // every window is given what it reads, the no-argument accessors of these sessions
 // (list_session(), rr_session(), vc_log_session(), card_session(), print_state(),
 // grid_headers(), other_model_tables(), shell()) return the members of the ProgramSessions
-// last held here: one place, not slots made on first use. Every other program-wide state is
-// still a slot of program_state<T>(). The settings store keeps no values of its own (the file
-// is the platform layer's), so it stays the process's one and this names it.
+// last held here: one place, not slots made on first use. The import window's state
+// (rr_import) is given to the window's install; it is held as well, since the record
+// builders' install reaches it for the import command it sets. Every other program-wide state
+// is still a slot of program_state<T>(). The settings store keeps no values of its own (the
+// file is the platform layer's), so it stays the process's one and this names it.
 
 #include "card/card_locator.h"
 #include "core/settings_store.h"
@@ -14,6 +16,7 @@
 #include "listfiles/list_session.h"
 #include "print/print_state.h"
 #include "rr/client/rr_session.h"
+#include "rr/import_ui/import_window_state.h"
 #include "rr/other_models/other_model_tables.h"
 #include "shell/shell_state.h"
 #include "vc/log/vc_log_session.h"
@@ -22,6 +25,7 @@
 struct ProgramSessions {
     ListSession list;
     RrSession rr;
+    ImportWindowState rr_import;
     VcLogSession vc_log;
     CardSession card;
     PrintState print;

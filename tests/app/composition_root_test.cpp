@@ -32,7 +32,7 @@ TEST_F(CompositionRootTest, InstallProgramLeavesNoHookEmptyButThoseOfLaterSteps)
     install_program(*sessions);
     const QMap<QString, QString> later = slots_set_later();
     QStringList names;
-    for (const NamedHookSlot& slot : program_hook_slots()) {
+    for (const NamedHookSlot& slot : program_hook_slots(*sessions)) {
         names << slot.name;
         if (later.contains(slot.name))
             EXPECT_FALSE(slot.set) << slot.name.toStdString()

@@ -18,6 +18,7 @@
 #include "rr/import_ui/frm_import_rr.h"
 #include "rr/import_ui/import_window_state.h"
 #include "store/node_keys.h"
+#include "support/rr_import_stand_in.h"
 #include "vocabulary/service_types.h"
 
 namespace {
@@ -26,9 +27,9 @@ class RrImportTest : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
-        import_surroundings().screen_twips = QSize(1920 * 15, 1080 * 15);
-        import_surroundings().today = QDate(2024, 3, 1);
-        import_surroundings().app_data = tmp_path("appdata");
+        sessions->rr_import.surroundings.screen_twips = QSize(1920 * 15, 1080 * 15);
+        sessions->rr_import.surroundings.today = QDate(2024, 3, 1);
+        sessions->rr_import.surroundings.app_data = tmp_path("appdata");
         rr_session().county_lookup = [this](qint32 ctid) {
             lookups.push_back(ctid);
             // The import runs one at a time: the button is off and the cursor busy meanwhile.
@@ -42,13 +43,13 @@ class RrImportTest : public AppTest {
             c.range = 20;
             return RrCallResult{};
         };
-        show_import_window(false);
+        show_import_window(import_sessions_of(*sessions), false);
         QApplication::processEvents();
-        w = import_window();
+        w = import_window(sessions->rr_import);
         ASSERT_NE(w, nullptr);
     }
     void TearDown() override {
-        unload_import_window();
+        unload_import_window(sessions->rr_import);
         AppTest::TearDown();
     }
 

@@ -45,8 +45,8 @@ class RrServiceTextsTest : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
-        use_import_stand_in(stand, tmp_path(u"appdata"_s));
-        import_timings().refresh_first = 600000;
+        use_import_stand_in(*sessions, stand, tmp_path(u"appdata"_s));
+        sessions->rr_import.timings.refresh_first = 600000;
         stand.set_method_reply(u"getCountyInfo"_s, rr_envelope(u"getCountyInfo"_s, kCounty));
         stand.set_method_reply_for(
             u"getSubcatFreqs"_s, u"201"_s,
@@ -72,9 +72,9 @@ class RrServiceTextsTest : public AppTest {
                         "<return SOAP-ENC:arrayType=\"x[3]\">" + talkgroup(100, "", "A,B;C", 601) +
                             talkgroup(101, "R,1;2", "Ramp", 601) +
                             talkgroup(102, "", "Tab\tName", 602) + "</return>"));
-        show_import_window(false);
+        show_import_window(import_sessions_of(*sessions), false);
         run_events_for(0);
-        w = import_window();
+        w = import_window(sessions->rr_import);
         ASSERT_NE(w, nullptr);
         w->UNameTxt->setText(u"scanfan"_s);
         w->UPassTxt->setText(u"s3cret!pw"_s);
@@ -88,7 +88,7 @@ class RrServiceTextsTest : public AppTest {
         w->Check7->setChecked(false);
     }
     void TearDown() override {
-        unload_import_window();
+        unload_import_window(sessions->rr_import);
         AppTest::TearDown();
     }
     static void select(QComboBox* box, const QString& text) {

@@ -54,11 +54,11 @@ class RrSiteImportTest : public AppTest {
     void SetUp() override {
         AppTest::SetUp();
         stand.serve_trunk_shapes();
-        use_import_stand_in(stand, tmp_path("appdata"));
-        import_timings().refresh_first = 600000;  // no refresh of the lists meanwhile
-        show_import_window(false);
+        use_import_stand_in(*sessions, stand, tmp_path("appdata"));
+        sessions->rr_import.timings.refresh_first = 600000;  // no refresh of the lists meanwhile
+        show_import_window(import_sessions_of(*sessions), false);
         run_events_for(0);
-        w = import_window();
+        w = import_window(sessions->rr_import);
         ASSERT_NE(w, nullptr);
         w->UNameTxt->setText(kImportUser);
         w->UPassTxt->setText(kImportPassword);
@@ -72,7 +72,7 @@ class RrSiteImportTest : public AppTest {
         run_events_for(0);
     }
     void TearDown() override {
-        unload_import_window();
+        unload_import_window(sessions->rr_import);
         AppTest::TearDown();
     }
     // The system whose entry starts with name, shown with its sites.

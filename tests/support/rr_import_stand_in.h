@@ -5,6 +5,7 @@
 
 #include <QSize>
 
+#include "app/program_sessions.h"
 #include "core_ui/program_settings.h"
 #include "rr/client_ui/rr_program_session.h"
 #include "rr/import_ui/import_window_state.h"
@@ -13,22 +14,28 @@
 inline const QString kImportUser = QStringLiteral("scanfan");
 inline const QString kImportPassword = QStringLiteral("s3cret!pw");
 
-// The client pointed at the stand-in with the key set, long call time-outs, short window
+// What install_program gives the import window, out of the test's sessions.
+inline ImportSessions import_sessions_of(ProgramSessions& s) {
+    return {s.rr_import, s.rr, s.list.settings, s.settings};
+}
+
+// The client of s pointed at the stand-in with the key set, long call time-outs, short window
 // timers, a fixed screen and date, and the window's data folder at app_data.
-inline void use_import_stand_in(const RrStandIn& stand, const QString& app_data) {
+inline void use_import_stand_in(ProgramSessions& s, const RrStandIn& stand,
+                                const QString& app_data) {
     save_setting(QStringLiteral("rr_base_url"), stand.base_url(), QStringLiteral("rr"));
     save_setting(QStringLiteral("rr_app_key"), QStringLiteral("87654321"), QStringLiteral("rr"));
-    RrClientState& c = rr_session().client;
+    RrClientState& c = s.rr.client;
     c.description_timeout_ms = 30000;
     c.call_timeout_ms = 30000;
-    ImportTimings& t = import_timings();
+    ImportTimings& t = s.rr_import.timings;
     t.auto_connect = 20;
     t.retry = 60;
     t.refresh_first = 40;
     t.refresh = 40;
     t.count_delay = 10;
     t.blink = 10;
-    import_surroundings().screen_twips = QSize(1920 * 15, 1080 * 15);
-    import_surroundings().today = QDate(2024, 3, 1);
-    import_surroundings().app_data = app_data;
+    s.rr_import.surroundings.screen_twips = QSize(1920 * 15, 1080 * 15);
+    s.rr_import.surroundings.today = QDate(2024, 3, 1);
+    s.rr_import.surroundings.app_data = app_data;
 }

@@ -16,14 +16,14 @@
 #include <QTimer>
 
 #include "core/file_helpers.h"
+#include "core/list_settings.h"
 #include "core_ui/program_settings.h"
-#include "listfiles_ui/program_session.h"
 #include "platform/node_tree.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "platform_ui/node_tree_model.h"
 #include "rr/client/rr_client_state.h"
-#include "rr/client_ui/rr_program_session.h"
+#include "rr/client/rr_session.h"
 #include "rr/import/import_columns.h"
 #include "rr/import_ui/data_list_view.h"
 #include "rr/import_ui/import_filter_pages.h"
@@ -31,7 +31,6 @@
 #include "rr/import_ui/import_option_pages.h"
 #include "rr/import_ui/import_status_bar.h"
 #include "rr/import_ui/import_step_guard.h"
-#include "rr/import_ui/import_window_state.h"
 #include "vocabulary/service_types.h"
 
 namespace {
@@ -40,7 +39,8 @@ const char* const kTfilterLetters[] = {"A", "D", "M", "T", "FE", "PE"};
 
 }  // namespace
 
-FrmImportRR::FrmImportRR(QWidget* parent) : QWidget(parent, Qt::Window) {
+FrmImportRR::FrmImportRR(const ImportSessions& s, QWidget* parent)
+    : QWidget(parent, Qt::Window), sessions_(s) {
     setObjectName(QStringLiteral("FrmImportRR"));
     setWindowTitle(QStringLiteral("RadioReference Import"));
     build();
@@ -63,33 +63,33 @@ void FrmImportRR::Form_Load() {
     IsLoaded = false;
     logged_in = false;
     retry_count = 0;
-    if (list_settings().tag_width == 0) list_settings().tag_width = 16;
+    if (sessions_.list_settings.tag_width == 0) sessions_.list_settings.tag_width = 16;
     clear_tags();
     fill_service_types();
     restore_placement();
     align();
     // The client's work folder.
-    QString app_data = import_surroundings().app_data;
+    QString app_data = sessions_.state.surroundings.app_data;
     if (app_data.isEmpty()) app_data = get_special_folder(kFolderAppData);
     const QString soap = QDir(app_data).filePath(QStringLiteral("merrowsoap"));
-    const QString work = QDir(soap).filePath(list_settings().edition_name);
+    const QString work = QDir(soap).filePath(sessions_.list_settings.edition_name);
     make_folder_tree(work);
-    rr_session().client.rr_work_folder = work;
+    sessions_.rr.client.rr_work_folder = work;
     // Talkgroup types.
     talkgroup_kinds->restore();
     apply_tfilter_letters();
-    fill_trunk_type_names(rr_session().lookup);
+    fill_trunk_type_names(sessions_.rr.lookup);
     layout_.TV1.width = 11195;
     apply_layout();
     login->set_account(get_rr_setting(QStringLiteral("user"), QString()),
                        get_rr_setting(QStringLiteral("pass"), QString()));
-    rr_session().client.rr_base_url = rr_configured_base_url(settings_store());
+    sessions_.rr.client.rr_base_url = rr_configured_base_url(sessions_.settings);
     for (int p : {2, 3, 4, 5, 6}) SSTab1->setTabVisible(p, false);
     for (int p : {7, 8, 9}) SSTab1->setTabVisible(p, true);
     if (login->user() == u"quellmarinofx")
         for (int p : {2, 3, 4, 5, 7}) SSTab1->setTabVisible(p, true);
-    rr_session().client.rr_user_copy = login->user();
-    rr_session().client.rr_password_copy = login->password();
+    sessions_.rr.client.rr_user_copy = login->user();
+    sessions_.rr.client.rr_password_copy = login->password();
     ResetControls();
     IsLoaded = true;
     TypeOpt[0]->show();
@@ -104,7 +104,7 @@ void FrmImportRR::Form_Load() {
         v->set_column_widths(list_width);
     ListView6_view->set_column_widths(layout_.ListView6.width);
     restore_settings();
-    Timer7->start(import_timings().blink);
+    Timer7->start(sessions_.state.timings.blink);
 }
 
 void FrmImportRR::apply_tfilter_letters() {
@@ -145,7 +145,7 @@ void FrmImportRR::mouseDoubleClickEvent(QMouseEvent*) {
 }
 
 void FrmImportRR::Form_DblClick() {
-    Timer6->start(import_timings().refresh_first);
+    Timer6->start(sessions_.state.timings.refresh_first);
 }
 
 void FrmImportRR::ResetControls() {
@@ -161,7 +161,7 @@ void FrmImportRR::ResetControls() {
     reset_selection();
     Text1->clear();
     ProgressBar2->setValue(0);
-    RrCounty& county = rr_session().records.rr_county;
+    RrCounty& county = sessions_.rr.records.rr_county;
     county = RrCounty{};
     county.countyHeader = QStringLiteral("0");
     county.agencyList.assign(1, RrAgencyRef{});

@@ -16,6 +16,7 @@
 #include "rr/import/import_layout.h"
 #include "rr/import/import_selection.h"
 #include "rr/import_ui/import_cascade.h"
+#include "rr/import_ui/import_window_state.h"
 
 class DataListView;
 class ImportLedRows;
@@ -48,7 +49,8 @@ class QVBoxLayout;
 class FrmImportRR : public QWidget {
     Q_OBJECT
   public:
-    explicit FrmImportRR(QWidget* parent = nullptr);
+    // The window reads and changes the sessions s, which outlive it.
+    explicit FrmImportRR(const ImportSessions& s, QWidget* parent = nullptr);
     ~FrmImportRR() override;
 
     // Load and close.
@@ -341,6 +343,7 @@ class FrmImportRR : public QWidget {
     // The frequency views' common fill; false when a call failed (the view then ended).
     bool show_categories(std::vector<RrCategory>& cats, int count, bool agency);
 
+    ImportSessions sessions_;
     QRect placement_twips_;
     ImportLayout layout_;
     std::vector<BandLine> band_;
@@ -351,7 +354,8 @@ class FrmImportRR : public QWidget {
     bool closed_ = false;
 };
 
-void show_import_window(bool modal);
-void unload_import_window();
+// Opens the window made with s, or raises the one s holds open.
+void show_import_window(const ImportSessions& s, bool modal);
+void unload_import_window(ImportWindowState& state);
 // The open import window, or nullptr.
-FrmImportRR* import_window();
+FrmImportRR* import_window(const ImportWindowState& state);

@@ -18,7 +18,7 @@
 #include "platform_ui/node_tree_model.h"
 #include "rr/client/client_helpers.h"
 #include "rr/client/rr_methods.h"
-#include "rr/client_ui/rr_program_session.h"
+#include "rr/client/rr_session.h"
 #include "rr/import/frequency_view.h"
 #include "rr/import_ui/frm_import_rr.h"
 #include "rr/import_ui/import_busy_scope.h"
@@ -29,13 +29,13 @@ namespace {
 
 const QString kWait = QStringLiteral("Wait retrieving data from database");
 
-QString type_name(qint32 id) {
-    const QStringList& t = rr_session().lookup.rr_trunk_types;
+QString type_name(const RrLookupTables& lookup, qint32 id) {
+    const QStringList& t = lookup.rr_trunk_types;
     return id >= 0 && id < t.size() ? t[id] : QString();
 }
 
-QString flavor_name(qint32 id) {
-    const QStringList& t = rr_session().lookup.rr_trunk_flavors;
+QString flavor_name(const RrLookupTables& lookup, qint32 id) {
+    const QStringList& t = lookup.rr_trunk_flavors;
     return id >= 0 && id < t.size() ? t[id] : QString();
 }
 
@@ -50,14 +50,15 @@ QString plain_number(double v) {
 }
 
 // The trunked systems of the county chosen, or of the state, with their type and date.
-std::vector<CascadeEntry> trunk_system_entries(const RrRecords& rec, bool county) {
+std::vector<CascadeEntry> trunk_system_entries(const RrSession& rr, bool county) {
+    const RrRecords& rec = rr.records;
     std::vector<CascadeEntry> entries;
     const auto& list = county ? rec.rr_county.trsList : rec.rr_state.trsList;
     const int count = county ? rec.rr_county.trsCount : rec.rr_state.trsCount;
     for (int i = 0; i < count && size_t(i) < list.size(); ++i) {
         const RrTrsRef& t = list[size_t(i)];
-        QString line = t.sName + QStringLiteral(" / ") + type_name(t.sType);
-        if (county) line += QStringLiteral(" / ") + flavor_name(t.sFlavor);
+        QString line = t.sName + QStringLiteral(" / ") + type_name(rr.lookup, t.sType);
+        if (county) line += QStringLiteral(" / ") + flavor_name(rr.lookup, t.sFlavor);
         line += QStringLiteral(" /Updated: ") + short_date(t.lastUpdated);
         entries.push_back({line, {i, t.sid, county ? RrSource::County : RrSource::State}});
     }
@@ -134,9 +135,9 @@ void FrmImportRR::cmb_country_Click() {
     cascade->clear(CascadeLevel::State);
     set_status(QStringLiteral("Reading States for Country ") +
                cascade->list(CascadeLevel::Country)->currentText());
-    RrRecords& rec = rr_session().records;
+    RrRecords& rec = sessions_.rr.records;
     rec.rr_state_count = 0;
-    if (!rr_get_country_info(rr_session(), cascade->item(CascadeLevel::Country).id).ok()) {
+    if (!rr_get_country_info(sessions_.rr, cascade->item(CascadeLevel::Country).id).ok()) {
         step_failed();
         return;
     }
@@ -175,12 +176,12 @@ void FrmImportRR::CboState_Click() {
     set_combo_enabled(CboSystem, false);
     clear_tags();
     const int failures = failures_;
-    if (!rr_get_state_info(rr_session(), chosen.id).ok()) {
+    if (!rr_get_state_info(sessions_.rr, chosen.id).ok()) {
         unsetCursor();
         step_failed();
         return;
     }
-    const RrState& st = rr_session().records.rr_state;
+    const RrState& st = sessions_.rr.records.rr_state;
     if (st.countyCount > 0) {
         set_status(QStringLiteral("Please select County or Agency:"));
         std::vector<CascadeEntry> counties;
@@ -209,7 +210,7 @@ void FrmImportRR::CboCounty_Click() {
     for (QLabel* l : Label10) l->clear();
     Label18[2]->setText(QStringLiteral("---"));
     steps->enable(Command7[3], false);
-    const RrState& st = rr_session().records.rr_state;
+    const RrState& st = sessions_.rr.records.rr_state;
     const CascadeSelection chosen = cascade->selection(CascadeLevel::County);
     if (chosen.county_row == 0 && st.agencyCount > 0) steps->enable(TypeOpt[2], true);
     if (chosen.county_row >= 1) steps->enable(Command7[3], true);
@@ -226,12 +227,12 @@ void FrmImportRR::CboCounty_Click() {
     ProgressBar2->setValue(0);
     set_combo_enabled(CboSystem, false);
     QCoreApplication::processEvents();
-    if (!rr_get_county_info(rr_session(), chosen.county.id).ok()) {
+    if (!rr_get_county_info(sessions_.rr, chosen.county.id).ok()) {
         unsetCursor();
         step_failed();
         return;
     }
-    const RrCounty& c = rr_session().records.rr_county;
+    const RrCounty& c = sessions_.rr.records.rr_county;
     Label17->setText(c.lastUpdated);
     cascade->fill(CascadeLevel::System, QStringLiteral(">>>  Select  <<<"), {});
     set_status(kWait + QStringLiteral("...."));
@@ -278,7 +279,7 @@ void FrmImportRR::TypeOpt_Click(int Index) {
         cascade->fill(CascadeLevel::System, QStringLiteral("   >>> Select <<<"), {});
         cascade->choose(CascadeLevel::System, 0);
     }
-    const RrRecords& rec = rr_session().records;
+    const RrRecords& rec = sessions_.rr.records;
     const bool county = cascade->selection().county_row > 0;
     std::vector<CascadeEntry> entries;
     switch (Index) {
@@ -286,7 +287,7 @@ void FrmImportRR::TypeOpt_Click(int Index) {
             choose_tree_widths(layout_, true);
             show_tv2(true);
             apply_layout();
-            entries = trunk_system_entries(rec, county);
+            entries = trunk_system_entries(sessions_.rr, county);
             for (int l = 0; l <= 9; ++l) Label2[l]->clear();
             cascade->set_system_caption(QStringLiteral("Trunk Systems:"));
             break;
@@ -344,7 +345,7 @@ void FrmImportRR::CboSystem_Click() {
             GrpIdLbl->setText(QStringLiteral("0"));
             selected_sid = chosen.id;
             for (auto call : {rr_get_trs_sites, rr_get_trs_details, rr_get_trs_talkgroup_cats})
-                if (!call(rr_session(), selected_sid).ok()) return failed();
+                if (!call(sessions_.rr, selected_sid).ok()) return failed();
             ShowTrsDetails();
             QCoreApplication::processEvents();
             const int failures = failures_;
@@ -353,7 +354,7 @@ void FrmImportRR::CboSystem_Click() {
         } else if (view_type == 2 || view_type == 3) {
             conv_channel_count = 0;
             FrqChanLbl->setText(QStringLiteral("0"));
-            if (!rr_get_agency_info(rr_session(), chosen.id).ok()) return failed();
+            if (!rr_get_agency_info(sessions_.rr, chosen.id).ok()) return failed();
             const int failures = failures_;
             ShowAgency();
             if (failures_ != failures) return unsetCursor();

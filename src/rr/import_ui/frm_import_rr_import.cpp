@@ -87,7 +87,7 @@ void FrmImportRR::apply_import(const ImportSelection& s) {
 void FrmImportRR::Command2_Click() {
     if (busy()) return;
     // The import command belongs to the record builders; without them the button does nothing.
-    const auto& command = import_window_hooks().Command2_Click;
+    const auto& command = sessions_.state.hooks.Command2_Click;
     if (!command) return;
     // One import at a time: the county lookup of a site lets events run while it waits.
     const ImportBusyScope busy(this);

@@ -240,7 +240,7 @@ void FrmImportRR::Form_MouseDown(int Button, int, float X, float Y) {
 }
 
 void FrmImportRR::Form_MouseMove(int Button, int, float, float) {
-    const auto& cursor = import_surroundings().cursor_px;
+    const auto& cursor = sessions_.state.surroundings.cursor_px;
     const QPoint at = cursor ? cursor() : QCursor::pos();
     int left = 0, top = 0;
     if (!drag_move(drag_, Button, at.x(), at.y(), left, top)) return;

@@ -17,14 +17,13 @@
 #include "platform/prompter.h"
 #include "rr/client/rr_client_state.h"
 #include "rr/client/rr_methods.h"
+#include "rr/client/rr_session.h"
 #include "rr/client/service_description.h"
-#include "rr/client_ui/rr_program_session.h"
 #include "rr/import_ui/frm_import_rr.h"
 #include "rr/import_ui/import_busy_scope.h"
 #include "rr/import_ui/import_login_strip.h"
 #include "rr/import_ui/import_status_bar.h"
 #include "rr/import_ui/import_step_guard.h"
-#include "rr/import_ui/import_window_state.h"
 
 namespace {
 
@@ -59,7 +58,7 @@ void FrmImportRR::Check10_Click() {
 void FrmImportRR::Check10_MouseDown(int button) {
     if (button != 2) return;
     const QString path =
-        QDir(rr_session().client.rr_work_folder).filePath(QStringLiteral("RR_Soap.wsdl"));
+        QDir(sessions_.rr.client.rr_work_folder).filePath(QStringLiteral("RR_Soap.wsdl"));
     msg_box(QStringLiteral("deleting wsdl: ") + QDir::toNativeSeparators(path));
     if (!QFile::exists(path)) {
         msg_box(QStringLiteral("file not found"));
@@ -98,11 +97,11 @@ void FrmImportRR::LogInBtn_Click() {
         return;
     }
     const ImportBusyScope busy(this);
-    RrClientState& c = rr_session().client;
+    RrClientState& c = sessions_.rr.client;
     c.rr_user = c.rr_user_copy = login->user();
     c.rr_password = c.rr_password_copy = login->password();
     c.rr_session_ready = false;
-    c.rr_session_ready = INITSOAP(rr_session().client, rr_configured_app_key(settings_store()));
+    c.rr_session_ready = INITSOAP(c, rr_configured_app_key(sessions_.settings));
     if (!c.rr_session_ready) {
         set_status(QStringLiteral("INIT not ok, check firewall settings."));
         return;
@@ -110,13 +109,13 @@ void FrmImportRR::LogInBtn_Click() {
     setCursor(Qt::WaitCursor);
     soap_free_objects();
     RrCallResult user;
-    if (!rr_get_user_data(rr_session(), &user)) {
+    if (!rr_get_user_data(sessions_.rr, &user)) {
         set_status(QStringLiteral("INIT not ok, can't read user data."));
         unsetCursor();
         QCoreApplication::processEvents();
         return;
     }
-    const QString expiry = rr_session().records.rr_subscription_expiry;
+    const QString expiry = sessions_.rr.records.rr_subscription_expiry;
     logged_in = !expiry.isEmpty();
     Label2[12]->setText(expiry);
     set_status(QStringLiteral("Subscription expires on: ") + expiry);
@@ -128,14 +127,14 @@ void FrmImportRR::LogInBtn_Click() {
     Timer5->stop();
     for (auto call : {rr_get_trs_flavor, rr_get_trs_type, rr_get_trs_voice, rr_get_mode, rr_get_tag,
                       rr_get_metro_area}) {
-        if (!call(rr_session(), 0).ok()) {
+        if (!call(sessions_.rr, 0).ok()) {
             logged_in = false;
             unsetCursor();
             step_failed();
             return;
         }
     }
-    if (!Timer6->isActive()) Timer6->start(import_timings().refresh_first);
+    if (!Timer6->isActive()) Timer6->start(sessions_.state.timings.refresh_first);
     const int failures = failures_;
     cmb_country_Click();
     unsetCursor();
@@ -145,7 +144,7 @@ void FrmImportRR::LogInBtn_Click() {
 
 void FrmImportRR::Timer2_Timer() {
     Timer2->stop();
-    Timer5->start(import_timings().retry);
+    Timer5->start(sessions_.state.timings.retry);
     set_status(QStringLiteral("Wait connecting."));
     if (busy()) return;
     LogInBtn_Click();
@@ -156,7 +155,7 @@ void FrmImportRR::Timer5_Timer() {
     if (busy()) {
         // A tick that comes while a step waits for the service would be lost: the one retry
         // waits for the step to end instead.
-        Timer5->start(import_timings().retry);
+        Timer5->start(sessions_.state.timings.retry);
         return;
     }
     retry_count = qint16(qMin(retry_count + 1, 100));
@@ -169,12 +168,12 @@ void FrmImportRR::Timer5_Timer() {
 }
 
 void FrmImportRR::Timer6_Timer() {
-    Timer6->setInterval(import_timings().refresh);
+    Timer6->setInterval(sessions_.state.timings.refresh);
     if (status_bar->waiting() || busy()) return;
     const qint32 coid = cascade->item(CascadeLevel::Country).id;
     const ImportBusyScope busy(this);
     // The keep-alive never shows a box: a box every minute would block the user.
-    const RrQuietCalls quiet(rr_session().client);
-    const RrCallResult r = rr_get_country_info(rr_session(), coid);
+    const RrQuietCalls quiet(sessions_.rr.client);
+    const RrCallResult r = rr_get_country_info(sessions_.rr, coid);
     if (!r.ok()) set_status(r.message.isEmpty() ? kNoData : r.message);
 }

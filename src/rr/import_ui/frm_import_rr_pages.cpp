@@ -20,15 +20,15 @@
 #include "rr/import_ui/import_filter_pages.h"
 #include "rr/import_ui/import_login_strip.h"
 #include "rr/import_ui/import_status_bar.h"
-#include "rr/import_ui/import_window_state.h"
 #include "store/node_primitives.h"
 
 namespace {
 
-void open_page(const QString& scheme, const QString& path, const QString& query = QString()) {
+void open_page(const SettingsStore& settings, const QString& scheme, const QString& path,
+               const QString& query = QString()) {
     QUrl url;
     url.setScheme(scheme);
-    url.setHost(rr_configured_site(settings_store()));
+    url.setHost(rr_configured_site(settings));
     url.setPath(path);
     if (!query.isEmpty()) url.setQuery(query);
     if (url.isValid()) url_opener().open_url(url);
@@ -43,9 +43,11 @@ void FrmImportRR::Command7_Click(int Index) {
         if (county.index < 0) return;
         const QString id = QString::number(county.id);
         if (Index == 0)
-            open_page(https, QStringLiteral("/db/browse/ctid/") + id + QStringLiteral("/updates"));
+            open_page(sessions_.settings, https,
+                      QStringLiteral("/db/browse/ctid/") + id + QStringLiteral("/updates"));
         else
-            open_page(https, QStringLiteral("/apps/db/"), QStringLiteral("ctid=") + id);
+            open_page(sessions_.settings, https, QStringLiteral("/apps/db/"),
+                      QStringLiteral("ctid=") + id);
         return;
     }
     if (Index != 1 && Index != 6) return;
@@ -54,9 +56,10 @@ void FrmImportRR::Command7_Click(int Index) {
     const QString id = QString::number(item.id);
     const QString kind = view_type == 0 ? QStringLiteral("sid") : QStringLiteral("aid");
     if (Index == 1)
-        open_page(https, QStringLiteral("/db/") + kind + u'/' + id + QStringLiteral("/updates"));
+        open_page(sessions_.settings, https,
+                  QStringLiteral("/db/") + kind + u'/' + id + QStringLiteral("/updates"));
     else
-        open_page(https, QStringLiteral("/apps/db/"), kind + u'=' + id);
+        open_page(sessions_.settings, https, QStringLiteral("/apps/db/"), kind + u'=' + id);
 }
 
 void FrmImportRR::Label1_DblClick(int Index) {
@@ -68,7 +71,7 @@ void FrmImportRR::Label1_DblClick(int Index) {
     if (Index == 3) {
         const CascadeItem county = cascade->item(CascadeLevel::County);
         if (county.index < 0) return;
-        open_page(http, QStringLiteral("/modules.php"),
+        open_page(sessions_.settings, http, QStringLiteral("/modules.php"),
                   QStringLiteral("name=RR&ctid=") + QString::number(county.id));
         return;
     }
@@ -76,7 +79,7 @@ void FrmImportRR::Label1_DblClick(int Index) {
     const CascadeItem item = cascade->item(CascadeLevel::System);
     if (item.index < 0) return;
     open_page(
-        http, QStringLiteral("/modules.php"),
+        sessions_.settings, http, QStringLiteral("/modules.php"),
         (view_type == 0 ? QStringLiteral("name=TRSDB&sid=") : QStringLiteral("name=RR&aid=")) +
             QString::number(item.id));
 }
@@ -178,5 +181,5 @@ void FrmImportRR::Command1_Click(int index) {
             return;
     }
     Timer4->stop();
-    Timer4->start(import_timings().count_delay);
+    Timer4->start(sessions_.state.timings.count_delay);
 }

@@ -19,8 +19,8 @@
 namespace {
 
 // The screen's size in twips.
-QSize screen_twips() {
-    const QSize injected = import_surroundings().screen_twips;
+QSize screen_twips(const ImportSurroundings& surroundings) {
+    const QSize injected = surroundings.screen_twips;
     if (injected.isValid()) return injected;
     const QScreen* s = QGuiApplication::primaryScreen();
     const QSize px = s ? s->size() : QSize(1024, 768);
@@ -30,7 +30,7 @@ QSize screen_twips() {
 }  // namespace
 
 void FrmImportRR::restore_placement() {
-    const QSize screen = screen_twips();
+    const QSize screen = screen_twips(sessions_.state.surroundings);
     // The drawn size, or more where the captions need it in the font in use; the tabs, not all
     // chosen yet, widen the window once it shows.
     const QSize least = least_twips(false);
@@ -78,7 +78,7 @@ void FrmImportRR::restore_settings() {
         qint32(val(get_rr_setting(QStringLiteral("country"), QStringLiteral("1x")))));
     IsLoading = false;
     if (!login->user().isEmpty() && !login->password().isEmpty())
-        Timer2->start(import_timings().auto_connect);
+        Timer2->start(sessions_.state.timings.auto_connect);
     untagged->restore();
 }
 

@@ -39,7 +39,7 @@ void FrmImportRR::TV1_NodeCheck(TreeNode* node) {
     // In the trunked view the counter counts the talkgroups of the other tree.
     if (view_type != 0) {
         Timer4->stop();
-        Timer4->start(import_timings().count_delay);
+        Timer4->start(sessions_.state.timings.count_delay);
     }
     steps->enable(Command2, true);
 }
@@ -48,7 +48,7 @@ void FrmImportRR::tv2_NodeCheck(TreeNode* node) {
     if (!node) return;
     check_subtree(node, node->checked, true);
     Timer4->stop();
-    Timer4->start(import_timings().count_delay);
+    Timer4->start(sessions_.state.timings.count_delay);
     steps->enable(Command2, true);
 }
 

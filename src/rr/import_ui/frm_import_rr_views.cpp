@@ -10,7 +10,7 @@
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "rr/client/rr_methods.h"
-#include "rr/client_ui/rr_program_session.h"
+#include "rr/client/rr_session.h"
 #include "rr/import/frequency_view.h"
 #include "rr/import/import_columns.h"
 #include "rr/import/import_text.h"
@@ -18,7 +18,6 @@
 #include "rr/import_ui/frm_import_rr.h"
 #include "rr/import_ui/import_busy_scope.h"
 #include "rr/import_ui/import_filter_pages.h"
-#include "rr/import_ui/import_window_state.h"
 #include "store/node_primitives.h"
 
 bool FrmImportRR::show_categories(std::vector<RrCategory>& cats, int count, bool agency) {
@@ -30,15 +29,17 @@ bool FrmImportRR::show_categories(std::vector<RrCategory>& cats, int count, bool
     ProgressBar2->setValue(0);
     FrequencyViewSettings how;
     how.agency = agency;
-    how.today =
-        import_surroundings().today.isValid() ? import_surroundings().today : QDate::currentDate();
+    how.today = sessions_.state.surroundings.today.isValid() ? sessions_.state.surroundings.today
+                                                             : QDate::currentDate();
     how.filter = service_tags->filter();
     how.filter.skip_encrypted = Check15->isChecked();
     how.filter.skip_telemetry = Check16->isChecked();
     const FrequencyViewTarget to{&TV1, &ListView3, &ListView6, &ListView7, &counts};
     FrequencyViewSteps steps;
     steps.fetch_frequencies = agency || !conv_freqs_loaded;
-    steps.fetch = [](RrSubcategory& sub) { return rr_get_subcat_freqs(rr_session(), sub).ok(); };
+    steps.fetch = [this](RrSubcategory& sub) {
+        return rr_get_subcat_freqs(sessions_.rr, sub).ok();
+    };
     steps.category_begun = [this, agency](int percent) {
         if (!agency)
             set_status(QStringLiteral("Wait retrieving data from database..... %1 %").arg(percent));
@@ -48,7 +49,7 @@ bool FrmImportRR::show_categories(std::vector<RrCategory>& cats, int count, bool
         steps.frequency_next = [this] {
             set_status(QStringLiteral("Wait retrieving data from database......."));
         };
-    if (!build_frequency_view(rr_session().records, cats, count, to, how, steps)) {
+    if (!build_frequency_view(sessions_.rr.records, cats, count, to, how, steps)) {
         // No further requests in this view; the next one fetches anew.
         if (!agency) conv_freqs_loaded = false;
         unsetCursor();
@@ -56,7 +57,7 @@ bool FrmImportRR::show_categories(std::vector<RrCategory>& cats, int count, bool
         return false;
     }
     service_tags->show_counts(counts);
-    Timer4->start(import_timings().count_delay);
+    Timer4->start(sessions_.state.timings.count_delay);
     unsetCursor();
     beep();
     ProgressBar2->setValue(0);
@@ -66,7 +67,7 @@ bool FrmImportRR::show_categories(std::vector<RrCategory>& cats, int count, bool
 
 void FrmImportRR::ShowConv() {
     const ImportBusyScope busy(this);
-    RrCounty& c = rr_session().records.rr_county;
+    RrCounty& c = sessions_.rr.records.rr_county;
     if (!show_categories(c.cats, c.catCount, false)) return;
     conv_freqs_loaded = true;
     set_status(QStringLiteral("Done."));
@@ -74,15 +75,15 @@ void FrmImportRR::ShowConv() {
 
 void FrmImportRR::ShowAgency() {
     const ImportBusyScope busy(this);
-    RrAgency& a = rr_session().records.rr_agency;
+    RrAgency& a = sessions_.rr.records.rr_agency;
     if (!show_categories(a.cats, a.catCount, true)) return;
     set_status(QStringLiteral("Done...."));
 }
 
 void FrmImportRR::ShowTrsDetails() {
     setCursor(Qt::WaitCursor);
-    const RrTrsDetails& d = rr_session().records.rr_trs_details;
-    const TrunkDetails t = trunk_details(rr_session().records, rr_session().lookup);
+    const RrTrsDetails& d = sessions_.rr.records.rr_trs_details;
+    const TrunkDetails t = trunk_details(sessions_.rr.records, sessions_.rr.lookup);
     Label2[0]->setText(t.type);
     Label2[1]->setText(t.flavor);
     Label2[1]->setToolTip(t.flavor);
@@ -133,17 +134,17 @@ void FrmImportRR::ShowCountyTrs() {
     how.filter = service_tags->filter();
     how.types = talkgroup_kinds->kinds();
     how.type_name = Label2[0]->text();
-    how.today =
-        import_surroundings().today.isValid() ? import_surroundings().today : QDate::currentDate();
+    how.today = sessions_.state.surroundings.today.isValid() ? sessions_.state.surroundings.today
+                                                             : QDate::currentDate();
     const TrunkViewTarget to{&TV1,       &tv2,       &ListView4, &ListView2,
                              &ListView5, &ListView1, &ListView6, &List2};
     TrunkViewCounts counts;
-    auto fetch = [](int slot) {
-        const RrTalkgroupCategory& c = rr_session().records.rr_tg_cats[size_t(slot)];
-        return rr_get_trs_talkgroups(rr_session(), slot, c.sid, c.tgCid, 0, 0).ok();
+    auto fetch = [this](int slot) {
+        const RrTalkgroupCategory& c = sessions_.rr.records.rr_tg_cats[size_t(slot)];
+        return rr_get_trs_talkgroups(sessions_.rr, slot, c.sid, c.tgCid, 0, 0).ok();
     };
     auto progress = [this](const QString& text) { set_status(text); };
-    const bool complete = build_trunk_view(rr_session().records, to, how, counts, fetch, progress);
+    const bool complete = build_trunk_view(sessions_.rr.records, to, how, counts, fetch, progress);
     talkgroup_kinds->show_counts(counts.types);
     service_tags->show_counts(counts.services);
     int total = 0;
@@ -155,11 +156,11 @@ void FrmImportRR::ShowCountyTrs() {
         step_failed();
         return;
     }
-    Label2[6]->setText(QString::number(rr_session().records.rr_site_count));
+    Label2[6]->setText(QString::number(sessions_.rr.records.rr_site_count));
     Label2[7]->setText(QString::number(counts.talkgroups));
     if (Check19->isChecked()) expand_all(TV1);
     if (Check18->isChecked()) expand_all(tv2);
-    Timer4->start(import_timings().count_delay);
+    Timer4->start(sessions_.state.timings.count_delay);
     beep();
     set_status(QStringLiteral("Done..."));
 }

@@ -1,8 +1,35 @@
 #pragma once
-// The running program's hooks, timer intervals and surroundings of the import window.
+// The import window's own program-wide state, which the composition root keeps among the
+// program's sessions, and what the window is given to read and change.
+
+#include <QPointer>
 
 #include "rr/import/import_window_hooks.h"
 
+class FrmImportRR;
+class SettingsStore;
+struct ListSettings;
+struct RrSession;
+
+// The open window, the import command the record builders set, the timers' intervals and what
+// the window asks of its surroundings: one of each per program.
+struct ImportWindowState {
+    QPointer<FrmImportRR> window;
+    ImportWindowHooks hooks;
+    ImportTimings timings;
+    ImportSurroundings surroundings;
+};
+
+// What the window reads and changes: its own state, the web-service client's session, the list
+// settings (the tag column's width and the edition, whose name its work folder takes) and the
+// settings store the service's address and key are read from.
+struct ImportSessions {
+    ImportWindowState& state;
+    RrSession& rr;
+    ListSettings& list_settings;
+    SettingsStore& settings;
+};
+
+// The program's import command slot, for the record builders' install, which sets it and is
+// not given the window's state yet: the held ProgramSessions' own.
 ImportWindowHooks& import_window_hooks();
-ImportTimings& import_timings();
-ImportSurroundings& import_surroundings();

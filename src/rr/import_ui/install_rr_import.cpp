@@ -2,54 +2,48 @@
 
 #include <QLabel>
 
-#include "core_ui/program.h"
 #include "rr/client/rr_client_state.h"
-#include "rr/client_ui/rr_program_session.h"
+#include "rr/client/rr_session.h"
 #include "rr/import_ui/frm_import_rr.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/windows.h"
 
-namespace {
-
-struct ImportWindowSlot {
-    QPointer<FrmImportRR> window;
-};
-
-}  // namespace
-
-FrmImportRR* import_window() {
-    return program_state<ImportWindowSlot>().window.data();
+FrmImportRR* import_window(const ImportWindowState& state) {
+    return state.window.data();
 }
 
-void unload_import_window() {
-    QPointer<FrmImportRR>& slot = program_state<ImportWindowSlot>().window;
+void unload_import_window(ImportWindowState& state) {
+    QPointer<FrmImportRR>& slot = state.window;
     if (!slot) return;
     slot->close();
     delete slot.data();
 }
 
-void show_import_window(bool) {
-    QPointer<FrmImportRR>& slot = program_state<ImportWindowSlot>().window;
+void show_import_window(const ImportSessions& s, bool) {
+    QPointer<FrmImportRR>& slot = s.state.window;
     if (!slot) {
-        slot = new FrmImportRR(main_window());
+        slot = new FrmImportRR(s, main_window());
         slot->setAttribute(Qt::WA_DeleteOnClose);
     }
     slot->show();
     slot->raise();
 }
 
-void install_rr_import() {
-    register_window(QStringLiteral("FrmImportRR"), {show_import_window, unload_import_window});
-    RrClientHooks& h = rr_session().client.hooks;
-    h.login_refused = [] {
-        if (FrmImportRR* w = import_window()) w->login_refused();
+void install_rr_import(const ImportSessions& s) {
+    register_window(QStringLiteral("FrmImportRR"),
+                    {[s](bool modal) { show_import_window(s, modal); },
+                     [s] { unload_import_window(s.state); }});
+    RrClientHooks& h = s.rr.client.hooks;
+    ImportWindowState& state = s.state;
+    h.login_refused = [&state] {
+        if (FrmImportRR* w = import_window(state)) w->login_refused();
     };
-    h.set_update_caption = [](int index, const QString& caption) {
-        FrmImportRR* w = import_window();
+    h.set_update_caption = [&state](int index, const QString& caption) {
+        FrmImportRR* w = import_window(state);
         if (w && index >= 0 && index < int(w->Label18.size())) w->Label18[index]->setText(caption);
     };
-    h.clear_fleet_map_captions = [] {
-        if (FrmImportRR* w = import_window())
+    h.clear_fleet_map_captions = [&state] {
+        if (FrmImportRR* w = import_window(state))
             for (QLabel* l : w->Label24) l->clear();
     };
 }

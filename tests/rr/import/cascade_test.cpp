@@ -17,7 +17,7 @@ class CascadeTest : public ImportTest {
   protected:
     void SetUp() override {
         ImportTest::SetUp();
-        import_timings().refresh_first = 600000;
+        sessions->rr_import.timings.refresh_first = 600000;
         w = open();
         w->UNameTxt->setText(kImportUser);
         w->UPassTxt->setText(kImportPassword);

@@ -66,12 +66,12 @@ TEST_F(FiltersTest, AStoredFilterWithoutTagsAsksToReset) {
                               "all the filters?"});
         EXPECT_EQ(w->Check11->isChecked(), answer == MsgAnswer::No);
         EXPECT_EQ(w->ser_check[2]->isChecked(), answer == MsgAnswer::Yes);
-        unload_import_window();
+        unload_import_window(sessions->rr_import);
     }
 }
 
 TEST_F(FiltersTest, ResetListsTheSystemAgainButNotTheConventionalView) {
-    import_timings().refresh_first = 600000;
+    sessions->rr_import.timings.refresh_first = 600000;
     FrmImportRR* w = open();
     w->UNameTxt->setText(kImportUser);
     w->UPassTxt->setText(kImportPassword);

@@ -20,18 +20,18 @@ class ImportTest : public ZormTest {
   protected:
     void SetUp() override {
         ZormTest::SetUp();
-        use_import_stand_in(stand, tmp_path("appdata"));
-        install_rr_import();
+        use_import_stand_in(*sessions, stand, tmp_path("appdata"));
+        install_rr_import(import_sessions_of(*sessions));
     }
     void TearDown() override {
-        unload_import_window();
+        unload_import_window(sessions->rr_import);
         ZormTest::TearDown();
     }
     // Opens the window (it loads at once) and lets its queued calls run.
     FrmImportRR* open() {
-        show_import_window(false);
+        show_import_window(import_sessions_of(*sessions), false);
         settle();
-        return import_window();
+        return import_window(sessions->rr_import);
     }
     void store_account() {
         save_rr_setting(QStringLiteral("user"), kImportUser);

@@ -212,7 +212,7 @@ TEST_F(LayoutWindowTest, DraggingByTheBackgroundMovesTheWindow) {
     w->show();
     settle();
     QPoint cursor(300, 200);
-    import_surroundings().cursor_px = [&cursor] { return cursor; };
+    sessions->rr_import.surroundings.cursor_px = [&cursor] { return cursor; };
     // A press on the background (beside the account row's controls) starts the drag.
     QTest::mousePress(w, Qt::LeftButton, {}, QPoint(w->width() - 3, 3));
     EXPECT_EQ(w->drag().drag_state, 1);
@@ -232,8 +232,8 @@ TEST_F(LayoutWindowTest, DraggingByTheBackgroundMovesTheWindow) {
     // A press on a control is the control's own.
     QTest::mousePress(w->UNameTxt, Qt::LeftButton);
     EXPECT_EQ(w->drag().drag_state, 0);
-    import_surroundings().cursor_px = nullptr;
-    unload_import_window();
+    sessions->rr_import.surroundings.cursor_px = nullptr;
+    unload_import_window(sessions->rr_import);
     EXPECT_EQ(get_rr_setting("window_left", "x"), QString::number(moved.x()));
     EXPECT_EQ(get_rr_setting("window_top", "x"), QString::number(moved.y()));
 }

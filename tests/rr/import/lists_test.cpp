@@ -153,7 +153,7 @@ TEST_F(TreesTest, TheRecentUpdatesSortOnTheHiddenColumn) {
 
 TEST_F(TreesTest, ImportCallsTheBuildersOnceAndTheHooksReachTheWindow) {
     int imports = 0;
-    import_window_hooks().Command2_Click = [&](ImportSelection&) { ++imports; };
+    sessions->rr_import.hooks.Command2_Click = [&](ImportSelection&) { ++imports; };
     w->Command2->click();
     EXPECT_EQ(imports, 1);
     rr_session().client.hooks.set_update_caption(2, "Last Update: Jan/15/2024");
@@ -165,13 +165,13 @@ TEST_F(TreesTest, ImportCallsTheBuildersOnceAndTheHooksReachTheWindow) {
     rr_session().client.hooks.login_refused();
     EXPECT_TRUE(w->UNameTxt->text().isEmpty());
     // Closed, the hooks find no window and do nothing.
-    unload_import_window();
-    EXPECT_EQ(import_window(), nullptr);
+    unload_import_window(sessions->rr_import);
+    EXPECT_EQ(import_window(sessions->rr_import), nullptr);
     rr_session().client.hooks.login_refused();
     rr_session().client.hooks.set_update_caption(0, "x");
     // Reopened by name, as the Tools menu does.
     EXPECT_TRUE(show_window("FrmImportRR", false));
-    EXPECT_NE(import_window(), nullptr);
+    EXPECT_NE(import_window(sessions->rr_import), nullptr);
 }
 
 TEST_F(TreesTest, TheServiceTagIndicatorBlinksOnlyWhenRed) {

@@ -83,7 +83,7 @@ TEST_F(LoadTest, PlacementKeepsStoredValuesOnlyInsideTheScreen) {
         EXPECT_TRUE(w->placement_twips() == c.expected)
             << w->placement_twips().left() << "," << w->placement_twips().top() << ","
             << w->placement_twips().width() << "," << w->placement_twips().height();
-        unload_import_window();
+        unload_import_window(sessions->rr_import);
     }
 }
 
@@ -98,7 +98,7 @@ TEST_F(LoadTest, ServiceBoxes35And36AreAlwaysOffAndTheTalkgroupTypesFollowTheirV
                   (i == 3 ? QColor(128, 128, 128) : QColor(0, 255, 0)).name());
     }
     EXPECT_TRUE(prompts.messages().isEmpty());
-    unload_import_window();
+    unload_import_window(sessions->rr_import);
     // No talkgroup type at all: one warning and six red letters.
     for (int i = 0; i < 6; ++i) save_rr_setting(QStringLiteral("tfilter%1").arg(i), "0");
     w = open();
@@ -118,7 +118,7 @@ TEST_F(LoadTest, TheFixedUserNameShowsTheRawPages) {
         for (int p : {3, 4, 5}) EXPECT_EQ(w->SSTab1->isTabVisible(p), raw) << p;
         EXPECT_FALSE(w->SSTab1->isTabVisible(6));
         EXPECT_EQ(w->UNameTxt->toolTip(), QString(name) + " #:13");
-        unload_import_window();
+        unload_import_window(sessions->rr_import);
     }
 }
 
@@ -137,14 +137,14 @@ TEST_F(LoadTest, StoredCountries) {
         FrmImportRR* w = open();
         EXPECT_EQ(w->cmb_country->currentText(), c.shown);
         EXPECT_EQ(stand.method_requests().size(), 0);  // the choice only shows while loading
-        unload_import_window();
+        unload_import_window(sessions->rr_import);
     }
 }
 
 // Every saved value comes back as it was left, and the settings file never holds the password
 // (nor its scrambled copy).
 TEST_F(LoadTest, SavedValuesComeBackAndThePasswordStaysOutOfTheSettingsFile) {
-    import_timings().auto_connect = 600000;
+    sessions->rr_import.timings.auto_connect = 600000;
     FrmImportRR* w = open();
     w->UNameTxt->setText(kImportUser);
     w->UPassTxt->setText(kImportPassword);
@@ -164,7 +164,7 @@ TEST_F(LoadTest, SavedValuesComeBackAndThePasswordStaysOutOfTheSettingsFile) {
     w->Combo2[0]->setCurrentIndex(w->Combo2[0]->findText("Ham"));
     w->cmb_country->setCurrentIndex(w->cmb_country->findText("United Kingdom"));
     w->Timer2->stop();
-    unload_import_window();
+    unload_import_window(sessions->rr_import);
     const QByteArray settings = read_bytes(tmp_path("settings/settings.ini"));
     EXPECT_FALSE(settings.isEmpty());
     EXPECT_FALSE(settings.contains(kImportPassword.toUtf8()));

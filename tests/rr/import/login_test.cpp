@@ -19,11 +19,11 @@ using LoginTest = ImportTest;
 
 TEST_F(LoginTest, AStoredAccountConnectsByItselfAndReadsTheCountry) {
     store_account();
-    import_timings().refresh_first = 600000;
-    show_import_window(false);
-    FrmImportRR* w = import_window();
+    sessions->rr_import.timings.refresh_first = 600000;
+    show_import_window(import_sessions_of(*sessions), false);
+    FrmImportRR* w = import_window(sessions->rr_import);
     ASSERT_TRUE(w->Timer2->isActive());
-    EXPECT_EQ(w->Timer2->interval(), import_timings().auto_connect);
+    EXPECT_EQ(w->Timer2->interval(), sessions->rr_import.timings.auto_connect);
     settle_until([&] { return w->status() == "Please select State." && !w->busy(); });
     settle();  // the queued re-enabling after the step
     EXPECT_TRUE(w->logged_in);
@@ -47,7 +47,7 @@ TEST_F(LoginTest, AFailingServerIsTriedTwiceThenLeftAlone) {
     FrmImportRR* w = open();
     settle_until([&] { return description_gets() >= 2 && !w->busy(); });
     // Well past another retry interval: no third attempt.
-    settle(10 * import_timings().retry);
+    settle(10 * sessions->rr_import.timings.retry);
     EXPECT_EQ(description_gets(), 2);
     EXPECT_FALSE(w->logged_in);
     EXPECT_EQ(w->status(), "INIT not ok, check firewall settings.");
@@ -73,6 +73,43 @@ TEST_F(LoginTest, ARefusedAccountEmptiesBothBoxes) {
     // The refusal itself changes no setting or secret.
     EXPECT_TRUE(get_rr_setting("user", QString()).isEmpty());
     EXPECT_FALSE(w->Timer6->isActive());
+}
+
+TEST_F(LoginTest, TheWindowConnectsInTheSessionsItIsGivenAndLeavesTheHeldOnesAlone) {
+    // A second program's sessions, which nothing holds: the window and its install are given
+    // them.
+    ProgramSessions second;
+    second.list.settings.edition_name = QStringLiteral("Second");
+    use_import_stand_in(second, stand, tmp_path("second"));
+    second.rr_import.timings.refresh_first = 600000;
+    install_rr_import(import_sessions_of(second));
+    show_import_window(import_sessions_of(second), false);
+    settle();
+    FrmImportRR* w = import_window(second.rr_import);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(import_window(sessions->rr_import), nullptr);
+    EXPECT_EQ(second.rr.client.rr_work_folder, tmp_path("second") + "/merrowsoap/Second");
+    EXPECT_EQ(second.rr.client.rr_base_url, stand.base_url());
+    EXPECT_TRUE(sessions->rr.client.rr_work_folder.isEmpty());
+
+    w->UNameTxt->setText(kImportUser);
+    w->UPassTxt->setText(kImportPassword);
+    w->LogInBtn_Click();
+    EXPECT_TRUE(w->logged_in);
+    EXPECT_EQ(second.rr.records.rr_subscription_expiry, "12/31/2030");
+    EXPECT_TRUE(sessions->rr.records.rr_subscription_expiry.isEmpty());
+    // The keep-alive starts at the given sessions' interval, not the held ones'.
+    EXPECT_EQ(w->Timer6->interval(), 600000);
+
+    // A refusal in the second client reaches the window through the second client's hooks.
+    w->UPassTxt->setText("wrong");
+    stand.set_method_mode(RrStandIn::Mode::FaultLogin);
+    w->LogInBtn_Click();
+    EXPECT_FALSE(w->logged_in);
+    EXPECT_TRUE(w->UNameTxt->text().isEmpty());
+    EXPECT_TRUE(w->UPassTxt->text().isEmpty());
+    unload_import_window(second.rr_import);
+    EXPECT_EQ(import_window(second.rr_import), nullptr);
 }
 
 TEST_F(LoginTest, AnEmptyNameOrPasswordIsAskedFor) {
@@ -114,7 +151,7 @@ TEST_F(LoginTest, AFailingKeepAliveShowsNoBoxAndLeavesTheWindowUsable) {
     w->Timer6_Timer();
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_EQ(w->status(), "Error, the web service answered HTTP 500.");
-    EXPECT_EQ(w->Timer6->interval(), import_timings().refresh);
+    EXPECT_EQ(w->Timer6->interval(), sessions->rr_import.timings.refresh);
     // No further tick may start a refresh while the controls are looked at.
     w->Timer6->stop();
     settle();

@@ -34,7 +34,7 @@ class TrunkTest : public ImportTest {
   protected:
     void SetUp() override {
         ImportTest::SetUp();
-        import_timings().refresh_first = 600000;
+        sessions->rr_import.timings.refresh_first = 600000;
         stand.set_method_reply(
             "getTrsTalkgroupCats",
             rr_envelope("getTrsTalkgroupCats",
@@ -169,7 +169,7 @@ TEST_F(TrunkTest, AFailedTalkgroupRequestEndsTheView) {
 TEST_F(TrunkTest, ImportReachesTheBuildersWithARowForEveryCheckedNode) {
     pick_system();
     QStringList seen;
-    import_window_hooks().Command2_Click = [&](ImportSelection&) {
+    sessions->rr_import.hooks.Command2_Click = [&](ImportSelection&) {
         w->TV1.for_each([&](const TreeNode* n) {
             if (!n->checked || n->key == "cc1") return;
             const bool site = !n->key.contains(u'd');

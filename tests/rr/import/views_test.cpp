@@ -30,7 +30,7 @@ class ViewsTest : public ImportTest {
   protected:
     void SetUp() override {
         ImportTest::SetUp();
-        import_timings().refresh_first = 600000;
+        sessions->rr_import.timings.refresh_first = 600000;
         stand.set_method_reply("getCountyInfo", rr_envelope("getCountyInfo", kCounty));
         w = open();
         w->UNameTxt->setText(kImportUser);

@@ -111,7 +111,7 @@ TEST_F(BindingTest, OtherModelsRunHarmlessly) {
         s.TV1 = &tv1;
         s.tv2 = &tv2;
         prompts.clear();
-        import_window_hooks().Command2_Click(s);
+        sessions->rr_import.hooks.Command2_Click(s);
         EXPECT_EQ(store().tv_data.count(), 0) << model;
         EXPECT_EQ(list_settings().unsaved_changes, 1) << model;
         // The 250 bank's site channels have no table here: each write is refused and counted.
