@@ -58,7 +58,8 @@ void install_program(ProgramSessions& sessions) {
     install_find();
     install_bulk();
     install_transfer();
-    install_tools();
+    install_tools(
+        {sessions.list, sessions.shell, sessions.grid_headers, sessions.settings, sessions.tools});
     install_print({sessions.print, sessions.list, sessions.shell});
     install_quickkeys();
     install_gps(sessions.shell, sessions.settings, sessions.list.settings);

@@ -4,11 +4,12 @@
 // every window is given what it reads, the no-argument accessors of these sessions
 // (list_session(), rr_session(), vc_log_session(), card_session(), print_state(),
 // grid_headers(), other_model_tables(), shell()) return the members of the ProgramSessions
-// last held here: one place, not slots made on first use. The import window's state
-// (rr_import) is given to the window's install; it is held as well, since the record
-// builders' install reaches it for the import command it sets. Every other program-wide state
-// is still a slot of program_state<T>(). The settings store keeps no values of its own (the
-// file is the platform layer's), so it stays the process's one and this names it.
+// last held here: one place, not slots made on first use. The window families given their
+// own state (the members after shell) keep it here too, each given to its install alone; the
+// import window's (rr_import) is held as well, since the record builders' install reaches it
+// for the import command it sets. Every other program-wide state is still a slot of
+// program_state<T>(). The settings store keeps no values of its own (the file is the platform
+// layer's), so it stays the process's one and this names it.
 
 #include "card/card_locator.h"
 #include "core/settings_store.h"
@@ -19,19 +20,21 @@
 #include "rr/import_ui/import_window_state.h"
 #include "rr/other_models/other_model_tables.h"
 #include "shell/shell_state.h"
+#include "tools_ui/tools_session.h"
 #include "vc/log/vc_log_session.h"
 #include "vocabulary/grid_layouts.h"
 
 struct ProgramSessions {
     ListSession list;
     RrSession rr;
-    ImportWindowState rr_import;
     VcLogSession vc_log;
     CardSession card;
     PrintState print;
     GridHeaders grid_headers;
     OtherModelTables other_models;
     ShellState shell;
+    ImportWindowState rr_import;
+    ToolsWindows tools;
     SettingsStore& settings = settings_store();
 };
 

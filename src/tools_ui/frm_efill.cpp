@@ -10,9 +10,9 @@
 
 #include "checks/frequency_check.h"
 #include "core/key_filters.h"
-#include "core_ui/program.h"
 #include "editors/frm_mdi_editor.h"
 #include "grid/grid_columns.h"
+#include "grid/grid_host.h"
 #include "grid/grid_rows.h"
 #include "grid/grid_state.h"
 #include "listfiles_ui/marking_key_filters.h"
@@ -24,8 +24,8 @@
 #include "platform_ui/flex_grid_view.h"
 #include "shell/shell_state.h"
 #include "tools/easy_fill.h"
+#include "vocabulary/grid_layouts.h"
 #include "vocabulary/squelch_entry.h"
-#include "vocabulary_ui/grid_headers.h"
 #include "vocabulary_ui/option_combos.h"
 
 namespace {
@@ -46,7 +46,9 @@ QCheckBox* tick(std::map<int, QCheckBox*>& boxes, int i, const char* caption, QW
 
 }  // namespace
 
-frm_efill::frm_efill(QWidget* parent) : QDialog(parent) {
+frm_efill::frm_efill(const ListSettings& list, ShellState& shell, const GridHeaders& headers,
+                     QWidget* parent)
+    : QDialog(parent), list_(list), shell_(shell), headers_(headers) {
     setWindowTitle(QStringLiteral("Easy Fill Current Bank:"));
     auto* top = new QVBoxLayout(this);
     // As large as its rows need in the font in use, the info text wrapped to that width: a
@@ -109,7 +111,7 @@ void frm_efill::build_fill_box(QVBoxLayout* top) {
     fl->addWidget(Check2, row++, 1, 1, 3);
     fl->addWidget(tick(ef, 2, "Alpha Tag:", fill), row, 0);
     Text3 = new QLineEdit(fill);
-    Text3->setMaxLength(list_settings().tag_width + 1);
+    Text3->setMaxLength(list_.tag_width + 1);
     install_key_filter(Text3, filter_tag_key);
     Text3->setValidator(file_text_validator(Text3));
     Label7 = new QLabel(QStringLiteral("0"), fill);
@@ -152,7 +154,7 @@ void frm_efill::show_grid_options() {
     const bool mode = has(QStringLiteral("Mode"));
     ef[11]->setVisible(mode);
     ec[11]->setVisible(mode);
-    const bool tone = has(grid_headers().sq_code_column);
+    const bool tone = has(headers_.sq_code_column);
     for (QWidget* w : std::initializer_list<QWidget*>{ef[8], ctc, Check1}) w->setVisible(tone);
     const bool delay = has(QStringLiteral("Delay Time"));
     ef[6]->setVisible(delay);
@@ -160,7 +162,7 @@ void frm_efill::show_grid_options() {
     const bool att = has(QStringLiteral("Attenuator"));
     ef[0]->setVisible(att);
     ec[0]->setVisible(att);
-    shell().num_offs = 1;
+    shell_.num_offs = 1;
 }
 
 void frm_efill::build_buttons_and_info(QVBoxLayout* top) {
@@ -196,7 +198,7 @@ void frm_efill::connect_controls() {
             [this](const QString& t) { Label7->setText(QString::number(t.size())); });
     connect(Text6, &QLineEdit::editingFinished, this, [this] {
         QString t = Text6->text();
-        Text6->setText(check_frequency(t, list_settings()));
+        Text6->setText(check_frequency(t, list_));
     });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
@@ -206,7 +208,7 @@ void frm_efill::connect_controls() {
 }
 
 FlexGrid* frm_efill::target_grid() {
-    auto* editor = dynamic_cast<frm_mdi_editor*>(program().work_form.data());
+    auto* editor = dynamic_cast<frm_mdi_editor*>(work_form_host());
     const int i = grid_state().current_conv_grid;
     if (!editor || i < 0 || i >= int(editor->convgrid.size()) || !editor->convgrid[i])
         return nullptr;
@@ -243,13 +245,13 @@ bool frm_efill::Command5_Click() {
     in.avoid = ef[4]->isChecked();
     in.avoid_text = ec[4]->currentText();
     EasyFillColumns cols;
-    cols.sq_code = g_get_colnum(g, grid_headers().sq_code_column);
+    cols.sq_code = g_get_colnum(g, headers_.sq_code_column);
     cols.sq_mode = g_get_colnum(g, QStringLiteral("SQ Mode"));
     cols.mode = g_get_colnum(g, QStringLiteral("Mode"));
     cols.attenuator = g_get_colnum(g, QStringLiteral("Attenuator"));
     cols.delay = g_get_colnum(g, QStringLiteral("Delay Time"));
     cols.avoid = g_get_colnum(g, QStringLiteral("Avoid"));
-    const int other_kind = run_easy_fill(*g, in, cols, shell().num_offs, list_settings());
+    const int other_kind = run_easy_fill(*g, in, cols, shell_.num_offs, list_);
     Text1->setText(in.from);
     Text2->setText(in.to);
     Text6->setText(in.start);
@@ -275,11 +277,11 @@ void frm_efill::Command4_Click() {
 }
 
 void frm_efill::Command2_Click() {
-    Text1->setText(QString::number(shell().num_offs));
-    Text2->setText(QString::number(shell().num_offs + kChannelsPerBank - 1));
+    Text1->setText(QString::number(shell_.num_offs));
+    Text2->setText(QString::number(shell_.num_offs + kChannelsPerBank - 1));
 }
 
 void frm_efill::Command7_Click() {
-    Text1->setText(QString::number(shell().num_offs));
-    Text2->setText(QString::number(kChannelsPerBank * shell().num_banks + shell().num_offs - 1));
+    Text1->setText(QString::number(shell_.num_offs));
+    Text2->setText(QString::number(kChannelsPerBank * shell_.num_banks + shell_.num_offs - 1));
 }

@@ -5,6 +5,9 @@
 #include <map>
 
 class FlexGrid;
+struct GridHeaders;
+struct ListSettings;
+struct ShellState;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -16,7 +19,10 @@ class QVBoxLayout;
 class frm_efill : public QDialog {
     Q_OBJECT
   public:
-    explicit frm_efill(QWidget* parent = nullptr);
+    // The tag width and the frequency rules are the list's, the banks the shell's; the tone
+    // column is named by the grid headers.
+    frm_efill(const ListSettings& list, ShellState& shell, const GridHeaders& headers,
+              QWidget* parent = nullptr);
 
     QLineEdit* Text1 = nullptr;   // From
     QLineEdit* Text2 = nullptr;   // To
@@ -47,6 +53,10 @@ class frm_efill : public QDialog {
     static FlexGrid* target_grid();
 
   private:
+    const ListSettings& list_;
+    ShellState& shell_;
+    const GridHeaders& headers_;
+
     void build_range_box(QVBoxLayout* top);
     void build_fill_box(QVBoxLayout* top);
     void build_option_rows(QWidget* fill, QGridLayout* fl, int row);

@@ -15,8 +15,8 @@
 
 #include "core/key_filters.h"
 #include "core/position_entry.h"
+#include "core/settings_store.h"
 #include "core/text_shaping.h"
-#include "core_ui/program_settings.h"
 #include "core_ui/widget_helpers.h"
 #include "editors/editor_state.h"
 #include "editors/frm_mdi_editor.h"
@@ -78,7 +78,8 @@ void set_count(QLabel* label, const QString& text) {
 
 }  // namespace
 
-frm_groupies::frm_groupies(QWidget* parent) : QDialog(parent) {
+frm_groupies::frm_groupies(ListSession& list, SettingsStore& settings, QWidget* parent)
+    : QDialog(parent), list_(list), settings_(settings) {
     setWindowTitle(QStringLiteral("Setup/Enable Departments:"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -148,7 +149,7 @@ void frm_groupies::build_rows() {
         Text1[i]->setValidator(file_text_validator(Text1[i]));
         // As the department editor's own name box: a longer name read from a list shows
         // whole and goes back whole, and typing stays within the tag width.
-        limit_typing(Text1[i], list_settings().tag_width);
+        limit_typing(Text1[i], list_.settings.tag_width);
         // The department editor's own location boxes: the same keys and the same position rule.
         install_key_filter(txt_lat[i], filter_decimal_key2);
         install_key_filter(txt_long[i], filter_decimal_key2);
@@ -223,10 +224,10 @@ void frm_groupies::build_buttons() {
 void frm_groupies::load_department_page(int page) {
     page_ = page;
     frm_mdi_editor& editor = dept_editor();
-    const int system = list_settings().current_system;
+    const int system = list_.settings.current_system;
     for (int i = 0; i < kDepartmentPageRows; ++i) {
         const int d = page_department(page, i);
-        Check1[i]->setChecked(store().group_table.row(system, d).in_use);
+        Check1[i]->setChecked(list_.store.group_table.row(system, d).in_use);
         // A department the editor holds no controls for shows as an empty row.
         const bool held = editor.has_control_set(d);
         set_name(i, held ? editor.grp_text(d).text() : QString());
@@ -279,8 +280,8 @@ void frm_groupies::Command11_Click() {
         Check1[0]->setChecked(true);
     }
     frm_mdi_editor& editor = dept_editor();
-    StoreState& st = store();
-    const int system = list_settings().current_system;
+    StoreState& st = list_.store;
+    const int system = list_.settings.current_system;
     for (int i = 0; i < kDepartmentPageRows; ++i) {
         const int d = page_department(page_, i);
         const bool on = Check1[i]->isChecked();
@@ -352,11 +353,11 @@ void frm_groupies::Command15_Click() {
 
 void frm_groupies::Command16_Click() {
     for (int i = 0; i < kDepartmentPageRows; ++i)
-        set_name(i, center_name(Text1[i]->text(), list_settings().tag_width));
+        set_name(i, center_name(Text1[i]->text(), list_.settings.tag_width));
 }
 
 void frm_groupies::Command3_Click() {
-    save_department_names(names(), settings_store());
+    save_department_names(names(), settings_);
 }
 
 void frm_groupies::Command12_Click() {

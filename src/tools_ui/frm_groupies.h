@@ -16,6 +16,8 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class SettingsStore;
+struct ListSession;
 
 // A row's location boxes as the department editor takes them.
 struct DepartmentPosition {
@@ -27,7 +29,8 @@ struct DepartmentPosition {
 class frm_groupies : public QDialog {
     Q_OBJECT
   public:
-    explicit frm_groupies(QWidget* parent = nullptr);
+    // The departments are the list's; the names kept for later are in settings.
+    frm_groupies(ListSession& list, SettingsStore& settings, QWidget* parent = nullptr);
 
     QWidget* Frame2 = nullptr;  // the rows; dragging it moves the window
     std::array<QLabel*, 5> Label4{};
@@ -76,6 +79,9 @@ class frm_groupies : public QDialog {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    ListSession& list_;
+    SettingsStore& settings_;
+
     void build_rows();
     void build_buttons();
     void set_all_checks(bool checked);

@@ -25,9 +25,10 @@ QPushButton* coloured_button(const QString& caption, const char* colour, QWidget
 
 }  // namespace
 
-frm_justify::frm_justify(QWidget* parent) : QDialog(parent) {
+frm_justify::frm_justify(const ShellState& shell, ListSession& list, QWidget* parent)
+    : QDialog(parent), shell_(shell), list_(list) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    const bool justify = shell().justify_mode == 0;
+    const bool justify = shell_.justify_mode == 0;
     setWindowTitle(justify ? QStringLiteral("Justify Alpha Tags:")
                            : QStringLiteral("Convert Alpha Tags:"));
     auto* root = new QVBoxLayout(this);
@@ -78,9 +79,9 @@ frm_justify::frm_justify(QWidget* parent) : QDialog(parent) {
 }
 
 void frm_justify::Command3_Click() {
-    if (shell().justify_mode == 0)
+    if (shell_.justify_mode == 0)
         jus6();
-    else if (shell().justify_mode == 1)
+    else if (shell_.justify_mode == 1)
         jus5();
 }
 
@@ -114,6 +115,6 @@ void frm_justify::run_pass(bool justify) {
             if (Option2[i]->isChecked()) pass.mode = i;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    run_alpha_tag_pass(store().tv_data, pass, list_settings());
+    run_alpha_tag_pass(list_.store.tv_data, pass, list_.settings);
     QApplication::restoreOverrideCursor();
 }

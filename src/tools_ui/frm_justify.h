@@ -8,11 +8,14 @@ class QCheckBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
+struct ListSession;
+struct ShellState;
 
 class frm_justify : public QDialog {
     Q_OBJECT
   public:
-    explicit frm_justify(QWidget* parent = nullptr);
+    // The mode is the shell's, as the opener set it; the pass runs over the list's names.
+    frm_justify(const ShellState& shell, ListSession& list, QWidget* parent = nullptr);
 
     QGroupBox* Frame3 = nullptr;
     QCheckBox* Check2[5] = {};
@@ -31,5 +34,8 @@ class frm_justify : public QDialog {
     void jus5();
 
   private:
+    const ShellState& shell_;
+    ListSession& list_;
+
     void run_pass(bool justify);
 };

@@ -11,7 +11,6 @@
 #include "editors/editor_state.h"
 #include "editors/frm_mdi_siteedit.h"
 #include "editors/site_records.h"
-#include "listfiles_ui/program_session.h"
 #include "platform/key_codes.h"
 
 namespace {
@@ -46,7 +45,7 @@ QPushButton* button(const QString& caption, const char* colour, QWidget* parent)
 
 }  // namespace
 
-frm_motplan::frm_motplan(QWidget* parent) : QDialog(parent) {
+frm_motplan::frm_motplan(const ListSettings& list, QWidget* parent) : QDialog(parent), list_(list) {
     setWindowTitle(QStringLiteral("Motorola Custom Plan:"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* top = new QVBoxLayout(this);
@@ -141,7 +140,7 @@ void frm_motplan::Command1_Click() {
     BandPlanRows plan = rows();
     for (BandPlanEntry& row : plan)
         for (QString* f : {&row.lower, &row.upper})
-            if (!f->isEmpty()) *f = check_frequency(*f, list_settings());
+            if (!f->isEmpty()) *f = check_frequency(*f, list_);
     calculate_band_plan_uppers(plan);
     if (frm_mdi_siteedit* t = target()) {
         for (int i = 0; i < 6; ++i) {

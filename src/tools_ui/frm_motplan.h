@@ -9,11 +9,13 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+struct ListSettings;
 
 class frm_motplan : public QDialog {
     Q_OBJECT
   public:
-    explicit frm_motplan(QWidget* parent = nullptr);
+    // Ok holds the frequencies to the list's rules.
+    explicit frm_motplan(const ListSettings& list, QWidget* parent = nullptr);
 
     std::array<QLineEdit*, 6> Text1{};  // lower
     std::array<QLineEdit*, 6> Text2{};  // upper
@@ -31,6 +33,8 @@ class frm_motplan : public QDialog {
     void Command1_Click();  // "Ok": the band plan into the site editor
 
   private:
+    const ListSettings& list_;
+
     BandPlanRows rows() const;
     void show_rows(const BandPlanRows& plan);
 };

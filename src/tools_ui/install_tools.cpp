@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
-#include "core_ui/program.h"
 #include "core_ui/widget_helpers.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/windows.h"
 #include "tools_ui/frm_calc.h"
@@ -14,20 +14,16 @@
 
 namespace {
 
-struct CalcSlot {
-    QPointer<frm_calc> window;
-};
-
-void unload_calc() {
-    QPointer<frm_calc>& slot = program_state<CalcSlot>().window;
+void unload_calc(ToolsWindows& windows) {
+    QPointer<frm_calc>& slot = windows.calc;
     if (!slot) return;
     slot->close();
     delete slot.data();
 }
 
 // One converter at a time: a later opening brings the open one forward.
-void show_calc(bool) {
-    QPointer<frm_calc>& slot = program_state<CalcSlot>().window;
+void show_calc(ToolsWindows& windows) {
+    QPointer<frm_calc>& slot = windows.calc;
     if (!slot) {
         slot = new frm_calc(main_window());
         slot->setAttribute(Qt::WA_DeleteOnClose);
@@ -41,32 +37,33 @@ void show_calc(bool) {
 }
 
 // Each opening makes the window afresh from the opener's mode.
-void show_justify(bool) {
-    frm_justify w(main_window());
+void show_justify(const ToolsSessions& s) {
+    frm_justify w(s.shell, s.list, main_window());
     w.exec();
 }
 
-void show_efill(bool) {
-    frm_efill w(main_window());
+void show_efill(const ToolsSessions& s) {
+    frm_efill w(s.list.settings, s.shell, s.grid_headers, main_window());
     w.exec();
 }
 
-void show_motplan(bool) {
-    frm_motplan w(main_window());
+void show_motplan(const ToolsSessions& s) {
+    frm_motplan w(s.list.settings, main_window());
     w.exec();
 }
 
-void show_groupies(bool) {
-    frm_groupies w(main_window());
+void show_groupies(const ToolsSessions& s) {
+    frm_groupies w(s.list, s.settings, main_window());
     w.exec();
 }
 
 }  // namespace
 
-void install_tools() {
-    register_window(QStringLiteral("frm_calc"), {show_calc, unload_calc});
-    register_window(QStringLiteral("frm_justify"), {show_justify, {}});
-    register_window(QStringLiteral("frm_efill"), {show_efill, {}});
-    register_window(QStringLiteral("frm_motplan"), {show_motplan, {}});
-    register_window(QStringLiteral("frm_groupies"), {show_groupies, {}});
+void install_tools(const ToolsSessions& s) {
+    register_window(QStringLiteral("frm_calc"),
+                    {[s](bool) { show_calc(s.windows); }, [s] { unload_calc(s.windows); }});
+    register_window(QStringLiteral("frm_justify"), {[s](bool) { show_justify(s); }, {}});
+    register_window(QStringLiteral("frm_efill"), {[s](bool) { show_efill(s); }, {}});
+    register_window(QStringLiteral("frm_motplan"), {[s](bool) { show_motplan(s); }, {}});
+    register_window(QStringLiteral("frm_groupies"), {[s](bool) { show_groupies(s); }, {}});
 }

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 #include "listfiles_ui/program_session.h"
 #include "shell/windows.h"
@@ -87,7 +89,8 @@ TEST_F(CalcTest, OnlyPassedDecimalKeysMarkTheSelectedSystemChanged) {
 }
 
 TEST_F(CalcTest, TheToolsMenuOpensOneConverter) {
-    install_tools();
+    install_tools({sessions->list, sessions->shell, sessions->grid_headers, sessions->settings,
+                   sessions->tools});
     ASSERT_TRUE(show_window(QStringLiteral("frm_calc"), false));
     ASSERT_TRUE(show_window(QStringLiteral("frm_calc"), false));
     int open = 0;
@@ -95,4 +98,31 @@ TEST_F(CalcTest, TheToolsMenuOpensOneConverter) {
         if (qobject_cast<frm_calc*>(top) && top->isVisible()) ++open;
     EXPECT_EQ(open, 1);
     unload_window(QStringLiteral("frm_calc"));
+}
+
+// The converter's slot is its program's: a fresh program opens a converter of its own, and its
+// shutdown closes that one, not the earlier program's.
+TEST_F(CalcTest, EachProgramKeepsItsOwnConverter) {
+    install_tools({sessions->list, sessions->shell, sessions->grid_headers, sessions->settings,
+                   sessions->tools});
+    ASSERT_TRUE(show_window(QStringLiteral("frm_calc"), false));
+    const QPointer<frm_calc> earlier_window = sessions->tools.calc;
+    ASSERT_TRUE(earlier_window);
+    EXPECT_TRUE(earlier_window->isVisible());
+
+    const std::unique_ptr<ProgramSessions> earlier = std::move(sessions);
+    start_fresh_program();
+    EXPECT_FALSE(sessions->tools.calc);
+    install_tools({sessions->list, sessions->shell, sessions->grid_headers, sessions->settings,
+                   sessions->tools});
+    ASSERT_TRUE(show_window(QStringLiteral("frm_calc"), false));
+    ASSERT_TRUE(sessions->tools.calc);
+    EXPECT_NE(sessions->tools.calc.data(), earlier_window.data());
+    EXPECT_EQ(earlier->tools.calc.data(), earlier_window.data());
+
+    unload_window(QStringLiteral("frm_calc"));
+    EXPECT_FALSE(sessions->tools.calc);
+    ASSERT_TRUE(earlier_window);
+    EXPECT_TRUE(earlier_window->isVisible());
+    delete earlier_window.data();
 }

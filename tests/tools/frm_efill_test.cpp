@@ -15,6 +15,7 @@
 #include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform_ui/flex_grid_view.h"
+#include "shell/shell_state.h"
 #include "support/pasted_texts.h"
 #include "support/test_env.h"
 #include "vocabulary/grid_layouts.h"
@@ -24,7 +25,7 @@
 class EasyFillWindowTest : public ZormTest {};
 
 TEST_F(EasyFillWindowTest, WithoutAConventionalGridNothingIsFilled) {
-    frm_efill w;
+    frm_efill w(sessions->list.settings, sessions->shell, sessions->grid_headers);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Easy Fill Current Bank:"));
     w.ef[1]->setChecked(true);
     w.Command4_Click();
@@ -34,12 +35,29 @@ TEST_F(EasyFillWindowTest, WithoutAConventionalGridNothingIsFilled) {
 }
 
 TEST_F(EasyFillWindowTest, DefaultAndAllChannelsSetTheRange) {
-    frm_efill w;
+    frm_efill w(sessions->list.settings, sessions->shell, sessions->grid_headers);
     w.Command2_Click();
     EXPECT_EQ(w.Text1->text(), QStringLiteral("1"));
     EXPECT_EQ(w.Text2->text(), QStringLiteral("10"));
     w.Command7_Click();
     EXPECT_EQ(w.Text2->text(), QStringLiteral("0"));
+}
+
+// The tag width, the banks and the offset the window sets are those of the sessions it is given.
+TEST_F(EasyFillWindowTest, TheRangeAndTheTagWidthAreTheGivenSessions) {
+    shell().num_offs = 5;
+    ShellState given_shell;
+    given_shell.num_offs = 7;
+    given_shell.num_banks = 3;
+    ListSettings given_list = list_settings();
+    given_list.tag_width = 12;
+    frm_efill w(given_list, given_shell, sessions->grid_headers);
+    EXPECT_EQ(w.Text3->maxLength(), 13);
+    EXPECT_EQ(given_shell.num_offs, 1);
+    EXPECT_EQ(shell().num_offs, 5);
+    w.Command7_Click();
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("30"));
 }
 
 class EasyFillGridTest : public EasyFillWindowTest {
@@ -69,7 +87,7 @@ TEST_F(EasyFillGridTest, OkFillsTheDepartmentGridAndMarksTheSystem) {
     const int sq = g_get_colnum(&g, grid_headers().sq_code_column);
     ASSERT_GE(sq, 0);
     {
-        frm_efill w;
+        frm_efill w(sessions->list.settings, sessions->shell, sessions->grid_headers);
         w.ef[1]->setChecked(true);
         w.ef[8]->setChecked(true);
         w.ctc->setCurrentIndex(51);
@@ -89,7 +107,7 @@ class PastedTagTest : public EasyFillGridTest, public ::testing::WithParamInterf
 // The tag box takes only what the list file can hold, so the channels get the tag it shows.
 TEST_P(PastedTagTest, TheChannelsGetTheTagTheBoxShows) {
     FlexGrid& g = channel_grid();
-    frm_efill w;
+    frm_efill w(sessions->list.settings, sessions->shell, sessions->grid_headers);
     w.ef[2]->setChecked(true);
     EXPECT_EQ(paste_into(w.Text3, GetParam().text), GetParam().shown);
     w.Command4_Click();

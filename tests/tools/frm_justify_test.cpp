@@ -21,7 +21,7 @@ TEST_F(JustifyWindowTest, TheModeChoosesCaptionFrameAndPass) {
     const auto name = [] { return csv_field(store().tv_data.find(sys_key(1))->text, 4); };
     {
         shell().justify_mode = 0;
-        frm_justify w;
+        frm_justify w(sessions->shell, sessions->list);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Justify Alpha Tags:"));
         EXPECT_FALSE(w.Frame2->isHidden());
         EXPECT_TRUE(w.Frame4->isHidden());
@@ -34,11 +34,33 @@ TEST_F(JustifyWindowTest, TheModeChoosesCaptionFrameAndPass) {
     }
     {
         shell().justify_mode = 1;
-        frm_justify w;
+        frm_justify w(sessions->shell, sessions->list);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Convert Alpha Tags:"));
         EXPECT_TRUE(w.Option2[1]->isChecked());
         w.Check2[0]->setChecked(true);
         w.Command1_Click();
         EXPECT_EQ(name(), QString(27, u' ') + "ABC");
     }
+}
+
+// The window takes its mode and its names from the sessions it is given, not from the ones the
+// program holds.
+TEST_F(JustifyWindowTest, TheGivenSessionsChooseTheModeAndTheNames) {
+    use_session_folder();
+    const QString text = QStringLiteral("SIN,Conventional,,,abc,0");
+    store().tv_data.add(QString(), sys_key(1), text);
+    shell().justify_mode = 0;
+    ShellState given_shell;
+    given_shell.justify_mode = 1;
+    ListSession given_list;
+    given_list.settings = list_settings();
+    given_list.store.tv_data.add(QString(), sys_key(1), text);
+
+    frm_justify w(given_shell, given_list);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Convert Alpha Tags:"));
+    EXPECT_TRUE(w.Frame2->isHidden());
+    w.Check2[0]->setChecked(true);
+    w.Command3_Click();
+    EXPECT_EQ(csv_field(given_list.store.tv_data.find(sys_key(1))->text, 4), QStringLiteral("ABC"));
+    EXPECT_EQ(store().tv_data.find(sys_key(1))->text, text);
 }
