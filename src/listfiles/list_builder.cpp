@@ -57,8 +57,9 @@ class SystemWriter {
         std::vector<const TreeNode*> kept_nodes;
         for (const TreeNode* c : sys->children)
             if (is_kept_key(c->key)) kept_nodes.push_back(c);
+        // A view of the number: a copy of it for each comparison was most of a long list's sort.
         std::stable_sort(kept_nodes.begin(), kept_nodes.end(), [](auto* a, auto* b) {
-            return a->key.mid(8).toInt() < b->key.mid(8).toInt();
+            return QStringView(a->key).mid(8).toInt() < QStringView(b->key).mid(8).toInt();
         });
         for (const TreeNode* c : kept_nodes)
             if (auto k = parse_kept(c->text)) kept_[k->anchor] << *k;

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/frequency.h"
 #include "core/list_settings.h"
@@ -90,12 +92,27 @@ QString read_service(const QString& number) {
     return name;
 }
 
+// The named service types in number order, each with its number as the file writes it: most
+// numbers have no name, and every record a list is read or written with asks for its service
+// type's number.
+const std::vector<std::pair<QString, QString>>& named_service_types() {
+    static const std::vector<std::pair<QString, QString>> named = [] {
+        std::vector<std::pair<QString, QString>> n;
+        const QStringList& t = service_types();
+        for (int i = 1; i <= kServiceTypeLast && i < t.size(); ++i)
+            if (!t[i].isEmpty()) n.emplace_back(QString::number(i), t[i]);
+        return n;
+    }();
+    return named;
+}
+
 QString write_service(const QString& name) {
     if (all_digits(name)) return name;
-    const QStringList& t = service_types();
-    for (int i = 1; i <= kServiceTypeLast && i < t.size(); ++i)
-        if (!t[i].isEmpty() && t[i].compare(name, Qt::CaseInsensitive) == 0)
-            return QString::number(i);
+    // Texts of different lengths never compare equal without regard to case: a character and
+    // its other case take as many code units.
+    for (const auto& [number, type] : named_service_types())
+        if (type.size() == name.size() && type.compare(name, Qt::CaseInsensitive) == 0)
+            return number;
     return name;
 }
 
