@@ -57,7 +57,8 @@ void install_program(ProgramSessions& sessions) {
     };
     install_find();
     install_bulk();
-    install_transfer();
+    install_transfer({sessions.list, sessions.shell, sessions.grid_headers, sessions.settings,
+                      sessions.csv_mapper});
     install_tools(
         {sessions.list, sessions.shell, sessions.grid_headers, sessions.settings, sessions.tools});
     install_print({sessions.print, sessions.list, sessions.shell});

@@ -21,6 +21,7 @@
 #include "rr/other_models/other_model_tables.h"
 #include "shell/shell_state.h"
 #include "tools_ui/tools_session.h"
+#include "transfer_ui/transfer_session.h"
 #include "vc/log/vc_log_session.h"
 #include "vocabulary/grid_layouts.h"
 
@@ -35,6 +36,7 @@ struct ProgramSessions {
     ShellState shell;
     ImportWindowState rr_import;
     ToolsWindows tools;
+    CsvMapperSlot csv_mapper;
     SettingsStore& settings = settings_store();
 };
 

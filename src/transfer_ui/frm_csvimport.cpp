@@ -21,13 +21,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core_ui/program.h"
 #include "core_ui/program_settings.h"
-#include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
 #include "platform_ui/flex_grid_view.h"
+#include "shell/mdi_editor_patrol.h"
 #include "shell/windows.h"
 #include "transfer/import_report.h"
 
@@ -37,14 +36,6 @@ const QString kWindowName = QStringLiteral("frm_csvimport");
 const QString kSection = QStringLiteral("csv");
 constexpr int kColumnWidth = 1600;
 constexpr int kSettingMargin = 1000;
-
-struct MapperState {
-    QPointer<frm_csvimport> window;
-};
-
-MapperState& mapper_state() {
-    return program_state<MapperState>();
-}
 
 // A stored measure in twips, when it is a number that meets the test.
 std::optional<int> stored_twips(const QString& name, const QString& fallback) {
@@ -57,11 +48,8 @@ std::optional<int> stored_twips(const QString& name, const QString& fallback) {
 
 }  // namespace
 
-frm_csvimport* csv_mapper_window() {
-    return mapper_state().window;
-}
-
-frm_csvimport::frm_csvimport(QWidget* parent) : QMainWindow(parent) {
+frm_csvimport::frm_csvimport(ListSession& list, ShellState& shell, QWidget* parent)
+    : QMainWindow(parent), list_(list), shell_(shell) {
     setObjectName(kWindowName);
     setWindowTitle(QStringLiteral("CSV Mapper: Import And Modify CSV Files .104"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -448,15 +436,16 @@ void frm_csvimport::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void install_csv_mapper() {
-    register_window(kWindowName, {[](bool modal) {
-                                      QPointer<frm_csvimport>& w = mapper_state().window;
-                                      if (!w) w = new frm_csvimport(program().main_form.data());
+void install_csv_mapper(const TransferSessions& ts) {
+    register_window(kWindowName, {[ts](bool modal) {
+                                      QPointer<frm_csvimport>& w = ts.csv_mapper.window;
+                                      if (!w)
+                                          w = new frm_csvimport(ts.list, ts.shell, main_window());
                                       if (modal) w->setWindowModality(Qt::ApplicationModal);
                                       w->show();
                                       w->raise();
                                   },
-                                  [] {
-                                      if (frm_csvimport* w = csv_mapper_window()) w->close();
+                                  [ts] {
+                                      if (frm_csvimport* w = ts.csv_mapper.window) w->close();
                                   }});
 }

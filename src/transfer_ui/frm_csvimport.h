@@ -9,6 +9,7 @@
 #include "platform/flex_grid.h"
 #include "transfer/csv_mapper.h"
 #include "transfer/mapper_import.h"
+#include "transfer_ui/transfer_session.h"
 
 class FlexGridView;
 class QCheckBox;
@@ -26,7 +27,9 @@ class QLabel;
 class frm_csvimport : public QMainWindow {
     Q_OBJECT
   public:
-    explicit frm_csvimport(QWidget* parent = nullptr);
+    // The rows are imported into the department of list that the shell's browser selection
+    // names.
+    frm_csvimport(ListSession& list, ShellState& shell, QWidget* parent = nullptr);
     ~frm_csvimport() override;
 
     FlexGridView* trunkgrid = nullptr;
@@ -94,6 +97,9 @@ class frm_csvimport : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    ListSession& list_;
+    ShellState& shell_;
+
     void build_menus();
     void build_column_bar(QWidget* central, QVBoxLayout* layout);
     void build_trunk_grid(QWidget* central, QVBoxLayout* layout);
@@ -130,7 +136,5 @@ class frm_csvimport : public QMainWindow {
     SelectionWatch selection_watch_{*this};
 };
 
-// The open window, when there is one.
-frm_csvimport* csv_mapper_window();
-// Registers the window by its name.
-void install_csv_mapper();
+// Registers the window by its name; the one window opened is kept in ts.csv_mapper.
+void install_csv_mapper(const TransferSessions& ts);

@@ -19,6 +19,7 @@
 #include "editors/frm_mdi_editor.h"
 #include "grid/grid_commands.h"
 #include "grid/grid_rows.h"
+#include "listfiles/list_session.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/prompter.h"
 #include "platform_ui/flex_grid_view.h"
@@ -37,10 +38,10 @@ struct ImportPlace {
     QString caption;  // what the tab and the report call it
 };
 
-ImportPlace import_place() {
+ImportPlace import_place(const ListSession& list, const ShellState& shell) {
     ImportPlace place;
-    const QString selected = shell().labels.Label16;
-    const int system = list_settings().current_system;
+    const QString selected = shell.labels.Label16;
+    const int system = list.settings.current_system;
     // The department on screen is the current grid, the one every grid tool acts on.
     FlexGrid* shown = selected == u"GROUP" ? get_wobject() : nullptr;
     if (shown && system > 0) {
@@ -49,7 +50,7 @@ ImportPlace import_place() {
         place.talkgroups = place.grid->TextMatrix(0, 1) == u"Talkgroup";
         place.caption =
             QStringLiteral("department \"%1\"")
-                .arg(store().group_table.row(system, list_settings().current_group).name);
+                .arg(list.store.group_table.row(system, list.settings.current_group).name);
     } else if (selected == u"SYSTEM" && system > 0) {
         place.system = system;
         place.talkgroups = !is_conventional_system(system);
@@ -67,17 +68,17 @@ int first_free_row(const FlexGrid& grid) {
 }
 
 // A new department of the selected system, shown in the editor; its grid, or nullptr.
-FlexGrid* new_department_grid() {
-    const int system = list_settings().current_system;
-    const GroupTable& table = store().group_table;
+FlexGrid* new_department_grid(const ListSession& list, const ShellState& shell) {
+    const int system = list.settings.current_system;
+    const GroupTable& table = list.store.group_table;
     std::vector<bool> in_use;
-    for (int g = 0; g <= list_settings().max_groups; ++g)
+    for (int g = 0; g <= list.settings.max_groups; ++g)
         in_use.push_back(table.row(system, g).in_use);
     dept_editor().SonicClick2_Click();
-    for (int g = 0; g <= list_settings().max_groups; ++g)
+    for (int g = 0; g <= list.settings.max_groups; ++g)
         if (table.row(system, g).in_use && !in_use[size_t(g)]) {
             const bool shown = dept_editor().show_department(g);
-            return shown && shell().labels.Label16 == u"GROUP" ? get_wobject() : nullptr;
+            return shown && shell.labels.Label16 == u"GROUP" ? get_wobject() : nullptr;
         }
     return nullptr;
 }
@@ -161,7 +162,7 @@ MapperTypes frm_csvimport::column_types() const {
 void frm_csvimport::refresh_import_fields() {
     constexpr int kFieldsPerLine = 4;
     constexpr int kPreviewLength = 16;
-    const ImportPlace place = import_place();
+    const ImportPlace place = import_place(list_, shell_);
     import_target->setText(place.system > 0
                                ? QStringLiteral("Rows go into ") + place.caption + u'.'
                                : QStringLiteral("Open a department or select a system in the "
@@ -213,7 +214,7 @@ void frm_csvimport::refresh_import_fields() {
 void frm_csvimport::mnu_import_Click() {
     const PromptOwner asking(this);
     refresh_import_fields();
-    ImportPlace place = import_place();
+    ImportPlace place = import_place(list_, shell_);
     if (place.system <= 0) {
         msg_box(
             QStringLiteral("Please open a department or select a system in the main window "
@@ -240,16 +241,16 @@ void frm_csvimport::mnu_import_Click() {
     }
     const std::vector<EnteredRow> rows = mapper_rows(grid(), fields);
     if (!place.grid) {
-        place.grid = new_department_grid();
+        place.grid = new_department_grid(list_, shell_);
         if (!place.grid) return;  // the department command has said why
-        place = {place.grid, place.system, place.talkgroups, import_place().caption};
+        place = {place.grid, place.system, place.talkgroups, import_place(list_, shell_).caption};
     }
     FlexGrid& target = *place.grid;
-    const RowsEntered entered = enter_rows(target, first_free_row(target), rows, list_settings());
+    const RowsEntered entered = enter_rows(target, first_free_row(target), rows, list_.settings);
     if (entered.rows > 0) {
         g_band_rows(&target, true, false);
         mark_current_system_changed();
-        list_settings().unsaved_changes = 1;
+        list_.settings.unsaved_changes = 1;
     }
     msg_box(mapper_import_message(entered, place.talkgroups, place.caption));
     refresh_import_fields();

@@ -8,13 +8,12 @@
 #include "core/csv_fields.h"
 #include "core/file_dialog.h"
 #include "core/file_helpers.h"
-#include "core_ui/program_settings.h"
 #include "editors/department_files.h"
 #include "grid/grid_commands.h"
 #include "listfiles/fav_lists.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/list_document.h"
-#include "listfiles_ui/program_session.h"
+#include "listfiles/list_session.h"
 #include "platform/flex_grid.h"
 #include "platform/progress_pacer.h"
 #include "platform/prompter.h"
@@ -35,7 +34,6 @@
 #include "transfer/memory_import.h"
 #include "transfer/system_text_import.h"
 #include "vocabulary/grid_setup.h"
-#include "vocabulary_ui/grid_headers.h"
 
 namespace {
 
@@ -62,14 +60,15 @@ class BusyCursor {
 };
 
 // Items 0 and 1: the dialog, the import, and the browser rebuilt even after a cancel.
-void file_import(int format_code, ImportOutcome (*import)(const QString&)) {
+void file_import(const TransferSessions& ts, int format_code,
+                 const std::function<ImportOutcome(const QString&)>& import) {
     const QString path =
-        show_file_dialog(kDialogOpen, format_code, 0, QString(), QString(), list_settings());
-    shell().current_file = path;
+        show_file_dialog(kDialogOpen, format_code, 0, QString(), QString(), ts.list.settings);
+    ts.shell.current_file = path;
     if (!path.isEmpty()) {
         const BusyCursor busy;
         // The system text import loads in bulk, as the other bulk loaders do.
-        if (format_code == kFormatSystemText) shell().grid_redraw = false;
+        if (format_code == kFormatSystemText) ts.shell.grid_redraw = false;
         show_import_outcome(path, import(path));
     }
     create_browser_tree(QString());
@@ -81,15 +80,15 @@ bool is_list_file_name(const QString& path) {
 }
 
 // Items 6 to 8: one favorites-list file, its systems of the kind asked for, no list entry.
-void list_file_import(int kind_filter, bool from_database) {
-    const QString start = from_database ? shell().sentinel_db_folder : QString();
+void list_file_import(const TransferSessions& ts, int kind_filter, bool from_database) {
+    const QString start = from_database ? ts.shell.sentinel_db_folder : QString();
     const QString path = show_file_dialog(kDialogOpen, kFormatHpd, from_database ? -1 : 0, start,
-                                          QString(), list_settings());
-    shell().current_file = path;
+                                          QString(), ts.list.settings);
+    ts.shell.current_file = path;
     if (path.isEmpty() || !is_list_file_name(path)) return;
     const BusyCursor busy;
-    read_hpd_file(document(), path, store().tv_data, kind_filter, 0);
-    if (!from_database) shell().current_file.clear();
+    read_hpd_file(ts.list.document(), path, ts.list.store.tv_data, kind_filter, 0);
+    if (!from_database) ts.shell.current_file.clear();
     create_browser_tree(QString());
 }
 
@@ -101,55 +100,56 @@ void import_command(const QString& caption, std::function<void()> action) {
 }
 
 // Each department of system s that the store holds, loaded as its editor grid shows it.
-QStringList system_csv_lines(int s) {
-    const bool conventional = is_conventional(s, store().system_table);
+QStringList system_csv_lines(const TransferSessions& ts, int s) {
+    ListSettings& p = ts.list.settings;
+    const StoreState& st = ts.list.store;
+    const bool conventional = is_conventional(s, st.system_table);
     std::vector<std::unique_ptr<FlexGrid>> grids;
     std::vector<std::pair<QString, const FlexGrid*>> departments;
-    for (int g = 0; g <= list_settings().max_groups; ++g) {
-        const QString record = get_record(group_key(s, g), store().tv_data);
+    for (int g = 0; g <= p.max_groups; ++g) {
+        const QString record = get_record(group_key(s, g), st.tv_data);
         if (record.isEmpty()) continue;
         auto grid = std::make_unique<FlexGrid>();
         if (conventional)
-            setup_grid(*grid, grid_headers(), list_settings(), settings_store());
+            setup_grid(*grid, ts.grid_headers, p, ts.settings);
         else
-            setup_tgrid(*grid, grid_headers(), list_settings(), settings_store());
-        channel_file_to_grid(group_file_path(s, g, list_settings().temp_folder), *grid);
+            setup_tgrid(*grid, ts.grid_headers, p, ts.settings);
+        channel_file_to_grid(group_file_path(s, g, p.temp_folder), *grid);
         departments.emplace_back(csv_field(record, group_field::kName), grid.get());
         grids.push_back(std::move(grid));
     }
     return system_csv_lines(departments);
 }
 
-void export_command(int index) {
+void export_command(const TransferSessions& ts, int index) {
     if (index == 0) {
         const QString path = show_file_dialog(kDialogSave, kFormatCsvExport, 0, QString(),
-                                              QString(), list_settings());
-        shell().current_file = path;
-        if (!path.isEmpty()) write_export_file(path, fav_data_lines(list_tables()));
+                                              QString(), ts.list.settings);
+        ts.shell.current_file = path;
+        if (!path.isEmpty()) write_export_file(path, fav_data_lines(ts.list.lists));
         return;
     }
     // The grid the editor shows while a department is selected in the browser; with a system
     // selected, the departments of the system.
-    const bool system = shell().labels.Label16 == QLatin1String("SYSTEM");
+    const bool system = ts.shell.labels.Label16 == QLatin1String("SYSTEM");
     const FlexGrid* grid =
-        shell().labels.Label16 == QLatin1String("GROUP") ? get_wobject() : nullptr;
-    if (!grid && !(system && list_settings().current_system > 0)) {
+        ts.shell.labels.Label16 == QLatin1String("GROUP") ? get_wobject() : nullptr;
+    if (!grid && !(system && ts.list.settings.current_system > 0)) {
         msg_box(QStringLiteral("Please click on a group or a system first."));
         return;
     }
     const QString path =
-        show_file_dialog(kDialogSave, kFormatCsvExport, 0, QString(), QString(), list_settings());
-    shell().current_file = path;
+        show_file_dialog(kDialogSave, kFormatCsvExport, 0, QString(), QString(), ts.list.settings);
+    ts.shell.current_file = path;
     if (path.isEmpty()) return;
     if (grid) {
         write_export_file(path, grid_csv_lines(*grid));
         return;
     }
-    write_export_file(path, system_csv_lines(list_settings().current_system));
+    write_export_file(path, system_csv_lines(ts, ts.list.settings.current_system));
 }
 
-QString batch_start_folder() {
-    const ListSettings& p = list_settings();
+QString batch_start_folder(const ListSettings& p) {
     if (p.options[Option::OwnDataFolder] == QLatin1String("1") &&
         !p.options[Option::DataFolder].isEmpty())
         return p.options[Option::DataFolder];
@@ -163,9 +163,9 @@ void show_import_outcome(const QString& path, const ImportOutcome& outcome) {
     show_import_report(path, outcome.report);
 }
 
-void batch_import_hpd() {
+void batch_import_hpd(const TransferSessions& ts) {
     Command12_Click();
-    const QString folder = browse_for_folder_at(batch_start_folder(),
+    const QString folder = browse_for_folder_at(batch_start_folder(ts.list.settings),
                                                 QStringLiteral("Choose a folder:"), false, false);
     if (folder.isEmpty()) return;
     // Name filters match without regard to case: a.hpd, b.HPD and c.Hpd are all list files.
@@ -178,24 +178,24 @@ void batch_import_hpd() {
         msg_box(QStringLiteral("no hpd files found at selected location"));
         return;
     }
-    StoreState& st = store();
+    StoreState& st = ts.list.store;
     {
         const BusyCursor busy;
         ProgressPacer pace(set_status, process_events());
         for (int i = 0; i < n; ++i) {
             const QString path = dir.filePath(names[i]);
             const int s =
-                g_n_i(QStringLiteral("system"), st.tv_data, 0, list_settings(), st.system_table);
+                g_n_i(QStringLiteral("system"), st.tv_data, 0, ts.list.settings, st.system_table);
             if (s < 0) continue;
             pace.status(QStringLiteral("Please wait opening file: ") + QString::number(s) +
                         QStringLiteral(" from ") + QString::number(i));
             pace.step();
-            const int list = alloc_fav_list(document(), QString());
-            read_hpd_file(document(), path, st.tv_data, 0, list);
+            const int list = alloc_fav_list(ts.list.document(), QString());
+            read_hpd_file(ts.list.document(), path, st.tv_data, 0, list);
             // The number is the file's only while the read made a system of it.
             if (st.tv_data.contains(sys_key(s))) {
                 if (SystemRow* row = st.system_table.edit(s)) row->in_use = true;
-                list_tables().set_system_file(s, path);
+                ts.list.lists.set_system_file(s, path);
             }
         }
         create_browser_tree(QString());
@@ -203,25 +203,26 @@ void batch_import_hpd() {
     set_status(QStringLiteral("Ready"));
 }
 
-void register_transfer_commands() {
-    import_command(QStringLiteral("Import Zorm396/996 File"), [] {
-        file_import(kFormatMemory, [](const QString& path) {
-            return import_memory_file(path, list_settings(), store(), list_tables());
+void register_transfer_commands(const TransferSessions& ts) {
+    import_command(QStringLiteral("Import Zorm396/996 File"), [ts] {
+        file_import(ts, kFormatMemory, [ts](const QString& path) {
+            return import_memory_file(path, ts.list.settings, ts.list.store, ts.list.lists);
         });
     });
-    import_command(QStringLiteral("Import Zorm XT File"), [] {
-        file_import(kFormatSystemText, [](const QString& path) {
-            return import_system_text_file(path, grid_headers(), list_settings(), store());
+    import_command(QStringLiteral("Import Zorm XT File"), [ts] {
+        file_import(ts, kFormatSystemText, [ts](const QString& path) {
+            return import_system_text_file(path, ts.grid_headers, ts.list.settings, ts.list.store);
         });
     });
     import_command(QStringLiteral("Import CSV File"),
                    [] { show_window(QStringLiteral("frm_csvimport"), false); });
     import_command(QStringLiteral("Conv. Systems from HPD file"),
-                   [] { list_file_import(1, false); });
+                   [ts] { list_file_import(ts, 1, false); });
     import_command(QStringLiteral("Trunk Systems from HPD file"),
-                   [] { list_file_import(2, false); });
-    import_command(QStringLiteral("DataBase File"), [] { list_file_import(0, true); });
-    register_command(kBatchMenu, QStringLiteral("HPD Files"), [](int) { batch_import_hpd(); });
-    register_export_command(kExportMenu, QStringLiteral("Fav data"), export_command);
-    register_export_command(kExportMenu, QStringLiteral("To CSV"), export_command);
+                   [ts] { list_file_import(ts, 2, false); });
+    import_command(QStringLiteral("DataBase File"), [ts] { list_file_import(ts, 0, true); });
+    register_command(kBatchMenu, QStringLiteral("HPD Files"), [ts](int) { batch_import_hpd(ts); });
+    const auto export_to = [ts](int index) { export_command(ts, index); };
+    register_export_command(kExportMenu, QStringLiteral("Fav data"), export_to);
+    register_export_command(kExportMenu, QStringLiteral("To CSV"), export_to);
 }

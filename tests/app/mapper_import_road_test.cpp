@@ -25,7 +25,7 @@ class MapperImportRoadTest : public AppTest {
         const QString path = tmp_path(name);
         write_bytes(path, bytes);
         EXPECT_TRUE(run_command("mnu_ex_csv", "Import CSV File"));
-        frm_csvimport* mapper = csv_mapper_window();
+        frm_csvimport* mapper = sessions->csv_mapper.window;
         if (!mapper) return nullptr;
         prompts.answer_file(path);
         EXPECT_TRUE(mapper->run_menu("Open"));

@@ -176,7 +176,8 @@ QStringList walk_windows(AppTest& app, const WindowVisit& visit) {
     app.click(QStringLiteral("GRP-999-001-000"));
     dialog(QStringLiteral("frm_csvimport.import_tab"), [] {
         show_window(QStringLiteral("frm_csvimport"), false);
-        if (frm_csvimport* w = csv_mapper_window()) w->SSTab2->setCurrentIndex(3);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* w = qobject_cast<frm_csvimport*>(top)) w->SSTab2->setCurrentIndex(3);
     });
     dialog(QStringLiteral("frm_options"), [] {
         frm_options dlg(main_window());

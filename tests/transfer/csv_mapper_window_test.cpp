@@ -19,17 +19,19 @@ class CsvMapperWindowTest : public FormatsTest {
   protected:
     void SetUp() override {
         FormatsTest::SetUp();
-        install_csv_mapper();
-        register_transfer_commands();
+        const TransferSessions ts{sessions->list, sessions->shell, sessions->grid_headers,
+                                  sessions->settings, sessions->csv_mapper};
+        install_csv_mapper(ts);
+        register_transfer_commands(ts);
     }
     void TearDown() override {
-        if (frm_csvimport* w = csv_mapper_window()) delete w;
+        if (frm_csvimport* w = sessions->csv_mapper.window) delete w;
         clear_commands();
         FormatsTest::TearDown();
     }
     frm_csvimport* open_window() {
         EXPECT_TRUE(run_command("mnu_ex_csv", "Import CSV File"));
-        return csv_mapper_window();
+        return sessions->csv_mapper.window;
     }
 };
 
@@ -39,7 +41,7 @@ TEST_F(CsvMapperWindowTest, ImportCsvFileShowsOneWindowWithItsStartingGrid) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "CSV Mapper: Import And Modify CSV Files .104");
     EXPECT_TRUE(run_command("mnu_ex_csv", "Import CSV File"));
-    EXPECT_EQ(csv_mapper_window(), w);
+    EXPECT_EQ(sessions->csv_mapper.window.data(), w);
     const FlexGrid& g = w->grid();
     EXPECT_EQ(g.Rows(), 100);
     EXPECT_EQ(g.Cols(), 10);
