@@ -4,17 +4,21 @@
 // every window is given what it reads, the no-argument accessors of these sessions
 // (list_session(), rr_session(), vc_log_session(), card_session(), print_state(),
 // grid_headers(), other_model_tables(), shell()) return the members of the ProgramSessions
-// last held here: one place, not slots made on first use. Every other program-wide state is
-// still a slot of program_state<T>(). The settings store keeps no values of its own (the file
-// is the platform layer's), so it stays the process's one and this names it.
+// last held here: one place, not slots made on first use. The find windows' and the frequency
+// search window's state are members here too, given to their install functions; every other
+// program-wide state is still a slot of program_state<T>(). The settings store keeps no values
+// of its own (the file is the platform layer's), so it stays the process's one and this names
+// it.
 
 #include "card/card_locator.h"
 #include "core/settings_store.h"
 #include "core_ui/program_settings.h"
+#include "find_ui/find_windows.h"
 #include "listfiles/list_session.h"
 #include "print/print_state.h"
 #include "rr/client/rr_session.h"
 #include "rr/other_models/other_model_tables.h"
+#include "rr/search_ui/search_sessions.h"
 #include "shell/shell_state.h"
 #include "vc/log/vc_log_session.h"
 #include "vocabulary/grid_layouts.h"
@@ -28,6 +32,8 @@ struct ProgramSessions {
     GridHeaders grid_headers;
     OtherModelTables other_models;
     ShellState shell;
+    FindWindows find;
+    RrSearchWindows rr_search;
     SettingsStore& settings = settings_store();
 };
 
