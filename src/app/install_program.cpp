@@ -48,14 +48,16 @@ void install_program(ProgramSessions& sessions) {
     install_rr_client(sessions.rr, sessions.list.settings.model_code, sessions.settings);
     install_rr_import({sessions.rr_import, sessions.rr, sessions.list.settings, sessions.settings});
     install_rr_other_models();
-    install_rr_search();
+    const RrSearchSessions search{sessions.rr, sessions.settings, sessions.shell,
+                                  sessions.rr_search};
+    install_rr_search(search);
     install_vc_link();
     install_vc_log();
     // The virtual-control windows' "Fr.Search" hands its frequency to the search window.
-    sessions.vc_log.hooks.frequency_search = [](const QString& text) {
-        start_frequency_search(text);
+    sessions.vc_log.hooks.frequency_search = [search](const QString& text) {
+        start_frequency_search(search, text);
     };
-    install_find();
+    install_find({sessions.list, sessions.shell, sessions.find});
     install_bulk();
     install_transfer({sessions.list, sessions.shell, sessions.grid_headers, sessions.settings,
                       sessions.csv_mapper});

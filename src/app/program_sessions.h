@@ -14,11 +14,13 @@
 #include "card/card_locator.h"
 #include "core/settings_store.h"
 #include "core_ui/program_settings.h"
+#include "find_ui/find_windows.h"
 #include "listfiles/list_session.h"
 #include "print/print_state.h"
 #include "rr/client/rr_session.h"
 #include "rr/import_ui/import_window_state.h"
 #include "rr/other_models/other_model_tables.h"
+#include "rr/search_ui/search_sessions.h"
 #include "shell/shell_state.h"
 #include "tools_ui/tools_session.h"
 #include "transfer_ui/transfer_session.h"
@@ -37,6 +39,8 @@ struct ProgramSessions {
     ImportWindowState rr_import;
     ToolsWindows tools;
     CsvMapperSlot csv_mapper;
+    FindWindows find;
+    RrSearchWindows rr_search;
     SettingsStore& settings = settings_store();
 };
 

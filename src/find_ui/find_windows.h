@@ -1,5 +1,30 @@
 #pragma once
 // The find subsystem's windows as the shell reaches them by name.
 
-// Registers "frm_find" and "frm_find_enh".
-void install_find();
+#include <QPointer>
+
+#include "find/find_state.h"
+
+class frm_find;
+class frm_find_enh;
+struct ListSession;
+struct ShellState;
+
+// The find windows' program-wide state: the window of each kind that is open, and the stop
+// flag the enhanced window's search watches.
+struct FindWindows {
+    QPointer<frm_find> find;
+    QPointer<frm_find_enh> enhanced;
+    FindState state;
+};
+
+// What the find windows read: the list session they search and change, the shell's state
+// (the tag column's caption, the search the Options menu chose) and their own state.
+struct FindSessions {
+    ListSession& list;
+    const ShellState& shell;
+    FindWindows& windows;
+};
+
+// Registers "frm_find" and "frm_find_enh", which open on the sessions s.
+void install_find(const FindSessions& s);

@@ -40,7 +40,8 @@ QLabel* label(QWidget* parent, const QString& text) {
 
 }  // namespace
 
-frm_find::frm_find(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+frm_find::frm_find(const ListSettings& list, const ShellState& shell, QWidget* parent)
+    : QWidget(parent, Qt::Dialog), list_(list), shell_(shell) {
     setWindowTitle(QStringLiteral("Find/Replace Data"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                    Qt::WindowTitleHint);
@@ -95,7 +96,7 @@ void frm_find::init_combo() {
     const auto fill = [&](const QString& first) {
         Combo1->clear();
         Combo1->addItem(first);
-        Combo1->addItem(shell().tag_column);
+        Combo1->addItem(shell_.tag_column);
         Combo1->setCurrentIndex(0);
     };
     if (Combo1->count() == 0 && g.current_conv_grid >= 0) fill(QStringLiteral("Frequency"));
@@ -134,8 +135,8 @@ void frm_find::replace_in(FlexGrid* grid) {
     }
     QStringList column;
     for (int r = 1; r < grid->Rows(); ++r) column << grid->TextMatrix(r, col);
-    const ColumnReplace plan = plan_column_replace(grid->TextMatrix(0, col), column, Text1->text(),
-                                                   Text2->text(), list_settings());
+    const ColumnReplace plan =
+        plan_column_replace(grid->TextMatrix(0, col), column, Text1->text(), Text2->text(), list_);
     if (plan.refused_row > 0) {
         msg_box(replace_refused_text(plan.refused_row));
         return;

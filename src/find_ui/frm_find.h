@@ -9,11 +9,15 @@ class FlexGrid;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+struct ListSettings;
+struct ShellState;
 
 class frm_find : public QWidget {
     Q_OBJECT
   public:
-    explicit frm_find(QWidget* parent = nullptr);
+    // A replacement is held to the cell rules of list; the column list names the shell's tag
+    // column.
+    frm_find(const ListSettings& list, const ShellState& shell, QWidget* parent = nullptr);
 
     QLineEdit* Text1 = nullptr;  // "Find:"
     QLineEdit* Text2 = nullptr;  // "Replace By:"
@@ -33,6 +37,9 @@ class frm_find : public QWidget {
     void paintEvent(QPaintEvent* e) override;
 
   private:
+    const ListSettings& list_;
+    const ShellState& shell_;
+
     // The active conventional and talkgroup grid, each nullptr when none.
     static FlexGrid* conv_grid();
     static FlexGrid* trunk_grid();

@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include "core_ui/list_view_helpers.h"
-#include "core_ui/program.h"
 #include "core_ui/widget_helpers.h"
 #include "find/duplicate_search.h"
 #include "find/find_state.h"
@@ -42,8 +41,10 @@ void restore_cursor() {
 
 }  // namespace
 
-frm_find_enh::frm_find_enh(QWidget* parent) : QDialog(parent) {
-    program_state<FindState>().find_stop = 0;
+frm_find_enh::frm_find_enh(ListSession& list, const ShellState& shell, FindState& state,
+                           QWidget* parent)
+    : QDialog(parent), list_(list), shell_(shell), state_(state) {
+    state_.find_stop = 0;
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setStyleSheet(QStringLiteral("QDialog { background: white; }"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -94,7 +95,7 @@ frm_find_enh::frm_find_enh(QWidget* parent) : QDialog(parent) {
     connect(Command4, &QPushButton::clicked, this, &frm_find_enh::Command4_Click);
     connect(ListView1, &QTreeWidget::itemClicked, this, &frm_find_enh::ListView1_Click);
 
-    setWindowTitle(QStringLiteral("Find: %1").arg(shell().find_mode));
+    setWindowTitle(QStringLiteral("Find: %1").arg(shell_.find_mode));
     center_on_screen(this);
     set_topmost(this, -1);
     Timer1 = new QTimer(this);
@@ -106,23 +107,24 @@ frm_find_enh::frm_find_enh(QWidget* parent) : QDialog(parent) {
 
 void frm_find_enh::Timer1_Timer() {
     Timer1->stop();
-    const int mode = shell().find_mode;
-    const int system = list_settings().current_system;
-    const NodeTree& index = store().TreeView1;
+    const int mode = shell_.find_mode;
+    const int system = list_.settings.current_system;
+    const StoreState& st = list_.store;
+    const NodeTree& index = st.TreeView1;
     std::vector<DupRow> rows;
     bool stopped = false;
     if ((mode == 10 || mode == 11) && system >= 1) {
         QPointer<frm_find_enh> self(this);
-        rows = find_dup_channels(index, store(), system, mode == 10, [self](int percent) {
+        rows = find_dup_channels(index, st, system, mode == 10, [self](int percent) {
             if (self) self->ProgressBar1->setValue(percent);
             QCoreApplication::processEvents();
-            return self && !self->closed_ && program_state<FindState>().find_stop == 0;
+            return self && !self->closed_ && self->state_.find_stop == 0;
         });
         if (!self) return;
-        stopped = closed_ || program_state<FindState>().find_stop != 0;
+        stopped = closed_ || state_.find_stop != 0;
         if (stopped) rows.clear();
     } else if (mode == 12 || mode == 13) {
-        rows = find_dup_channels_tmp(index, store(), mode == 12);
+        rows = find_dup_channels_tmp(index, st, mode == 12);
     }
     QList<ListItemData> items;
     items.reserve(qsizetype(rows.size()));
@@ -132,8 +134,7 @@ void frm_find_enh::Timer1_Timer() {
     }
     add_listitems(ListView1, items);
     const bool searched = mode >= 10 && mode <= 13 && (mode >= 12 || system >= 1);
-    lbl_compared->setText(searched && !stopped ? compared_text(store().channel_index_count)
-                                               : QString());
+    lbl_compared->setText(searched && !stopped ? compared_text(st.channel_index_count) : QString());
     ProgressBar1->setValue(0);
     ProgressBar1->hide();
     restore_cursor();
@@ -155,7 +156,7 @@ void frm_find_enh::Command3_Click() {
         QTreeWidgetItem* item = ListView1->topLevelItem(i);
         if (item->checkState(0) == Qt::Checked) keys.push_back(listitem_key(item));
     }
-    delete_row_channels(keys, list_settings());
+    delete_row_channels(keys, list_.settings);
     beep();
     beep();
     QGuiApplication::restoreOverrideCursor();
@@ -181,7 +182,7 @@ void frm_find_enh::Command2_Click() {
 }
 
 void frm_find_enh::Command4_Click() {
-    program_state<FindState>().find_stop = -1;
+    state_.find_stop = -1;
     restore_cursor();
     close();
 }

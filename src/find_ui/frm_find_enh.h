@@ -10,11 +10,17 @@ class QPushButton;
 class QProgressBar;
 class QTimer;
 class QTreeWidget;
+struct FindState;
+struct ListSession;
+struct ShellState;
 
 class frm_find_enh : public QDialog {
     Q_OBJECT
   public:
-    explicit frm_find_enh(QWidget* parent = nullptr);
+    // The search is the shell's find_mode in list's current system; its stop flag is in
+    // state, and the deletes change list's department files.
+    frm_find_enh(ListSession& list, const ShellState& shell, FindState& state,
+                 QWidget* parent = nullptr);
 
     QTreeWidget* ListView1 = nullptr;
     // Under the result list: how many channels the search compared, so a partial result says so.
@@ -40,5 +46,8 @@ class frm_find_enh : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    ListSession& list_;
+    const ShellState& shell_;
+    FindState& state_;
     bool closed_ = false;
 };

@@ -9,9 +9,8 @@
 #include <QTreeWidget>
 
 #include "core_ui/list_view_helpers.h"
-#include "core_ui/program.h"
-#include "find/find_state.h"
 #include "find_fixture.h"
+#include "find_ui/find_windows.h"
 #include "listfiles_ui/program_session.h"
 #include "shell/shell_state.h"
 #include "store/channel_files.h"
@@ -59,7 +58,8 @@ class EnhancedFindTest : public FindTest {
         list_settings().current_system = system;
         laad_van_tempie(mode == 11 || mode == 13 ? "TID-" : "FRQ-", mode < 12 ? system : 0, store(),
                         list_settings().temp_folder);
-        auto w = std::make_unique<frm_find_enh>();
+        auto w =
+            std::make_unique<frm_find_enh>(sessions->list, sessions->shell, sessions->find.state);
         w->Timer1_Timer();
         return w;
     }
@@ -130,7 +130,7 @@ TEST_F(EnhancedFindTest, CurrentSystemRowsAndCopiedText) {
 TEST_F(EnhancedFindTest, OnlyChannelKeysAreDeleted) {
     write_group(3, 0, "1,100,A\r\n2,200,B\r\n");
     write_group(0, 4, "1,100,A\r\n");
-    auto w = std::make_unique<frm_find_enh>();
+    auto w = std::make_unique<frm_find_enh>(sessions->list, sessions->shell, sessions->find.state);
     add_listitems(w->ListView1, {{"TID-003-000-0001", {"0"}},
                                  {"TID-000-004-0001", {"1"}},  // system 0
                                  {"TID-003-000-0000", {"2"}},  // channel 0
@@ -143,7 +143,7 @@ TEST_F(EnhancedFindTest, OnlyChannelKeysAreDeleted) {
 
     // Keys that name no channel: nothing deleted, still marked changed, three beeps.
     list_settings().unsaved_changes = 0;
-    auto v = std::make_unique<frm_find_enh>();
+    auto v = std::make_unique<frm_find_enh>(sessions->list, sessions->shell, sessions->find.state);
     add_listitems(v->ListView1, {{"SITE-1", {"0"}}});
     check_listitems_by_prefix(v->ListView1, "");
     prompts.clear();
@@ -161,11 +161,11 @@ TEST_F(EnhancedFindTest, DoneStopsARunningSearch) {
     shell().find_mode = 10;
     list_settings().current_system = 1;
     laad_van_tempie("FRQ-", 1, store(), list_settings().temp_folder);
-    frm_find_enh w;
+    frm_find_enh w(sessions->list, sessions->shell, sessions->find.state);
     w.show();
     QTimer::singleShot(0, &w, [&] { w.Command4_Click(); });
     w.Timer1_Timer();
-    EXPECT_EQ(program_state<FindState>().find_stop, -1);
+    EXPECT_EQ(sessions->find.state.find_stop, -1);
     EXPECT_EQ(w.ListView1->topLevelItemCount(), 0);
     EXPECT_FALSE(w.isVisible());
 }

@@ -18,19 +18,18 @@
 #include <QTreeWidget>
 
 #include "core/key_filters.h"
-#include "core_ui/program_settings.h"
+#include "core/settings_store.h"
 #include "platform/key_codes.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "rr/client/rr_client_state.h"
 #include "rr/client/rr_methods.h"
+#include "rr/client/rr_session.h"
 #include "rr/client/rr_tables.h"
 #include "rr/client/service_description.h"
 #include "rr/client/soap_exchange.h"
-#include "rr/client_ui/rr_program_session.h"
 #include "rr/client_ui/state_combo.h"
 #include "rr/search/search_text.h"
-#include "rr/search_ui/install_rr_search.h"
 #include "rr/search_ui/search_busy.h"
 #include "shell/shell_state.h"
 #include "shell/windows.h"
@@ -63,7 +62,8 @@ void set_back_color(QWidget* w, const QColor& c) {
 
 }  // namespace
 
-frm_rr_search::frm_rr_search(QWidget* parent) : QWidget(parent, Qt::Window) {
+frm_rr_search::frm_rr_search(const RrSearchSessions& s, QWidget* parent)
+    : QWidget(parent, Qt::Window), s_(s) {
     build();
 }
 
@@ -220,15 +220,15 @@ void frm_rr_search::set_page_button(int i, bool on) {
 // ---- Load ----
 
 void frm_rr_search::Form_Load() {
-    fill_states(rr_session().tables);
-    fill_rr_modes(rr_session().tables);
+    fill_states(s_.rr.tables);
+    fill_rr_modes(s_.rr.tables);
     fill_service_types();
     for (QComboBox* box : {CboState, cbostate1, cbostate2}) {
         fill_state_combo(box);
         box->setCurrentIndex(-1);
     }
-    RrClientState& c = rr_session().client;
-    const RrAccount account = rr_stored_account(settings_store());
+    RrClientState& c = s_.rr.client;
+    const RrAccount account = rr_stored_account(s_.settings);
     c.rr_user_copy = account.user;
     c.rr_password_copy = account.password;
     if (c.rr_user_copy.isEmpty()) {
@@ -236,16 +236,16 @@ void frm_rr_search::Form_Load() {
             "Please open Radioreference Import window and enter your username and password."));
         show_window(QStringLiteral("FrmImportRR"), false);
     }
-    c.rr_base_url = rr_configured_base_url(settings_store());
+    c.rr_base_url = rr_configured_base_url(s_.settings);
     // Before the import window has set the client's work folder, the shell's is used.
-    if (c.rr_work_folder.isEmpty()) c.rr_work_folder = shell().rr_work_folder;
+    if (c.rr_work_folder.isEmpty()) c.rr_work_folder = s_.shell.rr_work_folder;
     Combo1[0]->clear();
     Combo1[1]->clear();
     fill_subtones();
     restore_states();
     make_columns();
     restore_widths();
-    Timer1->start(rr_search_timings().login_delay);
+    Timer1->start(s_.windows.timings.login_delay);
 }
 
 void frm_rr_search::fill_subtones() {
@@ -264,7 +264,8 @@ void frm_rr_search::fill_subtones() {
 void frm_rr_search::restore_states() {
     QComboBox* const boxes[3] = {CboState, cbostate1, cbostate2};
     for (int i = 0; i < 3; ++i) {
-        const QString text = get_rr_setting(QLatin1String(kStateTextNames[i]), kSelectState + u'x');
+        const QString text =
+            s_.settings.get_rr_setting(QLatin1String(kStateTextNames[i]), kSelectState + u'x');
         if (text.isEmpty()) continue;
         boxes[i]->setCurrentIndex(
             boxes[i]->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -288,8 +289,8 @@ void frm_rr_search::make_columns() {
 void frm_rr_search::restore_widths() {
     setting_widths_ = true;
     for (int i = 0; i < rr_search_col::kShown; ++i) {
-        const double v = val(
-            get_setting(kListWidth + QString::number(i + 1), QStringLiteral("x"), kGridSection));
+        const double v = val(s_.settings.get_setting(kListWidth + QString::number(i + 1),
+                                                     QStringLiteral("x"), kGridSection));
         const int w = v > kMaxWidth ? kMaxWidth : (v >= 1 ? int(v) : kDefaultWidth);
         list_twips_[size_t(i)] = w;
         ListView2->setColumnWidth(i, twips_to_pixels(w));
@@ -301,19 +302,21 @@ void frm_rr_search::restore_widths() {
 
 void frm_rr_search::Form_QueryUnload() {
     if (CboState->currentIndex() > 0) {
-        save_rr_setting(QLatin1String(kStateTextNames[0]), CboState->currentText());
-        save_rr_setting(QLatin1String(kStateTextNames[1]),
-                        cbostate1->currentIndex() < 0 ? QString() : cbostate1->currentText());
-        save_rr_setting(QLatin1String(kStateTextNames[2]),
-                        cbostate2->currentIndex() < 0 ? QString() : cbostate2->currentText());
-        save_rr_setting(QStringLiteral("rr_src_state_lindex"),
-                        QString::number(CboState->currentIndex()));
-        save_rr_setting(QStringLiteral("rr_src_state_id"),
-                        QString::number(CboState->currentData().toInt()));
+        s_.settings.save_rr_setting(QLatin1String(kStateTextNames[0]), CboState->currentText());
+        s_.settings.save_rr_setting(
+            QLatin1String(kStateTextNames[1]),
+            cbostate1->currentIndex() < 0 ? QString() : cbostate1->currentText());
+        s_.settings.save_rr_setting(
+            QLatin1String(kStateTextNames[2]),
+            cbostate2->currentIndex() < 0 ? QString() : cbostate2->currentText());
+        s_.settings.save_rr_setting(QStringLiteral("rr_src_state_lindex"),
+                                    QString::number(CboState->currentIndex()));
+        s_.settings.save_rr_setting(QStringLiteral("rr_src_state_id"),
+                                    QString::number(CboState->currentData().toInt()));
     }
     for (int i = 0; i < rr_search_col::kShown; ++i)
-        save_setting(kListWidth + QString::number(i + 1), QString::number(list_twips_[size_t(i)]),
-                     kGridSection);
+        s_.settings.save_setting(kListWidth + QString::number(i + 1),
+                                 QString::number(list_twips_[size_t(i)]), kGridSection);
 }
 
 void frm_rr_search::closeEvent(QCloseEvent* event) {
@@ -357,7 +360,7 @@ void frm_rr_search::Timer2_Timer() {
     if (!logged_in_ || unload_pending_) return;
     // One handed in while a search still waits is searched when that one is over.
     if (busy()) {
-        Timer2->start(rr_search_timings().search_delay);
+        Timer2->start(s_.windows.timings.search_delay);
         return;
     }
     Command2_Click();
@@ -365,7 +368,7 @@ void frm_rr_search::Timer2_Timer() {
 
 void frm_rr_search::LogInBtn_Click() {
     if (busy()) return;
-    RrClientState& c = rr_session().client;
+    RrClientState& c = s_.rr.client;
     if (c.rr_user_copy.isEmpty()) {
         msg_box(QStringLiteral("Please enter your ") + kServiceName +
                 QStringLiteral(" username in the RR import window."));
@@ -380,7 +383,7 @@ void frm_rr_search::LogInBtn_Click() {
     c.rr_user = c.rr_user_copy;
     c.rr_password = c.rr_password_copy;
     c.rr_session_ready = false;
-    c.rr_session_ready = INITSOAP(rr_session().client, rr_configured_app_key(settings_store()));
+    c.rr_session_ready = INITSOAP(s_.rr.client, rr_configured_app_key(s_.settings));
     if (!c.rr_session_ready) {
         lbl_status->setText(
             QStringLiteral("Error, can not load WSDL file. Check firewall settings."));
@@ -390,14 +393,14 @@ void frm_rr_search::LogInBtn_Click() {
     {
         const WaitCursor wait;
         soap_free_objects();
-        answered = rr_get_user_data(rr_session());
+        answered = rr_get_user_data(s_.rr);
     }
     if (!answered) {
         lbl_status->setText(QStringLiteral("Error, can't read user data from RR server."));
         QCoreApplication::processEvents();
         return;
     }
-    const QString expiry = rr_session().records.rr_subscription_expiry;
+    const QString expiry = s_.rr.records.rr_subscription_expiry;
     const bool connected = !expiry.isEmpty();
     LogInBtn->setEnabled(!connected);
     if (!connected) {
@@ -410,5 +413,5 @@ void frm_rr_search::LogInBtn_Click() {
     Frame1->setEnabled(true);
     logged_in_ = true;
     if (!Text1->text().isEmpty() && !unload_pending_)
-        Timer2->start(rr_search_timings().search_delay);
+        Timer2->start(s_.windows.timings.search_delay);
 }

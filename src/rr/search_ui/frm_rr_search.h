@@ -7,6 +7,7 @@
 #include <array>
 
 #include "rr/search/frequency_search.h"
+#include "rr/search_ui/search_sessions.h"
 
 class QComboBox;
 class QGroupBox;
@@ -20,7 +21,9 @@ class QTreeWidget;
 class frm_rr_search : public QWidget {
     Q_OBJECT
   public:
-    explicit frm_rr_search(QWidget* parent = nullptr);
+    // The window logs in and searches with s.rr, keeps its values in s.settings and times its
+    // waits by s.windows.timings.
+    explicit frm_rr_search(const RrSearchSessions& s, QWidget* parent = nullptr);
     ~frm_rr_search() override;
 
     // Load and close.
@@ -96,6 +99,7 @@ class frm_rr_search : public QWidget {
     qint64 selected_id(int column) const;
     void add_row(const QStringList& row);
 
+    const RrSearchSessions s_;
     bool logged_in_ = false;
     int busy_ = 0;
     bool unload_pending_ = false;

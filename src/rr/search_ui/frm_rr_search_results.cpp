@@ -6,12 +6,12 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include "core/settings_store.h"
 #include "core_ui/list_view_helpers.h"
-#include "core_ui/program_settings.h"
 #include "platform/desktop_services.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
-#include "rr/client_ui/rr_program_session.h"
+#include "rr/client/rr_session.h"
 #include "rr/search/frequency_search.h"
 #include "rr/search/search_text.h"
 #include "rr/search_ui/frm_rr_search.h"
@@ -47,7 +47,7 @@ void frm_rr_search::Command2_Click() {
     const RrSubtoneFilter filter{Combo2->currentIndex(), Combo2->currentText()};
     const SearchBusy busy(this);
     const WaitCursor wait;
-    RrFrequencySearch search(rr_session());
+    RrFrequencySearch search(s_.rr);
     for (const RrSearchState& state : rr_states_to_search(chosen)) {
         // Closed meanwhile: the rest is not asked for.
         if (unload_pending_) break;
@@ -101,7 +101,7 @@ void frm_rr_search::Command3_Click(int Index) {
     if (id <= 0) return;
     QUrl url;
     url.setScheme(QStringLiteral("https"));
-    url.setHost(rr_configured_site(settings_store()));
+    url.setHost(rr_configured_site(s_.settings));
     url.setPath(QLatin1String(page.path));
     url.setQuery(QLatin1String(page.query) + QString::number(id));
     if (url.isValid()) url_opener().open_url(url);

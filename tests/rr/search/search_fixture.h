@@ -90,13 +90,13 @@ class SearchTest : public ZormTest {
         c.rr_work_folder = tmp_path("work");
         c.description_timeout_ms = 30000;
         c.call_timeout_ms = 30000;
-        rr_search_timings().login_delay = 20;
-        rr_search_timings().search_delay = 10;
-        install_rr_search();
+        sessions->rr_search.timings.login_delay = 20;
+        sessions->rr_search.timings.search_delay = 10;
+        install_rr_search(search_sessions());
         register_window(QStringLiteral("FrmImportRR"), {[this](bool) { ++import_shown; }, [] {}});
     }
     void TearDown() override {
-        unload_rr_search_window();
+        unload_rr_search_window(sessions->rr_search);
         settle();
         ZormTest::TearDown();
     }
@@ -105,10 +105,14 @@ class SearchTest : public ZormTest {
         save_rr_setting(QStringLiteral("user"), user);
         save_rr_setting(QStringLiteral("pass"), password);
     }
+    // What install_program gives the search window.
+    RrSearchSessions search_sessions() const {
+        return {sessions->rr, sessions->settings, sessions->shell, sessions->rr_search};
+    }
     // Opens the window (it loads at once) without letting its login timer run.
     frm_rr_search* open() {
-        show_rr_search_window(false);
-        return rr_search_window();
+        show_rr_search_window(search_sessions(), false);
+        return rr_search_window(sessions->rr_search);
     }
     // Opens the window with the stored account and waits for its login.
     frm_rr_search* open_logged_in() {

@@ -91,7 +91,7 @@ TEST_F(SearchRunTest, EveryStateIsAskedForThePreparedTextOnce) {
         EXPECT_EQ(state_requests(), c.asked);
         EXPECT_EQ(w->Text2->text(), c.asked.front().freq);
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-        unload_rr_search_window();
+        unload_rr_search_window(sessions->rr_search);
         settle();
     }
 }
@@ -228,7 +228,7 @@ TEST_F(SearchRunTest, AFailingStateListsNothingAndTheNextIsStillSearched) {
         prompts.clear();
         w->Command2_Click();
         EXPECT_EQ(w->ListView2->topLevelItemCount(), 2);
-        unload_rr_search_window();
+        unload_rr_search_window(sessions->rr_search);
         settle();
     }
 }

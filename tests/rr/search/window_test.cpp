@@ -115,7 +115,7 @@ TEST_F(WindowTest, ClosingSavesTheStatesOnlyWhenTheFirstBoxHoldsOne) {
     EXPECT_EQ(get_rr_setting("rr_src_state_lindex", "x"), "31");
     EXPECT_EQ(get_rr_setting("rr_src_state_id", "x"), "34");
     EXPECT_EQ(get_setting("listwidth3", "x", "grid"), QString::number(pixels_to_twips(100)));
-    ASSERT_EQ(rr_search_window(), nullptr);
+    ASSERT_EQ(rr_search_window(sessions->rr_search), nullptr);
     {
         frm_rr_search* w = open();
         EXPECT_EQ(w->CboState->currentText(), "NJ / New Jersey");
@@ -239,7 +239,7 @@ TEST_F(WindowTest, LoginMessages) {
         EXPECT_FALSE(w->Frame1->isEnabled());
         EXPECT_EQ(prompts.beeps(), 0);
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-        unload_rr_search_window();
+        unload_rr_search_window(sessions->rr_search);
         settle();
     }
 }
@@ -258,21 +258,35 @@ TEST_F(WindowTest, TheFrequencyBoxTakesDecimalTextAndEnterSearches) {
     EXPECT_EQ(w->ListView2->topLevelItemCount(), 1);
 }
 
+// Until the import window has set the client's work folder, the window takes the shell's;
+// one the client has stays.
+TEST_F(WindowTest, AClientWithoutAWorkFolderTakesTheShells) {
+    sessions->rr.client.rr_work_folder.clear();
+    sessions->shell.rr_work_folder = tmp_path("shell work");
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(sessions->rr.client.rr_work_folder, tmp_path("shell work"));
+    unload_rr_search_window(sessions->rr_search);
+    settle();
+    sessions->shell.rr_work_folder = tmp_path("other");
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(sessions->rr.client.rr_work_folder, tmp_path("shell work"));
+}
+
 TEST_F(WindowTest, TheMenuOpensTheWindowOnceAndShutdownUnloadsIt) {
     store_account();
     ASSERT_TRUE(show_window("frm_rr_search", false));
-    frm_rr_search* first = rr_search_window();
+    frm_rr_search* first = rr_search_window(sessions->rr_search);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     first->Text1->setText("154.43");
     ASSERT_TRUE(show_window("frm_rr_search", false));
-    EXPECT_EQ(rr_search_window(), first);
+    EXPECT_EQ(rr_search_window(sessions->rr_search), first);
     EXPECT_EQ(first->Text1->text(), "154.43");
     save_rr_setting("rr_src_state_text", "x");
     choose(first->CboState, "TX / Texas");
     unload_all_windows();
     settle();
-    EXPECT_EQ(rr_search_window(), nullptr);
+    EXPECT_EQ(rr_search_window(sessions->rr_search), nullptr);
     // Unloading ran the close: the state was saved.
     EXPECT_EQ(get_rr_setting("rr_src_state_text", "x"), "TX / Texas");
 }
@@ -281,8 +295,8 @@ TEST_F(WindowTest, AFrequencyHandedInBeforeTheLoginIsSearchedOnceAfterIt) {
     store_account();
     save_rr_setting("rr_src_state_text", "NY / New York");
     stand.set_method_reply_for("searchStateFreq", "36", hits_envelope({HitXml()}));
-    ASSERT_TRUE(start_frequency_search("154.43MHz"));
-    frm_rr_search* w = rr_search_window();
+    ASSERT_TRUE(start_frequency_search(search_sessions(), "154.43MHz"));
+    frm_rr_search* w = rr_search_window(sessions->rr_search);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Text1->text(), "154.43");
     settle_until([&] { return w->ListView2->topLevelItemCount() > 0 && !w->busy(); });
@@ -297,8 +311,8 @@ TEST_F(WindowTest, AFrequencyHandedInBeforeTheLoginIsSearchedOnceAfterIt) {
 
     // Once logged in, a frequency handed in is searched at once, with no new login.
     stand_requests_before = int(stand.method_requests().size());
-    ASSERT_TRUE(start_frequency_search("460.025"));
-    EXPECT_EQ(rr_search_window(), w);
+    ASSERT_TRUE(start_frequency_search(search_sessions(), "460.025"));
+    EXPECT_EQ(rr_search_window(sessions->rr_search), w);
     settle_until([&] { return !state_requests().isEmpty() && !w->busy(); });
     EXPECT_EQ(state_requests(), QList<StateRequest>({{"36", "0460.0250", ""}}));
     EXPECT_EQ(description_gets(), 1);
@@ -310,7 +324,7 @@ TEST_F(WindowTest, AFrequencyHandedInDuringASearchIsSearchedAfterIt) {
     choose(w->CboState, "NY / New York");
     rr_session().client.call_timeout_ms = 300;
     stand.set_method_mode_for("searchStateFreq", "36", RrStandIn::Mode::Silent);
-    QTimer::singleShot(30, [] { start_frequency_search("460.025"); });
+    QTimer::singleShot(30, [this] { start_frequency_search(search_sessions(), "460.025"); });
     w->Command2_Click();
     EXPECT_EQ(state_requests().size(), 1);
     settle_until([&] { return state_requests().size() == 2 && !w->busy(); }, 5000);
@@ -320,12 +334,12 @@ TEST_F(WindowTest, AFrequencyHandedInDuringASearchIsSearchedAfterIt) {
 }
 
 TEST_F(WindowTest, AFrequencyIsHandedInOnlyWithAnAccountAndAPoint) {
-    EXPECT_FALSE(start_frequency_search("154.43"));
-    EXPECT_EQ(rr_search_window(), nullptr);
+    EXPECT_FALSE(start_frequency_search(search_sessions(), "154.43"));
+    EXPECT_EQ(rr_search_window(sessions->rr_search), nullptr);
     store_account();
-    EXPECT_FALSE(start_frequency_search("Frequency"));
-    EXPECT_FALSE(start_frequency_search(""));
-    EXPECT_EQ(rr_search_window(), nullptr);
+    EXPECT_FALSE(start_frequency_search(search_sessions(), "Frequency"));
+    EXPECT_FALSE(start_frequency_search(search_sessions(), ""));
+    EXPECT_EQ(rr_search_window(sessions->rr_search), nullptr);
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_EQ(rr_session().client.rr_user_copy, kSearchUser);
 }
@@ -333,8 +347,8 @@ TEST_F(WindowTest, AFrequencyIsHandedInOnlyWithAnAccountAndAPoint) {
 TEST_F(WindowTest, AFailedLoginSearchesNothingHandedIn) {
     store_account();
     stand.set_method_mode(RrStandIn::Mode::FaultOther);
-    ASSERT_TRUE(start_frequency_search("154.43"));
-    frm_rr_search* w = rr_search_window();
+    ASSERT_TRUE(start_frequency_search(search_sessions(), "154.43"));
+    frm_rr_search* w = rr_search_window(sessions->rr_search);
     settle_until([&] { return !w->Timer1->isActive() && !w->busy(); });
     settle(100);
     EXPECT_FALSE(w->logged_in());
@@ -355,7 +369,7 @@ TEST_F(WindowTest, ClosingWhileASearchWaitsEndsItSafely) {
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (state_requests().isEmpty()) return;
         closer.stop();
-        unload_rr_search_window();
+        unload_rr_search_window(sessions->rr_search);
     });
     closer.start(5);
     w->Command2_Click();
@@ -363,7 +377,7 @@ TEST_F(WindowTest, ClosingWhileASearchWaitsEndsItSafely) {
     EXPECT_EQ(state_requests().size(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull());
-    EXPECT_EQ(rr_search_window(), nullptr);
+    EXPECT_EQ(rr_search_window(sessions->rr_search), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
