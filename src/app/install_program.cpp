@@ -44,7 +44,8 @@ void install_program(ProgramSessions& sessions) {
     install_browser();
     install_grid_commands();
     install_editors();
-    install_card();
+    install_card({sessions.list, sessions.card, sessions.shell, sessions.settings},
+                 sessions.card_windows);
     install_rr_client(sessions.rr, sessions.list.settings.model_code, sessions.settings);
     install_rr_import();
     install_rr_other_models();

@@ -9,6 +9,7 @@
 // is the platform layer's), so it stays the process's one and this names it.
 
 #include "card/card_locator.h"
+#include "card_ui/card_sessions.h"
 #include "core/settings_store.h"
 #include "core_ui/program_settings.h"
 #include "listfiles/list_session.h"
@@ -28,6 +29,7 @@ struct ProgramSessions {
     GridHeaders grid_headers;
     OtherModelTables other_models;
     ShellState shell;
+    CardWindows card_windows;
     SettingsStore& settings = settings_store();
 };
 

@@ -105,7 +105,7 @@ class BoundedReadersTest : public AppTest {
     // The system importer likewise.
     QString importer_reads_alabama(bool refused) {
         EXPECT_TRUE(run_command("mnu_ex_csv", "Import System(s) from Database"));
-        frm_system_importer* w = system_importer();
+        frm_system_importer* w = sessions->card_windows.importer.data();
         if (!w) return {};
         const std::unique_ptr<frm_system_importer> closed(w);
         w->Timer1_Timer();
@@ -199,7 +199,7 @@ TEST_F(BoundedReadersTest, EveryPathRefusesAHugeFileAtOnceAndTellsItKeepingWhatI
         {"the system importer", "the database's state list", [this] { return db + "/HPDB.cfg"; },
          [this] {
              EXPECT_TRUE(run_command("mnu_ex_csv", "Import System(s) from Database"));
-             const std::unique_ptr<frm_system_importer> w(system_importer());
+             const std::unique_ptr<frm_system_importer> w(sessions->card_windows.importer.data());
              if (w) w->Timer1_Timer();
              return prompts.messages().join(u'\n');
          }},
