@@ -57,11 +57,13 @@ void install_program(ProgramSessions& sessions) {
         start_frequency_search(text);
     };
     install_find();
-    install_bulk();
+    install_bulk({sessions.list, sessions.card, sessions.shell, sessions.settings},
+                 sessions.bulk_windows);
     install_transfer();
     install_tools();
     install_print({sessions.print, sessions.list, sessions.shell});
-    install_quickkeys();
+    install_quickkeys({sessions.list, sessions.card, sessions.settings},
+                      sessions.quick_key_windows);
     install_gps(sessions.shell, sessions.settings, sessions.list.settings);
     install_widgets(sessions.shell);
     keep_windows_within_screen();

@@ -2,18 +2,21 @@
 // The sessions of the running program, which main makes and gives to install_program, and
 // each test fixture makes afresh so that no state passes from one test to the next. Until
 // every window is given what it reads, the no-argument accessors of these sessions
-// (list_session(), rr_session(), vc_log_session(), card_session(), print_state(),
-// grid_headers(), other_model_tables(), shell()) return the members of the ProgramSessions
-// last held here: one place, not slots made on first use. Every other program-wide state is
-// still a slot of program_state<T>(). The settings store keeps no values of its own (the file
+// (list_session(), rr_session(), vc_log_session(), print_state(), grid_headers(),
+// other_model_tables(), shell()) return the members of the ProgramSessions last held here:
+// one place, not slots made on first use. The card, quick-key and bulk windows open now are
+// members too, given to their install functions; every other program-wide state is still a
+// slot of program_state<T>(). The settings store keeps no values of its own (the file
 // is the platform layer's), so it stays the process's one and this names it.
 
+#include "bulk_ui/bulk_windows.h"
 #include "card/card_locator.h"
 #include "card_ui/card_sessions.h"
 #include "core/settings_store.h"
 #include "core_ui/program_settings.h"
 #include "listfiles/list_session.h"
 #include "print/print_state.h"
+#include "quickkeys_ui/install_quickkeys.h"
 #include "rr/client/rr_session.h"
 #include "rr/other_models/other_model_tables.h"
 #include "shell/shell_state.h"
@@ -30,6 +33,8 @@ struct ProgramSessions {
     OtherModelTables other_models;
     ShellState shell;
     CardWindows card_windows;
+    QuickKeyWindows quick_key_windows;
+    BulkWindows bulk_windows;
     SettingsStore& settings = settings_store();
 };
 
