@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -65,6 +66,32 @@ TEST_F(SystemWindowsTest, InstallRegistersBothWindows) {
     install_card(card_sessions_of(*sessions), sessions->card_windows);
     EXPECT_TRUE(window_registered("frm_system_saver"));
     EXPECT_TRUE(window_registered("frm_system_selector"));
+}
+
+// The sessions given to install_card name the open window: an opening makes a new one, a child
+// of the main window, in place of the one open, and unloading closes it.
+TEST_F(SystemWindowsTest, TheSessionsNameTheOpenWindow) {
+    install_card(card_sessions_of(*sessions), sessions->card_windows);
+    EXPECT_EQ(sessions->card_windows.saver, nullptr);
+    ASSERT_TRUE(show_window("frm_system_saver", false));
+    const QPointer<frm_system_saver> first = sessions->card_windows.saver.data();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->parent(), main);
+    // It lists the systems of the list session it was given.
+    QStringList shown = column(first->ListView1, 3);
+    QStringList keys = system_keys();
+    shown.sort();
+    keys.sort();
+    EXPECT_FALSE(keys.isEmpty());
+    EXPECT_EQ(shown, keys);
+    ASSERT_TRUE(show_window("frm_system_saver", false));
+    EXPECT_TRUE(first.isNull());
+    ASSERT_NE(sessions->card_windows.saver, nullptr);
+    EXPECT_TRUE(sessions->card_windows.saver->isVisible());
+    EXPECT_EQ(sessions->card_windows.selector, nullptr);
+    unload_window("frm_system_saver");
+    EXPECT_EQ(sessions->card_windows.saver, nullptr);
 }
 
 TEST(RunStampTest, DateThenRoundedHundredThousandthsOfTheDay) {
