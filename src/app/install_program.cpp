@@ -44,7 +44,8 @@ void install_program(ProgramSessions& sessions) {
     install_browser();
     install_grid_commands();
     install_editors();
-    install_card();
+    install_card({sessions.list, sessions.card, sessions.shell, sessions.settings},
+                 sessions.card_windows);
     install_rr_client(sessions.rr, sessions.list.settings.model_code, sessions.settings);
     install_rr_import({sessions.rr_import, sessions.rr, sessions.list.settings, sessions.settings});
     install_rr_other_models();
@@ -58,13 +59,15 @@ void install_program(ProgramSessions& sessions) {
         start_frequency_search(search, text);
     };
     install_find({sessions.list, sessions.shell, sessions.find});
-    install_bulk();
+    install_bulk({sessions.list, sessions.card, sessions.shell, sessions.settings},
+                 sessions.bulk_windows);
     install_transfer({sessions.list, sessions.shell, sessions.grid_headers, sessions.settings,
                       sessions.csv_mapper});
     install_tools(
         {sessions.list, sessions.shell, sessions.grid_headers, sessions.settings, sessions.tools});
     install_print({sessions.print, sessions.list, sessions.shell});
-    install_quickkeys();
+    install_quickkeys({sessions.list, sessions.card, sessions.settings},
+                      sessions.quick_key_windows);
     install_gps(sessions.shell, sessions.settings, sessions.list.settings);
     install_widgets(sessions.shell);
     keep_windows_within_screen();

@@ -7,7 +7,6 @@ void hold_program_sessions(ProgramSessions& s) {
     hold_session(s.rr);
     hold_session(s.rr_import);
     hold_session(s.vc_log);
-    hold_session(s.card);
     hold_session(s.print);
     hold_session(s.grid_headers);
     hold_session(s.other_models);

@@ -2,8 +2,8 @@
 // The sessions of the running program, which main makes and gives to install_program, and
 // each test fixture makes afresh so that no state passes from one test to the next. Until
 // every window is given what it reads, the no-argument accessors of these sessions
-// (list_session(), rr_session(), vc_log_session(), card_session(), print_state(),
-// grid_headers(), other_model_tables(), shell()) return the members of the ProgramSessions
+// (list_session(), rr_session(), vc_log_session(), print_state(), grid_headers(),
+// other_model_tables(), shell()) return the members of the ProgramSessions
 // last held here: one place, not slots made on first use. The window families given their
 // own state (the members after shell) keep it here too, each given to its install alone; the
 // import window's (rr_import) is held as well, since the record builders' install reaches it
@@ -11,12 +11,15 @@
 // program_state<T>(). The settings store keeps no values of its own (the file is the platform
 // layer's), so it stays the process's one and this names it.
 
+#include "bulk_ui/bulk_windows.h"
 #include "card/card_locator.h"
+#include "card_ui/card_sessions.h"
 #include "core/settings_store.h"
 #include "core_ui/program_settings.h"
 #include "find_ui/find_windows.h"
 #include "listfiles/list_session.h"
 #include "print/print_state.h"
+#include "quickkeys_ui/install_quickkeys.h"
 #include "rr/client/rr_session.h"
 #include "rr/import_ui/import_window_state.h"
 #include "rr/other_models/other_model_tables.h"
@@ -41,6 +44,9 @@ struct ProgramSessions {
     CsvMapperSlot csv_mapper;
     FindWindows find;
     RrSearchWindows rr_search;
+    CardWindows card_windows;
+    QuickKeyWindows quick_key_windows;
+    BulkWindows bulk_windows;
     SettingsStore& settings = settings_store();
 };
 

@@ -18,14 +18,14 @@
 #include "bulk/database_edit.h"
 #include "bulk/database_scanner.h"
 #include "bulk_ui/bulk_windows.h"
+#include "card/card_locator.h"
 #include "card/sentinel_db.h"
 #include "card/sentinel_index.h"
-#include "card_ui/card_session.h"
 #include "core/desktop_utils.h"
+#include "core/list_settings.h"
 #include "core_ui/list_view_helpers.h"
 #include "core_ui/program_settings.h"
 #include "core_ui/widget_helpers.h"
-#include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "shell/shell_state.h"
@@ -58,7 +58,10 @@ constexpr Pair kPairs[6] = {{"Attenuator:", "", 0},
 
 }  // namespace
 
-frm_dbase_superedit::frm_dbase_superedit(QWidget* parent) : QDialog(parent) {
+frm_dbase_superedit::frm_dbase_superedit(const ListSettings& list, const CardSession& card,
+                                         const ShellState& shell, SettingsStore& settings,
+                                         QWidget* parent)
+    : QDialog(parent), list_(list), card_(card), shell_(shell), settings_(settings) {
     setWindowTitle(QStringLiteral("Manage Full Database (US models only!)"));
     setStyleSheet(QStringLiteral("QDialog { background: white; }"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -230,7 +233,7 @@ void frm_dbase_superedit::open_sentinel_base() {
     Combo2->clear();
     Combo4->clear();
     Combo1->addItem(kSelectFile);
-    const QString folder = shell().sentinel_db_folder;
+    const QString folder = shell_.sentinel_db_folder;
     db_folder = folder + u'/';
     QString refused;
     const auto states = read_database_states(folder, &refused);
@@ -346,11 +349,11 @@ void frm_dbase_superedit::Command4_Click() {
 void frm_dbase_superedit::Command6_Click() {
     Label3->clear();
     QPointer<frm_dbase_superedit> self(this);
-    busy_pause(0.5f, list_settings(), pause_clock_);
+    busy_pause(0.5f, list_, pause_clock_);
     if (!self) return;
-    const QStringList roots = card_candidates(card_session(), settings_store());
+    const QStringList roots = card_candidates(card_, settings_);
     const DbScannerDetection found =
-        detect_database_scanner(roots, roots, list_settings().data_folder, settings_store());
+        detect_database_scanner(roots, roots, list_.data_folder, settings_);
     Label3->setText(found.status_text);
     if (!found.found) return;
     Combo1->clear();

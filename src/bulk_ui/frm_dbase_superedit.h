@@ -9,6 +9,10 @@
 #include "bulk/state_file.h"
 
 class PauseClock;
+class SettingsStore;
+struct CardSession;
+struct ListSettings;
+struct ShellState;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -21,7 +25,10 @@ class QVBoxLayout;
 class frm_dbase_superedit : public QDialog {
     Q_OBJECT
   public:
-    explicit frm_dbase_superedit(QWidget* parent = nullptr);
+    // The scanner is found among card's places with the settings, the data folder being list's;
+    // the Sentinel database is in the shell's folder.
+    frm_dbase_superedit(const ListSettings& list, const CardSession& card, const ShellState& shell,
+                        SettingsStore& settings, QWidget* parent = nullptr);
 
     QRadioButton* Option1[2] = {};
     QComboBox* Combo1 = nullptr;  // state files
@@ -72,6 +79,10 @@ class frm_dbase_superedit : public QDialog {
     void restore_settings();
     void fill_states(const std::vector<struct StateEntry>& states);
     void show_rows(const std::vector<struct ListRow>& rows);
+    const ListSettings& list_;
+    const CardSession& card_;
+    const ShellState& shell_;
+    SettingsStore& settings_;
     int chosen_system_ = 0;
     int shown_state_ = 0;  // Combo1's choice of the state file shown
     bool rebuild_ = false;

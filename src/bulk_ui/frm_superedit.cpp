@@ -45,7 +45,7 @@ constexpr Place kPlaces[] = {{3, 1, 1}, {4, 1, 2},  {15, 1, 3}, {1, 1, 4},  {7, 
 
 }  // namespace
 
-frm_superedit::frm_superedit(QWidget* parent) : QDialog(parent) {
+frm_superedit::frm_superedit(ListSession& list, QWidget* parent) : QDialog(parent), list_(list) {
     setWindowTitle(QStringLiteral("Bulk Channel Editor:"));
     setStyleSheet(QStringLiteral("QDialog { background: white; }"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -132,15 +132,15 @@ void frm_superedit::set_columns(const QString& value_header, const QString& plac
 
 void frm_superedit::Command8_Click() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    load_tmp_tree(TreeView1, QStringLiteral("FRQ-"), list_settings().temp_folder);
-    load_tmp_tree(TreeView2, QStringLiteral("TID-"), list_settings().temp_folder);
+    load_tmp_tree(TreeView1, QStringLiteral("FRQ-"), list_.settings.temp_folder);
+    load_tmp_tree(TreeView2, QStringLiteral("TID-"), list_.settings.temp_folder);
     QGuiApplication::restoreOverrideCursor();
 }
 
 void frm_superedit::vul_list(const QString& kind) {
     Combo1->clear();
     for (const ChooserEntry& e :
-         system_chooser_entries(store().tv_data, kind == QStringLiteral("tsystem")))
+         system_chooser_entries(list_.store.tv_data, kind == QStringLiteral("tsystem")))
         Combo1->addItem(e.text, e.data);
     Combo1->setCurrentIndex(-1);
 }
@@ -170,7 +170,7 @@ void frm_superedit::Combo1_Click() {
     if (Combo1->currentIndex() < 0) return;
     const int d = Combo1->currentData().toInt();
     const bool talkgroups = Option2[1]->isChecked();
-    const auto rows = channel_list_rows(store(), talkgroups ? TreeView2 : TreeView1, d);
+    const auto rows = channel_list_rows(list_.store, talkgroups ? TreeView2 : TreeView1, d);
     if (!rows) return;
     ListView3->clear();
     QList<ListItemData> items;
@@ -211,7 +211,7 @@ void frm_superedit::Command3_Click() {
     for (const auto& [k, box] : check1)
         if (box->isChecked()) enabled[k] = cmb_s[k]->currentText();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const int other_kind = bulk_apply(Option2[1]->isChecked(), ticked, enabled, list_settings());
+    const int other_kind = bulk_apply(Option2[1]->isChecked(), ticked, enabled, list_.settings);
     QGuiApplication::restoreOverrideCursor();
     if (other_kind > 0)
         msg_box(codes_of_another_kind_text(other_kind), MsgButtons::Ok, MsgIcon::Exclamation);

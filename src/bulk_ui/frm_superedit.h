@@ -8,6 +8,7 @@
 
 #include "platform/node_tree.h"
 
+struct ListSession;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -18,7 +19,8 @@ class QTreeWidget;
 class frm_superedit : public QDialog {
     Q_OBJECT
   public:
-    explicit frm_superedit(QWidget* parent = nullptr);
+    // The channels are those of list's store and its department files.
+    explicit frm_superedit(ListSession& list, QWidget* parent = nullptr);
 
     QRadioButton* Option2[2] = {};
     QComboBox* Combo1 = nullptr;
@@ -43,6 +45,8 @@ class frm_superedit : public QDialog {
     void Command4_Click();           // "Close"
 
   private:
+    ListSession& list_;
+
     void set_columns(const QString& value_header, const QString& place_header);
     void fill_row4(bool talkgroups);
 };

@@ -20,6 +20,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "card/card_locator.h"
 #include "card/card_transfer.h"
 #include "card/card_transfer_step.h"
 #include "card/card_write_lock.h"
@@ -28,9 +29,7 @@
 #include "card_ui/card_list_grid.h"
 #include "card_ui/card_panel.h"
 #include "card_ui/card_rows.h"
-#include "card_ui/card_session.h"
 #include "card_ui/card_status_texts.h"
-#include "card_ui/card_window_slot.h"
 #include "card_ui/report_list.h"
 #include "core/desktop_utils.h"
 #include "core/file_helpers.h"
@@ -38,7 +37,7 @@
 #include "core_ui/program_settings.h"
 #include "editors/frm_edit_fav.h"
 #include "editors/row_keys.h"
-#include "listfiles_ui/program_session.h"
+#include "listfiles/list_session.h"
 #include "platform/desktop_services.h"
 #include "platform/prompter.h"
 #include "shell/mdi_editor_patrol.h"
@@ -68,7 +67,8 @@ int check_value(const QCheckBox* box) {
 
 // --- building ---
 
-frm_patrol::frm_patrol(QWidget* parent) : QDialog(parent) {
+frm_patrol::frm_patrol(const CardSessions& sessions, QWidget* parent)
+    : QDialog(parent), sessions_(sessions) {
     build();
     Form_Load();
 }
@@ -78,17 +78,17 @@ frm_patrol::~frm_patrol() = default;
 // --- loading and closing ---
 
 void frm_patrol::Form_Load() {
-    if (child_count(shell().TreeView2, QStringLiteral("FAV-000")) > 0)
-        mark_unsaved_systems_entry(list_tables(), 1);
+    if (child_count(sessions_.shell.TreeView2, QStringLiteral("FAV-000")) > 0)
+        mark_unsaved_systems_entry(sessions_.list.lists, 1);
     set_columns();
     card_file_format = 1;
-    if (shell().patrol_mode == 3) {
+    if (sessions_.shell.patrol_mode == 3) {
         setWindowTitle(QStringLiteral("Load Favorite File from Scanner"));
         Picture2_4->show();
     }
     fill_option_list(Combo3, QStringLiteral("range99"), 1, 100);
-    const PatrolSettings s =
-        load_patrol_settings(settings_store(), list_settings().options, Combo3->count() - 1);
+    const PatrolSettings s = load_patrol_settings(
+        sessions_.settings, sessions_.list.settings.options, Combo3->count() - 1);
     Check8->setChecked(s.overwrite_same_name);
     Check9->setChecked(s.clear_browser);
     Check2->setChecked(s.location_control);
@@ -101,7 +101,7 @@ void frm_patrol::Form_Load() {
     Combo3->setCurrentIndex(s.quick_key_position);
     fill_upload_list();
     load_extra_panels();
-    list_settings().options[CardOption::AdvancedLayout] = QStringLiteral("1");
+    sessions_.list.settings.options[CardOption::AdvancedLayout] = QStringLiteral("1");
     Command5_Click(1);
     index_changed = 0;
     apply_mode_layout();
@@ -111,7 +111,7 @@ void frm_patrol::Form_Load() {
 
 void frm_patrol::fill_upload_list() {
     ListView2->clear();
-    for (const UploadListRow& row : build_upload_rows(list_tables()))
+    for (const UploadListRow& row : build_upload_rows(sessions_.list.lists))
         mark_incomplete(add_upload_item(ListView2, row), row.incomplete);
 }
 
@@ -121,20 +121,20 @@ void frm_patrol::Command5_Click(int index) {
     Picture2_4->setVisible(advanced);
     Picture2_7->setVisible(advanced);
     Picture2_6->setVisible(!advanced);
-    list_settings().options[CardOption::AdvancedLayout] =
+    sessions_.list.settings.options[CardOption::AdvancedLayout] =
         advanced ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 // What the opener changes for reading, writing and the service search.
 void frm_patrol::apply_mode_layout() {
-    if (shell().patrol_mode == 3) {
+    if (sessions_.shell.patrol_mode == 3) {
         Picture2_7->hide();
         Check9->show();
         return;
     }
     Command10[2]->hide();
     Command10[3]->hide();
-    if (shell().patrol_mode == 4) {
+    if (sessions_.shell.patrol_mode == 4) {
         setWindowTitle(QStringLiteral("Upload Service Search"));
         Picture2_4->hide();
         Picture2_7->hide();
@@ -175,7 +175,7 @@ void frm_patrol::Form_QueryUnload() {
     s.include_d = Check10[1]->isChecked();
     s.include_e = Check10[2]->isChecked();
     s.quick_key_position = std::max(Combo3->currentIndex(), 0);
-    store_patrol_settings(settings_store(), list_settings().options, s);
+    store_patrol_settings(sessions_.settings, sessions_.list.settings.options, s);
 }
 
 bool frm_patrol::eventFilter(QObject* watched, QEvent* event) {
@@ -209,27 +209,27 @@ void frm_patrol::Timer1_Timer() {
 void frm_patrol::Command2_Click() {
     ubcdx36_folder = false;
     ubcd3600_model = false;
-    shell().sds_detected = false;
+    sessions_.shell.sds_detected = false;
     card_folder.clear();
     Picture2_5->setEnabled(false);
-    if (!Picture3->begin_detection(list_settings())) return;
+    if (!Picture3->begin_detection(sessions_.list.settings)) return;
     DetectionRequest request;
-    request.candidates = card_candidates(card_session(), settings_store());
+    request.candidates = card_candidates(sessions_.card, sessions_.settings);
     request.include_c = Check10[0]->isChecked();
     request.include_d = Check10[1]->isChecked();
     request.include_e = Check10[2]->isChecked();
-    request.data_folder = list_settings().data_folder;
-    request.version_text = shell().version_text;
+    request.data_folder = sessions_.list.settings.data_folder;
+    request.version_text = sessions_.shell.version_text;
     request.card_file_format = card_file_format;
-    const DetectionResult r = detect_scanner(request, settings_store());
+    const DetectionResult r = detect_scanner(request, sessions_.settings);
     Picture3->end_detection();
     card_file_format = r.card_file_format;
     ubcdx36_folder = r.ubcdx36_folder;
     ubcd3600_model = r.ubcd3600_model;
-    shell().sds_detected = r.sds_detected;
+    sessions_.shell.sds_detected = r.sds_detected;
     set_status(r.found
                    ? r.status_text
-                   : scanner_not_found_text(chosen_card_root(card_session(), settings_store())));
+                   : scanner_not_found_text(chosen_card_root(sessions_.card, sessions_.settings)));
     // Found or not: another card may be chosen without reopening the window.
     choose_folder_button->show();
     if (!r.found) {
@@ -251,14 +251,14 @@ void frm_patrol::choose_card_folder() {
     const bool scanner_folder =
         chosen.fileName().compare(QStringLiteral("BCDx36HP"), Qt::CaseInsensitive) == 0 ||
         chosen.fileName().compare(QStringLiteral("UBCDx36"), Qt::CaseInsensitive) == 0;
-    choose_card_root(card_session(), settings_store(),
+    choose_card_root(sessions_.card, sessions_.settings,
                      scanner_folder ? chosen.absolutePath() : chosen.absoluteFilePath());
     Command2_Click();
 }
 
 void frm_patrol::Command14_Click() {
     url_opener().open_url(QUrl::fromLocalFile(
-        QDir(list_settings().data_folder).filePath(QStringLiteral("drivetest.txt"))));
+        QDir(sessions_.list.settings.data_folder).filePath(QStringLiteral("drivetest.txt"))));
 }
 
 void frm_patrol::Picture3_DblClick() {
@@ -355,18 +355,4 @@ void frm_patrol::Command7_Click() {
     row.location = on_off(Check3->isChecked());
     row.monitor = on_off(Check4->isChecked());
     show_upload_row(item, row);
-}
-
-// --- the registered window ---
-
-frm_patrol* patrol_window() {
-    return open_card_window<frm_patrol>();
-}
-
-void unload_patrol_window() {
-    unload_card_window<frm_patrol>();
-}
-
-void show_patrol_window(bool modal) {
-    show_card_window<frm_patrol>(modal);
 }

@@ -13,6 +13,7 @@
 
 #include "card/card_index.h"
 #include "card_ui/card_list_grid.h"
+#include "card_ui/card_sessions.h"
 
 class CardPanel;
 class PauseClock;
@@ -31,8 +32,9 @@ class QTreeWidgetItem;
 class frm_patrol : public QDialog {
     Q_OBJECT
   public:
-    // Builds the window and runs its load steps; detection starts 500 ms later.
-    explicit frm_patrol(QWidget* parent = nullptr);
+    // Builds the window over the sessions and runs its load steps; detection starts 500 ms
+    // later.
+    explicit frm_patrol(const CardSessions& sessions, QWidget* parent = nullptr);
     ~frm_patrol() override;
 
     // Detection strip.
@@ -182,14 +184,9 @@ class frm_patrol : public QDialog {
     void write_lists();
     void run_closing_steps();
 
+    CardSessions sessions_;
     // The window holds the card's index lock (CardWriteLock): a write inside another takes
     // it no second time.
     bool card_lock_held_ = false;
     bool closing_done_ = false;
 };
-
-// The registered window "frm_patrol": made afresh on every opening.
-void show_patrol_window(bool modal);
-void unload_patrol_window();
-// The open window, nullptr when none is.
-frm_patrol* patrol_window();

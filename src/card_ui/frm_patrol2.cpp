@@ -25,14 +25,13 @@
 
 #include "card/card_features.h"
 #include "card/card_index.h"
+#include "card/card_locator.h"
 #include "card/card_transfer_step.h"
 #include "card/card_write_lock.h"
 #include "card/hp_card.h"
 #include "card/patrol_settings.h"
 #include "card_ui/card_list_grid.h"
 #include "card_ui/card_panel.h"
-#include "card_ui/card_session.h"
-#include "card_ui/card_window_slot.h"
 #include "card_ui/report_list.h"
 #include "core/desktop_utils.h"
 #include "core_ui/list_view_helpers.h"
@@ -41,7 +40,7 @@
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpd_writer.h"
 #include "listfiles/list_document.h"
-#include "listfiles_ui/program_session.h"
+#include "listfiles/list_session.h"
 #include "platform/desktop_services.h"
 #include "platform/numbers.h"
 #include "platform/progress_pacer.h"
@@ -57,8 +56,8 @@ const QString kSelectFile = QStringLiteral("Please select a favorite file.");
 // The card list's design width in twips; column widths are shares of it, 15 twips a pixel.
 constexpr double kListWidthPixels = 7695.0 / 15.0;
 
-bool store_has_nodes() {
-    return !store().tv_data.roots().empty();
+bool store_has_nodes(const StoreState& store) {
+    return !store.tv_data.roots().empty();
 }
 
 HpCardListRow hp_row_of(const QTreeWidgetItem* item) {
@@ -70,7 +69,8 @@ HpCardListRow hp_row_of(const QTreeWidgetItem* item) {
 
 }  // namespace
 
-frm_patrol2::frm_patrol2(QWidget* parent) : QDialog(parent) {
+frm_patrol2::frm_patrol2(const CardSessions& sessions, QWidget* parent)
+    : QDialog(parent), sessions_(sessions) {
     build();
     Form_Load();
 }
@@ -122,9 +122,9 @@ void frm_patrol2::Form_QueryUnload() {
         Command6_Click(1);
     Timer1->stop();
     Timer2->stop();
-    list_settings().options[CardOption::GpsLocationControl] =
+    sessions_.list.settings.options[CardOption::GpsLocationControl] =
         Check2->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    list_settings().options[CardOption::FavoritesList] =
+    sessions_.list.settings.options[CardOption::FavoritesList] =
         Check5->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
 }
 
@@ -163,16 +163,16 @@ void frm_patrol2::Form_Load() {
             default:
                 return {0, nullptr, 0, 0};
         }
-    }(shell().patrol_mode);
+    }(sessions_.shell.patrol_mode);
     Picture2[layout.panel]->show();
     if (layout.caption) setWindowTitle(QString::fromLatin1(layout.caption));
     if (layout.width > 0) resize(layout.width / 15, layout.height / 15);
-    Check2->setChecked(list_settings().options[CardOption::GpsLocationControl] ==
+    Check2->setChecked(sessions_.list.settings.options[CardOption::GpsLocationControl] ==
                        QStringLiteral("1"));
     Check5->setChecked(true);
     show_monitor_colour();
     for (int i = 0; i < kServiceButtonCount; ++i) {
-        const QString source = service_source_path(shell().service_search_folder, i);
+        const QString source = service_source_path(sessions_.shell.service_search_folder, i);
         Command11[i]->setEnabled(!source.isEmpty() && QFileInfo(source).isFile());
     }
     Command2->setEnabled(false);
@@ -216,10 +216,10 @@ void frm_patrol2::Command2_Click() {
     card_folder.clear();
     card_drive.clear();
     const QPointer<frm_patrol2> self(this);
-    if (!card_panel->begin_detection(list_settings())) return;
+    if (!card_panel->begin_detection(sessions_.list.settings)) return;
     const HpDetection r =
-        detect_hp_card(settings_store(), card_candidates(card_session(), settings_store()),
-                       list_settings().data_folder, card_file_format);
+        detect_hp_card(sessions_.settings, card_candidates(sessions_.card, sessions_.settings),
+                       sessions_.list.settings.data_folder, card_file_format);
     card_panel->end_detection();
     card_file_format = r.card_file_format;
     hp2_model = hp2_model || r.hp2_model;
@@ -272,7 +272,7 @@ bool frm_patrol2::save_favie(const QString& index_path, const QString& list_path
     const auto list = [&]() -> CardStepReport {
         if (list_path.isEmpty()) return {};
         const StoreSave saved = save_store_to_card(
-            document(), list_path,
+            sessions_.list.document(), list_path,
             {.format_no = card_file_format, .record_path = false, .confirmed = confirmed},
             list_name);
         if (saved.report.ok)
@@ -298,7 +298,7 @@ bool frm_patrol2::save_favie(const QString& index_path, const QString& list_path
 }
 
 void frm_patrol2::Command1_Click() {
-    if (!store_has_nodes()) {
+    if (!store_has_nodes(sessions_.list.store)) {
         msg_box(QStringLiteral("No HPD file active, can not upload data."));
         return;
     }
@@ -381,19 +381,20 @@ void frm_patrol2::Command10_Click() {
         msg_box(kSelectFile);
         return;
     }
-    if (!may_empty_store(document())) return;
+    if (!may_empty_store(sessions_.list.document())) return;
     const QString file = hp_list_file_name(Combo2->currentData().toInt());
-    if (store().hooks.init_all) store().hooks.init_all();
+    if (sessions_.list.store.hooks.init_all) sessions_.list.store.hooks.init_all();
     Command10->setEnabled(false);
     set_status(QStringLiteral("PLEASE WAIT loading file."));
     Timer2->start();
     const QPointer<frm_patrol2> self(this);
-    read_hpd_file(document(), card_list_path(card_folder, file), store().tv_data, 0, 0);
+    read_hpd_file(sessions_.list.document(), card_list_path(card_folder, file),
+                  sessions_.list.store.tv_data, 0, 0);
     if (!self) return;
     Timer2->stop();
     set_status(QStringLiteral("Load ok."));
     create_browser_tree();
-    shell().current_file = file;
+    sessions_.shell.current_file = file;
     close();
 }
 
@@ -440,18 +441,4 @@ bool frm_patrol2::backup_index() {
         copy_card_file(hp_index_path(card_folder), hp_index_backup_path(card_folder));
     if (!r.ok) set_status(write_error_text(r));
     return r.ok;
-}
-
-// --- the registered window ---
-
-frm_patrol2* patrol2_window() {
-    return open_card_window<frm_patrol2>();
-}
-
-void unload_patrol2_window() {
-    unload_card_window<frm_patrol2>();
-}
-
-void show_patrol2_window(bool modal) {
-    show_card_window<frm_patrol2>(modal);
 }

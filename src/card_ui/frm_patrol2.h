@@ -9,6 +9,7 @@
 
 #include "card/hp_card.h"
 #include "card_ui/card_list_grid.h"
+#include "card_ui/card_sessions.h"
 
 class CardPanel;
 class PauseClock;
@@ -27,8 +28,9 @@ class QTreeWidgetItem;
 class frm_patrol2 : public QDialog {
     Q_OBJECT
   public:
-    // Builds the window and runs its load steps; detection starts 500 ms later.
-    explicit frm_patrol2(QWidget* parent = nullptr);
+    // Builds the window over the sessions and runs its load steps; detection starts 500 ms
+    // later.
+    explicit frm_patrol2(const CardSessions& sessions, QWidget* parent = nullptr);
     ~frm_patrol2() override;
 
     // The detection strip: the lamp, "Detect HP1/2" and the status line below the panels.
@@ -146,13 +148,9 @@ class frm_patrol2 : public QDialog {
     bool backup_index();
     void find_orphans();
 
+    CardSessions sessions_;
     // The window holds the card's index lock (CardWriteLock).
     bool card_lock_held_ = false;
     bool load_cursor_ = false;
     bool closing_done_ = false;
 };
-
-void show_patrol2_window(bool modal);
-void unload_patrol2_window();
-// The open window, nullptr when none is.
-frm_patrol2* patrol2_window();

@@ -10,15 +10,15 @@
 
 #include "card/card_features.h"
 #include "card/card_index.h"
+#include "card/card_locator.h"
 #include "card/card_transfer.h"
 #include "card/card_transfer_step.h"
 #include "card/hp_card.h"
 #include "card_ui/card_list_grid.h"
 #include "card_ui/card_panel.h"
-#include "card_ui/card_session.h"
 #include "card_ui/frm_patrol2.h"
 #include "core_ui/list_view_helpers.h"
-#include "listfiles_ui/program_session.h"
+#include "listfiles/list_session.h"
 #include "platform/desktop_services.h"
 #include "platform/progress_pacer.h"
 #include "platform/prompter.h"
@@ -26,7 +26,8 @@
 
 void frm_patrol2::Picture1_DblClick(int index) {
     if (index == 0 && !card_detected()) return;
-    const QString folder = index == 0 ? favorites_folder(card_folder) : list_settings().data_folder;
+    const QString folder =
+        index == 0 ? favorites_folder(card_folder) : sessions_.list.settings.data_folder;
     url_opener().open_url(QUrl::fromLocalFile(folder));
 }
 
@@ -36,8 +37,8 @@ void frm_patrol2::Command5_Click(int index) {
         QString into;
         const char* done;
     };
-    const QString data = list_settings().data_folder;
-    const QString stamp = backup_stamp(card_now(card_session()));
+    const QString data = sessions_.list.settings.data_folder;
+    const QString stamp = backup_stamp(card_now(sessions_.card));
     const QString lists = favorites_folder(card_folder);
     const Backup backups[] = {
         {"Backup fav files on HP_1?", QDir(lists).filePath(QStringLiteral("backup") + stamp),
@@ -90,7 +91,7 @@ void frm_patrol2::Command5_Click(int index) {
 
 void frm_patrol2::Command11_Click(int index) {
     if (index < 0 || index >= kServiceButtonCount) return;
-    const QString source = service_source_path(shell().service_search_folder, index);
+    const QString source = service_source_path(sessions_.shell.service_search_folder, index);
     if (!source.isEmpty()) up_service(service_button_caption(index), source);
     Command11[index]->setEnabled(false);
 }

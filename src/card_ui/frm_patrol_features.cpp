@@ -36,8 +36,8 @@
 #include "editors/row_keys.h"
 #include "listfiles/hpd_writer.h"
 #include "listfiles/list_document.h"
+#include "listfiles/list_session.h"
 #include "listfiles_ui/marking_key_filters.h"
-#include "listfiles_ui/program_session.h"
 #include "platform/file_text_entry.h"
 #include "platform/key_codes.h"
 #include "platform/prompter.h"
@@ -47,8 +47,8 @@
 
 namespace {
 
-QString service_source(int index) {
-    return service_source_path(shell().service_search_folder, index);
+QString service_source(const ShellState& shell, int index) {
+    return service_source_path(shell.service_search_folder, index);
 }
 
 // Where "Save Favorite List" saves: the list's number, its name and its row of the card list
@@ -208,7 +208,8 @@ void frm_patrol::load_extra_panels() {
         const UploadListRow upload = upload_row_of(ListView2->topLevelItem(i));
         Combo7->addItem(upload.name + QStringLiteral(" / ") + upload.file);
     }
-    for (int i = 0; i < 8; ++i) Command11[i]->setEnabled(file_exists(service_source(i)));
+    for (int i = 0; i < 8; ++i)
+        Command11[i]->setEnabled(file_exists(service_source(sessions_.shell, i)));
     Check5_Click();
 }
 
@@ -250,8 +251,8 @@ bool frm_patrol::write_whole_store(const QString& name, const QString& path, boo
         Picture3->tell({false, QStringLiteral("Error: ") + text, text});
         return false;
     }
-    const StoreSave saved =
-        save_store_to_card(document(), path, {.card_copy = true, .confirmed = confirmed}, name);
+    const StoreSave saved = save_store_to_card(sessions_.list.document(), path,
+                                               {.card_copy = true, .confirmed = confirmed}, name);
     if (saved.report.ok) ListView1->wrote_file(folder, file);
     Picture3->tell(saved.report);
     return saved.report.ok;
@@ -326,7 +327,8 @@ void frm_patrol::command13_Click() {
 
 void frm_patrol::Command11_Click(int index) {
     if (index < 0 || index > 8) return;
-    if (index < 8) up_service(service_button_caption(index), service_source(index));
+    if (index < 8)
+        up_service(service_button_caption(index), service_source(sessions_.shell, index));
     Command11[index]->setEnabled(false);
 }
 

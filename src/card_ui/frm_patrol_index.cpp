@@ -18,7 +18,7 @@
 #include "card_ui/frm_patrol.h"
 #include "core_ui/list_view_helpers.h"
 #include "editors/row_keys.h"
-#include "listfiles_ui/program_session.h"
+#include "listfiles/list_session.h"
 #include "platform/prompter.h"
 #include "store/list_tables.h"
 
@@ -34,9 +34,9 @@ void frm_patrol::Command3_Click() {
     const QStringList cleared = clear_cut_writes_unless_busy(
         card_lock_held_, favorites_folder(card_folder), named, is_numbered_list_file, card_folder);
     for (const CardListRow& row : index.rows) {
-        mark_incomplete(
-            add_card_item(ListView1, row),
-            incomplete_card_file(list_tables(), lists.filePath(row.column(CardColumn::kFile))));
+        mark_incomplete(add_card_item(ListView1, row),
+                        incomplete_card_file(sessions_.list.lists,
+                                             lists.filePath(row.column(CardColumn::kFile))));
         const QString name = row.column(CardColumn::kName);
         const QString key = row.column(CardColumn::kQuickKey);
         for (QComboBox* box : {Combo2, Combo8})

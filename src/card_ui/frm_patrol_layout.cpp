@@ -15,7 +15,6 @@
 #include "card/card_locator.h"
 #include "card_ui/card_list_grid.h"
 #include "card_ui/card_panel.h"
-#include "card_ui/card_session.h"
 #include "card_ui/frm_patrol.h"
 #include "card_ui/report_list.h"
 #include "core_ui/program_settings.h"
@@ -196,8 +195,8 @@ void frm_patrol::set_columns() {
 void frm_patrol::show_place_boxes() {
     // Detection probes the mounted volumes in order, then the folder chosen: the two boxes
     // stand for the first two of those places, so each is named after its own.
-    const QStringList places = card_candidates(card_session(), settings_store());
-    const QString chosen = chosen_card_root(card_session(), settings_store());
+    const QStringList places = card_candidates(sessions_.card, sessions_.settings);
+    const QString chosen = chosen_card_root(sessions_.card, sessions_.settings);
     constexpr int kWidestNameChars = 40;
     for (int i = 1; i <= 2; ++i) {
         QCheckBox* box = Check10[size_t(i)];

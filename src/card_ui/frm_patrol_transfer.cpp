@@ -26,7 +26,7 @@
 #include "listfiles/hpd_writer.h"
 #include "listfiles/list_document.h"
 #include "listfiles/list_guard.h"
-#include "listfiles_ui/program_session.h"
+#include "listfiles/list_session.h"
 #include "platform/prompter.h"
 #include "shell/store_calls.h"
 #include "store/list_tables.h"
@@ -60,8 +60,8 @@ class BusyButtons {
     QList<QPointer<QPushButton>> disabled_;
 };
 
-void init_all() {
-    if (store().hooks.init_all) store().hooks.init_all();
+void init_all(StoreState& store) {
+    if (store.hooks.init_all) store.hooks.init_all();
 }
 
 // The file names every list line of the card's index names, its file on the card or not.
@@ -74,13 +74,12 @@ QStringList index_file_names(const CardIndex& index) {
 
 // A list the store holds only in part would replace a card file by less: when a checked
 // upload row's list is one, nothing is written, so the card stays as it was. True then.
-bool refuse_incomplete_uploads(frm_patrol& w) {
+bool refuse_incomplete_uploads(frm_patrol& w, const ListTables& tables) {
     QStringList incomplete;
     for (int i = 0; i < w.ListView2->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* upload = w.ListView2->topLevelItem(i);
         if (upload->checkState(0) != Qt::Checked) continue;
-        const QString why =
-            incomplete_list_text(list_tables(), upload->text(0).toInt(), ListTarget::Card);
+        const QString why = incomplete_list_text(tables, upload->text(0).toInt(), ListTarget::Card);
         if (!why.isEmpty()) incomplete << why;
     }
     if (incomplete.isEmpty()) return false;
@@ -105,10 +104,12 @@ QList<QTreeWidgetItem*> rows_named(const frm_patrol& w, const QString& name) {
 
 // A new list's number claimed on the card (see claim_new_list_file); nothing when none was,
 // the failure noted in run, or when the user said no.
-std::optional<NewListFile> claim_for_upload(frm_patrol& w, UploadRun& run, const QString& name) {
+std::optional<NewListFile> claim_for_upload(frm_patrol& w, ListSession& list, UploadRun& run,
+                                            const QString& name) {
     const QString folder = favorites_folder(w.card_folder);
     ListClaim claim = claim_new_list_file(
-        document(), w.card_folder, name, run.spent, [&w](int n) { return w.card_number_taken(n); },
+        list.document(), w.card_folder, name, run.spent,
+        [&w](int n) { return w.card_number_taken(n); },
         [&w, &folder](const QString& file, bool* asked) {
             return w.ListView1->may_overwrite(folder, file, asked);
         });
@@ -121,7 +122,7 @@ std::optional<NewListFile> claim_for_upload(frm_patrol& w, UploadRun& run, const
 // as a new file under the card's first free number, which the card list shows then. A file
 // changed on the card since the window read it is replaced only on the user's yes. False when
 // the window went while the list was written.
-bool write_upload(frm_patrol& w, QTreeWidgetItem* upload, UploadRun& run) {
+bool write_upload(frm_patrol& w, ListSession& list, QTreeWidgetItem* upload, UploadRun& run) {
     const QPointer<frm_patrol> self(&w);
     UploadListRow upload_row = upload_row_of(upload);
     const QString name = upload_list_name(upload_row.name, upload_row.file);
@@ -136,7 +137,7 @@ bool write_upload(frm_patrol& w, QTreeWidgetItem* upload, UploadRun& run) {
     const QString folder = favorites_folder(w.card_folder);
     UploadTarget target{upload_row.number, name, {}, {}, {}, false};
     if (matches.isEmpty()) {
-        const std::optional<NewListFile> claimed = claim_for_upload(w, run, name);
+        const std::optional<NewListFile> claimed = claim_for_upload(w, list, run, name);
         if (!claimed) return true;
         target.number = claimed->number;
         target.file = claimed->file;
@@ -148,12 +149,12 @@ bool write_upload(frm_patrol& w, QTreeWidgetItem* upload, UploadRun& run) {
         target.path = card_list_path(w.card_folder, target.file);
     }
     const UploadWrite written =
-        write_upload_list(document(), run, target, indexed, [self] { return bool(self); });
+        write_upload_list(list.document(), run, target, indexed, [self] { return bool(self); });
     if (written == UploadWrite::Stopped) return false;
     if (written == UploadWrite::NotWritten) return true;
     w.ListView1->wrote_file(folder, target.file);
     const CardListRow card_row = card_row_of_upload(
-        list_tables(), upload_row, target.number.value_or(0), target.file, target.path);
+        list.lists, upload_row, target.number.value_or(0), target.file, target.path);
     if (matches.isEmpty()) {
         add_card_item(w.ListView1, card_row);
         return true;
@@ -204,8 +205,8 @@ void frm_patrol::command10_Click(int index) {
         }
     }
     const bool clear = index == 0 || Check9->isChecked();
-    if (clear && !may_empty_store(document())) return;
-    if (clear) init_all();
+    if (clear && !may_empty_store(sessions_.list.document())) return;
+    if (clear) init_all(sessions_.list.store);
     const QPointer<frm_patrol> self(this);
     read_lists(rows, index == 2);
     if (!self) return;
@@ -226,13 +227,13 @@ void frm_patrol::read_lists(const QList<QTreeWidgetItem*>& rows, bool status_per
     QList<CardListRow> wanted;
     for (const QTreeWidgetItem* item : rows) wanted << card_row_of(item);
     const ListsRead read = read_card_lists(
-        document(), card_folder, wanted,
+        sessions_.list.document(), card_folder, wanted,
         [this, status_per_list](const QString& file) {
             if (status_per_list) set_status(QStringLiteral("Wait reading data: ") + file);
         },
         [self] { return bool(self); });
     if (read.stopped) return;
-    show_lists_load_outcome(document(), read.lists);
+    show_lists_load_outcome(sessions_.list.document(), read.lists);
     if (status_per_list) ListView1->setEnabled(true);
     if (!read.failed.isEmpty())
         msg_box(QStringLiteral("These lists could not be read from the card: ") +
@@ -240,7 +241,7 @@ void frm_patrol::read_lists(const QList<QTreeWidgetItem*>& rows, bool status_per
 }
 
 void frm_patrol::write_lists() {
-    if (refuse_incomplete_uploads(*this)) return;
+    if (refuse_incomplete_uploads(*this, sessions_.list.lists)) return;
     const QString folder = favorites_folder(card_folder);
     if (const CardStepReport made = make_list_folder(folder); !made.ok) return Picture3->tell(made);
     // Held from the first list to the index after the last: another program's Write All onto
@@ -258,13 +259,13 @@ void frm_patrol::write_lists() {
     }
     if (lock->refused()) return Picture3->tell(card_busy_report(folder));
     UploadRun run;
-    run.unsaved = list_settings().unsaved_changes;
+    run.unsaved = sessions_.list.settings.unsaved_changes;
     {
         BusyButtons busy(this);
         for (int i = 0; i < ListView2->topLevelItemCount(); ++i) {
             QTreeWidgetItem* upload = ListView2->topLevelItem(i);
             if (upload->checkState(0) != Qt::Checked) continue;
-            if (!write_upload(*this, upload, run)) return;
+            if (!write_upload(*this, sessions_.list, upload, run)) return;
         }
     }
     sync_folder(folder);
@@ -272,7 +273,7 @@ void frm_patrol::write_lists() {
     // list would refuse the index as well: one failure, told once.
     const bool write_index = run.written > 0 || run.failures.isEmpty();
     const bool index_written = write_index && save_favie(card_index_path(card_folder));
-    list_settings().unsaved_changes = run.unsaved;
+    sessions_.list.settings.unsaved_changes = run.unsaved;
     if (index_written && run.failures.isEmpty()) {
         close();
         create_browser_tree();
@@ -282,7 +283,7 @@ void frm_patrol::write_lists() {
     const QString index_failure = write_index && !index_written ? status_text() : QString();
     QList<CreatedListFile> taken_back;
     if (!index_failure.isEmpty()) {
-        taken_back = take_back_created(document(), run.created, folder);
+        taken_back = take_back_created(sessions_.list.document(), run.created, folder);
         for (const CreatedListFile& f : taken_back)
             if (const int at = find_listitem_index(ListView1, f.row_key); at > 0)
                 delete ListView1->takeTopLevelItem(at - 1);

@@ -10,13 +10,13 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "card/card_locator.h"
 #include "card/store_systems.h"
-#include "card_ui/card_session.h"
 #include "core/file_helpers.h"
 #include "core_ui/list_view_helpers.h"
 #include "listfiles/hpd_writer.h"
 #include "listfiles/list_document.h"
-#include "listfiles_ui/program_session.h"
+#include "listfiles/list_session.h"
 #include "platform/prompter.h"
 #include "store/node_keys.h"
 #include "store/store_state.h"
@@ -32,7 +32,8 @@ constexpr int kSaveFormat = 2;
 
 }  // namespace
 
-frm_system_saver::frm_system_saver(QWidget* parent) : QDialog(parent) {
+frm_system_saver::frm_system_saver(ListSession& list, const CardSession& card, QWidget* parent)
+    : QDialog(parent), list_(list), card_(card) {
     setWindowTitle(QStringLiteral("System Super Saver:"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -70,12 +71,12 @@ void frm_system_saver::Form_Load() {
     set_report_columns(ListView1, {{"#", 0.05}, {"System:", 0.4}, {"Type:", 0.5}, {"Key:", 0}},
                        kListWidthPixels);
     vul_list();
-    Label6[0]->setText(list_settings().options[2]);
+    Label6[0]->setText(list_.settings.options[2]);
 }
 
 void frm_system_saver::vul_list() {
     ListView1->clear();
-    for (const StoreSystemRow& r : store_system_rows(store().tv_data))
+    for (const StoreSystemRow& r : store_system_rows(list_.store.tv_data))
         add_listitem(ListView1, r.key, {QString(), r.name, r.type, r.key});
     sort_.resort(ListView1);
 }
@@ -92,7 +93,7 @@ void frm_system_saver::Command3_Click(int index) {
 void frm_system_saver::Command5_Click(int index) {
     if (index != 0) return;
     const QString folder = browse_for_folder(QStringLiteral("Choose a folder:"), 2);
-    Label6[0]->setText(folder.isEmpty() ? list_settings().data_folder : folder);
+    Label6[0]->setText(folder.isEmpty() ? list_.settings.data_folder : folder);
 }
 
 void frm_system_saver::Command2_Click() {
@@ -107,8 +108,8 @@ void frm_system_saver::Command1_Click() {
     Command1->setEnabled(false);
     // Without a base folder the run folder would begin at the file system's root.
     const QString base =
-        Label6[0]->text().isEmpty() ? list_settings().data_folder : Label6[0]->text();
-    const QString run_folder = saved_run_folder(base, card_now(card_session()));
+        Label6[0]->text().isEmpty() ? list_.settings.data_folder : Label6[0]->text();
+    const QString run_folder = saved_run_folder(base, card_now(card_));
     make_folder_tree(run_folder);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QList<QPair<QString, QString>> chosen;  // key, name
@@ -122,7 +123,7 @@ void frm_system_saver::Command1_Click() {
     // companion file beside a system's file.
     for (const auto& [key, name] : chosen) {
         const QString path = QDir(run_folder).filePath(saved_system_file_name(name, key));
-        write_hpd_file(document(), path, store().tv_data,
+        write_hpd_file(list_.document(), path, list_.store.tv_data,
                        {.sys_no = key_number(key, 5, 3),
                         .format_no = kSaveFormat,
                         .avoid_overwrite = true,

@@ -8,6 +8,8 @@
 
 #include "card_ui/report_list.h"
 
+struct CardSession;
+struct ListSession;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -15,7 +17,8 @@ class QTreeWidget;
 class frm_system_saver : public QDialog {
     Q_OBJECT
   public:
-    explicit frm_system_saver(QWidget* parent = nullptr);
+    // The systems come from list's store; card's clock stamps the run folder.
+    frm_system_saver(ListSession& list, const CardSession& card, QWidget* parent = nullptr);
 
     QTreeWidget* ListView1 = nullptr;
     QPushButton* Command1 = nullptr;  // "Save Selected Systems"
@@ -34,5 +37,7 @@ class frm_system_saver : public QDialog {
     Qt::SortOrder sort_order() const { return sort_.order(); }
 
   private:
+    ListSession& list_;
+    const CardSession& card_;
     ReportSort sort_;
 };

@@ -10,7 +10,7 @@
 
 #include "card/store_systems.h"
 #include "core_ui/list_view_helpers.h"
-#include "listfiles_ui/program_session.h"
+#include "listfiles/list_session.h"
 #include "platform/prompter.h"
 #include "shell/store_calls.h"
 #include "store/list_tables.h"
@@ -28,7 +28,8 @@ constexpr int kKeyColumn = 4;
 
 }  // namespace
 
-frm_system_selector::frm_system_selector(QWidget* parent) : QDialog(parent) {
+frm_system_selector::frm_system_selector(ListSession& list, QWidget* parent)
+    : QDialog(parent), list_(list) {
     setWindowTitle(QStringLiteral("System Selector:"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -64,7 +65,7 @@ void frm_system_selector::Form_Load() {
 
 void frm_system_selector::vul_list() {
     ListView1->clear();
-    for (const StoreSystemRow& r : store_system_rows(store().tv_data))
+    for (const StoreSystemRow& r : store_system_rows(list_.store.tv_data))
         add_listitem(ListView1, r.key, {QString(), r.name, r.first_group, r.type, r.key});
     sort_.resort(ListView1);
 }
@@ -96,10 +97,10 @@ void frm_system_selector::Command1_Click() {
     // A removed system takes its departments' channel files and its table rows with it, so
     // a system given its number later starts clean.
     for (const QString& key : keys)
-        if (store().tv_data.contains(key))
-            delete_system(key_number(key, 5, 3), store().tv_data, true, list_settings(), store(),
-                          list_tables());
-    list_settings().unsaved_changes = 1;
+        if (list_.store.tv_data.contains(key))
+            delete_system(key_number(key, 5, 3), list_.store.tv_data, true, list_.settings,
+                          list_.store, list_.lists);
+    list_.settings.unsaved_changes = 1;
     vul_list();
 }
 

@@ -7,13 +7,15 @@
 
 #include "card_ui/report_list.h"
 
+struct ListSession;
 class QPushButton;
 class QTreeWidget;
 
 class frm_system_selector : public QDialog {
     Q_OBJECT
   public:
-    explicit frm_system_selector(QWidget* parent = nullptr);
+    // The systems are list's.
+    explicit frm_system_selector(ListSession& list, QWidget* parent = nullptr);
 
     QTreeWidget* ListView1 = nullptr;
     QPushButton* Command1 = nullptr;  // "Remove Selected Systems"
@@ -38,6 +40,7 @@ class frm_system_selector : public QDialog {
   private:
     void rebuild_browser_once();
 
+    ListSession& list_;
     ReportSort sort_;
     bool browser_rebuilt_ = false;
 };

@@ -18,13 +18,13 @@
 #include "card/system_importer.h"
 #include "core/file_dialog.h"
 #include "core_ui/list_view_helpers.h"
-#include "core_ui/program.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/list_document.h"
-#include "listfiles_ui/program_session.h"
+#include "listfiles/list_session.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
+#include "shell/mdi_editor_patrol.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
 #include "shell/store_calls.h"
@@ -42,10 +42,6 @@ const QString kNotFound =
 constexpr int kWindowWidth = 8325;
 constexpr int kWindowHeight = 9075;
 constexpr int kListColumnWidth = 9495;
-
-struct ImporterState {
-    QPointer<frm_system_importer> window;
-};
 
 QPushButton* make_button(const QString& caption, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
@@ -82,9 +78,11 @@ QTreeWidget* make_list(QWidget* parent) {
 
 }  // namespace
 
-frm_system_importer::frm_system_importer(QWidget* parent)
+frm_system_importer::frm_system_importer(ListSession& list, ShellState& shell, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+                          Qt::MSWindowsFixedSizeDialogHint),
+      list_(list),
+      shell_(shell) {
     setObjectName(kWindowName);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Sentinel Database HPD Import:"));
@@ -167,8 +165,8 @@ void frm_system_importer::Command9_Click() {
     Combo1->clear();
     Combo1->addItem(kPrompt);
     states_.clear();
-    db_prefix_ = shell().sentinel_db_folder + u'/';
-    StateListRead read = read_state_list(shell().sentinel_db_folder);
+    db_prefix_ = shell_.sentinel_db_folder + u'/';
+    StateListRead read = read_state_list(shell_.sentinel_db_folder);
     states_ = std::move(read.states);
     for (const SentinelState& s : states_) Combo1->addItem(s.text(), s.number);
     // A missing index leaves nothing selected; any other trouble leaves the prompt chosen.
@@ -190,8 +188,8 @@ void frm_system_importer::Combo1_Click() {
 
 void frm_system_importer::Command3_Click() {
     const QString path =
-        show_file_dialog(kDialogOpen, kFormatHpd, 0, QString(), QString(), list_settings());
-    shell().current_file = path;
+        show_file_dialog(kDialogOpen, kFormatHpd, 0, QString(), QString(), list_.settings);
+    shell_.current_file = path;
     if (open_file(path)) {
         Combo1->setCurrentIndex(0);
         shown_state_ = 0;
@@ -253,7 +251,7 @@ void frm_system_importer::Command1_Click() {
             }
     }
 
-    const QString path = import_file_path(list_settings().temp_folder);
+    const QString path = import_file_path(list_.settings.temp_folder);
     FileWriteError error;
     if (!write_import_file(path, store_, &error)) {
         msg_box(save_error_message(error) +
@@ -264,11 +262,11 @@ void frm_system_importer::Command1_Click() {
     const QPointer<frm_system_importer> self(this);
     set_busy(true);
     const ReadResult result =
-        read_hpd_file(document(), path, store().tv_data, 0, 0, ReadMode::Normal);
+        read_hpd_file(list_.document(), path, list_.store.tv_data, 0, 0, ReadMode::Normal);
     if (result.ok()) {
         create_browser_tree();
         // After the reader, which leaves it at 0.
-        list_settings().unsaved_changes = 1;
+        list_.settings.unsaved_changes = 1;
     }
     if (!self) return;
     set_busy(false);
@@ -288,7 +286,7 @@ void frm_system_importer::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    QFile::remove(import_file_path(list_settings().temp_folder));
+    QFile::remove(import_file_path(list_.settings.temp_folder));
     event->accept();
 }
 
@@ -299,26 +297,22 @@ void frm_system_importer::set_busy(bool on) {
     Command2->setEnabled(!on);
 }
 
-frm_system_importer* system_importer() {
-    return program_state<ImporterState>().window.data();
-}
-
-void install_system_importer() {
-    register_window(kWindowName, {[](bool modal) {
-                                      QPointer<frm_system_importer>& w =
-                                          program_state<ImporterState>().window;
-                                      if (!w)
-                                          w = new frm_system_importer(program().main_form.data());
+void install_system_importer(ListSession& list, ShellState& shell,
+                             QPointer<frm_system_importer>& window) {
+    register_window(kWindowName, {[&list, &shell, &window](bool modal) {
+                                      if (!window)
+                                          window =
+                                              new frm_system_importer(list, shell, main_window());
                                       if (modal) {
-                                          w->exec();
+                                          window->exec();
                                           return;
                                       }
-                                      w->show();
-                                      w->raise();
-                                      w->activateWindow();
+                                      window->show();
+                                      window->raise();
+                                      window->activateWindow();
                                   },
-                                  [] {
-                                      if (frm_system_importer* w = system_importer()) w->close();
+                                  [&window] {
+                                      if (window) window->close();
                                   }});
     register_command(QStringLiteral("mnu_ex_csv"), QStringLiteral("Import System(s) from Database"),
                      [](int) {

@@ -13,6 +13,8 @@
 #include "card/sentinel_db.h"
 #include "card/sentinel_index.h"
 
+struct ListSession;
+struct ShellState;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -23,7 +25,8 @@ class QTreeWidget;
 class frm_system_importer : public QDialog {
     Q_OBJECT
   public:
-    explicit frm_system_importer(QWidget* parent = nullptr);
+    // The systems go into list's store; the database is in the shell's Sentinel folder.
+    frm_system_importer(ListSession& list, ShellState& shell, QWidget* parent = nullptr);
 
     QFrame* Frame2 = nullptr;
     std::array<QLabel*, 5> label2{};          // 0 state row, 2 conventional, 3 trunked, 4 "Or"
@@ -61,6 +64,8 @@ class frm_system_importer : public QDialog {
     void fill_system_list(QTreeWidget* list, const std::vector<SentinelSystem>& systems);
     void set_busy(bool on);
 
+    ListSession& list_;
+    ShellState& shell_;
     QString db_prefix_;
     std::vector<SentinelState> states_;
     SentinelStore store_;
@@ -69,8 +74,7 @@ class frm_system_importer : public QDialog {
     bool close_held_ = false;
 };
 
-// The window while it is open; nullptr when it is not.
-frm_system_importer* system_importer();
-
-// Registers the window and the Import menu's "Import System(s) from Database".
-void install_system_importer();
+// Registers the window over the sessions and the Import menu's "Import System(s) from
+// Database"; window names the window while it is open.
+void install_system_importer(ListSession& list, ShellState& shell,
+                             QPointer<frm_system_importer>& window);

@@ -10,13 +10,13 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "card_ui/card_session.h"
+#include "card/card_locator.h"
 #include "core/desktop_utils.h"
 #include "core/file_dialog.h"
+#include "core/list_settings.h"
 #include "core_ui/list_view_helpers.h"
 #include "core_ui/program_settings.h"
 #include "core_ui/widget_helpers.h"
-#include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "quickkeys/overview_html.h"
@@ -32,7 +32,9 @@ void place(QWidget* w, int left, int top, int width, int height) {
 
 }  // namespace
 
-frm_qkey_browser::frm_qkey_browser(QWidget* parent) : QWidget(parent, Qt::Window) {
+frm_qkey_browser::frm_qkey_browser(ListSettings& list, const CardSession& card,
+                                   SettingsStore& settings, QWidget* parent)
+    : QWidget(parent, Qt::Window), list_(list), card_(card), settings_(settings) {
     setWindowTitle(QStringLiteral("Scanner QuickKey Overview:"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -111,12 +113,11 @@ void frm_qkey_browser::Command6_Click() {
     Label3->clear();
     set_lamp(QColor(255, 0, 0));
     const QPointer<frm_qkey_browser> self(this);
-    busy_pause(0.5f, list_settings(), pause_clock_);
+    busy_pause(0.5f, list_, pause_clock_);
     // Closed during the wait: the scan ends with the window.
     if (!self || closing_) return;
-    const QStringList roots = card_candidates(card_session(), settings_store());
-    const QuickKeyScan scan =
-        scan_for_quick_key_card(roots, roots, list_settings().data_folder, settings_store());
+    const QStringList roots = card_candidates(card_, settings_);
+    const QuickKeyScan scan = scan_for_quick_key_card(roots, roots, list_.data_folder, settings_);
     Label3->setText(scan.status_text);
     if (!scan.found) return;
     scanner_drive = scan.root;
@@ -144,8 +145,7 @@ void frm_qkey_browser::Command5_Click() {
 
 void frm_qkey_browser::Command7_Click() {
     if (rows_.isEmpty()) return;
-    const QString path =
-        show_file_dialog(kDialogSave, kFormatHtml, 0, QString(), QString(), list_settings());
+    const QString path = show_file_dialog(kDialogSave, kFormatHtml, 0, QString(), QString(), list_);
     if (path.isEmpty()) return;
     if (!write_quick_key_html(path, rows_))
         msg_box(QStringLiteral("The HTML file could not be written: ") + path);

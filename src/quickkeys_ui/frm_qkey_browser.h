@@ -14,11 +14,17 @@ class QPushButton;
 class QTimer;
 class QTreeWidget;
 class PauseClock;
+class SettingsStore;
+struct CardSession;
+struct ListSettings;
 
 class frm_qkey_browser : public QWidget {
     Q_OBJECT
   public:
-    explicit frm_qkey_browser(QWidget* parent = nullptr);
+    // The card is found among card's places with the settings; the list settings give the data
+    // folder and the HTML file's folder.
+    frm_qkey_browser(ListSettings& list, const CardSession& card, SettingsStore& settings,
+                     QWidget* parent = nullptr);
 
     QTreeWidget* ListView1 = nullptr;
     QPushButton* Command6 = nullptr;  // Scan For Scanner
@@ -51,6 +57,9 @@ class frm_qkey_browser : public QWidget {
     void set_lamp(const QColor& colour);
     void show_rows();
 
+    ListSettings& list_;
+    const CardSession& card_;
+    SettingsStore& settings_;
     QList<QuickKeyRow> rows_;
     PauseClock* pause_clock_ = nullptr;
     bool closing_ = false;

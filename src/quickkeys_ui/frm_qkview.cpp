@@ -71,7 +71,7 @@ void QuickKeyList::dropEvent(QDropEvent* event) {
     owner_->ListView1_OLEDragDrop(index_);
 }
 
-frm_qkview::frm_qkview(QWidget* parent) : QDialog(parent) {
+frm_qkview::frm_qkview(ListSession& list, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("QuickKey Layout Viewer And Editor:"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowSystemMenuHint);
@@ -80,8 +80,8 @@ frm_qkview::frm_qkview(QWidget* parent) : QDialog(parent) {
     build_layout();
 
     // Opening: the first page of every system, nothing to write back yet.
-    editor_ =
-        std::make_unique<QuickKeyEditor>(store().tv_data, store().system_table, list_settings());
+    editor_ = std::make_unique<QuickKeyEditor>(list.store.tv_data, list.store.system_table,
+                                               list.settings);
     for (const QuickKeyChoice& c : editor_->choices) Combo1->addItem(c.text);
     Combo1->setCurrentIndex(0);
     set_key_captions();

@@ -16,6 +16,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class frm_qkview;
+struct ListSession;
 
 // One of the eleven lists: it starts and takes the window's drags, several entries at once.
 class QuickKeyList : public QListWidget {
@@ -37,7 +38,8 @@ class QuickKeyList : public QListWidget {
 class frm_qkview : public QDialog {
     Q_OBJECT
   public:
-    explicit frm_qkview(QWidget* parent = nullptr);
+    // The layouts are those of list's store.
+    explicit frm_qkview(ListSession& list, QWidget* parent = nullptr);
     ~frm_qkview() override;
 
     QComboBox* Combo1 = nullptr;

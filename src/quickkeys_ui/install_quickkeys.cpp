@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "core_ui/program.h"
+#include "listfiles_ui/program_session.h"
 #include "quickkeys_ui/frm_qkey_browser.h"
 #include "quickkeys_ui/frm_qkview.h"
 #include "shell/mdi_editor_patrol.h"
@@ -10,21 +10,16 @@
 
 namespace {
 
-struct QuickKeyWindows {
-    QPointer<frm_qkey_browser> browser;
-};
-
 // Each opening makes the layout window afresh: it always starts on every system's first page.
-void show_qkview(bool) {
-    frm_qkview w(main_window());
+void show_qkview(ListSession& list) {
+    frm_qkview w(list, main_window());
     w.exec();
 }
 
 // One overview at a time: a later opening brings the open one forward.
-void show_qkey_browser(bool) {
-    QPointer<frm_qkey_browser>& slot = program_state<QuickKeyWindows>().browser;
+void show_qkey_browser(const QuickKeySessions& s, QPointer<frm_qkey_browser>& slot) {
     if (!slot) {
-        slot = new frm_qkey_browser(main_window());
+        slot = new frm_qkey_browser(s.list.settings, s.card, s.settings, main_window());
         slot->setAttribute(Qt::WA_DeleteOnClose);
     }
     slot->show();
@@ -32,8 +27,7 @@ void show_qkey_browser(bool) {
     slot->activateWindow();
 }
 
-void unload_qkey_browser() {
-    QPointer<frm_qkey_browser>& slot = program_state<QuickKeyWindows>().browser;
+void unload_qkey_browser(QPointer<frm_qkey_browser>& slot) {
     if (!slot) return;
     slot->close();
     delete slot.data();
@@ -41,7 +35,11 @@ void unload_qkey_browser() {
 
 }  // namespace
 
-void install_quickkeys() {
-    register_window(QStringLiteral("frm_qkview"), {show_qkview, {}});
-    register_window(QStringLiteral("frm_qkey_browser"), {show_qkey_browser, unload_qkey_browser});
+void install_quickkeys(const QuickKeySessions& s, QuickKeyWindows& windows) {
+    ListSession& list = s.list;
+    register_window(QStringLiteral("frm_qkview"), {[&list](bool) { show_qkview(list); }, {}});
+    QPointer<frm_qkey_browser>& slot = windows.browser;
+    register_window(
+        QStringLiteral("frm_qkey_browser"),
+        {[s, &slot](bool) { show_qkey_browser(s, slot); }, [&slot] { unload_qkey_browser(slot); }});
 }

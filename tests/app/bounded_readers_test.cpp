@@ -87,7 +87,8 @@ class BoundedReadersTest : public AppTest {
     // Alabama leaves Texas shown and chosen.
     QString database_editor_reads_alabama(bool refused) {
         save_setting("dbase", "True", "bulkedit");
-        frm_dbase_superedit w;
+        frm_dbase_superedit w(sessions->list.settings, sessions->card, sessions->shell,
+                              sessions->settings);
         w.Timer1->stop();
         w.Combo1->setCurrentIndex(1);
         w.Combo1_Click();
@@ -105,7 +106,7 @@ class BoundedReadersTest : public AppTest {
     // The system importer likewise.
     QString importer_reads_alabama(bool refused) {
         EXPECT_TRUE(run_command("mnu_ex_csv", "Import System(s) from Database"));
-        frm_system_importer* w = system_importer();
+        frm_system_importer* w = sessions->card_windows.importer.data();
         if (!w) return {};
         const std::unique_ptr<frm_system_importer> closed(w);
         w->Timer1_Timer();
@@ -123,7 +124,7 @@ class BoundedReadersTest : public AppTest {
     }
     // The quick-key overview of the card: what its window told.
     QString quick_keys_read() {
-        frm_qkey_browser w;
+        frm_qkey_browser w(sessions->list.settings, sessions->card, sessions->settings);
         w.Timer1->stop();
         w.card_folder = card;
         w.Command3_Click();
@@ -191,7 +192,8 @@ TEST_F(BoundedReadersTest, EveryPathRefusesAHugeFileAtOnceAndTellsItKeepingWhatI
         {"the database editor", "the database's state list", [this] { return db + "/HPDB.cfg"; },
          [this] {
              save_setting("dbase", "True", "bulkedit");
-             frm_dbase_superedit w;
+             frm_dbase_superedit w(sessions->list.settings, sessions->card, sessions->shell,
+                                   sessions->settings);
              w.Timer1->stop();
              EXPECT_EQ(w.Combo1->count(), 1);
              return prompts.messages().join(u'\n');
@@ -199,7 +201,7 @@ TEST_F(BoundedReadersTest, EveryPathRefusesAHugeFileAtOnceAndTellsItKeepingWhatI
         {"the system importer", "the database's state list", [this] { return db + "/HPDB.cfg"; },
          [this] {
              EXPECT_TRUE(run_command("mnu_ex_csv", "Import System(s) from Database"));
-             const std::unique_ptr<frm_system_importer> w(system_importer());
+             const std::unique_ptr<frm_system_importer> w(sessions->card_windows.importer.data());
              if (w) w->Timer1_Timer();
              return prompts.messages().join(u'\n');
          }},

@@ -17,7 +17,6 @@
 #include "app_fixture.h"
 #include "card/card_fixture.h"
 #include "card/scanner_detection.h"
-#include "card_ui/card_session.h"
 #include "card_ui/frm_patrol.h"
 #include "core/csv_fields.h"
 #include "editors/frm_mdi_siteedit.h"
@@ -35,10 +34,10 @@ class WholeProgramTest : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
-        card_session().locator = &volumes;
+        sessions->card.locator = &volumes;
     }
     void TearDown() override {
-        card_session().locator = nullptr;
+        sessions->card.locator = nullptr;
         AppTest::TearDown();
     }
 

@@ -10,7 +10,6 @@
 #include <QTreeWidget>
 
 #include "card/card_locator.h"
-#include "card_ui/card_session.h"
 #include "core/desktop_utils.h"
 #include "core_ui/list_view_helpers.h"
 #include "listfiles_ui/program_session.h"
@@ -45,10 +44,10 @@ class BulkTest : public ZormTest {
         list_settings().data_folder = tmp_path("data");
         QDir().mkpath(list_settings().data_folder);
         shell().sentinel_db_folder = tmp_path("sentinel");
-        card_session().locator = &locator;
+        sessions->card.locator = &locator;
     }
     void TearDown() override {
-        card_session().locator = nullptr;
+        sessions->card.locator = nullptr;
         ZormTest::TearDown();
     }
     QString temp_file(const QString& name) const { return tmp_path("temp/" + name); }

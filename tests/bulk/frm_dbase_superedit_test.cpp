@@ -49,7 +49,8 @@ class DatabaseWindowTest : public BulkTest {
         build_value_tables();
     }
     std::unique_ptr<frm_dbase_superedit> open() {
-        auto w = std::make_unique<frm_dbase_superedit>();
+        auto w = std::make_unique<frm_dbase_superedit>(sessions->list.settings, sessions->card,
+                                                       sessions->shell, sessions->settings);
         w->set_pause_clock(&clock);
         return w;
     }

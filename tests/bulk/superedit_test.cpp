@@ -132,7 +132,7 @@ TEST_F(SuperEditTest, WindowAppliesAlertLightToAllConventionalChannels) {
     write_group(1, 0, kConv);
     write_group(2, 3, kTalk);
 
-    frm_superedit w;
+    frm_superedit w(sessions->list);
     EXPECT_EQ(w.ListView3->headerItem()->text(3), "Group/Department:");
     EXPECT_EQ(w.Combo1->currentIndex(), -1);
     EXPECT_EQ(w.cmb_s[15]->currentText(), "1");
@@ -182,7 +182,7 @@ TEST_F(SuperEditTest, WindowAppliesAlertLightToAllConventionalChannels) {
 }
 
 TEST_F(SuperEditTest, TheListShowsRowNumbersAndFrequenciesWhole) {
-    frm_superedit w;
+    frm_superedit w(sessions->list);
     w.show();
     expect_numbers_and_frequencies_whole(w.ListView3);
     w.Option2_Click(1);

@@ -19,7 +19,6 @@
 #include "card/scanner_detection.h"
 #include "card/sentinel_db.h"
 #include "card/sentinel_index.h"
-#include "card_ui/card_session.h"
 #include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "patrol_fixture.h"
@@ -68,7 +67,7 @@ TEST_F(CardFilesTest, EveryReaderRefusesAFileFarBeyondItsFormat) {
         {"the identity file", [this] { return folder + "/scanner.inf"; },
          [this] {
              DetectionRequest request;
-             request.candidates = card_candidates(card_session(), settings_store());
+             request.candidates = card_candidates(sessions->card, settings_store());
              request.include_d = request.include_e = true;
              request.data_folder = list_settings().data_folder;
              return detect_scanner(request, settings_store()).status_text;
@@ -96,7 +95,7 @@ TEST_F(CardFilesTest, EveryReaderRefusesAFileFarBeyondItsFormat) {
          },
          [this] {
              const HpDetection d =
-                 detect_hp_card(settings_store(), card_candidates(card_session(), settings_store()),
+                 detect_hp_card(settings_store(), card_candidates(sessions->card, settings_store()),
                                 list_settings().data_folder, 1);
              EXPECT_FALSE(d.found);
              return d.status_text;
@@ -108,7 +107,7 @@ TEST_F(CardFilesTest, EveryReaderRefusesAFileFarBeyondItsFormat) {
          },
          [this] {
              const HpDetection d =
-                 detect_hp_card(settings_store(), card_candidates(card_session(), settings_store()),
+                 detect_hp_card(settings_store(), card_candidates(sessions->card, settings_store()),
                                 list_settings().data_folder, 1);
              EXPECT_TRUE(d.found);
              EXPECT_TRUE(d.dbase.isEmpty());

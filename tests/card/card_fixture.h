@@ -8,10 +8,15 @@
 #include <QStringList>
 
 #include "card/card_locator.h"
-#include "card_ui/card_session.h"
+#include "card_ui/card_sessions.h"
 #include "listfiles_ui/program_session.h"
 #include "support/document_test.h"
 #include "support/test_env.h"
+
+// The card windows' sessions: the test program's.
+inline CardSessions card_sessions_of(ProgramSessions& s) {
+    return {s.list, s.card, s.shell, s.settings};
+}
 
 // Returns the given volume roots, in order.
 class FixedVolumes : public CardLocator {
@@ -27,10 +32,10 @@ class CardVolumes : public Base {
   protected:
     void SetUp() override {
         Base::SetUp();
-        card_session().locator = &volumes;
+        this->sessions->card.locator = &volumes;
     }
     void TearDown() override {
-        card_session().locator = nullptr;
+        this->sessions->card.locator = nullptr;
         Base::TearDown();
     }
 

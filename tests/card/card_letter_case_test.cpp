@@ -7,7 +7,6 @@
 #include "card/card_features.h"
 #include "card/hp_card.h"
 #include "card/scanner_detection.h"
-#include "card_ui/card_session.h"
 #include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "patrol_fixture.h"
@@ -68,7 +67,7 @@ TEST_F(CardLetterCaseTest, CardIsDetectedAndItsIndexAndListsRead) {
         volumes.roots = {root};
 
         DetectionRequest request;
-        request.candidates = card_candidates(card_session(), settings_store());
+        request.candidates = card_candidates(sessions->card, settings_store());
         request.data_folder = list_settings().data_folder;
         const DetectionResult found = detect_scanner(request, settings_store());
         EXPECT_TRUE(found.found);
@@ -135,7 +134,7 @@ TEST_F(CardLetterCaseTest, ChosenScannerFolderInAnyCaseStandsForItsVolume) {
     auto w = open(0);
     prompts.answer_folder(root + "/" + kSpellings[0].scanner);
     w->choose_card_folder();
-    EXPECT_EQ(card_session().chosen_root, root);
+    EXPECT_EQ(sessions->card.chosen_root, root);
     EXPECT_EQ(w->card_folder, root + "/" + kSpellings[0].scanner);
     EXPECT_EQ(names(w->ListView1), QStringList({"One"}));
 }

@@ -26,7 +26,7 @@ class TransferStepTest : public CardDocumentTest {
         use_session_folder();
         volumes.roots = {card("card", kInfo536)};
         DetectionRequest request;
-        request.candidates = card_candidates(card_session(), settings_store());
+        request.candidates = card_candidates(sessions->card, settings_store());
         request.data_folder = doc.settings.data_folder;
         const DetectionResult found = detect_scanner(request, settings_store());
         ASSERT_TRUE(found.found);

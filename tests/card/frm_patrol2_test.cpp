@@ -13,7 +13,6 @@
 #include <QTreeWidget>
 
 #include "card/hp_card.h"
-#include "card_ui/card_session.h"
 #include "card_ui/install_card.h"
 #include "core_ui/program.h"
 #include "core_ui/program_settings.h"
@@ -46,7 +45,7 @@ class Patrol2Test : public PatrolTest {
 };
 
 TEST_F(Patrol2Test, InstallRegistersTheWindow) {
-    install_card();
+    install_card(card_sessions_of(*sessions), sessions->card_windows);
     EXPECT_TRUE(window_registered("frm_patrol2"));
 }
 
@@ -423,7 +422,7 @@ TEST_F(Patrol2Test, OrphansGetRowsNamingFilesThatExist) {
 
 TEST_F(Patrol2Test, BackupsCopyIntoStampedFolders) {
     hp_card_with_lists();
-    card_session().clock = [] { return QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)); };
+    sessions->card.clock = [] { return QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)); };
     write_bytes(hp_folder + "/AUDIO/2024/rec1.wav", "RIFF1");
     const QString outside = tmp_path("outside");
     write_bytes(outside + "/secret.txt", "secret");
@@ -472,7 +471,7 @@ TEST_F(Patrol2Test, BackupsCopyIntoStampedFolders) {
     }
     // The on-card backup copied no folder into itself.
     EXPECT_FALSE(QFileInfo::exists(cases[4].into + "/backup12312024_235959"));
-    card_session().clock = {};
+    sessions->card.clock = {};
 }
 
 TEST_F(Patrol2Test, OnCardBackupStopsOnAFullCard) {

@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include "card/scanner_detection.h"
-#include "card_ui/card_session.h"
 #include "card_ui/install_card.h"
 #include "core_ui/list_view_helpers.h"
 #include "core_ui/program.h"
@@ -29,7 +28,7 @@
 namespace {
 
 TEST_F(PatrolTest, InstallRegistersTheWindow) {
-    install_card();
+    install_card(card_sessions_of(*sessions), sessions->card_windows);
     EXPECT_TRUE(window_registered("frm_patrol"));
 }
 
@@ -92,7 +91,7 @@ TEST_F(PatrolTest, NoCardNamesThePlacesProbedAndTheCardFolderChosen) {
         SCOPED_TRACE(c.name);
         volumes.roots.clear();
         for (const QString& v : c.volumes) volumes.roots << volume(v);
-        card_session().chosen_root = c.chosen;
+        sessions->card.chosen_root = c.chosen;
         auto w = open(0, false);
         w->Timer1_Timer();
         EXPECT_EQ(w->status_text(), c.status);
@@ -138,7 +137,7 @@ TEST_F(PatrolTest, ChosenFolderIsProbedAndWins) {
         SCOPED_TRACE(chosen.toStdString());
         prompts.answer_folder(chosen);
         w->choose_card_folder();
-        EXPECT_EQ(card_session().chosen_root, other);
+        EXPECT_EQ(sessions->card.chosen_root, other);
         EXPECT_EQ(w->card_folder, other + "/BCDx36HP");
         EXPECT_EQ(names(w->ListView1), QStringList({"Seven"}));
     }
@@ -158,7 +157,7 @@ TEST_F(PatrolTest, TheChosenFolderIsTheCardAtTheNextStart) {
         ASSERT_EQ(w->card_folder, other + "/BCDx36HP");
     }
     // What the session kept goes with it; the settings file stays.
-    card_session().chosen_root.clear();
+    sessions->card.chosen_root.clear();
     auto w = open(0);
     EXPECT_EQ(w->card_folder, other + "/BCDx36HP");
     EXPECT_EQ(names(w->ListView1), QStringList({"Seven"}));
@@ -170,7 +169,7 @@ TEST_F(PatrolTest, ChooseCardFolderStaysAfterACardIsFound) {
     const QString other = other_card();
     for (int mode : {3, 0}) {
         SCOPED_TRACE(mode);
-        card_session().chosen_root.clear();
+        sessions->card.chosen_root.clear();
         auto w = open(mode);
         ASSERT_TRUE(w->scanner_detected());
         EXPECT_FALSE(w->choose_folder_button->isHidden());

@@ -120,7 +120,7 @@ class PatrolTest : public CardTest {
     template <class Window>
     std::unique_ptr<Window> open_window(int mode, bool detect) {
         shell().patrol_mode = mode;
-        auto w = std::make_unique<Window>();
+        auto w = std::make_unique<Window>(card_sessions_of(*sessions));
         w->set_pause_clock(&clock);
         if (detect) w->Timer1_Timer();
         return w;

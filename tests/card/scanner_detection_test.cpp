@@ -6,7 +6,6 @@
 #include "card/hp_card.h"
 #include "card/patrol_settings.h"
 #include "card_fixture.h"
-#include "card_ui/card_session.h"
 #include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/settings_backend.h"
@@ -18,7 +17,7 @@ class DetectionTest : public CardTest {
   protected:
     DetectionResult detect(bool include_d = true, bool include_e = true) {
         DetectionRequest r;
-        r.candidates = card_candidates(card_session(), settings_store());
+        r.candidates = card_candidates(sessions->card, settings_store());
         r.include_d = include_d;
         r.include_e = include_e;
         r.data_folder = list_settings().data_folder;
@@ -150,7 +149,7 @@ TEST_F(DetectionTest, FirmwareTwoPointSetsFormatTwo) {
         volumes.roots = {
             card("f" + QString::number(i++), QString("X\tBCD536HP\tS\t") + c.firmware)};
         DetectionRequest r;
-        r.candidates = card_candidates(card_session(), settings_store());
+        r.candidates = card_candidates(sessions->card, settings_store());
         r.data_folder = list_settings().data_folder;
         r.card_file_format = c.start;
         EXPECT_EQ(detect_scanner(r, settings_store()).card_file_format, c.format);
@@ -196,7 +195,7 @@ TEST_F(DetectionTest, LogsMatchTheGoldenFiles) {
     const QString b = card("b", kInfo536);
     volumes.roots = {a, b};
     DetectionRequest r;
-    r.candidates = card_candidates(card_session(), settings_store());
+    r.candidates = card_candidates(sessions->card, settings_store());
     r.include_c = true;
     r.data_folder = list_settings().data_folder;
     r.version_text = "2.6 - Build 1";

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "browser/browser_commands.h"
+#include "card_fixture.h"
 #include "card_ui/install_card.h"
 #include "card_ui/system_importer_window.h"
 #include "core/csv_fields.h"
@@ -49,11 +50,11 @@ class SystemImporterTest : public ZormTest {
         copy_fixture("card/sentinel/HPDB.cfg", db);
         copy_fixture("card/sentinel/s_000007.hpd", db);
         install_browser();
-        install_card();
+        install_card(card_sessions_of(*sessions), sessions->card_windows);
         list_files().sink = &sink;
     }
     void TearDown() override {
-        if (frm_system_importer* w = system_importer()) delete w;
+        if (frm_system_importer* w = sessions->card_windows.importer.data()) delete w;
         list_files().sink = nullptr;
         ZormTest::TearDown();
     }
@@ -61,7 +62,7 @@ class SystemImporterTest : public ZormTest {
     // The window as the menu opens it, with its state list loaded.
     frm_system_importer* open_window() {
         EXPECT_TRUE(run_command("mnu_ex_csv", "Import System(s) from Database"));
-        frm_system_importer* w = system_importer();
+        frm_system_importer* w = sessions->card_windows.importer.data();
         if (w) w->Timer1_Timer();
         return w;
     }
@@ -99,7 +100,7 @@ TEST_F(SystemImporterTest, MenuCommitsEditorsAndOpensTheWindowWithoutWaiting) {
     int commits = 0;
     store().hooks.commit = [&] { ++commits; };
     ASSERT_TRUE(run_command("mnu_ex_csv", "Import System(s) from Database"));
-    frm_system_importer* w = system_importer();
+    frm_system_importer* w = sessions->card_windows.importer.data();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(commits, 1);
     EXPECT_TRUE(w->isVisible());
@@ -118,7 +119,7 @@ TEST_F(SystemImporterTest, MenuCommitsEditorsAndOpensTheWindowWithoutWaiting) {
     EXPECT_EQ(w->db_prefix(), db + "/");
     // A second opening shows the same window.
     ASSERT_TRUE(show_window("frm_system_importer", false));
-    EXPECT_EQ(system_importer(), w);
+    EXPECT_EQ(sessions->card_windows.importer.data(), w);
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
@@ -292,7 +293,7 @@ TEST_F(SystemImporterTest, ImportingATrunkedSystemAddsItUnderUnsavedSystems) {
     // Closing deletes the import file.
     w->Command2_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(system_importer(), nullptr);
+    EXPECT_EQ(sessions->card_windows.importer.data(), nullptr);
     EXPECT_FALSE(QFile::exists(import_file()));
 }
 
@@ -416,7 +417,7 @@ TEST_F(SystemImporterTest, ClosingWaitsForTheImportToEnd) {
     // The held close happens once the import is done.
     EXPECT_FALSE(w->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(system_importer(), nullptr);
+    EXPECT_EQ(sessions->card_windows.importer.data(), nullptr);
     EXPECT_FALSE(QFile::exists(import_file()));
 }
 

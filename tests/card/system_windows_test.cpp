@@ -5,12 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include "card/card_locator.h"
 #include "card/store_systems.h"
-#include "card_ui/card_session.h"
 #include "card_ui/frm_system_saver.h"
 #include "card_ui/frm_system_selector.h"
 #include "card_ui/install_card.h"
@@ -29,10 +29,10 @@ class SystemWindowsTest : public PatrolTest {
         PatrolTest::SetUp();
         list = open_list("card/systems.hpd", "Systems");
         list_settings().unsaved_changes = 0;
-        card_session().clock = [this] { return now; };
+        sessions->card.clock = [this] { return now; };
     }
     void TearDown() override {
-        card_session().clock = nullptr;
+        sessions->card.clock = nullptr;
         PatrolTest::TearDown();
     }
 
@@ -63,9 +63,35 @@ class SystemWindowsTest : public PatrolTest {
 };
 
 TEST_F(SystemWindowsTest, InstallRegistersBothWindows) {
-    install_card();
+    install_card(card_sessions_of(*sessions), sessions->card_windows);
     EXPECT_TRUE(window_registered("frm_system_saver"));
     EXPECT_TRUE(window_registered("frm_system_selector"));
+}
+
+// The sessions given to install_card name the open window: an opening makes a new one, a child
+// of the main window, in place of the one open, and unloading closes it.
+TEST_F(SystemWindowsTest, TheSessionsNameTheOpenWindow) {
+    install_card(card_sessions_of(*sessions), sessions->card_windows);
+    EXPECT_EQ(sessions->card_windows.saver, nullptr);
+    ASSERT_TRUE(show_window("frm_system_saver", false));
+    const QPointer<frm_system_saver> first = sessions->card_windows.saver.data();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->parent(), main);
+    // It lists the systems of the list session it was given.
+    QStringList shown = column(first->ListView1, 3);
+    QStringList keys = system_keys();
+    shown.sort();
+    keys.sort();
+    EXPECT_FALSE(keys.isEmpty());
+    EXPECT_EQ(shown, keys);
+    ASSERT_TRUE(show_window("frm_system_saver", false));
+    EXPECT_TRUE(first.isNull());
+    ASSERT_NE(sessions->card_windows.saver, nullptr);
+    EXPECT_TRUE(sessions->card_windows.saver->isVisible());
+    EXPECT_EQ(sessions->card_windows.selector, nullptr);
+    unload_window("frm_system_saver");
+    EXPECT_EQ(sessions->card_windows.saver, nullptr);
 }
 
 TEST(RunStampTest, DateThenRoundedHundredThousandthsOfTheDay) {
@@ -99,7 +125,7 @@ TEST(SavedFileNameTest, NamesMadeFitForFiles) {
 
 TEST_F(SystemWindowsTest, SaverListsEverySystemWithTypeAndHiddenKey) {
     list_settings().options[2] = tmp_path("base");
-    frm_system_saver w;
+    frm_system_saver w(sessions->list, sessions->card);
     EXPECT_EQ(w.windowTitle(), "System Super Saver:");
     EXPECT_EQ(column(w.ListView1, 1), QStringList({"Fire", "Co. Fire", "Fire?", "???"}));
     EXPECT_EQ(column(w.ListView1, 2),
@@ -114,7 +140,7 @@ TEST_F(SystemWindowsTest, SaverWritesEachTickedSystemIntoOneRunFolder) {
     const QString entry0_path = list_tables().fav(0).path;
     const QString entry0_card = list_tables().fav(0).card_path;
     const QStringList before = store_snapshot();
-    frm_system_saver w;
+    frm_system_saver w(sessions->list, sessions->card);
     w.show();
     w.Command3_Click(0);
     w.Command1_Click();
@@ -143,7 +169,7 @@ TEST_F(SystemWindowsTest, SaverWritesEachTickedSystemIntoOneRunFolder) {
 TEST_F(SystemWindowsTest, SecondRunInTheSameStampKeepsTheFirstRunsFiles) {
     list_settings().options[2] = tmp_path("base");
     for (int run = 0; run < 2; ++run) {
-        frm_system_saver w;
+        frm_system_saver w(sessions->list, sessions->card);
         tick(w.ListView1, "Fire");
         w.Command1_Click();
     }
@@ -153,7 +179,7 @@ TEST_F(SystemWindowsTest, SecondRunInTheSameStampKeepsTheFirstRunsFiles) {
 
 TEST_F(SystemWindowsTest, SaverBaseFolderChoices) {
     list_settings().options[2] = QString();
-    frm_system_saver w;
+    frm_system_saver w(sessions->list, sessions->card);
     prompts.answer_folder(tmp_path("chosen"));
     w.Command5_Click(0);
     EXPECT_EQ(w.Label6[0]->text(), tmp_path("chosen"));
@@ -172,7 +198,7 @@ TEST_F(SystemWindowsTest, SaverBaseFolderChoices) {
 TEST_F(SystemWindowsTest, SaverBadInput) {
     // Nothing ticked.
     {
-        frm_system_saver w;
+        frm_system_saver w(sessions->list, sessions->card);
         w.Command1_Click();
         EXPECT_EQ(prompts.messages(), QStringList({"Please select one or more systems."}));
         EXPECT_TRUE(w.Command1->isEnabled());
@@ -182,7 +208,7 @@ TEST_F(SystemWindowsTest, SaverBadInput) {
     write_bytes(tmp_path("plainfile"), "x");
     list_settings().options[2] = tmp_path("plainfile");
     {
-        frm_system_saver w;
+        frm_system_saver w(sessions->list, sessions->card);
         tick(w.ListView1, "Fire");
         tick(w.ListView1, "Co. Fire");
         w.Command1_Click();
@@ -194,7 +220,7 @@ TEST_F(SystemWindowsTest, SaverBadInput) {
     // An empty store lists nothing.
     prompts.clear();
     store().tv_data.clear();
-    frm_system_saver w;
+    frm_system_saver w(sessions->list, sessions->card);
     EXPECT_EQ(w.ListView1->topLevelItemCount(), 0);
     w.Command3_Click(0);
     w.Command1_Click();
@@ -202,7 +228,7 @@ TEST_F(SystemWindowsTest, SaverBadInput) {
 }
 
 TEST_F(SystemWindowsTest, EverySortingClickReversesTheOneDirection) {
-    frm_system_saver w;
+    frm_system_saver w(sessions->list, sessions->card);
     w.ListView1_ColumnClick(0);  // "#" does not sort
     EXPECT_EQ(column(w.ListView1, 1), QStringList({"Fire", "Co. Fire", "Fire?", "???"}));
     w.ListView1_ColumnClick(1);
@@ -221,7 +247,7 @@ TEST_F(SystemWindowsTest, EverySortingClickReversesTheOneDirection) {
 // --- the remover ---
 
 TEST_F(SystemWindowsTest, RemoverShowsTheFirstNamedDepartment) {
-    frm_system_selector w;
+    frm_system_selector w(sessions->list);
     EXPECT_EQ(w.windowTitle(), "System Selector:");
     EXPECT_EQ(column(w.ListView1, 1), QStringList({"Fire", "Co. Fire", "Fire?", "???"}));
     // Co. Fire: a site, then a department without a name, then "Police".
@@ -255,7 +281,7 @@ TEST_F(SystemWindowsTest, RemovingASystemTakesEverythingOfIt) {
     }
     ASSERT_FALSE(tmp_files.isEmpty());
 
-    frm_system_selector w;
+    frm_system_selector w(sessions->list);
     w.show();
     tick(w.ListView1, "Co. Fire");
     prompts.answer(MsgAnswer::Yes);
@@ -284,7 +310,7 @@ TEST_F(SystemWindowsTest, RemoverRefusalsChangeNothing) {
     int rebuilds = 0;
     store().hooks.create_browser_tree = [&](const QString&) { ++rebuilds; };
     const QStringList before = store_snapshot();
-    frm_system_selector w;
+    frm_system_selector w(sessions->list);
     w.Command1_Click();
     EXPECT_EQ(prompts.messages(), QStringList({"Please select one or more systems"}));
     w.Command3_Click(0);
@@ -298,7 +324,7 @@ TEST_F(SystemWindowsTest, RemoverRefusalsChangeNothing) {
 }
 
 TEST_F(SystemWindowsTest, SelectAllAndRemoveEmptiesTheStore) {
-    frm_system_selector w;
+    frm_system_selector w(sessions->list);
     w.Command3_Click(0);
     prompts.answer(MsgAnswer::Yes);
     w.Command1_Click();

@@ -1,6 +1,6 @@
 #pragma once
 // Finds the model libraries' calls of the ui libraries' accessors of program-wide objects
-// (program(), store(), card_session(), ...): a model function is given the document or the
+// (program(), store(), shell(), ...): a model function is given the document or the
 // part it reads, so that its signature says what it reads and changes. The accessors are read
 // from the ui libraries' headers, so a new one is known the day it is written. What is left
 // is allowed by file in an allow-list that may only shrink.

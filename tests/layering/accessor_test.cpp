@@ -34,7 +34,7 @@ TEST(AccessorTest, TheModelLibrariesCallNoAccessorTheAllowListDoesNotAllow) {
     // Some of the program's own, each reached another way, to show that the reading finds them.
     const QString known = names_of(accessors);
     for (const char* name :
-         {"program", "program_state", "store", "document", "list_settings", "card_session",
+         {"program", "program_state", "store", "document", "list_settings", "list_tables",
           "rr_session", "vc_log_session", "shell", "qt_prompter", "editor_window", "main_window"})
         EXPECT_TRUE(known.split(u' ').contains(QString::fromLatin1(name)))
             << name << " in " << known.toStdString();

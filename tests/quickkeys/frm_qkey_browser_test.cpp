@@ -47,7 +47,7 @@ class QuickKeyOverviewTest : public CardTest {
 
 TEST_F(QuickKeyOverviewTest, OpeningScansTheCardAndListsItsKeys) {
     volumes.roots = {tmp_path("nothing"), one_list_card("A<B&C")};
-    frm_qkey_browser w;
+    frm_qkey_browser w(sessions->list.settings, sessions->card, sessions->settings);
     EXPECT_EQ(w.windowTitle(), "Scanner QuickKey Overview:");
     EXPECT_TRUE(w.ListView1->isColumnHidden(6));
     wait_for_scan(w);
@@ -80,7 +80,7 @@ TEST_F(QuickKeyOverviewTest, OpeningScansTheCardAndListsItsKeys) {
 
 TEST_F(QuickKeyOverviewTest, AFailedScanKeepsTheRowsOfTheLastOne) {
     volumes.roots = {one_list_card("Fire")};
-    frm_qkey_browser w;
+    frm_qkey_browser w(sessions->list.settings, sessions->card, sessions->settings);
     wait_for_scan(w);
     ASSERT_EQ(w.ListView1->topLevelItemCount(), 3);
     volumes.roots = {tmp_path("nothing")};
@@ -96,7 +96,7 @@ TEST_F(QuickKeyOverviewTest, AFailedScanKeepsTheRowsOfTheLastOne) {
 }
 
 TEST_F(QuickKeyOverviewTest, AnEmptyTableCopiesAndWritesNothing) {
-    frm_qkey_browser w;
+    frm_qkey_browser w(sessions->list.settings, sessions->card, sessions->settings);
     w.Timer1->stop();
     QGuiApplication::clipboard()->setText("kept");
     w.Command5_Click();
@@ -107,7 +107,7 @@ TEST_F(QuickKeyOverviewTest, AnEmptyTableCopiesAndWritesNothing) {
 
 TEST_F(QuickKeyOverviewTest, ClosingDuringTheWaitEndsTheScan) {
     volumes.roots = {one_list_card("Fire")};
-    auto* w = new frm_qkey_browser;
+    auto* w = new frm_qkey_browser(sessions->list.settings, sessions->card, sessions->settings);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->Timer1->stop();
     QPointer<frm_qkey_browser> alive(w);
@@ -121,7 +121,8 @@ TEST_F(QuickKeyOverviewTest, ClosingDuringTheWaitEndsTheScan) {
 }
 
 TEST_F(QuickKeyOverviewTest, TheMenuShowsOneWindowAndShutdownClosesIt) {
-    install_quickkeys();
+    install_quickkeys({sessions->list, sessions->card, sessions->settings},
+                      sessions->quick_key_windows);
     show_window("frm_qkey_browser", false);
     QWidget* first = nullptr;
     for (QWidget* t : QApplication::topLevelWidgets())
