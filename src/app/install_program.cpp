@@ -47,7 +47,10 @@ void install_program(ProgramSessions& sessions) {
     install_card();
     install_rr_client(sessions.rr, sessions.list.settings.model_code, sessions.settings);
     install_rr_import();
-    install_rr_other_models();
+    install_rr_other_models({sessions.rr,
+                             sessions.other_models,
+                             {sessions.list.settings, sessions.list.store, sessions.list.lists},
+                             sessions.shell});
     install_rr_search();
     install_vc_link();
     install_vc_log();

@@ -3,10 +3,10 @@
 // each test fixture makes afresh so that no state passes from one test to the next. Until
 // every window is given what it reads, the no-argument accessors of these sessions
 // (list_session(), rr_session(), vc_log_session(), card_session(), print_state(),
-// grid_headers(), other_model_tables(), shell()) return the members of the ProgramSessions
-// last held here: one place, not slots made on first use. Every other program-wide state is
-// still a slot of program_state<T>(). The settings store keeps no values of its own (the file
-// is the platform layer's), so it stays the process's one and this names it.
+// grid_headers(), shell()) return the members of the ProgramSessions last held here: one
+// place, not slots made on first use. Every other program-wide state is still a slot of
+// program_state<T>(). The settings store keeps no values of its own (the file is the platform
+// layer's), so it stays the process's one and this names it.
 
 #include "card/card_locator.h"
 #include "core/settings_store.h"
