@@ -53,7 +53,8 @@ void install_program(ProgramSessions& sessions) {
                              sessions.shell});
     install_rr_search();
     install_vc_link();
-    install_vc_log();
+    install_vc_log({sessions.vc_log, sessions.list.settings, sessions.shell, sessions.settings},
+                   sessions.vc_windows);
     // The virtual-control windows' "Fr.Search" hands its frequency to the search window.
     sessions.vc_log.hooks.frequency_search = [](const QString& text) {
         start_frequency_search(text);

@@ -4,9 +4,10 @@
 // every window is given what it reads, the no-argument accessors of these sessions
 // (list_session(), rr_session(), vc_log_session(), card_session(), print_state(),
 // grid_headers(), shell()) return the members of the ProgramSessions last held here: one
-// place, not slots made on first use. Every other program-wide state is still a slot of
-// program_state<T>(). The settings store keeps no values of its own (the file is the platform
-// layer's), so it stays the process's one and this names it.
+// place, not slots made on first use. The virtual-control windows' pointers are a member too;
+// every other program-wide state is still a slot of program_state<T>(). The settings store
+// keeps no values of its own (the file is the platform layer's), so it stays the process's one
+// and this names it.
 
 #include "card/card_locator.h"
 #include "core/settings_store.h"
@@ -17,6 +18,7 @@
 #include "rr/other_models/other_model_tables.h"
 #include "shell/shell_state.h"
 #include "vc/log/vc_log_session.h"
+#include "vc/log_ui/install_vc_log.h"
 #include "vocabulary/grid_layouts.h"
 
 struct ProgramSessions {
@@ -28,6 +30,7 @@ struct ProgramSessions {
     GridHeaders grid_headers;
     OtherModelTables other_models;
     ShellState shell;
+    VcWindows vc_windows;
     SettingsStore& settings = settings_store();
 };
 
