@@ -16,7 +16,6 @@
 #include "bench_sessions.h"
 #include "core_ui/program.h"
 #include "core_ui/program_settings.h"
-#include "listfiles_ui/program_session.h"
 #include "platform/settings_backend.h"
 #include "platform_serial/serial_control.h"
 #include "vc/link/bcd_display.h"
@@ -249,19 +248,20 @@ void BM_WindowIdleCpu(benchmark::State& state) {
             return;
         }
         QTemporaryDir dir;
-        fresh_bench_program();
-        list_settings().data_folder = dir.path();
+        ProgramSessions& s = fresh_bench_program();
+        s.list.settings.data_folder = dir.path();
         settings_backend::set_file_path(dir.filePath(QStringLiteral("settings.ini")));
         fill_service_types();
         write_registry_value(settings_key_path(QStringLiteral("com")),
                              QStringLiteral("extra_ports"), port);
         const VcLinkPolicy policy = sds ? VcLinkPolicy::sds() : VcLinkPolicy::bcd();
         save_setting(policy.port_setting, port, policy.section);
+        const VcWindowSessions given{s.vc_log, s.list.settings, s.shell, s.settings};
         std::unique_ptr<VcWindow> w;
         if (sds)
-            w = std::make_unique<frm_sds100>();
+            w = std::make_unique<frm_sds100>(given);
         else
-            w = std::make_unique<frm_vc536>();
+            w = std::make_unique<frm_vc536>(given);
         w->show();
         w->link().Timer9_Timer();
         int polls = 0;

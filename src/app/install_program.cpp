@@ -48,12 +48,16 @@ void install_program(ProgramSessions& sessions) {
                  sessions.card_windows);
     install_rr_client(sessions.rr, sessions.list.settings.model_code, sessions.settings);
     install_rr_import({sessions.rr_import, sessions.rr, sessions.list.settings, sessions.settings});
-    install_rr_other_models();
+    install_rr_other_models({sessions.rr,
+                             sessions.other_models,
+                             {sessions.list.settings, sessions.list.store, sessions.list.lists},
+                             sessions.shell});
     const RrSearchSessions search{sessions.rr, sessions.settings, sessions.shell,
                                   sessions.rr_search};
     install_rr_search(search);
     install_vc_link();
-    install_vc_log();
+    install_vc_log({sessions.vc_log, sessions.list.settings, sessions.shell, sessions.settings},
+                   sessions.vc_windows);
     // The virtual-control windows' "Fr.Search" hands its frequency to the search window.
     sessions.vc_log.hooks.frequency_search = [search](const QString& text) {
         start_frequency_search(search, text);

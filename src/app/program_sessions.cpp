@@ -9,6 +9,5 @@ void hold_program_sessions(ProgramSessions& s) {
     hold_session(s.vc_log);
     hold_session(s.print);
     hold_session(s.grid_headers);
-    hold_session(s.other_models);
     hold_session(s.shell);
 }

@@ -31,25 +31,25 @@ using VcWindowsRoadTest = AppTest;
 
 TEST_F(VcWindowsRoadTest, MenuToolbarAndStartUpOpenTheWindowsAndQuittingClosesThem) {
     ASSERT_TRUE(run_command("mnu_scanner_misc", "Virtual Control SDS series"));
-    ASSERT_NE(loaded_sds_window(), nullptr);
-    EXPECT_TRUE(loaded_sds_window()->isVisible());
+    ASSERT_NE(sessions->vc_windows.sds.data(), nullptr);
+    EXPECT_TRUE(sessions->vc_windows.sds.data()->isVisible());
     unload_window("frm_sds100");
-    ASSERT_EQ(loaded_sds_window(), nullptr);
+    ASSERT_EQ(sessions->vc_windows.sds.data(), nullptr);
     ASSERT_TRUE(run_command("toolbar", "SDS"));
-    ASSERT_NE(loaded_sds_window(), nullptr);
+    ASSERT_NE(sessions->vc_windows.sds.data(), nullptr);
 
     ASSERT_TRUE(run_command("toolbar", "BCD"));
-    ASSERT_NE(loaded_vc536_window(), nullptr);
+    ASSERT_NE(sessions->vc_windows.vc536.data(), nullptr);
     unload_window("frm_vc536");
     list_settings().options[Option::AutoOpenVirtualControl] = QStringLiteral("1");
     run_auto_virtual_control();
-    ASSERT_NE(loaded_vc536_window(), nullptr);
+    ASSERT_NE(sessions->vc_windows.vc536.data(), nullptr);
 
-    loaded_sds_window()->Combo5->setCurrentIndex(4);
-    loaded_sds_window()->window_log().table.add_log_line("LOG,154.4300MHz,,Fire");
+    sessions->vc_windows.sds.data()->Combo5->setCurrentIndex(4);
+    sessions->vc_windows.sds.data()->window_log().table.add_log_line("LOG,154.4300MHz,,Fire");
     ASSERT_TRUE(MDIForm_QueryUnload());
-    EXPECT_EQ(loaded_sds_window(), nullptr);
-    EXPECT_EQ(loaded_vc536_window(), nullptr);
+    EXPECT_EQ(sessions->vc_windows.sds.data(), nullptr);
+    EXPECT_EQ(sessions->vc_windows.vc536.data(), nullptr);
     EXPECT_EQ(get_setting("VC_options19", "x", "vc_sds"), "4");
     EXPECT_TRUE(read_bytes(QDir(shell().work_folder).filePath("loggridsds.ini"))
                     .startsWith("\"LOG\",\"154.4300MHz\""));
@@ -75,8 +75,10 @@ TEST_F(VcWindowsRoadTest, TheDiagnosticsFrameIsShownOnlyWhereTheSettingsAskForIt
         const char* name;
         std::function<VcWindow*()> loaded;
     } windows[] = {
-        {"Virtual Control SDS series", "frm_sds100", [] { return loaded_sds_window(); }},
-        {"Virtual Control BCDx36HP", "frm_vc536", [] { return loaded_vc536_window(); }},
+        {"Virtual Control SDS series", "frm_sds100",
+         [this] { return sessions->vc_windows.sds.data(); }},
+        {"Virtual Control BCDx36HP", "frm_vc536",
+         [this] { return sessions->vc_windows.vc536.data(); }},
     };
     for (const bool asked : {false, true}) {
         save_setting("diagnostics", asked ? "1" : "0", "vc");

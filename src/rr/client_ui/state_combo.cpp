@@ -2,11 +2,10 @@
 
 #include <QComboBox>
 
-#include "rr/client_ui/rr_program_session.h"
+#include "rr/client/rr_tables.h"
 
-void fill_state_combo(QComboBox* combo) {
+void fill_state_combo(QComboBox* combo, RrTables& tables) {
     combo->clear();
-    RrTables& tables = rr_session().tables;
     fill_states(tables);
     combo->addItem(QStringLiteral(">> Select State <<"), 0);
     for (const RrUsState& s : tables.rr_us_states)

@@ -1,11 +1,11 @@
 #include "rr/other_models_ui/editor_binding.h"
 
+#include "core/list_settings.h"
 #include "core_ui/program.h"
 #include "editors/frm_mdi_editor.h"
 #include "grid/bulk_fields.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_rows.h"
-#include "listfiles_ui/program_session.h"
 #include "platform_ui/flex_grid_view.h"
 #include "shell/shell_state.h"
 
@@ -29,9 +29,7 @@ void bind_editor_members(EditorMembers& members) {
             members.add_grid(EditorMember::trunkgrid, int(i), &editor->trunkgrid[i]->grid());
 }
 
-ModelValues current_model_values() {
-    const ListSettings& p = list_settings();
-    const ShellState& sh = shell();
+ModelValues current_model_values(const ListSettings& p, const ShellState& sh) {
     ModelValues m;
     m.model_code = p.model_code;
     m.product_variant = sh.product_variant;

@@ -1,11 +1,14 @@
 #pragma once
 // The members this system's windows offer the other models' builders: the department
 // editor's channel and talkgroup grids, and the grid engine's verbs. The values the builders
-// read of the model come from the program's start-up values.
+// read of the model come from the list settings and the shell's start-up values.
 
 #include "rr/other_models/editor_members.h"
 #include "rr/other_models/model_values.h"
 
+struct ListSettings;
+struct ShellState;
+
 // Registers what the open department editor has; nothing when none is open.
 void bind_editor_members(EditorMembers& members);
-ModelValues current_model_values();
+ModelValues current_model_values(const ListSettings& p, const ShellState& sh);

@@ -1,11 +1,21 @@
 #pragma once
 
+#include "rr/builder/import_target.h"
+
 struct OtherModelTables;
+struct RrSession;
+struct ShellState;
+
+// What an import for another model works in: the web-service client's session each import is a
+// run of its own in, the other models' module tables kept from one import to the next, the lists
+// it imports into, and the shell's values of the model.
+struct OtherModelsSessions {
+    RrSession& rr;
+    OtherModelTables& tables;
+    ImportTarget to;
+    const ShellState& shell;
+};
 
 // Makes the import window's "Import" the command of every scanner model, bound at each import
-// to the model's values and the windows then open; each import is a run of its own in the
-// program's session of the web-service client.
-void install_rr_other_models();
-
-// The program's module tables of the other models, kept from one import to the next.
-OtherModelTables& other_model_tables();
+// to the model's values and the windows then open.
+void install_rr_other_models(const OtherModelsSessions& s);

@@ -224,7 +224,7 @@ void frm_rr_search::Form_Load() {
     fill_rr_modes(s_.rr.tables);
     fill_service_types();
     for (QComboBox* box : {CboState, cbostate1, cbostate2}) {
-        fill_state_combo(box);
+        fill_state_combo(box, s_.rr.tables);
         box->setCurrentIndex(-1);
     }
     RrClientState& c = s_.rr.client;

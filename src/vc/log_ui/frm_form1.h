@@ -7,5 +7,5 @@
 class frm_Form1 : public MiniView {
     Q_OBJECT
   public:
-    explicit frm_Form1(MiniViewHost host);
+    frm_Form1(MiniViewHost host, SettingsStore& settings);
 };

@@ -32,7 +32,8 @@ int px(int twips) {
 
 }  // namespace
 
-frm_sds100::frm_sds100(QWidget* parent) : VcWindow(VcModel::Sds, VcLinkPolicy::sds(), parent) {
+frm_sds100::frm_sds100(const VcWindowSessions& sessions, QWidget* parent)
+    : VcWindow(sessions, VcModel::Sds, VcLinkPolicy::sds(), parent) {
     setObjectName(QStringLiteral("frm_sds100"));
     setWindowTitle(QStringLiteral("Virtual Control SDS series"));
     keybie = new KeyPanel(keybie_names(), this, QStringLiteral("keybie"));
@@ -93,7 +94,7 @@ frm_sds100::frm_sds100(QWidget* parent) : VcWindow(VcModel::Sds, VcLinkPolicy::s
     init_smeter();
     load_common(30);
     // The mini view is loaded, not shown.
-    load_mini_view<frm_status>(*this);
+    load_mini_view<frm_status>(*this, sessions_.settings);
 }
 
 QFrame* frm_sds100::build_level_panel() {

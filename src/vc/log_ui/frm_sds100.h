@@ -12,7 +12,7 @@ class SdsDisplayView;
 class frm_sds100 : public VcWindow {
     Q_OBJECT
   public:
-    explicit frm_sds100(QWidget* parent = nullptr);
+    explicit frm_sds100(const VcWindowSessions& sessions, QWidget* parent = nullptr);
 
     // Lays the drawn display out for a mode; nothing when it is the mode shown.
     void indeling(int mode);

@@ -7,5 +7,5 @@
 class frm_status : public MiniView {
     Q_OBJECT
   public:
-    explicit frm_status(MiniViewHost host);
+    frm_status(MiniViewHost host, SettingsStore& settings);
 };

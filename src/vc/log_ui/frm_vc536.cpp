@@ -46,7 +46,8 @@ ScannerLineLabel* display_label(QWidget* parent, const QString& name,
 
 }  // namespace
 
-frm_vc536::frm_vc536(QWidget* parent) : VcWindow(VcModel::Bcd, VcLinkPolicy::bcd(), parent) {
+frm_vc536::frm_vc536(const VcWindowSessions& sessions, QWidget* parent)
+    : VcWindow(sessions, VcModel::Bcd, VcLinkPolicy::bcd(), parent) {
     setObjectName(QStringLiteral("frm_vc536"));
     setWindowTitle(QStringLiteral("Virtual Control BCDx36HP"));
     keybie = new KeyPanel(keybie_names(), this, QStringLiteral("keybie"));
@@ -84,7 +85,7 @@ frm_vc536::frm_vc536(QWidget* parent) : VcWindow(VcModel::Bcd, VcLinkPolicy::bcd
     for (int page = 3; page <= 5; ++page) SSTab2->setTabVisible(page, false);
     load_common(20);
     // The mini view is loaded, not shown.
-    load_mini_view<frm_Form1>(*this);
+    load_mini_view<frm_Form1>(*this, sessions_.settings);
 }
 
 void frm_vc536::build_display() {

@@ -13,7 +13,7 @@ class QHBoxLayout;
 class frm_vc536 : public VcWindow {
     Q_OBJECT
   public:
-    explicit frm_vc536(QWidget* parent = nullptr);
+    explicit frm_vc536(const VcWindowSessions& sessions, QWidget* parent = nullptr);
 
     // The stop action: port controls shown again, the link stopped.
     void Picture5_DblClick();

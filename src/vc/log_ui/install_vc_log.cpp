@@ -1,7 +1,5 @@
 #include "vc/log_ui/install_vc_log.h"
 
-#include <QPointer>
-
 #include "core_ui/program.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/windows.h"
@@ -11,18 +9,10 @@
 
 namespace {
 
-// A virtual-control window lives from its first showing until it is closed; a closed window is
-// deleted, so the next showing loads it afresh.
 template <typename Window>
-struct VcWindowSlot {
-    QPointer<Window> window;
-};
-
-template <typename Window>
-void show_vc_window(bool) {
-    QPointer<Window>& slot = program_state<VcWindowSlot<Window>>().window;
+void show_vc_window(QPointer<Window>& slot, const VcWindowSessions& s) {
     if (!slot) {
-        slot = new Window(main_window());
+        slot = new Window(s, main_window());
         slot->setAttribute(Qt::WA_DeleteOnClose);
     }
     slot->show();
@@ -30,8 +20,7 @@ void show_vc_window(bool) {
 }
 
 template <typename Window>
-void unload_vc_window() {
-    QPointer<Window>& slot = program_state<VcWindowSlot<Window>>().window;
+void unload_vc_window(QPointer<Window>& slot) {
     if (!slot) return;
     slot->close();
     delete slot.data();
@@ -43,17 +32,11 @@ VcLogSession& vc_log_session() {
     return held_session<VcLogSession>();
 }
 
-frm_sds100* loaded_sds_window() {
-    return program_state<VcWindowSlot<frm_sds100>>().window;
-}
-
-frm_vc536* loaded_vc536_window() {
-    return program_state<VcWindowSlot<frm_vc536>>().window;
-}
-
-void install_vc_log() {
+void install_vc_log(const VcWindowSessions& s, VcWindows& windows) {
     register_window(QStringLiteral("frm_sds100"),
-                    {show_vc_window<frm_sds100>, unload_vc_window<frm_sds100>});
+                    {[s, &windows](bool) { show_vc_window(windows.sds, s); },
+                     [&windows] { unload_vc_window(windows.sds); }});
     register_window(QStringLiteral("frm_vc536"),
-                    {show_vc_window<frm_vc536>, unload_vc_window<frm_vc536>});
+                    {[s, &windows](bool) { show_vc_window(windows.vc536, s); },
+                     [&windows] { unload_vc_window(windows.vc536); }});
 }

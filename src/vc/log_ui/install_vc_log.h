@@ -1,15 +1,24 @@
 #pragma once
 // Registers the virtual-control windows "frm_sds100" and "frm_vc536" with the shell.
 
+#include <QPointer>
+
+#include "vc/log_ui/vc_window_sessions.h"
+
 class frm_sds100;
 class frm_vc536;
 struct VcLogSession;
 
-void install_vc_log();
+// The loaded windows: a window lives from its first showing until it is closed, and a closed
+// window is deleted, so its pointer is null until the next showing loads it afresh.
+struct VcWindows {
+    QPointer<frm_sds100> sds;
+    QPointer<frm_vc536> vc536;
+};
 
-// The session the hit logs and recorders of the program's windows share.
+// The windows are made with the sessions s and kept in windows.
+void install_vc_log(const VcWindowSessions& s, VcWindows& windows);
+
+// The session the hit logs and recorders of the program's windows share, for the composition
+// root's list of hook slots; the windows are given it.
 VcLogSession& vc_log_session();
-
-// The loaded window, nullptr when it is not loaded.
-frm_sds100* loaded_sds_window();
-frm_vc536* loaded_vc536_window();

@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "core_ui/program_settings.h"
+#include "core/settings_store.h"
 #include "core_ui/widget_helpers.h"
 #include "platform/numbers.h"
 #include "vc/link/reply_handling.h"
@@ -56,15 +56,16 @@ QPushButton* make_button(QWidget* parent, const QString& name, const QString& ca
 
 }  // namespace
 
-MiniView::MiniView(const MiniViewPolicy& policy, MiniViewHost host)
+MiniView::MiniView(const MiniViewPolicy& policy, MiniViewHost host, SettingsStore& settings)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint),
       policy_(policy),
-      host_(std::move(host)) {
+      host_(std::move(host)),
+      settings_(settings) {
     // Showing the view every 250 ms must not take the keyboard from the user's window.
     setAttribute(Qt::WA_ShowWithoutActivating);
     build();
     // The load step.
-    const MiniViewSettings s = restore_mini_view(policy_, screen_twips(), settings_store());
+    const MiniViewSettings s = restore_mini_view(policy_, screen_twips(), settings_);
     move_to(s.left, s.top);
     mini_mode = s.mode;
     ah->setChecked(s.auto_hide);
@@ -229,7 +230,7 @@ void MiniView::Form_QueryUnload() {
     s.left = place_.x();
     s.top = place_.y();
     s.auto_hide = ah->isChecked();
-    save_mini_view(policy_, s, settings_store());
+    save_mini_view(policy_, s, settings_);
 }
 
 bool MiniView::is_line(QObject* o) const {
@@ -271,7 +272,7 @@ bool MiniView::eventFilter(QObject* watched, QEvent* event) {
             if (background) {
                 drag_to(mouse->globalPosition().toPoint());
                 // Stored at every move, so the place outlives a program that stops unclosed.
-                save_mini_view_place(policy_, place_.x(), place_.y(), settings_store());
+                save_mini_view_place(policy_, place_.x(), place_.y(), settings_);
             } else if (mouse->buttons() & Qt::LeftButton) {
                 drag_to(mouse->globalPosition().toPoint());
             }

@@ -18,6 +18,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTimer;
+class SettingsStore;
 class VcWindow;
 
 // What the view reads of and does to its virtual-control window.
@@ -78,7 +79,8 @@ class MiniView : public QWidget {
     QTimer* Timer2 = nullptr;
 
   protected:
-    MiniView(const MiniViewPolicy& policy, MiniViewHost host);
+    // The view's mode and place are kept in settings.
+    MiniView(const MiniViewPolicy& policy, MiniViewHost host, SettingsStore& settings);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -90,6 +92,7 @@ class MiniView : public QWidget {
 
     const MiniViewPolicy& policy_;
     MiniViewHost host_;
+    SettingsStore& settings_;
     QPoint place_;
     bool unloaded_ = false;
 };
@@ -102,8 +105,8 @@ void attach_mini_view(VcWindow& window, MiniView* view);
 // The host a view of the window gets: the window's state, Check15, pic_busy, keys and screen.
 MiniViewHost mini_view_host(VcWindow& window);
 template <typename View>
-View* load_mini_view(VcWindow& window) {
-    auto* view = new View(mini_view_host(window));
+View* load_mini_view(VcWindow& window, SettingsStore& settings) {
+    auto* view = new View(mini_view_host(window), settings);
     attach_mini_view(window, view);
     return view;
 }

@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core_ui/program_settings.h"
+#include "core/settings_store.h"
 #include "platform/ansi_codec.h"
 #include "platform/settings_backend.h"
 #include "platform_serial/serial_control.h"
@@ -104,7 +104,7 @@ void VcWindow::Command2_Click(int index, int table_row) {
     if (index == 1)
         change_log([&] { clear_log(table, window_log_->logger, window_log_->grid_file_path()); });
     if (index == 2)
-        frequency_search(table, table_row, window_log_->session().hooks, settings_store());
+        frequency_search(table, table_row, window_log_->session().hooks, sessions_.settings);
     setFocus();
 }
 
@@ -148,9 +148,9 @@ void VcWindow::Command16_Click() {
 
 void VcWindow::load_log() {
     loading_ = true;
-    window_log_->load(settings_store());
+    window_log_->load(sessions_.settings);
     const VcLogPolicy& p = window_log_->policy();
-    const std::array<int, 15> widths = log_column_widths(p, settings_store());
+    const std::array<int, 15> widths = log_column_widths(p, sessions_.settings);
     // A column shown is never narrower than its header; one the user hid stays hidden.
     QTableView* grid = log_page->loggrid;
     for (int c = 0; c <= LogTable::log_columns; ++c)
@@ -159,11 +159,11 @@ void VcWindow::load_log() {
                              : 0);
     settings_to_controls();
 
-    const VcWindowPlace place = restore_window_place(p, screen_twips()(), settings_store());
+    const VcWindowPlace place = restore_window_place(p, screen_twips()(), sessions_.settings);
     resize(px(place.width), px(place.height));
     if (place.left || place.top)
         move(place.left ? px(*place.left) : x(), place.top ? px(*place.top) : y());
-    view_alignment = restore_view_alignment(p, settings_store());
+    view_alignment = restore_view_alignment(p, sessions_.settings);
     mnu_vw1[view_alignment]->setChecked(true);
 
     for (QCheckBox* box : {Check1, Check6, Check15, Check20})
@@ -358,12 +358,12 @@ void VcWindow::close_step() {
     if (log_clock_) log_clock_->stop();
     const VcLogPolicy& p = window_log_->policy();
     const settings_backend::DeferredSync one_write;
-    save_view_alignment(p, view_alignment, settings_store());
+    save_view_alignment(p, view_alignment, sessions_.settings);
     std::array<int, 15> widths{};
     for (int c = 0; c <= LogTable::log_columns; ++c)
         widths[size_t(c)] = log_page->loggrid->columnWidth(c) * kTwipsPerPixel;
-    window_log_->close(widths, settings_store());
+    window_log_->close(widths, sessions_.settings);
     const int state = isMinimized() ? 1 : (isMaximized() ? 2 : 0);
     save_window_place(p, state, x() * kTwipsPerPixel, y() * kTwipsPerPixel,
-                      height() * kTwipsPerPixel, width() * kTwipsPerPixel, settings_store());
+                      height() * kTwipsPerPixel, width() * kTwipsPerPixel, sessions_.settings);
 }

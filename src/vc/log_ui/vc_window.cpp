@@ -19,9 +19,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core_ui/program_settings.h"
+#include "core/list_settings.h"
+#include "core/settings_store.h"
 #include "core_ui/widget_helpers.h"
-#include "listfiles_ui/program_session.h"
 #include "platform/ansi_codec.h"
 #include "platform_serial/serial_control.h"
 #include "shell/shell_state.h"
@@ -34,7 +34,6 @@
 #include "vc/link_ui/meter_widgets.h"
 #include "vc/log/vc_settings.h"
 #include "vc/log/vc_window_log.h"
-#include "vc/log_ui/install_vc_log.h"
 #include "vc/log_ui/vc_analyse_page.h"
 #include "vc/log_ui/vc_log_page.h"
 #include "vc/log_ui/vc_reply_panel.h"
@@ -56,13 +55,15 @@ QScrollArea* scrolling(QWidget* inside, QWidget* parent) {
 
 }  // namespace
 
-VcWindow::VcWindow(VcModel model, const VcLinkPolicy& policy, QWidget* parent)
-    : QWidget(parent, Qt::Window), model_(model), state_(model) {
+VcWindow::VcWindow(const VcWindowSessions& sessions, VcModel model, const VcLinkPolicy& policy,
+                   QWidget* parent)
+    : QWidget(parent, Qt::Window), sessions_(sessions), model_(model), state_(model) {
     window_log_ = std::make_unique<VcWindowLog>(
         model == VcModel::Sds ? VcLogPolicy::sds() : VcLogPolicy::bcd(),
-        VcLogFolders{list_settings().data_folder, shell().work_folder, shell().recordings_folder},
-        vc_log_session());
-    link_ = new VcLinkController(policy, settings_store(), this);
+        VcLogFolders{sessions_.list.data_folder, sessions_.shell.work_folder,
+                     sessions_.shell.recordings_folder},
+        sessions_.vc_log);
+    link_ = new VcLinkController(policy, sessions_.settings, this);
     handling_ = new VcReplyHandling(state_, *link_, this);
     // The window hears the link's replies and polls through the handling, which tells it
     // before a reply changes the state and after.
@@ -180,7 +181,7 @@ void VcWindow::load_common(int volume_levels) {
     clear_tags();
     int none = 99;
     Line2->smeter(none);
-    handling_->set_data_folder(list_settings().data_folder);
+    handling_->set_data_folder(sessions_.list.data_folder);
     load_log();
     copy_options();
     for (QCheckBox* box : {Check2, Frame1->Check4, Check10, Check13})
@@ -437,6 +438,6 @@ QWidget* VcWindow::build_tabs() {
 
 VcReplyPanel* VcWindow::build_diagnostics() {
     Frame1 = new VcReplyPanel(this);
-    if (!vc_diagnostics_asked(settings_store())) Frame1->hide();
+    if (!vc_diagnostics_asked(sessions_.settings)) Frame1->hide();
     return Frame1;
 }

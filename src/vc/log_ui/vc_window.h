@@ -16,6 +16,7 @@
 
 #include "vc/link/poll_cycle.h"
 #include "vc/link/vc_state.h"
+#include "vc/log_ui/vc_window_sessions.h"
 
 class KeyPanel;
 class KeyPreview;
@@ -169,7 +170,8 @@ class VcWindow : public QWidget {
     std::array<QAction*, 2> mnu_vw1{};
 
   protected:
-    VcWindow(VcModel model, const VcLinkPolicy& policy, QWidget* parent);
+    VcWindow(const VcWindowSessions& sessions, VcModel model, const VcLinkPolicy& policy,
+             QWidget* parent);
 
     // Called once the derived window has built its panels: the common load steps.
     void load_common(int volume_levels);
@@ -228,6 +230,7 @@ class VcWindow : public QWidget {
     // Pops the View menu up on a right press over a display or key panel.
     void popup_view_menu(QWidget* panel, const QPoint& at);
 
+    VcWindowSessions sessions_;
     VcModel model_;
     VcWindowState state_;
     QScrollArea* content_ = nullptr;

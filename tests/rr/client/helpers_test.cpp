@@ -123,8 +123,8 @@ TEST_F(TablesTest, SpotChecks) {
 TEST_F(TablesTest, TheStateSelectorHolds61EntriesAfterTwoFills) {
     QComboBox combo;
     combo.setEnabled(false);
-    fill_state_combo(&combo);
-    fill_state_combo(&combo);
+    fill_state_combo(&combo, rr.tables);
+    fill_state_combo(&combo, rr.tables);
     ASSERT_EQ(combo.count(), 61);
     EXPECT_TRUE(combo.isEnabled());
     EXPECT_EQ(combo.itemText(0), ">> Select State <<");
@@ -136,6 +136,9 @@ TEST_F(TablesTest, TheStateSelectorHolds61EntriesAfterTwoFills) {
     EXPECT_EQ(combo.itemText(54), "UK - Engeland");
     EXPECT_EQ(combo.itemData(59).toInt(), 223);
     EXPECT_EQ(combo.itemData(60).toInt(), 622);
+    // The states are written into the tables the selector was given, not the program's.
+    EXPECT_EQ(rr.tables.rr_us_states[47].code, "VI");
+    EXPECT_TRUE(sessions->rr.tables.rr_us_states[47].code.isEmpty());
 }
 
 class LookupTablesTest : public ZormTest {};

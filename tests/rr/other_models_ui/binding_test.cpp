@@ -22,7 +22,11 @@ class BindingTest : public ZormTest {
     void SetUp() override {
         ZormTest::SetUp();
         use_session_folder();
-        install_rr_other_models();
+        install_rr_other_models(
+            {sessions->rr,
+             sessions->other_models,
+             {sessions->list.settings, sessions->list.store, sessions->list.lists},
+             sessions->shell});
     }
 };
 
@@ -86,37 +90,66 @@ TEST_F(BindingTest, EveryMemberLeftOutIsListedWithItsReason) {
     program().work_form = nullptr;
 }
 
+// A trunked system of one site, three frequencies and one talkgroup, all chosen.
+ImportSelection binding_test_selection(NodeTree& tv1, NodeTree& tv2) {
+    ImportSelection s;
+    s.CboSystem = QStringLiteral("Metro");
+    s.Check12.fill(true);
+    s.Label2[0] = QStringLiteral("Motorola");
+    s.Combo7 = 0;
+    const int site = s.ListView4.add(QStringLiteral("s1"), QStringLiteral("1"));
+    s.ListView4.set(site, lv4::kSite, QStringLiteral("North"));
+    s.ListView4.set_checked(site, true);
+    for (int i = 0; i < 3; ++i) {
+        const int r = s.ListView2.add(QStringLiteral("f%1").arg(i), QString::number(i));
+        s.ListView2.set(r, lv2::kFreq, QStringLiteral("851.%1").arg(i));
+        s.ListView2.set(r, lv2::kUse, QStringLiteral("d"));
+    }
+    const int t = s.ListView1.add(QStringLiteral("t1"), QStringLiteral("1"));
+    s.ListView1.set(t, lv1::kTalkgroup, QStringLiteral("100"));
+    s.ListView1.set_checked(t, true);
+    s.TV1 = &tv1;
+    s.tv2 = &tv2;
+    return s;
+}
+
 TEST_F(BindingTest, OtherModelsRunHarmlessly) {
     frm_mdi_editor editor;
     program().work_form = &editor;
     for (const int model : {96, 250, 0}) {
         list_settings().model_code = model;
-        ImportSelection s;
-        s.CboSystem = QStringLiteral("Metro");
-        s.Check12.fill(true);
-        s.Label2[0] = QStringLiteral("Motorola");
-        s.Combo7 = 0;
-        const int site = s.ListView4.add(QStringLiteral("s1"), QStringLiteral("1"));
-        s.ListView4.set(site, lv4::kSite, QStringLiteral("North"));
-        s.ListView4.set_checked(site, true);
-        for (int i = 0; i < 3; ++i) {
-            const int r = s.ListView2.add(QStringLiteral("f%1").arg(i), QString::number(i));
-            s.ListView2.set(r, lv2::kFreq, QStringLiteral("851.%1").arg(i));
-            s.ListView2.set(r, lv2::kUse, QStringLiteral("d"));
-        }
-        const int t = s.ListView1.add(QStringLiteral("t1"), QStringLiteral("1"));
-        s.ListView1.set(t, lv1::kTalkgroup, QStringLiteral("100"));
-        s.ListView1.set_checked(t, true);
         NodeTree tv1, tv2;
-        s.TV1 = &tv1;
-        s.tv2 = &tv2;
+        ImportSelection s = binding_test_selection(tv1, tv2);
         prompts.clear();
         sessions->rr_import.hooks.Command2_Click(s);
         EXPECT_EQ(store().tv_data.count(), 0) << model;
         EXPECT_EQ(list_settings().unsaved_changes, 1) << model;
         // The 250 bank's site channels have no table here: each write is refused and counted.
         if (model == 250) {
-            EXPECT_GT(other_model_tables().refused_cells(), 0);
+            EXPECT_GT(sessions->other_models.refused_cells(), 0);
         }
     }
+}
+
+// An import works in the sessions the command was given, not in those the program holds: the
+// model is theirs, and so are the lists it marks changed and the tables that count its refusals.
+TEST_F(BindingTest, AnImportWorksInTheSessionsItsCommandWasGiven) {
+    ProgramSessions other;
+    other.list.settings.temp_folder = list_settings().temp_folder;
+    other.list.settings.model_code = 250;
+    list_settings().model_code = 96;
+    install_rr_other_models({other.rr,
+                             other.other_models,
+                             {other.list.settings, other.list.store, other.list.lists},
+                             other.shell});
+    frm_mdi_editor editor;
+    program().work_form = &editor;
+    NodeTree tv1, tv2;
+    ImportSelection s = binding_test_selection(tv1, tv2);
+    import_window_hooks().Command2_Click(s);
+    EXPECT_EQ(other.list.settings.unsaved_changes, 1);
+    EXPECT_EQ(sessions->list.settings.unsaved_changes, 0);
+    EXPECT_GT(other.other_models.refused_cells(), 0);
+    EXPECT_EQ(sessions->other_models.refused_cells(), 0);
+    program().work_form = nullptr;
 }

@@ -48,17 +48,17 @@ struct FakeWindow {
 
 struct ViewCase {
     const char* name;
-    std::function<MiniView*(MiniViewHost)> make;
+    std::function<MiniView*(MiniViewHost, SettingsStore&)> make;
     QPoint first_place;  // twips
     QSize block;         // twips
     const char* scan_key;
 };
 
 const ViewCase kViews[] = {
-    {"frm_status", [](MiniViewHost h) { return new frm_status(std::move(h)); }, QPoint(11955, 9735),
-     QSize(3405, 1185), "Scan"},
-    {"frm_Form1", [](MiniViewHost h) { return new frm_Form1(std::move(h)); }, QPoint(13110, 9690),
-     QSize(2250, 1305), "t"},
+    {"frm_status", [](MiniViewHost h, SettingsStore& s) { return new frm_status(std::move(h), s); },
+     QPoint(11955, 9735), QSize(3405, 1185), "Scan"},
+    {"frm_Form1", [](MiniViewHost h, SettingsStore& s) { return new frm_Form1(std::move(h), s); },
+     QPoint(13110, 9690), QSize(2250, 1305), "t"},
 };
 
 void PrintTo(const ViewCase& c, std::ostream* os) {
@@ -81,7 +81,7 @@ class MiniViewTest : public ZormTest, public ::testing::WithParamInterface<ViewC
 TEST_P(MiniViewTest, LoadsHiddenFollowsItsWindowAndKeepsItsSettings) {
     const ViewCase& c = GetParam();
     FakeWindow win;
-    std::unique_ptr<MiniView> v(c.make(win.host()));
+    std::unique_ptr<MiniView> v(c.make(win.host(), sessions->settings));
     const MiniViewPolicy& p = v->policy();
 
     // Load: hidden, a frameless tool window on top, at its first place, as a block.
@@ -214,7 +214,7 @@ TEST_P(MiniViewTest, LoadsHiddenFollowsItsWindowAndKeepsItsSettings) {
     EXPECT_EQ(raw(p.top_name), "4500x");
     EXPECT_EQ(raw(p.mode_name), "2x");
     EXPECT_EQ(raw(p.auto_hide_name), "Truex");
-    v.reset(c.make(win.host()));
+    v.reset(c.make(win.host(), sessions->settings));
     EXPECT_EQ(v->place(), QPoint(3000, 4500));
     EXPECT_EQ(v->mini_mode, "2");
     EXPECT_TRUE(v->ah->isChecked());

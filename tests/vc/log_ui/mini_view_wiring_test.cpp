@@ -32,7 +32,8 @@ class MiniViewWiringTest : public ZormTest {
     template <typename Window>
     void check(const char* view_name, const MiniViewPolicy& policy) {
         SCOPED_TRACE(view_name);
-        auto w = std::make_unique<Window>();
+        auto w = std::make_unique<Window>(VcWindowSessions{
+            sessions->vc_log, sessions->list.settings, sessions->shell, sessions->settings});
         QPointer<MiniView> v = mini_view_of(*w);
         ASSERT_TRUE(v);
         EXPECT_EQ(v->objectName(), view_name);

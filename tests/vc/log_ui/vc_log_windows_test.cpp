@@ -101,7 +101,7 @@ class VcLogWindowTest : public VcWindowFixture {
         shell().work_folder = tmp_path("work");
         shell().recordings_folder = tmp_path("rec");
         set_capture_source(&source);
-        vc_log_session() = VcLogSession{};
+        sessions->vc_log = VcLogSession{};
         kept_screen = VcWindow::screen_twips();
         VcWindow::screen_twips() = [] { return QSize(28800, 21600); };
     }
@@ -144,11 +144,11 @@ TEST_F(VcLogWindowTest, AnIdleTickOfTheLogClockRedrawsNothing) {
         EXPECT_TRUE(log.widgets.isEmpty()) << log.names().toStdString();
     };
     {
-        frm_sds100 w;
+        frm_sds100 w(window_sessions());
         idle(w);
     }
     {
-        frm_vc536 w;
+        frm_vc536 w(window_sessions());
         idle(w);
     }
     QApplication::setCursorFlashTime(flash);
@@ -184,12 +184,12 @@ TEST_F(VcLogWindowTest, TheLogClockRestsWhileNothingIsLoggedOrRecorded) {
         EXPECT_FALSE(w.log_clock_running());
     };
     {
-        frm_sds100 w;
+        frm_sds100 w(window_sessions());
         SCOPED_TRACE("SDS");
         check(w);
     }
     {
-        frm_vc536 w;
+        frm_vc536 w(window_sessions());
         SCOPED_TRACE("BCD");
         check(w);
     }
@@ -208,12 +208,12 @@ TEST_F(VcLogWindowTest, AReceptionAfterTheClockRestedOutlivesTheBusyDelayThatRan
         EXPECT_TRUE(w.log_clock_running());
     };
     {
-        frm_sds100 w;
+        frm_sds100 w(window_sessions());
         SCOPED_TRACE("SDS");
         check(w, poll_step::kSdsActivity);
     }
     {
-        frm_vc536 w;
+        frm_vc536 w(window_sessions());
         SCOPED_TRACE("BCD");
         check(w, poll_step::kBcdActivity);
     }
@@ -222,6 +222,7 @@ TEST_F(VcLogWindowTest, AReceptionAfterTheClockRestedOutlivesTheBusyDelayThatRan
 // A window that notes the logger's frequency field whenever it draws a reply.
 class DrawingNotesTheLogger : public frm_vc536 {
   public:
+    using frm_vc536::frm_vc536;
     QStringList frequencies_at_draw;
 
   protected:
@@ -233,7 +234,7 @@ class DrawingNotesTheLogger : public frm_vc536 {
 
 // The logger has a reply's fields before the window draws the reply.
 TEST_F(VcLogWindowTest, TheLoggerHasAReplysFieldsBeforeTheWindowDrawsIt) {
-    DrawingNotesTheLogger w;
+    DrawingNotesTheLogger w(window_sessions());
     w.frequencies_at_draw.clear();
     Q_EMIT w.link().reply_received(poll_step::kBcdActivity, "GLG,0460.8750,NFM,,,,,,,0,,,");
     Q_EMIT w.link().reply_received(poll_step::kBcdActivity, "GLG,0155.2200,NFM,,,,,,,0,,,");
@@ -264,27 +265,49 @@ TEST_F(VcLogWindowTest, StartRecorderWithoutASoundInputSaysSoOnceAndStaysOff) {
 // Both windows' recorders are given the program's one session: while the SDS window records,
 // the other window's Start Recorder is refused, and it may start once the SDS window stops.
 TEST_F(VcLogWindowTest, TheTwoWindowsRecordersShareTheProgramsSession) {
-    frm_sds100 sds;
-    frm_vc536 bcd;
-    EXPECT_EQ(&sds.window_log().session(), &vc_log_session());
-    EXPECT_EQ(&bcd.window_log().session(), &vc_log_session());
+    frm_sds100 sds(window_sessions());
+    frm_vc536 bcd(window_sessions());
+    EXPECT_EQ(&sds.window_log().session(), &sessions->vc_log);
+    EXPECT_EQ(&bcd.window_log().session(), &sessions->vc_log);
     sds.recorder_page->Command12->click();
     EXPECT_EQ(sds.recorder_page->Command12->text(), "Stop Recorder");
-    EXPECT_EQ(vc_log_session().recorder_owner, VcLogPolicy::sds().section);
+    EXPECT_EQ(sessions->vc_log.recorder_owner, VcLogPolicy::sds().section);
     bcd.recorder_page->Command12->click();
     EXPECT_EQ(prompts.messages(),
               QStringList{"The recorder is in use by the other virtual control window."});
     EXPECT_EQ(bcd.recorder_page->Command12->text(), "Start Recorder");
     sds.recorder_page->Command12->click();
-    EXPECT_TRUE(vc_log_session().recorder_owner.isEmpty());
+    EXPECT_TRUE(sessions->vc_log.recorder_owner.isEmpty());
     bcd.recorder_page->Command12->click();
     EXPECT_EQ(bcd.recorder_page->Command12->text(), "Stop Recorder");
-    EXPECT_EQ(vc_log_session().recorder_owner, VcLogPolicy::bcd().section);
+    EXPECT_EQ(sessions->vc_log.recorder_owner, VcLogPolicy::bcd().section);
     bcd.recorder_page->Command12->click();
 }
 
+// A window logs into the hit-log session and the work folder it is given, not into those the
+// program holds: the recorder it starts is owned in its own session, its grid file is written
+// into its own folder.
+TEST_F(VcLogWindowTest, AWindowLogsIntoTheSessionsItIsGiven) {
+    ProgramSessions other;
+    QDir().mkpath(tmp_path("work2"));
+    other.list.settings.data_folder = tmp_path("data");
+    other.shell.work_folder = tmp_path("work2");
+    other.shell.recordings_folder = tmp_path("rec");
+    {
+        frm_vc536 w(window_sessions_of(other));
+        EXPECT_EQ(&w.window_log().session(), &other.vc_log);
+        w.window_log().table.add_log_line("LOG,851.0125MHz,,Tag");
+        w.recorder_page->Command12->click();
+        EXPECT_EQ(other.vc_log.recorder_owner, VcLogPolicy::bcd().section);
+        EXPECT_TRUE(sessions->vc_log.recorder_owner.isEmpty());
+        w.recorder_page->Command12->click();
+    }
+    EXPECT_TRUE(read_bytes(tmp_path("work2/loggrid.ini")).startsWith("\"LOG\",\"851.0125MHz\""));
+    EXPECT_FALSE(QFileInfo::exists(tmp_path("work/loggrid.ini")));
+}
+
 TEST_F(VcLogWindowTest, FirstUseShowsTheDefaultOptions) {
-    frm_sds100 w;
+    frm_sds100 w(window_sessions());
     for (QCheckBox* box : w.Check14) EXPECT_FALSE(box->isChecked());
     EXPECT_FALSE(w.recorder_page->Check5->isChecked());
     EXPECT_TRUE(w.recorder_page->Label12->text().isEmpty());
@@ -351,7 +374,7 @@ TEST_F(VcLogWindowTest, StoredValuesReachTheControls) {
         SCOPED_TRACE(c.name);
         settings_backend::set_file_path(tmp_path(QString("settings/%1.ini").arg(c.name)));
         for (const auto& [name, value] : c.stored) save_setting(name, value, "vc_sds");
-        frm_sds100 w;
+        frm_sds100 w(window_sessions());
         c.check(w);
     }
 }
@@ -359,7 +382,7 @@ TEST_F(VcLogWindowTest, StoredValuesReachTheControls) {
 TEST_F(VcLogWindowTest, RestoredTicksRunTheirClickHandlers) {
     save_setting("VC_option3", "1", "recorder");  // Auto Start Recording
     save_setting("VC_option7", "1", "recorder");  // XML support
-    frm_vc536 w;
+    frm_vc536 w(window_sessions());
     EXPECT_TRUE(w.SSTab2->isTabVisible(5)) << "Check10's click shows the analyse page";
     EXPECT_EQ(w.recorder_page->Command12->text(), "Start Recorder");
     ASSERT_TRUE(QTest::qWaitFor(
@@ -371,7 +394,7 @@ TEST_F(VcLogWindowTest, RestoredTicksRunTheirClickHandlers) {
 
 TEST_F(VcLogWindowTest, CloseAndLoadKeepEveryOption) {
     {
-        frm_sds100 w;
+        frm_sds100 w(window_sessions());
         w.Check14[0]->setChecked(true);
         w.Check14[18]->setChecked(true);
         w.recorder_page->Check5->setChecked(true);
@@ -423,7 +446,7 @@ TEST_F(VcLogWindowTest, CloseAndLoadKeepEveryOption) {
     EXPECT_EQ(raw_value("vc_sds", "wvc_sds3"), "1500x");
     EXPECT_TRUE(QFile::exists(tmp_path("work/loggridsds.ini")));
 
-    frm_sds100 w;
+    frm_sds100 w(window_sessions());
     EXPECT_TRUE(w.Check14[0]->isChecked());
     EXPECT_FALSE(w.Check14[1]->isChecked());
     EXPECT_TRUE(w.recorder_page->Check5->isChecked());
@@ -453,7 +476,7 @@ TEST_F(VcLogWindowTest, WindowPlaceIsKeptInsideTheScreen) {
     save_setting("vc_height", "1500", "vc");
     save_setting("vc_width", "40000", "vc");
     VcWindow::screen_twips() = [] { return QSize(28800, 21600); };
-    frm_vc536 w;
+    frm_vc536 w(window_sessions());
     EXPECT_EQ(w.pos(), unplaced) << "neither edge is applied";
     EXPECT_EQ(w.width(), 28800 / 15);
     EXPECT_EQ(w.height(), 2000 / 15);
@@ -462,7 +485,7 @@ TEST_F(VcLogWindowTest, WindowPlaceIsKeptInsideTheScreen) {
 // A window taller than the screen (a large font) scrolls down; the room its scroll bar takes is
 // added to its width, so that the display and the keys are not scrolled sideways as well.
 TEST_F(VcLogWindowTest, AWindowTallerThanTheScreenDoesNotScrollSideways) {
-    frm_vc536 w;
+    frm_vc536 w(window_sessions());
     w.SSTab2->setMinimumHeight(2 * screen_room(&w).height());
     w.show();
     QApplication::processEvents();
@@ -476,7 +499,7 @@ TEST_F(VcLogWindowTest, AWindowTallerThanTheScreenDoesNotScrollSideways) {
 }
 
 TEST_F(VcLogWindowTest, BcdViewMenuCentresTheDisplayWhereThereIsRoom) {
-    frm_vc536 w;
+    frm_vc536 w(window_sessions());
     w.resize(15660 / 15, 9000 / 15);
     w.mnu_vw1_Click(1);
     EXPECT_EQ(w.display_left, 1005);
@@ -490,7 +513,7 @@ TEST_F(VcLogWindowTest, BcdViewMenuCentresTheDisplayWhereThereIsRoom) {
 }
 
 TEST_F(VcLogWindowTest, TheGridFollowsTheTableRowByRow) {
-    frm_vc536 w;
+    frm_vc536 w(window_sessions());
     QSignalSpy changed(&w.log_model(), &QAbstractItemModel::dataChanged);
     w.window_log().table.set_cell(5, kTalkgroupId, "1234");
     ASSERT_EQ(changed.size(), 1);
@@ -518,7 +541,7 @@ TEST_F(VcLogWindowTest, TheGridFollowsTheTableRowByRow) {
 }
 
 TEST_F(VcLogWindowTest, MinimisingAsksForTheMiniViewOnlyWhenTicked) {
-    frm_sds100 w;
+    frm_sds100 w(window_sessions());
     QSignalSpy wanted(&w, &VcWindow::mini_view_requested);
     QSignalSpy closing(&w, &VcWindow::close_step_started);
     w.Check15->setChecked(false);
@@ -536,9 +559,9 @@ TEST_F(VcLogWindowTest, MinimisingAsksForTheMiniViewOnlyWhenTicked) {
 
 TEST_F(VcLogWindowTest, FrSearchTakesTheCurrentRowsFrequency) {
     QStringList started;
-    vc_log_session().hooks.frequency_search = [&](const QString& f) { started << f; };
+    sessions->vc_log.hooks.frequency_search = [&](const QString& f) { started << f; };
     save_rr_setting("user", "me");
-    frm_sds100 w;
+    frm_sds100 w(window_sessions());
     w.window_log().table.add_log_line("LOG,851.0125MHz,,Tag");
     w.window_log().table.add_log_line("LOG,,1234,Talkgroup");
     w.log_page->Command2[2]->click();
@@ -549,11 +572,11 @@ TEST_F(VcLogWindowTest, FrSearchTakesTheCurrentRowsFrequency) {
     w.log_page->loggrid->setCurrentIndex(w.log_page->loggrid->model()->index(1, 3));
     w.log_page->Command2[2]->click();
     EXPECT_EQ(started, QStringList{"851.0125"});
-    vc_log_session().hooks.frequency_search = nullptr;
+    sessions->vc_log.hooks.frequency_search = nullptr;
 }
 
 TEST_F(VcLogWindowTest, SiteIndexTakesDigitsOnlyAndStartWithoutAPortBeeps) {
-    frm_sds100 w;
+    frm_sds100 w(window_sessions());
     w.analyse_page->Label15->setText("12a3");
     EXPECT_EQ(w.analyse_page->Label15->text(), "123");
     w.analyse_page->Label15->setText("");
@@ -565,12 +588,12 @@ TEST_F(VcLogWindowTest, SiteIndexTakesDigitsOnlyAndStartWithoutAPortBeeps) {
 }
 
 TEST_F(VcLogWindowTest, QuittingWithAWindowOpenRunsItsCloseStep) {
-    install_vc_log();
+    install_vc_log(window_sessions(), sessions->vc_windows);
     ASSERT_TRUE(show_window("frm_vc536", false));
-    loaded_vc536_window()->Combo5->setCurrentIndex(3);
-    loaded_vc536_window()->window_log().table.add_log_line("LOG,851.0125MHz,,Tag");
+    sessions->vc_windows.vc536.data()->Combo5->setCurrentIndex(3);
+    sessions->vc_windows.vc536.data()->window_log().table.add_log_line("LOG,851.0125MHz,,Tag");
     unload_all_windows();
-    EXPECT_EQ(loaded_vc536_window(), nullptr);
+    EXPECT_EQ(sessions->vc_windows.vc536.data(), nullptr);
     EXPECT_EQ(raw_value("vc", "VC_option19"), "3x");
     EXPECT_TRUE(read_bytes(tmp_path("work/loggrid.ini")).startsWith("\"LOG\",\"851.0125MHz\""));
 }
@@ -616,7 +639,7 @@ TEST_F(VcLogWindowPty, SdsReceptionIsLoggedAndRecorded) {
     save_setting("VC_options10", "1", "vc_sds");
     save_setting("VC_options13", "False", "vc_sds");
     {
-        frm_sds100 w;
+        frm_sds100 w(window_sessions());
         reception_then_silence(
             w,
             [&] {
@@ -651,7 +674,7 @@ TEST_F(VcLogWindowPty, SdsScreenHitLineAndRecordingShowWhatTheScannerShows) {
     save_setting("VC_options4", "1", "recorder_sds");  // a folder per system and department
     for (const int i : {14, 15, 16, 17})  // "Site Index", "System Index", "RFSS ID", "WACN"
         save_setting("extralogs" + QString::number(i), "1", "vc_sds");
-    frm_sds100 w;
+    frm_sds100 w(window_sessions());
     w.show();
     start(w);
     const auto label = [&](const char* name) { return w.display->display_labels[name]->text(); };
@@ -744,7 +767,7 @@ TEST_F(VcLogWindowPty, SdsWeatherAndTalkgroupHitsAreLoggedAndRecordedByTheirDocu
     save_setting("VC_options10", "1", "vc_sds");
     save_setting("VC_options13", "False", "vc_sds");
     save_setting("VC_options4", "1", "recorder_sds");  // a folder per system and department
-    frm_sds100 w;
+    frm_sds100 w(window_sessions());
     w.show();
     start(w);
     w.recorder_page->Command12->click();
@@ -853,7 +876,7 @@ TEST_F(VcLogWindowPty, AScanningSessionIsDrawnAndLoggedScreenByScreen) {
           {"LOG", "Pilot Boat 3", "Gulf Coast Marine", "Statewide VHF Mutual", ""}}},
         {SimScreen::SdsHolding, idle, document("Scan Hold", "conventional_scan", ""), {}},
     };
-    frm_sds100 w;
+    frm_sds100 w(window_sessions());
     w.show();
     start(w);
     const LogTable& table = w.window_log().table;
@@ -909,7 +932,7 @@ TEST_F(VcLogWindowPty, BcdReceptionIsLoggedAndRecorded) {
     save_setting("VC_option10", "1", "vc");
     save_setting("VC_option13", "False", "vc");
     {
-        frm_vc536 w;
+        frm_vc536 w(window_sessions());
         reception_then_silence(
             w, [&] { sim->set_reply("GLG", "GLG,0155.5500,NFM,,,County,Dispatch,Fire,,0,,,\r"); },
             [&] { sim->set_reply("GLG", "GLG,,,,,,,,,,,,\r"); });
@@ -933,7 +956,7 @@ TEST_F(VcLogWindowPty, BcdFilesTheActivityAsAFrequencyOrATalkgroup) {
         {"GLG,1234,FM,,,Metro,Police,Patrol North,,0,,,\r", "460.0000", "1234", "Patrol North"},
     };
     with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
-    frm_vc536 w;
+    frm_vc536 w(window_sessions());
     w.show();
     start(w);
     const LogTable& table = w.window_log().table;

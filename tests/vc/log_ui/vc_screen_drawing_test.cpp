@@ -48,7 +48,7 @@ TEST_F(VcScreenDrawingTest, TheBcdChannelRowShowsTheScannersChannelLine) {
         with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
         sim->set_reply("STS", sim_status_reply(c.screen));
         {
-            frm_vc536 w;
+            frm_vc536 w(window_sessions());
             w.show();
             start(w);
             ASSERT_TRUE(QTest::qWaitFor(
@@ -118,7 +118,7 @@ TEST_F(VcScreenDrawingTest, ThePriMarkIsDrawnAsTheScannersGlyphInEveryLine) {
     const QByteArray pri = "\x91\x92";
     with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
     sim->set_reply("STS", sim_status_reply(SimScreen::BcdScanningChannel));
-    frm_vc536 w;
+    frm_vc536 w(window_sessions());
     w.show();
     start(w);
     ASSERT_TRUE(QTest::qWaitFor(
@@ -218,7 +218,7 @@ TEST_F(VcScreenDrawingTest, TheSdsStatusRowKeepsItsIconsApartAtEveryWidth) {
         with_scanner(c.model, "comport_sds", "vc_sds");
         sim->set_reply("STS", sim_status_reply(c.screen));
         {
-            frm_sds100 w;
+            frm_sds100 w(window_sessions());
             w.show();
             start(w);
             QLabel* clock = w.display->display_labels["option_4"];

@@ -16,6 +16,11 @@
 #include "vc/log_ui/vc_window.h"
 #include "vocabulary/service_types.h"
 
+// The parts of a test's sessions the composition root gives the virtual-control windows.
+inline VcWindowSessions window_sessions_of(ProgramSessions& s) {
+    return {s.vc_log, s.list.settings, s.shell, s.settings};
+}
+
 class VcWindowFixture : public ZormTest {
   protected:
     void SetUp() override {
@@ -36,10 +41,12 @@ class VcWindowFixture : public ZormTest {
         write_registry_value(settings_key_path("com"), "extra_ports", paths);
     }
 
+    VcWindowSessions window_sessions() const { return window_sessions_of(*sessions); }
+
     // The window of a model, loaded.
-    static std::unique_ptr<VcWindow> open_window(VcModel model) {
-        if (model == VcModel::Sds) return std::make_unique<frm_sds100>();
-        return std::make_unique<frm_vc536>();
+    std::unique_ptr<VcWindow> open_window(VcModel model) const {
+        if (model == VcModel::Sds) return std::make_unique<frm_sds100>(window_sessions());
+        return std::make_unique<frm_vc536>(window_sessions());
     }
 
     // Port restore, then Start, until the link polls.

@@ -62,7 +62,7 @@ class VcWindowTest : public VcWindowFixture {
 
 TEST_F(VcWindowTest, SdsLoadFillsTheListsAndRestoresThePortLater) {
     set_extra_ports(tmp_path("nothing-here") + ";" + tmp_path("x"));
-    frm_sds100 w;
+    frm_sds100 w(window_sessions());
     EXPECT_EQ(w.Combo2->count(), 30);
     EXPECT_EQ(w.Combo3->count(), 20);
     ASSERT_EQ(w.Combo6->count(), 13);
@@ -94,7 +94,7 @@ TEST_F(VcWindowTest, SdsLoadFillsTheListsAndRestoresThePortLater) {
 }
 
 TEST_F(VcWindowTest, BcdLoadHidesItsPagesAndKeepsShortLists) {
-    frm_vc536 w;
+    frm_vc536 w(window_sessions());
     EXPECT_EQ(w.Combo2->count(), 20);
     EXPECT_EQ(w.Combo3->count(), 20);
     EXPECT_EQ(w.Combo6->count(), 13);
@@ -114,7 +114,7 @@ TEST_F(VcWindowTest, BcdLoadHidesItsPagesAndKeepsShortLists) {
 
 TEST_F(VcWindowTest, SdsKeysListsAndBoxesReachTheScannerOnlyFromTheUser) {
     with_scanner(ScannerSim::Model::SDS100, "comport_sds", "vc_sds");
-    frm_sds100 w;
+    frm_sds100 w(window_sessions());
     w.show();
     start(w);
     // Filling and setting lists by code sends nothing.
@@ -159,7 +159,7 @@ TEST_F(VcWindowTest, SdsKeysListsAndBoxesReachTheScannerOnlyFromTheUser) {
 
 TEST_F(VcWindowTest, SdsShortcutsActOutsideTheTextBoxesOnly) {
     with_scanner(ScannerSim::Model::SDS200, "comport_sds", "vc_sds");
-    frm_sds100 w;
+    frm_sds100 w(window_sessions());
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -182,7 +182,7 @@ TEST_F(VcWindowTest, SdsShortcutsActOutsideTheTextBoxesOnly) {
 
 TEST_F(VcWindowTest, LevelLabelsPressOnAClickAndZeroOnADoubleClick) {
     with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
-    frm_vc536 w;
+    frm_vc536 w(window_sessions());
     w.show();
     start(w);
     QTest::mouseClick(w.Label5[0], Qt::LeftButton);
@@ -202,7 +202,7 @@ TEST_F(VcWindowTest, LevelLabelsPressOnAClickAndZeroOnADoubleClick) {
 
 TEST_F(VcWindowTest, BcdKeysAndTheStopAction) {
     with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
-    frm_vc536 w;
+    frm_vc536 w(window_sessions());
     w.show();
     start(w);
     w.keybie->key(13)->click();  // SERV
@@ -223,7 +223,7 @@ TEST_F(VcWindowTest, BcdKeysAndTheStopAction) {
 TEST_F(VcWindowTest, SimulatorRepliesAreDrawnFromTheState) {
     with_scanner(ScannerSim::Model::SDS100, "comport_sds", "vc_sds");
     sim->set_reply("STS", sim_status_reply("1111", {"First line", "Second", "Third", "Fourth"}));
-    frm_sds100 w;
+    frm_sds100 w(window_sessions());
     w.show();
     start(w);
     ASSERT_TRUE(QTest::qWaitFor(
@@ -264,7 +264,7 @@ TEST_F(VcWindowTest, SdsDrawsTheDefaultScanScreenWithItsSoftKeys) {
         with_scanner(c.model, "comport_sds", "vc_sds");
         ASSERT_TRUE(sim->reply("STS").endsWith(QByteArray(",") + kSdsStatusValues + "\r"));
         {
-            frm_sds100 w;
+            frm_sds100 w(window_sessions());
             w.show();
             start(w);
             // The soft key's own default caption is "SYSTEM" too: the drawn system name tells
@@ -332,7 +332,7 @@ TEST_F(VcWindowTest, SdsDrawsEveryScreenTheSimulatorSends) {
             decode_display(reply, c.model == ScannerSim::Model::SDS100 ? 24 : 30, flags, expected),
             StatusDecode::Decoded);
         {
-            frm_sds100 w;
+            frm_sds100 w(window_sessions());
             w.show();
             start(w);
             const QString system =
@@ -395,7 +395,7 @@ TEST_F(VcWindowTest, SdsDrawsEveryScreenTheSimulatorSends) {
 // display draws in.
 TEST_F(VcWindowTest, TheRuleUnderTheInformationAreaLiesBelowItsText) {
     with_scanner(ScannerSim::Model::SDS200, "comport_sds", "vc_sds");
-    frm_sds100 w;
+    frm_sds100 w(window_sessions());
     w.show();
     start(w);
     ASSERT_TRUE(QTest::qWaitFor(
@@ -448,9 +448,9 @@ TEST_F(VcWindowTest, AStatusReplyThatCannotBeReadIsDrawnAsLinesSaidAndCounted) {
             std::unique_ptr<frm_vc536> bcd_window;
             VcWindow* w = nullptr;
             if (sds)
-                w = (sds_window = std::make_unique<frm_sds100>()).get();
+                w = (sds_window = std::make_unique<frm_sds100>(window_sessions())).get();
             else
-                w = (bcd_window = std::make_unique<frm_vc536>()).get();
+                w = (bcd_window = std::make_unique<frm_vc536>(window_sessions())).get();
             w->show();
             start(*w);
             const auto name = [&] {
@@ -509,7 +509,7 @@ TEST_F(VcWindowTest, AStatusReplyThatCannotBeReadIsDrawnAsLinesSaidAndCounted) {
 // its name back, the window polls it from the model poll on.
 TEST_F(VcWindowTest, TheSdsWindowWaitsForItsScannerWhileAnotherHasItsName) {
     with_scanner(ScannerSim::Model::SDS200, "comport_sds", "vc_sds");
-    frm_sds100 w;
+    frm_sds100 w(window_sessions());
     w.show();
     start(w);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.state().model_name == "SDS200"; }, 10000));
@@ -544,7 +544,7 @@ TEST_F(VcWindowTest, SdsInformationDrawsTheLedMeterAndDocument) {
                    "<ScannerInfo Mode=\"Scan Mode\" V_Screen=\"conventional_scan\">\r"
                    "  <Property VOL=\"10\" SQL=\"3\" A_Led=\"Red\" Rssi=\"-60\" />\r"
                    "</ScannerInfo>\r");
-    frm_sds100 w;
+    frm_sds100 w(window_sessions());
     w.show();
     w.Frame1->Check4->setChecked(true);
     start(w);
@@ -585,7 +585,7 @@ TEST_F(VcWindowTest, SdsInformationDrawsTheLedMeterAndDocument) {
 TEST_F(VcWindowTest, TickedOptionsReachTheReplyHandling) {
     with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
     save_setting("VC_option15", "0", "vc");  // first use ticks it
-    frm_vc536 w;
+    frm_vc536 w(window_sessions());
     w.show();
     EXPECT_FALSE(w.state().options.auto_hide_port);
     w.Check2->setChecked(true);
@@ -624,7 +624,7 @@ TEST_F(VcWindowTest, TheBcdWindowKeepsItsContentWithinItsWidth) {
         }
         with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
         {
-            frm_vc536 w;
+            frm_vc536 w(window_sessions());
             w.show();
             auto* area = w.findChild<QScrollArea*>();
             ASSERT_NE(area, nullptr);
@@ -668,9 +668,9 @@ TEST_F(VcWindowTest, TheOtherModelIsRefusedOnceAndTheWindowCloses) {
                      c.sds_window ? "vc_sds" : "vc");
         std::unique_ptr<VcWindow> w;
         if (c.sds_window)
-            w = std::make_unique<frm_sds100>();
+            w = std::make_unique<frm_sds100>(window_sessions());
         else
-            w = std::make_unique<frm_vc536>();
+            w = std::make_unique<frm_vc536>(window_sessions());
         w->show();
         start(*w);
         ASSERT_TRUE(QTest::qWaitFor([&] { return w->isHidden(); }, 10000))
@@ -693,7 +693,7 @@ TEST_F(VcWindowTest, PortListComesFromExtraPorts) {
     write_bytes(tmp_path("other"), {});
     set_extra_ports(tmp_path("other") + ";" + tmp_path("gone") + ";" + sim->port_path());
     const QStringList system = SerialControl::port_table({});
-    frm_sds100 w;
+    frm_sds100 w(window_sessions());
     QStringList listed;
     for (int i = 0; i < w.Combo1->count(); ++i) listed << w.Combo1->itemText(i);
     const QStringList expected =
@@ -745,19 +745,19 @@ class VcIdleWindowTest : public VcWindowTest {
 
 TEST_F(VcIdleWindowTest, SdsRepliesThatChangeNothingRedrawNothing) {
     with_scanner(ScannerSim::Model::SDS200, "comport_sds", "vc_sds");
-    frm_sds100 w;
+    frm_sds100 w(window_sessions());
     expect_no_redraw(w);
 }
 
 TEST_F(VcIdleWindowTest, BcdRepliesThatChangeNothingRedrawNothing) {
     with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
-    frm_vc536 w;
+    frm_vc536 w(window_sessions());
     expect_no_redraw(w);
 }
 
 // The status replies the link hands over, drawn by the window.
 TEST_F(VcWindowTest, SdsStatusFormsChooseTheDrawnOrThePlainDisplay) {
-    frm_sds100 w;
+    frm_sds100 w(window_sessions());
     QList<QByteArray> texts;
     for (int line = 1; line <= 17; ++line) {
         QByteArray text = "line " + QByteArray::number(line);
@@ -798,7 +798,7 @@ TEST_F(VcWindowTest, SdsStatusFormsChooseTheDrawnOrThePlainDisplay) {
 
 // The poll step box shows the step of the poll just sent, not the one before it.
 TEST_F(VcWindowTest, SdsPollStepBoxShowsThePollJustSent) {
-    frm_sds100 w;
+    frm_sds100 w(window_sessions());
     for (const int step : {poll_step::kStatus, poll_step::kInformation, poll_step::kSdsActivity,
                            poll_step::kModel}) {
         Q_EMIT w.link().poll_sent(step);
@@ -808,7 +808,7 @@ TEST_F(VcWindowTest, SdsPollStepBoxShowsThePollJustSent) {
 
 TEST_F(VcWindowTest, BcdStatusShowsThePlainLinesAndPressesEOnCloseCallFound) {
     with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
-    frm_vc536 w;
+    frm_vc536 w(window_sessions());
     w.show();
     start(w);
     Q_EMIT w.link().reply_received(
@@ -826,7 +826,7 @@ TEST_F(VcWindowTest, CloseStoresTheChosenPortAndStopsTheLink) {
     with_scanner(ScannerSim::Model::SDS100, "comport_sds", "vc_sds");
     save_setting("comport_sds", "usb/com99", "vc_sds");
     {
-        frm_sds100 w;
+        frm_sds100 w(window_sessions());
         w.link().Timer9_Timer();
         EXPECT_EQ(w.Combo1->currentIndex(), 0) << "no such port: select stays";
         w.close();
@@ -835,7 +835,7 @@ TEST_F(VcWindowTest, CloseStoresTheChosenPortAndStopsTheLink) {
     }
     save_setting("comport_sds", sim->port_path(), "vc_sds");
     {
-        frm_sds100 w;
+        frm_sds100 w(window_sessions());
         w.show();
         start(w);
         save_setting("comport_sds", "", "vc_sds");
@@ -849,7 +849,7 @@ TEST_F(VcWindowTest, CloseStoresTheChosenPortAndStopsTheLink) {
 }
 
 TEST_F(VcWindowTest, ClipcopyAndDisplayLayoutButtons) {
-    frm_sds100 w;
+    frm_sds100 w(window_sessions());
     w.state().xml_text = "<ScannerInfo/>";
     w.Command6->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "<ScannerInfo/>");
@@ -868,18 +868,18 @@ TEST_F(VcWindowTest, ClipcopyAndDisplayLayoutButtons) {
 }
 
 TEST_F(VcWindowTest, BothNamesOpenTheirWindows) {
-    install_vc_log();
+    install_vc_log(window_sessions(), sessions->vc_windows);
     ASSERT_TRUE(show_window("frm_sds100", false));
     ASSERT_TRUE(show_window("frm_vc536", false));
-    ASSERT_NE(loaded_sds_window(), nullptr);
-    ASSERT_NE(loaded_vc536_window(), nullptr);
-    frm_sds100* first = loaded_sds_window();
+    ASSERT_NE(sessions->vc_windows.sds.data(), nullptr);
+    ASSERT_NE(sessions->vc_windows.vc536.data(), nullptr);
+    frm_sds100* first = sessions->vc_windows.sds.data();
     ASSERT_TRUE(show_window("frm_sds100", false));
-    EXPECT_EQ(loaded_sds_window(), first) << "a loaded window is shown again";
+    EXPECT_EQ(sessions->vc_windows.sds.data(), first) << "a loaded window is shown again";
     unload_window("frm_sds100");
     unload_window("frm_vc536");
-    EXPECT_EQ(loaded_sds_window(), nullptr);
-    EXPECT_EQ(loaded_vc536_window(), nullptr);
+    EXPECT_EQ(sessions->vc_windows.sds.data(), nullptr);
+    EXPECT_EQ(sessions->vc_windows.vc536.data(), nullptr);
 }
 
 }  // namespace
