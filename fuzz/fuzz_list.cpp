@@ -1,9 +1,10 @@
 // The favorites-list reader: any bytes parsed and put into an empty store as list 1. The
-// parser reads no more lines than the bytes hold and names only those, the byte codecs of
-// channels and talkgroups agree with the string codecs, the store takes every system the
-// bytes hold, and the list builds into a file's bytes: but for a channel whose squelch code
-// the file has no form for, which the writer refuses. Writing the file and reading it back is
-// fuzz_list_whole's, which takes many times longer an input.
+// parser reads no more lines than the bytes hold and names only those, the store takes every
+// system the bytes hold, and the list builds into a file's bytes: but for a channel whose
+// squelch code the file has no form for, which the writer refuses. Writing the file and
+// reading it back is fuzz_list_whole's, which takes many times longer an input; the channel
+// codecs' agreement is fuzz_channel_codecs', which needs no store and was a quarter of this
+// target's time.
 
 #include <QByteArray>
 #include <QString>

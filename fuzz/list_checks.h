@@ -1,7 +1,7 @@
 #pragma once
-// What the two favorites-list targets share: the byte codecs' agreement with the string
-// codecs, and the read of any bytes into an empty store as list 1 with the parser's promises
-// checked on the way.
+// What the favorites-list targets share: the byte codecs' agreement with the string codecs
+// (fuzz_channel_codecs), and the read of any bytes into an empty store as list 1 with the
+// parser's promises checked on the way (fuzz_list, fuzz_list_whole).
 
 #include <QByteArray>
 #include <QString>
@@ -23,9 +23,9 @@
 
 namespace list_fuzz {
 
-// The byte codecs of channels and talkgroups give what the string codecs give, both ways.
-inline void check_channel_bytes(const ParsedList& list) {
-    const QString service = default_service_number(list_settings());
+// The byte codecs of channels and talkgroups give what the string codecs give, both ways;
+// service is the number a record without a service type takes.
+inline void check_channel_bytes(const ParsedList& list, const QString& service) {
     for (const ParsedSystem& system : list.systems)
         for (const ListRecord& r : system.records) {
             if (r.kind != ListRecordKind::ConvChannel && r.kind != ListRecordKind::Talkgroup)
@@ -55,7 +55,6 @@ inline ReadResult load_list(const QByteArray& bytes) {
         FUZZ_CHECK(issue.line >= 1 && issue.line <= list.lines);
     for (const ParsedSystem& system : list.systems)
         FUZZ_CHECK(system.record.line >= 1 && system.record.line <= list.lines);
-    check_channel_bytes(list);
     StoreState& st = store();
     return apply_list(list, list_targets(document(), st.tv_data),
                       scratch_path(QStringLiteral("in.hpd")), 1, ReadMode::Normal);
