@@ -3,12 +3,9 @@
 #include "editors/editor_hooks.h"
 #include "grid/grid_state.h"
 #include "listfiles/list_file_state.h"
-#include "listfiles_ui/program_session.h"
-#include "rr/client_ui/rr_program_session.h"
 #include "shell/shell_state.h"
 #include "store/store_state.h"
 #include "vc/log/vc_log_session.h"
-#include "vc/log_ui/install_vc_log.h"
 
 namespace {
 
@@ -21,16 +18,16 @@ void add(std::vector<NamedHookSlot>& out, const char* owner, const std::vector<H
 
 std::vector<NamedHookSlot> program_hook_slots(const ProgramSessions& sessions) {
     std::vector<NamedHookSlot> out;
-    add(out, "store", store().hooks.slots());
-    add(out, "listfiles", list_files().hooks.slots());
-    add(out, "shell", shell().hooks.slots());
+    add(out, "store", sessions.list.store.hooks.slots());
+    add(out, "listfiles", sessions.list.files.hooks.slots());
+    add(out, "shell", sessions.shell.hooks.slots());
     add(out, "browser", browser().hooks.slots());
     add(out, "grid.checks", grid_state().checks.slots());
     out.push_back({QStringLiteral("grid.active_site_grid"),
                    static_cast<bool>(grid_state().active_site_grid)});
     add(out, "editors", editor_hooks().slots());
-    add(out, "rr.client", rr_session().client.hooks.slots());
+    add(out, "rr.client", sessions.rr.client.hooks.slots());
     add(out, "rr.import", sessions.rr_import.hooks.slots());
-    add(out, "vc.log", vc_log_session().hooks.slots());
+    add(out, "vc.log", sessions.vc_log.hooks.slots());
     return out;
 }

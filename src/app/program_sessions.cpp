@@ -5,8 +5,6 @@
 void hold_program_sessions(ProgramSessions& s) {
     hold_session(s.list);
     hold_session(s.rr);
-    hold_session(s.rr_import);
-    hold_session(s.vc_log);
     hold_session(s.print);
     hold_session(s.grid_headers);
     hold_session(s.shell);

@@ -35,7 +35,7 @@ TEST(AccessorTest, TheModelLibrariesCallNoAccessorTheAllowListDoesNotAllow) {
     const QString known = names_of(accessors);
     for (const char* name :
          {"program", "program_state", "store", "document", "list_settings", "list_tables",
-          "rr_session", "vc_log_session", "shell", "qt_prompter", "editor_window", "main_window"})
+          "rr_session", "print_state", "shell", "qt_prompter", "editor_window", "main_window"})
         EXPECT_TRUE(known.split(u' ').contains(QString::fromLatin1(name)))
             << name << " in " << known.toStdString();
     const auto found = unallowed_accessor_calls(src, model_folders(graph), accessors, allowed);

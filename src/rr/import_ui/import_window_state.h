@@ -29,7 +29,3 @@ struct ImportSessions {
     ListSettings& list_settings;
     SettingsStore& settings;
 };
-
-// The program's import command slot, for the record builders' install, which sets it and is
-// not given the window's state yet: the held ProgramSessions' own.
-ImportWindowHooks& import_window_hooks();

@@ -4,8 +4,8 @@
 #include "rr/other_models/import_command.h"
 #include "rr/other_models_ui/editor_binding.h"
 
-void install_rr_other_models(const OtherModelsSessions& s) {
-    import_window_hooks().Command2_Click = [s](ImportSelection& selection) {
+void install_rr_other_models(const OtherModelsSessions& s, ImportWindowHooks& import_hooks) {
+    import_hooks.Command2_Click = [s](ImportSelection& selection) {
         const ModelValues m = current_model_values(s.to.settings, s.shell);
         EditorMembers w;
         bind_editor_members(w);

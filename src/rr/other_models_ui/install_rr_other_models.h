@@ -2,6 +2,7 @@
 
 #include "rr/builder/import_target.h"
 
+struct ImportWindowHooks;
 struct OtherModelTables;
 struct RrSession;
 struct ShellState;
@@ -16,6 +17,6 @@ struct OtherModelsSessions {
     const ShellState& shell;
 };
 
-// Makes the import window's "Import" the command of every scanner model, bound at each import
-// to the model's values and the windows then open.
-void install_rr_other_models(const OtherModelsSessions& s);
+// Makes the import window's "Import" (its hooks') the command of every scanner model, bound at
+// each import to the model's values and the windows then open.
+void install_rr_other_models(const OtherModelsSessions& s, ImportWindowHooks& import_hooks);

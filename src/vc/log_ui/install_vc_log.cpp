@@ -1,6 +1,5 @@
 #include "vc/log_ui/install_vc_log.h"
 
-#include "core_ui/program.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/windows.h"
 #include "vc/log/vc_log_session.h"
@@ -27,10 +26,6 @@ void unload_vc_window(QPointer<Window>& slot) {
 }
 
 }  // namespace
-
-VcLogSession& vc_log_session() {
-    return held_session<VcLogSession>();
-}
 
 void install_vc_log(const VcWindowSessions& s, VcWindows& windows) {
     register_window(QStringLiteral("frm_sds100"),

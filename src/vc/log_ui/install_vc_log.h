@@ -7,7 +7,6 @@
 
 class frm_sds100;
 class frm_vc536;
-struct VcLogSession;
 
 // The loaded windows: a window lives from its first showing until it is closed, and a closed
 // window is deleted, so its pointer is null until the next showing loads it afresh.
@@ -18,7 +17,3 @@ struct VcWindows {
 
 // The windows are made with the sessions s and kept in windows.
 void install_vc_log(const VcWindowSessions& s, VcWindows& windows);
-
-// The session the hit logs and recorders of the program's windows share, for the composition
-// root's list of hook slots; the windows are given it.
-VcLogSession& vc_log_session();

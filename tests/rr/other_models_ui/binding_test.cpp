@@ -26,7 +26,8 @@ class BindingTest : public ZormTest {
             {sessions->rr,
              sessions->other_models,
              {sessions->list.settings, sessions->list.store, sessions->list.lists},
-             sessions->shell});
+             sessions->shell},
+            sessions->rr_import.hooks);
     }
 };
 
@@ -141,12 +142,13 @@ TEST_F(BindingTest, AnImportWorksInTheSessionsItsCommandWasGiven) {
     install_rr_other_models({other.rr,
                              other.other_models,
                              {other.list.settings, other.list.store, other.list.lists},
-                             other.shell});
+                             other.shell},
+                            other.rr_import.hooks);
     frm_mdi_editor editor;
     program().work_form = &editor;
     NodeTree tv1, tv2;
     ImportSelection s = binding_test_selection(tv1, tv2);
-    import_window_hooks().Command2_Click(s);
+    other.rr_import.hooks.Command2_Click(s);
     EXPECT_EQ(other.list.settings.unsaved_changes, 1);
     EXPECT_EQ(sessions->list.settings.unsaved_changes, 0);
     EXPECT_GT(other.other_models.refused_cells(), 0);
