@@ -41,6 +41,12 @@ TEST_F(SettingsStoreTest, NamesIgnoreCaseAndTheEditionChoosesTheKey) {
     settings_backend::write_value(QStringLiteral("Software\\Merrow\\Other\\options"), "optie7",
                                   "1x");
     EXPECT_EQ(get_setting("optie7", "0x", "options"), QStringLiteral("0"));
+    // A name past ASCII ignores case as well, and a path's closing separators name no section.
+    save_setting(QString::fromUtf8("Gr\u00d6sse"), "2", "Options");
+    EXPECT_EQ(get_setting(QString::fromUtf8("gr\u00f6SSE"), "0x", "options"), QStringLiteral("2"));
+    settings_backend::write_value(QStringLiteral("Software/Merrow\\/"), "Key", "3x");
+    EXPECT_EQ(settings_backend::read_value(QStringLiteral("software\\merrow"), "KEY"),
+              QStringLiteral("3x"));
 }
 
 TEST_F(SettingsStoreTest, ImportWindowKeyAndThePasswordKeptOutOfTheFile) {
