@@ -6,19 +6,7 @@
 #include "find_ui/frm_find.h"
 #include "find_ui/frm_find_enh.h"
 #include "listfiles_ui/program_session.h"
-#include "shell/mdi_editor_patrol.h"
-#include "shell/windows.h"
-
-namespace {
-
-template <typename W>
-void unload(QPointer<W>& slot) {
-    if (!slot) return;
-    slot->close();
-    delete slot.data();
-}
-
-}  // namespace
+#include "shell/fresh_window.h"
 
 void install_find(const FindSessions& s) {
     register_window(QStringLiteral("frm_find"), {[s](bool) {
@@ -32,18 +20,9 @@ void install_find(const FindSessions& s) {
                                                      w->raise();
                                                      w->activateWindow();
                                                  },
-                                                 [s] { unload(s.windows.find); }});
+                                                 [s] { close_and_delete(s.windows.find); }});
     register_window(QStringLiteral("frm_find_enh"),
-                    {[s](bool modal) {
-                         unload(s.windows.enhanced);
-                         auto* w =
-                             new frm_find_enh(s.list, s.shell, s.windows.state, main_window());
-                         w->setAttribute(Qt::WA_DeleteOnClose);
-                         s.windows.enhanced = w;
-                         if (modal)
-                             w->exec();
-                         else
-                             w->show();
-                     },
-                     [s] { unload(s.windows.enhanced); }});
+                    fresh_window(s.windows.enhanced, [s](QWidget* parent) {
+                        return new frm_find_enh(s.list, s.shell, s.windows.state, parent);
+                    }));
 }
