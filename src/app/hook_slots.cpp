@@ -25,7 +25,7 @@ std::vector<NamedHookSlot> program_hook_slots(const ProgramSessions& sessions) {
     add(out, "grid.checks", grid_state().checks.slots());
     out.push_back({QStringLiteral("grid.active_site_grid"),
                    static_cast<bool>(grid_state().active_site_grid)});
-    add(out, "editors", editor_hooks().slots());
+    add(out, "editors", sessions.editors.hooks.slots());
     add(out, "rr.client", sessions.rr.client.hooks.slots());
     add(out, "rr.import", sessions.rr_import.hooks.slots());
     add(out, "vc.log", sessions.vc_log.hooks.slots());

@@ -43,7 +43,8 @@ void install_program(ProgramSessions& sessions) {
     install_grid_checks();
     install_browser();
     install_grid_commands();
-    install_editors();
+    install_editors({sessions.list, sessions.shell, sessions.grid_headers, sessions.settings,
+                     sessions.editors});
     install_card({sessions.list, sessions.card, sessions.shell, sessions.settings},
                  sessions.card_windows);
     install_rr_client(sessions.rr, sessions.list.settings.model_code, sessions.settings);

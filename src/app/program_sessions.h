@@ -14,6 +14,7 @@
 #include "card_ui/card_sessions.h"
 #include "core/settings_store.h"
 #include "core_ui/program_settings.h"
+#include "editors/editor_sessions.h"
 #include "find_ui/find_windows.h"
 #include "listfiles/list_session.h"
 #include "print/print_state.h"
@@ -47,6 +48,8 @@ struct ProgramSessions {
     QuickKeyWindows quick_key_windows;
     BulkWindows bulk_windows;
     VcWindows vc_windows;
+    // Last, so that an editor window deleted with it still finds the sessions it was given.
+    EditorFamily editors;
     SettingsStore& settings = settings_store();
 };
 

@@ -53,8 +53,9 @@ bool owns(const QWidget* owner, const QWidget* w) {
 
 }  // namespace
 
-CellEditControls::CellEditControls(QWidget* window, GridEditorHost* host, Options options)
-    : QObject(window), window_(window), host_(host), options_(options) {
+CellEditControls::CellEditControls(QWidget* window, GridEditorHost* host, ShellState& shell,
+                                   Options options)
+    : QObject(window), window_(window), host_(host), shell_(shell), options_(options) {
     txt_conv = new QLineEdit(window);
     txt_conv->setFrame(false);
     txt_conv->setStyleSheet(QStringLiteral("background-color: #C0FFFF;"));
@@ -327,7 +328,7 @@ void CellEditControls::picprev_GotFocus() {
 }
 
 void CellEditControls::grid_enter_cell(FlexGridView* view) {
-    if (shell().suppress_enter_cell == 1) return;
+    if (shell_.suppress_enter_cell == 1) return;
     FlexGrid& grid = view->grid();
     if (grid.Col() == 0) return;
     if (options_.alert_tone_buttons &&
@@ -338,7 +339,7 @@ void CellEditControls::grid_enter_cell(FlexGridView* view) {
 
 void CellEditControls::grid_leave_cell(FlexGridView* view) {
     // Moves made while a grid is refilled or banded are no edits.
-    if (shell().suppress_enter_cell == 1) return;
+    if (shell_.suppress_enter_cell == 1) return;
     g_end_text_edit();
     if (host_) host_->hide_editboxes();
     if (view->isVisible()) view->setFocus(Qt::OtherFocusReason);
@@ -365,8 +366,8 @@ void focus_trap_step(bool forward) {
     g_step_cell(grid, forward);
 }
 
-void record_column_widths(const FlexGrid& grid) {
-    auto& table = list_settings().col_width_table;
+void record_column_widths(ListSettings& settings, const FlexGrid& grid) {
+    auto& table = settings.col_width_table;
     const int last = std::min<int>(grid.Cols(), static_cast<int>(table.size()));
     for (int c = 1; c < last; ++c)
         table[c][0] = grid.TextMatrix(0, c) == u"hiddensort" ? 0 : grid.ColWidth(c);

@@ -13,6 +13,7 @@
 #include <vector>
 
 class SettingsStore;
+struct ListSettings;
 
 #include "grid/grid_events.h"
 #include "grid/grid_host.h"
@@ -39,7 +40,7 @@ class CellEditControls : public QObject {
     };
 
     // Creates the controls as children of window; host is the window's engine interface.
-    CellEditControls(QWidget* window, GridEditorHost* host, Options options);
+    CellEditControls(QWidget* window, GridEditorHost* host, ShellState& shell, Options options);
 
     QLineEdit* txt_conv = nullptr;
     QComboBox* cmb_conv = nullptr;
@@ -107,6 +108,7 @@ class CellEditControls : public QObject {
 
     QWidget* window_ = nullptr;
     GridEditorHost* host_ = nullptr;
+    ShellState& shell_;  // the window's: its refills suppress the cell-entry steps there
     Options options_;
     std::vector<FlexGridView*> views_;
     std::vector<FlexGridView*> conv_views_;
@@ -117,8 +119,7 @@ class CellEditControls : public QObject {
 // Runs f, which refills or reshapes an editing grid, without the cell-entry steps a user's
 // move runs.
 template <typename F>
-void without_cell_entry(F&& f) {
-    ShellState& s = shell();
+void without_cell_entry(ShellState& s, F&& f) {
     const int before = s.suppress_enter_cell;
     s.suppress_enter_cell = 1;
     f();
@@ -132,7 +133,7 @@ void focus_trap_step(bool forward);
 
 // The widths of columns 1 to the last into the column-width table as kind 0 (a column headed
 // "hiddensort" as 0).
-void record_column_widths(const FlexGrid& grid);
+void record_column_widths(ListSettings& settings, const FlexGrid& grid);
 // The widths of columns 1 to the last as settings "colwidth" value_prefix + column.
 void save_column_widths(const FlexGrid& grid, const QString& value_prefix, SettingsStore& settings);
 

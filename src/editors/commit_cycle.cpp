@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "core_ui/program.h"
+#include "editors/editor_sessions.h"
 #include "editors/editor_state.h"
 #include "editors/editor_windows.h"
 #include "editors/frm_mdi_editor.h"
@@ -25,17 +26,6 @@
 
 namespace {
 
-// The site the site editor was last loaded with, so an edit made there is stored even when
-// the selection has moved on to a department of the same system.
-struct HeldSite {
-    int system = 0;
-    int site = 0;
-};
-
-HeldSite& held_site() {
-    return program_state<HeldSite>();
-}
-
 QString group_tab_key(int group) {
     return QStringLiteral("GRP-999-") + pad_number(group, 3);
 }
@@ -45,8 +35,8 @@ void save_department_grid(int system, int group) {
     dept_editor().save_tmpfile(system, group, false);
 }
 
-void commit_site(int site) {
-    ShellState& s = shell();
+void commit_site(const EditorSessions& es, int site) {
+    ShellState& s = es.shell;
     s.edit_site = site;
     site_editor().cmd_opslaan_Click();
     trace(QStringLiteral("nieuwe system, site opslaan: ") + QString::number(s.edit_site));
@@ -54,8 +44,8 @@ void commit_site(int site) {
 
 // The department grid belongs to the system the editors hold; with no system held, or
 // another one selected, writing it would put stale rows into a file.
-void save_selected_department_grid() {
-    const ShellState& s = shell();
+void save_selected_department_grid(const EditorSessions& es) {
+    const ShellState& s = es.shell;
     if (s.edit_system >= 1 && s.edit_system == label_number(s.labels.Label20))
         dept_editor().Command5_Click();
 }
@@ -68,8 +58,8 @@ void set_status_labels_empty() {
     }
 }
 
-void select_department_tab(int group) {
-    ShellState& s = shell();
+void select_department_tab(const EditorSessions& es, int group) {
+    ShellState& s = es.shell;
     s.building_editor = true;
     const QString key = group_tab_key(group);
     if (dept_editor().select_tab(key)) s.current_group_key = key;
@@ -77,12 +67,12 @@ void select_department_tab(int group) {
 }
 
 // No editor with a grid is on screen: the grid tools have none to act on.
-void no_grid_shown() {
+void no_grid_shown(const EditorSessions& es) {
     GridState& g = grid_state();
     g.current_conv_grid = -1;
     g.current_trunk_grid = -1;
     g.current_grid = nullptr;
-    editor_state().current_site_grid = -1;
+    es.family.state.current_site_grid = -1;
 }
 
 }  // namespace
@@ -95,10 +85,10 @@ void hide_forms() {
     set_form_visible(&fav_editor(), false);
 }
 
-void laatzien(int n) {
+void laatzien(const EditorSessions& es, int n) {
     Program& p = program();
     GridState& g = grid_state();
-    EditorState& e = editor_state();
+    EditorState& e = es.family.state;
     mdi_editor_patrol* w = main_window();
     auto set_delete = [w](bool on) {
         if (w)
@@ -118,7 +108,7 @@ void laatzien(int n) {
             set_form_visible(&site_editor(), true);
             break;
         case 3:
-            no_grid_shown();
+            no_grid_shown(es);
             set_delete(false);
             hide_forms();
             set_form_maximized(&system_editor(), false);
@@ -145,7 +135,7 @@ void laatzien(int n) {
             break;
         case 9:
             hide_forms();
-            no_grid_shown();
+            no_grid_shown(es);
             set_delete(false);
             set_form_maximized(&fav_editor(), true);
             set_form_visible(&fav_editor(), true);
@@ -161,14 +151,14 @@ namespace {
 // A node (of kind K) of the system S the editors hold was chosen: the department grid they
 // show is stored, and what the kind needs besides: a new department's grid opened, the site
 // left stored.
-void store_edits_within_system(int S, const QString& K) {
-    ShellState& s = shell();
+void store_edits_within_system(const EditorSessions& es, int S, const QString& K) {
+    ShellState& s = es.shell;
     Selection& l = s.labels;
     if (K == QStringLiteral("GROUP")) {
         trace(QStringLiteral("zelfde system, nieuwe group"));
         save_department_grid(S, label_number(l.Label7));
         dept_editor().open_tmpfile(S, label_number(l.Label21));
-        select_department_tab(label_number(l.Label21));
+        select_department_tab(es, label_number(l.Label21));
     }
     if (K == QStringLiteral("SYSTEM")) {
         trace(QStringLiteral("zelfde system, klik op systeem "));
@@ -181,7 +171,7 @@ void store_edits_within_system(int S, const QString& K) {
         s.edit_site = label_number(l.Label1);
         site_editor().cmd_opslaan_Click();
         site_editor().cmd_default_Click();
-        held_site() = {};
+        es.family.held_site = {};
     }
     if (K == QStringLiteral("UID")) {
         trace(QStringLiteral("dd2uid"));
@@ -191,9 +181,9 @@ void store_edits_within_system(int S, const QString& K) {
 
 // A node of system S, not the system E the editors hold, was chosen (of kind K): every editor
 // stores what it holds of E, and S becomes the system in work.
-void change_system(int S, int E, const QString& K) {
-    ListSettings& p = list_settings();
-    ShellState& s = shell();
+void change_system(const EditorSessions& es, int S, int E, const QString& K) {
+    ListSettings& p = es.list.settings;
+    ShellState& s = es.shell;
     Selection& l = s.labels;
     trace(QStringLiteral("dd3"));
     set_status_labels_empty();
@@ -202,7 +192,7 @@ void change_system(int S, int E, const QString& K) {
     s.edit_site = K == QStringLiteral("SITE") ? label_number(l.Label1) : label_number(l.Label19);
     trace(QStringLiteral("nieuwe system, site opslaan: ") + QString::number(s.edit_site));
     site_editor().cmd_opslaan_Click();
-    held_site() = {};
+    es.family.held_site = {};
     uid_editor().Command2_Click();
     save_department_grid(E, label_number(l.Label7));
     if (K == QStringLiteral("UID") || K == QStringLiteral("SYSTEM") ||
@@ -213,90 +203,90 @@ void change_system(int S, int E, const QString& K) {
     p.current_system = S;
     s.edit_system = S;
     p.current_group = label_number(l.Label21);
-    Command11_Click();
+    Command11_Click(es);
     grid_state().current_grid = nullptr;
 }
 
 // The editor of the chosen node's kind K, shown with the node.
-void show_chosen_editor(int S, const QString& K) {
-    ListSettings& p = list_settings();
-    ShellState& s = shell();
+void show_chosen_editor(const EditorSessions& es, int S, const QString& K) {
+    ListSettings& p = es.list.settings;
+    ShellState& s = es.shell;
     Selection& l = s.labels;
     if (K == QStringLiteral("SYSTEM")) {
         trace(QStringLiteral("dd4"));
-        laatzien(3);
+        laatzien(es, 3);
     }
     if (K == QStringLiteral("SITE")) {
         trace(QStringLiteral("dd5"));
-        laatzien(1);
+        laatzien(es, 1);
         const int site = label_number(l.Label19);
         site_editor().show_site(S, site);
-        held_site() = {S, site};
+        es.family.held_site = {S, site};
     }
     if (K == QStringLiteral("GROUP")) {
         trace(QStringLiteral("dd6"));
         s.suppress_width_save = true;
         frm_mdi_editor& d = dept_editor();
-        for (int i = 0; i <= store().max_loaded_group; ++i)
+        for (int i = 0; i <= es.list.store.max_loaded_group; ++i)
             if (d.has_control_set(i)) d.group_set(i).setVisible(false);
         const int g = label_number(l.Label21);
         if (d.has_control_set(g)) d.group_set(g).setVisible(true);
         d.move_controls(g);
         s.suppress_width_save = false;
-        laatzien(7);
+        laatzien(es, 7);
     }
-    if (K == QStringLiteral("UID")) laatzien(8);
+    if (K == QStringLiteral("UID")) laatzien(es, 8);
     if (K == QStringLiteral("FAV")) {
-        laatzien(9);
+        laatzien(es, 9);
         fav_editor().show_fav_list(p.current_fav_list);
     }
 }
 
 }  // namespace
 
-void display_data() {
-    ShellState& s = shell();
+void display_data(const EditorSessions& es) {
+    ShellState& s = es.shell;
     Selection& l = s.labels;
     const int S = label_number(l.Label20);
     const QString K = l.Label16;
     const int E = s.edit_system;
     l.Label24 = QString::number(E);
 
-    if (S == E) store_edits_within_system(S, K);
+    if (S == E) store_edits_within_system(es, S, K);
     // The list editor is stored also when the same list is chosen again: it is filled anew
     // from the table below, which would drop its edits otherwise.
     if (K == QStringLiteral("FAV")) {
         fav_editor().Command1_Click();
         s.edit_fav_list = label_number(l.Label8);
     }
-    if (S != E && S >= 0) change_system(S, E, K);
+    if (S != E && S >= 0) change_system(es, S, E, K);
     // A node of no editor (the sites branch) leaves every editor hidden.
-    if (K.isEmpty()) no_grid_shown();
-    show_chosen_editor(S, K);
+    if (K.isEmpty()) no_grid_shown(es);
+    show_chosen_editor(es, S, K);
 }
 
-void Command12_Click_procedure() {
-    ListSettings& p = list_settings();
-    ShellState& s = shell();
+void Command12_Click_procedure(const EditorSessions& es) {
+    ListSettings& p = es.list.settings;
+    ShellState& s = es.shell;
     system_editor().cmd_opslaan_Click();
     if (s.edit_system <= 0) s.edit_system = p.current_system;
     fav_editor().Command1_Click();
     dept_editor().cmd_opslaan_Click();
     // A site edit stays in the site editor when a department of the same system is chosen
     // next; it is stored here too, so a save never leaves it behind.
-    const HeldSite held = held_site();
+    const HeldSite held = es.family.held_site;
     if (s.labels.Label16 == QStringLiteral("SITE")) {
-        commit_site(label_number(s.labels.Label19));
+        commit_site(es, label_number(s.labels.Label19));
     } else if (held.site > 0 && held.system == s.edit_system) {
-        commit_site(held.site);
+        commit_site(es, held.site);
     }
-    save_selected_department_grid();
+    save_selected_department_grid(es);
     uid_editor().Command2_Click();
 }
 
-void command10_Click_procedure() {
-    ListSettings& p = list_settings();
-    ShellState& s = shell();
+void command10_Click_procedure(const EditorSessions& es) {
+    ListSettings& p = es.list.settings;
+    ShellState& s = es.shell;
     system_editor().cmd_opslaan_Click();
     dept_editor().cmd_opslaan_Click();
     fav_editor().Command1_Click();
@@ -309,14 +299,14 @@ void command10_Click_procedure() {
     }
     trace(QStringLiteral("nieuwe system, site opslaan: ") + QString::number(s.edit_site));
     (void)p;
-    save_selected_department_grid();
+    save_selected_department_grid(es);
     uid_editor().Command2_Click();
 }
 
-void Command11_Click() {
-    ListSettings& p = list_settings();
-    ShellState& s = shell();
-    const QString record = get_record(sys_key(p.current_system), store().tv_data);
+void Command11_Click(const EditorSessions& es) {
+    ListSettings& p = es.list.settings;
+    ShellState& s = es.shell;
+    const QString record = get_record(sys_key(p.current_system), es.list.store.tv_data);
     if (record.isEmpty()) return;
     trace(QStringLiteral("nieuwe system laten zien: cmd11 ") + QString::number(p.current_system) +
           QStringLiteral(" / ") + s.labels.Label21);
@@ -327,17 +317,17 @@ void Command11_Click() {
     frm_mdi_editor& d = dept_editor();
     d.open_tmpfile(S, label_number(s.labels.Label21));
     for (int g = 0; g <= p.max_groups; ++g)
-        if (store().group_table.row(p.current_system, g).in_use) d.vul_group(S, g);
+        if (es.list.store.group_table.row(p.current_system, g).in_use) d.vul_group(S, g);
     d.update_tabcaption();
-    select_department_tab(label_number(s.labels.Label21));
+    select_department_tab(es, label_number(s.labels.Label21));
     s.suppress_width_save = false;
 }
 
-void show_held_records() {
-    const ShellState& s = shell();
+void show_held_records(const EditorSessions& es) {
+    const ShellState& s = es.shell;
     if (s.edit_system <= 0) return;
-    if (s.edit_system == list_settings().current_system) Command11_Click();
-    const HeldSite held = held_site();
+    if (s.edit_system == es.list.settings.current_system) Command11_Click(es);
+    const HeldSite held = es.family.held_site;
     if (held.site > 0 && held.system == s.edit_system)
         site_editor().show_site(held.system, held.site);
 }
@@ -347,12 +337,13 @@ void create_editors() {
     program().work_form = &dept_editor();
 }
 
-void install_commit_cycle() {
-    ShellState& s = shell();
-    s.hooks.display_data = display_data;
+void install_commit_cycle(const EditorSessions& es) {
+    // The hooks keep the sessions (references to the program's, which outlive them).
+    ShellState& s = es.shell;
+    s.hooks.display_data = [es] { display_data(es); };
     s.hooks.hide_forms = hide_forms;
-    s.hooks.show_system = Command11_Click;
-    s.hooks.show_held_records = show_held_records;
+    s.hooks.show_system = [es] { Command11_Click(es); };
+    s.hooks.show_held_records = [es] { show_held_records(es); };
     s.hooks.create_editors = create_editors;
     s.hooks.setup_editor_grids = [] {
         dept_editor().setup_grids();
@@ -361,12 +352,12 @@ void install_commit_cycle() {
     s.hooks.unit_id_grid = [] { return &uid_editor().grid(); };
     s.hooks.list_file_shown = [](int list) { fav_editor().show_list_file(list); };
     s.hooks.empty_department_grids = [] { dept_editor().open_tmpfile(-1, -1); };
-    grid_state().active_site_grid = []() -> FlexGrid* {
-        return editor_state().current_site_grid >= 0 ? &site_editor().grid() : nullptr;
+    grid_state().active_site_grid = [&state = es.family.state]() -> FlexGrid* {
+        return state.current_site_grid >= 0 ? &site_editor().grid() : nullptr;
     };
     register_command(QStringLiteral("mnu_file"), file_menu_caption(FileCommand::QuickSave),
-                     [](int) { quick_save(); });
-    StoreState& st = store();
-    st.hooks.commit = Command12_Click_procedure;
-    st.hooks.commit_all = command10_Click_procedure;
+                     [es](int) { quick_save(es); });
+    StoreState& st = es.list.store;
+    st.hooks.commit = [es] { Command12_Click_procedure(es); };
+    st.hooks.commit_all = [es] { command10_Click_procedure(es); };
 }

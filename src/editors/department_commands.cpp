@@ -36,26 +36,26 @@ void frm_mdi_editor::SonicClick1_Click() {
 }
 
 void frm_mdi_editor::SonicClick2_Click() {
-    const int before = store().tv_data.count();
+    const int before = sessions_.list.store.tv_data.count();
     const QString menu = QStringLiteral("mnu_add1");
     const QString item = QStringLiteral("New Department");
     run_command(menu, item, menu_index(menu, item));
-    if (store().tv_data.count() > before) mark_current_system_changed();
+    if (sessions_.list.store.tv_data.count() > before) mark_current_system_changed();
 }
 
 void frm_mdi_editor::SonicClick3_Click() {
     // The system is marked first: the delete resets the selection afterwards.
-    if (shell().labels.Label16 == u"GROUP") mark_current_system_changed();
+    if (sessions_.shell.labels.Label16 == u"GROUP") mark_current_system_changed();
     const QString menu = QStringLiteral("mnu_ppop_tree");
     const QString item = QStringLiteral("Delete Department");
     run_command(menu, item, menu_index(menu, item));
 }
 
 void frm_mdi_editor::SonicClick4_Click() {
-    const int group = list_settings().current_group;
+    const int group = sessions_.list.settings.current_group;
     const DepartmentValues* v = values(group);
     if (!v) return;
-    EditorState& e = editor_state();
+    EditorState& e = sessions_.family.state;
     e.gps_target_form = this;
     // The location editor works in decimal degrees, as the department keeps them.
     const QString before = v->latitude + u',' + v->longitude + u',' + v->range;
@@ -77,10 +77,10 @@ void frm_mdi_editor::SonicClick4_Click() {
 }
 
 void frm_mdi_editor::SonicClick5_Click() {
-    const int group = list_settings().current_group;
+    const int group = sessions_.list.settings.current_group;
     DepartmentValues* v = values(group);
     if (!v) return;
-    const EditorState& e = editor_state();
+    const EditorState& e = sessions_.family.state;
     const QString before = v->latitude + u',' + v->longitude + u',' + v->range;
     if (const auto lat = pasted_position(e.gps_clip_lat, PositionField::Latitude))
         txt_lat(group).setText(*lat);
@@ -98,7 +98,7 @@ void frm_mdi_editor::SonicClick6_Click() {
 
 void frm_mdi_editor::SonicClick7_Click(int index) {
     if (index == 0)
-        grp_label_DblClick(list_settings().current_group);
+        grp_label_DblClick(sessions_.list.settings.current_group);
     else if (index == 1)
         show_window(QStringLiteral("frm_gpslookup"), false);
 }

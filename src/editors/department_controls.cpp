@@ -111,7 +111,7 @@ DeptChoiceBox frm_mdi_editor::d_filter(int group) {
 }
 
 void frm_mdi_editor::load_group_controls(int group) {
-    if (group < 0 || group > list_settings().max_groups || has_control_set(group)) return;
+    if (group < 0 || group > sessions_.list.settings.max_groups || has_control_set(group)) return;
     sets_.emplace(group, DepartmentValues{});
 }
 

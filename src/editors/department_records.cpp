@@ -76,10 +76,11 @@ QString group_record_line(const QString& stored, const DepartmentValues& v, bool
     return f.join(u',');
 }
 
-void commit_department_records(NodeTree& tree, const GroupTable& table, int system,
-                               std::map<int, DepartmentValues>& sets, int max_loaded_group) {
+void commit_department_records(NodeTree& tree, const GroupTable& table, const SystemTable& systems,
+                               int system, std::map<int, DepartmentValues>& sets,
+                               int max_loaded_group) {
     if (system <= 0) return;
-    const bool conventional = is_conventional(system, store().system_table);
+    const bool conventional = is_conventional(system, systems);
     for (auto& [g, v] : sets) {
         if (g > max_loaded_group) break;
         const QString key = group_key(system, g);

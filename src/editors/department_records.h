@@ -9,6 +9,8 @@
 #include "platform/node_tree.h"
 #include "store/record_fields.h"
 
+class SystemTable;
+
 class GroupTable;
 
 // One department's control set, as values: the one visible panel shows the department shown.
@@ -47,5 +49,6 @@ QString group_record_line(const QString& stored, const DepartmentValues& v, bool
 // in use gets its record in place (or a new node under its system, when it has none), keeping
 // the children its node has; a department no longer in use loses its node. A department
 // without values is left as it is.
-void commit_department_records(NodeTree& tree, const GroupTable& table, int system,
-                               std::map<int, DepartmentValues>& sets, int max_loaded_group);
+void commit_department_records(NodeTree& tree, const GroupTable& table, const SystemTable& systems,
+                               int system, std::map<int, DepartmentValues>& sets,
+                               int max_loaded_group);

@@ -1,12 +1,22 @@
 #include "editors/editor_state.h"
 
 #include "core_ui/program.h"
+#include "core_ui/program_settings.h"
 #include "editors/editor_hooks.h"
+#include "editors/editor_sessions.h"
+#include "listfiles/list_session.h"
+#include "shell/shell_state.h"
+#include "vocabulary/grid_layouts.h"
 
 EditorState& editor_state() {
-    return program_state<EditorState>();
+    return held_session<EditorFamily>().state;
 }
 
 EditorHooks& editor_hooks() {
-    return program_state<EditorHooks>();
+    return held_session<EditorFamily>().hooks;
+}
+
+EditorSessions held_editor_sessions() {
+    return {held_session<ListSession>(), held_session<ShellState>(), held_session<GridHeaders>(),
+            settings_store(), held_session<EditorFamily>()};
 }

@@ -30,6 +30,17 @@ void register_editor_window(const QString& name, Window& (*editor)()) {
 
 }  // namespace
 
+EditorFamily::EditorFamily() = default;
+
+EditorFamily::~EditorFamily() {
+    std::apply(
+        [](auto&... window) {
+            // A window put into the MDI area is deleted with it.
+            ((window && !window->parent() ? delete window.data() : void()), ...);
+        },
+        windows);
+}
+
 void attach_editor(QWidget* window) {
     attach_to_mdi(window);
 }
@@ -42,12 +53,12 @@ void make_editors() {
     fav_editor();
 }
 
-void install_editors() {
-    install_commit_cycle();
-    install_department_hooks();
+void install_editors(const EditorSessions& sessions) {
+    install_commit_cycle(sessions);
+    install_department_hooks(sessions);
     // The browser's popup deletes a site through the site editor's command array.
     browser().hooks.site_command = [](int index) { site_editor().Command4_Click(index); };
-    shell().hooks.end_cell_edit = [] {
+    sessions.shell.hooks.end_cell_edit = [] {
         g_end_text_edit();
         if (auto* site = existing_editor<frm_mdi_siteedit>()) site->end_cell_edit();
     };

@@ -6,40 +6,32 @@
 #include <QPointer>
 
 #include "core_ui/program.h"
+#include "editors/editor_sessions.h"
 
 class QWidget;
 
-template <class Window>
-struct EditorSlot {
-    QPointer<Window> window;
-    ~EditorSlot() {
-        // A window put into the MDI area is deleted with it.
-        if (window && !window->parent()) delete window;
-    }
-};
-
-// Makes the window of Window when it is not made yet, as a child of the MDI area; on_made
-// runs once for a window just made.
+// Makes the window of Window when it is not made yet, given the sessions the composition
+// root holds, as a child of the MDI area; on_made runs once for a window just made.
 void attach_editor(QWidget* window);
 template <class Window>
 Window& editor_window(void (*on_made)(Window&) = nullptr) {
-    EditorSlot<Window>& slot = program_state<EditorSlot<Window>>();
-    if (!slot.window) {
-        slot.window = new Window;
-        attach_editor(slot.window);
-        if (on_made) on_made(*slot.window);
+    QPointer<Window>& slot = std::get<QPointer<Window>>(held_session<EditorFamily>().windows);
+    if (!slot) {
+        slot = new Window(held_editor_sessions());
+        attach_editor(slot);
+        if (on_made) on_made(*slot);
     }
-    return *slot.window;
+    return *slot;
 }
 
 // The window if it was made; nullptr otherwise (at shutdown nothing is made anew).
 template <class Window>
 Window* existing_editor() {
-    return program_state<EditorSlot<Window>>().window;
+    return std::get<QPointer<Window>>(held_session<EditorFamily>().windows);
 }
 
 // Makes every editor window not made yet (the main window's load).
 void make_editors();
 
 // Registers the editors' windows and sets the hooks they answer, without making a window.
-void install_editors();
+void install_editors(const EditorSessions& sessions);

@@ -51,6 +51,7 @@
 #include "store/node_primitives.h"
 #include "store/record_fields.h"
 #include "store/store_state.h"
+#include "store/systems.h"
 #include "vocabulary/grid_setup.h"
 #include "vocabulary_ui/grid_headers.h"
 
@@ -75,11 +76,12 @@ bool in_file_range(int n) {
 
 // --- the window ---
 
-frm_mdi_editor::frm_mdi_editor(QWidget* parent) : QWidget(parent) {
+frm_mdi_editor::frm_mdi_editor(const EditorSessions& sessions, QWidget* parent)
+    : QWidget(parent), sessions_(sessions) {
     setWindowTitle(QStringLiteral("Department Editor"));
-    cells_ = new CellEditControls(this, this, {true, false, true});
+    cells_ = new CellEditControls(this, this, sessions_.shell, {true, false, true});
     build();
-    StoreState& st = store();
+    StoreState& st = sessions_.list.store;
     const int last = std::max(kFirstLoadedSets, st.max_loaded_group);
     for (int g = 0; g <= last; ++g) load_group_controls(g);
     st.max_loaded_group = last;
@@ -99,9 +101,11 @@ FlexGrid& frm_mdi_editor::trunkgrid0() {
 }
 
 void frm_mdi_editor::setup_grids() {
-    without_cell_entry([this] {
-        setup_grid(convgrid0(), grid_headers(), list_settings(), settings_store());
-        setup_tgrid(trunkgrid0(), grid_headers(), list_settings(), settings_store());
+    without_cell_entry(sessions_.shell, [this] {
+        setup_grid(convgrid0(), sessions_.grid_headers, sessions_.list.settings,
+                   sessions_.settings);
+        setup_tgrid(trunkgrid0(), sessions_.grid_headers, sessions_.list.settings,
+                    sessions_.settings);
         g_band_rows(&convgrid0(), true, false);
         g_band_rows(&trunkgrid0(), true, false);
     });
@@ -124,7 +128,7 @@ void frm_mdi_editor::vul_group(int system, int group) {
     v->quick_key = quick_key_choices().value(0);
     v->filter = filter_choices().value(0);
     if (group == shown_group_) bind_panel(group);
-    const QString record = get_record(group_key(system, group), store().tv_data);
+    const QString record = get_record(group_key(system, group), sessions_.list.store.tv_data);
     if (record.isEmpty()) return;
     DepartmentValues loaded = *v;
     load_group_record(record, loaded, !shows_talkgroups_);
@@ -146,19 +150,19 @@ QString frm_mdi_editor::tab_key(int index) const {
 }
 
 void frm_mdi_editor::update_tabcaption() {
-    const int system = list_settings().current_system;
+    const int system = sessions_.list.settings.current_system;
     if (system < 0) return;
     rebuilding_tabs_ = true;
     while (TabStrip1->count() > 0) TabStrip1->removeTab(0);
-    const GroupTable& table = store().group_table;
-    for (int g = 0; g <= list_settings().max_groups; ++g) {
+    const GroupTable& table = sessions_.list.store.group_table;
+    for (int g = 0; g <= sessions_.list.settings.max_groups; ++g) {
         if (!table.row(system, g).in_use) continue;
         const int i = TabStrip1->addTab(table.row(system, g).name);
         TabStrip1->setTabData(i, tab_key_for(g));
     }
     // The tab of the department shown stays the selected one.
     for (int i = 0; i < TabStrip1->count(); ++i)
-        if (tab_key(i) == shell().current_group_key) TabStrip1->setCurrentIndex(i);
+        if (tab_key(i) == sessions_.shell.current_group_key) TabStrip1->setCurrentIndex(i);
     rebuilding_tabs_ = false;
 }
 
@@ -181,13 +185,13 @@ bool frm_mdi_editor::show_department(int group) {
 void frm_mdi_editor::TabStrip1_Click() {
     if (rebuilding_tabs_) return;
     const QString key = tab_key(TabStrip1->currentIndex());
-    ShellState& s = shell();
+    ShellState& s = sessions_.shell;
     if (key.isEmpty() || key == s.current_group_key) return;
     s.current_group_key = key;
     if (s.building_editor) return;
     // A tab whose department the browser lacks selects nothing; the window stays as it is.
     TreeNode* node = s.TreeView2.find(
-        group_key(list_settings().current_system, static_cast<int>(val_int(key.right(3)))));
+        group_key(sessions_.list.settings.current_system, static_cast<int>(val_int(key.right(3)))));
     if (!node) return;
     s.TreeView2.set_selected(node);
     TreeView2_NodeClick(node);
@@ -196,25 +200,26 @@ void frm_mdi_editor::TabStrip1_Click() {
 // --- commits ---
 
 void frm_mdi_editor::cmd_opslaan_Click() {
-    const int system = shell().edit_system;
+    const int system = sessions_.shell.edit_system;
     if (system == 0) return;
-    commit_department_records(store().tv_data, store().group_table, system, sets_,
-                              store().max_loaded_group);
+    commit_department_records(sessions_.list.store.tv_data, sessions_.list.store.group_table,
+                              sessions_.list.store.system_table, system, sets_,
+                              sessions_.list.store.max_loaded_group);
 }
 
 void frm_mdi_editor::Command5_Click() {
-    const Selection& l = shell().labels;
+    const Selection& l = sessions_.shell.labels;
     save_tmpfile(label_number(l.Label20), label_number(l.Label21), false);
 }
 
 void frm_mdi_editor::Command4_Click() {
-    ListSettings& p = list_settings();
+    ListSettings& p = sessions_.list.settings;
     if (p.current_system <= 0) {
         msg_box(QStringLiteral("Please select a system"));
         return;
     }
     show_window(QStringLiteral("frm_groupies"), true);
-    ShellState& s = shell();
+    ShellState& s = sessions_.shell;
     if (s.edit_system == 0) s.edit_system = p.current_system;
     cmd_opslaan_Click();
     create_browser_tree();
@@ -226,30 +231,33 @@ void frm_mdi_editor::Command4_Click() {
 void frm_mdi_editor::save_tmpfile(int system, int department, bool clear) {
     // System 0 is no system: a grid saved for it would be rows nobody owns.
     if (system <= 0 || !in_file_range(system) || !in_file_range(department)) return;
-    const QString path = group_file_path(system, department, list_settings().temp_folder);
-    FlexGrid& grid = is_conventional_system(system) ? convgrid0() : trunkgrid0();
+    const QString path = group_file_path(system, department, sessions_.list.settings.temp_folder);
+    FlexGrid& grid =
+        is_conventional(system, sessions_.list.store.system_table) ? convgrid0() : trunkgrid0();
     if (!grid_to_channel_file(path, grid) && !(path.isEmpty() && g_grid_is_empty(&grid))) {
         // The rows stay in the grid; a save now would write the list without them.
-        store().channels_unwritten = true;
-        const QString name = csv_field(get_record(group_key(system, department), store().tv_data),
-                                       group_field::kName);
+        sessions_.list.store.channels_unwritten = true;
+        const QString name =
+            csv_field(get_record(group_key(system, department), sessions_.list.store.tv_data),
+                      group_field::kName);
         msg_box(
             QStringLiteral("Error, the channels of department \"%1\" could not be written to: %2")
-                .arg(name, path.isEmpty() ? list_settings().temp_folder : path),
+                .arg(name, path.isEmpty() ? sessions_.list.settings.temp_folder : path),
             MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Warning"));
         return;
     }
-    if (clear) without_cell_entry([&grid] { g_clear_grid(&grid); });
+    if (clear) without_cell_entry(sessions_.shell, [&grid] { g_clear_grid(&grid); });
 }
 
 void frm_mdi_editor::open_tmpfile(int system, int department) {
-    without_cell_entry([&] {
+    without_cell_entry(sessions_.shell, [&] {
         g_clear_grid(&convgrid0());
         g_clear_grid(&trunkgrid0());
         if (!in_file_range(system) || !in_file_range(department)) return;
-        FlexGrid& grid = is_conventional_system(system) ? convgrid0() : trunkgrid0();
-        channel_file_to_grid(group_file_path(system, department, list_settings().temp_folder),
-                             grid);
+        FlexGrid& grid =
+            is_conventional(system, sessions_.list.store.system_table) ? convgrid0() : trunkgrid0();
+        channel_file_to_grid(
+            group_file_path(system, department, sessions_.list.settings.temp_folder), grid);
     });
     for (FlexGrid* grid : {&convgrid0(), &trunkgrid0()}) fit_free_text_columns(*grid);
     cells_->show_set_bar_of(shows_talkgroups_ ? trunkgrid[0] : convgrid[0]);
@@ -258,16 +266,17 @@ void frm_mdi_editor::open_tmpfile(int system, int department) {
 QStringList frm_mdi_editor::stored_lines(const FlexGrid& grid) const {
     if (&grid != &convgrid[0]->grid() && &grid != &trunkgrid[0]->grid()) return {};
     // The grid shows the department of the selection, as the commit that writes it back.
-    const Selection& l = shell().labels;
+    const Selection& l = sessions_.shell.labels;
     const auto lines = read_text_lines(group_file_path(
-        label_number(l.Label20), label_number(l.Label21), list_settings().temp_folder));
+        label_number(l.Label20), label_number(l.Label21), sessions_.list.settings.temp_folder));
     return lines ? *lines : QStringList();
 }
 
 void frm_mdi_editor::vul_data_grid(int system, int department, FlexGrid& grid,
                                    const QString& kind) {
-    without_cell_entry([&] {
-        channel_children_to_grid(store().tv_data, group_key(system, department), grid, kind);
+    without_cell_entry(sessions_.shell, [&] {
+        channel_children_to_grid(sessions_.list.store.tv_data, group_key(system, department), grid,
+                                 kind);
     });
 }
 
@@ -311,14 +320,14 @@ FlexGrid* frm_mdi_editor::active_grid() {
 
 void frm_mdi_editor::wijd_opslaan() {
     const GridState& g = grid_state();
-    if (g.current_conv_grid == 0) record_column_widths(convgrid0());
-    if (g.current_trunk_grid == 0) record_column_widths(trunkgrid0());
+    if (g.current_conv_grid == 0) record_column_widths(sessions_.list.settings, convgrid0());
+    if (g.current_trunk_grid == 0) record_column_widths(sessions_.list.settings, trunkgrid0());
 }
 
 void frm_mdi_editor::Form_QueryUnload() {
     wijd_opslaan();
-    save_column_widths(convgrid0(), QStringLiteral("ccol_width"), settings_store());
-    save_column_widths(trunkgrid0(), QStringLiteral("tcol_width"), settings_store());
+    save_column_widths(convgrid0(), QStringLiteral("ccol_width"), sessions_.settings);
+    save_column_widths(trunkgrid0(), QStringLiteral("tcol_width"), sessions_.settings);
 }
 
 // --- department fields ---
@@ -329,9 +338,9 @@ void frm_mdi_editor::grp_text_Change(int group) {
     const QString text = v->name;
     const bool shown = group == shown_group_;
     if (shown) grp_text_box->setToolTip(text);
-    const int system = list_settings().current_system;
+    const int system = sessions_.list.settings.current_system;
     if (system < 1) return;
-    put_record(group_key(system, group), text, shell().TreeView2);
+    put_record(group_key(system, group), text, sessions_.shell.TreeView2);
     if (shown) grp_text_box->setToolTip(QString());
     if (!text.isEmpty()) {
         if (shown)
@@ -357,11 +366,12 @@ void frm_mdi_editor::qk_label_Click(int group) {
 }
 
 void frm_mdi_editor::Picture14_Click(int mode) {
-    const int group = list_settings().current_group;
+    const int group = sessions_.list.settings.current_group;
     const DepartmentValues* v = values(group);
     if (!v) return;
     QString name = v->name;
-    const QString justified = justify_text(name, mode, justify_field_width(list_settings()));
+    const QString justified =
+        justify_text(name, mode, justify_field_width(sessions_.list.settings));
     if (justified == v->name) return;
     grp_text(group).setText(justified);
     mark_current_system_changed();
@@ -383,7 +393,8 @@ int frm_mdi_editor::grid_index(const FlexGrid& grid) const {
 
 QString frm_mdi_editor::system_type_text() const {
     const QString type = csv_field(
-        get_record(sys_key(list_settings().current_system), store().tv_data), system_field::kType);
+        get_record(sys_key(sessions_.list.settings.current_system), sessions_.list.store.tv_data),
+        system_field::kType);
     return type.startsWith(QStringLiteral("Edacs")) ? QStringLiteral("Edacs") : type;
 }
 
@@ -416,8 +427,8 @@ void add_row_in_work_form() {
         dept->SonicClick1_Click();
 }
 
-void install_department_hooks() {
-    EditorHooks& e = editor_hooks();
+void install_department_hooks(const EditorSessions& sessions) {
+    EditorHooks& e = sessions.family.hooks;
     e.show_department_grids = [](bool conventional) {
         dept_editor().show_department_grids(conventional);
     };
@@ -429,11 +440,12 @@ void install_department_hooks() {
     b.vul_group = [](int system, int group) { dept_editor().vul_group(system, group); };
     b.update_tabcaption = [] { dept_editor().update_tabcaption(); };
     b.add_row = add_row_in_work_form;
-    store().hooks.load_group_controls = [](int group) { dept_editor().load_group_controls(group); };
-    ShellHooks& s = shell().hooks;
+    sessions.list.store.hooks.load_group_controls = [](int group) {
+        dept_editor().load_group_controls(group);
+    };
+    ShellHooks& s = sessions.shell.hooks;
     s.save_department_grid = [] { dept_editor().Command5_Click(); };
-    s.reload_department_grid = [] {
-        const Selection& l = shell().labels;
+    s.reload_department_grid = [&l = sessions.shell.labels] {
         dept_editor().open_tmpfile(label_number(l.Label20), label_number(l.Label21));
     };
     register_window(QStringLiteral("frm_mdi_editor.Command4"),

@@ -19,6 +19,7 @@
 
 #include "editors/cell_edit_controls.h"
 #include "editors/department_records.h"
+#include "editors/editor_sessions.h"
 #include "grid/grid_host.h"
 
 class CellEditControls;
@@ -97,7 +98,7 @@ class DeptPanel {
 class frm_mdi_editor : public QWidget, public CellEditHost {
     Q_OBJECT
   public:
-    explicit frm_mdi_editor(QWidget* parent = nullptr);
+    explicit frm_mdi_editor(const EditorSessions& sessions, QWidget* parent = nullptr);
     ~frm_mdi_editor() override;
 
     // --- department control sets, by department number ---
@@ -223,6 +224,8 @@ class frm_mdi_editor : public QWidget, public CellEditHost {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The sessions the window reads and changes, given when it is made.
+    EditorSessions sessions_;
     friend class DeptTextBox;
     friend class DeptCheckBox;
     friend class DeptChoiceBox;
@@ -261,7 +264,7 @@ class frm_mdi_editor : public QWidget, public CellEditHost {
 frm_mdi_editor& dept_editor();
 // Registers the window and sets the hooks of the browser, the store, the shell and the other
 // editors that it answers.
-void install_department_hooks();
+void install_department_hooks(const EditorSessions& sessions);
 
 // The Add button "Channel": a new row in the editor whose grids the engine works on (a
 // channel row in the department editor, a unit-ID row in the unit-ID editor).

@@ -154,7 +154,7 @@ void frm_mdi_editor::connect_panel() {
     }
     install_key_filter(grp_text_box, is_name_key);
     grp_text_box->setValidator(file_text_validator(grp_text_box));
-    limit_typing(grp_text_box, list_settings().tag_width);
+    limit_typing(grp_text_box, sessions_.list.settings.tag_width);
     install_key_filter(txt_lat_box, filter_decimal_key2);
     install_key_filter(txt_long_box, filter_decimal_key2);
     install_key_filter(txt_range_box, filter_decimal_key);

@@ -31,7 +31,8 @@ constexpr int kListNameLength = 64;
 
 }  // namespace
 
-frm_mdi_favedit::frm_mdi_favedit(QWidget* parent) : QWidget(parent) {
+frm_mdi_favedit::frm_mdi_favedit(const EditorSessions& sessions, QWidget* parent)
+    : QWidget(parent), sessions_(sessions) {
     setWindowTitle(QStringLiteral("Favorites List Editor"));
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("List file:"), this), 0, 0, 1, 3);
@@ -91,11 +92,11 @@ void frm_mdi_favedit::user_changed() {
     if (filling_) return;
     changed_ = true;
     // The list's settings are saved with its file, so closing must ask first.
-    list_settings().unsaved_changes = 1;
+    sessions_.list.settings.unsaved_changes = 1;
 }
 
 void frm_mdi_favedit::show_fav_list(int list) {
-    const FavListEntry& e = list_tables().fav(list);
+    const FavListEntry& e = sessions_.list.lists.fav(list);
     filling_ = true;
     drop_stored_values(this);
     Label3->setText(e.in_use ? QStringLiteral("Open list %1").arg(list)
@@ -108,7 +109,8 @@ void frm_mdi_favedit::show_fav_list(int list) {
     txt_numtag->setText(e.number_tag);
     Check1->setChecked(e.location.value_or(false));
     if (mdi_editor_patrol* w = main_window())
-        w->setWindowTitle(list_settings().edition_name + QStringLiteral(" - file: ") + e.path);
+        w->setWindowTitle(sessions_.list.settings.edition_name + QStringLiteral(" - file: ") +
+                          e.path);
     show_stored_text(cmb_qkey, e.quick_key);
     filled_list_ = list;
     changed_ = false;
@@ -117,7 +119,7 @@ void frm_mdi_favedit::show_fav_list(int list) {
 
 void frm_mdi_favedit::show_list_file(int list) {
     if (list != filled_list_) return;
-    const FavListEntry& e = list_tables().fav(list);
+    const FavListEntry& e = sessions_.list.lists.fav(list);
     const bool filling = filling_;
     filling_ = true;
     txt_filename->setText(e.file_name);
@@ -126,9 +128,9 @@ void frm_mdi_favedit::show_list_file(int list) {
 }
 
 void frm_mdi_favedit::Command1_Click() {
-    const int list = shell().edit_fav_list;
+    const int list = sessions_.shell.edit_fav_list;
     if (list != filled_list_ || !changed_) return;
-    if (FavListEntry* e = list_tables().edit_fav(list)) {
+    if (FavListEntry* e = sessions_.list.lists.edit_fav(list)) {
         e->list_name = txt_sysname->text();
         e->location = Check1->isChecked();
         e->quick_key = stored_or_current(cmb_qkey);
@@ -142,12 +144,12 @@ void frm_mdi_favedit::Command1_Click() {
 void frm_mdi_favedit::cmb_qkey_Click() {
     if (filling_) return;
     user_changed();
-    const int list = list_settings().current_fav_list;
-    const FavListEntry& e = list_tables().fav(list);
+    const int list = sessions_.list.settings.current_fav_list;
+    const FavListEntry& e = sessions_.list.lists.fav(list);
     put_record(fav_key(list),
                e.file_name + QStringLiteral(" / ") + e.list_name + QStringLiteral(" / QK:") +
                    cmb_qkey->currentText(),
-               shell().TreeView2);
+               sessions_.shell.TreeView2);
 }
 
 frm_mdi_favedit& fav_editor() {

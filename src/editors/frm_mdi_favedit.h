@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+#include "editors/editor_sessions.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -19,7 +21,7 @@ class QPushButton;
 class frm_mdi_favedit : public QWidget {
     Q_OBJECT
   public:
-    explicit frm_mdi_favedit(QWidget* parent = nullptr);
+    explicit frm_mdi_favedit(const EditorSessions& sessions, QWidget* parent = nullptr);
 
     QLabel* Label3 = nullptr;  // list number and in-use flag
     QLineEdit* txt_filename = nullptr;
@@ -45,6 +47,8 @@ class frm_mdi_favedit : public QWidget {
     int filled_list() const { return filled_list_; }
 
   private:
+    // The sessions the window reads and changes, given when it is made.
+    EditorSessions sessions_;
     void user_changed();
 
     int filled_list_ = -1;

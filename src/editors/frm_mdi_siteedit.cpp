@@ -72,14 +72,15 @@ void number_rows(FlexGrid& g, int from) {
 
 }  // namespace
 
-frm_mdi_siteedit::frm_mdi_siteedit(QWidget* parent) : QWidget(parent) {
+frm_mdi_siteedit::frm_mdi_siteedit(const EditorSessions& sessions, QWidget* parent)
+    : QWidget(parent), sessions_(sessions) {
     setWindowTitle(QStringLiteral("Site Editor"));
     build();
     define_combos();
     on_user_edits(Picture1[0], [] { mark_current_system_changed(); });
     systab1_Click(0);
-    limit_typing(txt_sysname, list_settings().tag_width);
-    if (!grid_headers().site_freq_headers[1].isEmpty()) setup_grid();
+    limit_typing(txt_sysname, sessions_.list.settings.tag_width);
+    if (!sessions_.grid_headers.site_freq_headers[1].isEmpty()) setup_grid();
 }
 
 FlexGrid& frm_mdi_siteedit::grid() {
@@ -87,7 +88,7 @@ FlexGrid& frm_mdi_siteedit::grid() {
 }
 
 void frm_mdi_siteedit::setup_grid() {
-    setup_fgrid(grid(), grid_headers(), list_settings(), settings_store());
+    setup_fgrid(grid(), sessions_.grid_headers, sessions_.list.settings, sessions_.settings);
 }
 
 void frm_mdi_siteedit::define_combos() {
@@ -139,7 +140,7 @@ void frm_mdi_siteedit::show_site(int system, int site) {
     using namespace site_field;
     vul_tfreq(system, site);
     cmd_default_Click();
-    NodeTree& tv = store().tv_data;
+    NodeTree& tv = sessions_.list.store.tv_data;
     const QStringList f = record_values(get_record(site_key(system, site), tv));
     const auto field = [&f](int n) { return f.value(n); };
     show_stored_text(txt_sysname, field(kName));
@@ -176,13 +177,13 @@ void frm_mdi_siteedit::show_site(int system, int site) {
 }
 
 void frm_mdi_siteedit::cmd_opslaan_Click() {
-    const ShellState& s = shell();
+    const ShellState& s = sessions_.shell;
     if (s.edit_system <= 0 || s.edit_site <= 0) return;
     store_site(s.edit_system, s.edit_site);
 }
 
 void frm_mdi_siteedit::cmd_nu_opslaan_Click() {
-    store_site(list_settings().current_system, list_settings().current_site);
+    store_site(sessions_.list.settings.current_system, sessions_.list.settings.current_site);
 }
 
 void frm_mdi_siteedit::store_site(int system, int site) {
@@ -191,7 +192,7 @@ void frm_mdi_siteedit::store_site(int system, int site) {
     if (cmb_range->text().isEmpty()) cmb_range->setText(QStringLiteral("0"));
     for (QLineEdit* box : {txt_sysname, lat_text, long_text, cmb_range, txt_site_nac})
         clean_box(box);
-    NodeTree& tv = store().tv_data;
+    NodeTree& tv = sessions_.list.store.tv_data;
     TreeNode* node = tv.find(site_key(system, site));
     if (node) {
         const QString old = node->text;
@@ -225,7 +226,7 @@ void frm_mdi_siteedit::store_site(int system, int site) {
 }
 
 void frm_mdi_siteedit::store_band_plan(int system, int site, bool site_exists) {
-    NodeTree& tv = store().tv_data;
+    NodeTree& tv = sessions_.list.store.tv_data;
     const QString key = band_plan_key(system, site);
     // A band plan lives only as long as its site: none is written for a site not stored.
     if (!site_exists) {
@@ -249,7 +250,7 @@ void frm_mdi_siteedit::store_band_plan(int system, int site, bool site_exists) {
 }
 
 void frm_mdi_siteedit::store_frequencies(int system, int site) {
-    NodeTree& tv = store().tv_data;
+    NodeTree& tv = sessions_.list.store.tv_data;
     TreeNode* node = tv.find(site_key(system, site));
     if (!node) return;
     FlexGrid& g = grid();
@@ -270,7 +271,7 @@ void frm_mdi_siteedit::store_frequencies(int system, int site) {
 void frm_mdi_siteedit::vul_tfreq(int system, int site) {
     FlexGrid& g = grid();
     g.setRedraw(false);
-    const int standard_rows = list_settings().max_site_freqs + 1;
+    const int standard_rows = sessions_.list.settings.max_site_freqs + 1;
     if (g.Rows() != standard_rows) {
         g.setRows(standard_rows);
         number_rows(g, 1);
@@ -279,7 +280,7 @@ void frm_mdi_siteedit::vul_tfreq(int system, int site) {
         for (int c = 1; c < g.Cols(); ++c) g.setTextMatrix(r, c, QString());
     g.set_cursor(std::min(1, g.Rows() - 1), std::min(1, g.Cols() - 1));
 
-    const TreeNode* node = store().tv_data.find(site_key(system, site));
+    const TreeNode* node = sessions_.list.store.tv_data.find(site_key(system, site));
     std::vector<const TreeNode*> unplaced;
     int last_used = 0;
     const auto place = [&g, &last_used](int row, const QString& line) {
@@ -313,10 +314,11 @@ void frm_mdi_siteedit::show_frequency_columns(bool lcn, bool colour_code, bool r
     FlexGrid& g = grid();
     const bool shown[] = {lcn, colour_code, ran};
     for (int c = 2; c <= 4; ++c)
-        g.setColWidth(c, shown[c - 2] ? std::max(kShownColumnWidth,
-                                                 fitted_column_width(g.TextMatrix(0, c),
-                                                                     list_settings().tag_width))
-                                      : 0);
+        g.setColWidth(c, shown[c - 2]
+                             ? std::max(kShownColumnWidth,
+                                        fitted_column_width(g.TextMatrix(0, c),
+                                                            sessions_.list.settings.tag_width))
+                             : 0);
 }
 
 void frm_mdi_siteedit::cmb_mtype_Click() {
@@ -329,15 +331,16 @@ void frm_mdi_siteedit::name_changed() {
     Label2->setText(name.isEmpty() ? QString() : QString::number(name.size()));
     const QString trimmed = name.trimmed();
     if (mdi_editor_patrol* w = main_window()) w->lbl_site->setText(trimmed);
-    const ListSettings& p = list_settings();
+    const ListSettings& p = sessions_.list.settings;
     if (p.current_system > 0 && p.current_site > 0)
-        put_record(site_key(p.current_system, p.current_site), trimmed, shell().TreeView2);
+        put_record(site_key(p.current_system, p.current_site), trimmed, sessions_.shell.TreeView2);
 }
 
 void frm_mdi_siteedit::Picture14_Click(int index) {
     QString name = txt_sysname->text();
     const QString before = name;
-    show_stored_text(txt_sysname, justify_text(name, index, justify_field_width(list_settings())));
+    show_stored_text(txt_sysname,
+                     justify_text(name, index, justify_field_width(sessions_.list.settings)));
     if (txt_sysname->text() != before) mark_current_system_changed();
 }
 
@@ -351,19 +354,19 @@ void frm_mdi_siteedit::systab1_Click(int index) {
 }
 
 bool frm_mdi_siteedit::delete_site() {
-    ListSettings& p = list_settings();
+    ListSettings& p = sessions_.list.settings;
     const int system = p.current_system;
     const int site = p.current_site;
     const MsgAnswer a =
         msg_box(QStringLiteral("This will delete the current site, data will be lost! Continue?"),
                 MsgButtons::YesNo, MsgIcon::Exclamation);
     if (a != MsgAnswer::Yes) return false;
-    NodeTree& tv = store().tv_data;
+    NodeTree& tv = sessions_.list.store.tv_data;
     remove_node(tv, site_key(system, site));
     remove_node(tv, band_plan_key(system, site));
     // Nothing may store into the deleted site any more: a later store would bring back its
     // band plan without it, or give its data to a new site of the same number.
-    ShellState& s = shell();
+    ShellState& s = sessions_.shell;
     if (s.edit_system == system && s.edit_site == site) s.edit_site = 0;
     if (label_number(s.labels.Label19) == site) s.labels.Label19 = QStringLiteral("0");
     if (label_number(s.labels.Label1) == site) s.labels.Label1 = QStringLiteral("0");
@@ -373,7 +376,7 @@ bool frm_mdi_siteedit::delete_site() {
 
 void frm_mdi_siteedit::Command4_Click(int index) {
     cmd_nu_opslaan_Click();
-    EditorState& e = editor_state();
+    EditorState& e = sessions_.family.state;
     e.gps_target_form = this;
     switch (index) {
         case 1:
@@ -409,7 +412,7 @@ void frm_mdi_siteedit::Command4_Click(int index) {
 
 void frm_mdi_siteedit::cmd_edit_gps_Click() {
     cmd_nu_opslaan_Click();
-    editor_state().gps_target_form = this;
+    sessions_.family.state.gps_target_form = this;
     show_window(QStringLiteral("frm_gps"), true);
 }
 
@@ -420,7 +423,7 @@ void frm_mdi_siteedit::end_cell_edit() {
 void frm_mdi_siteedit::commit_cell(int row, int column, const QString& typed) {
     QString text = single_line_text(typed);
     // A frequency is normalised as every frequency entry of the program is.
-    if (column == kFrequencyColumn) text = check_frequency(text, list_settings());
+    if (column == kFrequencyColumn) text = check_frequency(text, sessions_.list.settings);
     FlexGrid& g = grid();
     if (g.TextMatrix(row, column) == text) return;
     g.setTextMatrix(row, column, text);
@@ -432,7 +435,7 @@ bool frm_mdi_siteedit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == convgrid[0]->viewport() && type == QEvent::MouseButtonPress) {
         // The grid becomes current on any button, so the popup's commands act on it even
         // when it never had the focus.
-        editor_state().current_site_grid = 0;
+        sessions_.family.state.current_site_grid = 0;
         grid_state().current_grid = &grid();
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {

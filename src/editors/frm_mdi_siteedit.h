@@ -13,6 +13,8 @@
 #include <array>
 #include <map>
 
+#include "editors/editor_sessions.h"
+
 class FlexGrid;
 class FlexGridView;
 class QCheckBox;
@@ -29,7 +31,7 @@ class SiteGridEditor;
 class frm_mdi_siteedit : public QWidget {
     Q_OBJECT
   public:
-    explicit frm_mdi_siteedit(QWidget* parent = nullptr);
+    explicit frm_mdi_siteedit(const EditorSessions& sessions, QWidget* parent = nullptr);
 
     QTabBar* systab1 = nullptr;
     std::array<QWidget*, 3> Picture1{};  // 0 the settings page, 2 the frequency page
@@ -100,6 +102,8 @@ class frm_mdi_siteedit : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The sessions the window reads and changes, given when it is made.
+    EditorSessions sessions_;
     void build();
     QWidget* build_settings_page();
     void build_band_plan();

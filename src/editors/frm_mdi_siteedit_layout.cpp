@@ -177,10 +177,11 @@ void frm_mdi_siteedit::connect_settings_page() {
     for (const auto& [index, button] : Command4) {
         const int i = index;
         connect(button, &QPushButton::clicked, this, [this, i] {
-            const int site = list_settings().current_site;
+            const int site = sessions_.list.settings.current_site;
             Command4_Click(i);
             // The browser's popup rebuilds after its own delete; the button does it here.
-            if (i == 3 && site > 0 && list_settings().current_site == 0) create_browser_tree();
+            if (i == 3 && site > 0 && sessions_.list.settings.current_site == 0)
+                create_browser_tree();
         });
     }
     connect(cmd_edit_gps, &QPushButton::clicked, this, [this] { cmd_edit_gps_Click(); });

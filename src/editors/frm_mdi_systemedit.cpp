@@ -86,7 +86,8 @@ void clean_box(QLineEdit* box) {
 
 }  // namespace
 
-frm_mdi_systemedit::frm_mdi_systemedit(QWidget* parent) : QWidget(parent) {
+frm_mdi_systemedit::frm_mdi_systemedit(const EditorSessions& sessions, QWidget* parent)
+    : QWidget(parent), sessions_(sessions) {
     setWindowTitle(QStringLiteral("System Editor"));
     build();
     define_combos();
@@ -95,7 +96,7 @@ frm_mdi_systemedit::frm_mdi_systemedit(QWidget* parent) : QWidget(parent) {
     Picture1[1]->hide();
     Picture1[3]->show();
     Picture1[4]->show();
-    limit_typing(txt_sysname, list_settings().tag_width);
+    limit_typing(txt_sysname, sessions_.list.settings.tag_width);
 }
 
 void frm_mdi_systemedit::define_combos() {
@@ -154,12 +155,12 @@ void frm_mdi_systemedit::load_defaults_keeping_type() {
     if (cmb_systype->currentIndex() == 0) cmb_systype->hide();
     shown_system_ = system;
     shown_type_index_ = cmb_systype->currentIndex();
-    shown_type_code_ = store().system_table.row(system).type_code;
+    shown_type_code_ = sessions_.list.store.system_table.row(system).type_code;
 }
 
 void frm_mdi_systemedit::show_system(int system) {
     using namespace system_field;
-    const QString record = get_record(sys_key(system), store().tv_data);
+    const QString record = get_record(sys_key(system), sessions_.list.store.tv_data);
     if (record.isEmpty()) return;
     ProgramChoice program_choice(loading_);
     cmd_default_Click();
@@ -167,7 +168,7 @@ void frm_mdi_systemedit::show_system(int system) {
     auto field = [&f](int n) { return f.value(n); };
 
     shown_system_ = system;
-    shown_type_code_ = store().system_table.row(system).type_code;
+    shown_type_code_ = sessions_.list.store.system_table.row(system).type_code;
     show_stored_text(cmb_systype, field(kType));
     if (cmb_systype->currentIndex() == 0) cmb_systype->hide();
     shown_type_index_ = cmb_systype->currentIndex();
@@ -182,7 +183,7 @@ void frm_mdi_systemedit::show_system(int system) {
     show_stored_text(cmb_level, field(kAlertLevel));
     show_stored_flag(chk_statusb, field(kStatusBit));
     show_stored_text(cmb_nac, field(kNac), without_quotes(field(kNac)));
-    lbl_filename->setText(list_tables().system_file(system));
+    lbl_filename->setText(sessions_.list.lists.system_file(system));
     lbl_filename->setToolTip(lbl_filename->text());
     show_stored_text(cmb_qkey, field(kQuickKey));
     txt_numtag->setText(field(kNumberTag));
@@ -197,7 +198,7 @@ void frm_mdi_systemedit::show_system(int system) {
     show_stored_text(cmb_p25_level, field(kP25Level));
     lbl_hpd->setText(field(kList));
     lbl_hpd->setToolTip(lbl_hpd->text());
-    const QString fleet = get_record(fleet_map_key(system), store().tv_data);
+    const QString fleet = get_record(fleet_map_key(system), sessions_.list.store.tv_data);
     if (!fleet.isEmpty()) {
         const QStringList codes = fleet.split(u',');
         for (int k = 1; k <= 8; ++k) show_stored_text(cmb_fl[k - 1], codes.value(k));
@@ -206,11 +207,11 @@ void frm_mdi_systemedit::show_system(int system) {
 
 void frm_mdi_systemedit::cmd_opslaan_Click() {
     using namespace system_field;
-    const int system = shell().edit_system;
+    const int system = sessions_.shell.edit_system;
     if (system <= 0) return;
     for (QLineEdit* box : {txt_sysname, txt_id, txt_lu, txt_numtag, txt_hold}) clean_box(box);
 
-    NodeTree& tv = store().tv_data;
+    NodeTree& tv = sessions_.list.store.tv_data;
     const QString key = sys_key(system);
     const QString old = get_record(key, tv);
     const bool type_kept = system == shown_system_ && shown_type_index_ >= 0 &&
@@ -254,7 +255,7 @@ QString frm_mdi_systemedit::fleet_map_line() const {
 }
 
 void frm_mdi_systemedit::store_fleet_map(int system) {
-    NodeTree& tv = store().tv_data;
+    NodeTree& tv = sessions_.list.store.tv_data;
     const QString key = fleet_map_key(system);
     const QString line = fleet_map_line();
     const TreeNode* node = tv.find(key);
@@ -268,13 +269,14 @@ void frm_mdi_systemedit::store_fleet_map(int system) {
 
 bool frm_mdi_systemedit::type_change_refused(int index) {
     if (layout_index_ < 0 || index == layout_index_) return false;
-    const int system = list_settings().current_system;
-    const std::optional<int> code = store().system_table.row(system).type_code;
+    const int system = sessions_.list.settings.current_system;
+    const std::optional<int> code = sessions_.list.store.system_table.row(system).type_code;
     const bool to_conventional =
         system_type_layout(cmb_systype->itemText(index), code).conventional;
     if (to_conventional == layout_.conventional) return false;
-    const auto& grid_rows = editor_hooks().department_grid_has_rows;
-    const bool holds = (system > 0 && system_holds_channels(system)) || (grid_rows && grid_rows());
+    const auto& grid_rows = sessions_.family.hooks.department_grid_has_rows;
+    const bool holds = (system > 0 && system_holds_channels(sessions_.list.settings, system)) ||
+                       (grid_rows && grid_rows());
     if (!holds) return false;
     msg_box(QStringLiteral("The departments of this system hold channels.\r"
                            "A system with channels cannot change between conventional and "
@@ -296,12 +298,12 @@ void frm_mdi_systemedit::cmb_systype_Click() {
     layout_index_ = index;
     // Only a choice of the user records the type; Load Defaults and showing a system leave
     // the system table's code alone.
-    const int system = list_settings().current_system;
+    const int system = sessions_.list.settings.current_system;
     if (loading_ || system <= 0) return;
     tell_hidden_site_codes(system, before, cmb_systype->currentText());
     const bool back_to_stored =
         system == shown_system_ && index == shown_type_index_ && shown_type_code_.has_value();
-    if (SystemRow* row = store().system_table.edit(system))
+    if (SystemRow* row = sessions_.list.store.system_table.edit(system))
         row->type_code = back_to_stored ? *shown_type_code_ : index;
 }
 
@@ -312,7 +314,7 @@ void frm_mdi_systemedit::tell_hidden_site_codes(int system, const SystemTypeLayo
     const SystemTypeLayout& after = layout_;
     if (after.colour_code || after.ran || !(before.colour_code || before.ran)) return;
     int held = 0;
-    if (const TreeNode* sys = store().tv_data.find(sys_key(system)))
+    if (const TreeNode* sys = sessions_.list.store.tv_data.find(sys_key(system)))
         for (const TreeNode* site : sys->children)
             for (const TreeNode* freq : site->children) {
                 if (!freq->key.startsWith(QStringLiteral("TFQ-"))) continue;
@@ -331,12 +333,13 @@ void frm_mdi_systemedit::tell_hidden_site_codes(int system, const SystemTypeLayo
 
 void frm_mdi_systemedit::apply_layout(const QString& type) {
     const SystemTypeLayout l = system_type_layout(
-        type, store().system_table.row(list_settings().current_system).type_code);
+        type,
+        sessions_.list.store.system_table.row(sessions_.list.settings.current_system).type_code);
     frm_mdi_siteedit& site = site_editor();
     site.show_frequency_columns(l.lcn, l.colour_code, l.ran);
     grid_state().current_conv_grid = -1;
     grid_state().current_trunk_grid = -1;
-    editor_state().current_site_grid = -1;
+    sessions_.family.state.current_site_grid = -1;
 
     for (QWidget* w : std::initializer_list<QWidget*>{
              chk_statusb, caption_statusb, cmb_nac, caption_nac, Command9, caption_fleetmap,
@@ -346,7 +349,8 @@ void frm_mdi_systemedit::apply_layout(const QString& type) {
     if (!l.conventional) cmb_systype->show();
     // The three P25 rows belong to conventional systems only.
     for (QWidget* row : p25_rows) row->setVisible(l.conventional);
-    if (editor_hooks().show_department_grids) editor_hooks().show_department_grids(l.conventional);
+    if (sessions_.family.hooks.show_department_grids)
+        sessions_.family.hooks.show_department_grids(l.conventional);
     site.Frame2->setVisible(l.site_nac);
 
     Picture1[1]->setVisible(l.fleet_map);
@@ -367,10 +371,10 @@ void frm_mdi_systemedit::name_changed() {
     const QString name = txt_sysname->text();
     Label2->setText(name.isEmpty() ? QString() : QString::number(name.size()));
     if (mdi_editor_patrol* w = main_window()) w->set_lbl_sys(name);
-    const int system = list_settings().current_system;
+    const int system = sessions_.list.settings.current_system;
     if (system <= 0) return;
     const bool by_type = browser_display(QString()) == BrowserDisplay::ByType;
-    put_record(sys_key(system), by_type ? system_type_tag + name : name, shell().TreeView2);
+    put_record(sys_key(system), by_type ? system_type_tag + name : name, sessions_.shell.TreeView2);
 }
 
 void frm_mdi_systemedit::id_changed() {
@@ -382,7 +386,7 @@ void frm_mdi_systemedit::Command2_Click() {
 }
 
 void frm_mdi_systemedit::Command3_Click() {
-    ListSettings& p = list_settings();
+    ListSettings& p = sessions_.list.settings;
     if (p.current_system <= 0) return;
     const MsgAnswer a =
         msg_box(QStringLiteral("This will delete the selected System from the "
@@ -391,14 +395,15 @@ void frm_mdi_systemedit::Command3_Click() {
     if (a != MsgAnswer::Yes) return;
     // The store changed: the lists must be saved again to keep the deletion.
     p.unsaved_changes = 1;
-    delete_system(p.current_system, store().tv_data, false, p, store(), list_tables());
+    delete_system(p.current_system, sessions_.list.store.tv_data, false, p, sessions_.list.store,
+                  sessions_.list.lists);
 }
 
 void frm_mdi_systemedit::Command4_Click(int index) {
     if (index != 0) return;
     cmd_opslaan_Click();
-    count_system_qkeys(store().tv_data, store());
-    const auto& usage = store().qkey_usage;
+    count_system_qkeys(sessions_.list.store.tv_data, sessions_.list.store);
+    const auto& usage = sessions_.list.store.qkey_usage;
     for (int k = 0; k <= 99; ++k) {
         if (usage[k] == 0) {
             select_combo_text(cmb_qkey, QString::number(k));
@@ -420,7 +425,8 @@ void frm_mdi_systemedit::Label1_Click(int index) {
 void frm_mdi_systemedit::Picture14_Click(int index) {
     QString name = txt_sysname->text();
     const QString before = name;
-    show_stored_text(txt_sysname, justify_text(name, index, justify_field_width(list_settings())));
+    show_stored_text(txt_sysname,
+                     justify_text(name, index, justify_field_width(sessions_.list.settings)));
     if (txt_sysname->text() != before) mark_current_system_changed();
 }
 

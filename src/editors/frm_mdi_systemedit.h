@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 
+#include "editors/editor_sessions.h"
 #include "editors/system_type_layout.h"
 
 class QBoxLayout;
@@ -26,7 +27,7 @@ class QToolButton;
 class frm_mdi_systemedit : public QWidget {
     Q_OBJECT
   public:
-    explicit frm_mdi_systemedit(QWidget* parent = nullptr);
+    explicit frm_mdi_systemedit(const EditorSessions& sessions, QWidget* parent = nullptr);
 
     QTabBar* systab1 = nullptr;
     std::array<QWidget*, 5> Picture1{};  // 0 general, 1 fleet map, 2 trunk, 3 scanner, 4 keys
@@ -108,6 +109,8 @@ class frm_mdi_systemedit : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The sessions the window reads and changes, given when it is made.
+    EditorSessions sessions_;
     void build();
     void build_general_panel(QBoxLayout* root);
     void build_trunk_panel(QBoxLayout* root);

@@ -24,9 +24,10 @@
 #include "vocabulary/grid_setup.h"
 #include "vocabulary_ui/grid_headers.h"
 
-frm_mdi_uidedit::frm_mdi_uidedit(QWidget* parent) : QWidget(parent) {
+frm_mdi_uidedit::frm_mdi_uidedit(const EditorSessions& sessions, QWidget* parent)
+    : QWidget(parent), sessions_(sessions) {
     setWindowTitle(QStringLiteral("UID Editor"));
-    cells_ = new CellEditControls(this, this, {false, true, false});
+    cells_ = new CellEditControls(this, this, sessions_.shell, {false, true, false});
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     Label5 = new QLabel(QStringLiteral("UID editor:"), this);
@@ -75,19 +76,20 @@ FlexGrid& frm_mdi_uidedit::grid() {
 }
 
 void frm_mdi_uidedit::setup_grid() {
-    without_cell_entry([this] {
-        setup_ugrid(grid(), grid_headers(), list_settings(), settings_store());
+    without_cell_entry(sessions_.shell, [this] {
+        setup_ugrid(grid(), sessions_.grid_headers, sessions_.list.settings, sessions_.settings);
         g_band_rows(&grid(), false, false);
     });
 }
 
 void frm_mdi_uidedit::vul_data_grid(int system, FlexGrid& target) {
-    without_cell_entry([&] { fill_uid_grid(store().tv_data, system, target); });
+    without_cell_entry(sessions_.shell,
+                       [&] { fill_uid_grid(sessions_.list.store.tv_data, system, target); });
     fit_free_text_columns(target);
 }
 
 void frm_mdi_uidedit::Command2_Click() {
-    store_uid_grid(store().tv_data, shell().edit_system, grid());
+    store_uid_grid(sessions_.list.store.tv_data, sessions_.shell.edit_system, grid());
 }
 
 void frm_mdi_uidedit::SonicClick1_Click() {
@@ -99,12 +101,12 @@ void frm_mdi_uidedit::SonicClick1_Click() {
 }
 
 void frm_mdi_uidedit::SonicClick2_Click() {
-    set_uid_tag_prefix(grid(), false);
+    set_uid_tag_prefix(sessions_.grid_headers, grid(), false);
     mark_current_system_changed();
 }
 
 void frm_mdi_uidedit::SonicClick3_Click() {
-    set_uid_tag_prefix(grid(), true);
+    set_uid_tag_prefix(sessions_.grid_headers, grid(), true);
     mark_current_system_changed();
 }
 
@@ -113,12 +115,12 @@ void frm_mdi_uidedit::SonicClick4_Click() {
 }
 
 void frm_mdi_uidedit::wijd_opslaan() {
-    if (grid_state().current_conv_grid >= 0) record_column_widths(grid());
+    if (grid_state().current_conv_grid >= 0) record_column_widths(sessions_.list.settings, grid());
 }
 
 void frm_mdi_uidedit::Form_QueryUnload() {
     wijd_opslaan();
-    save_column_widths(grid(), QStringLiteral("ucol_width"), settings_store());
+    save_column_widths(grid(), QStringLiteral("ucol_width"), sessions_.settings);
 }
 
 void frm_mdi_uidedit::hide_editboxes() {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "editors/cell_edit_controls.h"
+#include "editors/editor_sessions.h"
 #include "grid/grid_host.h"
 
 class CellEditControls;
@@ -25,7 +26,7 @@ class TagColumnFit;
 class frm_mdi_uidedit : public QWidget, public CellEditHost {
     Q_OBJECT
   public:
-    explicit frm_mdi_uidedit(QWidget* parent = nullptr);
+    explicit frm_mdi_uidedit(const EditorSessions& sessions, QWidget* parent = nullptr);
     ~frm_mdi_uidedit() override;
 
     QLabel* Label5 = nullptr;            // "UID editor:"
@@ -57,6 +58,8 @@ class frm_mdi_uidedit : public QWidget, public CellEditHost {
     FlexGrid* conv_grid(int index) override;
 
   private:
+    // The sessions the window reads and changes, given when it is made.
+    EditorSessions sessions_;
     // The tag column follows the tags typed; a member, so it goes before the grid.
     std::unique_ptr<TagColumnFit> tag_fit_;
 };

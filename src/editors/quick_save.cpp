@@ -12,6 +12,7 @@
 #include "core_ui/program_settings.h"
 #include "editors/department_files.h"
 #include "editors/editor_hooks.h"
+#include "editors/editor_sessions.h"
 #include "editors/frm_mdi_editor.h"
 #include "editors/frm_mdi_systemedit.h"
 #include "listfiles/fav_lists.h"
@@ -37,50 +38,41 @@
 
 namespace {
 
-struct QuickSaveState {
-    QStringList List4;
-    // Grids for departments beyond the twenty hidden ones of the main window.
-    std::map<int, std::unique_ptr<FlexGrid>> extra_grids;
-};
-
-QuickSaveState& state() {
-    return program_state<QuickSaveState>();
-}
-
 void show_status(const QString& text) {
     if (mdi_editor_patrol* w = main_window()) w->set_lbl_sys(text);
 }
 
-FlexGrid& department_grid(int group, bool conventional) {
-    ShellState& s = shell();
+FlexGrid& department_grid(const EditorSessions& es, int group, bool conventional) {
+    ShellState& s = es.shell;
     if (group >= 0 && group < 20) return conventional ? s.tempgridc[group] : s.tempgridt[group];
-    auto& slot = state().extra_grids[group];
+    auto& slot = es.family.quick_save.extra_grids[group];
     slot = std::make_unique<FlexGrid>();
     if (conventional)
-        setup_grid(*slot, grid_headers(), list_settings(), settings_store());
+        setup_grid(*slot, es.grid_headers, es.list.settings, es.settings);
     else
-        setup_tgrid(*slot, grid_headers(), list_settings(), settings_store());
+        setup_tgrid(*slot, es.grid_headers, es.list.settings, es.settings);
     return *slot;
 }
 
 // Channels of systems read from list files live only in their department files; those of
 // system text files are nodes of the store. Each department takes whichever it has.
-void fill_department(int system, int group, FlexGrid& grid, bool conventional) {
+void fill_department(const EditorSessions& es, int system, int group, FlexGrid& grid,
+                     bool conventional) {
     dept_editor().vul_data_grid(system, group, grid, conventional ? "FRQ" : "TID");
-    const TreeNode* node = store().tv_data.find(group_key(system, group));
+    const TreeNode* node = es.list.store.tv_data.find(group_key(system, group));
     if (!node || node->children.empty())
-        channel_file_to_grid(group_file_path(system, group, list_settings().temp_folder), grid);
+        channel_file_to_grid(group_file_path(system, group, es.list.settings.temp_folder), grid);
 }
 
-bool chosen_folder() {
-    const ListSettings& p = list_settings();
+bool chosen_folder(const EditorSessions& es) {
+    const ListSettings& p = es.list.settings;
     return p.options[Option::OwnDataFolder] == QStringLiteral("1") &&
            !p.options[Option::DataFolder].isEmpty();
 }
 
-QString data_folder_for_save() {
-    return chosen_folder() ? list_settings().options[Option::DataFolder]
-                           : list_settings().data_folder;
+QString data_folder_for_save(const EditorSessions& es) {
+    return chosen_folder(es) ? es.list.settings.options[Option::DataFolder]
+                             : es.list.settings.data_folder;
 }
 
 bool is_system_text_file(const QString& path) {
@@ -89,8 +81,8 @@ bool is_system_text_file(const QString& path) {
 
 // The session folder is emptied at exit and a card belongs to the scanner: a system read from
 // either is saved in the data folder.
-bool kept_source(const QString& path) {
-    const QString session = QDir::cleanPath(list_settings().temp_folder);
+bool kept_source(const EditorSessions& es, const QString& path) {
+    const QString session = QDir::cleanPath(es.list.settings.temp_folder);
     const QString folder = QFileInfo(path).absolutePath();
     const bool in_session =
         !session.isEmpty() && (folder == session || folder.startsWith(session + u'/'));
@@ -99,8 +91,8 @@ bool kept_source(const QString& path) {
 
 // A name of the file's own: never one another system of this save wrote, nor, for a new
 // name, a file already on disk.
-QString free_target(QString path, bool new_name) {
-    const QStringList& written = state().List4;
+QString free_target(const EditorSessions& es, QString path, bool new_name) {
+    const QStringList& written = es.family.quick_save.List4;
     int counter = 0;
     while (written.contains(path) || (new_name && QFile::exists(path))) {
         ++counter;
@@ -113,61 +105,65 @@ QString free_target(QString path, bool new_name) {
 }  // namespace
 
 QStringList& quick_save_paths() {
-    return state().List4;
+    return held_session<EditorFamily>().quick_save.List4;
 }
 
-bool save_system(int system, FileWriteError* error) {
-    StoreState& st = store();
+bool save_system(const EditorSessions& es, int system, FileWriteError* error) {
+    StoreState& st = es.list.store;
     SystemTextData data;
     data.save_sys_record = get_record(sys_key(system), st.tv_data);
     data.save_trn_record = get_record(trunk_key(system), st.tv_data);
     data.save_qgl_record = get_record(qgl_key(system), st.tv_data);
 
-    const bool conventional = is_conventional(system, store().system_table);
-    state().extra_grids.clear();
-    for (int g = 0; g <= list_settings().max_groups; ++g) {
+    const bool conventional = is_conventional(system, es.list.store.system_table);
+    es.family.quick_save.extra_grids.clear();
+    for (int g = 0; g <= es.list.settings.max_groups; ++g) {
         const bool in_use = st.tv_data.contains(group_key(system, g));
         if (!in_use && g >= 20) continue;
-        FlexGrid& grid = department_grid(g, conventional);
+        FlexGrid& grid = department_grid(es, g, conventional);
         if (in_use)
-            fill_department(system, g, grid, conventional);
+            fill_department(es, system, g, grid, conventional);
         else
             dept_editor().vul_data_grid(system, g, grid, conventional ? "FRQ" : "TID");
         if (in_use) data.departments[g] = &grid;
     }
 
-    ListTables& lists = list_tables();
+    ListTables& lists = es.list.lists;
     QString path = lists.system_file(system);
     // A system read from a favorites list names that list: its own file is a new one beside
     // the list (or in the chosen folder), never the list itself.
     const bool from_list = !path.isEmpty() && !is_system_text_file(path);
-    const bool kept = path.isEmpty() || kept_source(path);
+    const bool kept = path.isEmpty() || kept_source(es, path);
     const bool new_name = path.isEmpty() || from_list || !kept;
     if (new_name) {
-        const QString folder = from_list && kept && !chosen_folder()
+        const QString folder = from_list && kept && !chosen_folder(es)
                                    ? QFileInfo(path).absolutePath()
-                                   : data_folder_for_save();
+                                   : data_folder_for_save(es);
         QString stem = make_safe_filename(st.system_table.row(system).name);
         if (stem.isEmpty()) stem = QStringLiteral("System");
         path = QDir(folder).filePath(stem + QStringLiteral(".qxf"));
         if (!QDir(folder).exists()) make_folder_tree(folder);
     }
-    path = free_target(path, new_name);
+    path = free_target(es, path, new_name);
     lists.set_system_file(system, path);
 
     frm_mdi_systemedit& ed = system_editor();
-    if (ed.lbl_filename->text().isEmpty() && system == list_settings().current_system)
+    if (ed.lbl_filename->text().isEmpty() && system == es.list.settings.current_system)
         ed.lbl_filename->setText(path);
-    state().List4 << path;
+    es.family.quick_save.List4 << path;
 
-    const auto& writer = editor_hooks().save_qxf_file;
+    const auto& writer = es.family.hooks.save_qxf_file;
     return writer && writer(path, system, data, error);
 }
 
 void quick_save() {
+    quick_save(held_editor_sessions());
+}
+
+void quick_save(const EditorSessions& es) {
     Command12_Click();
-    state().List4.clear();
-    StoreState& st = store();
+    es.family.quick_save.List4.clear();
+    StoreState& st = es.list.store;
     if (st.tv_data.empty()) return;
     std::vector<int> systems;
     const int n = st.tv_data.count();
@@ -176,7 +172,7 @@ void quick_save() {
         if (node && node->key.startsWith(QStringLiteral("SYS-")))
             systems.push_back(static_cast<int>(val_int(node->key.right(3))));
     }
-    ListSettings& p = list_settings();
+    ListSettings& p = es.list.settings;
     bool all_written = true;
     QString failed;
     QStringList folders;
@@ -192,7 +188,7 @@ void quick_save() {
             pace.step();
             // A system read in part would be saved as that part; its old file stays.
             const QString name = st.system_table.row(s).name;
-            if (QString why = incomplete_system_text(list_tables(), s, name); !why.isEmpty()) {
+            if (QString why = incomplete_system_text(es.list.lists, s, name); !why.isEmpty()) {
                 refused << why;
                 if (all_written) failed = name;
                 all_written = false;
@@ -200,26 +196,27 @@ void quick_save() {
             }
             // A system whose file could not be written stays marked as changed.
             FileWriteError error;
-            if (save_system(s, &error)) {
+            if (save_system(es, s, &error)) {
                 if (s >= 0 && s < ListSettings::kSystemSlots) p.system_changed[s] = 0;
                 saved.push_back(s);
-                const QString folder = QFileInfo(state().List4.last()).absolutePath();
+                const QString folder = QFileInfo(es.family.quick_save.List4.last()).absolutePath();
                 if (!folders.contains(folder)) folders << folder;
             } else {
                 // The old file stays; the status names the first file that could not be
                 // written.
-                if (all_written && !state().List4.isEmpty()) failed = state().List4.last();
+                if (all_written && !es.family.quick_save.List4.isEmpty())
+                    failed = es.family.quick_save.List4.last();
                 all_written = false;
                 if (unwritten_count++ == 0) {
                     unwritten = QStringLiteral("There was an error saving this file: ") +
-                                state().List4.last();
+                                es.family.quick_save.List4.last();
                     if (!error.text.isEmpty()) unwritten += QStringLiteral(" / ") + error.text;
                 }
             }
         }
     }
     // The browser shows the saved systems without their mark at once.
-    if (!saved.empty()) list_file_sink(list_files()).systems_saved(saved);
+    if (!saved.empty()) list_file_sink(es.list.files).systems_saved(saved);
     show_status(all_written ? QStringLiteral("Done saving")
                             : QStringLiteral("Error saving: ") + failed);
     if (!refused.isEmpty()) msg_box(refused.join(u'\r'));

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "listfiles_ui/program_session.h"
+#include "core/list_settings.h"
 #include "store/channel_files.h"
 
 const QStringList& system_type_names() {
@@ -57,9 +57,9 @@ SystemTypeLayout system_type_layout(const QString& type, std::optional<int> tabl
     return l;
 }
 
-bool system_holds_channels(int system) {
-    for (int g = 0; g <= list_settings().max_groups; ++g) {
-        const QString path = group_file_path(system, g, list_settings().temp_folder);
+bool system_holds_channels(const ListSettings& settings, int system) {
+    for (int g = 0; g <= settings.max_groups; ++g) {
+        const QString path = group_file_path(system, g, settings.temp_folder);
         if (path.isEmpty()) return false;
         QFile f(path);
         if (f.size() <= 0 || !f.open(QIODevice::ReadOnly)) continue;

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <optional>
 
+struct ListSettings;
+
 struct SystemTypeLayout {
     bool conventional = false;
     bool trunk_panel = false;
@@ -29,4 +31,4 @@ const QStringList& system_type_names();
 SystemTypeLayout system_type_layout(const QString& type, std::optional<int> table_code);
 
 // True when a department of the system has a channel file with at least one line.
-bool system_holds_channels(int system);
+bool system_holds_channels(const ListSettings& settings, int system);

@@ -9,7 +9,7 @@
 #include "platform/numbers.h"
 #include "store/node_keys.h"
 #include "store/node_primitives.h"
-#include "vocabulary_ui/grid_headers.h"
+#include "vocabulary/grid_layouts.h"
 
 namespace {
 
@@ -55,8 +55,8 @@ void store_uid_grid(NodeTree& tree, int system, FlexGrid& grid) {
     tree.set_visible(true);
 }
 
-void set_uid_tag_prefix(FlexGrid& grid, bool add) {
-    const int tag = g_get_colnum(&grid, grid_headers().tag_column);
+void set_uid_tag_prefix(const GridHeaders& headers, FlexGrid& grid, bool add) {
+    const int tag = g_get_colnum(&grid, headers.tag_column);
     const int uid = g_get_colnum(&grid, QStringLiteral("Unit ID"));
     if (tag < 1 || uid < 1) return;
     for (int r = 1; r < grid.Rows(); ++r) {

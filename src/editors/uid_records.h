@@ -7,6 +7,8 @@
 
 #include "platform/node_tree.h"
 
+struct GridHeaders;
+
 class FlexGrid;
 
 // Fills the grid (10 empty data rows, more when a record's row is higher) from every child of
@@ -21,4 +23,4 @@ void store_uid_grid(NodeTree& tree, int system, FlexGrid& grid);
 
 // Puts "UID:" before the alpha tag of every row holding a unit ID that lacks it, or takes it
 // away again.
-void set_uid_tag_prefix(FlexGrid& grid, bool add);
+void set_uid_tag_prefix(const GridHeaders& headers, FlexGrid& grid, bool add);

@@ -18,7 +18,7 @@ class BandPlanWindowTest : public ZormTest {
         ZormTest::SetUp();
         use_session_folder();
         load_grid_headers(grid_headers());
-        install_editors();
+        install_editors(held_editor_sessions());
     }
     void TearDown() override {
         editor_state().gps_target_form = nullptr;

@@ -29,10 +29,16 @@ class BindingTest : public ZormTest {
              sessions->shell},
             sessions->rr_import.hooks);
     }
+
+    // The sessions the program gives the department editor.
+    EditorSessions binding_editor_sessions() {
+        return {sessions->list, sessions->shell, sessions->grid_headers, sessions->settings,
+                sessions->editors};
+    }
 };
 
 TEST_F(BindingTest, EditorGridsOnly) {
-    frm_mdi_editor editor;
+    frm_mdi_editor editor(binding_editor_sessions());
     program().work_form = &editor;
     EditorMembers w;
     bind_editor_members(w);
@@ -69,7 +75,7 @@ QMap<QString, QString> members_not_bound() {
 }
 
 TEST_F(BindingTest, EveryMemberLeftOutIsListedWithItsReason) {
-    frm_mdi_editor editor;
+    frm_mdi_editor editor(binding_editor_sessions());
     program().work_form = &editor;
     EditorMembers w;
     bind_editor_members(w);
@@ -115,7 +121,7 @@ ImportSelection binding_test_selection(NodeTree& tv1, NodeTree& tv2) {
 }
 
 TEST_F(BindingTest, OtherModelsRunHarmlessly) {
-    frm_mdi_editor editor;
+    frm_mdi_editor editor(binding_editor_sessions());
     program().work_form = &editor;
     for (const int model : {96, 250, 0}) {
         list_settings().model_code = model;
@@ -144,7 +150,7 @@ TEST_F(BindingTest, AnImportWorksInTheSessionsItsCommandWasGiven) {
                              {other.list.settings, other.list.store, other.list.lists},
                              other.shell},
                             other.rr_import.hooks);
-    frm_mdi_editor editor;
+    frm_mdi_editor editor(binding_editor_sessions());
     program().work_form = &editor;
     NodeTree tv1, tv2;
     ImportSelection s = binding_test_selection(tv1, tv2);
