@@ -74,7 +74,7 @@ void install_program(ProgramSessions& sessions) {
     install_print({sessions.print, sessions.list, sessions.shell});
     install_quickkeys({sessions.list, sessions.card, sessions.settings},
                       sessions.quick_key_windows);
-    install_gps(sessions.shell, sessions.settings, sessions.list.settings);
+    install_gps(sessions.shell, sessions.settings, sessions.list);
     install_widgets(sessions.shell);
     keep_windows_within_screen();
 }

@@ -23,8 +23,8 @@
 #include "card/sentinel_index.h"
 #include "core/desktop_utils.h"
 #include "core/list_settings.h"
+#include "core/settings_store.h"
 #include "core_ui/list_view_helpers.h"
-#include "core_ui/program_settings.h"
 #include "core_ui/widget_helpers.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
@@ -176,15 +176,15 @@ void frm_dbase_superedit::connect_controls() {
 void frm_dbase_superedit::restore_settings() {
     for (int i = 0; i < 6; ++i) {
         const QString saved =
-            get_setting(QStringLiteral("cmb%1").arg(i), QStringLiteral("x"), kSection);
+            settings_.get_setting(QStringLiteral("cmb%1").arg(i), QStringLiteral("x"), kSection);
         const int at = cmb_s[size_t(i)]->findText(saved);
         if (at >= 0) cmb_s[size_t(i)]->setCurrentIndex(at);
         check1[size_t(i)]->setChecked(false);
-        if (get_setting(QStringLiteral("chk%1").arg(i), QStringLiteral("0x"), kSection) ==
+        if (settings_.get_setting(QStringLiteral("chk%1").arg(i), QStringLiteral("0x"), kSection) ==
             QStringLiteral("1"))
             check1[size_t(i)]->setChecked(true);
     }
-    if (get_setting(QStringLiteral("dbase"), QStringLiteral("Falsex"), kSection) ==
+    if (settings_.get_setting(QStringLiteral("dbase"), QStringLiteral("Falsex"), kSection) ==
         QStringLiteral("True")) {
         Option1[1]->setChecked(true);
         Option1_Click(1);
@@ -366,14 +366,15 @@ void frm_dbase_superedit::Command6_Click() {
 
 void frm_dbase_superedit::closeEvent(QCloseEvent* event) {
     for (int i = 0; i < 6; ++i) {
-        save_setting(QStringLiteral("cmb%1").arg(i), cmb_s[size_t(i)]->currentText(), kSection);
-        save_setting(QStringLiteral("chk%1").arg(i),
-                     check1[size_t(i)]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
-                     kSection);
+        settings_.save_setting(QStringLiteral("cmb%1").arg(i), cmb_s[size_t(i)]->currentText(),
+                               kSection);
+        settings_.save_setting(
+            QStringLiteral("chk%1").arg(i),
+            check1[size_t(i)]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"), kSection);
     }
-    save_setting(QStringLiteral("dbase"),
-                 Option1[1]->isChecked() ? QStringLiteral("True") : QStringLiteral("False"),
-                 kSection);
+    settings_.save_setting(
+        QStringLiteral("dbase"),
+        Option1[1]->isChecked() ? QStringLiteral("True") : QStringLiteral("False"), kSection);
     Timer1->stop();
     QDialog::closeEvent(event);
 }

@@ -17,7 +17,7 @@
 #include "card_ui/card_panel.h"
 #include "card_ui/frm_patrol.h"
 #include "card_ui/report_list.h"
-#include "core_ui/program_settings.h"
+#include "core/settings_store.h"
 
 namespace {
 

@@ -12,7 +12,7 @@ void install_find(const FindSessions& s) {
     register_window(QStringLiteral("frm_find"), {[s](bool) {
                                                      QPointer<frm_find>& w = s.windows.find;
                                                      if (!w) {
-                                                         w = new frm_find(s.list.settings, s.shell,
+                                                         w = new frm_find(s.list, s.shell,
                                                                           main_window());
                                                          w->setAttribute(Qt::WA_DeleteOnClose);
                                                      }

@@ -40,7 +40,7 @@ QLabel* label(QWidget* parent, const QString& text) {
 
 }  // namespace
 
-frm_find::frm_find(const ListSettings& list, const ShellState& shell, QWidget* parent)
+frm_find::frm_find(ListSession& list, const ShellState& shell, QWidget* parent)
     : QWidget(parent, Qt::Dialog), list_(list), shell_(shell) {
     setWindowTitle(QStringLiteral("Find/Replace Data"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
@@ -135,8 +135,8 @@ void frm_find::replace_in(FlexGrid* grid) {
     }
     QStringList column;
     for (int r = 1; r < grid->Rows(); ++r) column << grid->TextMatrix(r, col);
-    const ColumnReplace plan =
-        plan_column_replace(grid->TextMatrix(0, col), column, Text1->text(), Text2->text(), list_);
+    const ColumnReplace plan = plan_column_replace(grid->TextMatrix(0, col), column, Text1->text(),
+                                                   Text2->text(), list_.settings);
     if (plan.refused_row > 0) {
         msg_box(replace_refused_text(plan.refused_row));
         return;
@@ -145,7 +145,7 @@ void frm_find::replace_in(FlexGrid* grid) {
     grid->setRedraw(false);
     for (const auto& [row, text] : plan.cells) grid->setTextMatrix(row, col, text);
     grid->setRedraw(true);
-    mark_current_system_changed();
+    mark_current_system_changed(list_);
 }
 
 void frm_find::Command2_Click() {

@@ -9,15 +9,15 @@ class FlexGrid;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-struct ListSettings;
+struct ListSession;
 struct ShellState;
 
 class frm_find : public QWidget {
     Q_OBJECT
   public:
-    // A replacement is held to the cell rules of list; the column list names the shell's tag
-    // column.
-    frm_find(const ListSettings& list, const ShellState& shell, QWidget* parent = nullptr);
+    // A replacement is held to the cell rules of the list's settings and marks its current
+    // system changed; the column list names the shell's tag column.
+    frm_find(ListSession& list, const ShellState& shell, QWidget* parent = nullptr);
 
     QLineEdit* Text1 = nullptr;  // "Find:"
     QLineEdit* Text2 = nullptr;  // "Replace By:"
@@ -37,7 +37,7 @@ class frm_find : public QWidget {
     void paintEvent(QPaintEvent* e) override;
 
   private:
-    const ListSettings& list_;
+    ListSession& list_;
     const ShellState& shell_;
 
     // The active conventional and talkgroup grid, each nullptr when none.

@@ -11,8 +11,8 @@
 
 #include "core/key_filters.h"
 #include "core/number_text.h"
+#include "core/settings_store.h"
 #include "core/value_text.h"
-#include "core_ui/program_settings.h"
 #include "editors/editor_state.h"
 #include "editors/web_links.h"
 #include "gps_ui/gps_lists.h"
@@ -73,8 +73,9 @@ QString with_points(QString text) {
 
 }  // namespace
 
-frm_gps::frm_gps(ShellState& shell, QWidget* parent, const QString& county_file)
-    : QDialog(parent), shell_(shell) {
+frm_gps::frm_gps(ShellState& shell, ListSession& list, SettingsStore& settings, QWidget* parent,
+                 const QString& county_file)
+    : QDialog(parent), shell_(shell), list_(list), settings_(settings) {
     build();
     load(county_file);
 }
@@ -214,10 +215,12 @@ void frm_gps::load(const QString& county_file) {
     for (int i = 0; i < 4; ++i) chk_def[i]->setChecked(s.def_ena[i] == 1);
     if (auto* box = target_control<QLineEdit>("range")) cmb_range->setEditText(box->text());
     if (auto* box = target_control<QCheckBox>("check_gps")) chk_gps->setChecked(box->isChecked());
-    home_lat->setText(get_setting(QStringLiteral("home_lat"), QStringLiteral("x"), kSection));
-    home_long->setText(get_setting(QStringLiteral("home_long"), QStringLiteral("x"), kSection));
+    home_lat->setText(
+        settings_.get_setting(QStringLiteral("home_lat"), QStringLiteral("x"), kSection));
+    home_long->setText(
+        settings_.get_setting(QStringLiteral("home_long"), QStringLiteral("x"), kSection));
     home_range->setEditText(
-        get_setting(QStringLiteral("home_range"), QStringLiteral("x"), kSection));
+        settings_.get_setting(QStringLiteral("home_range"), QStringLiteral("x"), kSection));
 }
 
 void frm_gps::colour_latitude() {
@@ -328,7 +331,7 @@ void frm_gps::ok() {
     s.def_long = decimal_to_dms(def_long_box->text(), 3);
     s.def_range = def_range_box->text();
     for (int i = 0; i < 4; ++i) s.def_ena[i] = chk_def[i]->isChecked() ? 1 : 0;
-    mark_current_system_changed();
+    mark_current_system_changed(list_);
     closing_steps();
     accept();
 }
@@ -347,7 +350,7 @@ void frm_gps::closing_steps() {
     home_lat->setText(with_points(lat));
     home_long->setText(with_points(lon));
     home_range->setEditText(range);
-    save_setting(QStringLiteral("home_lat"), home_lat->text(), kSection);
-    save_setting(QStringLiteral("home_long"), home_long->text(), kSection);
-    save_setting(QStringLiteral("home_range"), range, kSection);
+    settings_.save_setting(QStringLiteral("home_lat"), home_lat->text(), kSection);
+    settings_.save_setting(QStringLiteral("home_long"), home_long->text(), kSection);
+    settings_.save_setting(QStringLiteral("home_range"), range, kSection);
 }

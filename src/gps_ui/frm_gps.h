@@ -17,6 +17,8 @@ class QTabWidget;
 class QVBoxLayout;
 class QColor;
 
+class SettingsStore;
+struct ListSession;
 struct ShellState;
 
 class frm_gps : public QDialog {
@@ -25,9 +27,10 @@ class frm_gps : public QDialog {
     enum Page { kGpsPage = 0, kHomePage = 1, kDefaultPage = 2, kCountyPage = 3 };
 
     // The county centres come from county_file (the file beside the program by default); the
-    // default position is the shell's.
-    explicit frm_gps(ShellState& shell, QWidget* parent = nullptr,
-                     const QString& county_file = county_centre_file());
+    // default position is the shell's, the home position is kept in settings, and an OK marks
+    // the list's current system changed.
+    frm_gps(ShellState& shell, ListSession& list, SettingsStore& settings,
+            QWidget* parent = nullptr, const QString& county_file = county_centre_file());
 
     QTabWidget* SSTab1 = nullptr;
     // "GPS:"
@@ -86,6 +89,8 @@ class frm_gps : public QDialog {
     void connect_controls();
 
     ShellState& shell_;
+    ListSession& list_;
+    SettingsStore& settings_;
     CountyCentres centres_;
     bool closed_ = false;
 };

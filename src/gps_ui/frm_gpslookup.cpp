@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core_ui/program_settings.h"
+#include "core/settings_store.h"
 #include "editors/editor_state.h"
 #include "editors/web_links.h"
 #include "gps/geocode_reply.h"
@@ -50,8 +50,8 @@ QString truth_text(bool on) {
 }
 
 // A saved list position, when it is one of the list's.
-int saved_position(const QString& name, int count) {
-    const QString text = get_rr_setting(name, QStringLiteral("0x"));
+int saved_position(const SettingsStore& settings, const QString& name, int count) {
+    const QString text = settings.get_rr_setting(name, QStringLiteral("0x"));
     const long long n = val_int(text);
     return n >= 0 && n < count ? static_cast<int>(n) : -1;
 }
@@ -186,27 +186,34 @@ void frm_gpslookup::load(const QString& county_file) {
     Combo1_Click();
     centres_ = fill_county_box(Combo3, county_file);
 
-    if (const int state = saved_position(QStringLiteral("gps_state"), Combo1s->count()); state >= 0)
+    if (const int state = saved_position(settings_, QStringLiteral("gps_state"), Combo1s->count());
+        state >= 0)
         Combo1s->setCurrentIndex(state);
-    if (const int country = saved_position(QStringLiteral("gps_country"), Combo1->count());
+    if (const int country =
+            saved_position(settings_, QStringLiteral("gps_country"), Combo1->count());
         country >= 0) {
         Combo1->setCurrentIndex(country);
         Combo1_Click();
     }
     int chosen = kStreet;
     for (int i = 1; i <= 4; ++i)
-        if (get_rr_setting(QStringLiteral("gps_optie%1").arg(i), QStringLiteral("x")) == u"True")
+        if (settings_.get_rr_setting(QStringLiteral("gps_optie%1").arg(i), QStringLiteral("x")) ==
+            u"True")
             chosen = i;
     Option1[chosen]->setChecked(true);
     Option1_Click(chosen);
-    Check1->setChecked(get_rr_setting(QStringLiteral("gps_optie5"), QStringLiteral("1x")) == u"1");
-    Check2->setChecked(get_rr_setting(QStringLiteral("gps_optie6"), QStringLiteral("1x")) == u"1");
-    text1s->setEditText(get_rr_setting(QStringLiteral("gps_street"), QStringLiteral("x")));
-    Text2s->setText(get_rr_setting(QStringLiteral("gps_city"), QStringLiteral("x")));
+    Check1->setChecked(
+        settings_.get_rr_setting(QStringLiteral("gps_optie5"), QStringLiteral("1x")) == u"1");
+    Check2->setChecked(
+        settings_.get_rr_setting(QStringLiteral("gps_optie6"), QStringLiteral("1x")) == u"1");
+    text1s->setEditText(
+        settings_.get_rr_setting(QStringLiteral("gps_street"), QStringLiteral("x")));
+    Text2s->setText(settings_.get_rr_setting(QStringLiteral("gps_city"), QStringLiteral("x")));
     // setText keeps within a box's limit what the settings file may hold beyond it.
-    Text3s->setText(get_rr_setting(QStringLiteral("gps_zip"), QStringLiteral("x")));
-    Text2->setText(get_rr_setting(QStringLiteral("gps_poi"), QStringLiteral("Grand Canyonx")));
-    Text3->setText(get_rr_setting(QStringLiteral("gps_air"), QStringLiteral("AMSx")));
+    Text3s->setText(settings_.get_rr_setting(QStringLiteral("gps_zip"), QStringLiteral("x")));
+    Text2->setText(
+        settings_.get_rr_setting(QStringLiteral("gps_poi"), QStringLiteral("Grand Canyonx")));
+    Text3->setText(settings_.get_rr_setting(QStringLiteral("gps_air"), QStringLiteral("AMSx")));
 }
 
 int frm_gpslookup::mode() const {
@@ -341,15 +348,18 @@ void frm_gpslookup::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     store_state_index(settings_, Combo1s->currentIndex());
-    save_rr_setting(QStringLiteral("gps_country"), QString::number(Combo1->currentIndex()));
-    save_rr_setting(QStringLiteral("gps_state"), QString::number(Combo1s->currentIndex()));
-    save_rr_setting(QStringLiteral("gps_street"), text1s->currentText());
-    save_rr_setting(QStringLiteral("gps_city"), Text2s->text());
-    save_rr_setting(QStringLiteral("gps_zip"), Text3s->text());
-    save_rr_setting(QStringLiteral("gps_poi"), Text2->text());
-    save_rr_setting(QStringLiteral("gps_air"), Text3->text());
+    settings_.save_rr_setting(QStringLiteral("gps_country"),
+                              QString::number(Combo1->currentIndex()));
+    settings_.save_rr_setting(QStringLiteral("gps_state"),
+                              QString::number(Combo1s->currentIndex()));
+    settings_.save_rr_setting(QStringLiteral("gps_street"), text1s->currentText());
+    settings_.save_rr_setting(QStringLiteral("gps_city"), Text2s->text());
+    settings_.save_rr_setting(QStringLiteral("gps_zip"), Text3s->text());
+    settings_.save_rr_setting(QStringLiteral("gps_poi"), Text2->text());
+    settings_.save_rr_setting(QStringLiteral("gps_air"), Text3->text());
     for (int i = 1; i <= 4; ++i)
-        save_rr_setting(QStringLiteral("gps_optie%1").arg(i), truth_text(Option1[i]->isChecked()));
-    save_rr_setting(QStringLiteral("gps_optie5"), flag_text(Check1->isChecked()));
-    save_rr_setting(QStringLiteral("gps_optie6"), flag_text(Check2->isChecked()));
+        settings_.save_rr_setting(QStringLiteral("gps_optie%1").arg(i),
+                                  truth_text(Option1[i]->isChecked()));
+    settings_.save_rr_setting(QStringLiteral("gps_optie5"), flag_text(Check1->isChecked()));
+    settings_.save_rr_setting(QStringLiteral("gps_optie6"), flag_text(Check2->isChecked()));
 }

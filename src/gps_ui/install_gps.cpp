@@ -9,6 +9,7 @@
 #include "editors/frm_mdi_siteedit.h"
 #include "gps_ui/frm_gps.h"
 #include "gps_ui/frm_gpslookup.h"
+#include "listfiles_ui/program_session.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/windows.h"
 
@@ -18,16 +19,17 @@ struct LookupSlot {
     QPointer<frm_gpslookup> window;
 };
 
-void show_gps(int page, ShellState& shell) {
-    frm_gps w(shell, main_window());
+void show_gps(int page, ShellState& shell, ListSession& list, SettingsStore& settings) {
+    frm_gps w(shell, list, settings, main_window());
     w.SSTab1->setCurrentIndex(page);
     w.exec();
 }
 
 // The Setup menu edits the home and default positions with the site editor as the target.
-void show_gps_on_site_editor(int page, ShellState& shell) {
+void show_gps_on_site_editor(int page, ShellState& shell, ListSession& list,
+                             SettingsStore& settings) {
     editor_state().gps_target_form = &site_editor();
-    show_gps(page, shell);
+    show_gps(page, shell, list, settings);
 }
 
 // One lookup at a time: asking again, modal or not, brings the open one forward.
@@ -58,15 +60,23 @@ void unload_lookup() {
 
 }  // namespace
 
-void install_gps(ShellState& shell, SettingsStore& settings, const ListSettings& list) {
-    register_window(QStringLiteral("frm_gps"),
-                    {[&shell](bool) { show_gps(frm_gps::kGpsPage, shell); }, {}});
-    register_window(QStringLiteral("frm_gps_home"),
-                    {[&shell](bool) { show_gps_on_site_editor(frm_gps::kHomePage, shell); }, {}});
+void install_gps(ShellState& shell, SettingsStore& settings, ListSession& list) {
     register_window(
-        QStringLiteral("frm_gps_defaults"),
-        {[&shell](bool) { show_gps_on_site_editor(frm_gps::kDefaultPage, shell); }, {}});
+        QStringLiteral("frm_gps"),
+        {[&shell, &list, &settings](bool) { show_gps(frm_gps::kGpsPage, shell, list, settings); },
+         {}});
+    register_window(QStringLiteral("frm_gps_home"),
+                    {[&shell, &list, &settings](bool) {
+                         show_gps_on_site_editor(frm_gps::kHomePage, shell, list, settings);
+                     },
+                     {}});
+    register_window(QStringLiteral("frm_gps_defaults"),
+                    {[&shell, &list, &settings](bool) {
+                         show_gps_on_site_editor(frm_gps::kDefaultPage, shell, list, settings);
+                     },
+                     {}});
     register_window(
         QStringLiteral("frm_gpslookup"),
-        {[&settings, &list](bool modal) { show_lookup(modal, settings, list); }, unload_lookup});
+        {[&settings, &list](bool modal) { show_lookup(modal, settings, list.settings); },
+         unload_lookup});
 }

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core_ui/program_settings.h"
+#include "core/settings_store.h"
 #include "core_ui/widget_helpers.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
@@ -71,7 +71,8 @@ void QuickKeyList::dropEvent(QDropEvent* event) {
     owner_->ListView1_OLEDragDrop(index_);
 }
 
-frm_qkview::frm_qkview(ListSession& list, QWidget* parent) : QDialog(parent) {
+frm_qkview::frm_qkview(ListSession& list, SettingsStore& settings, QWidget* parent)
+    : QDialog(parent), settings_(settings) {
     setWindowTitle(QStringLiteral("QuickKey Layout Viewer And Editor:"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowSystemMenuHint);
@@ -95,14 +96,14 @@ frm_qkview::frm_qkview(ListSession& list, QWidget* parent) : QDialog(parent) {
         });
     }
 
-    int width =
-        int(val(get_setting(QStringLiteral("qk_width"), QStringLiteral("9330x"), kSection)));
-    int height =
-        int(val(get_setting(QStringLiteral("qk_height"), QStringLiteral("9780x"), kSection)));
-    const int left =
-        int(val(get_setting(QStringLiteral("qk_left"), QStringLiteral("100x"), kSection)));
+    int width = int(
+        val(settings_.get_setting(QStringLiteral("qk_width"), QStringLiteral("9330x"), kSection)));
+    int height = int(
+        val(settings_.get_setting(QStringLiteral("qk_height"), QStringLiteral("9780x"), kSection)));
+    const int left = int(
+        val(settings_.get_setting(QStringLiteral("qk_left"), QStringLiteral("100x"), kSection)));
     const int top =
-        int(val(get_setting(QStringLiteral("qk_top"), QStringLiteral("100x"), kSection)));
+        int(val(settings_.get_setting(QStringLiteral("qk_top"), QStringLiteral("100x"), kSection)));
     if (width <= kMinWidth) width = kMinWidth;
     if (height <= kLoadHeight) height = kLoadHeight;
     // Never smaller than the controls need in the font in use, nor than drawn.
@@ -185,9 +186,12 @@ void frm_qkview::Form_QueryUnload() {
     if (place_saved_) return;
     place_saved_ = true;
     const QRect g = geometry();
-    save_setting(QStringLiteral("qk_width"), QString::number(pixels_to_twips(g.width())), kSection);
-    save_setting(QStringLiteral("qk_height"), QString::number(pixels_to_twips(g.height())),
-                 kSection);
-    save_setting(QStringLiteral("qk_left"), QString::number(pixels_to_twips(g.x())), kSection);
-    save_setting(QStringLiteral("qk_top"), QString::number(pixels_to_twips(g.y())), kSection);
+    settings_.save_setting(QStringLiteral("qk_width"), QString::number(pixels_to_twips(g.width())),
+                           kSection);
+    settings_.save_setting(QStringLiteral("qk_height"),
+                           QString::number(pixels_to_twips(g.height())), kSection);
+    settings_.save_setting(QStringLiteral("qk_left"), QString::number(pixels_to_twips(g.x())),
+                           kSection);
+    settings_.save_setting(QStringLiteral("qk_top"), QString::number(pixels_to_twips(g.y())),
+                           kSection);
 }

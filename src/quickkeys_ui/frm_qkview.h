@@ -16,6 +16,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class frm_qkview;
+class SettingsStore;
 struct ListSession;
 
 // One of the eleven lists: it starts and takes the window's drags, several entries at once.
@@ -38,8 +39,8 @@ class QuickKeyList : public QListWidget {
 class frm_qkview : public QDialog {
     Q_OBJECT
   public:
-    // The layouts are those of list's store.
-    explicit frm_qkview(ListSession& list, QWidget* parent = nullptr);
+    // The layouts are those of list's store; the window's size and place are kept in settings.
+    frm_qkview(ListSession& list, SettingsStore& settings, QWidget* parent = nullptr);
     ~frm_qkview() override;
 
     QComboBox* Combo1 = nullptr;
@@ -82,6 +83,7 @@ class frm_qkview : public QDialog {
     void set_key_captions();
     void Form_QueryUnload();
 
+    SettingsStore& settings_;
     std::unique_ptr<QuickKeyEditor> editor_;
     bool place_saved_ = false;
 };

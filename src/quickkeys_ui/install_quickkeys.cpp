@@ -11,8 +11,8 @@
 namespace {
 
 // Each opening makes the layout window afresh: it always starts on every system's first page.
-void show_qkview(ListSession& list) {
-    frm_qkview w(list, main_window());
+void show_qkview(ListSession& list, SettingsStore& settings) {
+    frm_qkview w(list, settings, main_window());
     w.exec();
 }
 
@@ -37,7 +37,9 @@ void unload_qkey_browser(QPointer<frm_qkey_browser>& slot) {
 
 void install_quickkeys(const QuickKeySessions& s, QuickKeyWindows& windows) {
     ListSession& list = s.list;
-    register_window(QStringLiteral("frm_qkview"), {[&list](bool) { show_qkview(list); }, {}});
+    SettingsStore& settings = s.settings;
+    register_window(QStringLiteral("frm_qkview"),
+                    {[&list, &settings](bool) { show_qkview(list, settings); }, {}});
     QPointer<frm_qkey_browser>& slot = windows.browser;
     register_window(
         QStringLiteral("frm_qkey_browser"),

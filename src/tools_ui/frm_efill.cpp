@@ -46,7 +46,7 @@ QCheckBox* tick(std::map<int, QCheckBox*>& boxes, int i, const char* caption, QW
 
 }  // namespace
 
-frm_efill::frm_efill(const ListSettings& list, ShellState& shell, const GridHeaders& headers,
+frm_efill::frm_efill(ListSession& list, ShellState& shell, const GridHeaders& headers,
                      QWidget* parent)
     : QDialog(parent), list_(list), shell_(shell), headers_(headers) {
     setWindowTitle(QStringLiteral("Easy Fill Current Bank:"));
@@ -111,7 +111,7 @@ void frm_efill::build_fill_box(QVBoxLayout* top) {
     fl->addWidget(Check2, row++, 1, 1, 3);
     fl->addWidget(tick(ef, 2, "Alpha Tag:", fill), row, 0);
     Text3 = new QLineEdit(fill);
-    Text3->setMaxLength(list_.tag_width + 1);
+    Text3->setMaxLength(list_.settings.tag_width + 1);
     install_key_filter(Text3, filter_tag_key);
     Text3->setValidator(file_text_validator(Text3));
     Label7 = new QLabel(QStringLiteral("0"), fill);
@@ -198,7 +198,7 @@ void frm_efill::connect_controls() {
             [this](const QString& t) { Label7->setText(QString::number(t.size())); });
     connect(Text6, &QLineEdit::editingFinished, this, [this] {
         QString t = Text6->text();
-        Text6->setText(check_frequency(t, list_));
+        Text6->setText(check_frequency(t, list_.settings));
     });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
@@ -251,7 +251,7 @@ bool frm_efill::Command5_Click() {
     cols.attenuator = g_get_colnum(g, QStringLiteral("Attenuator"));
     cols.delay = g_get_colnum(g, QStringLiteral("Delay Time"));
     cols.avoid = g_get_colnum(g, QStringLiteral("Avoid"));
-    const int other_kind = run_easy_fill(*g, in, cols, shell_.num_offs, list_);
+    const int other_kind = run_easy_fill(*g, in, cols, shell_.num_offs, list_.settings);
     Text1->setText(in.from);
     Text2->setText(in.to);
     Text6->setText(in.start);
@@ -265,7 +265,7 @@ bool frm_efill::Command5_Click() {
     g_band_rows(g, true, false);
     Command5->setEnabled(false);
     // The grid reaches the store later; the system already counts as changed.
-    mark_current_system_changed();
+    mark_current_system_changed(list_);
     if (other_kind > 0)
         msg_box(codes_of_another_kind_text(other_kind), MsgButtons::Ok, MsgIcon::Exclamation);
     return true;

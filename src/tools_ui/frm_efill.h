@@ -6,7 +6,7 @@
 
 class FlexGrid;
 struct GridHeaders;
-struct ListSettings;
+struct ListSession;
 struct ShellState;
 class QCheckBox;
 class QComboBox;
@@ -19,9 +19,10 @@ class QVBoxLayout;
 class frm_efill : public QDialog {
     Q_OBJECT
   public:
-    // The tag width and the frequency rules are the list's, the banks the shell's; the tone
-    // column is named by the grid headers.
-    frm_efill(const ListSettings& list, ShellState& shell, const GridHeaders& headers,
+    // The tag width and the frequency rules are the list's settings, and a fill marks its
+    // current system changed; the banks are the shell's, the tone column is named by the grid
+    // headers.
+    frm_efill(ListSession& list, ShellState& shell, const GridHeaders& headers,
               QWidget* parent = nullptr);
 
     QLineEdit* Text1 = nullptr;   // From
@@ -53,7 +54,7 @@ class frm_efill : public QDialog {
     static FlexGrid* target_grid();
 
   private:
-    const ListSettings& list_;
+    ListSession& list_;
     ShellState& shell_;
     const GridHeaders& headers_;
 

@@ -43,7 +43,7 @@ void show_justify(const ToolsSessions& s) {
 }
 
 void show_efill(const ToolsSessions& s) {
-    frm_efill w(s.list.settings, s.shell, s.grid_headers, main_window());
+    frm_efill w(s.list, s.shell, s.grid_headers, main_window());
     w.exec();
 }
 

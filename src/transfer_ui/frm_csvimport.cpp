@@ -21,7 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core_ui/program_settings.h"
+#include "core/settings_store.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
@@ -38,8 +38,9 @@ constexpr int kColumnWidth = 1600;
 constexpr int kSettingMargin = 1000;
 
 // A stored measure in twips, when it is a number that meets the test.
-std::optional<int> stored_twips(const QString& name, const QString& fallback) {
-    const QString text = get_setting(name, fallback, kSection);
+std::optional<int> stored_twips(const SettingsStore& settings, const QString& name,
+                                const QString& fallback) {
+    const QString text = settings.get_setting(name, fallback, kSection);
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
     if (!ok) return std::nullopt;
@@ -48,8 +49,9 @@ std::optional<int> stored_twips(const QString& name, const QString& fallback) {
 
 }  // namespace
 
-frm_csvimport::frm_csvimport(ListSession& list, ShellState& shell, QWidget* parent)
-    : QMainWindow(parent), list_(list), shell_(shell) {
+frm_csvimport::frm_csvimport(ListSession& list, ShellState& shell, SettingsStore& settings,
+                             QWidget* parent)
+    : QMainWindow(parent), list_(list), shell_(shell), settings_(settings) {
     setObjectName(kWindowName);
     setWindowTitle(QStringLiteral("CSV Mapper: Import And Modify CSV Files .104"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -139,16 +141,16 @@ void frm_csvimport::restore_placement() {
     const int screen_w = pixels_to_twips(screen.width());
     const int screen_h = pixels_to_twips(screen.height());
     QRect r = geometry();
-    if (auto v = stored_twips(QStringLiteral("csvleft"), QStringLiteral("100x"));
+    if (auto v = stored_twips(settings_, QStringLiteral("csvleft"), QStringLiteral("100x"));
         v && *v > 0 && *v < screen_w - kSettingMargin)
         r.moveLeft(twips_to_pixels(*v));
-    if (auto v = stored_twips(QStringLiteral("csvtop"), QStringLiteral("100x"));
+    if (auto v = stored_twips(settings_, QStringLiteral("csvtop"), QStringLiteral("100x"));
         v && *v > 0 && *v < screen_h - kSettingMargin)
         r.moveTop(twips_to_pixels(*v));
-    if (auto v = stored_twips(QStringLiteral("csvwidth"), QStringLiteral("11640x"));
+    if (auto v = stored_twips(settings_, QStringLiteral("csvwidth"), QStringLiteral("11640x"));
         v && *v > kSettingMargin)
         r.setWidth(twips_to_pixels(*v));
-    if (auto v = stored_twips(QStringLiteral("csvheight"), QStringLiteral("8100x"));
+    if (auto v = stored_twips(settings_, QStringLiteral("csvheight"), QStringLiteral("8100x"));
         v && *v > kSettingMargin)
         r.setHeight(twips_to_pixels(*v));
     setGeometry(r);
@@ -427,11 +429,14 @@ bool frm_csvimport::eventFilter(QObject* watched, QEvent* event) {
 
 void frm_csvimport::closeEvent(QCloseEvent* event) {
     const QRect r = geometry();
-    save_setting(QStringLiteral("csvleft"), QString::number(pixels_to_twips(r.left())), kSection);
-    save_setting(QStringLiteral("csvtop"), QString::number(pixels_to_twips(r.top())), kSection);
-    save_setting(QStringLiteral("csvwidth"), QString::number(pixels_to_twips(r.width())), kSection);
-    save_setting(QStringLiteral("csvheight"), QString::number(pixels_to_twips(r.height())),
-                 kSection);
+    settings_.save_setting(QStringLiteral("csvleft"), QString::number(pixels_to_twips(r.left())),
+                           kSection);
+    settings_.save_setting(QStringLiteral("csvtop"), QString::number(pixels_to_twips(r.top())),
+                           kSection);
+    settings_.save_setting(QStringLiteral("csvwidth"), QString::number(pixels_to_twips(r.width())),
+                           kSection);
+    settings_.save_setting(QStringLiteral("csvheight"),
+                           QString::number(pixels_to_twips(r.height())), kSection);
     cleardata();
     event->accept();
 }
@@ -440,7 +445,8 @@ void install_csv_mapper(const TransferSessions& ts) {
     register_window(kWindowName, {[ts](bool modal) {
                                       QPointer<frm_csvimport>& w = ts.csv_mapper.window;
                                       if (!w)
-                                          w = new frm_csvimport(ts.list, ts.shell, main_window());
+                                          w = new frm_csvimport(ts.list, ts.shell, ts.settings,
+                                                                main_window());
                                       if (modal) w->setWindowModality(Qt::ApplicationModal);
                                       w->show();
                                       w->raise();

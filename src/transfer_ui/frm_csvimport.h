@@ -23,13 +23,15 @@ class QTabWidget;
 class QTimer;
 class QVBoxLayout;
 class QLabel;
+class SettingsStore;
 
 class frm_csvimport : public QMainWindow {
     Q_OBJECT
   public:
     // The rows are imported into the department of list that the shell's browser selection
     // names.
-    frm_csvimport(ListSession& list, ShellState& shell, QWidget* parent = nullptr);
+    frm_csvimport(ListSession& list, ShellState& shell, SettingsStore& settings,
+                  QWidget* parent = nullptr);
     ~frm_csvimport() override;
 
     FlexGridView* trunkgrid = nullptr;
@@ -99,6 +101,7 @@ class frm_csvimport : public QMainWindow {
   private:
     ListSession& list_;
     ShellState& shell_;
+    SettingsStore& settings_;  // the window's placement
 
     void build_menus();
     void build_column_bar(QWidget* central, QVBoxLayout* layout);

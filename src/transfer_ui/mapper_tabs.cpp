@@ -249,7 +249,7 @@ void frm_csvimport::mnu_import_Click() {
     const RowsEntered entered = enter_rows(target, first_free_row(target), rows, list_.settings);
     if (entered.rows > 0) {
         g_band_rows(&target, true, false);
-        mark_current_system_changed();
+        mark_current_system_changed(list_);
         list_.settings.unsaved_changes = 1;
     }
     msg_box(mapper_import_message(entered, place.talkgroups, place.caption));

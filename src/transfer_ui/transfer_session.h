@@ -22,6 +22,6 @@ struct TransferSessions {
     ListSession& list;
     ShellState& shell;
     const GridHeaders& grid_headers;
-    const SettingsStore& settings;
+    SettingsStore& settings;
     CsvMapperSlot& csv_mapper;
 };

@@ -16,7 +16,7 @@ class GpsWindowTest : public EditorTest {
   protected:
     void SetUp() override {
         EditorTest::SetUp();
-        install_gps(sessions->shell, sessions->settings, sessions->list.settings);
+        install_gps(sessions->shell, sessions->settings, sessions->list);
         editor_state() = EditorState{};
         county_file = tmp_path("editor.dll");
         ASSERT_TRUE(write_scrambled_lines(

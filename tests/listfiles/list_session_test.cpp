@@ -6,12 +6,20 @@
 #include <gtest/gtest.h>
 
 #include "core_ui/program.h"
+#include "listfiles/list_file_sink.h"
 #include "listfiles_ui/program_session.h"
 #include "support/test_env.h"
 
 namespace {
 
 class ListSessionTest : public ZormTest {};
+
+// The systems each marking tells its session's list files of.
+class ListSessionMarkSink : public ListFileSink {
+  public:
+    std::vector<std::vector<int>> changed;
+    void systems_changed(const std::vector<int>& systems) override { changed.push_back(systems); }
+};
 
 TEST_F(ListSessionTest, TheDocumentIsMadeOfTheSessionsOwnParts) {
     ListSession own;
@@ -25,6 +33,31 @@ TEST_F(ListSessionTest, TheDocumentIsMadeOfTheSessionsOwnParts) {
     mark_current_system_changed(doc.settings);
     EXPECT_EQ(own.settings.system_changed[3], -1);
     EXPECT_EQ(list_settings().unsaved_changes, 0) << "the program's session is another";
+}
+
+// A window given its session marks that one and repaints through its list files; the
+// program's one session is left alone.
+TEST_F(ListSessionTest, AGivenSessionIsTheOneMarkedAndItsListFilesTold) {
+    ListSession own;
+    ListSessionMarkSink own_sink;
+    own.files.sink = &own_sink;
+    ListSessionMarkSink held_sink;
+    list_files().sink = &held_sink;
+
+    own.settings.current_system = 5;
+    mark_current_system_changed(own);
+    mark_current_system_changed(own);  // already marked: no second repaint
+    mark_systems_changed(own, {2, 7});
+    EXPECT_EQ(own.settings.unsaved_changes, 1);
+    EXPECT_EQ(own.settings.system_changed[5], -1);
+    EXPECT_EQ(own.settings.system_changed[2], -1);
+    EXPECT_EQ(own.settings.system_changed[7], -1);
+    EXPECT_EQ(own_sink.changed, (std::vector<std::vector<int>>{{5}, {2, 7}}));
+
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
+    EXPECT_EQ(list_settings().system_changed[5], 0);
+    EXPECT_TRUE(held_sink.changed.empty());
+    list_files().sink = nullptr;
 }
 
 TEST_F(ListSessionTest, TheWindowsAccessorsReachTheProgramsOneSession) {

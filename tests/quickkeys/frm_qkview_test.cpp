@@ -60,7 +60,7 @@ class QuickKeyWindowTest : public ZormTest {
 }  // namespace
 
 TEST_F(QuickKeyWindowTest, OpensOnEverySystemsFirstPage) {
-    frm_qkview w(sessions->list);
+    frm_qkview w(sessions->list, sessions->settings);
     EXPECT_EQ(w.windowTitle(), "QuickKey Layout Viewer And Editor:");
     ASSERT_EQ(w.Combo1->count(), 4);
     EXPECT_EQ(w.Combo1->itemText(0), "All Systems QuickKeys");
@@ -77,7 +77,7 @@ TEST_F(QuickKeyWindowTest, OpensOnEverySystemsFirstPage) {
 TEST_F(QuickKeyWindowTest, MovesWrittenAtAPageChangeSurviveCancel) {
     const QString before = store_text();
     {
-        frm_qkview w(sessions->list);
+        frm_qkview w(sessions->list, sessions->settings);
         w.Option1[3]->setChecked(true);
         EXPECT_EQ(w.Label1[7]->text(), "QuickKey:37");
         EXPECT_EQ(texts(w.ListView1[5]), QStringList{"[T] S2"});
@@ -106,7 +106,7 @@ TEST_F(QuickKeyWindowTest, CancelAtOnceLeavesTheStoreAsItWas) {
     const QString before = store_text();
     int opened_width = 0;
     {
-        frm_qkview w(sessions->list);
+        frm_qkview w(sessions->list, sessions->settings);
         opened_width = w.width();
         w.Command3_Click();
     }
@@ -120,7 +120,7 @@ TEST_F(QuickKeyWindowTest, CancelAtOnceLeavesTheStoreAsItWas) {
 }
 
 TEST_F(QuickKeyWindowTest, OkWritesTheDepartmentViewAndKeepsThePage) {
-    frm_qkview w(sessions->list);
+    frm_qkview w(sessions->list, sessions->settings);
     w.Option1[3]->setChecked(true);
     w.Combo1->setCurrentIndex(2);
     w.Combo1_Click();

@@ -17,7 +17,7 @@
 
 #include "core/file_helpers.h"
 #include "core/list_settings.h"
-#include "core_ui/program_settings.h"
+#include "core/settings_store.h"
 #include "platform/node_tree.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
@@ -76,13 +76,13 @@ void FrmImportRR::Form_Load() {
     make_folder_tree(work);
     sessions_.rr.client.rr_work_folder = work;
     // Talkgroup types.
-    talkgroup_kinds->restore();
+    talkgroup_kinds->restore(sessions_.settings);
     apply_tfilter_letters();
     fill_trunk_type_names(sessions_.rr.lookup);
     layout_.TV1.width = 11195;
     apply_layout();
-    login->set_account(get_rr_setting(QStringLiteral("user"), QString()),
-                       get_rr_setting(QStringLiteral("pass"), QString()));
+    login->set_account(sessions_.settings.get_rr_setting(QStringLiteral("user"), QString()),
+                       sessions_.settings.get_rr_setting(QStringLiteral("pass"), QString()));
     sessions_.rr.client.rr_base_url = rr_configured_base_url(sessions_.settings);
     for (int p : {2, 3, 4, 5, 6}) SSTab1->setTabVisible(p, false);
     for (int p : {7, 8, 9}) SSTab1->setTabVisible(p, true);

@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "core_ui/program_settings.h"
+#include "core/settings_store.h"
 #include "platform/prompter.h"
 #include "rr/client/rr_client_state.h"
 #include "rr/client/rr_methods.h"

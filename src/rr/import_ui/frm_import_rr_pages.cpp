@@ -12,7 +12,7 @@
 #include <QUrlQuery>
 #include <algorithm>
 
-#include "core_ui/program_settings.h"
+#include "core/settings_store.h"
 #include "platform/desktop_services.h"
 #include "platform/prompter.h"
 #include "rr/client/rr_client_state.h"

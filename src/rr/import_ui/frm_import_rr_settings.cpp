@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <optional>
 
-#include "core_ui/program_settings.h"
+#include "core/settings_store.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "platform/settings_backend.h"
@@ -35,8 +35,9 @@ void FrmImportRR::restore_placement() {
     // chosen yet, widen the window once it shows.
     const QSize least = least_twips(false);
     QRect g(100, 100, least.width(), least.height());  // twips
-    auto number = [](const QString& name, const char* def) -> std::optional<int> {
-        const QString text = get_rr_setting(name, QString::fromLatin1(def) + u'x').trimmed();
+    auto number = [this](const QString& name, const char* def) -> std::optional<int> {
+        const QString text =
+            sessions_.settings.get_rr_setting(name, QString::fromLatin1(def) + u'x').trimmed();
         bool ok = false;
         const int v = text.toInt(&ok);
         if (!ok) return std::nullopt;
@@ -56,10 +57,10 @@ void FrmImportRR::restore_placement() {
 }
 
 void FrmImportRR::restore_settings() {
-    led_rows->restore();
-    tag_options->restore();
-    service_tags->restore();
-    trunk_options->restore();
+    led_rows->restore(sessions_.settings);
+    tag_options->restore(sessions_.settings);
+    service_tags->restore(sessions_.settings);
+    trunk_options->restore(sessions_.settings);
     check_service_tags();
     if (service_tags->filter_on() && !service_tags->any_tag()) {
         if (msg_box(QStringLiteral("Warning: Please check your Service Tag filter settings. Please "
@@ -68,18 +69,18 @@ void FrmImportRR::restore_settings() {
                     MsgButtons::YesNo) == MsgAnswer::Yes)
             Re_Click(0);
     }
-    if (stored_rr_flag(QStringLiteral("debug"), "0")) {
+    if (stored_rr_flag(sessions_.settings, QStringLiteral("debug"), "0")) {
         login->show_debug();
         login->set_debug_quietly(true);
         msg_box(QStringLiteral("Warning running debug mode!"));
     }
     // A stored id is taken when an entry carries it; anything else is the USA.
-    cascade->select_country_quietly(
-        qint32(val(get_rr_setting(QStringLiteral("country"), QStringLiteral("1x")))));
+    cascade->select_country_quietly(qint32(
+        val(sessions_.settings.get_rr_setting(QStringLiteral("country"), QStringLiteral("1x")))));
     IsLoading = false;
     if (!login->user().isEmpty() && !login->password().isEmpty())
         Timer2->start(sessions_.state.timings.auto_connect);
-    untagged->restore();
+    untagged->restore(sessions_.settings);
 }
 
 // ---- Close ----
@@ -89,25 +90,26 @@ void FrmImportRR::Form_QueryUnload() {
     closed_ = true;
     IsLoaded = false;
     const settings_backend::DeferredSync one_write;
-    save_rr_setting(QStringLiteral("user"), login->user());
-    save_rr_setting(QStringLiteral("pass"), login->password());
-    save_rr_setting(QStringLiteral("country"),
-                    QString::number(cascade->item(CascadeLevel::Country).id));
+    sessions_.settings.save_rr_setting(QStringLiteral("user"), login->user());
+    sessions_.settings.save_rr_setting(QStringLiteral("pass"), login->password());
+    sessions_.settings.save_rr_setting(QStringLiteral("country"),
+                                       QString::number(cascade->item(CascadeLevel::Country).id));
     for (QTimer* t : {Timer2, Timer4, Timer5, Timer6, Timer7}) t->stop();
     for (int n = 1; n <= 20; ++n)
-        save_rr_setting(QStringLiteral("userscanlist%1").arg(n),
-                        n == 1 ? QStringLiteral("1") : QStringLiteral("0"));
-    tag_options->save();
-    save_rr_setting(QStringLiteral("debug"),
-                    login->debug_on() ? QStringLiteral("1") : QStringLiteral("0"));
-    trunk_options->save();
+        sessions_.settings.save_rr_setting(QStringLiteral("userscanlist%1").arg(n),
+                                           n == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    tag_options->save(sessions_.settings);
+    sessions_.settings.save_rr_setting(
+        QStringLiteral("debug"), login->debug_on() ? QStringLiteral("1") : QStringLiteral("0"));
+    trunk_options->save(sessions_.settings);
     const QRect g = placement_twips();
-    save_rr_setting(QStringLiteral("window_left"), QString::number(g.left()));
-    save_rr_setting(QStringLiteral("window_top"), QString::number(g.top()));
-    save_rr_setting(QStringLiteral("window_width"), QString::number(g.width()));
-    save_rr_setting(QStringLiteral("window_height"), QString::number(g.height()));
-    untagged->save();
-    led_rows->save();
-    service_tags->save();
-    talkgroup_kinds->save();
+    sessions_.settings.save_rr_setting(QStringLiteral("window_left"), QString::number(g.left()));
+    sessions_.settings.save_rr_setting(QStringLiteral("window_top"), QString::number(g.top()));
+    sessions_.settings.save_rr_setting(QStringLiteral("window_width"), QString::number(g.width()));
+    sessions_.settings.save_rr_setting(QStringLiteral("window_height"),
+                                       QString::number(g.height()));
+    untagged->save(sessions_.settings);
+    led_rows->save(sessions_.settings);
+    service_tags->save(sessions_.settings);
+    talkgroup_kinds->save(sessions_.settings);
 }

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "core_ui/program_settings.h"
+#include "core/settings_store.h"
 #include "rr/import_ui/import_option_pages.h"
 #include "vocabulary/service_types.h"
 
@@ -122,17 +122,18 @@ void ImportServiceTagPage::show_total(int n) {
     total->setText(QString::number(n));
 }
 
-void ImportServiceTagPage::restore() {
+void ImportServiceTagPage::restore(const SettingsStore& settings) {
     for (int i = 0; i < kServiceBoxes; ++i)
-        tags[size_t(i)]->setChecked(stored_rr_flag(QStringLiteral("service%1").arg(i), "0"));
+        tags[size_t(i)]->setChecked(
+            stored_rr_flag(settings, QStringLiteral("service%1").arg(i), "0"));
     for (int i : kOffByDefault) tags[size_t(i)]->setChecked(false);
-    set_filter(stored_rr_flag(QStringLiteral("servicefilter"), "0"));
+    set_filter(stored_rr_flag(settings, QStringLiteral("servicefilter"), "0"));
 }
 
-void ImportServiceTagPage::save() const {
-    save_rr_setting(QStringLiteral("servicefilter"), flag(filter_switch));
+void ImportServiceTagPage::save(SettingsStore& settings) const {
+    settings.save_rr_setting(QStringLiteral("servicefilter"), flag(filter_switch));
     for (int i = 0; i < kServiceBoxes; ++i)
-        save_rr_setting(QStringLiteral("service%1").arg(i), flag(tags[size_t(i)]));
+        settings.save_rr_setting(QStringLiteral("service%1").arg(i), flag(tags[size_t(i)]));
 }
 
 // ---- Talkgroup kinds ----
@@ -176,13 +177,14 @@ void ImportTalkgroupTypePage::show_counts(const std::array<int, 6>& found) {
     for (size_t i = 0; i < found.size(); ++i) kind_counts[i]->setText(QString::number(found[i]));
 }
 
-void ImportTalkgroupTypePage::restore() {
+void ImportTalkgroupTypePage::restore(const SettingsStore& settings) {
     for (int i = 0; i < 6; ++i)
         kind_boxes[size_t(i)]->setChecked(
-            get_rr_setting(QStringLiteral("tfilter%1").arg(i), QStringLiteral("1x")) != u"0");
+            settings.get_rr_setting(QStringLiteral("tfilter%1").arg(i), QStringLiteral("1x")) !=
+            u"0");
 }
 
-void ImportTalkgroupTypePage::save() const {
+void ImportTalkgroupTypePage::save(SettingsStore& settings) const {
     for (int i = 0; i < 6; ++i)
-        save_rr_setting(QStringLiteral("tfilter%1").arg(i), flag(kind_boxes[size_t(i)]));
+        settings.save_rr_setting(QStringLiteral("tfilter%1").arg(i), flag(kind_boxes[size_t(i)]));
 }

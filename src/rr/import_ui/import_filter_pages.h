@@ -13,6 +13,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class SettingsStore;
 
 class ImportServiceTagPage : public QWidget {
     Q_OBJECT
@@ -35,8 +36,8 @@ class ImportServiceTagPage : public QWidget {
     void show_total(int total);
 
     // The tags as saved, the two off by default always off; then the filter's switch.
-    void restore();
-    void save() const;
+    void restore(const SettingsStore& settings);
+    void save(SettingsStore& settings) const;
 
     std::array<QCheckBox*, kServiceBoxes> tags{};
     std::array<QLabel*, kServiceBoxes> counts{};
@@ -68,8 +69,8 @@ class ImportTalkgroupTypePage : public QWidget {
     bool any_kind() const;
     void show_counts(const std::array<int, 6>& counts);
     // Every kind as saved: on unless "0" was saved.
-    void restore();
-    void save() const;
+    void restore(const SettingsStore& settings);
+    void save(SettingsStore& settings) const;
 
     std::array<QCheckBox*, 6> kind_boxes{};
     std::array<QLabel*, 6> kind_counts{};

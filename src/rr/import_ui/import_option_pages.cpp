@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core_ui/program_settings.h"
+#include "core/settings_store.h"
 #include "vocabulary/service_types.h"
 #include "vocabulary_ui/option_combos.h"
 
@@ -32,8 +32,8 @@ void select_text(QComboBox* box, const QString& text) {
 
 }  // namespace
 
-bool stored_rr_flag(const QString& name, const char* default_value) {
-    return get_rr_setting(name, QString::fromLatin1(default_value) + u'x') == u"1";
+bool stored_rr_flag(const SettingsStore& settings, const QString& name, const char* default_value) {
+    return settings.get_rr_setting(name, QString::fromLatin1(default_value) + u'x') == u"1";
 }
 
 // ---- Tag options ----
@@ -76,14 +76,14 @@ std::vector<SavedBox> saved_boxes(const ImportTagOptions& p) {
 
 }  // namespace
 
-void ImportTagOptions::restore() {
+void ImportTagOptions::restore(const SettingsStore& settings) {
     for (const SavedBox& b : saved_boxes(*this))
-        b.box->setChecked(stored_rr_flag(QString::fromLatin1(b.name), b.default_value));
+        b.box->setChecked(stored_rr_flag(settings, QString::fromLatin1(b.name), b.default_value));
 }
 
-void ImportTagOptions::save() const {
+void ImportTagOptions::save(SettingsStore& settings) const {
     for (const SavedBox& b : saved_boxes(*this))
-        save_rr_setting(QString::fromLatin1(b.name), flag(b.box));
+        settings.save_rr_setting(QString::fromLatin1(b.name), flag(b.box));
 }
 
 // ---- Trunk options ----
@@ -123,15 +123,15 @@ ImportTrunkOptions::ImportTrunkOptions(QWidget* parent) : QWidget(parent) {
     }
 }
 
-void ImportTrunkOptions::restore() {
+void ImportTrunkOptions::restore(const SettingsStore& settings) {
     for (const SavedTrunkBox& b : kTrunkBoxes)
         boxes[size_t(b.index)]->setChecked(
-            stored_rr_flag(QString::fromLatin1(b.name), b.default_value));
+            stored_rr_flag(settings, QString::fromLatin1(b.name), b.default_value));
 }
 
-void ImportTrunkOptions::save() const {
+void ImportTrunkOptions::save(SettingsStore& settings) const {
     for (const SavedTrunkBox& b : kTrunkBoxes)
-        save_rr_setting(QString::fromLatin1(b.name), flag(boxes[size_t(b.index)]));
+        settings.save_rr_setting(QString::fromLatin1(b.name), flag(boxes[size_t(b.index)]));
 }
 
 // ---- LED rows ----
@@ -161,21 +161,25 @@ void ImportLedRows::fill(const QStringList& service_types) {
     }
 }
 
-void ImportLedRows::restore() {
+void ImportLedRows::restore(const SettingsStore& settings) {
     for (size_t i = 0; i < enabled.size(); ++i) {
-        enabled[i]->setChecked(stored_rr_flag(QStringLiteral("ledenabled%1").arg(i), "0"));
-        select_text(service[i], get_rr_setting(QStringLiteral("ledtag%1").arg(i), QString()));
-        select_text(light[i], get_rr_setting(QStringLiteral("ledcolor%1").arg(i), QString()));
-        select_text(pattern[i], get_rr_setting(QStringLiteral("ledpattern%1").arg(i), QString()));
+        enabled[i]->setChecked(
+            stored_rr_flag(settings, QStringLiteral("ledenabled%1").arg(i), "0"));
+        select_text(service[i],
+                    settings.get_rr_setting(QStringLiteral("ledtag%1").arg(i), QString()));
+        select_text(light[i],
+                    settings.get_rr_setting(QStringLiteral("ledcolor%1").arg(i), QString()));
+        select_text(pattern[i],
+                    settings.get_rr_setting(QStringLiteral("ledpattern%1").arg(i), QString()));
     }
 }
 
-void ImportLedRows::save() const {
+void ImportLedRows::save(SettingsStore& settings) const {
     for (size_t i = 0; i < enabled.size(); ++i) {
-        save_rr_setting(QStringLiteral("ledenabled%1").arg(i), flag(enabled[i]));
-        save_rr_setting(QStringLiteral("ledtag%1").arg(i), service[i]->currentText());
-        save_rr_setting(QStringLiteral("ledcolor%1").arg(i), light[i]->currentText());
-        save_rr_setting(QStringLiteral("ledpattern%1").arg(i), pattern[i]->currentText());
+        settings.save_rr_setting(QStringLiteral("ledenabled%1").arg(i), flag(enabled[i]));
+        settings.save_rr_setting(QStringLiteral("ledtag%1").arg(i), service[i]->currentText());
+        settings.save_rr_setting(QStringLiteral("ledcolor%1").arg(i), light[i]->currentText());
+        settings.save_rr_setting(QStringLiteral("ledpattern%1").arg(i), pattern[i]->currentText());
     }
 }
 
@@ -213,16 +217,18 @@ void ImportUntaggedChoices::fill() {
     }
 }
 
-void ImportUntaggedChoices::restore() {
-    select_text(lists[0], get_rr_setting(QStringLiteral("untag_conv"), leave_untagged() + u'x'));
-    select_text(lists[1], get_rr_setting(QStringLiteral("untag_trunk"), leave_untagged() + u'x'));
+void ImportUntaggedChoices::restore(const SettingsStore& settings) {
+    select_text(lists[0],
+                settings.get_rr_setting(QStringLiteral("untag_conv"), leave_untagged() + u'x'));
+    select_text(lists[1],
+                settings.get_rr_setting(QStringLiteral("untag_trunk"), leave_untagged() + u'x'));
     for (QComboBox* b : lists)
         if (b->currentIndex() < 0) select_text(b, b->itemText(0));
 }
 
-void ImportUntaggedChoices::save() const {
-    save_rr_setting(QStringLiteral("untag_conv"), lists[0]->currentText());
-    save_rr_setting(QStringLiteral("untag_trunk"), lists[1]->currentText());
+void ImportUntaggedChoices::save(SettingsStore& settings) const {
+    settings.save_rr_setting(QStringLiteral("untag_conv"), lists[0]->currentText());
+    settings.save_rr_setting(QStringLiteral("untag_trunk"), lists[1]->currentText());
 }
 
 std::array<int, 2> ImportUntaggedChoices::tags() const {

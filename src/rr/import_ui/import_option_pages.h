@@ -11,17 +11,18 @@
 
 class QCheckBox;
 class QComboBox;
+class SettingsStore;
 
 // A saved option box: "1" ticks it; anything else but a missing value clears it.
-bool stored_rr_flag(const QString& name, const char* default_value);
+bool stored_rr_flag(const SettingsStore& settings, const QString& name, const char* default_value);
 
 // "Tag Options/Misc", with the boxes the import reads that the page does not show.
 class ImportTagOptions : public QWidget {
     Q_OBJECT
   public:
     explicit ImportTagOptions(QWidget* parent = nullptr);
-    void restore();
-    void save() const;
+    void restore(const SettingsStore& settings);
+    void save(SettingsStore& settings) const;
 
     QCheckBox* const remove_spaces;
     QCheckBox* const short_tags;
@@ -44,8 +45,8 @@ class ImportTrunkOptions : public QWidget {
     Q_OBJECT
   public:
     explicit ImportTrunkOptions(QWidget* parent = nullptr);
-    void restore();
-    void save() const;
+    void restore(const SettingsStore& settings);
+    void save(SettingsStore& settings) const;
 
     std::array<QCheckBox*, 10> boxes{};
 };
@@ -57,8 +58,8 @@ class ImportLedRows : public QWidget {
     explicit ImportLedRows(QWidget* parent = nullptr);
     // The service types the rows offer, nothing chosen; the lights and patterns of the lists.
     void fill(const QStringList& service_types);
-    void restore();
-    void save() const;
+    void restore(const SettingsStore& settings);
+    void save(SettingsStore& settings) const;
 
     std::array<QCheckBox*, 20> enabled{};
     std::array<QComboBox*, 20> service{};
@@ -77,8 +78,8 @@ class ImportUntaggedChoices : public QGroupBox {
     // The service types and the choice of none, sorted, nothing chosen.
     void fill();
     // The saved choices; a list whose saved text is none of its entries takes its first.
-    void restore();
-    void save() const;
+    void restore(const SettingsStore& settings);
+    void save(SettingsStore& settings) const;
     // The service tag ids chosen, 0 for none: conventional, talkgroups.
     std::array<int, 2> tags() const;
 

@@ -23,7 +23,7 @@ QString fore_of(const QLabel* l) {
 TEST_F(FilterPagesTest, ServiceTagsAreSavedReadAndCountedAsTheViewsNeedThem) {
     {
         ImportServiceTagPage page;
-        page.restore();
+        page.restore(settings_store());
         EXPECT_FALSE(page.any_tag());
         EXPECT_FALSE(page.filter_on());
         QSignalSpy changed(&page, &ImportServiceTagPage::filter_changed);
@@ -39,7 +39,7 @@ TEST_F(FilterPagesTest, ServiceTagsAreSavedReadAndCountedAsTheViewsNeedThem) {
         EXPECT_TRUE(f.service_filter);
         EXPECT_FALSE(f.service_on[3]);
         EXPECT_TRUE(f.service_on[4]);
-        page.save();
+        page.save(settings_store());
     }
     EXPECT_EQ(get_rr_setting(QStringLiteral("servicefilter"), QString()), "1");
     EXPECT_EQ(get_rr_setting(QStringLiteral("service3"), QString()), "0");
@@ -47,7 +47,7 @@ TEST_F(FilterPagesTest, ServiceTagsAreSavedReadAndCountedAsTheViewsNeedThem) {
     // The two tags the service never sends stay off whatever was saved.
     save_rr_setting(QStringLiteral("service35"), QStringLiteral("1"));
     ImportServiceTagPage again;
-    again.restore();
+    again.restore(settings_store());
     EXPECT_TRUE(again.filter_on());
     EXPECT_FALSE(again.tags[3]->isChecked());
     EXPECT_TRUE(again.tags[4]->isChecked());
@@ -94,7 +94,7 @@ TEST_F(FilterPagesTest, TheButtonsAndKindsSayWhatTheUserDid) {
     }
 
     ImportTalkgroupTypePage kinds;
-    kinds.restore();
+    kinds.restore(settings_store());
     EXPECT_TRUE(kinds.any_kind());
     for (bool on : kinds.kinds()) EXPECT_TRUE(on);
     QSignalSpy switched(&kinds, &ImportTalkgroupTypePage::kind_switched);
@@ -102,13 +102,13 @@ TEST_F(FilterPagesTest, TheButtonsAndKindsSayWhatTheUserDid) {
     ASSERT_EQ(switched.size(), 1);
     EXPECT_EQ(switched.at(0).at(0).toInt(), 4);
     EXPECT_EQ(kinds.kind_boxes[4]->text(), "Fully Encrypted talkgroups");
-    kinds.save();
+    kinds.save(settings_store());
     EXPECT_EQ(get_rr_setting(QStringLiteral("tfilter4"), QString()), "0");
     EXPECT_EQ(get_rr_setting(QStringLiteral("tfilter0"), QString()), "1");
     // Only "0" turns a kind off.
     save_rr_setting(QStringLiteral("tfilter0"), QStringLiteral("no"));
     ImportTalkgroupTypePage read;
-    read.restore();
+    read.restore(settings_store());
     EXPECT_EQ(read.kinds(), (std::array<bool, 6>{true, true, true, true, false, true}));
     for (QCheckBox* b : read.kind_boxes) b->setChecked(false);
     EXPECT_FALSE(read.any_kind());

@@ -49,11 +49,11 @@ template <typename Page, typename Boxes>
 void check_page(Boxes boxes_of) {
     {
         Page page;
-        page.restore();
+        page.restore(settings_store());
         for (const NamedBox& b : boxes_of(page))
             EXPECT_EQ(b.box->isChecked(), b.by_default) << b.name;
         for (const NamedBox& b : boxes_of(page)) b.box->setChecked(!b.by_default);
-        page.save();
+        page.save(settings_store());
     }
     Page again;
     for (const NamedBox& b : boxes_of(again)) {
@@ -61,7 +61,7 @@ void check_page(Boxes boxes_of) {
             << b.name;
         save_rr_setting(QString::fromLatin1(b.name), QStringLiteral("yes"));
     }
-    again.restore();
+    again.restore(settings_store());
     for (const NamedBox& b : boxes_of(again)) EXPECT_FALSE(b.box->isChecked()) << b.name;
 }
 
@@ -82,7 +82,7 @@ TEST_F(OptionPagesTest, LedRowsOfferTheServiceTypesAndKeepTheirChoices) {
     {
         ImportLedRows rows;
         rows.fill(types);
-        rows.restore();
+        rows.restore(settings_store());
         for (size_t i = 0; i < rows.enabled.size(); ++i) {
             EXPECT_FALSE(rows.enabled[i]->isChecked());
             EXPECT_EQ(rows.service[i]->currentIndex(), -1);
@@ -94,7 +94,7 @@ TEST_F(OptionPagesTest, LedRowsOfferTheServiceTypesAndKeepTheirChoices) {
         rows.service[3]->setCurrentIndex(1);
         rows.light[3]->setCurrentIndex(rows.light[3]->count() - 1);
         rows.pattern[3]->setCurrentIndex(0);
-        rows.save();
+        rows.save(settings_store());
     }
     EXPECT_EQ(get_rr_setting(QStringLiteral("ledenabled3"), QString()), "1");
     EXPECT_EQ(get_rr_setting(QStringLiteral("ledtag3"), QString()), "Law Dispatch");
@@ -102,7 +102,7 @@ TEST_F(OptionPagesTest, LedRowsOfferTheServiceTypesAndKeepTheirChoices) {
     EXPECT_EQ(get_rr_setting(QStringLiteral("ledtag4"), QStringLiteral("x")), "");
     ImportLedRows again;
     again.fill(types);
-    again.restore();
+    again.restore(settings_store());
     EXPECT_TRUE(again.enabled[3]->isChecked());
     EXPECT_EQ(again.service[3]->currentText(), "Law Dispatch");
     EXPECT_EQ(again.light[3]->currentIndex(), again.light[3]->count() - 1);
@@ -124,16 +124,16 @@ TEST_F(OptionPagesTest, UntaggedListsOfferTheServiceTypesAndNone) {
         for (int i = 2; i < conv->count(); ++i)
             EXPECT_LE(
                 QString::compare(conv->itemText(i - 1), conv->itemText(i), Qt::CaseInsensitive), 0);
-        choices.restore();
+        choices.restore(settings_store());
         EXPECT_EQ(choices.tags(), (std::array<int, 2>{0, 0}));
         EXPECT_EQ(choices.lists[1]->currentText(), ImportUntaggedChoices::leave_untagged());
         choices.lists[1]->setCurrentIndex(2);
-        choices.save();
+        choices.save(settings_store());
     }
     ImportUntaggedChoices again;
     again.fill();
     save_rr_setting(QStringLiteral("untag_conv"), QStringLiteral("no such tag"));
-    again.restore();
+    again.restore(settings_store());
     EXPECT_EQ(again.lists[0]->currentIndex(), 0);
     EXPECT_EQ(again.lists[1]->currentIndex(), 2);
     EXPECT_EQ(again.tags()[1], again.lists[1]->itemData(2).toInt());
