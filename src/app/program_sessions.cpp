@@ -8,4 +8,12 @@ void hold_program_sessions(ProgramSessions& s) {
     hold_session(s.print);
     hold_session(s.grid_headers);
     hold_session(s.shell);
+    hold_session(s.windows);
+    hold_session(s.commands);
+    hold_session(s.folder_roots);
+}
+
+ShellSessions shell_sessions(ProgramSessions& s) {
+    return {s.list,         s.shell,         s.grid_headers, s.settings,
+            s.folder_roots, s.session_claim, s.main_sink,    s.splash};
 }
