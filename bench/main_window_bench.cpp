@@ -224,7 +224,7 @@ void BM_OpenAndSaveAgainstTheFloor(benchmark::State& state) {
         write_ms.push_back(ms_since(t));
         identical = identical && read_file_bytes(alone) == s.bytes;
         Session::forget_everything(tree);
-        install_main_sink();
+        install_main_sink(shell_sessions(*s.sessions));
 
         file_close_all(document());
         QCoreApplication::processEvents();
@@ -283,7 +283,7 @@ void BM_ReaderAlone(benchmark::State& state) {
     }
     state.counters["nodes"] = tree.count();
     Session::forget_everything(tree);
-    install_main_sink();
+    install_main_sink(shell_sessions(*s.sessions));
 }
 BENCHMARK(BM_ReaderAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -297,7 +297,7 @@ void BM_WriterAlone(benchmark::State& state) {
     for (auto _ : state) write_hpd_file(document(), out, tree, {.list_no = 1});
     state.counters["identical"] = read_file_bytes(out) == s.bytes;
     Session::forget_everything(tree);
-    install_main_sink();
+    install_main_sink(shell_sessions(*s.sessions));
 }
 BENCHMARK(BM_WriterAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 

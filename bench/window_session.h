@@ -54,12 +54,12 @@ struct WindowSession {
     // shown: the window is shown, so the open and the save paint it as they go.
     explicit WindowSession(const ListShape& shape = ListShape{}, bool shown = false) {
         ensure_application();
-        ProgramSessions& sessions = fresh_bench_program();
+        sessions = &fresh_bench_program();
         set_prompter(&prompter);
         set_folder_roots({dir.filePath("Documents"), dir.filePath("AppData"),
                           dir.filePath("Common"), dir.filePath("Program")});
-        install_program(sessions);
-        window = new mdi_editor_patrol;
+        install_program(*sessions);
+        window = new mdi_editor_patrol(shell_sessions(*sessions));
         MDIForm_Load(*window, false);
         if (shown) {
             window->show();
@@ -95,6 +95,7 @@ struct WindowSession {
         TreeView2_NodeClick(n);
     }
 
+    ProgramSessions* sessions = nullptr;
     BenchPrompter prompter;
     QTemporaryDir dir;
     mdi_editor_patrol* window = nullptr;

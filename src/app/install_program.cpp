@@ -37,9 +37,10 @@ void install_program(ProgramSessions& sessions) {
     hold_program_sessions(sessions);
     // A message without a title of its own carries the program's name, as the windows do.
     set_message_title(sessions.list.settings.edition_name);
-    register_shell_commands();
-    install_hub_procedures();
-    install_main_sink();
+    const ShellSessions shell = shell_sessions(sessions);
+    register_shell_commands(shell);
+    install_hub_procedures(shell);
+    install_main_sink(shell);
     install_grid_checks();
     install_browser();
     install_grid_commands();

@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     set_credential_store(&keychain_credential_store());
     ProgramSessions sessions;
     install_program(sessions);
-    auto* w = new mdi_editor_patrol;
+    auto* w = new mdi_editor_patrol(shell_sessions(sessions));
     w->setAttribute(Qt::WA_DeleteOnClose);
     MDIForm_Load(*w);
     w->show();

@@ -9,4 +9,12 @@ void hold_program_sessions(ProgramSessions& s) {
     hold_session(s.grid_headers);
     hold_session(s.shell);
     hold_session(s.editors);
+    hold_session(s.windows);
+    hold_session(s.commands);
+    hold_session(s.folder_roots);
+}
+
+ShellSessions shell_sessions(ProgramSessions& s) {
+    return {s.list,         s.shell,         s.grid_headers, s.settings,
+            s.folder_roots, s.session_claim, s.main_sink,    s.splash};
 }

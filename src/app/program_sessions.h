@@ -3,11 +3,13 @@
 // each test fixture makes afresh so that no state passes from one test to the next. Until
 // every window is given what it reads, the no-argument accessors of these sessions
 // (list_session(), rr_session(), print_state(), grid_headers(), shell()) return the members
-// of the ProgramSessions last held here: one place, not slots made on first use. The window
-// families given their own state (the members after shell) keep it here too, each given to
-// its install alone. Every other program-wide state is still a slot of program_state<T>().
-// The settings store keeps no values of its own (the file is the platform layer's), so it
-// stays the process's one and this names it.
+// of the ProgramSessions last held here: one place, not slots made on first use. So do the
+// shell's functions that other libraries call by name alone (register_window, run_command,
+// set_folder_roots, ...), for the window registry, the commands and the folder roots. The
+// shell's parts and the window families given their own state (the members after shell) keep
+// it here too, each given to its install alone. Every other program-wide state is still a
+// slot of program_state<T>(). The settings store keeps no values of its own (the file is the
+// platform layer's), so it stays the process's one and this names it.
 
 #include "bulk_ui/bulk_windows.h"
 #include "card/card_locator.h"
@@ -23,7 +25,13 @@
 #include "rr/import_ui/import_window_state.h"
 #include "rr/other_models/other_model_tables.h"
 #include "rr/search_ui/search_sessions.h"
+#include "shell/main_sink.h"
+#include "shell/menus.h"
+#include "shell/paths.h"
+#include "shell/shell_sessions.h"
 #include "shell/shell_state.h"
+#include "shell/splash.h"
+#include "shell/windows.h"
 #include "tools_ui/tools_session.h"
 #include "transfer_ui/transfer_session.h"
 #include "vc/log/vc_log_session.h"
@@ -39,6 +47,12 @@ struct ProgramSessions {
     GridHeaders grid_headers;
     OtherModelTables other_models;
     ShellState shell;
+    WindowRegistry windows;
+    CommandRegistry commands;
+    RootOverride folder_roots;
+    SessionClaim session_claim;
+    SinkState main_sink;
+    SplashState splash;
     ImportWindowState rr_import;
     ToolsWindows tools;
     CsvMapperSlot csv_mapper;
@@ -52,6 +66,9 @@ struct ProgramSessions {
     EditorFamily editors;
     SettingsStore& settings = settings_store();
 };
+
+// What the shell is given of s.
+ShellSessions shell_sessions(ProgramSessions& s);
 
 // Makes s the sessions the accessors return, until the next reset_program.
 void hold_program_sessions(ProgramSessions& s);

@@ -12,7 +12,7 @@
 #include "core/file_helpers.h"
 #include "core_ui/path_box.h"
 #include "core_ui/program_settings.h"
-#include "listfiles_ui/program_session.h"
+#include "listfiles/list_session.h"
 #include "platform/numbers.h"
 #include "shell/settings_io.h"
 #include "shell/shell_state.h"
@@ -32,10 +32,11 @@ QWidget* with_button(QWidget* parent, QLineEdit* edit, QPushButton* button) {
 
 }  // namespace
 
-frm_options::frm_options(QWidget* parent) : QDialog(parent) {
+frm_options::frm_options(const ShellSessions& sessions, QWidget* parent)
+    : QDialog(parent), sessions_(sessions) {
     setObjectName(QStringLiteral("frm_options"));
     setWindowTitle(QStringLiteral("Settings"));
-    const ListSettings& p = list_settings();
+    const ListSettings& p = sessions_.list.settings;
     auto* form = new QFormLayout(this);
 
     cmb_region = new QComboBox(this);
@@ -72,8 +73,8 @@ frm_options::frm_options(QWidget* parent) : QDialog(parent) {
     chk_update = new QCheckBox(QStringLiteral("Check for a new version at start-up"), this);
     // Without the address of a version file (the setting "versionurl") there is nothing to
     // check, whatever the stored choice says.
-    const bool can_check = !shell().version_url.isEmpty();
-    chk_update->setChecked(can_check && shell().update_check == QStringLiteral("1"));
+    const bool can_check = !sessions_.shell.version_url.isEmpty();
+    chk_update->setChecked(can_check && sessions_.shell.update_check == QStringLiteral("1"));
     chk_update->setEnabled(can_check);
     if (!can_check) chk_update->setToolTip(QStringLiteral("No address of a version file is set."));
     form->addRow(chk_update);
@@ -99,13 +100,13 @@ void frm_options::browse_folder() {
 }
 
 void frm_options::browse_autoload() {
-    const QString f =
-        show_file_dialog(kDialogOpen, kFormatStartupList, 0, QString(), QString(), list_settings());
+    const QString f = show_file_dialog(kDialogOpen, kFormatStartupList, 0, QString(), QString(),
+                                       sessions_.list.settings);
     if (!f.isEmpty()) txt_autoload->setText(f);
 }
 
 void frm_options::store_options() {
-    ListSettings& p = list_settings();
+    ListSettings& p = sessions_.list.settings;
     auto flag = [](const QCheckBox* c) {
         return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     };
@@ -118,9 +119,9 @@ void frm_options::store_options() {
     p.options[Option::AutoLoadFile] = txt_autoload->text();
     p.options[Option::AutoOpenVirtualControl] = flag(chk_auto_vc);
     p.options[Option::LocationControl] = flag(chk_location_control);
-    if (chk_update->isEnabled()) shell().update_check = flag(chk_update);
+    if (chk_update->isEnabled()) sessions_.shell.update_check = flag(chk_update);
     // Saved at once, so a crash does not lose them.
-    save_options(settings_store());
+    save_options(sessions_);
 }
 
 void frm_options::accept() {

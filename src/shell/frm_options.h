@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include "shell/shell_sessions.h"
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -13,7 +15,7 @@ class QLineEdit;
 class frm_options : public QDialog {
     Q_OBJECT
   public:
-    explicit frm_options(QWidget* parent = nullptr);
+    explicit frm_options(const ShellSessions& sessions, QWidget* parent = nullptr);
 
     QComboBox* cmb_region = nullptr;
     QCheckBox* chk_own_folder = nullptr;
@@ -35,4 +37,6 @@ class frm_options : public QDialog {
   private:
     void browse_folder();
     void browse_autoload();
+
+    const ShellSessions sessions_;
 };

@@ -3,8 +3,9 @@
 #include <QLabel>
 
 #include "listfiles/list_file_state.h"
-#include "listfiles_ui/program_session.h"
+#include "listfiles/list_session.h"
 #include "shell/mdi_editor_patrol.h"
+#include "shell/shell_sessions.h"
 #include "shell/shell_state.h"
 #include "shell/store_calls.h"
 #include "store/channel_files.h"
@@ -12,26 +13,26 @@
 #include "store/node_primitives.h"
 #include "store/store_state.h"
 
-void init_qkey_flags() {
-    shell().sys_qkey_flags = QuickKeyFlags::all(true);
+void init_qkey_flags(ShellState& s) {
+    s.sys_qkey_flags = QuickKeyFlags::all(true);
 }
 
 namespace {
 
 // With the selection reset no system owns the department grids any more.
-void empty_department_grids() {
-    if (shell().hooks.empty_department_grids) shell().hooks.empty_department_grids();
+void empty_department_grids(const ShellState& s) {
+    if (s.hooks.empty_department_grids) s.hooks.empty_department_grids();
 }
 
 }  // namespace
 
-void goto_def_procedure() {
+void goto_def_procedure(const ShellSessions& given) {
     create_browser_tree();
-    ShellState& s = shell();
-    empty_department_grids();
+    ShellState& s = given.shell;
+    empty_department_grids(s);
     s.labels.Label8 = QStringLiteral("-1");
-    if (store().tv_data.empty()) return;
-    ListSettings& p = list_settings();
+    if (given.list.store.tv_data.empty()) return;
+    ListSettings& p = given.list.settings;
     s.edit_fav_list = 0;
     s.edit_system = 0;
     s.edit_site = 0;
@@ -43,11 +44,11 @@ void goto_def_procedure() {
     if (s.hooks.hide_forms) s.hooks.hide_forms();
 }
 
-void init_all_procedure() {
-    ListSettings& p = list_settings();
-    ShellState& s = shell();
-    StoreState& st = store();
-    ListTables& lists = list_tables();
+void init_all_procedure(const ShellSessions& given) {
+    ListSettings& p = given.list.settings;
+    ShellState& s = given.shell;
+    StoreState& st = given.list.store;
+    ListTables& lists = given.list.lists;
 
     s.edit_system = -1;
     p.current_system = 0;
@@ -64,7 +65,7 @@ void init_all_procedure() {
         *l = QStringLiteral("-1");
     s.selected_node_key.clear();
     if (s.hooks.hide_forms) s.hooks.hide_forms();
-    empty_department_grids();
+    empty_department_grids(s);
     mdi_editor_patrol* w = main_window();
     if (w) {
         w->set_lbl_sys(QString());
@@ -72,8 +73,8 @@ void init_all_procedure() {
         w->enable_unit_id_commands(false);
     }
     // The profile lines and the records each list kept before its first system go too.
-    forget_list_files(list_files(), -1);
-    init_qkey_flags();
+    forget_list_files(given.list.files, -1);
+    init_qkey_flags(s);
     lists.clear();
     p.system_changed.fill(0);
     st.system_table.clear();
@@ -82,10 +83,10 @@ void init_all_procedure() {
         w->setWindowTitle(p.edition_name);
         w->set_status_panel(1, QStringLiteral("Ready"));
     }
-    kill_tempies(QStringLiteral("all"), list_settings().temp_folder);
+    kill_tempies(QStringLiteral("all"), p.temp_folder);
 }
 
-void install_hub_procedures() {
-    store().hooks.goto_def = goto_def_procedure;
-    store().hooks.init_all = init_all_procedure;
+void install_hub_procedures(const ShellSessions& s) {
+    s.list.store.hooks.goto_def = [s] { goto_def_procedure(s); };
+    s.list.store.hooks.init_all = [s] { init_all_procedure(s); };
 }

@@ -3,11 +3,10 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "core_ui/program.h"
-#include "listfiles/list_file_sink.h"
 #include "listfiles/list_file_state.h"
-#include "listfiles_ui/program_session.h"
+#include "listfiles/list_session.h"
 #include "shell/mdi_editor_patrol.h"
+#include "shell/shell_sessions.h"
 #include "shell/shell_state.h"
 #include "store/node_keys.h"
 
@@ -15,6 +14,9 @@ namespace {
 
 class MainWindowSink final : public ListFileSink {
   public:
+    MainWindowSink(ShellState& shell, const ListSettings& settings)
+        : shell_(shell), settings_(settings) {}
+
     void show_status(const QString& text) override {
         if (mdi_editor_patrol* w = main_window()) w->set_lbl_sys(text);
     }
@@ -24,19 +26,19 @@ class MainWindowSink final : public ListFileSink {
     void show_caption(const QString& text) override {
         if (mdi_editor_patrol* w = main_window()) w->setWindowTitle(text);
     }
-    void file_chosen(const QString& path) override { shell().current_file = path; }
+    void file_chosen(const QString& path) override { shell_.current_file = path; }
     // The caption, "Active HPD:" and the list editor name the list's file as it is now.
     void list_saved(int list) override {
         mdi_editor_patrol* w = main_window();
-        if (w && list == list_settings().current_fav_list) w->show_list_file(list);
-        if (shell().hooks.list_file_shown) shell().hooks.list_file_shown(list);
+        if (w && list == settings_.current_fav_list) w->show_list_file(list);
+        if (shell_.hooks.list_file_shown) shell_.hooks.list_file_shown(list);
     }
     // The browser draws a system's mark from its changed flag: a saved system, or one just
     // changed, is drawn again at once.
     void systems_saved(const std::vector<int>& systems) override { repaint_systems(systems); }
     void systems_changed(const std::vector<int>& systems) override { repaint_systems(systems); }
-    static void repaint_systems(const std::vector<int>& systems) {
-        NodeTree& browser = shell().TreeView2;
+    void repaint_systems(const std::vector<int>& systems) {
+        NodeTree& browser = shell_.TreeView2;
         for (const int s : systems) browser.repaint(browser.find(sys_key(s)));
     }
     void set_busy(bool on) override {
@@ -50,14 +52,15 @@ class MainWindowSink final : public ListFileSink {
     void yield_events() override {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-};
 
-struct SinkState {
-    MainWindowSink sink;
+  private:
+    ShellState& shell_;
+    const ListSettings& settings_;
 };
 
 }  // namespace
 
-void install_main_sink() {
-    list_files().sink = &program_state<SinkState>().sink;
+void install_main_sink(const ShellSessions& s) {
+    s.sink.sink = std::make_unique<MainWindowSink>(s.shell, s.list.settings);
+    s.list.files.sink = s.sink.sink.get();
 }

@@ -18,7 +18,7 @@
 #include "core_ui/program.h"
 #include "core_ui/widget_helpers.h"
 #include "listfiles/file_menu.h"
-#include "listfiles_ui/program_session.h"
+#include "listfiles/list_session.h"
 #include "platform/prompter.h"
 #include "platform_ui/node_tree_model.h"
 #include "platform_ui/qt_prompter.h"
@@ -39,8 +39,9 @@ mdi_editor_patrol* main_window() {
     return qobject_cast<mdi_editor_patrol*>(program().main_form.data());
 }
 
-mdi_editor_patrol::mdi_editor_patrol(QWidget* parent) : QMainWindow(parent) {
-    ListSettings& p = list_settings();
+mdi_editor_patrol::mdi_editor_patrol(const ShellSessions& sessions, QWidget* parent)
+    : QMainWindow(parent), sessions_(sessions) {
+    ListSettings& p = sessions_.list.settings;
     program().main_form = this;
     set_prompter_owner(this);
 
@@ -112,10 +113,10 @@ void mdi_editor_patrol::build_menus() {
 }
 
 void mdi_editor_patrol::show_list_file(int list) {
-    const FavListEntry& e = list_tables().fav(list);
+    const FavListEntry& e = sessions_.list.lists.fav(list);
     const QString& path = e.path;
     if (!path.isEmpty())
-        setWindowTitle(list_settings().edition_name + QStringLiteral(" - file: ") + path);
+        setWindowTitle(sessions_.list.settings.edition_name + QStringLiteral(" - file: ") + path);
     lbl_hpd->setText(list == 0 ? QStringLiteral("Unsaved HPD systems")
                                : QString::number(list) + QStringLiteral(": ") + e.file_name);
 }
@@ -135,7 +136,7 @@ void mdi_editor_patrol::build_toolbar() {
     picture5_->installEventFilter(this);
     toolbar_->addWidget(picture5_);
     for (const ToolbarButton& b : toolbar_buttons()) {
-        const auto& make = shell().hooks.make_toolbar_button;
+        const auto& make = sessions_.shell.hooks.make_toolbar_button;
         QToolButton* tb = make ? make(b, toolbar_) : nullptr;
         if (!tb) {
             tb = new QToolButton(toolbar_);
@@ -166,12 +167,12 @@ QWidget* mdi_editor_patrol::build_browser_panel() {
     }
     v->addLayout(buttons);
 
-    browser_ = new NodeTreeView(&shell().TreeView2, panel);
+    browser_ = new NodeTreeView(&sessions_.shell.TreeView2, panel);
     browser_->setObjectName(QStringLiteral("TreeView2"));
     browser_->setContextMenuPolicy(Qt::CustomContextMenu);
     browser_->set_keyboard_clicks(true);
-    connect(browser_, &NodeTreeView::node_clicked, this, [](TreeNode* n) {
-        if (shell().hooks.node_click) shell().hooks.node_click(n);
+    connect(browser_, &NodeTreeView::node_clicked, this, [this](TreeNode* n) {
+        if (sessions_.shell.hooks.node_click) sessions_.shell.hooks.node_click(n);
     });
     connect(browser_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { popup_->popup(browser_->viewport()->mapToGlobal(pos)); });
@@ -225,9 +226,9 @@ void mdi_editor_patrol::build_debug_panel() {
     picture2_ = new QWidget(this);
     picture2_->setObjectName(QStringLiteral("Picture2"));
     auto* h = new QHBoxLayout(picture2_);
-    auto* store_view = new NodeTreeView(&store().tv_data, picture2_);
+    auto* store_view = new NodeTreeView(&sessions_.list.store.tv_data, picture2_);
     store_view->setObjectName(QStringLiteral("tv_data"));
-    auto* index_view = new NodeTreeView(&store().TreeView1, picture2_);
+    auto* index_view = new NodeTreeView(&sessions_.list.store.TreeView1, picture2_);
     index_view->setObjectName(QStringLiteral("TreeView1"));
     connect(store_view, &NodeTreeView::node_clicked, this,
             [this](TreeNode* n) { setWindowTitle(n->key + QStringLiteral(" / ") + n->text); });
@@ -273,7 +274,7 @@ void mdi_editor_patrol::set_lbl_sys(const QString& text) {
 void mdi_editor_patrol::Command5_Click() {
     List6->clear();
     for (int i = 1; i <= 99; ++i) {
-        const FavListEntry& e = list_tables().fav(i);
+        const FavListEntry& e = sessions_.list.lists.fav(i);
         List6->addItem(
             QStringLiteral("%1: %2 / %3 / %4").arg(i).arg(in_use_mark(e), e.file_name, e.path));
     }
@@ -304,7 +305,7 @@ QToolButton* mdi_editor_patrol::toolbar_button(int index) const {
 }
 
 void mdi_editor_patrol::closeEvent(QCloseEvent* event) {
-    if (!MDIForm_QueryUnload()) {
+    if (!MDIForm_QueryUnload(sessions_)) {
         event->ignore();
         return;
     }

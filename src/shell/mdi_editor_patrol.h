@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include "shell/shell_sessions.h"
+
 class QAction;
 class QLabel;
 class QListWidget;
@@ -22,9 +24,11 @@ struct TreeNode;
 class mdi_editor_patrol : public QMainWindow {
     Q_OBJECT
   public:
-    explicit mdi_editor_patrol(QWidget* parent = nullptr);
+    explicit mdi_editor_patrol(const ShellSessions& sessions, QWidget* parent = nullptr);
     ~mdi_editor_patrol() override;
 
+    // The sessions the window and its load read and change.
+    const ShellSessions& sessions() const { return sessions_; }
     QMdiArea* mdi_area() const { return mdi_area_; }
     NodeTreeView* TreeView2() const { return browser_; }
     QSplitter* splitter() const { return splitter_; }
@@ -74,6 +78,7 @@ class mdi_editor_patrol : public QMainWindow {
     void build_status_bar();
     void build_debug_panel();
 
+    const ShellSessions sessions_;
     QMdiArea* mdi_area_ = nullptr;
     QSplitter* splitter_ = nullptr;
     NodeTreeView* browser_ = nullptr;

@@ -176,12 +176,8 @@ std::vector<MenuEntry> build_menus() {
     return m;
 }
 
-struct CommandRegistry {
-    QHash<QString, MenuHandler> handlers;
-};
-
 QHash<QString, MenuHandler>& registry() {
-    return program_state<CommandRegistry>().handlers;
+    return held_session<CommandRegistry>().handlers;
 }
 
 QString command_key(const QString& menu, const QString& caption) {

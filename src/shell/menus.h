@@ -2,6 +2,7 @@
 // The main window's menus and toolbar as data. Every item is dispatched by its menu's name
 // and its exact caption, so a command can be found, run and tested without the window.
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -30,6 +31,10 @@ const std::vector<ToolbarButton>& toolbar_buttons();
 
 // The commands behind the captions. A handler gets the item's index within its menu.
 using MenuHandler = std::function<void(int index)>;
+// The registered commands, keyed by menu and caption.
+struct CommandRegistry {
+    QHash<QString, MenuHandler> handlers;
+};
 void register_command(const QString& menu, const QString& caption, const MenuHandler& handler);
 bool has_command(const QString& menu, const QString& caption);
 // Runs the command of a menu item; false when no command is registered for it.

@@ -9,28 +9,16 @@
 
 #include "core/file_helpers.h"
 #include "core_ui/program.h"
-#include "listfiles_ui/program_session.h"
+#include "listfiles/list_session.h"
 #include "platform/process_lock.h"
+#include "shell/shell_sessions.h"
 #include "shell/shell_state.h"
 
 namespace {
 
-struct RootOverride {
-    FolderRoots roots;
-};
-
-RootOverride& override_roots() {
-    return program_state<RootOverride>();
-}
-
 QString join(const QString& a, const QString& b) {
     return QDir(a).filePath(b);
 }
-
-// The session's hold on its folder, for as long as the program runs.
-struct SessionClaim {
-    HeldFileLock lock;
-};
 
 // Beside the folder rather than in it, so that it is there before the folder is and nothing
 // that empties the folder takes it.
@@ -44,10 +32,9 @@ const QRegularExpression& session_folder_name() {
     return re;
 }
 
-}  // namespace
-
-FolderRoots folder_roots() {
-    FolderRoots r = override_roots().roots;
+// The roots in force: the standard locations where the override leaves a root empty.
+FolderRoots roots_in_force(const RootOverride& o) {
+    FolderRoots r = o.roots;
     if (r.documents.isEmpty())
         r.documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (r.app_data.isEmpty())
@@ -58,14 +45,20 @@ FolderRoots folder_roots() {
     return r;
 }
 
-void set_folder_roots(const FolderRoots& roots) {
-    override_roots().roots = roots;
+}  // namespace
+
+FolderRoots folder_roots() {
+    return roots_in_force(held_session<RootOverride>());
 }
 
-void compute_folders(qint64 stamp) {
-    ListSettings& p = list_settings();
-    ShellState& s = shell();
-    const FolderRoots r = folder_roots();
+void set_folder_roots(const FolderRoots& roots) {
+    held_session<RootOverride>().roots = roots;
+}
+
+void compute_folders(const ShellSessions& given, qint64 stamp) {
+    ListSettings& p = given.list.settings;
+    ShellState& s = given.shell;
+    const FolderRoots r = roots_in_force(given.roots);
     const QString ed = p.edition_name;
     p.data_folder = join(join(r.documents, "My Scanner Data Files"), ed);
     s.recordings_folder = join(join(r.documents, "My Scanner Recordings"), ed);
@@ -81,16 +74,16 @@ void compute_folders(qint64 stamp) {
     s.session_stamp = stamp;
 }
 
-void create_folders() {
-    ListSettings& p = list_settings();
-    ShellState& s = shell();
+void create_folders(const ShellSessions& given) {
+    ListSettings& p = given.list.settings;
+    ShellState& s = given.shell;
     for (const QString& f : {p.data_folder, s.recordings_folder, s.work_folder})
         make_folder_tree(f);
-    program_state<SessionClaim>().lock = HeldFileLock(session_lock_path(p.temp_folder));
+    given.claim.lock = HeldFileLock(session_lock_path(p.temp_folder));
     make_folder_tree(p.temp_folder);
     if (QDir(s.service_search_folder).exists()) return;
     make_folder_tree(s.service_search_folder);
-    const QString source = join(folder_roots().program_folder, "hpd files");
+    const QString source = join(roots_in_force(given.roots).program_folder, "hpd files");
     QDirIterator it(source, QDir::Files);
     while (it.hasNext()) {
         const QString from = it.next();
@@ -100,14 +93,14 @@ void create_folders() {
     }
 }
 
-void release_session_claim() {
-    program_state<SessionClaim>().lock.release_and_remove();
+void release_session_claim(SessionClaim& claim) {
+    claim.lock.release_and_remove();
 }
 
-void remove_abandoned_session_folders() {
-    const QString work = shell().work_folder;
+void remove_abandoned_session_folders(const ShellSessions& given) {
+    const QString work = given.shell.work_folder;
     if (work.isEmpty()) return;
-    const QString own = QDir::cleanPath(list_settings().temp_folder);
+    const QString own = QDir::cleanPath(given.list.settings.temp_folder);
     const QDir folder(work);
     for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QRegularExpressionMatch m = session_folder_name().match(name);

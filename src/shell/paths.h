@@ -5,11 +5,25 @@
 
 #include <QString>
 
+#include "platform/process_lock.h"
+
+struct ShellSessions;
+
 struct FolderRoots {
     QString documents;
     QString app_data;
     QString common_app_data;
     QString program_folder;  // where the program's own data files lie
+};
+
+// The roots set by a test, each empty one standing for its standard location.
+struct RootOverride {
+    FolderRoots roots;
+};
+
+// The session's hold on its folder, for as long as the program runs.
+struct SessionClaim {
+    HeldFileLock lock;
 };
 
 // The roots in force: the standard locations unless overridden.
@@ -19,13 +33,13 @@ void set_folder_roots(const FolderRoots& roots);
 
 // Fills the folder values of the program from the roots and the edition name, and gives the
 // session a temporary folder of its own. Creates nothing.
-void compute_folders(qint64 session_stamp);
+void compute_folders(const ShellSessions& s, qint64 session_stamp);
 // Creates the folders that must exist, and fills the service-search folder from the
 // program's "hpd files" folder the first time. The session holds a lock beside its folder
 // until it ends, however it ends.
-void create_folders();
+void create_folders(const ShellSessions& s);
 // Lets go of the session's lock and removes its file, once the session folder is gone.
-void release_session_claim();
+void release_session_claim(SessionClaim& claim);
 // Removes the session folders of the work folder that belong to no running session: those of
 // sessions that were killed or crashed. Another running session's folder stays.
-void remove_abandoned_session_folders();
+void remove_abandoned_session_folders(const ShellSessions& s);

@@ -9,6 +9,7 @@
 #include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "shell/mdi_editor_patrol.h"
+#include "shell/shell_sessions.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -19,9 +20,10 @@ QString flag_text(int v) {
 
 }  // namespace
 
-void read_settings(SettingsStore& settings) {
-    ListSettings& p = list_settings();
-    ShellState& s = shell();
+void read_settings(const ShellSessions& given) {
+    SettingsStore& settings = given.settings;
+    ListSettings& p = given.list.settings;
+    ShellState& s = given.shell;
     s.comport = settings.get_setting("comport", "1x", "com");
     s.baudrate = settings.get_setting("baudrate", "115200x", "com");
     // Written by hand, perhaps in the old ";" form: taken as a list now, as the program's saves
@@ -45,18 +47,20 @@ void read_settings(SettingsStore& settings) {
         s.def_lat + u',' + s.def_long + u',' + s.def_range + u',' + QString::number(s.def_ena[0]);
 }
 
-void save_options(SettingsStore& settings) {
-    const ListSettings& p = list_settings();
+void save_options(const ShellSessions& given) {
+    SettingsStore& settings = given.settings;
+    const ListSettings& p = given.list.settings;
     for (int i = 0; i < ListSettings::kOptionCount; ++i)
         settings.save_setting(QStringLiteral("optie%1").arg(i), p.options[i], "options");
-    settings.save_setting("updatecheck", shell().update_check, "");
+    settings.save_setting("updatecheck", given.shell.update_check, "");
 }
 
-void save_settings(SettingsStore& settings) {
-    ShellState& s = shell();
+void save_settings(const ShellSessions& given) {
+    SettingsStore& settings = given.settings;
+    ShellState& s = given.shell;
     settings.save_setting("comport", s.comport, "com");
     settings.save_setting("baudrate", s.baudrate, "com");
-    save_options(settings);
+    save_options(given);
     settings.save_setting("treesort", QString::number(s.tree_sort), "");
     if (mdi_editor_patrol* w = main_window()) {
         const QList<int> sizes = w->splitter()->sizes();
@@ -105,7 +109,7 @@ void restore_window_placement(const SettingsStore& settings) {
     }
     if (settings.get_setting("wstate", "0x", "") == QStringLiteral("2"))
         w->setWindowState(Qt::WindowMaximized);
-    const int split = shell().splitter;
+    const int split = w->sessions().shell.splitter;
     if (split > 0)
         w->splitter()->setSizes(
             {twips_to_pixels(split), twips_to_pixels(width) - twips_to_pixels(split)});

@@ -2,13 +2,14 @@
 // The main window's settings: read when the program starts, written when it closes.
 
 class SettingsStore;
+struct ShellSessions;
 
 // Serial port, the 50 options, update check, tree sort, GPS defaults and splitter.
-void read_settings(SettingsStore& settings);
+void read_settings(const ShellSessions& s);
 // The same values, plus the window placement when a main window exists.
-void save_settings(SettingsStore& settings);
+void save_settings(const ShellSessions& s);
 // The options and the update check: what the settings dialog shows, saved at once.
-void save_options(SettingsStore& settings);
+void save_options(const ShellSessions& s);
 
 // Window placement in twips under the root key.
 void restore_window_placement(const SettingsStore& settings);

@@ -5,11 +5,13 @@
 #include "listfiles/file_menu.h"
 #include "listfiles/list_document.h"
 #include "listfiles/list_file_state.h"
+#include "listfiles/list_session.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/prompter.h"
 #include "shell/frm_options.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/menus.h"
+#include "shell/shell_sessions.h"
 #include "shell/shell_state.h"
 #include "shell/store_calls.h"
 #include "shell/windows.h"
@@ -21,26 +23,26 @@
 
 namespace {
 
-void find_duplicates(int index) {
+void find_duplicates(const ShellSessions& g, int index) {
     Command12_Click();
     unload_window(QStringLiteral("frm_find_enh"));
-    ListSettings& p = list_settings();
-    ShellState& s = shell();
+    ListSettings& p = g.list.settings;
+    ShellState& s = g.shell;
     if (index == 0) {
         const int cs = p.current_system;
         if (cs <= 0) {
             msg_box(QStringLiteral("Please click on a system first."));
             return;
         }
-        const bool conventional = is_conventional(cs, store().system_table);
-        laad_van_tempie(conventional ? QStringLiteral("FRQ-") : QStringLiteral("TID-"), cs, store(),
-                        list_settings().temp_folder);
+        const bool conventional = is_conventional(cs, g.list.store.system_table);
+        laad_van_tempie(conventional ? QStringLiteral("FRQ-") : QStringLiteral("TID-"), cs,
+                        g.list.store, g.list.settings.temp_folder);
         s.find_mode = conventional ? 10 : 11;
     } else if (index == 1) {
-        laad_van_tempie(QStringLiteral("FRQ-"), 0, store(), list_settings().temp_folder);
+        laad_van_tempie(QStringLiteral("FRQ-"), 0, g.list.store, g.list.settings.temp_folder);
         s.find_mode = 12;
     } else if (index == 2) {
-        laad_van_tempie(QStringLiteral("TID-"), 0, store(), list_settings().temp_folder);
+        laad_van_tempie(QStringLiteral("TID-"), 0, g.list.store, g.list.settings.temp_folder);
         s.find_mode = 13;
     }
     show_window(QStringLiteral("frm_find_enh"), true);
@@ -49,31 +51,32 @@ void find_duplicates(int index) {
 
 // Every department of the current system that is in use.
 template <typename F>
-void for_each_department(F&& f) {
-    const ListSettings& p = list_settings();
-    for (int g = 0; g <= p.max_groups; ++g)
-        if (store().group_table.row(p.current_system, g).in_use) f(g);
+void for_each_department(const ShellSessions& g, F&& f) {
+    const ListSettings& p = g.list.settings;
+    for (int group = 0; group <= p.max_groups; ++group)
+        if (g.list.store.group_table.row(p.current_system, group).in_use) f(group);
 }
 
-void retag_departments(const std::function<void(int group)>& retag) {
-    ShellState& s = shell();
+void retag_departments(const ShellSessions& g, const std::function<void(int group)>& retag) {
+    ShellState& s = g.shell;
     if (s.hooks.save_department_grid) s.hooks.save_department_grid();
-    for_each_department(retag);
+    for_each_department(g, retag);
     if (s.hooks.reload_department_grid) s.hooks.reload_department_grid();
 }
 
-void open_tool(const QString& window, int justify_mode) {
+// The window comes first, as show_window takes it.
+void open_tool(const QString& window, int justify_mode, const ShellSessions& g) {
     Command12_Click();
-    shell().justify_mode = justify_mode;
+    g.shell.justify_mode = justify_mode;
     show_window(window, true);
     goto_def();
 }
 
-void register_options_menu() {
+void register_options_menu(const ShellSessions& g) {
     for (const char* menu : {"mnu_find_dup", "mnu_remove_dup"})
         for (const char* caption :
              {"In Current System", "In All Systems (Frequencies)", "In All Systems (TGid)"})
-            register_command(menu, caption, find_duplicates);
+            register_command(menu, caption, [g](int index) { find_duplicates(g, index); });
     register_command("mnu_options1", "Bulk Channel Edit", [](int) {
         Command12_Click();
         show_window("frm_superedit", true);
@@ -85,46 +88,46 @@ void register_options_menu() {
         Command12_Click();
         show_window("frm_system_saver", true);
     });
-    auto quick_key_names = [](bool add) {
+    auto quick_key_names = [g](bool add) {
         command10_Click();
         // New names are an edit like any other: unmarked, they would be lost without a
         // question at exit.
-        mark_systems_changed(add ? add_qkey_prefixes(store().tv_data)
-                                 : remove_qkey_prefixes(store().tv_data));
+        mark_systems_changed(add ? add_qkey_prefixes(g.list.store.tv_data)
+                                 : remove_qkey_prefixes(g.list.store.tv_data));
         create_browser_tree();
         // The editors still hold the names from before; their next commit would put them back.
-        if (const auto& show = shell().hooks.show_held_records) show();
+        if (const auto& show = g.shell.hooks.show_held_records) show();
     };
     register_command("mnu_options1", "Copy QuickKey In Names", [=](int) { quick_key_names(true); });
     register_command("mnu_options1", "Remove QuickKey From Names",
                      [=](int) { quick_key_names(false); });
-    register_command("mnu_options1", "Settings...", [](int) {
-        frm_options dlg(main_window());
+    register_command("mnu_options1", "Settings...", [g](int) {
+        frm_options dlg(g, main_window());
         dlg.exec();
     });
     for (const char* mode : {"Center", "Left", "Right"}) {
         const QString m = QString::fromLatin1(mode);
-        register_command("mnu_justify_group", m, [m](int) {
-            retag_departments([&](int g) {
-                justify_tmpfile(list_settings().current_system, g, m, QString(),
-                                list_settings().temp_folder, justify_field_width(list_settings()));
+        register_command("mnu_justify_group", m, [g, m](int) {
+            retag_departments(g, [&](int group) {
+                justify_tmpfile(g.list.settings.current_system, group, m, QString(),
+                                g.list.settings.temp_folder, justify_field_width(g.list.settings));
             });
         });
     }
-    register_command("mnu_case_group", "Upper Case", [](int) {
-        retag_departments([](int g) {
-            case_tmpfile(list_settings().current_system, g, "up", QString(),
-                         list_settings().temp_folder);
+    register_command("mnu_case_group", "Upper Case", [g](int) {
+        retag_departments(g, [&g](int group) {
+            case_tmpfile(g.list.settings.current_system, group, "up", QString(),
+                         g.list.settings.temp_folder);
         });
     });
-    register_command("mnu_case_group", "Lower Case", [](int) {
-        retag_departments([](int g) {
-            case_tmpfile(list_settings().current_system, g, "low", QString(),
-                         list_settings().temp_folder);
+    register_command("mnu_case_group", "Lower Case", [g](int) {
+        retag_departments(g, [&g](int group) {
+            case_tmpfile(g.list.settings.current_system, group, "low", QString(),
+                         g.list.settings.temp_folder);
         });
     });
-    register_command("mnu_justify", "Advanced >", [](int) { open_tool("frm_justify", 0); });
-    register_command("mnu_case", "Advanced>", [](int) { open_tool("frm_justify", 1); });
+    register_command("mnu_justify", "Advanced >", [g](int) { open_tool("frm_justify", 0, g); });
+    register_command("mnu_case", "Advanced>", [g](int) { open_tool("frm_justify", 1, g); });
 }
 
 void register_setup_menu() {
@@ -140,13 +143,13 @@ void register_setup_menu() {
     });
 }
 
-void register_scanner_menu() {
+void register_scanner_menu(const ShellSessions& g) {
     // The card window of the edition; the other edition's window also when forced.
-    auto card = [](const std::function<void()>& before, const std::function<void()>& after = {},
-                   bool other_edition = false) {
-        return [before, after, other_edition](int) {
+    auto card = [g](const std::function<void()>& before, const std::function<void()>& after = {},
+                    bool other_edition = false) {
+        return [g, before, after, other_edition](int) {
             const char* window =
-                list_settings().x36_edition && !other_edition ? "frm_patrol" : "frm_patrol2";
+                g.list.settings.x36_edition && !other_edition ? "frm_patrol" : "frm_patrol2";
             unload_window(window);
             before();
             show_window(window, true);
@@ -154,34 +157,34 @@ void register_scanner_menu() {
         };
     };
     register_command("mnu_scanner_misc", "Read",
-                     card([] { shell().patrol_mode = 3; },
-                          [] {
+                     card([g] { g.shell.patrol_mode = 3; },
+                          [g] {
                               if (mdi_editor_patrol* w = main_window())
-                                  w->setWindowTitle(list_settings().edition_name +
-                                                    " - file: " + shell().current_file);
+                                  w->setWindowTitle(g.list.settings.edition_name +
+                                                    " - file: " + g.shell.current_file);
                           }));
-    register_command("mnu_scanner_misc", "Write", card([] {
+    register_command("mnu_scanner_misc", "Write", card([g] {
                          Command12_Click();
-                         shell().patrol_mode = 0;
+                         g.shell.patrol_mode = 0;
                          valideer();
                      }));
     register_command("mnu_scanner_misc", "Backup HP1 Data",
                      card(
-                         [] {
+                         [g] {
                              Command12_Click();
-                             shell().patrol_mode = 1;
+                             g.shell.patrol_mode = 1;
                          },
                          {}, true));
     // The index editor belongs to the other edition's window only.
-    const auto edit_index = card([] {
+    const auto edit_index = card([g] {
         Command12_Click();
-        shell().patrol_mode = 2;
+        g.shell.patrol_mode = 2;
     });
-    register_command("mnu_scanner_misc", "Edit Favorites Configuration", [edit_index](int i) {
-        if (!list_settings().x36_edition) edit_index(i);
+    register_command("mnu_scanner_misc", "Edit Favorites Configuration", [g, edit_index](int i) {
+        if (!g.list.settings.x36_edition) edit_index(i);
     });
     register_command("mnu_scanner_misc", "Add Service Search",
-                     card([] { shell().patrol_mode = 4; }));
+                     card([g] { g.shell.patrol_mode = 4; }));
     auto plain = [](const char* window, bool modal) {
         const QString w = QString::fromLatin1(window);
         return [w, modal](int) {
@@ -210,12 +213,14 @@ void register_tools_and_help() {
     register_command("mnu_help", "Manual", [](int) { open_manual(); });
 }
 
-void register_file_menu() {
+void register_file_menu(const ShellSessions& g) {
     const auto on = [](FileCommand c, const std::function<void()>& f) {
         register_command("mnu_file", file_menu_caption(c), [f](int) { f(); });
     };
     // The commands are given the program's document when they run.
-    const auto on_document = [on](FileCommand c, auto f) { on(c, [f] { f(document()); }); };
+    const auto on_document = [g, on](FileCommand c, auto f) {
+        on(c, [g, f] { f(g.list.document()); });
+    };
     on_document(FileCommand::OpenList, file_open_list);
     on_document(FileCommand::AddList, file_add_list);
     on_document(FileCommand::SaveList, file_save_list);
@@ -228,26 +233,26 @@ void register_file_menu() {
     on_document(FileCommand::SaveProfile, file_save_profile);
     on_document(FileCommand::OpenConfig, file_open_config);
     on_document(FileCommand::ConvertSentinelExport, file_convert_sentinel_export);
-    const auto with_unit_grid = [](const std::function<void(FlexGrid&)>& f) {
-        return [f] {
-            if (!shell().hooks.unit_id_grid) return;
-            if (FlexGrid* g = shell().hooks.unit_id_grid()) f(*g);
+    const auto with_unit_grid = [g](const std::function<void(FlexGrid&)>& f) {
+        return [g, f] {
+            if (!g.shell.hooks.unit_id_grid) return;
+            if (FlexGrid* grid = g.shell.hooks.unit_id_grid()) f(*grid);
         };
     };
-    on(FileCommand::OpenUnitIds, with_unit_grid([](FlexGrid& grid) {
-           file_open_unit_ids(list_files(), grid, list_settings());
+    on(FileCommand::OpenUnitIds, with_unit_grid([g](FlexGrid& grid) {
+           file_open_unit_ids(g.list.files, grid, g.list.settings);
        }));
-    on(FileCommand::SaveUnitIds, with_unit_grid([](FlexGrid& grid) {
-           file_save_unit_ids(list_files(), grid, list_settings());
+    on(FileCommand::SaveUnitIds, with_unit_grid([g](FlexGrid& grid) {
+           file_save_unit_ids(g.list.files, grid, g.list.settings);
        }));
     on(FileCommand::Exit, [] {
         if (mdi_editor_patrol* w = main_window()) w->close();
     });
 }
 
-void register_browser_buttons() {
-    register_command("Command6", "+", [](int) { expand_all(shell().TreeView2); });
-    register_command("Command6", "-", [](int) { collapse_all(shell().TreeView2); });
+void register_browser_buttons(const ShellSessions& g) {
+    register_command("Command6", "+", [g](int) { expand_all(g.shell.TreeView2); });
+    register_command("Command6", "-", [g](int) { collapse_all(g.shell.TreeView2); });
     register_command("Command6", "<>", [](int) {
         Command12_Click();
         create_browser_tree();
@@ -291,12 +296,12 @@ void register_toolbar() {
 
 }  // namespace
 
-void register_shell_commands() {
-    register_file_menu();
-    register_options_menu();
+void register_shell_commands(const ShellSessions& g) {
+    register_file_menu(g);
+    register_options_menu(g);
     register_setup_menu();
-    register_scanner_menu();
+    register_scanner_menu(g);
     register_tools_and_help();
-    register_browser_buttons();
+    register_browser_buttons(g);
     register_toolbar();
 }

@@ -3,13 +3,22 @@
 // everything, closed when the start-up has finished. It never blocks and is not shown on a
 // screenless platform.
 
+#include <QPointer>
 #include <QWidget>
 
 class frm_splash : public QWidget {
     Q_OBJECT
   public:
-    explicit frm_splash(QWidget* parent = nullptr);
+    frm_splash(const QString& edition_name, const QString& version_text, QWidget* parent = nullptr);
 };
 
-void show_splash();
-void close_splash();
+// The splash window shown now, if any.
+struct SplashState {
+    QPointer<frm_splash> window;
+};
+
+struct ShellSessions;
+
+// Shows the splash window of s, made when none is open yet.
+void show_splash(const ShellSessions& s);
+void close_splash(SplashState& s);

@@ -9,12 +9,13 @@
 #include "core_ui/program.h"
 #include "core_ui/program_settings.h"
 #include "listfiles/list_document.h"
+#include "listfiles/list_session.h"
 #include "listfiles/profiles.h"
-#include "listfiles_ui/program_session.h"
 #include "shell/hub.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/paths.h"
 #include "shell/settings_io.h"
+#include "shell/shell_sessions.h"
 #include "shell/shell_state.h"
 #include "shell/splash.h"
 #include "shell/tree_sort_menu.h"
@@ -29,9 +30,9 @@
 #include "vocabulary/tone_tables.h"
 #include "vocabulary_ui/grid_headers.h"
 
-void set_scanner() {
-    ListSettings& p = list_settings();
-    ShellState& s = shell();
+void set_scanner(const ShellSessions& given) {
+    ListSettings& p = given.list.settings;
+    ShellState& s = given.shell;
     p.max_systems = limits::kSystems;
     p.max_sites = limits::kSites;
     p.max_groups = limits::kLastGroup;
@@ -44,106 +45,110 @@ void set_scanner() {
     s.has_trunk_grids = true;
     s.num_banks = 0;
     s.num_bank_grids = s.num_banks;
-    load_grid_headers(grid_headers());
+    load_grid_headers(given.grid_headers);
 }
 
 namespace {
 
-void setup_hidden_grids() {
-    ShellState& s = shell();
+void setup_hidden_grids(const ShellSessions& given) {
+    ShellState& s = given.shell;
     setup_conv_record_grid(2, s.opengrid);
     setup_conv_record_grid(2, s.savegrid);
     setup_trunk_record_grid(2, s.topengrid);
     setup_trunk_record_grid(2, s.tsavegrid);
-    for (auto& g : s.tempgridc) setup_grid(g, grid_headers(), list_settings(), settings_store());
-    for (auto& g : s.tempgridt) setup_tgrid(g, grid_headers(), list_settings(), settings_store());
+    for (auto& g : s.tempgridc)
+        setup_grid(g, given.grid_headers, given.list.settings, given.settings);
+    for (auto& g : s.tempgridt)
+        setup_tgrid(g, given.grid_headers, given.list.settings, given.settings);
 }
 
 }  // namespace
 
-void run_auto_load() {
-    startup_auto_load(document());
+void run_auto_load(const ShellSessions& s) {
+    startup_auto_load(s.list.document());
 }
 
-void run_auto_virtual_control() {
-    if (list_settings().options[Option::AutoOpenVirtualControl] == QStringLiteral("1"))
+void run_auto_virtual_control(const ShellSessions& s) {
+    if (s.list.settings.options[Option::AutoOpenVirtualControl] == QStringLiteral("1"))
         show_window(QStringLiteral("frm_vc536"), false);
 }
 
 std::vector<StartupStep> startup_steps(mdi_editor_patrol& w) {
+    const ShellSessions g = w.sessions();
     return {
         {"session stamp",
-         [] { shell().session_stamp = QTime::currentTime().msecsSinceStartOfDay() / 100; }},
+         [g] { g.shell.session_stamp = QTime::currentTime().msecsSinceStartOfDay() / 100; }},
         {"main form",
-         [&w] {
+         [g, &w] {
              program().main_form = &w;
-             shell().suppress_enter_cell = 1;
+             g.shell.suppress_enter_cell = 1;
          }},
         {"edition",
-         [&w] {
-             ListSettings& p = list_settings();
+         [g, &w] {
+             ListSettings& p = g.list.settings;
              p.x36_edition = true;
              p.edition_name = kEditionName;
              w.setWindowTitle(p.edition_name);
-             compute_folders(shell().session_stamp);
+             compute_folders(g, g.shell.session_stamp);
          }},
         {"value tables",
-         [] {
+         [g] {
              fill_service_types();
              fill_ctcss_list();
-             init_qkey_flags();
-             list_settings().model_code = kModelCode;
+             init_qkey_flags(g.shell);
+             g.list.settings.model_code = kModelCode;
              fill_dcs_list();
              build_tone_code_table();
-             list_settings().tag_width = 64;
-             list_settings().justify_width = 30;
-             set_scanner();
+             g.list.settings.tag_width = 64;
+             g.list.settings.justify_width = 30;
+             set_scanner(g);
          }},
         {"editors",
-         [] {
-             if (shell().hooks.create_editors) shell().hooks.create_editors();
+         [g] {
+             if (g.shell.hooks.create_editors) g.shell.hooks.create_editors();
          }},
-        {"splash", [] { show_splash(); }},
+        {"splash", [g] { show_splash(g); }},
         {"settings",
-         [] {
-             read_settings(settings_store());
+         [g] {
+             read_settings(g);
              // The browser is built only when a list opens; its Sort menu shows the stored
              // choice from the start.
              show_tree_sort_checks();
          }},
         {"colours and captions", [] {}},
         {"editor grids",
-         [] {
-             setup_hidden_grids();
-             if (shell().hooks.setup_editor_grids) shell().hooks.setup_editor_grids();
+         [g] {
+             setup_hidden_grids(g);
+             if (g.shell.hooks.setup_editor_grids) g.shell.hooks.setup_editor_grids();
          }},
         {"folders",
-         [] {
-             create_folders();
-             ListSettings& p = list_settings();
+         [g] {
+             create_folders(g);
+             ListSettings& p = g.list.settings;
              if (p.options[Option::DataFolder].isEmpty())
                  p.options[Option::DataFolder] = p.data_folder;
          }},
-        {"window placement", [] { restore_window_placement(settings_store()); }},
+        {"window placement", [g] { restore_window_placement(g.settings); }},
         {"leftover temporary files",
-         [] {
-             kill_tempies("all", list_settings().temp_folder);
-             remove_abandoned_session_folders();
+         [g] {
+             kill_tempies("all", g.list.settings.temp_folder);
+             remove_abandoned_session_folders(g);
          }},
         {"hide editors",
-         [] {
-             if (shell().hooks.hide_forms) shell().hooks.hide_forms();
-             shell().labels.Label19 = QStringLiteral("0");
+         [g] {
+             if (g.shell.hooks.hide_forms) g.shell.hooks.hide_forms();
+             g.shell.labels.Label19 = QStringLiteral("0");
          }},
-        {"editing allowed", [] { shell().suppress_enter_cell = 0; }},
+        {"editing allowed", [g] { g.shell.suppress_enter_cell = 0; }},
     };
 }
 
 void MDIForm_Load(mdi_editor_patrol& w, bool start_timers) {
     for (const StartupStep& step : startup_steps(w)) step.run();
-    close_splash();
+    const ShellSessions& g = w.sessions();
+    close_splash(g.splash);
     if (!start_timers) return;
-    QTimer::singleShot(1000, &w, [] { check_for_new_version(); });
-    QTimer::singleShot(200, &w, [] { run_auto_load(); });
-    QTimer::singleShot(400, &w, [] { run_auto_virtual_control(); });
+    QTimer::singleShot(1000, &w, [g] { check_for_new_version(g.shell); });
+    QTimer::singleShot(200, &w, [g] { run_auto_load(g); });
+    QTimer::singleShot(400, &w, [g] { run_auto_virtual_control(g); });
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class mdi_editor_patrol;
+struct ShellSessions;
 
 struct StartupStep {
     QString name;
@@ -19,8 +20,8 @@ std::vector<StartupStep> startup_steps(mdi_editor_patrol& window);
 void MDIForm_Load(mdi_editor_patrol& window, bool start_timers = true);
 
 // The one-shot actions the load schedules.
-void run_auto_load();
-void run_auto_virtual_control();
+void run_auto_load(const ShellSessions& s);
+void run_auto_virtual_control(const ShellSessions& s);
 
 // Every value of the model set-up, and the tab captions and grid headers that depend on it.
-void set_scanner();
+void set_scanner(const ShellSessions& s);

@@ -54,8 +54,7 @@ bool is_newer_version(const QString& candidate, const QString& current) {
     return c && o && *c > *o;
 }
 
-void check_for_new_version() {
-    const ShellState& s = shell();
+void check_for_new_version(const ShellState& s) {
     if (s.update_check != QStringLiteral("1") || s.version_url.isEmpty()) return;
     const QUrl url(s.version_url);
     if (!allowed_address(url)) return;

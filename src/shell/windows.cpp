@@ -7,13 +7,8 @@
 
 namespace {
 
-struct WindowRegistry {
-    QHash<QString, WindowHandler> handlers;
-    QStringList order;
-};
-
 WindowRegistry& windows() {
-    return program_state<WindowRegistry>();
+    return held_session<WindowRegistry>();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // window can open a window of any subsystem. A subsystem registers its windows when the
 // program starts; a name nobody registered opens nothing.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -10,6 +11,13 @@
 struct WindowHandler {
     std::function<void(bool modal)> show;
     std::function<void()> unload;
+};
+
+// The windows registered by name, and the order they were registered in (the order they are
+// unloaded in at shutdown).
+struct WindowRegistry {
+    QHash<QString, WindowHandler> handlers;
+    QStringList order;
 };
 
 void register_window(const QString& name, const WindowHandler& handler);

@@ -88,7 +88,7 @@ class AppTest : public ZormTest {
         set_folder_roots(
             {tmp_path("Documents"), tmp_path("AppData"), tmp_path("Common"), tmp_path("Program")});
         install_program(*sessions);
-        window = new mdi_editor_patrol;
+        window = new mdi_editor_patrol(shell_sessions(*sessions));
         MDIForm_Load(*window, false);
         // Shown and active, so that focus moves as it does for a user: the grids take their
         // cell edits only while they have the focus.

@@ -63,13 +63,13 @@ TEST_F(ManualClaimsTest, TheSettingsAreSavedOnOkAndCancelLeavesThem) {
     const QString key = QStringLiteral("optie%1").arg(int(Option::AutoOpenVirtualControl));
     const QString before = get_setting(key, "x", "options");
     {
-        frm_options dlg(window);
+        frm_options dlg(window->sessions(), window);
         dlg.chk_auto_vc->setChecked(!dlg.chk_auto_vc->isChecked());
         EXPECT_EQ(get_setting(key, "x", "options"), before) << "saved before OK";
         dlg.reject();
     }
     EXPECT_EQ(get_setting(key, "x", "options"), before) << "Cancel saved";
-    frm_options dlg(window);
+    frm_options dlg(window->sessions(), window);
     dlg.chk_auto_vc->setChecked(!dlg.chk_auto_vc->isChecked());
     dlg.accept();
     EXPECT_NE(get_setting(key, "x", "options"), before) << "OK did not save";

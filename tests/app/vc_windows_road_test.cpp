@@ -42,12 +42,12 @@ TEST_F(VcWindowsRoadTest, MenuToolbarAndStartUpOpenTheWindowsAndQuittingClosesTh
     ASSERT_NE(sessions->vc_windows.vc536.data(), nullptr);
     unload_window("frm_vc536");
     list_settings().options[Option::AutoOpenVirtualControl] = QStringLiteral("1");
-    run_auto_virtual_control();
+    run_auto_virtual_control(shell_sessions(*sessions));
     ASSERT_NE(sessions->vc_windows.vc536.data(), nullptr);
 
     sessions->vc_windows.sds.data()->Combo5->setCurrentIndex(4);
     sessions->vc_windows.sds.data()->window_log().table.add_log_line("LOG,154.4300MHz,,Fire");
-    ASSERT_TRUE(MDIForm_QueryUnload());
+    ASSERT_TRUE(MDIForm_QueryUnload(shell_sessions(*sessions)));
     EXPECT_EQ(sessions->vc_windows.sds.data(), nullptr);
     EXPECT_EQ(sessions->vc_windows.vc536.data(), nullptr);
     EXPECT_EQ(get_setting("VC_options19", "x", "vc_sds"), "4");

@@ -180,7 +180,7 @@ QStringList walk_windows(AppTest& app, const WindowVisit& visit) {
             if (auto* w = qobject_cast<frm_csvimport*>(top)) w->SSTab2->setCurrentIndex(3);
     });
     dialog(QStringLiteral("frm_options"), [] {
-        frm_options dlg(main_window());
+        frm_options dlg(main_window()->sessions(), main_window());
         dlg.exec();
     });
     dialog(QStringLiteral("frm_edit_fav"), [] {
@@ -188,7 +188,7 @@ QStringList walk_windows(AppTest& app, const WindowVisit& visit) {
         dlg.exec();
     });
     dialog(QStringLiteral("frm_splash"), [] {
-        auto* splash = new frm_splash;
+        auto* splash = new frm_splash(list_settings().edition_name, shell().version_text);
         splash->setAttribute(Qt::WA_DeleteOnClose);
         splash->show();
     });

@@ -25,8 +25,8 @@ class BrowserTest : public ZormTest {
         p.data_folder = tmp_path("data");
         QDir().mkpath(p.data_folder);
         use_session_folder();
-        window = new mdi_editor_patrol;
-        install_hub_procedures();
+        window = new mdi_editor_patrol(shell_sessions(*sessions));
+        install_hub_procedures(shell_sessions(*sessions));
         install_browser();
         ShellHooks& sh = shell().hooks;
         sh.display_data = [this] { calls << "display_data"; };

@@ -363,7 +363,7 @@ TEST_F(TransferTest, ReadingSeveralListsSaysWhenAnEarlierOneWasIncomplete) {
     write_index({"F-List\tBig\tf_000001.hpd\tOff\tOn\tOff\tOff\t",
                  "F-List\tWhole\tf_000002.hpd\tOff\tOn\tOff\tOff\t"});
     volumes.roots = {root};
-    install_main_sink();
+    install_main_sink(shell_sessions(*sessions));
     auto w = open(3);
     w->command10_Click(2);
     EXPECT_TRUE(w->closing_done());

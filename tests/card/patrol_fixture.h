@@ -39,8 +39,8 @@ class PatrolTest : public CardTest {
     void SetUp() override {
         CardTest::SetUp();
         use_session_folder();
-        main = new mdi_editor_patrol;
-        install_hub_procedures();
+        main = new mdi_editor_patrol(shell_sessions(*sessions));
+        install_hub_procedures(shell_sessions(*sessions));
         install_browser();
     }
     void TearDown() override {

@@ -108,7 +108,7 @@ TEST_F(FindReplaceTest, FindMarksCellsContainingTheTextAsTyped) {
 // Marks are all a search shows: one that marks nothing says so in the main window's status
 // line, and the next that finds something takes the word back.
 TEST_F(FindReplaceTest, ASearchThatMarksNothingSaysSoInTheStatusLine) {
-    mdi_editor_patrol main;
+    mdi_editor_patrol main(shell_sessions(*sessions));
     program().main_form = &main;
     tags({"Fire Tac", "PD Main"});
     frm_find w(sessions->list, sessions->shell);

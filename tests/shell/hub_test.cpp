@@ -17,7 +17,7 @@ class HubTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        install_hub_procedures();
+        install_hub_procedures(shell_sessions(*sessions));
         use_session_folder();
         store().hooks.create_browser_tree = [this](const QString&) { calls << "rebuild"; };
         shell().hooks.show_system = [this] {

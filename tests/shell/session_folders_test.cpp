@@ -93,14 +93,14 @@ TEST_F(SessionFoldersTest, AStartRemovesTheFoldersOfKilledSessionsAndKeepsThoseT
 
     // The next start, once the other session was killed too.
     running.kill();
-    remove_abandoned_session_folders();
+    remove_abandoned_session_folders(shell_sessions(*sessions));
     EXPECT_FALSE(exists(running.folder));
     EXPECT_FALSE(exists(running.folder + QStringLiteral(".lock")));
     EXPECT_FALSE(exists(old_running));
     EXPECT_TRUE(exists(own));
 
     // A session that ends as it should leaves nothing behind.
-    ASSERT_TRUE(MDIForm_QueryUnload());
+    ASSERT_TRUE(MDIForm_QueryUnload(shell_sessions(*sessions)));
     EXPECT_FALSE(exists(own));
     EXPECT_FALSE(exists(own + QStringLiteral(".lock")));
 }

@@ -17,8 +17,8 @@ class ShellTest : public ZormTest {
         ZormTest::SetUp();
         set_folder_roots(
             {tmp_path("Documents"), tmp_path("AppData"), tmp_path("Common"), tmp_path("Program")});
-        register_shell_commands();
-        window = new mdi_editor_patrol;
+        register_shell_commands(shell_sessions(*sessions));
+        window = new mdi_editor_patrol(shell_sessions(*sessions));
     }
     void TearDown() override {
         delete window;

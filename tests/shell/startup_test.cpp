@@ -77,14 +77,14 @@ TEST_F(StartupTest, SettingsComeBackAtTheNextStart) {
     shell().def_range = "25";
     shell().def_ena[2] = 0;
     shell().tree_sort = 2;
-    save_settings(settings_store());
+    save_settings(window->sessions());
     EXPECT_EQ(get_setting("def_ena2", "9x", "gps"), QStringLiteral("0"));
     EXPECT_EQ(get_setting("optie5", "x", "options"), QStringLiteral("v5 "));
 
     const QStringList saved = p.options;
     for (auto& o : p.options) o.clear();
     shell().def_range.clear();
-    read_settings(settings_store());
+    read_settings(window->sessions());
     for (int i = 1; i <= 50; ++i) EXPECT_EQ(p.options[i], saved[i]) << i;
     EXPECT_EQ(shell().def_range, QStringLiteral("25"));
     EXPECT_EQ(shell().def_ena[2], 0);
@@ -96,7 +96,7 @@ TEST_F(StartupTest, SettingsComeBackAtTheNextStart) {
 // the start.
 TEST_F(StartupTest, TheSortMenuShowsTheStoredChoiceAtStart) {
     shell().tree_sort = 2;
-    save_settings(settings_store());
+    save_settings(window->sessions());
     shell().tree_sort = 0;
     MDIForm_Load(*window, false);
     EXPECT_EQ(shell().tree_sort, 2);
@@ -111,11 +111,11 @@ TEST_F(StartupTest, TheSortMenuShowsTheStoredChoiceAtStart) {
 // and cannot be ticked, and the stored choice stays; with one, the choice is saved at once, as
 // every other value of the dialog is.
 TEST_F(StartupTest, TheVersionCheckBoxNeedsAnAddressAndIsSavedAtOnce) {
-    read_settings(settings_store());
+    read_settings(window->sessions());
     ASSERT_EQ(shell().version_url, "");
     ASSERT_EQ(shell().update_check, "1");
     {
-        frm_options dlg(window);
+        frm_options dlg(window->sessions(), window);
         EXPECT_FALSE(dlg.chk_update->isChecked());
         EXPECT_FALSE(dlg.chk_update->isEnabled());
         dlg.accept();
@@ -123,7 +123,7 @@ TEST_F(StartupTest, TheVersionCheckBoxNeedsAnAddressAndIsSavedAtOnce) {
     EXPECT_EQ(shell().update_check, "1");
 
     shell().version_url = "https://example.org/version.txt";
-    frm_options dlg(window);
+    frm_options dlg(window->sessions(), window);
     EXPECT_TRUE(dlg.chk_update->isEnabled());
     EXPECT_TRUE(dlg.chk_update->isChecked());
     dlg.chk_update->setChecked(false);
@@ -151,8 +151,8 @@ TEST_F(StartupTest, AHandWrittenPortListSurvivesASessionWithoutTheVirtualControl
         const QString file = tmp_path(QStringLiteral("session_%1.ini").arg(n++));
         write_bytes(file, "[software]\nmerrow\\zorm536pro\\com\\extra_ports=" + c.written + "\n");
         settings_backend::set_file_path(file);
-        read_settings(settings_store());
-        save_settings(settings_store());
+        read_settings(window->sessions());
+        save_settings(window->sessions());
         // Another file in use: this one is written out and let go.
         settings_backend::set_file_path(tmp_path("settings/settings.ini"));
         const QByteArray raw = read_bytes(file);
@@ -161,12 +161,12 @@ TEST_F(StartupTest, AHandWrittenPortListSurvivesASessionWithoutTheVirtualControl
 }
 
 TEST_F(StartupTest, GpsDefaultsAndEmptyRegionInTheSettingsDialog) {
-    read_settings(settings_store());
+    read_settings(window->sessions());
     EXPECT_EQ(shell().def_range, QStringLiteral("10"));
     for (int i = 0; i < 4; ++i) EXPECT_EQ(shell().def_ena[i], 1);
 
     list_settings().options[22] = QString();
-    frm_options dlg(window);
+    frm_options dlg(window->sessions(), window);
     EXPECT_EQ(dlg.cmb_region->currentText(), QStringLiteral("US version - BCDx - SDS"));
     EXPECT_FALSE(dlg.chk_aor->isVisible());
     dlg.chk_autoload->setChecked(true);
@@ -176,7 +176,7 @@ TEST_F(StartupTest, GpsDefaultsAndEmptyRegionInTheSettingsDialog) {
     EXPECT_EQ(list_settings().options[4], QStringLiteral("1"));
     EXPECT_EQ(get_setting("optie5", "x", "options"), QStringLiteral("/lists/a.hpd"));
 
-    frm_options cancelled(window);
+    frm_options cancelled(window->sessions(), window);
     cancelled.cmb_region->setCurrentIndex(2);
     cancelled.reject();
     EXPECT_EQ(list_settings().options[22], QStringLiteral("0"));
@@ -189,7 +189,7 @@ TEST_F(StartupTest, TheSettingsPathBoxesShowAPathsStartAndEnd) {
         "with a long name of its own/and one more below it/lists");
     list_settings().options[Option::DataFolder] = folder;
     list_settings().options[Option::AutoLoadFile] = folder + QStringLiteral("/north.hpd");
-    frm_options dlg(window);
+    frm_options dlg(window->sessions(), window);
     dlg.show();
     for (QLineEdit* box : {dlg.txt_folder, dlg.txt_autoload}) {
         auto* path = dynamic_cast<PathBox*>(box);

@@ -38,22 +38,22 @@ TEST_F(VersionCheckTest, OneMessageForANewerVersionAndSilenceOtherwise) {
     for (const auto& c : cases) {
         prompts.clear();
         s.version_url = server.url(c.path).toString();
-        check_for_new_version();
+        check_for_new_version(s);
         EXPECT_EQ(prompts.messages().size(), c.messages) << c.path;
     }
     prompts.clear();
     s.version_url = server.url("/new").toString();
-    check_for_new_version();
+    check_for_new_version(s);
     EXPECT_EQ(prompts.messages(), QStringList{"A new version is available: 2.7 - Build 1"});
 
     // Off, no address, or plain http to another host: nothing is asked for.
     const qsizetype asked = server.requests().size();
     s.update_check = "0";
-    check_for_new_version();
+    check_for_new_version(s);
     s.update_check = "1";
     s.version_url = "http://example.invalid/version.txt";
-    check_for_new_version();
+    check_for_new_version(s);
     s.version_url.clear();
-    check_for_new_version();
+    check_for_new_version(s);
     EXPECT_EQ(server.requests().size(), asked);
 }

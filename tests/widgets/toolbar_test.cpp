@@ -17,9 +17,9 @@ class ToolbarTest : public ZormTest {
         ZormTest::SetUp();
         set_folder_roots(
             {tmp_path("Documents"), tmp_path("AppData"), tmp_path("Common"), tmp_path("Program")});
-        register_shell_commands();
+        register_shell_commands(shell_sessions(*sessions));
         install_widgets(sessions->shell);
-        window = new mdi_editor_patrol;
+        window = new mdi_editor_patrol(shell_sessions(*sessions));
     }
     void TearDown() override {
         delete window;

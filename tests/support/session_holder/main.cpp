@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
     const QString root = QString::fromLocal8Bit(argv[1]);
     set_folder_roots({root + QStringLiteral("/Documents"), root + QStringLiteral("/AppData"),
                       root + QStringLiteral("/Common"), root + QStringLiteral("/Program")});
-    compute_folders(QTime::currentTime().msecsSinceStartOfDay() / 100);
-    create_folders();
+    compute_folders(shell_sessions(sessions), QTime::currentTime().msecsSinceStartOfDay() / 100);
+    create_folders(shell_sessions(sessions));
     std::printf("%s\n", list_settings().temp_folder.toLocal8Bit().constData());
     std::fflush(stdout);
     char c = 0;
