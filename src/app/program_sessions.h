@@ -2,7 +2,8 @@
 // The sessions of the running program, which main makes and gives to install_program, and
 // each test fixture makes afresh so that no state passes from one test to the next. Until
 // every window is given what it reads, the no-argument accessors of these sessions
-// (list_session(), rr_session(), print_state(), grid_headers(), shell()) return the members
+// (list_session(), rr_session(), print_state(), grid_headers(), shell(), and the grid
+// engine's grid_state(), bulk_fields(), main_form_host()) return the members
 // of the ProgramSessions last held here: one place, not slots made on first use. The window
 // families given their own state (the members after shell) keep it here too, each given to
 // its install alone. Every other program-wide state is still a slot of program_state<T>().
@@ -15,6 +16,9 @@
 #include "core/settings_store.h"
 #include "core_ui/program_settings.h"
 #include "find_ui/find_windows.h"
+#include "grid/bulk_fields.h"
+#include "grid/grid_host.h"
+#include "grid/grid_state.h"
 #include "listfiles/list_session.h"
 #include "print/print_state.h"
 #include "quickkeys_ui/install_quickkeys.h"
@@ -36,6 +40,9 @@ struct ProgramSessions {
     CardSession card;
     PrintState print;
     GridHeaders grid_headers;
+    GridState grid;
+    BulkFieldState bulk_fields;
+    MainWindowGridHost grid_main_host;
     OtherModelTables other_models;
     ShellState shell;
     ImportWindowState rr_import;
