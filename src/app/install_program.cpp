@@ -11,6 +11,7 @@
 #include "gps_ui/install_gps.h"
 #include "grid/check_hooks.h"
 #include "grid/grid_commands.h"
+#include "grid/grid_sessions.h"
 #include "platform/prompter.h"
 #include "print_ui/install_print.h"
 #include "quickkeys_ui/install_quickkeys.h"
@@ -41,9 +42,10 @@ void install_program(ProgramSessions& sessions) {
     register_shell_commands(shell);
     install_hub_procedures(shell);
     install_main_sink(shell);
-    install_grid_checks();
+    const GridSessions grid{sessions.list, sessions.shell, sessions.grid_headers, sessions.grid};
+    install_grid_checks(grid);
     install_browser();
-    install_grid_commands();
+    install_grid_commands(grid);
     install_editors({sessions.list, sessions.shell, sessions.grid_headers, sessions.settings,
                      sessions.editors});
     install_card({sessions.list, sessions.card, sessions.shell, sessions.settings},

@@ -7,6 +7,9 @@ void hold_program_sessions(ProgramSessions& s) {
     hold_session(s.rr);
     hold_session(s.print);
     hold_session(s.grid_headers);
+    hold_session(s.grid);
+    hold_session(s.bulk_fields);
+    hold_session(s.grid_main_host);
     hold_session(s.shell);
     hold_session(s.editors);
     hold_session(s.windows);

@@ -2,9 +2,10 @@
 // The sessions of the running program, which main makes and gives to install_program, and
 // each test fixture makes afresh so that no state passes from one test to the next. Until
 // every window is given what it reads, the no-argument accessors of these sessions
-// (list_session(), rr_session(), print_state(), grid_headers(), shell()) return the members
-// of the ProgramSessions last held here: one place, not slots made on first use. So do the
-// shell's functions that other libraries call by name alone (register_window, run_command,
+// (list_session(), rr_session(), print_state(), grid_headers(), shell(), and the grid
+// engine's grid_state(), bulk_fields(), main_form_host()) return the members of the
+// ProgramSessions last held here: one place, not slots made on first use. So do the shell's
+// functions that other libraries call by name alone (register_window, run_command,
 // set_folder_roots, ...), for the window registry, the commands and the folder roots. The
 // shell's parts and the window families given their own state (the members after shell) keep
 // it here too, each given to its install alone. Every other program-wide state is still a
@@ -18,6 +19,9 @@
 #include "core_ui/program_settings.h"
 #include "editors/editor_sessions.h"
 #include "find_ui/find_windows.h"
+#include "grid/bulk_fields.h"
+#include "grid/grid_host.h"
+#include "grid/grid_state.h"
 #include "listfiles/list_session.h"
 #include "print/print_state.h"
 #include "quickkeys_ui/install_quickkeys.h"
@@ -45,6 +49,9 @@ struct ProgramSessions {
     CardSession card;
     PrintState print;
     GridHeaders grid_headers;
+    GridState grid;
+    BulkFieldState bulk_fields;
+    MainWindowGridHost grid_main_host;
     OtherModelTables other_models;
     ShellState shell;
     WindowRegistry windows;

@@ -8,14 +8,14 @@
 #include "listfiles_ui/program_session.h"
 #include "platform/ansi_codec.h"
 #include "platform/flex_grid.h"
-#include "vocabulary_ui/grid_headers.h"
+#include "vocabulary/grid_layouts.h"
 
 namespace {
 
 const QString kUidPrefix = QStringLiteral("UID:");
 
-int tag_col(FlexGrid* grid) {
-    const QString& header = grid_headers().tag_column;
+int tag_col(const GridHeaders& headers, FlexGrid* grid) {
+    const QString& header = headers.tag_column;
     return header.isEmpty() ? -1 : g_get_colnum(grid, header);
 }
 
@@ -47,12 +47,12 @@ void finish(bool changed) {
     if (changed) mark_current_system_changed();
 }
 
-void rewrite_uid_prefix(FlexGrid* grid, bool add, const char* routine) {
+void rewrite_uid_prefix(const GridHeaders& headers, FlexGrid* grid, bool add, const char* routine) {
     if (!grid) {
         grid_trace_missing(routine, false);
         return;
     }
-    const int tag = tag_col(grid);
+    const int tag = tag_col(headers, grid);
     if (tag <= 0) return;
     const int uid = g_get_colnum(grid, QStringLiteral("Unit ID"));
     if (uid <= 0) {
@@ -74,12 +74,12 @@ void rewrite_uid_prefix(FlexGrid* grid, bool add, const char* routine) {
 
 }  // namespace
 
-void g_copy_alpha(FlexGrid* grid) {
+void g_copy_alpha(const GridHeaders& headers, FlexGrid* grid) {
     if (!grid) {
         grid_trace_missing("g_copy_alpha", false);
         return;
     }
-    const int tag = tag_col(grid);
+    const int tag = tag_col(headers, grid);
     if (tag <= 0) return;
     struct Rule {
         int col;
@@ -108,15 +108,15 @@ void g_copy_alpha(FlexGrid* grid) {
     finish(changed);
 }
 
-void g_add_uid_prefix(FlexGrid* grid) {
-    rewrite_uid_prefix(grid, true, "g_add_uid_prefix");
+void g_add_uid_prefix(const GridHeaders& headers, FlexGrid* grid) {
+    rewrite_uid_prefix(headers, grid, true, "g_add_uid_prefix");
 }
 
-void g_remove_uid_prefix(FlexGrid* grid) {
-    rewrite_uid_prefix(grid, false, "g_remove_uid_prefix");
+void g_remove_uid_prefix(const GridHeaders& headers, FlexGrid* grid) {
+    rewrite_uid_prefix(headers, grid, false, "g_remove_uid_prefix");
 }
 
-void g_align_text(FlexGrid* grid, const QString& header, int mode) {
+void g_align_text(const ListSettings& settings, FlexGrid* grid, const QString& header, int mode) {
     if (!grid) {
         grid_trace_missing("g_align_text", false);
         return;
@@ -127,16 +127,15 @@ void g_align_text(FlexGrid* grid, const QString& header, int mode) {
     if (col > 0 && mode >= kAlignTrim && mode <= kAlignRight)
         for (int r = 1; r < grid->Rows(); ++r) {
             QString text = grid->TextMatrix(r, col);
-            changed |=
-                put(*grid, r, col, justify_text(text, mode, justify_field_width(list_settings())));
+            changed |= put(*grid, r, col, justify_text(text, mode, justify_field_width(settings)));
         }
     grid->setRedraw(true);
     finish(changed);
 }
 
-void g_case_alpha(FlexGrid* grid, int mode) {
+void g_case_alpha(const GridHeaders& headers, FlexGrid* grid, int mode) {
     if (!grid) return;
-    const int tag = tag_col(grid);
+    const int tag = tag_col(headers, grid);
     if (tag <= 0) return;
     bool changed = false;
     for (int r = 1; r < grid->Rows(); ++r)
@@ -144,9 +143,9 @@ void g_case_alpha(FlexGrid* grid, int mode) {
     finish(changed);
 }
 
-void g_case_alpha_selection(FlexGrid* grid, int mode) {
+void g_case_alpha_selection(const GridHeaders& headers, FlexGrid* grid, int mode) {
     if (!grid) return;
-    const int tag = tag_col(grid);
+    const int tag = tag_col(headers, grid);
     if (grid->ColSel() != grid->Col() || grid->Col() != tag || tag <= 0) return;
     bool changed = false;
     for (int r = grid->Row(); r <= grid->RowSel(); ++r)

@@ -5,13 +5,17 @@
 #include "platform/flex_grid.h"
 
 BulkFieldState& bulk_fields() {
-    return program_state<BulkFieldState>();
+    return held_session<BulkFieldState>();
 }
 
 bool g_apply_bulk_fields(FlexGrid* grid, int kind, int row) {
-    if (!grid || kind < 0 || kind >= int(bulk_fields().by_kind.size())) return false;
+    return g_apply_bulk_fields(bulk_fields(), grid, kind, row);
+}
+
+bool g_apply_bulk_fields(const BulkFieldState& fields, FlexGrid* grid, int kind, int row) {
+    if (!grid || kind < 0 || kind >= int(fields.by_kind.size())) return false;
     if (row < 1 || row >= grid->Rows()) return false;
-    for (const BulkField& f : bulk_fields().by_kind[size_t(kind)]) {
+    for (const BulkField& f : fields.by_kind[size_t(kind)]) {
         if (!f.enabled) continue;
         const int col = g_get_colnum(grid, f.header);
         if (col > 0) grid->setTextMatrix(row, col, f.value);

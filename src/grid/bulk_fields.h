@@ -24,3 +24,5 @@ BulkFieldState& bulk_fields();
 // passed over. False, writing nothing, for no grid, a kind outside 0 to 5 or a row outside
 // the data rows.
 bool g_apply_bulk_fields(FlexGrid* grid, int kind, int row);
+// The same with the field values of fields.
+bool g_apply_bulk_fields(const BulkFieldState& fields, FlexGrid* grid, int kind, int row);

@@ -65,7 +65,7 @@ int first_row_number() {
 void sort_by_current_column(FlexGrid* grid) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const int kind = g_get_sort_kind(grid->TextMatrix(0, grid->Col()));
-    g_sort_column(grid, grid->Col(), kind);
+    g_sort_column(grid_state(), grid, grid->Col(), kind);
     g_r_elines(grid, 0);
     g_first_gol(grid, first_row_number(), 0);
     QGuiApplication::restoreOverrideCursor();
@@ -75,7 +75,7 @@ void sort_by_current_column(FlexGrid* grid) {
 void toggle_cell(FlexGrid* grid, const ColumnSpec& column) {
     const QString text = grid->Text();
     if (column.kind == ColumnKind::Flag) {
-        if (column.one_on_per_grid && text != u"On") g_clear_column(grid);
+        if (column.one_on_per_grid && text != u"On") g_clear_column(grid_state(), grid);
         const QString now = grid->Text();
         if (now.isEmpty() || now == u"Off" || now == u"OFF")
             grid->setText(QStringLiteral("On"));
@@ -120,7 +120,7 @@ KeyVerdict start_cell_typing(int key, FlexGrid* grid, QLineEdit* text_editor,
     if (!grid) return KeyVerdict::Keep;
     const QString header = grid->TextMatrix(0, grid->Col());
     if (key == kKeyEnter) {
-        incr_celld(grid);
+        incr_celld(shell(), grid);
         return KeyVerdict::Drop;
     }
     const ColumnSpec& column = column_spec(header);
@@ -158,9 +158,9 @@ KeyVerdict handle_text_keypress(QLineEdit* text_editor, int key, FlexGrid* grid,
     if (key == kKeyTab || key == kKeyEnter) {
         store_text_edit(*text_editor, *grid, window);
         if (key == kKeyTab)
-            g_move_next_col();
+            g_move_next_col(grid_state());
         else
-            g_move_next_row();
+            g_move_next_row(grid_state());
         grid_state().cell_edit_done = 1;
         focus_grid(window, grid);
         return KeyVerdict::Drop;
@@ -207,7 +207,7 @@ void handle_text_keydown(QLineEdit* text_editor, int key_code, FlexGrid* grid,
             if (key_code == kKeyUp)
                 decr_celld(grid);
             else
-                incr_celld(grid);
+                incr_celld(shell(), grid);
             g.cell_edit_done = 1;
             focus_grid(window, grid);
             break;

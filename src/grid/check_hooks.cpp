@@ -4,23 +4,26 @@
 #include "checks/frequency_check.h"
 #include "checks/grid_validation.h"
 #include "checks/text_cleaners.h"
+#include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
 #include "grid/validate_grids.h"
-#include "listfiles_ui/program_session.h"
+#include "listfiles/list_session.h"
 #include "shell/shell_state.h"
 
-void install_grid_checks() {
-    GridCheckHooks& hooks = grid_state().checks;
-    hooks.g_check_cell = [](FlexGrid& grid, QString& text) {
-        g_check_cell(grid, text, list_settings());
+void install_grid_checks(const GridSessions& sessions) {
+    GridCheckHooks& hooks = sessions.grid.checks;
+    ListSettings& settings = sessions.list.settings;
+    hooks.g_check_cell = [&settings](FlexGrid& grid, QString& text) {
+        g_check_cell(grid, text, settings);
     };
     hooks.clean_paste_text = clean_paste_text;
-    hooks.check_cell_value = [](const QString& header, const QString& text) {
-        return check_cell_value(header, text, list_settings());
+    hooks.check_cell_value = [&settings](const QString& header, const QString& text) {
+        return check_cell_value(header, text, settings);
     };
-    hooks.check_frequency = [](const QString& text) {
+    hooks.check_frequency = [&settings](const QString& text) {
         QString entry = text;
-        return check_frequency(entry, list_settings());
+        return check_frequency(entry, settings);
     };
-    shell().hooks.valideer = valideer_procedure;
+    ShellState& shell = sessions.shell;
+    shell.hooks.valideer = [&shell, &settings] { valideer_procedure(shell, settings); };
 }

@@ -3,4 +3,6 @@
 // cleaner of pasted text, the frequency check of pasted frequencies) and the main window its
 // validation. The program calls it once at start-up.
 
-void install_grid_checks();
+struct GridSessions;
+
+void install_grid_checks(const GridSessions& sessions);

@@ -12,7 +12,9 @@
 #include "checks/squelch_cells.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_rows.h"
+#include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
+#include "listfiles/list_session.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
@@ -39,8 +41,8 @@ QString without_control_characters(const QString& text) {
     return out;
 }
 
-QString cleaned_clipboard_text() {
-    const auto& clean = grid_state().checks.clean_paste_text;
+QString cleaned_clipboard_text(const GridState& state) {
+    const auto& clean = state.checks.clean_paste_text;
     const QString raw = clipboard_text();
     return without_control_characters(clean ? clean(raw) : raw);
 }
@@ -58,8 +60,9 @@ void copy_range(const FlexGrid& grid, const FlexRange& r, FlexGrid& out) {
 // through its entry under the row's mode (pasted with it, it is the mode pasted). A value the
 // check cannot read is not stored: the cell gets its old text and kind back, is marked, and
 // one message lists them.
-void check_pasted_cells(FlexGrid& grid, const FlexRange& r, const FlexGrid& before) {
-    const auto& check = grid_state().checks.check_cell_value;
+void check_pasted_cells(const GridSessions& s, FlexGrid& grid, const FlexRange& r,
+                        const FlexGrid& before) {
+    const auto& check = s.grid.checks.check_cell_value;
     const SquelchColumns squelch = squelch_columns(grid);
     std::vector<RejectedCell> refused;
     bool code_refused = false;
@@ -90,7 +93,7 @@ void check_pasted_cells(FlexGrid& grid, const FlexRange& r, const FlexGrid& befo
     if (r.left == 1)
         for (int row = r.top; row <= r.bottom; ++row)
             if (before.TextMatrix(row - r.top, 0).isEmpty())
-                show_new_row_defaults(grid, row, list_settings());
+                show_new_row_defaults(grid, row, s.list.settings);
     QString intro =
         QStringLiteral("These values could not be read and were not pasted (marked in the grid):");
     if (code_refused)
@@ -153,22 +156,22 @@ void g_cut_selection(FlexGrid* grid) {
     mark_current_system_changed();
 }
 
-void g_count_clip_rows() {
+void g_count_clip_rows(GridState& state) {
     const QString text = clipboard_text();
     int count = static_cast<int>(text.count(u'\r'));
     if (text.endsWith(u"\r\n")) --count;
-    grid_state().clip_row_count = std::max(count, 0);
+    state.clip_row_count = std::max(count, 0);
 }
 
-void g_count_clip_cols() {
+void g_count_clip_cols(const GridState& state, ListSettings& settings) {
     const QString text = clipboard_text();
     long long count = text.count(u'\t');
-    const int rows = grid_state().clip_row_count;
+    const int rows = state.clip_row_count;
     if (rows > 0) count = round_half_even(static_cast<double>(count) / (rows + 1));
-    list_settings().col_count = static_cast<int>(count);
+    settings.col_count = static_cast<int>(count);
 }
 
-void g_paste(FlexGrid* grid) {
+void g_paste(const GridSessions& s, FlexGrid* grid) {
     if (!grid) {
         grid_trace_missing("g_paste", false);
         return;
@@ -176,10 +179,10 @@ void g_paste(FlexGrid* grid) {
     mark_current_system_changed();
     const int col = grid->Col();
     const int row = grid->Row();
-    g_count_clip_rows();
-    g_count_clip_cols();
-    const int rows_below = grid_state().clip_row_count;
-    const int cols_right = list_settings().col_count;
+    g_count_clip_rows(s.grid);
+    g_count_clip_cols(s.grid, s.list.settings);
+    const int rows_below = s.grid.clip_row_count;
+    const int cols_right = s.list.settings.col_count;
 
     if (rows_below > 0) {
         if (row + rows_below >= grid->Rows()) grid->setRows(row + rows_below + 1);
@@ -190,7 +193,7 @@ void g_paste(FlexGrid* grid) {
     FlexGrid before;
     copy_range(*grid, target, before);
 
-    QString text = cleaned_clipboard_text();
+    QString text = cleaned_clipboard_text(s.grid);
     text.remove(u'\n');
     if (rows_below == 0 && text.endsWith(u'\r')) text.chop(1);
 
@@ -215,18 +218,18 @@ void g_paste(FlexGrid* grid) {
         grid->setClip(text);
         grid->setTag(text);
     }
-    g_band_rows(grid, shell().dynamic_memory, false);
+    g_band_rows(grid, s.shell.dynamic_memory, false);
     // After the banding, which would take the marks away again.
-    check_pasted_cells(*grid, target, before);
+    check_pasted_cells(s, *grid, target, before);
     grid->setVisible(true);
 }
 
-void g_delete_cells(FlexGrid* grid) {
+void g_delete_cells(const GridState& state, FlexGrid* grid) {
     if (!grid) {
         grid_trace_missing("g_delete_cells", false);
         return;
     }
-    if (!grid_state().current_grid) return;
+    if (!state.current_grid) return;
     if (grid->ColSel() == grid->Col()) {
         if (grid->Col() == 0 || delete_skips(g_get_header(grid))) return;
         empty_selection(*grid);

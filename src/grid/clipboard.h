@@ -3,6 +3,9 @@
 // through the system clipboard as plain text: cells separated by TAB, rows by CR LF.
 
 class FlexGrid;
+struct GridSessions;
+struct GridState;
+struct ListSettings;
 
 void g_copy_selection(FlexGrid* grid);
 // Copies, then empties the selected cells.
@@ -10,13 +13,14 @@ void g_cut_selection(FlexGrid* grid);
 // Writes the clipboard text at the cursor: a single value into every selected cell of the
 // cursor column, one row of cells into every selected row, or a block of rows from the cursor
 // down, growing the grid when the block reaches past its last row.
-void g_paste(FlexGrid* grid);
+void g_paste(const GridSessions& sessions, FlexGrid* grid);
 // clip_row_count: the clipboard text's rows less one (a final line break starts no row).
-void g_count_clip_rows();
-// col_count: the cells per clipboard row less one.
-void g_count_clip_cols();
-// Empties the selected cells, passing over hidden columns and the "index" columns.
-void g_delete_cells(FlexGrid* grid);
+void g_count_clip_rows(GridState& state);
+// col_count: the cells per clipboard row less one, of as many rows as state counted.
+void g_count_clip_cols(const GridState& state, ListSettings& settings);
+// Empties the selected cells, passing over hidden columns and the "index" columns; nothing
+// while state has no current grid.
+void g_delete_cells(const GridState& state, FlexGrid* grid);
 void g_select_all(FlexGrid* grid);
 // Widens the selection to whole rows (columns 1 to the last).
 void g_select_rows(FlexGrid* grid);

@@ -3,5 +3,8 @@
 
 #include <QString>
 
-// The help for a header, compared exactly; "N/A " and the header for an unknown one.
-QString column_help_text(const QString& header);
+struct ListSettings;
+
+// The help for a header, compared exactly; "N/A " and the header for an unknown one. A help
+// that names the tag width names the one of settings.
+QString column_help_text(const ListSettings& settings, const QString& header);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/list_settings.h"
 #include "grid/grid_state.h"
-#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 
 namespace {
@@ -15,34 +15,35 @@ bool valid_kind(int kind) {
 }
 
 // The last column the table has a slot for.
-int last_table_column(const FlexGrid& grid) {
-    const int slots = static_cast<int>(list_settings().col_width_table.size());
+int last_table_column(const ListSettings& settings, const FlexGrid& grid) {
+    const int slots = static_cast<int>(settings.col_width_table.size());
     return std::min(grid.Cols(), slots) - 1;
 }
 
 }  // namespace
 
-void g_store_widths(FlexGrid* grid, int kind) {
+void g_store_widths(ListSettings& settings, FlexGrid* grid, int kind) {
     if (!grid) {
         grid_trace_missing("g_store_widths", false);
         return;
     }
     if (!valid_kind(kind)) return;
     grid->setRedraw(false);
-    auto& table = list_settings().col_width_table;
-    for (int c = 1; c <= last_table_column(*grid); ++c)
+    auto& table = settings.col_width_table;
+    for (int c = 1; c <= last_table_column(settings, *grid); ++c)
         table[c][kind] = grid->TextMatrix(0, c) == u"hiddensort" ? 0 : grid->ColWidth(c);
     grid->setRedraw(true);
 }
 
-void g_restore_widths(FlexGrid* grid, int kind) {
+void g_restore_widths(const ListSettings& settings, FlexGrid* grid, int kind) {
     if (!grid) {
         grid_trace_missing("g_restore_widths", false);
         return;
     }
     if (!valid_kind(kind)) return;
     grid->setRedraw(false);
-    const auto& table = list_settings().col_width_table;
-    for (int c = 1; c <= last_table_column(*grid); ++c) grid->setColWidth(c, table[c][kind]);
+    const auto& table = settings.col_width_table;
+    for (int c = 1; c <= last_table_column(settings, *grid); ++c)
+        grid->setColWidth(c, table[c][kind]);
     grid->setRedraw(true);
 }

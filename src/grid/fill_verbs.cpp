@@ -13,6 +13,7 @@
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "vocabulary/column_table.h"
+#include "vocabulary/grid_layouts.h"
 #include "vocabulary/tone_tables.h"
 #include "vocabulary_ui/grid_headers.h"
 
@@ -65,7 +66,7 @@ class HiddenFill {
 
 }  // namespace
 
-void g_fill_down(FlexGrid* grid) {
+void g_fill_down(const GridHeaders& headers, FlexGrid* grid) {
     if (!grid) {
         grid_trace_missing("g_fill_down", false);
         return;
@@ -81,7 +82,7 @@ void g_fill_down(FlexGrid* grid) {
         if (source_row < 0) continue;
         const QString value = grid->TextMatrix(source_row, c);
         // A squelch code filled down keeps its kind, and takes the mode the kind needs.
-        const bool on_squelch = grid->TextMatrix(0, c) == grid_headers().sq_code_column;
+        const bool on_squelch = grid->TextMatrix(0, c) == headers.sq_code_column;
         for (int r = row + 1; r <= row_sel; ++r) {
             if (grid->RowHeight(r) <= 0) continue;
             if (on_squelch) {
@@ -96,8 +97,8 @@ void g_fill_down(FlexGrid* grid) {
     if (changed) mark_current_system_changed();
 }
 
-void g_fill_series(FlexGrid* grid) {
-    if (!grid_state().current_grid || !grid) return;
+void g_fill_series(const GridState& state, FlexGrid* grid) {
+    if (!state.current_grid || !grid) return;
     if (grid->ColSel() != grid->Col()) return;
     const int col = grid->Col();
     const int start = grid->Row();
@@ -136,8 +137,8 @@ void g_fill_series(FlexGrid* grid) {
     if (changed) mark_current_system_changed();
 }
 
-void g_fill_tone_series(FlexGrid* grid) {
-    if (!grid_state().current_grid || !grid) return;
+void g_fill_tone_series(const GridState& state, FlexGrid* grid) {
+    if (!state.current_grid || !grid) return;
     if (grid->ColSel() != grid->Col()) return;
     const int start = grid->Row();
     const int last = grid->RowSel();

@@ -4,15 +4,21 @@
 // start-up.
 
 class FlexGrid;
+struct GridSessions;
+struct GridState;
 
-void install_grid_commands();
+void install_grid_commands(const GridSessions& sessions);
 
 // The active editor grid when no grid has the focus: the editor window's first channel grid
 // while a channel grid is active, else its first talkgroup grid while a talkgroup grid is,
 // else the site editor's frequency grid while that one is; nullptr otherwise.
 FlexGrid* get_wobject();
+// The same, with the active grids that state records.
+FlexGrid* get_wobject(const GridState& state);
 
 // Pastes the frequencies found in the clipboard's text from the cursor row down the first
 // column of the active channel grid (growing it) or of the site editor's frequency grid (not
 // grown: what does not fit is dropped).
 void paste_frequencies();
+// The same with the frequency check installed in state.
+void paste_frequencies(const GridState& state);

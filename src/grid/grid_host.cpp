@@ -9,44 +9,42 @@
 
 namespace {
 
-// The main window sits below the grid engine and cannot implement its interface; this
-// carries the engine's decisions to it instead.
-class MainWindowGridHost : public GridMainHost {
-  public:
-    void set_status_panel(int panel, const QString& text) override {
-        if (mdi_editor_patrol* w = main_window()) w->set_status_panel(panel, text);
-    }
-    void show_text_edit_menu(bool text_menu) override {
-        mdi_editor_patrol* w = main_window();
-        if (!w) return;
-        if (QMenu* grid = w->menu_by_name(QStringLiteral("mnu_editt")))
-            grid->menuAction()->setVisible(!text_menu);
-        if (QMenu* text = w->menu_by_name(QStringLiteral("mnu_edit2")))
-            text->menuAction()->setVisible(text_menu);
-    }
-    void set_grid_delete_enabled(bool enabled) override {
-        mdi_editor_patrol* w = main_window();
-        if (QAction* a =
-                w ? w->menu_action(QStringLiteral("mnu_editt"), QStringLiteral("Delete")) : nullptr)
-            a->setEnabled(enabled);
-    }
-    void set_popup_enabled(int item, bool enabled) override {
-        if (QAction* a = popup_item(item)) a->setEnabled(enabled);
-    }
-    void set_popup_visible(int item, bool visible) override {
-        if (QAction* a = popup_item(item)) a->setVisible(visible);
-    }
-
-  private:
-    // The popup's items count its separators, as the menu's entries do.
-    static QAction* popup_item(int item) {
-        mdi_editor_patrol* w = main_window();
-        QMenu* popup = w ? w->grid_popup() : nullptr;
-        return popup ? popup->actions().value(item, nullptr) : nullptr;
-    }
-};
+// The popup's items count its separators, as the menu's entries do.
+QAction* popup_item(int item) {
+    mdi_editor_patrol* w = main_window();
+    QMenu* popup = w ? w->grid_popup() : nullptr;
+    return popup ? popup->actions().value(item, nullptr) : nullptr;
+}
 
 }  // namespace
+
+void MainWindowGridHost::set_status_panel(int panel, const QString& text) {
+    if (mdi_editor_patrol* w = main_window()) w->set_status_panel(panel, text);
+}
+
+void MainWindowGridHost::show_text_edit_menu(bool text_menu) {
+    mdi_editor_patrol* w = main_window();
+    if (!w) return;
+    if (QMenu* grid = w->menu_by_name(QStringLiteral("mnu_editt")))
+        grid->menuAction()->setVisible(!text_menu);
+    if (QMenu* text = w->menu_by_name(QStringLiteral("mnu_edit2")))
+        text->menuAction()->setVisible(text_menu);
+}
+
+void MainWindowGridHost::set_grid_delete_enabled(bool enabled) {
+    mdi_editor_patrol* w = main_window();
+    if (QAction* a =
+            w ? w->menu_action(QStringLiteral("mnu_editt"), QStringLiteral("Delete")) : nullptr)
+        a->setEnabled(enabled);
+}
+
+void MainWindowGridHost::set_popup_enabled(int item, bool enabled) {
+    if (QAction* a = popup_item(item)) a->setEnabled(enabled);
+}
+
+void MainWindowGridHost::set_popup_visible(int item, bool visible) {
+    if (QAction* a = popup_item(item)) a->setVisible(visible);
+}
 
 QRect model_cell_rect_twips(const FlexGrid& grid) {
     int left = 0;
@@ -61,8 +59,12 @@ GridEditorHost* work_form_host() {
 }
 
 GridMainHost* main_form_host() {
+    return main_form_host(held_session<MainWindowGridHost>());
+}
+
+GridMainHost* main_form_host(MainWindowGridHost& main_window_host) {
     QWidget* main = program().main_form.data();
     if (auto* host = dynamic_cast<GridMainHost*>(main)) return host;
-    if (qobject_cast<mdi_editor_patrol*>(main)) return &program_state<MainWindowGridHost>();
+    if (qobject_cast<mdi_editor_patrol*>(main)) return &main_window_host;
     return nullptr;
 }

@@ -84,6 +84,19 @@ class GridMainHost {
     virtual void set_popup_visible(int item, bool visible) {}
 };
 
+// The main window sits below the grid engine and cannot implement its interface; this
+// carries the engine's decisions to it instead. It keeps nothing, so the program holds one.
+class MainWindowGridHost : public GridMainHost {
+  public:
+    void set_status_panel(int panel, const QString& text) override;
+    void show_text_edit_menu(bool text_menu) override;
+    void set_grid_delete_enabled(bool enabled) override;
+    void set_popup_enabled(int item, bool enabled) override;
+    void set_popup_visible(int item, bool visible) override;
+};
+
 // The hosts in force; nullptr when the window is missing or has no such interface.
 GridEditorHost* work_form_host();
 GridMainHost* main_form_host();
+// The main window's host when the main window has no interface of its own: main_window_host.
+GridMainHost* main_form_host(MainWindowGridHost& main_window_host);

@@ -11,6 +11,7 @@
 #include "grid/grid_rows.h"
 #include "grid/grid_state.h"
 #include "grid/set_bar.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "shell/shell_state.h"
 
@@ -27,8 +28,8 @@ int visible_col(const FlexGrid& grid, int from, int step) {
 }  // namespace
 
 void enter_grid(FlexGrid* grid, QLineEdit* text_editor, QComboBox* option_combo) {
-    restore_edit_menu();
     GridState& g = grid_state();
+    restore_edit_menu(g);
     g.current_grid = grid;
     if (GridEditorHost* work = work_form_host(); work && grid) {
         const QString kind = work->grid_kind_caption();
@@ -49,7 +50,8 @@ void enter_cell(FlexGrid* grid, QLineEdit* text_editor, QComboBox* option_combo,
     if (count_label) count_label->setText(QStringLiteral("-"));
     if (header.isEmpty()) return;
     g_show_set_bar(grid, option_combo);
-    if (GridMainHost* main = main_form_host()) main->set_status_panel(5, column_help_text(header));
+    if (GridMainHost* main = main_form_host())
+        main->set_status_panel(5, column_help_text(list_settings(), header));
 }
 
 void g_show_set_bar(FlexGrid* grid, QComboBox* option_combo) {
@@ -74,14 +76,14 @@ void decr_celld(FlexGrid* grid) {
     if (grid->Row() > 1) grid->setRow(grid->Row() - 1);
 }
 
-void incr_celld(FlexGrid* grid) {
+void incr_celld(const ShellState& shell, FlexGrid* grid) {
     if (!grid) {
         grid_trace_missing("incr_celld", false);
         return;
     }
     bool added = false;
     for (;;) {
-        if (grid->Row() + 1 == grid->Rows() && shell().dynamic_memory) {
+        if (grid->Row() + 1 == grid->Rows() && shell.dynamic_memory) {
             grid->setRows(grid->Rows() + 1);
             added = true;
         }
@@ -92,15 +94,15 @@ void incr_celld(FlexGrid* grid) {
     if (added) g_band_rows(grid, true, false);
 }
 
-void g_move_next_col() {
-    FlexGrid* grid = grid_state().current_grid;
+void g_move_next_col(const GridState& state) {
+    FlexGrid* grid = state.current_grid;
     if (!grid) return;
     const int c = visible_col(*grid, grid->Col(), 1);
     if (c > 0) grid->setCol(c);
 }
 
-void g_move_next_row() {
-    FlexGrid* grid = grid_state().current_grid;
+void g_move_next_row(const GridState& state) {
+    FlexGrid* grid = state.current_grid;
     if (!grid || grid->Row() >= grid->Rows() - 1) return;
     if (grid->Col() < grid->Cols() - 1)
         grid->setRow(grid->Row() + 1);
@@ -122,22 +124,23 @@ void g_step_cell(FlexGrid* grid, bool forward) {
     if (c > 0) grid->set_cursor(row, c);
 }
 
-void show_text_edit_menu(QWidget* text_box) {
-    grid_state().edit_textbox = text_box;
+void show_text_edit_menu(GridState& state, QWidget* text_box) {
+    state.edit_textbox = text_box;
     if (GridMainHost* main = main_form_host()) main->show_text_edit_menu(true);
 }
 
-void restore_edit_menu() {
-    grid_state().edit_textbox = nullptr;
+void restore_edit_menu(GridState& state) {
+    state.edit_textbox = nullptr;
     if (GridMainHost* main = main_form_host()) main->show_text_edit_menu(false);
 }
 
 void text_box_focus_event(QWidget* text_box, const QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
-        show_text_edit_menu(text_box);
+        show_text_edit_menu(grid_state(), text_box);
     } else if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason) restore_edit_menu();
+        if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason)
+            restore_edit_menu(grid_state());
     }
 }
 

@@ -8,6 +8,8 @@ class QLabel;
 class QLineEdit;
 class QEvent;
 class QWidget;
+struct GridState;
+struct ShellState;
 
 // A grid got the focus: it becomes the current grid (and the active channel or talkgroup
 // grid of the editor window when none is), the grid Edit menu comes back and the last
@@ -25,20 +27,20 @@ void g_show_set_bar(FlexGrid* grid, QComboBox* option_combo);
 // One row up (not above row 1) or down; down from the last row adds a row and bands the grid
 // again, and passes over hidden rows.
 void decr_celld(FlexGrid* grid);
-void incr_celld(FlexGrid* grid);
+void incr_celld(const ShellState& shell, FlexGrid* grid);
 // After a commit with Tab: the next visible column of the current grid; the cursor stays
 // when no visible column follows.
-void g_move_next_col();
+void g_move_next_col(const GridState& state);
 // After a commit with Enter: the next row, in column 1 from the last column; nothing on the
 // last row.
-void g_move_next_row();
+void g_move_next_row(const GridState& state);
 // Tab and Shift+Tab on the grid: one visible cell on or back, wrapping to the next or
 // previous row. The cursor stays where no visible cell lies that way, and on a hidden grid.
 void g_step_cell(FlexGrid* grid, bool forward);
 
 // The text box's own Edit menu replaces the grid Edit menu while it has the focus.
-void show_text_edit_menu(QWidget* text_box);
-void restore_edit_menu();
+void show_text_edit_menu(GridState& state, QWidget* text_box);
+void restore_edit_menu(GridState& state);
 // A text box's focus event as the Edit menus follow it: the focus it loses to a menu it opens
 // (the menu bar's, a popup's) leaves it owning the text Edit menu.
 void text_box_focus_event(QWidget* text_box, const QEvent* event);

@@ -7,7 +7,7 @@
 #include "shell/shell_state.h"
 
 GridState& grid_state() {
-    return program_state<GridState>();
+    return held_session<GridState>();
 }
 
 void grid_trace_missing(const char* routine, bool returns_value) {
@@ -17,7 +17,11 @@ void grid_trace_missing(const char* routine, bool returns_value) {
 }
 
 void run_cell_check(FlexGrid& grid, QString& text) {
-    const auto& check = grid_state().checks.g_check_cell;
+    run_cell_check(grid_state(), grid, text);
+}
+
+void run_cell_check(const GridState& state, FlexGrid& grid, QString& text) {
+    const auto& check = state.checks.g_check_cell;
     if (check)
         check(grid, text);
     else

@@ -73,3 +73,5 @@ void grid_trace_missing(const char* routine, bool returns_value);
 
 // Runs the installed cell check, or stores the text unchecked when none is installed.
 void run_cell_check(FlexGrid& grid, QString& text);
+// The same with the check installed in state.
+void run_cell_check(const GridState& state, FlexGrid& grid, QString& text);

@@ -55,7 +55,7 @@ void put_negative(FlexGrid& grid, std::initializer_list<std::pair<const char*, c
 void flag_keys(FlexGrid& grid, const ColumnSpec& column, int key) {
     const bool exclusive = column.one_on_per_grid;
     const auto on = [&](bool clear_first) {
-        if (clear_first) g_clear_column(&grid);
+        if (clear_first) g_clear_column(grid_state(), &grid);
         put(grid, QStringLiteral("On"));
     };
     if ((column.flag_letter != 0 && key == column.flag_letter) || key == '1' || key == 'N' ||

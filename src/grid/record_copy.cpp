@@ -41,20 +41,21 @@ std::vector<RecordColumnHeaders> talkgroup_record_columns() {
     return talkgroup_record_columns(grid_headers(), shell().comments_column);
 }
 
-void g_read_opengrid(FlexGrid* grid) {
+void g_read_opengrid(const GridHeaders& headers, ShellState& shell, FlexGrid* grid) {
     if (!grid) {
         grid_trace_missing("g_read_opengrid", false);
         return;
     }
-    read_record_grid(grid, shell().opengrid, channel_record_columns(grid_headers()), false);
+    read_record_grid(grid, shell.opengrid, channel_record_columns(headers), false);
 }
 
-void g_read_topengrid(FlexGrid* grid) {
+void g_read_topengrid(const GridHeaders& headers, ShellState& shell, FlexGrid* grid) {
     if (!grid) {
         grid_trace_missing("g_read_topengrid", false);
         return;
     }
-    read_record_grid(grid, shell().topengrid, talkgroup_record_columns(), true);
+    read_record_grid(grid, shell.topengrid,
+                     talkgroup_record_columns(headers, shell.comments_column), true);
 }
 
 namespace {
@@ -79,12 +80,12 @@ void write_record_grid(const char* routine, FlexGrid* grid, FlexGrid& target,
 
 }  // namespace
 
-void g_write_savegrid(FlexGrid* grid) {
-    write_record_grid("g_write_savegrid", grid, shell().savegrid,
-                      channel_record_columns(grid_headers()), true);
+void g_write_savegrid(const GridHeaders& headers, ShellState& shell, FlexGrid* grid) {
+    write_record_grid("g_write_savegrid", grid, shell.savegrid, channel_record_columns(headers),
+                      true);
 }
 
-void g_write_tsavegrid(FlexGrid* grid) {
-    write_record_grid("g_write_tsavegrid", grid, shell().tsavegrid, talkgroup_record_columns(),
-                      false);
+void g_write_tsavegrid(const GridHeaders& headers, ShellState& shell, FlexGrid* grid) {
+    write_record_grid("g_write_tsavegrid", grid, shell.tsavegrid,
+                      talkgroup_record_columns(headers, shell.comments_column), false);
 }

@@ -45,8 +45,8 @@ void restore_selection(FlexGrid& grid, const SavedSelection& s) {
     grid.setRowSel(s.row_sel);
 }
 
-bool needs_current_grid(FlexGrid* grid) {
-    if (grid_state().current_grid && grid) return true;
+bool needs_current_grid(const GridState& state, FlexGrid* grid) {
+    if (state.current_grid && grid) return true;
     msg_box(QStringLiteral("Please click on a grid first."));
     return false;
 }
@@ -68,8 +68,8 @@ bool empty_grid_row(FlexGrid& grid, int row) {
     return true;
 }
 
-void g_insert_lines(FlexGrid* grid) {
-    if (!grid_state().current_grid) return;
+void g_insert_lines(const GridState& state, FlexGrid* grid) {
+    if (!state.current_grid) return;
     if (!grid) {
         grid_trace_missing("g_insert_lines", false);
         return;
@@ -89,8 +89,8 @@ void g_insert_lines(FlexGrid* grid) {
     mark_current_system_changed();
 }
 
-void g_clear_selected_lines(FlexGrid* grid) {
-    if (!needs_current_grid(grid)) return;
+void g_clear_selected_lines(const GridState& state, FlexGrid* grid) {
+    if (!needs_current_grid(state, grid)) return;
     const SavedSelection saved = save_selection(*grid);
     grid->setRedraw(false);
     grid->set_cursor(saved.row, 1);
@@ -104,8 +104,8 @@ void g_clear_selected_lines(FlexGrid* grid) {
     mark_current_system_changed();
 }
 
-void g_clear_column(FlexGrid* grid) {
-    if (!needs_current_grid(grid)) return;
+void g_clear_column(const GridState& state, FlexGrid* grid) {
+    if (!needs_current_grid(state, grid)) return;
     grid->setRedraw(false);
     for (int r = 1; r < grid->Rows(); ++r) grid->setTextMatrix(r, grid->Col(), QString());
     grid->setRedraw(true);

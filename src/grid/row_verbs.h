@@ -5,17 +5,18 @@
 // changes a cell marks the store and the current system as changed.
 
 class FlexGrid;
+struct GridState;
 
 // Inserts as many empty lines at the top selected row as rows are selected (a selection
 // made upwards counts the same), growing the grid; the selection then covers the new lines.
 // Nothing while no grid is current.
-void g_insert_lines(FlexGrid* grid);
+void g_insert_lines(const GridState& state, FlexGrid* grid);
 // Empties the selected rows, whichever way the selection was made, and keeps the selection.
 // Needs a current grid ("Please click on a grid first." otherwise).
-void g_clear_selected_lines(FlexGrid* grid);
+void g_clear_selected_lines(const GridState& state, FlexGrid* grid);
 // Empties the current column in every data row; the header stays. Needs a current grid
 // ("Please click on a grid first." otherwise).
-void g_clear_column(FlexGrid* grid);
+void g_clear_column(const GridState& state, FlexGrid* grid);
 // Empties one row and leaves it selected with the cursor in column 1.
 void g_clear_row(FlexGrid* grid, int row);
 // Swaps the cursor row with the row above (below); the cursor follows the moved row to

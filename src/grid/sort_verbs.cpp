@@ -10,13 +10,13 @@ int g_get_sort_kind(const QString& header) {
     return column_spec(header).numeric_sort ? 0 : -1;
 }
 
-void g_sort_column(FlexGrid* grid, int column, int text_flag) {
+void g_sort_column(GridState& state, FlexGrid* grid, int column, int text_flag) {
     if (!grid) return;
     grid->setCol(column);
     grid->setColSel(column);
     grid->setRedraw(false);
     if (column >= 1 && column < grid->Cols()) {
-        QString& mark = grid_state().sort_mark;
+        QString& mark = state.sort_mark;
         const bool descending = mark == u"^";
         mark = descending ? QStringLiteral("v") : QStringLiteral("^");
         if (text_flag != 0)

@@ -4,14 +4,13 @@
 #include <QGuiApplication>
 
 #include "checks/grid_validation.h"
+#include "core/list_settings.h"
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
-#include "listfiles_ui/program_session.h"
 #include "shell/shell_state.h"
 
-void valideer_procedure() {
+void valideer_procedure(ShellState& sh, ListSettings& settings) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    ShellState& sh = shell();
     sh.grid_redraw = true;
     GridEditorHost* work = work_form_host();
     std::vector<RejectedCell> rejected;
@@ -19,7 +18,7 @@ void valideer_procedure() {
         // The label several grid helpers share.
         if (!grid) grid_trace_missing("g_r_elines", false);
         const QStringList stored = grid && work ? work->stored_lines(*grid) : QStringList();
-        for (const RejectedCell& cell : g_check_grid(grid, list_settings(), stored))
+        for (const RejectedCell& cell : g_check_grid(grid, settings, stored))
             rejected.push_back(cell);
     };
     for (int i = 0; i <= sh.num_bank_grids; ++i) {

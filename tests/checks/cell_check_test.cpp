@@ -7,6 +7,7 @@
 #include "core_ui/program_settings.h"
 #include "grid/cell_keys.h"
 #include "grid/check_hooks.h"
+#include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
@@ -27,7 +28,8 @@ class CellCheck : public ZormTest {
         build_value_tables();
         load_grid_headers(grid_headers());
         setup_grid(grid, grid_headers(), list_settings(), settings_store());
-        install_grid_checks();
+        install_grid_checks(
+            {sessions->list, sessions->shell, sessions->grid_headers, sessions->grid});
     }
     // Puts the cursor on the column with this header in row 1.
     void go_to(const QString& header) {

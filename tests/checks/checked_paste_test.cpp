@@ -16,12 +16,12 @@ class CheckedPaste : public GridTest {
   protected:
     void SetUp() override {
         GridTest::SetUp();
-        install_grid_checks();
+        install_grid_checks(grid_sessions());
     }
     void paste_at(int row, const QString& header, const QString& clipboard) {
         QGuiApplication::clipboard()->setText(clipboard);
         go_to(row, header);
-        g_paste(&grid);
+        g_paste(grid_sessions(), &grid);
     }
 };
 

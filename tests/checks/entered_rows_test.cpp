@@ -19,7 +19,7 @@ class EnteredRows : public GridTest {
   protected:
     void SetUp() override {
         GridTest::SetUp();
-        install_grid_checks();
+        install_grid_checks(grid_sessions());
     }
     RowsEntered enter(int first_row, const std::vector<EnteredRow>& rows) {
         return enter_rows(grid, first_row, rows, list_settings());
@@ -144,7 +144,7 @@ TEST_F(EnteredRows, AnImportedValueIsWhatThePasteOfItsTextGives) {
         }
         QGuiApplication::clipboard()->setText(text);
         go_to(1, header);
-        g_paste(&grid);
+        g_paste(grid_sessions(), &grid);
         EnteredRow row{1, {{u"Frequency"_s, u"155.0"_s, {}}}};
         if (*c.mode) row.values.push_back({u"SQ Mode"_s, QString::fromLatin1(c.mode), {}});
         row.values.push_back({header, text, {}});

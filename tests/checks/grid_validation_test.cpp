@@ -256,7 +256,7 @@ TEST_F(GridValidation, ListEditorColumns) {
 }
 
 TEST_F(GridValidation, ValidationChecksTheEditorsGridsAndListsWhatItKept) {
-    install_grid_checks();
+    install_grid_checks(grid_sessions());
     FlexGrid talkgroups;
     setup_tgrid(talkgroups, grid_headers(), list_settings(), settings_store());
     host.conv = &grid;

@@ -13,8 +13,8 @@
 using namespace Qt::StringLiterals;
 
 TEST_F(GridTest, PastedFrequenciesFillTheKeyColumnFromTheCursorRowDown) {
-    install_grid_checks();
-    install_grid_commands();
+    install_grid_checks(grid_sessions());
+    install_grid_commands(grid_sessions());
     const QString edit = u"mnu_editt"_s;
     for (int r = 1; r <= 4; ++r) set_cell(r, u"Frequency"_s, QString::number(r));
     grid_state().current_conv_grid = 0;

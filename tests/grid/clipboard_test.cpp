@@ -45,7 +45,7 @@ TEST_F(GridTest, ASingleValueFillsTheSelectedRowsOfTheCursorColumn) {
         grid.setRowSel(6);
         grid.setColSel(4);
         put_on_clipboard(text);
-        g_paste(&grid);
+        g_paste(grid_sessions(), &grid);
         for (int r = 3; r <= 6; ++r) EXPECT_EQ(grid.TextMatrix(r, 2), u"Fire 1"_s) << r;
         EXPECT_EQ(grid.TextMatrix(2, 2), QString());
         EXPECT_EQ(grid.TextMatrix(3, 3), QString()) << "only the cursor column";
@@ -61,7 +61,7 @@ TEST_F(GridTest, OneRowOfCellsLandsInEverySelectedRow) {
     put_on_clipboard(u"x\ty\tz\r\n"_s);
     grid.set_cursor(2, 3);
     grid.setRowSel(4);
-    g_paste(&grid);
+    g_paste(grid_sessions(), &grid);
     for (int r = 2; r <= 4; ++r)
         EXPECT_EQ(
             QStringList({grid.TextMatrix(r, 3), grid.TextMatrix(r, 4), grid.TextMatrix(r, 5)}),
@@ -73,7 +73,7 @@ TEST_F(GridTest, OneRowOfCellsLandsInEverySelectedRow) {
 
     grid.set_cursor(6, last - 1);
     grid.setRowSel(7);
-    g_paste(&grid);
+    g_paste(grid_sessions(), &grid);
     EXPECT_EQ(grid.TextMatrix(6, last - 1), u"x"_s);
     EXPECT_EQ(grid.TextMatrix(7, last), u"y"_s) << "cells past the last column are dropped";
 }
@@ -89,7 +89,7 @@ TEST_F(GridTest, ABlockFromTheLastRowsGrowsTheGrid) {
         put_on_clipboard(u"a\tb\r\nc\td\r\ne\tf\r\n"_s);
         const int start = rows - 1 - c.from_end;
         grid.set_cursor(start, 2);
-        g_paste(&grid);
+        g_paste(grid_sessions(), &grid);
         EXPECT_EQ(grid.Rows(), rows + c.grows_by);
         EXPECT_EQ(grid.TextMatrix(start, 2), u"a"_s);
         EXPECT_EQ(grid.TextMatrix(start + 2, 3), u"f"_s);
@@ -104,12 +104,12 @@ TEST_F(GridTest, PastedTextLosesControlCharactersAndKeepsCommas) {
     grid_state().checks.clean_paste_text = [](const QString& t) { return t; };
     put_on_clipboard(u"Fire, Dept\x01\x07\tA,B"_s);
     grid.set_cursor(2, 2);
-    g_paste(&grid);
+    g_paste(grid_sessions(), &grid);
     EXPECT_EQ(grid.TextMatrix(2, 2), u"Fire, Dept"_s);
     EXPECT_EQ(grid.TextMatrix(2, 3), u"A,B"_s);
     put_on_clipboard(u"x\x0b,\r\ny\x0c"_s);
     grid.set_cursor(4, 2);
-    g_paste(&grid);
+    g_paste(grid_sessions(), &grid);
     EXPECT_EQ(grid.TextMatrix(4, 2), u"x,"_s);
     EXPECT_EQ(grid.TextMatrix(5, 2), u"y"_s);
 }
@@ -119,8 +119,8 @@ TEST_F(GridTest, ClipboardCountsIgnoreAFinalLineBreak) {
         {"a\tb\tc", 0, 2}, {"a\tb\r\nc\td\r\ne\tf\r\n", 2, 1}, {"a\r\nb\r\nc", 2, 0}, {"", 0, 0}};
     for (const auto& [text, rows, cols] : cases) {
         put_on_clipboard(QString::fromLatin1(text));
-        g_count_clip_rows();
-        g_count_clip_cols();
+        g_count_clip_rows(sessions->grid);
+        g_count_clip_cols(sessions->grid, sessions->list.settings);
         EXPECT_EQ(grid_state().clip_row_count, rows) << text;
         EXPECT_EQ(list_settings().col_count, cols) << text;
     }
@@ -133,7 +133,7 @@ TEST_F(GridTest, DeletePassesOverHiddenAndIndexColumns) {
     grid.set_cursor(1, 1);
     grid.setRowSel(2);
     grid.setColSel(4);
-    g_delete_cells(&grid);
+    g_delete_cells(sessions->grid, &grid);
     EXPECT_EQ(grid.TextMatrix(1, 1), QString());
     EXPECT_EQ(grid.TextMatrix(2, 4), QString());
     EXPECT_EQ(grid.TextMatrix(2, 3), u"v"_s) << "hidden column";
@@ -142,7 +142,7 @@ TEST_F(GridTest, DeletePassesOverHiddenAndIndexColumns) {
 
     grid.setTextMatrix(0, 2, u"index"_s);
     grid.set_cursor(3, 2);
-    g_delete_cells(&grid);
+    g_delete_cells(sessions->grid, &grid);
     EXPECT_EQ(grid.TextMatrix(3, 2), u"v"_s);
 }
 

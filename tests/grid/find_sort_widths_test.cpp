@@ -69,16 +69,16 @@ TEST_F(GridTest, HeaderSortsAlternateProgramWideAcrossColumnsAndGrids) {
     EXPECT_EQ(grid_state().sort_mark, QString());
     grid.setRows(4);
     other.setRows(4);
-    g_sort_column(&grid, col_of(u"Frequency"_s), 0);
+    g_sort_column(sessions->grid, &grid, col_of(u"Frequency"_s), 0);
     EXPECT_EQ(grid_state().sort_mark, u"^"_s);
     EXPECT_EQ(first_three(grid, 1), u"9|10|100"_s) << "numbers, ascending";
-    g_sort_column(&other, 1, 0);
+    g_sort_column(sessions->grid, &other, 1, 0);
     EXPECT_EQ(grid_state().sort_mark, u"v"_s);
     EXPECT_EQ(first_three(other, 1), u"100|10|9"_s) << "the next sort, on another grid, descends";
-    g_sort_column(&grid, col_of(u"Alpha Tag"_s), -1);
+    g_sort_column(sessions->grid, &grid, col_of(u"Alpha Tag"_s), -1);
     EXPECT_EQ(grid_state().sort_mark, u"^"_s);
     EXPECT_EQ(first_three(grid, 1), u"10|100|9"_s) << "as text, ascending again";
-    g_sort_column(&grid, grid.Cols(), -1);
+    g_sort_column(sessions->grid, &grid, grid.Cols(), -1);
     EXPECT_EQ(grid_state().sort_mark, u"^"_s) << "a column outside the grid sorts nothing";
 }
 
@@ -87,21 +87,21 @@ TEST_F(GridTest, StoredWidthsReachAnotherGridOfTheSameColumns) {
     setup_grid(other, grid_headers(), list_settings(), settings_store());
     for (int c = 1; c < grid.Cols(); ++c) grid.setColWidth(c, 500 + 10 * c);
     other.setColWidth(0, 333);
-    g_store_widths(&grid, 0);
-    g_restore_widths(&other, 0);
+    g_store_widths(sessions->list.settings, &grid, 0);
+    g_restore_widths(sessions->list.settings, &other, 0);
     for (int c = 1; c < grid.Cols(); ++c) EXPECT_EQ(other.ColWidth(c), 500 + 10 * c) << c;
     EXPECT_EQ(other.ColWidth(0), 333) << "the number column keeps its width";
 
     const auto before = list_settings().col_width_table;
     grid.setColWidth(1, 4000);
     for (int kind : {-1, 6}) {
-        g_store_widths(&grid, kind);
-        g_restore_widths(&other, kind);
+        g_store_widths(sessions->list.settings, &grid, kind);
+        g_restore_widths(sessions->list.settings, &other, kind);
     }
     EXPECT_EQ(list_settings().col_width_table, before);
     EXPECT_EQ(other.ColWidth(1), 510);
 
-    g_store_widths(&grid, 3);
+    g_store_widths(sessions->list.settings, &grid, 3);
     EXPECT_EQ(list_settings().col_width_table[1][3], 4000);
     EXPECT_EQ(list_settings().col_width_table[1][0], 510) << "each kind has its own slots";
 }

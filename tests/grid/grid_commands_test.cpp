@@ -23,7 +23,7 @@ class GridCommands : public GridTest {
   protected:
     void SetUp() override {
         GridTest::SetUp();
-        install_grid_commands();
+        install_grid_commands(grid_sessions());
         list_settings().current_system = 3;
         for (int r = 1; r <= 4; ++r) {
             set_cell(r, u"Frequency"_s, QString::number(r));

@@ -12,6 +12,7 @@
 #include "core_ui/program.h"
 #include "core_ui/program_settings.h"
 #include "grid/grid_host.h"
+#include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
@@ -86,6 +87,10 @@ class GridTest : public ZormTest {
         host.ctc.setEditable(true);
     }
 
+    // The sessions the engine's installs and verbs are given: the test's own.
+    GridSessions grid_sessions() const {
+        return {sessions->list, sessions->shell, sessions->grid_headers, sessions->grid};
+    }
     // The column with this header; fails the test when the grid has none.
     int col_of(const QString& header) const {
         for (int c = 1; c < grid.Cols(); ++c)

@@ -30,7 +30,7 @@ TEST_F(GridTest, TabCommitsPassOverHiddenColumnsAndNeverLandOnOne) {
         for (int col = 1; col <= last; ++col) grid.setColWidth(col, 1200);
         hide_cols(grid, c.hidden);
         grid.set_cursor(grid.Rows() - 1, c.from);
-        g_move_next_col();
+        g_move_next_col(sessions->grid);
         EXPECT_EQ(grid.Col(), c.to) << "from " << c.from;
         EXPECT_EQ(grid.Row(), grid.Rows() - 1) << "a Tab commit never changes the row";
     }
@@ -61,7 +61,7 @@ TEST_F(GridTest, TabOnTheGridStepsOverHiddenCellsAcrossRowsAndStopsWhenNoneRemai
 TEST_F(GridTest, DownFromTheLastRowGrowsTheGridAndPassesHiddenRows) {
     const int rows = grid.Rows();
     grid.set_cursor(rows - 1, 2);
-    incr_celld(&grid);
+    incr_celld(sessions->shell, &grid);
     EXPECT_EQ(grid.Rows(), rows + 1);
     EXPECT_EQ(grid.Row(), rows);
     EXPECT_EQ(grid.TextMatrix(rows, 0), QString::number(rows)) << "renumbered";
@@ -70,7 +70,7 @@ TEST_F(GridTest, DownFromTheLastRowGrowsTheGridAndPassesHiddenRows) {
     grid.set_cursor(2, 2);
     grid.setRowHeight(3, 0);
     grid.setRowHeight(4, 0);
-    incr_celld(&grid);
+    incr_celld(sessions->shell, &grid);
     EXPECT_EQ(grid.Row(), 5);
     decr_celld(&grid);
     EXPECT_EQ(grid.Row(), 4) << "up does not skip hidden rows";
@@ -82,14 +82,14 @@ TEST_F(GridTest, DownFromTheLastRowGrowsTheGridAndPassesHiddenRows) {
 TEST_F(GridTest, EnterCommitsMoveDownAndWrapFromTheLastColumn) {
     const int last = grid.Cols() - 1;
     grid.set_cursor(4, 3);
-    g_move_next_row();
+    g_move_next_row(sessions->grid);
     EXPECT_EQ(grid.selection(), (FlexRange{5, 3, 5, 3}));
     grid.set_cursor(4, last);
-    g_move_next_row();
+    g_move_next_row(sessions->grid);
     EXPECT_EQ(grid.selection(), (FlexRange{5, 1, 5, 1}));
     const int rows = grid.Rows();
     grid.set_cursor(rows - 1, 2);
-    g_move_next_row();
+    g_move_next_row(sessions->grid);
     EXPECT_EQ(grid.Row(), rows - 1);
     EXPECT_EQ(grid.Rows(), rows) << "no row is added";
 }
@@ -119,7 +119,7 @@ TEST_F(GridTest, AGridTakingTheFocusBecomesTheCurrentGrid) {
     FlexGrid other;
     grid_state().cell_edit_done = 1;
     host.index = 4;
-    show_text_edit_menu(&host.txt_conv);
+    show_text_edit_menu(sessions->grid, &host.txt_conv);
     EXPECT_TRUE(host.text_menu_shown);
     enter_grid(&other, &host.txt_conv, &host.cmb_conv);
     EXPECT_EQ(grid_state().current_grid, &other);
@@ -156,13 +156,15 @@ TEST(ColumnHelp, HelpTextsByExactHeader) {
          "after selected interval. Use shortcuts 1,2,5,- etc. "},
         {"RF-Gain", "set RG gain 0-99, also set AGC to manual"},
     };
+    const ListSettings settings;
     for (const auto& [header, text] : cases)
-        EXPECT_EQ(column_help_text(QString::fromLatin1(header)), QString::fromLatin1(text))
+        EXPECT_EQ(column_help_text(settings, QString::fromLatin1(header)),
+                  QString::fromLatin1(text))
             << header;
 }
 
 TEST_F(GridTest, TheAlphaTagHelpNamesTheTagWidth) {
-    EXPECT_EQ(column_help_text(u"Alpha Tag"_s),
+    EXPECT_EQ(column_help_text(sessions->list.settings, u"Alpha Tag"_s),
               u"Enter alpha tag, 64 characters are stored. Press enter or TAB to store. Use escape "
               "to restore original data. Use F2/double click to Edit."_s);
 }

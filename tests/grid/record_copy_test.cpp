@@ -40,7 +40,7 @@ TEST_F(RecordCopy, AChannelGridComesBackWithEveryColumn) {
     fill_distinct(grid);
     set_cell(2, u"Frequency"_s, QString());  // copied like any other row
     const QStringList before = data_cells(grid);
-    g_write_savegrid(&grid);
+    g_write_savegrid(sessions->grid_headers, sessions->shell, &grid);
     FlexGrid& savegrid = shell().savegrid;
     EXPECT_EQ(savegrid.Rows(), grid.Rows());
     EXPECT_EQ(savegrid.Cols(), ChannelRecordGrid::kColumnCount);
@@ -60,7 +60,7 @@ TEST_F(RecordCopy, AChannelGridComesBackWithEveryColumn) {
     for (int c = 1; c < ChannelRecordGrid::kColumnCount; ++c)
         for (int r = 1; r < savegrid.Rows(); ++r)
             shell().opengrid.setTextMatrix(r, c, savegrid.TextMatrix(r, c));
-    g_read_opengrid(&loaded);
+    g_read_opengrid(sessions->grid_headers, sessions->shell, &loaded);
     EXPECT_EQ(data_cells(loaded), before);
     EXPECT_TRUE(loaded.Redraw());
 }
@@ -71,7 +71,7 @@ TEST_F(RecordCopy, ATalkgroupGridComesBackWithEveryColumn) {
     fill_distinct(talkgroups);
     talkgroups.setTextMatrix(3, 1, QString());
     const QStringList before = data_cells(talkgroups);
-    g_write_tsavegrid(&talkgroups);
+    g_write_tsavegrid(sessions->grid_headers, sessions->shell, &talkgroups);
     FlexGrid& tsavegrid = shell().tsavegrid;
     EXPECT_EQ(tsavegrid.Rows(), talkgroups.Rows());
     EXPECT_EQ(tsavegrid.Cols(), TalkgroupRecordGrid::kColumnCount);
@@ -83,7 +83,7 @@ TEST_F(RecordCopy, ATalkgroupGridComesBackWithEveryColumn) {
     for (int c = 1; c < TalkgroupRecordGrid::kColumnCount; ++c)
         for (int r = 1; r < tsavegrid.Rows(); ++r)
             shell().topengrid.setTextMatrix(r, c, tsavegrid.TextMatrix(r, c));
-    g_read_topengrid(&loaded);
+    g_read_topengrid(sessions->grid_headers, sessions->shell, &loaded);
     EXPECT_EQ(data_cells(loaded), before);
     EXPECT_TRUE(loaded.Redraw() && shell().topengrid.Redraw());
 }
@@ -122,7 +122,7 @@ TEST_F(RecordCopy, SquelchCodeLoadsFromItsSecondField) {
     FlexGrid& opengrid = shell().opengrid;
     opengrid.setTextMatrix(1, ChannelRecordGrid::kSub, u"100.0"_s);
     opengrid.setTextMatrix(1, ChannelRecordGrid::kSubmode, u"67.0"_s);
-    g_read_opengrid(&grid);
+    g_read_opengrid(sessions->grid_headers, sessions->shell, &grid);
     EXPECT_EQ(cell(1, u"SQ Code"_s), u"67.0"_s);
 }
 
@@ -131,7 +131,7 @@ TEST_F(RecordCopy, AChannelGridWithoutKeysSavesNothingAndKeepsTheRowCount) {
     FlexGrid& savegrid = shell().savegrid;
     savegrid.setRows(5);
     savegrid.setTextMatrix(1, 2, u"last department"_s);
-    g_write_savegrid(&grid);
+    g_write_savegrid(sessions->grid_headers, sessions->shell, &grid);
     EXPECT_EQ(savegrid.Rows(), 5);
     EXPECT_EQ(savegrid.TextMatrix(1, 2), QString());
     EXPECT_TRUE(prompts.messages().isEmpty());
@@ -140,16 +140,16 @@ TEST_F(RecordCopy, AChannelGridWithoutKeysSavesNothingAndKeepsTheRowCount) {
     FlexGrid talkgroups;
     setup_tgrid(talkgroups, grid_headers(), list_settings(), settings_store());
     talkgroups.setTextMatrix(2, 2, u"tag"_s);
-    g_write_tsavegrid(&talkgroups);
+    g_write_tsavegrid(sessions->grid_headers, sessions->shell, &talkgroups);
     EXPECT_EQ(shell().tsavegrid.TextMatrix(2, TalkgroupRecordGrid::kName), u"tag"_s);
 }
 
 TEST_F(RecordCopy, NoGridLeavesATraceLineAndTheRecordGridAlone) {
     shell().savegrid.setTextMatrix(1, 1, u"kept"_s);
-    g_write_savegrid(nullptr);
-    g_read_opengrid(nullptr);
-    g_write_tsavegrid(nullptr);
-    g_read_topengrid(nullptr);
+    g_write_savegrid(sessions->grid_headers, sessions->shell, nullptr);
+    g_read_opengrid(sessions->grid_headers, sessions->shell, nullptr);
+    g_write_tsavegrid(sessions->grid_headers, sessions->shell, nullptr);
+    g_read_topengrid(sessions->grid_headers, sessions->shell, nullptr);
     EXPECT_EQ(shell().savegrid.TextMatrix(1, 1), u"kept"_s);
     ASSERT_EQ(shell().List1.size(), 4);
     EXPECT_TRUE(shell().List1.first().endsWith(u"g_write_savegrid no_invoer"_s));

@@ -67,7 +67,7 @@ TEST_F(RowVerbs, InsertingAddsOneEmptyLinePerSelectedRowAndKeepsEveryOtherRow) {
         number_rows();
         select_rows(c.anchor, c.far);
         const int added = std::abs(c.far - c.anchor) + 1;
-        g_insert_lines(&grid);
+        g_insert_lines(sessions->grid, &grid);
         ASSERT_EQ(grid.Rows(), 11 + added) << c.what;
         QStringList expected;
         for (int r = 1; r <= 10; ++r) {
@@ -84,14 +84,14 @@ TEST_F(RowVerbs, InsertingAddsOneEmptyLinePerSelectedRowAndKeepsEveryOtherRow) {
 
 TEST_F(RowVerbs, InsertingNeedsACurrentGrid) {
     grid_state().current_grid = nullptr;
-    g_insert_lines(&grid);
+    g_insert_lines(sessions->grid, &grid);
     EXPECT_EQ(grid.Rows(), 11);
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
 TEST_F(RowVerbs, ClearingSelectedLinesEmptiesThemWhicheverWayTheyWereSelected) {
     select_rows(5, 2);
-    g_clear_selected_lines(&grid);
+    g_clear_selected_lines(sessions->grid, &grid);
     EXPECT_EQ(key_column(), u"1|||||6|7|8|9|10"_s);
     EXPECT_EQ(cell(3, u"Alpha Tag"_s), QString());
     EXPECT_EQ(grid.TextMatrix(3, 0), u"3"_s) << "row numbers stay";
@@ -100,8 +100,8 @@ TEST_F(RowVerbs, ClearingSelectedLinesEmptiesThemWhicheverWayTheyWereSelected) {
     EXPECT_TRUE(changed());
 
     grid_state().current_grid = nullptr;
-    g_clear_selected_lines(&grid);
-    g_clear_column(&grid);
+    g_clear_selected_lines(sessions->grid, &grid);
+    g_clear_column(sessions->grid, &grid);
     EXPECT_EQ(prompts.messages(), QStringList({u"Please click on a grid first."_s,
                                                u"Please click on a grid first."_s}));
 }
