@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "browser/browser_commands.h"
+#include "browser/browser_sessions.h"
 #include "bulk_ui/bulk_windows.h"
 #include "card_ui/install_card.h"
 #include "core_ui/widget_helpers.h"
@@ -41,7 +42,7 @@ void install_program(ProgramSessions& sessions) {
     install_hub_procedures();
     install_main_sink();
     install_grid_checks();
-    install_browser();
+    install_browser({sessions.list, sessions.shell, sessions.browser});
     install_grid_commands();
     install_editors();
     install_card({sessions.list, sessions.card, sessions.shell, sessions.settings},

@@ -8,4 +8,5 @@ void hold_program_sessions(ProgramSessions& s) {
     hold_session(s.print);
     hold_session(s.grid_headers);
     hold_session(s.shell);
+    hold_session(s.browser);
 }

@@ -2,13 +2,14 @@
 // The sessions of the running program, which main makes and gives to install_program, and
 // each test fixture makes afresh so that no state passes from one test to the next. Until
 // every window is given what it reads, the no-argument accessors of these sessions
-// (list_session(), rr_session(), print_state(), grid_headers(), shell()) return the members
-// of the ProgramSessions last held here: one place, not slots made on first use. The window
-// families given their own state (the members after shell) keep it here too, each given to
-// its install alone. Every other program-wide state is still a slot of program_state<T>().
+// (list_session(), rr_session(), print_state(), grid_headers(), shell(), browser()) return
+// the members of the ProgramSessions last held here: one place, not slots made on first use.
+// The window families given their own state (the members after shell) keep it here too, each
+// given to its install alone. Every other program-wide state is still a slot of program_state<T>().
 // The settings store keeps no values of its own (the file is the platform layer's), so it
 // stays the process's one and this names it.
 
+#include "browser/browser_state.h"
 #include "bulk_ui/bulk_windows.h"
 #include "card/card_locator.h"
 #include "card_ui/card_sessions.h"
@@ -38,6 +39,7 @@ struct ProgramSessions {
     GridHeaders grid_headers;
     OtherModelTables other_models;
     ShellState shell;
+    BrowserState browser;
     ImportWindowState rr_import;
     ToolsWindows tools;
     CsvMapperSlot csv_mapper;
