@@ -21,7 +21,7 @@ std::vector<NamedHookSlot> program_hook_slots(const ProgramSessions& sessions) {
     add(out, "store", sessions.list.store.hooks.slots());
     add(out, "listfiles", sessions.list.files.hooks.slots());
     add(out, "shell", sessions.shell.hooks.slots());
-    add(out, "browser", browser().hooks.slots());
+    add(out, "browser", sessions.browser.hooks.slots());
     add(out, "grid.checks", grid_state().checks.slots());
     out.push_back({QStringLiteral("grid.active_site_grid"),
                    static_cast<bool>(grid_state().active_site_grid)});

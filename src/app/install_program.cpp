@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "browser/browser_commands.h"
+#include "browser/browser_sessions.h"
 #include "bulk_ui/bulk_windows.h"
 #include "card_ui/install_card.h"
 #include "core_ui/widget_helpers.h"
@@ -44,7 +45,7 @@ void install_program(ProgramSessions& sessions) {
     install_main_sink(shell);
     const GridSessions grid{sessions.list, sessions.shell, sessions.grid_headers, sessions.grid};
     install_grid_checks(grid);
-    install_browser();
+    install_browser({sessions.list, sessions.shell, sessions.browser});
     install_grid_commands(grid);
     install_editors({sessions.list, sessions.shell, sessions.grid_headers, sessions.settings,
                      sessions.editors});

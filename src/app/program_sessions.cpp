@@ -11,6 +11,7 @@ void hold_program_sessions(ProgramSessions& s) {
     hold_session(s.bulk_fields);
     hold_session(s.grid_main_host);
     hold_session(s.shell);
+    hold_session(s.browser);
     hold_session(s.editors);
     hold_session(s.windows);
     hold_session(s.commands);

@@ -2,8 +2,8 @@
 // The sessions of the running program, which main makes and gives to install_program, and
 // each test fixture makes afresh so that no state passes from one test to the next. Until
 // every window is given what it reads, the no-argument accessors of these sessions
-// (list_session(), rr_session(), print_state(), grid_headers(), shell(), and the grid
-// engine's grid_state(), bulk_fields(), main_form_host()) return the members of the
+// (list_session(), rr_session(), print_state(), grid_headers(), shell(), browser(), and the
+// grid engine's grid_state(), bulk_fields(), main_form_host()) return the members of the
 // ProgramSessions last held here: one place, not slots made on first use. So do the shell's
 // functions that other libraries call by name alone (register_window, run_command,
 // set_folder_roots, ...), for the window registry, the commands and the folder roots. The
@@ -12,6 +12,7 @@
 // slot of program_state<T>(). The settings store keeps no values of its own (the file is the
 // platform layer's), so it stays the process's one and this names it.
 
+#include "browser/browser_state.h"
 #include "bulk_ui/bulk_windows.h"
 #include "card/card_locator.h"
 #include "card_ui/card_sessions.h"
@@ -54,6 +55,7 @@ struct ProgramSessions {
     MainWindowGridHost grid_main_host;
     OtherModelTables other_models;
     ShellState shell;
+    BrowserState browser;
     WindowRegistry windows;
     CommandRegistry commands;
     RootOverride folder_roots;

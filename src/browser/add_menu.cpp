@@ -2,11 +2,11 @@
 
 #include <functional>
 
+#include "browser/browser_sessions.h"
 #include "browser/browser_state.h"
 #include "browser/new_objects.h"
 #include "listfiles/file_menu.h"
-#include "listfiles/list_document.h"
-#include "listfiles_ui/program_session.h"
+#include "listfiles/list_session.h"
 #include "shell/menus.h"
 #include "shell/store_calls.h"
 
@@ -30,16 +30,16 @@ const MenuEntry* add_menu() {
 
 }  // namespace
 
-void register_add_menu() {
-    add_item(QStringLiteral("New Favourite"), add_new_favourite);
+void register_add_menu(const BrowserSessions& s) {
+    add_item(QStringLiteral("New Favourite"), [s] { add_new_favourite(s); });
     for (const NewSystemKind& kind : new_system_kinds())
-        add_item(kind.caption, [kind] { add_new_system(kind); });
-    add_item(QStringLiteral("New Channel"), [] {
-        if (browser().hooks.add_row) browser().hooks.add_row();
+        add_item(kind.caption, [s, kind] { add_new_system(s, kind); });
+    add_item(QStringLiteral("New Channel"), [s] {
+        if (s.browser.hooks.add_row) s.browser.hooks.add_row();
     });
-    add_item(QStringLiteral("New Site"), add_new_site);
-    add_item(QStringLiteral("New Department"), add_new_department);
-    add_item(QStringLiteral("New File"), [] { file_close_all(document()); });
+    add_item(QStringLiteral("New Site"), [s] { add_new_site(s); });
+    add_item(QStringLiteral("New Department"), [s] { add_new_department(s); });
+    add_item(QStringLiteral("New File"), [s] { file_close_all(s.list.document()); });
 }
 
 void mnu_add1_Click(int index) {

@@ -2,10 +2,11 @@
 
 #include "browser/add_menu.h"
 #include "browser/browser_popup.h"
+#include "browser/browser_sessions.h"
 #include "browser/browser_tree.h"
 #include "browser/node_click.h"
 #include "browser/unsaved_marks.h"
-#include "listfiles_ui/program_session.h"
+#include "listfiles/list_session.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
 #include "shell/tree_sort_menu.h"
@@ -15,13 +16,13 @@
 
 namespace {
 
-void register_browser_menu() {
+void register_browser_menu(const BrowserSessions& s) {
     const QStringList& sorts = tree_sort_captions();
     for (int i = 0; i < sorts.size(); ++i)
         register_command(QStringLiteral("mnu_tree_sort"), sorts[i],
                          [i](int) { choose_tree_sort(i); });
     register_command(QStringLiteral("mnu_browser"), QStringLiteral("Sort Sites By Name"),
-                     [](int) { sort_by_prefix(shell().TreeView2, QStringLiteral("SITELVL")); });
+                     [s](int) { sort_by_prefix(s.shell.TreeView2, QStringLiteral("SITELVL")); });
     struct Highlight {
         const char* caption;
         const char* criterion;
@@ -33,21 +34,22 @@ void register_browser_menu() {
     for (const Highlight& h : highlights) {
         const QString criterion = QString::fromLatin1(h.criterion);
         register_command(
-            QStringLiteral("mnu_highlight"), QString::fromLatin1(h.caption), [criterion](int) {
-                highlight_nodes(shell().TreeView2, criterion, list_settings(), store());
+            QStringLiteral("mnu_highlight"), QString::fromLatin1(h.caption), [s, criterion](int) {
+                highlight_nodes(s.shell.TreeView2, criterion, s.list.settings, s.list.store);
             });
     }
 }
 
 }  // namespace
 
-void install_browser() {
-    store().hooks.create_browser_tree = rebuild_browser_tree;
-    store().hooks.show_list_captions = update_browser_fav;
-    shell().hooks.node_click = TreeView2_NodeClick;
-    install_unsaved_marks();
-    register_browser_menu();
-    register_browser_popup();
-    register_add_menu();
+void install_browser(const BrowserSessions& s) {
+    StoreHooks& store_hooks = s.list.store.hooks;
+    store_hooks.create_browser_tree = [s](const QString& mode) { rebuild_browser_tree(s, mode); };
+    store_hooks.show_list_captions = [s] { update_browser_fav(s); };
+    s.shell.hooks.node_click = [s](TreeNode* node) { TreeView2_NodeClick(s, node); };
+    install_unsaved_marks(s.list.settings, s.shell);
+    register_browser_menu(s);
+    register_browser_popup(s);
+    register_add_menu(s);
     show_tree_sort_checks();
 }

@@ -3,8 +3,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include "browser/browser_sessions.h"
 #include "core/csv_fields.h"
-#include "listfiles_ui/program_session.h"
 #include "platform/node_tree.h"
 #include "platform/numbers.h"
 #include "shell/shell_state.h"
@@ -19,10 +19,10 @@ constexpr int kSiteQuickKeyField = 17;
 
 }  // namespace
 
-BrowserDisplay browser_display(const QString& mode) {
+BrowserDisplay browser_display(const QString& mode, int tree_sort) {
     if (mode == QStringLiteral("qk") || mode == QStringLiteral("qku"))
         return BrowserDisplay::ByQuickKey;
-    switch (shell().tree_sort) {
+    switch (tree_sort) {
         case 0:
             return BrowserDisplay::StoreOrder;
         case 2:
@@ -32,6 +32,10 @@ BrowserDisplay browser_display(const QString& mode) {
         default:
             return BrowserDisplay::ByName;
     }
+}
+
+BrowserDisplay browser_display(const QString& mode) {
+    return browser_display(mode, held_browser_sessions().shell.tree_sort);
 }
 
 QString system_type_tag(const QString& type) {
@@ -64,8 +68,8 @@ QString system_quick_key(const TreeNode* system) {
     return best ? QString::number(*best) : QString();
 }
 
-QString fav_caption(int list) {
-    const FavListEntry& e = list_tables().fav(list);
+QString fav_caption(const ListTables& lists, int list) {
+    const FavListEntry& e = lists.fav(list);
     return e.file_name + QStringLiteral(" / ") + e.list_name + QStringLiteral(" / QK:") +
            e.quick_key;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+struct ListTables;
 struct TreeNode;
 
 enum class BrowserDisplay {
@@ -15,7 +16,10 @@ enum class BrowserDisplay {
 };
 
 // The display of a rebuild: the quick-key modes "qk" and "qku" when asked for, else the
-// one chosen in the Sort menu, so a rebuild after any command keeps the user's choice.
+// one chosen in the Sort menu (tree_sort, its item), so a rebuild after any command keeps the
+// user's choice.
+BrowserDisplay browser_display(const QString& mode, int tree_sort);
+// browser_display of the Sort menu's choice the held shell keeps, for the system editor.
 BrowserDisplay browser_display(const QString& mode);
 
 // "[M] " for a Motorola system and so on; "" for a type the editor's list does not know.
@@ -28,6 +32,6 @@ QString system_quick_key(const TreeNode* system);
 std::optional<int> quick_key_number(const QString& key);
 
 // The caption of a favorites-list node: file name / list name / QK:quick key.
-QString fav_caption(int list);
+QString fav_caption(const ListTables& lists, int list);
 // The caption of a system node in a display.
 QString system_caption(const TreeNode* system, BrowserDisplay display);

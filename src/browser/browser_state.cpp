@@ -1,7 +1,14 @@
 #include "browser/browser_state.h"
 
+#include "browser/browser_sessions.h"
 #include "core_ui/program.h"
+#include "listfiles/list_session.h"
+#include "shell/shell_state.h"
 
 BrowserState& browser() {
-    return program_state<BrowserState>();
+    return held_session<BrowserState>();
+}
+
+BrowserSessions held_browser_sessions() {
+    return {held_session<ListSession>(), held_session<ShellState>(), browser()};
 }

@@ -26,8 +26,10 @@ struct BrowserHooks {
     }
 };
 
+// The browser's own state, a member of the program's sessions given to the browser's install.
 struct BrowserState {
     BrowserHooks hooks;
 };
 
+// The browser state the composition root holds, for the editors that set its hooks.
 BrowserState& browser();

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "browser/browser_display.h"
+#include "browser/browser_sessions.h"
 #include "core/csv_fields.h"
-#include "listfiles_ui/program_session.h"
+#include "listfiles/list_session.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "shell/mdi_editor_patrol.h"
@@ -38,16 +39,21 @@ bool has_prefix(const TreeNode* n, const char* prefix) {
     return true;
 }
 
-TreeNode* add_node(NodeTree& tv, TreeNode* parent, const QString& key, const QString& text) {
-    TreeNode* n = tv.add_under(parent, key, text);
-    if (!n) log_tree_error(QStringLiteral("cannot add node ") + key);
-    return n;
-}
+// The browser being built and the data folder its errors are logged in.
+struct TreeBuild {
+    NodeTree& tv;
+    const QString& data_folder;
+
+    TreeNode* add(TreeNode* parent, const QString& key, const QString& text) {
+        TreeNode* n = tv.add_under(parent, key, text);
+        if (!n) log_tree_error(data_folder, QStringLiteral("cannot add node ") + key);
+        return n;
+    }
+};
 
 // The tables other windows read the departments and system names from.
-void fill_tables(const NodeTree& data) {
-    StoreState& s = store();
-    clear_groupdata(store().group_table);
+void fill_tables(StoreState& s, const NodeTree& data) {
+    clear_groupdata(s.group_table);
     data.for_each([&](TreeNode* n) {
         if (!has_prefix(n, "GRP-")) return;
         const int sys = key_system(n->key), g = key_group(n->key);
@@ -63,20 +69,21 @@ void fill_tables(const NodeTree& data) {
                 row->name = csv_field(n->text, kNameField);
 }
 
-void add_list_nodes(NodeTree& tv, bool store_has_nodes) {
-    if (store_has_nodes) add_node(tv, nullptr, fav_key(0), QStringLiteral("Unsaved Systems:"));
+void add_list_nodes(TreeBuild& b, const ListTables& lists, bool store_has_nodes) {
+    if (store_has_nodes) b.add(nullptr, fav_key(0), QStringLiteral("Unsaved Systems:"));
     for (int list = 1; list <= kMaxLists; ++list)
-        if (list_tables().list_in_use(list))
-            add_node(tv, nullptr, fav_key(list), fav_caption(list));
+        if (lists.list_in_use(list)) b.add(nullptr, fav_key(list), fav_caption(lists, list));
 }
 
-void add_system_node(NodeTree& tv, const TreeNode* sys, BrowserDisplay display) {
+void add_system_node(TreeBuild& b, const NodeTree& data, const TreeNode* sys,
+                     BrowserDisplay display) {
+    NodeTree& tv = b.tv;
     // Only a list node of the browser can take a system: a record naming no open list (such
     // as "-1") leaves the system out of the browser.
     const int list = static_cast<int>(val_int(csv_field(sys->text, system_field::kList)));
     TreeNode* fav = tv.find(fav_key(list));
     if (!fav || fav->parent) return;
-    TreeNode* node = add_node(tv, fav, sys->key, system_caption(sys, display));
+    TreeNode* node = b.add(fav, sys->key, system_caption(sys, display));
     if (!node) return;
     // A changed system's red comes from its changed flag as it is drawn (unsaved_marks.h).
     const int number = key_system(sys->key);
@@ -90,19 +97,17 @@ void add_system_node(NodeTree& tv, const TreeNode* sys, BrowserDisplay display) 
             groups.emplace_back(key_group(c->key), c);
     }
     if (!sites.empty()) {
-        TreeNode* level = add_node(tv, node, QStringLiteral("SITELVL-") + pad_number(number, 3),
-                                   QStringLiteral("Sites"));
+        TreeNode* level = b.add(node, QStringLiteral("SITELVL-") + pad_number(number, 3),
+                                QStringLiteral("Sites"));
         if (level)
             for (const TreeNode* site : sites)
-                add_node(tv, level, site->key, csv_field(site->text, kNameField).trimmed());
+                b.add(level, site->key, csv_field(site->text, kNameField).trimmed());
     }
-    if (store().tv_data.contains(uid_list_key(number)))
-        add_node(tv, node, QStringLiteral("UID-") + pad_number(number, 3),
-                 QStringLiteral("Unit IDs"));
+    if (data.contains(uid_list_key(number)))
+        b.add(node, QStringLiteral("UID-") + pad_number(number, 3), QStringLiteral("Unit IDs"));
     std::stable_sort(groups.begin(), groups.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [number, g] : groups)
-        add_node(tv, node, g->key, csv_field(g->text, kNameField));
+    for (const auto& [number, g] : groups) b.add(node, g->key, csv_field(g->text, kNameField));
 }
 
 // The systems in the order the display lists them: store order, or by quick key 0 to 99
@@ -136,9 +141,7 @@ void sort_for(NodeTree& tv, BrowserDisplay display) {
     }
 }
 
-void reset_for_empty_store() {
-    ListSettings& p = list_settings();
-    ShellState& s = shell();
+void reset_for_empty_store(ListSettings& p, ShellState& s) {
     s.edit_fav_list = 0;
     s.edit_system = 0;
     p.current_system = 0;
@@ -149,8 +152,7 @@ void reset_for_empty_store() {
 
 }  // namespace
 
-void log_tree_error(const QString& text) {
-    const QString folder = list_settings().data_folder;
+void log_tree_error(const QString& folder, const QString& text) {
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) return;
     const QDateTime now = QDateTime::currentDateTime();
     append_text_line(QDir(folder).filePath(QStringLiteral("tree_error.txt")),
@@ -158,27 +160,30 @@ void log_tree_error(const QString& text) {
                          now.toString(QStringLiteral("HH:mm:ss")) + u'/' + text);
 }
 
-void rebuild_browser_tree(const QString& mode) {
-    ShellState& sh = shell();
-    const NodeTree& data = store().tv_data;
+void rebuild_browser_tree(const BrowserSessions& s, const QString& mode) {
+    ShellState& sh = s.shell;
+    StoreState& st = s.list.store;
+    const NodeTree& data = st.tv_data;
     NodeTree& tv = sh.TreeView2;
-    const BrowserDisplay display = browser_display(mode);
+    const BrowserDisplay display = browser_display(mode, sh.tree_sort);
 
     const QString selected = tv.selected() ? tv.selected()->key : QString();
-    save_expanded_nodes(tv, store().saved_expanded_keys);
-    fill_tables(data);
+    save_expanded_nodes(tv, st.saved_expanded_keys);
+    fill_tables(st, data);
 
     // Emptied and built hidden, so a view sees one reset instead of one change per node.
     tv.set_visible(false);
     tv.set_selected(nullptr);
     tv.clear();
     tv.reserve(data.count() + kMaxLists + 1);
-    add_list_nodes(tv, !data.empty());
-    for (const TreeNode* sys : systems_in_order(data, display)) add_system_node(tv, sys, display);
+    TreeBuild build{tv, s.list.settings.data_folder};
+    add_list_nodes(build, s.list.lists, !data.empty());
+    for (const TreeNode* sys : systems_in_order(data, display))
+        add_system_node(build, data, sys, display);
     sort_for(tv, display);
     tv.set_visible(true);
 
-    restore_expanded_nodes(tv, store().saved_expanded_keys);
+    restore_expanded_nodes(tv, st.saved_expanded_keys);
     select_node(tv, selected);
     show_tree_sort_checks();
 
@@ -187,16 +192,20 @@ void rebuild_browser_tree(const QString& mode) {
     if (mdi_editor_patrol* w = main_window())
         w->enable_unit_id_commands(tv.selected() &&
                                    tv.selected()->key.startsWith(QStringLiteral("UID-")));
-    if (data.empty()) reset_for_empty_store();
+    if (data.empty()) reset_for_empty_store(s.list.settings, sh);
 }
 
-void update_browser_fav() {
-    NodeTree& tv = shell().TreeView2;
+void update_browser_fav(const BrowserSessions& s) {
+    NodeTree& tv = s.shell.TreeView2;
     if (tv.empty()) return;
     const auto roots = tv.roots();
     for (TreeNode* n : roots) {
         if (!has_prefix(n, "FAV-")) continue;
         const int list = key_number(n->key, 5, 3);
-        if (list > 0) tv.set_text(n, fav_caption(list));
+        if (list > 0) tv.set_text(n, fav_caption(s.list.lists, list));
     }
+}
+
+void update_browser_fav() {
+    update_browser_fav(held_browser_sessions());
 }

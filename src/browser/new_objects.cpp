@@ -1,10 +1,10 @@
 #include "browser/new_objects.h"
 
+#include "browser/browser_sessions.h"
 #include "browser/browser_state.h"
 #include "browser/node_click.h"
 #include "listfiles/fav_lists.h"
-#include "listfiles/list_document.h"
-#include "listfiles_ui/program_session.h"
+#include "listfiles/list_session.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "shell/shell_state.h"
@@ -20,8 +20,8 @@ namespace {
 const QString kConventional = QStringLiteral("Conventional");
 
 // The list of the browser selection; the selection labels read "-1" before any click.
-int selected_list() {
-    return std::max(0, label_number(shell().labels.Label8));
+int selected_list(const ShellState& sh) {
+    return std::max(0, label_number(sh.labels.Label8));
 }
 
 }  // namespace
@@ -61,52 +61,53 @@ QString new_department_record(int group) {
            QString::number(group) + QStringLiteral(",Off,0.000000,-00.000000,0.0,Circle,Off");
 }
 
-int add_new_system(const NewSystemKind& kind) {
-    StoreState& st = store();
-    ListSettings& p = list_settings();
-    const int list = selected_list();
-    const int s = g_n_i(QStringLiteral("system"), st.tv_data, 0, p, st.system_table);
-    if (s < 1) return -1;
-    const QString key = sys_key(s);
+int add_new_system(const BrowserSessions& s, const NewSystemKind& kind) {
+    StoreState& st = s.list.store;
+    ListSettings& p = s.list.settings;
+    const int list = selected_list(s.shell);
+    const int n = g_n_i(QStringLiteral("system"), st.tv_data, 0, p, st.system_table);
+    if (n < 1) return -1;
+    const QString key = sys_key(n);
     st.tv_data.add(QString(), key, new_system_record(kind.type, list));
-    if (SystemRow* row = st.system_table.edit(s)) {
+    if (SystemRow* row = st.system_table.edit(n)) {
         row->in_use = true;
         row->type_code = kind.code;
     }
     if (kind.type != kConventional)
-        st.tv_data.add(key, uid_list_key(s), QStringLiteral("UID,UID Editor"));
-    p.system_changed[s] = -1;
+        st.tv_data.add(key, uid_list_key(n), QStringLiteral("UID,UID Editor"));
+    p.system_changed[n] = -1;
 
     create_browser_tree();
     // The new system opens in its editor, as if the user had clicked it.
-    NodeTree& tv = shell().TreeView2;
+    NodeTree& tv = s.shell.TreeView2;
     select_node(tv, key);
-    TreeView2_NodeClick(tv.find(key));
+    TreeView2_NodeClick(s, tv.find(key));
     p.unsaved_changes = 1;
-    return s;
+    return n;
 }
 
-void add_new_site() {
-    StoreState& st = store();
-    const int cs = list_settings().current_system;
+void add_new_site(const BrowserSessions& s) {
+    StoreState& st = s.list.store;
+    ListSettings& p = s.list.settings;
+    const int cs = p.current_system;
     if (is_conventional(cs, st.system_table)) {
         msg_box(QStringLiteral("error, not a trunk system."));
         return;
     }
     if (cs < 1) return;
-    const int t = g_n_i(QStringLiteral("site"), st.tv_data, cs, list_settings(), st.system_table);
+    const int t = g_n_i(QStringLiteral("site"), st.tv_data, cs, p, st.system_table);
     if (t < 1) return;
     st.tv_data.add(sys_key(cs), site_key(cs, t), new_site_record());
     if (!st.tv_data.contains(band_plan_key(cs, t)))
         st.tv_data.add(sys_key(cs), band_plan_key(cs, t), new_band_plan_record());
     create_browser_tree();
-    select_node(shell().TreeView2, site_key(cs, t));
-    list_settings().unsaved_changes = 1;
+    select_node(s.shell.TreeView2, site_key(cs, t));
+    p.unsaved_changes = 1;
 }
 
-void add_new_department() {
-    StoreState& st = store();
-    ListSettings& p = list_settings();
+void add_new_department(const BrowserSessions& s) {
+    StoreState& st = s.list.store;
+    ListSettings& p = s.list.settings;
     const int cs = p.current_system;
     // Department 0 is a number like any other: a system whose department 0 was deleted can
     // get one again. Only a missing system refuses.
@@ -128,11 +129,11 @@ void add_new_department() {
         st.max_loaded_group = g;
     }
     st.tv_data.add(sys_key(cs), group_key(cs, g), new_department_record(g));
-    const BrowserHooks& hooks = browser().hooks;
+    const BrowserHooks& hooks = s.browser.hooks;
     if (hooks.set_grp_text)
         hooks.set_grp_text(g, QStringLiteral("Department: ") + QString::number(g));
     create_browser_tree();
-    const int shown = label_number(shell().labels.Label20);
+    const int shown = label_number(s.shell.labels.Label20);
     if (hooks.vul_group)
         for (int d = 0; d <= p.max_groups; ++d)
             if (st.group_table.row(shown, d).in_use) hooks.vul_group(shown, d);
@@ -140,8 +141,8 @@ void add_new_department() {
     p.unsaved_changes = 1;
 }
 
-void add_new_favourite() {
-    if (alloc_fav_list(document(), QString()) < 1) return;
+void add_new_favourite(const BrowserSessions& s) {
+    if (alloc_fav_list(s.list.document(), QString()) < 1) return;
     create_browser_tree();
-    list_settings().unsaved_changes = 1;
+    s.list.settings.unsaved_changes = 1;
 }

@@ -1,6 +1,7 @@
 #include "browser/node_click.h"
 
-#include "listfiles_ui/program_session.h"
+#include "browser/browser_sessions.h"
+#include "listfiles/list_session.h"
 #include "platform/node_tree.h"
 #include "platform/numbers.h"
 #include "shell/mdi_editor_patrol.h"
@@ -29,8 +30,7 @@ void paint_selection(NodeTree& tv, TreeNode* clicked) {
     tv.set_colors(clicked, Qt::white, Qt::blue);
 }
 
-void set_labels(const TreeNode* node) {
-    ShellState& sh = shell();
+void set_labels(ShellState& sh, const TreeNode* node) {
     Selection& l = sh.labels;
     const QString& key = node->key;
     if (key.startsWith(QStringLiteral("FAV-"))) {
@@ -74,8 +74,8 @@ void set_labels(const TreeNode* node) {
 
 }  // namespace
 
-void TreeView2_NodeClick(TreeNode* node) {
-    ShellState& sh = shell();
+void TreeView2_NodeClick(const BrowserSessions& s, TreeNode* node) {
+    ShellState& sh = s.shell;
     NodeTree& tv = sh.TreeView2;
     if (!node || tv.by_id(node->id) != node) return;
 
@@ -87,9 +87,9 @@ void TreeView2_NodeClick(TreeNode* node) {
     if (sh.hooks.hide_forms) sh.hooks.hide_forms();
     sh.selected_node_key = node->key;
 
-    set_labels(node);
+    set_labels(sh, node);
 
-    ListSettings& p = list_settings();
+    ListSettings& p = s.list.settings;
     p.current_system = label_number(l.Label20);
     p.current_site = label_number(l.Label19);
     p.current_group = label_number(l.Label21);
@@ -97,4 +97,8 @@ void TreeView2_NodeClick(TreeNode* node) {
 
     if (mdi_editor_patrol* w = main_window()) w->show_list_file(p.current_fav_list);
     if (sh.hooks.display_data) sh.hooks.display_data();
+}
+
+void TreeView2_NodeClick(TreeNode* node) {
+    TreeView2_NodeClick(held_browser_sessions(), node);
 }

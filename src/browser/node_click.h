@@ -3,6 +3,10 @@
 // list label follow the node, then the editors commit and show it (display_data). Other
 // windows replay a click by calling it with a node of the browser.
 
+struct BrowserSessions;
 struct TreeNode;
 
-void TreeView2_NodeClick(TreeNode* node);  // the browser tree
+// A click on node of the browser tree of s.
+void TreeView2_NodeClick(const BrowserSessions& s, TreeNode* node);
+// A click on node of the browser the composition root holds, for the windows that replay one.
+void TreeView2_NodeClick(TreeNode* node);

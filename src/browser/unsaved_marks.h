@@ -6,12 +6,15 @@
 
 #include <QColor>
 
+struct ListSettings;
+struct ShellState;
 struct TreeNode;
 
 // The fore colour of a node whose system holds unsaved edits.
 QColor unsaved_mark_colour();
-// unsaved_mark_colour for a system node whose system is marked changed; invalid (the node's
-// own colour) for every other node.
-QColor unsaved_mark_of(const TreeNode& node);
-// The browser's nodes take their fore colour from unsaved_mark_of.
-void install_unsaved_marks();
+// unsaved_mark_colour for a system node whose system settings mark changed; invalid (the
+// node's own colour) for every other node.
+QColor unsaved_mark_of(const ListSettings& settings, const TreeNode& node);
+// The browser's nodes, shell's TreeView2, take their fore colour from unsaved_mark_of of
+// settings, as they are drawn.
+void install_unsaved_marks(const ListSettings& settings, ShellState& shell);

@@ -9,6 +9,8 @@
 #include <QTimer>
 
 #include "app_fixture.h"
+#include "browser/browser_sessions.h"
+#include "browser/browser_state.h"
 #include "browser/new_objects.h"
 #include "editors/frm_edit_fav.h"
 #include "shell/frm_options.h"
@@ -127,11 +129,12 @@ QStringList walk_windows(AppTest& app, const WindowVisit& visit) {
     }
     // A system of every kind the Add menu makes, in the system editor and, for a trunked one,
     // with a site in the site editor: each kind shows panels of its own.
+    const BrowserSessions browser_sessions{list_session(), shell(), browser()};
     for (const NewSystemKind& kind : new_system_kinds()) {
         QString slug = kind.caption;
         slug.remove(QStringLiteral("New ")).remove(QStringLiteral(" System"));
         slug = slug.toLower().replace(u' ', u'_');
-        const int system = add_new_system(kind);
+        const int system = add_new_system(browser_sessions, kind);
         settle();
         QWidget* editor = active_editor();
         const QString name = QStringLiteral("frm_mdi_systemedit.new_") + slug;
@@ -140,7 +143,7 @@ QStringList walk_windows(AppTest& app, const WindowVisit& visit) {
         else
             missing << name;
         if (system <= 0 || kind.type == QStringLiteral("Conventional")) continue;
-        add_new_site();
+        add_new_site(browser_sessions);
         settle();
         TreeNode* sys = shell().TreeView2.find(sys_key(system));
         QString site;

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "browser/browser_commands.h"
+#include "browser/browser_sessions.h"
 #include "browser/browser_state.h"
 #include "listfiles_ui/program_session.h"
 #include "shell/hub.h"
@@ -27,7 +28,7 @@ class BrowserTest : public ZormTest {
         use_session_folder();
         window = new mdi_editor_patrol(shell_sessions(*sessions));
         install_hub_procedures(shell_sessions(*sessions));
-        install_browser();
+        install_browser({sessions->list, sessions->shell, sessions->browser});
         ShellHooks& sh = shell().hooks;
         sh.display_data = [this] { calls << "display_data"; };
         sh.hide_forms = [this] { calls << "hide_forms"; };

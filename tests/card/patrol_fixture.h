@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "browser/browser_commands.h"
+#include "browser/browser_sessions.h"
 #include "card/card_index.h"
 #include "card/hp_card.h"
 #include "card_fixture.h"
@@ -41,7 +42,7 @@ class PatrolTest : public CardTest {
         use_session_folder();
         main = new mdi_editor_patrol(shell_sessions(*sessions));
         install_hub_procedures(shell_sessions(*sessions));
-        install_browser();
+        install_browser({sessions->list, sessions->shell, sessions->browser});
     }
     void TearDown() override {
         delete main;

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "browser/browser_commands.h"
+#include "browser/browser_sessions.h"
 #include "card_fixture.h"
 #include "card_ui/install_card.h"
 #include "card_ui/system_importer_window.h"
@@ -49,7 +50,7 @@ class SystemImporterTest : public ZormTest {
         shell().sentinel_db_folder = db;
         copy_fixture("card/sentinel/HPDB.cfg", db);
         copy_fixture("card/sentinel/s_000007.hpd", db);
-        install_browser();
+        install_browser({sessions->list, sessions->shell, sessions->browser});
         install_card(card_sessions_of(*sessions), sessions->card_windows);
         list_files().sink = &sink;
     }

@@ -8,6 +8,7 @@
 
 #include "browser/add_menu.h"
 #include "browser/browser_popup.h"
+#include "browser/browser_sessions.h"
 #include "core/csv_fields.h"
 #include "core_ui/program.h"
 #include "core_ui/program_settings.h"
@@ -506,8 +507,9 @@ TEST_F(DepartmentEditorTest, PackedPositionsConvertBothWays) {
 }
 
 TEST_F(DepartmentEditorTest, AddAndDeleteDepartmentButtonsRunTheMenuCommands) {
-    register_add_menu();
-    register_browser_popup();
+    const BrowserSessions browser_sessions{sessions->list, sessions->shell, sessions->browser};
+    register_add_menu(browser_sessions);
+    register_browser_popup(browser_sessions);
     add_system(1, "0", {0});
     show_department(1, 0);
     flags_clear();

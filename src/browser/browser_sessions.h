@@ -1,0 +1,20 @@
+#pragma once
+// What the browser is given by the composition root: the sessions it reads and changes.
+
+struct BrowserState;
+struct ListSession;
+struct ShellState;
+
+// The browser's sessions: the lists it shows and adds to (the store, the list tables, the
+// selection numbers and the unsaved flag), the shell's state (the browser's tree, the
+// selection labels, the Sort menu's choice, the main window's hooks) and the browser's own
+// hooks into the editors above it.
+struct BrowserSessions {
+    ListSession& list;
+    ShellState& shell;
+    BrowserState& browser;
+};
+
+// The sessions the composition root holds, for the browser's entries other windows call
+// without them (a node click replayed, a system caption's display, the list captions).
+BrowserSessions held_browser_sessions();
