@@ -43,12 +43,11 @@ void install_program(ProgramSessions& sessions) {
     register_shell_commands(shell);
     install_hub_procedures(shell);
     install_main_sink(shell);
-    const GridSessions grid{sessions.list, sessions.shell, sessions.grid_headers, sessions.grid};
+    const GridSessions grid = grid_sessions(sessions);
     install_grid_checks(grid);
-    install_browser({sessions.list, sessions.shell, sessions.browser});
+    install_browser(browser_sessions(sessions));
     install_grid_commands(grid);
-    install_editors({sessions.list, sessions.shell, sessions.grid_headers, sessions.settings,
-                     sessions.editors});
+    install_editors(editor_sessions(sessions));
     install_card({sessions.list, sessions.card, sessions.shell, sessions.settings},
                  sessions.card_windows);
     install_rr_client(sessions.rr, sessions.list.settings.model_code, sessions.settings);

@@ -22,3 +22,15 @@ ShellSessions shell_sessions(ProgramSessions& s) {
     return {s.list,         s.shell,         s.grid_headers, s.settings,
             s.folder_roots, s.session_claim, s.main_sink,    s.splash};
 }
+
+GridSessions grid_sessions(ProgramSessions& s) {
+    return {s.list, s.shell, s.grid_headers, s.grid};
+}
+
+BrowserSessions browser_sessions(ProgramSessions& s) {
+    return {s.list, s.shell, s.browser};
+}
+
+EditorSessions editor_sessions(ProgramSessions& s) {
+    return {s.list, s.shell, s.grid_headers, s.settings, s.editors};
+}

@@ -12,6 +12,7 @@
 // slot of program_state<T>(). The settings store keeps no values of its own (the file is the
 // platform layer's), so it stays the process's one and this names it.
 
+#include "browser/browser_sessions.h"
 #include "browser/browser_state.h"
 #include "bulk_ui/bulk_windows.h"
 #include "card/card_locator.h"
@@ -22,6 +23,7 @@
 #include "find_ui/find_windows.h"
 #include "grid/bulk_fields.h"
 #include "grid/grid_host.h"
+#include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
 #include "listfiles/list_session.h"
 #include "print/print_state.h"
@@ -76,8 +78,11 @@ struct ProgramSessions {
     SettingsStore& settings = settings_store();
 };
 
-// What the shell is given of s.
+// What the shell, the grid engine, the browser and the editors are given of s.
 ShellSessions shell_sessions(ProgramSessions& s);
+GridSessions grid_sessions(ProgramSessions& s);
+BrowserSessions browser_sessions(ProgramSessions& s);
+EditorSessions editor_sessions(ProgramSessions& s);
 
 // Makes s the sessions the accessors return, until the next reset_program.
 void hold_program_sessions(ProgramSessions& s);

@@ -13,9 +13,6 @@
 class QWidget;
 
 struct Program {
-    QPointer<QWidget> main_form;
-    QPointer<QWidget> work_form;
-
     // The state each subsystem keeps program-wide, in a type of its own folder (see
     // program_state); created on first use and dropped with the Program.
     std::unordered_map<std::type_index, std::shared_ptr<void>> parts;

@@ -86,7 +86,7 @@ void hide_forms() {
 }
 
 void laatzien(const EditorSessions& es, int n) {
-    Program& p = program();
+    ShellState& p = es.shell;
     GridState& g = grid_state();
     EditorState& e = es.family.state;
     mdi_editor_patrol* w = main_window();
@@ -334,7 +334,7 @@ void show_held_records(const EditorSessions& es) {
 
 void create_editors() {
     make_editors();
-    program().work_form = &dept_editor();
+    shell().work_form = &dept_editor();
 }
 
 void install_commit_cycle(const EditorSessions& es) {

@@ -10,24 +10,34 @@
 
 class QWidget;
 
-// Makes the window of Window when it is not made yet, given the sessions the composition
-// root holds, as a child of the MDI area; on_made runs once for a window just made.
+// Makes the window of Window of s.family when it is not made yet, given s, as a child of the
+// MDI area; on_made runs once for a window just made.
 void attach_editor(QWidget* window);
 template <class Window>
-Window& editor_window(void (*on_made)(Window&) = nullptr) {
-    QPointer<Window>& slot = std::get<QPointer<Window>>(held_session<EditorFamily>().windows);
+Window& editor_window(const EditorSessions& s,
+                      void (*on_made)(Window&, const EditorSessions&) = nullptr) {
+    QPointer<Window>& slot = std::get<QPointer<Window>>(s.family.windows);
     if (!slot) {
-        slot = new Window(held_editor_sessions());
+        slot = new Window(s);
         attach_editor(slot);
-        if (on_made) on_made(*slot);
+        if (on_made) on_made(*slot, s);
     }
     return *slot;
 }
+// The same, of the sessions the composition root holds.
+template <class Window>
+Window& editor_window(void (*on_made)(Window&, const EditorSessions&) = nullptr) {
+    return editor_window<Window>(held_editor_sessions(), on_made);
+}
 
-// The window if it was made; nullptr otherwise (at shutdown nothing is made anew).
+// The window of family if it was made; nullptr otherwise (at shutdown nothing is made anew).
+template <class Window>
+Window* existing_editor(const EditorFamily& family) {
+    return std::get<QPointer<Window>>(family.windows);
+}
 template <class Window>
 Window* existing_editor() {
-    return std::get<QPointer<Window>>(held_session<EditorFamily>().windows);
+    return existing_editor<Window>(held_session<EditorFamily>());
 }
 
 // Makes every editor window not made yet (the main window's load).

@@ -420,7 +420,7 @@ bool frm_mdi_editor::eventFilter(QObject* watched, QEvent* event) {
 // --- the one instance ---
 
 void add_row_in_work_form() {
-    QWidget* work = program().work_form;
+    QWidget* work = shell().work_form;
     if (auto* uid = qobject_cast<frm_mdi_uidedit*>(work))
         uid->SonicClick1_Click();
     else if (auto* dept = qobject_cast<frm_mdi_editor*>(work))
@@ -453,9 +453,13 @@ void install_department_hooks(const EditorSessions& sessions) {
 }
 
 frm_mdi_editor& dept_editor() {
+    return dept_editor(held_editor_sessions());
+}
+
+frm_mdi_editor& dept_editor(const EditorSessions& s) {
     // The department editor is the work form of the grid engine until another is chosen.
-    return editor_window<frm_mdi_editor>([](frm_mdi_editor& window) {
-        if (!program().work_form) program().work_form = &window;
+    return editor_window<frm_mdi_editor>(s, [](frm_mdi_editor& window, const EditorSessions& es) {
+        if (!es.shell.work_form) es.shell.work_form = &window;
     });
 }
 

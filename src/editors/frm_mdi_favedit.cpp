@@ -155,3 +155,7 @@ void frm_mdi_favedit::cmb_qkey_Click() {
 frm_mdi_favedit& fav_editor() {
     return editor_window<frm_mdi_favedit>();
 }
+
+frm_mdi_favedit& fav_editor(const EditorSessions& s) {
+    return editor_window<frm_mdi_favedit>(s);
+}

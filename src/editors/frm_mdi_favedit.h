@@ -58,3 +58,5 @@ class frm_mdi_favedit : public QWidget {
 
 // The editor, created and put into the main window on first use.
 frm_mdi_favedit& fav_editor();
+// The window of s.family, made given s when it is not made yet.
+frm_mdi_favedit& fav_editor(const EditorSessions& s);

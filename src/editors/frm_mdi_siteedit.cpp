@@ -456,3 +456,7 @@ bool frm_mdi_siteedit::eventFilter(QObject* watched, QEvent* event) {
 frm_mdi_siteedit& site_editor() {
     return editor_window<frm_mdi_siteedit>();
 }
+
+frm_mdi_siteedit& site_editor(const EditorSessions& s) {
+    return editor_window<frm_mdi_siteedit>(s);
+}

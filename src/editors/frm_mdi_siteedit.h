@@ -126,3 +126,5 @@ class frm_mdi_siteedit : public QWidget {
 
 // The editor, created and put into the main window on first use.
 frm_mdi_siteedit& site_editor();
+// The window of s.family, made given s when it is not made yet.
+frm_mdi_siteedit& site_editor(const EditorSessions& s);

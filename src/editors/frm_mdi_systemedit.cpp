@@ -457,3 +457,7 @@ bool frm_mdi_systemedit::eventFilter(QObject* watched, QEvent* event) {
 frm_mdi_systemedit& system_editor() {
     return editor_window<frm_mdi_systemedit>();
 }
+
+frm_mdi_systemedit& system_editor(const EditorSessions& s) {
+    return editor_window<frm_mdi_systemedit>(s);
+}

@@ -135,6 +135,10 @@ frm_mdi_uidedit& uid_editor() {
     return editor_window<frm_mdi_uidedit>();
 }
 
+frm_mdi_uidedit& uid_editor(const EditorSessions& s) {
+    return editor_window<frm_mdi_uidedit>(s);
+}
+
 FlexGrid* frm_mdi_uidedit::conv_grid(int) {
     return &grid();
 }

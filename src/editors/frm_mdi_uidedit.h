@@ -66,3 +66,5 @@ class frm_mdi_uidedit : public QWidget, public CellEditHost {
 
 // The editor, created and put into the main window on first use.
 frm_mdi_uidedit& uid_editor();
+// The window of s.family, made given s when it is not made yet.
+frm_mdi_uidedit& uid_editor(const EditorSessions& s);

@@ -6,6 +6,7 @@
 #include "core_ui/program.h"
 #include "platform/flex_grid.h"
 #include "shell/mdi_editor_patrol.h"
+#include "shell/shell_state.h"
 
 namespace {
 
@@ -55,15 +56,19 @@ QRect model_cell_rect_twips(const FlexGrid& grid) {
 }
 
 GridEditorHost* work_form_host() {
-    return dynamic_cast<GridEditorHost*>(program().work_form.data());
+    return work_form_host(shell());
+}
+
+GridEditorHost* work_form_host(const ShellState& shell) {
+    return dynamic_cast<GridEditorHost*>(shell.work_form.data());
 }
 
 GridMainHost* main_form_host() {
-    return main_form_host(held_session<MainWindowGridHost>());
+    return main_form_host(shell(), held_session<MainWindowGridHost>());
 }
 
-GridMainHost* main_form_host(MainWindowGridHost& main_window_host) {
-    QWidget* main = program().main_form.data();
+GridMainHost* main_form_host(const ShellState& shell, MainWindowGridHost& main_window_host) {
+    QWidget* main = shell.main_form.data();
     if (auto* host = dynamic_cast<GridMainHost*>(main)) return host;
     if (qobject_cast<mdi_editor_patrol*>(main)) return &main_window_host;
     return nullptr;

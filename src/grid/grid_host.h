@@ -1,7 +1,7 @@
 #pragma once
 // What the grid engine needs of the windows around a grid. The editor windows implement
 // GridEditorHost and the main window GridMainHost; the engine finds them through
-// program().work_form and program().main_form, so a window without the interface (or none at
+// the shell state's work_form and main_form, so a window without the interface (or none at
 // all) simply skips those steps. The engine decides every value; the windows only show it.
 
 #include <QList>
@@ -11,6 +11,7 @@
 
 class FlexGrid;
 class QWidget;
+struct ShellState;
 
 // The set bar above an editing grid, as one column wants it. Exactly one of the three panels
 // is shown, or none for a column without a header. Measures are in twips.
@@ -98,5 +99,7 @@ class MainWindowGridHost : public GridMainHost {
 // The hosts in force; nullptr when the window is missing or has no such interface.
 GridEditorHost* work_form_host();
 GridMainHost* main_form_host();
-// The main window's host when the main window has no interface of its own: main_window_host.
-GridMainHost* main_form_host(MainWindowGridHost& main_window_host);
+// The same, of the windows shell records; the main window's host when the main window has no
+// interface of its own: main_window_host.
+GridEditorHost* work_form_host(const ShellState& shell);
+GridMainHost* main_form_host(const ShellState& shell, MainWindowGridHost& main_window_host);

@@ -46,7 +46,7 @@ bool print_current_system(const PrintSessions& ps) {
 
 bool print_all_systems(const PrintSessions& ps) {
     dept_editor();
-    program().work_form = &dept_editor();
+    ps.shell.work_form = &dept_editor();
     QList<int> systems;
     ps.list.store.tv_data.for_each([&](const TreeNode* n) {
         if (n->key.startsWith(QStringLiteral("SYS-")))

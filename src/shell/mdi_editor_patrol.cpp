@@ -36,13 +36,17 @@ constexpr int kBrowserWidth = 280;  // the browser panel's width beside the edit
 }  // namespace
 
 mdi_editor_patrol* main_window() {
-    return qobject_cast<mdi_editor_patrol*>(program().main_form.data());
+    return main_window(shell());
+}
+
+mdi_editor_patrol* main_window(const ShellState& shell) {
+    return qobject_cast<mdi_editor_patrol*>(shell.main_form.data());
 }
 
 mdi_editor_patrol::mdi_editor_patrol(const ShellSessions& sessions, QWidget* parent)
     : QMainWindow(parent), sessions_(sessions) {
     ListSettings& p = sessions_.list.settings;
-    program().main_form = this;
+    sessions_.shell.main_form = this;
     set_prompter_owner(this);
 
     setObjectName(QStringLiteral("mdi_editor_patrol"));

@@ -2,6 +2,7 @@
 // The main window's program-wide values: the selection labels other windows read by name,
 // the editors' ownership, folders, the GPS defaults and the start-up constants.
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -72,6 +73,11 @@ struct ShellHooks {
 };
 
 struct ShellState {
+    // The main window, and the editor window the grid engine works in (the department editor
+    // until another is chosen).
+    QPointer<QWidget> main_form;
+    QPointer<QWidget> work_form;
+
     NodeTree TreeView2;  // the favorites browser
     NodeTree sorttree;   // the browser's sorted rebuild works in it
     Selection labels;

@@ -80,7 +80,7 @@ std::vector<StartupStep> startup_steps(mdi_editor_patrol& w) {
          [g] { g.shell.session_stamp = QTime::currentTime().msecsSinceStartOfDay() / 100; }},
         {"main form",
          [g, &w] {
-             program().main_form = &w;
+             g.shell.main_form = &w;
              g.shell.suppress_enter_cell = 1;
          }},
         {"edition",

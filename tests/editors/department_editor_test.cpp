@@ -556,7 +556,7 @@ class DepartmentGridTest : public DepartmentEditorTest {
         DepartmentEditorTest::SetUp();
         add_system(1, "0", {0});
         show_department(1, 0);
-        program().work_form = &ed();
+        sessions->shell.work_form = &ed();
         set_form_visible(&ed(), true);
         ed().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed()));

@@ -41,7 +41,7 @@ class FindReplaceTest : public ZormTest {
     void SetUp() override {
         ZormTest::SetUp();
         build_value_tables();
-        program().work_form = &editor;
+        sessions->shell.work_form = &editor;
         editor.conv = &grid;
         grid_state().current_conv_grid = 0;
         grid_state().current_trunk_grid = -1;
@@ -109,7 +109,7 @@ TEST_F(FindReplaceTest, FindMarksCellsContainingTheTextAsTyped) {
 // line, and the next that finds something takes the word back.
 TEST_F(FindReplaceTest, ASearchThatMarksNothingSaysSoInTheStatusLine) {
     mdi_editor_patrol main(shell_sessions(*sessions));
-    program().main_form = &main;
+    sessions->shell.main_form = &main;
     tags({"Fire Tac", "PD Main"});
     frm_find w(sessions->list, sessions->shell);
     w.Combo1->setCurrentIndex(1);
@@ -121,7 +121,7 @@ TEST_F(FindReplaceTest, ASearchThatMarksNothingSaysSoInTheStatusLine) {
     EXPECT_EQ(marked(2), QStringList{"Fire Tac"});
     EXPECT_NE(main.status_panel(1), "not found");
     w.close();
-    program().main_form = nullptr;
+    sessions->shell.main_form = nullptr;
 }
 
 TEST_F(FindReplaceTest, ReplaceIsPlainTextInOneColumnOnly) {

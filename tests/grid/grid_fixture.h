@@ -80,8 +80,8 @@ class GridTest : public ZormTest {
         build_value_tables();
         load_grid_headers(grid_headers());
         setup_grid(grid, grid_headers(), list_settings(), settings_store());
-        program().work_form = &host;
-        program().main_form = &host;
+        sessions->shell.work_form = &host;
+        sessions->shell.main_form = &host;
         grid_state().current_grid = &grid;
         host.cmb_conv.setEditable(true);
         host.ctc.setEditable(true);

@@ -33,7 +33,7 @@ class HtmlExportTest : public ZormTest {
   protected:
     void SetUp() override {
         ZormTest::SetUp();
-        program().work_form = &editor;
+        sessions->shell.work_form = &editor;
         print_state().today = [] { return QDate(2024, 12, 31); };
         store().system_table.edit(3)->name = QStringLiteral("County");
         store().group_table.set_row(3, 2, {.name = QStringLiteral("A&B <1>")});

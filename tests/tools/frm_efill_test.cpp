@@ -71,13 +71,13 @@ class EasyFillGridTest : public EasyFillWindowTest {
         build_value_tables();
         frm_mdi_editor& ed = dept_editor();
         ed.setup_grids();
-        program().work_form = &ed;
+        sessions->shell.work_form = &ed;
         list_settings().current_system = 4;
         grid_state().current_conv_grid = 0;
         return ed.convgrid[0]->grid();
     }
     void TearDown() override {
-        program().work_form = nullptr;
+        sessions->shell.work_form = nullptr;
         grid_state().current_conv_grid = -1;
         EasyFillWindowTest::TearDown();
     }

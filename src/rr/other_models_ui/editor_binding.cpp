@@ -19,7 +19,7 @@ void bind_editor_members(EditorMembers& members) {
     members.verbs.g_first_gol = g_first_gol;
     // Only the bank grids of element 0 exist here; the main window offers nothing, so its own
     // argument-less Command11_Click is never taken for the one the builders call.
-    auto* editor = qobject_cast<frm_mdi_editor*>(program().work_form.data());
+    auto* editor = qobject_cast<frm_mdi_editor*>(shell().work_form.data());
     if (!editor) return;
     for (size_t i = 0; i < editor->convgrid.size(); ++i)
         if (editor->convgrid[i])

@@ -39,7 +39,7 @@ class BindingTest : public ZormTest {
 
 TEST_F(BindingTest, EditorGridsOnly) {
     frm_mdi_editor editor(binding_editor_sessions());
-    program().work_form = &editor;
+    sessions->shell.work_form = &editor;
     EditorMembers w;
     bind_editor_members(w);
     ASSERT_NE(w.grid(EditorMember::convgrid, 0), nullptr);
@@ -54,7 +54,7 @@ TEST_F(BindingTest, EditorGridsOnly) {
     FlexGrid& g = editor.convgrid[0]->grid();
     g.setTextMatrix(0, 1, QStringLiteral("Frequency"));
     EXPECT_EQ(w.g_get_colnum(&g, QStringLiteral("FREQUENCY")), 1);
-    program().work_form = nullptr;
+    sessions->shell.work_form = nullptr;
     EditorMembers none;
     bind_editor_members(none);
     EXPECT_EQ(none.grid(EditorMember::convgrid, 0), nullptr);
@@ -76,7 +76,7 @@ QMap<QString, QString> members_not_bound() {
 
 TEST_F(BindingTest, EveryMemberLeftOutIsListedWithItsReason) {
     frm_mdi_editor editor(binding_editor_sessions());
-    program().work_form = &editor;
+    sessions->shell.work_form = &editor;
     EditorMembers w;
     bind_editor_members(w);
     const QMap<QString, QString> left_out = members_not_bound();
@@ -94,7 +94,7 @@ TEST_F(BindingTest, EveryMemberLeftOutIsListedWithItsReason) {
     }
     for (const QString& name : left_out.keys())
         EXPECT_TRUE(names.contains(name)) << name.toStdString() << " is no member";
-    program().work_form = nullptr;
+    sessions->shell.work_form = nullptr;
 }
 
 // A trunked system of one site, three frequencies and one talkgroup, all chosen.
@@ -122,7 +122,7 @@ ImportSelection binding_test_selection(NodeTree& tv1, NodeTree& tv2) {
 
 TEST_F(BindingTest, OtherModelsRunHarmlessly) {
     frm_mdi_editor editor(binding_editor_sessions());
-    program().work_form = &editor;
+    sessions->shell.work_form = &editor;
     for (const int model : {96, 250, 0}) {
         list_settings().model_code = model;
         NodeTree tv1, tv2;
@@ -151,7 +151,7 @@ TEST_F(BindingTest, AnImportWorksInTheSessionsItsCommandWasGiven) {
                              other.shell},
                             other.rr_import.hooks);
     frm_mdi_editor editor(binding_editor_sessions());
-    program().work_form = &editor;
+    sessions->shell.work_form = &editor;
     NodeTree tv1, tv2;
     ImportSelection s = binding_test_selection(tv1, tv2);
     other.rr_import.hooks.Command2_Click(s);
@@ -159,5 +159,5 @@ TEST_F(BindingTest, AnImportWorksInTheSessionsItsCommandWasGiven) {
     EXPECT_EQ(sessions->list.settings.unsaved_changes, 0);
     EXPECT_GT(other.other_models.refused_cells(), 0);
     EXPECT_EQ(sessions->other_models.refused_cells(), 0);
-    program().work_form = nullptr;
+    sessions->shell.work_form = nullptr;
 }
