@@ -8,6 +8,7 @@ BulkFieldState& bulk_fields() {
     return held_session<BulkFieldState>();
 }
 
+// For the callers not yet given the sessions.
 bool g_apply_bulk_fields(FlexGrid* grid, int kind, int row) {
     return g_apply_bulk_fields(bulk_fields(), grid, kind, row);
 }
