@@ -67,7 +67,7 @@ int first_row_number(const GridSessions& s) {
 void sort_by_current_column(const GridSessions& s, FlexGrid* grid) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const int kind = g_get_sort_kind(grid->TextMatrix(0, grid->Col()));
-    g_sort_column(s.grid, grid, grid->Col(), kind);
+    g_sort_column(s, grid, grid->Col(), kind);
     g_r_elines(grid, 0);
     g_first_gol(grid, first_row_number(s), 0);
     QGuiApplication::restoreOverrideCursor();

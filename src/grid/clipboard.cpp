@@ -218,7 +218,7 @@ void g_paste(const GridSessions& s, FlexGrid* grid) {
         grid->setClip(text);
         grid->setTag(text);
     }
-    g_band_rows(s.shell, s.grid, grid, s.shell.dynamic_memory, false);
+    g_band_rows_with(s.shell, s.grid, grid, s.shell.dynamic_memory, false);
     // After the banding, which would take the marks away again.
     check_pasted_cells(s, *grid, target, before);
     grid->setVisible(true);

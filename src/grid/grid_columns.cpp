@@ -24,10 +24,10 @@ bool any_row_in_use(const FlexGrid& grid) {
 
 // For the callers not yet given the sessions.
 int g_get_colnum(FlexGrid* grid, const QString& header) {
-    return g_get_colnum(held_grid_sessions().shell, grid, header);
+    return g_get_colnum_with(held_grid_sessions().shell, grid, header);
 }
 
-int g_get_colnum(const ShellState& shell, FlexGrid* grid, const QString& header) {
+int g_get_colnum_with(const ShellState& shell, FlexGrid* grid, const QString& header) {
     if (!grid) {
         grid_trace_missing("g_get_colnum", true);
         return -1;

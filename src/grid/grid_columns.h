@@ -11,7 +11,9 @@ struct ShellState;
 
 // The first data column whose header matches, ignoring case; -1 when none does. The grid is
 // drawn again afterwards while shell wants grids redrawn.
-int g_get_colnum(const ShellState& shell, FlexGrid* grid, const QString& header);
+int g_get_colnum_with(const ShellState& shell, FlexGrid* grid, const QString& header);
+// The same with the held shell state. A name of its own, not an overload, because windows not
+// yet given the sessions keep it as a std::function.
 int g_get_colnum(FlexGrid* grid, const QString& header);
 // The same for a grid at hand, leaving its drawing alone (for the middle of a fill).
 int find_column(const FlexGrid& grid, const QString& header);

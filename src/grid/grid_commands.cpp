@@ -57,7 +57,7 @@ GridVerb on_rows(GridVerb verb) {
 
 void insert_lines(const GridSessions& s, FlexGrid* grid) {
     g_insert_lines(s.grid, grid);
-    g_band_rows(s.shell, s.grid, grid, true, false);
+    g_band_rows_with(s.shell, s.grid, grid, true, false);
 }
 
 void fill_series(const GridSessions& s, FlexGrid* grid) {
@@ -273,7 +273,7 @@ void paste_frequencies(const GridSessions& s) {
         if (conv && row >= grid->Rows()) grid->setRows(grid->Rows() + 1);
         grid->setTextMatrix(row, 1, values[i - 1]);
     }
-    if (conv) g_band_rows(s.shell, s.grid, grid, true, false);
+    if (conv) g_band_rows_with(s.shell, s.grid, grid, true, false);
     mark_current_system_changed(s.list);
 }
 
@@ -284,6 +284,6 @@ void install_grid_commands(const GridSessions& sessions) {
     register_grid_popup(sessions);
     // A unit-ID file opened from the File menu fills its grid below the grid engine.
     sessions.list.files.hooks.band_rows = [sessions](FlexGrid& grid) {
-        g_band_rows(sessions.shell, sessions.grid, &grid, false, false);
+        g_band_rows_with(sessions.shell, sessions.grid, &grid, false, false);
     };
 }

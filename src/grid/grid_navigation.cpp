@@ -109,7 +109,7 @@ void incr_celld(const GridSessions& s, FlexGrid* grid) {
         grid->setRow(grid->Row() + 1);
         if (grid->RowHeight(grid->Row()) != 0) break;
     }
-    if (added) g_band_rows(s.shell, s.grid, grid, true, false);
+    if (added) g_band_rows_with(s.shell, s.grid, grid, true, false);
 }
 
 void g_move_next_col(const GridState& state) {

@@ -27,10 +27,11 @@ void empty_data_cells(FlexGrid& grid) {
 // For the callers not yet given the sessions.
 void g_band_rows(FlexGrid* grid, bool renumber, bool skip) {
     const GridSessions s = held_grid_sessions();
-    g_band_rows(s.shell, s.grid, grid, renumber, skip);
+    g_band_rows_with(s.shell, s.grid, grid, renumber, skip);
 }
 
-void g_band_rows(ShellState& sh, const GridState& state, FlexGrid* grid, bool renumber, bool skip) {
+void g_band_rows_with(ShellState& sh, const GridState& state, FlexGrid* grid, bool renumber,
+                      bool skip) {
     if (!grid || skip) return;
     if (grid->Rows() <= 1) {
         grid->setRedraw(true);

@@ -9,8 +9,10 @@ struct ShellState;
 // with renumber writes 1, 2, 3 ... into column 0. The cursor and selection come back as they
 // were, and the grid ends visible and drawn. Does nothing with skip or without a grid. The band
 // colour is state's; cell entry in shell is suppressed meanwhile.
-void g_band_rows(ShellState& shell, const GridState& state, FlexGrid* grid, bool renumber,
-                 bool skip);
+void g_band_rows_with(ShellState& shell, const GridState& state, FlexGrid* grid, bool renumber,
+                      bool skip);
+// The same with the held sessions. A name of its own, not an overload, because windows not yet
+// given the sessions keep it as a std::function.
 void g_band_rows(FlexGrid* grid, bool renumber, bool skip);
 
 // Numbers the visible data rows (height not 0) first_number, first_number + 1, ...; hidden

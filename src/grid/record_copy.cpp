@@ -12,7 +12,7 @@ namespace {
 RecordCellCopies copies_for(const ShellState& shell, FlexGrid* grid,
                             const std::vector<RecordColumnHeaders>& layout) {
     return record_cell_copies(
-        layout, [&shell, grid](const QString& h) { return g_get_colnum(shell, grid, h); });
+        layout, [&shell, grid](const QString& h) { return g_get_colnum_with(shell, grid, h); });
 }
 
 void load_columns(const ShellState& shell, FlexGrid* grid, const FlexGrid& record,
