@@ -54,9 +54,9 @@ struct ProgramSessions {
     GridHeaders grid_headers;
     GridState grid;
     BulkFieldState bulk_fields;
-    MainWindowGridHost grid_main_host;
     OtherModelTables other_models;
     ShellState shell;
+    MainWindowGridHost grid_main_host{shell};
     BrowserState browser;
     WindowRegistry windows;
     CommandRegistry commands;

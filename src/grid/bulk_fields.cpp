@@ -2,22 +2,26 @@
 
 #include "core_ui/program.h"
 #include "grid/grid_columns.h"
+#include "grid/grid_sessions.h"
 #include "platform/flex_grid.h"
 
 BulkFieldState& bulk_fields() {
     return held_session<BulkFieldState>();
 }
 
+// For the callers not yet given the sessions.
 bool g_apply_bulk_fields(FlexGrid* grid, int kind, int row) {
-    return g_apply_bulk_fields(bulk_fields(), grid, kind, row);
+    const GridSessions s = held_grid_sessions();
+    return g_apply_bulk_fields(s.bulk_fields, s.shell, grid, kind, row);
 }
 
-bool g_apply_bulk_fields(const BulkFieldState& fields, FlexGrid* grid, int kind, int row) {
+bool g_apply_bulk_fields(const BulkFieldState& fields, const ShellState& shell, FlexGrid* grid,
+                         int kind, int row) {
     if (!grid || kind < 0 || kind >= int(fields.by_kind.size())) return false;
     if (row < 1 || row >= grid->Rows()) return false;
     for (const BulkField& f : fields.by_kind[size_t(kind)]) {
         if (!f.enabled) continue;
-        const int col = g_get_colnum(grid, f.header);
+        const int col = g_get_colnum_with(shell, grid, f.header);
         if (col > 0) grid->setTextMatrix(row, col, f.value);
     }
     return true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 class FlexGrid;
+struct ShellState;
 
 struct BulkField {
     QString header;  // the column, found by its header text
@@ -24,5 +25,6 @@ BulkFieldState& bulk_fields();
 // passed over. False, writing nothing, for no grid, a kind outside 0 to 5 or a row outside
 // the data rows.
 bool g_apply_bulk_fields(FlexGrid* grid, int kind, int row);
-// The same with the field values of fields.
-bool g_apply_bulk_fields(const BulkFieldState& fields, FlexGrid* grid, int kind, int row);
+// The same with the field values of fields, the columns found as shell wants grids drawn.
+bool g_apply_bulk_fields(const BulkFieldState& fields, const ShellState& shell, FlexGrid* grid,
+                         int kind, int row);

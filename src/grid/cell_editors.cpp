@@ -6,9 +6,11 @@
 
 #include "grid/grid_columns.h"
 #include "grid/grid_host.h"
+#include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
 #include "grid/set_bar.h"
 #include "grid/squelch_rows.h"
+#include "listfiles/list_session.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/ansi_codec.h"
 #include "platform/flex_grid.h"
@@ -27,13 +29,13 @@ QRect to_pixels(const QRect& twips) {
                  twips_to_pixels(twips.width()), twips_to_pixels(twips.height()));
 }
 
-QRect cell_rect(const FlexGrid& grid) {
-    GridEditorHost* host = work_form_host();
+QRect cell_rect(const ShellState& shell, const FlexGrid& grid) {
+    GridEditorHost* host = work_form_host(shell);
     return host ? host->cell_rect_twips(grid) : model_cell_rect_twips(grid);
 }
 
-void focus_grid(FlexGrid* grid) {
-    if (GridEditorHost* host = work_form_host(); host && grid) host->focus_grid(*grid);
+void focus_grid(const ShellState& shell, FlexGrid* grid) {
+    if (GridEditorHost* host = work_form_host(shell); host && grid) host->focus_grid(*grid);
 }
 
 bool is_one_of(const QString& header, std::initializer_list<const char*> texts) {
@@ -79,8 +81,13 @@ const SquelchList& squelch_list_of(const QString& mode) {
 
 }  // namespace
 
+// For the callers not yet given the sessions.
 std::optional<int> text_editor_max_length(const QString& h) {
-    const int length = text_length_of(column_spec(h), list_settings().tag_width);
+    return text_editor_max_length(held_grid_sessions().list.settings, h);
+}
+
+std::optional<int> text_editor_max_length(const ListSettings& settings, const QString& h) {
+    const int length = text_length_of(column_spec(h), settings.tag_width);
     if (length == 0) return std::nullopt;
     return length;
 }
@@ -98,24 +105,30 @@ QString squelch_code_list_mode(const QString& m) {
     return QString::fromLatin1(squelch_list_of(m).mode);
 }
 
+// For the callers not yet given the sessions.
 void open_cell_editor(FlexGrid* grid, QComboBox* option_combo, QLineEdit* text_editor,
                       QComboBox* tone_combo) {
+    open_cell_editor(held_grid_sessions(), grid, option_combo, text_editor, tone_combo);
+}
+
+void open_cell_editor(const GridSessions& s, FlexGrid* grid, QComboBox* option_combo,
+                      QLineEdit* text_editor, QComboBox* tone_combo) {
     if (!grid) return;
     const QString header = grid->TextMatrix(0, grid->Col());
     const ColumnSpec& column = column_spec(header);
     switch (column.editor) {
         case CellEditor::Text:
-            open_text_editor(text_editor, grid);
+            open_text_editor(s, text_editor, grid);
             break;
         case CellEditor::Combo:
         case CellEditor::SquelchCombo: {
             QString sq_mode;
             if (column.editor == CellEditor::SquelchCombo) {
-                shell().grid_redraw = true;
-                sq_mode = g_get_data(grid, grid->Row(), QStringLiteral("SQ Mode"));
+                s.shell.grid_redraw = true;
+                sq_mode = g_get_data(s.shell, grid, grid->Row(), QStringLiteral("SQ Mode"));
             }
-            fill_cell_choices(option_combo, header, nullptr, sq_mode);
-            place_cell_combo(grid, option_combo);
+            fill_cell_choices(s, option_combo, header, nullptr, sq_mode);
+            place_cell_combo(s.shell, grid, option_combo);
             break;
         }
         case CellEditor::Silent:
@@ -126,30 +139,35 @@ void open_cell_editor(FlexGrid* grid, QComboBox* option_combo, QLineEdit* text_e
     }
 }
 
-void open_text_editor(QLineEdit* text_editor, FlexGrid* grid) {
+void open_text_editor(const GridSessions& s, QLineEdit* text_editor, FlexGrid* grid) {
     if (!grid || !text_editor || grid->Col() == 0) return;
     const QString header = grid->TextMatrix(0, grid->Col());
-    GridMainHost* main = main_form_host();
+    GridMainHost* main = main_form_host(s.shell, s.main_host);
     if (main) {
         main->set_status_panel(1,
                                QStringLiteral("# ") + QString::number(text_editor->text().size()));
-        if (shell().dynamic_memory) main->set_grid_delete_enabled(false);
+        if (s.shell.dynamic_memory) main->set_grid_delete_enabled(false);
     }
-    const std::optional<int> max_length = text_editor_max_length(header);
+    const std::optional<int> max_length = text_editor_max_length(s.list.settings, header);
     if (!max_length) return;
     text_editor->setMaxLength(*max_length);
     text_editor->setToolTip(QString());
-    text_editor->setGeometry(to_pixels(cell_rect(*grid)));
+    text_editor->setGeometry(to_pixels(cell_rect(s.shell, *grid)));
     text_editor->setText(grid->Text());
     text_editor->setVisible(true);
     text_editor->setCursorPosition(static_cast<int>(text_editor->text().size()));
-    grid_state().text_edit = {text_editor, grid, grid->Row(), grid->Col(), work_form_host()};
+    s.grid.text_edit = {text_editor, grid, grid->Row(), grid->Col(), work_form_host(s.shell)};
     text_editor->setFocus();
 }
 
+// For the callers not yet given the sessions.
 void place_cell_combo(FlexGrid* grid, QComboBox* option_combo) {
+    place_cell_combo(held_grid_sessions().shell, grid, option_combo);
+}
+
+void place_cell_combo(const ShellState& shell, FlexGrid* grid, QComboBox* option_combo) {
     if (!option_combo || !grid) return;
-    QRect r = cell_rect(*grid);
+    QRect r = cell_rect(shell, *grid);
     if (r.width() <= kMinComboWidth) r.setWidth(kMinComboWidth);
     const QRect px = to_pixels(r);
     option_combo->move(px.topLeft());
@@ -159,21 +177,27 @@ void place_cell_combo(FlexGrid* grid, QComboBox* option_combo) {
     set_combo_text(option_combo, grid->Text());
 }
 
+// For the callers not yet given the sessions.
 void handle_combo_keydown(QComboBox* combo, int key_code, FlexGrid* grid, GridEditorHost* window) {
+    handle_combo_keydown(held_grid_sessions(), combo, key_code, grid, window);
+}
+
+void handle_combo_keydown(const GridSessions& s, QComboBox* combo, int key_code, FlexGrid* grid,
+                          GridEditorHost* window) {
     // Esc gives the cell back as it was, so it leaves the changed flag as it found it.
-    if (key_code != 27) list_settings().unsaved_changes = 1;
+    if (key_code != 27) s.list.settings.unsaved_changes = 1;
     if (!grid || !combo) return;
     if (key_code == 9 || key_code == 13) {
-        g_put_choice(grid, combo_text(combo), false);
-        mark_current_system_changed();
-        grid_state().cell_edit_done = 1;
-        if (GridEditorHost* host = work_form_host()) host->hide_editboxes();
-        focus_grid(grid);
+        g_put_choice(s, grid, combo_text(combo), false);
+        mark_current_system_changed(s.list);
+        s.grid.cell_edit_done = 1;
+        if (GridEditorHost* host = work_form_host(s.shell)) host->hide_editboxes();
+        focus_grid(s.shell, grid);
     } else if (key_code == 27) {
         grid->setText(grid->Tag());
         if (window) window->hide_editboxes();
-        grid_state().cell_edit_done = 1;
-        focus_grid(grid);
+        s.grid.cell_edit_done = 1;
+        focus_grid(s.shell, grid);
     }
 }
 

@@ -10,9 +10,11 @@
 #include "grid/grid_keys.h"
 #include "grid/grid_navigation.h"
 #include "grid/grid_rows.h"
+#include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
 #include "grid/row_verbs.h"
 #include "grid/sort_verbs.h"
+#include "listfiles/list_session.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/ansi_codec.h"
 #include "platform/flex_grid.h"
@@ -48,13 +50,13 @@ QString text_after_backspace(const QLineEdit& editor) {
     return text;
 }
 
-int first_row_number() {
-    const ShellState& sh = shell();
-    GridEditorHost* work = work_form_host();
+int first_row_number(const GridSessions& s) {
+    const ShellState& sh = s.shell;
+    GridEditorHost* work = work_form_host(sh);
     const int bank = work ? work->current_bank() : 0;
     switch (sh.channel_numbering) {
         case 0:
-            return bank * list_settings().num_chan + sh.num_offs;
+            return bank * s.list.settings.num_chan + sh.num_offs;
         case 2:
             return bank * 100 + sh.num_offs;
         default:
@@ -62,20 +64,20 @@ int first_row_number() {
     }
 }
 
-void sort_by_current_column(FlexGrid* grid) {
+void sort_by_current_column(const GridSessions& s, FlexGrid* grid) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const int kind = g_get_sort_kind(grid->TextMatrix(0, grid->Col()));
-    g_sort_column(grid_state(), grid, grid->Col(), kind);
+    g_sort_column(s, grid, grid->Col(), kind);
     g_r_elines(grid, 0);
-    g_first_gol(grid, first_row_number(), 0);
+    g_first_gol(grid, first_row_number(s), 0);
     QGuiApplication::restoreOverrideCursor();
 }
 
 // A double click on a flag flips it between On and Off; on a two-value column it cycles them.
-void toggle_cell(FlexGrid* grid, const ColumnSpec& column) {
+void toggle_cell(GridState& state, FlexGrid* grid, const ColumnSpec& column) {
     const QString text = grid->Text();
     if (column.kind == ColumnKind::Flag) {
-        if (column.one_on_per_grid && text != u"On") g_clear_column(grid_state(), grid);
+        if (column.one_on_per_grid && text != u"On") g_clear_column(state, grid);
         const QString now = grid->Text();
         if (now.isEmpty() || now == u"Off" || now == u"OFF")
             grid->setText(QStringLiteral("On"));
@@ -93,11 +95,12 @@ void toggle_cell(FlexGrid* grid, const ColumnSpec& column) {
 
 // The editor's text through the cell check into the current cell, as every way out of an edit
 // stores it, and the editors hidden.
-void store_text_edit(const QLineEdit& text_editor, FlexGrid& grid, GridEditorHost* window) {
-    grid_state().text_edit = {};
+void store_text_edit(const GridSessions& s, const QLineEdit& text_editor, FlexGrid& grid,
+                     GridEditorHost* window) {
+    s.grid.text_edit = {};
     QString text = text_editor.text();
-    run_cell_check(grid, text);
-    mark_current_system_changed();
+    run_cell_check(s.grid, grid, text);
+    mark_current_system_changed(s.list);
     if (window) window->hide_editboxes();
 }
 
@@ -115,12 +118,19 @@ bool accepts_edit_key(const QString& h, int key) {
     return key_set_accepts(column_spec(h).edit_keys, key);
 }
 
+// For the callers not yet given the sessions.
 KeyVerdict start_cell_typing(int key, FlexGrid* grid, QLineEdit* text_editor,
+                             QComboBox* option_combo, QComboBox* tone_combo) {
+    return start_cell_typing(held_grid_sessions(), key, grid, text_editor, option_combo,
+                             tone_combo);
+}
+
+KeyVerdict start_cell_typing(const GridSessions& s, int key, FlexGrid* grid, QLineEdit* text_editor,
                              QComboBox* option_combo, QComboBox* tone_combo) {
     if (!grid) return KeyVerdict::Keep;
     const QString header = grid->TextMatrix(0, grid->Col());
     if (key == kKeyEnter) {
-        incr_celld(shell(), grid);
+        incr_celld(s, grid);
         return KeyVerdict::Drop;
     }
     const ColumnSpec& column = column_spec(header);
@@ -132,16 +142,16 @@ KeyVerdict start_cell_typing(int key, FlexGrid* grid, QLineEdit* text_editor,
         if (text.isEmpty()) return KeyVerdict::Keep;
         text.chop(1);
         grid->setText(text);
-        mark_current_system_changed();
-        open_cell_editor(grid, option_combo, text_editor, tone_combo);
+        mark_current_system_changed(s.list);
+        open_cell_editor(s, grid, option_combo, text_editor, tone_combo);
         return KeyVerdict::Keep;
     }
     const QString typed(char_of(key));
     grid->setText(typed);
     if (text_editor) text_editor->setText(typed);
     if (tone_combo) set_combo_text(tone_combo, typed);
-    mark_current_system_changed();
-    open_cell_editor(grid, option_combo, text_editor, tone_combo);
+    mark_current_system_changed(s.list);
+    open_cell_editor(s, grid, option_combo, text_editor, tone_combo);
     return KeyVerdict::Keep;
 }
 
@@ -151,23 +161,29 @@ KeyVerdict filter_cell_key(FlexGrid* grid, int key) {
                                                                    : KeyVerdict::Drop;
 }
 
+// For the callers not yet given the sessions.
 KeyVerdict handle_text_keypress(QLineEdit* text_editor, int key, FlexGrid* grid,
                                 GridEditorHost* window) {
+    return handle_text_keypress(held_grid_sessions(), text_editor, key, grid, window);
+}
+
+KeyVerdict handle_text_keypress(const GridSessions& s, QLineEdit* text_editor, int key,
+                                FlexGrid* grid, GridEditorHost* window) {
     if (!grid || !text_editor) return KeyVerdict::Drop;
     if (filter_cell_key(grid, key) == KeyVerdict::Drop) return KeyVerdict::Drop;
     if (key == kKeyTab || key == kKeyEnter) {
-        store_text_edit(*text_editor, *grid, window);
+        store_text_edit(s, *text_editor, *grid, window);
         if (key == kKeyTab)
-            g_move_next_col(grid_state());
+            g_move_next_col(s.grid);
         else
-            g_move_next_row(grid_state());
-        grid_state().cell_edit_done = 1;
+            g_move_next_row(s.grid);
+        s.grid.cell_edit_done = 1;
         focus_grid(window, grid);
         return KeyVerdict::Drop;
     }
     if (key == kKeyBackspace) {
         grid->setText(text_after_backspace(*text_editor));
-        mark_current_system_changed();
+        mark_current_system_changed(s.list);
         return KeyVerdict::Keep;
     }
     if (key == kKeyEscape) {
@@ -176,21 +192,27 @@ KeyVerdict handle_text_keypress(QLineEdit* text_editor, int key, FlexGrid* grid,
         return KeyVerdict::Keep;
     }
     QString text = text_after_typing(*text_editor, char_of(key));
-    run_cell_check(*grid, text);
-    mark_current_system_changed();
+    run_cell_check(s.grid, *grid, text);
+    mark_current_system_changed(s.list);
     return KeyVerdict::Keep;
 }
 
+// For the callers not yet given the sessions.
 void handle_text_keydown(QLineEdit* text_editor, int key_code, FlexGrid* grid,
                          GridEditorHost* window) {
+    handle_text_keydown(held_grid_sessions(), text_editor, key_code, grid, window);
+}
+
+void handle_text_keydown(const GridSessions& s, QLineEdit* text_editor, int key_code,
+                         FlexGrid* grid, GridEditorHost* window) {
     // Esc gives the cell back as it was, so it leaves the changed flag as it found it.
-    if (key_code != kKeyEscape) list_settings().unsaved_changes = 1;
+    if (key_code != kKeyEscape) s.list.settings.unsaved_changes = 1;
     if (!grid || !text_editor) return;
-    GridState& g = grid_state();
+    GridState& g = s.grid;
     switch (key_code) {
         case kKeyTab:
             grid->setText(text_editor->text());
-            mark_current_system_changed();
+            mark_current_system_changed(s.list);
             if (window) window->hide_editboxes();
             focus_grid(window, grid);
             break;
@@ -203,11 +225,11 @@ void handle_text_keydown(QLineEdit* text_editor, int key_code, FlexGrid* grid,
             break;
         case kKeyUp:
         case kKeyDown: {
-            store_text_edit(*text_editor, *grid, window);
+            store_text_edit(s, *text_editor, *grid, window);
             if (key_code == kKeyUp)
                 decr_celld(grid);
             else
-                incr_celld(shell(), grid);
+                incr_celld(s, grid);
             g.cell_edit_done = 1;
             focus_grid(window, grid);
             break;
@@ -217,13 +239,19 @@ void handle_text_keydown(QLineEdit* text_editor, int key_code, FlexGrid* grid,
     }
 }
 
+// For the callers not yet given the sessions.
 void activate_cell(FlexGrid* grid, QLineEdit* text_editor, QComboBox* option_combo,
                    QLabel* count_label, QComboBox* tone_combo) {
-    mark_current_system_changed();
+    activate_cell(held_grid_sessions(), grid, text_editor, option_combo, count_label, tone_combo);
+}
+
+void activate_cell(const GridSessions& s, FlexGrid* grid, QLineEdit* text_editor,
+                   QComboBox* option_combo, QLabel* count_label, QComboBox* tone_combo) {
+    mark_current_system_changed(s.list);
     if (!grid) return;
-    GridEditorHost* work = work_form_host();
+    GridEditorHost* work = work_form_host(s.shell);
     if (work && work->mouse_row(*grid) == 0) {
-        sort_by_current_column(grid);
+        sort_by_current_column(s, grid);
         return;
     }
     const ColumnSpec& column = column_spec(grid->TextMatrix(0, grid->Col()));
@@ -231,19 +259,24 @@ void activate_cell(FlexGrid* grid, QLineEdit* text_editor, QComboBox* option_com
     if ((text || column.kind == ColumnKind::List) && column.opens_on_double_click) {
         if (text && count_label && text_editor)
             count_label->setText(QString::number(text_editor->text().size()));
-        open_cell_editor(grid, option_combo, text_editor, tone_combo);
+        open_cell_editor(s, grid, option_combo, text_editor, tone_combo);
     } else {
-        toggle_cell(grid, column);
+        toggle_cell(s.grid, grid, column);
     }
 }
 
+// For the callers not yet given the sessions.
 void g_end_text_edit() {
-    GridState& g = grid_state();
+    g_end_text_edit(held_grid_sessions());
+}
+
+void g_end_text_edit(const GridSessions& s) {
+    GridState& g = s.grid;
     const OpenTextEdit edit = g.text_edit;
     g.text_edit = {};
     if (!edit.editor || edit.editor->isHidden() || !edit.grid) return;
     // A cursor moved by code under the editor (a grid refilled) leaves no cell to store into.
     if (edit.grid->Row() != edit.row || edit.grid->Col() != edit.col) return;
-    store_text_edit(*edit.editor, *edit.grid, edit.window);
+    store_text_edit(s, *edit.editor, *edit.grid, edit.window);
     g.cell_edit_done = 1;
 }

@@ -24,6 +24,5 @@ void install_grid_checks(const GridSessions& sessions) {
         QString entry = text;
         return check_frequency(entry, settings);
     };
-    ShellState& shell = sessions.shell;
-    shell.hooks.valideer = [&shell, &settings] { valideer_procedure(shell, settings); };
+    sessions.shell.hooks.valideer = [sessions] { valideer_procedure(sessions); };
 }

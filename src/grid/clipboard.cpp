@@ -176,7 +176,7 @@ void g_paste(const GridSessions& s, FlexGrid* grid) {
         grid_trace_missing("g_paste", false);
         return;
     }
-    mark_current_system_changed();
+    mark_current_system_changed(s.list);
     const int col = grid->Col();
     const int row = grid->Row();
     g_count_clip_rows(s.grid);
@@ -218,7 +218,7 @@ void g_paste(const GridSessions& s, FlexGrid* grid) {
         grid->setClip(text);
         grid->setTag(text);
     }
-    g_band_rows(grid, s.shell.dynamic_memory, false);
+    g_band_rows_with(s.shell, s.grid, grid, s.shell.dynamic_memory, false);
     // After the banding, which would take the marks away again.
     check_pasted_cells(s, *grid, target, before);
     grid->setVisible(true);

@@ -1,5 +1,6 @@
 #include "grid/grid_columns.h"
 
+#include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
 #include "platform/prompter.h"
@@ -21,17 +22,27 @@ bool any_row_in_use(const FlexGrid& grid) {
 
 }  // namespace
 
+// For the callers not yet given the sessions.
 int g_get_colnum(FlexGrid* grid, const QString& header) {
+    return g_get_colnum_with(held_grid_sessions().shell, grid, header);
+}
+
+int g_get_colnum_with(const ShellState& shell, FlexGrid* grid, const QString& header) {
     if (!grid) {
         grid_trace_missing("g_get_colnum", true);
         return -1;
     }
     const int col = find_column(*grid, header);
-    if (shell().grid_redraw) grid->setRedraw(true);
+    if (shell.grid_redraw) grid->setRedraw(true);
     return col;
 }
 
+// For the callers not yet given the sessions.
 QString g_get_data(FlexGrid* grid, int row, const QString& header) {
+    return g_get_data(held_grid_sessions().shell, grid, row, header);
+}
+
+QString g_get_data(const ShellState& shell, FlexGrid* grid, int row, const QString& header) {
     if (!grid) {
         grid_trace_missing("g_get_data", true);
         return {};
@@ -43,7 +54,7 @@ QString g_get_data(FlexGrid* grid, int row, const QString& header) {
     grid->setRedraw(false);
     const int col = find_column(*grid, header);
     const QString text = col > 0 ? grid->TextMatrix(row, col) : QString();
-    if (shell().grid_redraw) grid->setRedraw(true);
+    if (shell.grid_redraw) grid->setRedraw(true);
     return text;
 }
 

@@ -37,8 +37,8 @@ const QString kTextEditMenu = QStringLiteral("mnu_edit2");
 
 using GridVerb = std::function<void(FlexGrid* grid)>;
 
-FlexGrid* edit_grid(const GridState& state) {
-    return state.current_grid ? state.current_grid : get_wobject(state);
+FlexGrid* edit_grid(const GridSessions& s) {
+    return s.grid.current_grid ? s.grid.current_grid : get_wobject(s.shell, s.grid);
 }
 
 FlexGrid* site_grid(const GridState& state) {
@@ -55,9 +55,9 @@ GridVerb on_rows(GridVerb verb) {
     };
 }
 
-void insert_lines(const GridState& state, FlexGrid* grid) {
-    g_insert_lines(state, grid);
-    g_band_rows(grid, true, false);
+void insert_lines(const GridSessions& s, FlexGrid* grid) {
+    g_insert_lines(s.grid, grid);
+    g_band_rows_with(s.shell, s.grid, grid, true, false);
 }
 
 void fill_series(const GridSessions& s, FlexGrid* grid) {
@@ -74,7 +74,7 @@ void fill_series(const GridSessions& s, FlexGrid* grid) {
 }
 
 // The rows in use move up: their channels get other numbers, so the system has changed.
-void remove_empty_lines(FlexGrid* grid) {
+void remove_empty_lines(ListSession& list, FlexGrid* grid) {
     const auto key_column = [grid] {
         QStringList keys;
         for (int r = 1; grid && r < grid->Rows(); ++r) keys << grid->TextMatrix(r, 1);
@@ -83,29 +83,29 @@ void remove_empty_lines(FlexGrid* grid) {
     const QStringList before = key_column();
     g_r_elines(grid, 1);
     const QStringList after = key_column();
-    if (after != before.mid(0, after.size())) mark_current_system_changed();
+    if (after != before.mid(0, after.size())) mark_current_system_changed(list);
 }
 
-void clear_current_grid(FlexGrid* grid) {
+void clear_current_grid(ListSession& list, FlexGrid* grid) {
     if (!grid) return;
     if (msg_box(QStringLiteral("All data in current grid will be lost, Continue?"),
                 MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
     g_clear_grid(grid);
-    mark_current_system_changed();
+    mark_current_system_changed(list);
 }
 
-void open_find_window(const GridState& state) {
+void open_find_window(const GridSessions& s) {
     Command12_Click();
-    if (edit_grid(state)) show_window(QStringLiteral("frm_find"), false);
+    if (edit_grid(s)) show_window(QStringLiteral("frm_find"), false);
 }
 
 // A verb may change the cell the set bar shows (a case change, a paste, a fill): the bar
 // shows the current cell as it is now, not as it was when the cell was entered.
-void run_verb(const GridState& state, const GridVerb& verb, FlexGrid* grid) {
+void run_verb(const GridSessions& s, const GridVerb& verb, FlexGrid* grid) {
     verb(grid);
-    GridEditorHost* work = work_form_host();
-    if (work && grid && grid == state.current_grid && grid->Col() > 0)
+    GridEditorHost* work = work_form_host(s.shell);
+    if (work && grid && grid == s.grid.current_grid && grid->Col() > 0)
         work->set_edit_text(grid->Text());
 }
 
@@ -113,20 +113,19 @@ void run_verb(const GridState& state, const GridVerb& verb, FlexGrid* grid) {
 void add_edit_command(const GridSessions& s, const QString& caption, GridVerb verb) {
     register_command(kEditMenu, caption, [s, verb = std::move(verb)](int) {
         if (const auto& save = s.shell.hooks.save_department_grid) save();
-        run_verb(s.grid, verb, edit_grid(s.grid));
+        run_verb(s, verb, edit_grid(s));
     });
 }
 
-void add_options_command(GridState& state, const QString& caption, GridVerb verb) {
-    register_command(kOptionsMenu, caption, [&state, verb = std::move(verb)](int) {
-        run_verb(state, verb, state.current_grid);
-    });
+void add_options_command(const GridSessions& s, const QString& caption, GridVerb verb) {
+    register_command(kOptionsMenu, caption,
+                     [s, verb = std::move(verb)](int) { run_verb(s, verb, s.grid.current_grid); });
 }
 
 // The popup does nothing while no grid is current.
-void add_popup_command(GridState& state, const QString& caption, GridVerb verb) {
-    register_command(grid_popup_menu().name, caption, [&state, verb = std::move(verb)](int) {
-        if (FlexGrid* grid = state.current_grid) run_verb(state, verb, grid);
+void add_popup_command(const GridSessions& s, const QString& caption, GridVerb verb) {
+    register_command(grid_popup_menu().name, caption, [s, verb = std::move(verb)](int) {
+        if (FlexGrid* grid = s.grid.current_grid) run_verb(s, verb, grid);
     });
 }
 
@@ -153,10 +152,12 @@ void register_edit_menu(const GridSessions& s) {
     const GridHeaders& headers = s.grid_headers;
     register_edit("Copy ID/Freq to Alpha Tag",
                   [&headers](FlexGrid* grid) { g_copy_alpha(headers, grid); });
-    register_edit("Clear Current Grid", clear_current_grid);
-    register_edit("Paste Frequencies", [&state](FlexGrid*) { paste_frequencies(state); });
-    register_edit("Find", [&state](FlexGrid*) { open_find_window(state); });
-    register_edit("Replace", [&state](FlexGrid*) { open_find_window(state); });
+    ListSession& list = s.list;
+    register_edit("Clear Current Grid",
+                  [&list](FlexGrid* grid) { clear_current_grid(list, grid); });
+    register_edit("Paste Frequencies", [s](FlexGrid*) { paste_frequencies(s); });
+    register_edit("Find", [s](FlexGrid*) { open_find_window(s); });
+    register_edit("Replace", [s](FlexGrid*) { open_find_window(s); });
 }
 
 // The text Edit menu acts on the text box that owns it, and on nothing once it has gone.
@@ -181,10 +182,10 @@ void register_text_edit_menu(const GridState& state) {
 void register_options_menu(const GridSessions& s) {
     GridState& state = s.grid;
     const GridHeaders& headers = s.grid_headers;
-    const auto register_options = [&state](const QString& caption, GridVerb verb) {
-        add_options_command(state, caption, std::move(verb));
+    const auto register_options = [&s](const QString& caption, GridVerb verb) {
+        add_options_command(s, caption, std::move(verb));
     };
-    register_options("Insert Empty Line", [&state](FlexGrid* grid) { insert_lines(state, grid); });
+    register_options("Insert Empty Line", [s](FlexGrid* grid) { insert_lines(s, grid); });
     register_options("Clear Selected Line(s)",
                      [&state](FlexGrid* grid) { g_clear_selected_lines(state, grid); });
     register_options("Cleanup Grid", g_cleanup_grid);
@@ -194,32 +195,34 @@ void register_options_menu(const GridSessions& s) {
         QGuiApplication::restoreOverrideCursor();
     });
     register_options("Unlock All Channels", g_unlock_all);
-    register_options("Remove Empty Line(s)", remove_empty_lines);
-    register_options("Fill Down",
-                     [&state, &headers](FlexGrid*) { g_fill_down(headers, edit_grid(state)); });
+    ListSession& list = s.list;
+    register_options("Remove Empty Line(s)",
+                     [&list](FlexGrid* grid) { remove_empty_lines(list, grid); });
+    register_options("Fill Down", [s, &headers](FlexGrid*) { g_fill_down(headers, edit_grid(s)); });
     register_options("Fill Series", [s](FlexGrid* grid) { fill_series(s, grid); });
 }
 
 void register_grid_popup(const GridSessions& s) {
     GridState& state = s.grid;
     const GridHeaders& headers = s.grid_headers;
-    const auto register_popup = [&state](const QString& caption, GridVerb verb) {
-        add_popup_command(state, caption, std::move(verb));
+    const auto register_popup = [&s](const QString& caption, GridVerb verb) {
+        add_popup_command(s, caption, std::move(verb));
     };
-    register_popup("Edit  (F2)", [](FlexGrid* grid) {
-        if (GridEditorHost* work = work_form_host()) work->activate_current_cell(*grid);
+    const ShellState& shell = s.shell;
+    register_popup("Edit  (F2)", [&shell](FlexGrid* grid) {
+        if (GridEditorHost* work = work_form_host(shell)) work->activate_current_cell(*grid);
     });
     register_popup("Cut", g_cut_selection);
     register_popup("Copy", g_copy_selection);
     const auto paste = [s](FlexGrid* grid) { g_paste(s, grid); };
     register_popup("Paste", paste);
-    register_popup("Paste Frequencies", [&state](FlexGrid*) { paste_frequencies(state); });
+    register_popup("Paste Frequencies", [s](FlexGrid*) { paste_frequencies(s); });
     register_popup("Fill Down", [&headers](FlexGrid* grid) { g_fill_down(headers, grid); });
     register_popup("Fill Series", [s](FlexGrid* grid) { fill_series(s, grid); });
     register_popup("Cut Line", on_rows(g_cut_selection));
     register_popup("Copy Line", on_rows(g_copy_selection));
     register_popup("Paste Line", on_rows(paste));
-    register_popup("Insert Empty Line", [&state](FlexGrid* grid) { insert_lines(state, grid); });
+    register_popup("Insert Empty Line", [s](FlexGrid* grid) { insert_lines(s, grid); });
     register_popup("Clear Selected Line(s)",
                    [&state](FlexGrid* grid) { g_clear_selected_lines(state, grid); });
     register_popup("Shift Up", g_move_row_up);
@@ -238,29 +241,28 @@ void register_grid_popup(const GridSessions& s) {
 
 }  // namespace
 
+// For the callers not yet given the sessions.
 FlexGrid* get_wobject() {
-    return get_wobject(grid_state());
+    const GridSessions s = held_grid_sessions();
+    return get_wobject(s.shell, s.grid);
 }
 
-FlexGrid* get_wobject(const GridState& gs) {
-    GridEditorHost* work = work_form_host();
+FlexGrid* get_wobject(const ShellState& shell, const GridState& gs) {
+    GridEditorHost* work = work_form_host(shell);
     if (gs.current_conv_grid >= 0) return work ? work->conv_grid(0) : nullptr;
     if (gs.current_trunk_grid >= 0) return work ? work->trunk_grid(0) : nullptr;
     return site_grid(gs);
 }
 
-void paste_frequencies() {
-    paste_frequencies(grid_state());
-}
-
-void paste_frequencies(const GridState& state) {
+void paste_frequencies(const GridSessions& s) {
+    const GridState& state = s.grid;
     const auto& check = state.checks.check_frequency;
     const QClipboard* clipboard = QGuiApplication::clipboard();
     if (!check || !clipboard) return;
     const QStringList tones = ctcss_tones().mid(1, ctcss_count);
     const QStringList values = freq_list_from_text(clipboard->text(), check, tones);
     if (values.isEmpty()) return;
-    GridEditorHost* work = work_form_host();
+    GridEditorHost* work = work_form_host(s.shell);
     FlexGrid* conv = state.current_conv_grid >= 0 && work ? work->conv_grid(0) : nullptr;
     FlexGrid* site = conv ? nullptr : site_grid(state);
     FlexGrid* grid = conv ? conv : site;
@@ -271,8 +273,8 @@ void paste_frequencies(const GridState& state) {
         if (conv && row >= grid->Rows()) grid->setRows(grid->Rows() + 1);
         grid->setTextMatrix(row, 1, values[i - 1]);
     }
-    if (conv) g_band_rows(grid, true, false);
-    mark_current_system_changed();
+    if (conv) g_band_rows_with(s.shell, s.grid, grid, true, false);
+    mark_current_system_changed(s.list);
 }
 
 void install_grid_commands(const GridSessions& sessions) {
@@ -281,5 +283,7 @@ void install_grid_commands(const GridSessions& sessions) {
     register_options_menu(sessions);
     register_grid_popup(sessions);
     // A unit-ID file opened from the File menu fills its grid below the grid engine.
-    sessions.list.files.hooks.band_rows = [](FlexGrid& grid) { g_band_rows(&grid, false, false); };
+    sessions.list.files.hooks.band_rows = [sessions](FlexGrid& grid) {
+        g_band_rows_with(sessions.shell, sessions.grid, &grid, false, false);
+    };
 }

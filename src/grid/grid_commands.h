@@ -6,6 +6,7 @@
 class FlexGrid;
 struct GridSessions;
 struct GridState;
+struct ShellState;
 
 void install_grid_commands(const GridSessions& sessions);
 
@@ -13,12 +14,11 @@ void install_grid_commands(const GridSessions& sessions);
 // while a channel grid is active, else its first talkgroup grid while a talkgroup grid is,
 // else the site editor's frequency grid while that one is; nullptr otherwise.
 FlexGrid* get_wobject();
-// The same, with the active grids that state records.
-FlexGrid* get_wobject(const GridState& state);
+// The same, with the active grids that state records, of the editor window shell works in.
+FlexGrid* get_wobject(const ShellState& shell, const GridState& state);
 
 // Pastes the frequencies found in the clipboard's text from the cursor row down the first
 // column of the active channel grid (growing it) or of the site editor's frequency grid (not
-// grown: what does not fit is dropped).
-void paste_frequencies();
-// The same with the frequency check installed in state.
-void paste_frequencies(const GridState& state);
+// grown: what does not fit is dropped), with the frequency check installed in the sessions'
+// grid state.
+void paste_frequencies(const GridSessions& s);

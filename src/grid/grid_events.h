@@ -10,6 +10,7 @@ class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+struct GridSessions;
 
 // An editor window's in-cell editors.
 struct CellEditorSet {
@@ -22,13 +23,19 @@ struct CellEditorSet {
 
 // A key on the grid: F2 activates the cell, Tab and Shift+Tab step one visible cell, any
 // other key goes to quick entry and then, when it types a character, to start_cell_typing.
+bool route_grid_key(const GridSessions& s, FlexGrid& grid, const QKeyEvent& event,
+                    const CellEditorSet& editors);
 bool route_grid_key(FlexGrid& grid, const QKeyEvent& event, const CellEditorSet& editors);
 // A key in the text editor, against the current grid.
+bool route_text_editor_key(const GridSessions& s, const QKeyEvent& event,
+                           const CellEditorSet& editors);
 bool route_text_editor_key(const QKeyEvent& event, const CellEditorSet& editors);
 // A key in the option combo or the tone combo.
-bool route_combo_key(QComboBox* combo, const QKeyEvent& event, const CellEditorSet& editors);
+bool route_combo_key(const GridSessions& s, QComboBox* combo, const QKeyEvent& event,
+                     const CellEditorSet& editors);
 // A typed key in an editable list with type-ahead (the set bar's list, the tone combo):
 // every character but Enter and Tab completes the text instead of reaching the list.
 bool route_autocomplete_key(QComboBox* combo, const QKeyEvent& event);
 // The grid's cursor entered a cell (not one of the row numbers).
+void route_grid_enter_cell(const GridSessions& s, FlexGrid& grid, const CellEditorSet& editors);
 void route_grid_enter_cell(FlexGrid& grid, const CellEditorSet& editors);

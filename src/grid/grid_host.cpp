@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "core_ui/program.h"
+#include "grid/grid_sessions.h"
 #include "platform/flex_grid.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
@@ -11,8 +11,8 @@
 namespace {
 
 // The popup's items count its separators, as the menu's entries do.
-QAction* popup_item(int item) {
-    mdi_editor_patrol* w = main_window();
+QAction* popup_item(const ShellState& shell, int item) {
+    mdi_editor_patrol* w = main_window(shell);
     QMenu* popup = w ? w->grid_popup() : nullptr;
     return popup ? popup->actions().value(item, nullptr) : nullptr;
 }
@@ -20,11 +20,11 @@ QAction* popup_item(int item) {
 }  // namespace
 
 void MainWindowGridHost::set_status_panel(int panel, const QString& text) {
-    if (mdi_editor_patrol* w = main_window()) w->set_status_panel(panel, text);
+    if (mdi_editor_patrol* w = main_window(shell_)) w->set_status_panel(panel, text);
 }
 
 void MainWindowGridHost::show_text_edit_menu(bool text_menu) {
-    mdi_editor_patrol* w = main_window();
+    mdi_editor_patrol* w = main_window(shell_);
     if (!w) return;
     if (QMenu* grid = w->menu_by_name(QStringLiteral("mnu_editt")))
         grid->menuAction()->setVisible(!text_menu);
@@ -33,18 +33,18 @@ void MainWindowGridHost::show_text_edit_menu(bool text_menu) {
 }
 
 void MainWindowGridHost::set_grid_delete_enabled(bool enabled) {
-    mdi_editor_patrol* w = main_window();
+    mdi_editor_patrol* w = main_window(shell_);
     if (QAction* a =
             w ? w->menu_action(QStringLiteral("mnu_editt"), QStringLiteral("Delete")) : nullptr)
         a->setEnabled(enabled);
 }
 
 void MainWindowGridHost::set_popup_enabled(int item, bool enabled) {
-    if (QAction* a = popup_item(item)) a->setEnabled(enabled);
+    if (QAction* a = popup_item(shell_, item)) a->setEnabled(enabled);
 }
 
 void MainWindowGridHost::set_popup_visible(int item, bool visible) {
-    if (QAction* a = popup_item(item)) a->setVisible(visible);
+    if (QAction* a = popup_item(shell_, item)) a->setVisible(visible);
 }
 
 QRect model_cell_rect_twips(const FlexGrid& grid) {
@@ -55,16 +55,19 @@ QRect model_cell_rect_twips(const FlexGrid& grid) {
     return QRect(left, top, grid.ColWidth(grid.Col()), grid.RowHeight(grid.Row()));
 }
 
+// For the callers not yet given the sessions.
 GridEditorHost* work_form_host() {
-    return work_form_host(shell());
+    return work_form_host(held_grid_sessions().shell);
 }
 
 GridEditorHost* work_form_host(const ShellState& shell) {
     return dynamic_cast<GridEditorHost*>(shell.work_form.data());
 }
 
+// For the callers not yet given the sessions.
 GridMainHost* main_form_host() {
-    return main_form_host(shell(), held_session<MainWindowGridHost>());
+    const GridSessions s = held_grid_sessions();
+    return main_form_host(s.shell, s.main_host);
 }
 
 GridMainHost* main_form_host(const ShellState& shell, MainWindowGridHost& main_window_host) {

@@ -86,17 +86,23 @@ class GridMainHost {
 };
 
 // The main window sits below the grid engine and cannot implement its interface; this
-// carries the engine's decisions to it instead. It keeps nothing, so the program holds one.
+// carries the engine's decisions to it instead, to the main window shell records. It keeps
+// nothing else, so the program holds one.
 class MainWindowGridHost : public GridMainHost {
   public:
+    explicit MainWindowGridHost(const ShellState& shell) : shell_(shell) {}
     void set_status_panel(int panel, const QString& text) override;
     void show_text_edit_menu(bool text_menu) override;
     void set_grid_delete_enabled(bool enabled) override;
     void set_popup_enabled(int item, bool enabled) override;
     void set_popup_visible(int item, bool visible) override;
+
+  private:
+    const ShellState& shell_;
 };
 
-// The hosts in force; nullptr when the window is missing or has no such interface.
+// The hosts in force; nullptr when the window is missing or has no such interface. For the
+// callers not yet given the sessions.
 GridEditorHost* work_form_host();
 GridMainHost* main_form_host();
 // The same, of the windows shell records; the main window's host when the main window has no

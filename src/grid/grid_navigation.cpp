@@ -9,9 +9,10 @@
 #include "grid/grid_columns.h"
 #include "grid/grid_host.h"
 #include "grid/grid_rows.h"
+#include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
 #include "grid/set_bar.h"
-#include "listfiles_ui/program_session.h"
+#include "listfiles/list_session.h"
 #include "platform/flex_grid.h"
 #include "shell/shell_state.h"
 
@@ -27,11 +28,17 @@ int visible_col(const FlexGrid& grid, int from, int step) {
 
 }  // namespace
 
+// For the callers not yet given the sessions.
 void enter_grid(FlexGrid* grid, QLineEdit* text_editor, QComboBox* option_combo) {
-    GridState& g = grid_state();
-    restore_edit_menu(g);
+    enter_grid(held_grid_sessions(), grid, text_editor, option_combo);
+}
+
+void enter_grid(const GridSessions& s, FlexGrid* grid, QLineEdit* text_editor,
+                QComboBox* option_combo) {
+    GridState& g = s.grid;
+    restore_edit_menu(s);
     g.current_grid = grid;
-    if (GridEditorHost* work = work_form_host(); work && grid) {
+    if (GridEditorHost* work = work_form_host(s.shell); work && grid) {
         const QString kind = work->grid_kind_caption();
         if (g.current_conv_grid == -1 && kind == u"FREQ")
             g.current_conv_grid = work->grid_index(*grid);
@@ -41,30 +48,41 @@ void enter_grid(FlexGrid* grid, QLineEdit* text_editor, QComboBox* option_combo)
     g.cell_edit_done = 0;
 }
 
+// For the callers not yet given the sessions.
 void enter_cell(FlexGrid* grid, QLineEdit* text_editor, QComboBox* option_combo,
                 QLabel* count_label) {
-    if (shell().suppress_enter_cell == 1 || !grid) return;
+    enter_cell(held_grid_sessions(), grid, text_editor, option_combo, count_label);
+}
+
+void enter_cell(const GridSessions& s, FlexGrid* grid, QLineEdit* text_editor,
+                QComboBox* option_combo, QLabel* count_label) {
+    if (s.shell.suppress_enter_cell == 1 || !grid) return;
     grid->setTag(grid->Text());
-    grid_state().service_type_last_key = 0;
+    s.grid.service_type_last_key = 0;
     const QString header = g_get_header(grid);
     if (count_label) count_label->setText(QStringLiteral("-"));
     if (header.isEmpty()) return;
-    g_show_set_bar(grid, option_combo);
-    if (GridMainHost* main = main_form_host())
-        main->set_status_panel(5, column_help_text(list_settings(), header));
+    g_show_set_bar(s, grid, option_combo);
+    if (GridMainHost* main = main_form_host(s.shell, s.main_host))
+        main->set_status_panel(5, column_help_text(s.list.settings, header));
 }
 
+// For the callers not yet given the sessions.
 void g_show_set_bar(FlexGrid* grid, QComboBox* option_combo) {
+    g_show_set_bar(held_grid_sessions(), grid, option_combo);
+}
+
+void g_show_set_bar(const GridSessions& s, FlexGrid* grid, QComboBox* option_combo) {
     const QString header = grid && grid->Col() > 0 ? g_get_header(grid) : QString();
-    GridEditorHost* work = work_form_host();
+    GridEditorHost* work = work_form_host(s.shell);
     if (header.isEmpty()) {
-        fill_cell_choices(option_combo, QString(), nullptr, QString());
+        fill_cell_choices(s, option_combo, QString(), nullptr, QString());
         if (work) work->set_edit_text(QString());
         return;
     }
-    shell().grid_redraw = true;
-    const QString sq_mode = g_get_data(grid, grid->Row(), QStringLiteral("SQ Mode"));
-    fill_cell_choices(option_combo, header, grid, sq_mode);
+    s.shell.grid_redraw = true;
+    const QString sq_mode = g_get_data(s.shell, grid, grid->Row(), QStringLiteral("SQ Mode"));
+    fill_cell_choices(s, option_combo, header, grid, sq_mode);
     if (work) work->set_edit_text(grid->Text());
 }
 
@@ -76,14 +94,14 @@ void decr_celld(FlexGrid* grid) {
     if (grid->Row() > 1) grid->setRow(grid->Row() - 1);
 }
 
-void incr_celld(const ShellState& shell, FlexGrid* grid) {
+void incr_celld(const GridSessions& s, FlexGrid* grid) {
     if (!grid) {
         grid_trace_missing("incr_celld", false);
         return;
     }
     bool added = false;
     for (;;) {
-        if (grid->Row() + 1 == grid->Rows() && shell.dynamic_memory) {
+        if (grid->Row() + 1 == grid->Rows() && s.shell.dynamic_memory) {
             grid->setRows(grid->Rows() + 1);
             added = true;
         }
@@ -91,7 +109,7 @@ void incr_celld(const ShellState& shell, FlexGrid* grid) {
         grid->setRow(grid->Row() + 1);
         if (grid->RowHeight(grid->Row()) != 0) break;
     }
-    if (added) g_band_rows(grid, true, false);
+    if (added) g_band_rows_with(s.shell, s.grid, grid, true, false);
 }
 
 void g_move_next_col(const GridState& state) {
@@ -124,28 +142,38 @@ void g_step_cell(FlexGrid* grid, bool forward) {
     if (c > 0) grid->set_cursor(row, c);
 }
 
-void show_text_edit_menu(GridState& state, QWidget* text_box) {
-    state.edit_textbox = text_box;
-    if (GridMainHost* main = main_form_host()) main->show_text_edit_menu(true);
+void show_text_edit_menu(const GridSessions& s, QWidget* text_box) {
+    s.grid.edit_textbox = text_box;
+    if (GridMainHost* main = main_form_host(s.shell, s.main_host)) main->show_text_edit_menu(true);
 }
 
-void restore_edit_menu(GridState& state) {
-    state.edit_textbox = nullptr;
-    if (GridMainHost* main = main_form_host()) main->show_text_edit_menu(false);
+void restore_edit_menu(const GridSessions& s) {
+    s.grid.edit_textbox = nullptr;
+    if (GridMainHost* main = main_form_host(s.shell, s.main_host)) main->show_text_edit_menu(false);
 }
 
+// For the callers not yet given the sessions.
 void text_box_focus_event(QWidget* text_box, const QEvent* event) {
+    text_box_focus_event(held_grid_sessions(), text_box, event);
+}
+
+void text_box_focus_event(const GridSessions& s, QWidget* text_box, const QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
-        show_text_edit_menu(grid_state(), text_box);
+        show_text_edit_menu(s, text_box);
     } else if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason)
-            restore_edit_menu(grid_state());
+            restore_edit_menu(s);
     }
 }
 
+// For the callers not yet given the sessions.
 void update_editpic(FlexGrid* grid) {
+    update_editpic(held_grid_sessions().shell, grid);
+}
+
+void update_editpic(const ShellState& shell, FlexGrid* grid) {
     if (!grid) return;
-    if (GridEditorHost* work = work_form_host())
+    if (GridEditorHost* work = work_form_host(shell))
         work->set_set_bar_visible(grid->Col() == grid->ColSel());
 }

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
 #include "platform/prompter.h"
@@ -23,14 +24,20 @@ void empty_data_cells(FlexGrid& grid) {
 
 }  // namespace
 
+// For the callers not yet given the sessions.
 void g_band_rows(FlexGrid* grid, bool renumber, bool skip) {
+    const GridSessions s = held_grid_sessions();
+    g_band_rows_with(s.shell, s.grid, grid, renumber, skip);
+}
+
+void g_band_rows_with(ShellState& sh, const GridState& state, FlexGrid* grid, bool renumber,
+                      bool skip) {
     if (!grid || skip) return;
     if (grid->Rows() <= 1) {
         grid->setRedraw(true);
         grid->setVisible(true);
         return;
     }
-    ShellState& sh = shell();
     sh.suppress_enter_cell = 1;
     const int col = grid->Col();
     const int row = grid->Row();
@@ -40,7 +47,7 @@ void g_band_rows(FlexGrid* grid, bool renumber, bool skip) {
     grid->setFillStyle(kFlexFillRepeat);
     grid->setRedraw(false);
     grid->setVisible(false);
-    const QColor even = grid_state().band_color;
+    const QColor even = state.band_color;
     for (int i = 1; i < grid->Rows(); ++i) {
         grid->set_cursor(i, 1);
         grid->setRowSel(i);

@@ -2,10 +2,17 @@
 // Row banding, row numbering and closing up empty lines of a grid.
 
 class FlexGrid;
+struct GridState;
+struct ShellState;
 
 // Colours odd data rows white and even ones (and the fixed cells) in the band colour, and
 // with renumber writes 1, 2, 3 ... into column 0. The cursor and selection come back as they
-// were, and the grid ends visible and drawn. Does nothing with skip or without a grid.
+// were, and the grid ends visible and drawn. Does nothing with skip or without a grid. The band
+// colour is state's; cell entry in shell is suppressed meanwhile.
+void g_band_rows_with(ShellState& shell, const GridState& state, FlexGrid* grid, bool renumber,
+                      bool skip);
+// The same with the held sessions. A name of its own, not an overload, because windows not yet
+// given the sessions keep it as a std::function.
 void g_band_rows(FlexGrid* grid, bool renumber, bool skip);
 
 // Numbers the visible data rows (height not 0) first_number, first_number + 1, ...; hidden

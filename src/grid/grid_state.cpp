@@ -3,11 +3,22 @@
 #include <QTime>
 
 #include "core_ui/program.h"
+#include "grid/bulk_fields.h"
+#include "grid/grid_host.h"
+#include "grid/grid_sessions.h"
+#include "listfiles/list_session.h"
 #include "platform/flex_grid.h"
 #include "shell/shell_state.h"
+#include "vocabulary/grid_layouts.h"
 
 GridState& grid_state() {
     return held_session<GridState>();
+}
+
+GridSessions held_grid_sessions() {
+    return {held_session<ListSession>(),    held_session<ShellState>(),
+            held_session<GridHeaders>(),    held_session<GridState>(),
+            held_session<BulkFieldState>(), held_session<MainWindowGridHost>()};
 }
 
 void grid_trace_missing(const char* routine, bool returns_value) {
@@ -16,6 +27,7 @@ void grid_trace_missing(const char* routine, bool returns_value) {
           QStringLiteral(" no_invoer"));
 }
 
+// For the callers not yet given the sessions.
 void run_cell_check(FlexGrid& grid, QString& text) {
     run_cell_check(grid_state(), grid, text);
 }

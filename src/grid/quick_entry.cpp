@@ -3,9 +3,11 @@
 #include <initializer_list>
 
 #include "grid/grid_keys.h"
+#include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
 #include "grid/row_verbs.h"
 #include "grid/squelch_rows.h"
+#include "listfiles/list_session.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "vocabulary/column_table.h"
@@ -25,51 +27,53 @@ bool is_minus(int key) {
 }
 
 // Writes into every selected cell (the grid fills its selection while quick entry runs).
-void put(FlexGrid& grid, const QString& value) {
+void put(const GridSessions& s, FlexGrid& grid, const QString& value) {
     grid.setText(value);
-    mark_current_system_changed();
+    mark_current_system_changed(s.list);
 }
 
 // Writes the value of the first entry naming the key; false when none does.
-bool put_for_key(FlexGrid& grid, int key, std::initializer_list<KeyValue> table) {
+bool put_for_key(const GridSessions& s, FlexGrid& grid, int key,
+                 std::initializer_list<KeyValue> table) {
     for (const KeyValue& kv : table)
         for (int k : kv.keys)
             if (k == key) {
-                put(grid, QString::fromLatin1(kv.value));
+                put(s, grid, QString::fromLatin1(kv.value));
                 return true;
             }
     return false;
 }
 
 // A minus turns the cell's value negative, each listed text once, in order.
-void put_negative(FlexGrid& grid, std::initializer_list<std::pair<const char*, const char*>> map) {
+void put_negative(const GridSessions& s, FlexGrid& grid,
+                  std::initializer_list<std::pair<const char*, const char*>> map) {
     const QString text = grid.Text();
     for (const auto& [from, to] : map)
         if (text == QLatin1String(from)) {
-            put(grid, QString::fromLatin1(to));
+            put(s, grid, QString::fromLatin1(to));
             return;
         }
 }
 
 // A flag only one row may have On clears the rest of its column before it turns On.
-void flag_keys(FlexGrid& grid, const ColumnSpec& column, int key) {
+void flag_keys(const GridSessions& s, FlexGrid& grid, const ColumnSpec& column, int key) {
     const bool exclusive = column.one_on_per_grid;
     const auto on = [&](bool clear_first) {
-        if (clear_first) g_clear_column(grid_state(), &grid);
-        put(grid, QStringLiteral("On"));
+        if (clear_first) g_clear_column(s.grid, &grid);
+        put(s, grid, QStringLiteral("On"));
     };
     if ((column.flag_letter != 0 && key == column.flag_letter) || key == '1' || key == 'N' ||
         key == kKeyPad1) {
         on(exclusive);
     } else if (key == '0' || key == 'F' || key == kKeyPad0) {
-        put(grid, QStringLiteral("Off"));
+        put(s, grid, QStringLiteral("Off"));
     } else if (key == kKeySpace && grid.Text().isEmpty()) {
         on(exclusive);
     }
 }
 
-void service_type_keys(FlexGrid& grid, int key) {
-    GridState& g = grid_state();
+void service_type_keys(const GridSessions& s, FlexGrid& grid, int key) {
+    GridState& g = s.grid;
     const QStringList names = quick_service_types();
     auto name_at = [&](int i) { return i >= 1 && i <= names.size() ? names[i - 1] : QString(); };
     if (key == kKeySpace || key == kKeyPadPlus ||
@@ -83,7 +87,7 @@ void service_type_keys(FlexGrid& grid, int key) {
         for (int i = 1; i <= kServiceTypeCycle; ++i) {
             const QString name = name_at(i);
             if (!name.isEmpty() && name[0].unicode() == key) {
-                put(grid, name);
+                put(s, grid, name);
                 g.service_type_last_key = key;
                 g.service_type_index = i;
                 return;
@@ -92,27 +96,27 @@ void service_type_keys(FlexGrid& grid, int key) {
         return;
     }
     const QString name = name_at(g.service_type_index);
-    if (!name.isEmpty()) put(grid, name);
+    if (!name.isEmpty()) put(s, grid, name);
 }
 
-void column_keys(FlexGrid& grid, const ColumnSpec& column, int key) {
+void column_keys(const GridSessions& s, FlexGrid& grid, const ColumnSpec& column, int key) {
     switch (column.quick_keys) {
         case QuickKeys::None:
             break;
         case QuickKeys::ColorCode:
-            put_for_key(grid, key, {{{'S'}, "Srch"}});
+            put_for_key(s, grid, key, {{{'S'}, "Srch"}});
             break;
         case QuickKeys::DmrSlot:
-            put_for_key(grid, key, {{{'A'}, "Any"}, {{'1'}, "1"}, {{'2'}, "2"}});
+            put_for_key(s, grid, key, {{{'A'}, "Any"}, {{'1'}, "1"}, {{'2'}, "2"}});
             break;
         case QuickKeys::ServiceType:
-            service_type_keys(grid, key);
+            service_type_keys(s, grid, key);
             break;
         case QuickKeys::DelayTime:
             if (is_minus(key))
-                put_negative(grid, {{"", "-5"}, {"5", "-5"}, {"10", "-10"}});
+                put_negative(s, grid, {{"", "-5"}, {"5", "-5"}, {"10", "-10"}});
             else
-                put_for_key(grid, key,
+                put_for_key(s, grid, key,
                             {{{'F', '0'}, "0"},
                              {{'1'}, "10"},
                              {{'D', 'N', '2'}, "2"},
@@ -122,12 +126,12 @@ void column_keys(FlexGrid& grid, const ColumnSpec& column, int key) {
             break;
         case QuickKeys::VolumeOffset:
             if (is_minus(key))
-                put_negative(grid, {{"", "-1"}, {"1", "-1"}, {"2", "-2"}, {"3", "-3"}});
+                put_negative(s, grid, {{"", "-1"}, {"1", "-1"}, {"2", "-2"}, {"3", "-3"}});
             else
-                put_for_key(grid, key, {{{'0'}, "0"}, {{'1'}, "1"}, {{'2'}, "2"}, {{'3'}, "3"}});
+                put_for_key(s, grid, key, {{{'0'}, "0"}, {{'1'}, "1"}, {{'2'}, "2"}, {{'3'}, "3"}});
             break;
         case QuickKeys::AlertLight:
-            put_for_key(grid, key,
+            put_for_key(s, grid, key,
                         {{{'F'}, "Off"},
                          {{'R'}, "Red"},
                          {{'B'}, "Blue"},
@@ -138,33 +142,33 @@ void column_keys(FlexGrid& grid, const ColumnSpec& column, int key) {
                          {{'Y'}, "Yellow"}});
             break;
         case QuickKeys::AlertPattern:
-            put_for_key(grid, key,
+            put_for_key(s, grid, key,
                         {{{'O', 'N', '1'}, "On"}, {{'S'}, "Slow Blink"}, {{'F'}, "Fast Blink"}});
             break;
         case QuickKeys::AudioType:
-            put_for_key(grid, key, {{{'A'}, "Analog"}, {{'L'}, "All"}, {{'D'}, "Digital"}});
+            put_for_key(s, grid, key, {{{'A'}, "Analog"}, {{'L'}, "All"}, {{'D'}, "Digital"}});
             break;
         case QuickKeys::AlertTone:
             if (key == 'F')
-                put(grid, QStringLiteral("Off"));
+                put(s, grid, QStringLiteral("Off"));
             else if (key >= '1' && key <= '9')
-                put(grid, QString(QChar(key)));
+                put(s, grid, QString(QChar(key)));
             break;
         case QuickKeys::AlertLevel:
             if (key == 'A')
-                put(grid, QStringLiteral("Auto"));
+                put(s, grid, QStringLiteral("Auto"));
             else if (key >= '1' && key <= '9')
-                put(grid, QString(QChar(key)));
+                put(s, grid, QString(QChar(key)));
             else if (key == '0')
-                put(grid, QStringLiteral("10"));
+                put(s, grid, QStringLiteral("10"));
             break;
         case QuickKeys::Mode:
             put_for_key(
-                grid, key,
+                s, grid, key,
                 {{{'A'}, "AM"}, {{'F'}, "FM"}, {{'N', 'P'}, "NFM"}, {{'T', 'U', 'O'}, "AUTO"}});
             break;
         case QuickKeys::SquelchMode:
-            put_for_key(grid, key,
+            put_for_key(s, grid, key,
                         {{{'A', 'F', 'N', '0'}, "All"},
                          {{'T', 'C'}, "CTCSS"},
                          {{'D'}, "DCS"},
@@ -172,10 +176,10 @@ void column_keys(FlexGrid& grid, const ColumnSpec& column, int key) {
                          {{'R'}, "RAN"}});
             break;
         case QuickKeys::SquelchCode:
-            if (key == 'S') g_put_choice(&grid, QStringLiteral("Search"), true);
+            if (key == 'S') g_put_choice(s, &grid, QStringLiteral("Search"), true);
             break;
         case QuickKeys::Flag:
-            flag_keys(grid, column, key);
+            flag_keys(s, grid, column, key);
             break;
     }
 }
@@ -191,7 +195,12 @@ QStringList quick_service_types() {
     return names;
 }
 
+// For the callers not yet given the sessions.
 void g_grid_keydown(FlexGrid* grid, int key_code, int shift) {
+    g_grid_keydown(held_grid_sessions(), grid, key_code, shift);
+}
+
+void g_grid_keydown(const GridSessions& s, FlexGrid* grid, int key_code, int shift) {
     if ((shift & kAltMask) && key_code == kKeyInsert) return;
     if (shift & kCtrlMask) {
         if (key_code == 'C') return;
@@ -214,8 +223,8 @@ void g_grid_keydown(FlexGrid* grid, int key_code, int shift) {
     // An alert tone's "Off" is one of its tones, not half of a flag.
     if (key_code == kKeySpace && column.quick_keys != QuickKeys::AlertTone &&
         (text == u"On" || text == u"Off"))
-        put(*grid, text == u"On" ? QStringLiteral("Off") : QStringLiteral("On"));
+        put(s, *grid, text == u"On" ? QStringLiteral("Off") : QStringLiteral("On"));
     else
-        column_keys(*grid, column, key_code);
+        column_keys(s, *grid, column, key_code);
     grid->setFillStyle(kFlexFillSingle);
 }

@@ -1,44 +1,48 @@
 #include "grid/record_copy.h"
 
 #include "grid/grid_columns.h"
+#include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
 #include "shell/shell_state.h"
-#include "vocabulary_ui/grid_headers.h"
 
 namespace {
 
 // The copies of layout for the editing grid, its columns found by their headers.
-RecordCellCopies copies_for(FlexGrid* grid, const std::vector<RecordColumnHeaders>& layout) {
-    return record_cell_copies(layout, [grid](const QString& h) { return g_get_colnum(grid, h); });
+RecordCellCopies copies_for(const ShellState& shell, FlexGrid* grid,
+                            const std::vector<RecordColumnHeaders>& layout) {
+    return record_cell_copies(
+        layout, [&shell, grid](const QString& h) { return g_get_colnum_with(shell, grid, h); });
 }
 
-void load_columns(FlexGrid* grid, const FlexGrid& record,
+void load_columns(const ShellState& shell, FlexGrid* grid, const FlexGrid& record,
                   const std::vector<RecordColumnHeaders>& layout) {
-    for (const RecordCellCopy& c : copies_for(grid, layout))
+    for (const RecordCellCopy& c : copies_for(shell, grid, layout))
         for (int r = 1; r < grid->Rows(); ++r) grid->copy_cell(record, r, c.record, r, c.editing);
 }
 
-void save_columns(FlexGrid* grid, FlexGrid& record,
+void save_columns(const ShellState& shell, FlexGrid* grid, FlexGrid& record,
                   const std::vector<RecordColumnHeaders>& layout) {
-    for (const RecordCellCopy& c : copies_for(grid, layout))
+    for (const RecordCellCopy& c : copies_for(shell, grid, layout))
         for (int r = 1; r < grid->Rows(); ++r) record.copy_cell(*grid, r, c.editing, r, c.record);
 }
 
-void read_record_grid(FlexGrid* grid, FlexGrid& record,
+void read_record_grid(const ShellState& shell, FlexGrid* grid, FlexGrid& record,
                       const std::vector<RecordColumnHeaders>& layout, bool record_redraw_after) {
     g_clear_grid(grid);
     grid->setRedraw(false);
     record.setRedraw(false);
-    load_columns(grid, record, layout);
+    load_columns(shell, grid, record, layout);
     grid->setRedraw(true);
     if (record_redraw_after) record.setRedraw(true);
 }
 
 }  // namespace
 
+// For the callers not yet given the sessions.
 std::vector<RecordColumnHeaders> talkgroup_record_columns() {
-    return talkgroup_record_columns(grid_headers(), shell().comments_column);
+    const GridSessions s = held_grid_sessions();
+    return talkgroup_record_columns(s.grid_headers, s.shell.comments_column);
 }
 
 void g_read_opengrid(const GridHeaders& headers, ShellState& shell, FlexGrid* grid) {
@@ -46,7 +50,7 @@ void g_read_opengrid(const GridHeaders& headers, ShellState& shell, FlexGrid* gr
         grid_trace_missing("g_read_opengrid", false);
         return;
     }
-    read_record_grid(grid, shell.opengrid, channel_record_columns(headers), false);
+    read_record_grid(shell, grid, shell.opengrid, channel_record_columns(headers), false);
 }
 
 void g_read_topengrid(const GridHeaders& headers, ShellState& shell, FlexGrid* grid) {
@@ -54,7 +58,7 @@ void g_read_topengrid(const GridHeaders& headers, ShellState& shell, FlexGrid* g
         grid_trace_missing("g_read_topengrid", false);
         return;
     }
-    read_record_grid(grid, shell.topengrid,
+    read_record_grid(shell, grid, shell.topengrid,
                      talkgroup_record_columns(headers, shell.comments_column), true);
 }
 
@@ -62,8 +66,9 @@ namespace {
 
 // The record grid target becomes the grid's rows in the record columns; with blank_empties a
 // grid without any text leaves target empty.
-void write_record_grid(const char* routine, FlexGrid* grid, FlexGrid& target,
-                       const std::vector<RecordColumnHeaders>& columns, bool blank_empties) {
+void write_record_grid(const ShellState& shell, const char* routine, FlexGrid* grid,
+                       FlexGrid& target, const std::vector<RecordColumnHeaders>& columns,
+                       bool blank_empties) {
     if (!grid) {
         grid_trace_missing(routine, false);
         return;
@@ -73,7 +78,7 @@ void write_record_grid(const char* routine, FlexGrid* grid, FlexGrid& target,
     grid->setRedraw(false);
     target.setRedraw(false);
     target.setRows(grid->Rows());
-    save_columns(grid, target, columns);
+    save_columns(shell, grid, target, columns);
     grid->setRedraw(true);
     target.setRedraw(true);
 }
@@ -81,11 +86,11 @@ void write_record_grid(const char* routine, FlexGrid* grid, FlexGrid& target,
 }  // namespace
 
 void g_write_savegrid(const GridHeaders& headers, ShellState& shell, FlexGrid* grid) {
-    write_record_grid("g_write_savegrid", grid, shell.savegrid, channel_record_columns(headers),
-                      true);
+    write_record_grid(shell, "g_write_savegrid", grid, shell.savegrid,
+                      channel_record_columns(headers), true);
 }
 
 void g_write_tsavegrid(const GridHeaders& headers, ShellState& shell, FlexGrid* grid) {
-    write_record_grid("g_write_tsavegrid", grid, shell.tsavegrid,
+    write_record_grid(shell, "g_write_tsavegrid", grid, shell.tsavegrid,
                       talkgroup_record_columns(headers, shell.comments_column), false);
 }

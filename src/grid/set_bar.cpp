@@ -7,15 +7,17 @@
 
 #include "grid/cell_editors.h"
 #include "grid/grid_host.h"
+#include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
 #include "grid/squelch_rows.h"
+#include "listfiles/list_session.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
+#include "vocabulary/grid_layouts.h"
 #include "vocabulary/grid_setup.h"
-#include "vocabulary_ui/grid_headers.h"
 #include "vocabulary_ui/option_combos.h"
 
 namespace {
@@ -34,8 +36,8 @@ constexpr int kEntryPadding = 16;  // pixels: the entry box's frame and margins
 
 // The tag's entry box shows a whole tag, as long as the scanner keeps, while it is edited:
 // the grid's tag column takes only some of it.
-int tag_entry_width() {
-    const QString widest = widest_value(grid_headers().tag_column, list_settings().tag_width);
+int tag_entry_width(const GridSessions& s) {
+    const QString widest = widest_value(s.grid_headers.tag_column, s.list.settings.tag_width);
     const int text = QFontMetrics(QGuiApplication::font()).horizontalAdvance(widest);
     return std::max(kTagEntryWidth, pixels_to_twips(text + kEntryPadding));
 }
@@ -45,8 +47,8 @@ int popup_item(const char* caption) {
     return menu_index(grid_popup_menu().name, QString::fromLatin1(caption));
 }
 
-void set_popup_commands(const QString& header) {
-    GridMainHost* main = main_form_host();
+void set_popup_commands(const GridSessions& s, const QString& header) {
+    GridMainHost* main = main_form_host(s.shell, s.main_host);
     if (!main) return;
     const int kPopupLowerCase = popup_item("Lower Case");
     const int kPopupUpperCase = popup_item("Upper Case");
@@ -54,18 +56,19 @@ void set_popup_commands(const QString& header) {
     const int kPopupConvertDecimal = popup_item("Convert Decimal");
     const int kPopupConvertAfs = popup_item("Convert AFS");
     const int kPopupSplitComments = popup_item("Split Comments");
-    const bool on_tag = header == grid_headers().tag_column;
+    const bool on_tag = header == s.grid_headers.tag_column;
     for (int item : {kPopupLowerCase, kPopupUpperCase, kPopupSpecialCase})
         main->set_popup_enabled(item, on_tag);
-    main->set_popup_visible(kPopupSplitComments, header == shell().comments_column);
-    GridEditorHost* work = work_form_host();
-    const bool edacs_talkgroup = shell().has_trunk_grids && header == u"Talkgroup" && work &&
+    main->set_popup_visible(kPopupSplitComments, header == s.shell.comments_column);
+    GridEditorHost* work = work_form_host(s.shell);
+    const bool edacs_talkgroup = s.shell.has_trunk_grids && header == u"Talkgroup" && work &&
                                  work->system_type_text() == u"Edacs";
     main->set_popup_visible(kPopupConvertDecimal, edacs_talkgroup);
     main->set_popup_visible(kPopupConvertAfs, edacs_talkgroup);
 }
 
-SetBarState build_set_bar(const QComboBox& combo, const QString& header, const QString& cell) {
+SetBarState build_set_bar(const GridSessions& s, const QComboBox& combo, const QString& header,
+                          const QString& cell) {
     SetBarState bar;
     const int count = combo.count();
     const int width = header == u"GPS" ? kGpsButtonWidth : kButtonWidth;
@@ -88,8 +91,8 @@ SetBarState build_set_bar(const QComboBox& combo, const QString& header, const Q
         bar.buttons_panel = true;
     } else {
         bar.text_panel = true;
-        const bool on_tag = header == grid_headers().tag_column;
-        bar.edit_text_width = on_tag ? tag_entry_width() : kEntryWidth;
+        const bool on_tag = header == s.grid_headers.tag_column;
+        bar.edit_text_width = on_tag ? tag_entry_width(s) : kEntryWidth;
         bar.edit_text_max_length = on_tag ? kTagEntryMaxLength : kEntryMaxLength;
     }
     return bar;
@@ -97,8 +100,14 @@ SetBarState build_set_bar(const QComboBox& combo, const QString& header, const Q
 
 }  // namespace
 
+// For the callers not yet given the sessions.
 void fill_cell_choices(QComboBox* option_combo, const QString& header, FlexGrid* grid,
                        const QString& sq_mode) {
+    fill_cell_choices(held_grid_sessions(), option_combo, header, grid, sq_mode);
+}
+
+void fill_cell_choices(const GridSessions& s, QComboBox* option_combo, const QString& header,
+                       FlexGrid* grid, const QString& sq_mode) {
     const QString cell = grid ? grid->Text() : QString();
     if (option_combo) {
         const QString list = header == u"SQ Code" ? squelch_code_list_name(sq_mode) : header;
@@ -106,28 +115,38 @@ void fill_cell_choices(QComboBox* option_combo, const QString& header, FlexGrid*
         if (header == u"Digital Waiting")
             fill_option_list(option_combo, QStringLiteral("p25wait"), 0, 0);
     }
-    GridEditorHost* work = work_form_host();
+    GridEditorHost* work = work_form_host(s.shell);
     if (header.isEmpty() || !option_combo) {
         if (work) work->show_set_bar(SetBarState{});
         return;
     }
-    set_popup_commands(header);
-    if (work) work->show_set_bar(build_set_bar(*option_combo, header, cell));
+    set_popup_commands(s, header);
+    if (work) work->show_set_bar(build_set_bar(s, *option_combo, header, cell));
 }
 
+// For the callers not yet given the sessions.
 void g_setbar_write(const QString& value) {
-    FlexGrid* grid = grid_state().current_grid;
-    if (!grid) return;
-    g_put_choice(grid, value, true);
-    mark_current_system_changed();
+    g_setbar_write(held_grid_sessions(), value);
 }
 
+void g_setbar_write(const GridSessions& s, const QString& value) {
+    FlexGrid* grid = s.grid.current_grid;
+    if (!grid) return;
+    g_put_choice(s, grid, value, true);
+    mark_current_system_changed(s.list);
+}
+
+// For the callers not yet given the sessions.
 void g_setbar_commit_text(const QString& text) {
-    FlexGrid* grid = grid_state().current_grid;
+    g_setbar_commit_text(held_grid_sessions(), text);
+}
+
+void g_setbar_commit_text(const GridSessions& s, const QString& text) {
+    FlexGrid* grid = s.grid.current_grid;
     if (!grid) return;
     QString entry = text;
     grid->setFillStyle(kFlexFillRepeat);
-    run_cell_check(*grid, entry);
+    run_cell_check(s.grid, *grid, entry);
     grid->setFillStyle(kFlexFillSingle);
-    mark_current_system_changed();
+    mark_current_system_changed(s.list);
 }

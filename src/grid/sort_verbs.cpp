@@ -1,7 +1,9 @@
 #include "grid/sort_verbs.h"
 
 #include "grid/grid_rows.h"
+#include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
+#include "listfiles/list_session.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "vocabulary/column_table.h"
@@ -10,7 +12,8 @@ int g_get_sort_kind(const QString& header) {
     return column_spec(header).numeric_sort ? 0 : -1;
 }
 
-void g_sort_column(GridState& state, FlexGrid* grid, int column, int text_flag) {
+void g_sort_column(const GridSessions& s, FlexGrid* grid, int column, int text_flag) {
+    GridState& state = s.grid;
     if (!grid) return;
     grid->setCol(column);
     grid->setColSel(column);
@@ -24,8 +27,8 @@ void g_sort_column(GridState& state, FlexGrid* grid, int column, int text_flag) 
                                      : kFlexSortStringNoCaseAscending);
         else
             grid->setSort(descending ? kFlexSortNumericDescending : kFlexSortNumericAscending);
-        mark_current_system_changed();
+        mark_current_system_changed(s.list);
     }
     grid->setRedraw(true);
-    g_band_rows(grid, false, false);
+    g_band_rows_with(s.shell, state, grid, false, false);
 }

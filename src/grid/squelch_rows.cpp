@@ -4,14 +4,21 @@
 
 #include "checks/squelch_cells.h"
 #include "grid/cell_editors.h"
+#include "grid/grid_sessions.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform/prompter.h"
+#include "vocabulary/grid_layouts.h"
 #include "vocabulary/squelch_entry.h"
 #include "vocabulary/squelch_modes.h"
-#include "vocabulary_ui/grid_headers.h"
 
+// For the callers not yet given the sessions.
 bool g_put_choice(FlexGrid* grid, const QString& text, bool whole_selection) {
+    return g_put_choice(held_grid_sessions(), grid, text, whole_selection);
+}
+
+bool g_put_choice(const GridSessions& s, FlexGrid* grid, const QString& text,
+                  bool whole_selection) {
     if (!grid || grid->Col() < 1) return false;
     int first = grid->Row(), last = grid->Row();
     if (whole_selection) {
@@ -19,7 +26,7 @@ bool g_put_choice(FlexGrid* grid, const QString& text, bool whole_selection) {
         last = std::max(grid->Row(), grid->RowSel());
     }
     const SquelchColumns cols{squelch_columns(*grid).mode, grid->Col()};
-    if (grid->TextMatrix(0, grid->Col()) != grid_headers().sq_code_column || cols.mode < 0) {
+    if (grid->TextMatrix(0, grid->Col()) != s.grid_headers.sq_code_column || cols.mode < 0) {
         if (whole_selection) grid->setFillStyle(kFlexFillRepeat);
         grid->setText(text);
         grid->setFillStyle(kFlexFillSingle);
@@ -37,7 +44,7 @@ bool g_put_choice(FlexGrid* grid, const QString& text, bool whole_selection) {
         code = *typed.code;
     }
     for (int r = first; r <= last; ++r)
-        if (enter_squelch_code(*grid, r, cols, code)) mark_current_system_changed();
+        if (enter_squelch_code(*grid, r, cols, code)) mark_current_system_changed(s.list);
     return true;
 }
 

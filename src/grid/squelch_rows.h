@@ -8,12 +8,16 @@
 #include "core/squelch_code.h"
 
 class FlexGrid;
+struct GridSessions;
 
 // A choice (an option list's entry, a set-bar value, a quick key's value) written into the
 // current cell, or into every selected cell when whole_selection is set. On the squelch-code
 // column the choice is a code of the list the current row's mode offers (a text that is none of
 // its entries is read as typed), entered into each row with its kind; any other column takes
 // the text. False, the cells as they were and the reason said, when a squelch text is refused.
+// The squelch-code column is the one s's grid headers name; a code entered marks the current
+// system of s's list changed.
+bool g_put_choice(const GridSessions& s, FlexGrid* grid, const QString& text, bool whole_selection);
 bool g_put_choice(FlexGrid* grid, const QString& text, bool whole_selection);
 // Replace in the squelch-code column: each changed text enters as typed under its row's mode
 // (checks/squelch_cells.h). When a row refuses its new text nothing is replaced, and the

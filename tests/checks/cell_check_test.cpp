@@ -28,8 +28,7 @@ class CellCheck : public ZormTest {
         build_value_tables();
         load_grid_headers(grid_headers());
         setup_grid(grid, grid_headers(), list_settings(), settings_store());
-        install_grid_checks(
-            {sessions->list, sessions->shell, sessions->grid_headers, sessions->grid});
+        install_grid_checks(grid_sessions(*sessions));
     }
     // Puts the cursor on the column with this header in row 1.
     void go_to(const QString& header) {

@@ -69,16 +69,16 @@ TEST_F(GridTest, HeaderSortsAlternateProgramWideAcrossColumnsAndGrids) {
     EXPECT_EQ(grid_state().sort_mark, QString());
     grid.setRows(4);
     other.setRows(4);
-    g_sort_column(sessions->grid, &grid, col_of(u"Frequency"_s), 0);
+    g_sort_column(grid_sessions(), &grid, col_of(u"Frequency"_s), 0);
     EXPECT_EQ(grid_state().sort_mark, u"^"_s);
     EXPECT_EQ(first_three(grid, 1), u"9|10|100"_s) << "numbers, ascending";
-    g_sort_column(sessions->grid, &other, 1, 0);
+    g_sort_column(grid_sessions(), &other, 1, 0);
     EXPECT_EQ(grid_state().sort_mark, u"v"_s);
     EXPECT_EQ(first_three(other, 1), u"100|10|9"_s) << "the next sort, on another grid, descends";
-    g_sort_column(sessions->grid, &grid, col_of(u"Alpha Tag"_s), -1);
+    g_sort_column(grid_sessions(), &grid, col_of(u"Alpha Tag"_s), -1);
     EXPECT_EQ(grid_state().sort_mark, u"^"_s);
     EXPECT_EQ(first_three(grid, 1), u"10|100|9"_s) << "as text, ascending again";
-    g_sort_column(sessions->grid, &grid, grid.Cols(), -1);
+    g_sort_column(grid_sessions(), &grid, grid.Cols(), -1);
     EXPECT_EQ(grid_state().sort_mark, u"^"_s) << "a column outside the grid sorts nothing";
 }
 

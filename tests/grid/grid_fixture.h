@@ -89,7 +89,8 @@ class GridTest : public ZormTest {
 
     // The sessions the engine's installs and verbs are given: the test's own.
     GridSessions grid_sessions() const {
-        return {sessions->list, sessions->shell, sessions->grid_headers, sessions->grid};
+        return {sessions->list, sessions->shell,       sessions->grid_headers,
+                sessions->grid, sessions->bulk_fields, sessions->grid_main_host};
     }
     // The column with this header; fails the test when the grid has none.
     int col_of(const QString& header) const {

@@ -61,7 +61,7 @@ TEST_F(GridTest, TabOnTheGridStepsOverHiddenCellsAcrossRowsAndStopsWhenNoneRemai
 TEST_F(GridTest, DownFromTheLastRowGrowsTheGridAndPassesHiddenRows) {
     const int rows = grid.Rows();
     grid.set_cursor(rows - 1, 2);
-    incr_celld(sessions->shell, &grid);
+    incr_celld(grid_sessions(), &grid);
     EXPECT_EQ(grid.Rows(), rows + 1);
     EXPECT_EQ(grid.Row(), rows);
     EXPECT_EQ(grid.TextMatrix(rows, 0), QString::number(rows)) << "renumbered";
@@ -70,7 +70,7 @@ TEST_F(GridTest, DownFromTheLastRowGrowsTheGridAndPassesHiddenRows) {
     grid.set_cursor(2, 2);
     grid.setRowHeight(3, 0);
     grid.setRowHeight(4, 0);
-    incr_celld(sessions->shell, &grid);
+    incr_celld(grid_sessions(), &grid);
     EXPECT_EQ(grid.Row(), 5);
     decr_celld(&grid);
     EXPECT_EQ(grid.Row(), 4) << "up does not skip hidden rows";
@@ -119,7 +119,7 @@ TEST_F(GridTest, AGridTakingTheFocusBecomesTheCurrentGrid) {
     FlexGrid other;
     grid_state().cell_edit_done = 1;
     host.index = 4;
-    show_text_edit_menu(sessions->grid, &host.txt_conv);
+    show_text_edit_menu(grid_sessions(), &host.txt_conv);
     EXPECT_TRUE(host.text_menu_shown);
     enter_grid(&other, &host.txt_conv, &host.cmb_conv);
     EXPECT_EQ(grid_state().current_grid, &other);
