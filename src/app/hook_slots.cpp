@@ -22,9 +22,9 @@ std::vector<NamedHookSlot> program_hook_slots(const ProgramSessions& sessions) {
     add(out, "listfiles", sessions.list.files.hooks.slots());
     add(out, "shell", sessions.shell.hooks.slots());
     add(out, "browser", sessions.browser.hooks.slots());
-    add(out, "grid.checks", grid_state().checks.slots());
+    add(out, "grid.checks", sessions.grid.checks.slots());
     out.push_back({QStringLiteral("grid.active_site_grid"),
-                   static_cast<bool>(grid_state().active_site_grid)});
+                   static_cast<bool>(sessions.grid.active_site_grid)});
     add(out, "editors", sessions.editors.hooks.slots());
     add(out, "rr.client", sessions.rr.client.hooks.slots());
     add(out, "rr.import", sessions.rr_import.hooks.slots());

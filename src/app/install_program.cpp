@@ -51,7 +51,8 @@ void install_program(ProgramSessions& sessions) {
     install_card({sessions.list, sessions.card, sessions.shell, sessions.settings},
                  sessions.card_windows);
     install_rr_client(sessions.rr, sessions.list.settings.model_code, sessions.settings);
-    install_rr_import({sessions.rr_import, sessions.rr, sessions.list.settings, sessions.settings});
+    install_rr_import({sessions.rr_import, sessions.rr, sessions.list.settings, sessions.settings,
+                       sessions.shell});
     install_rr_other_models({sessions.rr,
                              sessions.other_models,
                              {sessions.list.settings, sessions.list.store, sessions.list.lists},
@@ -67,17 +68,18 @@ void install_program(ProgramSessions& sessions) {
     sessions.vc_log.hooks.frequency_search = [search](const QString& text) {
         start_frequency_search(search, text);
     };
-    install_find({sessions.list, sessions.shell, sessions.find});
+    install_find({sessions.list, sessions.shell, sessions.grid, sessions.find});
     install_bulk({sessions.list, sessions.card, sessions.shell, sessions.settings},
                  sessions.bulk_windows);
     install_transfer({sessions.list, sessions.shell, sessions.grid_headers, sessions.settings,
-                      sessions.csv_mapper});
-    install_tools(
-        {sessions.list, sessions.shell, sessions.grid_headers, sessions.settings, sessions.tools});
+                      sessions.csv_mapper, sessions.grid, editor_sessions(sessions)});
+    install_tools({sessions.list, sessions.shell, sessions.grid_headers, sessions.settings,
+                   sessions.tools, sessions.grid, editor_sessions(sessions)});
     install_print({sessions.print, sessions.list, sessions.shell});
-    install_quickkeys({sessions.list, sessions.card, sessions.settings},
+    install_quickkeys({sessions.list, sessions.card, sessions.settings, sessions.shell},
                       sessions.quick_key_windows);
-    install_gps(sessions.shell, sessions.settings, sessions.list);
+    install_gps({sessions.shell, sessions.settings, sessions.list, editor_sessions(sessions),
+                 sessions.gps_windows});
     install_widgets(sessions.shell);
     keep_windows_within_screen();
 }

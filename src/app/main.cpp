@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <memory>
 
 #include "app/install_program.h"
 #include "platform/busy_indicator.h"
@@ -13,11 +14,14 @@
 #include "shell/startup.h"
 
 int main(int argc, char* argv[]) {
+    // Made before the application, so that they outlive it and every window it still has.
+    const std::unique_ptr<Prompter> dialogs = make_qt_prompter();
+    const std::unique_ptr<BusyIndicator> wait_cursor = make_wait_cursor_indicator();
     QApplication app(argc, argv);
     name_application();
 
-    set_prompter(&qt_prompter());
-    set_busy_indicator(&wait_cursor_indicator());
+    set_prompter(dialogs.get());
+    set_busy_indicator(wait_cursor.get());
     set_sound_player(&qt_sound_player());
     set_credential_store(&keychain_credential_store());
     ProgramSessions sessions;

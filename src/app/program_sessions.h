@@ -8,8 +8,8 @@
 // functions that other libraries call by name alone (register_window, run_command,
 // set_folder_roots, ...), for the window registry, the commands and the folder roots. The
 // shell's parts and the window families given their own state (the members after shell) keep
-// it here too, each given to its install alone. Every other program-wide state is still a
-// slot of program_state<T>(). The settings store keeps no values of its own (the file is the
+// it here too, each given to its install alone. No program-wide state is left in a slot of
+// program_state<T>(). The settings store keeps no values of its own (the file is the
 // platform layer's), so it stays the process's one and this names it.
 
 #include "browser/browser_sessions.h"
@@ -21,6 +21,7 @@
 #include "core_ui/program_settings.h"
 #include "editors/editor_sessions.h"
 #include "find_ui/find_windows.h"
+#include "gps_ui/install_gps.h"
 #include "grid/bulk_fields.h"
 #include "grid/grid_host.h"
 #include "grid/grid_sessions.h"
@@ -73,6 +74,7 @@ struct ProgramSessions {
     QuickKeyWindows quick_key_windows;
     BulkWindows bulk_windows;
     VcWindows vc_windows;
+    GpsWindows gps_windows;
     // Last, so that an editor window deleted with it still finds the sessions it was given.
     EditorFamily editors;
     SettingsStore& settings = settings_store();

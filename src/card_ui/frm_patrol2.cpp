@@ -207,7 +207,7 @@ void frm_patrol2::Timer1_Timer() {
 }
 
 void frm_patrol2::Timer2_Timer() {
-    if (mdi_editor_patrol* main = main_window(); main && main->lbl_sys)
+    if (mdi_editor_patrol* main = main_window(sessions_.shell); main && main->lbl_sys)
         set_status(main->lbl_sys->text());
 }
 

@@ -236,7 +236,7 @@ void frm_patrol::Combo7_Click() {
 }
 
 void frm_patrol::Timer2_Timer() {
-    if (mdi_editor_patrol* main = main_window(); main && main->lbl_sys)
+    if (mdi_editor_patrol* main = main_window(sessions_.shell); main && main->lbl_sys)
         set_status(main->lbl_sys->text());
     QCoreApplication::processEvents();
 }

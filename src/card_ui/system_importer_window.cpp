@@ -301,8 +301,8 @@ void install_system_importer(ListSession& list, ShellState& shell,
                              QPointer<frm_system_importer>& window) {
     register_window(kWindowName, {[&list, &shell, &window](bool modal) {
                                       if (!window)
-                                          window =
-                                              new frm_system_importer(list, shell, main_window());
+                                          window = new frm_system_importer(list, shell,
+                                                                           main_window(shell));
                                       if (modal) {
                                           window->exec();
                                           return;

@@ -12,8 +12,8 @@ void install_find(const FindSessions& s) {
     register_window(QStringLiteral("frm_find"), {[s](bool) {
                                                      QPointer<frm_find>& w = s.windows.find;
                                                      if (!w) {
-                                                         w = new frm_find(s.list, s.shell,
-                                                                          main_window());
+                                                         w = new frm_find(s.list, s.shell, s.grid,
+                                                                          main_window(s.shell));
                                                          w->setAttribute(Qt::WA_DeleteOnClose);
                                                      }
                                                      w->show();

@@ -7,6 +7,7 @@
 
 class frm_find;
 class frm_find_enh;
+struct GridState;
 struct ListSession;
 struct ShellState;
 
@@ -19,10 +20,12 @@ struct FindWindows {
 };
 
 // What the find windows read: the list session they search and change, the shell's state
-// (the tag column's caption, the search the Options menu chose) and their own state.
+// (the tag column's caption, the search the Options menu chose, the editor in use), the grid
+// engine's state (which channel and talkgroup grid is current) and their own state.
 struct FindSessions {
     ListSession& list;
     const ShellState& shell;
+    const GridState& grid;
     FindWindows& windows;
 };
 

@@ -40,8 +40,9 @@ QLabel* label(QWidget* parent, const QString& text) {
 
 }  // namespace
 
-frm_find::frm_find(ListSession& list, const ShellState& shell, QWidget* parent)
-    : QWidget(parent, Qt::Dialog), list_(list), shell_(shell) {
+frm_find::frm_find(ListSession& list, const ShellState& shell, const GridState& grids,
+                   QWidget* parent)
+    : QWidget(parent, Qt::Dialog), list_(list), shell_(shell), grid_(grids) {
     setWindowTitle(QStringLiteral("Find/Replace Data"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                    Qt::WindowTitleHint);
@@ -79,20 +80,20 @@ frm_find::frm_find(ListSession& list, const ShellState& shell, QWidget* parent)
     init_combo();
 }
 
-FlexGrid* frm_find::conv_grid() {
-    const int i = grid_state().current_conv_grid;
-    GridEditorHost* host = work_form_host();
+FlexGrid* frm_find::conv_grid() const {
+    const int i = grid_.current_conv_grid;
+    GridEditorHost* host = work_form_host(shell_);
     return i >= 0 && host ? host->conv_grid(i) : nullptr;
 }
 
-FlexGrid* frm_find::trunk_grid() {
-    const int i = grid_state().current_trunk_grid;
-    GridEditorHost* host = work_form_host();
+FlexGrid* frm_find::trunk_grid() const {
+    const int i = grid_.current_trunk_grid;
+    GridEditorHost* host = work_form_host(shell_);
     return i >= 0 && host ? host->trunk_grid(i) : nullptr;
 }
 
 void frm_find::init_combo() {
-    const GridState& g = grid_state();
+    const GridState& g = grid_;
     const auto fill = [&](const QString& first) {
         Combo1->clear();
         Combo1->addItem(first);
@@ -106,18 +107,18 @@ void frm_find::init_combo() {
 void frm_find::Command1_Click() {
     const QString header = Combo1->currentText();
     int found = 0;
-    if (grid_state().current_conv_grid >= 0) {
+    if (grid_.current_conv_grid >= 0) {
         FlexGrid* grid = conv_grid();
         g_band_rows(grid, false, false);
         found += g_find_mark(grid, header, Text1->text());
     }
-    if (grid_state().current_trunk_grid >= 0) {
+    if (grid_.current_trunk_grid >= 0) {
         FlexGrid* grid = trunk_grid();
         g_band_rows(grid, false, false);
         found += g_find_mark(grid, header, Text1->text());
     }
     // Marks are all a search shows, so a search that marks nothing says so.
-    if (mdi_editor_patrol* w = main_window())
+    if (mdi_editor_patrol* w = main_window(shell_))
         w->set_status_panel(1, found > 0 ? QStringLiteral("Ready") : QStringLiteral("not found"));
     activateWindow();
 }
@@ -149,8 +150,8 @@ void frm_find::replace_in(FlexGrid* grid) {
 }
 
 void frm_find::Command2_Click() {
-    if (grid_state().current_conv_grid >= 0) replace_in(conv_grid());
-    if (grid_state().current_trunk_grid >= 0) replace_in(trunk_grid());
+    if (grid_.current_conv_grid >= 0) replace_in(conv_grid());
+    if (grid_.current_trunk_grid >= 0) replace_in(trunk_grid());
 }
 
 void frm_find::Form_Activate() {
@@ -175,8 +176,8 @@ bool frm_find::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void frm_find::closeEvent(QCloseEvent* e) {
-    if (grid_state().current_conv_grid >= 0) g_band_rows(conv_grid(), false, false);
-    if (grid_state().current_trunk_grid >= 0) g_band_rows(trunk_grid(), false, false);
+    if (grid_.current_conv_grid >= 0) g_band_rows(conv_grid(), false, false);
+    if (grid_.current_trunk_grid >= 0) g_band_rows(trunk_grid(), false, false);
     QWidget::closeEvent(e);
 }
 

@@ -9,6 +9,7 @@ class FlexGrid;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+struct GridState;
 struct ListSession;
 struct ShellState;
 
@@ -16,8 +17,10 @@ class frm_find : public QWidget {
     Q_OBJECT
   public:
     // A replacement is held to the cell rules of the list's settings and marks its current
-    // system changed; the column list names the shell's tag column.
-    frm_find(ListSession& list, const ShellState& shell, QWidget* parent = nullptr);
+    // system changed; the column list names the shell's tag column. The grids searched are
+    // the grid engine's current ones, in the shell's editor in use.
+    frm_find(ListSession& list, const ShellState& shell, const GridState& grid,
+             QWidget* parent = nullptr);
 
     QLineEdit* Text1 = nullptr;  // "Find:"
     QLineEdit* Text2 = nullptr;  // "Replace By:"
@@ -39,9 +42,10 @@ class frm_find : public QWidget {
   private:
     ListSession& list_;
     const ShellState& shell_;
+    const GridState& grid_;
 
     // The active conventional and talkgroup grid, each nullptr when none.
-    static FlexGrid* conv_grid();
-    static FlexGrid* trunk_grid();
+    FlexGrid* conv_grid() const;
+    FlexGrid* trunk_grid() const;
     void replace_in(FlexGrid* grid);
 };

@@ -54,8 +54,8 @@ void set_background(QLineEdit* box, const QColor& colour) {
 
 // The target's control of that name, when it has one.
 template <class Control>
-Control* target_control(const char* name) {
-    QWidget* target = editor_state().gps_target_form;
+Control* target_control(const EditorState& editor, const char* name) {
+    QWidget* target = editor.gps_target_form;
     return target ? target->findChild<Control*>(QString::fromLatin1(name)) : nullptr;
 }
 
@@ -73,9 +73,9 @@ QString with_points(QString text) {
 
 }  // namespace
 
-frm_gps::frm_gps(ShellState& shell, ListSession& list, SettingsStore& settings, QWidget* parent,
-                 const QString& county_file)
-    : QDialog(parent), shell_(shell), list_(list), settings_(settings) {
+frm_gps::frm_gps(ShellState& shell, ListSession& list, SettingsStore& settings, EditorState& editor,
+                 QWidget* parent, const QString& county_file)
+    : QDialog(parent), shell_(shell), list_(list), settings_(settings), editor_(editor) {
     build();
     load(county_file);
 }
@@ -203,18 +203,20 @@ void frm_gps::connect_controls() {
 }
 
 void frm_gps::load(const QString& county_file) {
-    EditorState& e = editor_state();
+    EditorState& e = editor_;
     e.gps_cancelled = false;
     centres_ = fill_county_box(Combo3, county_file);
-    if (auto* box = target_control<QLineEdit>("lat_text")) txt_lat->setText(box->text());
-    if (auto* box = target_control<QLineEdit>("long_text")) txt_long->setText(box->text());
+    if (auto* box = target_control<QLineEdit>(editor_, "lat_text")) txt_lat->setText(box->text());
+    if (auto* box = target_control<QLineEdit>(editor_, "long_text")) txt_long->setText(box->text());
     const ShellState& s = shell_;
     def_lat_box->setText(dms_to_decimal(s.def_lat, 0));
     def_long_box->setText(dms_to_decimal(s.def_long, 1));
     def_range_box->setText(s.def_range);
     for (int i = 0; i < 4; ++i) chk_def[i]->setChecked(s.def_ena[i] == 1);
-    if (auto* box = target_control<QLineEdit>("range")) cmb_range->setEditText(box->text());
-    if (auto* box = target_control<QCheckBox>("check_gps")) chk_gps->setChecked(box->isChecked());
+    if (auto* box = target_control<QLineEdit>(editor_, "range"))
+        cmb_range->setEditText(box->text());
+    if (auto* box = target_control<QCheckBox>(editor_, "check_gps"))
+        chk_gps->setChecked(box->isChecked());
     home_lat->setText(
         settings_.get_setting(QStringLiteral("home_lat"), QStringLiteral("x"), kSection));
     home_long->setText(
@@ -237,7 +239,7 @@ void frm_gps::colour_longitude() {
 }
 
 void frm_gps::copy_gps() {
-    EditorState& e = editor_state();
+    EditorState& e = editor_;
     e.gps_clip_lat = txt_lat->text();
     e.gps_clip_long = txt_long->text();
     e.gps_clip_range = cmb_range->currentText();
@@ -245,7 +247,7 @@ void frm_gps::copy_gps() {
 }
 
 void frm_gps::paste_gps() {
-    const EditorState& e = editor_state();
+    const EditorState& e = editor_;
     if (!e.gps_clip_lat.isEmpty()) txt_lat->setText(e.gps_clip_lat);
     if (!e.gps_clip_long.isEmpty()) txt_long->setText(e.gps_clip_long);
     if (!e.gps_clip_range.isEmpty()) cmb_range->setEditText(e.gps_clip_range);
@@ -298,7 +300,7 @@ void frm_gps::reject() {
 }
 
 void frm_gps::cancel() {
-    editor_state().gps_cancelled = true;
+    editor_.gps_cancelled = true;
     closing_steps();
     QDialog::reject();
 }
@@ -321,10 +323,12 @@ void frm_gps::ok() {
     home_range->setEditText(clamped_range(home_range->currentText()));
     def_range_box->setText(clamped_range(def_range_box->text()));
 
-    if (auto* box = target_control<QLineEdit>("lat_text")) box->setText(txt_lat->text());
-    if (auto* box = target_control<QLineEdit>("long_text")) box->setText(txt_long->text());
-    if (auto* box = target_control<QLineEdit>("range")) box->setText(cmb_range->currentText());
-    if (auto* box = target_control<QCheckBox>("check_gps")) box->setChecked(chk_gps->isChecked());
+    if (auto* box = target_control<QLineEdit>(editor_, "lat_text")) box->setText(txt_lat->text());
+    if (auto* box = target_control<QLineEdit>(editor_, "long_text")) box->setText(txt_long->text());
+    if (auto* box = target_control<QLineEdit>(editor_, "range"))
+        box->setText(cmb_range->currentText());
+    if (auto* box = target_control<QCheckBox>(editor_, "check_gps"))
+        box->setChecked(chk_gps->isChecked());
 
     ShellState& s = shell_;
     s.def_lat = decimal_to_dms(def_lat_box->text(), 2);

@@ -18,6 +18,7 @@ class QVBoxLayout;
 class QColor;
 
 class SettingsStore;
+struct EditorState;
 struct ListSession;
 struct ShellState;
 
@@ -28,8 +29,9 @@ class frm_gps : public QDialog {
 
     // The county centres come from county_file (the file beside the program by default); the
     // default position is the shell's, the home position is kept in settings, and an OK marks
-    // the list's current system changed.
-    frm_gps(ShellState& shell, ListSession& list, SettingsStore& settings,
+    // the list's current system changed. The position is read from and written to the editors'
+    // GPS target, and copied and pasted through their GPS clipboard.
+    frm_gps(ShellState& shell, ListSession& list, SettingsStore& settings, EditorState& editor,
             QWidget* parent = nullptr, const QString& county_file = county_centre_file());
 
     QTabWidget* SSTab1 = nullptr;
@@ -91,6 +93,7 @@ class frm_gps : public QDialog {
     ShellState& shell_;
     ListSession& list_;
     SettingsStore& settings_;
+    EditorState& editor_;
     CountyCentres centres_;
     bool closed_ = false;
 };

@@ -58,9 +58,9 @@ int saved_position(const SettingsStore& settings, const QString& name, int count
 
 }  // namespace
 
-frm_gpslookup::frm_gpslookup(SettingsStore& settings, const ListSettings& list, QWidget* parent,
-                             const QString& county_file)
-    : QDialog(parent), settings_(settings), list_(list) {
+frm_gpslookup::frm_gpslookup(SettingsStore& settings, const ListSettings& list, EditorState& editor,
+                             QWidget* parent, const QString& county_file)
+    : QDialog(parent), settings_(settings), list_(list), editor_(editor) {
     build();
     load(county_file);
 }
@@ -170,11 +170,11 @@ void frm_gpslookup::connect_controls() {
     for (QLineEdit* box : {Text3s, Text2, Text3})
         connect(box, &QLineEdit::returnPressed, this, [this] { Command3s_Click(); });
     // Every result, and every edit by hand, is at once in the GPS clipboard.
-    connect(Text7s, &QLineEdit::textChanged, this, [](const QString& t) {
-        if (!t.isEmpty() && t != u"0") editor_state().gps_clip_lat = t;
+    connect(Text7s, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!t.isEmpty() && t != u"0") editor_.gps_clip_lat = t;
     });
-    connect(Text8s, &QLineEdit::textChanged, this, [](const QString& t) {
-        if (!t.isEmpty() && t != u"0") editor_state().gps_clip_long = t;
+    connect(Text8s, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!t.isEmpty() && t != u"0") editor_.gps_clip_long = t;
     });
 }
 
@@ -313,7 +313,7 @@ void frm_gpslookup::take_position(const QString& latitude, const QString& longit
 }
 
 void frm_gpslookup::Command19_Click() {
-    EditorState& e = editor_state();
+    EditorState& e = editor_;
     e.gps_clip_lat = Text7s->text();
     e.gps_clip_long = Text8s->text();
     Text5->setText(QString::number(val(Text5->text())));

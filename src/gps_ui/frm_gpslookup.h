@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 
 class SettingsStore;
+struct EditorState;
 struct ListSettings;
 
 class frm_gpslookup : public QDialog {
@@ -27,9 +28,10 @@ class frm_gpslookup : public QDialog {
 
     // The county centres come from county_file (the file beside the program by default); the
     // service's address and key and the remembered state are in settings, the map page goes
-    // into the list session's temporary folder.
-    frm_gpslookup(SettingsStore& settings, const ListSettings& list, QWidget* parent = nullptr,
-                  const QString& county_file = county_centre_file());
+    // into the list session's temporary folder. Every position found is also put into the
+    // editors' GPS clipboard.
+    frm_gpslookup(SettingsStore& settings, const ListSettings& list, EditorState& editor,
+                  QWidget* parent = nullptr, const QString& county_file = county_centre_file());
 
     std::array<QRadioButton*, 5> Option1{};
     std::array<QWidget*, 5> Picture3{};
@@ -73,6 +75,7 @@ class frm_gpslookup : public QDialog {
   private:
     SettingsStore& settings_;
     const ListSettings& list_;
+    EditorState& editor_;
 
     void build();
     void build_street_panel();

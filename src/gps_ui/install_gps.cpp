@@ -3,9 +3,7 @@
 #include <QPointer>
 #include <QTabWidget>
 
-#include "core_ui/program.h"
 #include "editors/editor_state.h"
-#include "editors/editor_windows.h"
 #include "editors/frm_mdi_siteedit.h"
 #include "gps_ui/frm_gps.h"
 #include "gps_ui/frm_gpslookup.h"
@@ -15,33 +13,29 @@
 
 namespace {
 
-struct LookupSlot {
-    QPointer<frm_gpslookup> window;
-};
-
-void show_gps(int page, ShellState& shell, ListSession& list, SettingsStore& settings) {
-    frm_gps w(shell, list, settings, main_window());
+void show_gps(int page, const GpsSessions& s) {
+    frm_gps w(s.shell, s.list, s.settings, s.editors.family.state, main_window(s.shell));
     w.SSTab1->setCurrentIndex(page);
     w.exec();
 }
 
 // The Setup menu edits the home and default positions with the site editor as the target.
-void show_gps_on_site_editor(int page, ShellState& shell, ListSession& list,
-                             SettingsStore& settings) {
-    editor_state().gps_target_form = &site_editor();
-    show_gps(page, shell, list, settings);
+void show_gps_on_site_editor(int page, const GpsSessions& s) {
+    s.editors.family.state.gps_target_form = &site_editor(s.editors);
+    show_gps(page, s);
 }
 
 // One lookup at a time: asking again, modal or not, brings the open one forward.
-void show_lookup(bool modal, SettingsStore& settings, const ListSettings& list) {
-    QPointer<frm_gpslookup>& slot = program_state<LookupSlot>().window;
+void show_lookup(bool modal, const GpsSessions& s) {
+    QPointer<frm_gpslookup>& slot = s.windows.lookup;
     if (slot) {
         slot->show();
         slot->raise();
         slot->activateWindow();
         return;
     }
-    slot = new frm_gpslookup(settings, list, main_window());
+    slot = new frm_gpslookup(s.settings, s.list.settings, s.editors.family.state,
+                             main_window(s.shell));
     slot->setAttribute(Qt::WA_DeleteOnClose);
     if (modal) {
         slot->exec();
@@ -51,8 +45,8 @@ void show_lookup(bool modal, SettingsStore& settings, const ListSettings& list) 
     slot->raise();
 }
 
-void unload_lookup() {
-    QPointer<frm_gpslookup>& slot = program_state<LookupSlot>().window;
+void unload_lookup(GpsWindows& windows) {
+    QPointer<frm_gpslookup>& slot = windows.lookup;
     if (!slot) return;
     slot->Form_Unload();
     delete slot.data();
@@ -60,23 +54,12 @@ void unload_lookup() {
 
 }  // namespace
 
-void install_gps(ShellState& shell, SettingsStore& settings, ListSession& list) {
-    register_window(
-        QStringLiteral("frm_gps"),
-        {[&shell, &list, &settings](bool) { show_gps(frm_gps::kGpsPage, shell, list, settings); },
-         {}});
+void install_gps(const GpsSessions& s) {
+    register_window(QStringLiteral("frm_gps"), {[s](bool) { show_gps(frm_gps::kGpsPage, s); }, {}});
     register_window(QStringLiteral("frm_gps_home"),
-                    {[&shell, &list, &settings](bool) {
-                         show_gps_on_site_editor(frm_gps::kHomePage, shell, list, settings);
-                     },
-                     {}});
+                    {[s](bool) { show_gps_on_site_editor(frm_gps::kHomePage, s); }, {}});
     register_window(QStringLiteral("frm_gps_defaults"),
-                    {[&shell, &list, &settings](bool) {
-                         show_gps_on_site_editor(frm_gps::kDefaultPage, shell, list, settings);
-                     },
-                     {}});
-    register_window(
-        QStringLiteral("frm_gpslookup"),
-        {[&settings, &list](bool modal) { show_lookup(modal, settings, list.settings); },
-         unload_lookup});
+                    {[s](bool) { show_gps_on_site_editor(frm_gps::kDefaultPage, s); }, {}});
+    register_window(QStringLiteral("frm_gpslookup"), {[s](bool modal) { show_lookup(modal, s); },
+                                                      [s] { unload_lookup(s.windows); }});
 }

@@ -143,10 +143,14 @@ QtPrompter& the_qt_prompter() {
 
 }  // namespace
 
+std::unique_ptr<Prompter> make_qt_prompter() {
+    return std::make_unique<QtPrompter>();
+}
+
 Prompter& qt_prompter() {
     return the_qt_prompter();
 }
 
 void set_prompter_owner(QWidget* owner) {
-    the_qt_prompter().owner = owner;
+    if (auto* qt = dynamic_cast<QtPrompter*>(&prompter())) qt->owner = owner;
 }

@@ -20,6 +20,10 @@ class WaitCursor final : public BusyIndicator {
 
 }  // namespace
 
+std::unique_ptr<BusyIndicator> make_wait_cursor_indicator() {
+    return std::make_unique<WaitCursor>();
+}
+
 BusyIndicator& wait_cursor_indicator() {
     static WaitCursor cursor;
     return cursor;

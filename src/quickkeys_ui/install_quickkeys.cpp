@@ -11,15 +11,15 @@
 namespace {
 
 // Each opening makes the layout window afresh: it always starts on every system's first page.
-void show_qkview(ListSession& list, SettingsStore& settings) {
-    frm_qkview w(list, settings, main_window());
+void show_qkview(ListSession& list, SettingsStore& settings, const ShellState& shell) {
+    frm_qkview w(list, settings, main_window(shell));
     w.exec();
 }
 
 // One overview at a time: a later opening brings the open one forward.
 void show_qkey_browser(const QuickKeySessions& s, QPointer<frm_qkey_browser>& slot) {
     if (!slot) {
-        slot = new frm_qkey_browser(s.list.settings, s.card, s.settings, main_window());
+        slot = new frm_qkey_browser(s.list.settings, s.card, s.settings, main_window(s.shell));
         slot->setAttribute(Qt::WA_DeleteOnClose);
     }
     slot->show();
@@ -38,8 +38,9 @@ void unload_qkey_browser(QPointer<frm_qkey_browser>& slot) {
 void install_quickkeys(const QuickKeySessions& s, QuickKeyWindows& windows) {
     ListSession& list = s.list;
     SettingsStore& settings = s.settings;
+    const ShellState& shell = s.shell;
     register_window(QStringLiteral("frm_qkview"),
-                    {[&list, &settings](bool) { show_qkview(list, settings); }, {}});
+                    {[&list, &settings, &shell](bool) { show_qkview(list, settings, shell); }, {}});
     QPointer<frm_qkey_browser>& slot = windows.browser;
     register_window(
         QStringLiteral("frm_qkey_browser"),

@@ -5,15 +5,18 @@
 
 struct CardSession;
 struct ListSession;
+struct ShellState;
 class SettingsStore;
 class frm_qkey_browser;
 
 // What the quick-key windows read: the lists whose layout the layout window edits, and the
-// card session and the settings the overview finds the card with.
+// card session and the settings the overview finds the card with, and the shell's state (the
+// main window both belong to).
 struct QuickKeySessions {
     ListSession& list;
     CardSession& card;
     SettingsStore& settings;
+    const ShellState& shell;
 };
 
 // The overview while it is open, nullptr when it is not: one at a time.

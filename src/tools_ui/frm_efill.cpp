@@ -47,8 +47,8 @@ QCheckBox* tick(std::map<int, QCheckBox*>& boxes, int i, const char* caption, QW
 }  // namespace
 
 frm_efill::frm_efill(ListSession& list, ShellState& shell, const GridHeaders& headers,
-                     QWidget* parent)
-    : QDialog(parent), list_(list), shell_(shell), headers_(headers) {
+                     const GridState& grid, QWidget* parent)
+    : QDialog(parent), list_(list), shell_(shell), headers_(headers), grid_(grid) {
     setWindowTitle(QStringLiteral("Easy Fill Current Bank:"));
     auto* top = new QVBoxLayout(this);
     // As large as its rows need in the font in use, the info text wrapped to that width: a
@@ -207,9 +207,9 @@ void frm_efill::connect_controls() {
     connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
 }
 
-FlexGrid* frm_efill::target_grid() {
-    auto* editor = dynamic_cast<frm_mdi_editor*>(work_form_host());
-    const int i = grid_state().current_conv_grid;
+FlexGrid* frm_efill::target_grid() const {
+    auto* editor = dynamic_cast<frm_mdi_editor*>(work_form_host(shell_));
+    const int i = grid_.current_conv_grid;
     if (!editor || i < 0 || i >= int(editor->convgrid.size()) || !editor->convgrid[i])
         return nullptr;
     return &editor->convgrid[i]->grid();

@@ -6,6 +6,7 @@
 
 class FlexGrid;
 struct GridHeaders;
+struct GridState;
 struct ListSession;
 struct ShellState;
 class QCheckBox;
@@ -21,9 +22,9 @@ class frm_efill : public QDialog {
   public:
     // The tag width and the frequency rules are the list's settings, and a fill marks its
     // current system changed; the banks are the shell's, the tone column is named by the grid
-    // headers.
+    // headers; the bank filled is the grid engine's current one in the shell's editor in use.
     frm_efill(ListSession& list, ShellState& shell, const GridHeaders& headers,
-              QWidget* parent = nullptr);
+              const GridState& grid, QWidget* parent = nullptr);
 
     QLineEdit* Text1 = nullptr;   // From
     QLineEdit* Text2 = nullptr;   // To
@@ -51,12 +52,13 @@ class frm_efill : public QDialog {
     void Command7_Click();  // "All Channels": the range of every bank
 
     // The grid the fills write: the department editor's active conventional grid.
-    static FlexGrid* target_grid();
+    FlexGrid* target_grid() const;
 
   private:
     ListSession& list_;
     ShellState& shell_;
     const GridHeaders& headers_;
+    const GridState& grid_;
 
     void build_range_box(QVBoxLayout* top);
     void build_fill_box(QVBoxLayout* top);

@@ -78,8 +78,8 @@ void set_count(QLabel* label, const QString& text) {
 
 }  // namespace
 
-frm_groupies::frm_groupies(ListSession& list, SettingsStore& settings, QWidget* parent)
-    : QDialog(parent), list_(list), settings_(settings) {
+frm_groupies::frm_groupies(const EditorSessions& editors, QWidget* parent)
+    : QDialog(parent), list_(editors.list), settings_(editors.settings), editors_(editors) {
     setWindowTitle(QStringLiteral("Setup/Enable Departments:"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -223,7 +223,7 @@ void frm_groupies::build_buttons() {
 
 void frm_groupies::load_department_page(int page) {
     page_ = page;
-    frm_mdi_editor& editor = dept_editor();
+    frm_mdi_editor& editor = dept_editor(editors_);
     const int system = list_.settings.current_system;
     for (int i = 0; i < kDepartmentPageRows; ++i) {
         const int d = page_department(page, i);
@@ -279,7 +279,7 @@ void frm_groupies::Command11_Click() {
         msg_box(QStringLiteral("At least one group must be selected"), MsgButtons::Ok);
         Check1[0]->setChecked(true);
     }
-    frm_mdi_editor& editor = dept_editor();
+    frm_mdi_editor& editor = dept_editor(editors_);
     StoreState& st = list_.store;
     const int system = list_.settings.current_system;
     for (int i = 0; i < kDepartmentPageRows; ++i) {
@@ -374,7 +374,7 @@ void frm_groupies::Command2_Click() {
 }
 
 void frm_groupies::Command1_Click() {
-    const EditorState& e = editor_state();
+    const EditorState& e = editors_.family.state;
     if (const auto lat = pasted_position(e.gps_clip_lat, PositionField::Latitude))
         txt_lat[0]->setText(*lat);
     if (const auto lon = pasted_position(e.gps_clip_long, PositionField::Longitude))

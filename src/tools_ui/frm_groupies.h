@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 
+#include "editors/editor_sessions.h"
 #include "tools/department_page.h"
 
 class QCheckBox;
@@ -29,8 +30,9 @@ struct DepartmentPosition {
 class frm_groupies : public QDialog {
     Q_OBJECT
   public:
-    // The departments are the list's; the names kept for later are in settings.
-    frm_groupies(ListSession& list, SettingsStore& settings, QWidget* parent = nullptr);
+    // The departments are the editors' list's, shown and refreshed in their department editor;
+    // the names kept for later are in their settings.
+    explicit frm_groupies(const EditorSessions& editors, QWidget* parent = nullptr);
 
     QWidget* Frame2 = nullptr;  // the rows; dragging it moves the window
     std::array<QLabel*, 5> Label4{};
@@ -81,6 +83,7 @@ class frm_groupies : public QDialog {
   private:
     ListSession& list_;
     SettingsStore& settings_;
+    EditorSessions editors_;
 
     void build_rows();
     void build_buttons();

@@ -24,8 +24,8 @@ bool text_keypress_num(int c) {
     return (c >= 0 && c <= 12) || (c >= 14 && c <= 23) || c == 45 || (c >= 48 && c <= 57);
 }
 
-frm_mdi_siteedit* target() {
-    return dynamic_cast<frm_mdi_siteedit*>(editor_state().gps_target_form.data());
+frm_mdi_siteedit* target(const EditorState& editor) {
+    return dynamic_cast<frm_mdi_siteedit*>(editor.gps_target_form.data());
 }
 
 // The dialog also offers 2.5 kHz, ahead of the steps the site's own lists hold; a row with
@@ -45,7 +45,8 @@ QPushButton* button(const QString& caption, const char* colour, QWidget* parent)
 
 }  // namespace
 
-frm_motplan::frm_motplan(const ListSettings& list, QWidget* parent) : QDialog(parent), list_(list) {
+frm_motplan::frm_motplan(const ListSettings& list, const EditorState& editor, QWidget* parent)
+    : QDialog(parent), list_(list), editor_(editor) {
     setWindowTitle(QStringLiteral("Motorola Custom Plan:"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* top = new QVBoxLayout(this);
@@ -90,7 +91,7 @@ frm_motplan::frm_motplan(const ListSettings& list, QWidget* parent) : QDialog(pa
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
     // Any other target than the site editor leaves the rows empty.
-    if (frm_mdi_siteedit* t = target()) {
+    if (frm_mdi_siteedit* t = target(editor_)) {
         for (int i = 0; i < 6; ++i) {
             Text1[i]->setText(t->Text1[i]->text());
             const QString lower = Text1[i]->text();
@@ -142,7 +143,7 @@ void frm_motplan::Command1_Click() {
         for (QString* f : {&row.lower, &row.upper})
             if (!f->isEmpty()) *f = check_frequency(*f, list_);
     calculate_band_plan_uppers(plan);
-    if (frm_mdi_siteedit* t = target()) {
+    if (frm_mdi_siteedit* t = target(editor_)) {
         for (int i = 0; i < 6; ++i) {
             t->Text1[i]->setText(plan[i].lower);
             t->Text2[i]->setText(plan[i].upper);

@@ -9,13 +9,15 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+struct EditorState;
 struct ListSettings;
 
 class frm_motplan : public QDialog {
     Q_OBJECT
   public:
-    // Ok holds the frequencies to the list's rules.
-    explicit frm_motplan(const ListSettings& list, QWidget* parent = nullptr);
+    // Ok holds the frequencies to the list's rules; the plan is read from and written into the
+    // site editor when it is the editors' GPS target.
+    frm_motplan(const ListSettings& list, const EditorState& editor, QWidget* parent = nullptr);
 
     std::array<QLineEdit*, 6> Text1{};  // lower
     std::array<QLineEdit*, 6> Text2{};  // upper
@@ -34,6 +36,7 @@ class frm_motplan : public QDialog {
 
   private:
     const ListSettings& list_;
+    const EditorState& editor_;
 
     BandPlanRows rows() const;
     void show_rows(const BandPlanRows& plan);

@@ -22,10 +22,10 @@ void unload_calc(ToolsWindows& windows) {
 }
 
 // One converter at a time: a later opening brings the open one forward.
-void show_calc(ToolsWindows& windows) {
+void show_calc(ToolsWindows& windows, const ShellState& shell) {
     QPointer<frm_calc>& slot = windows.calc;
     if (!slot) {
-        slot = new frm_calc(main_window());
+        slot = new frm_calc(main_window(shell));
         slot->setAttribute(Qt::WA_DeleteOnClose);
         slot->show();
         center_on_screen(slot);
@@ -38,30 +38,30 @@ void show_calc(ToolsWindows& windows) {
 
 // Each opening makes the window afresh from the opener's mode.
 void show_justify(const ToolsSessions& s) {
-    frm_justify w(s.shell, s.list, main_window());
+    frm_justify w(s.shell, s.list, main_window(s.shell));
     w.exec();
 }
 
 void show_efill(const ToolsSessions& s) {
-    frm_efill w(s.list, s.shell, s.grid_headers, main_window());
+    frm_efill w(s.list, s.shell, s.grid_headers, s.grid, main_window(s.shell));
     w.exec();
 }
 
 void show_motplan(const ToolsSessions& s) {
-    frm_motplan w(s.list.settings, main_window());
+    frm_motplan w(s.list.settings, s.editors.family.state, main_window(s.shell));
     w.exec();
 }
 
 void show_groupies(const ToolsSessions& s) {
-    frm_groupies w(s.list, s.settings, main_window());
+    frm_groupies w(s.editors, main_window(s.shell));
     w.exec();
 }
 
 }  // namespace
 
 void install_tools(const ToolsSessions& s) {
-    register_window(QStringLiteral("frm_calc"),
-                    {[s](bool) { show_calc(s.windows); }, [s] { unload_calc(s.windows); }});
+    register_window(QStringLiteral("frm_calc"), {[s](bool) { show_calc(s.windows, s.shell); },
+                                                 [s] { unload_calc(s.windows); }});
     register_window(QStringLiteral("frm_justify"), {[s](bool) { show_justify(s); }, {}});
     register_window(QStringLiteral("frm_efill"), {[s](bool) { show_efill(s); }, {}});
     register_window(QStringLiteral("frm_motplan"), {[s](bool) { show_motplan(s); }, {}});

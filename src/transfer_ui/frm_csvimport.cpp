@@ -49,9 +49,13 @@ std::optional<int> stored_twips(const SettingsStore& settings, const QString& na
 
 }  // namespace
 
-frm_csvimport::frm_csvimport(ListSession& list, ShellState& shell, SettingsStore& settings,
-                             QWidget* parent)
-    : QMainWindow(parent), list_(list), shell_(shell), settings_(settings) {
+frm_csvimport::frm_csvimport(const TransferSessions& s, QWidget* parent)
+    : QMainWindow(parent),
+      list_(s.list),
+      shell_(s.shell),
+      settings_(s.settings),
+      grid_(s.grid),
+      editors_(s.editors) {
     setObjectName(kWindowName);
     setWindowTitle(QStringLiteral("CSV Mapper: Import And Modify CSV Files .104"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -444,9 +448,7 @@ void frm_csvimport::closeEvent(QCloseEvent* event) {
 void install_csv_mapper(const TransferSessions& ts) {
     register_window(kWindowName, {[ts](bool modal) {
                                       QPointer<frm_csvimport>& w = ts.csv_mapper.window;
-                                      if (!w)
-                                          w = new frm_csvimport(ts.list, ts.shell, ts.settings,
-                                                                main_window());
+                                      if (!w) w = new frm_csvimport(ts, main_window(ts.shell));
                                       if (modal) w->setWindowModality(Qt::ApplicationModal);
                                       w->show();
                                       w->raise();

@@ -28,10 +28,9 @@ class SettingsStore;
 class frm_csvimport : public QMainWindow {
     Q_OBJECT
   public:
-    // The rows are imported into the department of list that the shell's browser selection
-    // names.
-    frm_csvimport(ListSession& list, ShellState& shell, SettingsStore& settings,
-                  QWidget* parent = nullptr);
+    // The rows are imported into the department of the list that the shell's browser
+    // selection names: the grid engine's current grid, or a new department the editors make.
+    explicit frm_csvimport(const TransferSessions& s, QWidget* parent = nullptr);
     ~frm_csvimport() override;
 
     FlexGridView* trunkgrid = nullptr;
@@ -102,6 +101,8 @@ class frm_csvimport : public QMainWindow {
     ListSession& list_;
     ShellState& shell_;
     SettingsStore& settings_;  // the window's placement
+    const GridState& grid_;
+    EditorSessions editors_;
 
     void build_menus();
     void build_column_bar(QWidget* central, QVBoxLayout* layout);

@@ -38,12 +38,12 @@ struct ImportPlace {
     QString caption;  // what the tab and the report call it
 };
 
-ImportPlace import_place(const ListSession& list, const ShellState& shell) {
+ImportPlace import_place(const ListSession& list, const ShellState& shell, const GridState& grid) {
     ImportPlace place;
     const QString selected = shell.labels.Label16;
     const int system = list.settings.current_system;
     // The department on screen is the current grid, the one every grid tool acts on.
-    FlexGrid* shown = selected == u"GROUP" ? get_wobject() : nullptr;
+    FlexGrid* shown = selected == u"GROUP" ? get_wobject(grid) : nullptr;
     if (shown && system > 0) {
         place.grid = shown;
         place.system = system;
@@ -68,17 +68,18 @@ int first_free_row(const FlexGrid& grid) {
 }
 
 // A new department of the selected system, shown in the editor; its grid, or nullptr.
-FlexGrid* new_department_grid(const ListSession& list, const ShellState& shell) {
+FlexGrid* new_department_grid(const ListSession& list, const ShellState& shell,
+                              const EditorSessions& editors, const GridState& grid) {
     const int system = list.settings.current_system;
     const GroupTable& table = list.store.group_table;
     std::vector<bool> in_use;
     for (int g = 0; g <= list.settings.max_groups; ++g)
         in_use.push_back(table.row(system, g).in_use);
-    dept_editor().SonicClick2_Click();
+    dept_editor(editors).SonicClick2_Click();
     for (int g = 0; g <= list.settings.max_groups; ++g)
         if (table.row(system, g).in_use && !in_use[size_t(g)]) {
-            const bool shown = dept_editor().show_department(g);
-            return shown && shell.labels.Label16 == u"GROUP" ? get_wobject() : nullptr;
+            const bool shown = dept_editor(editors).show_department(g);
+            return shown && shell.labels.Label16 == u"GROUP" ? get_wobject(grid) : nullptr;
         }
     return nullptr;
 }
@@ -162,7 +163,7 @@ MapperTypes frm_csvimport::column_types() const {
 void frm_csvimport::refresh_import_fields() {
     constexpr int kFieldsPerLine = 4;
     constexpr int kPreviewLength = 16;
-    const ImportPlace place = import_place(list_, shell_);
+    const ImportPlace place = import_place(list_, shell_, grid_);
     import_target->setText(place.system > 0
                                ? QStringLiteral("Rows go into ") + place.caption + u'.'
                                : QStringLiteral("Open a department or select a system in the "
@@ -214,7 +215,7 @@ void frm_csvimport::refresh_import_fields() {
 void frm_csvimport::mnu_import_Click() {
     const PromptOwner asking(this);
     refresh_import_fields();
-    ImportPlace place = import_place(list_, shell_);
+    ImportPlace place = import_place(list_, shell_, grid_);
     if (place.system <= 0) {
         msg_box(
             QStringLiteral("Please open a department or select a system in the main window "
@@ -241,9 +242,10 @@ void frm_csvimport::mnu_import_Click() {
     }
     const std::vector<EnteredRow> rows = mapper_rows(grid(), fields);
     if (!place.grid) {
-        place.grid = new_department_grid(list_, shell_);
+        place.grid = new_department_grid(list_, shell_, editors_, grid_);
         if (!place.grid) return;  // the department command has said why
-        place = {place.grid, place.system, place.talkgroups, import_place(list_, shell_).caption};
+        place = {place.grid, place.system, place.talkgroups,
+                 import_place(list_, shell_, grid_).caption};
     }
     FlexGrid& target = *place.grid;
     const RowsEntered entered = enter_rows(target, first_free_row(target), rows, list_.settings);

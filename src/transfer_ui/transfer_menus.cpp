@@ -41,8 +41,8 @@ const QString kImportMenu = QStringLiteral("mnu_ex_csv");
 const QString kBatchMenu = QStringLiteral("mnu_imp1");
 const QString kExportMenu = QStringLiteral("mnu_exp");
 
-void set_status(const QString& text) {
-    if (mdi_editor_patrol* w = main_window()) w->set_lbl_sys(text);
+void set_status(const ShellState& shell, const QString& text) {
+    if (mdi_editor_patrol* w = main_window(shell)) w->set_lbl_sys(text);
 }
 
 class BusyCursor {
@@ -69,7 +69,7 @@ void file_import(const TransferSessions& ts, int format_code,
         const BusyCursor busy;
         // The system text import loads in bulk, as the other bulk loaders do.
         if (format_code == kFormatSystemText) ts.shell.grid_redraw = false;
-        show_import_outcome(path, import(path));
+        show_import_outcome(ts.shell, path, import(path));
     }
     create_browser_tree(QString());
 }
@@ -133,7 +133,7 @@ void export_command(const TransferSessions& ts, int index) {
     // selected, the departments of the system.
     const bool system = ts.shell.labels.Label16 == QLatin1String("SYSTEM");
     const FlexGrid* grid =
-        ts.shell.labels.Label16 == QLatin1String("GROUP") ? get_wobject() : nullptr;
+        ts.shell.labels.Label16 == QLatin1String("GROUP") ? get_wobject(ts.grid) : nullptr;
     if (!grid && !(system && ts.list.settings.current_system > 0)) {
         msg_box(QStringLiteral("Please click on a group or a system first."));
         return;
@@ -158,8 +158,9 @@ QString batch_start_folder(const ListSettings& p) {
 
 }  // namespace
 
-void show_import_outcome(const QString& path, const ImportOutcome& outcome) {
-    if (!outcome.status.isEmpty()) set_status(outcome.status);
+void show_import_outcome(const ShellState& shell, const QString& path,
+                         const ImportOutcome& outcome) {
+    if (!outcome.status.isEmpty()) set_status(shell, outcome.status);
     show_import_report(path, outcome.report);
 }
 
@@ -181,7 +182,8 @@ void batch_import_hpd(const TransferSessions& ts) {
     StoreState& st = ts.list.store;
     {
         const BusyCursor busy;
-        ProgressPacer pace(set_status, process_events());
+        ProgressPacer pace([&ts](const QString& text) { set_status(ts.shell, text); },
+                           process_events());
         for (int i = 0; i < n; ++i) {
             const QString path = dir.filePath(names[i]);
             const int s =
@@ -200,7 +202,7 @@ void batch_import_hpd(const TransferSessions& ts) {
         }
         create_browser_tree(QString());
     }
-    set_status(QStringLiteral("Ready"));
+    set_status(ts.shell, QStringLiteral("Ready"));
 }
 
 void register_transfer_commands(const TransferSessions& ts) {

@@ -12,7 +12,8 @@ void register_transfer_commands(const TransferSessions& ts);
 
 // Shows what an import has to tell: its status text in the main window's status label, then
 // its report.
-void show_import_outcome(const QString& path, const ImportOutcome& outcome);
+void show_import_outcome(const ShellState& shell, const QString& path,
+                         const ImportOutcome& outcome);
 
 // Reads every "*.hpd" file of a folder the user chooses, each as a list of its own.
 void batch_import_hpd(const TransferSessions& ts);

@@ -4,9 +4,12 @@
 
 #include <QPointer>
 
+#include "editors/editor_sessions.h"
+
 class frm_csvimport;
 class SettingsStore;
 struct GridHeaders;
+struct GridState;
 struct ListSession;
 struct ShellState;
 
@@ -17,11 +20,15 @@ struct CsvMapperSlot {
 
 // The Import and Export commands read and fill the list session, note the chosen file and the
 // browser's selection in the shell's state, and build department grids from the grid headers
-// and the settings' column widths; the mapper imports into the department the shell shows.
+// and the settings' column widths; the mapper imports into the department the shell shows:
+// the grid engine's current grid, or a new department the editors' department editor makes.
+// The editors' hooks are given the system text writer.
 struct TransferSessions {
     ListSession& list;
     ShellState& shell;
     const GridHeaders& grid_headers;
     SettingsStore& settings;
     CsvMapperSlot& csv_mapper;
+    const GridState& grid;
+    EditorSessions editors;
 };

@@ -76,7 +76,7 @@ class FindReplaceTest : public ZormTest {
 
 TEST_F(FindReplaceTest, FindMarksCellsContainingTheTextAsTyped) {
     tags({"AB", "xaBy", "  ab  ", "a b", "ab", "x ab", "", "a.b", "axb", "a*c", "aac"});
-    frm_find w(sessions->list, sessions->shell);
+    frm_find w(sessions->list, sessions->shell, sessions->grid);
     EXPECT_EQ(w.Combo1->count(), 2);
     EXPECT_EQ(w.Combo1->currentText(), "Frequency");
     w.Combo1->setCurrentIndex(1);
@@ -111,7 +111,7 @@ TEST_F(FindReplaceTest, ASearchThatMarksNothingSaysSoInTheStatusLine) {
     mdi_editor_patrol main(shell_sessions(*sessions));
     sessions->shell.main_form = &main;
     tags({"Fire Tac", "PD Main"});
-    frm_find w(sessions->list, sessions->shell);
+    frm_find w(sessions->list, sessions->shell, sessions->grid);
     w.Combo1->setCurrentIndex(1);
     w.Text1->setText("EMS");
     w.Command1_Click();
@@ -127,7 +127,7 @@ TEST_F(FindReplaceTest, ASearchThatMarksNothingSaysSoInTheStatusLine) {
 TEST_F(FindReplaceTest, ReplaceIsPlainTextInOneColumnOnly) {
     tags({"AbAB ab", "$1ab", "a.b", "plain"});
     grid.setTextMatrix(0, 0, "ab");
-    frm_find w(sessions->list, sessions->shell);
+    frm_find w(sessions->list, sessions->shell, sessions->grid);
     w.Combo1->setCurrentIndex(1);
     struct Case {
         const char* find;
@@ -165,7 +165,7 @@ class PastedReplacementTest : public FindReplaceTest,
 // own check of what it shows.
 TEST_P(PastedReplacementTest, TheBoxShowsOnlyWhatAFileCanHold) {
     tags({"Fire Disp", "plain"});
-    frm_find w(sessions->list, sessions->shell);
+    frm_find w(sessions->list, sessions->shell, sessions->grid);
     w.Combo1->setCurrentIndex(1);
     w.Text1->setText("Disp");
     EXPECT_EQ(paste_into(w.Text2, GetParam().text), GetParam().shown);
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, PastedReplacementTest, ::testing::ValuesIn(kPast
 TEST_F(FindReplaceTest, ReplacedFrequenciesAreChecked) {
     tags({"one", "two"});
     grid.setTextMatrix(2, 1, "155.100000");
-    frm_find w(sessions->list, sessions->shell);
+    frm_find w(sessions->list, sessions->shell, sessions->grid);
     w.Text1->setText("154.43");
     w.Text2->setText("abc");
     w.Command2_Click();
@@ -204,7 +204,7 @@ TEST_F(FindReplaceTest, ReplacedFrequenciesAreChecked) {
 
 TEST_F(FindReplaceTest, EnterInEitherBoxRunsFind) {
     tags({"ab", "cd"});
-    frm_find w(sessions->list, sessions->shell);
+    frm_find w(sessions->list, sessions->shell, sessions->grid);
     w.Combo1->setCurrentIndex(1);
     w.Text1->setText("ab");
     w.Text2->setText("zz");
@@ -215,7 +215,7 @@ TEST_F(FindReplaceTest, EnterInEitherBoxRunsFind) {
 
 TEST_F(FindReplaceTest, ColumnListWaitsForAnActiveGrid) {
     grid_state().current_conv_grid = -1;
-    frm_find w(sessions->list, sessions->shell);
+    frm_find w(sessions->list, sessions->shell, sessions->grid);
     EXPECT_EQ(w.Combo1->count(), 0);
     w.Command1_Click();
     w.Command2_Click();
@@ -226,7 +226,7 @@ TEST_F(FindReplaceTest, ColumnListWaitsForAnActiveGrid) {
 }
 
 TEST_F(FindReplaceTest, ASecondOpeningBringsTheSameWindowForward) {
-    install_find({sessions->list, sessions->shell, sessions->find});
+    install_find({sessions->list, sessions->shell, sessions->grid, sessions->find});
     auto open_windows = [] {
         QList<frm_find*> found;
         for (QWidget* w : QApplication::topLevelWidgets())

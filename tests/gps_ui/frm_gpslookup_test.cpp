@@ -61,7 +61,8 @@ class LookupTest : public GpsWindowTest {
 };
 
 TEST_F(LookupTest, AStreetAddressIsSentWholeAndItsResultReachesClipboardAndMap) {
-    frm_gpslookup w(sessions->settings, sessions->list.settings, nullptr, county_file);
+    frm_gpslookup w(sessions->settings, sessions->list.settings, sessions->editors.state, nullptr,
+                    county_file);
     bool find_enabled_meanwhile = true;
     server.set_handler(kPath, [&](const LocalHttpServer::Request&) {
         find_enabled_meanwhile = w.Command3s->isEnabled();
@@ -93,7 +94,8 @@ TEST_F(LookupTest, AStreetAddressIsSentWholeAndItsResultReachesClipboardAndMap) 
 
 TEST_F(LookupTest, EachModeAsksForItsOwnAddress) {
     answer(geocode_xml("OK", "52.3", "4.76"));
-    frm_gpslookup w(sessions->settings, sessions->list.settings, nullptr, county_file);
+    frm_gpslookup w(sessions->settings, sessions->list.settings, sessions->editors.state, nullptr,
+                    county_file);
     w.Check2->setChecked(false);
     w.Text3s->setText("62701");
     w.Text2->setText("Tower #1 = top");
@@ -154,7 +156,8 @@ TEST_F(LookupTest, AFailedLookupLeavesFieldsEmptyAndClipboardAndMapAsTheyWere) {
     };
     ASSERT_TRUE(write_map_page("1.5", "2.5", list_settings().temp_folder));
     const QByteArray page = read_bytes(map_page_path(list_settings().temp_folder));
-    frm_gpslookup w(sessions->settings, sessions->list.settings, nullptr, county_file);
+    frm_gpslookup w(sessions->settings, sessions->list.settings, sessions->editors.state, nullptr,
+                    county_file);
     w.timeout_ms = 300;
     w.Option1[frm_gpslookup::kPlace]->setChecked(true);
     editor_state().gps_clip_lat = "1.5";
@@ -186,7 +189,8 @@ TEST_F(LookupTest, AFailedLookupLeavesFieldsEmptyAndClipboardAndMapAsTheyWere) {
 
 TEST_F(LookupTest, NothingIsSentWithoutAKeyOrToAPlainHttpHost) {
     answer(geocode_xml("OK", "1", "2"));
-    frm_gpslookup w(sessions->settings, sessions->list.settings, nullptr, county_file);
+    frm_gpslookup w(sessions->settings, sessions->list.settings, sessions->editors.state, nullptr,
+                    county_file);
     w.Option1[frm_gpslookup::kPlace]->setChecked(true);
     save_setting("geocode_key", "", "gps");
     w.Command3s_Click();
@@ -199,7 +203,8 @@ TEST_F(LookupTest, NothingIsSentWithoutAKeyOrToAPlainHttpHost) {
 }
 
 TEST_F(LookupTest, CountyCentresComeFromTheLocalList) {
-    frm_gpslookup w(sessions->settings, sessions->list.settings, nullptr, county_file);
+    frm_gpslookup w(sessions->settings, sessions->list.settings, sessions->editors.state, nullptr,
+                    county_file);
     w.Option1[frm_gpslookup::kCounty]->setChecked(true);
     w.Text4->setText("9");
     w.Command3s_Click();  // nothing chosen: only the postal code goes
@@ -231,7 +236,8 @@ TEST_F(LookupTest, CountyCentresComeFromTheLocalList) {
 }
 
 TEST_F(LookupTest, CopyGpsAndTheFollowingClipboard) {
-    frm_gpslookup w(sessions->settings, sessions->list.settings, nullptr, county_file);
+    frm_gpslookup w(sessions->settings, sessions->list.settings, sessions->editors.state, nullptr,
+                    county_file);
     EditorState& e = editor_state();
     w.Text7s->setText("0");  // the starting "0" never reaches the clipboard
     EXPECT_EQ(e.gps_clip_lat, "");
@@ -258,7 +264,8 @@ TEST_F(LookupTest, CopyGpsAndTheFollowingClipboard) {
 }
 
 TEST_F(LookupTest, ShowMapOpensTheMapPageOnlyWhenThereIsOne) {
-    frm_gpslookup w(sessions->settings, sessions->list.settings, nullptr, county_file);
+    frm_gpslookup w(sessions->settings, sessions->list.settings, sessions->editors.state, nullptr,
+                    county_file);
     w.Command26_Click();
     EXPECT_TRUE(urls.opened.isEmpty());
     EXPECT_EQ(prompts.beeps(), 0);
@@ -270,7 +277,8 @@ TEST_F(LookupTest, ShowMapOpensTheMapPageOnlyWhenThereIsOne) {
 
 TEST_F(LookupTest, ItsStateIsSavedOnClosingAndCheckedOnOpening) {
     {
-        frm_gpslookup w(sessions->settings, sessions->list.settings, nullptr, county_file);
+        frm_gpslookup w(sessions->settings, sessions->list.settings, sessions->editors.state,
+                        nullptr, county_file);
         EXPECT_EQ(w.Combo1s->currentText(), "AK");  // "gps_state" never written
         EXPECT_TRUE(w.Option1[frm_gpslookup::kStreet]->isChecked());
         EXPECT_EQ(w.Text2->text(), "Grand Canyon");
@@ -294,7 +302,8 @@ TEST_F(LookupTest, ItsStateIsSavedOnClosingAndCheckedOnOpening) {
         EXPECT_EQ(rr("gps_optie1"), "False");
         EXPECT_EQ(rr("gps_optie6"), "0");
     }
-    frm_gpslookup again(sessions->settings, sessions->list.settings, nullptr, county_file);
+    frm_gpslookup again(sessions->settings, sessions->list.settings, sessions->editors.state,
+                        nullptr, county_file);
     EXPECT_EQ(again.Combo1s->currentText(), "IL");
     EXPECT_EQ(again.Combo1->currentText(), "UK");
     EXPECT_TRUE(again.Combo1s->isHidden());
@@ -314,7 +323,8 @@ TEST_F(LookupTest, ItsStateIsSavedOnClosingAndCheckedOnOpening) {
     save_rr_setting("gps_state", "77");
     save_rr_setting("gps_zip", "1234567890");
     save_rr_setting("gps_air", "ABCDEFG");
-    frm_gpslookup checked(sessions->settings, sessions->list.settings, nullptr, county_file);
+    frm_gpslookup checked(sessions->settings, sessions->list.settings, sessions->editors.state,
+                          nullptr, county_file);
     EXPECT_EQ(checked.Combo1->currentText(), "US");
     EXPECT_FALSE(checked.Combo1s->isHidden());
     EXPECT_EQ(checked.Combo1s->currentText(), "IL");  // the "gpsstate" pick stays

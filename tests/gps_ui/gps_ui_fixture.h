@@ -16,7 +16,8 @@ class GpsWindowTest : public EditorTest {
   protected:
     void SetUp() override {
         EditorTest::SetUp();
-        install_gps(sessions->shell, sessions->settings, sessions->list);
+        install_gps({sessions->shell, sessions->settings, sessions->list,
+                     editor_sessions(*sessions), sessions->gps_windows});
         editor_state() = EditorState{};
         county_file = tmp_path("editor.dll");
         ASSERT_TRUE(write_scrambled_lines(

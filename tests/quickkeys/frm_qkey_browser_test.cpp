@@ -121,7 +121,7 @@ TEST_F(QuickKeyOverviewTest, ClosingDuringTheWaitEndsTheScan) {
 }
 
 TEST_F(QuickKeyOverviewTest, TheMenuShowsOneWindowAndShutdownClosesIt) {
-    install_quickkeys({sessions->list, sessions->card, sessions->settings},
+    install_quickkeys({sessions->list, sessions->card, sessions->settings, sessions->shell},
                       sessions->quick_key_windows);
     show_window("frm_qkey_browser", false);
     QWidget* first = nullptr;

@@ -90,7 +90,7 @@ TEST_F(CalcTest, OnlyPassedDecimalKeysMarkTheSelectedSystemChanged) {
 
 TEST_F(CalcTest, TheToolsMenuOpensOneConverter) {
     install_tools({sessions->list, sessions->shell, sessions->grid_headers, sessions->settings,
-                   sessions->tools});
+                   sessions->tools, sessions->grid, editor_sessions(*sessions)});
     ASSERT_TRUE(show_window(QStringLiteral("frm_calc"), false));
     ASSERT_TRUE(show_window(QStringLiteral("frm_calc"), false));
     int open = 0;
@@ -104,7 +104,7 @@ TEST_F(CalcTest, TheToolsMenuOpensOneConverter) {
 // shutdown closes that one, not the earlier program's.
 TEST_F(CalcTest, EachProgramKeepsItsOwnConverter) {
     install_tools({sessions->list, sessions->shell, sessions->grid_headers, sessions->settings,
-                   sessions->tools});
+                   sessions->tools, sessions->grid, editor_sessions(*sessions)});
     ASSERT_TRUE(show_window(QStringLiteral("frm_calc"), false));
     const QPointer<frm_calc> earlier_window = sessions->tools.calc;
     ASSERT_TRUE(earlier_window);
@@ -114,7 +114,7 @@ TEST_F(CalcTest, EachProgramKeepsItsOwnConverter) {
     start_fresh_program();
     EXPECT_FALSE(sessions->tools.calc);
     install_tools({sessions->list, sessions->shell, sessions->grid_headers, sessions->settings,
-                   sessions->tools});
+                   sessions->tools, sessions->grid, editor_sessions(*sessions)});
     ASSERT_TRUE(show_window(QStringLiteral("frm_calc"), false));
     ASSERT_TRUE(sessions->tools.calc);
     EXPECT_NE(sessions->tools.calc.data(), earlier_window.data());

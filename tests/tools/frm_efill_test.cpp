@@ -25,7 +25,7 @@
 class EasyFillWindowTest : public ZormTest {};
 
 TEST_F(EasyFillWindowTest, WithoutAConventionalGridNothingIsFilled) {
-    frm_efill w(sessions->list, sessions->shell, sessions->grid_headers);
+    frm_efill w(sessions->list, sessions->shell, sessions->grid_headers, sessions->grid);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Easy Fill Current Bank:"));
     w.ef[1]->setChecked(true);
     w.Command4_Click();
@@ -35,7 +35,7 @@ TEST_F(EasyFillWindowTest, WithoutAConventionalGridNothingIsFilled) {
 }
 
 TEST_F(EasyFillWindowTest, DefaultAndAllChannelsSetTheRange) {
-    frm_efill w(sessions->list, sessions->shell, sessions->grid_headers);
+    frm_efill w(sessions->list, sessions->shell, sessions->grid_headers, sessions->grid);
     w.Command2_Click();
     EXPECT_EQ(w.Text1->text(), QStringLiteral("1"));
     EXPECT_EQ(w.Text2->text(), QStringLiteral("10"));
@@ -52,7 +52,7 @@ TEST_F(EasyFillWindowTest, TheRangeAndTheTagWidthAreTheGivenSessions) {
     ListSession given_list;
     given_list.settings = list_settings();
     given_list.settings.tag_width = 12;
-    frm_efill w(given_list, given_shell, sessions->grid_headers);
+    frm_efill w(given_list, given_shell, sessions->grid_headers, sessions->grid);
     EXPECT_EQ(w.Text3->maxLength(), 13);
     EXPECT_EQ(given_shell.num_offs, 1);
     EXPECT_EQ(shell().num_offs, 5);
@@ -88,7 +88,7 @@ TEST_F(EasyFillGridTest, OkFillsTheDepartmentGridAndMarksTheSystem) {
     const int sq = g_get_colnum(&g, grid_headers().sq_code_column);
     ASSERT_GE(sq, 0);
     {
-        frm_efill w(sessions->list, sessions->shell, sessions->grid_headers);
+        frm_efill w(sessions->list, sessions->shell, sessions->grid_headers, sessions->grid);
         w.ef[1]->setChecked(true);
         w.ef[8]->setChecked(true);
         w.ctc->setCurrentIndex(51);
@@ -108,7 +108,7 @@ class PastedTagTest : public EasyFillGridTest, public ::testing::WithParamInterf
 // The tag box takes only what the list file can hold, so the channels get the tag it shows.
 TEST_P(PastedTagTest, TheChannelsGetTheTagTheBoxShows) {
     FlexGrid& g = channel_grid();
-    frm_efill w(sessions->list, sessions->shell, sessions->grid_headers);
+    frm_efill w(sessions->list, sessions->shell, sessions->grid_headers, sessions->grid);
     w.ef[2]->setChecked(true);
     EXPECT_EQ(paste_into(w.Text3, GetParam().text), GetParam().shown);
     w.Command4_Click();

@@ -29,7 +29,7 @@ class DepartmentSetupTest : public EditorTest {
     void SetUp() override {
         EditorTest::SetUp();
         install_tools({sessions->list, sessions->shell, sessions->grid_headers, sessions->settings,
-                       sessions->tools});
+                       sessions->tools, sessions->grid, editor_sessions(*sessions)});
     }
     frm_mdi_editor& ed() { return dept_editor(); }
 
@@ -68,7 +68,7 @@ class DepartmentSetupTest : public EditorTest {
 
 TEST_F(DepartmentSetupTest, PagesShowTheEditorsDepartmentsAndStopAtTheEnds) {
     add_system(1, "0", {0, 21});
-    frm_groupies w(sessions->list, sessions->settings);
+    frm_groupies w(editor_sessions(*sessions));
     EXPECT_EQ(w.windowTitle(), "Setup/Enable Departments:");
     EXPECT_EQ(w.page(), 0);
     EXPECT_TRUE(w.Check1[0]->isChecked());
@@ -103,7 +103,7 @@ TEST_F(DepartmentSetupTest, PagesShowTheEditorsDepartmentsAndStopAtTheEnds) {
 // a box shows its text inside its frame and its two-pixel margins.
 TEST_F(DepartmentSetupTest, PositionsAndNamesShowWhole) {
     add_system(1, "0", {0});
-    frm_groupies w(sessions->list, sessions->settings);
+    frm_groupies w(editor_sessions(*sessions));
     w.show();
     const auto shows_whole = [](QLineEdit* box, const QString& text) {
         box->setText(text);
@@ -125,7 +125,7 @@ TEST_F(DepartmentSetupTest, PositionsAndNamesShowWhole) {
 
 TEST_F(DepartmentSetupTest, ApplyWithNoneTickedSwitchesOnThePagesFirstDepartment) {
     add_system(1, "0", {0});
-    frm_groupies w(sessions->list, sessions->settings);
+    frm_groupies w(editor_sessions(*sessions));
     w.Command4[0]->click();
     ASSERT_FALSE(ed().has_control_set(20));
     w.Text1[0]->setText("North");
@@ -146,7 +146,7 @@ class PastedNamesTest : public DepartmentSetupTest,
 // Both name boxes take only what the list file can hold, so the department gets the name shown.
 TEST_P(PastedNamesTest, TheDepartmentGetsTheNameTheBoxShows) {
     add_system(1, "0", {0});
-    frm_groupies w(sessions->list, sessions->settings);
+    frm_groupies w(editor_sessions(*sessions));
     EXPECT_EQ(paste_into(w.Text1[0], GetParam().text), GetParam().shown);
     w.Command11->click();
     EXPECT_EQ(ed().grp_text(0).text(), GetParam().shown);
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, PastedNamesTest, ::testing::ValuesIn(kPastedText
 TEST_F(DepartmentSetupTest, ApplySwitchesOnNeverOffAndKeepsAvoid) {
     add_system(1, "0", {0, 1});
     ed().chk_grp_lo(1).setChecked(true);
-    frm_groupies w(sessions->list, sessions->settings);
+    frm_groupies w(editor_sessions(*sessions));
     w.Check1[1]->setChecked(false);
     w.Text1[1]->setText("Renamed " + QString(70, u'x'));
     w.txt_range[1]->setText("12");
@@ -195,7 +195,7 @@ TEST_F(DepartmentSetupTest, EasyFillNamesEveryRow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        frm_groupies w(sessions->list, sessions->settings);
+        frm_groupies w(editor_sessions(*sessions));
         for (QLineEdit* t : w.Text1) t->setText("keep");
         w.Text2->setText(c.text);
         w.Check2->setChecked(c.series);
@@ -207,7 +207,7 @@ TEST_F(DepartmentSetupTest, EasyFillNamesEveryRow) {
 }
 
 TEST_F(DepartmentSetupTest, NameButtonsShapeTheNames) {
-    frm_groupies w(sessions->list, sessions->settings);
+    frm_groupies w(editor_sessions(*sessions));
     w.Text1[0]->setText("abc");
     w.Text1[1]->setText(QString(63, u'y'));
     w.Text1[2]->setText("  left  ");
@@ -240,7 +240,7 @@ TEST_F(DepartmentSetupTest, ALongNameStaysWholeUntilTheUserEditsIt) {
     const QString long_name = QString(72, u'L');
     ed().grp_text(0).setText(QStringLiteral("  ") + long_name + QStringLiteral("  "));
     ed().grp_text(1).setText(QString(70, u'x'));
-    frm_groupies w(sessions->list, sessions->settings);
+    frm_groupies w(editor_sessions(*sessions));
     EXPECT_EQ(w.Text1[0]->text(), QStringLiteral("  ") + long_name + QStringLiteral("  "));
     EXPECT_EQ(w.Label2[0]->text(), "76");
     w.Command16->click();  // Center
@@ -265,7 +265,7 @@ TEST_F(DepartmentSetupTest, ALongNameStaysWholeUntilTheUserEditsIt) {
 
 TEST_F(DepartmentSetupTest, SaveCurrentKeepsNamesByRowAndSkipsEmptyOnes) {
     save_setting("defgroups1", "Before", "groupnames");
-    frm_groupies w(sessions->list, sessions->settings);
+    frm_groupies w(editor_sessions(*sessions));
     w.Text1[0]->setText("Fire");
     w.Text1[1]->clear();
     w.Command3->click();
@@ -275,7 +275,7 @@ TEST_F(DepartmentSetupTest, SaveCurrentKeepsNamesByRowAndSkipsEmptyOnes) {
 }
 
 TEST_F(DepartmentSetupTest, GpsButtonsFillTheRows) {
-    frm_groupies w(sessions->list, sessions->settings);
+    frm_groupies w(editor_sessions(*sessions));
     w.txt_lat[0]->setText("1.5");
     w.txt_long[0]->setText("2.5");
     w.Command1->click();  // empty clipboard: nothing changes
@@ -296,7 +296,7 @@ TEST_F(DepartmentSetupTest, GpsButtonsFillTheRows) {
 // The location boxes take what the department editor's take: typing can make nothing else.
 TEST_F(DepartmentSetupTest, LocationBoxesTakeOnlyANumberInBoundsWhateverIsTyped) {
     add_system(1, "0", {0});
-    frm_groupies w(sessions->list, sessions->settings);
+    frm_groupies w(editor_sessions(*sessions));
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -333,7 +333,7 @@ TEST_F(DepartmentSetupTest, LocationBoxesTakeOnlyANumberInBoundsWhateverIsTyped)
 // Paste GPS takes a position by the editors' rule and refuses, with their message, what is none.
 TEST_F(DepartmentSetupTest, PasteGpsRefusesWhatIsNoPosition) {
     add_system(1, "0", {0});
-    frm_groupies w(sessions->list, sessions->settings);
+    frm_groupies w(editor_sessions(*sessions));
     const struct {
         const char* lat;
         const char* lon;

@@ -34,7 +34,7 @@ TEST_F(BandPlanWindowTest, RowsComeFromTheSiteEditorAndRebandedOkReturnsThePrese
     site.Text3[0]->setText("440");
     for (int i = 1; i < 6; ++i) site.Text1[i]->setText("0");
     editor_state().gps_target_form = &site;
-    frm_motplan w(sessions->list.settings);
+    frm_motplan w(sessions->list.settings, sessions->editors.state);
     EXPECT_EQ(w.Text1[0]->text(), QStringLiteral("851.0250"));
     EXPECT_EQ(w.Combo1[0]->currentText(), QStringLiteral("12.5"));
     EXPECT_EQ(w.Combo1[0]->count(), 33);
@@ -61,7 +61,7 @@ TEST_F(BandPlanWindowTest, AStepOfTwoAndAHalfComputesTheUpperButTheSiteKeepsItsS
     site.Text3[0]->setText("0");
     for (int i = 1; i < 6; ++i) site.Text1[i]->clear();
     editor_state().gps_target_form = &site;
-    frm_motplan w(sessions->list.settings);
+    frm_motplan w(sessions->list.settings, sessions->editors.state);
     w.Combo1[0]->setCurrentIndex(w.Combo1[0]->findText("2.5"));
     ASSERT_EQ(w.Combo1[0]->currentText(), QStringLiteral("2.5"));
     w.Command1_Click();
@@ -72,7 +72,7 @@ TEST_F(BandPlanWindowTest, AStepOfTwoAndAHalfComputesTheUpperButTheSiteKeepsItsS
 TEST_F(BandPlanWindowTest, AnotherTargetGivesEmptyRowsAndNothingWritten) {
     QWidget other;
     editor_state().gps_target_form = &other;
-    frm_motplan w(sessions->list.settings);
+    frm_motplan w(sessions->list.settings, sessions->editors.state);
     EXPECT_EQ(w.Text1[0]->text(), QString());
     w.Command3_Click();
     w.Command1_Click();  // nowhere to write, no crash

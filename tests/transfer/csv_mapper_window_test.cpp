@@ -19,8 +19,9 @@ class CsvMapperWindowTest : public FormatsTest {
   protected:
     void SetUp() override {
         FormatsTest::SetUp();
-        const TransferSessions ts{sessions->list, sessions->shell, sessions->grid_headers,
-                                  sessions->settings, sessions->csv_mapper};
+        const TransferSessions ts{
+            sessions->list,       sessions->shell, sessions->grid_headers,    sessions->settings,
+            sessions->csv_mapper, sessions->grid,  editor_sessions(*sessions)};
         install_csv_mapper(ts);
         register_transfer_commands(ts);
     }

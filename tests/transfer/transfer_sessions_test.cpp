@@ -14,8 +14,8 @@ class TransferOwnSessionsTest : public FormatsTest {
     void SetUp() override {
         FormatsTest::SetUp();
         own_list.settings = list_settings();
-        register_transfer_commands(
-            {own_list, own_shell, sessions->grid_headers, sessions->settings, own_mapper});
+        register_transfer_commands({own_list, own_shell, sessions->grid_headers, sessions->settings,
+                                    own_mapper, sessions->grid, editor_sessions(*sessions)});
     }
     void TearDown() override {
         clear_commands();

@@ -22,7 +22,7 @@ void unload_import_window(ImportWindowState& state) {
 void show_import_window(const ImportSessions& s, bool) {
     QPointer<FrmImportRR>& slot = s.state.window;
     if (!slot) {
-        slot = new FrmImportRR(s, main_window());
+        slot = new FrmImportRR(s, main_window(s.shell));
         slot->setAttribute(Qt::WA_DeleteOnClose);
     }
     slot->show();

@@ -1,7 +1,6 @@
 #include "rr/other_models_ui/editor_binding.h"
 
 #include "core/list_settings.h"
-#include "core_ui/program.h"
 #include "editors/frm_mdi_editor.h"
 #include "grid/bulk_fields.h"
 #include "grid/grid_columns.h"
@@ -9,7 +8,7 @@
 #include "platform_ui/flex_grid_view.h"
 #include "shell/shell_state.h"
 
-void bind_editor_members(EditorMembers& members) {
+void bind_editor_members(EditorMembers& members, const ShellState& shell) {
     members.verbs.g_get_colnum = g_get_colnum;
     members.verbs.g_r_elines = g_r_elines;
     members.verbs.g_apply_bulk_fields = [](FlexGrid* grid, int kind, int row) {
@@ -19,7 +18,7 @@ void bind_editor_members(EditorMembers& members) {
     members.verbs.g_first_gol = g_first_gol;
     // Only the bank grids of element 0 exist here; the main window offers nothing, so its own
     // argument-less Command11_Click is never taken for the one the builders call.
-    auto* editor = qobject_cast<frm_mdi_editor*>(shell().work_form.data());
+    auto* editor = qobject_cast<frm_mdi_editor*>(shell.work_form.data());
     if (!editor) return;
     for (size_t i = 0; i < editor->convgrid.size(); ++i)
         if (editor->convgrid[i])

@@ -9,6 +9,6 @@
 struct ListSettings;
 struct ShellState;
 
-// Registers what the open department editor has; nothing when none is open.
-void bind_editor_members(EditorMembers& members);
+// Registers what the department editor the shell has in use offers; nothing when it has none.
+void bind_editor_members(EditorMembers& members, const ShellState& shell);
 ModelValues current_model_values(const ListSettings& p, const ShellState& sh);

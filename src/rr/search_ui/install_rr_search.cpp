@@ -28,7 +28,7 @@ void unload_rr_search_window(RrSearchWindows& windows) {
 void show_rr_search_window(const RrSearchSessions& s, bool) {
     frm_rr_search* w = rr_search_window(s.windows);
     if (!w) {
-        w = new frm_rr_search(s, main_window());
+        w = new frm_rr_search(s, main_window(s.shell));
         s.windows.window = w;
         w->Form_Load();
     }

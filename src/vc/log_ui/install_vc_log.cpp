@@ -11,7 +11,7 @@ namespace {
 template <typename Window>
 void show_vc_window(QPointer<Window>& slot, const VcWindowSessions& s) {
     if (!slot) {
-        slot = new Window(s, main_window());
+        slot = new Window(s, main_window(s.shell));
         slot->setAttribute(Qt::WA_DeleteOnClose);
     }
     slot->show();

@@ -41,7 +41,7 @@ TEST_F(BindingTest, EditorGridsOnly) {
     frm_mdi_editor editor(binding_editor_sessions());
     sessions->shell.work_form = &editor;
     EditorMembers w;
-    bind_editor_members(w);
+    bind_editor_members(w, sessions->shell);
     ASSERT_NE(w.grid(EditorMember::convgrid, 0), nullptr);
     EXPECT_EQ(w.grid(EditorMember::convgrid, 0), &editor.convgrid[0]->grid());
     EXPECT_EQ(w.grid(EditorMember::trunkgrid, 0), &editor.trunkgrid[0]->grid());
@@ -56,7 +56,7 @@ TEST_F(BindingTest, EditorGridsOnly) {
     EXPECT_EQ(w.g_get_colnum(&g, QStringLiteral("FREQUENCY")), 1);
     sessions->shell.work_form = nullptr;
     EditorMembers none;
-    bind_editor_members(none);
+    bind_editor_members(none, sessions->shell);
     EXPECT_EQ(none.grid(EditorMember::convgrid, 0), nullptr);
 }
 
@@ -78,7 +78,7 @@ TEST_F(BindingTest, EveryMemberLeftOutIsListedWithItsReason) {
     frm_mdi_editor editor(binding_editor_sessions());
     sessions->shell.work_form = &editor;
     EditorMembers w;
-    bind_editor_members(w);
+    bind_editor_members(w, sessions->shell);
     const QMap<QString, QString> left_out = members_not_bound();
     QStringList names;
     for (int m = 0; m < kEditorMemberCount; ++m) {
