@@ -108,7 +108,7 @@ void frm_mdi_favedit::show_fav_list(int list) {
     select_combo_text(cmb_qkey, QStringLiteral("None"));
     txt_numtag->setText(e.number_tag);
     Check1->setChecked(e.location.value_or(false));
-    if (mdi_editor_patrol* w = main_window())
+    if (mdi_editor_patrol* w = main_window(sessions_.shell))
         w->setWindowTitle(sessions_.list.settings.edition_name + QStringLiteral(" - file: ") +
                           e.path);
     show_stored_text(cmb_qkey, e.quick_key);
@@ -152,8 +152,9 @@ void frm_mdi_favedit::cmb_qkey_Click() {
                sessions_.shell.TreeView2);
 }
 
+// For the callers not yet given the sessions.
 frm_mdi_favedit& fav_editor() {
-    return editor_window<frm_mdi_favedit>();
+    return fav_editor(held_editor_sessions());
 }
 
 frm_mdi_favedit& fav_editor(const EditorSessions& s) {
