@@ -43,6 +43,16 @@ EditorFamily::~EditorFamily() {
 }
 
 template <class Window>
+Window& editor_window() {
+    return editor_window<Window>(held_editor_sessions());
+}
+template frm_mdi_editor& editor_window<frm_mdi_editor>();
+template frm_mdi_uidedit& editor_window<frm_mdi_uidedit>();
+template frm_mdi_systemedit& editor_window<frm_mdi_systemedit>();
+template frm_mdi_siteedit& editor_window<frm_mdi_siteedit>();
+template frm_mdi_favedit& editor_window<frm_mdi_favedit>();
+
+template <class Window>
 Window* existing_editor() {
     return existing_editor<Window>(held_session<EditorFamily>());
 }

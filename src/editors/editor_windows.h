@@ -25,6 +25,10 @@ Window& editor_window(const EditorSessions& s,
     }
     return *slot;
 }
+// The same, of the sessions the composition root holds (defined for the five windows).
+// For the callers not yet given the sessions.
+template <class Window>
+Window& editor_window();
 
 // The window of family if it was made; nullptr otherwise (at shutdown nothing is made anew).
 template <class Window>
