@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <utility>
 
+#include "browser/browser_sessions.h"
 #include "browser/browser_tree.h"
 #include "core/key_filters.h"
 #include "editors/editor_windows.h"
@@ -138,7 +139,7 @@ void frm_mdi_favedit::Command1_Click() {
         e->editor_mark = true;
     }
     changed_ = false;
-    update_browser_fav();
+    update_browser_fav({sessions_.list, sessions_.shell, sessions_.browser});
 }
 
 void frm_mdi_favedit::cmb_qkey_Click() {

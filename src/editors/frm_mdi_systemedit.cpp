@@ -373,7 +373,8 @@ void frm_mdi_systemedit::name_changed() {
     if (mdi_editor_patrol* w = main_window(sessions_.shell)) w->set_lbl_sys(name);
     const int system = sessions_.list.settings.current_system;
     if (system <= 0) return;
-    const bool by_type = browser_display(QString()) == BrowserDisplay::ByType;
+    const bool by_type =
+        browser_display(QString(), sessions_.shell.tree_sort) == BrowserDisplay::ByType;
     put_record(sys_key(system), by_type ? system_type_tag + name : name, sessions_.shell.TreeView2);
 }
 
