@@ -37,12 +37,14 @@ namespace {
 constexpr int kTrapTop = -10000;  // twips: the traps take the focus but are never seen
 constexpr int kSetBarHeight = 375;
 
-void status_panel(int panel, const QString& text) {
-    if (GridMainHost* main = main_form_host()) main->set_status_panel(panel, text);
+void status_panel(const EditorSessions& es, int panel, const QString& text) {
+    if (GridMainHost* main = main_form_host(es.shell, es.grid_main_host))
+        main->set_status_panel(panel, text);
 }
 
-void enable_grid_delete() {
-    if (GridMainHost* main = main_form_host()) main->set_grid_delete_enabled(true);
+void enable_grid_delete(const EditorSessions& es) {
+    if (GridMainHost* main = main_form_host(es.shell, es.grid_main_host))
+        main->set_grid_delete_enabled(true);
 }
 
 bool owns(const QWidget* owner, const QWidget* w) {
@@ -53,9 +55,9 @@ bool owns(const QWidget* owner, const QWidget* w) {
 
 }  // namespace
 
-CellEditControls::CellEditControls(QWidget* window, GridEditorHost* host, ShellState& shell,
-                                   Options options)
-    : QObject(window), window_(window), host_(host), shell_(shell), options_(options) {
+CellEditControls::CellEditControls(QWidget* window, GridEditorHost* host,
+                                   const EditorSessions& sessions, Options options)
+    : QObject(window), window_(window), host_(host), sessions_(sessions), options_(options) {
     txt_conv = new QLineEdit(window);
     txt_conv->setFrame(false);
     txt_conv->setStyleSheet(QStringLiteral("background-color: #C0FFFF;"));
@@ -70,7 +72,7 @@ CellEditControls::CellEditControls(QWidget* window, GridEditorHost* host, ShellS
         w->installEventFilter(this);
     }
     connect(txt_conv, &QLineEdit::textChanged, this, [this](const QString& text) {
-        status_panel(1, QStringLiteral("#:") + QString::number(text.size()));
+        status_panel(sessions_, 1, QStringLiteral("#:") + QString::number(text.size()));
         edit_text->setText(text);
     });
     connect(cmb_conv, &QComboBox::activated, this, [this] { cmb_conv_Click(); });
@@ -138,7 +140,7 @@ void CellEditControls::build_set_bar(QWidget* window) {
     connect(edit_text, &QLineEdit::textChanged, this, [this](const QString& text) {
         const QString length = text.isEmpty() ? QString() : QString::number(text.size());
         Label3->setText(length);
-        if (options_.setbar_length_in_status) status_panel(3, length);
+        if (options_.setbar_length_in_status) status_panel(sessions_, 3, length);
     });
 
     for (int i = 1; i <= 3; ++i) {
@@ -177,9 +179,9 @@ FlexGridView* CellEditControls::view_of(const FlexGrid* grid) const {
 
 void CellEditControls::show_set_bar_of(FlexGridView* front) {
     // The engine shows the work form's set bar; another window's is not this one's business.
-    if (work_form_host() != host_) return;
+    if (work_form_host(sessions_.shell) != host_) return;
     FlexGrid* grid = front ? &front->grid() : nullptr;
-    g_show_set_bar(grid && grid_state().current_grid == grid ? grid : nullptr, cmb_conv);
+    g_show_set_bar(grid && sessions_.grid.current_grid == grid ? grid : nullptr, cmb_conv);
 }
 
 CellEditorSet CellEditControls::editor_set() const {
@@ -190,7 +192,7 @@ void CellEditControls::park_focus() {
     QWidget* focused = QApplication::focusWidget();
     if (!focused || !(owns(txt_conv, focused) || owns(cmb_conv, focused) || owns(ctc, focused)))
         return;
-    FlexGridView* view = view_of(grid_state().current_grid);
+    FlexGridView* view = view_of(sessions_.grid.current_grid);
     if (!view && !views_.empty()) view = views_.front();
     if (view && view->isVisible())
         view->setFocus(Qt::OtherFocusReason);
@@ -202,18 +204,18 @@ void CellEditControls::hide_editboxes() {
     if (hiding_) return;
     hiding_ = true;
     // Whoever hides the editor has ended its edit: a later focus change has nothing to store.
-    if (grid_state().text_edit.editor == txt_conv) grid_state().text_edit = {};
+    if (sessions_.grid.text_edit.editor == txt_conv) sessions_.grid.text_edit = {};
     park_focus();
     txt_conv->hide();
     cmb_conv->hide();
     cmb_conv->setCurrentIndex(-1);
     ctc->hide();
     ctc->setCurrentIndex(-1);
-    const int conv = grid_state().current_conv_grid;
+    const int conv = sessions_.grid.current_conv_grid;
     if (conv >= 0 && conv < static_cast<int>(conv_views_.size()))
         conv_views_[conv]->grid().setRedraw(true);
-    status_panel(1, QString());
-    enable_grid_delete();
+    status_panel(sessions_, 1, QString());
+    enable_grid_delete(sessions_);
     hiding_ = false;
 }
 
@@ -292,17 +294,17 @@ void CellEditControls::cmb_conv_Click() {
             g_put_choice(grid, cmb_conv->itemText(index), false);
         }
     }
-    mark_current_system_changed();
+    mark_current_system_changed(sessions_.list);
 }
 
 void CellEditControls::opt_setbar_MouseDown(int index) {
-    if (!grid_state().current_grid || index < 0 || index >= static_cast<int>(opt_setbar.size()))
+    if (!sessions_.grid.current_grid || index < 0 || index >= static_cast<int>(opt_setbar.size()))
         return;
     g_setbar_write(opt_setbar[index]->property("caption").toString());
 }
 
 void CellEditControls::cmb_setbar_Click() {
-    FlexGrid* grid = grid_state().current_grid;
+    FlexGrid* grid = sessions_.grid.current_grid;
     if (!grid) return;
     focus_grid(*grid);
     g_setbar_write(cmb_setbar->currentText());
@@ -314,21 +316,21 @@ void CellEditControls::write_setbar_text() {
 }
 
 void CellEditControls::picnext_GotFocus() {
-    FlexGrid* grid = grid_state().current_grid;
-    if (!grid || grid_state().cell_edit_done == 1) return;
-    focus_trap_step(true);
+    FlexGrid* grid = sessions_.grid.current_grid;
+    if (!grid || sessions_.grid.cell_edit_done == 1) return;
+    focus_trap_step(sessions_.grid, true);
     focus_grid(*grid);
 }
 
 void CellEditControls::picprev_GotFocus() {
-    FlexGrid* grid = grid_state().current_grid;
-    if (!grid || grid_state().cell_edit_done == 1) return;
-    focus_trap_step(false);
+    FlexGrid* grid = sessions_.grid.current_grid;
+    if (!grid || sessions_.grid.cell_edit_done == 1) return;
+    focus_trap_step(sessions_.grid, false);
     focus_grid(*grid);
 }
 
 void CellEditControls::grid_enter_cell(FlexGridView* view) {
-    if (shell_.suppress_enter_cell == 1) return;
+    if (sessions_.shell.suppress_enter_cell == 1) return;
     FlexGrid& grid = view->grid();
     if (grid.Col() == 0) return;
     if (options_.alert_tone_buttons &&
@@ -339,30 +341,30 @@ void CellEditControls::grid_enter_cell(FlexGridView* view) {
 
 void CellEditControls::grid_leave_cell(FlexGridView* view) {
     // Moves made while a grid is refilled or banded are no edits.
-    if (shell_.suppress_enter_cell == 1) return;
+    if (sessions_.shell.suppress_enter_cell == 1) return;
     g_end_text_edit();
     if (host_) host_->hide_editboxes();
     if (view->isVisible()) view->setFocus(Qt::OtherFocusReason);
 }
 
 void CellEditControls::text_editor_lost_focus() {
-    if (grid_state().text_edit.editor == txt_conv) g_end_text_edit();
-    GridState& g = grid_state();
+    GridState& g = sessions_.grid;
+    if (g.text_edit.editor == txt_conv) g_end_text_edit();
     g.cell_edit_done = 1;
     txt_conv->hide();
-    enable_grid_delete();
+    enable_grid_delete(sessions_);
     if (g.current_grid) focus_grid(*g.current_grid);
 }
 
 void CellEditControls::list_editor_lost_focus() {
-    grid_state().cell_edit_done = 1;
+    sessions_.grid.cell_edit_done = 1;
     if (host_) host_->hide_editboxes();
     if (FlexGrid* grid = list_grid ? list_grid() : nullptr) focus_grid(*grid);
 }
 
-void focus_trap_step(bool forward) {
-    FlexGrid* grid = grid_state().current_grid;
-    if (!grid || !grid->Visible() || grid_state().cell_edit_done == 1) return;
+void focus_trap_step(GridState& g, bool forward) {
+    FlexGrid* grid = g.current_grid;
+    if (!grid || !grid->Visible() || g.cell_edit_done == 1) return;
     g_step_cell(grid, forward);
 }
 

@@ -15,6 +15,7 @@
 class SettingsStore;
 struct ListSettings;
 
+#include "editors/editor_sessions.h"
 #include "grid/grid_events.h"
 #include "grid/grid_host.h"
 #include "shell/shell_state.h"
@@ -28,6 +29,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+struct GridState;
 struct SetBarState;
 
 class CellEditControls : public QObject {
@@ -39,8 +41,10 @@ class CellEditControls : public QObject {
         bool setbar_length_in_status = false;  // the set bar's text length also in panel 3
     };
 
-    // Creates the controls as children of window; host is the window's engine interface.
-    CellEditControls(QWidget* window, GridEditorHost* host, ShellState& shell, Options options);
+    // Creates the controls as children of window; host is the window's engine interface and
+    // sessions the window's.
+    CellEditControls(QWidget* window, GridEditorHost* host, const EditorSessions& sessions,
+                     Options options);
 
     QLineEdit* txt_conv = nullptr;
     QComboBox* cmb_conv = nullptr;
@@ -108,7 +112,9 @@ class CellEditControls : public QObject {
 
     QWidget* window_ = nullptr;
     GridEditorHost* host_ = nullptr;
-    ShellState& shell_;  // the window's: its refills suppress the cell-entry steps there
+    // The window's: its shell's refills suppress the cell-entry steps there, and its grid
+    // state holds the current grid and the open in-cell edit.
+    const EditorSessions sessions_;
     Options options_;
     std::vector<FlexGridView*> views_;
     std::vector<FlexGridView*> conv_views_;
@@ -126,10 +132,10 @@ void without_cell_entry(ShellState& s, F&& f) {
     s.suppress_enter_cell = before;
 }
 
-// The focus traps' step in the current grid: one visible cell on (or back), wrapping to the
-// next (previous) row; the cursor stays on the last visible cell. Nothing while an in-cell
+// The focus traps' step in the current grid of g: one visible cell on (or back), wrapping to
+// the next (previous) row; the cursor stays on the last visible cell. Nothing while an in-cell
 // edit has just ended or without a visible current grid.
-void focus_trap_step(bool forward);
+void focus_trap_step(GridState& g, bool forward);
 
 // The widths of columns 1 to the last into the column-width table as kind 0 (a column headed
 // "hiddensort" as 0).

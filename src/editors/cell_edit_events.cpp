@@ -39,7 +39,7 @@ bool CellEditControls::grid_view_event(FlexGridView* view, QEvent* event) {
             place_editors_on(view);
             QWidget::setTabOrder(picprev, view);
             QWidget::setTabOrder(view, picnext);
-            const bool other_grid = grid_state().current_grid != &grid;
+            const bool other_grid = sessions_.grid.current_grid != &grid;
             enter_grid(&grid, txt_conv, cmb_conv);
             // The set bar writes into the current grid, so it shows that grid's cell.
             if (other_grid) show_set_bar_of(view);
@@ -70,7 +70,7 @@ bool CellEditControls::eventFilter(QObject* watched, QEvent* event) {
             if (type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton) {
                 view->setFocus(Qt::MouseFocusReason);
                 view->select_for_popup(mouse->position().toPoint());
-                if (mdi_editor_patrol* w = main_window())
+                if (mdi_editor_patrol* w = main_window(sessions_.shell))
                     w->show_grid_popup(mouse->globalPosition().toPoint());
                 return true;
             }
@@ -140,7 +140,7 @@ bool CellEditControls::editor_event(QObject* watched, QEvent* event) {
     if (watched == edit_text) {
         text_box_focus_event(edit_text, event);
         if (type != QEvent::KeyPress) return false;
-        FlexGrid* grid = grid_state().current_grid;
+        FlexGrid* grid = sessions_.grid.current_grid;
         const GridKey key = translate_grid_key(*static_cast<QKeyEvent*>(event));
         if (!grid || !key.char_code) return false;
         if (filter_cell_key(grid, *key.char_code) == KeyVerdict::Drop) return true;

@@ -31,14 +31,14 @@ QString group_tab_key(int group) {
 }
 
 // Writes the department grid to the channel file of (system, group).
-void save_department_grid(int system, int group) {
-    dept_editor().save_tmpfile(system, group, false);
+void save_department_grid(const EditorSessions& es, int system, int group) {
+    dept_editor(es).save_tmpfile(system, group, false);
 }
 
 void commit_site(const EditorSessions& es, int site) {
     ShellState& s = es.shell;
     s.edit_site = site;
-    site_editor().cmd_opslaan_Click();
+    site_editor(es).cmd_opslaan_Click();
     trace(QStringLiteral("nieuwe system, site opslaan: ") + QString::number(s.edit_site));
 }
 
@@ -47,11 +47,11 @@ void commit_site(const EditorSessions& es, int site) {
 void save_selected_department_grid(const EditorSessions& es) {
     const ShellState& s = es.shell;
     if (s.edit_system >= 1 && s.edit_system == label_number(s.labels.Label20))
-        dept_editor().Command5_Click();
+        dept_editor(es).Command5_Click();
 }
 
-void set_status_labels_empty() {
-    if (mdi_editor_patrol* w = main_window()) {
+void set_status_labels_empty(const EditorSessions& es) {
+    if (mdi_editor_patrol* w = main_window(es.shell)) {
         w->set_lbl_sys(QString());
         w->lbl_grp->clear();
         w->lbl_site->clear();
@@ -62,13 +62,13 @@ void select_department_tab(const EditorSessions& es, int group) {
     ShellState& s = es.shell;
     s.building_editor = true;
     const QString key = group_tab_key(group);
-    if (dept_editor().select_tab(key)) s.current_group_key = key;
+    if (dept_editor(es).select_tab(key)) s.current_group_key = key;
     s.building_editor = false;
 }
 
 // No editor with a grid is on screen: the grid tools have none to act on.
 void no_grid_shown(const EditorSessions& es) {
-    GridState& g = grid_state();
+    GridState& g = es.grid;
     g.current_conv_grid = -1;
     g.current_trunk_grid = -1;
     g.current_grid = nullptr;
@@ -77,69 +77,69 @@ void no_grid_shown(const EditorSessions& es) {
 
 }  // namespace
 
-void hide_forms() {
-    set_form_visible(&dept_editor(), false);
-    set_form_visible(&system_editor(), false);
-    set_form_visible(&site_editor(), false);
-    set_form_visible(&uid_editor(), false);
-    set_form_visible(&fav_editor(), false);
+void hide_forms(const EditorSessions& es) {
+    set_form_visible(&dept_editor(es), false);
+    set_form_visible(&system_editor(es), false);
+    set_form_visible(&site_editor(es), false);
+    set_form_visible(&uid_editor(es), false);
+    set_form_visible(&fav_editor(es), false);
 }
 
 void laatzien(const EditorSessions& es, int n) {
     ShellState& p = es.shell;
-    GridState& g = grid_state();
+    GridState& g = es.grid;
     EditorState& e = es.family.state;
-    mdi_editor_patrol* w = main_window();
+    mdi_editor_patrol* w = main_window(es.shell);
     auto set_delete = [w](bool on) {
         if (w)
             if (QAction* a = w->menu_action("mnu_editt", "Delete")) a->setEnabled(on);
     };
     set_delete(true);
-    p.work_form = &dept_editor();
+    p.work_form = &dept_editor(es);
     trace(QStringLiteral("lz:") + QString::number(n));
     switch (n) {
         case 1:
-            hide_forms();
+            hide_forms(es);
             g.current_conv_grid = -1;
             g.current_trunk_grid = -1;
             e.current_site_grid = 0;
-            g.current_grid = &site_editor().grid();
+            g.current_grid = &site_editor(es).grid();
             set_delete(false);
-            set_form_visible(&site_editor(), true);
+            set_form_visible(&site_editor(es), true);
             break;
         case 3:
             no_grid_shown(es);
             set_delete(false);
-            hide_forms();
-            set_form_maximized(&system_editor(), false);
-            set_form_visible(&system_editor(), true);
+            hide_forms(es);
+            set_form_maximized(&system_editor(es), false);
+            set_form_visible(&system_editor(es), true);
             break;
         case 7:
             e.current_site_grid = -1;
-            dept_editor().make_shown_grid_current();
-            if (form_visible(&dept_editor())) break;
-            hide_forms();
-            set_form_maximized(&dept_editor(), true);
-            set_form_visible(&dept_editor(), true);
+            dept_editor(es).make_shown_grid_current();
+            if (form_visible(&dept_editor(es))) break;
+            hide_forms(es);
+            set_form_maximized(&dept_editor(es), true);
+            set_form_visible(&dept_editor(es), true);
             break;
         case 8:
-            hide_forms();
+            hide_forms(es);
             g.current_conv_grid = 0;
             g.current_trunk_grid = -1;
             e.current_site_grid = -1;
-            g.current_grid = &uid_editor().grid();
+            g.current_grid = &uid_editor(es).grid();
             set_delete(false);
-            set_form_maximized(&uid_editor(), true);
-            set_form_visible(&uid_editor(), true);
-            p.work_form = &uid_editor();
+            set_form_maximized(&uid_editor(es), true);
+            set_form_visible(&uid_editor(es), true);
+            p.work_form = &uid_editor(es);
             break;
         case 9:
-            hide_forms();
+            hide_forms(es);
             no_grid_shown(es);
             set_delete(false);
-            set_form_maximized(&fav_editor(), true);
-            set_form_visible(&fav_editor(), true);
-            p.work_form = &fav_editor();
+            set_form_maximized(&fav_editor(es), true);
+            set_form_visible(&fav_editor(es), true);
+            p.work_form = &fav_editor(es);
             break;
         default:
             break;
@@ -156,26 +156,26 @@ void store_edits_within_system(const EditorSessions& es, int S, const QString& K
     Selection& l = s.labels;
     if (K == QStringLiteral("GROUP")) {
         trace(QStringLiteral("zelfde system, nieuwe group"));
-        save_department_grid(S, label_number(l.Label7));
-        dept_editor().open_tmpfile(S, label_number(l.Label21));
+        save_department_grid(es, S, label_number(l.Label7));
+        dept_editor(es).open_tmpfile(S, label_number(l.Label21));
         select_department_tab(es, label_number(l.Label21));
     }
     if (K == QStringLiteral("SYSTEM")) {
         trace(QStringLiteral("zelfde system, klik op systeem "));
-        save_department_grid(S, label_number(l.Label7));
+        save_department_grid(es, S, label_number(l.Label7));
     }
     if (K == QStringLiteral("SITE")) {
         trace(QStringLiteral("dd2"));
         trace(QStringLiteral("zelfde system, nieuwe site vorig:") + l.Label1);
-        save_department_grid(S, label_number(l.Label7));
+        save_department_grid(es, S, label_number(l.Label7));
         s.edit_site = label_number(l.Label1);
-        site_editor().cmd_opslaan_Click();
-        site_editor().cmd_default_Click();
+        site_editor(es).cmd_opslaan_Click();
+        site_editor(es).cmd_default_Click();
         es.family.held_site = {};
     }
     if (K == QStringLiteral("UID")) {
         trace(QStringLiteral("dd2uid"));
-        save_department_grid(S, label_number(l.Label7));
+        save_department_grid(es, S, label_number(l.Label7));
     }
 }
 
@@ -186,15 +186,15 @@ void change_system(const EditorSessions& es, int S, int E, const QString& K) {
     ShellState& s = es.shell;
     Selection& l = s.labels;
     trace(QStringLiteral("dd3"));
-    set_status_labels_empty();
-    system_editor().cmd_opslaan_Click();
-    dept_editor().cmd_opslaan_Click();
+    set_status_labels_empty(es);
+    system_editor(es).cmd_opslaan_Click();
+    dept_editor(es).cmd_opslaan_Click();
     s.edit_site = K == QStringLiteral("SITE") ? label_number(l.Label1) : label_number(l.Label19);
     trace(QStringLiteral("nieuwe system, site opslaan: ") + QString::number(s.edit_site));
-    site_editor().cmd_opslaan_Click();
+    site_editor(es).cmd_opslaan_Click();
     es.family.held_site = {};
-    uid_editor().Command2_Click();
-    save_department_grid(E, label_number(l.Label7));
+    uid_editor(es).Command2_Click();
+    save_department_grid(es, E, label_number(l.Label7));
     if (K == QStringLiteral("UID") || K == QStringLiteral("SYSTEM") ||
         K == QStringLiteral("GROUP")) {
         l.Label19 = QStringLiteral("0");
@@ -204,7 +204,7 @@ void change_system(const EditorSessions& es, int S, int E, const QString& K) {
     s.edit_system = S;
     p.current_group = label_number(l.Label21);
     Command11_Click(es);
-    grid_state().current_grid = nullptr;
+    es.grid.current_grid = nullptr;
 }
 
 // The editor of the chosen node's kind K, shown with the node.
@@ -220,13 +220,13 @@ void show_chosen_editor(const EditorSessions& es, int S, const QString& K) {
         trace(QStringLiteral("dd5"));
         laatzien(es, 1);
         const int site = label_number(l.Label19);
-        site_editor().show_site(S, site);
+        site_editor(es).show_site(S, site);
         es.family.held_site = {S, site};
     }
     if (K == QStringLiteral("GROUP")) {
         trace(QStringLiteral("dd6"));
         s.suppress_width_save = true;
-        frm_mdi_editor& d = dept_editor();
+        frm_mdi_editor& d = dept_editor(es);
         for (int i = 0; i <= es.list.store.max_loaded_group; ++i)
             if (d.has_control_set(i)) d.group_set(i).setVisible(false);
         const int g = label_number(l.Label21);
@@ -238,7 +238,7 @@ void show_chosen_editor(const EditorSessions& es, int S, const QString& K) {
     if (K == QStringLiteral("UID")) laatzien(es, 8);
     if (K == QStringLiteral("FAV")) {
         laatzien(es, 9);
-        fav_editor().show_fav_list(p.current_fav_list);
+        fav_editor(es).show_fav_list(p.current_fav_list);
     }
 }
 
@@ -256,7 +256,7 @@ void display_data(const EditorSessions& es) {
     // The list editor is stored also when the same list is chosen again: it is filled anew
     // from the table below, which would drop its edits otherwise.
     if (K == QStringLiteral("FAV")) {
-        fav_editor().Command1_Click();
+        fav_editor(es).Command1_Click();
         s.edit_fav_list = label_number(l.Label8);
     }
     if (S != E && S >= 0) change_system(es, S, E, K);
@@ -268,10 +268,10 @@ void display_data(const EditorSessions& es) {
 void Command12_Click_procedure(const EditorSessions& es) {
     ListSettings& p = es.list.settings;
     ShellState& s = es.shell;
-    system_editor().cmd_opslaan_Click();
+    system_editor(es).cmd_opslaan_Click();
     if (s.edit_system <= 0) s.edit_system = p.current_system;
-    fav_editor().Command1_Click();
-    dept_editor().cmd_opslaan_Click();
+    fav_editor(es).Command1_Click();
+    dept_editor(es).cmd_opslaan_Click();
     // A site edit stays in the site editor when a department of the same system is chosen
     // next; it is stored here too, so a save never leaves it behind.
     const HeldSite held = es.family.held_site;
@@ -281,26 +281,26 @@ void Command12_Click_procedure(const EditorSessions& es) {
         commit_site(es, held.site);
     }
     save_selected_department_grid(es);
-    uid_editor().Command2_Click();
+    uid_editor(es).Command2_Click();
 }
 
 void command10_Click_procedure(const EditorSessions& es) {
     ListSettings& p = es.list.settings;
     ShellState& s = es.shell;
-    system_editor().cmd_opslaan_Click();
-    dept_editor().cmd_opslaan_Click();
-    fav_editor().Command1_Click();
+    system_editor(es).cmd_opslaan_Click();
+    dept_editor(es).cmd_opslaan_Click();
+    fav_editor(es).Command1_Click();
     if (s.labels.Label16 == QStringLiteral("SITE")) {
         s.edit_site = label_number(s.labels.Label1);
-        site_editor().cmd_nu_opslaan_Click();
+        site_editor(es).cmd_nu_opslaan_Click();
     } else {
         s.edit_site = label_number(s.labels.Label19);
-        site_editor().cmd_opslaan_Click();
+        site_editor(es).cmd_opslaan_Click();
     }
     trace(QStringLiteral("nieuwe system, site opslaan: ") + QString::number(s.edit_site));
     (void)p;
     save_selected_department_grid(es);
-    uid_editor().Command2_Click();
+    uid_editor(es).Command2_Click();
 }
 
 void Command11_Click(const EditorSessions& es) {
@@ -311,10 +311,10 @@ void Command11_Click(const EditorSessions& es) {
     trace(QStringLiteral("nieuwe system laten zien: cmd11 ") + QString::number(p.current_system) +
           QStringLiteral(" / ") + s.labels.Label21);
     s.suppress_width_save = true;
-    system_editor().show_system(p.current_system);
+    system_editor(es).show_system(p.current_system);
     const int S = label_number(s.labels.Label20);
-    uid_editor().vul_data_grid(S, uid_editor().grid());
-    frm_mdi_editor& d = dept_editor();
+    uid_editor(es).vul_data_grid(S, uid_editor(es).grid());
+    frm_mdi_editor& d = dept_editor(es);
     d.open_tmpfile(S, label_number(s.labels.Label21));
     for (int g = 0; g <= p.max_groups; ++g)
         if (es.list.store.group_table.row(p.current_system, g).in_use) d.vul_group(S, g);
@@ -329,31 +329,31 @@ void show_held_records(const EditorSessions& es) {
     if (s.edit_system == es.list.settings.current_system) Command11_Click(es);
     const HeldSite held = es.family.held_site;
     if (held.site > 0 && held.system == s.edit_system)
-        site_editor().show_site(held.system, held.site);
+        site_editor(es).show_site(held.system, held.site);
 }
 
-void create_editors() {
-    make_editors();
-    shell().work_form = &dept_editor();
+void create_editors(const EditorSessions& es) {
+    make_editors(es);
+    es.shell.work_form = &dept_editor(es);
 }
 
 void install_commit_cycle(const EditorSessions& es) {
     // The hooks keep the sessions (references to the program's, which outlive them).
     ShellState& s = es.shell;
     s.hooks.display_data = [es] { display_data(es); };
-    s.hooks.hide_forms = hide_forms;
+    s.hooks.hide_forms = [es] { hide_forms(es); };
     s.hooks.show_system = [es] { Command11_Click(es); };
     s.hooks.show_held_records = [es] { show_held_records(es); };
-    s.hooks.create_editors = create_editors;
-    s.hooks.setup_editor_grids = [] {
-        dept_editor().setup_grids();
-        uid_editor().setup_grid();
+    s.hooks.create_editors = [es] { create_editors(es); };
+    s.hooks.setup_editor_grids = [es] {
+        dept_editor(es).setup_grids();
+        uid_editor(es).setup_grid();
     };
-    s.hooks.unit_id_grid = [] { return &uid_editor().grid(); };
-    s.hooks.list_file_shown = [](int list) { fav_editor().show_list_file(list); };
-    s.hooks.empty_department_grids = [] { dept_editor().open_tmpfile(-1, -1); };
-    grid_state().active_site_grid = [&state = es.family.state]() -> FlexGrid* {
-        return state.current_site_grid >= 0 ? &site_editor().grid() : nullptr;
+    s.hooks.unit_id_grid = [es] { return &uid_editor(es).grid(); };
+    s.hooks.list_file_shown = [es](int list) { fav_editor(es).show_list_file(list); };
+    s.hooks.empty_department_grids = [es] { dept_editor(es).open_tmpfile(-1, -1); };
+    es.grid.active_site_grid = [es]() -> FlexGrid* {
+        return es.family.state.current_site_grid >= 0 ? &site_editor(es).grid() : nullptr;
     };
     register_command(QStringLiteral("mnu_file"), file_menu_caption(FileCommand::QuickSave),
                      [es](int) { quick_save(es); });

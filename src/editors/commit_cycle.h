@@ -6,7 +6,7 @@
 struct EditorSessions;
 
 // Hides the five editors.
-void hide_forms();
+void hide_forms(const EditorSessions& es);
 // Shows editor n: 1 site, 3 system, 7 department, 8 unit IDs, 9 favorites list.
 void laatzien(const EditorSessions& es, int n);
 // Commit, then show, after the browser's node click set the selection labels.
@@ -22,6 +22,6 @@ void Command11_Click(const EditorSessions& es);
 void show_held_records(const EditorSessions& es);
 
 // Creates the five editors once (the window's load).
-void create_editors();
+void create_editors(const EditorSessions& es);
 // Installs the cycle into the shell's and the store's hooks.
 void install_commit_cycle(const EditorSessions& es);

@@ -17,7 +17,7 @@
 // --- buttons ---
 
 void frm_mdi_editor::SonicClick1_Click() {
-    const GridState& g = grid_state();
+    const GridState& g = sessions_.grid;
     bool added = false;
     if (g.current_conv_grid >= 0) {
         FlexGrid& grid = convgrid0();
@@ -32,7 +32,7 @@ void frm_mdi_editor::SonicClick1_Click() {
         grid.setRedraw(true);
         added = true;
     }
-    if (added) mark_current_system_changed();
+    if (added) mark_current_system_changed(sessions_.list);
 }
 
 void frm_mdi_editor::SonicClick2_Click() {
@@ -40,12 +40,12 @@ void frm_mdi_editor::SonicClick2_Click() {
     const QString menu = QStringLiteral("mnu_add1");
     const QString item = QStringLiteral("New Department");
     run_command(menu, item, menu_index(menu, item));
-    if (sessions_.list.store.tv_data.count() > before) mark_current_system_changed();
+    if (sessions_.list.store.tv_data.count() > before) mark_current_system_changed(sessions_.list);
 }
 
 void frm_mdi_editor::SonicClick3_Click() {
     // The system is marked first: the delete resets the selection afterwards.
-    if (sessions_.shell.labels.Label16 == u"GROUP") mark_current_system_changed();
+    if (sessions_.shell.labels.Label16 == u"GROUP") mark_current_system_changed(sessions_.list);
     const QString menu = QStringLiteral("mnu_ppop_tree");
     const QString item = QStringLiteral("Delete Department");
     run_command(menu, item, menu_index(menu, item));
@@ -73,7 +73,7 @@ void frm_mdi_editor::SonicClick4_Click() {
             set_text_value(group, field, *p);
     e.gps_cancelled = false;
     if (v->latitude + u',' + v->longitude + u',' + v->range != before)
-        mark_current_system_changed();
+        mark_current_system_changed(sessions_.list);
 }
 
 void frm_mdi_editor::SonicClick5_Click() {
@@ -89,7 +89,7 @@ void frm_mdi_editor::SonicClick5_Click() {
     if (const auto r = pasted_position(e.gps_clip_range, PositionField::Range))
         txt_range(group).setText(*r);
     if (v->latitude + u',' + v->longitude + u',' + v->range != before)
-        mark_current_system_changed();
+        mark_current_system_changed(sessions_.list);
 }
 
 void frm_mdi_editor::SonicClick6_Click() {

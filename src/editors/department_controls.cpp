@@ -156,5 +156,5 @@ void frm_mdi_editor::set_choice(int group, bool filter, const QString& text) {
 void frm_mdi_editor::panel_text_edited(QString DepartmentValues::*field, const QString& text) {
     if (binding_ || shown_group_ < 0) return;
     sets_[shown_group_].*field = finished_position_text(text);
-    mark_current_system_changed();
+    mark_current_system_changed(sessions_.list);
 }

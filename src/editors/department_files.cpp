@@ -23,8 +23,13 @@ void grow_to(FlexGrid& grid, int r) {
 
 }  // namespace
 
+bool is_conventional_system(const StoreState& store, int system) {
+    return is_conventional(system, store.system_table);
+}
+
+// For the callers not yet given the sessions.
 bool is_conventional_system(int system) {
-    return is_conventional(system, store().system_table);
+    return is_conventional_system(store(), system);
 }
 
 bool grid_to_channel_file(const QString& path, FlexGrid& grid) {

@@ -9,12 +9,16 @@
 #include "platform/node_tree.h"
 
 class FlexGrid;
+struct StoreState;
 
 // Data rows of a fresh department grid (the header row comes on top).
 constexpr int kDepartmentGridRows = 11;
 
 // True when the department's system keeps conventional channels (type code "0"); any other
 // code, or none, means talkgroups.
+bool is_conventional_system(const StoreState& store, int system);
+// The same, of the store the composition root holds.
+// For the callers not yet given the sessions.
 bool is_conventional_system(int system);
 
 // Writes every data row of the grid as "row,cell1,...,cellN", empty rows included, or deletes

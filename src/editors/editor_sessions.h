@@ -12,7 +12,10 @@
 #include "editors/editor_state.h"
 #include "platform/flex_grid.h"
 
+class MainWindowGridHost;
+struct BrowserState;
 struct GridHeaders;
+struct GridState;
 struct ListSession;
 struct ShellState;
 class SettingsStore;
@@ -56,13 +59,18 @@ struct EditorFamily {
 
 // The sessions an editor window reads and changes: the lists it edits, the shell's state (the
 // selection, the hidden department grids, the flags of a build in progress), the grid
-// headers, the settings it keeps between runs and the family's own state.
+// headers, the settings it keeps between runs, the family's own state, the grid engine's state
+// (the current grid, the open in-cell edit), the main window's grid host (its status panels
+// and grid menu) and the browser's state (the hooks the editors answer for it).
 struct EditorSessions {
     ListSession& list;
     ShellState& shell;
     GridHeaders& grid_headers;
     SettingsStore& settings;
     EditorFamily& family;
+    GridState& grid;
+    MainWindowGridHost& grid_main_host;
+    BrowserState& browser;
 };
 
 // The sessions the composition root holds, for the editors' accessors that make a window.

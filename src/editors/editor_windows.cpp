@@ -17,13 +17,14 @@ namespace {
 // Opening the window by name shows it maximized; unloading it at shutdown stores its column
 // widths, when it was made (the window may be gone already, and nothing is made anew).
 template <class Window>
-void register_editor_window(const QString& name, Window& (*editor)()) {
-    register_window(name, {[editor](bool) {
-                               set_form_visible(&editor(), true);
-                               set_form_maximized(&editor(), true);
+void register_editor_window(const EditorSessions& es, const QString& name,
+                            Window& (*editor)(const EditorSessions&)) {
+    register_window(name, {[es, editor](bool) {
+                               set_form_visible(&editor(es), true);
+                               set_form_maximized(&editor(es), true);
                            },
-                           [] {
-                               if (auto* window = existing_editor<Window>())
+                           [&family = es.family] {
+                               if (auto* window = existing_editor<Window>(family))
                                    window->Form_QueryUnload();
                            }});
 }
@@ -41,27 +42,50 @@ EditorFamily::~EditorFamily() {
         windows);
 }
 
-void attach_editor(QWidget* window) {
-    attach_to_mdi(window);
+template <class Window>
+Window& editor_window() {
+    return editor_window<Window>(held_editor_sessions());
+}
+template frm_mdi_editor& editor_window<frm_mdi_editor>();
+template frm_mdi_uidedit& editor_window<frm_mdi_uidedit>();
+template frm_mdi_systemedit& editor_window<frm_mdi_systemedit>();
+template frm_mdi_siteedit& editor_window<frm_mdi_siteedit>();
+template frm_mdi_favedit& editor_window<frm_mdi_favedit>();
+
+template <class Window>
+Window* existing_editor() {
+    return existing_editor<Window>(held_session<EditorFamily>());
+}
+template frm_mdi_editor* existing_editor<frm_mdi_editor>();
+template frm_mdi_uidedit* existing_editor<frm_mdi_uidedit>();
+template frm_mdi_systemedit* existing_editor<frm_mdi_systemedit>();
+template frm_mdi_siteedit* existing_editor<frm_mdi_siteedit>();
+template frm_mdi_favedit* existing_editor<frm_mdi_favedit>();
+
+void attach_editor(QWidget* window, const ShellState& shell) {
+    attach_to_mdi(window, shell);
 }
 
-void make_editors() {
-    dept_editor();
-    uid_editor();
-    system_editor();
-    site_editor();
-    fav_editor();
+void make_editors(const EditorSessions& sessions) {
+    dept_editor(sessions);
+    uid_editor(sessions);
+    system_editor(sessions);
+    site_editor(sessions);
+    fav_editor(sessions);
 }
 
 void install_editors(const EditorSessions& sessions) {
     install_commit_cycle(sessions);
     install_department_hooks(sessions);
     // The browser's popup deletes a site through the site editor's command array.
-    browser().hooks.site_command = [](int index) { site_editor().Command4_Click(index); };
-    sessions.shell.hooks.end_cell_edit = [] {
-        g_end_text_edit();
-        if (auto* site = existing_editor<frm_mdi_siteedit>()) site->end_cell_edit();
+    sessions.browser.hooks.site_command = [sessions](int index) {
+        site_editor(sessions).Command4_Click(index);
     };
-    register_editor_window<frm_mdi_editor>(QStringLiteral("frm_mdi_editor"), dept_editor);
-    register_editor_window<frm_mdi_uidedit>(QStringLiteral("frm_mdi_uidedit"), uid_editor);
+    sessions.shell.hooks.end_cell_edit = [&family = sessions.family] {
+        g_end_text_edit();
+        if (auto* site = existing_editor<frm_mdi_siteedit>(family)) site->end_cell_edit();
+    };
+    register_editor_window<frm_mdi_editor>(sessions, QStringLiteral("frm_mdi_editor"), dept_editor);
+    register_editor_window<frm_mdi_uidedit>(sessions, QStringLiteral("frm_mdi_uidedit"),
+                                            uid_editor);
 }

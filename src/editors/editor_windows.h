@@ -9,39 +9,39 @@
 #include "editors/editor_sessions.h"
 
 class QWidget;
+struct ShellState;
 
 // Makes the window of Window of s.family when it is not made yet, given s, as a child of the
-// MDI area; on_made runs once for a window just made.
-void attach_editor(QWidget* window);
+// MDI area of s.shell's main window; on_made runs once for a window just made.
+void attach_editor(QWidget* window, const ShellState& shell);
 template <class Window>
 Window& editor_window(const EditorSessions& s,
                       void (*on_made)(Window&, const EditorSessions&) = nullptr) {
     QPointer<Window>& slot = std::get<QPointer<Window>>(s.family.windows);
     if (!slot) {
         slot = new Window(s);
-        attach_editor(slot);
+        attach_editor(slot, s.shell);
         if (on_made) on_made(*slot, s);
     }
     return *slot;
 }
-// The same, of the sessions the composition root holds.
+// The same, of the sessions the composition root holds (defined for the five windows).
+// For the callers not yet given the sessions.
 template <class Window>
-Window& editor_window(void (*on_made)(Window&, const EditorSessions&) = nullptr) {
-    return editor_window<Window>(held_editor_sessions(), on_made);
-}
+Window& editor_window();
 
 // The window of family if it was made; nullptr otherwise (at shutdown nothing is made anew).
 template <class Window>
 Window* existing_editor(const EditorFamily& family) {
     return std::get<QPointer<Window>>(family.windows);
 }
+// The same, of the family the composition root holds (defined for the five windows).
+// For the callers not yet given the sessions.
 template <class Window>
-Window* existing_editor() {
-    return existing_editor<Window>(held_session<EditorFamily>());
-}
+Window* existing_editor();
 
 // Makes every editor window not made yet (the main window's load).
-void make_editors();
+void make_editors(const EditorSessions& sessions);
 
 // Registers the editors' windows and sets the hooks they answer, without making a window.
 void install_editors(const EditorSessions& sessions);

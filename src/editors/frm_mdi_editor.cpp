@@ -64,8 +64,8 @@ QString tab_key_for(int group) {
     return QStringLiteral("GRP-999-") + pad_number(group, 3);
 }
 
-void status_panel(int panel, const QString& text) {
-    if (mdi_editor_patrol* w = main_window()) w->set_status_panel(panel, text);
+void status_panel(const ShellState& shell, int panel, const QString& text) {
+    if (mdi_editor_patrol* w = main_window(shell)) w->set_status_panel(panel, text);
 }
 
 bool in_file_range(int n) {
@@ -79,14 +79,14 @@ bool in_file_range(int n) {
 frm_mdi_editor::frm_mdi_editor(const EditorSessions& sessions, QWidget* parent)
     : QWidget(parent), sessions_(sessions) {
     setWindowTitle(QStringLiteral("Department Editor"));
-    cells_ = new CellEditControls(this, this, sessions_.shell, {true, false, true});
+    cells_ = new CellEditControls(this, this, sessions_, {true, false, true});
     build();
     StoreState& st = sessions_.list.store;
     const int last = std::max(kFirstLoadedSets, st.max_loaded_group);
     for (int g = 0; g <= last; ++g) load_group_controls(g);
     st.max_loaded_group = last;
     show_department_grids(true);
-    grid_state().current_trunk_grid = -1;
+    sessions_.grid.current_trunk_grid = -1;
     for (FlexGrid* grid : {&convgrid0(), &trunkgrid0()})
         tag_fits_.push_back(std::make_unique<TagColumnFit>(*grid));
 }
@@ -223,7 +223,7 @@ void frm_mdi_editor::Command4_Click() {
     if (s.edit_system == 0) s.edit_system = p.current_system;
     cmd_opslaan_Click();
     create_browser_tree();
-    mark_current_system_changed();
+    mark_current_system_changed(sessions_.list);
 }
 
 // --- channel files ---
@@ -288,7 +288,7 @@ void frm_mdi_editor::show_department_grids(bool conventional) {
     cells_->place_editors_on(conventional ? convgrid[0] : trunkgrid[0]);
     object[0]->setVisible(conventional);
     object[1]->setVisible(!conventional);
-    GridState& g = grid_state();
+    GridState& g = sessions_.grid;
     (conventional ? g.current_conv_grid : g.current_trunk_grid) = banktab2->currentIndex();
     cells_->show_set_bar_of(conventional ? convgrid[0] : trunkgrid[0]);
 }
@@ -298,7 +298,7 @@ FlexGrid& frm_mdi_editor::shown_grid() {
 }
 
 void frm_mdi_editor::make_shown_grid_current() {
-    GridState& g = grid_state();
+    GridState& g = sessions_.grid;
     const int bank = std::max(0, banktab2->currentIndex());
     g.current_conv_grid = shows_talkgroups_ ? -1 : bank;
     g.current_trunk_grid = shows_talkgroups_ ? bank : -1;
@@ -308,7 +308,7 @@ void frm_mdi_editor::make_shown_grid_current() {
 }
 
 FlexGrid* frm_mdi_editor::active_grid() {
-    const GridState& g = grid_state();
+    const GridState& g = sessions_.grid;
     const bool conv = g.current_conv_grid >= 0;
     const bool trunk = g.current_trunk_grid >= 0;
     // Both kinds active at once: the kind shown decides, so no cell is written twice.
@@ -319,7 +319,7 @@ FlexGrid* frm_mdi_editor::active_grid() {
 }
 
 void frm_mdi_editor::wijd_opslaan() {
-    const GridState& g = grid_state();
+    const GridState& g = sessions_.grid;
     if (g.current_conv_grid == 0) record_column_widths(sessions_.list.settings, convgrid0());
     if (g.current_trunk_grid == 0) record_column_widths(sessions_.list.settings, trunkgrid0());
 }
@@ -345,7 +345,7 @@ void frm_mdi_editor::grp_text_Change(int group) {
     if (!text.isEmpty()) {
         if (shown)
             grp_text_box->setToolTip(QStringLiteral("# chars: ") + QString::number(text.size()));
-        status_panel(1, QStringLiteral("#:") + QString::number(text.size()));
+        status_panel(sessions_.shell, 1, QStringLiteral("#:") + QString::number(text.size()));
     }
     const QString key = tab_key_for(group);
     for (int i = 0; i < TabStrip1->count(); ++i)
@@ -374,7 +374,7 @@ void frm_mdi_editor::Picture14_Click(int mode) {
         justify_text(name, mode, justify_field_width(sessions_.list.settings));
     if (justified == v->name) return;
     grp_text(group).setText(justified);
-    mark_current_system_changed();
+    mark_current_system_changed(sessions_.list);
 }
 
 // --- the grid engine's window ---
@@ -419,8 +419,8 @@ bool frm_mdi_editor::eventFilter(QObject* watched, QEvent* event) {
 
 // --- the one instance ---
 
-void add_row_in_work_form() {
-    QWidget* work = shell().work_form;
+void add_row_in_work_form(const ShellState& shell) {
+    QWidget* work = shell.work_form;
     if (auto* uid = qobject_cast<frm_mdi_uidedit*>(work))
         uid->SonicClick1_Click();
     else if (auto* dept = qobject_cast<frm_mdi_editor*>(work))
@@ -429,29 +429,35 @@ void add_row_in_work_form() {
 
 void install_department_hooks(const EditorSessions& sessions) {
     EditorHooks& e = sessions.family.hooks;
-    e.show_department_grids = [](bool conventional) {
-        dept_editor().show_department_grids(conventional);
+    e.show_department_grids = [sessions](bool conventional) {
+        dept_editor(sessions).show_department_grids(conventional);
     };
-    e.department_grid_has_rows = [] { return !g_grid_is_empty(&dept_editor().shown_grid()); };
-    BrowserHooks& b = browser().hooks;
-    b.set_grp_text = [](int group, const QString& name) {
-        dept_editor().grp_text(group).setText(name);
+    e.department_grid_has_rows = [sessions] {
+        return !g_grid_is_empty(&dept_editor(sessions).shown_grid());
     };
-    b.vul_group = [](int system, int group) { dept_editor().vul_group(system, group); };
-    b.update_tabcaption = [] { dept_editor().update_tabcaption(); };
-    b.add_row = add_row_in_work_form;
-    sessions.list.store.hooks.load_group_controls = [](int group) {
-        dept_editor().load_group_controls(group);
+    BrowserHooks& b = sessions.browser.hooks;
+    b.set_grp_text = [sessions](int group, const QString& name) {
+        dept_editor(sessions).grp_text(group).setText(name);
+    };
+    b.vul_group = [sessions](int system, int group) {
+        dept_editor(sessions).vul_group(system, group);
+    };
+    b.update_tabcaption = [sessions] { dept_editor(sessions).update_tabcaption(); };
+    b.add_row = [&shell = sessions.shell] { add_row_in_work_form(shell); };
+    sessions.list.store.hooks.load_group_controls = [sessions](int group) {
+        dept_editor(sessions).load_group_controls(group);
     };
     ShellHooks& s = sessions.shell.hooks;
-    s.save_department_grid = [] { dept_editor().Command5_Click(); };
-    s.reload_department_grid = [&l = sessions.shell.labels] {
-        dept_editor().open_tmpfile(label_number(l.Label20), label_number(l.Label21));
+    s.save_department_grid = [sessions] { dept_editor(sessions).Command5_Click(); };
+    s.reload_department_grid = [sessions] {
+        const Selection& l = sessions.shell.labels;
+        dept_editor(sessions).open_tmpfile(label_number(l.Label20), label_number(l.Label21));
     };
     register_window(QStringLiteral("frm_mdi_editor.Command4"),
-                    {[](bool) { dept_editor().Command4_Click(); }, {}});
+                    {[sessions](bool) { dept_editor(sessions).Command4_Click(); }, {}});
 }
 
+// For the callers not yet given the sessions.
 frm_mdi_editor& dept_editor() {
     return dept_editor(held_editor_sessions());
 }

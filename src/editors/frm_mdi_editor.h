@@ -270,4 +270,4 @@ void install_department_hooks(const EditorSessions& sessions);
 
 // The Add button "Channel": a new row in the editor whose grids the engine works on (a
 // channel row in the department editor, a unit-ID row in the unit-ID editor).
-void add_row_in_work_form();
+void add_row_in_work_form(const ShellState& shell);

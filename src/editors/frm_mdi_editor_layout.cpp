@@ -125,13 +125,13 @@ void frm_mdi_editor::connect_panel() {
         if (binding_ || shown_group_ < 0 || sets_[shown_group_].name == text) return;
         sets_[shown_group_].name = text;
         grp_text_Change(shown_group_);
-        mark_current_system_changed();
+        mark_current_system_changed(sessions_.list);
     });
     connect(chk_grp_lo_box, &QCheckBox::clicked, this, [this](bool checked) {
         if (binding_ || shown_group_ < 0) return;
         sets_[shown_group_].avoid = checked;
         chk_grp_lo_Click(shown_group_);
-        mark_current_system_changed();
+        mark_current_system_changed(sessions_.list);
     });
     const std::pair<QLineEdit*, QString DepartmentValues::*> location_boxes[] = {
         {txt_lat_box, &DepartmentValues::latitude},
@@ -149,7 +149,7 @@ void frm_mdi_editor::connect_panel() {
             if (binding_ || shown_group_ < 0) return;
             DepartmentValues& v = sets_[shown_group_];
             (filter ? v.filter : v.quick_key) = box->currentText();
-            mark_current_system_changed();
+            mark_current_system_changed(sessions_.list);
         });
     }
     install_key_filter(grp_text_box, is_name_key);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <utility>
 
+#include "browser/browser_sessions.h"
 #include "browser/browser_tree.h"
 #include "core/key_filters.h"
 #include "editors/editor_windows.h"
@@ -108,7 +109,7 @@ void frm_mdi_favedit::show_fav_list(int list) {
     select_combo_text(cmb_qkey, QStringLiteral("None"));
     txt_numtag->setText(e.number_tag);
     Check1->setChecked(e.location.value_or(false));
-    if (mdi_editor_patrol* w = main_window())
+    if (mdi_editor_patrol* w = main_window(sessions_.shell))
         w->setWindowTitle(sessions_.list.settings.edition_name + QStringLiteral(" - file: ") +
                           e.path);
     show_stored_text(cmb_qkey, e.quick_key);
@@ -138,7 +139,7 @@ void frm_mdi_favedit::Command1_Click() {
         e->editor_mark = true;
     }
     changed_ = false;
-    update_browser_fav();
+    update_browser_fav({sessions_.list, sessions_.shell, sessions_.browser});
 }
 
 void frm_mdi_favedit::cmb_qkey_Click() {
@@ -152,8 +153,9 @@ void frm_mdi_favedit::cmb_qkey_Click() {
                sessions_.shell.TreeView2);
 }
 
+// For the callers not yet given the sessions.
 frm_mdi_favedit& fav_editor() {
-    return editor_window<frm_mdi_favedit>();
+    return fav_editor(held_editor_sessions());
 }
 
 frm_mdi_favedit& fav_editor(const EditorSessions& s) {

@@ -77,7 +77,7 @@ frm_mdi_siteedit::frm_mdi_siteedit(const EditorSessions& sessions, QWidget* pare
     setWindowTitle(QStringLiteral("Site Editor"));
     build();
     define_combos();
-    on_user_edits(Picture1[0], [] { mark_current_system_changed(); });
+    on_user_edits(Picture1[0], [this] { mark_current_system_changed(sessions_.list); });
     systab1_Click(0);
     limit_typing(txt_sysname, sessions_.list.settings.tag_width);
     if (!sessions_.grid_headers.site_freq_headers[1].isEmpty()) setup_grid();
@@ -330,7 +330,7 @@ void frm_mdi_siteedit::name_changed() {
     const QString name = txt_sysname->text();
     Label2->setText(name.isEmpty() ? QString() : QString::number(name.size()));
     const QString trimmed = name.trimmed();
-    if (mdi_editor_patrol* w = main_window()) w->lbl_site->setText(trimmed);
+    if (mdi_editor_patrol* w = main_window(sessions_.shell)) w->lbl_site->setText(trimmed);
     const ListSettings& p = sessions_.list.settings;
     if (p.current_system > 0 && p.current_site > 0)
         put_record(site_key(p.current_system, p.current_site), trimmed, sessions_.shell.TreeView2);
@@ -341,7 +341,7 @@ void frm_mdi_siteedit::Picture14_Click(int index) {
     const QString before = name;
     show_stored_text(txt_sysname,
                      justify_text(name, index, justify_field_width(sessions_.list.settings)));
-    if (txt_sysname->text() != before) mark_current_system_changed();
+    if (txt_sysname->text() != before) mark_current_system_changed(sessions_.list);
 }
 
 void frm_mdi_siteedit::Label1_Click(int index) {
@@ -427,7 +427,7 @@ void frm_mdi_siteedit::commit_cell(int row, int column, const QString& typed) {
     FlexGrid& g = grid();
     if (g.TextMatrix(row, column) == text) return;
     g.setTextMatrix(row, column, text);
-    mark_current_system_changed();
+    mark_current_system_changed(sessions_.list);
 }
 
 bool frm_mdi_siteedit::eventFilter(QObject* watched, QEvent* event) {
@@ -436,11 +436,11 @@ bool frm_mdi_siteedit::eventFilter(QObject* watched, QEvent* event) {
         // The grid becomes current on any button, so the popup's commands act on it even
         // when it never had the focus.
         sessions_.family.state.current_site_grid = 0;
-        grid_state().current_grid = &grid();
+        sessions_.grid.current_grid = &grid();
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {
             convgrid[0]->select_for_popup(mouse->position().toPoint());
-            if (mdi_editor_patrol* w = main_window())
+            if (mdi_editor_patrol* w = main_window(sessions_.shell))
                 w->show_grid_popup(mouse->globalPosition().toPoint());
             return true;
         }
@@ -453,8 +453,9 @@ bool frm_mdi_siteedit::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// For the callers not yet given the sessions.
 frm_mdi_siteedit& site_editor() {
-    return editor_window<frm_mdi_siteedit>();
+    return site_editor(held_editor_sessions());
 }
 
 frm_mdi_siteedit& site_editor(const EditorSessions& s) {

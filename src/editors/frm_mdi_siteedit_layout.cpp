@@ -172,7 +172,7 @@ void frm_mdi_siteedit::build_page_buttons(QWidget* page, QGridLayout* g) {
 void frm_mdi_siteedit::connect_settings_page() {
     connect(cmd_default, &QPushButton::clicked, this, [this] {
         cmd_default_Click();
-        mark_current_system_changed();
+        mark_current_system_changed(sessions_.list);
     });
     for (const auto& [index, button] : Command4) {
         const int i = index;

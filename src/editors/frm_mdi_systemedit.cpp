@@ -91,7 +91,7 @@ frm_mdi_systemedit::frm_mdi_systemedit(const EditorSessions& sessions, QWidget* 
     setWindowTitle(QStringLiteral("System Editor"));
     build();
     define_combos();
-    on_user_edits(this, [] { mark_current_system_changed(); });
+    on_user_edits(this, [this] { mark_current_system_changed(sessions_.list); });
     Picture1[0]->show();
     Picture1[1]->hide();
     Picture1[3]->show();
@@ -335,10 +335,10 @@ void frm_mdi_systemedit::apply_layout(const QString& type) {
     const SystemTypeLayout l = system_type_layout(
         type,
         sessions_.list.store.system_table.row(sessions_.list.settings.current_system).type_code);
-    frm_mdi_siteedit& site = site_editor();
+    frm_mdi_siteedit& site = site_editor(sessions_);
     site.show_frequency_columns(l.lcn, l.colour_code, l.ran);
-    grid_state().current_conv_grid = -1;
-    grid_state().current_trunk_grid = -1;
+    sessions_.grid.current_conv_grid = -1;
+    sessions_.grid.current_trunk_grid = -1;
     sessions_.family.state.current_site_grid = -1;
 
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -370,10 +370,11 @@ void frm_mdi_systemedit::apply_layout(const QString& type) {
 void frm_mdi_systemedit::name_changed() {
     const QString name = txt_sysname->text();
     Label2->setText(name.isEmpty() ? QString() : QString::number(name.size()));
-    if (mdi_editor_patrol* w = main_window()) w->set_lbl_sys(name);
+    if (mdi_editor_patrol* w = main_window(sessions_.shell)) w->set_lbl_sys(name);
     const int system = sessions_.list.settings.current_system;
     if (system <= 0) return;
-    const bool by_type = browser_display(QString()) == BrowserDisplay::ByType;
+    const bool by_type =
+        browser_display(QString(), sessions_.shell.tree_sort) == BrowserDisplay::ByType;
     put_record(sys_key(system), by_type ? system_type_tag + name : name, sessions_.shell.TreeView2);
 }
 
@@ -427,7 +428,7 @@ void frm_mdi_systemedit::Picture14_Click(int index) {
     const QString before = name;
     show_stored_text(txt_sysname,
                      justify_text(name, index, justify_field_width(sessions_.list.settings)));
-    if (txt_sysname->text() != before) mark_current_system_changed();
+    if (txt_sysname->text() != before) mark_current_system_changed(sessions_.list);
 }
 
 void frm_mdi_systemedit::systab1_Click() {
@@ -454,8 +455,9 @@ bool frm_mdi_systemedit::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// For the callers not yet given the sessions.
 frm_mdi_systemedit& system_editor() {
-    return editor_window<frm_mdi_systemedit>();
+    return system_editor(held_editor_sessions());
 }
 
 frm_mdi_systemedit& system_editor(const EditorSessions& s) {

@@ -56,7 +56,7 @@ void frm_mdi_systemedit::build() {
 
     connect(cmd_default, &QPushButton::clicked, this, [this] {
         load_defaults_keeping_type();
-        mark_current_system_changed();
+        mark_current_system_changed(sessions_.list);
     });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });

@@ -27,7 +27,7 @@
 frm_mdi_uidedit::frm_mdi_uidedit(const EditorSessions& sessions, QWidget* parent)
     : QWidget(parent), sessions_(sessions) {
     setWindowTitle(QStringLiteral("UID Editor"));
-    cells_ = new CellEditControls(this, this, sessions_.shell, {false, true, false});
+    cells_ = new CellEditControls(this, this, sessions_, {false, true, false});
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     Label5 = new QLabel(QStringLiteral("UID editor:"), this);
@@ -59,7 +59,7 @@ frm_mdi_uidedit::frm_mdi_uidedit(const EditorSessions& sessions, QWidget* parent
     root->addWidget(object[0], 1);
     cells_->attach(convgrid[0], true);
     cells_->list_grid = [this]() -> FlexGrid* {
-        return grid_state().current_conv_grid == 0 ? &grid() : nullptr;
+        return sessions_.grid.current_conv_grid == 0 ? &grid() : nullptr;
     };
 
     tag_fit_ = std::make_unique<TagColumnFit>(grid());
@@ -93,21 +93,21 @@ void frm_mdi_uidedit::Command2_Click() {
 }
 
 void frm_mdi_uidedit::SonicClick1_Click() {
-    if (grid_state().current_conv_grid < 0) return;
+    if (sessions_.grid.current_conv_grid < 0) return;
     FlexGrid& g = grid();
     g.setRows(g.Rows() + 1);
     g_band_rows(&g, true, false);
-    mark_current_system_changed();
+    mark_current_system_changed(sessions_.list);
 }
 
 void frm_mdi_uidedit::SonicClick2_Click() {
     set_uid_tag_prefix(sessions_.grid_headers, grid(), false);
-    mark_current_system_changed();
+    mark_current_system_changed(sessions_.list);
 }
 
 void frm_mdi_uidedit::SonicClick3_Click() {
     set_uid_tag_prefix(sessions_.grid_headers, grid(), true);
-    mark_current_system_changed();
+    mark_current_system_changed(sessions_.list);
 }
 
 void frm_mdi_uidedit::SonicClick4_Click() {
@@ -115,7 +115,8 @@ void frm_mdi_uidedit::SonicClick4_Click() {
 }
 
 void frm_mdi_uidedit::wijd_opslaan() {
-    if (grid_state().current_conv_grid >= 0) record_column_widths(sessions_.list.settings, grid());
+    if (sessions_.grid.current_conv_grid >= 0)
+        record_column_widths(sessions_.list.settings, grid());
 }
 
 void frm_mdi_uidedit::Form_QueryUnload() {
@@ -131,8 +132,9 @@ int frm_mdi_uidedit::grid_index(const FlexGrid& g) const {
     return &g == &convgrid[0]->grid() ? 0 : -1;
 }
 
+// For the callers not yet given the sessions.
 frm_mdi_uidedit& uid_editor() {
-    return editor_window<frm_mdi_uidedit>();
+    return uid_editor(held_editor_sessions());
 }
 
 frm_mdi_uidedit& uid_editor(const EditorSessions& s) {

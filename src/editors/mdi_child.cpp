@@ -14,17 +14,21 @@ namespace {
 // A child window that hides on close, so the editor and its contents live on.
 class HidingSubWindow : public QMdiSubWindow {
   public:
-    using QMdiSubWindow::QMdiSubWindow;
+    explicit HidingSubWindow(const ShellState& shell) : shell_(shell) {}
 
   protected:
     void closeEvent(QCloseEvent* event) override {
-        if (main_window() && !main_window()->closing_allowed()) {
+        mdi_editor_patrol* w = main_window(shell_);
+        if (w && !w->closing_allowed()) {
             event->ignore();
             hide();
             return;
         }
         QMdiSubWindow::closeEvent(event);
     }
+
+  private:
+    const ShellState& shell_;  // whose main window allows the close, or not
 };
 
 QMdiSubWindow* sub_window_of(const QWidget* editor) {
@@ -80,10 +84,10 @@ class EditorFit : public QObject {
 
 }  // namespace
 
-void attach_to_mdi(QWidget* editor) {
-    mdi_editor_patrol* w = main_window();
+void attach_to_mdi(QWidget* editor, const ShellState& shell) {
+    mdi_editor_patrol* w = main_window(shell);
     if (!editor || !w || sub_window_of(editor)) return;
-    auto* sub = new HidingSubWindow;
+    auto* sub = new HidingSubWindow(shell);
     // An editor larger than the workspace scrolls inside its window, at its natural size.
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);

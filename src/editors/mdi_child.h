@@ -4,9 +4,10 @@
 // whose visible flag still works.
 
 class QWidget;
+struct ShellState;
 
-// Puts editor into the main window's MDI area, when there is one.
-void attach_to_mdi(QWidget* editor);
+// Puts editor into the MDI area of shell's main window, when there is one.
+void attach_to_mdi(QWidget* editor, const ShellState& shell);
 // The visible flag and window state of the editor's child window.
 void set_form_visible(QWidget* editor, bool visible);
 bool form_visible(const QWidget* editor);

@@ -26,7 +26,6 @@
 #include "platform/text_file.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
-#include "shell/store_calls.h"
 #include "store/channel_files.h"
 #include "store/list_tables.h"
 #include "store/node_keys.h"
@@ -38,8 +37,8 @@
 
 namespace {
 
-void show_status(const QString& text) {
-    if (mdi_editor_patrol* w = main_window()) w->set_lbl_sys(text);
+void show_status(const ShellState& shell, const QString& text) {
+    if (mdi_editor_patrol* w = main_window(shell)) w->set_lbl_sys(text);
 }
 
 FlexGrid& department_grid(const EditorSessions& es, int group, bool conventional) {
@@ -58,7 +57,7 @@ FlexGrid& department_grid(const EditorSessions& es, int group, bool conventional
 // system text files are nodes of the store. Each department takes whichever it has.
 void fill_department(const EditorSessions& es, int system, int group, FlexGrid& grid,
                      bool conventional) {
-    dept_editor().vul_data_grid(system, group, grid, conventional ? "FRQ" : "TID");
+    dept_editor(es).vul_data_grid(system, group, grid, conventional ? "FRQ" : "TID");
     const TreeNode* node = es.list.store.tv_data.find(group_key(system, group));
     if (!node || node->children.empty())
         channel_file_to_grid(group_file_path(system, group, es.list.settings.temp_folder), grid);
@@ -104,6 +103,7 @@ QString free_target(const EditorSessions& es, QString path, bool new_name) {
 
 }  // namespace
 
+// For the callers not yet given the sessions.
 QStringList& quick_save_paths() {
     return held_session<EditorFamily>().quick_save.List4;
 }
@@ -124,7 +124,7 @@ bool save_system(const EditorSessions& es, int system, FileWriteError* error) {
         if (in_use)
             fill_department(es, system, g, grid, conventional);
         else
-            dept_editor().vul_data_grid(system, g, grid, conventional ? "FRQ" : "TID");
+            dept_editor(es).vul_data_grid(system, g, grid, conventional ? "FRQ" : "TID");
         if (in_use) data.departments[g] = &grid;
     }
 
@@ -147,7 +147,7 @@ bool save_system(const EditorSessions& es, int system, FileWriteError* error) {
     path = free_target(es, path, new_name);
     lists.set_system_file(system, path);
 
-    frm_mdi_systemedit& ed = system_editor();
+    frm_mdi_systemedit& ed = system_editor(es);
     if (ed.lbl_filename->text().isEmpty() && system == es.list.settings.current_system)
         ed.lbl_filename->setText(path);
     es.family.quick_save.List4 << path;
@@ -156,14 +156,16 @@ bool save_system(const EditorSessions& es, int system, FileWriteError* error) {
     return writer && writer(path, system, data, error);
 }
 
+// For the callers not yet given the sessions.
 void quick_save() {
     quick_save(held_editor_sessions());
 }
 
 void quick_save(const EditorSessions& es) {
-    Command12_Click();
-    es.family.quick_save.List4.clear();
     StoreState& st = es.list.store;
+    // The open editors are stored first (the store's commit, as Command12_Click runs it).
+    if (st.hooks.commit) st.hooks.commit();
+    es.family.quick_save.List4.clear();
     if (st.tv_data.empty()) return;
     std::vector<int> systems;
     const int n = st.tv_data.count();
@@ -182,7 +184,8 @@ void quick_save(const EditorSessions& es) {
     int unwritten_count = 0;
     std::vector<int> saved;
     {
-        ProgressPacer pace(show_status, process_events(QEventLoop::ExcludeUserInputEvents));
+        ProgressPacer pace([&shell = es.shell](const QString& text) { show_status(shell, text); },
+                           process_events(QEventLoop::ExcludeUserInputEvents));
         for (int s : systems) {
             pace.status(QStringLiteral("Please wait saving: ") + QString::number(s));
             pace.step();
@@ -217,8 +220,8 @@ void quick_save(const EditorSessions& es) {
     }
     // The browser shows the saved systems without their mark at once.
     if (!saved.empty()) list_file_sink(es.list.files).systems_saved(saved);
-    show_status(all_written ? QStringLiteral("Done saving")
-                            : QStringLiteral("Error saving: ") + failed);
+    show_status(es.shell, all_written ? QStringLiteral("Done saving")
+                                      : QStringLiteral("Error saving: ") + failed);
     if (!refused.isEmpty()) msg_box(refused.join(u'\r'));
     if (unwritten_count == 2) unwritten += QStringLiteral("\r1 more system was not saved.");
     if (unwritten_count > 2)

@@ -3,10 +3,13 @@
 
 #include "editors/editor_sessions.h"
 
+#include "browser/browser_state.h"
 #include "editors/frm_mdi_editor.h"
 #include "editors/frm_mdi_uidedit.h"
 #include "editors/quick_save.h"
 #include "editors_fixture.h"
+#include "grid/grid_host.h"
+#include "grid/grid_state.h"
 #include "listfiles/list_session.h"
 #include "platform/flex_grid.h"
 #include "vocabulary/value_tables.h"
@@ -35,6 +38,9 @@ TEST_F(EditorSessionsTest, AUnitIdEditorReadsAndWritesTheSessionsItWasGiven) {
     ShellState shell;
     GridHeaders headers;
     EditorFamily family;
+    GridState grid;
+    MainWindowGridHost grid_host;
+    BrowserState browser_state;
     load_grid_headers(headers);
     build_value_tables();
     NodeTree& tree = list.store.tv_data;
@@ -43,7 +49,8 @@ TEST_F(EditorSessionsTest, AUnitIdEditorReadsAndWritesTheSessionsItWasGiven) {
     tree.add(uid_list_key(2), uid_key(2, 0, 1), "UID,1001,Chief,1,2,RED,ON");
     shell.edit_system = 2;
 
-    frm_mdi_uidedit w({list, shell, headers, sessions->settings, family});
+    frm_mdi_uidedit w(
+        {list, shell, headers, sessions->settings, family, grid, grid_host, browser_state});
     w.setup_grid();
     w.vul_data_grid(2, w.grid());
     ASSERT_GE(w.grid().Rows(), 2);

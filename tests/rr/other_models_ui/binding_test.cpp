@@ -31,10 +31,7 @@ class BindingTest : public ZormTest {
     }
 
     // The sessions the program gives the department editor.
-    EditorSessions binding_editor_sessions() {
-        return {sessions->list, sessions->shell, sessions->grid_headers, sessions->settings,
-                sessions->editors};
-    }
+    EditorSessions binding_editor_sessions() { return editor_sessions(*sessions); }
 };
 
 TEST_F(BindingTest, EditorGridsOnly) {
