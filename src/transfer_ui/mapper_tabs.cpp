@@ -43,7 +43,7 @@ ImportPlace import_place(const ListSession& list, const ShellState& shell, const
     const QString selected = shell.labels.Label16;
     const int system = list.settings.current_system;
     // The department on screen is the current grid, the one every grid tool acts on.
-    FlexGrid* shown = selected == u"GROUP" ? get_wobject(grid) : nullptr;
+    FlexGrid* shown = selected == u"GROUP" ? get_wobject(shell, grid) : nullptr;
     if (shown && system > 0) {
         place.grid = shown;
         place.system = system;
@@ -79,7 +79,7 @@ FlexGrid* new_department_grid(const ListSession& list, const ShellState& shell,
     for (int g = 0; g <= list.settings.max_groups; ++g)
         if (table.row(system, g).in_use && !in_use[size_t(g)]) {
             const bool shown = dept_editor(editors).show_department(g);
-            return shown && shell.labels.Label16 == u"GROUP" ? get_wobject(grid) : nullptr;
+            return shown && shell.labels.Label16 == u"GROUP" ? get_wobject(shell, grid) : nullptr;
         }
     return nullptr;
 }

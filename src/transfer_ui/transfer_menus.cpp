@@ -133,7 +133,7 @@ void export_command(const TransferSessions& ts, int index) {
     // selected, the departments of the system.
     const bool system = ts.shell.labels.Label16 == QLatin1String("SYSTEM");
     const FlexGrid* grid =
-        ts.shell.labels.Label16 == QLatin1String("GROUP") ? get_wobject(ts.grid) : nullptr;
+        ts.shell.labels.Label16 == QLatin1String("GROUP") ? get_wobject(ts.shell, ts.grid) : nullptr;
     if (!grid && !(system && ts.list.settings.current_system > 0)) {
         msg_box(QStringLiteral("Please click on a group or a system first."));
         return;

@@ -39,7 +39,7 @@ TEST_F(EditorSessionsTest, AUnitIdEditorReadsAndWritesTheSessionsItWasGiven) {
     GridHeaders headers;
     EditorFamily family;
     GridState grid;
-    MainWindowGridHost grid_host;
+    MainWindowGridHost grid_host{shell};
     BrowserState browser_state;
     load_grid_headers(headers);
     build_value_tables();
