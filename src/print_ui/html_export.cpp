@@ -3,7 +3,7 @@
 #include "core/file_dialog.h"
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
-#include "listfiles_ui/program_session.h"
+#include "listfiles/list_session.h"
 #include "platform/html_page.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
@@ -13,8 +13,8 @@
 #include "store/store_state.h"
 
 void export_grid_html(const PrintSessions& ps, const QString& path, int system) {
-    const GridState& g = grid_state();
-    GridEditorHost* host = work_form_host();
+    const GridState& g = ps.grid;
+    GridEditorHost* host = work_form_host(ps.shell);
     const FlexGrid* grid = nullptr;
     bool channel_grid = false;
     if (g.current_trunk_grid >= 0) {
