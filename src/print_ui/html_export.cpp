@@ -3,7 +3,7 @@
 #include "core/file_dialog.h"
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
-#include "listfiles/list_session.h"
+#include "listfiles_ui/program_session.h"
 #include "platform/html_page.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"

@@ -3,7 +3,7 @@
 #include "editors/editor_windows.h"
 #include "editors/frm_mdi_editor.h"
 #include "grid/grid_host.h"
-#include "listfiles/list_session.h"
+#include "listfiles_ui/program_session.h"
 #include "print_ui/html_export.h"
 #include "print_ui/print_menus.h"
 #include "print_ui/print_session.h"

@@ -22,9 +22,9 @@ void valideer(const ShellState& shell);
 // the window shows their keys and no editor stores a stale key over a new one afterwards;
 // the browser is rebuilt after it closes.
 void open_quick_key_manager(const ShellSessions& s);
-// Registers a command that writes the store out (an export, a page, a print): the open editors
-// are stored first, so the file holds what they show and not the store's last commit.
-// Registers it among commands; the open editors stored are those of store.
+// Registers among commands a command that writes store out (an export, a page, a print): the
+// open editors are stored first, so the file holds what they show and not the store's last
+// commit.
 void register_export_command(CommandRegistry& commands, StoreState& store, const QString& menu,
                              const QString& caption, const std::function<void(int index)>& write);
 
