@@ -75,7 +75,8 @@ void install_program(ProgramSessions& sessions) {
                       sessions.csv_mapper, sessions.grid, editor_sessions(sessions)});
     install_tools({sessions.list, sessions.shell, sessions.grid_headers, sessions.settings,
                    sessions.tools, sessions.grid, editor_sessions(sessions)});
-    install_print({sessions.print, sessions.list, sessions.shell});
+    install_print({sessions.print, sessions.list, sessions.shell, sessions.grid, sessions.commands,
+                   editor_sessions(sessions)});
     install_quickkeys({sessions.list, sessions.card, sessions.settings, sessions.shell},
                       sessions.quick_key_windows);
     install_gps({sessions.shell, sessions.settings, sessions.list, editor_sessions(sessions),

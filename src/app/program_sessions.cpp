@@ -19,8 +19,8 @@ void hold_program_sessions(ProgramSessions& s) {
 }
 
 ShellSessions shell_sessions(ProgramSessions& s) {
-    return {s.list,         s.shell,         s.grid_headers, s.settings,
-            s.folder_roots, s.session_claim, s.main_sink,    s.splash};
+    return {s.list,          s.shell,     s.grid_headers, s.settings, s.folder_roots,
+            s.session_claim, s.main_sink, s.splash,       s.windows,  s.commands};
 }
 
 GridSessions grid_sessions(ProgramSessions& s) {
@@ -28,7 +28,7 @@ GridSessions grid_sessions(ProgramSessions& s) {
 }
 
 BrowserSessions browser_sessions(ProgramSessions& s) {
-    return {s.list, s.shell, s.browser};
+    return {s.list, s.shell, s.browser, s.windows, s.commands};
 }
 
 EditorSessions editor_sessions(ProgramSessions& s) {

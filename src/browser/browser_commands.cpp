@@ -19,9 +19,10 @@ namespace {
 void register_browser_menu(const BrowserSessions& s) {
     const QStringList& sorts = tree_sort_captions();
     for (int i = 0; i < sorts.size(); ++i)
-        register_command(QStringLiteral("mnu_tree_sort"), sorts[i],
-                         [i](int) { choose_tree_sort(i); });
-    register_command(QStringLiteral("mnu_browser"), QStringLiteral("Sort Sites By Name"),
+        register_command(s.commands, QStringLiteral("mnu_tree_sort"), sorts[i],
+                         [s, i](int) { choose_tree_sort(s.shell, s.list.store, i); });
+    register_command(s.commands, QStringLiteral("mnu_browser"),
+                     QStringLiteral("Sort Sites By Name"),
                      [s](int) { sort_by_prefix(s.shell.TreeView2, QStringLiteral("SITELVL")); });
     struct Highlight {
         const char* caption;
@@ -33,10 +34,11 @@ void register_browser_menu(const BrowserSessions& s) {
                                            {"Groups", "Groups"}};
     for (const Highlight& h : highlights) {
         const QString criterion = QString::fromLatin1(h.criterion);
-        register_command(
-            QStringLiteral("mnu_highlight"), QString::fromLatin1(h.caption), [s, criterion](int) {
-                highlight_nodes(s.shell.TreeView2, criterion, s.list.settings, s.list.store);
-            });
+        register_command(s.commands, QStringLiteral("mnu_highlight"),
+                         QString::fromLatin1(h.caption), [s, criterion](int) {
+                             highlight_nodes(s.shell.TreeView2, criterion, s.list.settings,
+                                             s.list.store);
+                         });
     }
 }
 
@@ -51,5 +53,5 @@ void install_browser(const BrowserSessions& s) {
     register_browser_menu(s);
     register_browser_popup(s);
     register_add_menu(s);
-    show_tree_sort_checks();
+    show_tree_sort_checks(s.shell);
 }

@@ -24,7 +24,7 @@ const QString kPopup = QStringLiteral("mnu_ppop_tree");
 
 void copy_system(const BrowserSessions& s) {
     if (s.list.settings.current_system < 1) return;
-    Command12_Click();
+    Command12_Click(s.list.store);
     s.list.store.clip_system = s.list.settings.current_system;
 }
 
@@ -34,7 +34,7 @@ void copy_department(const BrowserSessions& s) {
         msg_box(QStringLiteral("please select a group/department to copy"));
         return;
     }
-    Command12_Click();
+    Command12_Click(s.list.store);
     s.list.store.clip_system = s.list.settings.current_system;
     s.list.store.clip_group = label_number(s.shell.labels.Label21);
 }
@@ -51,10 +51,10 @@ void copy_site(const BrowserSessions& s) {
 
 void paste_system_here(const BrowserSessions& s) {
     const int list = label_number(s.shell.labels.Label8);
-    Command12_Click();
+    Command12_Click(s.list.store);
     StoreState& st = s.list.store;
     paste_system(st.tv_data, st.clip_system, list, s.list.settings, st, s.list.lists);
-    create_browser_tree();
+    create_browser_tree(s.list.store);
     s.list.settings.unsaved_changes = 1;
 }
 
@@ -63,9 +63,9 @@ template <typename Paste>
 void paste_into_system(const BrowserSessions& s, Paste paste) {
     if (s.list.settings.current_system < 1 || s.list.store.clip_system < 1) return;
     s.list.settings.unsaved_changes = 1;
-    Command12_Click();
+    Command12_Click(s.list.store);
     paste();
-    create_browser_tree();
+    create_browser_tree(s.list.store);
     if (s.shell.hooks.show_system) s.shell.hooks.show_system();
 }
 
@@ -74,7 +74,7 @@ void delete_department(const BrowserSessions& s) {
         msg_box(QStringLiteral("please select a group/department to delete."));
         return;
     }
-    Command12_Click();
+    Command12_Click(s.list.store);
     ListSettings& p = s.list.settings;
     StoreState& st = s.list.store;
     const int system = p.current_system;
@@ -84,7 +84,7 @@ void delete_department(const BrowserSessions& s) {
     if (!file.isEmpty() && QFile::exists(file)) QFile::remove(file);
     st.group_table.set_row(system, g, {});
     p.unsaved_changes = 1;
-    goto_def();
+    goto_def(s.list.store);
 }
 
 void delete_site(const BrowserSessions& s) {
@@ -93,47 +93,50 @@ void delete_site(const BrowserSessions& s) {
         return;
     }
     if (s.browser.hooks.site_command) s.browser.hooks.site_command(3);
-    create_browser_tree();
+    create_browser_tree(s.list.store);
     s.list.settings.unsaved_changes = 1;
 }
 
 }  // namespace
 
 void register_browser_popup(const BrowserSessions& s) {
-    register_command(kPopup, "Copy System", [s](int) { copy_system(s); });
-    register_command(kPopup, "Copy Department", [s](int) { copy_department(s); });
-    register_command(kPopup, "Copy Site", [s](int) { copy_site(s); });
-    register_command(kPopup, "Paste System", [s](int) { paste_system_here(s); });
-    register_command(kPopup, "Paste Department", [s](int) {
+    register_command(s.commands, kPopup, "Copy System", [s](int) { copy_system(s); });
+    register_command(s.commands, kPopup, "Copy Department", [s](int) { copy_department(s); });
+    register_command(s.commands, kPopup, "Copy Site", [s](int) { copy_site(s); });
+    register_command(s.commands, kPopup, "Paste System", [s](int) { paste_system_here(s); });
+    register_command(s.commands, kPopup, "Paste Department", [s](int) {
         paste_into_system(s, [&s] {
             StoreState& st = s.list.store;
             paste_group(st.tv_data, st.clip_system, s.list.settings.current_system, st.clip_group,
                         s.list.settings, st);
         });
     });
-    register_command(kPopup, "Paste Site", [s](int) {
+    register_command(s.commands, kPopup, "Paste Site", [s](int) {
         paste_into_system(s, [&s] {
             StoreState& st = s.list.store;
             paste_site(st.tv_data, st.clip_system, s.list.settings.current_system, st.clip_site,
                        s.list.settings, st.system_table);
         });
     });
-    register_command(kPopup, "Delete Department", [s](int) { delete_department(s); });
-    register_command(kPopup, "Edit Departments",
-                     [](int) { show_window(QStringLiteral("frm_mdi_editor.Command4"), true); });
-    register_command(kPopup, "Delete Site", [s](int) { delete_site(s); });
+    register_command(s.commands, kPopup, "Delete Department", [s](int) { delete_department(s); });
+    register_command(s.commands, kPopup, "Edit Departments", [s](int) {
+        show_window(s.windows, QStringLiteral("frm_mdi_editor.Command4"), true);
+    });
+    register_command(s.commands, kPopup, "Delete Site", [s](int) { delete_site(s); });
     // Deleting the selected system and closing the selected list are the File menu's "Close
     // System" and "Close HPD File": same question, same steps.
-    register_command(kPopup, "Delete System", [s](int) { file_close_system(s.list.document()); });
-    register_command(kPopup, "Delete Multiple Systems", [](int) {
-        Command12_Click();
-        show_window(QStringLiteral("frm_system_selector"), true);
+    register_command(s.commands, kPopup, "Delete System",
+                     [s](int) { file_close_system(s.list.document()); });
+    register_command(s.commands, kPopup, "Delete Multiple Systems", [s](int) {
+        Command12_Click(s.list.store);
+        show_window(s.windows, QStringLiteral("frm_system_selector"), true);
     });
-    register_command(kPopup, "Close HPD File", [s](int) { file_close_list(s.list.document()); });
+    register_command(s.commands, kPopup, "Close HPD File",
+                     [s](int) { file_close_list(s.list.document()); });
 }
 
-void mnu_ppop_tree_Click(int index) {
+void mnu_ppop_tree_Click(const BrowserSessions& s, int index) {
     const auto& items = browser_popup_menu().children;
     if (index < 0 || index >= static_cast<int>(items.size())) return;
-    run_command(kPopup, items[index].caption, index);
+    run_command(s.commands, s.shell, kPopup, items[index].caption, index);
 }

@@ -4,7 +4,7 @@
 
 struct BrowserSessions;
 
-// Runs the popup item at index, chosen by its caption.
-void mnu_ppop_tree_Click(int index);
+// Runs the popup item at index, chosen by its caption, among the commands of s.
+void mnu_ppop_tree_Click(const BrowserSessions& s, int index);
 // Gives every popup caption its command, working on s.
 void register_browser_popup(const BrowserSessions& s);

@@ -147,7 +147,7 @@ void reset_for_empty_store(ListSettings& p, ShellState& s) {
     p.current_system = 0;
     p.current_group = 0;
     if (s.hooks.hide_forms) s.hooks.hide_forms();
-    if (mdi_editor_patrol* w = main_window()) w->set_lbl_sys(QString());
+    if (mdi_editor_patrol* w = main_window(s)) w->set_lbl_sys(QString());
 }
 
 }  // namespace
@@ -185,11 +185,11 @@ void rebuild_browser_tree(const BrowserSessions& s, const QString& mode) {
 
     restore_expanded_nodes(tv, st.saved_expanded_keys);
     select_node(tv, selected);
-    show_tree_sort_checks();
+    show_tree_sort_checks(sh);
 
     sh.edit_fav_list = 0;
     sh.selected_node_key.clear();
-    if (mdi_editor_patrol* w = main_window())
+    if (mdi_editor_patrol* w = main_window(sh))
         w->enable_unit_id_commands(tv.selected() &&
                                    tv.selected()->key.startsWith(QStringLiteral("UID-")));
     if (data.empty()) reset_for_empty_store(s.list.settings, sh);

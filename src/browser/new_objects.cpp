@@ -77,7 +77,7 @@ int add_new_system(const BrowserSessions& s, const NewSystemKind& kind) {
         st.tv_data.add(key, uid_list_key(n), QStringLiteral("UID,UID Editor"));
     p.system_changed[n] = -1;
 
-    create_browser_tree();
+    create_browser_tree(s.list.store);
     // The new system opens in its editor, as if the user had clicked it.
     NodeTree& tv = s.shell.TreeView2;
     select_node(tv, key);
@@ -100,7 +100,7 @@ void add_new_site(const BrowserSessions& s) {
     st.tv_data.add(sys_key(cs), site_key(cs, t), new_site_record());
     if (!st.tv_data.contains(band_plan_key(cs, t)))
         st.tv_data.add(sys_key(cs), band_plan_key(cs, t), new_band_plan_record());
-    create_browser_tree();
+    create_browser_tree(s.list.store);
     select_node(s.shell.TreeView2, site_key(cs, t));
     p.unsaved_changes = 1;
 }
@@ -132,7 +132,7 @@ void add_new_department(const BrowserSessions& s) {
     const BrowserHooks& hooks = s.browser.hooks;
     if (hooks.set_grp_text)
         hooks.set_grp_text(g, QStringLiteral("Department: ") + QString::number(g));
-    create_browser_tree();
+    create_browser_tree(s.list.store);
     const int shown = label_number(s.shell.labels.Label20);
     if (hooks.vul_group)
         for (int d = 0; d <= p.max_groups; ++d)
@@ -143,6 +143,6 @@ void add_new_department(const BrowserSessions& s) {
 
 void add_new_favourite(const BrowserSessions& s) {
     if (alloc_fav_list(s.list.document(), QString()) < 1) return;
-    create_browser_tree();
+    create_browser_tree(s.list.store);
     s.list.settings.unsaved_changes = 1;
 }

@@ -21,8 +21,8 @@ QString list_above(const TreeNode* node, int levels) {
     return QString::number(val_int(node->key.mid(4)));
 }
 
-void enable_unit_id_items(bool on) {
-    if (mdi_editor_patrol* w = main_window()) w->enable_unit_id_commands(on);
+void enable_unit_id_items(const ShellState& sh, bool on) {
+    if (mdi_editor_patrol* w = main_window(sh)) w->enable_unit_id_commands(on);
 }
 
 void paint_selection(NodeTree& tv, TreeNode* clicked) {
@@ -38,7 +38,7 @@ void set_labels(ShellState& sh, const TreeNode* node) {
         l.Label8 = QString::number(val_int(key.mid(4)));
     } else if (key.startsWith(QStringLiteral("UID-"))) {
         l.Label16 = QStringLiteral("UID");
-        enable_unit_id_items(true);
+        enable_unit_id_items(sh, true);
         l.Label20 = number_at(key, 5);
         l.Label7 = l.Label21;
         l.Label21 = QStringLiteral("-1");
@@ -82,7 +82,7 @@ void TreeView2_NodeClick(const BrowserSessions& s, TreeNode* node) {
     paint_selection(tv, node);
     Selection& l = sh.labels;
     l.Label8.clear();
-    enable_unit_id_items(false);
+    enable_unit_id_items(sh, false);
     l.Label16.clear();
     if (sh.hooks.hide_forms) sh.hooks.hide_forms();
     sh.selected_node_key = node->key;
@@ -95,7 +95,7 @@ void TreeView2_NodeClick(const BrowserSessions& s, TreeNode* node) {
     p.current_group = label_number(l.Label21);
     p.current_fav_list = label_number(l.Label8);
 
-    if (mdi_editor_patrol* w = main_window()) w->show_list_file(p.current_fav_list);
+    if (mdi_editor_patrol* w = main_window(sh)) w->show_list_file(p.current_fav_list);
     if (sh.hooks.display_data) sh.hooks.display_data();
 }
 

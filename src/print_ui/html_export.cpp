@@ -13,8 +13,8 @@
 #include "store/store_state.h"
 
 void export_grid_html(const PrintSessions& ps, const QString& path, int system) {
-    const GridState& g = grid_state();
-    GridEditorHost* host = work_form_host();
+    const GridState& g = ps.grid;
+    GridEditorHost* host = work_form_host(ps.shell);
     const FlexGrid* grid = nullptr;
     bool channel_grid = false;
     if (g.current_trunk_grid >= 0) {

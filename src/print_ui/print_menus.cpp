@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kSystemNumberDigits = 3;  // "SYS-" keys end in the system's number
 
-void set_status(const QString& text) {
-    if (mdi_editor_patrol* w = main_window()) {
+void set_status(const ShellState& shell, const QString& text) {
+    if (mdi_editor_patrol* w = main_window(shell)) {
         w->set_lbl_sys(text);
         w->lbl_sys->repaint();
     }
@@ -45,14 +45,16 @@ bool print_current_system(const PrintSessions& ps) {
 }
 
 bool print_all_systems(const PrintSessions& ps) {
-    dept_editor();
-    ps.shell.work_form = &dept_editor();
+    dept_editor(ps.editors);
+    ps.shell.work_form = &dept_editor(ps.editors);
     QList<int> systems;
     ps.list.store.tv_data.for_each([&](const TreeNode* n) {
         if (n->key.startsWith(QStringLiteral("SYS-")))
             systems.append(n->key.right(kSystemNumberDigits).toInt());
     });
-    ProgressPacer pace(set_status, process_events());
+    const ShellState& shell = ps.shell;
+    ProgressPacer pace([&shell](const QString& text) { set_status(shell, text); },
+                       process_events());
     for (int s : systems) {
         pace.status(QStringLiteral("Please wait printing file: ") +
                     ps.list.store.system_table.row(s).name);
@@ -92,6 +94,6 @@ void print_command(const PrintSessions& ps, const QString& caption) {
     if (!end_print_document(ps.print)) return;
     if (all) {
         beep();
-        set_status(QStringLiteral("Print ok"));
+        set_status(ps.shell, QStringLiteral("Print ok"));
     }
 }

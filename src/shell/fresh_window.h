@@ -15,8 +15,24 @@ void close_and_delete(QPointer<Window>& slot) {
     delete slot.data();
 }
 
-// Each opening closes the open window, makes it anew (make, given the main window as its
-// parent) and shows it, modally when asked; slot is kept by whoever registers the handler.
+// Each opening closes the open window, makes it anew (make, given the main window of shell as
+// its parent) and shows it, modally when asked; slot is kept by whoever registers the handler.
+template <typename Window, typename Make>
+WindowHandler fresh_window(const ShellState& shell, QPointer<Window>& slot, Make make) {
+    return {[&shell, &slot, make](bool modal) {
+                close_and_delete(slot);
+                Window* w = make(main_window(shell));
+                w->setAttribute(Qt::WA_DeleteOnClose);
+                slot = w;
+                if (modal)
+                    w->exec();
+                else
+                    w->show();
+            },
+            [&slot] { close_and_delete(slot); }};
+}
+
+// For the callers not yet given the sessions: the same, under the held shell's main window.
 template <typename Window, typename Make>
 WindowHandler fresh_window(QPointer<Window>& slot, Make make) {
     return {[&slot, make](bool modal) {

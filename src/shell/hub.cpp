@@ -27,7 +27,7 @@ void empty_department_grids(const ShellState& s) {
 }  // namespace
 
 void goto_def_procedure(const ShellSessions& given) {
-    create_browser_tree();
+    create_browser_tree(given.list.store);
     ShellState& s = given.shell;
     empty_department_grids(s);
     s.labels.Label8 = QStringLiteral("-1");
@@ -66,7 +66,7 @@ void init_all_procedure(const ShellSessions& given) {
     s.selected_node_key.clear();
     if (s.hooks.hide_forms) s.hooks.hide_forms();
     empty_department_grids(s);
-    mdi_editor_patrol* w = main_window();
+    mdi_editor_patrol* w = main_window(s);
     if (w) {
         w->set_lbl_sys(QString());
         w->lbl_hpd->clear();

@@ -18,18 +18,18 @@ class MainWindowSink final : public ListFileSink {
         : shell_(shell), settings_(settings) {}
 
     void show_status(const QString& text) override {
-        if (mdi_editor_patrol* w = main_window()) w->set_lbl_sys(text);
+        if (mdi_editor_patrol* w = main_window(shell_)) w->set_lbl_sys(text);
     }
     void show_panel(const QString& text) override {
-        if (mdi_editor_patrol* w = main_window()) w->set_status_panel(1, text);
+        if (mdi_editor_patrol* w = main_window(shell_)) w->set_status_panel(1, text);
     }
     void show_caption(const QString& text) override {
-        if (mdi_editor_patrol* w = main_window()) w->setWindowTitle(text);
+        if (mdi_editor_patrol* w = main_window(shell_)) w->setWindowTitle(text);
     }
     void file_chosen(const QString& path) override { shell_.current_file = path; }
     // The caption, "Active HPD:" and the list editor name the list's file as it is now.
     void list_saved(int list) override {
-        mdi_editor_patrol* w = main_window();
+        mdi_editor_patrol* w = main_window(shell_);
         if (w && list == settings_.current_fav_list) w->show_list_file(list);
         if (shell_.hooks.list_file_shown) shell_.hooks.list_file_shown(list);
     }

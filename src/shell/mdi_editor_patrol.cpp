@@ -98,8 +98,9 @@ QMenu* mdi_editor_patrol::build_menu(const MenuEntry& entry, QWidget* parent) {
         if (!c.shortcut.isEmpty()) a->setShortcut(QKeySequence(c.shortcut));
         a->setVisible(!c.hidden);
         const QString menu = entry.name, caption = c.caption;
-        connect(a, &QAction::triggered, this,
-                [menu, caption, i] { run_command(menu, caption, i); });
+        connect(a, &QAction::triggered, this, [this, menu, caption, i] {
+            run_command(sessions_.commands, sessions_.shell, menu, caption, i);
+        });
         actions_.insert(menu + u'|' + caption, a);
     }
     return m;
@@ -148,7 +149,9 @@ void mdi_editor_patrol::build_toolbar() {
             tb->setAutoRaise(true);
         }
         tb->setObjectName(QStringLiteral("CandyButton1_%1").arg(b.index));
-        connect(tb, &QToolButton::clicked, this, [tb] { run_toolbar_command(tb->text()); });
+        connect(tb, &QToolButton::clicked, this, [this, tb] {
+            run_toolbar_command(sessions_.commands, sessions_.shell, tb->text());
+        });
         toolbar_->addWidget(tb);
         buttons_.insert(b.index, tb);
     }
@@ -166,7 +169,8 @@ QWidget* mdi_editor_patrol::build_browser_panel() {
         b->setObjectName(QStringLiteral("Command6_%1").arg(caption));
         b->setFixedWidth(std::max(32, caption_width(b)));
         const QString c = QString::fromLatin1(caption);
-        connect(b, &QPushButton::clicked, this, [c] { run_command("Command6", c, 0); });
+        connect(b, &QPushButton::clicked, this,
+                [this, c] { run_command(sessions_.commands, sessions_.shell, "Command6", c, 0); });
         buttons->addWidget(b);
     }
     v->addLayout(buttons);

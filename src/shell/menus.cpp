@@ -176,8 +176,8 @@ std::vector<MenuEntry> build_menus() {
     return m;
 }
 
-QHash<QString, MenuHandler>& registry() {
-    return held_session<CommandRegistry>().handlers;
+CommandRegistry& held_commands() {
+    return held_session<CommandRegistry>();
 }
 
 QString command_key(const QString& menu, const QString& caption) {
@@ -288,31 +288,54 @@ const std::vector<ToolbarButton>& toolbar_buttons() {
     return buttons;
 }
 
-void register_command(const QString& menu, const QString& caption, const MenuHandler& handler) {
-    registry().insert(command_key(menu, caption), handler);
+void register_command(CommandRegistry& commands, const QString& menu, const QString& caption,
+                      const MenuHandler& handler) {
+    commands.handlers.insert(command_key(menu, caption), handler);
 }
 
-bool has_command(const QString& menu, const QString& caption) {
-    return registry().contains(command_key(menu, caption));
+bool has_command(const CommandRegistry& commands, const QString& menu, const QString& caption) {
+    return commands.handlers.contains(command_key(menu, caption));
 }
 
-bool run_command(const QString& menu, const QString& caption, int index) {
-    auto it = registry().constFind(command_key(menu, caption));
-    if (it == registry().constEnd()) return false;
+bool run_command(const CommandRegistry& commands, const ShellState& shell, const QString& menu,
+                 const QString& caption, int index) {
+    auto it = commands.handlers.constFind(command_key(menu, caption));
+    if (it == commands.handlers.constEnd()) return false;
     const MenuHandler h = *it;  // a handler may register or clear commands
     // A toolbar button or a shortcut takes no focus from the cell being edited, yet the
     // command must find the typed value checked and stored.
-    if (const auto& end_edit = shell().hooks.end_cell_edit) end_edit();
+    if (const auto& end_edit = shell.hooks.end_cell_edit) end_edit();
     h(index);
     return true;
 }
 
-bool run_toolbar_command(const QString& caption) {
-    return run_command("toolbar", caption, 0);
+bool run_toolbar_command(const CommandRegistry& commands, const ShellState& shell,
+                         const QString& caption) {
+    return run_command(commands, shell, "toolbar", caption, 0);
 }
 
+void clear_commands(CommandRegistry& commands) {
+    commands.handlers.clear();
+}
+
+// For the callers not yet given the sessions.
+void register_command(const QString& menu, const QString& caption, const MenuHandler& handler) {
+    register_command(held_commands(), menu, caption, handler);
+}
+
+// For the callers not yet given the sessions.
+bool has_command(const QString& menu, const QString& caption) {
+    return has_command(held_commands(), menu, caption);
+}
+
+// For the callers not yet given the sessions.
+bool run_command(const QString& menu, const QString& caption, int index) {
+    return run_command(held_commands(), shell(), menu, caption, index);
+}
+
+// For the callers not yet given the sessions.
 void clear_commands() {
-    registry().clear();
+    clear_commands(held_commands());
 }
 
 const MenuEntry* find_menu_entry(const QString& menu, const QString& caption) {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+struct ShellState;
+
 struct MenuEntry {
     QString name;     // the menu array's name ("mnu_file", "mnu_add1", ...), for submenus
     QString caption;  // "-" for a separator
@@ -35,13 +37,23 @@ using MenuHandler = std::function<void(int index)>;
 struct CommandRegistry {
     QHash<QString, MenuHandler> handlers;
 };
+void register_command(CommandRegistry& commands, const QString& menu, const QString& caption,
+                      const MenuHandler& handler);
+bool has_command(const CommandRegistry& commands, const QString& menu, const QString& caption);
+// Runs the command of a menu item, first ending the edit open in a cell of shell's editors;
+// false when no command is registered for it.
+bool run_command(const CommandRegistry& commands, const ShellState& shell, const QString& menu,
+                 const QString& caption, int index = 0);
+// Runs the command of a toolbar button by its shown caption.
+bool run_toolbar_command(const CommandRegistry& commands, const ShellState& shell,
+                         const QString& caption);
+// Forgets every registered command (tests start from nothing).
+void clear_commands(CommandRegistry& commands);
+
+// For the callers not yet given the sessions: the same, on the held registry and shell.
 void register_command(const QString& menu, const QString& caption, const MenuHandler& handler);
 bool has_command(const QString& menu, const QString& caption);
-// Runs the command of a menu item; false when no command is registered for it.
 bool run_command(const QString& menu, const QString& caption, int index = 0);
-// Runs the command of a toolbar button by its shown caption.
-bool run_toolbar_command(const QString& caption);
-// Forgets every registered command (tests start from nothing).
 void clear_commands();
 
 // Finds a menu entry by menu name and caption, searching every menu and submenu.

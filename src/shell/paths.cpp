@@ -47,12 +47,17 @@ FolderRoots roots_in_force(const RootOverride& o) {
 
 }  // namespace
 
-FolderRoots folder_roots() {
-    return roots_in_force(held_session<RootOverride>());
+FolderRoots folder_roots(const RootOverride& o) {
+    return roots_in_force(o);
 }
 
+void set_folder_roots(RootOverride& o, const FolderRoots& roots) {
+    o.roots = roots;
+}
+
+// For the callers not yet given the sessions.
 void set_folder_roots(const FolderRoots& roots) {
-    held_session<RootOverride>().roots = roots;
+    set_folder_roots(held_session<RootOverride>(), roots);
 }
 
 void compute_folders(const ShellSessions& given, qint64 stamp) {

@@ -62,7 +62,7 @@ void save_settings(const ShellSessions& given) {
     settings.save_setting("baudrate", s.baudrate, "com");
     save_options(given);
     settings.save_setting("treesort", QString::number(s.tree_sort), "");
-    if (mdi_editor_patrol* w = main_window()) {
+    if (mdi_editor_patrol* w = main_window(s)) {
         const QList<int> sizes = w->splitter()->sizes();
         if (!sizes.isEmpty()) s.splitter = pixels_to_twips(sizes.first());
     }
@@ -72,11 +72,11 @@ void save_settings(const ShellSessions& given) {
     settings.save_setting("def_range", s.def_range, "gps");
     for (int i = 0; i < 4; ++i)
         settings.save_setting(QStringLiteral("def_ena%1").arg(i), flag_text(s.def_ena[i]), "gps");
-    save_window_placement(settings);
+    save_window_placement(s, settings);
 }
 
-void restore_window_placement(const SettingsStore& settings) {
-    mdi_editor_patrol* w = main_window();
+void restore_window_placement(const ShellState& shell, const SettingsStore& settings) {
+    mdi_editor_patrol* w = main_window(shell);
     if (!w) return;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
@@ -115,8 +115,8 @@ void restore_window_placement(const SettingsStore& settings) {
             {twips_to_pixels(split), twips_to_pixels(width) - twips_to_pixels(split)});
 }
 
-void save_window_placement(SettingsStore& settings) {
-    mdi_editor_patrol* w = main_window();
+void save_window_placement(const ShellState& shell, SettingsStore& settings) {
+    mdi_editor_patrol* w = main_window(shell);
     if (!w) return;
     const bool maximized = w->windowState() & Qt::WindowMaximized;
     settings.save_setting("wstate", maximized ? QStringLiteral("2") : QStringLiteral("0"), "");

@@ -24,8 +24,8 @@
 namespace {
 
 void find_duplicates(const ShellSessions& g, int index) {
-    Command12_Click();
-    unload_window(QStringLiteral("frm_find_enh"));
+    Command12_Click(g.list.store);
+    unload_window(g.windows, QStringLiteral("frm_find_enh"));
     ListSettings& p = g.list.settings;
     ShellState& s = g.shell;
     if (index == 0) {
@@ -45,8 +45,8 @@ void find_duplicates(const ShellSessions& g, int index) {
         laad_van_tempie(QStringLiteral("TID-"), 0, g.list.store, g.list.settings.temp_folder);
         s.find_mode = 13;
     }
-    show_window(QStringLiteral("frm_find_enh"), true);
-    goto_def();
+    show_window(g.windows, QStringLiteral("frm_find_enh"), true);
+    goto_def(g.list.store);
 }
 
 // Every department of the current system that is in use.
@@ -66,80 +66,86 @@ void retag_departments(const ShellSessions& g, const std::function<void(int grou
 
 // The window comes first, as show_window takes it.
 void open_tool(const QString& window, int justify_mode, const ShellSessions& g) {
-    Command12_Click();
+    Command12_Click(g.list.store);
     g.shell.justify_mode = justify_mode;
-    show_window(window, true);
-    goto_def();
+    show_window(g.windows, window, true);
+    goto_def(g.list.store);
 }
 
 void register_options_menu(const ShellSessions& g) {
     for (const char* menu : {"mnu_find_dup", "mnu_remove_dup"})
         for (const char* caption :
              {"In Current System", "In All Systems (Frequencies)", "In All Systems (TGid)"})
-            register_command(menu, caption, [g](int index) { find_duplicates(g, index); });
-    register_command("mnu_options1", "Bulk Channel Edit", [](int) {
-        Command12_Click();
-        show_window("frm_superedit", true);
-        goto_def();
+            register_command(g.commands, menu, caption,
+                             [g](int index) { find_duplicates(g, index); });
+    register_command(g.commands, "mnu_options1", "Bulk Channel Edit", [g](int) {
+        Command12_Click(g.list.store);
+        show_window(g.windows, "frm_superedit", true);
+        goto_def(g.list.store);
     });
-    register_command("mnu_options1", "Easy Fill Channels",
-                     [](int) { show_window("frm_efill", true); });
-    register_command("mnu_options1", "Save Individual Systems as HPD file", [](int) {
-        Command12_Click();
-        show_window("frm_system_saver", true);
+    register_command(g.commands, "mnu_options1", "Easy Fill Channels",
+                     [g](int) { show_window(g.windows, "frm_efill", true); });
+    register_command(g.commands, "mnu_options1", "Save Individual Systems as HPD file", [g](int) {
+        Command12_Click(g.list.store);
+        show_window(g.windows, "frm_system_saver", true);
     });
     auto quick_key_names = [g](bool add) {
-        command10_Click();
+        command10_Click(g.list.store);
         // New names are an edit like any other: unmarked, they would be lost without a
         // question at exit.
-        mark_systems_changed(add ? add_qkey_prefixes(g.list.store.tv_data)
-                                 : remove_qkey_prefixes(g.list.store.tv_data));
-        create_browser_tree();
+        mark_systems_changed(g.list, add ? add_qkey_prefixes(g.list.store.tv_data)
+                                         : remove_qkey_prefixes(g.list.store.tv_data));
+        create_browser_tree(g.list.store);
         // The editors still hold the names from before; their next commit would put them back.
         if (const auto& show = g.shell.hooks.show_held_records) show();
     };
-    register_command("mnu_options1", "Copy QuickKey In Names", [=](int) { quick_key_names(true); });
-    register_command("mnu_options1", "Remove QuickKey From Names",
+    register_command(g.commands, "mnu_options1", "Copy QuickKey In Names",
+                     [=](int) { quick_key_names(true); });
+    register_command(g.commands, "mnu_options1", "Remove QuickKey From Names",
                      [=](int) { quick_key_names(false); });
-    register_command("mnu_options1", "Settings...", [g](int) {
-        frm_options dlg(g, main_window());
+    register_command(g.commands, "mnu_options1", "Settings...", [g](int) {
+        frm_options dlg(g, main_window(g.shell));
         dlg.exec();
     });
     for (const char* mode : {"Center", "Left", "Right"}) {
         const QString m = QString::fromLatin1(mode);
-        register_command("mnu_justify_group", m, [g, m](int) {
+        register_command(g.commands, "mnu_justify_group", m, [g, m](int) {
             retag_departments(g, [&](int group) {
                 justify_tmpfile(g.list.settings.current_system, group, m, QString(),
                                 g.list.settings.temp_folder, justify_field_width(g.list.settings));
             });
         });
     }
-    register_command("mnu_case_group", "Upper Case", [g](int) {
+    register_command(g.commands, "mnu_case_group", "Upper Case", [g](int) {
         retag_departments(g, [&g](int group) {
             case_tmpfile(g.list.settings.current_system, group, "up", QString(),
                          g.list.settings.temp_folder);
         });
     });
-    register_command("mnu_case_group", "Lower Case", [g](int) {
+    register_command(g.commands, "mnu_case_group", "Lower Case", [g](int) {
         retag_departments(g, [&g](int group) {
             case_tmpfile(g.list.settings.current_system, group, "low", QString(),
                          g.list.settings.temp_folder);
         });
     });
-    register_command("mnu_justify", "Advanced >", [g](int) { open_tool("frm_justify", 0, g); });
-    register_command("mnu_case", "Advanced>", [g](int) { open_tool("frm_justify", 1, g); });
+    register_command(g.commands, "mnu_justify", "Advanced >",
+                     [g](int) { open_tool("frm_justify", 0, g); });
+    register_command(g.commands, "mnu_case", "Advanced>",
+                     [g](int) { open_tool("frm_justify", 1, g); });
 }
 
-void register_setup_menu() {
-    register_command("mnu_setup1", "QuickKey Manager", [](int) { open_quick_key_manager(); });
-    register_command("mnu_setup1", "GPS Home", [](int) { show_window("frm_gps_home", true); });
-    register_command("mnu_setup1", "GPS Defaults",
-                     [](int) { show_window("frm_gps_defaults", true); });
-    register_command("mnu_setup1", "Department Setup",
-                     [](int) { show_window("frm_mdi_editor.Command4", true); });
-    register_command("mnu_setup1", "System Selector", [](int) {
-        Command12_Click();
-        show_window("frm_system_selector", true);
+void register_setup_menu(const ShellSessions& g) {
+    register_command(g.commands, "mnu_setup1", "QuickKey Manager",
+                     [g](int) { open_quick_key_manager(g); });
+    register_command(g.commands, "mnu_setup1", "GPS Home",
+                     [g](int) { show_window(g.windows, "frm_gps_home", true); });
+    register_command(g.commands, "mnu_setup1", "GPS Defaults",
+                     [g](int) { show_window(g.windows, "frm_gps_defaults", true); });
+    register_command(g.commands, "mnu_setup1", "Department Setup",
+                     [g](int) { show_window(g.windows, "frm_mdi_editor.Command4", true); });
+    register_command(g.commands, "mnu_setup1", "System Selector", [g](int) {
+        Command12_Click(g.list.store);
+        show_window(g.windows, "frm_system_selector", true);
     });
 }
 
@@ -150,72 +156,76 @@ void register_scanner_menu(const ShellSessions& g) {
         return [g, before, after, other_edition](int) {
             const char* window =
                 g.list.settings.x36_edition && !other_edition ? "frm_patrol" : "frm_patrol2";
-            unload_window(window);
+            unload_window(g.windows, window);
             before();
-            show_window(window, true);
+            show_window(g.windows, window, true);
             if (after) after();
         };
     };
-    register_command("mnu_scanner_misc", "Read",
+    register_command(g.commands, "mnu_scanner_misc", "Read",
                      card([g] { g.shell.patrol_mode = 3; },
                           [g] {
-                              if (mdi_editor_patrol* w = main_window())
+                              if (mdi_editor_patrol* w = main_window(g.shell))
                                   w->setWindowTitle(g.list.settings.edition_name +
                                                     " - file: " + g.shell.current_file);
                           }));
-    register_command("mnu_scanner_misc", "Write", card([g] {
-                         Command12_Click();
+    register_command(g.commands, "mnu_scanner_misc", "Write", card([g] {
+                         Command12_Click(g.list.store);
                          g.shell.patrol_mode = 0;
-                         valideer();
+                         valideer(g.shell);
                      }));
-    register_command("mnu_scanner_misc", "Backup HP1 Data",
+    register_command(g.commands, "mnu_scanner_misc", "Backup HP1 Data",
                      card(
                          [g] {
-                             Command12_Click();
+                             Command12_Click(g.list.store);
                              g.shell.patrol_mode = 1;
                          },
                          {}, true));
     // The index editor belongs to the other edition's window only.
     const auto edit_index = card([g] {
-        Command12_Click();
+        Command12_Click(g.list.store);
         g.shell.patrol_mode = 2;
     });
-    register_command("mnu_scanner_misc", "Edit Favorites Configuration", [g, edit_index](int i) {
-        if (!g.list.settings.x36_edition) edit_index(i);
-    });
-    register_command("mnu_scanner_misc", "Add Service Search",
+    register_command(g.commands, "mnu_scanner_misc", "Edit Favorites Configuration",
+                     [g, edit_index](int i) {
+                         if (!g.list.settings.x36_edition) edit_index(i);
+                     });
+    register_command(g.commands, "mnu_scanner_misc", "Add Service Search",
                      card([g] { g.shell.patrol_mode = 4; }));
-    auto plain = [](const char* window, bool modal) {
+    auto plain = [g](const char* window, bool modal) {
         const QString w = QString::fromLatin1(window);
-        return [w, modal](int) {
-            unload_window("frm_patrol");
-            show_window(w, modal);
+        return [g, w, modal](int) {
+            unload_window(g.windows, "frm_patrol");
+            show_window(g.windows, w, modal);
         };
     };
-    register_command("mnu_scanner_misc", "Manage Full Database",
+    register_command(g.commands, "mnu_scanner_misc", "Manage Full Database",
                      plain("frm_dbase_superedit", true));
-    register_command("mnu_scanner_misc", "QuickKey Overview", plain("frm_qkey_browser", false));
-    register_command("mnu_scanner_misc", "Virtual Control SDS series", plain("frm_sds100", false));
-    register_command("mnu_scanner_misc", "Virtual Control BCDx36HP", plain("frm_vc536", false));
+    register_command(g.commands, "mnu_scanner_misc", "QuickKey Overview",
+                     plain("frm_qkey_browser", false));
+    register_command(g.commands, "mnu_scanner_misc", "Virtual Control SDS series",
+                     plain("frm_sds100", false));
+    register_command(g.commands, "mnu_scanner_misc", "Virtual Control BCDx36HP",
+                     plain("frm_vc536", false));
 }
 
-void register_tools_and_help() {
-    register_command("mnu_tools1", "RadioReference Frequency Search",
-                     [](int) { show_window("frm_rr_search", false); });
-    register_command("mnu_tools1", "DEC HEX Converter",
-                     [](int) { show_window("frm_calc", false); });
-    register_command("mnu_tools1", "GPS Location Search",
-                     [](int) { show_window("frm_gpslookup", false); });
-    register_command("mnu_tools1", "RadioReference Import", [](int) {
-        unload_window("FrmImportRR");
-        show_window("FrmImportRR", false);
+void register_tools_and_help(const ShellSessions& g) {
+    register_command(g.commands, "mnu_tools1", "RadioReference Frequency Search",
+                     [g](int) { show_window(g.windows, "frm_rr_search", false); });
+    register_command(g.commands, "mnu_tools1", "DEC HEX Converter",
+                     [g](int) { show_window(g.windows, "frm_calc", false); });
+    register_command(g.commands, "mnu_tools1", "GPS Location Search",
+                     [g](int) { show_window(g.windows, "frm_gpslookup", false); });
+    register_command(g.commands, "mnu_tools1", "RadioReference Import", [g](int) {
+        unload_window(g.windows, "FrmImportRR");
+        show_window(g.windows, "FrmImportRR", false);
     });
-    register_command("mnu_help", "Manual", [](int) { open_manual(); });
+    register_command(g.commands, "mnu_help", "Manual", [](int) { open_manual(); });
 }
 
 void register_file_menu(const ShellSessions& g) {
-    const auto on = [](FileCommand c, const std::function<void()>& f) {
-        register_command("mnu_file", file_menu_caption(c), [f](int) { f(); });
+    const auto on = [g](FileCommand c, const std::function<void()>& f) {
+        register_command(g.commands, "mnu_file", file_menu_caption(c), [f](int) { f(); });
     };
     // The commands are given the program's document when they run.
     const auto on_document = [g, on](FileCommand c, auto f) {
@@ -245,21 +255,21 @@ void register_file_menu(const ShellSessions& g) {
     on(FileCommand::SaveUnitIds, with_unit_grid([g](FlexGrid& grid) {
            file_save_unit_ids(g.list.files, grid, g.list.settings);
        }));
-    on(FileCommand::Exit, [] {
-        if (mdi_editor_patrol* w = main_window()) w->close();
+    on(FileCommand::Exit, [g] {
+        if (mdi_editor_patrol* w = main_window(g.shell)) w->close();
     });
 }
 
 void register_browser_buttons(const ShellSessions& g) {
-    register_command("Command6", "+", [g](int) { expand_all(g.shell.TreeView2); });
-    register_command("Command6", "-", [g](int) { collapse_all(g.shell.TreeView2); });
-    register_command("Command6", "<>", [](int) {
-        Command12_Click();
-        create_browser_tree();
+    register_command(g.commands, "Command6", "+", [g](int) { expand_all(g.shell.TreeView2); });
+    register_command(g.commands, "Command6", "-", [g](int) { collapse_all(g.shell.TreeView2); });
+    register_command(g.commands, "Command6", "<>", [g](int) {
+        Command12_Click(g.list.store);
+        create_browser_tree(g.list.store);
     });
 }
 
-void register_toolbar() {
+void register_toolbar(const ShellSessions& g) {
     struct Route {
         const char* caption;
         const char* menu;
@@ -288,10 +298,12 @@ void register_toolbar() {
     };
     for (const Route& r : routes) {
         const QString menu = QString::fromLatin1(r.menu), item = QString::fromLatin1(r.item);
-        register_command("toolbar", QString::fromLatin1(r.caption),
-                         [menu, item](int) { run_command(menu, item, menu_index(menu, item)); });
+        register_command(g.commands, "toolbar", QString::fromLatin1(r.caption),
+                         [g, menu, item](int) {
+                             run_command(g.commands, g.shell, menu, item, menu_index(menu, item));
+                         });
     }
-    register_command("toolbar", "Check", [](int) { valideer(); });
+    register_command(g.commands, "toolbar", "Check", [g](int) { valideer(g.shell); });
 }
 
 }  // namespace
@@ -299,9 +311,9 @@ void register_toolbar() {
 void register_shell_commands(const ShellSessions& g) {
     register_file_menu(g);
     register_options_menu(g);
-    register_setup_menu();
+    register_setup_menu(g);
     register_scanner_menu(g);
-    register_tools_and_help();
+    register_tools_and_help(g);
     register_browser_buttons(g);
-    register_toolbar();
+    register_toolbar(g);
 }

@@ -15,8 +15,13 @@ ShellState& shell() {
     return held_session<ShellState>();
 }
 
-void trace(const QString& line) {
-    QStringList& l = shell().List1;
+void trace(ShellState& shell, const QString& line) {
+    QStringList& l = shell.List1;
     l << line;
     if (l.size() > kTraceCap) l.remove(0, l.size() - kTraceCap);
+}
+
+// For the callers not yet given the sessions.
+void trace(const QString& line) {
+    trace(shell(), line);
 }

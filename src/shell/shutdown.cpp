@@ -31,7 +31,7 @@ bool MDIForm_QueryUnload(const ShellSessions& s) {
         if (a != MsgAnswer::Ok) return false;
     }
     p.abort_wait = 1;
-    unload_all_windows();
+    unload_all_windows(s.windows);
     save_settings(s);
     remove_session_folder(s);
     return true;

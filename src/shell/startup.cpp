@@ -70,7 +70,7 @@ void run_auto_load(const ShellSessions& s) {
 
 void run_auto_virtual_control(const ShellSessions& s) {
     if (s.list.settings.options[Option::AutoOpenVirtualControl] == QStringLiteral("1"))
-        show_window(QStringLiteral("frm_vc536"), false);
+        show_window(s.windows, QStringLiteral("frm_vc536"), false);
 }
 
 std::vector<StartupStep> startup_steps(mdi_editor_patrol& w) {
@@ -113,7 +113,7 @@ std::vector<StartupStep> startup_steps(mdi_editor_patrol& w) {
              read_settings(g);
              // The browser is built only when a list opens; its Sort menu shows the stored
              // choice from the start.
-             show_tree_sort_checks();
+             show_tree_sort_checks(g.shell);
          }},
         {"colours and captions", [] {}},
         {"editor grids",
@@ -128,7 +128,7 @@ std::vector<StartupStep> startup_steps(mdi_editor_patrol& w) {
              if (p.options[Option::DataFolder].isEmpty())
                  p.options[Option::DataFolder] = p.data_folder;
          }},
-        {"window placement", [g] { restore_window_placement(g.settings); }},
+        {"window placement", [g] { restore_window_placement(g.shell, g.settings); }},
         {"leftover temporary files",
          [g] {
              kill_tempies("all", g.list.settings.temp_folder);

@@ -20,12 +20,20 @@ struct WindowRegistry {
     QStringList order;
 };
 
+void register_window(WindowRegistry& windows, const QString& name, const WindowHandler& handler);
+bool window_registered(const WindowRegistry& windows, const QString& name);
+// The names of the registered windows, in the order they were registered.
+QStringList registered_windows(const WindowRegistry& windows);
+// Shows the window, modally when asked; false when no window of that name exists yet.
+bool show_window(const WindowRegistry& windows, const QString& name, bool modal);
+void unload_window(const WindowRegistry& windows, const QString& name);
+// Unloads every registered window (shutdown), in the order they were registered.
+void unload_all_windows(const WindowRegistry& windows);
+
+// For the callers not yet given the sessions: the same, on the held registry.
 void register_window(const QString& name, const WindowHandler& handler);
 bool window_registered(const QString& name);
-// The names of the registered windows, in the order they were registered.
 QStringList registered_windows();
-// Shows the window, modally when asked; false when no window of that name exists yet.
 bool show_window(const QString& name, bool modal);
 void unload_window(const QString& name);
-// Unloads every registered window (shutdown), in the order they were registered.
 void unload_all_windows();

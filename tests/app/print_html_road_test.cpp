@@ -41,7 +41,7 @@ QStringList first_channels() {
 TEST_F(PrintHtmlRoadTest, AllSystemsPrintsEachDepartmentOnItsOwnSheet) {
     open_fixture_list();
     const QString path = tmp_path("all.pdf");
-    print_state().make_printer = [path] {
+    sessions->print.make_printer = [path] {
         return std::unique_ptr<PrintDevice>(new QtPrintDevice(path));
     };
     const QStringList firsts = first_channels();
@@ -56,7 +56,7 @@ TEST_F(PrintHtmlRoadTest, AllSystemsPrintsEachDepartmentOnItsOwnSheet) {
 
     // A printer that cannot start: one message, no "Print ok".
     window->set_lbl_sys(QString());
-    print_state().make_printer = [] {
+    sessions->print.make_printer = [] {
         return std::unique_ptr<PrintDevice>(new QtPrintDevice("/nonexistent/folder/x.pdf"));
     };
     ASSERT_TRUE(run_command(QStringLiteral("mnu_print1"), QStringLiteral("All Systems")));
@@ -69,7 +69,7 @@ TEST_F(PrintHtmlRoadTest, CurrentGridAndHtmlOfTheClickedDepartment) {
     open_fixture_list();
     click("GRP-999-001-000");
     const QString pdf = tmp_path("one.pdf");
-    print_state().make_printer = [pdf] {
+    sessions->print.make_printer = [pdf] {
         return std::unique_ptr<PrintDevice>(new QtPrintDevice(pdf));
     };
     ASSERT_TRUE(run_command(QStringLiteral("mnu_print1"), QStringLiteral("Current Grid")));
@@ -113,7 +113,7 @@ TEST_F(PrintHtmlRoadTest, ALongCellIsPrintedWithinItsColumn) {
     click("GRP-999-001-000");
     ASSERT_EQ(conv().TextMatrix(1, 7), "Racing Officials") << "the grid shows the whole value";
     const QString pdf = tmp_path("long.pdf");
-    print_state().make_printer = [pdf] {
+    sessions->print.make_printer = [pdf] {
         return std::unique_ptr<PrintDevice>(new QtPrintDevice(pdf));
     };
     QAction* current = window->menu_action("mnu_print1", "Current Grid");
@@ -129,7 +129,7 @@ TEST_F(PrintHtmlRoadTest, ALongCellIsPrintedWithinItsColumn) {
 
 TEST_F(PrintHtmlRoadTest, WithoutAPrinterTheListingGoesToAChosenPdf) {
     open_fixture_list();
-    print_state().printer_installed = [] { return false; };
+    sessions->print.printer_installed = [] { return false; };
     click("GRP-999-001-001");
     const QString pdf = tmp_path("chosen.pdf");
     prompts.answer_file(pdf);

@@ -481,7 +481,7 @@ TEST_P(TypedExportTest, TheExportWritesTheNameTheEditorShows) {
     const QString path = tmp_path(QString::fromLatin1(e.file));
     const bool printed = path.endsWith(QStringLiteral(".pdf"));
     if (printed)
-        print_state().make_printer = [path] {
+        sessions->print.make_printer = [path] {
             return std::unique_ptr<PrintDevice>(new QtPrintDevice(path));
         };
     else

@@ -44,18 +44,18 @@ TEST_F(WindowPlacementTest, APlacedWindowReopensWhereTheUserLeftIt) {
         SCOPED_TRACE(QStringLiteral("%1,%2").arg(left.x()).arg(left.y()).toStdString());
         store_place(left);
         window->hide();
-        restore_window_placement(settings_store());
+        restore_window_placement(sessions->shell, sessions->settings);
         window->show();
         EXPECT_EQ(window->geometry().topLeft(), left.topLeft());
-        save_window_placement(settings_store());
+        save_window_placement(sessions->shell, sessions->settings);
         window->hide();
-        restore_window_placement(settings_store());
+        restore_window_placement(sessions->shell, sessions->settings);
         window->show();
         EXPECT_EQ(window->geometry().topLeft(), left.topLeft()) << "moved at the second start";
     }
     store_place(QRect(area.width() - 100, 100, 900, 600));
     window->hide();
-    restore_window_placement(settings_store());
+    restore_window_placement(sessions->shell, sessions->settings);
     window->show();
     EXPECT_TRUE(area.contains(window->frameGeometry()));
 }
@@ -71,7 +71,7 @@ TEST_F(WindowSizeInFontTest, AStoredSizeTooSmallForTheFontGrowsToFit) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     store_place(QRect(40, 60, 1200, 700));
     window->hide();
-    restore_window_placement(settings_store());
+    restore_window_placement(sessions->shell, sessions->settings);
     window->show();
     EXPECT_FALSE(hides_tools(window)) << window->width() << " px wide";
     EXPECT_GE(window->width(), 1200);
@@ -79,7 +79,7 @@ TEST_F(WindowSizeInFontTest, AStoredSizeTooSmallForTheFontGrowsToFit) {
 
     store_place(QRect(0, 0, 5000, 3000));  // more than the screen: kept within it
     window->hide();
-    restore_window_placement(settings_store());
+    restore_window_placement(sessions->shell, sessions->settings);
     window->show();
     EXPECT_TRUE(area.contains(window->frameGeometry()));
 }

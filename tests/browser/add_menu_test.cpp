@@ -181,7 +181,7 @@ TEST_F(AddMenuTest, EveryNewSystemGetsItsRecordInTheSelectedList) {
 
 TEST_F(AddMenuTest, ItemsAreFoundByTheirIndex) {
     // Before any click the selection names no list: the system belongs to none.
-    mnu_add1_Click(11);
+    mnu_add1_Click(browser_sessions(*sessions), 11);
     EXPECT_EQ(get_record("SYS-001", tv()),
               QStringLiteral(
                   "SIN,MotoTRBO,,StateId=0,New System,0,,MotoTRBO,0,Off,Auto,0,Search,None,Off,0,"
@@ -192,10 +192,10 @@ TEST_F(AddMenuTest, ItemsAreFoundByTheirIndex) {
 
     int rows = 0;
     browser().hooks.add_row = [&] { ++rows; };
-    mnu_add1_Click(16);
+    mnu_add1_Click(browser_sessions(*sessions), 16);
     EXPECT_EQ(rows, 1);
-    mnu_add1_Click(1);  // a separator
-    mnu_add1_Click(99);
+    mnu_add1_Click(browser_sessions(*sessions), 1);  // a separator
+    mnu_add1_Click(browser_sessions(*sessions), 99);
     EXPECT_EQ(tv().count(), 2);
 }
 

@@ -28,7 +28,7 @@ class BrowserTest : public ZormTest {
         use_session_folder();
         window = new mdi_editor_patrol(shell_sessions(*sessions));
         install_hub_procedures(shell_sessions(*sessions));
-        install_browser({sessions->list, sessions->shell, sessions->browser});
+        install_browser(browser_sessions(*sessions));
         ShellHooks& sh = shell().hooks;
         sh.display_data = [this] { calls << "display_data"; };
         sh.hide_forms = [this] { calls << "hide_forms"; };

@@ -16,7 +16,7 @@ class BrowserGivenSessionsTest : public BrowserTest {
         BrowserTest::SetUp();
         other.list.settings.data_folder = tmp_path("other_data");
         QDir().mkpath(other.list.settings.data_folder);
-        install_browser({other.list, other.shell, other.browser});
+        install_browser(browser_sessions(other));
         other.shell.hooks.display_data = [this] { calls << "other display_data"; };
         FavListEntry& e = *other.list.lists.edit_fav(2);
         e.in_use = true;

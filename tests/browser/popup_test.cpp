@@ -155,10 +155,11 @@ TEST_F(PopupTest, ItemsAreFoundByTheirIndex) {
     tv().add("SYS-001", "GRP-999-001-000", gin("Fire"));
     create_browser_tree();
     click("GRP-999-001-000");
-    mnu_ppop_tree_Click(menu_index("mnu_ppop_tree", "Delete Department"));
+    mnu_ppop_tree_Click(browser_sessions(*sessions),
+                        menu_index("mnu_ppop_tree", "Delete Department"));
     EXPECT_FALSE(tv().contains("GRP-999-001-000"));
-    mnu_ppop_tree_Click(-1);
-    mnu_ppop_tree_Click(500);
+    mnu_ppop_tree_Click(browser_sessions(*sessions), -1);
+    mnu_ppop_tree_Click(browser_sessions(*sessions), 500);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ class PatrolTest : public CardTest {
         use_session_folder();
         main = new mdi_editor_patrol(shell_sessions(*sessions));
         install_hub_procedures(shell_sessions(*sessions));
-        install_browser({sessions->list, sessions->shell, sessions->browser});
+        install_browser(browser_sessions(*sessions));
     }
     void TearDown() override {
         delete main;

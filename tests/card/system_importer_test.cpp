@@ -50,7 +50,7 @@ class SystemImporterTest : public ZormTest {
         shell().sentinel_db_folder = db;
         copy_fixture("card/sentinel/HPDB.cfg", db);
         copy_fixture("card/sentinel/s_000007.hpd", db);
-        install_browser({sessions->list, sessions->shell, sessions->browser});
+        install_browser(browser_sessions(*sessions));
         install_card(card_sessions_of(*sessions), sessions->card_windows);
         list_files().sink = &sink;
     }

@@ -507,7 +507,8 @@ TEST_F(DepartmentEditorTest, PackedPositionsConvertBothWays) {
 }
 
 TEST_F(DepartmentEditorTest, AddAndDeleteDepartmentButtonsRunTheMenuCommands) {
-    const BrowserSessions browser_sessions{sessions->list, sessions->shell, sessions->browser};
+    const BrowserSessions browser_sessions{sessions->list, sessions->shell, sessions->browser,
+                                           sessions->windows, sessions->commands};
     register_add_menu(browser_sessions);
     register_browser_popup(browser_sessions);
     add_system(1, "0", {0});

@@ -34,7 +34,7 @@ class HtmlExportTest : public ZormTest {
     void SetUp() override {
         ZormTest::SetUp();
         sessions->shell.work_form = &editor;
-        print_state().today = [] { return QDate(2024, 12, 31); };
+        sessions->print.today = [] { return QDate(2024, 12, 31); };
         store().system_table.edit(3)->name = QStringLiteral("County");
         store().group_table.set_row(3, 2, {.name = QStringLiteral("A&B <1>")});
         editor.conv.setTextMatrix(1, 1, QStringLiteral("155.2350"));
@@ -42,6 +42,11 @@ class HtmlExportTest : public ZormTest {
         shell().labels.Label16 = QStringLiteral("GROUP");
         shell().labels.Label21 = QStringLiteral("2");
         list_settings().current_system = 3;
+    }
+    // The sessions the export reads, as install_program gives them.
+    PrintSessions given() const {
+        return {sessions->print, sessions->list,     sessions->shell,
+                sessions->grid,  sessions->commands, editor_sessions(*sessions)};
     }
     FakeEditor editor;
 };
@@ -51,7 +56,7 @@ TEST_F(HtmlExportTest, CreateHtmlOfGroupWritesTheShownGrid) {
     grid_state().current_conv_grid = 0;
     const QString path = tmp_path("page.html");
     prompts.answer_file(path);
-    create_html_of_group({sessions->print, sessions->list, sessions->shell});
+    create_html_of_group(given());
     EXPECT_TRUE(prompts.messages().isEmpty());
     const QByteArray bytes = read_bytes(path);
     EXPECT_TRUE(bytes.startsWith("<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"));
@@ -61,7 +66,7 @@ TEST_F(HtmlExportTest, CreateHtmlOfGroupWritesTheShownGrid) {
 
     // Both kinds current: the talkgroup grid is written.
     grid_state().current_trunk_grid = 0;
-    export_grid_html({sessions->print, sessions->list, sessions->shell}, path, 3);
+    export_grid_html(given(), path, 3);
     EXPECT_TRUE(read_bytes(path).contains("TG 7&nbsp;</font></td>"));
     EXPECT_FALSE(read_bytes(path).contains("MHz"));
 }
@@ -74,7 +79,7 @@ TEST_F(HtmlExportTest, ThePageDeclaresItsCharsetAndHoldsEveryLetter) {
     store().system_table.edit(3)->name = QStringLiteral("Z\u00fcrich");
     const QString path = tmp_path("page.html");
     prompts.answer_file(path);
-    create_html_of_group({sessions->print, sessions->list, sessions->shell});
+    create_html_of_group(given());
     const QByteArray bytes = read_bytes(path);
     EXPECT_TRUE(bytes.contains("<head>\r\n<meta charset=\"utf-8\">\r\n")) << bytes.constData();
     EXPECT_TRUE(bytes.contains("<b>Group:Caf\xc3\xa9 \xe2\x82\xac</b>\r\n"));
@@ -86,26 +91,26 @@ TEST_F(HtmlExportTest, RefusalsWriteNothing) {
     const QString path = tmp_path("page.html");
 
     shell().labels.Label16 = QStringLiteral("SITE");
-    create_html_of_group({sessions->print, sessions->list, sessions->shell});
+    create_html_of_group(given());
     shell().labels.Label16 = QStringLiteral("GROUP");
     list_settings().current_system = 0;
-    create_html_of_group({sessions->print, sessions->list, sessions->shell});
+    create_html_of_group(given());
     EXPECT_EQ(prompts.messages(), QStringList({"Please click on a group first.",
                                                "Please click on a group to select a system."}));
     prompts.clear();
 
     // No grid shown.
     grid_state().current_conv_grid = -1;
-    export_grid_html({sessions->print, sessions->list, sessions->shell}, path, 3);
+    export_grid_html(given(), path, 3);
     EXPECT_EQ(prompts.messages(), QStringList({"html export error, please select a grid first."}));
     prompts.clear();
 
     // No "." in the path: nothing, silently; a "." in a folder name is enough.
     grid_state().current_conv_grid = 0;
-    export_grid_html({sessions->print, sessions->list, sessions->shell}, tmp_path("page"), 3);
+    export_grid_html(given(), tmp_path("page"), 3);
     EXPECT_FALSE(QFile::exists(tmp_path("page")));
     QDir().mkpath(tmp_path("a.b"));
-    export_grid_html({sessions->print, sessions->list, sessions->shell}, tmp_path("a.b/page"), 3);
+    export_grid_html(given(), tmp_path("a.b/page"), 3);
     EXPECT_TRUE(QFile::exists(tmp_path("a.b/page")));
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(prompts.messages().isEmpty());
@@ -117,7 +122,7 @@ TEST_F(HtmlExportTest, AFailedWriteNamesTheFileAndKeepsTheOldOne) {
     write_bytes(path, "old");
     {
         const FileSizeLimit full_disk(64);
-        export_grid_html({sessions->print, sessions->list, sessions->shell}, path, 3);
+        export_grid_html(given(), path, 3);
     }
     EXPECT_EQ(read_bytes(path), QByteArray("old"));
     EXPECT_EQ(prompts.messages(), QStringList({"Error saving: " + path}));

@@ -15,8 +15,8 @@ class ShellTest : public ZormTest {
   protected:
     void SetUp() override {
         ZormTest::SetUp();
-        set_folder_roots(
-            {tmp_path("Documents"), tmp_path("AppData"), tmp_path("Common"), tmp_path("Program")});
+        set_folder_roots(sessions->folder_roots, {tmp_path("Documents"), tmp_path("AppData"),
+                                                  tmp_path("Common"), tmp_path("Program")});
         register_shell_commands(shell_sessions(*sessions));
         window = new mdi_editor_patrol(shell_sessions(*sessions));
     }
