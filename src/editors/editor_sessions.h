@@ -13,7 +13,10 @@
 #include "platform/flex_grid.h"
 
 class MainWindowGridHost;
+struct BrowserSessions;
 struct BrowserState;
+struct CommandRegistry;
+struct WindowRegistry;
 struct GridHeaders;
 struct GridState;
 struct ListSession;
@@ -71,7 +74,12 @@ struct EditorSessions {
     GridState& grid;
     MainWindowGridHost& grid_main_host;
     BrowserState& browser;
+    WindowRegistry& windows;
+    CommandRegistry& commands;
 };
+
+// The browser's sessions among s, for the browser entries an editor calls.
+BrowserSessions browser_sessions(const EditorSessions& s);
 
 // The sessions the composition root holds, for the editors' accessors that make a window.
 EditorSessions held_editor_sessions();

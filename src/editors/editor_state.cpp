@@ -1,5 +1,6 @@
 #include "editors/editor_state.h"
 
+#include "browser/browser_sessions.h"
 #include "browser/browser_state.h"
 #include "core_ui/program.h"
 #include "core_ui/program_settings.h"
@@ -8,7 +9,9 @@
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
 #include "listfiles/list_session.h"
+#include "shell/menus.h"
 #include "shell/shell_state.h"
+#include "shell/windows.h"
 #include "vocabulary/grid_layouts.h"
 
 // For the callers not yet given the sessions.
@@ -25,5 +28,10 @@ EditorSessions held_editor_sessions() {
     return {held_session<ListSession>(),        held_session<ShellState>(),
             held_session<GridHeaders>(),        settings_store(),
             held_session<EditorFamily>(),       held_session<GridState>(),
-            held_session<MainWindowGridHost>(), held_session<BrowserState>()};
+            held_session<MainWindowGridHost>(), held_session<BrowserState>(),
+            held_session<WindowRegistry>(),     held_session<CommandRegistry>()};
+}
+
+BrowserSessions browser_sessions(const EditorSessions& s) {
+    return {s.list, s.shell, s.browser, s.windows, s.commands};
 }

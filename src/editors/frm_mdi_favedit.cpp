@@ -139,7 +139,7 @@ void frm_mdi_favedit::Command1_Click() {
         e->editor_mark = true;
     }
     changed_ = false;
-    update_browser_fav({sessions_.list, sessions_.shell, sessions_.browser});
+    update_browser_fav(browser_sessions(sessions_));
 }
 
 void frm_mdi_favedit::cmb_qkey_Click() {

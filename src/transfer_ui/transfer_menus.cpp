@@ -132,8 +132,9 @@ void export_command(const TransferSessions& ts, int index) {
     // The grid the editor shows while a department is selected in the browser; with a system
     // selected, the departments of the system.
     const bool system = ts.shell.labels.Label16 == QLatin1String("SYSTEM");
-    const FlexGrid* grid =
-        ts.shell.labels.Label16 == QLatin1String("GROUP") ? get_wobject(ts.shell, ts.grid) : nullptr;
+    const FlexGrid* grid = ts.shell.labels.Label16 == QLatin1String("GROUP")
+                               ? get_wobject(ts.shell, ts.grid)
+                               : nullptr;
     if (!grid && !(system && ts.list.settings.current_system > 0)) {
         msg_box(QStringLiteral("Please click on a group or a system first."));
         return;

@@ -49,8 +49,8 @@ TEST_F(EditorSessionsTest, AUnitIdEditorReadsAndWritesTheSessionsItWasGiven) {
     tree.add(uid_list_key(2), uid_key(2, 0, 1), "UID,1001,Chief,1,2,RED,ON");
     shell.edit_system = 2;
 
-    frm_mdi_uidedit w(
-        {list, shell, headers, sessions->settings, family, grid, grid_host, browser_state});
+    frm_mdi_uidedit w({list, shell, headers, sessions->settings, family, grid, grid_host,
+                       browser_state, sessions->windows, sessions->commands});
     w.setup_grid();
     w.vul_data_grid(2, w.grid());
     ASSERT_GE(w.grid().Rows(), 2);
