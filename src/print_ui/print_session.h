@@ -3,9 +3,6 @@
 
 #include "print/print_state.h"
 
-// The program's one print job; a fresh program gives a fresh one.
-PrintState& print_state();
-
 struct ListSession;
 struct ShellState;
 
