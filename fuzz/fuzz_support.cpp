@@ -272,3 +272,27 @@ void fuzz_fail(const char* what, const char* file, int line) {
     std::fprintf(stderr, "\n*** broken promise: %s (%s:%d)\n", what, file, line);
     std::abort();
 }
+
+ListSession& list_session() {
+    return *process().session;
+}
+
+ListSettings& list_settings() {
+    return list_session().settings;
+}
+
+StoreState& store() {
+    return list_session().store;
+}
+
+ListTables& list_tables() {
+    return list_session().lists;
+}
+
+ListFileState& list_files() {
+    return list_session().files;
+}
+
+ListDocument document() {
+    return list_session().document();
+}

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "listfiles/list_session.h"
+
 // Makes the application, the scratch folder and the list session on the first call; every
 // call gives a fresh program state whose data and session folders ("data", "temp") are empty
 // folders of the scratch folder. The list session is the process's own, put back to the state
@@ -34,6 +36,14 @@ QString input_file(const QString& name, const uint8_t* data, size_t size);
 QByteArray file_bytes(const QString& path);
 // The number of lines a reader can see in the input: line ends plus one.
 qsizetype line_count(const uint8_t* data, size_t size);
+
+// The process's list session, which every run starts fresh, and its parts.
+ListSession& list_session();
+ListSettings& list_settings();
+StoreState& store();
+ListTables& list_tables();
+ListFileState& list_files();
+ListDocument document();
 
 [[noreturn]] void fuzz_fail(const char* what, const char* file, int line);
 

@@ -18,7 +18,6 @@
 #include "card/card_locator.h"
 #include "card_ui/card_sessions.h"
 #include "core/settings_store.h"
-#include "core_ui/program_settings.h"
 #include "editors/editor_sessions.h"
 #include "find_ui/find_windows.h"
 #include "gps_ui/install_gps.h"
@@ -47,6 +46,8 @@
 #include "vocabulary/grid_layouts.h"
 
 struct ProgramSessions {
+    // First, so that every window closed with the later members can still keep its settings.
+    BackendSettingsStore settings;
     ListSession list;
     RrSession rr;
     VcLogSession vc_log;
@@ -77,7 +78,6 @@ struct ProgramSessions {
     GpsWindows gps_windows;
     // Last, so that an editor window deleted with it still finds the sessions it was given.
     EditorFamily editors;
-    SettingsStore& settings = settings_store();
 };
 
 // What the shell, the grid engine, the browser and the editors are given of s.

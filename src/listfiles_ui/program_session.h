@@ -7,17 +7,7 @@
 
 #include "listfiles/list_session.h"
 
-ListSession& list_session();
-ListSettings& list_settings();
-StoreState& store();
-ListTables& list_tables();
-ListFileState& list_files();
-ListDocument document();
-
 // mark_current_system_changed and mark_systems_changed in the session's settings, and a
 // repaint of the systems newly marked through its list files.
 void mark_current_system_changed(ListSession& session);
 void mark_systems_changed(ListSession& session, const QList<int>& systems);
-// The same on the program's list session, for the windows not yet given theirs.
-void mark_current_system_changed();
-void mark_systems_changed(const QList<int>& systems);

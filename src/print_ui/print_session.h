@@ -4,10 +4,6 @@
 #include "editors/editor_sessions.h"
 #include "print/print_state.h"
 
-// The program's one print job, for the callers not yet given the sessions; a fresh program
-// gives a fresh one.
-PrintState& print_state();
-
 struct CommandRegistry;
 struct GridState;
 struct ListSession;

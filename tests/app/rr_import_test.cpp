@@ -11,7 +11,7 @@
 
 #include "app_fixture.h"
 #include "listfiles_ui/program_session.h"
-#include "rr/client_ui/rr_program_session.h"
+#include "support/test_sessions.h"
 #include "rr/import/frequency_view.h"
 #include "rr/import/import_columns.h"
 #include "rr/import/trunk_view.h"

@@ -7,7 +7,7 @@
 
 #include "app/program_sessions.h"
 #include "core_ui/program_settings.h"
-#include "rr/client_ui/rr_program_session.h"
+#include "support/test_sessions.h"
 #include "rr/import_ui/import_window_state.h"
 #include "support/rr_stand_in.h"
 

@@ -28,6 +28,7 @@ void ZormTest::TearDown() {
     settings_backend::set_file_path(QString());
     set_credential_store(nullptr);
     reset_program();
+    set_test_sessions(nullptr);
     sessions.reset();
 }
 
@@ -35,6 +36,7 @@ void ZormTest::start_fresh_program() {
     reset_program();
     sessions = std::make_unique<ProgramSessions>();
     hold_program_sessions(*sessions);
+    set_test_sessions(sessions.get());
 }
 
 QString ZormTest::tmp_path(const QString& name) const {

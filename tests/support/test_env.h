@@ -19,6 +19,7 @@
 #include "app/program_sessions.h"
 #include "platform/credential_store.h"
 #include "support/scripted_prompter.h"
+#include "support/test_sessions.h"
 
 // Qt texts in failure messages as text.
 inline void PrintTo(const QString& s, std::ostream* os) {

@@ -11,7 +11,7 @@
 #include "rr/client/client_helpers.h"
 #include "rr/client/rr_lookup_tables.h"
 #include "rr/client/rr_tables.h"
-#include "rr/client_ui/rr_program_session.h"
+#include "support/test_sessions.h"
 #include "rr/client_ui/state_combo.h"
 #include "support/test_env.h"
 #include "vocabulary/service_types.h"

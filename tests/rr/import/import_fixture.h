@@ -9,7 +9,7 @@
 
 #include "core_ui/program_settings.h"
 #include "rr/client/rr_methods.h"
-#include "rr/client_ui/rr_program_session.h"
+#include "support/test_sessions.h"
 #include "rr/import_ui/frm_import_rr.h"
 #include "rr/import_ui/import_window_state.h"
 #include "rr/import_ui/install_rr_import.h"

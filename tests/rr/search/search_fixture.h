@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "core_ui/program_settings.h"
-#include "rr/client_ui/rr_program_session.h"
+#include "support/test_sessions.h"
 #include "rr/search/frequency_search.h"
 #include "rr/search_ui/frm_rr_search.h"
 #include "rr/search_ui/install_rr_search.h"
