@@ -15,7 +15,6 @@
 
 #include "bench_sessions.h"
 #include "core_ui/program.h"
-#include "core_ui/program_settings.h"
 #include "platform/settings_backend.h"
 #include "platform_serial/serial_control.h"
 #include "vc/link/bcd_display.h"

@@ -6,11 +6,17 @@
 #include <array>
 #include <iterator>
 
-#include "core_ui/program_settings.h"
+#include "core/settings_store.h"
 #include "fuzz_support.h"
 #include "platform/settings_backend.h"
 
 namespace {
+
+// The program's store over the settings file each input is.
+BackendSettingsStore& file_settings() {
+    static BackendSettingsStore store;
+    return store;
+}
 
 struct Name {
     const char* section;
@@ -29,11 +35,12 @@ struct Reads {
 };
 
 QString read_one(const Name& n) {
-    return get_setting(QLatin1String(n.name), QStringLiteral("dflx"), QLatin1String(n.section));
+    return file_settings().get_setting(QLatin1String(n.name), QStringLiteral("dflx"),
+                                       QLatin1String(n.section));
 }
 
 QString read_rr(const char* name) {
-    return get_rr_setting(QLatin1String(name), QStringLiteral("dflx"));
+    return file_settings().get_rr_setting(QLatin1String(name), QStringLiteral("dflx"));
 }
 
 // Every value is saved before the file is synced and read again, once for all of them: a
@@ -43,10 +50,10 @@ void save_all(const std::array<Reads, std::size(kNames)>& values,
               const std::array<Reads, std::size(kRrNames)>& rr, QString Reads::*read) {
     const settings_backend::DeferredSync one_write;
     for (size_t i = 0; i < std::size(kNames); ++i)
-        save_setting(QLatin1String(kNames[i].name), values[i].*read,
-                     QLatin1String(kNames[i].section));
+        file_settings().save_setting(QLatin1String(kNames[i].name), values[i].*read,
+                                     QLatin1String(kNames[i].section));
     for (size_t i = 0; i < std::size(kRrNames); ++i)
-        save_rr_setting(QLatin1String(kRrNames[i]), rr[i].*read);
+        file_settings().save_rr_setting(QLatin1String(kRrNames[i]), rr[i].*read);
 }
 
 void check_round_trips(qsizetype size) {
@@ -55,7 +62,7 @@ void check_round_trips(qsizetype size) {
     for (size_t i = 0; i < std::size(kNames); ++i) {
         const QString name = QLatin1String(kNames[i].name);
         const QString section = QLatin1String(kNames[i].section);
-        const QString raw = read_registry_value(settings_key_path(section), name);
+        const QString raw = file_settings().read_registry_value(settings_key_path(section), name);
         FUZZ_CHECK(raw.size() <= size);
         values[i].first = read_one(kNames[i]);
         FUZZ_CHECK(values[i].first.size() <= qMax(raw.size(), qsizetype(4)));

@@ -3,6 +3,7 @@
 #include "core_ui/program.h"
 
 void hold_program_sessions(ProgramSessions& s) {
+    hold_session<SettingsStore>(s.settings);
     hold_session(s.list);
     hold_session(s.rr);
     hold_session(s.print);

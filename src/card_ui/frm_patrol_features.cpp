@@ -216,7 +216,7 @@ void frm_patrol::load_extra_panels() {
 // --- the basic panel ---
 
 bool frm_patrol::Text3_KeyPress(int key_code) {
-    return filter_digit_key(key_code);
+    return filter_digit_key(sessions_.list, key_code);
 }
 
 void frm_patrol::Text3_LostFocus() {

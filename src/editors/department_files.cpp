@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/csv_fields.h"
+#include "core_ui/program.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_rows.h"
 #include "listfiles_ui/program_session.h"
@@ -29,7 +30,7 @@ bool is_conventional_system(const StoreState& store, int system) {
 
 // For the callers not yet given the sessions.
 bool is_conventional_system(int system) {
-    return is_conventional_system(store(), system);
+    return is_conventional_system(held_session<ListSession>().store, system);
 }
 
 bool grid_to_channel_file(const QString& path, FlexGrid& grid) {

@@ -26,7 +26,7 @@ EditorHooks& editor_hooks() {
 
 EditorSessions held_editor_sessions() {
     return {held_session<ListSession>(),        held_session<ShellState>(),
-            held_session<GridHeaders>(),        settings_store(),
+            held_session<GridHeaders>(),        held_session<SettingsStore>(),
             held_session<EditorFamily>(),       held_session<GridState>(),
             held_session<MainWindowGridHost>(), held_session<BrowserState>(),
             held_session<WindowRegistry>(),     held_session<CommandRegistry>()};

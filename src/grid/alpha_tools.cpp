@@ -4,6 +4,7 @@
 
 #include "core/text_shaping.h"
 #include "grid/grid_columns.h"
+#include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/ansi_codec.h"
@@ -44,7 +45,7 @@ bool put(FlexGrid& grid, int row, int col, const QString& text) {
 }
 
 void finish(bool changed) {
-    if (changed) mark_current_system_changed();
+    if (changed) mark_current_system_changed(held_grid_sessions().list);
 }
 
 void rewrite_uid_prefix(const GridHeaders& headers, FlexGrid* grid, bool add, const char* routine) {

@@ -153,7 +153,7 @@ void g_cut_selection(FlexGrid* grid) {
     }
     g_copy_selection(grid);
     empty_selection(*grid);
-    mark_current_system_changed();
+    mark_current_system_changed(held_grid_sessions().list);
 }
 
 void g_count_clip_rows(GridState& state) {
@@ -233,7 +233,7 @@ void g_delete_cells(const GridState& state, FlexGrid* grid) {
     if (grid->ColSel() == grid->Col()) {
         if (grid->Col() == 0 || delete_skips(g_get_header(grid))) return;
         empty_selection(*grid);
-        mark_current_system_changed();
+        mark_current_system_changed(held_grid_sessions().list);
         return;
     }
     const int col = grid->Col();
@@ -247,7 +247,7 @@ void g_delete_cells(const GridState& state, FlexGrid* grid) {
         grid->set_cursor(row, c);
         grid->setRowSel(row_sel);
         empty_selection(*grid);
-        mark_current_system_changed();
+        mark_current_system_changed(held_grid_sessions().list);
     }
     grid->set_cursor(row, col);
     grid->setColSel(col_sel);

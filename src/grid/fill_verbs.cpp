@@ -7,6 +7,7 @@
 #include "checks/value_sets.h"
 #include "core/text_shaping.h"
 #include "grid/grid_columns.h"
+#include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
 #include "grid/squelch_rows.h"
 #include "listfiles_ui/program_session.h"
@@ -94,7 +95,7 @@ void g_fill_down(const GridHeaders& headers, FlexGrid* grid) {
             changed = true;
         }
     }
-    if (changed) mark_current_system_changed();
+    if (changed) mark_current_system_changed(held_grid_sessions().list);
 }
 
 void g_fill_series(const GridState& state, FlexGrid* grid) {
@@ -115,7 +116,7 @@ void g_fill_series(const GridState& state, FlexGrid* grid) {
     const double step = b > a ? b - a : 1;
     if (s.isEmpty() || !(s.back() >= u'0' && s.back() <= u'9')) {
         grid->setRedraw(true);
-        if (changed) mark_current_system_changed();
+        if (changed) mark_current_system_changed(held_grid_sessions().list);
         return;
     }
     qsizetype digits_at = s.size();
@@ -134,7 +135,7 @@ void g_fill_series(const GridState& state, FlexGrid* grid) {
             changed = true;
         }
     }
-    if (changed) mark_current_system_changed();
+    if (changed) mark_current_system_changed(held_grid_sessions().list);
 }
 
 void g_fill_tone_series(const GridState& state, FlexGrid* grid) {
@@ -169,5 +170,5 @@ void g_fill_tone_series(const GridState& state, FlexGrid* grid) {
             changed = true;
         }
     }
-    if (changed) mark_current_system_changed();
+    if (changed) mark_current_system_changed(held_grid_sessions().list);
 }

@@ -2,6 +2,7 @@
 
 #include "core/text_shaping.h"
 #include "grid/grid_columns.h"
+#include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
 #include "grid/squelch_rows.h"
 #include "listfiles_ui/program_session.h"
@@ -58,5 +59,5 @@ void g_replace_in_column(FlexGrid* grid, const QString& header, const QString& f
         }
     }
     grid->setRedraw(true);
-    if (changed) mark_current_system_changed();
+    if (changed) mark_current_system_changed(held_grid_sessions().list);
 }

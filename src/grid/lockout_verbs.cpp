@@ -1,6 +1,7 @@
 #include "grid/lockout_verbs.h"
 
 #include "grid/grid_columns.h"
+#include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
 #include "grid/row_verbs.h"
 #include "listfiles_ui/program_session.h"
@@ -32,7 +33,7 @@ void g_clear_lockout_rows(FlexGrid* grid) {
             if (grid->TextMatrix(r, col).compare(u"ON", Qt::CaseInsensitive) == 0)
                 changed |= empty_grid_row(*grid, r);
         cursor_to_first_cell(*grid);
-        if (changed) mark_current_system_changed();
+        if (changed) mark_current_system_changed(held_grid_sessions().list);
     }
     grid->setRedraw(true);
 }
@@ -54,7 +55,7 @@ void g_unlock_all(FlexGrid* grid) {
         grid->setFillStyle(kFlexFillRepeat);
         grid->setText(QString());
         grid->setFillStyle(kFlexFillSingle);
-        mark_current_system_changed();
+        mark_current_system_changed(held_grid_sessions().list);
     }
     cursor_to_first_cell(*grid);
     grid->setRedraw(true);
@@ -69,7 +70,7 @@ void g_unlock_row(FlexGrid* grid, int row) {
     const int col = lockout_column(grid, nullptr);
     if (col > 0 && grid->set_cursor(row, col)) {
         grid->setText(QString());
-        mark_current_system_changed();
+        mark_current_system_changed(held_grid_sessions().list);
     }
     grid->setRedraw(true);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
@@ -28,7 +29,7 @@ void swap_rows(FlexGrid& grid, int r, int other) {
     }
     grid.set_cursor(other, 1);
     grid.setRedraw(true);
-    mark_current_system_changed();
+    mark_current_system_changed(held_grid_sessions().list);
 }
 
 struct SavedSelection {
@@ -86,7 +87,7 @@ void g_insert_lines(const GridState& state, FlexGrid* grid) {
         for (int c = 1; c < grid->Cols(); ++c) grid->setTextMatrix(r, c, QString());
     restore_selection(*grid, saved);
     grid->setRedraw(true);
-    mark_current_system_changed();
+    mark_current_system_changed(held_grid_sessions().list);
 }
 
 void g_clear_selected_lines(const GridState& state, FlexGrid* grid) {
@@ -101,7 +102,7 @@ void g_clear_selected_lines(const GridState& state, FlexGrid* grid) {
     grid->setFillStyle(kFlexFillSingle);
     restore_selection(*grid, saved);
     grid->setRedraw(true);
-    mark_current_system_changed();
+    mark_current_system_changed(held_grid_sessions().list);
 }
 
 void g_clear_column(const GridState& state, FlexGrid* grid) {
@@ -109,7 +110,7 @@ void g_clear_column(const GridState& state, FlexGrid* grid) {
     grid->setRedraw(false);
     for (int r = 1; r < grid->Rows(); ++r) grid->setTextMatrix(r, grid->Col(), QString());
     grid->setRedraw(true);
-    mark_current_system_changed();
+    mark_current_system_changed(held_grid_sessions().list);
 }
 
 void g_clear_row(FlexGrid* grid, int row) {
@@ -117,7 +118,7 @@ void g_clear_row(FlexGrid* grid, int row) {
         grid_trace_missing("g_clear_row", false);
         return;
     }
-    if (empty_grid_row(*grid, row)) mark_current_system_changed();
+    if (empty_grid_row(*grid, row)) mark_current_system_changed(held_grid_sessions().list);
 }
 
 void g_move_row_up(FlexGrid* grid) {
@@ -164,5 +165,5 @@ void g_cleanup_grid(FlexGrid* grid) {
     grid->setCol(1);
     grid->setColSel(1);
     grid->setRedraw(true);
-    if (changed) mark_current_system_changed();
+    if (changed) mark_current_system_changed(held_grid_sessions().list);
 }

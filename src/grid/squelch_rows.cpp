@@ -66,7 +66,8 @@ QString g_replace_squelch_codes(FlexGrid& grid, const QString& find_text,
         planned.emplace_back(r, *entry.code);
     }
     for (const auto& [r, code] : planned)
-        if (enter_squelch_code(grid, r, cols, code)) mark_current_system_changed();
+        if (enter_squelch_code(grid, r, cols, code))
+            mark_current_system_changed(held_grid_sessions().list);
     return {};
 }
 
@@ -74,9 +75,10 @@ void g_fill_squelch_code(FlexGrid& grid, int source, int target) {
     const SquelchColumns cols = squelch_columns(grid);
     if (cols.code <= 0) return;
     if (enter_squelch_code(grid, target, cols, squelch_cell(grid, source, cols.code)))
-        mark_current_system_changed();
+        mark_current_system_changed(held_grid_sessions().list);
 }
 
 void g_put_squelch_code(FlexGrid& grid, int row, const SquelchCode& code) {
-    if (enter_squelch_code(grid, row, squelch_columns(grid), code)) mark_current_system_changed();
+    if (enter_squelch_code(grid, row, squelch_columns(grid), code))
+        mark_current_system_changed(held_grid_sessions().list);
 }

@@ -5,17 +5,17 @@
 
 namespace {
 
-bool pass_and_mark(bool pass) {
-    if (pass) mark_current_system_changed();
+bool pass_and_mark(ListSession& list, bool pass) {
+    if (pass) mark_current_system_changed(list);
     return pass;
 }
 
 }  // namespace
 
-bool filter_tag_key(int c) {
-    return pass_and_mark(is_name_key(c));
+bool filter_tag_key(ListSession& list, int c) {
+    return pass_and_mark(list, is_name_key(c));
 }
 
-bool filter_digit_key(int c) {
-    return pass_and_mark(accepts_digit_key(c));
+bool filter_digit_key(ListSession& list, int c) {
+    return pass_and_mark(list, accepts_digit_key(c));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The key filters of boxes whose typing changes the current system: a key let through marks it
-// changed in the program's list session (mark_current_system_changed).
+// changed in the list session given (mark_current_system_changed).
 
-bool filter_tag_key(int key_code);    // is_name_key; marks the system changed
-bool filter_digit_key(int key_code);  // accepts_digit_key; marks the system changed
+struct ListSession;
+
+bool filter_tag_key(ListSession& list, int key_code);    // is_name_key; marks the system changed
+bool filter_digit_key(ListSession& list, int key_code);  // accepts_digit_key; marks it changed

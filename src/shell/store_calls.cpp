@@ -1,5 +1,6 @@
 #include "shell/store_calls.h"
 
+#include "core_ui/program.h"
 #include "listfiles/list_session.h"
 #include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
@@ -36,22 +37,22 @@ void open_quick_key_manager(const ShellSessions& s) {
 
 // For the callers not yet given the sessions.
 void Command12_Click() {
-    Command12_Click(store());
+    Command12_Click(held_session<ListSession>().store);
 }
 
 // For the callers not yet given the sessions.
 void command10_Click() {
-    command10_Click(store());
+    command10_Click(held_session<ListSession>().store);
 }
 
 // For the callers not yet given the sessions.
 void goto_def() {
-    goto_def(store());
+    goto_def(held_session<ListSession>().store);
 }
 
 // For the callers not yet given the sessions.
 void create_browser_tree(const QString& mode) {
-    create_browser_tree(store(), mode);
+    create_browser_tree(held_session<ListSession>().store, mode);
 }
 
 // For the callers not yet given the sessions.

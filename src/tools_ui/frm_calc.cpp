@@ -38,7 +38,7 @@ QLineEdit* green_box(QWidget* parent) {
 
 }  // namespace
 
-frm_calc::frm_calc(QWidget* parent) : QWidget(parent, Qt::Tool) {
+frm_calc::frm_calc(ListSession& list, QWidget* parent) : QWidget(parent, Qt::Tool), list_(list) {
     setWindowTitle(QStringLiteral("DEC HEX converter"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -82,7 +82,7 @@ frm_calc::frm_calc(QWidget* parent) : QWidget(parent, Qt::Tool) {
 
     for (QLineEdit* box : Text1) {
         connect(box, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
-        install_key_filter(box, filter_digit_key);
+        install_key_filter(box, [this](int c) { return filter_digit_key(list_, c); });
     }
     for (QLineEdit* box : Text2) {
         connect(box, &QLineEdit::textChanged, this, [this] { Text2_Change(); });

@@ -7,11 +7,13 @@
 class QLineEdit;
 class QPushButton;
 class QLabel;
+struct ListSession;
 
 class frm_calc : public QWidget {
     Q_OBJECT
   public:
-    explicit frm_calc(QWidget* parent = nullptr);
+    // list: the session whose current system a digit typed marks changed.
+    explicit frm_calc(ListSession& list, QWidget* parent = nullptr);
 
     QLabel* Label1[2] = {};
     QLineEdit* Text1[2] = {};  // decimal input, its hexadecimal result
@@ -33,4 +35,7 @@ class frm_calc : public QWidget {
   protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
     void paintEvent(QPaintEvent* ev) override;
+
+  private:
+    ListSession& list_;
 };

@@ -68,7 +68,7 @@ void frm_efill::build_range_box(QVBoxLayout* top) {
     Text2 = new QLineEdit(QStringLiteral("100"), range);
     for (QLineEdit* b : {Text1, Text2}) {
         b->setMaxLength(4);
-        install_key_filter(b, filter_digit_key);
+        install_key_filter(b, [this](int c) { return filter_digit_key(list_, c); });
     }
     Command7 = new QPushButton(QStringLiteral("All Channels"), range);
     Command2 = new QPushButton(QStringLiteral("Default"), range);
@@ -112,7 +112,7 @@ void frm_efill::build_fill_box(QVBoxLayout* top) {
     fl->addWidget(tick(ef, 2, "Alpha Tag:", fill), row, 0);
     Text3 = new QLineEdit(fill);
     Text3->setMaxLength(list_.settings.tag_width + 1);
-    install_key_filter(Text3, filter_tag_key);
+    install_key_filter(Text3, [this](int c) { return filter_tag_key(list_, c); });
     Text3->setValidator(file_text_validator(Text3));
     Label7 = new QLabel(QStringLiteral("0"), fill);
     Label7->setToolTip(QStringLiteral("number of characters"));

@@ -145,7 +145,7 @@ void frm_groupies::build_rows() {
         for (QWidget* w : std::initializer_list<QWidget*>{Label5[i], Check1[i], Text1[i], Label2[i],
                                                           txt_lat[i], txt_long[i], txt_range[i]})
             g->addWidget(w, row, column++);
-        install_key_filter(Text1[i], filter_tag_key);
+        install_key_filter(Text1[i], [this](int c) { return filter_tag_key(list_, c); });
         Text1[i]->setValidator(file_text_validator(Text1[i]));
         // As the department editor's own name box: a longer name read from a list shows
         // whole and goes back whole, and typing stays within the tag width.

@@ -22,10 +22,10 @@ void unload_calc(ToolsWindows& windows) {
 }
 
 // One converter at a time: a later opening brings the open one forward.
-void show_calc(ToolsWindows& windows, const ShellState& shell) {
+void show_calc(ToolsWindows& windows, ListSession& list, const ShellState& shell) {
     QPointer<frm_calc>& slot = windows.calc;
     if (!slot) {
-        slot = new frm_calc(main_window(shell));
+        slot = new frm_calc(list, main_window(shell));
         slot->setAttribute(Qt::WA_DeleteOnClose);
         slot->show();
         center_on_screen(slot);
@@ -60,8 +60,9 @@ void show_groupies(const ToolsSessions& s) {
 }  // namespace
 
 void install_tools(const ToolsSessions& s) {
-    register_window(QStringLiteral("frm_calc"), {[s](bool) { show_calc(s.windows, s.shell); },
-                                                 [s] { unload_calc(s.windows); }});
+    register_window(
+        QStringLiteral("frm_calc"),
+        {[s](bool) { show_calc(s.windows, s.list, s.shell); }, [s] { unload_calc(s.windows); }});
     register_window(QStringLiteral("frm_justify"), {[s](bool) { show_justify(s); }, {}});
     register_window(QStringLiteral("frm_efill"), {[s](bool) { show_efill(s); }, {}});
     register_window(QStringLiteral("frm_motplan"), {[s](bool) { show_motplan(s); }, {}});

@@ -19,13 +19,13 @@
 #include "card/card_features.h"
 #include "card/card_index.h"
 #include "card_ui/system_importer_window.h"
-#include "core_ui/program_settings.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_document.h"
 #include "quickkeys/card_quick_keys.h"
 #include "quickkeys_ui/frm_qkey_browser.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
+#include "support/test_sessions.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "bulk/database_scanner.h"
 #include "card/scanner_detection.h"
-#include "core_ui/program_settings.h"
 #include "quickkeys/card_quick_keys.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 
 namespace {
 

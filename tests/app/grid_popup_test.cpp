@@ -16,8 +16,8 @@
 #include "grid/grid_columns.h"
 #include "grid/grid_state.h"
 #include "shell/menus.h"
+#include "support/test_sessions.h"
 #include "vocabulary/grid_layouts.h"
-#include "vocabulary_ui/grid_headers.h"
 
 namespace {
 

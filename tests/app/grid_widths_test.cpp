@@ -18,14 +18,13 @@
 #include <ostream>
 
 #include "app_fixture.h"
-#include "core_ui/program_settings.h"
 #include "editing_grids.h"
 #include "grid/grid_columns.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
+#include "support/test_sessions.h"
 #include "vocabulary/grid_layouts.h"
 #include "vocabulary/grid_setup.h"
-#include "vocabulary_ui/grid_headers.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <QRegularExpression>
 
 #include "app_fixture.h"
-#include "core_ui/program_settings.h"
 #include "listfiles/file_menu.h"
 #include "listfiles_ui/program_session.h"
 #include "shell/frm_options.h"
+#include "support/test_sessions.h"
 #include "vc/log/recorder.h"
 #include "vc/log/recording_paths.h"
 

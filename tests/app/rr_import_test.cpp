@@ -11,7 +11,6 @@
 
 #include "app_fixture.h"
 #include "listfiles_ui/program_session.h"
-#include "support/test_sessions.h"
 #include "rr/import/frequency_view.h"
 #include "rr/import/import_columns.h"
 #include "rr/import/trunk_view.h"
@@ -19,6 +18,7 @@
 #include "rr/import_ui/import_window_state.h"
 #include "store/node_keys.h"
 #include "support/rr_import_stand_in.h"
+#include "support/test_sessions.h"
 #include "vocabulary/service_types.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <QTimer>
 
 #include "app_fixture.h"
-#include "core_ui/program_settings.h"
 #include "rr/search/frequency_search.h"
 #include "rr/search_ui/frm_rr_search.h"
 #include "rr/search_ui/install_rr_search.h"
 #include "shell/menus.h"
 #include "support/rr_stand_in.h"
+#include "support/test_sessions.h"
 
 namespace {
 

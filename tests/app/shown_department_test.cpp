@@ -16,8 +16,8 @@
 #include "core/csv_fields.h"
 #include "find_ui/frm_find.h"
 #include "grid/grid_columns.h"
+#include "support/test_sessions.h"
 #include "tools_ui/frm_efill.h"
-#include "vocabulary_ui/grid_headers.h"
 
 namespace {
 

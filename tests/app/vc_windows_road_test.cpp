@@ -12,12 +12,12 @@
 #include <functional>
 
 #include "app_fixture.h"
-#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
 #include "shell/shutdown.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
+#include "support/test_sessions.h"
 #include "vc/log/vc_window_log.h"
 #include "vc/log_ui/frm_sds100.h"
 #include "vc/log_ui/frm_vc536.h"

@@ -9,9 +9,9 @@
 #include <QToolButton>
 
 #include "app_fixture.h"
-#include "core_ui/program_settings.h"
 #include "platform/numbers.h"
 #include "shell/settings_io.h"
+#include "support/test_sessions.h"
 
 namespace {
 

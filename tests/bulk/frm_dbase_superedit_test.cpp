@@ -18,8 +18,8 @@
 #include "bulk/state_file.h"
 #include "bulk_fixture.h"
 #include "core_ui/list_view_helpers.h"
-#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
+#include "support/test_sessions.h"
 #include "vocabulary/value_tables.h"
 
 namespace {

@@ -19,9 +19,9 @@
 #include "card/scanner_detection.h"
 #include "card/sentinel_db.h"
 #include "card/sentinel_index.h"
-#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "patrol_fixture.h"
+#include "support/test_sessions.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "card/card_features.h"
 #include "card/hp_card.h"
 #include "card/scanner_detection.h"
-#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "patrol_fixture.h"
 #include "platform/text_file.h"
+#include "support/test_sessions.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core_ui/program_settings.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 
 namespace {
 

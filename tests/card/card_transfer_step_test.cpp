@@ -11,11 +11,11 @@
 #include "card/scanner_detection.h"
 #include "card_fixture.h"
 #include "core/list_settings.h"
-#include "core_ui/program_settings.h"
 #include "listfiles/fav_lists.h"
 #include "listfiles/hpd_writer.h"
 #include "store/list_tables.h"
 #include "store/store_state.h"
+#include "support/test_sessions.h"
 
 namespace {
 

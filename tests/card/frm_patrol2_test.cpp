@@ -15,12 +15,12 @@
 #include "card/hp_card.h"
 #include "card_ui/install_card.h"
 #include "core_ui/program.h"
-#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "patrol_fixture.h"
 #include "platform/text_file.h"
 #include "shell/windows.h"
 #include "support/recording_desktop.h"
+#include "support/test_sessions.h"
 
 namespace {
 

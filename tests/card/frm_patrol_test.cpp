@@ -15,7 +15,6 @@
 #include "card_ui/install_card.h"
 #include "core_ui/list_view_helpers.h"
 #include "core_ui/program.h"
-#include "core_ui/program_settings.h"
 #include "editors/frm_edit_fav.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/list_document.h"
@@ -24,6 +23,7 @@
 #include "shell/store_calls.h"
 #include "shell/windows.h"
 #include "support/recording_desktop.h"
+#include "support/test_sessions.h"
 
 namespace {
 

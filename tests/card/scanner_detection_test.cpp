@@ -6,10 +6,10 @@
 #include "card/hp_card.h"
 #include "card/patrol_settings.h"
 #include "card_fixture.h"
-#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/settings_backend.h"
 #include "support/memory_settings.h"
+#include "support/test_sessions.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "core_ui/program_settings.h"
 #include "grid/cell_keys.h"
 #include "grid/check_hooks.h"
 #include "grid/grid_sessions.h"
@@ -12,10 +11,10 @@
 #include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 #include "vocabulary/grid_layouts.h"
 #include "vocabulary/grid_setup.h"
 #include "vocabulary/value_tables.h"
-#include "vocabulary_ui/grid_headers.h"
 
 using namespace Qt::StringLiterals;
 

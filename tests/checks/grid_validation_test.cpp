@@ -1,11 +1,10 @@
 // The whole-grid check and the main window's validation that runs it.
 #include "checks/grid_validation.h"
 
-#include "core_ui/program_settings.h"
 #include "grid/check_hooks.h"
 #include "grid/grid_fixture.h"
 #include "listfiles_ui/program_session.h"
-#include "vocabulary_ui/grid_headers.h"
+#include "support/test_sessions.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,13 +2,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "core_ui/program_settings.h"
 #include "grid/check_hooks.h"
 #include "grid/grid_commands.h"
 #include "grid/grid_fixture.h"
 #include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
-#include "vocabulary_ui/grid_headers.h"
+#include "support/test_sessions.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,10 +2,10 @@
 
 #include <QFile>
 
-#include "core_ui/program_settings.h"
 #include "platform/settings_backend.h"
 #include "support/memory_settings.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 
 class SettingsStoreTest : public ZormTest {};
 

@@ -81,10 +81,10 @@ TEST_F(TextToolsTest, KeyFilterTablesOverEveryCode) {
         // A name takes the editing keys and every character its file can hold.
         const bool tag =
             in(c, {{0, 12}, {14, 24}}) || (in(c, {{32, 126}, {128, 255}}) && !undefined(c));
-        EXPECT_EQ(filter_tag_key(c), tag) << c;
+        EXPECT_EQ(filter_tag_key(list_session(), c), tag) << c;
         EXPECT_EQ(is_name_key(c), tag) << c;
         const bool digit = in(c, {{0, 12}, {14, 24}, {48, 57}});
-        EXPECT_EQ(filter_digit_key(c), digit) << c;
+        EXPECT_EQ(filter_digit_key(list_session(), c), digit) << c;
         EXPECT_EQ(accepts_digit_key(c), digit) << c;
         EXPECT_EQ(filter_hex_key(c), in(c, {{0, 24}, {32, 32}, {48, 57}, {65, 70}, {97, 102}}))
             << c;
@@ -92,22 +92,22 @@ TEST_F(TextToolsTest, KeyFilterTablesOverEveryCode) {
         EXPECT_EQ(filter_decimal_key(c), dec) << c;
         EXPECT_EQ(filter_decimal_key2(c), dec) << c;
     }
-    EXPECT_TRUE(filter_tag_key(-3));
+    EXPECT_TRUE(filter_tag_key(list_session(), -3));
     EXPECT_TRUE(filter_decimal_key(-1));
 }
 
 TEST_F(TextToolsTest, TagAndDigitFiltersMarkTheSystemChanged) {
     ListSettings& p = list_settings();
     p.current_system = 0;
-    EXPECT_TRUE(filter_digit_key(8));
+    EXPECT_TRUE(filter_digit_key(list_session(), 8));
     EXPECT_EQ(p.unsaved_changes, 1);
     EXPECT_EQ(p.system_changed[0], 0);
 
     p.unsaved_changes = 0;
     p.current_system = 7;
-    EXPECT_FALSE(filter_tag_key(13));  // swallowed keys mark nothing
+    EXPECT_FALSE(filter_tag_key(list_session(), 13));  // swallowed keys mark nothing
     EXPECT_EQ(p.unsaved_changes, 0);
-    EXPECT_TRUE(filter_tag_key('a'));
+    EXPECT_TRUE(filter_tag_key(list_session(), 'a'));
     EXPECT_EQ(p.unsaved_changes, 1);
     EXPECT_EQ(p.system_changed[7], -1);
     p.unsaved_changes = 0;
@@ -123,7 +123,7 @@ TEST_F(TextToolsTest, TagAndDigitFiltersMarkTheSystemChanged) {
 
 TEST_F(TextToolsTest, InstalledFilterSwallowsTypedKeys) {
     QLineEdit box;
-    install_key_filter(&box, filter_digit_key);
+    install_key_filter(&box, [](int c) { return filter_digit_key(list_session(), c); });
     QTest::keyClicks(&box, "a1b2,3");
     EXPECT_EQ(box.text(), QStringLiteral("123"));
     QTest::keyClick(&box, Qt::Key_Backspace);

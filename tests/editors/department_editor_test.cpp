@@ -11,7 +11,6 @@
 #include "browser/browser_sessions.h"
 #include "core/csv_fields.h"
 #include "core_ui/program.h"
-#include "core_ui/program_settings.h"
 #include "editors/cell_edit_controls.h"
 #include "editors/department_files.h"
 #include "editors/editor_hooks.h"
@@ -27,9 +26,9 @@
 #include "platform_ui/flex_grid_view.h"
 #include "shell/windows.h"
 #include "store/channel_files.h"
+#include "support/test_sessions.h"
 #include "vocabulary/grid_setup.h"
 #include "vocabulary/value_tables.h"
-#include "vocabulary_ui/grid_headers.h"
 
 namespace {
 

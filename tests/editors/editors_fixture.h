@@ -12,8 +12,8 @@
 #include "store/store_state.h"
 #include "support/recording_desktop.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 #include "vocabulary/grid_layouts.h"
-#include "vocabulary_ui/grid_headers.h"
 
 class EditorTest : public ZormTest {
   protected:

@@ -15,8 +15,8 @@
 #include "store/node_keys.h"
 #include "store/store_state.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 #include "vocabulary/grid_layouts.h"
-#include "vocabulary_ui/grid_headers.h"
 
 class QuickSaveTest : public ZormTest {
   protected:

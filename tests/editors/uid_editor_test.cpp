@@ -1,4 +1,3 @@
-#include "core_ui/program_settings.h"
 #include "editors/frm_mdi_uidedit.h"
 #include "editors/uid_records.h"
 #include "editors_fixture.h"
@@ -8,6 +7,7 @@
 #include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform_ui/flex_grid_view.h"
+#include "support/test_sessions.h"
 #include "vocabulary/value_tables.h"
 
 namespace {

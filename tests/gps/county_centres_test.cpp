@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/scrambler.h"
-#include "core_ui/program_settings.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include <QUrlQuery>
 
-#include "core_ui/program_settings.h"
 #include "gps/county_centres.h"
 #include "gps/geocode_settings.h"
 #include "support/memory_settings.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "core_ui/program_settings.h"
 #include "editors/frm_mdi_editor.h"
 #include "editors/frm_mdi_siteedit.h"
 #include "gps_ui_fixture.h"
 #include "listfiles_ui/program_session.h"
 #include "shell/windows.h"
+#include "support/test_sessions.h"
 #include "vocabulary/value_tables.h"
 
 namespace {

@@ -15,13 +15,13 @@
 #include <QUrlQuery>
 #include <QtTest/QTest>
 
-#include "core_ui/program_settings.h"
 #include "gps/map_page.h"
 #include "gps_ui_fixture.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/text_file.h"
 #include "shell/windows.h"
 #include "support/local_http_server.h"
+#include "support/test_sessions.h"
 
 namespace {
 

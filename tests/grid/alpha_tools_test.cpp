@@ -1,10 +1,9 @@
 // Alpha tags from key values, the "UID:" prefix, justification and letter case.
 #include "grid/alpha_tools.h"
 
-#include "core_ui/program_settings.h"
 #include "grid_fixture.h"
 #include "listfiles_ui/program_session.h"
-#include "vocabulary_ui/grid_headers.h"
+#include "support/test_sessions.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 
 #include "grid_fixture.h"
 #include "listfiles_ui/program_session.h"
-#include "vocabulary_ui/grid_headers.h"
+#include "support/test_sessions.h"
 
 using namespace Qt::StringLiterals;
 

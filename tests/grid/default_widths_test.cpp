@@ -12,16 +12,15 @@
 #include <QStyle>
 #include <functional>
 
-#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform_ui/flex_grid_view.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 #include "vocabulary/grid_layouts.h"
 #include "vocabulary/grid_setup.h"
 #include "vocabulary/option_lists.h"
-#include "vocabulary_ui/grid_headers.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,11 @@
 // Find marks, replacing in a column, header sorts and the shared column widths.
-#include "core_ui/program_settings.h"
 #include "grid/column_widths.h"
 #include "grid/find_replace.h"
 #include "grid/grid_rows.h"
 #include "grid/sort_verbs.h"
 #include "grid_fixture.h"
 #include "listfiles_ui/program_session.h"
-#include "vocabulary_ui/grid_headers.h"
+#include "support/test_sessions.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,12 +4,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "core_ui/program_settings.h"
 #include "grid_fixture.h"
 #include "listfiles_ui/program_session.h"
 #include "shell/menus.h"
 #include "shell/windows.h"
-#include "vocabulary_ui/grid_headers.h"
+#include "support/test_sessions.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,7 +10,6 @@
 
 #include "core/squelch_code.h"
 #include "core_ui/program.h"
-#include "core_ui/program_settings.h"
 #include "grid/grid_host.h"
 #include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
@@ -18,10 +17,10 @@
 #include "platform/flex_grid.h"
 #include "shell/shell_state.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 #include "vocabulary/grid_layouts.h"
 #include "vocabulary/grid_setup.h"
 #include "vocabulary/value_tables.h"
-#include "vocabulary_ui/grid_headers.h"
 
 class TestHost : public QWidget, public GridEditorHost, public GridMainHost {
   public:

@@ -1,11 +1,10 @@
 // Keyboard quick entry: the key table per column, the flag keys and the service-type cycle.
 #include "grid/quick_entry.h"
 
-#include "core_ui/program_settings.h"
 #include "grid/grid_keys.h"
 #include "grid_fixture.h"
 #include "listfiles_ui/program_session.h"
-#include "vocabulary_ui/grid_headers.h"
+#include "support/test_sessions.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,9 @@
 // Channel and talkgroup grids through the record grids of the system text files and back.
 #include "grid/record_copy.h"
 
-#include "core_ui/program_settings.h"
 #include "grid_fixture.h"
 #include "listfiles_ui/program_session.h"
-#include "vocabulary_ui/grid_headers.h"
+#include "support/test_sessions.h"
 
 using namespace Qt::StringLiterals;
 

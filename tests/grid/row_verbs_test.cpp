@@ -1,12 +1,11 @@
 // Inserting, clearing, moving and cleaning up rows, and the lockout verbs.
 #include "grid/row_verbs.h"
 
-#include "core_ui/program_settings.h"
 #include "grid/grid_columns.h"
 #include "grid/lockout_verbs.h"
 #include "grid_fixture.h"
 #include "listfiles_ui/program_session.h"
-#include "vocabulary_ui/grid_headers.h"
+#include "support/test_sessions.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "card/card_fixture.h"
-#include "core_ui/program_settings.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <QRadioButton>
 
 #include "core/csv_fields.h"
-#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/numbers.h"
 #include "store/node_keys.h"
 #include "store/record_fields.h"
 #include "store/store_state.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include <QToolButton>
 
 #include "core_ui/path_box.h"
-#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/settings_backend.h"
 #include "shell/frm_options.h"
@@ -21,8 +20,8 @@
 #include "shell/shutdown.h"
 #include "shell_fixture.h"
 #include "store/store_state.h"
+#include "support/test_sessions.h"
 #include "vocabulary/grid_layouts.h"
-#include "vocabulary_ui/grid_headers.h"
 
 using StartupTest = ShellTest;
 

@@ -6,10 +6,9 @@
 #include <QSize>
 
 #include "app/program_sessions.h"
-#include "core_ui/program_settings.h"
-#include "support/test_sessions.h"
 #include "rr/import_ui/import_window_state.h"
 #include "support/rr_stand_in.h"
+#include "support/test_sessions.h"
 
 inline const QString kImportUser = QStringLiteral("scanfan");
 inline const QString kImportPassword = QStringLiteral("s3cret!pw");

@@ -20,6 +20,9 @@
 #include "platform/credential_store.h"
 #include "support/scripted_prompter.h"
 #include "support/test_sessions.h"
+#include "support/test_sessions_editors.h"
+#include "support/test_sessions_grid.h"
+#include "support/test_sessions_shell.h"
 
 // Qt texts in failure messages as text.
 inline void PrintTo(const QString& s, std::ostream* os) {

@@ -70,7 +70,11 @@ PrintState& print_state() {
 }
 
 SettingsStore& settings_store() {
-    return test_sessions().settings;
+    if (g_test_sessions) return g_test_sessions->settings;
+    // A fixture without sessions (a model's own) still reads the one settings file: the store
+    // over it keeps no values, so one for the process serves them all.
+    static BackendSettingsStore file_store;
+    return file_store;
 }
 
 QString get_setting(const QString& name, const QString& default_value, const QString& section) {
@@ -99,4 +103,12 @@ QString get_rr_setting(const QString& name, const QString& default_value) {
 
 void save_rr_setting(const QString& name, const QString& value) {
     settings_store().save_rr_setting(name, value);
+}
+
+QString read_registry_value(const QString& key_path, const QString& name) {
+    return settings_store().read_registry_value(key_path, name);
+}
+
+void write_registry_value(const QString& key_path, const QString& name, const QString& value) {
+    settings_store().write_registry_value(key_path, name, value);
 }

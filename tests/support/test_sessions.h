@@ -34,6 +34,7 @@ RrSession& rr_session();
 GridHeaders& grid_headers();
 PrintState& print_state();
 
+// The fixture's store; outside a fixture that makes sessions, one over the same file.
 SettingsStore& settings_store();
 QString get_setting(const QString& name, const QString& default_value, const QString& section);
 void save_setting(const QString& name, const QString& value, const QString& section);
@@ -42,3 +43,5 @@ QStringList keep_setting_list(const QString& name, const QString& section);
 void save_setting_list(const QString& name, const QStringList& values, const QString& section);
 QString get_rr_setting(const QString& name, const QString& default_value);
 void save_rr_setting(const QString& name, const QString& value);
+QString read_registry_value(const QString& key_path, const QString& name);
+void write_registry_value(const QString& key_path, const QString& name, const QString& value);

@@ -24,7 +24,9 @@ class CalcTest : public ZormTest {
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     }
     QString clip() const { return QGuiApplication::clipboard()->text(); }
-    frm_calc w;
+    // The list whose current system a digit typed marks changed.
+    ListSession calc_list;
+    frm_calc w{calc_list};
 };
 
 }  // namespace
@@ -77,15 +79,15 @@ TEST_F(CalcTest, ConvertAndCopyLeavesTheClipboardAloneForAnEmptyInput) {
 }
 
 TEST_F(CalcTest, OnlyPassedDecimalKeysMarkTheSelectedSystemChanged) {
-    list_settings().current_system = 3;
+    calc_list.settings.current_system = 3;
     QTest::keyClicks(w.Text2[0], QStringLiteral("A1"));
     QTest::keyClicks(w.Text1[0], QStringLiteral("-x"));
     QTest::keyClick(w.Text1[0], Qt::Key_Return);
-    EXPECT_EQ(list_settings().unsaved_changes, 0);
-    EXPECT_EQ(list_settings().system_changed[3], 0);
+    EXPECT_EQ(calc_list.settings.unsaved_changes, 0);
+    EXPECT_EQ(calc_list.settings.system_changed[3], 0);
     QTest::keyClick(w.Text1[0], Qt::Key_Backspace);
-    EXPECT_EQ(list_settings().unsaved_changes, 1);
-    EXPECT_EQ(list_settings().system_changed[3], -1);
+    EXPECT_EQ(calc_list.settings.unsaved_changes, 1);
+    EXPECT_EQ(calc_list.settings.system_changed[3], -1);
 }
 
 TEST_F(CalcTest, TheToolsMenuOpensOneConverter) {

@@ -18,9 +18,9 @@
 #include "shell/shell_state.h"
 #include "support/pasted_texts.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 #include "vocabulary/grid_layouts.h"
 #include "vocabulary/value_tables.h"
-#include "vocabulary_ui/grid_headers.h"
 
 class EasyFillWindowTest : public ZormTest {};
 

@@ -12,13 +12,13 @@
 #include <QtTest/QTest>
 #include <functional>
 
-#include "core_ui/program_settings.h"
 #include "editors/editor_state.h"
 #include "editors/editors_fixture.h"
 #include "editors/frm_mdi_editor.h"
 #include "listfiles_ui/program_session.h"
 #include "shell/windows.h"
 #include "support/pasted_texts.h"
+#include "support/test_sessions.h"
 #include "tools/department_page.h"
 #include "tools_ui/install_tools.h"
 

@@ -9,8 +9,8 @@
 #include "editors/editor_windows.h"
 #include "editors/frm_mdi_siteedit.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 #include "vocabulary/grid_layouts.h"
-#include "vocabulary_ui/grid_headers.h"
 
 class BandPlanWindowTest : public ZormTest {
   protected:

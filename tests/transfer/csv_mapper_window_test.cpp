@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core_ui/program_settings.h"
 #include "platform_ui/flex_grid_view.h"
 #include "shell/menus.h"
+#include "support/test_sessions.h"
 #include "transfer_fixture.h"
 #include "transfer_ui/frm_csvimport.h"
 #include "transfer_ui/transfer_menus.h"

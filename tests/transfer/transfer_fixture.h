@@ -13,8 +13,8 @@
 #include "store/store_state.h"
 #include "support/document_test.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 #include "vocabulary/grid_layouts.h"
-#include "vocabulary_ui/grid_headers.h"
 
 // The files a format test reads: the fixtures of tests/data/transfer and files of given bytes,
 // in the test's folder.

@@ -7,10 +7,10 @@
 #include <functional>
 #include <span>
 
-#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 #include "vocabulary/column_table.h"
 #include "vocabulary/department_columns.h"
 #include "vocabulary/grid_setup.h"

@@ -5,9 +5,9 @@
 
 #include <QFile>
 
-#include "core_ui/program_settings.h"
 #include "rr/client/wsdl.h"
 #include "rr_fixture.h"
+#include "support/test_sessions.h"
 
 namespace {
 

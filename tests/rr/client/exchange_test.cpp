@@ -8,10 +8,10 @@
 #include <QRegularExpression>
 #include <QTimer>
 
-#include "core_ui/program_settings.h"
 #include "rr/client/rr_xml.h"
 #include "rr_fixture.h"
 #include "support/memory_settings.h"
+#include "support/test_sessions.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "rr/client/client_helpers.h"
 #include "rr/client/rr_lookup_tables.h"
 #include "rr/client/rr_tables.h"
-#include "support/test_sessions.h"
 #include "rr/client_ui/state_combo.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 #include "vocabulary/service_types.h"
 
 namespace {

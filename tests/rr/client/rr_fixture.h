@@ -5,12 +5,12 @@
 
 #include <QDir>
 
-#include "core_ui/program_settings.h"
 #include "rr/client/rr_methods.h"
 #include "rr/client/rr_session.h"
 #include "rr/client/service_description.h"
 #include "support/rr_stand_in.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 
 inline const QString kTestUser = QStringLiteral("scanfan");
 inline const QString kTestPassword = QStringLiteral("s3cret!pw");

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-#include "core_ui/program_settings.h"
 #include "rr/import_ui/import_filter_pages.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 
 namespace {
 

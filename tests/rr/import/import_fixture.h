@@ -7,14 +7,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 
-#include "core_ui/program_settings.h"
 #include "rr/client/rr_methods.h"
-#include "support/test_sessions.h"
 #include "rr/import_ui/frm_import_rr.h"
 #include "rr/import_ui/import_window_state.h"
 #include "rr/import_ui/install_rr_import.h"
 #include "support/rr_import_stand_in.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 
 class ImportTest : public ZormTest {
   protected:

@@ -6,9 +6,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-#include "core_ui/program_settings.h"
 #include "rr/import_ui/import_option_pages.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 
 namespace {
 

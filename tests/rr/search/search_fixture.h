@@ -10,8 +10,6 @@
 #include <QRegularExpression>
 #include <QTimer>
 
-#include "core_ui/program_settings.h"
-#include "support/test_sessions.h"
 #include "rr/search/frequency_search.h"
 #include "rr/search_ui/frm_rr_search.h"
 #include "rr/search_ui/install_rr_search.h"
@@ -19,6 +17,7 @@
 #include "support/recording_desktop.h"
 #include "support/rr_stand_in.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 
 inline const QString kSearchUser = QStringLiteral("scanfan");
 inline const QString kSearchPassword = QStringLiteral("s3cret!pw");

@@ -10,20 +10,19 @@
 #include <cstdio>
 
 #include "app/program_sessions.h"
-#include "listfiles_ui/program_session.h"
 #include "shell/paths.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc < 2) return 2;
     ProgramSessions sessions;
-    hold_program_sessions(sessions);
     const QString root = QString::fromLocal8Bit(argv[1]);
-    set_folder_roots({root + QStringLiteral("/Documents"), root + QStringLiteral("/AppData"),
+    set_folder_roots(sessions.folder_roots,
+                     {root + QStringLiteral("/Documents"), root + QStringLiteral("/AppData"),
                       root + QStringLiteral("/Common"), root + QStringLiteral("/Program")});
     compute_folders(shell_sessions(sessions), QTime::currentTime().msecsSinceStartOfDay() / 100);
     create_folders(shell_sessions(sessions));
-    std::printf("%s\n", list_settings().temp_folder.toLocal8Bit().constData());
+    std::printf("%s\n", sessions.list.settings.temp_folder.toLocal8Bit().constData());
     std::fflush(stdout);
     char c = 0;
     while (::read(0, &c, 1) > 0) {

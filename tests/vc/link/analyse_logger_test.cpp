@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core_ui/program_settings.h"
 #include "platform_serial/serial_control.h"
 #include "support/scanner_sim.h"
 #include "support/scripted_prompter.h"
+#include "support/test_sessions.h"
 #include "vc/link/link_controller.h"
 
 namespace {

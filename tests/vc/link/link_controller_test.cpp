@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core_ui/program_settings.h"
 #include "platform_serial/serial_control.h"
 #include "support/scanner_sim.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 
 namespace {
 

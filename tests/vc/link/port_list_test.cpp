@@ -3,11 +3,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "core_ui/program_settings.h"
 #include "platform/settings_backend.h"
 #include "platform_serial/serial_control.h"
 #include "support/memory_settings.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 #include "vc/link/link_controller.h"
 
 namespace {

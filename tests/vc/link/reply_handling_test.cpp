@@ -9,11 +9,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core_ui/program_settings.h"
 #include "platform_serial/serial_control.h"
 #include "reply_bytes.h"
 #include "support/scanner_sim.h"
 #include "support/scripted_prompter.h"
+#include "support/test_sessions.h"
 #include "vc/link/link_controller.h"
 
 namespace {

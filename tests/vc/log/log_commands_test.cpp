@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QLocale>
 
-#include "core_ui/program_settings.h"
 #include "support/memory_settings.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 #include "vc/log/activity_logger.h"
 
 namespace {

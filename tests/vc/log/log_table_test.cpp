@@ -4,8 +4,8 @@
 
 #include <QSignalSpy>
 
-#include "core_ui/program_settings.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core_ui/program_settings.h"
 #include "platform/settings_backend.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 
 namespace {
 

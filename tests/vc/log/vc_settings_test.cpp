@@ -4,10 +4,10 @@
 
 #include <QSettings>
 
-#include "core_ui/program_settings.h"
 #include "platform/settings_backend.h"
 #include "support/memory_settings.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 #include "vc/log/log_table.h"
 #include "vc/log/mini_view_layout.h"
 

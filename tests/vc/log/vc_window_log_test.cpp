@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "core_ui/program_settings.h"
 #include "platform_audio/audio_capture.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 
 namespace {
 

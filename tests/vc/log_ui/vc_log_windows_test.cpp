@@ -21,7 +21,6 @@
 #include <QtEndian>
 #include <cmath>
 
-#include "core_ui/program_settings.h"
 #include "core_ui/widget_helpers.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/settings_backend.h"
@@ -32,6 +31,7 @@
 #include "shell/windows.h"
 #include "support/scanner_sim.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 #include "vc/link/link_controller.h"
 #include "vc/link/reply_handling.h"
 #include "vc/link/sds_display.h"

@@ -7,9 +7,9 @@
 #include <QTest>
 #include <memory>
 
-#include "core_ui/program_settings.h"
 #include "support/scanner_sim.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 #include "vc/link/link_controller.h"
 #include "vc/log_ui/frm_sds100.h"
 #include "vc/log_ui/frm_vc536.h"

@@ -19,7 +19,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core_ui/program_settings.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/settings_backend.h"
 #include "platform_serial/serial_control.h"
@@ -27,6 +26,7 @@
 #include "shell/windows.h"
 #include "support/scanner_sim.h"
 #include "support/test_env.h"
+#include "support/test_sessions.h"
 #include "vc/link/key_tables.h"
 #include "vc/link/link_controller.h"
 #include "vc/link/reply_handlers.h"

@@ -1,0 +1,4 @@
+#pragma once
+// The shell sessions of the running test by name (see test_sessions.h).
+
+#include "support/test_sessions.h"
