@@ -82,7 +82,11 @@ enum : int {
 class Reader {
   public:
     Reader(ImportOutcome& out, const GridHeaders& headers, const ListSettings& p, StoreState& s)
-        : out_(out), p_(p), st_(s), channels_(headers, true), talkgroups_(headers, false) {}
+        : out_(out),
+          p_(p),
+          st_(s),
+          channels_(department_record_layout(headers, true)),
+          talkgroups_(department_record_layout(headers, false)) {}
 
     // False when the import has to stop.
     bool line(int number, const QString& text);
@@ -131,8 +135,8 @@ class Reader {
     // Of this program's layout: 1 for the release before the mark, told by its producer line
     // naming this program; 0 for the format's own cells.
     int version_ = 0;
-    const DepartmentRecordLayout channels_;
-    const DepartmentRecordLayout talkgroups_;
+    const std::shared_ptr<const DepartmentRecordLayout> channels_;
+    const std::shared_ptr<const DepartmentRecordLayout> talkgroups_;
 };
 
 // The release before the layout's mark wrote its own cells under a producer line naming this
@@ -340,7 +344,7 @@ void Reader::format_squelch(int number, const QStringList& f, QString& mode, Squ
 }
 
 QString Reader::own_channel(int number, const QStringList& f, bool conventional) {
-    const DepartmentRecordLayout& layout = conventional ? channels_ : talkgroups_;
+    const DepartmentRecordLayout& layout = conventional ? *channels_ : *talkgroups_;
     if (f.size() < qxf_position::kFirstCell + layout.record_columns - 1)
         out_.report.add(number, qxf_reason::kShortLine);
     QStringList record(layout.record_columns);
