@@ -47,8 +47,7 @@ class ListApplier {
 
   private:
     void begin_system(const QStringList& t);
-    // Each record's tokens are made only where it is loaded: a record kept is kept from its
-    // bytes.
+    // A record's tokens are made where it is loaded; one kept is kept from its bytes.
     void site(const ListRecord& r);
     void band_plan(const ListRecord& r);
     void site_freq(const ListRecord& r);
@@ -68,8 +67,18 @@ class ListApplier {
     // A damaged record is not loaded, and with a site or a department whatever belongs to it.
     void damaged(const ListRecord& r);
 
+    // The key of the system being read, made once for its records.
+    const QString& system_key() {
+        if (sys_key_of_ != sys_) {
+            sys_key_ = sys_key(sys_);
+            sys_key_of_ = sys_;
+        }
+        return sys_key_;
+    }
     TreeNode* add(const QString& parent, const QString& key, const QString& text);
-    void keep(const QString& anchor, KeptRecord::Kind kind, const QStringList& tokens);
+    void keep(const QString& anchor, KeptRecord::Kind kind, const QStringList& tokens) {
+        keep_text(kept_text({anchor, kind, tokens}));
+    }
     void keep_text(const QString& text);
     void skip(const QString& reason) {
         ++result.skipped;
@@ -100,7 +109,9 @@ class ListApplier {
 
     // The system being read: 0 before the first one and while one is skipped.
     int sys_ = 0;
-    int last_system_ = 0;    // the number the read gave last
+    int last_system_ = 0;  // the number the read gave last
+    int sys_key_of_ = -1;  // the system of sys_key_
+    QString sys_key_;
     bool filtered_ = false;  // skipped by the kind filter: nothing is counted
     QString system_skip_;    // why the system could not be loaded
     QString type_;
@@ -133,12 +144,8 @@ TreeNode* ListApplier::add(const QString& parent, const QString& key, const QStr
     return tree_.add(parent, key, text, 1, 1);
 }
 
-void ListApplier::keep(const QString& anchor, KeptRecord::Kind kind, const QStringList& tokens) {
-    keep_text(kept_text({anchor, kind, tokens}));
-}
-
 void ListApplier::keep_text(const QString& text) {
-    if (add(sys_key(sys_), kept_key(sys_, kept_ + 1), text)) {
+    if (add(system_key(), kept_key(sys_, kept_ + 1), text)) {
         ++kept_;
         ++result.kept_records;
     }
@@ -260,7 +267,7 @@ void ListApplier::site(const ListRecord& record) {
     }
     const int n = ++sites_;
     const DecodedRecord r = decode_site(record.tokens());
-    if (!add(sys_key(sys_), site_key(sys_, n), comma_line(r.fields))) {
+    if (!add(system_key(), site_key(sys_, n), comma_line(r.fields))) {
         site_ = -1;
         site_skip_ = anchor_skip_ = kStoreFull;
         return;
@@ -289,7 +296,7 @@ void ListApplier::band_plan(const ListRecord& record) {
         return;
     }
     const DecodedRecord r = decode_band_plan(record.tokens());
-    if (!add(sys_key(sys_), band_plan_key(sys_, site_), comma_line(r.fields))) {
+    if (!add(system_key(), band_plan_key(sys_, site_), comma_line(r.fields))) {
         anchor_skip_ = kStoreFull;
         return;
     }
@@ -335,7 +342,7 @@ void ListApplier::group(const ListRecord& record) {
     }
     const DecodedRecord r = decode_group(record.tokens());
     const QString key = group_key(sys_, g);
-    if (!add(sys_key(sys_), key, comma_line(r.fields))) {
+    if (!add(system_key(), key, comma_line(r.fields))) {
         group_ = -1;
         group_skip_ = anchor_skip_ = kStoreFull;
         return;
@@ -400,7 +407,7 @@ void ListApplier::fleet_map(const ListRecord& record) {
         return;
     }
     const DecodedRecord r = decode_fleet_map(record.tokens());
-    if (!add(sys_key(sys_), fleet_map_key(sys_), comma_line(r.fields))) {
+    if (!add(system_key(), fleet_map_key(sys_), comma_line(r.fields))) {
         anchor_skip_ = kStoreFull;
         return;
     }
