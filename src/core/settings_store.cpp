@@ -23,11 +23,7 @@ QString without_last_char(const QString& s) {
 }  // namespace
 
 QString settings_key_path(const QString& section) {
-    // Every value read or saved makes its key path: the one made last is given again for the
-    // same section (a window's values share one), and another is made in one allocation.
-    thread_local QString last_section;
-    thread_local QString last_path;
-    if (!last_path.isEmpty() && section == last_section) return last_path;
+    // Every value read or saved makes its key path: one allocation each, not three.
     const QLatin1String root("Software\\Merrow\\");
     QString path;
     path.reserve(root.size() + kEditionName.size() + 1 + section.size());
@@ -37,8 +33,6 @@ QString settings_key_path(const QString& section) {
         path += u'\\';
         path += section;
     }
-    last_section = section;
-    last_path = path;
     return path;
 }
 

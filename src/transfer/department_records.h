@@ -4,8 +4,6 @@
 // editing grid's column order (the grid's header array). This is the copy between the two for
 // one kind of department.
 
-#include <memory>
-
 #include "vocabulary/record_columns.h"
 
 struct DepartmentRecordLayout {
@@ -14,8 +12,3 @@ struct DepartmentRecordLayout {
     int fields;          // of a department file's line, its number included
     int record_columns;  // of a record, the unused column 0 included
 };
-
-// The layout of a kind for the headers, the same one again while they stay the same: finding
-// the copies makes a string of every header name, once more for every file read or written.
-std::shared_ptr<const DepartmentRecordLayout> department_record_layout(const GridHeaders& headers,
-                                                                       bool conventional);

@@ -105,9 +105,7 @@ void add_departments(int system, const SystemTextSource& source, const GridHeade
                      const NodeTree& tree, bool conventional, QStringList& out) {
     const QString bank_tag = conventional ? QStringLiteral("[C-BANK]") : QStringLiteral("[T-BANK]");
     const QString chan_tag = conventional ? QStringLiteral("[C-CHAN]") : QStringLiteral("[T-CHAN]");
-    const std::shared_ptr<const DepartmentRecordLayout> kept =
-        department_record_layout(headers, conventional);
-    const DepartmentRecordLayout& layout = *kept;
+    const DepartmentRecordLayout layout(headers, conventional);
     for (const auto& [g, grid] : source.departments) {
         const QString r = get_record(group_key(system, g), tree);
         out << fields_line(
