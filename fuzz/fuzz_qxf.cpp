@@ -76,8 +76,12 @@ QStringList channels(int system) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzRun run;
-    GridHeaders headers;
-    load_grid_headers(headers);
+    // The vocabulary's headers, which no input changes.
+    static const GridHeaders headers = [] {
+        GridHeaders h;
+        load_grid_headers(h);
+        return h;
+    }();
     const QString path = input_file(QStringLiteral("in.qxf"), data, size);
     const ImportOutcome out = import_system_text_file(path, headers, list_settings(), store());
     const qsizetype lines = line_count(data, size);

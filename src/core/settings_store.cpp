@@ -60,6 +60,13 @@ QString SettingsStore::get_setting(const QString& name, const QString& default_v
     return without_last_char(v);
 }
 
+QString SettingsStore::get_setting(const QString& name, QLatin1String default_value,
+                                   const QString& section) const {
+    QString v = read_registry_value(settings_key_path(section), name);
+    if (!v.isEmpty()) return without_last_char(v);
+    return QString(default_value.isEmpty() ? default_value : default_value.chopped(1));
+}
+
 void SettingsStore::save_setting(const QString& name, const QString& value,
                                  const QString& section) {
     write_registry_value(settings_key_path(section), name, value + u'x');

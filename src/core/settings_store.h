@@ -28,6 +28,10 @@ class SettingsStore {
 
     QString get_setting(const QString& name, const QString& default_value,
                         const QString& section) const;
+    // The same with a default of the code's own text, made only when nothing is stored: a
+    // window's load reads dozens of values, most with a default they do not need.
+    QString get_setting(const QString& name, QLatin1String default_value,
+                        const QString& section) const;
     void save_setting(const QString& name, const QString& value, const QString& section);
 
     // A list under the edition's key and a section, kept as a list value the settings file

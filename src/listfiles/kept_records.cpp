@@ -1,15 +1,39 @@
 #include "listfiles/kept_records.h"
 
+#include "core/csv_fields.h"
+#include "platform/ansi_codec.h"
 #include "platform/numbers.h"
 
 namespace {
 const QString kPrefix = QStringLiteral("XRC-");
 const QString kRecord = QStringLiteral("REC");
 const QString kTail = QStringLiteral("TAIL");
+
+// pad_number(value, width) appended to the key.
+void append_padded(QString& key, long long value, int width) {
+    if (value < 0 || width > 20) {
+        key += pad_number(value, width);
+        return;
+    }
+    char16_t text[20];
+    int n = 0;
+    for (auto v = static_cast<unsigned long long>(value); v > 0 || n == 0; v /= 10)
+        text[20 - ++n] = char16_t(u'0' + v % 10);
+    for (; n < width; --width) key += u'0';
+    key.append(reinterpret_cast<const QChar*>(text + 20 - n), n);
+}
+
 }  // namespace
 
+// In one string: a large list keeps thousands of records.
 QString kept_key(int system, int number) {
-    return kPrefix + pad_number(system, 3) + u'-' + pad_number(number, 4);
+    QString key;
+    key.reserve(kPrefix.size() + 8);
+    key += kPrefix;
+    append_padded(key, system, 3);
+    key += u'-';
+    append_padded(key, number, 4);
+    return key;
 }
 
 bool is_kept_key(const QString& key) {
@@ -21,18 +45,47 @@ QString kept_text(const KeptRecord& r) {
            (r.kind == KeptRecord::Kind::Tail ? kTail : kRecord) + u',' + r.tokens.join(u',');
 }
 
-std::optional<KeptRecord> parse_kept(const QString& text) {
-    const QStringList f = text.split(u',');
-    if (f.size() < 4 || f[0] != QStringLiteral("XRC")) return std::nullopt;
-    KeptRecord r;
-    r.anchor = f[1];
-    if (f[2] == kTail)
+QString kept_text(QStringView anchor, KeptRecord::Kind kind, QByteArrayView record) {
+    const QString& tag = kind == KeptRecord::Kind::Tail ? kTail : kRecord;
+    QString text;
+    text.reserve(4 + anchor.size() + 1 + tag.size() + 1 + record.size());
+    text += QLatin1String("XRC,");
+    text += anchor;
+    text += u',';
+    text += tag;
+    text += u',';
+    const qsizetype at = text.size();
+    text.resize(at + record.size());
+    char16_t* d = reinterpret_cast<char16_t*>(text.data()) + at;
+    // The file's TABs part the tokens, which the comma form parts by commas, and a token's
+    // own commas are held as TAB: the two trade places. No other byte decodes to either.
+    for (const char byte : record) {
+        const char16_t c = ansi_to_unicode(static_cast<unsigned char>(byte)).unicode();
+        *d++ = c == u'\t' ? u',' : (c == u',' ? kValueComma : c);
+    }
+    return text;
+}
+
+std::optional<KeptView> parse_kept(QStringView text) {
+    // The fields text.split(u',') gives: "XRC", the anchor, the kind, then the tokens.
+    qsizetype commas[3];
+    qsizetype from = 0;
+    for (qsizetype& at : commas) {
+        at = text.indexOf(u',', from);
+        if (at < 0) return std::nullopt;
+        from = at + 1;
+    }
+    if (text.first(commas[0]) != QStringView(u"XRC")) return std::nullopt;
+    KeptView r;
+    r.anchor = text.sliced(commas[0] + 1, commas[1] - commas[0] - 1);
+    const QStringView kind = text.sliced(commas[1] + 1, commas[2] - commas[1] - 1);
+    if (kind == kTail)
         r.kind = KeptRecord::Kind::Tail;
-    else if (f[2] == kRecord)
+    else if (kind == kRecord)
         r.kind = KeptRecord::Kind::Record;
     else
         return std::nullopt;
-    r.tokens = f.mid(3);
+    r.tokens = text.sliced(commas[2] + 1);
     return r;
 }
 

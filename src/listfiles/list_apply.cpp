@@ -47,27 +47,39 @@ class ListApplier {
 
   private:
     void begin_system(const QStringList& t);
-    void site(const QStringList& t);
-    void band_plan(const QStringList& t);
-    void site_freq(const QStringList& t);
-    void group(const QStringList& t);
+    // A record's tokens are made where it is loaded; one kept is kept from its bytes.
+    void site(const ListRecord& r);
+    void band_plan(const ListRecord& r);
+    void site_freq(const ListRecord& r);
+    void group(const ListRecord& r);
     void channel(const ListRecord& r, bool talkgroup);
-    void unit_id(const QStringList& t);
-    void fleet_map(const QStringList& t);
-    void kept(const QStringList& t) { kept(t, anchor()); }
-    void kept(const QStringList& t, const QString& anchor);
+    void unit_id(const ListRecord& r);
+    void fleet_map(const ListRecord& r);
+    void kept(const ListRecord& r) { kept(r, anchor()); }
+    void kept(const ListRecord& r, const QString& anchor);
     // A band plan or site frequency before the first site stays before it: kept after a
     // department, which the writer puts after the sites, it would belong to a site in the
     // next reading.
-    void kept_before_sites(const QStringList& t) { kept(t, before_sites_); }
+    void kept_before_sites(const ListRecord& r) { kept(r, before_sites_); }
     // A band plan the site cannot take stays with that site, wherever it was read: kept after
     // a department, it would belong to the last site in the next reading.
-    void kept_in_site(const QStringList& t) { kept(t, site_anchor_); }
+    void kept_in_site(const ListRecord& r) { kept(r, site_anchor_); }
     // A damaged record is not loaded, and with a site or a department whatever belongs to it.
     void damaged(const ListRecord& r);
 
+    // The key of the system being read, made once for its records.
+    const QString& system_key() {
+        if (sys_key_of_ != sys_) {
+            sys_key_ = sys_key(sys_);
+            sys_key_of_ = sys_;
+        }
+        return sys_key_;
+    }
     TreeNode* add(const QString& parent, const QString& key, const QString& text);
-    void keep(const QString& anchor, KeptRecord::Kind kind, const QStringList& tokens);
+    void keep(const QString& anchor, KeptRecord::Kind kind, const QStringList& tokens) {
+        keep_text(kept_text({anchor, kind, tokens}));
+    }
+    void keep_text(const QString& text);
     void skip(const QString& reason) {
         ++result.skipped;
         reasons_[reason] += 1;
@@ -97,7 +109,9 @@ class ListApplier {
 
     // The system being read: 0 before the first one and while one is skipped.
     int sys_ = 0;
-    int last_system_ = 0;    // the number the read gave last
+    int last_system_ = 0;  // the number the read gave last
+    int sys_key_of_ = -1;  // the system of sys_key_
+    QString sys_key_;
     bool filtered_ = false;  // skipped by the kind filter: nothing is counted
     QString system_skip_;    // why the system could not be loaded
     QString type_;
@@ -130,8 +144,8 @@ TreeNode* ListApplier::add(const QString& parent, const QString& key, const QStr
     return tree_.add(parent, key, text, 1, 1);
 }
 
-void ListApplier::keep(const QString& anchor, KeptRecord::Kind kind, const QStringList& tokens) {
-    if (add(sys_key(sys_), kept_key(sys_, kept_ + 1), kept_text({anchor, kind, tokens}))) {
+void ListApplier::keep_text(const QString& text) {
+    if (add(system_key(), kept_key(sys_, kept_ + 1), text)) {
         ++kept_;
         ++result.kept_records;
     }
@@ -176,23 +190,22 @@ void ListApplier::record(const ListRecord& r) {
     // Channels, most of a large list, are read from the record's bytes.
     if (r.kind == Kind::ConvChannel || r.kind == Kind::Talkgroup)
         return channel(r, r.kind == Kind::Talkgroup);
-    const QStringList t = r.tokens();
     switch (r.kind) {
         case Kind::Site:
-            return site(t);
+            return site(r);
         case Kind::BandPlan:
-            return band_plan(t);
+            return band_plan(r);
         case Kind::SiteFreq:
-            return site_freq(t);
+            return site_freq(r);
         case Kind::CGroup:
         case Kind::TGroup:
-            return group(t);
+            return group(r);
         case Kind::UnitId:
-            return unit_id(t);
+            return unit_id(r);
         case Kind::FleetMap:
-            return fleet_map(t);
+            return fleet_map(r);
         default:
-            return kept(t);
+            return kept(r);
     }
 }
 
@@ -244,7 +257,7 @@ void ListApplier::begin_system(const QStringList& t) {
     pace_.status(QStringLiteral("Opening System: ") + name);
 }
 
-void ListApplier::site(const QStringList& t) {
+void ListApplier::site(const ListRecord& record) {
     site_freqs_ = 0;
     if (sites_ >= limits::kSites) {
         site_ = -1;
@@ -253,8 +266,8 @@ void ListApplier::site(const QStringList& t) {
         return;
     }
     const int n = ++sites_;
-    const DecodedRecord r = decode_site(t);
-    if (!add(sys_key(sys_), site_key(sys_, n), comma_line(r.fields))) {
+    const DecodedRecord r = decode_site(record.tokens());
+    if (!add(system_key(), site_key(sys_, n), comma_line(r.fields))) {
         site_ = -1;
         site_skip_ = anchor_skip_ = kStoreFull;
         return;
@@ -266,24 +279,24 @@ void ListApplier::site(const QStringList& t) {
     site_anchor_ = anchor_;
 }
 
-void ListApplier::band_plan(const QStringList& t) {
+void ListApplier::band_plan(const ListRecord& record) {
     if (!site_skip_.isEmpty()) {
         skip(site_skip_);
         return;
     }
     if (site_ <= 0) {
-        kept_before_sites(t);
+        kept_before_sites(record);
         return;
     }
     // A second band plan of a site, or one of a site of a band type without one, has no
     // place of its own: the writer would leave a node of the last kind out, and a band plan
     // kept after it would take its place in the next reading.
     if (!site_band_plan_ || tree_.contains(band_plan_key(sys_, site_))) {
-        kept_in_site(t);
+        kept_in_site(record);
         return;
     }
-    const DecodedRecord r = decode_band_plan(t);
-    if (!add(sys_key(sys_), band_plan_key(sys_, site_), comma_line(r.fields))) {
+    const DecodedRecord r = decode_band_plan(record.tokens());
+    if (!add(system_key(), band_plan_key(sys_, site_), comma_line(r.fields))) {
         anchor_skip_ = kStoreFull;
         return;
     }
@@ -291,13 +304,13 @@ void ListApplier::band_plan(const QStringList& t) {
     site_anchor_ = anchor_;
 }
 
-void ListApplier::site_freq(const QStringList& t) {
+void ListApplier::site_freq(const ListRecord& record) {
     if (!site_skip_.isEmpty()) {
         skip(site_skip_);
         return;
     }
     if (site_ <= 0) {
-        kept_before_sites(t);
+        kept_before_sites(record);
         return;
     }
     if (site_freqs_ >= limits::kSiteFreqs) {
@@ -306,7 +319,7 @@ void ListApplier::site_freq(const QStringList& t) {
         return;
     }
     const int n = site_freqs_ + 1;
-    const DecodedRecord r = decode_site_freq(t, type_);
+    const DecodedRecord r = decode_site_freq(record.tokens(), type_);
     if (!add(site_key(sys_, site_), site_freq_key(sys_, site_, n), comma_line(r.fields))) {
         anchor_skip_ = kStoreFull;
         return;
@@ -316,7 +329,7 @@ void ListApplier::site_freq(const QStringList& t) {
     site_anchor_ = anchor_;
 }
 
-void ListApplier::group(const QStringList& t) {
+void ListApplier::group(const ListRecord& record) {
     flush_group();
     const int g = groups_++;
     lines_ = 0;
@@ -327,9 +340,9 @@ void ListApplier::group(const QStringList& t) {
         skip(kTooManyGroups);
         return;
     }
-    const DecodedRecord r = decode_group(t);
+    const DecodedRecord r = decode_group(record.tokens());
     const QString key = group_key(sys_, g);
-    if (!add(sys_key(sys_), key, comma_line(r.fields))) {
+    if (!add(system_key(), key, comma_line(r.fields))) {
         group_ = -1;
         group_skip_ = anchor_skip_ = kStoreFull;
         return;
@@ -347,7 +360,7 @@ void ListApplier::channel(const ListRecord& r, bool talkgroup) {
         return;
     }
     if (group_ < 0) {
-        kept(r.tokens());
+        kept(r);
         return;
     }
     const int n = ++lines_;
@@ -367,9 +380,9 @@ void ListApplier::flush_group() {
     group_ = -1;
 }
 
-void ListApplier::unit_id(const QStringList& t) {
+void ListApplier::unit_id(const ListRecord& record) {
     if (!tree_.contains(uid_list_key(sys_))) {
-        kept(t);
+        kept(record);
         return;
     }
     if (unit_ids_ >= limits::kUnitIds) {
@@ -378,7 +391,7 @@ void ListApplier::unit_id(const QStringList& t) {
         return;
     }
     const int n = unit_ids_ + 1;
-    const DecodedRecord r = decode_unit_id(t);
+    const DecodedRecord r = decode_unit_id(record.tokens());
     if (!add(uid_list_key(sys_), uid_key(sys_, 0, n), comma_line(r.fields))) {
         anchor_skip_ = kStoreFull;
         return;
@@ -388,13 +401,13 @@ void ListApplier::unit_id(const QStringList& t) {
     before_sites_ = anchor_;
 }
 
-void ListApplier::fleet_map(const QStringList& t) {
+void ListApplier::fleet_map(const ListRecord& record) {
     if (tree_.contains(fleet_map_key(sys_))) {
-        kept(t);
+        kept(record);
         return;
     }
-    const DecodedRecord r = decode_fleet_map(t);
-    if (!add(sys_key(sys_), fleet_map_key(sys_), comma_line(r.fields))) {
+    const DecodedRecord r = decode_fleet_map(record.tokens());
+    if (!add(system_key(), fleet_map_key(sys_), comma_line(r.fields))) {
         anchor_skip_ = kStoreFull;
         return;
     }
@@ -402,13 +415,13 @@ void ListApplier::fleet_map(const QStringList& t) {
     before_sites_ = anchor_;
 }
 
-void ListApplier::kept(const QStringList& t, const QString& anchor) {
+void ListApplier::kept(const ListRecord& r, const QString& anchor) {
     // A record that follows an object which could not be loaded belongs to that object.
     if (!anchor_skip_.isEmpty()) {
         skip(anchor_skip_);
         return;
     }
-    keep(anchor, KeptRecord::Kind::Record, t);
+    keep_text(kept_text(anchor, KeptRecord::Kind::Record, r.text));
 }
 
 void ListApplier::finish() {

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <algorithm>
@@ -45,6 +44,13 @@ std::vector<TreeNode*> numbered(const std::vector<TreeNode*>& nodes, const QStri
     return out;
 }
 
+// Kept records by their anchor, and an anchor among them.
+struct ByAnchor {
+    bool operator()(const KeptView& a, const KeptView& b) const { return a.anchor < b.anchor; }
+    bool operator()(const KeptView& a, QStringView b) const { return a.anchor < b; }
+    bool operator()(QStringView a, const KeptView& b) const { return a < b.anchor; }
+};
+
 class SystemWriter {
   public:
     SystemWriter(const NodeTree& tree, const TreeNode* sys, QByteArray& out,
@@ -62,7 +68,9 @@ class SystemWriter {
             return QStringView(a->key).mid(8).toInt() < QStringView(b->key).mid(8).toInt();
         });
         for (const TreeNode* c : kept_nodes)
-            if (auto k = parse_kept(c->text)) kept_[k->anchor] << *k;
+            if (auto k = parse_kept(c->text)) kept_.push_back(*k);
+        // By anchor, each anchor's records in the order of their nodes.
+        std::stable_sort(kept_.begin(), kept_.end(), ByAnchor());
     }
 
     void write();
@@ -72,34 +80,61 @@ class SystemWriter {
     const QStringList& squelch_without_form() const { return squelch_without_form_; }
 
   private:
+    using Kept = std::vector<KeptView>::const_iterator;
+    // The records kept at an anchor.
+    std::pair<Kept, Kept> kept_at(QStringView anchor) const {
+        return std::equal_range(kept_.cbegin(), kept_.cend(), anchor, ByAnchor());
+    }
     // The record's line (with its kept tail), then the records kept after it.
-    void emit(QStringList tokens, const QString& anchor) {
-        tokens << kept_tail(anchor);
-        line(tokens);
+    void emit(const QStringList& tokens, QStringView anchor) {
+        append_ansi(out_, join_list_line(tokens));
+        append_kept_tail(anchor, tokens.isEmpty());
+        out_ += "\r\n";
         emit_kept(anchor);
     }
-    QStringList kept_tail(const QString& anchor) const {
-        QStringList tail;
-        for (const KeptRecord& k : kept_.value(anchor))
-            if (k.kind == KeptRecord::Kind::Tail) tail << k.tokens;
-        return tail;
+    // The tokens kept in the record's tail, each after a TAB but the first of a record
+    // without tokens of its own: what join_list_line gives of the tokens with the tail's.
+    void append_kept_tail(QStringView anchor, bool first = false) {
+        const auto [from, to] = kept_at(anchor);
+        for (Kept k = from; k != to; ++k) {
+            if (k->kind != KeptRecord::Kind::Tail) continue;
+            if (!first) out_ += '\t';
+            first = false;
+            append_kept_tokens(k->tokens);
+        }
     }
-    void emit_kept(const QString& anchor) {
-        for (const KeptRecord& k : kept_.value(anchor))
-            if (k.kind == KeptRecord::Kind::Record) line(k.tokens);
+    void emit_kept(QStringView anchor) {
+        const auto [from, to] = kept_at(anchor);
+        for (Kept k = from; k != to; ++k) {
+            if (k->kind != KeptRecord::Kind::Record) continue;
+            append_kept_tokens(k->tokens);
+            out_ += "\r\n";
+        }
+    }
+    // join_list_line of kept tokens, encoded: the TABs of their comma form are their commas,
+    // and the commas between them the file's TABs. Both are bytes of their own in the code
+    // page, which no other character encodes to, so they trade places in the bytes.
+    void append_kept_tokens(QStringView tokens) {
+        const qsizetype at = out_.size();
+        append_ansi(out_, tokens);
+        char* d = out_.data();
+        for (qsizetype i = at; i < out_.size(); ++i) {
+            if (d[i] == ',')
+                d[i] = '\t';
+            else if (d[i] == '\t')
+                d[i] = ',';
+        }
     }
     // The records kept after objects of a kind (keys beginning prefix) that are no longer
     // present, in the order of their keys.
-    void emit_kept_of_gone(const QString& prefix, const QSet<QString>& present) {
-        QStringList gone;
-        for (auto it = kept_.cbegin(); it != kept_.cend(); ++it)
-            if (it.key().startsWith(prefix) && !present.contains(it.key())) gone << it.key();
-        gone.sort();
-        for (const QString& anchor : gone) emit_kept(anchor);
-    }
-    void line(const QStringList& tokens) {
-        append_ansi(out_, join_list_line(tokens));
-        out_ += "\r\n";
+    void emit_kept_of_gone(const QString& prefix, const QSet<QStringView>& present) {
+        // They lie together, from the first anchor not below the prefix.
+        Kept k = std::lower_bound(kept_.cbegin(), kept_.cend(), QStringView(prefix), ByAnchor());
+        while (k != kept_.cend() && k->anchor.startsWith(prefix)) {
+            const QStringView anchor = k->anchor;
+            if (!present.contains(anchor)) emit_kept(anchor);
+            while (k != kept_.cend() && k->anchor == anchor) ++k;
+        }
     }
     void write_group(const TreeNode* group, bool conventional);
     void report_squelch(const TreeNode* group, const QString& line, const Squelch& squelch) {
@@ -121,7 +156,8 @@ class SystemWriter {
     QByteArray& out_;
     const QString& default_service_;
     const QString& session_folder_;
-    QHash<QString, QList<KeptRecord>> kept_;
+    // Views of the kept nodes' texts, which the tree holds while it is written.
+    std::vector<KeptView> kept_;
     QString failed_department_;
     QString failed_path_;
     QStringList squelch_without_form_;
@@ -149,7 +185,7 @@ void SystemWriter::write() {
         emit(encode_fleet_map(fields_of(fmp)), fmp->key);
     else
         emit_kept(fleet_map_key(s));
-    QSet<QString> present;
+    QSet<QStringView> present;
     if (const TreeNode* uids = child(uid_list_key(s))) {
         for (const TreeNode* u : uids->children) {
             present.insert(u->key);
@@ -194,21 +230,22 @@ void SystemWriter::write_group(const TreeNode* group, bool conventional) {
     }
     emit(encode_group(fields_of(group), conventional), group->key);
     // The lines records are kept after, by number; most departments have none.
-    QMap<int, QString> anchors;
+    QMap<int, QStringView> anchors;
     const QString head = group->key + u'#';
-    for (auto it = kept_.cbegin(); it != kept_.cend(); ++it)
-        if (it.key().startsWith(head)) anchors.insert(it.key().mid(head.size()).toInt(), it.key());
+    for (Kept k = std::lower_bound(kept_.cbegin(), kept_.cend(), QStringView(head), ByAnchor());
+         k != kept_.cend() && k->anchor.startsWith(head); ++k)
+        anchors.insert(k->anchor.sliced(head.size()).toInt(), k->anchor);
     ByteLineReader lines(bytes ? QByteArrayView(*bytes) : QByteArrayView());
     QByteArrayView text;
     int count = 0;
     while (lines.next(text)) {
-        const QString anchor = anchors.value(++count);
+        const QStringView anchor = anchors.value(++count);
         std::optional<Squelch> no_form;
         // An unused row, or one whose value writes as nothing (a talkgroup without a digit),
-        // which would read back as an unused row, writes no record.
-        if (append_channel_record(out_, text, conventional,
-                                  anchor.isEmpty() ? QStringList() : kept_tail(anchor),
-                                  default_service_, &no_form)) {
+        // which would read back as an unused row, writes no record. Its kept tail follows
+        // the modelled tokens.
+        if (append_channel_record(out_, text, conventional, {}, default_service_, &no_form)) {
+            if (!anchor.isEmpty()) append_kept_tail(anchor);
             out_ += "\r\n";
             if (no_form) report_squelch(group, decode_ansi(text), *no_form);
         }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -39,16 +40,32 @@ QSettings& settings_file() {
 }
 
 QString full_key(const QString& key_path, const QString& name) {
-    // Made in one allocation and changed in place: every value read or saved makes its key.
+    // The path's part of the key, kept for the path asked last: a window reads and saves
+    // dozens of values under one path, and lowering the whole path again for each was a tenth
+    // of a window's load. Each thread keeps its own.
+    thread_local QString last_path;
+    thread_local QString last_prefix;
+    if (last_prefix.isEmpty() || key_path != last_path) {
+        QString prefix = key_path;
+        prefix.replace(u'\\', u'/');
+        while (prefix.endsWith(u'/')) prefix.chop(1);
+        prefix += u'/';
+        last_prefix = std::move(prefix).toLower();
+        last_path = key_path;
+    }
+    // Names are stored lower-cased: the registry they stand in for ignores case. The path
+    // ends in "/", so the two parts are lowered apart as the whole would be.
     QString k;
-    k.reserve(key_path.size() + 1 + name.size());
-    k += key_path;
-    k.replace(u'\\', u'/');
-    while (k.endsWith(u'/')) k.chop(1);
-    k += u'/';
-    k += name;
-    // Names are stored lower-cased: the registry they stand in for ignores case.
-    return std::move(k).toLower();
+    k.reserve(last_prefix.size() + name.size());
+    k += last_prefix;
+    const bool ascii =
+        std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) {
+        k += name.toLower();
+        return k;
+    }
+    for (const QChar c : name) k += c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 0x20) : c;
+    return k;
 }
 
 // The text after "=" of the opened file's line for a full key, trimmed; nullopt when the file

@@ -186,7 +186,8 @@ bool append_text_line(const QString& path, const QString& line) {
 bool TextLineReader::open(const QString& path) {
     close();
     file_.setFileName(path);
-    if (path.isEmpty() || !file_.open(QIODevice::ReadOnly)) return false;
+    // The reader keeps its own buffer: the device's would copy every chunk once more.
+    if (path.isEmpty() || !file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
     eof_ = false;
     fill();
     return true;
@@ -198,12 +199,22 @@ bool TextLineReader::fill() {
         buf_.remove(0, pos_);
         pos_ = 0;
     }
-    const QByteArray more = file_.read(1 << 16);
-    if (more.isEmpty()) {
+    // What the file has left, as far as it tells, up to a chunk, read into the buffer itself:
+    // a chunk of room for every file, most of them far smaller, took a large block of the
+    // allocator each, and a copy. A file that tells no size or grows is read on until a read
+    // gives nothing.
+    constexpr qint64 kChunk = 1 << 16;
+    constexpr qint64 kProbe = 1 << 12;
+    const qint64 left = file_.size() - file_.pos();
+    const qint64 want = left > 0 ? std::min(left, kChunk) : kProbe;
+    const qsizetype at = buf_.size();
+    buf_.resize(at + qsizetype(want));
+    const qint64 got = file_.read(buf_.data() + at, want);
+    buf_.truncate(at + qsizetype(std::max<qint64>(got, 0)));
+    if (got <= 0) {
         eof_ = true;
         return false;
     }
-    buf_ += more;
     return true;
 }
 
@@ -223,7 +234,7 @@ bool TextLineReader::next(QString& line) {
             if (c != '\r' && c != '\n') continue;
             // A CR at the end of the buffer may be the first half of CR LF.
             if (c == '\r' && i + 1 == buf_.size() && !eof_) break;
-            line = decode_ansi(buf_.mid(pos_, i - pos_));
+            line = decode_ansi(QByteArrayView(buf_).sliced(pos_, i - pos_));
             if (c == '\r' && i + 1 < buf_.size() && d[i + 1] == '\n') ++i;
             pos_ = i + 1;
             return true;
@@ -233,7 +244,7 @@ bool TextLineReader::next(QString& line) {
         fill();
     }
     if (pos_ < buf_.size()) {
-        line = decode_ansi(buf_.mid(pos_));
+        line = decode_ansi(QByteArrayView(buf_).sliced(pos_));
         pos_ = buf_.size();
         return true;
     }

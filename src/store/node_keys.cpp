@@ -5,43 +5,80 @@
 #include "platform/numbers.h"
 
 namespace {
-QString n3(int v) {
-    return pad_number(v, 3);
+
+// pad_number(value, width) appended to the key.
+void append_padded(QString& key, long long value, int width) {
+    if (value < 0 || width > 20) {
+        key += pad_number(value, width);
+        return;
+    }
+    char16_t text[20];
+    int n = 0;
+    for (auto v = static_cast<unsigned long long>(value); v > 0 || n == 0; v /= 10)
+        text[20 - ++n] = char16_t(u'0' + v % 10);
+    for (; n < width; --width) key += u'0';
+    key.append(reinterpret_cast<const QChar*>(text + 20 - n), n);
 }
+
+// A key of its prefix and numbers of three digits parted by "-", then its suffix, made in one
+// string: every node has a key, and a string for each part and each join took longer than
+// the node.
+QString key_of(QStringView prefix, std::initializer_list<int> numbers, QStringView suffix = {}) {
+    QString key;
+    key.reserve(prefix.size() + 4 * qsizetype(numbers.size()) + suffix.size());
+    key += prefix;
+    bool first = true;
+    for (const int n : numbers) {
+        if (!first) key += u'-';
+        first = false;
+        append_padded(key, n, 3);
+    }
+    key += suffix;
+    return key;
+}
+
 }  // namespace
 
 QString sys_key(int s) {
-    return QStringLiteral("SYS-") + n3(s);
+    return key_of(u"SYS-", {s});
 }
 QString site_key(int s, int t) {
-    return QStringLiteral("SIT-") + n3(s) + u'-' + n3(t);
+    return key_of(u"SIT-", {s, t});
 }
 QString group_key(int s, int g) {
-    return QStringLiteral("GRP-999-") + n3(s) + u'-' + n3(g);
+    return key_of(u"GRP-999-", {s, g});
 }
 QString band_plan_key(int s, int t) {
-    return QStringLiteral("MCP-") + n3(s) + u'-' + n3(t);
+    return key_of(u"MCP-", {s, t});
 }
 QString site_freq_key(int s, int t, int r) {
-    return QStringLiteral("TFQ-") + n3(s) + u'-' + n3(t) + u'-' + n3(r);
+    return key_of(u"TFQ-", {s, t, r});
 }
 QString uid_list_key(int s) {
-    return QStringLiteral("UID-") + n3(s) + QStringLiteral("-001");
+    return key_of(u"UID-", {s}, u"-001");
 }
 QString uid_key(int s, int grid, int row) {
-    return QStringLiteral("UDD-") + n3(s) + u'-' + pad_number(grid, 2) + u'-' + pad_number(row, 4);
+    QString key;
+    key.reserve(16);
+    key += u"UDD-";
+    append_padded(key, s, 3);
+    key += u'-';
+    append_padded(key, grid, 2);
+    key += u'-';
+    append_padded(key, row, 4);
+    return key;
 }
 QString fleet_map_key(int s) {
-    return QStringLiteral("FMP-") + n3(s) + QStringLiteral("-000");
+    return key_of(u"FMP-", {s}, u"-000");
 }
 QString trunk_key(int s) {
-    return QStringLiteral("TRN-") + n3(s);
+    return key_of(u"TRN-", {s});
 }
 QString qgl_key(int s) {
-    return QStringLiteral("QGL-") + n3(s);
+    return key_of(u"QGL-", {s});
 }
 QString fav_key(int list) {
-    return QStringLiteral("FAV-") + n3(list);
+    return key_of(u"FAV-", {list});
 }
 
 int key_number(const QString& key, int first, int length) {

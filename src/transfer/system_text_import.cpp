@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <optional>
 
 #include "core/csv_fields.h"
 #include "core/list_settings.h"
@@ -82,7 +83,7 @@ enum : int {
 class Reader {
   public:
     Reader(ImportOutcome& out, const GridHeaders& headers, const ListSettings& p, StoreState& s)
-        : out_(out), p_(p), st_(s), channels_(headers, true), talkgroups_(headers, false) {}
+        : out_(out), p_(p), st_(s), headers_(headers) {}
 
     // False when the import has to stop.
     bool line(int number, const QString& text);
@@ -131,8 +132,11 @@ class Reader {
     // Of this program's layout: 1 for the release before the mark, told by its producer line
     // naming this program; 0 for the format's own cells.
     int version_ = 0;
-    const DepartmentRecordLayout channels_;
-    const DepartmentRecordLayout talkgroups_;
+    // Made at the first line of its kind that needs it: most files need one kind or none, and
+    // a layout makes a string of every header name.
+    const GridHeaders& headers_;
+    std::optional<DepartmentRecordLayout> channels_;
+    std::optional<DepartmentRecordLayout> talkgroups_;
 };
 
 // The release before the layout's mark wrote its own cells under a producer line naming this
@@ -340,7 +344,9 @@ void Reader::format_squelch(int number, const QStringList& f, QString& mode, Squ
 }
 
 QString Reader::own_channel(int number, const QStringList& f, bool conventional) {
-    const DepartmentRecordLayout& layout = conventional ? channels_ : talkgroups_;
+    std::optional<DepartmentRecordLayout>& kept = conventional ? channels_ : talkgroups_;
+    if (!kept) kept.emplace(headers_, conventional);
+    const DepartmentRecordLayout& layout = *kept;
     if (f.size() < qxf_position::kFirstCell + layout.record_columns - 1)
         out_.report.add(number, qxf_reason::kShortLine);
     QStringList record(layout.record_columns);

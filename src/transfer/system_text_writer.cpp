@@ -19,30 +19,41 @@ namespace {
 
 constexpr int kCapabilityFlags = 13;
 
-QString quoted(const QString& cell) {
-    QString q = cell;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
-}
-
-// A field as this program's layout writes it: the value's "," and ";" as they are, in double
-// quotes when it holds a comma or starts with a quote (and always when quote is set), which
-// the layout's reader splits by.
-QString field_cell(const QString& value, bool quote = false) {
-    return quote || value.contains(u',') || value.startsWith(u'"') ? quoted(value) : value;
+// A comma and a field as this program's layout writes it: the value's "," and ";" as they are,
+// in double quotes when it holds a comma or starts with a quote (and always when quote is set),
+// which the layout's reader splits by. Appended to the line as it goes: a string for every
+// cell, and another for its comma, were most of a write.
+void append_cell(QString& line, const QString& value, bool quote = false) {
+    line += u',';
+    if (!quote && !value.contains(u',') && !value.startsWith(u'"')) {
+        line += value;
+        return;
+    }
+    line += u'"';
+    if (value.contains(u'"')) {
+        for (const QChar c : value) {
+            if (c == u'"') line += c;
+            line += c;
+        }
+    } else {
+        line += value;
+    }
+    line += u'"';
 }
 
 QString fields_line(const QString& tag, const QStringList& fields) {
     QString line = tag;
-    for (const QString& f : fields) line += u',' + field_cell(f);
+    for (const QString& f : fields) append_cell(line, f);
     return line;
 }
 
 // A row of a department's grid as the record grid holds it: fields 1 on of its record, each
 // cell quoted, after the row's number.
 QString channel_line(const QString& tag, int row, const QStringList& record) {
-    QString line = tag + u',' + QString::number(row);
-    for (qsizetype c = 1; c < record.size(); ++c) line += u',' + field_cell(record[c], true);
+    QString line = tag;
+    line += u',';
+    line += QString::number(row);
+    for (qsizetype c = 1; c < record.size(); ++c) append_cell(line, record[c], true);
     return line;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "core/settings_store.h"
@@ -235,9 +236,18 @@ std::array<int, 15> log_column_widths(const VcLogPolicy& policy, const SettingsS
     std::array<int, 15> widths = policy.width_defaults;
     widths[0] = 1000;
     for (int c = 1; c <= policy.last_width_setting; ++c) {
-        const QString stored = store.get_setting(
-            policy.width_prefix + QString::number(c),
-            QString::number(policy.width_defaults[size_t(c)]) + u'x', policy.section);
+        // The name in one string, and the default ("8955x") only when nothing is stored.
+        char number[16];
+        char fallback[24];
+        const int number_size = std::snprintf(number, sizeof number, "%d", c);
+        const int fallback_size =
+            std::snprintf(fallback, sizeof fallback, "%dx", policy.width_defaults[size_t(c)]);
+        QString name;
+        name.reserve(policy.width_prefix.size() + number_size);
+        name += policy.width_prefix;
+        name += QLatin1String(number, number_size);
+        const QString stored =
+            store.get_setting(name, QLatin1String(fallback, fallback_size), policy.section);
         double w = val(stored);
         if (w < 10) w = policy.width_fallbacks[size_t(c)];
         if (w > 10000) w = 10000;

@@ -24,10 +24,35 @@ void restore_check(bool& box, const QString& stored) {
     if (n == 0 || n == 1) box = n == 1;
 }
 
-// A list restored by its text: an item of "0" to count - 1; anything else leaves it.
+// A list restored by its text: an item of "0" to count - 1, written as QString::number writes
+// it; anything else leaves it. Read in place, not compared with the text of every item.
 void restore_list_text(int& index, const QString& stored, int count) {
-    for (int i = 0; i < count; ++i)
-        if (stored == QString::number(i)) index = i;
+    if (stored.isEmpty() || stored.size() > 9 || (stored.size() > 1 && stored[0] == u'0')) return;
+    int n = 0;
+    for (const QChar c : stored) {
+        if (c < u'0' || c > u'9') return;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    if (n < count) index = n;
+}
+
+// The name of a numbered value: the prefix and the number, in one string.
+QString numbered(QStringView prefix, int n) {
+    QString name;
+    name.reserve(prefix.size() + 11);
+    name += prefix;
+    if (n < 0) {
+        name += QString::number(n);
+        return name;
+    }
+    char digits[10];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    while (count > 0) name += QLatin1Char(digits[--count]);
+    return name;
 }
 
 QString check_text(bool box) {
@@ -44,14 +69,14 @@ void VcSettings::init_settings(const VcLogPolicy& p, const QString& data_folder,
                                const SettingsStore& store) {
     const QString& sec = p.section;
     const QString& rec = p.recorder_section;
-    const auto opt = [&](int n) { return p.option_prefix + QString::number(n); };
+    const auto opt = [&](int n) { return numbered(p.option_prefix, n); };
     const auto get = [&](const QString& name, const char* def, const QString& section) {
-        return store.get_setting(name, QString::fromLatin1(def), section);
+        return store.get_setting(name, QLatin1String(def), section);
     };
     if (p.model == VcModel::Sds) {
         for (int i = 0; i < kExtraInfoChoices; ++i) {
             extra[size_t(i)] = false;
-            extra[size_t(i)] = get("extralogs" + QString::number(i), "0x", sec) == u"1";
+            extra[size_t(i)] = get(numbered(u"extralogs", i), "0x", sec) == u"1";
         }
     }
     restore_check(folders.use_custom_path, get(opt(1), "0x", rec));
@@ -85,7 +110,7 @@ void VcSettings::save(const VcLogPolicy& p, SettingsStore& store) const {
     const SettingsStore::Batch one_write(store);
     const QString& sec = p.section;
     const QString& rec = p.recorder_section;
-    const auto opt = [&](int n) { return p.option_prefix + QString::number(n); };
+    const auto opt = [&](int n) { return numbered(p.option_prefix, n); };
     store.save_setting(opt(1), log_path, sec);
     store.save_setting(opt(10), check_text(log_to_file), sec);
     store.save_setting(opt(11), option_text(quick == QuickLog::Resume), sec);
@@ -107,7 +132,7 @@ void VcSettings::save(const VcLogPolicy& p, SettingsStore& store) const {
     store.save_setting(opt(7), check_text(xml_support), rec);
     if (p.model == VcModel::Sds)
         for (int i = 0; i < kExtraInfoChoices; ++i)
-            store.save_setting("extralogs" + QString::number(i), check_text(extra[size_t(i)]), sec);
+            store.save_setting(numbered(u"extralogs", i), check_text(extra[size_t(i)]), sec);
 }
 
 HitLogOptions VcSettings::log_options() const {
@@ -124,7 +149,7 @@ HitLogOptions VcSettings::log_options() const {
 VcWindowPlace restore_window_place(const VcLogPolicy& p, QSize screen, const SettingsStore& store) {
     VcWindowPlace place;
     const auto get = [&](const char* name, const char* def) {
-        return store.get_setting(p.window_prefix + QLatin1String(name), QString::fromLatin1(def),
+        return store.get_setting(p.window_prefix + QLatin1String(name), QLatin1String(def),
                                  p.section);
     };
     const auto edge = [](const QString& stored, int screen_size) -> std::optional<int> {
