@@ -83,11 +83,11 @@ void check_round_trips(qsizetype size) {
 void check_list(qsizetype size) {
     const QString name = QStringLiteral("extra_ports");
     const QString section = QStringLiteral("com");
-    const QStringList first = keep_setting_list(name, section);
+    const QStringList first = file_settings().keep_setting_list(name, section);
     for (const QString& item : first) FUZZ_CHECK(!item.isEmpty() && item.size() <= size);
-    FUZZ_CHECK(get_setting_list(name, section) == first);
-    save_setting_list(name, first, section);
-    FUZZ_CHECK(get_setting_list(name, section) == first);
+    FUZZ_CHECK(file_settings().get_setting_list(name, section) == first);
+    file_settings().save_setting_list(name, first, section);
+    FUZZ_CHECK(file_settings().get_setting_list(name, section) == first);
 }
 
 }  // namespace
