@@ -5,10 +5,8 @@
 #include <algorithm>
 
 #include "core/csv_fields.h"
-#include "core_ui/program.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_rows.h"
-#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
@@ -26,11 +24,6 @@ void grow_to(FlexGrid& grid, int r) {
 
 bool is_conventional_system(const StoreState& store, int system) {
     return is_conventional(system, store.system_table);
-}
-
-// For the callers not yet given the sessions.
-bool is_conventional_system(int system) {
-    return is_conventional_system(held_session<ListSession>().store, system);
 }
 
 bool grid_to_channel_file(const QString& path, FlexGrid& grid) {

@@ -17,9 +17,6 @@ constexpr int kDepartmentGridRows = 11;
 // True when the department's system keeps conventional channels (type code "0"); any other
 // code, or none, means talkgroups.
 bool is_conventional_system(const StoreState& store, int system);
-// The same, of the store the composition root holds.
-// For the callers not yet given the sessions.
-bool is_conventional_system(int system);
 
 // Writes every data row of the grid as "row,cell1,...,cellN", empty rows included, or deletes
 // the file when no row holds a channel (column 1 empty everywhere). A cell's commas are held

@@ -40,5 +40,3 @@ struct EditorHooks {
                 ZORM_HOOK_SLOT(save_qxf_file)};
     }
 };
-
-EditorHooks& editor_hooks();

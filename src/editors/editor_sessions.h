@@ -80,6 +80,3 @@ struct EditorSessions {
 
 // The browser's sessions among s, for the browser entries an editor calls.
 BrowserSessions browser_sessions(const EditorSessions& s);
-
-// The sessions the composition root holds, for the editors' accessors that make a window.
-EditorSessions held_editor_sessions();

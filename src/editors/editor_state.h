@@ -23,5 +23,3 @@ struct EditorState {
     // 0 while the site editor's grid is the active grid, -1 otherwise.
     int current_site_grid = -1;
 };
-
-EditorState& editor_state();

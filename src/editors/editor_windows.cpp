@@ -42,26 +42,6 @@ EditorFamily::~EditorFamily() {
         windows);
 }
 
-template <class Window>
-Window& editor_window() {
-    return editor_window<Window>(held_editor_sessions());
-}
-template frm_mdi_editor& editor_window<frm_mdi_editor>();
-template frm_mdi_uidedit& editor_window<frm_mdi_uidedit>();
-template frm_mdi_systemedit& editor_window<frm_mdi_systemedit>();
-template frm_mdi_siteedit& editor_window<frm_mdi_siteedit>();
-template frm_mdi_favedit& editor_window<frm_mdi_favedit>();
-
-template <class Window>
-Window* existing_editor() {
-    return existing_editor<Window>(held_session<EditorFamily>());
-}
-template frm_mdi_editor* existing_editor<frm_mdi_editor>();
-template frm_mdi_uidedit* existing_editor<frm_mdi_uidedit>();
-template frm_mdi_systemedit* existing_editor<frm_mdi_systemedit>();
-template frm_mdi_siteedit* existing_editor<frm_mdi_siteedit>();
-template frm_mdi_favedit* existing_editor<frm_mdi_favedit>();
-
 void attach_editor(QWidget* window, const ShellState& shell) {
     attach_to_mdi(window, shell);
 }

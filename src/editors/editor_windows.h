@@ -1,7 +1,7 @@
 #pragma once
 // The five editor windows live once, as children of the main window's MDI area, each made by
-// editor_window() the first time it is asked for; make_editors() makes them all at the
-// main window's load.
+// editor_window(sessions) the first time it is asked for; make_editors() makes them all at
+// the main window's load.
 
 #include <QPointer>
 
@@ -25,20 +25,12 @@ Window& editor_window(const EditorSessions& s,
     }
     return *slot;
 }
-// The same, of the sessions the composition root holds (defined for the five windows).
-// For the callers not yet given the sessions.
-template <class Window>
-Window& editor_window();
 
 // The window of family if it was made; nullptr otherwise (at shutdown nothing is made anew).
 template <class Window>
 Window* existing_editor(const EditorFamily& family) {
     return std::get<QPointer<Window>>(family.windows);
 }
-// The same, of the family the composition root holds (defined for the five windows).
-// For the callers not yet given the sessions.
-template <class Window>
-Window* existing_editor();
 
 // Makes every editor window not made yet (the main window's load).
 void make_editors(const EditorSessions& sessions);

@@ -457,11 +457,6 @@ void install_department_hooks(const EditorSessions& sessions) {
                     {[sessions](bool) { dept_editor(sessions).Command4_Click(); }, {}});
 }
 
-// For the callers not yet given the sessions.
-frm_mdi_editor& dept_editor() {
-    return dept_editor(held_editor_sessions());
-}
-
 frm_mdi_editor& dept_editor(const EditorSessions& s) {
     // The department editor is the work form of the grid engine until another is chosen.
     return editor_window<frm_mdi_editor>(s, [](frm_mdi_editor& window, const EditorSessions& es) {

@@ -260,9 +260,7 @@ class frm_mdi_editor : public QWidget, public CellEditHost {
     std::vector<std::unique_ptr<TagColumnFit>> tag_fits_;
 };
 
-// The editor in the main window (see editor_windows.h).
-frm_mdi_editor& dept_editor();
-// The window of s.family, made given s when it is not made yet.
+// The window of s.family, made given s when it is not made yet (see editor_windows.h).
 frm_mdi_editor& dept_editor(const EditorSessions& s);
 // Registers the window and sets the hooks of the browser, the store, the shell and the other
 // editors that it answers.

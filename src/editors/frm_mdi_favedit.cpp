@@ -153,11 +153,6 @@ void frm_mdi_favedit::cmb_qkey_Click() {
                sessions_.shell.TreeView2);
 }
 
-// For the callers not yet given the sessions.
-frm_mdi_favedit& fav_editor() {
-    return fav_editor(held_editor_sessions());
-}
-
 frm_mdi_favedit& fav_editor(const EditorSessions& s) {
     return editor_window<frm_mdi_favedit>(s);
 }

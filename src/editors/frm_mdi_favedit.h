@@ -56,7 +56,5 @@ class frm_mdi_favedit : public QWidget {
     bool changed_ = false;
 };
 
-// The editor, created and put into the main window on first use.
-frm_mdi_favedit& fav_editor();
-// The window of s.family, made given s when it is not made yet.
+// The window of s.family, created given s and put into the main window on first use.
 frm_mdi_favedit& fav_editor(const EditorSessions& s);

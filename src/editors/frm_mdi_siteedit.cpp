@@ -453,11 +453,6 @@ bool frm_mdi_siteedit::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// For the callers not yet given the sessions.
-frm_mdi_siteedit& site_editor() {
-    return site_editor(held_editor_sessions());
-}
-
 frm_mdi_siteedit& site_editor(const EditorSessions& s) {
     return editor_window<frm_mdi_siteedit>(s);
 }

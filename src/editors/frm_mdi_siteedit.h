@@ -124,7 +124,5 @@ class frm_mdi_siteedit : public QWidget {
     SiteGridEditor* cell_editor_ = nullptr;
 };
 
-// The editor, created and put into the main window on first use.
-frm_mdi_siteedit& site_editor();
-// The window of s.family, made given s when it is not made yet.
+// The window of s.family, created given s and put into the main window on first use.
 frm_mdi_siteedit& site_editor(const EditorSessions& s);

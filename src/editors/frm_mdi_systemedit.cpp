@@ -455,11 +455,6 @@ bool frm_mdi_systemedit::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// For the callers not yet given the sessions.
-frm_mdi_systemedit& system_editor() {
-    return system_editor(held_editor_sessions());
-}
-
 frm_mdi_systemedit& system_editor(const EditorSessions& s) {
     return editor_window<frm_mdi_systemedit>(s);
 }

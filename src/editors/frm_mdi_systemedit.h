@@ -134,7 +134,5 @@ class frm_mdi_systemedit : public QWidget {
     QString shown_family_;                // its field 7
 };
 
-// The editor, created and put into the main window on first use.
-frm_mdi_systemedit& system_editor();
-// The window of s.family, made given s when it is not made yet.
+// The window of s.family, created given s and put into the main window on first use.
 frm_mdi_systemedit& system_editor(const EditorSessions& s);

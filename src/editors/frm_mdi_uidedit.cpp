@@ -132,11 +132,6 @@ int frm_mdi_uidedit::grid_index(const FlexGrid& g) const {
     return &g == &convgrid[0]->grid() ? 0 : -1;
 }
 
-// For the callers not yet given the sessions.
-frm_mdi_uidedit& uid_editor() {
-    return uid_editor(held_editor_sessions());
-}
-
 frm_mdi_uidedit& uid_editor(const EditorSessions& s) {
     return editor_window<frm_mdi_uidedit>(s);
 }

@@ -64,7 +64,5 @@ class frm_mdi_uidedit : public QWidget, public CellEditHost {
     std::unique_ptr<TagColumnFit> tag_fit_;
 };
 
-// The editor, created and put into the main window on first use.
-frm_mdi_uidedit& uid_editor();
-// The window of s.family, made given s when it is not made yet.
+// The window of s.family, created given s and put into the main window on first use.
 frm_mdi_uidedit& uid_editor(const EditorSessions& s);

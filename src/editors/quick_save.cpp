@@ -103,11 +103,6 @@ QString free_target(const EditorSessions& es, QString path, bool new_name) {
 
 }  // namespace
 
-// For the callers not yet given the sessions.
-QStringList& quick_save_paths() {
-    return held_session<EditorFamily>().quick_save.List4;
-}
-
 bool save_system(const EditorSessions& es, int system, FileWriteError* error) {
     StoreState& st = es.list.store;
     SystemTextData data;
@@ -154,11 +149,6 @@ bool save_system(const EditorSessions& es, int system, FileWriteError* error) {
 
     const auto& writer = es.family.hooks.save_qxf_file;
     return writer && writer(path, system, data, error);
-}
-
-// For the callers not yet given the sessions.
-void quick_save() {
-    quick_save(held_editor_sessions());
 }
 
 void quick_save(const EditorSessions& es) {

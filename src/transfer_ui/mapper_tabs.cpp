@@ -53,7 +53,7 @@ ImportPlace import_place(const ListSession& list, const ShellState& shell, const
                 .arg(list.store.group_table.row(system, list.settings.current_group).name);
     } else if (selected == u"SYSTEM" && system > 0) {
         place.system = system;
-        place.talkgroups = !is_conventional_system(system);
+        place.talkgroups = !is_conventional_system(list.store, system);
         place.caption = QStringLiteral("a new department of the selected system");
     }
     return place;

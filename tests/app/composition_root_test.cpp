@@ -43,8 +43,8 @@ TEST_F(CompositionRootTest, InstallProgramLeavesNoHookEmptyButThoseOfLaterSteps)
     for (const QString& name : later.keys())
         EXPECT_TRUE(names.contains(name)) << name.toStdString() << " is no hook slot";
     // Setting them made no window.
-    EXPECT_EQ(existing_editor<frm_mdi_editor>(), nullptr);
-    EXPECT_EQ(existing_editor<frm_mdi_uidedit>(), nullptr);
+    EXPECT_EQ(existing_editor<frm_mdi_editor>(sessions->editors), nullptr);
+    EXPECT_EQ(existing_editor<frm_mdi_uidedit>(sessions->editors), nullptr);
 }
 
 using UnitIdFileTest = AppTest;

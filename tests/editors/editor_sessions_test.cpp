@@ -26,7 +26,7 @@ TEST_F(EditorSessionsTest, TheEditorsStateIsTheHeldSessionsOwn) {
     EXPECT_EQ(std::get<QPointer<frm_mdi_editor>>(family.windows), nullptr);
     frm_mdi_editor& made = dept_editor();
     EXPECT_EQ(std::get<QPointer<frm_mdi_editor>>(family.windows), &made);
-    EXPECT_EQ(existing_editor<frm_mdi_editor>(), &made);
+    EXPECT_EQ(existing_editor<frm_mdi_editor>(sessions->editors), &made);
     // The install set the hooks of the sessions it was given.
     EXPECT_TRUE(family.hooks.show_department_grids);
     EXPECT_TRUE(sessions->shell.hooks.display_data);

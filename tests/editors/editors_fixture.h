@@ -21,7 +21,7 @@ class EditorTest : public ZormTest {
         ZormTest::SetUp();
         use_session_folder();
         load_grid_headers(grid_headers());
-        install_editors(held_editor_sessions());
+        install_editors(editor_sessions(*sessions));
     }
 
     NodeTree& tv() { return store().tv_data; }

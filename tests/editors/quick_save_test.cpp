@@ -25,7 +25,7 @@ class QuickSaveTest : public ZormTest {
         use_session_folder();
         list_settings().data_folder = tmp_path("data");
         load_grid_headers(grid_headers());
-        install_commit_cycle(held_editor_sessions());
+        install_commit_cycle(editor_sessions(*sessions));
         editor_hooks().save_qxf_file = [this](const QString& path, int system,
                                               const SystemTextData& d, FileWriteError*) {
             if (fail_system == system) return false;

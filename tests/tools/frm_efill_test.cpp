@@ -67,7 +67,7 @@ class EasyFillGridTest : public EasyFillWindowTest {
     FlexGrid& channel_grid() {
         use_session_folder();
         load_grid_headers(grid_headers());
-        install_editors(held_editor_sessions());
+        install_editors(editor_sessions(*sessions));
         build_value_tables();
         frm_mdi_editor& ed = dept_editor();
         ed.setup_grids();

@@ -18,7 +18,7 @@ class BandPlanWindowTest : public ZormTest {
         ZormTest::SetUp();
         use_session_folder();
         load_grid_headers(grid_headers());
-        install_editors(held_editor_sessions());
+        install_editors(editor_sessions(*sessions));
     }
     void TearDown() override {
         editor_state().gps_target_form = nullptr;
