@@ -48,7 +48,8 @@ void install_program(ProgramSessions& sessions) {
     install_browser(browser_sessions(sessions));
     install_grid_commands(grid);
     install_editors(editor_sessions(sessions));
-    install_card({sessions.list, sessions.card, sessions.shell, sessions.settings},
+    install_card({sessions.list, sessions.card, sessions.shell, sessions.settings, sessions.windows,
+                  sessions.commands},
                  sessions.card_windows);
     install_rr_client(sessions.rr, sessions.list.settings.model_code, sessions.settings);
     install_rr_import({sessions.rr_import, sessions.rr, sessions.list.settings, sessions.settings,

@@ -31,5 +31,3 @@ struct BrowserState {
     BrowserHooks hooks;
 };
 
-// The browser state the composition root holds, for the editors that set its hooks.
-BrowserState& browser();

@@ -206,6 +206,3 @@ void update_browser_fav(const BrowserSessions& s) {
     }
 }
 
-void update_browser_fav() {
-    update_browser_fav(held_browser_sessions());
-}

@@ -99,6 +99,3 @@ void TreeView2_NodeClick(const BrowserSessions& s, TreeNode* node) {
     if (sh.hooks.display_data) sh.hooks.display_data();
 }
 
-void TreeView2_NodeClick(TreeNode* node) {
-    TreeView2_NodeClick(held_browser_sessions(), node);
-}

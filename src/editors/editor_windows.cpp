@@ -19,7 +19,7 @@ namespace {
 template <class Window>
 void register_editor_window(const EditorSessions& es, const QString& name,
                             Window& (*editor)(const EditorSessions&)) {
-    register_window(name, {[es, editor](bool) {
+    register_window(es.windows, name, {[es, editor](bool) {
                                set_form_visible(&editor(es), true);
                                set_form_maximized(&editor(es), true);
                            },
