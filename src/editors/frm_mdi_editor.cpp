@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "browser/browser_sessions.h"
 #include "browser/browser_state.h"
 #include "browser/node_click.h"
 #include "core/csv_fields.h"
