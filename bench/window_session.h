@@ -56,7 +56,8 @@ struct WindowSession {
         ensure_application();
         sessions = &fresh_bench_program();
         set_prompter(&prompter);
-        set_folder_roots(sessions->folder_roots, {dir.filePath("Documents"), dir.filePath("AppData"),
+        set_folder_roots(sessions->folder_roots,
+                         {dir.filePath("Documents"), dir.filePath("AppData"),
                           dir.filePath("Common"), dir.filePath("Program")});
         install_program(*sessions);
         window = new mdi_editor_patrol(shell_sessions(*sessions));

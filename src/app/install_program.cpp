@@ -70,17 +70,18 @@ void install_program(ProgramSessions& sessions) {
         start_frequency_search(search, text);
     };
     install_find({sessions.list, sessions.shell, sessions.grid, sessions.find, sessions.windows});
-    install_bulk({sessions.list, sessions.card, sessions.shell, sessions.settings, sessions.windows},
-                 sessions.bulk_windows);
+    install_bulk(
+        {sessions.list, sessions.card, sessions.shell, sessions.settings, sessions.windows},
+        sessions.bulk_windows);
     install_transfer({sessions.list, sessions.shell, sessions.grid_headers, sessions.settings,
                       sessions.csv_mapper, sessions.grid, editor_sessions(sessions)});
     install_tools({sessions.list, sessions.shell, sessions.grid_headers, sessions.settings,
                    sessions.tools, sessions.grid, editor_sessions(sessions)});
     install_print({sessions.print, sessions.list, sessions.shell, sessions.grid, sessions.commands,
                    editor_sessions(sessions)});
-    install_quickkeys({sessions.list, sessions.card, sessions.settings, sessions.shell,
-                       sessions.windows},
-                      sessions.quick_key_windows);
+    install_quickkeys(
+        {sessions.list, sessions.card, sessions.settings, sessions.shell, sessions.windows},
+        sessions.quick_key_windows);
     install_gps({sessions.shell, sessions.settings, sessions.list, editor_sessions(sessions),
                  sessions.gps_windows});
     install_widgets(sessions.shell);

@@ -19,4 +19,3 @@ struct BrowserSessions {
     WindowRegistry& windows;
     CommandRegistry& commands;
 };
-

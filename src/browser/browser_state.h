@@ -30,4 +30,3 @@ struct BrowserHooks {
 struct BrowserState {
     BrowserHooks hooks;
 };
-

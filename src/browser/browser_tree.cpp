@@ -205,4 +205,3 @@ void update_browser_fav(const BrowserSessions& s) {
         if (list > 0) tv.set_text(n, fav_caption(s.list.lists, list));
     }
 }
-

@@ -8,11 +8,12 @@
 #include "shell/fresh_window.h"
 
 void install_card(const CardSessions& s, CardWindows& windows) {
-    register_window(s.windows, QStringLiteral("frm_patrol"),
-                    fresh_window(s.shell, windows.patrol, [s](QWidget* p) { return new frm_patrol(s, p); }));
-    register_window(s.windows, QStringLiteral("frm_patrol2"), fresh_window(s.shell, windows.patrol2, [s](QWidget* p) {
-                        return new frm_patrol2(s, p);
-                    }));
+    register_window(
+        s.windows, QStringLiteral("frm_patrol"),
+        fresh_window(s.shell, windows.patrol, [s](QWidget* p) { return new frm_patrol(s, p); }));
+    register_window(
+        s.windows, QStringLiteral("frm_patrol2"),
+        fresh_window(s.shell, windows.patrol2, [s](QWidget* p) { return new frm_patrol2(s, p); }));
     install_system_importer(s.list, s.shell, s.windows, s.commands, windows.importer);
     register_window(s.windows, QStringLiteral("frm_system_saver"),
                     fresh_window(s.shell, windows.saver, [s](QWidget* p) {

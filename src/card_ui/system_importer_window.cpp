@@ -299,21 +299,21 @@ void frm_system_importer::set_busy(bool on) {
 
 void install_system_importer(ListSession& list, ShellState& shell, WindowRegistry& windows,
                              CommandRegistry& commands, QPointer<frm_system_importer>& window) {
-    register_window(windows, kWindowName, {[&list, &shell, &window](bool modal) {
-                                      if (!window)
-                                          window = new frm_system_importer(list, shell,
-                                                                           main_window(shell));
-                                      if (modal) {
-                                          window->exec();
-                                          return;
-                                      }
-                                      window->show();
-                                      window->raise();
-                                      window->activateWindow();
-                                  },
-                                  [&window] {
-                                      if (window) window->close();
-                                  }});
+    register_window(windows, kWindowName,
+                    {[&list, &shell, &window](bool modal) {
+                         if (!window)
+                             window = new frm_system_importer(list, shell, main_window(shell));
+                         if (modal) {
+                             window->exec();
+                             return;
+                         }
+                         window->show();
+                         window->raise();
+                         window->activateWindow();
+                     },
+                     [&window] {
+                         if (window) window->close();
+                     }});
     register_command(commands, QStringLiteral("mnu_ex_csv"),
                      QStringLiteral("Import System(s) from Database"), [&list, &windows](int) {
                          Command12_Click(list.store);

@@ -308,8 +308,9 @@ void Command11_Click(const EditorSessions& es) {
     ShellState& s = es.shell;
     const QString record = get_record(sys_key(p.current_system), es.list.store.tv_data);
     if (record.isEmpty()) return;
-    trace(es.shell, QStringLiteral("nieuwe system laten zien: cmd11 ") + QString::number(p.current_system) +
-          QStringLiteral(" / ") + s.labels.Label21);
+    trace(es.shell, QStringLiteral("nieuwe system laten zien: cmd11 ") +
+                        QString::number(p.current_system) + QStringLiteral(" / ") +
+                        s.labels.Label21);
     s.suppress_width_save = true;
     system_editor(es).show_system(p.current_system);
     const int S = label_number(s.labels.Label20);
@@ -355,8 +356,8 @@ void install_commit_cycle(const EditorSessions& es) {
     es.grid.active_site_grid = [es]() -> FlexGrid* {
         return es.family.state.current_site_grid >= 0 ? &site_editor(es).grid() : nullptr;
     };
-    register_command(es.commands, QStringLiteral("mnu_file"), file_menu_caption(FileCommand::QuickSave),
-                     [es](int) { quick_save(es); });
+    register_command(es.commands, QStringLiteral("mnu_file"),
+                     file_menu_caption(FileCommand::QuickSave), [es](int) { quick_save(es); });
     StoreState& st = es.list.store;
     st.hooks.commit = [es] { Command12_Click_procedure(es); };
     st.hooks.commit_all = [es] { command10_Click_procedure(es); };

@@ -56,11 +56,13 @@ void unload_lookup(GpsWindows& windows) {
 }  // namespace
 
 void install_gps(const GpsSessions& s) {
-    register_window(s.editors.windows, QStringLiteral("frm_gps"), {[s](bool) { show_gps(frm_gps::kGpsPage, s); }, {}});
+    register_window(s.editors.windows, QStringLiteral("frm_gps"),
+                    {[s](bool) { show_gps(frm_gps::kGpsPage, s); }, {}});
     register_window(s.editors.windows, QStringLiteral("frm_gps_home"),
                     {[s](bool) { show_gps_on_site_editor(frm_gps::kHomePage, s); }, {}});
     register_window(s.editors.windows, QStringLiteral("frm_gps_defaults"),
                     {[s](bool) { show_gps_on_site_editor(frm_gps::kDefaultPage, s); }, {}});
-    register_window(s.editors.windows, QStringLiteral("frm_gpslookup"), {[s](bool modal) { show_lookup(modal, s); },
-                                                      [s] { unload_lookup(s.windows); }});
+    register_window(
+        s.editors.windows, QStringLiteral("frm_gpslookup"),
+        {[s](bool modal) { show_lookup(modal, s); }, [s] { unload_lookup(s.windows); }});
 }

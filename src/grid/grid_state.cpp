@@ -27,8 +27,9 @@ GridSessions held_grid_sessions() {
 void grid_trace_missing(const char* routine, bool returns_value) {
     // The grid routines that note a missing grid are not given the shell yet.
     trace(held_session<ShellState>(), QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) +
-          (returns_value ? QStringLiteral("func ") : QString()) + QString::fromLatin1(routine) +
-          QStringLiteral(" no_invoer"));
+                                          (returns_value ? QStringLiteral("func ") : QString()) +
+                                          QString::fromLatin1(routine) +
+                                          QStringLiteral(" no_invoer"));
 }
 
 // For the callers not yet given the sessions.

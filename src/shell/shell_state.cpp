@@ -16,4 +16,3 @@ void trace(ShellState& shell, const QString& line) {
     l << line;
     if (l.size() > kTraceCap) l.remove(0, l.size() - kTraceCap);
 }
-

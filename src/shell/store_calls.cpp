@@ -46,4 +46,3 @@ void register_export_command(CommandRegistry& commands, StoreState& st, const QS
         write(index);
     });
 }
-

@@ -36,4 +36,3 @@ void unload_all_windows(const WindowRegistry& w) {
     const QStringList names = w.order;
     for (const QString& n : names) unload_window(w, n);
 }
-

@@ -97,9 +97,9 @@ void import_command(const TransferSessions& ts, const QString& caption,
     StoreState& store = ts.list.store;
     register_command(ts.editors.commands, kImportMenu, caption,
                      [&store, action = std::move(action)](int) {
-        Command12_Click(store);
-        action();
-    });
+                         Command12_Click(store);
+                         action();
+                     });
 }
 
 // Each department of system s that the store holds, loaded as its editor grid shows it.
@@ -220,15 +220,19 @@ void register_transfer_commands(const TransferSessions& ts) {
             return import_system_text_file(path, ts.grid_headers, ts.list.settings, ts.list.store);
         });
     });
-    import_command(ts, QStringLiteral("Import CSV File"),
-                   [ts] { show_window(ts.editors.windows, QStringLiteral("frm_csvimport"), false); });
+    import_command(ts, QStringLiteral("Import CSV File"), [ts] {
+        show_window(ts.editors.windows, QStringLiteral("frm_csvimport"), false);
+    });
     import_command(ts, QStringLiteral("Conv. Systems from HPD file"),
                    [ts] { list_file_import(ts, 1, false); });
     import_command(ts, QStringLiteral("Trunk Systems from HPD file"),
                    [ts] { list_file_import(ts, 2, false); });
     import_command(ts, QStringLiteral("DataBase File"), [ts] { list_file_import(ts, 0, true); });
-    register_command(ts.editors.commands, kBatchMenu, QStringLiteral("HPD Files"), [ts](int) { batch_import_hpd(ts); });
+    register_command(ts.editors.commands, kBatchMenu, QStringLiteral("HPD Files"),
+                     [ts](int) { batch_import_hpd(ts); });
     const auto export_to = [ts](int index) { export_command(ts, index); };
-    register_export_command(ts.editors.commands, ts.list.store, kExportMenu, QStringLiteral("Fav data"), export_to);
-    register_export_command(ts.editors.commands, ts.list.store, kExportMenu, QStringLiteral("To CSV"), export_to);
+    register_export_command(ts.editors.commands, ts.list.store, kExportMenu,
+                            QStringLiteral("Fav data"), export_to);
+    register_export_command(ts.editors.commands, ts.list.store, kExportMenu,
+                            QStringLiteral("To CSV"), export_to);
 }
