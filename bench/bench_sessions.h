@@ -50,3 +50,6 @@ inline ListDocument document() {
 inline SettingsStore& settings_store() {
     return bench_sessions().settings;
 }
+inline ShellState& shell() {
+    return bench_sessions().shell;
+}

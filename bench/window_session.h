@@ -56,7 +56,8 @@ struct WindowSession {
         ensure_application();
         sessions = &fresh_bench_program();
         set_prompter(&prompter);
-        set_folder_roots({dir.filePath("Documents"), dir.filePath("AppData"),
+        set_folder_roots(sessions->folder_roots,
+                         {dir.filePath("Documents"), dir.filePath("AppData"),
                           dir.filePath("Common"), dir.filePath("Program")});
         install_program(*sessions);
         window = new mdi_editor_patrol(shell_sessions(*sessions));
@@ -71,7 +72,7 @@ struct WindowSession {
     }
     ~WindowSession() {
         delete window;
-        set_folder_roots({});
+        set_folder_roots(sessions->folder_roots, {});
         set_prompter(nullptr);
         reset_program();
     }
@@ -92,7 +93,7 @@ struct WindowSession {
         NodeTree& tv = shell().TreeView2;
         TreeNode* n = tv.find(key);
         tv.set_selected(n);
-        TreeView2_NodeClick(n);
+        TreeView2_NodeClick(browser_sessions(bench_sessions()), n);
     }
 
     ProgramSessions* sessions = nullptr;

@@ -48,37 +48,40 @@ void install_program(ProgramSessions& sessions) {
     install_browser(browser_sessions(sessions));
     install_grid_commands(grid);
     install_editors(editor_sessions(sessions));
-    install_card({sessions.list, sessions.card, sessions.shell, sessions.settings},
+    install_card({sessions.list, sessions.card, sessions.shell, sessions.settings, sessions.windows,
+                  sessions.commands},
                  sessions.card_windows);
     install_rr_client(sessions.rr, sessions.list.settings.model_code, sessions.settings);
     install_rr_import({sessions.rr_import, sessions.rr, sessions.list.settings, sessions.settings,
-                       sessions.shell});
+                       sessions.shell, sessions.windows});
     install_rr_other_models({sessions.rr,
                              sessions.other_models,
                              {sessions.list.settings, sessions.list.store, sessions.list.lists},
                              sessions.shell},
                             sessions.rr_import.hooks);
     const RrSearchSessions search{sessions.rr, sessions.settings, sessions.shell,
-                                  sessions.rr_search};
+                                  sessions.rr_search, sessions.windows};
     install_rr_search(search);
     install_vc_link();
     install_vc_log({sessions.vc_log, sessions.list.settings, sessions.shell, sessions.settings},
-                   sessions.vc_windows);
+                   sessions.windows, sessions.vc_windows);
     // The virtual-control windows' "Fr.Search" hands its frequency to the search window.
     sessions.vc_log.hooks.frequency_search = [search](const QString& text) {
         start_frequency_search(search, text);
     };
-    install_find({sessions.list, sessions.shell, sessions.grid, sessions.find});
-    install_bulk({sessions.list, sessions.card, sessions.shell, sessions.settings},
-                 sessions.bulk_windows);
+    install_find({sessions.list, sessions.shell, sessions.grid, sessions.find, sessions.windows});
+    install_bulk(
+        {sessions.list, sessions.card, sessions.shell, sessions.settings, sessions.windows},
+        sessions.bulk_windows);
     install_transfer({sessions.list, sessions.shell, sessions.grid_headers, sessions.settings,
                       sessions.csv_mapper, sessions.grid, editor_sessions(sessions)});
     install_tools({sessions.list, sessions.shell, sessions.grid_headers, sessions.settings,
                    sessions.tools, sessions.grid, editor_sessions(sessions)});
     install_print({sessions.print, sessions.list, sessions.shell, sessions.grid, sessions.commands,
                    editor_sessions(sessions)});
-    install_quickkeys({sessions.list, sessions.card, sessions.settings, sessions.shell},
-                      sessions.quick_key_windows);
+    install_quickkeys(
+        {sessions.list, sessions.card, sessions.settings, sessions.shell, sessions.windows},
+        sessions.quick_key_windows);
     install_gps({sessions.shell, sessions.settings, sessions.list, editor_sessions(sessions),
                  sessions.gps_windows});
     install_widgets(sessions.shell);

@@ -25,7 +25,8 @@ ShellSessions shell_sessions(ProgramSessions& s) {
 }
 
 GridSessions grid_sessions(ProgramSessions& s) {
-    return {s.list, s.shell, s.grid_headers, s.grid, s.bulk_fields, s.grid_main_host};
+    return {s.list,        s.shell,          s.grid_headers, s.grid,
+            s.bulk_fields, s.grid_main_host, s.windows,      s.commands};
 }
 
 BrowserSessions browser_sessions(ProgramSessions& s) {

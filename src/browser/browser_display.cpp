@@ -34,10 +34,6 @@ BrowserDisplay browser_display(const QString& mode, int tree_sort) {
     }
 }
 
-BrowserDisplay browser_display(const QString& mode) {
-    return browser_display(mode, held_browser_sessions().shell.tree_sort);
-}
-
 QString system_type_tag(const QString& type) {
     static const QHash<QString, QString> tags{
         {"Conventional", "[C] "}, {"Motorola", "[M] "},           {"Edacs Narrow/Wide", "[E] "},

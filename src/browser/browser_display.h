@@ -19,8 +19,6 @@ enum class BrowserDisplay {
 // one chosen in the Sort menu (tree_sort, its item), so a rebuild after any command keeps the
 // user's choice.
 BrowserDisplay browser_display(const QString& mode, int tree_sort);
-// browser_display of the Sort menu's choice the held shell keeps, for the system editor.
-BrowserDisplay browser_display(const QString& mode);
 
 // "[M] " for a Motorola system and so on; "" for a type the editor's list does not know.
 QString system_type_tag(const QString& type);

@@ -19,7 +19,3 @@ struct BrowserSessions {
     WindowRegistry& windows;
     CommandRegistry& commands;
 };
-
-// The sessions the composition root holds, for the browser's entries other windows call
-// without them (a node click replayed, a system caption's display, the list captions).
-BrowserSessions held_browser_sessions();

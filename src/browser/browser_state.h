@@ -30,6 +30,3 @@ struct BrowserHooks {
 struct BrowserState {
     BrowserHooks hooks;
 };
-
-// The browser state the composition root holds, for the editors that set its hooks.
-BrowserState& browser();

@@ -205,7 +205,3 @@ void update_browser_fav(const BrowserSessions& s) {
         if (list > 0) tv.set_text(n, fav_caption(s.list.lists, list));
     }
 }
-
-void update_browser_fav() {
-    update_browser_fav(held_browser_sessions());
-}

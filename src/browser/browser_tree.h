@@ -14,8 +14,6 @@ void rebuild_browser_tree(const BrowserSessions& s, const QString& mode);
 
 // Refreshes the captions of the list nodes from the list table (after the list editor stored).
 void update_browser_fav(const BrowserSessions& s);
-// update_browser_fav of the sessions the composition root holds, for the list editor.
-void update_browser_fav();
 
 // Appends a line to "tree_error.txt" in the data folder; a rebuild never stops on an error.
 void log_tree_error(const QString& folder, const QString& text);

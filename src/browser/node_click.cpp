@@ -98,7 +98,3 @@ void TreeView2_NodeClick(const BrowserSessions& s, TreeNode* node) {
     if (mdi_editor_patrol* w = main_window(sh)) w->show_list_file(p.current_fav_list);
     if (sh.hooks.display_data) sh.hooks.display_data();
 }
-
-void TreeView2_NodeClick(TreeNode* node) {
-    TreeView2_NodeClick(held_browser_sessions(), node);
-}

@@ -8,5 +8,3 @@ struct TreeNode;
 
 // A click on node of the browser tree of s.
 void TreeView2_NodeClick(const BrowserSessions& s, TreeNode* node);
-// A click on node of the browser the composition root holds, for the windows that replay one.
-void TreeView2_NodeClick(TreeNode* node);

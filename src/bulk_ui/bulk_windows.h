@@ -7,6 +7,7 @@
 struct CardSession;
 struct ListSession;
 struct ShellState;
+struct WindowRegistry;
 class SettingsStore;
 class frm_dbase_superedit;
 class frm_superedit;
@@ -18,6 +19,7 @@ struct BulkSessions {
     CardSession& card;
     ShellState& shell;
     SettingsStore& settings;
+    WindowRegistry& windows;
 };
 
 // The bulk editors open now, each nullptr when none is: made afresh on every opening, deleted

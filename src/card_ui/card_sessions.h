@@ -5,8 +5,10 @@
 #include <QPointer>
 
 struct CardSession;
+struct CommandRegistry;
 struct ListSession;
 struct ShellState;
+struct WindowRegistry;
 class SettingsStore;
 class frm_patrol;
 class frm_patrol2;
@@ -22,6 +24,8 @@ struct CardSessions {
     CardSession& card;
     ShellState& shell;
     SettingsStore& settings;
+    WindowRegistry& windows;
+    CommandRegistry& commands;
 };
 
 // The family's windows open now, each nullptr when none is. All but the importer are made

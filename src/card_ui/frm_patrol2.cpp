@@ -393,7 +393,7 @@ void frm_patrol2::Command10_Click() {
     if (!self) return;
     Timer2->stop();
     set_status(QStringLiteral("Load ok."));
-    create_browser_tree();
+    create_browser_tree(sessions_.list.store);
     sessions_.shell.current_file = file;
     close();
 }

@@ -211,11 +211,11 @@ void frm_patrol::command10_Click(int index) {
     read_lists(rows, index == 2);
     if (!self) return;
     if (index == 2) {
-        create_browser_tree();
+        create_browser_tree(sessions_.list.store);
         close();
     } else {
         close();
-        create_browser_tree();
+        create_browser_tree(sessions_.list.store);
     }
 }
 
@@ -276,7 +276,7 @@ void frm_patrol::write_lists() {
     sessions_.list.settings.unsaved_changes = run.unsaved;
     if (index_written && run.failures.isEmpty()) {
         close();
-        create_browser_tree();
+        create_browser_tree(sessions_.list.store);
         return;
     }
     // The window stays open so that the user reads what did not reach the card.

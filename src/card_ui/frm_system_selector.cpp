@@ -112,8 +112,8 @@ void frm_system_selector::Command2_Click() {
 void frm_system_selector::rebuild_browser_once() {
     if (!systems_removed || browser_rebuilt_) return;
     browser_rebuilt_ = true;
-    create_browser_tree();
-    goto_def();
+    create_browser_tree(list_.store);
+    goto_def(list_.store);
 }
 
 void frm_system_selector::done(int result) {

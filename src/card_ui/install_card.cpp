@@ -8,17 +8,18 @@
 #include "shell/fresh_window.h"
 
 void install_card(const CardSessions& s, CardWindows& windows) {
-    register_window(QStringLiteral("frm_patrol"),
-                    fresh_window(windows.patrol, [s](QWidget* p) { return new frm_patrol(s, p); }));
-    register_window(QStringLiteral("frm_patrol2"), fresh_window(windows.patrol2, [s](QWidget* p) {
-                        return new frm_patrol2(s, p);
-                    }));
-    install_system_importer(s.list, s.shell, windows.importer);
-    register_window(QStringLiteral("frm_system_saver"),
-                    fresh_window(windows.saver, [s](QWidget* p) {
+    register_window(
+        s.windows, QStringLiteral("frm_patrol"),
+        fresh_window(s.shell, windows.patrol, [s](QWidget* p) { return new frm_patrol(s, p); }));
+    register_window(
+        s.windows, QStringLiteral("frm_patrol2"),
+        fresh_window(s.shell, windows.patrol2, [s](QWidget* p) { return new frm_patrol2(s, p); }));
+    install_system_importer(s.list, s.shell, s.windows, s.commands, windows.importer);
+    register_window(s.windows, QStringLiteral("frm_system_saver"),
+                    fresh_window(s.shell, windows.saver, [s](QWidget* p) {
                         return new frm_system_saver(s.list, s.card, p);
                     }));
-    register_window(QStringLiteral("frm_system_selector"),
-                    fresh_window(windows.selector,
+    register_window(s.windows, QStringLiteral("frm_system_selector"),
+                    fresh_window(s.shell, windows.selector,
                                  [s](QWidget* p) { return new frm_system_selector(s.list, p); }));
 }

@@ -264,7 +264,7 @@ void frm_system_importer::Command1_Click() {
     const ReadResult result =
         read_hpd_file(list_.document(), path, list_.store.tv_data, 0, 0, ReadMode::Normal);
     if (result.ok()) {
-        create_browser_tree();
+        create_browser_tree(list_.store);
         // After the reader, which leaves it at 0.
         list_.settings.unsaved_changes = 1;
     }
@@ -297,26 +297,26 @@ void frm_system_importer::set_busy(bool on) {
     Command2->setEnabled(!on);
 }
 
-void install_system_importer(ListSession& list, ShellState& shell,
-                             QPointer<frm_system_importer>& window) {
-    register_window(kWindowName, {[&list, &shell, &window](bool modal) {
-                                      if (!window)
-                                          window = new frm_system_importer(list, shell,
-                                                                           main_window(shell));
-                                      if (modal) {
-                                          window->exec();
-                                          return;
-                                      }
-                                      window->show();
-                                      window->raise();
-                                      window->activateWindow();
-                                  },
-                                  [&window] {
-                                      if (window) window->close();
-                                  }});
-    register_command(QStringLiteral("mnu_ex_csv"), QStringLiteral("Import System(s) from Database"),
-                     [](int) {
-                         Command12_Click();
-                         show_window(kWindowName, false);
+void install_system_importer(ListSession& list, ShellState& shell, WindowRegistry& windows,
+                             CommandRegistry& commands, QPointer<frm_system_importer>& window) {
+    register_window(windows, kWindowName,
+                    {[&list, &shell, &window](bool modal) {
+                         if (!window)
+                             window = new frm_system_importer(list, shell, main_window(shell));
+                         if (modal) {
+                             window->exec();
+                             return;
+                         }
+                         window->show();
+                         window->raise();
+                         window->activateWindow();
+                     },
+                     [&window] {
+                         if (window) window->close();
+                     }});
+    register_command(commands, QStringLiteral("mnu_ex_csv"),
+                     QStringLiteral("Import System(s) from Database"), [&list, &windows](int) {
+                         Command12_Click(list.store);
+                         show_window(windows, kWindowName, false);
                      });
 }

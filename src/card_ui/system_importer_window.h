@@ -13,8 +13,10 @@
 #include "card/sentinel_db.h"
 #include "card/sentinel_index.h"
 
+struct CommandRegistry;
 struct ListSession;
 struct ShellState;
+struct WindowRegistry;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -76,5 +78,5 @@ class frm_system_importer : public QDialog {
 
 // Registers the window over the sessions and the Import menu's "Import System(s) from
 // Database"; window names the window while it is open.
-void install_system_importer(ListSession& list, ShellState& shell,
-                             QPointer<frm_system_importer>& window);
+void install_system_importer(ListSession& list, ShellState& shell, WindowRegistry& windows,
+                             CommandRegistry& commands, QPointer<frm_system_importer>& window);

@@ -39,7 +39,7 @@ void commit_site(const EditorSessions& es, int site) {
     ShellState& s = es.shell;
     s.edit_site = site;
     site_editor(es).cmd_opslaan_Click();
-    trace(QStringLiteral("nieuwe system, site opslaan: ") + QString::number(s.edit_site));
+    trace(es.shell, QStringLiteral("nieuwe system, site opslaan: ") + QString::number(s.edit_site));
 }
 
 // The department grid belongs to the system the editors hold; with no system held, or
@@ -96,7 +96,7 @@ void laatzien(const EditorSessions& es, int n) {
     };
     set_delete(true);
     p.work_form = &dept_editor(es);
-    trace(QStringLiteral("lz:") + QString::number(n));
+    trace(es.shell, QStringLiteral("lz:") + QString::number(n));
     switch (n) {
         case 1:
             hide_forms(es);
@@ -155,18 +155,18 @@ void store_edits_within_system(const EditorSessions& es, int S, const QString& K
     ShellState& s = es.shell;
     Selection& l = s.labels;
     if (K == QStringLiteral("GROUP")) {
-        trace(QStringLiteral("zelfde system, nieuwe group"));
+        trace(es.shell, QStringLiteral("zelfde system, nieuwe group"));
         save_department_grid(es, S, label_number(l.Label7));
         dept_editor(es).open_tmpfile(S, label_number(l.Label21));
         select_department_tab(es, label_number(l.Label21));
     }
     if (K == QStringLiteral("SYSTEM")) {
-        trace(QStringLiteral("zelfde system, klik op systeem "));
+        trace(es.shell, QStringLiteral("zelfde system, klik op systeem "));
         save_department_grid(es, S, label_number(l.Label7));
     }
     if (K == QStringLiteral("SITE")) {
-        trace(QStringLiteral("dd2"));
-        trace(QStringLiteral("zelfde system, nieuwe site vorig:") + l.Label1);
+        trace(es.shell, QStringLiteral("dd2"));
+        trace(es.shell, QStringLiteral("zelfde system, nieuwe site vorig:") + l.Label1);
         save_department_grid(es, S, label_number(l.Label7));
         s.edit_site = label_number(l.Label1);
         site_editor(es).cmd_opslaan_Click();
@@ -174,7 +174,7 @@ void store_edits_within_system(const EditorSessions& es, int S, const QString& K
         es.family.held_site = {};
     }
     if (K == QStringLiteral("UID")) {
-        trace(QStringLiteral("dd2uid"));
+        trace(es.shell, QStringLiteral("dd2uid"));
         save_department_grid(es, S, label_number(l.Label7));
     }
 }
@@ -185,12 +185,12 @@ void change_system(const EditorSessions& es, int S, int E, const QString& K) {
     ListSettings& p = es.list.settings;
     ShellState& s = es.shell;
     Selection& l = s.labels;
-    trace(QStringLiteral("dd3"));
+    trace(es.shell, QStringLiteral("dd3"));
     set_status_labels_empty(es);
     system_editor(es).cmd_opslaan_Click();
     dept_editor(es).cmd_opslaan_Click();
     s.edit_site = K == QStringLiteral("SITE") ? label_number(l.Label1) : label_number(l.Label19);
-    trace(QStringLiteral("nieuwe system, site opslaan: ") + QString::number(s.edit_site));
+    trace(es.shell, QStringLiteral("nieuwe system, site opslaan: ") + QString::number(s.edit_site));
     site_editor(es).cmd_opslaan_Click();
     es.family.held_site = {};
     uid_editor(es).Command2_Click();
@@ -213,18 +213,18 @@ void show_chosen_editor(const EditorSessions& es, int S, const QString& K) {
     ShellState& s = es.shell;
     Selection& l = s.labels;
     if (K == QStringLiteral("SYSTEM")) {
-        trace(QStringLiteral("dd4"));
+        trace(es.shell, QStringLiteral("dd4"));
         laatzien(es, 3);
     }
     if (K == QStringLiteral("SITE")) {
-        trace(QStringLiteral("dd5"));
+        trace(es.shell, QStringLiteral("dd5"));
         laatzien(es, 1);
         const int site = label_number(l.Label19);
         site_editor(es).show_site(S, site);
         es.family.held_site = {S, site};
     }
     if (K == QStringLiteral("GROUP")) {
-        trace(QStringLiteral("dd6"));
+        trace(es.shell, QStringLiteral("dd6"));
         s.suppress_width_save = true;
         frm_mdi_editor& d = dept_editor(es);
         for (int i = 0; i <= es.list.store.max_loaded_group; ++i)
@@ -297,7 +297,7 @@ void command10_Click_procedure(const EditorSessions& es) {
         s.edit_site = label_number(s.labels.Label19);
         site_editor(es).cmd_opslaan_Click();
     }
-    trace(QStringLiteral("nieuwe system, site opslaan: ") + QString::number(s.edit_site));
+    trace(es.shell, QStringLiteral("nieuwe system, site opslaan: ") + QString::number(s.edit_site));
     (void)p;
     save_selected_department_grid(es);
     uid_editor(es).Command2_Click();
@@ -308,8 +308,9 @@ void Command11_Click(const EditorSessions& es) {
     ShellState& s = es.shell;
     const QString record = get_record(sys_key(p.current_system), es.list.store.tv_data);
     if (record.isEmpty()) return;
-    trace(QStringLiteral("nieuwe system laten zien: cmd11 ") + QString::number(p.current_system) +
-          QStringLiteral(" / ") + s.labels.Label21);
+    trace(es.shell, QStringLiteral("nieuwe system laten zien: cmd11 ") +
+                        QString::number(p.current_system) + QStringLiteral(" / ") +
+                        s.labels.Label21);
     s.suppress_width_save = true;
     system_editor(es).show_system(p.current_system);
     const int S = label_number(s.labels.Label20);
@@ -355,8 +356,8 @@ void install_commit_cycle(const EditorSessions& es) {
     es.grid.active_site_grid = [es]() -> FlexGrid* {
         return es.family.state.current_site_grid >= 0 ? &site_editor(es).grid() : nullptr;
     };
-    register_command(QStringLiteral("mnu_file"), file_menu_caption(FileCommand::QuickSave),
-                     [es](int) { quick_save(es); });
+    register_command(es.commands, QStringLiteral("mnu_file"),
+                     file_menu_caption(FileCommand::QuickSave), [es](int) { quick_save(es); });
     StoreState& st = es.list.store;
     st.hooks.commit = [es] { Command12_Click_procedure(es); };
     st.hooks.commit_all = [es] { command10_Click_procedure(es); };

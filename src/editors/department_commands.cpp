@@ -39,7 +39,7 @@ void frm_mdi_editor::SonicClick2_Click() {
     const int before = sessions_.list.store.tv_data.count();
     const QString menu = QStringLiteral("mnu_add1");
     const QString item = QStringLiteral("New Department");
-    run_command(menu, item, menu_index(menu, item));
+    run_command(sessions_.commands, sessions_.shell, menu, item, menu_index(menu, item));
     if (sessions_.list.store.tv_data.count() > before) mark_current_system_changed(sessions_.list);
 }
 
@@ -48,7 +48,7 @@ void frm_mdi_editor::SonicClick3_Click() {
     if (sessions_.shell.labels.Label16 == u"GROUP") mark_current_system_changed(sessions_.list);
     const QString menu = QStringLiteral("mnu_ppop_tree");
     const QString item = QStringLiteral("Delete Department");
-    run_command(menu, item, menu_index(menu, item));
+    run_command(sessions_.commands, sessions_.shell, menu, item, menu_index(menu, item));
 }
 
 void frm_mdi_editor::SonicClick4_Click() {
@@ -62,7 +62,7 @@ void frm_mdi_editor::SonicClick4_Click() {
     lat_text->setText(v->latitude);
     long_text->setText(v->longitude);
     range->setText(v->range);
-    if (!show_window(QStringLiteral("frm_gps"), true)) return;
+    if (!show_window(sessions_.windows, QStringLiteral("frm_gps"), true)) return;
     if (e.gps_cancelled) return;
     const std::tuple<QLineEdit*, QString DepartmentValues::*, PositionField> back[] = {
         {lat_text, &DepartmentValues::latitude, PositionField::Latitude},
@@ -100,5 +100,5 @@ void frm_mdi_editor::SonicClick7_Click(int index) {
     if (index == 0)
         grp_label_DblClick(sessions_.list.settings.current_group);
     else if (index == 1)
-        show_window(QStringLiteral("frm_gpslookup"), false);
+        show_window(sessions_.windows, QStringLiteral("frm_gpslookup"), false);
 }

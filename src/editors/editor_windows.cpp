@@ -19,14 +19,15 @@ namespace {
 template <class Window>
 void register_editor_window(const EditorSessions& es, const QString& name,
                             Window& (*editor)(const EditorSessions&)) {
-    register_window(name, {[es, editor](bool) {
-                               set_form_visible(&editor(es), true);
-                               set_form_maximized(&editor(es), true);
-                           },
-                           [&family = es.family] {
-                               if (auto* window = existing_editor<Window>(family))
-                                   window->Form_QueryUnload();
-                           }});
+    register_window(es.windows, name,
+                    {[es, editor](bool) {
+                         set_form_visible(&editor(es), true);
+                         set_form_maximized(&editor(es), true);
+                     },
+                     [&family = es.family] {
+                         if (auto* window = existing_editor<Window>(family))
+                             window->Form_QueryUnload();
+                     }});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "browser/browser_sessions.h"
 #include "browser/browser_state.h"
 #include "browser/node_click.h"
 #include "core/csv_fields.h"
@@ -194,7 +195,7 @@ void frm_mdi_editor::TabStrip1_Click() {
         group_key(sessions_.list.settings.current_system, static_cast<int>(val_int(key.right(3)))));
     if (!node) return;
     s.TreeView2.set_selected(node);
-    TreeView2_NodeClick(node);
+    TreeView2_NodeClick(browser_sessions(sessions_), node);
 }
 
 // --- commits ---
@@ -218,11 +219,11 @@ void frm_mdi_editor::Command4_Click() {
         msg_box(QStringLiteral("Please select a system"));
         return;
     }
-    show_window(QStringLiteral("frm_groupies"), true);
+    show_window(sessions_.windows, QStringLiteral("frm_groupies"), true);
     ShellState& s = sessions_.shell;
     if (s.edit_system == 0) s.edit_system = p.current_system;
     cmd_opslaan_Click();
-    create_browser_tree();
+    create_browser_tree(sessions_.list.store);
     mark_current_system_changed(sessions_.list);
 }
 
@@ -362,7 +363,7 @@ void frm_mdi_editor::grp_label_DblClick(int group) {
 }
 
 void frm_mdi_editor::qk_label_Click(int group) {
-    if (group == 0) open_quick_key_manager();
+    if (group == 0) open_quick_key_manager(sessions_.list.store, sessions_.windows);
 }
 
 void frm_mdi_editor::Picture14_Click(int mode) {
@@ -453,7 +454,7 @@ void install_department_hooks(const EditorSessions& sessions) {
         const Selection& l = sessions.shell.labels;
         dept_editor(sessions).open_tmpfile(label_number(l.Label20), label_number(l.Label21));
     };
-    register_window(QStringLiteral("frm_mdi_editor.Command4"),
+    register_window(sessions.windows, QStringLiteral("frm_mdi_editor.Command4"),
                     {[sessions](bool) { dept_editor(sessions).Command4_Click(); }, {}});
 }
 

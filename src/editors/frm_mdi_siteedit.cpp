@@ -345,7 +345,7 @@ void frm_mdi_siteedit::Picture14_Click(int index) {
 }
 
 void frm_mdi_siteedit::Label1_Click(int index) {
-    if (index == 10) open_quick_key_manager();
+    if (index == 10) open_quick_key_manager(sessions_.list.store, sessions_.windows);
 }
 
 void frm_mdi_siteedit::systab1_Click(int index) {
@@ -380,13 +380,13 @@ void frm_mdi_siteedit::Command4_Click(int index) {
     e.gps_target_form = this;
     switch (index) {
         case 1:
-            show_window(QStringLiteral("frm_motplan"), true);
+            show_window(sessions_.windows, QStringLiteral("frm_motplan"), true);
             break;
         case 3:
             delete_site();
             break;
         case 5:
-            show_window(QStringLiteral("frm_gpslookup"), false);
+            show_window(sessions_.windows, QStringLiteral("frm_gpslookup"), false);
             break;
         case 6:
             // As the department's Paste: a packed position becomes decimal degrees, and what
@@ -402,7 +402,7 @@ void frm_mdi_siteedit::Command4_Click(int index) {
         case 8: {
             const QString menu = QStringLiteral("mnu_add1");
             const QString item = QStringLiteral("New Site");
-            run_command(menu, item, menu_index(menu, item));
+            run_command(sessions_.commands, sessions_.shell, menu, item, menu_index(menu, item));
             break;
         }
         default:
@@ -413,7 +413,7 @@ void frm_mdi_siteedit::Command4_Click(int index) {
 void frm_mdi_siteedit::cmd_edit_gps_Click() {
     cmd_nu_opslaan_Click();
     sessions_.family.state.gps_target_form = this;
-    show_window(QStringLiteral("frm_gps"), true);
+    show_window(sessions_.windows, QStringLiteral("frm_gps"), true);
 }
 
 void frm_mdi_siteedit::end_cell_edit() {

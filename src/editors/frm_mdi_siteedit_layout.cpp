@@ -181,7 +181,7 @@ void frm_mdi_siteedit::connect_settings_page() {
             Command4_Click(i);
             // The browser's popup rebuilds after its own delete; the button does it here.
             if (i == 3 && site > 0 && sessions_.list.settings.current_site == 0)
-                create_browser_tree();
+                create_browser_tree(sessions_.list.store);
         });
     }
     connect(cmd_edit_gps, &QPushButton::clicked, this, [this] { cmd_edit_gps_Click(); });

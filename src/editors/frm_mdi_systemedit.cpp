@@ -420,7 +420,7 @@ void frm_mdi_systemedit::Command9_Click() {
 
 void frm_mdi_systemedit::Label1_Click(int index) {
     if (index == 5) open_web_page(rr_system_url(txt_id->text()));
-    if (index == 21) open_quick_key_manager();
+    if (index == 21) open_quick_key_manager(sessions_.list.store, sessions_.windows);
 }
 
 void frm_mdi_systemedit::Picture14_Click(int index) {

@@ -10,6 +10,7 @@ class frm_find_enh;
 struct GridState;
 struct ListSession;
 struct ShellState;
+struct WindowRegistry;
 
 // The find windows' program-wide state: the window of each kind that is open, and the stop
 // flag the enhanced window's search watches.
@@ -27,6 +28,8 @@ struct FindSessions {
     const ShellState& shell;
     const GridState& grid;
     FindWindows& windows;
+    // The program's windows by name, which the find windows are registered among.
+    WindowRegistry& registry;
 };
 
 // Registers "frm_find" and "frm_find_enh", which open on the sessions s.

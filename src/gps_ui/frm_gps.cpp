@@ -74,8 +74,13 @@ QString with_points(QString text) {
 }  // namespace
 
 frm_gps::frm_gps(ShellState& shell, ListSession& list, SettingsStore& settings, EditorState& editor,
-                 QWidget* parent, const QString& county_file)
-    : QDialog(parent), shell_(shell), list_(list), settings_(settings), editor_(editor) {
+                 const WindowRegistry& windows, QWidget* parent, const QString& county_file)
+    : QDialog(parent),
+      shell_(shell),
+      list_(list),
+      settings_(settings),
+      editor_(editor),
+      windows_(windows) {
     build();
     load(county_file);
 }
@@ -292,7 +297,7 @@ void frm_gps::apply_to_target() {
 }
 
 void frm_gps::gps_search() {
-    show_window(QStringLiteral("frm_gpslookup"), true);
+    show_window(windows_, QStringLiteral("frm_gpslookup"), true);
 }
 
 void frm_gps::reject() {

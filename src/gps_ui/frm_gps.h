@@ -20,6 +20,7 @@ class QColor;
 class SettingsStore;
 struct EditorState;
 struct ListSession;
+struct WindowRegistry;
 struct ShellState;
 
 class frm_gps : public QDialog {
@@ -31,8 +32,10 @@ class frm_gps : public QDialog {
     // default position is the shell's, the home position is kept in settings, and an OK marks
     // the list's current system changed. The position is read from and written to the editors'
     // GPS target, and copied and pasted through their GPS clipboard.
+    // The search opens the lookup window registered among windows.
     frm_gps(ShellState& shell, ListSession& list, SettingsStore& settings, EditorState& editor,
-            QWidget* parent = nullptr, const QString& county_file = county_centre_file());
+            const WindowRegistry& windows, QWidget* parent = nullptr,
+            const QString& county_file = county_centre_file());
 
     QTabWidget* SSTab1 = nullptr;
     // "GPS:"
@@ -94,6 +97,7 @@ class frm_gps : public QDialog {
     ListSession& list_;
     SettingsStore& settings_;
     EditorState& editor_;
+    const WindowRegistry& windows_;
     CountyCentres centres_;
     bool closed_ = false;
 };

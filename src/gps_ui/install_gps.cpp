@@ -14,7 +14,8 @@
 namespace {
 
 void show_gps(int page, const GpsSessions& s) {
-    frm_gps w(s.shell, s.list, s.settings, s.editors.family.state, main_window(s.shell));
+    frm_gps w(s.shell, s.list, s.settings, s.editors.family.state, s.editors.windows,
+              main_window(s.shell));
     w.SSTab1->setCurrentIndex(page);
     w.exec();
 }
@@ -55,11 +56,13 @@ void unload_lookup(GpsWindows& windows) {
 }  // namespace
 
 void install_gps(const GpsSessions& s) {
-    register_window(QStringLiteral("frm_gps"), {[s](bool) { show_gps(frm_gps::kGpsPage, s); }, {}});
-    register_window(QStringLiteral("frm_gps_home"),
+    register_window(s.editors.windows, QStringLiteral("frm_gps"),
+                    {[s](bool) { show_gps(frm_gps::kGpsPage, s); }, {}});
+    register_window(s.editors.windows, QStringLiteral("frm_gps_home"),
                     {[s](bool) { show_gps_on_site_editor(frm_gps::kHomePage, s); }, {}});
-    register_window(QStringLiteral("frm_gps_defaults"),
+    register_window(s.editors.windows, QStringLiteral("frm_gps_defaults"),
                     {[s](bool) { show_gps_on_site_editor(frm_gps::kDefaultPage, s); }, {}});
-    register_window(QStringLiteral("frm_gpslookup"), {[s](bool modal) { show_lookup(modal, s); },
-                                                      [s] { unload_lookup(s.windows); }});
+    register_window(
+        s.editors.windows, QStringLiteral("frm_gpslookup"),
+        {[s](bool modal) { show_lookup(modal, s); }, [s] { unload_lookup(s.windows); }});
 }

@@ -96,8 +96,8 @@ void clear_current_grid(ListSession& list, FlexGrid* grid) {
 }
 
 void open_find_window(const GridSessions& s) {
-    Command12_Click();
-    if (edit_grid(s)) show_window(QStringLiteral("frm_find"), false);
+    Command12_Click(s.list.store);
+    if (edit_grid(s)) show_window(s.windows, QStringLiteral("frm_find"), false);
 }
 
 // A verb may change the cell the set bar shows (a case change, a paste, a fill): the bar
@@ -111,20 +111,20 @@ void run_verb(const GridSessions& s, const GridVerb& verb, FlexGrid* grid) {
 
 // Edit menu items write the shown department's grid to its file first.
 void add_edit_command(const GridSessions& s, const QString& caption, GridVerb verb) {
-    register_command(kEditMenu, caption, [s, verb = std::move(verb)](int) {
+    register_command(s.commands, kEditMenu, caption, [s, verb = std::move(verb)](int) {
         if (const auto& save = s.shell.hooks.save_department_grid) save();
         run_verb(s, verb, edit_grid(s));
     });
 }
 
 void add_options_command(const GridSessions& s, const QString& caption, GridVerb verb) {
-    register_command(kOptionsMenu, caption,
+    register_command(s.commands, kOptionsMenu, caption,
                      [s, verb = std::move(verb)](int) { run_verb(s, verb, s.grid.current_grid); });
 }
 
 // The popup does nothing while no grid is current.
 void add_popup_command(const GridSessions& s, const QString& caption, GridVerb verb) {
-    register_command(grid_popup_menu().name, caption, [s, verb = std::move(verb)](int) {
+    register_command(s.commands, grid_popup_menu().name, caption, [s, verb = std::move(verb)](int) {
         if (FlexGrid* grid = s.grid.current_grid) run_verb(s, verb, grid);
     });
 }
@@ -142,8 +142,9 @@ void register_edit_menu(const GridSessions& s) {
     register_edit("Cut Line", on_rows(g_cut_selection));
     register_edit("Copy Line", on_rows(g_copy_selection));
     register_edit("Paste Line", on_rows(paste));
-    register_edit("Delete", [delete_cells](FlexGrid* grid) {
-        Command12_Click();
+    StoreState& store = s.list.store;
+    register_edit("Delete", [delete_cells, &store](FlexGrid* grid) {
+        Command12_Click(store);
         delete_cells(grid);
     });
     register_edit("Select All", g_select_all);
@@ -161,17 +162,17 @@ void register_edit_menu(const GridSessions& s) {
 }
 
 // The text Edit menu acts on the text box that owns it, and on nothing once it has gone.
-void add_text_edit_command(const GridState& state, const QString& caption,
-                           std::function<void(QLineEdit&)> verb) {
-    register_command(kTextEditMenu, caption, [&state, verb = std::move(verb)](int) {
+void add_text_edit_command(CommandRegistry& commands, const GridState& state,
+                           const QString& caption, std::function<void(QLineEdit&)> verb) {
+    register_command(commands, kTextEditMenu, caption, [&state, verb = std::move(verb)](int) {
         if (auto* box = qobject_cast<QLineEdit*>(state.edit_textbox.data())) verb(*box);
     });
 }
 
-void register_text_edit_menu(const GridState& state) {
-    const auto register_text_edit = [&state](const QString& caption,
-                                             std::function<void(QLineEdit&)> verb) {
-        add_text_edit_command(state, caption, std::move(verb));
+void register_text_edit_menu(CommandRegistry& commands, const GridState& state) {
+    const auto register_text_edit = [&commands, &state](const QString& caption,
+                                                        std::function<void(QLineEdit&)> verb) {
+        add_text_edit_command(commands, state, caption, std::move(verb));
     };
     register_text_edit("Cut", [](QLineEdit& box) { box.cut(); });
     register_text_edit("Copy", [](QLineEdit& box) { box.copy(); });
@@ -279,7 +280,7 @@ void paste_frequencies(const GridSessions& s) {
 
 void install_grid_commands(const GridSessions& sessions) {
     register_edit_menu(sessions);
-    register_text_edit_menu(sessions.grid);
+    register_text_edit_menu(sessions.commands, sessions.grid);
     register_options_menu(sessions);
     register_grid_popup(sessions);
     // A unit-ID file opened from the File menu fills its grid below the grid engine.

@@ -4,10 +4,12 @@
 
 class MainWindowGridHost;
 struct BulkFieldState;
+struct CommandRegistry;
 struct GridHeaders;
 struct GridState;
 struct ListSession;
 struct ShellState;
+struct WindowRegistry;
 
 // The list session (the settings the checks read, the list files whose unit-ID grid the
 // engine bands), the shell's state (its hooks, the windows the engine works in), the grid
@@ -21,6 +23,8 @@ struct GridSessions {
     GridState& grid;
     BulkFieldState& bulk_fields;
     MainWindowGridHost& main_host;
+    WindowRegistry& windows;
+    CommandRegistry& commands;
 };
 
 // The sessions the composition root holds, for the engine's entries other windows still call

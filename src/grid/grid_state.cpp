@@ -8,7 +8,9 @@
 #include "grid/grid_sessions.h"
 #include "listfiles/list_session.h"
 #include "platform/flex_grid.h"
+#include "shell/menus.h"
 #include "shell/shell_state.h"
+#include "shell/windows.h"
 #include "vocabulary/grid_layouts.h"
 
 GridState& grid_state() {
@@ -18,13 +20,16 @@ GridState& grid_state() {
 GridSessions held_grid_sessions() {
     return {held_session<ListSession>(),    held_session<ShellState>(),
             held_session<GridHeaders>(),    held_session<GridState>(),
-            held_session<BulkFieldState>(), held_session<MainWindowGridHost>()};
+            held_session<BulkFieldState>(), held_session<MainWindowGridHost>(),
+            held_session<WindowRegistry>(), held_session<CommandRegistry>()};
 }
 
 void grid_trace_missing(const char* routine, bool returns_value) {
-    trace(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) +
-          (returns_value ? QStringLiteral("func ") : QString()) + QString::fromLatin1(routine) +
-          QStringLiteral(" no_invoer"));
+    // The grid routines that note a missing grid are not given the shell yet.
+    trace(held_session<ShellState>(), QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) +
+                                          (returns_value ? QStringLiteral("func ") : QString()) +
+                                          QString::fromLatin1(routine) +
+                                          QStringLiteral(" no_invoer"));
 }
 
 // For the callers not yet given the sessions.

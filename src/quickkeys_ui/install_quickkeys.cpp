@@ -39,10 +39,10 @@ void install_quickkeys(const QuickKeySessions& s, QuickKeyWindows& windows) {
     ListSession& list = s.list;
     SettingsStore& settings = s.settings;
     const ShellState& shell = s.shell;
-    register_window(QStringLiteral("frm_qkview"),
+    register_window(s.windows, QStringLiteral("frm_qkview"),
                     {[&list, &settings, &shell](bool) { show_qkview(list, settings, shell); }, {}});
     QPointer<frm_qkey_browser>& slot = windows.browser;
     register_window(
-        QStringLiteral("frm_qkey_browser"),
+        s.windows, QStringLiteral("frm_qkey_browser"),
         {[s, &slot](bool) { show_qkey_browser(s, slot); }, [&slot] { unload_qkey_browser(slot); }});
 }

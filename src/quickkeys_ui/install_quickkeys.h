@@ -6,6 +6,7 @@
 struct CardSession;
 struct ListSession;
 struct ShellState;
+struct WindowRegistry;
 class SettingsStore;
 class frm_qkey_browser;
 
@@ -17,6 +18,7 @@ struct QuickKeySessions {
     CardSession& card;
     SettingsStore& settings;
     const ShellState& shell;
+    WindowRegistry& windows;
 };
 
 // The overview while it is open, nullptr when it is not: one at a time.

@@ -31,19 +31,3 @@ WindowHandler fresh_window(const ShellState& shell, QPointer<Window>& slot, Make
             },
             [&slot] { close_and_delete(slot); }};
 }
-
-// For the callers not yet given the sessions: the same, under the held shell's main window.
-template <typename Window, typename Make>
-WindowHandler fresh_window(QPointer<Window>& slot, Make make) {
-    return {[&slot, make](bool modal) {
-                close_and_delete(slot);
-                Window* w = make(main_window());
-                w->setAttribute(Qt::WA_DeleteOnClose);
-                slot = w;
-                if (modal)
-                    w->exec();
-                else
-                    w->show();
-            },
-            [&slot] { close_and_delete(slot); }};
-}

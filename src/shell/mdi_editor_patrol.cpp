@@ -35,10 +35,6 @@ constexpr int kBrowserWidth = 280;  // the browser panel's width beside the edit
 
 }  // namespace
 
-mdi_editor_patrol* main_window() {
-    return main_window(shell());
-}
-
 mdi_editor_patrol* main_window(const ShellState& shell) {
     return qobject_cast<mdi_editor_patrol*>(shell.main_form.data());
 }

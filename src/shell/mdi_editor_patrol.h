@@ -95,5 +95,4 @@ class mdi_editor_patrol : public QMainWindow {
 };
 
 // The main window, when one exists.
-mdi_editor_patrol* main_window();
 mdi_editor_patrol* main_window(const ShellState& shell);

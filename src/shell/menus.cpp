@@ -176,10 +176,6 @@ std::vector<MenuEntry> build_menus() {
     return m;
 }
 
-CommandRegistry& held_commands() {
-    return held_session<CommandRegistry>();
-}
-
 QString command_key(const QString& menu, const QString& caption) {
     return menu + u'|' + caption;
 }
@@ -316,26 +312,6 @@ bool run_toolbar_command(const CommandRegistry& commands, const ShellState& shel
 
 void clear_commands(CommandRegistry& commands) {
     commands.handlers.clear();
-}
-
-// For the callers not yet given the sessions.
-void register_command(const QString& menu, const QString& caption, const MenuHandler& handler) {
-    register_command(held_commands(), menu, caption, handler);
-}
-
-// For the callers not yet given the sessions.
-bool has_command(const QString& menu, const QString& caption) {
-    return has_command(held_commands(), menu, caption);
-}
-
-// For the callers not yet given the sessions.
-bool run_command(const QString& menu, const QString& caption, int index) {
-    return run_command(held_commands(), shell(), menu, caption, index);
-}
-
-// For the callers not yet given the sessions.
-void clear_commands() {
-    clear_commands(held_commands());
 }
 
 const MenuEntry* find_menu_entry(const QString& menu, const QString& caption) {

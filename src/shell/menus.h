@@ -50,12 +50,6 @@ bool run_toolbar_command(const CommandRegistry& commands, const ShellState& shel
 // Forgets every registered command (tests start from nothing).
 void clear_commands(CommandRegistry& commands);
 
-// For the callers not yet given the sessions: the same, on the held registry and shell.
-void register_command(const QString& menu, const QString& caption, const MenuHandler& handler);
-bool has_command(const QString& menu, const QString& caption);
-bool run_command(const QString& menu, const QString& caption, int index = 0);
-void clear_commands();
-
 // Finds a menu entry by menu name and caption, searching every menu and submenu.
 const MenuEntry* find_menu_entry(const QString& menu, const QString& caption);
 // The index of a caption within its menu, counting separators; -1 when absent.

@@ -55,11 +55,6 @@ void set_folder_roots(RootOverride& o, const FolderRoots& roots) {
     o.roots = roots;
 }
 
-// For the callers not yet given the sessions.
-void set_folder_roots(const FolderRoots& roots) {
-    set_folder_roots(held_session<RootOverride>(), roots);
-}
-
 void compute_folders(const ShellSessions& given, qint64 stamp) {
     ListSettings& p = given.list.settings;
     ShellState& s = given.shell;

@@ -30,8 +30,6 @@ struct SessionClaim {
 FolderRoots folder_roots(const RootOverride& override_roots);
 // Overrides the roots; empty roots return to the standard locations.
 void set_folder_roots(RootOverride& override_roots, const FolderRoots& roots);
-// For the callers not yet given the sessions: the override held.
-void set_folder_roots(const FolderRoots& roots);
 
 // Fills the folder values of the program from the roots and the edition name, and gives the
 // session a temporary folder of its own. Creates nothing.

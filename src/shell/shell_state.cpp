@@ -11,17 +11,8 @@ int label_number(const QString& label) {
     return static_cast<int>(val_int(label));
 }
 
-ShellState& shell() {
-    return held_session<ShellState>();
-}
-
 void trace(ShellState& shell, const QString& line) {
     QStringList& l = shell.List1;
     l << line;
     if (l.size() > kTraceCap) l.remove(0, l.size() - kTraceCap);
-}
-
-// For the callers not yet given the sessions.
-void trace(const QString& line) {
-    trace(shell(), line);
 }

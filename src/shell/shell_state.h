@@ -153,10 +153,5 @@ struct ShellState {
     ShellHooks hooks;
 };
 
-// The held shell state, for the callers not yet given the sessions.
-ShellState& shell();
-
 // Appends a line to the trace list of shell, dropping the oldest beyond its cap.
 void trace(ShellState& shell, const QString& line);
-// For the callers not yet given the sessions: the same, on the held shell.
-void trace(const QString& line);

@@ -9,6 +9,7 @@ struct CommandRegistry;
 struct ShellSessions;
 struct ShellState;
 struct StoreState;
+struct WindowRegistry;
 
 // Stores the open editors (the store's commit hook).
 void Command12_Click(StoreState& store);
@@ -21,19 +22,10 @@ void valideer(const ShellState& shell);
 // The quick-key layout window as every opener shows it: the open editors are stored first, so
 // the window shows their keys and no editor stores a stale key over a new one afterwards;
 // the browser is rebuilt after it closes.
+void open_quick_key_manager(StoreState& store, const WindowRegistry& windows);
 void open_quick_key_manager(const ShellSessions& s);
 // Registers among commands a command that writes store out (an export, a page, a print): the
 // open editors are stored first, so the file holds what they show and not the store's last
 // commit.
 void register_export_command(CommandRegistry& commands, StoreState& store, const QString& menu,
                              const QString& caption, const std::function<void(int index)>& write);
-
-// For the callers not yet given the sessions: the same, on the held store and shell.
-void Command12_Click();
-void command10_Click();
-void goto_def();
-void create_browser_tree(const QString& mode = QString());
-void valideer();
-void open_quick_key_manager();
-void register_export_command(const QString& menu, const QString& caption,
-                             const std::function<void(int index)>& write);

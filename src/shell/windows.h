@@ -29,11 +29,3 @@ bool show_window(const WindowRegistry& windows, const QString& name, bool modal)
 void unload_window(const WindowRegistry& windows, const QString& name);
 // Unloads every registered window (shutdown), in the order they were registered.
 void unload_all_windows(const WindowRegistry& windows);
-
-// For the callers not yet given the sessions: the same, on the held registry.
-void register_window(const QString& name, const WindowHandler& handler);
-bool window_registered(const QString& name);
-QStringList registered_windows();
-bool show_window(const QString& name, bool modal);
-void unload_window(const QString& name);
-void unload_all_windows();

@@ -61,10 +61,14 @@ void show_groupies(const ToolsSessions& s) {
 
 void install_tools(const ToolsSessions& s) {
     register_window(
-        QStringLiteral("frm_calc"),
+        s.editors.windows, QStringLiteral("frm_calc"),
         {[s](bool) { show_calc(s.windows, s.list, s.shell); }, [s] { unload_calc(s.windows); }});
-    register_window(QStringLiteral("frm_justify"), {[s](bool) { show_justify(s); }, {}});
-    register_window(QStringLiteral("frm_efill"), {[s](bool) { show_efill(s); }, {}});
-    register_window(QStringLiteral("frm_motplan"), {[s](bool) { show_motplan(s); }, {}});
-    register_window(QStringLiteral("frm_groupies"), {[s](bool) { show_groupies(s); }, {}});
+    register_window(s.editors.windows, QStringLiteral("frm_justify"),
+                    {[s](bool) { show_justify(s); }, {}});
+    register_window(s.editors.windows, QStringLiteral("frm_efill"),
+                    {[s](bool) { show_efill(s); }, {}});
+    register_window(s.editors.windows, QStringLiteral("frm_motplan"),
+                    {[s](bool) { show_motplan(s); }, {}});
+    register_window(s.editors.windows, QStringLiteral("frm_groupies"),
+                    {[s](bool) { show_groupies(s); }, {}});
 }

@@ -446,14 +446,15 @@ void frm_csvimport::closeEvent(QCloseEvent* event) {
 }
 
 void install_csv_mapper(const TransferSessions& ts) {
-    register_window(kWindowName, {[ts](bool modal) {
-                                      QPointer<frm_csvimport>& w = ts.csv_mapper.window;
-                                      if (!w) w = new frm_csvimport(ts, main_window(ts.shell));
-                                      if (modal) w->setWindowModality(Qt::ApplicationModal);
-                                      w->show();
-                                      w->raise();
-                                  },
-                                  [ts] {
-                                      if (frm_csvimport* w = ts.csv_mapper.window) w->close();
-                                  }});
+    register_window(ts.editors.windows, kWindowName,
+                    {[ts](bool modal) {
+                         QPointer<frm_csvimport>& w = ts.csv_mapper.window;
+                         if (!w) w = new frm_csvimport(ts, main_window(ts.shell));
+                         if (modal) w->setWindowModality(Qt::ApplicationModal);
+                         w->show();
+                         w->raise();
+                     },
+                     [ts] {
+                         if (frm_csvimport* w = ts.csv_mapper.window) w->close();
+                     }});
 }

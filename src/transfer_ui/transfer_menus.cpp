@@ -71,7 +71,7 @@ void file_import(const TransferSessions& ts, int format_code,
         if (format_code == kFormatSystemText) ts.shell.grid_redraw = false;
         show_import_outcome(ts.shell, path, import(path));
     }
-    create_browser_tree(QString());
+    create_browser_tree(ts.list.store, QString());
 }
 
 bool is_list_file_name(const QString& path) {
@@ -89,14 +89,17 @@ void list_file_import(const TransferSessions& ts, int kind_filter, bool from_dat
     const BusyCursor busy;
     read_hpd_file(ts.list.document(), path, ts.list.store.tv_data, kind_filter, 0);
     if (!from_database) ts.shell.current_file.clear();
-    create_browser_tree(QString());
+    create_browser_tree(ts.list.store, QString());
 }
 
-void import_command(const QString& caption, std::function<void()> action) {
-    register_command(kImportMenu, caption, [action = std::move(action)](int) {
-        Command12_Click();
-        action();
-    });
+void import_command(const TransferSessions& ts, const QString& caption,
+                    std::function<void()> action) {
+    StoreState& store = ts.list.store;
+    register_command(ts.editors.commands, kImportMenu, caption,
+                     [&store, action = std::move(action)](int) {
+                         Command12_Click(store);
+                         action();
+                     });
 }
 
 // Each department of system s that the store holds, loaded as its editor grid shows it.
@@ -166,7 +169,7 @@ void show_import_outcome(const ShellState& shell, const QString& path,
 }
 
 void batch_import_hpd(const TransferSessions& ts) {
-    Command12_Click();
+    Command12_Click(ts.list.store);
     const QString folder = browse_for_folder_at(batch_start_folder(ts.list.settings),
                                                 QStringLiteral("Choose a folder:"), false, false);
     if (folder.isEmpty()) return;
@@ -201,31 +204,35 @@ void batch_import_hpd(const TransferSessions& ts) {
                 ts.list.lists.set_system_file(s, path);
             }
         }
-        create_browser_tree(QString());
+        create_browser_tree(ts.list.store, QString());
     }
     set_status(ts.shell, QStringLiteral("Ready"));
 }
 
 void register_transfer_commands(const TransferSessions& ts) {
-    import_command(QStringLiteral("Import Zorm396/996 File"), [ts] {
+    import_command(ts, QStringLiteral("Import Zorm396/996 File"), [ts] {
         file_import(ts, kFormatMemory, [ts](const QString& path) {
             return import_memory_file(path, ts.list.settings, ts.list.store, ts.list.lists);
         });
     });
-    import_command(QStringLiteral("Import Zorm XT File"), [ts] {
+    import_command(ts, QStringLiteral("Import Zorm XT File"), [ts] {
         file_import(ts, kFormatSystemText, [ts](const QString& path) {
             return import_system_text_file(path, ts.grid_headers, ts.list.settings, ts.list.store);
         });
     });
-    import_command(QStringLiteral("Import CSV File"),
-                   [] { show_window(QStringLiteral("frm_csvimport"), false); });
-    import_command(QStringLiteral("Conv. Systems from HPD file"),
+    import_command(ts, QStringLiteral("Import CSV File"), [ts] {
+        show_window(ts.editors.windows, QStringLiteral("frm_csvimport"), false);
+    });
+    import_command(ts, QStringLiteral("Conv. Systems from HPD file"),
                    [ts] { list_file_import(ts, 1, false); });
-    import_command(QStringLiteral("Trunk Systems from HPD file"),
+    import_command(ts, QStringLiteral("Trunk Systems from HPD file"),
                    [ts] { list_file_import(ts, 2, false); });
-    import_command(QStringLiteral("DataBase File"), [ts] { list_file_import(ts, 0, true); });
-    register_command(kBatchMenu, QStringLiteral("HPD Files"), [ts](int) { batch_import_hpd(ts); });
+    import_command(ts, QStringLiteral("DataBase File"), [ts] { list_file_import(ts, 0, true); });
+    register_command(ts.editors.commands, kBatchMenu, QStringLiteral("HPD Files"),
+                     [ts](int) { batch_import_hpd(ts); });
     const auto export_to = [ts](int index) { export_command(ts, index); };
-    register_export_command(kExportMenu, QStringLiteral("Fav data"), export_to);
-    register_export_command(kExportMenu, QStringLiteral("To CSV"), export_to);
+    register_export_command(ts.editors.commands, ts.list.store, kExportMenu,
+                            QStringLiteral("Fav data"), export_to);
+    register_export_command(ts.editors.commands, ts.list.store, kExportMenu,
+                            QStringLiteral("To CSV"), export_to);
 }

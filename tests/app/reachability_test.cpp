@@ -67,9 +67,9 @@ QStringList all_items() {
     return keys;
 }
 
-// The window names the sources open or unload: string literals given as first argument to
-// show_window, unload_window or a helper that hands its first argument on to them. Each
-// name maps to the files that use it.
+// The window names the sources open or unload: string literals given as the name argument
+// (the first, or the one after the registry) to show_window, unload_window or a helper that
+// hands it on to them. Each name maps to the files that use it.
 QMap<QString, QStringList> window_names_in_sources() {
     // The helpers that forward, with the file they are local to.
     static const QMap<QString, QString> forwarders = {
@@ -77,7 +77,7 @@ QMap<QString, QStringList> window_names_in_sources() {
         {QStringLiteral("plain"), QStringLiteral("shell/shell_commands.cpp")},
     };
     static const QRegularExpression call(
-        QStringLiteral(R"re(\b(\w+)\(\s*(?:QStringLiteral\(\s*)?"([^"]+)")re"));
+        QStringLiteral(R"re(\b(\w+)\(\s*(?:[\w.>-]+\s*,\s*)?(?:QStringLiteral\(\s*)?"([^"]+)")re"));
     const QString root = QStringLiteral(ZORM_SRC_DIR);
     QMap<QString, QStringList> names;
     QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,

@@ -129,7 +129,7 @@ QStringList walk_windows(AppTest& app, const WindowVisit& visit) {
     }
     // A system of every kind the Add menu makes, in the system editor and, for a trunked one,
     // with a site in the site editor: each kind shows panels of its own.
-    const BrowserSessions browser_sessions = held_browser_sessions();
+    const BrowserSessions browser_sessions = ::browser_sessions(test_sessions());
     for (const NewSystemKind& kind : new_system_kinds()) {
         QString slug = kind.caption;
         slug.remove(QStringLiteral("New ")).remove(QStringLiteral(" System"));

@@ -15,7 +15,7 @@
 
 // The card windows' sessions: the test program's.
 inline CardSessions card_sessions_of(ProgramSessions& s) {
-    return {s.list, s.card, s.shell, s.settings};
+    return {s.list, s.card, s.shell, s.settings, s.windows, s.commands};
 }
 
 // Returns the given volume roots, in order.

@@ -226,7 +226,8 @@ TEST_F(FindReplaceTest, ColumnListWaitsForAnActiveGrid) {
 }
 
 TEST_F(FindReplaceTest, ASecondOpeningBringsTheSameWindowForward) {
-    install_find({sessions->list, sessions->shell, sessions->grid, sessions->find});
+    install_find(
+        {sessions->list, sessions->shell, sessions->grid, sessions->find, sessions->windows});
     auto open_windows = [] {
         QList<frm_find*> found;
         for (QWidget* w : QApplication::topLevelWidgets())

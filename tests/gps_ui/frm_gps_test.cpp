@@ -72,7 +72,7 @@ TEST_F(LocationEditorTest, OkClampsAndWritesTheFourMembers) {
         list_settings().unsaved_changes = 0;
         list_settings().system_changed[3] = 0;
         frm_gps w(sessions->shell, sessions->list, sessions->settings, sessions->editors.state,
-                  nullptr, county_file);
+                  sessions->windows, nullptr, county_file);
         EXPECT_EQ(w.txt_lat->text(), QString::fromLatin1(c.lat));  // read as they stand
         EXPECT_EQ(w.cmb_range->currentText(), QString::fromLatin1(c.range));
         EXPECT_TRUE(w.chk_gps->isChecked());
@@ -96,7 +96,7 @@ TEST_F(LocationEditorTest, OkIsRefusedWhileAPositionIsNoNumber) {
         t.lat->setText("1");
         target(t);
         frm_gps w(sessions->shell, sessions->list, sessions->settings, sessions->editors.state,
-                  nullptr, county_file);
+                  sessions->windows, nullptr, county_file);
         w.txt_long->setText(bad);
         const int beeps = prompts.beeps();
         w.ok();
@@ -112,8 +112,8 @@ TEST_F(LocationEditorTest, ATargetOfTwoMembersGetsOnlyThePosition) {
     t.lat->setText("39.5");
     t.lon->setText("-104,25");
     target(t);
-    frm_gps w(sessions->shell, sessions->list, sessions->settings, sessions->editors.state, nullptr,
-              county_file);
+    frm_gps w(sessions->shell, sessions->list, sessions->settings, sessions->editors.state,
+              sessions->windows, nullptr, county_file);
     EXPECT_EQ(w.cmb_range->currentText(), "");
     EXPECT_FALSE(w.chk_gps->isChecked());
     EXPECT_EQ(w.cmb_range->count(), 7);  // the range list's values to choose from
@@ -125,7 +125,7 @@ TEST_F(LocationEditorTest, ATargetOfTwoMembersGetsOnlyThePosition) {
     // No target at all: nothing read, nothing written, no crash.
     editor_state().gps_target_form = nullptr;
     frm_gps none(sessions->shell, sessions->list, sessions->settings, sessions->editors.state,
-                 nullptr, county_file);
+                 sessions->windows, nullptr, county_file);
     none.txt_lat->setText("1");
     none.ok();
     EXPECT_EQ(none.result(), QDialog::Accepted);
@@ -136,8 +136,8 @@ TEST_F(LocationEditorTest, CancelKeepsTargetAndDefaultsButStoresTheClampedHome) 
     t.lat->setText("1");
     target(t);
     shell().def_lat = "40123456N";
-    frm_gps w(sessions->shell, sessions->list, sessions->settings, sessions->editors.state, nullptr,
-              county_file);
+    frm_gps w(sessions->shell, sessions->list, sessions->settings, sessions->editors.state,
+              sessions->windows, nullptr, county_file);
     EXPECT_EQ(w.home_lat->text(), "");  // nothing stored yet
     w.txt_lat->setText("2");
     w.def_lat_box->setText("10");
@@ -156,7 +156,7 @@ TEST_F(LocationEditorTest, CancelKeepsTargetAndDefaultsButStoresTheClampedHome) 
 
     // The next opening shows the stored home; Ok stores an empty home range as "0".
     frm_gps again(sessions->shell, sessions->list, sessions->settings, sessions->editors.state,
-                  nullptr, county_file);
+                  sessions->windows, nullptr, county_file);
     EXPECT_FALSE(editor_state().gps_cancelled);
     EXPECT_EQ(again.home_lat->text(), "90");
     again.home_long->setText("-12,5");
@@ -173,8 +173,8 @@ TEST_F(LocationEditorTest, DefaultsShowInDecimalDegreesAndStorePacked) {
     s.def_range = "10";
     s.def_ena[2] = 0;
     editor_state().gps_target_form = nullptr;
-    frm_gps w(sessions->shell, sessions->list, sessions->settings, sessions->editors.state, nullptr,
-              county_file);
+    frm_gps w(sessions->shell, sessions->list, sessions->settings, sessions->editors.state,
+              sessions->windows, nullptr, county_file);
     EXPECT_EQ(w.def_lat_box->text(), "40.209600");
     EXPECT_EQ(w.def_long_box->text(), "-74.005900");
     EXPECT_EQ(w.def_range_box->text(), "10");
@@ -198,8 +198,8 @@ TEST_F(LocationEditorTest, ClipboardHomeAndClearButtons) {
     t.lat->setText("41.5");
     t.lon->setText("-87.5");
     target(t);
-    frm_gps w(sessions->shell, sessions->list, sessions->settings, sessions->editors.state, nullptr,
-              county_file);
+    frm_gps w(sessions->shell, sessions->list, sessions->settings, sessions->editors.state,
+              sessions->windows, nullptr, county_file);
     w.chk_gps->setChecked(true);
     w.paste_gps();  // nothing copied in this run: texts stay, the box goes off
     EXPECT_EQ(w.txt_lat->text(), "41.5");
@@ -235,8 +235,8 @@ TEST_F(LocationEditorTest, ClipboardHomeAndClearButtons) {
 
 TEST_F(LocationEditorTest, OutOfRangePositionsShowLightRed) {
     editor_state().gps_target_form = nullptr;
-    frm_gps w(sessions->shell, sessions->list, sessions->settings, sessions->editors.state, nullptr,
-              county_file);
+    frm_gps w(sessions->shell, sessions->list, sessions->settings, sessions->editors.state,
+              sessions->windows, nullptr, county_file);
     const QColor red(255, 192, 192);
     const auto base = [](QLineEdit* b) { return b->palette().color(QPalette::Base); };
     w.txt_lat->setText("91");
@@ -253,8 +253,8 @@ TEST_F(LocationEditorTest, OutOfRangePositionsShowLightRed) {
 
 TEST_F(LocationEditorTest, CountyEntriesApplyWhenTheirPositionIsInRange) {
     editor_state().gps_target_form = nullptr;
-    frm_gps w(sessions->shell, sessions->list, sessions->settings, sessions->editors.state, nullptr,
-              county_file);
+    frm_gps w(sessions->shell, sessions->list, sessions->settings, sessions->editors.state,
+              sessions->windows, nullptr, county_file);
     ASSERT_EQ(w.Combo3->count(), 3);
     EXPECT_EQ(w.Combo3->itemText(0), "Adams / CO");
     EXPECT_EQ(w.Combo3->currentIndex(), -1);
@@ -284,14 +284,14 @@ TEST_F(LocationEditorTest, CountyEntriesApplyWhenTheirPositionIsInRange) {
 
     // A missing county file leaves the list empty.
     frm_gps none(sessions->shell, sessions->list, sessions->settings, sessions->editors.state,
-                 nullptr, tmp_path("missing.dll"));
+                 sessions->windows, nullptr, tmp_path("missing.dll"));
     EXPECT_EQ(none.Combo3->count(), 0);
 }
 
 TEST_F(LocationEditorTest, ShowMapOpensTheWebMapOfEachPage) {
     editor_state().gps_target_form = nullptr;
-    frm_gps w(sessions->shell, sessions->list, sessions->settings, sessions->editors.state, nullptr,
-              county_file);
+    frm_gps w(sessions->shell, sessions->list, sessions->settings, sessions->editors.state,
+              sessions->windows, nullptr, county_file);
     w.txt_lat->setText("40.5");
     w.txt_long->setText("-74.25");
     w.home_lat->setText("39.5");

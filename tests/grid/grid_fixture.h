@@ -88,8 +88,9 @@ class GridTest : public ZormTest {
 
     // The sessions the engine's installs and verbs are given: the test's own.
     GridSessions grid_sessions() const {
-        return {sessions->list, sessions->shell,       sessions->grid_headers,
-                sessions->grid, sessions->bulk_fields, sessions->grid_main_host};
+        return {sessions->list,    sessions->shell,       sessions->grid_headers,
+                sessions->grid,    sessions->bulk_fields, sessions->grid_main_host,
+                sessions->windows, sessions->commands};
     }
     // The column with this header; fails the test when the grid has none.
     int col_of(const QString& header) const {

@@ -121,8 +121,9 @@ TEST_F(QuickKeyOverviewTest, ClosingDuringTheWaitEndsTheScan) {
 }
 
 TEST_F(QuickKeyOverviewTest, TheMenuShowsOneWindowAndShutdownClosesIt) {
-    install_quickkeys({sessions->list, sessions->card, sessions->settings, sessions->shell},
-                      sessions->quick_key_windows);
+    install_quickkeys(
+        {sessions->list, sessions->card, sessions->settings, sessions->shell, sessions->windows},
+        sessions->quick_key_windows);
     show_window("frm_qkey_browser", false);
     QWidget* first = nullptr;
     for (QWidget* t : QApplication::topLevelWidgets())

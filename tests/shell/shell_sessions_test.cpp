@@ -24,20 +24,23 @@ class ShellSessionsTest : public ZormTest {
 
 TEST_F(ShellSessionsTest, ASecondProgramKeepsItsOwnWindowsAndCommands) {
     int shown = 0, run = 0;
-    register_window(QStringLiteral("frm_first"), {[&](bool) { ++shown; }, {}});
-    register_command(QStringLiteral("mnu_help"), QStringLiteral("Manual"), [&](int) { ++run; });
+    register_window(sessions->windows, QStringLiteral("frm_first"), {[&](bool) { ++shown; }, {}});
+    register_command(sessions->commands, QStringLiteral("mnu_help"), QStringLiteral("Manual"),
+                     [&](int) { ++run; });
 
     hold_program_sessions(other);
-    EXPECT_FALSE(window_registered(QStringLiteral("frm_first")));
-    EXPECT_TRUE(registered_windows().isEmpty());
-    EXPECT_FALSE(run_command(QStringLiteral("mnu_help"), QStringLiteral("Manual")));
-    register_window(QStringLiteral("frm_second"), {[&](bool) { shown += 10; }, {}});
+    EXPECT_FALSE(window_registered(other.windows, QStringLiteral("frm_first")));
+    EXPECT_TRUE(registered_windows(other.windows).isEmpty());
+    EXPECT_FALSE(run_command(other.commands, other.shell, QStringLiteral("mnu_help"),
+                             QStringLiteral("Manual")));
+    register_window(other.windows, QStringLiteral("frm_second"), {[&](bool) { shown += 10; }, {}});
 
     hold_program_sessions(*sessions);
-    EXPECT_EQ(registered_windows(), QStringList{QStringLiteral("frm_first")});
-    EXPECT_FALSE(show_window(QStringLiteral("frm_second"), false));
-    EXPECT_TRUE(show_window(QStringLiteral("frm_first"), false));
-    EXPECT_TRUE(run_command(QStringLiteral("mnu_help"), QStringLiteral("Manual")));
+    EXPECT_EQ(registered_windows(sessions->windows), QStringList{QStringLiteral("frm_first")});
+    EXPECT_FALSE(show_window(sessions->windows, QStringLiteral("frm_second"), false));
+    EXPECT_TRUE(show_window(sessions->windows, QStringLiteral("frm_first"), false));
+    EXPECT_TRUE(run_command(sessions->commands, sessions->shell, QStringLiteral("mnu_help"),
+                            QStringLiteral("Manual")));
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(run, 1);
     EXPECT_EQ(other.windows.order, QStringList{QStringLiteral("frm_second")});

@@ -15,7 +15,7 @@ inline const QString kImportPassword = QStringLiteral("s3cret!pw");
 
 // What install_program gives the import window, out of the test's sessions.
 inline ImportSessions import_sessions_of(ProgramSessions& s) {
-    return {s.rr_import, s.rr, s.list.settings, s.settings, s.shell};
+    return {s.rr_import, s.rr, s.list.settings, s.settings, s.shell, s.windows};
 }
 
 // The client of s pointed at the stand-in with the key set, long call time-outs, short window

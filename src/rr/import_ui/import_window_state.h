@@ -11,6 +11,7 @@ class SettingsStore;
 struct ListSettings;
 struct RrSession;
 struct ShellState;
+struct WindowRegistry;
 
 // The open window, the import command the record builders set, the timers' intervals and what
 // the window asks of its surroundings: one of each per program.
@@ -31,4 +32,5 @@ struct ImportSessions {
     ListSettings& list_settings;
     SettingsStore& settings;
     const ShellState& shell;
+    WindowRegistry& windows;
 };

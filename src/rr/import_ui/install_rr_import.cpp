@@ -30,7 +30,7 @@ void show_import_window(const ImportSessions& s, bool) {
 }
 
 void install_rr_import(const ImportSessions& s) {
-    register_window(QStringLiteral("FrmImportRR"),
+    register_window(s.windows, QStringLiteral("FrmImportRR"),
                     {[s](bool modal) { show_import_window(s, modal); },
                      [s] { unload_import_window(s.state); }});
     RrClientHooks& h = s.rr.client.hooks;

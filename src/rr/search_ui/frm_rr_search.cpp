@@ -234,7 +234,7 @@ void frm_rr_search::Form_Load() {
     if (c.rr_user_copy.isEmpty()) {
         msg_box(QStringLiteral(
             "Please open Radioreference Import window and enter your username and password."));
-        show_window(QStringLiteral("FrmImportRR"), false);
+        show_window(s_.registry, QStringLiteral("FrmImportRR"), false);
     }
     c.rr_base_url = rr_configured_base_url(s_.settings);
     // Before the import window has set the client's work folder, the shell's is used.
@@ -372,7 +372,7 @@ void frm_rr_search::LogInBtn_Click() {
     if (c.rr_user_copy.isEmpty()) {
         msg_box(QStringLiteral("Please enter your ") + kServiceName +
                 QStringLiteral(" username in the RR import window."));
-        show_window(QStringLiteral("FrmImportRR"), false);
+        show_window(s_.registry, QStringLiteral("FrmImportRR"), false);
         return;
     }
     if (c.rr_password_copy.isEmpty()) {

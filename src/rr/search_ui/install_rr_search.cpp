@@ -54,7 +54,7 @@ bool start_frequency_search(const RrSearchSessions& s, const QString& text) {
 }
 
 void install_rr_search(const RrSearchSessions& s) {
-    register_window(QStringLiteral("frm_rr_search"),
+    register_window(s.registry, QStringLiteral("frm_rr_search"),
                     {[s](bool modal) { show_rr_search_window(s, modal); },
                      [s] { unload_rr_search_window(s.windows); }});
 }

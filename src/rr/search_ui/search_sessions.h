@@ -9,6 +9,7 @@ class frm_rr_search;
 class SettingsStore;
 struct RrSession;
 struct ShellState;
+struct WindowRegistry;
 
 // The search window that is open, and the intervals of its timers (tests shorten them).
 struct RrSearchWindows {
@@ -24,4 +25,6 @@ struct RrSearchSessions {
     SettingsStore& settings;
     const ShellState& shell;
     RrSearchWindows& windows;
+    // The program's windows by name: the search is registered there and opens the import window.
+    WindowRegistry& registry;
 };

@@ -27,11 +27,11 @@ void unload_vc_window(QPointer<Window>& slot) {
 
 }  // namespace
 
-void install_vc_log(const VcWindowSessions& s, VcWindows& windows) {
-    register_window(QStringLiteral("frm_sds100"),
+void install_vc_log(const VcWindowSessions& s, WindowRegistry& registry, VcWindows& windows) {
+    register_window(registry, QStringLiteral("frm_sds100"),
                     {[s, &windows](bool) { show_vc_window(windows.sds, s); },
                      [&windows] { unload_vc_window(windows.sds); }});
-    register_window(QStringLiteral("frm_vc536"),
+    register_window(registry, QStringLiteral("frm_vc536"),
                     {[s, &windows](bool) { show_vc_window(windows.vc536, s); },
                      [&windows] { unload_vc_window(windows.vc536); }});
 }

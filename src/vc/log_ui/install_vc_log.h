@@ -7,6 +7,7 @@
 
 class frm_sds100;
 class frm_vc536;
+struct WindowRegistry;
 
 // The loaded windows: a window lives from its first showing until it is closed, and a closed
 // window is deleted, so its pointer is null until the next showing loads it afresh.
@@ -15,5 +16,5 @@ struct VcWindows {
     QPointer<frm_vc536> vc536;
 };
 
-// The windows are made with the sessions s and kept in windows.
-void install_vc_log(const VcWindowSessions& s, VcWindows& windows);
+// The windows are registered among registry, made with the sessions s and kept in windows.
+void install_vc_log(const VcWindowSessions& s, WindowRegistry& registry, VcWindows& windows);

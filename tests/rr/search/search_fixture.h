@@ -106,7 +106,8 @@ class SearchTest : public ZormTest {
     }
     // What install_program gives the search window.
     RrSearchSessions search_sessions() const {
-        return {sessions->rr, sessions->settings, sessions->shell, sessions->rr_search};
+        return {sessions->rr, sessions->settings, sessions->shell, sessions->rr_search,
+                sessions->windows};
     }
     // Opens the window (it loads at once) without letting its login timer run.
     frm_rr_search* open() {

@@ -588,7 +588,7 @@ TEST_F(VcLogWindowTest, SiteIndexTakesDigitsOnlyAndStartWithoutAPortBeeps) {
 }
 
 TEST_F(VcLogWindowTest, QuittingWithAWindowOpenRunsItsCloseStep) {
-    install_vc_log(window_sessions(), sessions->vc_windows);
+    install_vc_log(window_sessions(), sessions->windows, sessions->vc_windows);
     ASSERT_TRUE(show_window("frm_vc536", false));
     sessions->vc_windows.vc536.data()->Combo5->setCurrentIndex(3);
     sessions->vc_windows.vc536.data()->window_log().table.add_log_line("LOG,851.0125MHz,,Tag");

@@ -868,7 +868,7 @@ TEST_F(VcWindowTest, ClipcopyAndDisplayLayoutButtons) {
 }
 
 TEST_F(VcWindowTest, BothNamesOpenTheirWindows) {
-    install_vc_log(window_sessions(), sessions->vc_windows);
+    install_vc_log(window_sessions(), sessions->windows, sessions->vc_windows);
     ASSERT_TRUE(show_window("frm_sds100", false));
     ASSERT_TRUE(show_window("frm_vc536", false));
     ASSERT_NE(sessions->vc_windows.sds.data(), nullptr);
