@@ -3,8 +3,8 @@
 // each test fixture makes afresh so that no state passes from one test to the next. Until
 // every window is given what it reads, the no-argument accessors of these sessions
 // (list_session(), rr_session(), print_state(), grid_headers(), shell(), browser(), and the
-// grid engine's grid_state(), bulk_fields(), main_form_host()) return the members of the
-// ProgramSessions last held here: one place, not slots made on first use. So do the shell's
+// grid engine's held_grid_sessions() for its verbs not yet given them) return the members of
+// the ProgramSessions last held here: one place, not slots made on first use. So do the shell's
 // functions that other libraries call by name alone (register_window, run_command,
 // set_folder_roots, ...), for the window registry, the commands and the folder roots. The
 // shell's parts and the window families given their own state (the members after shell) keep

@@ -6,7 +6,9 @@
 #include "core_ui/program_settings.h"
 #include "editors/editor_hooks.h"
 #include "editors/editor_sessions.h"
+#include "grid/bulk_fields.h"
 #include "grid/grid_host.h"
+#include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
 #include "listfiles/list_session.h"
 #include "shell/menus.h"
@@ -28,10 +30,15 @@ EditorSessions held_editor_sessions() {
     return {held_session<ListSession>(),        held_session<ShellState>(),
             held_session<GridHeaders>(),        held_session<SettingsStore>(),
             held_session<EditorFamily>(),       held_session<GridState>(),
-            held_session<MainWindowGridHost>(), held_session<BrowserState>(),
-            held_session<WindowRegistry>(),     held_session<CommandRegistry>()};
+            held_session<MainWindowGridHost>(), held_session<BulkFieldState>(),
+            held_session<BrowserState>(),       held_session<WindowRegistry>(),
+            held_session<CommandRegistry>()};
 }
 
 BrowserSessions browser_sessions(const EditorSessions& s) {
     return {s.list, s.shell, s.browser, s.windows, s.commands};
+}
+
+GridSessions grid_sessions(const EditorSessions& s) {
+    return {s.list, s.shell, s.grid_headers, s.grid, s.bulk_fields, s.grid_main_host};
 }

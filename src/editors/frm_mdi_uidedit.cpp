@@ -78,13 +78,15 @@ FlexGrid& frm_mdi_uidedit::grid() {
 void frm_mdi_uidedit::setup_grid() {
     without_cell_entry(sessions_.shell, [this] {
         setup_ugrid(grid(), sessions_.grid_headers, sessions_.list.settings, sessions_.settings);
-        g_band_rows(&grid(), false, false);
+        g_band_rows_with(sessions_.shell, sessions_.grid, &grid(), false, false);
     });
 }
 
 void frm_mdi_uidedit::vul_data_grid(int system, FlexGrid& target) {
-    without_cell_entry(sessions_.shell,
-                       [&] { fill_uid_grid(sessions_.list.store.tv_data, system, target); });
+    without_cell_entry(sessions_.shell, [&] {
+        fill_uid_grid(sessions_.shell, sessions_.grid, sessions_.list.store.tv_data, system,
+                      target);
+    });
     fit_free_text_columns(target);
 }
 
@@ -96,7 +98,7 @@ void frm_mdi_uidedit::SonicClick1_Click() {
     if (sessions_.grid.current_conv_grid < 0) return;
     FlexGrid& g = grid();
     g.setRows(g.Rows() + 1);
-    g_band_rows(&g, true, false);
+    g_band_rows_with(sessions_.shell, sessions_.grid, &g, true, false);
     mark_current_system_changed(sessions_.list);
 }
 

@@ -241,12 +241,6 @@ void register_grid_popup(const GridSessions& s) {
 
 }  // namespace
 
-// For the callers not yet given the sessions.
-FlexGrid* get_wobject() {
-    const GridSessions s = held_grid_sessions();
-    return get_wobject(s.shell, s.grid);
-}
-
 FlexGrid* get_wobject(const ShellState& shell, const GridState& gs) {
     GridEditorHost* work = work_form_host(shell);
     if (gs.current_conv_grid >= 0) return work ? work->conv_grid(0) : nullptr;

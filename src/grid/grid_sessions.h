@@ -23,6 +23,6 @@ struct GridSessions {
     MainWindowGridHost& main_host;
 };
 
-// The sessions the composition root holds, for the engine's entries other windows still call
-// without them.
+// The sessions the composition root holds, for the engine's verbs not yet given the list
+// session they mark changed nor the shell state their column look-ups read.
 GridSessions held_grid_sessions();

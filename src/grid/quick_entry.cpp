@@ -195,11 +195,6 @@ QStringList quick_service_types() {
     return names;
 }
 
-// For the callers not yet given the sessions.
-void g_grid_keydown(FlexGrid* grid, int key_code, int shift) {
-    g_grid_keydown(held_grid_sessions(), grid, key_code, shift);
-}
-
 void g_grid_keydown(const GridSessions& s, FlexGrid* grid, int key_code, int shift) {
     if ((shift & kAltMask) && key_code == kKeyInsert) return;
     if (shift & kCtrlMask) {

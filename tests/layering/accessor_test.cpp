@@ -33,8 +33,8 @@ TEST(AccessorTest, TheModelLibrariesCallNoAccessorTheAllowListDoesNotAllow) {
     const std::vector<Accessor> accessors = ui_accessors(src, ui_folders(graph));
     // Some of the program's own, each reached another way, to show that the reading finds them.
     const QString known = names_of(accessors);
-    for (const char* name : {"program", "program_state", "shell", "grid_state", "qt_prompter",
-                             "editor_window", "main_window"})
+    for (const char* name :
+         {"program", "program_state", "shell", "qt_prompter", "editor_window", "main_window"})
         EXPECT_TRUE(known.split(u' ').contains(QString::fromLatin1(name)))
             << name << " in " << known.toStdString();
     const auto found = unallowed_accessor_calls(src, model_folders(graph), accessors, allowed);
