@@ -103,12 +103,12 @@ void frm_mdi_uidedit::SonicClick1_Click() {
 }
 
 void frm_mdi_uidedit::SonicClick2_Click() {
-    set_uid_tag_prefix(sessions_.grid_headers, grid(), false);
+    set_uid_tag_prefix(sessions_.shell, sessions_.grid_headers, grid(), false);
     mark_current_system_changed(sessions_.list);
 }
 
 void frm_mdi_uidedit::SonicClick3_Click() {
-    set_uid_tag_prefix(sessions_.grid_headers, grid(), true);
+    set_uid_tag_prefix(sessions_.shell, sessions_.grid_headers, grid(), true);
     mark_current_system_changed(sessions_.list);
 }
 

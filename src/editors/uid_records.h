@@ -27,4 +27,5 @@ void store_uid_grid(NodeTree& tree, int system, FlexGrid& grid);
 
 // Puts "UID:" before the alpha tag of every row holding a unit ID that lacks it, or takes it
 // away again.
-void set_uid_tag_prefix(const GridHeaders& headers, FlexGrid& grid, bool add);
+void set_uid_tag_prefix(const ShellState& shell, const GridHeaders& headers, FlexGrid& grid,
+                        bool add);
