@@ -74,10 +74,10 @@ void sort_by_current_column(const GridSessions& s, FlexGrid* grid) {
 }
 
 // A double click on a flag flips it between On and Off; on a two-value column it cycles them.
-void toggle_cell(GridState& state, FlexGrid* grid, const ColumnSpec& column) {
+void toggle_cell(ListSession& list, GridState& state, FlexGrid* grid, const ColumnSpec& column) {
     const QString text = grid->Text();
     if (column.kind == ColumnKind::Flag) {
-        if (column.one_on_per_grid && text != u"On") g_clear_column(state, grid);
+        if (column.one_on_per_grid && text != u"On") g_clear_column(list, state, grid);
         const QString now = grid->Text();
         if (now.isEmpty() || now == u"Off" || now == u"OFF")
             grid->setText(QStringLiteral("On"));
@@ -236,7 +236,7 @@ void activate_cell(const GridSessions& s, FlexGrid* grid, QLineEdit* text_editor
             count_label->setText(QString::number(text_editor->text().size()));
         open_cell_editor(s, grid, option_combo, text_editor, tone_combo);
     } else {
-        toggle_cell(s.grid, grid, column);
+        toggle_cell(s.list, s.grid, grid, column);
     }
 }
 

@@ -59,7 +59,7 @@ void put_negative(const GridSessions& s, FlexGrid& grid,
 void flag_keys(const GridSessions& s, FlexGrid& grid, const ColumnSpec& column, int key) {
     const bool exclusive = column.one_on_per_grid;
     const auto on = [&](bool clear_first) {
-        if (clear_first) g_clear_column(s.grid, &grid);
+        if (clear_first) g_clear_column(s.list, s.grid, &grid);
         put(s, grid, QStringLiteral("On"));
     };
     if ((column.flag_letter != 0 && key == column.flag_letter) || key == '1' || key == 'N' ||
@@ -200,11 +200,11 @@ void g_grid_keydown(const GridSessions& s, FlexGrid* grid, int key_code, int shi
     if (shift & kCtrlMask) {
         if (key_code == 'C') return;
         if (key_code == 'U') {
-            g_move_row_up(grid);
+            g_move_row_up(s.list, grid);
             return;
         }
         if (key_code == 'D') {
-            g_move_row_down(grid);
+            g_move_row_down(s.list, grid);
             return;
         }
     }

@@ -148,3 +148,39 @@ void g_setbar_commit_text(const QString& text) {
 bool g_put_choice(FlexGrid* grid, const QString& text, bool whole_selection) {
     return g_put_choice(grid_sessions_for_test(), grid, text, whole_selection);
 }
+
+void g_insert_lines(const GridState& state, FlexGrid* grid) {
+    g_insert_lines(test_sessions().list, state, grid);
+}
+
+void g_clear_selected_lines(const GridState& state, FlexGrid* grid) {
+    g_clear_selected_lines(test_sessions().list, state, grid);
+}
+
+void g_clear_column(const GridState& state, FlexGrid* grid) {
+    g_clear_column(test_sessions().list, state, grid);
+}
+
+void g_clear_row(FlexGrid* grid, int row) {
+    g_clear_row(test_sessions().list, grid, row);
+}
+
+void g_move_row_up(FlexGrid* grid) {
+    g_move_row_up(test_sessions().list, grid);
+}
+
+void g_move_row_down(FlexGrid* grid) {
+    g_move_row_down(test_sessions().list, grid);
+}
+
+void g_cleanup_grid(FlexGrid* grid) {
+    g_cleanup_grid(test_sessions().list, grid);
+}
+
+void g_cut_selection(FlexGrid* grid) {
+    g_cut_selection(test_sessions().list, grid);
+}
+
+void g_delete_cells(const GridState& state, FlexGrid* grid) {
+    g_delete_cells(test_sessions().list, state, grid);
+}

@@ -10,6 +10,7 @@
 #include "grid/bulk_fields.h"
 #include "grid/cell_editors.h"
 #include "grid/cell_keys.h"
+#include "grid/clipboard.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_commands.h"
 #include "grid/grid_events.h"
@@ -20,6 +21,7 @@
 #include "grid/grid_state.h"
 #include "grid/quick_entry.h"
 #include "grid/record_copy.h"
+#include "grid/row_verbs.h"
 #include "grid/set_bar.h"
 #include "grid/squelch_rows.h"
 #include "support/test_sessions.h"
@@ -75,3 +77,14 @@ void g_grid_keydown(FlexGrid* grid, int key_code, int shift);
 bool route_grid_key(FlexGrid& grid, const QKeyEvent& event, const CellEditorSet& editors);
 bool route_text_editor_key(const QKeyEvent& event, const CellEditorSet& editors);
 void route_grid_enter_cell(FlexGrid& grid, const CellEditorSet& editors);
+
+// The row and clipboard verbs, marking the running test's list session changed.
+void g_insert_lines(const GridState& state, FlexGrid* grid);
+void g_clear_selected_lines(const GridState& state, FlexGrid* grid);
+void g_clear_column(const GridState& state, FlexGrid* grid);
+void g_clear_row(FlexGrid* grid, int row);
+void g_move_row_up(FlexGrid* grid);
+void g_move_row_down(FlexGrid* grid);
+void g_cleanup_grid(FlexGrid* grid);
+void g_cut_selection(FlexGrid* grid);
+void g_delete_cells(const GridState& state, FlexGrid* grid);
