@@ -57,7 +57,8 @@ void install_program(ProgramSessions& sessions) {
     install_rr_other_models({sessions.rr,
                              sessions.other_models,
                              {sessions.list.settings, sessions.list.store, sessions.list.lists},
-                             sessions.shell},
+                             sessions.shell,
+                             grid},
                             sessions.rr_import.hooks);
     const RrSearchSessions search{sessions.rr, sessions.settings, sessions.shell,
                                   sessions.rr_search, sessions.windows};

@@ -34,6 +34,6 @@ BrowserSessions browser_sessions(ProgramSessions& s) {
 }
 
 EditorSessions editor_sessions(ProgramSessions& s) {
-    return {s.list, s.shell,          s.grid_headers, s.settings, s.editors,
-            s.grid, s.grid_main_host, s.browser,      s.windows,  s.commands};
+    return {s.list,           s.shell,       s.grid_headers, s.settings, s.editors, s.grid,
+            s.grid_main_host, s.bulk_fields, s.browser,      s.windows,  s.commands};
 }

@@ -2,9 +2,8 @@
 // The sessions of the running program, which main makes and gives to install_program, and
 // each test fixture makes afresh so that no state passes from one test to the next. Until
 // every window is given what it reads, the no-argument accessors of these sessions
-// (list_session(), rr_session(), print_state(), grid_headers(), and the grid engine's
-// grid_state(), bulk_fields(), main_form_host()) return the members of the ProgramSessions
-// last held here: one place, not slots made on first use. The
+// (grid engine's held_grid_sessions() for its verbs not yet given them) returns the members of
+// the ProgramSessions last held here: one place, not slots made on first use. The
 // shell's parts and the window families given their own state (the members after shell) keep
 // it here too, each given to its install alone. No program-wide state is left in a slot of
 // program_state<T>(). The settings store keeps no values of its own (the file is the

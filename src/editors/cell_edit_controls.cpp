@@ -181,7 +181,8 @@ void CellEditControls::show_set_bar_of(FlexGridView* front) {
     // The engine shows the work form's set bar; another window's is not this one's business.
     if (work_form_host(sessions_.shell) != host_) return;
     FlexGrid* grid = front ? &front->grid() : nullptr;
-    g_show_set_bar(grid && sessions_.grid.current_grid == grid ? grid : nullptr, cmb_conv);
+    g_show_set_bar(grid_sessions(sessions_),
+                   grid && sessions_.grid.current_grid == grid ? grid : nullptr, cmb_conv);
 }
 
 CellEditorSet CellEditControls::editor_set() const {
@@ -241,7 +242,7 @@ void CellEditControls::focus_grid(FlexGrid& grid) {
 }
 
 void CellEditControls::activate_current_cell(FlexGrid& grid) {
-    activate_cell(&grid, txt_conv, cmb_conv, length_label, ctc);
+    activate_cell(grid_sessions(sessions_), &grid, txt_conv, cmb_conv, length_label, ctc);
 }
 
 void CellEditControls::show_set_bar(const SetBarState& state) {
@@ -291,7 +292,7 @@ void CellEditControls::cmb_conv_Click() {
     const int index = cmb_conv->currentIndex();
     if (index >= 0) {
         if (FlexGrid* grid = list_grid ? list_grid() : nullptr) {
-            g_put_choice(grid, cmb_conv->itemText(index), false);
+            g_put_choice(grid_sessions(sessions_), grid, cmb_conv->itemText(index), false);
         }
     }
     mark_current_system_changed(sessions_.list);
@@ -300,18 +301,18 @@ void CellEditControls::cmb_conv_Click() {
 void CellEditControls::opt_setbar_MouseDown(int index) {
     if (!sessions_.grid.current_grid || index < 0 || index >= static_cast<int>(opt_setbar.size()))
         return;
-    g_setbar_write(opt_setbar[index]->property("caption").toString());
+    g_setbar_write(grid_sessions(sessions_), opt_setbar[index]->property("caption").toString());
 }
 
 void CellEditControls::cmb_setbar_Click() {
     FlexGrid* grid = sessions_.grid.current_grid;
     if (!grid) return;
     focus_grid(*grid);
-    g_setbar_write(cmb_setbar->currentText());
+    g_setbar_write(grid_sessions(sessions_), cmb_setbar->currentText());
 }
 
 void CellEditControls::write_setbar_text() {
-    g_setbar_commit_text(edit_text->text());
+    g_setbar_commit_text(grid_sessions(sessions_), edit_text->text());
     edit_text->clear();
 }
 
@@ -336,20 +337,20 @@ void CellEditControls::grid_enter_cell(FlexGridView* view) {
     if (options_.alert_tone_buttons &&
         std::find(conv_views_.begin(), conv_views_.end(), view) != conv_views_.end())
         Picture1->setVisible(g_get_header(&grid) == u"Alert Tone");
-    route_grid_enter_cell(grid, editor_set());
+    route_grid_enter_cell(grid_sessions(sessions_), grid, editor_set());
 }
 
 void CellEditControls::grid_leave_cell(FlexGridView* view) {
     // Moves made while a grid is refilled or banded are no edits.
     if (sessions_.shell.suppress_enter_cell == 1) return;
-    g_end_text_edit();
+    g_end_text_edit(grid_sessions(sessions_));
     if (host_) host_->hide_editboxes();
     if (view->isVisible()) view->setFocus(Qt::OtherFocusReason);
 }
 
 void CellEditControls::text_editor_lost_focus() {
     GridState& g = sessions_.grid;
-    if (g.text_edit.editor == txt_conv) g_end_text_edit();
+    if (g.text_edit.editor == txt_conv) g_end_text_edit(grid_sessions(sessions_));
     g.cell_edit_done = 1;
     txt_conv->hide();
     enable_grid_delete(sessions_);

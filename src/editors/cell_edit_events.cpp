@@ -40,13 +40,14 @@ bool CellEditControls::grid_view_event(FlexGridView* view, QEvent* event) {
             QWidget::setTabOrder(picprev, view);
             QWidget::setTabOrder(view, picnext);
             const bool other_grid = sessions_.grid.current_grid != &grid;
-            enter_grid(&grid, txt_conv, cmb_conv);
+            enter_grid(grid_sessions(sessions_), &grid, txt_conv, cmb_conv);
             // The set bar writes into the current grid, so it shows that grid's cell.
             if (other_grid) show_set_bar_of(view);
             return false;
         }
         case QEvent::KeyPress:
-            return route_grid_key(grid, *static_cast<QKeyEvent*>(event), editor_set());
+            return route_grid_key(grid_sessions(sessions_), grid, *static_cast<QKeyEvent*>(event),
+                                  editor_set());
         default:
             return false;
     }
@@ -64,7 +65,7 @@ bool CellEditControls::eventFilter(QObject* watched, QEvent* event) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             mouse_row_ = row_at(view, mouse->position().toPoint());
             if (type == QEvent::MouseMove) {
-                update_editpic(&grid);
+                update_editpic(sessions_.shell, &grid);
                 return false;
             }
             if (type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton) {
@@ -75,7 +76,8 @@ bool CellEditControls::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
             if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
-                activate_cell(&grid, txt_conv, cmb_conv, length_label, ctc);
+                activate_cell(grid_sessions(sessions_), &grid, txt_conv, cmb_conv, length_label,
+                              ctc);
                 return true;
             }
             return false;
@@ -84,7 +86,8 @@ bool CellEditControls::eventFilter(QObject* watched, QEvent* event) {
             if (type == QEvent::MouseButtonPress) mouse_row_ = 0;
             if (type == QEvent::MouseButtonDblClick) {
                 mouse_row_ = 0;
-                activate_cell(&grid, txt_conv, cmb_conv, length_label, ctc);
+                activate_cell(grid_sessions(sessions_), &grid, txt_conv, cmb_conv, length_label,
+                              ctc);
                 mouse_row_ = -1;
                 return true;
             }
@@ -107,7 +110,8 @@ bool CellEditControls::editor_event(QObject* watched, QEvent* event) {
     }
     if (watched == txt_conv) {
         if (type == QEvent::KeyPress)
-            return route_text_editor_key(*static_cast<QKeyEvent*>(event), editor_set());
+            return route_text_editor_key(grid_sessions(sessions_), *static_cast<QKeyEvent*>(event),
+                                         editor_set());
         // A menu opening takes the focus for a moment and its command ends the edit itself;
         // any other loss of the focus, another window's included, is a way out of the cell.
         if (type == QEvent::FocusOut &&
@@ -118,7 +122,8 @@ bool CellEditControls::editor_event(QObject* watched, QEvent* event) {
     if (watched == cmb_conv) {
         if (type == QEvent::KeyPress) {
             const GridKey key = translate_grid_key(*static_cast<QKeyEvent*>(event));
-            handle_combo_keydown(cmb_conv, key.key_code, list_grid ? list_grid() : nullptr, host_);
+            handle_combo_keydown(grid_sessions(sessions_), cmb_conv, key.key_code,
+                                 list_grid ? list_grid() : nullptr, host_);
             return key.key_code == kKeyTab || key.key_code == kKeyEnter ||
                    key.key_code == kKeyEscape;
         }
@@ -138,7 +143,7 @@ bool CellEditControls::editor_event(QObject* watched, QEvent* event) {
         return route_autocomplete_key(cmb_setbar, *key_event);
     }
     if (watched == edit_text) {
-        text_box_focus_event(edit_text, event);
+        text_box_focus_event(grid_sessions(sessions_), edit_text, event);
         if (type != QEvent::KeyPress) return false;
         FlexGrid* grid = sessions_.grid.current_grid;
         const GridKey key = translate_grid_key(*static_cast<QKeyEvent*>(event));

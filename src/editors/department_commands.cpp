@@ -22,13 +22,13 @@ void frm_mdi_editor::SonicClick1_Click() {
     if (g.current_conv_grid >= 0) {
         FlexGrid& grid = convgrid0();
         grid.setRows(grid.Rows() + 1);
-        g_band_rows(&grid, true, false);
+        g_band_rows_with(sessions_.shell, sessions_.grid, &grid, true, false);
         added = true;
     }
     if (g.current_trunk_grid >= 0) {
         FlexGrid& grid = trunkgrid0();
         grid.setRows(grid.Rows() + 1);
-        g_band_rows(&grid, true, false);
+        g_band_rows_with(sessions_.shell, sessions_.grid, &grid, true, false);
         grid.setRedraw(true);
         added = true;
     }

@@ -35,14 +35,15 @@ bool grid_to_channel_file(const QString& path, FlexGrid& grid) {
     return write_text_lines(FileKind::Session, path, lines);
 }
 
-void channel_file_to_grid(const QString& path, FlexGrid& grid) {
+void channel_file_to_grid(ShellState& shell, const GridState& state, const QString& path,
+                          FlexGrid& grid) {
     if (path.isEmpty() || !QFile::exists(path)) return;
     if (channel_file_rows_to_grid(path, grid, ChannelColumns::GridsOwn, kDepartmentGridRows))
-        g_band_rows(&grid, true, false);
+        g_band_rows_with(shell, state, &grid, true, false);
 }
 
-void channel_children_to_grid(const NodeTree& tree, const QString& department_key, FlexGrid& grid,
-                              const QString& kind) {
+void channel_children_to_grid(ShellState& shell, const GridState& state, const NodeTree& tree,
+                              const QString& department_key, FlexGrid& grid, const QString& kind) {
     grid.setRows(1);
     grid.setRows(kDepartmentGridRows);
     grid.setRedraw(false);
@@ -56,5 +57,5 @@ void channel_children_to_grid(const NodeTree& tree, const QString& department_ke
             put_department_line(grid, r, child->text, grid.Cols() - 1);
         }
     }
-    g_band_rows(&grid, true, false);
+    g_band_rows_with(shell, state, &grid, true, false);
 }

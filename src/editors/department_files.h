@@ -9,6 +9,8 @@
 #include "platform/node_tree.h"
 
 class FlexGrid;
+struct GridState;
+struct ShellState;
 struct StoreState;
 
 // Data rows of a fresh department grid (the header row comes on top).
@@ -27,11 +29,14 @@ bool grid_to_channel_file(const QString& path, FlexGrid& grid);
 // Puts the lines of the file into the grid, each into the row its number names (a number of 0
 // or below is skipped, so the header row is never overwritten), and gives the grid at least
 // 11 rows and enough rows for every line. The data cells are not emptied first. A missing
-// file changes nothing.
-void channel_file_to_grid(const QString& path, FlexGrid& grid);
+// file changes nothing. A grid that took lines is banded and numbered in state's band colour,
+// cell entry in shell suppressed meanwhile.
+void channel_file_to_grid(ShellState& shell, const GridState& state, const QString& path,
+                          FlexGrid& grid);
 
 // Fills the grid from the children of the department node whose text begins with kind
 // ("FRQ" or "TID"), each into the row named by the last four digits of its key. The grid
-// starts from 10 empty data rows; rows are banded and numbered afterwards.
-void channel_children_to_grid(const NodeTree& tree, const QString& department_key, FlexGrid& grid,
-                              const QString& kind);
+// starts from 10 empty data rows; rows are banded and numbered afterwards, as
+// channel_file_to_grid bands them.
+void channel_children_to_grid(ShellState& shell, const GridState& state, const NodeTree& tree,
+                              const QString& department_key, FlexGrid& grid, const QString& kind);

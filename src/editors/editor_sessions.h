@@ -10,14 +10,17 @@
 
 #include "editors/editor_hooks.h"
 #include "editors/editor_state.h"
+#include "grid/grid_sessions.h"
 #include "platform/flex_grid.h"
 
 class MainWindowGridHost;
+struct BulkFieldState;
 struct BrowserSessions;
 struct BrowserState;
 struct CommandRegistry;
 struct WindowRegistry;
 struct GridHeaders;
+struct GridSessions;
 struct GridState;
 struct ListSession;
 struct ShellState;
@@ -64,7 +67,8 @@ struct EditorFamily {
 // selection, the hidden department grids, the flags of a build in progress), the grid
 // headers, the settings it keeps between runs, the family's own state, the grid engine's state
 // (the current grid, the open in-cell edit), the main window's grid host (its status panels
-// and grid menu) and the browser's state (the hooks the editors answer for it).
+// and grid menu), the bulk-edit field values and the browser's state (the hooks the editors
+// answer for it).
 struct EditorSessions {
     ListSession& list;
     ShellState& shell;
@@ -73,6 +77,7 @@ struct EditorSessions {
     EditorFamily& family;
     GridState& grid;
     MainWindowGridHost& grid_main_host;
+    BulkFieldState& bulk_fields;
     BrowserState& browser;
     WindowRegistry& windows;
     CommandRegistry& commands;
@@ -80,3 +85,5 @@ struct EditorSessions {
 
 // The browser's sessions among s, for the browser entries an editor calls.
 BrowserSessions browser_sessions(const EditorSessions& s);
+// The grid engine's sessions among s, for the grid entries an editor calls.
+GridSessions grid_sessions(const EditorSessions& s);

@@ -62,8 +62,8 @@ void install_editors(const EditorSessions& sessions) {
     sessions.browser.hooks.site_command = [sessions](int index) {
         site_editor(sessions).Command4_Click(index);
     };
-    sessions.shell.hooks.end_cell_edit = [&family = sessions.family] {
-        g_end_text_edit();
+    sessions.shell.hooks.end_cell_edit = [&family = sessions.family, gs = grid_sessions(sessions)] {
+        g_end_text_edit(gs);
         if (auto* site = existing_editor<frm_mdi_siteedit>(family)) site->end_cell_edit();
     };
     register_editor_window<frm_mdi_editor>(sessions, QStringLiteral("frm_mdi_editor"), dept_editor);

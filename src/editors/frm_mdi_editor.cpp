@@ -107,8 +107,8 @@ void frm_mdi_editor::setup_grids() {
                    sessions_.settings);
         setup_tgrid(trunkgrid0(), sessions_.grid_headers, sessions_.list.settings,
                     sessions_.settings);
-        g_band_rows(&convgrid0(), true, false);
-        g_band_rows(&trunkgrid0(), true, false);
+        g_band_rows_with(sessions_.shell, sessions_.grid, &convgrid0(), true, false);
+        g_band_rows_with(sessions_.shell, sessions_.grid, &trunkgrid0(), true, false);
     });
 }
 
@@ -258,6 +258,7 @@ void frm_mdi_editor::open_tmpfile(int system, int department) {
         FlexGrid& grid =
             is_conventional(system, sessions_.list.store.system_table) ? convgrid0() : trunkgrid0();
         channel_file_to_grid(
+            sessions_.shell, sessions_.grid,
             group_file_path(system, department, sessions_.list.settings.temp_folder), grid);
     });
     for (FlexGrid* grid : {&convgrid0(), &trunkgrid0()}) fit_free_text_columns(*grid);
@@ -276,8 +277,8 @@ QStringList frm_mdi_editor::stored_lines(const FlexGrid& grid) const {
 void frm_mdi_editor::vul_data_grid(int system, int department, FlexGrid& grid,
                                    const QString& kind) {
     without_cell_entry(sessions_.shell, [&] {
-        channel_children_to_grid(sessions_.list.store.tv_data, group_key(system, department), grid,
-                                 kind);
+        channel_children_to_grid(sessions_.shell, sessions_.grid, sessions_.list.store.tv_data,
+                                 group_key(system, department), grid, kind);
     });
 }
 
@@ -414,7 +415,7 @@ bool frm_mdi_editor::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (qobject_cast<QLineEdit*>(watched))
-        text_box_focus_event(static_cast<QWidget*>(watched), event);
+        text_box_focus_event(grid_sessions(sessions_), static_cast<QWidget*>(watched), event);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -446,7 +446,7 @@ bool frm_mdi_siteedit::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if ((type == QEvent::FocusIn || type == QEvent::FocusOut) &&
                qobject_cast<QLineEdit*>(watched)) {
-        text_box_focus_event(static_cast<QWidget*>(watched), event);
+        text_box_focus_event(grid_sessions(sessions_), static_cast<QWidget*>(watched), event);
     } else if (watched == Label1[10] && type == QEvent::MouseButtonRelease) {
         Label1_Click(10);
     }

@@ -445,7 +445,7 @@ void frm_mdi_systemedit::txt_numtag_LostFocus() {
 bool frm_mdi_systemedit::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == txt_sysname) {
-        text_box_focus_event(txt_sysname, event);
+        text_box_focus_event(grid_sessions(sessions_), txt_sysname, event);
     } else if (watched == txt_numtag && type == QEvent::FocusOut) {
         txt_numtag_LostFocus();
     } else if (type == QEvent::MouseButtonRelease) {

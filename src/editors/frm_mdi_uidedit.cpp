@@ -78,13 +78,15 @@ FlexGrid& frm_mdi_uidedit::grid() {
 void frm_mdi_uidedit::setup_grid() {
     without_cell_entry(sessions_.shell, [this] {
         setup_ugrid(grid(), sessions_.grid_headers, sessions_.list.settings, sessions_.settings);
-        g_band_rows(&grid(), false, false);
+        g_band_rows_with(sessions_.shell, sessions_.grid, &grid(), false, false);
     });
 }
 
 void frm_mdi_uidedit::vul_data_grid(int system, FlexGrid& target) {
-    without_cell_entry(sessions_.shell,
-                       [&] { fill_uid_grid(sessions_.list.store.tv_data, system, target); });
+    without_cell_entry(sessions_.shell, [&] {
+        fill_uid_grid(sessions_.shell, sessions_.grid, sessions_.list.store.tv_data, system,
+                      target);
+    });
     fit_free_text_columns(target);
 }
 
@@ -96,17 +98,17 @@ void frm_mdi_uidedit::SonicClick1_Click() {
     if (sessions_.grid.current_conv_grid < 0) return;
     FlexGrid& g = grid();
     g.setRows(g.Rows() + 1);
-    g_band_rows(&g, true, false);
+    g_band_rows_with(sessions_.shell, sessions_.grid, &g, true, false);
     mark_current_system_changed(sessions_.list);
 }
 
 void frm_mdi_uidedit::SonicClick2_Click() {
-    set_uid_tag_prefix(sessions_.grid_headers, grid(), false);
+    set_uid_tag_prefix(sessions_.shell, sessions_.grid_headers, grid(), false);
     mark_current_system_changed(sessions_.list);
 }
 
 void frm_mdi_uidedit::SonicClick3_Click() {
-    set_uid_tag_prefix(sessions_.grid_headers, grid(), true);
+    set_uid_tag_prefix(sessions_.shell, sessions_.grid_headers, grid(), true);
     mark_current_system_changed(sessions_.list);
 }
 

@@ -60,7 +60,8 @@ void fill_department(const EditorSessions& es, int system, int group, FlexGrid& 
     dept_editor(es).vul_data_grid(system, group, grid, conventional ? "FRQ" : "TID");
     const TreeNode* node = es.list.store.tv_data.find(group_key(system, group));
     if (!node || node->children.empty())
-        channel_file_to_grid(group_file_path(system, group, es.list.settings.temp_folder), grid);
+        channel_file_to_grid(es.shell, es.grid,
+                             group_file_path(system, group, es.list.settings.temp_folder), grid);
 }
 
 bool chosen_folder(const EditorSessions& es) {

@@ -18,7 +18,8 @@ const QString kPrefix = QStringLiteral("UID:");
 
 }  // namespace
 
-void fill_uid_grid(const NodeTree& tree, int system, FlexGrid& grid) {
+void fill_uid_grid(ShellState& shell, const GridState& state, const NodeTree& tree, int system,
+                   FlexGrid& grid) {
     grid.setRows(1);
     grid.setRows(kUidGridRows);
     grid.setRedraw(false);
@@ -32,7 +33,7 @@ void fill_uid_grid(const NodeTree& tree, int system, FlexGrid& grid) {
             for (int c = 1; c < grid.Cols(); ++c) grid.setTextMatrix(r, c, fields.value(c));
         }
     }
-    g_band_rows(&grid, true, false);
+    g_band_rows_with(shell, state, &grid, true, false);
 }
 
 void store_uid_grid(NodeTree& tree, int system, FlexGrid& grid) {
@@ -55,9 +56,10 @@ void store_uid_grid(NodeTree& tree, int system, FlexGrid& grid) {
     tree.set_visible(true);
 }
 
-void set_uid_tag_prefix(const GridHeaders& headers, FlexGrid& grid, bool add) {
-    const int tag = g_get_colnum(&grid, headers.tag_column);
-    const int uid = g_get_colnum(&grid, QStringLiteral("Unit ID"));
+void set_uid_tag_prefix(const ShellState& shell, const GridHeaders& headers, FlexGrid& grid,
+                        bool add) {
+    const int tag = g_get_colnum_with(shell, &grid, headers.tag_column);
+    const int uid = g_get_colnum_with(shell, &grid, QStringLiteral("Unit ID"));
     if (tag < 1 || uid < 1) return;
     for (int r = 1; r < grid.Rows(); ++r) {
         if (grid.TextMatrix(r, uid).isEmpty()) continue;

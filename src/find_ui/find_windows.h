@@ -21,11 +21,12 @@ struct FindWindows {
 };
 
 // What the find windows read: the list session they search and change, the shell's state
-// (the tag column's caption, the search the Options menu chose, the editor in use), the grid
+// (the tag column's caption, the search the Options menu chose, the editor in use, the cell
+// entry suppressed while a grid is banded), the grid
 // engine's state (which channel and talkgroup grid is current) and their own state.
 struct FindSessions {
     ListSession& list;
-    const ShellState& shell;
+    ShellState& shell;
     const GridState& grid;
     FindWindows& windows;
     // The program's windows by name, which the find windows are registered among.

@@ -40,8 +40,7 @@ QLabel* label(QWidget* parent, const QString& text) {
 
 }  // namespace
 
-frm_find::frm_find(ListSession& list, const ShellState& shell, const GridState& grids,
-                   QWidget* parent)
+frm_find::frm_find(ListSession& list, ShellState& shell, const GridState& grids, QWidget* parent)
     : QWidget(parent, Qt::Dialog), list_(list), shell_(shell), grid_(grids) {
     setWindowTitle(QStringLiteral("Find/Replace Data"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
@@ -109,12 +108,12 @@ void frm_find::Command1_Click() {
     int found = 0;
     if (grid_.current_conv_grid >= 0) {
         FlexGrid* grid = conv_grid();
-        g_band_rows(grid, false, false);
+        g_band_rows_with(shell_, grid_, grid, false, false);
         found += g_find_mark(grid, header, Text1->text());
     }
     if (grid_.current_trunk_grid >= 0) {
         FlexGrid* grid = trunk_grid();
-        g_band_rows(grid, false, false);
+        g_band_rows_with(shell_, grid_, grid, false, false);
         found += g_find_mark(grid, header, Text1->text());
     }
     // Marks are all a search shows, so a search that marks nothing says so.
@@ -124,10 +123,10 @@ void frm_find::Command1_Click() {
 }
 
 void frm_find::replace_in(FlexGrid* grid) {
-    g_band_rows(grid, false, false);
+    g_band_rows_with(shell_, grid_, grid, false, false);
     if (!grid) return;
     const QString header = Combo1->currentText();
-    const int col = g_get_colnum(grid, header);
+    const int col = g_get_colnum_with(shell_, grid, header);
     if (col <= 0) return;
     if (column_spec(grid->TextMatrix(0, col)).check == CellCheck::SquelchCode) {
         const QString refusal = g_replace_squelch_codes(*grid, Text1->text(), Text2->text());
@@ -176,8 +175,8 @@ bool frm_find::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void frm_find::closeEvent(QCloseEvent* e) {
-    if (grid_.current_conv_grid >= 0) g_band_rows(conv_grid(), false, false);
-    if (grid_.current_trunk_grid >= 0) g_band_rows(trunk_grid(), false, false);
+    if (grid_.current_conv_grid >= 0) g_band_rows_with(shell_, grid_, conv_grid(), false, false);
+    if (grid_.current_trunk_grid >= 0) g_band_rows_with(shell_, grid_, trunk_grid(), false, false);
     QWidget::closeEvent(e);
 }
 

@@ -19,7 +19,7 @@ class frm_find : public QWidget {
     // A replacement is held to the cell rules of the list's settings and marks its current
     // system changed; the column list names the shell's tag column. The grids searched are
     // the grid engine's current ones, in the shell's editor in use.
-    frm_find(ListSession& list, const ShellState& shell, const GridState& grid,
+    frm_find(ListSession& list, ShellState& shell, const GridState& grid,
              QWidget* parent = nullptr);
 
     QLineEdit* Text1 = nullptr;  // "Find:"
@@ -41,7 +41,7 @@ class frm_find : public QWidget {
 
   private:
     ListSession& list_;
-    const ShellState& shell_;
+    ShellState& shell_;
     const GridState& grid_;
 
     // The active conventional and talkgroup grid, each nullptr when none.

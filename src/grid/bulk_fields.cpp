@@ -1,19 +1,8 @@
 #include "grid/bulk_fields.h"
 
-#include "core_ui/program.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_sessions.h"
 #include "platform/flex_grid.h"
-
-BulkFieldState& bulk_fields() {
-    return held_session<BulkFieldState>();
-}
-
-// For the callers not yet given the sessions.
-bool g_apply_bulk_fields(FlexGrid* grid, int kind, int row) {
-    const GridSessions s = held_grid_sessions();
-    return g_apply_bulk_fields(s.bulk_fields, s.shell, grid, kind, row);
-}
 
 bool g_apply_bulk_fields(const BulkFieldState& fields, const ShellState& shell, FlexGrid* grid,
                          int kind, int row) {

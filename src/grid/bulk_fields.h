@@ -19,12 +19,8 @@ struct BulkFieldState {
     std::array<std::vector<BulkField>, 6> by_kind;
 };
 
-BulkFieldState& bulk_fields();
-
 // Writes the enabled fields of kind into data row row of the grid; columns the grid lacks are
 // passed over. False, writing nothing, for no grid, a kind outside 0 to 5 or a row outside
-// the data rows.
-bool g_apply_bulk_fields(FlexGrid* grid, int kind, int row);
-// The same with the field values of fields, the columns found as shell wants grids drawn.
+// the data rows. The values are those of fields, the columns found as shell wants grids drawn.
 bool g_apply_bulk_fields(const BulkFieldState& fields, const ShellState& shell, FlexGrid* grid,
                          int kind, int row);

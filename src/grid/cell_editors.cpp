@@ -81,11 +81,6 @@ const SquelchList& squelch_list_of(const QString& mode) {
 
 }  // namespace
 
-// For the callers not yet given the sessions.
-std::optional<int> text_editor_max_length(const QString& h) {
-    return text_editor_max_length(held_grid_sessions().list.settings, h);
-}
-
 std::optional<int> text_editor_max_length(const ListSettings& settings, const QString& h) {
     const int length = text_length_of(column_spec(h), settings.tag_width);
     if (length == 0) return std::nullopt;
@@ -103,12 +98,6 @@ QString squelch_code_list_name(const QString& m) {
 
 QString squelch_code_list_mode(const QString& m) {
     return QString::fromLatin1(squelch_list_of(m).mode);
-}
-
-// For the callers not yet given the sessions.
-void open_cell_editor(FlexGrid* grid, QComboBox* option_combo, QLineEdit* text_editor,
-                      QComboBox* tone_combo) {
-    open_cell_editor(held_grid_sessions(), grid, option_combo, text_editor, tone_combo);
 }
 
 void open_cell_editor(const GridSessions& s, FlexGrid* grid, QComboBox* option_combo,
@@ -160,11 +149,6 @@ void open_text_editor(const GridSessions& s, QLineEdit* text_editor, FlexGrid* g
     text_editor->setFocus();
 }
 
-// For the callers not yet given the sessions.
-void place_cell_combo(FlexGrid* grid, QComboBox* option_combo) {
-    place_cell_combo(held_grid_sessions().shell, grid, option_combo);
-}
-
 void place_cell_combo(const ShellState& shell, FlexGrid* grid, QComboBox* option_combo) {
     if (!option_combo || !grid) return;
     QRect r = cell_rect(shell, *grid);
@@ -175,11 +159,6 @@ void place_cell_combo(const ShellState& shell, FlexGrid* grid, QComboBox* option
     option_combo->setVisible(true);
     option_combo->setFocus();
     set_combo_text(option_combo, grid->Text());
-}
-
-// For the callers not yet given the sessions.
-void handle_combo_keydown(QComboBox* combo, int key_code, FlexGrid* grid, GridEditorHost* window) {
-    handle_combo_keydown(held_grid_sessions(), combo, key_code, grid, window);
 }
 
 void handle_combo_keydown(const GridSessions& s, QComboBox* combo, int key_code, FlexGrid* grid,

@@ -74,10 +74,10 @@ void sort_by_current_column(const GridSessions& s, FlexGrid* grid) {
 }
 
 // A double click on a flag flips it between On and Off; on a two-value column it cycles them.
-void toggle_cell(GridState& state, FlexGrid* grid, const ColumnSpec& column) {
+void toggle_cell(ListSession& list, GridState& state, FlexGrid* grid, const ColumnSpec& column) {
     const QString text = grid->Text();
     if (column.kind == ColumnKind::Flag) {
-        if (column.one_on_per_grid && text != u"On") g_clear_column(state, grid);
+        if (column.one_on_per_grid && text != u"On") g_clear_column(list, state, grid);
         const QString now = grid->Text();
         if (now.isEmpty() || now == u"Off" || now == u"OFF")
             grid->setText(QStringLiteral("On"));
@@ -118,13 +118,6 @@ bool accepts_edit_key(const QString& h, int key) {
     return key_set_accepts(column_spec(h).edit_keys, key);
 }
 
-// For the callers not yet given the sessions.
-KeyVerdict start_cell_typing(int key, FlexGrid* grid, QLineEdit* text_editor,
-                             QComboBox* option_combo, QComboBox* tone_combo) {
-    return start_cell_typing(held_grid_sessions(), key, grid, text_editor, option_combo,
-                             tone_combo);
-}
-
 KeyVerdict start_cell_typing(const GridSessions& s, int key, FlexGrid* grid, QLineEdit* text_editor,
                              QComboBox* option_combo, QComboBox* tone_combo) {
     if (!grid) return KeyVerdict::Keep;
@@ -161,12 +154,6 @@ KeyVerdict filter_cell_key(FlexGrid* grid, int key) {
                                                                    : KeyVerdict::Drop;
 }
 
-// For the callers not yet given the sessions.
-KeyVerdict handle_text_keypress(QLineEdit* text_editor, int key, FlexGrid* grid,
-                                GridEditorHost* window) {
-    return handle_text_keypress(held_grid_sessions(), text_editor, key, grid, window);
-}
-
 KeyVerdict handle_text_keypress(const GridSessions& s, QLineEdit* text_editor, int key,
                                 FlexGrid* grid, GridEditorHost* window) {
     if (!grid || !text_editor) return KeyVerdict::Drop;
@@ -195,12 +182,6 @@ KeyVerdict handle_text_keypress(const GridSessions& s, QLineEdit* text_editor, i
     run_cell_check(s.grid, *grid, text);
     mark_current_system_changed(s.list);
     return KeyVerdict::Keep;
-}
-
-// For the callers not yet given the sessions.
-void handle_text_keydown(QLineEdit* text_editor, int key_code, FlexGrid* grid,
-                         GridEditorHost* window) {
-    handle_text_keydown(held_grid_sessions(), text_editor, key_code, grid, window);
 }
 
 void handle_text_keydown(const GridSessions& s, QLineEdit* text_editor, int key_code,
@@ -239,12 +220,6 @@ void handle_text_keydown(const GridSessions& s, QLineEdit* text_editor, int key_
     }
 }
 
-// For the callers not yet given the sessions.
-void activate_cell(FlexGrid* grid, QLineEdit* text_editor, QComboBox* option_combo,
-                   QLabel* count_label, QComboBox* tone_combo) {
-    activate_cell(held_grid_sessions(), grid, text_editor, option_combo, count_label, tone_combo);
-}
-
 void activate_cell(const GridSessions& s, FlexGrid* grid, QLineEdit* text_editor,
                    QComboBox* option_combo, QLabel* count_label, QComboBox* tone_combo) {
     mark_current_system_changed(s.list);
@@ -261,13 +236,8 @@ void activate_cell(const GridSessions& s, FlexGrid* grid, QLineEdit* text_editor
             count_label->setText(QString::number(text_editor->text().size()));
         open_cell_editor(s, grid, option_combo, text_editor, tone_combo);
     } else {
-        toggle_cell(s.grid, grid, column);
+        toggle_cell(s.list, s.grid, grid, column);
     }
-}
-
-// For the callers not yet given the sessions.
-void g_end_text_edit() {
-    g_end_text_edit(held_grid_sessions());
 }
 
 void g_end_text_edit(const GridSessions& s) {

@@ -26,31 +26,22 @@ bool accepts_edit_key(const QString& header, int key);
 // character becomes the cell's text and opens the text editor, Backspace shortens the cell.
 KeyVerdict start_cell_typing(const GridSessions& s, int key, FlexGrid* grid, QLineEdit* text_editor,
                              QComboBox* option_combo, QComboBox* tone_combo);
-KeyVerdict start_cell_typing(int key, FlexGrid* grid, QLineEdit* text_editor,
-                             QComboBox* option_combo, QComboBox* tone_combo);
 // The edit set of the current column (the set bar's entry box uses it too).
 KeyVerdict filter_cell_key(FlexGrid* grid, int key);
 // A character typed in the text editor: Tab and Enter commit through the cell check and move
 // on; any other accepted character updates the cell as the editor's text will read.
 KeyVerdict handle_text_keypress(const GridSessions& s, QLineEdit* text_editor, int key,
                                 FlexGrid* grid, GridEditorHost* window);
-KeyVerdict handle_text_keypress(QLineEdit* text_editor, int key, FlexGrid* grid,
-                                GridEditorHost* window);
 // A key down in the text editor: Esc restores the cell's text from before the edit, Up and
 // Down commit and move a row, Tab stores the editor's text.
 void handle_text_keydown(const GridSessions& s, QLineEdit* text_editor, int key_code,
                          FlexGrid* grid, GridEditorHost* window);
-void handle_text_keydown(QLineEdit* text_editor, int key_code, FlexGrid* grid,
-                         GridEditorHost* window);
 // Ends the open in-cell text edit as Return stores it, without moving the cursor: the
 // editor's text through the cell check into the cell the edit was opened on. A click
 // elsewhere, the focus going to another window and a command run while the edit is open all
 // end it so. Nothing without an open edit.
 void g_end_text_edit(const GridSessions& s);
-void g_end_text_edit();
 // Double click or F2: over the header row sorts by the current column; otherwise opens the
 // column's editor, toggles a flag cell or cycles a two-state cell.
 void activate_cell(const GridSessions& s, FlexGrid* grid, QLineEdit* text_editor,
                    QComboBox* option_combo, QLabel* count_label, QComboBox* tone_combo);
-void activate_cell(FlexGrid* grid, QLineEdit* text_editor, QComboBox* option_combo,
-                   QLabel* count_label, QComboBox* tone_combo);

@@ -146,14 +146,14 @@ void g_copy_selection(FlexGrid* grid) {
     }
 }
 
-void g_cut_selection(FlexGrid* grid) {
+void g_cut_selection(ListSession& list, FlexGrid* grid) {
     if (!grid) {
         grid_trace_missing("g_cut_selection", false);
         return;
     }
     g_copy_selection(grid);
     empty_selection(*grid);
-    mark_current_system_changed(held_grid_sessions().list);
+    mark_current_system_changed(list);
 }
 
 void g_count_clip_rows(GridState& state) {
@@ -224,7 +224,7 @@ void g_paste(const GridSessions& s, FlexGrid* grid) {
     grid->setVisible(true);
 }
 
-void g_delete_cells(const GridState& state, FlexGrid* grid) {
+void g_delete_cells(ListSession& list, const GridState& state, FlexGrid* grid) {
     if (!grid) {
         grid_trace_missing("g_delete_cells", false);
         return;
@@ -233,7 +233,7 @@ void g_delete_cells(const GridState& state, FlexGrid* grid) {
     if (grid->ColSel() == grid->Col()) {
         if (grid->Col() == 0 || delete_skips(g_get_header(grid))) return;
         empty_selection(*grid);
-        mark_current_system_changed(held_grid_sessions().list);
+        mark_current_system_changed(list);
         return;
     }
     const int col = grid->Col();
@@ -247,7 +247,7 @@ void g_delete_cells(const GridState& state, FlexGrid* grid) {
         grid->set_cursor(row, c);
         grid->setRowSel(row_sel);
         empty_selection(*grid);
-        mark_current_system_changed(held_grid_sessions().list);
+        mark_current_system_changed(list);
     }
     grid->set_cursor(row, col);
     grid->setColSel(col_sel);

@@ -5,11 +5,12 @@
 class FlexGrid;
 struct GridSessions;
 struct GridState;
+struct ListSession;
 struct ListSettings;
 
 void g_copy_selection(FlexGrid* grid);
-// Copies, then empties the selected cells.
-void g_cut_selection(FlexGrid* grid);
+// Copies, then empties the selected cells; the current system of list counts as changed.
+void g_cut_selection(ListSession& list, FlexGrid* grid);
 // Writes the clipboard text at the cursor: a single value into every selected cell of the
 // cursor column, one row of cells into every selected row, or a block of rows from the cursor
 // down, growing the grid when the block reaches past its last row.
@@ -19,8 +20,8 @@ void g_count_clip_rows(GridState& state);
 // col_count: the cells per clipboard row less one, of as many rows as state counted.
 void g_count_clip_cols(const GridState& state, ListSettings& settings);
 // Empties the selected cells, passing over hidden columns and the "index" columns; nothing
-// while state has no current grid.
-void g_delete_cells(const GridState& state, FlexGrid* grid);
+// while state has no current grid. The current system of list counts as changed.
+void g_delete_cells(ListSession& list, const GridState& state, FlexGrid* grid);
 void g_select_all(FlexGrid* grid);
 // Widens the selection to whole rows (columns 1 to the last).
 void g_select_rows(FlexGrid* grid);

@@ -22,7 +22,6 @@ bool any_row_in_use(const FlexGrid& grid) {
 
 }  // namespace
 
-// For the callers not yet given the sessions.
 int g_get_colnum(FlexGrid* grid, const QString& header) {
     return g_get_colnum_with(held_grid_sessions().shell, grid, header);
 }
@@ -35,11 +34,6 @@ int g_get_colnum_with(const ShellState& shell, FlexGrid* grid, const QString& he
     const int col = find_column(*grid, header);
     if (shell.grid_redraw) grid->setRedraw(true);
     return col;
-}
-
-// For the callers not yet given the sessions.
-QString g_get_data(FlexGrid* grid, int row, const QString& header) {
-    return g_get_data(held_grid_sessions().shell, grid, row, header);
 }
 
 QString g_get_data(const ShellState& shell, FlexGrid* grid, int row, const QString& header) {

@@ -56,7 +56,7 @@ GridVerb on_rows(GridVerb verb) {
 }
 
 void insert_lines(const GridSessions& s, FlexGrid* grid) {
-    g_insert_lines(s.grid, grid);
+    g_insert_lines(s.list, s.grid, grid);
     g_band_rows_with(s.shell, s.grid, grid, true, false);
 }
 
@@ -134,12 +134,15 @@ void register_edit_menu(const GridSessions& s) {
     const auto register_edit = [&s](const QString& caption, GridVerb verb) {
         add_edit_command(s, caption, std::move(verb));
     };
-    register_edit("Cut", g_cut_selection);
+    const auto cut = [&list = s.list](FlexGrid* grid) { g_cut_selection(list, grid); };
+    register_edit("Cut", cut);
     register_edit("Copy", g_copy_selection);
     const auto paste = [s](FlexGrid* grid) { g_paste(s, grid); };
-    const auto delete_cells = [&state](FlexGrid* grid) { g_delete_cells(state, grid); };
+    const auto delete_cells = [&list = s.list, &state](FlexGrid* grid) {
+        g_delete_cells(list, state, grid);
+    };
     register_edit("Paste", paste);
-    register_edit("Cut Line", on_rows(g_cut_selection));
+    register_edit("Cut Line", on_rows(cut));
     register_edit("Copy Line", on_rows(g_copy_selection));
     register_edit("Paste Line", on_rows(paste));
     StoreState& store = s.list.store;
@@ -148,8 +151,8 @@ void register_edit_menu(const GridSessions& s) {
         delete_cells(grid);
     });
     register_edit("Select All", g_select_all);
-    register_edit("Shift Up", g_move_row_up);
-    register_edit("Shift Down", g_move_row_down);
+    register_edit("Shift Up", [&list = s.list](FlexGrid* grid) { g_move_row_up(list, grid); });
+    register_edit("Shift Down", [&list = s.list](FlexGrid* grid) { g_move_row_down(list, grid); });
     const GridHeaders& headers = s.grid_headers;
     register_edit("Copy ID/Freq to Alpha Tag",
                   [&headers](FlexGrid* grid) { g_copy_alpha(headers, grid); });
@@ -187,9 +190,11 @@ void register_options_menu(const GridSessions& s) {
         add_options_command(s, caption, std::move(verb));
     };
     register_options("Insert Empty Line", [s](FlexGrid* grid) { insert_lines(s, grid); });
-    register_options("Clear Selected Line(s)",
-                     [&state](FlexGrid* grid) { g_clear_selected_lines(state, grid); });
-    register_options("Cleanup Grid", g_cleanup_grid);
+    register_options("Clear Selected Line(s)", [&list = s.list, &state](FlexGrid* grid) {
+        g_clear_selected_lines(list, state, grid);
+    });
+    register_options("Cleanup Grid",
+                     [&list = s.list](FlexGrid* grid) { g_cleanup_grid(list, grid); });
     register_options("Clear LockOut Channels", [](FlexGrid* grid) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         g_clear_lockout_rows(grid);
@@ -213,21 +218,23 @@ void register_grid_popup(const GridSessions& s) {
     register_popup("Edit  (F2)", [&shell](FlexGrid* grid) {
         if (GridEditorHost* work = work_form_host(shell)) work->activate_current_cell(*grid);
     });
-    register_popup("Cut", g_cut_selection);
+    const auto cut = [&list = s.list](FlexGrid* grid) { g_cut_selection(list, grid); };
+    register_popup("Cut", cut);
     register_popup("Copy", g_copy_selection);
     const auto paste = [s](FlexGrid* grid) { g_paste(s, grid); };
     register_popup("Paste", paste);
     register_popup("Paste Frequencies", [s](FlexGrid*) { paste_frequencies(s); });
     register_popup("Fill Down", [&headers](FlexGrid* grid) { g_fill_down(headers, grid); });
     register_popup("Fill Series", [s](FlexGrid* grid) { fill_series(s, grid); });
-    register_popup("Cut Line", on_rows(g_cut_selection));
+    register_popup("Cut Line", on_rows(cut));
     register_popup("Copy Line", on_rows(g_copy_selection));
     register_popup("Paste Line", on_rows(paste));
     register_popup("Insert Empty Line", [s](FlexGrid* grid) { insert_lines(s, grid); });
-    register_popup("Clear Selected Line(s)",
-                   [&state](FlexGrid* grid) { g_clear_selected_lines(state, grid); });
-    register_popup("Shift Up", g_move_row_up);
-    register_popup("Shift Down", g_move_row_down);
+    register_popup("Clear Selected Line(s)", [&list = s.list, &state](FlexGrid* grid) {
+        g_clear_selected_lines(list, state, grid);
+    });
+    register_popup("Shift Up", [&list = s.list](FlexGrid* grid) { g_move_row_up(list, grid); });
+    register_popup("Shift Down", [&list = s.list](FlexGrid* grid) { g_move_row_down(list, grid); });
     register_popup("Copy ID/Freq to Alpha Tag",
                    [&headers](FlexGrid* grid) { g_copy_alpha(headers, grid); });
     const auto in_case = [&headers](int mode) {
@@ -236,17 +243,12 @@ void register_grid_popup(const GridSessions& s) {
     register_popup("Lower Case", in_case(kCaseLower));
     register_popup("Upper Case", in_case(kCaseUpper));
     register_popup("Special Case (Sample Text)", in_case(kCaseProper));
-    register_popup("Delete", [&state](FlexGrid* grid) { g_delete_cells(state, grid); });
+    register_popup("Delete",
+                   [&list = s.list, &state](FlexGrid* grid) { g_delete_cells(list, state, grid); });
     register_popup("Select All", g_select_all);
 }
 
 }  // namespace
-
-// For the callers not yet given the sessions.
-FlexGrid* get_wobject() {
-    const GridSessions s = held_grid_sessions();
-    return get_wobject(s.shell, s.grid);
-}
 
 FlexGrid* get_wobject(const ShellState& shell, const GridState& gs) {
     GridEditorHost* work = work_form_host(shell);

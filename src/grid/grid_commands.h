@@ -12,9 +12,8 @@ void install_grid_commands(const GridSessions& sessions);
 
 // The active editor grid when no grid has the focus: the editor window's first channel grid
 // while a channel grid is active, else its first talkgroup grid while a talkgroup grid is,
-// else the site editor's frequency grid while that one is; nullptr otherwise.
-FlexGrid* get_wobject();
-// The same, with the active grids that state records, of the editor window shell works in.
+// else the site editor's frequency grid while that one is; nullptr otherwise. The active grids
+// are those state records, of the editor window shell works in.
 FlexGrid* get_wobject(const ShellState& shell, const GridState& state);
 
 // Pastes the frequencies found in the clipboard's text from the cursor row down the first

@@ -12,11 +12,6 @@
 #include "grid/quick_entry.h"
 #include "platform/flex_grid.h"
 
-// For the callers not yet given the sessions.
-bool route_grid_key(FlexGrid& grid, const QKeyEvent& event, const CellEditorSet& e) {
-    return route_grid_key(held_grid_sessions(), grid, event, e);
-}
-
 bool route_grid_key(const GridSessions& s, FlexGrid& grid, const QKeyEvent& event,
                     const CellEditorSet& e) {
     const GridKey key = translate_grid_key(event);
@@ -32,11 +27,6 @@ bool route_grid_key(const GridSessions& s, FlexGrid& grid, const QKeyEvent& even
     if (!key.char_code) return false;
     start_cell_typing(s, *key.char_code, &grid, e.txt_conv, e.cmb_conv, e.ctc);
     return true;
-}
-
-// For the callers not yet given the sessions.
-bool route_text_editor_key(const QKeyEvent& event, const CellEditorSet& e) {
-    return route_text_editor_key(held_grid_sessions(), event, e);
 }
 
 bool route_text_editor_key(const GridSessions& s, const QKeyEvent& event, const CellEditorSet& e) {
@@ -59,11 +49,6 @@ bool route_autocomplete_key(QComboBox* combo, const QKeyEvent& event) {
     if (!key.char_code || *key.char_code == kKeyEnter || *key.char_code == kKeyTab) return false;
     autocomplete_combo(combo, *key.char_code, 0);
     return true;
-}
-
-// For the callers not yet given the sessions.
-void route_grid_enter_cell(FlexGrid& grid, const CellEditorSet& e) {
-    route_grid_enter_cell(held_grid_sessions(), grid, e);
 }
 
 void route_grid_enter_cell(const GridSessions& s, FlexGrid& grid, const CellEditorSet& e) {

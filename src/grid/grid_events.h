@@ -25,11 +25,9 @@ struct CellEditorSet {
 // other key goes to quick entry and then, when it types a character, to start_cell_typing.
 bool route_grid_key(const GridSessions& s, FlexGrid& grid, const QKeyEvent& event,
                     const CellEditorSet& editors);
-bool route_grid_key(FlexGrid& grid, const QKeyEvent& event, const CellEditorSet& editors);
 // A key in the text editor, against the current grid.
 bool route_text_editor_key(const GridSessions& s, const QKeyEvent& event,
                            const CellEditorSet& editors);
-bool route_text_editor_key(const QKeyEvent& event, const CellEditorSet& editors);
 // A key in the option combo or the tone combo.
 bool route_combo_key(const GridSessions& s, QComboBox* combo, const QKeyEvent& event,
                      const CellEditorSet& editors);
@@ -38,4 +36,3 @@ bool route_combo_key(const GridSessions& s, QComboBox* combo, const QKeyEvent& e
 bool route_autocomplete_key(QComboBox* combo, const QKeyEvent& event);
 // The grid's cursor entered a cell (not one of the row numbers).
 void route_grid_enter_cell(const GridSessions& s, FlexGrid& grid, const CellEditorSet& editors);
-void route_grid_enter_cell(FlexGrid& grid, const CellEditorSet& editors);

@@ -55,19 +55,8 @@ QRect model_cell_rect_twips(const FlexGrid& grid) {
     return QRect(left, top, grid.ColWidth(grid.Col()), grid.RowHeight(grid.Row()));
 }
 
-// For the callers not yet given the sessions.
-GridEditorHost* work_form_host() {
-    return work_form_host(held_grid_sessions().shell);
-}
-
 GridEditorHost* work_form_host(const ShellState& shell) {
     return dynamic_cast<GridEditorHost*>(shell.work_form.data());
-}
-
-// For the callers not yet given the sessions.
-GridMainHost* main_form_host() {
-    const GridSessions s = held_grid_sessions();
-    return main_form_host(s.shell, s.main_host);
 }
 
 GridMainHost* main_form_host(const ShellState& shell, MainWindowGridHost& main_window_host) {

@@ -101,11 +101,8 @@ class MainWindowGridHost : public GridMainHost {
     const ShellState& shell_;
 };
 
-// The hosts in force; nullptr when the window is missing or has no such interface. For the
-// callers not yet given the sessions.
-GridEditorHost* work_form_host();
-GridMainHost* main_form_host();
-// The same, of the windows shell records; the main window's host when the main window has no
-// interface of its own: main_window_host.
+// The hosts in force, of the windows shell records; nullptr when the window is missing or has no
+// such interface. The main window's host is main_window_host when the main window has no
+// interface of its own.
 GridEditorHost* work_form_host(const ShellState& shell);
 GridMainHost* main_form_host(const ShellState& shell, MainWindowGridHost& main_window_host);

@@ -28,11 +28,6 @@ int visible_col(const FlexGrid& grid, int from, int step) {
 
 }  // namespace
 
-// For the callers not yet given the sessions.
-void enter_grid(FlexGrid* grid, QLineEdit* text_editor, QComboBox* option_combo) {
-    enter_grid(held_grid_sessions(), grid, text_editor, option_combo);
-}
-
 void enter_grid(const GridSessions& s, FlexGrid* grid, QLineEdit* text_editor,
                 QComboBox* option_combo) {
     GridState& g = s.grid;
@@ -48,12 +43,6 @@ void enter_grid(const GridSessions& s, FlexGrid* grid, QLineEdit* text_editor,
     g.cell_edit_done = 0;
 }
 
-// For the callers not yet given the sessions.
-void enter_cell(FlexGrid* grid, QLineEdit* text_editor, QComboBox* option_combo,
-                QLabel* count_label) {
-    enter_cell(held_grid_sessions(), grid, text_editor, option_combo, count_label);
-}
-
 void enter_cell(const GridSessions& s, FlexGrid* grid, QLineEdit* text_editor,
                 QComboBox* option_combo, QLabel* count_label) {
     if (s.shell.suppress_enter_cell == 1 || !grid) return;
@@ -65,11 +54,6 @@ void enter_cell(const GridSessions& s, FlexGrid* grid, QLineEdit* text_editor,
     g_show_set_bar(s, grid, option_combo);
     if (GridMainHost* main = main_form_host(s.shell, s.main_host))
         main->set_status_panel(5, column_help_text(s.list.settings, header));
-}
-
-// For the callers not yet given the sessions.
-void g_show_set_bar(FlexGrid* grid, QComboBox* option_combo) {
-    g_show_set_bar(held_grid_sessions(), grid, option_combo);
 }
 
 void g_show_set_bar(const GridSessions& s, FlexGrid* grid, QComboBox* option_combo) {
@@ -152,11 +136,6 @@ void restore_edit_menu(const GridSessions& s) {
     if (GridMainHost* main = main_form_host(s.shell, s.main_host)) main->show_text_edit_menu(false);
 }
 
-// For the callers not yet given the sessions.
-void text_box_focus_event(QWidget* text_box, const QEvent* event) {
-    text_box_focus_event(held_grid_sessions(), text_box, event);
-}
-
 void text_box_focus_event(const GridSessions& s, QWidget* text_box, const QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         show_text_edit_menu(s, text_box);
@@ -165,11 +144,6 @@ void text_box_focus_event(const GridSessions& s, QWidget* text_box, const QEvent
         if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason)
             restore_edit_menu(s);
     }
-}
-
-// For the callers not yet given the sessions.
-void update_editpic(FlexGrid* grid) {
-    update_editpic(held_grid_sessions().shell, grid);
 }
 
 void update_editpic(const ShellState& shell, FlexGrid* grid) {

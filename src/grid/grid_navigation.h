@@ -17,18 +17,14 @@ struct ShellState;
 // in-cell edit counts as over.
 void enter_grid(const GridSessions& s, FlexGrid* grid, QLineEdit* text_editor,
                 QComboBox* option_combo);
-void enter_grid(FlexGrid* grid, QLineEdit* text_editor, QComboBox* option_combo);
 // The cursor entered a cell: its text is kept in the grid's Tag for Esc, the column's
 // choices, help text and set bar are prepared. Nothing while cell entry is suppressed.
 void enter_cell(const GridSessions& s, FlexGrid* grid, QLineEdit* text_editor,
                 QComboBox* option_combo, QLabel* count_label);
-void enter_cell(FlexGrid* grid, QLineEdit* text_editor, QComboBox* option_combo,
-                QLabel* count_label);
 
 // The set bar for the current cell of grid: the column's choices and the cell's text; with no
 // grid, nothing, so it never shows a value of a grid out of sight.
 void g_show_set_bar(const GridSessions& s, FlexGrid* grid, QComboBox* option_combo);
-void g_show_set_bar(FlexGrid* grid, QComboBox* option_combo);
 
 // One row up (not above row 1) or down; down from the last row adds a row and bands the grid
 // again, and passes over hidden rows.
@@ -50,7 +46,5 @@ void restore_edit_menu(const GridSessions& s);
 // A text box's focus event as the Edit menus follow it: the focus it loses to a menu it opens
 // (the menu bar's, a popup's) leaves it owning the text Edit menu.
 void text_box_focus_event(const GridSessions& s, QWidget* text_box, const QEvent* event);
-void text_box_focus_event(QWidget* text_box, const QEvent* event);
 // The set bar shows while the selection lies within one column.
 void update_editpic(const ShellState& shell, FlexGrid* grid);
-void update_editpic(FlexGrid* grid);

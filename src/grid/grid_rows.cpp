@@ -24,12 +24,6 @@ void empty_data_cells(FlexGrid& grid) {
 
 }  // namespace
 
-// For the callers not yet given the sessions.
-void g_band_rows(FlexGrid* grid, bool renumber, bool skip) {
-    const GridSessions s = held_grid_sessions();
-    g_band_rows_with(s.shell, s.grid, grid, renumber, skip);
-}
-
 void g_band_rows_with(ShellState& sh, const GridState& state, FlexGrid* grid, bool renumber,
                       bool skip) {
     if (!grid || skip) return;

@@ -11,9 +11,6 @@ struct ShellState;
 // colour is state's; cell entry in shell is suppressed meanwhile.
 void g_band_rows_with(ShellState& shell, const GridState& state, FlexGrid* grid, bool renumber,
                       bool skip);
-// The same with the held sessions. A name of its own, not an overload, because windows not yet
-// given the sessions keep it as a std::function.
-void g_band_rows(FlexGrid* grid, bool renumber, bool skip);
 
 // Numbers the visible data rows (height not 0) first_number, first_number + 1, ...; hidden
 // rows keep their text. mode is unused.

@@ -27,6 +27,6 @@ struct GridSessions {
     CommandRegistry& commands;
 };
 
-// The sessions the composition root holds, for the engine's entries other windows still call
-// without them.
+// The sessions the composition root holds, for the engine's verbs not yet given the list
+// session they mark changed nor the shell state their column look-ups read.
 GridSessions held_grid_sessions();

@@ -13,10 +13,6 @@
 #include "shell/windows.h"
 #include "vocabulary/grid_layouts.h"
 
-GridState& grid_state() {
-    return held_session<GridState>();
-}
-
 GridSessions held_grid_sessions() {
     return {held_session<ListSession>(),    held_session<ShellState>(),
             held_session<GridHeaders>(),    held_session<GridState>(),
@@ -30,11 +26,6 @@ void grid_trace_missing(const char* routine, bool returns_value) {
                                           (returns_value ? QStringLiteral("func ") : QString()) +
                                           QString::fromLatin1(routine) +
                                           QStringLiteral(" no_invoer"));
-}
-
-// For the callers not yet given the sessions.
-void run_cell_check(FlexGrid& grid, QString& text) {
-    run_cell_check(grid_state(), grid, text);
 }
 
 void run_cell_check(const GridState& state, FlexGrid& grid, QString& text) {

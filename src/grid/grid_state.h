@@ -65,13 +65,9 @@ struct GridState {
     std::function<FlexGrid*()> active_site_grid;
 };
 
-GridState& grid_state();
-
 // The guard of a routine given no grid: one trace line, the time then the routine's name
 // ("func " in front for a routine that returns a value) and " no_invoer".
 void grid_trace_missing(const char* routine, bool returns_value);
 
-// Runs the installed cell check, or stores the text unchecked when none is installed.
-void run_cell_check(FlexGrid& grid, QString& text);
-// The same with the check installed in state.
+// Runs the cell check installed in state, or stores the text unchecked when none is installed.
 void run_cell_check(const GridState& state, FlexGrid& grid, QString& text);

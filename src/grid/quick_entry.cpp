@@ -59,7 +59,7 @@ void put_negative(const GridSessions& s, FlexGrid& grid,
 void flag_keys(const GridSessions& s, FlexGrid& grid, const ColumnSpec& column, int key) {
     const bool exclusive = column.one_on_per_grid;
     const auto on = [&](bool clear_first) {
-        if (clear_first) g_clear_column(s.grid, &grid);
+        if (clear_first) g_clear_column(s.list, s.grid, &grid);
         put(s, grid, QStringLiteral("On"));
     };
     if ((column.flag_letter != 0 && key == column.flag_letter) || key == '1' || key == 'N' ||
@@ -195,21 +195,16 @@ QStringList quick_service_types() {
     return names;
 }
 
-// For the callers not yet given the sessions.
-void g_grid_keydown(FlexGrid* grid, int key_code, int shift) {
-    g_grid_keydown(held_grid_sessions(), grid, key_code, shift);
-}
-
 void g_grid_keydown(const GridSessions& s, FlexGrid* grid, int key_code, int shift) {
     if ((shift & kAltMask) && key_code == kKeyInsert) return;
     if (shift & kCtrlMask) {
         if (key_code == 'C') return;
         if (key_code == 'U') {
-            g_move_row_up(grid);
+            g_move_row_up(s.list, grid);
             return;
         }
         if (key_code == 'D') {
-            g_move_row_down(grid);
+            g_move_row_down(s.list, grid);
             return;
         }
     }

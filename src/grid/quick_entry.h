@@ -11,7 +11,6 @@ struct GridSessions;
 
 // A key down on an editing grid (every key but F2, which activates the cell).
 void g_grid_keydown(const GridSessions& s, FlexGrid* grid, int key_code, int shift);
-void g_grid_keydown(FlexGrid* grid, int key_code, int shift);
 
 // The service-type names the keyboard cycles through, in alphabetical order (the first 28
 // names of the service-type option list).

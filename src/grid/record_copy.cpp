@@ -39,12 +39,6 @@ void read_record_grid(const ShellState& shell, FlexGrid* grid, FlexGrid& record,
 
 }  // namespace
 
-// For the callers not yet given the sessions.
-std::vector<RecordColumnHeaders> talkgroup_record_columns() {
-    const GridSessions s = held_grid_sessions();
-    return talkgroup_record_columns(s.grid_headers, s.shell.comments_column);
-}
-
 void g_read_opengrid(const GridHeaders& headers, ShellState& shell, FlexGrid* grid) {
     if (!grid) {
         grid_trace_missing("g_read_opengrid", false);

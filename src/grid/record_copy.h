@@ -19,5 +19,3 @@ void g_read_topengrid(const GridHeaders& headers, ShellState& shell, FlexGrid* g
 // cleared with its old row count.
 void g_write_savegrid(const GridHeaders& headers, ShellState& shell, FlexGrid* grid);
 void g_write_tsavegrid(const GridHeaders& headers, ShellState& shell, FlexGrid* grid);
-// The talkgroup layout with the program's headers and comments column.
-std::vector<RecordColumnHeaders> talkgroup_record_columns();

@@ -19,7 +19,7 @@ void select_data_row(FlexGrid& grid, int row) {
 }
 
 // Cells move with their kinds.
-void swap_rows(FlexGrid& grid, int r, int other) {
+void swap_rows(ListSession& list, FlexGrid& grid, int r, int other) {
     grid.setRedraw(false);
     for (int c = 1; c < grid.Cols(); ++c) {
         const QString text = grid.TextMatrix(r, c);
@@ -29,7 +29,7 @@ void swap_rows(FlexGrid& grid, int r, int other) {
     }
     grid.set_cursor(other, 1);
     grid.setRedraw(true);
-    mark_current_system_changed(held_grid_sessions().list);
+    mark_current_system_changed(list);
 }
 
 struct SavedSelection {
@@ -69,7 +69,7 @@ bool empty_grid_row(FlexGrid& grid, int row) {
     return true;
 }
 
-void g_insert_lines(const GridState& state, FlexGrid* grid) {
+void g_insert_lines(ListSession& list, const GridState& state, FlexGrid* grid) {
     if (!state.current_grid) return;
     if (!grid) {
         grid_trace_missing("g_insert_lines", false);
@@ -87,10 +87,10 @@ void g_insert_lines(const GridState& state, FlexGrid* grid) {
         for (int c = 1; c < grid->Cols(); ++c) grid->setTextMatrix(r, c, QString());
     restore_selection(*grid, saved);
     grid->setRedraw(true);
-    mark_current_system_changed(held_grid_sessions().list);
+    mark_current_system_changed(list);
 }
 
-void g_clear_selected_lines(const GridState& state, FlexGrid* grid) {
+void g_clear_selected_lines(ListSession& list, const GridState& state, FlexGrid* grid) {
     if (!needs_current_grid(state, grid)) return;
     const SavedSelection saved = save_selection(*grid);
     grid->setRedraw(false);
@@ -102,26 +102,26 @@ void g_clear_selected_lines(const GridState& state, FlexGrid* grid) {
     grid->setFillStyle(kFlexFillSingle);
     restore_selection(*grid, saved);
     grid->setRedraw(true);
-    mark_current_system_changed(held_grid_sessions().list);
+    mark_current_system_changed(list);
 }
 
-void g_clear_column(const GridState& state, FlexGrid* grid) {
+void g_clear_column(ListSession& list, const GridState& state, FlexGrid* grid) {
     if (!needs_current_grid(state, grid)) return;
     grid->setRedraw(false);
     for (int r = 1; r < grid->Rows(); ++r) grid->setTextMatrix(r, grid->Col(), QString());
     grid->setRedraw(true);
-    mark_current_system_changed(held_grid_sessions().list);
+    mark_current_system_changed(list);
 }
 
-void g_clear_row(FlexGrid* grid, int row) {
+void g_clear_row(ListSession& list, FlexGrid* grid, int row) {
     if (!grid) {
         grid_trace_missing("g_clear_row", false);
         return;
     }
-    if (empty_grid_row(*grid, row)) mark_current_system_changed(held_grid_sessions().list);
+    if (empty_grid_row(*grid, row)) mark_current_system_changed(list);
 }
 
-void g_move_row_up(FlexGrid* grid) {
+void g_move_row_up(ListSession& list, FlexGrid* grid) {
     if (!grid) {
         grid_trace_missing("g_move_row_up", false);
         return;
@@ -130,10 +130,10 @@ void g_move_row_up(FlexGrid* grid) {
         beep();
         return;
     }
-    swap_rows(*grid, grid->Row(), grid->Row() - 1);
+    swap_rows(list, *grid, grid->Row(), grid->Row() - 1);
 }
 
-void g_move_row_down(FlexGrid* grid) {
+void g_move_row_down(ListSession& list, FlexGrid* grid) {
     if (!grid) {
         grid_trace_missing("g_move_row_down", false);
         return;
@@ -143,10 +143,10 @@ void g_move_row_down(FlexGrid* grid) {
         beep();
         return;
     }
-    swap_rows(*grid, grid->Row(), grid->Row() + 1);
+    swap_rows(list, *grid, grid->Row(), grid->Row() + 1);
 }
 
-void g_cleanup_grid(FlexGrid* grid) {
+void g_cleanup_grid(ListSession& list, FlexGrid* grid) {
     if (!grid) {
         grid_trace_missing("g_cleanup_grid", false);
         return;
@@ -165,5 +165,5 @@ void g_cleanup_grid(FlexGrid* grid) {
     grid->setCol(1);
     grid->setColSel(1);
     grid->setRedraw(true);
-    if (changed) mark_current_system_changed(held_grid_sessions().list);
+    if (changed) mark_current_system_changed(list);
 }

@@ -100,12 +100,6 @@ SetBarState build_set_bar(const GridSessions& s, const QComboBox& combo, const Q
 
 }  // namespace
 
-// For the callers not yet given the sessions.
-void fill_cell_choices(QComboBox* option_combo, const QString& header, FlexGrid* grid,
-                       const QString& sq_mode) {
-    fill_cell_choices(held_grid_sessions(), option_combo, header, grid, sq_mode);
-}
-
 void fill_cell_choices(const GridSessions& s, QComboBox* option_combo, const QString& header,
                        FlexGrid* grid, const QString& sq_mode) {
     const QString cell = grid ? grid->Text() : QString();
@@ -124,21 +118,11 @@ void fill_cell_choices(const GridSessions& s, QComboBox* option_combo, const QSt
     if (work) work->show_set_bar(build_set_bar(s, *option_combo, header, cell));
 }
 
-// For the callers not yet given the sessions.
-void g_setbar_write(const QString& value) {
-    g_setbar_write(held_grid_sessions(), value);
-}
-
 void g_setbar_write(const GridSessions& s, const QString& value) {
     FlexGrid* grid = s.grid.current_grid;
     if (!grid) return;
     g_put_choice(s, grid, value, true);
     mark_current_system_changed(s.list);
-}
-
-// For the callers not yet given the sessions.
-void g_setbar_commit_text(const QString& text) {
-    g_setbar_commit_text(held_grid_sessions(), text);
 }
 
 void g_setbar_commit_text(const GridSessions& s, const QString& text) {

@@ -14,13 +14,9 @@ struct GridSessions;
 // given, marks the option button equal to the current cell.
 void fill_cell_choices(const GridSessions& s, QComboBox* option_combo, const QString& header,
                        FlexGrid* grid, const QString& sq_mode);
-void fill_cell_choices(QComboBox* option_combo, const QString& header, FlexGrid* grid,
-                       const QString& sq_mode);
 
 // A set-bar choice: the value goes into every selected cell of the current grid.
 void g_setbar_write(const GridSessions& s, const QString& value);
-void g_setbar_write(const QString& value);
 // The set bar's entry box committed with Enter: the text goes through the cell check into
 // every selected cell of the current grid.
 void g_setbar_commit_text(const GridSessions& s, const QString& text);
-void g_setbar_commit_text(const QString& text);

@@ -12,11 +12,6 @@
 #include "vocabulary/squelch_entry.h"
 #include "vocabulary/squelch_modes.h"
 
-// For the callers not yet given the sessions.
-bool g_put_choice(FlexGrid* grid, const QString& text, bool whole_selection) {
-    return g_put_choice(held_grid_sessions(), grid, text, whole_selection);
-}
-
 bool g_put_choice(const GridSessions& s, FlexGrid* grid, const QString& text,
                   bool whole_selection) {
     if (!grid || grid->Col() < 1) return false;

@@ -18,7 +18,6 @@ struct GridSessions;
 // The squelch-code column is the one s's grid headers name; a code entered marks the current
 // system of s's list changed.
 bool g_put_choice(const GridSessions& s, FlexGrid* grid, const QString& text, bool whole_selection);
-bool g_put_choice(FlexGrid* grid, const QString& text, bool whole_selection);
 // Replace in the squelch-code column: each changed text enters as typed under its row's mode
 // (checks/squelch_cells.h). When a row refuses its new text nothing is replaced, and the
 // refusal is given with the row's number; "" when every row took its text.

@@ -250,7 +250,7 @@ void frm_csvimport::mnu_import_Click() {
     FlexGrid& target = *place.grid;
     const RowsEntered entered = enter_rows(target, first_free_row(target), rows, list_.settings);
     if (entered.rows > 0) {
-        g_band_rows(&target, true, false);
+        g_band_rows_with(shell_, grid_, &target, true, false);
         mark_current_system_changed(list_);
         list_.settings.unsaved_changes = 1;
     }

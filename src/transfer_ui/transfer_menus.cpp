@@ -117,7 +117,7 @@ QStringList system_csv_lines(const TransferSessions& ts, int s) {
             setup_grid(*grid, ts.grid_headers, p, ts.settings);
         else
             setup_tgrid(*grid, ts.grid_headers, p, ts.settings);
-        channel_file_to_grid(group_file_path(s, g, p.temp_folder), *grid);
+        channel_file_to_grid(ts.shell, ts.grid, group_file_path(s, g, p.temp_folder), *grid);
         departments.emplace_back(csv_field(record, group_field::kName), grid.get());
         grids.push_back(std::move(grid));
     }

@@ -123,7 +123,7 @@ TEST_F(DepartmentEditorTest, ChannelFileHoldsEveryRowOfTheGridAndReadsBackInPlac
 
     FlexGrid back;
     setup_grid(back, grid_headers(), list_settings(), settings_store());
-    channel_file_to_grid(path, back);
+    channel_file_to_grid(sessions->shell, sessions->grid, path, back);
     EXPECT_EQ(back.Rows(), 11);
     EXPECT_EQ(back.TextMatrix(1, 2), "Fire, Dispatch; 1");
     EXPECT_EQ(back.TextMatrix(3, 16), "On");
@@ -158,7 +158,7 @@ TEST_F(DepartmentEditorTest, ChannelFileRowsKeepTheirPlaces) {
         write_bytes(path, crlf_lines(c.lines));
         FlexGrid grid;
         setup_grid(grid, grid_headers(), list_settings(), settings_store());
-        channel_file_to_grid(path, grid);
+        channel_file_to_grid(sessions->shell, sessions->grid, path, grid);
         EXPECT_EQ(grid.Rows(), c.rows);
         for (const auto& [row, text] : c.frequencies) EXPECT_EQ(grid.TextMatrix(row, 1), text);
     }
@@ -174,7 +174,7 @@ TEST_F(DepartmentEditorTest, LongGridRoundTripsAndAnEmptyGridDeletesItsFile) {
     ASSERT_TRUE(grid_to_channel_file(path, grid));
     FlexGrid back;
     setup_grid(back, grid_headers(), list_settings(), settings_store());
-    channel_file_to_grid(path, back);
+    channel_file_to_grid(sessions->shell, sessions->grid, path, back);
     ASSERT_EQ(back.Rows(), 26);
     for (int r = 1; r < 26; ++r)
         for (int c = 1; c < 17; ++c) EXPECT_EQ(back.TextMatrix(r, c), grid.TextMatrix(r, c));

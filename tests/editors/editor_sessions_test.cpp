@@ -50,7 +50,8 @@ TEST_F(EditorSessionsTest, AUnitIdEditorReadsAndWritesTheSessionsItWasGiven) {
     shell.edit_system = 2;
 
     frm_mdi_uidedit w({list, shell, headers, sessions->settings, family, grid, grid_host,
-                       browser_state, sessions->windows, sessions->commands});
+                       sessions->bulk_fields, browser_state, sessions->windows,
+                       sessions->commands});
     w.setup_grid();
     w.vul_data_grid(2, w.grid());
     ASSERT_GE(w.grid().Rows(), 2);

@@ -5,16 +5,24 @@
 #include "grid/bulk_fields.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_rows.h"
+#include "grid/grid_sessions.h"
 #include "platform_ui/flex_grid_view.h"
 #include "shell/shell_state.h"
 
-void bind_editor_members(EditorMembers& members, const ShellState& shell) {
-    members.verbs.g_get_colnum = g_get_colnum;
-    members.verbs.g_r_elines = g_r_elines;
-    members.verbs.g_apply_bulk_fields = [](FlexGrid* grid, int kind, int row) {
-        g_apply_bulk_fields(grid, kind, row);
+void bind_editor_members(EditorMembers& members, const GridSessions& s) {
+    const ShellState& shell = s.shell;
+    members.verbs.g_get_colnum = [&sh = s.shell](FlexGrid* grid, const QString& header) {
+        return g_get_colnum_with(sh, grid, header);
     };
-    members.verbs.g_band_rows = g_band_rows;
+    members.verbs.g_r_elines = g_r_elines;
+    members.verbs.g_apply_bulk_fields = [&fields = s.bulk_fields, &sh = s.shell](
+                                            FlexGrid* grid, int kind, int row) {
+        g_apply_bulk_fields(fields, sh, grid, kind, row);
+    };
+    members.verbs.g_band_rows = [&sh = s.shell, &state = s.grid](FlexGrid* grid, bool renumber,
+                                                                 bool skip) {
+        g_band_rows_with(sh, state, grid, renumber, skip);
+    };
     members.verbs.g_first_gol = g_first_gol;
     // Only the bank grids of element 0 exist here; the main window offers nothing, so its own
     // argument-less Command11_Click is never taken for the one the builders call.

@@ -6,9 +6,11 @@
 #include "rr/other_models/editor_members.h"
 #include "rr/other_models/model_values.h"
 
+struct GridSessions;
 struct ListSettings;
 struct ShellState;
 
-// Registers what the department editor the shell has in use offers; nothing when it has none.
-void bind_editor_members(EditorMembers& members, const ShellState& shell);
+// Registers what the department editor the shell of s has in use offers, the verbs working with
+// the sessions s; nothing when it has none.
+void bind_editor_members(EditorMembers& members, const GridSessions& s);
 ModelValues current_model_values(const ListSettings& p, const ShellState& sh);

@@ -8,7 +8,7 @@ void install_rr_other_models(const OtherModelsSessions& s, ImportWindowHooks& im
     import_hooks.Command2_Click = [s](ImportSelection& selection) {
         const ModelValues m = current_model_values(s.to.settings, s.shell);
         EditorMembers w;
-        bind_editor_members(w, s.shell);
+        bind_editor_members(w, s.grid);
         ImportRun run{s.rr, {}};
         ImportContext c{selection, m, w, s.tables, s.to, run};
         other_models::Command2_Click(c, default_builders());

@@ -26,7 +26,8 @@ class BindingTest : public ZormTest {
             {sessions->rr,
              sessions->other_models,
              {sessions->list.settings, sessions->list.store, sessions->list.lists},
-             sessions->shell},
+             sessions->shell,
+             grid_sessions(*sessions)},
             sessions->rr_import.hooks);
     }
 
@@ -38,7 +39,7 @@ TEST_F(BindingTest, EditorGridsOnly) {
     frm_mdi_editor editor(binding_editor_sessions());
     sessions->shell.work_form = &editor;
     EditorMembers w;
-    bind_editor_members(w, sessions->shell);
+    bind_editor_members(w, grid_sessions(*sessions));
     ASSERT_NE(w.grid(EditorMember::convgrid, 0), nullptr);
     EXPECT_EQ(w.grid(EditorMember::convgrid, 0), &editor.convgrid[0]->grid());
     EXPECT_EQ(w.grid(EditorMember::trunkgrid, 0), &editor.trunkgrid[0]->grid());
@@ -53,7 +54,7 @@ TEST_F(BindingTest, EditorGridsOnly) {
     EXPECT_EQ(w.g_get_colnum(&g, QStringLiteral("FREQUENCY")), 1);
     sessions->shell.work_form = nullptr;
     EditorMembers none;
-    bind_editor_members(none, sessions->shell);
+    bind_editor_members(none, grid_sessions(*sessions));
     EXPECT_EQ(none.grid(EditorMember::convgrid, 0), nullptr);
 }
 
@@ -75,7 +76,7 @@ TEST_F(BindingTest, EveryMemberLeftOutIsListedWithItsReason) {
     frm_mdi_editor editor(binding_editor_sessions());
     sessions->shell.work_form = &editor;
     EditorMembers w;
-    bind_editor_members(w, sessions->shell);
+    bind_editor_members(w, grid_sessions(*sessions));
     const QMap<QString, QString> left_out = members_not_bound();
     QStringList names;
     for (int m = 0; m < kEditorMemberCount; ++m) {
@@ -145,7 +146,8 @@ TEST_F(BindingTest, AnImportWorksInTheSessionsItsCommandWasGiven) {
     install_rr_other_models({other.rr,
                              other.other_models,
                              {other.list.settings, other.list.store, other.list.lists},
-                             other.shell},
+                             other.shell,
+                             grid_sessions(other)},
                             other.rr_import.hooks);
     frm_mdi_editor editor(binding_editor_sessions());
     sessions->shell.work_form = &editor;
