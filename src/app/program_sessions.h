@@ -1,13 +1,10 @@
 #pragma once
 // The sessions of the running program, which main makes and gives to install_program, and
-// each test fixture makes afresh so that no state passes from one test to the next. Until
-// every window is given what it reads, the no-argument accessors of these sessions
-// (grid engine's held_grid_sessions() for its verbs not yet given them) returns the members of
-// the ProgramSessions last held here: one place, not slots made on first use. The
-// shell's parts and the window families given their own state (the members after shell) keep
-// it here too, each given to its install alone. No program-wide state is left in a slot of
-// program_state<T>(). The settings store keeps no values of its own (the file is the
-// platform layer's), so it stays the process's one and this names it.
+// each test fixture makes afresh so that no state passes from one test to the next. Each
+// window family is given the members it reads; the shell's parts and the families' own state
+// (the members after shell) live here too, each given to its install alone. install_program
+// still holds them by type (hold_program_sessions) for the grid verbs not yet given them.
+// The settings store is over the platform layer's file and keeps no values of its own.
 
 #include "browser/browser_sessions.h"
 #include "browser/browser_state.h"

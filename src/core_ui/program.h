@@ -1,22 +1,14 @@
 #pragma once
-// The program-wide values every window reaches. There is one Program object; the main window
-// fills it at start-up and owns its life. Nothing else in the program keeps mutable globals.
-// The values the model reads and changes are the list session's (core/list_settings.h), which
-// the program holds among its parts. It lives in a ui library: a model library is given the
-// session it works on, and one that reached for the program would not link.
+// The one program-wide value left: the sessions of the ProgramSessions the composition root
+// was given, by type, for the grid verbs that still look their sessions up instead of being
+// given them (grid/grid_sessions.h, held_grid_sessions). Every other window, install and
+// function takes what it reads. It lives in a ui library: a model library that reached for it
+// would not link.
 
-#include <QPointer>
-#include <memory>
 #include <typeindex>
 #include <unordered_map>
 
-class QWidget;
-
 struct Program {
-    // The state each subsystem keeps program-wide, in a type of its own folder (see
-    // program_state); created on first use and dropped with the Program.
-    std::unordered_map<std::type_index, std::shared_ptr<void>> parts;
-
     // The sessions of the ProgramSessions the composition root was given (app/
     // program_sessions.h), by type. Not owned: main, or a test, keeps them alive.
     std::unordered_map<std::type_index, void*> held;
@@ -42,12 +34,4 @@ T& held_session() {
     const auto it = held.find(std::type_index(typeid(T)));
     if (it == held.end()) no_session_held(typeid(T).name());
     return *static_cast<T*>(it->second);
-}
-
-// The program-wide state of one subsystem, T being a type of that subsystem's folder.
-template <typename T>
-T& program_state() {
-    auto& slot = program().parts[std::type_index(typeid(T))];
-    if (!slot) slot = std::make_shared<T>();
-    return *static_cast<T*>(slot.get());
 }

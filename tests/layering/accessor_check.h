@@ -20,8 +20,8 @@ struct Accessor {
 // The accessors the headers of ui_folders under source_root declare: each function at
 // namespace scope that returns something and can be called without arguments, and whose body
 // in a ui folder reaches the program's state: a mutable global of its folder or a mutable
-// static of its own, or such a function (program() reaches its global, program_state<T>()
-// program(), list_session() program_state<ListSession>()). By name, in name order.
+// static of its own, or such a function (program() reaches its global, held_session<T>()
+// program(), held_grid_sessions() held_session<T>()). By name, in name order.
 std::vector<Accessor> ui_accessors(const QString& source_root, const QSet<QString>& ui_folders);
 
 struct AccessorFinding {

@@ -33,7 +33,7 @@ TEST(AccessorTest, TheModelLibrariesCallNoAccessorTheAllowListDoesNotAllow) {
     const std::vector<Accessor> accessors = ui_accessors(src, ui_folders(graph));
     // Some of the program's own, each reached another way, to show that the reading finds them.
     const QString known = names_of(accessors);
-    for (const char* name : {"program", "program_state", "qt_prompter"})
+    for (const char* name : {"program", "held_session", "qt_prompter"})
         EXPECT_TRUE(known.split(u' ').contains(QString::fromLatin1(name)))
             << name << " in " << known.toStdString();
     const auto found = unallowed_accessor_calls(src, model_folders(graph), accessors, allowed);
