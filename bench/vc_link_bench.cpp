@@ -251,10 +251,10 @@ void BM_WindowIdleCpu(benchmark::State& state) {
         s.list.settings.data_folder = dir.path();
         settings_backend::set_file_path(dir.filePath(QStringLiteral("settings.ini")));
         fill_service_types();
-        write_registry_value(settings_key_path(QStringLiteral("com")),
-                             QStringLiteral("extra_ports"), port);
+        s.settings.write_registry_value(settings_key_path(QStringLiteral("com")),
+                                        QStringLiteral("extra_ports"), port);
         const VcLinkPolicy policy = sds ? VcLinkPolicy::sds() : VcLinkPolicy::bcd();
-        save_setting(policy.port_setting, port, policy.section);
+        s.settings.save_setting(policy.port_setting, port, policy.section);
         const VcWindowSessions given{s.vc_log, s.list.settings, s.shell, s.settings};
         std::unique_ptr<VcWindow> w;
         if (sds)

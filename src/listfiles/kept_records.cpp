@@ -9,20 +9,6 @@ const QString kPrefix = QStringLiteral("XRC-");
 const QString kRecord = QStringLiteral("REC");
 const QString kTail = QStringLiteral("TAIL");
 
-// pad_number(value, width) appended to the key.
-void append_padded(QString& key, long long value, int width) {
-    if (value < 0 || width > 20) {
-        key += pad_number(value, width);
-        return;
-    }
-    char16_t text[20];
-    int n = 0;
-    for (auto v = static_cast<unsigned long long>(value); v > 0 || n == 0; v /= 10)
-        text[20 - ++n] = char16_t(u'0' + v % 10);
-    for (; n < width; --width) key += u'0';
-    key.append(reinterpret_cast<const QChar*>(text + 20 - n), n);
-}
-
 }  // namespace
 
 // In one string: a large list keeps thousands of records.
@@ -30,9 +16,9 @@ QString kept_key(int system, int number) {
     QString key;
     key.reserve(kPrefix.size() + 8);
     key += kPrefix;
-    append_padded(key, system, 3);
+    append_padded_number(key, system, 3);
     key += u'-';
-    append_padded(key, number, 4);
+    append_padded_number(key, number, 4);
     return key;
 }
 

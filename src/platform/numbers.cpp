@@ -123,6 +123,19 @@ long long val_int(QStringView text, long long lo, long long hi) {
     return v < lo ? lo : (v > hi ? hi : v);
 }
 
+void append_padded_number(QString& text, long long value, int width) {
+    if (value < 0 || width > 20) {
+        text += pad_number(value, width);
+        return;
+    }
+    char16_t digits[20];
+    int n = 0;
+    for (auto v = static_cast<unsigned long long>(value); v > 0 || n == 0; v /= 10)
+        digits[20 - ++n] = char16_t(u'0' + v % 10);
+    for (; n < width; --width) text += u'0';
+    text.append(reinterpret_cast<const QChar*>(digits + 20 - n), n);
+}
+
 QString pad_number(long long value, int width) {
     // Keys of every node are made of these: the common case is written in place.
     constexpr int kRoom = 24;

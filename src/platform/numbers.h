@@ -54,6 +54,8 @@ long long val_int(QStringView text, long long lo = -2147483648LL, long long hi =
 
 // Whole number with at least width digits, zero-padded after any sign ("007", "-005").
 QString pad_number(long long value, int width);
+// pad_number(value, width) appended to text, without a string of its own.
+void append_padded_number(QString& text, long long value, int width);
 // Fixed number of decimals with "." ("146.520000").
 QString format_fixed(double value, int decimals);
 

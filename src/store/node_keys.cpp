@@ -6,20 +6,6 @@
 
 namespace {
 
-// pad_number(value, width) appended to the key.
-void append_padded(QString& key, long long value, int width) {
-    if (value < 0 || width > 20) {
-        key += pad_number(value, width);
-        return;
-    }
-    char16_t text[20];
-    int n = 0;
-    for (auto v = static_cast<unsigned long long>(value); v > 0 || n == 0; v /= 10)
-        text[20 - ++n] = char16_t(u'0' + v % 10);
-    for (; n < width; --width) key += u'0';
-    key.append(reinterpret_cast<const QChar*>(text + 20 - n), n);
-}
-
 // A key of its prefix and numbers of three digits parted by "-", then its suffix, made in one
 // string: every node has a key, and a string for each part and each join took longer than
 // the node.
@@ -31,7 +17,7 @@ QString key_of(QStringView prefix, std::initializer_list<int> numbers, QStringVi
     for (const int n : numbers) {
         if (!first) key += u'-';
         first = false;
-        append_padded(key, n, 3);
+        append_padded_number(key, n, 3);
     }
     key += suffix;
     return key;
@@ -61,11 +47,11 @@ QString uid_key(int s, int grid, int row) {
     QString key;
     key.reserve(16);
     key += u"UDD-";
-    append_padded(key, s, 3);
+    append_padded_number(key, s, 3);
     key += u'-';
-    append_padded(key, grid, 2);
+    append_padded_number(key, grid, 2);
     key += u'-';
-    append_padded(key, row, 4);
+    append_padded_number(key, row, 4);
     return key;
 }
 QString fleet_map_key(int s) {
